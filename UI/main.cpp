@@ -42,14 +42,14 @@ namespace {
 // where. A termination signal closes it: true then, and the client ends.
 bool TellUser(const QString& strText, TerminationWatcher& watcher)
 {
-    SYS_LOG(5, QStringLiteral("Start-up message: %1").arg(strText));
+    SYS_LOG(LOG_LEVEL_FATAL, QStringLiteral("Start-up message: %1").arg(strText));
     std::fprintf(stderr, "corvane-client: %s\n", strText.toLocal8Bit().constData());
     bool terminated = false;
     const QMetaObject::Connection quit = QObject::connect(&watcher, &TerminationWatcher::terminationRequested, qApp, [&terminated] {
         terminated = true;
         QCoreApplication::quit();
     });
-    MyMessagBox::ShowMessage(2, strText);
+    MyMessagBox::ShowMessage(MSGBOX_OK, strText);
     QObject::disconnect(quit);
     return terminated;
 }
@@ -227,7 +227,7 @@ int main(int argc, char* argv[])
     }
     const CStartupReport report = CStartupReport::Get();
     if (status != 0) {
-        SYS_LOG(5, QStringLiteral("service starup failed"));
+        SYS_LOG(LOG_LEVEL_FATAL, QStringLiteral("service starup failed"));
         startupStyle.InstallWhole();
         TellUser(StartupFailure::MessageOf(report, status), watcher);
         sideWork.Join();
@@ -244,7 +244,7 @@ int main(int argc, char* argv[])
         CServiceManager::DelInstance();
         return StartupFailure::kExitOk;
     }
-    SYS_LOG(2, QStringLiteral("Client version [%1] started").arg(QStringLiteral(CORVANE_VERSION)));
+    SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Client version [%1] started").arg(QStringLiteral(CORVANE_VERSION)));
 
     // The reading table is parsed on a worker thread while the user logs in,
     // so that the first sorted list does not wait for it.

@@ -9,7 +9,7 @@
 
 set(CORVANE_INSTALL_APPDIR lib/corvane)
 
-install(TARGETS corvane-client CorvaneUiBase CorvaneUiPages CorvaneSvc corvane_sound corvane_voice
+install(TARGETS corvane-client CorvaneUiBase CorvaneUiPages CorvaneSvc corvane_sound corvane_voice corvane_media
     RUNTIME DESTINATION ${CORVANE_INSTALL_APPDIR}
     LIBRARY DESTINATION ${CORVANE_INSTALL_APPDIR})
 # Earlier clients wrote the recoloured pictures into res/custom_pic/svg of the

@@ -3,7 +3,7 @@
 // terminals, the permissions of the three tabs, the play area of the live
 // tab, and the notes they post.
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 
 #include "Beans.h"
 #include "SvcResult.h"

@@ -3,7 +3,7 @@
 #include "access/accessctrl_attendancedep.h"
 #include "access/accessctrl_attendancedetail.h"
 #include "access/exportattendancerecordthread.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "framework/commonpagecontrolwdt.h"

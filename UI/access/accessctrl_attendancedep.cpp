@@ -13,7 +13,6 @@
 namespace {
 
 const int kDeptTreeOrgType = 6;
-const int kDeptTreeIconStyle = 151;
 
 } // namespace
 
@@ -77,7 +76,7 @@ TreeItem* CAccessctrlAttendanceDep::AddDeptNode(const COrgBean& oDept, TreeItem*
     item.bean.id = QVariant::fromValue<qlonglong>(oDept.lOrgId);
     item.bean.name = QString::fromStdString(oDept.strOrgName);
     item.bean.nodeType = TREE_NODE_ORG;
-    item.icon = StyleSheet::GetInstance()->GetStyle(kDeptTreeIconStyle);
+    item.icon = StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FOLDER);
     PinyinManager::GetInstance()->GetPinyinList(item.bean.name, item.bean.pinyin);
     return m_pModel->AddItem(item, pParent);
 }

@@ -1,7 +1,7 @@
 #include "access/accessctrl_attendancedetail.h"
 
 #include "access/accessctrl_inoutrecord.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "framework/commonpagecontrolwdt.h"
@@ -148,7 +148,7 @@ void CAccessctrlAttendanceDetail::QueryRecords()
     unsigned int total = 0;
     const int rc = svc ? svc->AcsFindInoutRecord(m_oCond, list, total) : kSvcMissing;
     if (rc != SVC_OK) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return;
     }
     m_listPass.swap(list);

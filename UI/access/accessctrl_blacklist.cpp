@@ -7,7 +7,7 @@
 #include "framework/dialogbuttons.h"
 #include "framework/searchedit.h"
 #include "widgets/custombasecombobox.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "widgets/custombtn.h"
 #include "widgets/customtablewdt.h"
 

@@ -2,7 +2,7 @@
 
 #include "access/access_common.h"
 #include "core/plain_text.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/treeviewex.h"
@@ -239,12 +239,12 @@ void AccessCtrlChnForm::SendRowCommand(tagDoorAction eAction)
         return;
     const int row = AccessUi::RowOfCellButton(m_pTable, sender());
     if (row < 0) {
-        SYS_LOG(3, QStringLiteral("Invalid row [%1]").arg(row));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid row [%1]").arg(row));
         return;
     }
     QTableWidgetItem* item = m_pTable->item(row, 1);
     if (!item) {
-        SYS_LOG(4, QStringLiteral("pItem is null"));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("pItem is null"));
         return;
     }
     SendDoorCommand(eAction, {item->data(Qt::UserRole).toLongLong()});

@@ -1,7 +1,7 @@
 #include "access/accessctrl_inoutrecord.h"
 
 #include "access/inoutrecordexportthread.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "framework/commonpagecontrolwdt.h"

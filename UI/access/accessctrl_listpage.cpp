@@ -123,7 +123,7 @@ bool AccessCtrlListPage::CheckedKeys(QList<long long>& listKey) const
 
 bool AccessCtrlListPage::ConfirmDelete()
 {
-    return MyMessagBox::ShowMessage(1, QCoreApplication::translate("AccessCtrlListPage", "Are you sure you want to delete it?")) == 1;
+    return MyMessagBox::ShowMessage(MSGBOX_YES_NO, QCoreApplication::translate("AccessCtrlListPage", "Are you sure you want to delete it?")) == 1;
 }
 
 std::list<CBatchTaskResult> AccessCtrlListPage::Batch(const QList<long long>& listKey)

@@ -2,7 +2,7 @@
 
 #include "access/access_common.h"
 #include "core/plain_text.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/searchedit.h"

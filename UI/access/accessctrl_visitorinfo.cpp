@@ -361,7 +361,7 @@ void AccessCtrlVisitorInfo::OnBtnEditVisitorInfo()
         return;
     QTableWidgetItem* item = tableWdtVistorRecord->GetItem(row, 1);
     if (!item) {
-        SYS_LOG(4, QStringLiteral("Item is null"));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Item is null"));
         return;
     }
     OpenVisitorDialog(item->data(Qt::UserRole).toUInt(), 1);
@@ -380,7 +380,7 @@ void AccessCtrlVisitorInfo::OnBtnSignout()
             continue;
         QTableWidgetItem* item = tableWdtVistorRecord->GetItem(r, 1);
         if (!item) {
-            SYS_LOG(4, QStringLiteral("pItem is null"));
+            SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("pItem is null"));
             return;
         }
         ++checked;

@@ -19,7 +19,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
-const int kGroupIconStyle = 152;
 
 QDateTime FromSeconds(unsigned int nSeconds)
 {
@@ -168,7 +167,7 @@ void AccessCtrlVisitorPermissionInfo::AddGroupNode(const CAcsPermissionGroupInfo
     item.bean.nodeType = TREE_NODE_PERMISSION_GROUP;
     item.bean.name = group.strName;
     PinyinManager::GetInstance()->GetPinyinList(item.bean.name, item.bean.pinyin);
-    item.icon = StyleSheet::GetInstance()->GetStyle(kGroupIconStyle);
+    item.icon = StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FOLDER_OPEN);
     m_pModel->AddItem(item, parent);
 }
 

@@ -1,7 +1,7 @@
 #include "access/accessfacebatchadddlg.h"
 #include "access/accesslibmemberdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "face/faceshowpictruewdt.h"
@@ -24,10 +24,6 @@ const int kBatchColumns = 3;
 const qint64 kBatchMinPicture = 10240;
 const qint64 kBatchMaxPicture = 524288;
 
-void BatchErrorCode(int nCode)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
-}
 
 } // namespace
 
@@ -166,20 +162,20 @@ void AccessFaceBatchAddDlg::AddPictures(const QStringList& listPath)
         const QFileInfo info(path);
         // The size decides before anything is read: a huge file is never loaded.
         if (!info.isFile()) {
-            BatchErrorCode(SVC_ERR_IO_FAILED);
+            ShowSvcError(SVC_ERR_IO_FAILED);
             continue;
         }
         if (info.size() > kBatchMaxPicture) {
-            BatchErrorCode(SVC_ERR_IMPORTED_IMAGE_TOO_LARGE);
+            ShowSvcError(SVC_ERR_IMPORTED_IMAGE_TOO_LARGE);
             continue;
         }
         if (info.size() < kBatchMinPicture) {
-            BatchErrorCode(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL);
+            ShowSvcError(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL);
             continue;
         }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            BatchErrorCode(SVC_ERR_IO_FAILED);
+            ShowSvcError(SVC_ERR_IO_FAILED);
             continue;
         }
         m_listPending.append(qMakePair(file.readAll(), info));
@@ -248,7 +244,7 @@ void AccessFaceBatchAddDlg::slotBtnDelClicked()
     QList<COMMON_ID> checked;
     tableWidget->GetCheckedIds(checked);
     if (checked.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
         return;
     }
     for (COMMON_ID id : checked)
@@ -324,11 +320,11 @@ void AccessFaceBatchAddDlg::slotBtnOKClicked()
 {
     std::list<CFaceInfo> persons;
     if (!CollectPersons(persons)) {
-        MyMessagBox::ShowMessage(2, tr("Please complete personnel info."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("Please complete personnel info."));
         return;
     }
     if (persons.empty()) {
-        MyMessagBox::ShowMessage(2, tr("Please select images."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("Please select images."));
         return;
     }
     m_pWorker->Start(m_listLib, persons);

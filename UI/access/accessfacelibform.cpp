@@ -6,7 +6,7 @@
 #include "access/accesslibmemberdlg.h"
 #include "access/accessselectlibdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "face/faceshowpictruewdt.h"
@@ -41,7 +41,7 @@ const int kLibFormTilesPerRow = 8;
 
 void LibFormError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 QString LibFormErrorText(int nCode)
@@ -456,7 +456,7 @@ void AccessFaceLibForm::slotBtnDelClicked()
         LibFormError(tr("Please select at least one item."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
         return;
     DeleteMembers(ids);
 }
@@ -466,7 +466,7 @@ void AccessFaceLibForm::slotDelMember()
     const int row = GetFirstCheckedRow();
     if (row < 0)
         return;
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
         return;
     DeleteMembers({m_listMembers.at(row).lFaceId});
 }
@@ -478,7 +478,7 @@ void AccessFaceLibForm::slotDelFaceInfo(COMMON_ID lFaceId)
         present = present || f.lFaceId == lFaceId;
     if (!present)
         return;
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
         return;
     DeleteMembers({lFaceId});
 }
@@ -518,7 +518,7 @@ void AccessFaceLibForm::slotEditFaceInfo(COMMON_ID lFaceId)
         dlg.exec();
         return;
     }
-    MyMessagBox::ShowMessage(2, tr("No matches found."));
+    MyMessagBox::ShowMessage(MSGBOX_OK, tr("No matches found."));
 }
 
 void AccessFaceLibForm::slotActSingleAddClicked()

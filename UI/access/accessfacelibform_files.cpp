@@ -6,7 +6,7 @@
 #include "face/face_importdlg.h"
 #include "access/exportaccessfaceinfothread.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
@@ -49,7 +49,7 @@ QString AccessFaceLibForm::GetTemplateColText(int nColumn)
     case 10: return tr("Remarks(Max. 20 characters)");
     case 11: return tr("Image Path(Full path)");
     default:
-        SYS_LOG(3, QStringLiteral("Invalid template col [%1]").arg(nColumn));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid template col [%1]").arg(nColumn));
         return QString();
     }
 }
@@ -82,10 +82,10 @@ void AccessFaceLibForm::slotBtnDownloadClicked()
         return;
     QString error;
     if (!WriteTemplate(path, error)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, error));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, error));
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(2, tr("Template generated successfully.") + QStringLiteral("\n") + path,
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_FILE_READY, tr("Template generated successfully.") + QStringLiteral("\n") + path,
                                            CCommonUtil::GetDefaultDataPath(), -1, path));
 }
 
@@ -133,7 +133,7 @@ void AccessFaceLibForm::slotHideProgressDlgExport(bool bHide, QString strText, i
         m_pProgress->exec();
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText.isEmpty() ? TxtErrCode::GetInstance()->GetErrText(nCode) : strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText.isEmpty() ? TxtErrCode::GetInstance()->GetErrText(nCode) : strText));
     m_pProgress->hide();
 }
 
@@ -164,7 +164,7 @@ QString ExportAccessFaceInfoThread::SavePicture(const CFaceInfo& oFace, const QS
 {
     const CPicFile& pic = oFace.oPic;
     if (pic.baData.isEmpty() || pic.strFileName.isEmpty()) {
-        SYS_LOG(4, QStringLiteral("Create Pic failed [%1]").arg(pic.strFileName));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Create Pic failed [%1]").arg(pic.strFileName));
         return QString();
     }
     QString name = pic.strFileName;
@@ -175,7 +175,7 @@ QString ExportAccessFaceInfoThread::SavePicture(const CFaceInfo& oFace, const QS
         return path;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(pic.baData) != pic.baData.size()) {
-        SYS_LOG(4, QStringLiteral("Open file [%1] failed").arg(path));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Open file [%1] failed").arg(path));
         file.remove();
         return QString();
     }
@@ -198,7 +198,7 @@ void ExportAccessFaceInfoThread::DoExport()
     const int rc = svc ? svc->FaceQueryElement(-1, cond, total) : kSvcMissing;
     if (rc != 0) {
         emit sigHideProgressDlgExport(true, QString(), rc);
-        SYS_LOG(4, QStringLiteral("FaceQueryElement failed"));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("FaceQueryElement failed"));
         // Ended as stopped: no file, so no completion is announced after the error.
         OnSetExportStop(true);
         return;

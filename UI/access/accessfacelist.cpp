@@ -2,7 +2,7 @@
 #include "access/access_common.h"
 #include "access/accessfacelibdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
@@ -26,9 +26,6 @@
 
 namespace {
 
-const int kTreeIconLibrary = 151;
-const int kTreeDarkBackground = 94;
-const int kTreeDarkTreeSheet = 92;
 
 // Every device of every organisation, however deep, in the order met.
 std::list<CDeviceBean> TreeAllDevices()
@@ -50,10 +47,6 @@ std::list<CDeviceBean> TreeAllDevices()
     return devices;
 }
 
-void TreeShowError(int nCode)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
-}
 
 } // namespace
 
@@ -241,7 +234,7 @@ void AccessFaceLibList::AddDeviceNodes(const QList<CFaceLibInfo>& listLib, qint6
     TreeItem* parent = nullptr;
     for (const CFaceLibInfo& lib : listLib) {
         TreeItem item;
-        item.icon = style->GetStyle(kTreeIconLibrary);
+        item.icon = style->GetStyle(STYLE_PIC_FOLDER);
         if (lib.lLibId == 0) {
             item.bean.id = QVariant::fromValue<qlonglong>(lDevId);
             item.bean.nodeType = TREE_NODE_DEVICE;
@@ -251,8 +244,8 @@ void AccessFaceLibList::AddDeviceNodes(const QList<CFaceLibInfo>& listLib, qint6
                     if (l.lLibId != 0)
                         persons += l.nCount;
                 item.bean.name = QStringLiteral("%1(%2)").arg(lib.strName).arg(persons);
-                item.buttons.append(TreeButton{BtnNewLibrary, style->GetStyle(12)});
-                item.hoverPictures << style->GetStyle(13);
+                item.buttons.append(TreeButton{BtnNewLibrary, style->GetStyle(STYLE_PIC_ADD)});
+                item.hoverPictures << style->GetStyle(STYLE_PIC_ADD_ACTIVE);
             } else {
                 if (svc)
                     svc->GetAccessLibCap(lDevId, cap);
@@ -263,10 +256,10 @@ void AccessFaceLibList::AddDeviceNodes(const QList<CFaceLibInfo>& listLib, qint6
             item.bean.nodeType = TREE_NODE_LIBRARY;
             item.bean.name = QStringLiteral("%1(%2)").arg(lib.strName).arg(lib.nCount);
             if (m_bWithButtons) {
-                item.buttons.append(TreeButton{BtnEdit, style->GetStyle(15)});
-                item.hoverPictures << style->GetStyle(16);
-                item.buttons.append(TreeButton{BtnDelete, style->GetStyle(18)});
-                item.hoverPictures << style->GetStyle(19);
+                item.buttons.append(TreeButton{BtnEdit, style->GetStyle(STYLE_PIC_EDIT)});
+                item.hoverPictures << style->GetStyle(STYLE_PIC_EDIT_ACTIVE);
+                item.buttons.append(TreeButton{BtnDelete, style->GetStyle(STYLE_PIC_DELETE)});
+                item.hoverPictures << style->GetStyle(STYLE_PIC_DELETE_ACTIVE);
             }
         }
         PinyinManager::GetInstance()->GetPinyinList(item.bean.name, item.bean.pinyin);
@@ -336,7 +329,7 @@ void AccessFaceLibList::AddLibrary(TreeItem* pDevice)
         return;
     const qint64 dev = TreeModel::IdOf(pDevice->bean.id);
     if (m_mapCap[dev].nFreeLib == 0) {
-        TreeShowError(SVC_ERR_NO_MORE_LIBRARIES_ALLOWED);
+        ShowSvcError(SVC_ERR_NO_MORE_LIBRARIES_ALLOWED);
         return;
     }
     CFaceLibInfo lib;
@@ -345,7 +338,7 @@ void AccessFaceLibList::AddLibrary(TreeItem* pDevice)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AccessAddLib(dev, lib) : kSvcMissing;
     if (rc != 0)
-        TreeShowError(rc);
+        ShowSvcError(rc);
 }
 
 QString AccessFaceLibList::MakeNewLibName(TreeItem* pDevice) const
@@ -365,12 +358,12 @@ QString AccessFaceLibList::MakeNewLibName(TreeItem* pDevice) const
 
 void AccessFaceLibList::DeleteLibrary()
 {
-    if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Do you want to delete it?")) != 1)
         return;
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AccessDeleteLib(m_lCurLibId, 1) : kSvcMissing;
     if (rc != 0)
-        TreeShowError(rc);
+        ShowSvcError(rc);
 }
 
 void AccessFaceLibList::RenameLibrary()
@@ -379,7 +372,7 @@ void AccessFaceLibList::RenameLibrary()
     CFaceLibInfo lib;
     int rc = svc ? svc->GetAccessLibInfo(m_lCurLibId, lib) : kSvcMissing;
     if (rc != 0) {
-        TreeShowError(rc);
+        ShowSvcError(rc);
         return;
     }
     AccessFaceLibDlg dlg(lib.strName, this);
@@ -388,7 +381,7 @@ void AccessFaceLibList::RenameLibrary()
     lib.strName = dlg.GetLibName();
     rc = svc->AccessEditLib(lib);
     if (rc != 0)
-        TreeShowError(rc);
+        ShowSvcError(rc);
 }
 
 void AccessFaceLibList::slotMouseOverTreeButton(int nBtnId)
@@ -434,9 +427,9 @@ void AccessFaceLibList::showEvent(QShowEvent* pEvent)
     QWidget::showEvent(pEvent);
     if (m_nStyleMode == 0) {
         StyleSheet* style = StyleSheet::GetInstance();
-        const QString colour = style->GetColor(kTreeDarkBackground).name();
+        const QString colour = style->GetColor(STYLE_PANEL_BACKGROUND).name();
         m_pDelegate->SetBackgroundColor(true, colour);
-        m_pTree->setStyleSheet(style->GetStyle(kTreeDarkTreeSheet).arg(colour));
+        m_pTree->setStyleSheet(style->GetStyle(STYLE_TREE_SHEET).arg(colour));
     }
     RefreshTree(true);
 }

@@ -1,6 +1,6 @@
 #include "access/accesslibmemberdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
@@ -25,13 +25,12 @@ namespace {
 
 const int kMemberFrameWidth = 160;
 const int kMemberFrameHeight = 190;
-const int kMemberDefaultPicture = 601;
 const int kMemberMinPicture = 10240;
 const int kMemberMaxPicture = 524288;
 
 void MemberError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 QString MemberErrorText(int nCode)
@@ -206,7 +205,7 @@ void AccessLibMemberDlg::ShowPicture(const QByteArray& data)
 {
     QPixmap pix;
     if (data.isEmpty() || !pix.loadFromData(data))
-        pix = QPixmap(StyleSheet::GetInstance()->GetStyle(kMemberDefaultPicture));
+        pix = QPixmap(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_UNKNOWN_MEMBER));
     labelPic->setPixmap(ScalePixmap(pix, kMemberFrameHeight));
 }
 
@@ -358,7 +357,7 @@ void AccessLibMemberDlg::slotDeletePicClicked()
     m_oCopy.oPic = CPicFile();
     if (m_pFace)
         m_pFace->oPic = CPicFile();
-    const QPixmap pix(StyleSheet::GetInstance()->GetStyle(kMemberDefaultPicture));
+    const QPixmap pix(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_UNKNOWN_MEMBER));
     labelPic->setPixmap(pix.scaled(labelPic->size(), Qt::KeepAspectRatio));
 }
 

@@ -6,7 +6,6 @@
 #include "video/playwindows.h"
 
 namespace {
-const int kPanelPlayingSign = 286;
 }
 
 AccessLiveChnPanel* AccessLiveChnPanel::s_pTarget = nullptr;
@@ -59,7 +58,7 @@ bool AccessLiveChnPanel::FilterChannel(const CChannelBean& oChn, QStringList& li
 {
     listExtraIcon.clear();
     if (IsChnPlaying(oChn.lChnId))
-        listExtraIcon << StyleSheet::GetInstance()->GetStyle(kPanelPlayingSign);
+        listExtraIcon << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_PLAYING_SIGN);
     if (oChn.oVideoChn.bAccessChn == 0)
         return false;
     return DevicePanel::FilterChannel(oChn, listExtraIcon);

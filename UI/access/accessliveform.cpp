@@ -7,11 +7,11 @@
 
 #include "alarms/sendemailthread.h"
 #include "core/epidemic.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/popupthrottle.h"
 #include "core/svc.h"
 #include "core/syslog.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "sysconfig/sysconfigdlg.h"
 #include "video/livevideomanager.h"
 #include "video/playareas.h"
@@ -287,7 +287,7 @@ void AccessLiveForm::slotReportEvent(CEventBean* pEvent)
         if (pRecord->nRecordType & 2) {
             AddSnapCard(*pRecord);
             CheckAlarm(*pRecord);
-            SYS_LOG(1, QStringLiteral("Access Report Handle End DevId:%1 udwSeq:%2 ").arg(pRecord->lChannelId).arg(pRecord->lRecordId));
+            SYS_LOG(LOG_LEVEL_TRACE, QStringLiteral("Access Report Handle End DevId:%1 udwSeq:%2 ").arg(pRecord->lChannelId).arg(pRecord->lRecordId));
         }
         delete pRecord;
     }
@@ -479,7 +479,7 @@ QString AccessLiveForm::GetMaskText(int nMaskType)
     case 1: return tr("No Mask");
     case 0: return tr("Unknown");
     default:
-        SYS_LOG(3, QStringLiteral("Invalid Mask type [%1]").arg(nMaskType));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid Mask type [%1]").arg(nMaskType));
         return tr("Unknown");
     }
 }
@@ -492,7 +492,7 @@ void AccessLiveForm::CheckAlarm(const CFaceRecordLogInfo& oRecord)
     if (!AccessSnapInfoShow::IsAlarm(oRecord, param))
         return;
     if (param.nPopupAlarm == 1 && m_pThrottle->TryPass()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(4, QString(), QString(), -1, QString(), oRecord));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_FACE_SNAP, QString(), QString(), -1, QString(), oRecord));
         ++m_nPopups;
     }
     // The throttle holds back pop-ups only, never mail.

@@ -23,8 +23,6 @@ namespace {
 
 const int kDetailPicWidth = 230;
 const int kDetailPicHeight = 280;
-const int kDetailPicSheet = 619;
-const int kDetailDefaultPicture = 600;
 
 QLabel* DetailCaption(QWidget* parent, const char* szName, const QString& strText)
 {
@@ -243,11 +241,11 @@ void AccessRecordDetail::SetRecordInfo(CFaceRecordLogInfo& oRecord, int nMode)
     }
 
     snapLabel->resize(kDetailPicWidth, kDetailPicHeight);
-    snapLabel->setStyleSheet(style->GetStyle(kDetailPicSheet));
+    snapLabel->setStyleSheet(style->GetStyle(STYLE_DETAIL_PICTURE));
     snapLabel->ensurePolished();
     snapLabel->SetPicFile(oRecord.oFacePic);
     snapLabel->SetAccessMode(true);
-    const QPixmap fallback(style->GetStyle(kDetailDefaultPicture));
+    const QPixmap fallback(style->GetStyle(STYLE_PIC_FACE_UNKNOWN_DETAIL));
     if (face.isNull())
         snapLabel->setPixmap(fallback.scaled(snapLabel->contentsRect().size(), Qt::KeepAspectRatio));
     else
@@ -264,7 +262,7 @@ void AccessRecordDetail::SetRecordInfo(CFaceRecordLogInfo& oRecord, int nMode)
     if (svc)
         svc->FaceQueryLib(-1, cond, count, persons);
     libLabel->resize(kDetailPicWidth, kDetailPicHeight);
-    libLabel->setStyleSheet(style->GetStyle(kDetailPicSheet));
+    libLabel->setStyleSheet(style->GetStyle(STYLE_DETAIL_PICTURE));
     libLabel->ensurePolished();
     QPixmap photo;
     if (count != 0 && !persons.isEmpty()) {

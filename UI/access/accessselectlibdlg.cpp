@@ -1,7 +1,7 @@
 #include "access/accessselectlibdlg.h"
 #include "access/accessfacelist.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "widgets/custombtn.h"
 
@@ -86,7 +86,7 @@ void AccessSelectLibDlg::slotBtnOKClicked()
     QList<COMMON_ID> libs;
     GetCheckedLibIds(libs);
     if (libs.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one face library.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one face library.")));
         return;
     }
     if (m_nMode == 1) {

@@ -54,7 +54,7 @@ void ExportAttendanceRecordThread::DoExport()
         const int rc = svc->AcsQueryAttendanceRecord(cond, total, rows);
         if (rc != SVC_OK) {
             // Stops the export with the error; what was written stays.
-            SYS_LOG(3, QStringLiteral("get attendance record fail [startNum:%1][per page:%2]").arg(nStart).arg(nCount));
+            SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("get attendance record fail [startNum:%1][per page:%2]").arg(nStart).arg(nCount));
             emit sig_ShowErrMsg(rc);
             return rc;
         }

@@ -51,7 +51,7 @@ QString GetPassRecordColumnName(int nColumn, bool bCentigrade)
                                         QT_TRANSLATE_NOOP("AccessRecordForm", "Snapshot"),
                                         QT_TRANSLATE_NOOP("AccessRecordForm", "Library Photo")};
     if (nColumn < 0 || nColumn > 9) {
-        SYS_LOG(3, QStringLiteral("Invalid template col [%1]").arg(nColumn));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid template col [%1]").arg(nColumn));
         return QString();
     }
     const QString name = PassText(names[nColumn]);
@@ -67,7 +67,7 @@ QString GetMaskTypeText(int nMaskType)
     case 1: return PassText("No Mask");
     case 0: return PassText("Unknown");
     default:
-        SYS_LOG(3, QStringLiteral("Invalid Mask type [%1]").arg(nMaskType));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid Mask type [%1]").arg(nMaskType));
         return PassText("Unknown");
     }
 }
@@ -114,7 +114,7 @@ QString PassPictureFolder::WriteNew(const QString& strFolder, const QString& str
         path = FileNames::PathInside(strFolder, QStringLiteral("%1_%2").arg(stem).arg(n), QStringLiteral(".jpg"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
-        SYS_LOG(4, QStringLiteral("Open file [%1] failed").arg(path));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Open file [%1] failed").arg(path));
         return QString();
     }
     return QDir::toNativeSeparators(path);
@@ -130,7 +130,7 @@ QString PassPictureFolder::SaveSnapshot(const CFaceRecordLogInfo& oRecord, bool 
                               : PassTemperatureText(oRecord.fTemperature, bCentigrade)
                                     + (bCentigrade ? QStringLiteral("(\u2103)") : QStringLiteral("(\u2109)"));
     if (oRecord.oFacePic.baData.isEmpty()) {
-        SYS_LOG(4, QStringLiteral("Create Pic failed [%1]").arg(oRecord.oFacePic.strFileName));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Create Pic failed [%1]").arg(oRecord.oFacePic.strFileName));
         return QString();
     }
     return WriteNew(m_strFolder + QStringLiteral("/SnapPic"), stamp + QLatin1Char('_') + name + QLatin1Char('_') + temp,
@@ -169,7 +169,7 @@ void ExportSnapRecordThread::DoExport()
     const int rc = svc ? svc->QueryAccessRcdInfo(m_lDevId, cond, total) : kSvcMissing;
     if (rc != 0) {
         emit sigHideProgressDlgExport(true, QString(), rc);
-        SYS_LOG(4, QStringLiteral("QueryAccessRcdInfo failed, lRet %1").arg(rc));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("QueryAccessRcdInfo failed, lRet %1").arg(rc));
         // No file was written: no end of export is announced after the error.
         OnSetExportStop(true);
         return;

@@ -146,7 +146,7 @@ void ImageAddWdt::AddFiles(const QStringList& listFiles)
             break;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            SYS_LOG(3, QStringLiteral("Open image file fail (name:%1)").arg(path));
+            SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Open image file fail (name:%1)").arg(path));
             return;
         }
         if (file.size() > kMaxFileBytes) {
@@ -212,7 +212,7 @@ void ImageAddWdt::SelectMajorPic(int nPos)
     }
     CloseBtnLabel* photo = Photo(nPos);
     if (!photo) {
-        SYS_LOG(5, QStringLiteral("Item of index(%1) is null").arg(nPos));
+        SYS_LOG(LOG_LEVEL_FATAL, QStringLiteral("Item of index(%1) is null").arg(nPos));
         return;
     }
     SetMajor(photo);

@@ -149,7 +149,7 @@ int ImportAccessBackground::ParseField(int nCol, const QString& strValue, CFaceI
         // Only a regular JPEG of the allowed size inside the CSV's folder is read.
         return ReadPicture(strField, oFace.oPic);
     default:
-        SYS_LOG_AT(3, LogSource(), __LINE__, QStringLiteral("Invalid template col [%1]").arg(nCol));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, LogSource(), __LINE__, QStringLiteral("Invalid template col [%1]").arg(nCol));
         return 0;
     }
 }
@@ -200,13 +200,13 @@ int ImportAccessBackground::WriteFailureRecords(const QList<QStringList>& listFa
     CsvWriter writer;
     writer.SetUtf8Bom(true);
     if (!writer.Open(FailureRecordsPath())) {
-        SYS_LOG_AT(4, LogSource(), __LINE__, QStringLiteral("Failed to open file."));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, LogSource(), __LINE__, QStringLiteral("Failed to open file."));
         return 0;
     }
     writer.WriteRow(header);
     for (const QStringList& line : listFailure)
         writer.WriteRow(line.mid(0, line.size() - 1).mid(0, m_vecTemplateCol.size()) << line.last());
     if (!writer.Commit())
-        SYS_LOG_AT(4, LogSource(), __LINE__, QStringLiteral("Failed to open file."));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, LogSource(), __LINE__, QStringLiteral("Failed to open file."));
     return 0;
 }

@@ -75,7 +75,7 @@ void InoutRecordExportThread::DoExport()
         const int rc = svc->AcsFindInoutRecord(cond, list, total);
         if (rc != SVC_OK) {
             // Stops the export with the error; what was written stays.
-            SYS_LOG(3, QStringLiteral("get inout record fail [startNum:%1][per page:%2]").arg(nStart).arg(nCount));
+            SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("get inout record fail [startNum:%1][per page:%2]").arg(nStart).arg(nCount));
             emit sig_ShowErrMsg(rc);
             return rc;
         }

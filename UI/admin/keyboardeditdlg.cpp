@@ -1,7 +1,7 @@
 #include "admin/keyboardeditdlg.h"
 
 #include "admin/keyboardmodels.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/dialogbuttons.h"
@@ -22,7 +22,7 @@ const int kMaxOtherNo = 254;
 
 void EditNotice(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, strText));
 }
 
 } // namespace

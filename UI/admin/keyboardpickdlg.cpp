@@ -1,6 +1,6 @@
 #include "admin/keyboardpickdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -67,7 +67,7 @@ KeyboardPickDlgBase::KeyboardPickDlgBase(QWidget* parent, bool bSearch, int nNod
     m_pModel = new TreeModel(m_pTree, true, nullptr);
     m_pTree->setModel(m_pModel);
     m_pDelegate = new TreeItemDelegate(true, false, nullptr);
-    m_pDelegate->SetBackgroundColor(m_pTree, StyleSheet::GetInstance()->GetStyle(94));
+    m_pDelegate->SetBackgroundColor(m_pTree, StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND));
     m_pTree->setItemDelegate(m_pDelegate);
     if (oSearchEdit)
         connect(oSearchEdit, &SearchEdit::input_changed, this, &KeyboardPickDlgBase::on_Filter);
@@ -111,7 +111,7 @@ void KeyboardPickDlgBase::on_btnOK_clicked()
     QList<qint64> checked;
     m_pModel->GetCheckedIdList(checked, m_nNodeType, false, false);
     if (checked.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, NothingCheckedText()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, NothingCheckedText()));
         return;
     }
     m_pModel->ClearChecked();
@@ -195,7 +195,7 @@ void Keyboard_Device_Dlg::AddDeviceCameras(const QSet<qint64>& setMapped)
             parent = recorder;
         } else if (dev.nDevSubType == DEV_SUB_TYPE_IPC) {
             parent = list.size() >= 2 ? AddNode(ipc, QStringLiteral(""), Utf8(dev.strName), TREE_NODE_ORG,
-                                                StyleSheet::GetInstance()->GetStyle(194))
+                                                StyleSheet::GetInstance()->GetStyle(STYLE_PIC_CHN_VIDEO))
                                       : ipc;
         }
         for (const CCameraInfo& cam : list) {
@@ -286,9 +286,9 @@ void Keyboard_HVWall_Dlg::LoadTree()
             continue;
         const bool online = SvcStatusIsOnline(dev.nStatus);
         if (dev.nDevSubType >= DEVICE_TYPE_WALL_CONTROLLER && dev.nDevSubType <= DEVICE_TYPE_DECODER_130)
-            icon = style->GetStyle(online ? 182 : 183);
+            icon = style->GetStyle(online ? STYLE_PIC_DEV_ADU : STYLE_PIC_DEV_ADU_OFFLINE);
         else if (dev.nDevSubType == DEVICE_TYPE_DECODER)
-            icon = style->GetStyle(online ? 180 : 181);
+            icon = style->GetStyle(online ? STYLE_PIC_DEV_DECODER : STYLE_PIC_DEV_DECODER_OFFLINE);
         CADUCapability cap;
         if (svc->JnDevGetCap(id, cap) != 0 || !cap.bDecodeSupport)
             continue;
@@ -299,7 +299,7 @@ void Keyboard_HVWall_Dlg::LoadTree()
         svc->VideoWallGetListOfDev(id, walls);
         for (const CVideoWallInfo& wall : walls)
             if (!mapped.contains(wall.lWallId))
-                AddNode(node, QVariant(qlonglong(wall.lWallId)), Utf8(wall.strName), TREE_NODE_DECODE_OUT, style->GetStyle(244));
+                AddNode(node, QVariant(qlonglong(wall.lWallId)), Utf8(wall.strName), TREE_NODE_DECODE_OUT, style->GetStyle(STYLE_PIC_WALL));
     }
     m_pModel->Refresh();
 }
@@ -335,7 +335,7 @@ void Keyboard_SeqRes_Dlg::LoadTree()
     for (const CNetKBSeqResInfo& m : mappings)
         mapped.insert(m.lSeqResId);
     m_pModel->Clear(false);
-    const QString icon = StyleSheet::GetInstance()->GetStyle(280);
+    const QString icon = StyleSheet::GetInstance()->GetStyle(STYLE_PIC_SEQUENCE);
     std::list<CPatrolBean> sequences;
     if (!svc || svc->PatrolQueryElement(sequences, 1) != 0)
         return;

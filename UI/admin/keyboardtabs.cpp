@@ -2,7 +2,7 @@
 
 #include "admin/keyboardeditdlg.h"
 #include "admin/keyboardpickdlg.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "framework/mymessagbox.h"
 #include "framework/nofocusdelegate.h"
@@ -154,7 +154,7 @@ void KeyboardMapTab::OnEdit()
 {
     const QList<int> checked = m_pModel->CheckedNumbers();
     if (checked.size() != 1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select an item.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select an item.")));
         return;
     }
     QList<int> used;
@@ -195,10 +195,10 @@ void KeyboardMapTab::OnDelete()
 {
     const QList<int> checked = m_pModel->CheckedNumbers();
     if (checked.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select one or more items.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more items.")));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, DeleteQuestion(), QString(), QString()) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, DeleteQuestion(), QString(), QString()) != 1)
         return;
     QList<KeyboardMapping> doomed;
     for (int number : checked)

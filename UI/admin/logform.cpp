@@ -3,7 +3,7 @@
 #include "admin/log_logic.h"
 #include "admin/logdetailinfodlg.h"
 #include "core/dialog_folders.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -500,7 +500,7 @@ void LogForm::OnExportFinished(QString strFile, QString strPath, QString strConv
     if (m_pProgress)
         m_pProgress->hide();
     if (nResult == SuperExportThread::ExportSucceeded)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(2, tr("Logs exported successfully.") + QLatin1Char('\n') + strFile, strPath, -1,
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_FILE_READY, tr("Logs exported successfully.") + QLatin1Char('\n') + strFile, strPath, -1,
                                                strConvertPath));
     else if (nResult == SuperExportThread::ExportStopped)
         LogPop(1, tr("Export stopped."));

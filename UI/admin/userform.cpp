@@ -2,7 +2,7 @@
 
 #include "admin/user_logic.h"
 #include "admin/userinfo.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/mymessagbox.h"
@@ -25,7 +25,7 @@ namespace {
 
 void UserPageError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 } // namespace
@@ -214,7 +214,7 @@ void UserForm::on_btnDel_clicked()
         UserPageError(tr("Please select one or more users."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
         return;
     CServiceManager* svc = Svc();
     if (!svc)

@@ -2,7 +2,7 @@
 #include "admin/userinfo.h"
 
 #include "admin/user_logic.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -144,7 +144,7 @@ UserInfo::UserInfo(CUserBean* user, QWidget* parent) : DialogEx(parent)
     editConfirm->SetInputRule(5, kMaxText, 0);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     TxtRc::SetDefaultBtn(btnOK);
-    const QString background = StyleSheet::GetInstance()->GetColor(621).name();
+    const QString background = StyleSheet::GetInstance()->GetColor(STYLE_USER_INFO_BACKGROUND).name();
     for (DevicePanel* panel : {static_cast<DevicePanel*>(oCamera), static_cast<DevicePanel*>(oDevice)}) {
         panel->InitTree(true, false, false, false);
         panel->SetBackgroundColor(background);

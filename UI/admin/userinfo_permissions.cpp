@@ -4,7 +4,7 @@
 #include "admin/userinfo.h"
 
 #include "admin/user_logic.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "framework/treemodel.h"
 

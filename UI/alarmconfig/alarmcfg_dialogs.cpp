@@ -3,7 +3,7 @@
 #include "alarmcfg_panels.h"
 #include "alarmconfig_logic.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
@@ -39,7 +39,7 @@ QFrame* DialogButtonBar(QWidget* pDialog, CustomMainBtn*& pOk)
 
 void ShowNoneSelected()
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, QCoreApplication::translate("AddAlarmSourceDlg", "Please select at least one record.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, QCoreApplication::translate("AddAlarmSourceDlg", "Please select at least one record.")));
 }
 
 void AppendIdOnce(QList<long long>& listOut, long long lId)
@@ -78,8 +78,8 @@ AddAlarmSourceDlg::AddAlarmSourceDlg(const QList<long long>& listInTable, QWidge
     column->addWidget(DialogButtonBar(this, m_pOk));
     QMetaObject::connectSlotsByName(this);
     TxtRc::SetDefaultBtn(m_pOk);
-    m_pCameras->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(94));
-    m_pDevices->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(94));
+    m_pCameras->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND));
+    m_pDevices->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND));
     // Trees rebuilt later (device events) filter against this table too.
     s_pInTable = &m_listInTable;
     m_pCameras->InitTree(true, false, false, false, &AddAlarmSourceDlg::FilterSource);

@@ -26,7 +26,7 @@ bool ClickedId(TreeModel* pModel, QModelIndex& index, int nNodeType, long long& 
         return false;
     TreeItem* item = pModel->ItemOf(index);
     if (!item) {
-        SYS_LOG_AT(4, kAlarmCfgPanelSource, __LINE__, QStringLiteral("pItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kAlarmCfgPanelSource, __LINE__, QStringLiteral("pItem is null"));
         return false;
     }
     lId = item->bean.nodeType == nNodeType ? TreeModel::IdOf(item->bean.id) : -1;

@@ -1,6 +1,6 @@
 #include "alarmchecklist.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "framework/mymessagbox.h"
 #include "framework/searchedit.h"
@@ -109,7 +109,7 @@ void AlarmCheckList::RunBatch(const QString& strConfirm, const BatchCall& call)
         ShowError(tr("Please select at least one item."));
         return;
     }
-    if (!strConfirm.isEmpty() && MyMessagBox::ShowMessage(1, strConfirm) != 1)
+    if (!strConfirm.isEmpty() && MyMessagBox::ShowMessage(MSGBOX_YES_NO, strConfirm) != 1)
         return;
     std::list<CBatchTaskResult> list;
     for (qint64 id : m_pModel->Checked()) {
@@ -127,5 +127,5 @@ void AlarmCheckList::RunBatch(const QString& strConfirm, const BatchCall& call)
 
 void AlarmCheckList::ShowError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }

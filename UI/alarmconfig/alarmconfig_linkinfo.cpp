@@ -6,7 +6,7 @@
 #include "alarminput.h"
 
 #include "alarms/alarmrecordform.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -89,7 +89,7 @@ AlarmConfigLinkCfg::AlarmConfigLinkCfg(QWidget* parent) : QWidget(parent)
     m_pModel = new TreeModel(m_pTree, false, nullptr);
     m_pTree->setModel(m_pModel);
     m_pDelegate = new TreeItemDelegate(true, false, nullptr);
-    m_pDelegate->SetBackgroundColor(m_pTree, StyleSheet::GetInstance()->GetStyle(95));
+    m_pDelegate->SetBackgroundColor(m_pTree, StyleSheet::GetInstance()->GetStyle(STYLE_LINK_TREE_BACKGROUND));
     m_pTree->setItemDelegate(m_pDelegate);
     m_pActions = new QActionGroup(this);
     for (int i = 0; i < ALARM_CAPABILITY_COUNT; ++i) {
@@ -463,7 +463,7 @@ void AlarmConfigLinkCfg::SelectAlarmType(int nType)
     CDeviceBean dev;
     CServiceManager* svc = Svc();
     if (!svc || svc->DevGetElement(m_lCurId, dev) != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The device does not exist.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not exist.")));
         return;
     }
     if (dev.nDevSubType == DEV_SUB_TYPE_WALL_CONTROLLER || dev.nDevSubType == DEV_SUB_TYPE_WALL_CONTROLLER_2) {
@@ -488,7 +488,7 @@ void AlarmConfigLinkCfg::OnActionTriggered(QAction* pAction)
     CDeviceBean dev;
     CServiceManager* svc = Svc();
     if (!svc || svc->DevGetElement(m_lCurId, dev) != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The device does not exist.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not exist.")));
         return;
     }
     const bool wall = dev.nDevSubType == DEV_SUB_TYPE_WALL_CONTROLLER || dev.nDevSubType == DEV_SUB_TYPE_WALL_CONTROLLER_2;
@@ -613,7 +613,7 @@ void AlarmConfigLinkCfg::CheckModified()
     CAlarmLinkActCfg edited;
     if (!CollectActions(edited, false) || edited == m_stored)
         return;
-    const int answer = MyMessagBox::ShowMessage(1, tr("Settings of the current alarm-triggered action have changed. Save the settings?"),
+    const int answer = MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Settings of the current alarm-triggered action have changed. Save the settings?"),
                                                 QString(), QString());
     if (answer == 1)
         SaveLinkCfg(false);
@@ -643,7 +643,7 @@ bool AlarmConfigLinkCfg::SaveLinkCfg(bool bShowErrors)
     if (inputRc != 0)
         ShowSvcError(inputRc);
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Configuration succeeded")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Configuration succeeded")));
     return true;
 }
 
@@ -679,7 +679,7 @@ void AlarmConfigLinkCfg::on_btnCopy_clicked()
     if (const int rc = svc->CopyAlarmCfg(ids, m_nCurType, KeyUtf8(), edited))
         ShowSvcError(rc);
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Configuration succeeded")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Configuration succeeded")));
 }
 
 void AlarmConfigLinkCfg::on_oAlarmParaBtn_clicked()
@@ -726,7 +726,7 @@ void AlarmConfigLinkCfg::onEventReport(CEventBean* pEvent)
         if (pEvent->lParam1 == m_lCurId && m_lCurId != -1)
             LoadLinkCfg();
         break;
-    case SVC_EVENT_THEME_SWITCHED: m_pDelegate->SetBackgroundColor(m_pTree, StyleSheet::GetInstance()->GetStyle(95)); break;
+    case SVC_EVENT_THEME_SWITCHED: m_pDelegate->SetBackgroundColor(m_pTree, StyleSheet::GetInstance()->GetStyle(STYLE_LINK_TREE_BACKGROUND)); break;
     default: break;
     }
 }

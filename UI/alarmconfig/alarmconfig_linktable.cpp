@@ -6,7 +6,7 @@
 #include "alarmcfg_dialogs.h"
 #include "alarmconfig_logic.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "widgets/customtablewdt.h"
 
@@ -227,7 +227,7 @@ bool AlarmConfigLinkCfg::CollectActions(CAlarmLinkActCfg& oCfg, bool bShowErrors
             }
         if (a == none) {
             if (bShowErrors) {
-                PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select the alarm-triggered action in row %1.").arg(row + 1)));
+                PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select the alarm-triggered action in row %1.").arg(row + 1)));
                 return false;
             }
             continue;

@@ -2,7 +2,7 @@
 
 #include "alarmplan_logic.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customedit.h"
@@ -53,7 +53,7 @@ void LinkOrgChannels(ORG_ID lOrgId, int nKind, unsigned int nMask, std::list<CCh
 
 void ShowLinkError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 } // namespace

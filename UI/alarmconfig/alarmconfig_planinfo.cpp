@@ -2,7 +2,7 @@
 
 #include "alarmplan_logic.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "widgets/custombasecombobox.h"
@@ -35,7 +35,7 @@ QString InfoUtf8(const std::string& s)
 
 void ShowInfoError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 bool IsBlockedKey(int nKey)
@@ -306,7 +306,7 @@ void AlarmConfigLinkInfo::OnSoundTextChanged()
 void AlarmConfigLinkInfo::OnTriggered(QAction* pAction)
 {
     if (!pAction) {
-        SYS_LOG_AT(4, "UI/alarmconfig_linkinfo", 336, QStringLiteral("action is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, "UI/alarmconfig_linkinfo", 336, QStringLiteral("action is null"));
         return;
     }
     const QString t = m_pSoundText->text();

@@ -1,10 +1,10 @@
 #include "alarmconfig_walldlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "framework/treemodel.h"
 #include "wall/operate/playselectstream.h"
 #include "wall/canvas/wall_pane.h"
@@ -34,7 +34,7 @@ const int kTaskRemarksMax = 128;
 
 void TaskEditorError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 QString TaskUtf8(const std::string& s)
@@ -375,7 +375,7 @@ void AlarmConfigWallDlg::OnPlayStream(CHN_ID lChnId, int nStream)
 {
     WallPane* pane = m_pCanvas->GetSelPane();
     if (!pane) {
-        SYS_LOG_AT(4, kWallDlgLogSource, __LINE__, QStringLiteral("pSelPane is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kWallDlgLogSource, __LINE__, QStringLiteral("pSelPane is null"));
         return;
     }
     pane->PlayLive(lChnId, nStream, 0);

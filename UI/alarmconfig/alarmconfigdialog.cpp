@@ -4,7 +4,7 @@
 #include "alarmconfig_planinfo.h"
 #include "alarmconfigsource.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/mymessagbox.h"
@@ -201,7 +201,7 @@ bool AlarmConfigDialog::CheckAlarmSource()
     QList<CAlarmSrcBean> sources;
     m_pSource->GetSources(sources);
     if (sources.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please add at least one alarm source.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please add at least one alarm source.")));
         return false;
     }
     m_pAction->SyncSources(sources);
@@ -233,7 +233,7 @@ void AlarmConfigDialog::on_btnNext_clicked()
     if (!m_pInfo)
         return;
     if (m_pInfo->GetTemplateIndex() == -1) {
-        MyMessagBox::ShowMessage(2, tr("Please select one time template."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("Please select one time template."));
         return;
     }
     SetStep(CurrentStep() + 1);
@@ -264,7 +264,7 @@ void AlarmConfigDialog::on_btnOK_clicked()
         m_pInfo->SetInfo(m_oPlan);
         SetStep(0);
         m_pInfo->ClearTemplate();
-        MyMessagBox::ShowMessage(2, tr("The time template has been deleted."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("The time template has been deleted."));
         return;
     }
     const int stored = m_bAdd ? svc->AlarmAddPlan(m_oPlan) : svc->AlarmModifyPlan(m_oPlan.lPlanId, m_oPlan);

@@ -5,7 +5,7 @@
 
 #include "alarms/alarmconfig_subtype.h"
 #include "alarms/alarmrecordform.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -220,8 +220,8 @@ TreeItem* AlarmConfigSource::AddTypeNode(int nGroupId, int nTypeId, TreeItem* pP
     } else if (IsNamedGroup(nGroupId)) {
         const int type = nGroupId == ALARM_GROUP_ALARM_PANEL ? ALARM_TYPE_ALARM_PANEL : ALARM_TYPE_DOOR_ACCESS;
         node.bean.name = AlarmRecordForm::GetAlarmTypeName(1, type, nTypeId);
-        node.buttons.append(TreeButton{kBtnDelType, StyleSheet::GetInstance()->GetStyle(18)});
-        node.hoverPictures << StyleSheet::GetInstance()->GetStyle(19);
+        node.buttons.append(TreeButton{kBtnDelType, StyleSheet::GetInstance()->GetStyle(STYLE_PIC_DELETE)});
+        node.hoverPictures << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_DELETE_ACTIVE);
     } else {
         if (svc && svc->IsRecoverAlarm(static_cast<tagAlarmType>(nTypeId)) == 1)
             return nullptr;
@@ -278,7 +278,7 @@ void AlarmConfigSource::OnClickAlarmTypeTree(long lBtnId, QModelIndex& index)
     }
     if (lBtnId == kBtnAddType) {
         if (!IsNamedGroup(id)) {
-            SYS_LOG_AT(4, kSourceLogFile, __LINE__, QStringLiteral("Invalid alarm group %1").arg(id));
+            SYS_LOG_AT(LOG_LEVEL_FAILED, kSourceLogFile, __LINE__, QStringLiteral("Invalid alarm group %1").arg(id));
             return;
         }
         AlarmConfigSubType dlg(id == ALARM_GROUP_ALARM_PANEL, this, true);
@@ -305,7 +305,7 @@ void AlarmConfigSource::PickType(int nGroup, int nType)
     m_nCurType = nType;
     AlarmPlanLogic::SourceFilter filter;
     if (!AlarmPlanLogic::FilterOfGroup(nGroup, nType, filter)) {
-        SYS_LOG_AT(4, kSourceLogFile, __LINE__, QStringLiteral("Invalid alarm group %1").arg(nGroup));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kSourceLogFile, __LINE__, QStringLiteral("Invalid alarm group %1").arg(nGroup));
         return;
     }
     m_pPanel->SetSourceFilter(filter.setDevTypes, filter.nChnKind, filter.nSubKind);
@@ -336,7 +336,7 @@ void AlarmConfigSource::on_btnAdd_clicked()
     bool limit = false;
     const QList<CAlarmSrcBean> added = AlarmPlanLogic::SourcesToAdd(chosen, candidates, limit);
     if (limit)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Up to %1 alarm sources are allowed.").arg(AlarmPlanLogic::kMaxSources)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Up to %1 alarm sources are allowed.").arg(AlarmPlanLogic::kMaxSources)));
     m_pSrcList->AddSources(added);
     m_pPanel->ClearChecked();
 }

@@ -131,7 +131,7 @@ void CAlarmJNWallIni::SaveIni(int nSection)
     }
     s.sync();
     if (s.status() != QSettings::NoError)
-        SYS_LOG_AT(4, "UI/alarmjnwallini", __LINE__, QStringLiteral("Failed to write [%1]").arg(m_strFilePath));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, "UI/alarmjnwallini", __LINE__, QStringLiteral("Failed to write [%1]").arg(m_strFilePath));
 }
 
 void CAlarmJNWallIni::LoadIni(int nSection)

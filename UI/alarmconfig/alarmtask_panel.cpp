@@ -20,14 +20,13 @@ namespace {
 const char kTaskPanelLogSource[] = "UI/alarmtask_panel";
 const int kBtnEditTask = 0;
 const int kBtnAddTask = 1;
-const int kWallPicture = 244;
 
 void FillWallNode(TreeItem& node, const CVideoWallInfo& oWall)
 {
     node.bean.id = QVariant(qlonglong(oWall.lWallId));
     node.bean.name = QString::fromUtf8(oWall.strName.c_str(), static_cast<int>(oWall.strName.size()));
     node.bean.nodeType = TREE_NODE_NONE;
-    node.icon = StyleSheet::GetInstance()->GetStyle(kWallPicture);
+    node.icon = StyleSheet::GetInstance()->GetStyle(STYLE_PIC_WALL);
     node.buttons.append(TreeButton{kBtnAddTask, QStringLiteral(":/pic/tree/add_normal.png")});
     node.hoverPictures << QStringLiteral(":/pic/tree/add_active.png");
     PinyinManager::GetInstance()->GetPinyinList(node.bean.name, node.bean.pinyin);
@@ -167,7 +166,7 @@ void AlarmTaskPanel::ChooseTask(const QModelIndex& index)
         return;
     TreeItem* wallItem = item->GetParent();
     if (!wallItem || m_pModel->IsRoot(wallItem)) {
-        SYS_LOG_AT(4, kTaskPanelLogSource, __LINE__, QStringLiteral("pWallItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kTaskPanelLogSource, __LINE__, QStringLiteral("pWallItem is null"));
         return;
     }
     const qint64 taskId = item->bean.id.toLongLong();

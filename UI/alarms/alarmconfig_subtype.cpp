@@ -97,7 +97,7 @@ AlarmConfigSubType::AlarmConfigSubType(bool bPanelGroup, QWidget* parent, bool b
     m_pModel = new TreeModel(m_pTree, true, nullptr);
     m_pTree->setModel(m_pModel);
     m_pDelegate = new TreeItemDelegate(true, false, nullptr);
-    m_pDelegate->SetBackgroundColor(true, StyleSheet::GetInstance()->GetStyle(94));
+    m_pDelegate->SetBackgroundColor(true, StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND));
     m_pTree->setItemDelegate(m_pDelegate);
     m_pTree->setObjectName(QStringLiteral("AlarmConfigSubType"));
     line->setObjectName(QStringLiteral("Line"));
@@ -240,7 +240,7 @@ void AlarmConfigSubType::on_FilterAlarm(QString strKeyword)
 
 void AlarmConfigSubType::slotSwitchStyle()
 {
-    m_pDelegate->SetBackgroundColor(true, StyleSheet::GetInstance()->GetStyle(94));
+    m_pDelegate->SetBackgroundColor(true, StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND));
 }
 
 void AlarmConfigSubType::RestoreSelection(int nMainType)

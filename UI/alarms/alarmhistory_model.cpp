@@ -145,7 +145,7 @@ void AlarmHistoryDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem&
     if (index.column() == ALarmHistoryModelEx::ColLevel && pList && index.row() < pList->size()) {
         const int level = pList->at(index.row()).nAlarmLevel;
         pPainter->save();
-        pPainter->setPen(StyleSheet::GetInstance()->GetColor(556));
+        pPainter->setPen(StyleSheet::GetInstance()->GetColor(STYLE_TABLE_TEXT));
         pPainter->drawText(r.left() + 36, r.top() + (r.bottom() - r.top() - 11) / 2 + 11, AlarmRecordForm::GetAlarmLevelName(level));
         const QColor colour = AlarmRecordForm::GetAlarmLevelColor(level);
         pPainter->setPen(colour);

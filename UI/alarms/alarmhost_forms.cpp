@@ -2,7 +2,7 @@
 #include "core/plain_text.h"
 #include "core/svc.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/syslog.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
@@ -315,11 +315,11 @@ void AlarmHostPointForm::SendRowCommand(QObject* pSender, tagAlarmPointAction eA
         return;
     const int row = RowOfSender(pSender);
     if (row < 0) {
-        SYS_LOG(4, QStringLiteral("Invalid row [%1]").arg(row));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Invalid row [%1]").arg(row));
         return;
     }
     if (!m_pTable->item(row, 1)) {
-        SYS_LOG(4, QStringLiteral("pItem is null"));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("pItem is null"));
         return;
     }
     std::list<CHN_ID> ids{RowPointId(row)};
@@ -340,7 +340,7 @@ void AlarmHostPointForm::SendCheckedCommand(tagAlarmPointAction eAction)
 void AlarmHostPointForm::SendPointCommand(tagAlarmPointAction eAction, std::list<CHN_ID>& listId)
 {
     if (listId.empty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, HostText(m_bPartitions, kHostTexts[7][m_bPartitions ? 0 : 1])));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, HostText(m_bPartitions, kHostTexts[7][m_bPartitions ? 0 : 1])));
         return;
     }
     std::list<CBatchTaskResult> list;

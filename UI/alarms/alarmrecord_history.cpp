@@ -10,7 +10,7 @@
 #include "alarmrecord_subtype.h"
 #include "alarmrecordform.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
@@ -378,7 +378,7 @@ void AlarmRecordHistory::queryBtn_slot()
     QDateTime end;
     m_pTime->GetTimeRange(begin, end);
     if (!(begin < end)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The start time should be earlier than the end time.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The start time should be earlier than the end time.")));
         return;
     }
     CAlarmQueryCond cond;

@@ -7,7 +7,7 @@
 #include "alarmrecord_linkpicture.h"
 #include "alarmrecordform.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/commonpagewdt.h"
@@ -97,7 +97,7 @@ void AlarmRecordExportThread::DoExport()
         m_cond.nPageSize = kPerQuery;
         std::list<CAlarmBean> page;
         if (const int code = svc->AlarmQueryElement(m_cond, page)) {
-            SYS_LOG(3, QStringLiteral("get alarm record fail [startNum:%1][per page:%2]").arg(start).arg(kPerQuery));
+            SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("get alarm record fail [startNum:%1][per page:%2]").arg(start).arg(kPerQuery));
             emit sig_ShowErrMsg(code);
             CancelCsv();
             return;
@@ -462,7 +462,7 @@ void AlarmRecordHistoryRecordInfo::OnExprotFinished(QString strFile, QString str
     if (m_pProgress)
         m_pProgress->hide();
     if (nResult == SuperExportThread::ExportSucceeded) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(2, tr("Export finished.") + QLatin1Char('\n') + strFile, strPath, -1, strConvertPath));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_FILE_READY, tr("Export finished.") + QLatin1Char('\n') + strFile, strPath, -1, strConvertPath));
     } else if (nResult == SuperExportThread::ExportStopped) {
         HistoryPop(1, tr("Export stopped. No file was written."));
     } else {

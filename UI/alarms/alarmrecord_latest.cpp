@@ -8,7 +8,7 @@
 #include "alarmrecord_model.h"
 #include "alarmrecordform.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -365,7 +365,7 @@ void AlarmRecordLatest::latestConfirmBtn_slot()
 {
     const QList<qint64>& checked = m_pModel->Checked();
     if (checked.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one record.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one record.")));
         return;
     }
     const std::list<long long> ids(checked.begin(), checked.end());
@@ -379,7 +379,7 @@ void AlarmRecordLatest::doubleClickedLatest_slot(QModelIndex index)
         return;
     CServiceManager* svc = Svc();
     if (!svc || svc->SessionQueryUserPermission(USER_PERM_ALARM_ACK) != 1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("You do not have permission for this operation.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("You do not have permission for this operation.")));
         return;
     }
     if (Acknowledge({m_pFeed->Shown().at(index.row()).lAlarmId}))
@@ -404,7 +404,7 @@ void AlarmRecordLatest::onLateViewHeaderClicked(int nColumn)
 
 void AlarmRecordLatest::UpdateAlarmSound()
 {
-    m_pSoundBtn->setStyleSheet(StyleSheet::GetInstance()->GetStyle(m_bSound.load() ? 511 : 512));
+    m_pSoundBtn->setStyleSheet(StyleSheet::GetInstance()->GetStyle(m_bSound.load() ? STYLE_SOUND_ON_BUTTON : STYLE_SOUND_OFF_BUTTON));
 }
 
 void AlarmRecordLatest::OnClickAlarmSound()

@@ -1,6 +1,6 @@
 #include "alarmrecord_linkpicture.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/formbuilder.h"
@@ -265,7 +265,7 @@ void AlarmRecordLinkPicturePanel::OnSavePicture()
     const QString target = QDir(folder).filePath(name);
     if (QFile::exists(target) || !QFile::copy(current.filePath(), target))
         return;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(2, tr("Image saved successfully (%1).").arg(name), folder, -1, target));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_FILE_READY, tr("Image saved successfully (%1).").arg(name), folder, -1, target));
 }
 
 void AlarmRecordLinkPicturePanel::OnFullScreen()
@@ -450,7 +450,7 @@ void AlarmRecordLinkPicture::OnOpenPicture(qint64 lSourceId, N_TIME_T lTime, ALA
                          : kSvcMissing;
     if (code == 20 || code == 2056) {
         emit open_link_picture();
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No image.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No image.")));
         UpdatePageButtons();
         return;
     }
@@ -544,7 +544,7 @@ void AlarmRecordLinkPicture::UpdatePageButtons()
 void AlarmRecordLinkPicture::SetSelWin(int iWinId)
 {
     if (static_cast<unsigned>(iWinId) >= 3u) {
-        SYS_LOG(3, QStringLiteral("Invalid win [%1]").arg(iWinId));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid win [%1]").arg(iWinId));
         return;
     }
     for (AlarmRecordLinkPicturePanel* panel : m_arrPanel)

@@ -2,7 +2,7 @@
 
 #include "alarmrecordform.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "video/widgetform.h"
@@ -21,7 +21,7 @@ namespace {
 
 void ShowError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 } // namespace
@@ -131,7 +131,7 @@ void ALarmRecordModelEx::OnGetAlarmInfoSlot(int nRow)
     if (!pList || nRow < 0 || nRow >= pList->size())
         return;
     const CAlarmBean& alarm = pList->at(nRow);
-    emit open_latest_pic(static_cast<int>(alarm.lSourceId), static_cast<N_TIME_T>(AlarmLogic::AlarmSeconds(alarm)),
+    emit open_latest_pic(alarm.lSourceId, static_cast<N_TIME_T>(AlarmLogic::AlarmSeconds(alarm)),
                          static_cast<ALARM_TYPE_E>(alarm.nAlarmType), alarm.nSubType);
 }
 
@@ -175,7 +175,7 @@ bool ALarmRecordModelEx::PreparePreview(const CAlarmBean& alarm, bool& bPlayback
     if (rc != 0)
         ShowSvcError(rc);
     else if (listRecord.empty())
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No recording found within the specified period of time.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No recording found within the specified period of time.")));
     else
         bPlayback = true;
     return true;
@@ -248,7 +248,7 @@ void ALarmRecordModelEx::closePlayView()
     auto* form = qobject_cast<WidgetForm*>(sender());
     if (!form)
         return;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("%1 is disconnected from the network.").arg(form->GetTitle())));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("%1 is disconnected from the network.").arg(form->GetTitle())));
     form->close();
 }
 
@@ -342,7 +342,7 @@ void AlarmDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option
     if (index.column() == ALarmRecordModelEx::ColLevel && pList && index.row() < pList->size()) {
         const int level = pList->at(index.row()).nAlarmLevel;
         pPainter->save();
-        pPainter->setPen(StyleSheet::GetInstance()->GetColor(556));
+        pPainter->setPen(StyleSheet::GetInstance()->GetColor(STYLE_TABLE_TEXT));
         pPainter->drawText(r.left() + 36, r.top() + (r.bottom() - r.top() - 11) / 2 + 11, AlarmRecordForm::GetAlarmLevelName(level));
         const QColor colour = AlarmRecordForm::GetAlarmLevelColor(level);
         pPainter->setPen(colour);
@@ -356,12 +356,12 @@ void AlarmDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option
         StyleSheet* style = StyleSheet::GetInstance();
         pPainter->save();
         if (index.row() == pAlarmView->HoveredPreviewRow()) {
-            pPainter->setPen(QPen(style->GetColor(660), 1, Qt::SolidLine));
-            pPainter->setBrush(style->GetColor(658));
+            pPainter->setPen(QPen(style->GetColor(STYLE_CHECK_BORDER), 1, Qt::SolidLine));
+            pPainter->setBrush(style->GetColor(STYLE_CHECK_FILL));
             pPainter->drawRect(QRect(QPoint(r.left() + 20, y0), QPoint(r.left() + 43, y0 + 23)));
-            pPainter->drawPixmap(r.left() + 20, y0, QPixmap(style->GetStyle(516)));
+            pPainter->drawPixmap(r.left() + 20, y0, QPixmap(style->GetStyle(STYLE_PIC_PLAY_RECORDING_HOVER)));
         } else {
-            pPainter->drawPixmap(r.left() + 20, y0, QPixmap(style->GetStyle(515)));
+            pPainter->drawPixmap(r.left() + 20, y0, QPixmap(style->GetStyle(STYLE_PIC_PLAY_RECORDING)));
         }
         pPainter->restore();
     }

@@ -45,7 +45,7 @@ public:
     QMap<qint64, WidgetForm*> PreviewWindows() const;
 
 signals:
-    void open_latest_pic(int lSourceId, N_TIME_T lTime, ALARM_TYPE_E eType, int nSubType);
+    void open_latest_pic(qint64 lSourceId, N_TIME_T lTime, ALARM_TYPE_E eType, int nSubType);
 
 public slots:
     void openPreviewSlot(int nRow);

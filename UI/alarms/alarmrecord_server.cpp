@@ -8,7 +8,7 @@
 #include "alarmrecordform.h"
 #include "customcheck_manager.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
@@ -207,7 +207,7 @@ void AlarmRecordServer::BuildQueryCond(CAlarmQueryCond& oCond)
 void AlarmRecordServer::OnQueryServerAlarmLogs()
 {
     if (!(m_pStart->dateTime() < m_pEnd->dateTime())) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The start time should be earlier than the end time.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The start time should be earlier than the end time.")));
         return;
     }
     CAlarmQueryCond cond;

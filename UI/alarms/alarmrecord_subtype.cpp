@@ -1,6 +1,6 @@
 #include "alarmrecord_subtype.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -132,7 +132,7 @@ AlarmSubType::~AlarmSubType()
 
 void AlarmSubType::slotSwitchStyle()
 {
-    const QString colour = StyleSheet::GetInstance()->GetStyle(94);
+    const QString colour = StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND);
     m_pPanelDelegate->SetBackgroundColor(m_pPanelTree, colour);
     m_pDoorDelegate->SetBackgroundColor(m_pDoorTree, colour);
 }
@@ -179,7 +179,7 @@ void AlarmSubType::OnCheckChange(TreeModel* pModel, QList<qint64>& listOwn, cons
         listOwn = checked;
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The number of selected alarm sub types reached the upper limit.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of selected alarm sub types reached the upper limit.")));
     pModel->SetCheckedIdList(listOwn, TREE_NODE_ALARM_TYPE);
 }
 

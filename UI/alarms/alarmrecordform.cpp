@@ -170,7 +170,7 @@ QString AlarmRecordForm::GetAlarmTypeName(int nMode, int nType, long long lSubTy
     for (const TypeText& t : kTypeTexts)
         if (t.nType == nType)
             return Tr(t.szText);
-    SYS_LOG(4, QStringLiteral("Invalid alarm type [%1]").arg(nType));
+    SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Invalid alarm type [%1]").arg(nType));
     return QString();
 }
 
@@ -193,7 +193,7 @@ QString AlarmRecordForm::GetAlarmGroupName(int nGroup)
 QString AlarmRecordForm::GetAlarmLevelName(int nLevel)
 {
     if (nLevel < 0 || nLevel > 4) {
-        SYS_LOG(4, QStringLiteral("Invalid alarm level [%1]").arg(nLevel));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Invalid alarm level [%1]").arg(nLevel));
         return QString();
     }
     static const char* const kNames[] = {

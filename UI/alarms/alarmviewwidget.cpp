@@ -3,10 +3,10 @@
 #include "alarmlogic.h"
 #include "alarmview_models.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "framework/tableviewex.h"
 #include "framework/widgettitle.h"
 #include "video/livevideomanager.h"
@@ -225,7 +225,7 @@ void AlarmViewWidget::BuildForm()
 
 void AlarmViewWidget::ApplyTheme()
 {
-    const QString style = StyleSheet::GetInstance()->GetStyle(513);
+    const QString style = StyleSheet::GetInstance()->GetStyle(STYLE_ALARM_BAR_BUTTON);
     m_pRecordBtn->setStyleSheet(style);
     m_pVideoBtn->setStyleSheet(style);
 }
@@ -408,7 +408,7 @@ void AlarmViewWidget::on_btnGotoMap_clicked()
     if (svc && svc->IsDeviceAlarm(static_cast<tagAlarmType>(m_current.nAlarmType), m_current.lSourceId) == 0)
         emit locate_chn_on_map(m_current.lSourceId);
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Cannot locate device on map.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Cannot locate device on map.")));
 }
 
 // ---- Window states

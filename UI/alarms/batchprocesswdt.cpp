@@ -1,6 +1,6 @@
 #include "batchprocesswdt.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "framework/tableviewheaderex.h"
@@ -312,8 +312,8 @@ void BatchProcessDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem&
     const bool hovered = pBatchView->IsButtonHovered(index.row());
     if (hovered) {
         pPainter->save();
-        pPainter->setPen(QPen(style->GetColor(660), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        pPainter->setBrush(style->GetColor(658));
+        pPainter->setPen(QPen(style->GetColor(STYLE_CHECK_BORDER), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        pPainter->setBrush(style->GetColor(STYLE_CHECK_FILL));
         pPainter->drawRect(rect);
         pPainter->restore();
     }
@@ -489,7 +489,7 @@ void BatchProcessWdt::SwitchChecked(bool bTrigger)
         command.push_back(c);
     }
     if (!any) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one alarm output channel.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one alarm output channel.")));
         return;
     }
     if (command.empty())

@@ -29,7 +29,7 @@ CustomCheckManager::CustomCheckManager(QWidget* parent) : QWidget(parent)
 void CustomCheckManager::SetAlarmTypes(const QList<AlarmTypeItem>& listType)
 {
     if (listType.size() > kMaxChecks) {
-        SYS_LOG(3, QStringLiteral("Alarm list is too large[%1]").arg(listType.size()));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Alarm list is too large[%1]").arg(listType.size()));
         return;
     }
     m_nCount = listType.size();

@@ -29,7 +29,7 @@ void SendEmailThread::AddLetter(const CEmailLetter& oLetter)
     if (m_queue.size() >= kMaxQueued) {
         m_queue.removeFirst();
         ++m_nDropped;
-        SYS_LOG(3, QStringLiteral("Mail queue full: the oldest letter was dropped"));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Mail queue full: the oldest letter was dropped"));
     }
     m_queue.append(oLetter);
     m_wake.wakeAll();
@@ -69,7 +69,7 @@ void SendEmailThread::run()
         // one is not sent again.
         if (CServiceManager* svc = Svc())
             if (const int rc = svc->SendMail(letter))
-                SYS_LOG(4, QStringLiteral("Mail not sent [%1]").arg(rc));
+                SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Mail not sent [%1]").arg(rc));
         lock.relock();
         // One letter a second; only a stop cuts the pause short.
         QDeadlineTimer pause(g_pauseMs.load());

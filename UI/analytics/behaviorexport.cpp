@@ -48,7 +48,7 @@ QStringList BehaviorExportThread::Header()
 QString BehaviorExportThread::SavePicture(const CPicFile& oPic, const QString& strFolder)
 {
     if (oPic.baData.isEmpty() || oPic.strFileName.isEmpty()) {
-        SYS_LOG(4, QStringLiteral("Create Pic failed [%1]").arg(oPic.strFileName));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Create Pic failed [%1]").arg(oPic.strFileName));
         return QString();
     }
     // The name comes from the service: cleaned, so it stays in the folder.
@@ -57,7 +57,7 @@ QString BehaviorExportThread::SavePicture(const CPicFile& oPic, const QString& s
         return path;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(oPic.baData) != oPic.baData.size()) {
-        SYS_LOG(4, QStringLiteral("Open file [%1] failed").arg(path));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Open file [%1] failed").arg(path));
         file.remove();
         return QString();
     }

@@ -6,7 +6,7 @@
 #include "analytics/behaviorexport.h"
 #include "analytics/behaviorshowpicture.h"
 #include "core/dialog_folders.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
@@ -322,7 +322,7 @@ QString BehaviorForm::GetAlarmTypeName(int nAlarmType)
     case ALARM_TYPE_CROSS_LINE: return tr("Cross Line Detection");
     case ALARM_TYPE_INTRUSION: return tr("Intrusion Detection");
     default:
-        SYS_LOG(4, QStringLiteral("Invalid alarm type [%1]").arg(nAlarmType));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Invalid alarm type [%1]").arg(nAlarmType));
         return QString();
     }
 }

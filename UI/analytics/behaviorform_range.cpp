@@ -6,7 +6,7 @@
 #include "analytics/behaviorexport.h"
 #include "analytics/behaviorshowpicture.h"
 #include "core/dialog_folders.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"

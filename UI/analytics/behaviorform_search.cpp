@@ -6,7 +6,7 @@
 #include "analytics/behaviorexport.h"
 #include "analytics/behaviorshowpicture.h"
 #include "core/dialog_folders.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
@@ -233,7 +233,7 @@ void BehaviorForm::OnStopSearch()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->BehaviorSearchStop(m_eAlarmType, m_nSearchId) : kSvcMissing;
     if (rc != 0)
-        SYS_LOG(4, QStringLiteral("Stop behavior search failed, lRet:%1").arg(rc));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Stop behavior search failed, lRet:%1").arg(rc));
     m_nSearchId = kBehaviorNoSearch;
 }
 

@@ -2,7 +2,7 @@
 // What the behaviour page's sources share; one definition for the folder,
 // whose sources may share a translation unit (unity build).
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 
 #include "SvcTypes.h"
 

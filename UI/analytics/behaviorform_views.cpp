@@ -6,7 +6,7 @@
 #include "analytics/behaviorexport.h"
 #include "analytics/behaviorshowpicture.h"
 #include "core/dialog_folders.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
@@ -237,5 +237,5 @@ void BehaviorForm::OnBtnPicDownloadClicked()
         ShowBehaviorNote(0, tr("Failed to save the picture."));
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(2, tr("Image saved successfully (%1).").arg(path), folder, -1, path));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_FILE_READY, tr("Image saved successfully (%1).").arg(path), folder, -1, path));
 }

@@ -13,9 +13,6 @@
 
 namespace {
 
-const int kStyleNormal = 562;
-const int kStyleHover = 563;
-const int kStyleSelected = 564;
 const int kTileWidth = 300;
 const int kTileHeight = 250;
 
@@ -93,7 +90,7 @@ void BehaviorShowPicture::SetBehaviorInfo(const CBehaviorBean& oInfo)
 void BehaviorShowPicture::SetSelected(bool bSelected)
 {
     m_bSelected = bSelected;
-    m_pFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(bSelected ? kStyleSelected : kStyleNormal));
+    m_pFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(bSelected ? STYLE_CARD_FRAME_SELECTED : STYLE_CARD_FRAME));
 }
 
 void BehaviorShowPicture::SetPicToolTip(const QString& strTip)
@@ -118,13 +115,13 @@ void BehaviorShowPicture::OnReportEvent(CEventBean* pEvent)
 
 void BehaviorShowPicture::enterEvent(QEvent* event)
 {
-    m_pFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(kStyleHover));
+    m_pFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_CARD_FRAME_HOVER));
     QWidget::enterEvent(event);
 }
 
 void BehaviorShowPicture::leaveEvent(QEvent* event)
 {
     // A selected tile shows it is selected again once the mouse has gone.
-    m_pFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(m_bSelected ? kStyleSelected : kStyleNormal));
+    m_pFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(m_bSelected ? STYLE_CARD_FRAME_SELECTED : STYLE_CARD_FRAME));
     QWidget::leaveEvent(event);
 }

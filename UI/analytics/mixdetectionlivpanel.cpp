@@ -5,7 +5,6 @@
 #include "video/playwindows.h"
 
 namespace {
-const int kPanelPlayingSign = 286;
 } // namespace
 
 MixDetectionLivPanel* MixDetectionLivPanel::s_pTarget = nullptr;
@@ -64,7 +63,7 @@ bool MixDetectionLivPanel::FilterChannel(const CChannelBean& oChn, QStringList& 
     if (oChn.nMixDetectCap != 1)
         return false;
     if (IsChnPlaying(oChn.lChnId))
-        listExtraIcon << StyleSheet::GetInstance()->GetStyle(kPanelPlayingSign);
+        listExtraIcon << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_PLAYING_SIGN);
     return DevicePanel::FilterChannel(oChn, listExtraIcon);
 }
 

@@ -3,7 +3,7 @@
 #include "analytics/mixdetectionnovehdetail.h"
 
 #include "core/common_def.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "framework/commonpagecontrolwdt.h"
@@ -226,10 +226,10 @@ void MixDetectionSearchPage::on_queryBtn_clicked()
     const unsigned int end = oEndTimeEdit->dateTime().toTime_t();
     switch (MixDetect::CheckTimeRange(start, end, kWeekSecs)) {
     case MixDetect::kRangeNotOrdered:
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The start time should be earlier than the end time.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The start time should be earlier than the end time.")));
         return;
     case MixDetect::kRangeTooLong:
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The search time should not exceed one week.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The search time should not exceed one week.")));
         return;
     default:
         break;
@@ -260,7 +260,7 @@ bool MixDetectionSearchPage::QueryRecords()
     int total = 0;
     const int rc = QueryService(total);
     if (rc != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return false;
     }
     m_pPageControl->SetPageInfo(static_cast<quint32>(oQueryCond.nStartIndex), static_cast<quint32>(m_nRecords),

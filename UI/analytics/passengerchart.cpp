@@ -76,13 +76,13 @@ void CustomPlotReal::InitPlot()
     axisRect()->setupFullAxesBox(false);
     yAxis->grid()->setVisible(false);
     xAxis->grid()->setVisible(true);
-    axisRect()->setBackground(QBrush(ThemeColor(105)));
-    setBackground(QBrush(ThemeColor(106)));
+    axisRect()->setBackground(QBrush(ThemeColor(STYLE_CHART_DARK_PLOT_BACKGROUND)));
+    setBackground(QBrush(ThemeColor(STYLE_CHART_DARK_BACKGROUND)));
     for (QCPAxis* axis : {xAxis, yAxis, xAxis2, yAxis2}) {
         axis->setTickLabels(false);
         axis->setTicks(false);
         axis->setSubTicks(false);
-        axis->setBasePen(QPen(ThemeColor(109), 2));
+        axis->setBasePen(QPen(ThemeColor(STYLE_CHART_DARK_AXIS), 2));
     }
     xAxis->setLabelPadding(0);
     xAxis->setTickLabelPadding(0);
@@ -130,8 +130,8 @@ CustomPlotEx::CustomPlotEx(QWidget* parent) : QCustomPlot(parent)
     setMinimumSize(200, 120);
     m_pTip = new CommonTipWdt(3, true, this);
     m_pTip->hide();
-    setBackground(QBrush(ThemeColor(100)));
-    axisRect()->setBackground(QBrush(ThemeColor(101)));
+    setBackground(QBrush(ThemeColor(STYLE_CHART_BACKGROUND)));
+    axisRect()->setBackground(QBrush(ThemeColor(STYLE_CHART_PLOT_BACKGROUND)));
     xAxis->setVisible(false);
     yAxis->setVisible(false);
     xAxis->grid()->setVisible(false);
@@ -331,7 +331,7 @@ void CustomPlotEx::UpdateTip()
         if (m_bShowLeft)
             text += QStringLiteral("\r\n") + leftLine;
         graph(2)->setData(QVector<double>{double(u), double(u)}, QVector<double>{0, double(top)}, true);
-        graph(2)->setPen(QPen(ThemeColor(107), 1, Qt::DotLine));
+        graph(2)->setPen(QPen(ThemeColor(STYLE_CHART_LABEL), 1, Qt::DotLine));
         graph(2)->setScatterStyle(QCPScatterStyle::ssNone);
     } else {
         bool entered = m_bShowEnter;
@@ -346,12 +346,12 @@ void CustomPlotEx::UpdateTip()
         m_pHoverBar->setWidth(w);
         m_pHoverBar->setData(QVector<double>{k}, QVector<double>{RaisedValue(value)}, true);
         m_pHoverBar->setPen(Qt::NoPen);
-        m_pHoverBar->setBrush(QBrush(ThemeColor(entered ? 111 : 112)));
+        m_pHoverBar->setBrush(QBrush(ThemeColor(entered ? STYLE_CHART_BAR_ENTERED : STYLE_CHART_BAR_LEFT)));
         const double edge = k + w / 2;
         m_pHoverBand->setWidth(w + 2 * (xAxis->pixelToCoord(xAxis->coordToPixel(edge) + 12) - edge));
         m_pHoverBand->setData(QVector<double>{k}, QVector<double>{double(top)}, true);
         m_pHoverBand->setPen(Qt::NoPen);
-        m_pHoverBand->setBrush(QBrush(ThemeColor(118)));
+        m_pHoverBand->setBrush(QBrush(ThemeColor(STYLE_CHART_HOVER_BAND)));
     }
     m_strTip = text;
     m_pTip->SetText(text);
@@ -373,14 +373,14 @@ void CustomPlotEx::leaveEvent(QEvent* event)
 
 void CustomPlotEx::ApplyTheme()
 {
-    setBackground(QBrush(ThemeColor(100)));
-    axisRect()->setBackground(QBrush(ThemeColor(101)));
-    xAxis->setTickLabelColor(ThemeColor(107));
-    yAxis->setTickLabelColor(ThemeColor(107));
-    xAxis->setBasePen(QPen(ThemeColor(108)));
-    xAxis->setTickPen(QPen(ThemeColor(108)));
-    yAxis->setBasePen(QPen(ThemeColor(116)));
-    yAxis->setTickPen(QPen(ThemeColor(116)));
+    setBackground(QBrush(ThemeColor(STYLE_CHART_BACKGROUND)));
+    axisRect()->setBackground(QBrush(ThemeColor(STYLE_CHART_PLOT_BACKGROUND)));
+    xAxis->setTickLabelColor(ThemeColor(STYLE_CHART_LABEL));
+    yAxis->setTickLabelColor(ThemeColor(STYLE_CHART_LABEL));
+    xAxis->setBasePen(QPen(ThemeColor(STYLE_CHART_X_AXIS)));
+    xAxis->setTickPen(QPen(ThemeColor(STYLE_CHART_X_AXIS)));
+    yAxis->setBasePen(QPen(ThemeColor(STYLE_CHART_Y_AXIS)));
+    yAxis->setTickPen(QPen(ThemeColor(STYLE_CHART_Y_AXIS)));
 }
 
 void CustomPlotEx::OnNotify(CEventBean* pEvent)

@@ -1,7 +1,7 @@
 #include "analytics/passengerreal.h"
 
 #include "analytics/passenger_logic.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -45,7 +45,7 @@ void RepaintRegistryPanel()
 
 void Info(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, strText));
 }
 
 QLabel* NamedLabel(const QString& strText, const char* szName, QWidget* parent)
@@ -325,7 +325,7 @@ PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent)
     connect(m_pPlayCtrl, &PassengerRealPlayCtrl::sig_fullscreen, this, &PassengerReal::OnFullScreen);
     connect(m_pChart, &CustomPlotReal::update_axislabel, this, &PassengerReal::OnUpdateXYlabels);
     m_oCond.nSearchMode = 0;
-    m_pChart->xAxis->grid()->setPen(QPen(StyleSheet::GetInstance()->GetColor(114), 0, Qt::SolidLine));
+    m_pChart->xAxis->grid()->setPen(QPen(StyleSheet::GetInstance()->GetColor(STYLE_CHART_DARK_GRID), 0, Qt::SolidLine));
     m_pChart->DrawGraph();
 }
 
@@ -423,11 +423,11 @@ void PassengerReal::OnSearchPassengerReal()
 {
     if (m_pProgressTimer->isActive()) {
         EndSearch();
-        SYS_LOG_AT(3, kRealSource, __LINE__, QStringLiteral("Stop last searching"));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kRealSource, __LINE__, QStringLiteral("Stop last searching"));
     }
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AvSearchPassengerFlow(m_oCond, m_lSearchId) : kSvcMissing;
-    SYS_LOG_AT(3, kRealSource, __LINE__, QStringLiteral("OnSearchPassengerReal lRet:%1 m_udwSearchId:%2").arg(rc).arg(m_lSearchId));
+    SYS_LOG_AT(LOG_LEVEL_INVALID, kRealSource, __LINE__, QStringLiteral("OnSearchPassengerReal lRet:%1 m_udwSearchId:%2").arg(rc).arg(m_lSearchId));
     if (rc != 0) {
         ShowSvcError(rc);
         return;
@@ -440,7 +440,7 @@ void PassengerReal::OnGetSearchProgress()
     CServiceManager* svc = Svc();
     unsigned int progress = 0;
     const int rc = svc ? svc->AvGetTreafficSearchPro(m_lSearchId, progress) : kSvcMissing;
-    SYS_LOG_AT(3, kRealSource, __LINE__,
+    SYS_LOG_AT(LOG_LEVEL_INVALID, kRealSource, __LINE__,
                QStringLiteral("OnGetSearchProgress lRet:%1 m_udwSearchId:%2 udwProgress:%3").arg(rc).arg(m_lSearchId).arg(progress));
     if (rc != 0) {
         // A failed poll is an error, not a finished count.
@@ -470,7 +470,7 @@ void PassengerReal::OnStopSearchData()
     CCommonUtil::GetCurTime(now);
     const CPassengerRealData sample = PassengerLogic::RealSample(records, CCommonUtil::GetLocalTimeString(now));
     ShowNumbers(QString::number(sample.ulRemainPass), QString::number(sample.ulTotalEnter), QString::number(sample.ulTotalLeft));
-    SYS_LOG_AT(3, kRealSource, __LINE__,
+    SYS_LOG_AT(LOG_LEVEL_INVALID, kRealSource, __LINE__,
                QStringLiteral("OnStopSearchData lRet:%1 m_udwSearchId:%2 m_ulTotalEnter:%3 m_ulTotalLeft%4 m_ulRemainPass:%5")
                    .arg(0)
                    .arg(m_lSearchId)

@@ -2,7 +2,7 @@
 
 #include "analytics/passenger_logic.h"
 #include "core/dialog_folders.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "framework/csvwriter.h"
@@ -458,7 +458,7 @@ void PassengerReport::BuildForm()
     for (QWidget* w : {static_cast<QWidget*>(m_pLegend), static_cast<QWidget*>(m_pBtnBar), static_cast<QWidget*>(m_pBtnCurve),
                        static_cast<QWidget*>(m_pScroll), static_cast<QWidget*>(m_pUnit)})
         w->hide();
-    m_pChart->yAxis->grid()->setPen(QPen(StyleSheet::GetInstance()->GetColor(115), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    m_pChart->yAxis->grid()->setPen(QPen(StyleSheet::GetInstance()->GetColor(STYLE_CHART_GRID), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     SetEnterIconStyle(true, true);
     SetLeftIconStyle(true, true);
 }
@@ -869,7 +869,7 @@ void PassengerReport::OnNotify(CEventBean* pEvent)
 void PassengerReport::OnReportEvent(CEventBean* pEvent)
 {
     if (pEvent && pEvent->nType == ThemeEvents::kThemeSwitched) {
-        m_pChart->yAxis->grid()->setPen(QPen(StyleSheet::GetInstance()->GetColor(115), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        m_pChart->yAxis->grid()->setPen(QPen(StyleSheet::GetInstance()->GetColor(STYLE_CHART_GRID), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         ReplotShown(m_pChart);
     }
     delete pEvent;

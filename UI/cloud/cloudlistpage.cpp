@@ -175,7 +175,7 @@ void CloudListPage::on_btnTimeSync_clicked()
         return;
     }
     const QList<DEV_ID> sync = DevListOps::TimeSyncable(QList<DEV_ID>(checked.begin(), checked.end()));
-    if (!sync.isEmpty() && MyMessagBox::ShowMessage(1, tr("The device will sync time with your PC. Continue?")) == 1) {
+    if (!sync.isEmpty() && MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("The device will sync time with your PC. Continue?")) == 1) {
         m_pTimeSync->SetDeviceList(sync);
         m_pTimeSync->start(QThread::InheritPriority);
     }

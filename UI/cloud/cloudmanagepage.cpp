@@ -284,7 +284,7 @@ void DevCloudMineManage::on_oDelBtn_clicked()
     const QList<qint64> checked = Model()->Checked();
     if (!CloudPages::SomeChecked(checked))
         return;
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. Continue?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting the device may affect existing services. Continue?")) != 1)
         return;
     std::list<long long> ids(checked.begin(), checked.end());
     CServiceManager* svc = Svc();
@@ -368,7 +368,7 @@ void DevCloudShareManage::on_oRenameBtn_clicked()
 void DevCloudShareManage::on_oCancelShareBtn_clicked()
 {
     const CDeviceBean* dev = ChosenOne();
-    if (!dev || MyMessagBox::ShowMessage(1, tr("Cancel sharing the device?")) != 1)
+    if (!dev || MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Cancel sharing the device?")) != 1)
         return;
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->MyCloudUnShareDevice(dev->lDevId) : kSvcMissing;

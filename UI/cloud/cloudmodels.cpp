@@ -22,7 +22,7 @@ CloudTableModel::CloudTableModel(QTableView* pView, QList<CDeviceBean>* pDevices
 QVariant CloudTableModel::data(const QModelIndex& index, int role) const
 {
     if (m_bByCloudState && role == Qt::ForegroundRole && index.isValid() && m_pDevices && index.row() < m_pDevices->size())
-        return StyleSheet::GetInstance()->GetColor(m_pDevices->at(index.row()).nCloudOnline ? 556 : 557);
+        return StyleSheet::GetInstance()->GetColor(m_pDevices->at(index.row()).nCloudOnline ? STYLE_TABLE_TEXT : STYLE_TABLE_TEXT_DIM);
     return DeviceTableModel::data(index, role);
 }
 
@@ -119,7 +119,7 @@ void CloudManageDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& 
         return;
     const CDeviceBean& dev = m_pDevices->at(index.row());
     const QRect r = option.rect;
-    const QColor color = StyleSheet::GetInstance()->GetColor(dev.nCloudOnline ? 656 : 657);
+    const QColor color = StyleSheet::GetInstance()->GetColor(dev.nCloudOnline ? STYLE_ONLINE : STYLE_OFFLINE);
     pPainter->save();
     pPainter->setPen(color);
     pPainter->setBrush(QBrush(color, Qt::SolidPattern));

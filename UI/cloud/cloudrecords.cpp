@@ -1,6 +1,6 @@
 #include "cloudrecords.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/settingsfile.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -63,7 +63,7 @@ CloudUser CloudPages::ReadUser()
         if (CCommonUtil::ClearTextDecrypt(sealed.toUtf8().toStdString(), token) == 0)
             user.strToken = CloudText(token);
         else
-            SYS_LOG(4, QStringLiteral("The remembered cloud login could not be read"));
+            SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("The remembered cloud login could not be read"));
     }
     return user;
 }
@@ -84,7 +84,7 @@ bool CloudPages::SaveUser(const QString& strUser, bool bRemember)
         if (svc && svc->MyCloudGetLoginToken(token) == 0)
             sealed = CCommonUtil::ClearTextEncrypt(token);
         if (sealed.empty())
-            SYS_LOG(4, QStringLiteral("No cloud login token to remember"));
+            SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("No cloud login token to remember"));
     }
     return KeepPrivate(SettingsFile::Write(ConfigPath(), [&](QSettings& ini) {
         ini.beginGroup(QLatin1String(kGroup));
@@ -107,12 +107,12 @@ bool CloudPages::ResealToken(const QString& strToken)
 
 void CloudPages::Error(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 void CloudPages::Information(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, strText));
 }
 
 void CloudPages::CodeError(int nCode)
@@ -163,7 +163,7 @@ bool CloudPages::OnlineForConfig(const CDeviceBean& oDev)
 
 void CloudPages::Restart(qint64 lDevId)
 {
-    if (MyMessagBox::ShowMessage(1, tr("Restart the device now?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Restart the device now?")) != 1)
         return;
     std::list<long long> ids{lDevId};
     CServiceManager* svc = Svc();

@@ -84,8 +84,8 @@ void CloudShareDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& o
     int picture = 68;
     if (m_pTable->HoverRow() == index.row()) {
         pPainter->save();
-        pPainter->setPen(QPen(style->GetColor(660), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        pPainter->setBrush(QBrush(style->GetColor(658), Qt::SolidPattern));
+        pPainter->setPen(QPen(style->GetColor(STYLE_CHECK_BORDER), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        pPainter->setBrush(QBrush(style->GetColor(STYLE_CHECK_FILL), Qt::SolidPattern));
         pPainter->drawRect(QRect(QPoint(x0, y0), QPoint(r.left() + 43, y0 + 23)));
         pPainter->restore();
         picture = 69;

@@ -93,15 +93,15 @@ QStringList PdfViewers()
 Result Open(const QString& strPath)
 {
     if (!QFileInfo(strPath).isFile()) {
-        SYS_LOG(4, QStringLiteral("Document not found [%1]").arg(strPath));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Document not found [%1]").arg(strPath));
         return Result::NoFile;
     }
     if (PdfViewers().isEmpty()) {
-        SYS_LOG(4, QStringLiteral("No PDF viewer for [%1]").arg(strPath));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("No PDF viewer for [%1]").arg(strPath));
         return Result::NoViewer;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(strPath))) {
-        SYS_LOG(4, QStringLiteral("Desktop could not open [%1]").arg(strPath));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Desktop could not open [%1]").arg(strPath));
         return Result::Failed;
     }
     return Result::Opened;

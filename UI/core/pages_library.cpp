@@ -44,10 +44,10 @@ bool Load()
     else if (!s_fnCreate)
         s_strError = QStringLiteral("%1 made no main window").arg(library.fileName());
     if (!s_strError.isEmpty()) {
-        SYS_LOG(5, QStringLiteral("Pages library not loaded: %1").arg(s_strError));
+        SYS_LOG(LOG_LEVEL_FATAL, QStringLiteral("Pages library not loaded: %1").arg(s_strError));
         return false;
     }
-    SYS_LOG(2, QStringLiteral("Pages library loaded"));
+    SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Pages library loaded"));
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "settingsfile.h"
 
-#include "core/pop_info.h"
+#include "core/notice.h"
 #include "core/syslog.h"
 
 #include <QtCore/QCoreApplication>
@@ -17,9 +17,8 @@ bool Write(const QString& strPath, const std::function<void(QSettings&)>& fill)
     if (ini.status() == QSettings::NoError)
         return true;
     const QString path = QDir::toNativeSeparators(strPath);
-    SYS_LOG_AT(4, "UI/settingsfile", __LINE__, QStringLiteral("Settings not written to %1 (status %2)").arg(path).arg(ini.status()));
-    PopInfo::GetInstance()->ShowMsg(
-        PopMsg(0, QCoreApplication::translate("SettingsFile", "Failed to save the settings to %1.").arg(path)));
+    SYS_LOG_AT(LOG_LEVEL_FAILED, "UI/settingsfile", __LINE__, QStringLiteral("Settings not written to %1 (status %2)").arg(path).arg(ini.status()));
+    ShowNotice(MSG_KIND_ERROR, QCoreApplication::translate("SettingsFile", "Failed to save the settings to %1.").arg(path));
     return false;
 }
 

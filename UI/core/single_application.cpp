@@ -139,7 +139,7 @@ void SingleApplication::InitLocalConnection()
     m_strFolder = LockFolder();
     if (m_strFolder.isEmpty()) {
         // Better a second copy than none: the guard is for convenience.
-        SYS_LOG(4, QStringLiteral("No private folder for the single-instance lock; another copy is not detected"));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("No private folder for the single-instance lock; another copy is not detected"));
         return;
     }
     m_strSocketPath = m_strFolder + m_strServerName + QStringLiteral(".sock");
@@ -162,7 +162,7 @@ void SingleApplication::NewLocalServer()
 {
     sockaddr_un addr;
     if (!LocalSocketAddress(m_strSocketPath, addr)) {
-        SYS_LOG(4, QStringLiteral("The single-instance socket path is too long; another launch is not handed over"));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("The single-instance socket path is too long; another launch is not handed over"));
         return;
     }
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -177,7 +177,7 @@ void SingleApplication::NewLocalServer()
     }
     // Only this user may knock (the folder is private as well).
     if (rc != 0 || ::chmod(addr.sun_path, 0700) != 0 || ::listen(fd, 16) != 0) {
-        SYS_LOG(4, QStringLiteral("The single-instance socket cannot be opened: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("The single-instance socket cannot be opened: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
         if (rc == 0)
             ::unlink(addr.sun_path);
         ::close(fd);
@@ -232,11 +232,11 @@ void SingleApplication::ActivateWindow()
     // Before login (or after a logout) the login side is what the user sees.
     QWidget* shown = BringToFront(pActiveWindow);
     if (!shown)
-        SYS_LOG(2, QStringLiteral("Another launch knocked: no window to bring forward"));
+        SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Another launch knocked: no window to bring forward"));
     else if (pActiveWindow && shown == pActiveWindow->window())
-        SYS_LOG(2, QStringLiteral("Another launch knocked: main window activated"));
+        SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Another launch knocked: main window activated"));
     else
-        SYS_LOG(2, QStringLiteral("Another launch knocked: login window brought forward"));
+        SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Another launch knocked: login window brought forward"));
 }
 
 QWidget* SingleApplication::BringToFront(QWidget* pWindow)

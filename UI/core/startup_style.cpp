@@ -238,7 +238,7 @@ void WriteStartupRules(const QString& strFile, const QByteArray& key, const QStr
         if (out.status() == QDataStream::Ok && file.commit())
             return;
     }
-    SYS_LOG(3, QStringLiteral("Cannot keep the start-up style rules [%1]").arg(strFile));
+    SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Cannot keep the start-up style rules [%1]").arg(strFile));
 }
 
 } // namespace

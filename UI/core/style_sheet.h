@@ -2,6 +2,8 @@
 // The numbered style table: every theme-dependent look of the client (style
 // snippets, colours and picture paths) by style id, for the skin in force.
 
+#include "core/style_ids.h"
+
 #include <QtCore/QMap>
 #include <QtCore/QString>
 #include <QtGui/QColor>

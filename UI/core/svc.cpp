@@ -1,9 +1,9 @@
 #include "core/svc.h"
 
-#include "core/pop_info.h"
+#include "core/notice.h"
 #include "core/txterrcode.h"
 
 void ShowSvcError(int nCode)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode)));
+    ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(nCode));
 }

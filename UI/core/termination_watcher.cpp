@@ -19,7 +19,7 @@ TerminationWatcher::TerminationWatcher(QObject* parent) : QObject(parent)
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     m_fd = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
     if (m_fd < 0) {
-        SYS_LOG(4, QStringLiteral("Termination signals cannot be watched"));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Termination signals cannot be watched"));
         return;
     }
     m_pNotifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
@@ -36,7 +36,7 @@ void TerminationWatcher::OnSignalReady()
 {
     signalfd_siginfo info;
     while (read(m_fd, &info, sizeof(info)) == static_cast<ssize_t>(sizeof(info))) {
-        SYS_LOG(2, QStringLiteral("Termination signal [%1]: closing").arg(info.ssi_signo));
+        SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Termination signal [%1]: closing").arg(info.ssi_signo));
         emit terminationRequested(static_cast<int>(info.ssi_signo));
     }
 }

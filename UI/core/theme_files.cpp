@@ -51,7 +51,7 @@ void WriteCachedStyleSheet(const QString& strFile, const QByteArray& key, const 
     if (!cache.open(QIODevice::WriteOnly) || cache.write(key) < 0
         || cache.write(reinterpret_cast<const char*>(strText.constData()), qint64(strText.size()) * qint64(sizeof(QChar))) < 0
         || !cache.commit())
-        SYS_LOG(3, QStringLiteral("Cannot keep the style sheet [%1]").arg(strFile));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Cannot keep the style sheet [%1]").arg(strFile));
 }
 
 // The theme's sheet as written, up to a NUL; false when it cannot be read.
@@ -109,7 +109,7 @@ void RecolourSvgPictures(const QString& strModuleDir, const QString& strSkin, co
             continue;
         QFile source(sourceDir + name);
         if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            SYS_LOG(4, QStringLiteral("svg image open(read):%1 failed").arg(name));
+            SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("svg image open(read):%1 failed").arg(name));
             continue;
         }
         QString text = QString::fromUtf8(source.readAll());
@@ -126,7 +126,7 @@ void RecolourSvgPictures(const QString& strModuleDir, const QString& strSkin, co
         // picture at that moment never reads it half written.
         QSaveFile copy(target + name);
         if (!copy.open(QIODevice::WriteOnly | QIODevice::Text) || copy.write(recoloured) < 0 || !copy.commit()) {
-            SYS_LOG(4, QStringLiteral("svg image copy:%1 failed").arg(name));
+            SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("svg image copy:%1 failed").arg(name));
             continue;
         }
         QFile::setPermissions(target + name, QFile::ReadOwner | QFile::WriteOwner);

@@ -38,7 +38,7 @@ bool CheckField(const QString& strField)
 {
     if (TxtRc::IsLogField(strField))
         return true;
-    SYS_LOG_AT(3, kSource, __LINE__, QStringLiteral("Invalid log field [%1]").arg(strField));
+    SYS_LOG_AT(LOG_LEVEL_INVALID, kSource, __LINE__, QStringLiteral("Invalid log field [%1]").arg(strField));
     return false;
 }
 
@@ -182,7 +182,7 @@ QString TxtRc::GetIdTypeText(int nType)
     case 3: return tr("Driver's License");
     case 99: return tr("Other");
     default:
-        SYS_LOG_AT(3, kSource, __LINE__, QStringLiteral("Invalid ID type [%1]").arg(nType));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kSource, __LINE__, QStringLiteral("Invalid ID type [%1]").arg(nType));
         return tr("Other");
     }
 }
@@ -321,7 +321,7 @@ void TxtRc::GetDevTimeCfg(qint64 lId, CDevTimeCfg& oCfg)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->DevGetTimeCfg(lId, cfg) : kSvcMissing;
     if (rc != 0) {
-        SYS_LOG_AT(4, kSource, __LINE__, QStringLiteral("DevGetTimeCfg failed [%1] [%2]").arg(lId).arg(rc));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kSource, __LINE__, QStringLiteral("DevGetTimeCfg failed [%1] [%2]").arg(lId).arg(rc));
         oCfg = CDevTimeCfg(); // without settings the device counts as on the local clock
         return;
     }

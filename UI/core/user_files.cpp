@@ -22,7 +22,7 @@ QString PrivateDir(const QString& strPath)
         if (QDir().mkpath(path))
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         else
-            SYS_LOG(4, QStringLiteral("Cannot create folder [%1]").arg(path));
+            SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Cannot create folder [%1]").arg(path));
     }
     return path + QLatin1Char('/');
 }
@@ -50,10 +50,10 @@ bool AdoptLoginHistory(const QString& strOldFile, const QString& strNewFile)
     ini.setValue(QLatin1String(kServersKey), servers);
     ini.sync();
     if (ini.status() != QSettings::NoError) {
-        SYS_LOG(4, QStringLiteral("Cannot write the login history [%1]").arg(strNewFile));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Cannot write the login history [%1]").arg(strNewFile));
         return false;
     }
-    SYS_LOG(2, QStringLiteral("Login history taken over from [%1]").arg(strOldFile));
+    SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Login history taken over from [%1]").arg(strOldFile));
     return true;
 }
 

@@ -2,7 +2,7 @@
 // tabs (each loads once per camera), the preview's end and closing.
 #include "cdevencodecfg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/widgettitle.h"
@@ -82,7 +82,7 @@ CDevEncodeCfg::~CDevEncodeCfg()
 
 void CDevEncodeCfg::ShowError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText, QString(), -1, QString(), CFaceRecordLogInfo()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText, QString(), -1, QString(), CFaceRecordLogInfo()));
 }
 
 void CDevEncodeCfg::SetDevice(const CDeviceBean& oDev)

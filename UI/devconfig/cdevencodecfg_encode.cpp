@@ -3,7 +3,7 @@
 // resolution, frame rate or Smart Codec change; Save writes all streams.
 #include "cdevencodecfg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "framework/mymessagbox.h"
 #include "widgets/custombasecombobox.h"
@@ -428,7 +428,7 @@ void CDevEncodeCfg::onSubStateChanged(bool bChecked)
     if (bChecked) {
         sub.content->show();
     } else if (third.enable->IsChecked()) {
-        if (MyMessagBox::ShowMessage(1, tr("This operation will also disable the third stream. Continue?"), QString(), QString()) != 1) {
+        if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("This operation will also disable the third stream. Continue?"), QString(), QString()) != 1) {
             sub.enable->SetChecked(true);
             return;
         }
@@ -486,7 +486,7 @@ void CDevEncodeCfg::SaveEncodeInfo()
     if (rc != 0)
         ShowError(tr("Configuration Failed."));
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Configuration succeeded"), QString(), -1, QString(), CFaceRecordLogInfo()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Configuration succeeded"), QString(), -1, QString(), CFaceRecordLogInfo()));
 }
 
 void CDevEncodeCfg::on_oEncodeCfgBtn_clicked()

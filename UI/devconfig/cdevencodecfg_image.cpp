@@ -2,7 +2,7 @@
 // change written at once (a slider drag once, when the handle is let go).
 #include "cdevencodecfg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/sliderdisplay.h"

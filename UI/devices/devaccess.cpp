@@ -2,7 +2,7 @@
 // operations.
 #include "devaccess.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "devices/devaddthread.h"
@@ -37,12 +37,12 @@ bool IsOtherCloudKind(long long nKind)
 
 void AccessError(const QString& text)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, text));
 }
 
 void AccessInformation(const QString& text)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, text));
 }
 
 } // namespace
@@ -209,7 +209,7 @@ void DevAccess::slotSubscribeAlarmOverLimit(DEV_ID lDevId)
     if (!window()->isActiveWindow())
         return;
     const int answer = MyMessagBox::ShowMessage(
-        1, tr("The device has been added on multiple clients. You can continue adding the device but cannot view pass-through "
+        MSGBOX_YES_NO, tr("The device has been added on multiple clients. You can continue adding the device but cannot view pass-through "
               "records on the realtime monitoring page. Still add the device?"));
     if (answer == 0) {
         if (CServiceManager* svc = Svc())
@@ -300,7 +300,7 @@ void DevAccess::slotDelAccessDev()
         AccessError(tr("Please select at least one device."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. Continue?"), QString(), QString()) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting the device may affect existing services. Continue?"), QString(), QString()) != 1)
         return;
     StartTask(new DevDeleteThread(m_pModel->Checked()));
     m_pModel->ClearChecked();
@@ -334,7 +334,7 @@ void DevAccess::slotTimeSyncAccessDev()
     }
     const QList<DEV_ID> sync = DevListOps::TimeSyncable(m_pModel->Checked());
     if (!sync.isEmpty()
-        && MyMessagBox::ShowMessage(1, tr("The device time will sync with your PC. Continue?"), QString(), QString()) == 1) {
+        && MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("The device time will sync with your PC. Continue?"), QString(), QString()) == 1) {
         m_pTimeSync->SetDeviceList(sync);
         m_pTimeSync->start(QThread::InheritPriority);
     }

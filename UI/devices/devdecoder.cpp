@@ -1,6 +1,6 @@
 #include "devdecoder.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "devices/devaddthread.h"
@@ -36,12 +36,12 @@ bool IsDecoderSubType(long long nSubType)
 
 void DecoderError(const QString& text)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, text));
 }
 
 void DecoderInformation(const QString& text)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, text));
 }
 
 } // namespace
@@ -264,7 +264,7 @@ void DevDecoder::on_btnDel_clicked()
         DecoderError(tr("Please select one or more devices."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. Continue?"), QString(), QString()) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting the device may affect existing services. Continue?"), QString(), QString()) != 1)
         return;
     std::list<long long> ids(m_pModel->Checked().begin(), m_pModel->Checked().end());
     CServiceManager* svc = Svc();

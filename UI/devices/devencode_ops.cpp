@@ -2,7 +2,7 @@
 // status, configuration, web page, restart, and adding found devices.
 #include "devencode.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "devconfig/cdevencodecfg.h"
 #include "devices/cstatuswindow.h"
@@ -22,12 +22,12 @@ const unsigned int kRightConfig = 0x8000;
 
 void Error(const QString& text)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, text));
 }
 
 void Information(const QString& text)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, text));
 }
 
 } // namespace
@@ -99,7 +99,7 @@ void DevEncode::on_oDelBtn_clicked()
         Error(tr("Please select one or more devices."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. Continue?"), QString(), QString()) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting the device may affect existing services. Continue?"), QString(), QString()) != 1)
         return;
     StartTask(new DevDeleteThread(m_pModel->Checked()));
     m_pModel->ClearChecked();
@@ -150,7 +150,7 @@ void DevEncode::doRestart()
         Error(tr("Please select a device."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Restart the device now?"), QString(), QString()) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Restart the device now?"), QString(), QString()) != 1)
         return;
     std::list<long long> ids(m_pModel->Checked().begin(), m_pModel->Checked().end());
     CServiceManager* svc = Svc();
@@ -171,7 +171,7 @@ void DevEncode::on_btnTimeSync_clicked()
     }
     const QList<DEV_ID> sync = DevListOps::TimeSyncable(m_pModel->Checked());
     if (!sync.isEmpty()
-        && MyMessagBox::ShowMessage(1, tr("The device will sync time with your PC. Continue?"), QString(), QString()) == 1) {
+        && MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("The device will sync time with your PC. Continue?"), QString(), QString()) == 1) {
         m_pTimeSync->SetDeviceList(sync);
         m_pTimeSync->start(QThread::InheritPriority);
     }

@@ -1,6 +1,6 @@
 #include "devencodeinfo.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
@@ -229,7 +229,7 @@ void DevEncodeInfo::reject()
 bool DevEncodeInfo::CheckInput()
 {
     auto refuse = [](const QString& text) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, text));
         return false;
     };
     if (m_bSingle && m_pName->text().isEmpty())
@@ -305,7 +305,7 @@ bool DevEncodeInfo::AddDevices(long long lGroupId)
     const QString reached = tr("The number of encoding devices reached the upper limit.");
     if (m_bSingle) {
         if (count >= limit) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(1, reached));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, reached));
             return false;
         }
         dev.strName = m_pName->text().toUtf8().toStdString();
@@ -321,13 +321,13 @@ bool DevEncodeInfo::AddDevices(long long lGroupId)
     const unsigned int end = m_pEnd->GetULongIp();
     const unsigned long long size = static_cast<unsigned long long>(end) - start + 1;
     if (count >= limit) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, reached));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, reached));
         return false;
     }
     const unsigned long long room = limit - count;
     if (room < size) {
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(1, tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.").arg(limit).arg(room)));
+            PopMsg(MSG_KIND_INFO, tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.").arg(limit).arg(room)));
         return false;
     }
     return StartTask(new DevAddThread(SegmentRecords(dev, start, end, room), lGroupId, static_cast<int>(room)));
@@ -369,7 +369,7 @@ void DevEncodeInfo::OnTaskFinished(int nResult, TaskThread* pThread)
     // The devices the service refused are named by their count and the first reason.
     if (auto* add = qobject_cast<DevAddThread*>(pThread))
         if (add->FailedCount() > 0)
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("%1 device(s) could not be added.").arg(add->FailedCount()) + QLatin1Char(' ')
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("%1 device(s) could not be added.").arg(add->FailedCount()) + QLatin1Char(' ')
                                                           + TxtErrCode::GetInstance()->GetErrText(add->FirstError())));
     accept();
 }

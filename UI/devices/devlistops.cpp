@@ -1,7 +1,7 @@
 #include "devlistops.h"
 #include "ChannelRights.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "devices/devaddthread.h"
@@ -16,7 +16,7 @@ namespace {
 
 void ListOpsError(const QString& text)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, text));
 }
 
 QString ListOpsCodeText(int nCode)

@@ -34,7 +34,7 @@ DevLastLogin Read(int nKind)
         return login;
     std::string plain;
     if (CCommonUtil::ClearTextDecrypt(stored.toUtf8().toStdString(), plain) != 0) {
-        SYS_LOG(4, QStringLiteral("The remembered device password of [%1] could not be read").arg(Group(nKind)));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("The remembered device password of [%1] could not be read").arg(Group(nKind)));
         return login;
     }
     login.strPassword = QString::fromUtf8(plain.c_str());
@@ -50,7 +50,7 @@ bool Save(int nKind, const QString& strUser, const QString& strPassword, bool bR
         const std::string sealed = bRemember ? CCommonUtil::ClearTextEncrypt(strPassword.toUtf8().toStdString()) : std::string();
         if (bRemember && !strPassword.isEmpty() && sealed.empty()) {
             // Never fall back to keeping it readable.
-            SYS_LOG(4, QStringLiteral("A device password could not be sealed; it is not remembered"));
+            SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("A device password could not be sealed; it is not remembered"));
             ini.remove(QStringLiteral("Password"));
         } else if (bRemember) {
             ini.setValue(QStringLiteral("Password"), QString::fromUtf8(sealed.c_str()));

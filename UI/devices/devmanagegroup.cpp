@@ -1,6 +1,6 @@
 #include "devmanagegroup.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -29,7 +29,7 @@ const long kDeleteButton = 1;
 
 void GroupError(const QString& text)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, text));
 }
 
 } // namespace
@@ -191,7 +191,7 @@ void DevManageGroup::ModifyGroup(ORG_ID lGroupId)
 // A refused delete is said; the tree is read again either way.
 void DevManageGroup::DeleteGroup(ORG_ID lGroupId)
 {
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
         return;
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->GroupDelElement(lGroupId) : kSvcMissing;

@@ -1,6 +1,6 @@
 #include "devsearchconfig.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/settingsfile.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
@@ -154,11 +154,11 @@ void DevSearchConfig::on_btnOK_clicked()
     const QString start = m_pStart->GetText();
     const QString end = m_pEnd->GetText();
     if (!IsValidIp(start) || !IsValidIp(end)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, TxtErrCode::GetInstance()->GetErrText(5045)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, TxtErrCode::GetInstance()->GetErrText(5045)));
         return;
     }
     if (m_pStart->GetULongIp() > m_pEnd->GetULongIp()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Start IP cannot be greater than end IP.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Start IP cannot be greater than end IP.")));
         return;
     }
     if (SaveConfig())

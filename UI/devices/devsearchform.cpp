@@ -1,6 +1,6 @@
 #include "devsearchform.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/settingsfile.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -493,7 +493,7 @@ void DevSearchForm::GetCheckedDevices(QList<CDeviceBean>& oList)
         taken.append(row);
     }
     if (oList.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select the desired device to add.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select the desired device to add.")));
         return;
     }
 
@@ -564,7 +564,7 @@ void DevSearchForm::doBrowseWebPage()
     const COnLineDevBean& row = m_listOnline.at(index.row());
     const QUrl url = WebPageUrl(row.strIp, row.nPort);
     if (!url.isValid()) {
-        SYS_LOG(3, QStringLiteral("Invalid web page address [%1:%2]").arg(QString::fromStdString(row.strIp)).arg(row.nPort));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid web page address [%1:%2]").arg(QString::fromStdString(row.strIp)).arg(row.nPort));
         ShowSvcError(5045);
         return;
     }

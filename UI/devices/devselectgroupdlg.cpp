@@ -1,6 +1,6 @@
 #include "devselectgroupdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -92,10 +92,10 @@ DevSelectGroupDlg::DevSelectGroupDlg(QWidget* parent) : DialogEx(parent)
 void DevSelectGroupDlg::StyleDialogTree(TreeViewEx* pTree, bool bArrows)
 {
     auto* delegate = new TreeItemDelegate(bArrows, false, pTree);
-    const QString background = StyleSheet::GetInstance()->GetStyle(94);
+    const QString background = StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND);
     delegate->SetBackgroundColor(true, background);
     pTree->setItemDelegate(delegate);
-    const QString sheet = StyleSheet::GetInstance()->GetStyle(92);
+    const QString sheet = StyleSheet::GetInstance()->GetStyle(STYLE_TREE_SHEET);
     if (!sheet.isEmpty())
         pTree->setStyleSheet(sheet.contains(QLatin1String("%1")) ? sheet.arg(background) : sheet);
 }
@@ -134,8 +134,8 @@ TreeItem* DevSelectGroupDlg::AddGroupNode(TreeModel* pModel, const CGroupBean& o
     record.icon = QStringLiteral(":/piccommon/tree/folder_expand.png");
     if (bButtons) {
         const StyleSheet* style = StyleSheet::GetInstance();
-        record.buttons << TreeButton{0, style->GetStyle(15)} << TreeButton{1, style->GetStyle(18)};
-        record.hoverPictures << style->GetStyle(16) << style->GetStyle(19);
+        record.buttons << TreeButton{0, style->GetStyle(STYLE_PIC_EDIT)} << TreeButton{1, style->GetStyle(STYLE_PIC_DELETE)};
+        record.hoverPictures << style->GetStyle(STYLE_PIC_EDIT_ACTIVE) << style->GetStyle(STYLE_PIC_DELETE_ACTIVE);
     }
     return pModel->AddItem(record, nullptr);
 }
@@ -168,7 +168,7 @@ void DevSelectGroupDlg::on_okBtn_clicked()
 {
     TreeItem* item = m_pTree->GetCurItem();
     if (!item) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a group.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a group.")));
         return;
     }
     lGroupId = item->bean.id.toLongLong();

@@ -172,7 +172,7 @@ QVariant EncodeDevStatusModelEx::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::ForegroundRole) {
         const bool bright = device ? SvcStatusIsOnline(row.oDevice.nStatus) : row.oCamera.nStatus != 0;
-        return StyleSheet::GetInstance()->GetColor(bright ? 556 : 557);
+        return StyleSheet::GetInstance()->GetColor(bright ? STYLE_TABLE_TEXT : STYLE_TABLE_TEXT_DIM);
     }
     if (role == RoleIsDevice)
         return device;
@@ -213,7 +213,7 @@ bool DevStatusTableView::IsStoreHover(int nRow) const
 
 QString DevStatusTableView::GetStoreIcon(int nRow) const
 {
-    return StyleSheet::GetInstance()->GetStyle(IsStoreHover(nRow) ? 72 : 71);
+    return StyleSheet::GetInstance()->GetStyle(IsStoreHover(nRow) ? STYLE_PIC_STORE_DETAILS_HOVER : STYLE_PIC_STORE_DETAILS);
 }
 
 void DevStatusTableView::SetHover(int nRow, bool bHover)
@@ -295,7 +295,7 @@ void DevStatusViewDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem
     }
     const QRect r = option.rect;
     pPainter->save();
-    pPainter->setPen(Color(558));
+    pPainter->setPen(Color(STYLE_TABLE_LINE));
     pPainter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
     pPainter->fillRect(QRect(r.left(), r.top(), r.width(), r.height() - 1), index.data(Qt::BackgroundRole).value<QColor>());
     const QColor fore = index.data(Qt::ForegroundRole).value<QColor>();
@@ -310,7 +310,7 @@ void DevStatusViewDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem
         const int top = r.top() + (r.bottom() - r.top() - 9) / 2;
         const int expand = index.data(RoleExpand).toInt();
         if (expand != 0) {
-            pPainter->setPen(QPen(Color(560), 1));
+            pPainter->setPen(QPen(Color(STYLE_STATUS_LINE), 1));
             pPainter->setBrush(Qt::NoBrush);
             pPainter->drawRect(QRect(QPoint(r.left() + 20, top), QPoint(r.left() + 29, top + 9)));
             pPainter->drawLine(r.left() + 22, top + 5, r.left() + 28, top + 5);
@@ -328,9 +328,9 @@ void DevStatusViewDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem
     case 3: {
         const bool online = index.data(Qt::DisplayRole).toBool();
         const int top = r.top() + (r.bottom() - r.top() - 7) / 2;
-        const QColor mark = Color(online ? 656 : 657);
+        const QColor mark = Color(online ? STYLE_ONLINE : STYLE_OFFLINE);
         pPainter->fillRect(QRect(r.left() + 20, top, 8, 8), mark);
-        drawText(r.left() + 33, online ? tr("Online") : tr("Offline"), Color(online ? 556 : 557));
+        drawText(r.left() + 33, online ? tr("Online") : tr("Offline"), Color(online ? STYLE_TABLE_TEXT : STYLE_TABLE_TEXT_DIM));
         break;
     }
     case 5: {
@@ -338,13 +338,13 @@ void DevStatusViewDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem
         QColor color = fore;
         bool dot = true;
         if (text == QLatin1String("true")) {
-            color = Color(656);
+            color = Color(STYLE_ONLINE);
             shown = tr("Yes");
         } else if (text == QLatin1String("false")) {
-            color = Color(657);
+            color = Color(STYLE_OFFLINE);
             shown = tr("No");
         } else if (text == QLatin1String("NA")) {
-            color = Color(657);
+            color = Color(STYLE_OFFLINE);
             shown = QStringLiteral("--");
         } else {
             dot = false;
@@ -365,9 +365,9 @@ void DevStatusViewDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem
         if (!text.isEmpty() && text.contains(QLatin1String("GB")) && m_pView) {
             const int y = r.top() + (r.bottom() - r.top() - 15) / 2;
             if (m_pView->IsStoreHover(index.row())) {
-                QPen pen(Color(660), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+                QPen pen(Color(STYLE_CHECK_BORDER), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
                 pPainter->setPen(pen);
-                pPainter->setBrush(Color(658));
+                pPainter->setBrush(Color(STYLE_CHECK_FILL));
                 pPainter->drawRect(QRect(QPoint(r.left() + 20, y - 1), QPoint(r.left() + 35, y + 14)));
             }
             pPainter->drawPixmap(r.left() + 20, y, QPixmap(m_pView->GetStoreIcon(index.row())));

@@ -47,7 +47,7 @@ QVariant DeviceTableModel::data(const QModelIndex& index, int role) const
         return CellText(dev, index.column());
     }
     if (role == Qt::ForegroundRole)
-        return StyleSheet::GetInstance()->GetColor(SvcStatusIsOnline(dev.nStatus) ? 556 : 557);
+        return StyleSheet::GetInstance()->GetColor(SvcStatusIsOnline(dev.nStatus) ? STYLE_TABLE_TEXT : STYLE_TABLE_TEXT_DIM);
     return ModelEx::data(index, role);
 }
 

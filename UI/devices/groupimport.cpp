@@ -1,6 +1,6 @@
 #include "groupimport.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -72,7 +72,7 @@ QString CameraIcon(CServiceManager* pSvc, long long lChnId)
     CChannelBean chn;
     if (pSvc->GetChnInfo(lChnId, chn) == 0)
         return TxtRc::GetChnIcon(chn);
-    return StyleSheet::GetInstance()->GetStyle(194);
+    return StyleSheet::GetInstance()->GetStyle(STYLE_PIC_CHN_VIDEO);
 }
 
 const QSize kTreeMinimum(180, 150);
@@ -256,7 +256,7 @@ void GroupImport::LoadDevTree()
         } else if (IsCameraKind(dev.nDevSubType)) {
             parent = ipc;
             if (list.size() >= 2)
-                parent = AddImportFolder(m_pDevModel, name, StyleSheet::GetInstance()->GetStyle(cloud ? 196 : 194), ipc);
+                parent = AddImportFolder(m_pDevModel, name, StyleSheet::GetInstance()->GetStyle(cloud ? STYLE_PIC_CHN_VIDEO_CLOUD : STYLE_PIC_CHN_VIDEO), ipc);
         } else if (dev.nDevSubType == DEV_SUB_TYPE_ACCESS) {
             parent = access;
         }
@@ -295,9 +295,9 @@ void GroupImport::LoadGroupTree()
                        CameraIcon(svc, cam.lChnId));
             if (IsCloudKind(dev.nDevSubType))
                 node.overlayIcons << QLatin1String(kCloudSign);
-            node.buttons << TreeButton{int(kImportRenameButton), style->GetStyle(15)}
-                         << TreeButton{int(kImportDeleteButton), style->GetStyle(18)};
-            node.hoverPictures << style->GetStyle(16) << style->GetStyle(19);
+            node.buttons << TreeButton{int(kImportRenameButton), style->GetStyle(STYLE_PIC_EDIT)}
+                         << TreeButton{int(kImportDeleteButton), style->GetStyle(STYLE_PIC_DELETE)};
+            node.hoverPictures << style->GetStyle(STYLE_PIC_EDIT_ACTIVE) << style->GetStyle(STYLE_PIC_DELETE_ACTIVE);
             m_pGroupModel->AddItem(node, groupNode);
         }
     }
@@ -379,7 +379,7 @@ void GroupImport::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
     if (!svc)
         return;
     if (lBtnId == kImportDeleteButton) {
-        if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
+        if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
             return;
         std::list<long long> ids{cameraId};
         if (const int rc = svc->GroupDeleteCamera(ids))

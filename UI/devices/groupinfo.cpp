@@ -1,6 +1,6 @@
 #include "groupinfo.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
@@ -83,7 +83,7 @@ QString GroupInfo::GetName() const
 void GroupInfo::on_oOkBtn_clicked()
 {
     if (m_pName->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The name cannot be empty.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The name cannot be empty.")));
         return;
     }
     accept();

@@ -1,6 +1,6 @@
 #include "groupshowdev.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "devices/devlistframe.h"
@@ -31,7 +31,7 @@ const int kGroupStatusColumn = 3;
 
 void GroupTableError(const QString& text)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, text));
 }
 
 // A row shows its camera's status as the live tree does: a camera that failed
@@ -253,7 +253,7 @@ void GroupShowDev::on_oGroupDelBtn_clicked()
         GroupTableError(tr("Please select one or more devices."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting a device may affect existing services. Continue?"), QString(), QString()) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting a device may affect existing services. Continue?"), QString(), QString()) != 1)
         return;
     std::list<long long> ids(m_pModel->Checked().begin(), m_pModel->Checked().end());
     CServiceManager* svc = Svc();

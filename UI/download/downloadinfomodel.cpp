@@ -37,7 +37,7 @@ void RecordDownloadDelegate::paint(QPainter* pPainter, const QStyleOptionViewIte
         return;
     const DownloadTaskItem& item = m_pList->at(index.row());
     pPainter->save();
-    pPainter->setPen(StyleSheet::GetInstance()->GetColor(556));
+    pPainter->setPen(StyleSheet::GetInstance()->GetColor(STYLE_TABLE_TEXT));
     switch (index.column()) {
     case DownloadInfoModel::ColFile: PaintFileName(pPainter, option.rect, item); break;
     case DownloadInfoModel::ColTime: PaintTimeRange(pPainter, option.rect, item); break;
@@ -90,7 +90,7 @@ void RecordDownloadDelegate::PaintProgress(QPainter* pPainter, const QRect& r, c
     bar.text = QString::number(t.nProgress) + QLatin1Char('%');
     bar.textAlignment = Qt::AlignCenter;
     bar.textVisible = true;
-    bar.palette.setColor(QPalette::Text, QColor(StyleSheet::GetInstance()->GetStyle(t.nProgress < 50 ? 75 : 76)));
+    bar.palette.setColor(QPalette::Text, QColor(StyleSheet::GetInstance()->GetStyle(t.nProgress < 50 ? STYLE_PROGRESS_TEXT : STYLE_PROGRESS_TEXT_ON_BAR)));
     QApplication::style()->drawControl(QStyle::CE_ProgressBar, &bar, pPainter, s_pBar);
     const QRect below(QPoint(r.left() + 20, r.top() + 22), QPoint(r.right(), r.bottom()));
     const QString text = t.nState == DOWNLOAD_STATE_FAILED

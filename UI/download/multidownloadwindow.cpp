@@ -1,7 +1,7 @@
 #include "multidownloadwindow.h"
 #include "byfileitem.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/widgettitle.h"
@@ -407,7 +407,7 @@ void MultiDownloadWindow::LimitSelectedChannels(const QList<CHN_ID>& checked)
             m_listKept = kept;
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
     m_listKept = kept;
     QList<qint64> ids;
     for (CHN_ID id : m_listKept)
@@ -456,7 +456,7 @@ QList<CHN_ID> MultiDownloadWindow::GetSearchChannels()
     else
         oCollect->GetCheckedChnList(channels, false);
     if (channels.size() > kMaxChannels) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
         channels = channels.mid(0, kMaxChannels);
     }
     return channels;
@@ -465,11 +465,11 @@ QList<CHN_ID> MultiDownloadWindow::GetSearchChannels()
 int MultiDownloadWindow::CheckSearchTime(long long nBegin, long long nEnd, long long nMaxSpan)
 {
     if (nBegin >= nEnd) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The start time should be earlier than the end time.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The start time should be earlier than the end time.")));
         return 0;
     }
     if (nEnd - nBegin > nMaxSpan) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The search time should not exceed one week.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The search time should not exceed one week.")));
         return 0;
     }
     return 1;
@@ -479,7 +479,7 @@ void MultiDownloadWindow::on_btnSearch_clicked()
 {
     const QList<CHN_ID> channels = GetSearchChannels();
     if (channels.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select video channels.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select video channels.")));
         return;
     }
     const QDateTime begin = oStartTime->dateTime();
@@ -532,7 +532,7 @@ void MultiDownloadWindow::OnTaskFinished(int, TaskThread* pThread)
     if (search->Found())
         ShowTimeRange(search->Begin(), search->End());
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No recording.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No recording.")));
     m_mapResult = search->Results();
     FillFileTable();
     oGroupPanel->ClearChecked();
@@ -663,14 +663,14 @@ int StartDownload(CHN_ID lChnId, int nSrc, int nType, long long nBegin, long lon
 int MultiDownloadWindow::DownloadByTime(int nSpeed, int* pFailed, bool* pStop)
 {
     if (!RangeShown()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please search first.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please search first.")));
         *pStop = true;
         return 0;
     }
     const QDateTime begin = QDateTime::fromString(lineEdit_start->text(), kRangeFormat);
     const QDateTime end = QDateTime::fromString(lineEdit_end->text(), kRangeFormat);
     if (!begin.isValid() || !end.isValid() || begin >= end) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The start time should be earlier than the end time.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The start time should be earlier than the end time.")));
         *pStop = true;
         return 0;
     }
@@ -696,7 +696,7 @@ int MultiDownloadWindow::DownloadByFile(int nSpeed, int* pFailed)
         started += StartDownload(chn, m_nRecordSrc, static_cast<int>(type), begin, end, nSpeed, pFailed);
     }
     if (asked == 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
     return started;
 }
 

@@ -1,6 +1,6 @@
 #include "recordcut.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
@@ -154,7 +154,7 @@ void RecordCut::onBtnOkClicked()
     const N_TIME_T begin = TxtRc::SwitchTimeToDev(lChnId, oStartTime->dateTime(), kCutTimeSrc);
     const N_TIME_T end = TxtRc::SwitchTimeToDev(lChnId, oEndTime->dateTime(), kCutTimeSrc);
     if (begin >= end) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The start time should be earlier than the end time.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The start time should be earlier than the end time.")));
         return;
     }
     CServiceManager* svc = Svc();

@@ -1,7 +1,7 @@
 #include "recorddownload.h"
 #include "byfileitem.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
@@ -455,7 +455,7 @@ int RecordDownload::DownloadByFile(int nSpeed, int* pFailed)
         long long chn = 0, begin = 0, end = 0, type = 0, src = 0;
         if (!RdValue(FileTableWdt, row, 1, chn) || !RdValue(FileTableWdt, row, 2, begin) || !RdValue(FileTableWdt, row, 3, end)
             || !RdValue(FileTableWdt, row, 5, type) || !RdValue(FileTableWdt, row, 6, src)) {
-            SYS_LOG_AT(4, kRdSource, __LINE__, QStringLiteral("pItem is null"));
+            SYS_LOG_AT(LOG_LEVEL_FAILED, kRdSource, __LINE__, QStringLiteral("pItem is null"));
             break;
         }
         started += Start(chn, static_cast<int>(src), static_cast<int>(type), begin, end, nSpeed, pFailed) ? 1 : 0;
@@ -472,13 +472,13 @@ int RecordDownload::DownloadByTime(int nSpeed, int* pFailed, bool* pStop)
         auto* from = qobject_cast<CustomDateTimeEdit*>(TimeTableWdt->GetCellWidget(row, 1));
         auto* to = qobject_cast<CustomDateTimeEdit*>(TimeTableWdt->GetCellWidget(row, 2));
         if (!from || !to) {
-            SYS_LOG_AT(4, kRdSource, __LINE__, QStringLiteral("pDateTime is null"));
+            SYS_LOG_AT(LOG_LEVEL_FAILED, kRdSource, __LINE__, QStringLiteral("pDateTime is null"));
             break;
         }
         const N_TIME_T begin = TxtRc::SwitchTimeToDev(lPaneChnId, from->dateTime(), kRdTimeSrc);
         const N_TIME_T end = TxtRc::SwitchTimeToDev(lPaneChnId, to->dateTime(), kRdTimeSrc);
         if (begin >= end) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The start time should be earlier than the end time.")));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The start time should be earlier than the end time.")));
             *pStop = true;
             break;
         }
@@ -542,7 +542,7 @@ void RecordDownload::OnDownBtnClicked()
         SaveDownloadSpeed(speed);
         accept();
     } else if (!stopped && failed == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
     }
 }
 

@@ -272,12 +272,12 @@ void UpgradeDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opti
     StyleSheet* styles = StyleSheet::GetInstance();
     const QRect r = option.rect;
     const QRect back(r.left() - 40, r.top(), r.width() + 40, r.height());
-    const int fill = (option.state & QStyle::State_Selected) ? 430 : ((option.state & QStyle::State_MouseOver) ? 429 : 428);
+    const int fill = (option.state & QStyle::State_Selected) ? STYLE_TASK_ROW_SELECTED : ((option.state & QStyle::State_MouseOver) ? STYLE_TASK_ROW_HOVER : STYLE_TASK_ROW);
     pPainter->save();
     pPainter->fillRect(back, QColor(styles->GetStyle(fill)));
-    pPainter->setPen(styles->GetColor(558));
+    pPainter->setPen(styles->GetColor(STYLE_TABLE_LINE));
     pPainter->drawLine(back.bottomLeft(), back.bottomRight());
-    pPainter->setPen(QColor(styles->GetStyle(431)));
+    pPainter->setPen(QColor(styles->GetStyle(STYLE_TASK_TEXT)));
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     pPainter->drawText(QRect(QPoint(r.left(), r.top()), QPoint(r.left() + 350, r.top() + kRowHeight)), flags, item->strName);
     pPainter->drawText(QRect(QPoint(r.right() - 232, r.top()), QPoint(r.right() - 32, r.bottom())), flags, item->strStatus);
@@ -290,13 +290,13 @@ void UpgradeDelegate::PaintTaskRow(QPainter* pPainter, const QStyleOptionViewIte
     const QRect r = option.rect;
     const QRect back(r.left() - 40, r.top(), r.width() + 40, r.height());
     pPainter->save();
-    pPainter->fillRect(back, styles->GetColor(432));
-    pPainter->setPen(styles->GetColor(558));
+    pPainter->fillRect(back, styles->GetColor(STYLE_TASK_BACKGROUND));
+    pPainter->setPen(styles->GetColor(STYLE_TABLE_LINE));
     pPainter->drawLine(back.bottomLeft(), back.bottomRight());
-    const QPixmap arrow(styles->GetStyle(task.bExpanded ? 158 : 157));
+    const QPixmap arrow(styles->GetStyle(task.bExpanded ? STYLE_PIC_NODE_UNFOLDED : STYLE_PIC_NODE_FOLDED));
     if (!arrow.isNull())
         pPainter->drawPixmap(r.left() - 20, r.top() + (r.bottom() - r.top() - 23) / 2, arrow);
-    pPainter->setPen(QColor(styles->GetStyle(433)));
+    pPainter->setPen(QColor(styles->GetStyle(STYLE_TASK_DETAIL_TEXT)));
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     if (task.nTaskKind == 2)
         pPainter->drawText(r, flags, tr("Recording Schedule Configuration(") + QString::number(task.ChildCount()) + tr(" Items)"));
@@ -319,7 +319,7 @@ void UpgradeDelegate::PaintTaskRow(QPainter* pPainter, const QStyleOptionViewIte
         bar.text = QString::number(average) + QLatin1Char('%');
         bar.textVisible = true;
         bar.textAlignment = Qt::AlignCenter;
-        const QColor text(styles->GetStyle(average < 50 ? 75 : 76));
+        const QColor text(styles->GetStyle(average < 50 ? STYLE_PROGRESS_TEXT : STYLE_PROGRESS_TEXT_ON_BAR));
         bar.palette.setColor(QPalette::Text, text);
         QApplication::style()->drawControl(QStyle::CE_ProgressBar, &bar, pPainter, s_pBar);
     } else {
@@ -331,11 +331,11 @@ void UpgradeDelegate::PaintTaskRow(QPainter* pPainter, const QStyleOptionViewIte
         const QRect box(QPoint(r.right() - 24, b), QPoint(r.right() - 1, b + 23));
         const bool hover = option.state & QStyle::State_MouseOver;
         if (hover) {
-            pPainter->fillRect(box, styles->GetColor(658));
-            pPainter->setPen(QPen(styles->GetColor(660), 1, Qt::SolidLine));
+            pPainter->fillRect(box, styles->GetColor(STYLE_CHECK_FILL));
+            pPainter->setPen(QPen(styles->GetColor(STYLE_CHECK_BORDER), 1, Qt::SolidLine));
             pPainter->drawRect(box);
         }
-        const QPixmap stop(styles->GetStyle(hover ? 415 : 414));
+        const QPixmap stop(styles->GetStyle(hover ? STYLE_PIC_DOWNLOAD_STOP_HOVER : STYLE_PIC_DOWNLOAD_STOP));
         if (!stop.isNull())
             pPainter->drawPixmap(box, stop);
     }

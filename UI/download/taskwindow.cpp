@@ -2,7 +2,7 @@
 #include "downloadinfomodel.h"
 #include "tasktreemodel.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -305,7 +305,7 @@ void TaskWindow::onEventReport(CEventBean* pEvent)
     case kKindBatchStarted: {
         std::unique_ptr<BatchStarted> started(reinterpret_cast<BatchStarted*>(pEvent->lParam2));
         if (!discarding) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(3, tr("Started to configure recording schedules."), QString(), 2));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_TASK, tr("Started to configure recording schedules."), QString(), 2));
             AddBatchConfigTask(static_cast<int>(pEvent->lParam1), started->devices);
         }
         return;
@@ -328,7 +328,7 @@ DownloadTaskItem* TaskWindow::FindTask(int nTaskId)
     return nullptr;
 }
 
-void TaskWindow::ShowTaskMessage(const QString& strText) { PopInfo::GetInstance()->ShowMsg(PopMsg(3, strText, QString(), 1)); }
+void TaskWindow::ShowTaskMessage(const QString& strText) { PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_TASK, strText, QString(), 1)); }
 
 void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
 {
@@ -340,7 +340,7 @@ void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
         else if (task.nState == DOWNLOAD_STATE_DONE)
             ShowTaskMessage(tr("Recording download(%1) completed.").arg(item->strChnName));
         else if (task.nState == DOWNLOAD_STATE_FAILED && before != DOWNLOAD_STATE_STOPPED)
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Recording download(%1) failed: %2")
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Recording download(%1) failed: %2")
                                                           .arg(item->strChnName, TxtErrCode::GetInstance()->GetErrText(task.nReserved1))));
         if (before == DownloadTaskRules::ListState(task.nState)) {
             // Progress: the row changes in place, the lists stay as they are.
@@ -591,7 +591,7 @@ void TaskWindow::slotPlay()
         return;
     const QString path = FolderPath(item->task) + item->task.strFileName;
     if (!QFileInfo(path).isFile() || !OpenLocalUrl(path))
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to open.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to open.")));
 }
 
 void TaskWindow::slotStopDownload()
@@ -613,7 +613,7 @@ void TaskWindow::Restart(const CDownloadTaskBean& task)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AvRecordReDownload(copy) : SVC_ERR_NOT_SUPPORTED;
     if (rc != 0) // the task stays as it was; say why instead of nothing happening
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
 }
 
 void TaskWindow::slotStartDownload()
@@ -625,7 +625,7 @@ void TaskWindow::slotStartDownload()
 void TaskWindow::OpenFolder(const QString& strFolder)
 {
     if (!OpenLocalUrl(strFolder))
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to open.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to open.")));
 }
 
 void TaskWindow::slotOpen()
@@ -680,7 +680,7 @@ void TaskWindow::slotDelete()
 void TaskWindow::on_btnTaskStatusOperate_clicked()
 {
     if (m_pModel->Checked().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one record.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one record.")));
         return;
     }
     switch (m_nChosenState) {

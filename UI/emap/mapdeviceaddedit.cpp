@@ -3,7 +3,7 @@
 #include "emap/mappicmanage.h"
 #include "emap/mappointedit.h"
 #include "emap/mapzoneedit.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-const int kStylePanelBackground = 584;
 const unsigned kAllChannels = 0xFFFFFFFFu;
 
 DEV_ID DeviceOfChannel(CHN_ID lChnId)
@@ -97,7 +96,7 @@ void MapCfgVideoPanel::onTreeItemLeftClicked(long lBtnId, QModelIndex& index)
         return;
     TreeItem* item = m_model->ItemOf(index);
     if (!item) {
-        SYS_LOG_AT(4, "UI/map_deviceaddedit", __LINE__, QStringLiteral("pItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, "UI/map_deviceaddedit", __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     emit select_chn(item->bean.nodeType == TREE_NODE_CHANNEL ? TreeModel::IdOf(item->bean.id) : -1);
@@ -219,7 +218,7 @@ MapDeviceAddEdit::MapDeviceAddEdit(const CEmapPointBean& oZone, DEV_ID lDevId, Q
     SetTitle(tr("Add Map Resource"));
     cbxColor->setView(new QListView(cbxColor));
     setFixedSize(size());
-    const QString background = StyleSheet::GetInstance()->GetStyle(kStylePanelBackground);
+    const QString background = StyleSheet::GetInstance()->GetStyle(STYLE_MAP_PANEL_BACKGROUND);
     for (MapCfgVideoPanel* panel : {oVideoPanel, oAlarmPanel, oAlarmOutputPanel})
         panel->SetBackgroundColor(background);
     panelFrames.at(0)->setObjectName(QStringLiteral("MapVideoFrame"));

@@ -4,7 +4,7 @@
 #include "emap/maprelation.h"
 #include "emap/maptreewdt.h"
 #include "emap/mapwidget.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "video/widgetform.h"
@@ -389,7 +389,7 @@ bool MapForm::LocateChannel(CHN_ID lChnId)
     CEmapPointBean point;
     CServiceManager* svc = Svc();
     if (!svc || svc->EmapGetRelatedPoint(lChnId, point) != SVC_OK) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The channel is not added on any map.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The channel is not added on any map.")));
         return false;
     }
     emit sel_map(point.lMapId);

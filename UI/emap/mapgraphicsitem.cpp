@@ -4,7 +4,7 @@
 #include "emap/mappointedit.h"
 #include "emap/mapwidget.h"
 #include "core/plain_text.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
@@ -386,12 +386,12 @@ void MapGraphicsItem::preview()
     if (!Online(chn.nStatus)) {
         if (pLiveWnd)
             wdtClosedSlot(pLiveWnd);
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(kCameraOffline)));
+        ShowSvcError(kCameraOffline);
         return;
     }
     if (!pLiveWnd) {
         if (pView && pView->GetLiveWndCount() >= kMaxLiveWindows) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Up to %1 channels of live video are allowed.").arg(kMaxLiveWindows)));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Up to %1 channels of live video are allowed.").arg(kMaxLiveWindows)));
             return;
         }
         pLiveWnd = new WidgetForm(true, pView);
@@ -457,6 +457,6 @@ void MapGraphicsItem::closePlayView()
 {
     if (!pLiveWnd)
         return;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("%1 is disconnected from the network.").arg(QString::fromUtf8(oPoint.strName.c_str()))));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("%1 is disconnected from the network.").arg(QString::fromUtf8(oPoint.strName.c_str()))));
     pLiveWnd->close();
 }

@@ -1,7 +1,7 @@
 #include "emap/mappicmanage.h"
 
 #include "core/dialog_folders.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -29,8 +29,6 @@ const int kTileWidth = 174;
 const int kTileHeight = 130;
 const int kBoxWidth = 168;
 const int kBoxHeight = 105;
-const int kStyleDimText = 587;
-const int kStyleAccentText = 588;
 // The file dialog opens where pictures were last chosen from.
 const char kPictureFolder[] = "MapPicture";
 
@@ -135,7 +133,7 @@ MapPicAdd::MapPicAdd(QWidget* parent) : QWidget(parent)
     row->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     column->addLayout(row);
     column->addSpacerItem(new QSpacerItem(20, 15, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(kStyleDimText));
+    m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_DIM_TEXT));
 }
 
 void MapPicAdd::SetText(const QString& strText)
@@ -157,13 +155,13 @@ void MapPicAdd::mousePressEvent(QMouseEvent* event)
 
 void MapPicAdd::enterEvent(QEvent* event)
 {
-    m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(kStyleAccentText));
+    m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_ACCENT_TEXT));
     QWidget::enterEvent(event);
 }
 
 void MapPicAdd::leaveEvent(QEvent* event)
 {
-    m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(kStyleDimText));
+    m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_DIM_TEXT));
     QWidget::leaveEvent(event);
 }
 
@@ -218,7 +216,7 @@ void MapPicManage::InitPicList(qint64 lSelectId)
     for (int row = 0; row < m_pList->count(); ++row) {
         PicListItem* item = PicItem(m_pList->item(row));
         if (!item) {
-            SYS_LOG_AT(4, kLogFile, __LINE__, QStringLiteral("pItem is null"));
+            SYS_LOG_AT(LOG_LEVEL_FAILED, kLogFile, __LINE__, QStringLiteral("pItem is null"));
             continue;
         }
         if (item->lPicId == lSelectId) {
@@ -253,7 +251,7 @@ void MapPicManage::RemovePicItem(qint64 lPicId)
     for (int row = m_pList->count() - 1; row >= 0; --row) {
         PicListItem* item = PicItem(m_pList->item(row));
         if (!item) {
-            SYS_LOG_AT(4, kLogFile, __LINE__, QStringLiteral("pItem is null"));
+            SYS_LOG_AT(LOG_LEVEL_FAILED, kLogFile, __LINE__, QStringLiteral("pItem is null"));
             continue;
         }
         if (item->lPicId == lPicId) {
@@ -281,7 +279,7 @@ void MapPicManage::onItemClicked(QListWidgetItem* pListItem)
 {
     PicListItem* item = PicItem(pListItem);
     if (!item) {
-        SYS_LOG_AT(4, kLogFile, __LINE__, QStringLiteral("pItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kLogFile, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     if (item->lPicId != -1) {
@@ -306,7 +304,7 @@ void MapPicManage::AddPictures(const QStringList& listPath)
         if (!file.open(QIODevice::ReadOnly))
             return;
         if (file.size() > kMaxPictureBytes) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Oversize file. Please use image under 20 M.")));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Oversize file. Please use image under 20 M.")));
             return;
         }
         file.close();
@@ -314,13 +312,13 @@ void MapPicManage::AddPictures(const QStringList& listPath)
         pic.strName = PictureName(path);
         if (pic.strName.size() > kMaxNameLength) {
             PopInfo::GetInstance()->ShowMsg(
-                PopMsg(1, tr("Failed to add image(s) (image name exceeds 64 characters): %1.").arg(pic.strName.left(20) + QStringLiteral("..."))));
+                PopMsg(MSG_KIND_INFO, tr("Failed to add image(s) (image name exceeds 64 characters): %1.").arg(pic.strName.left(20) + QStringLiteral("..."))));
             continue;
         }
         CCommonUtil::ConvertFolderPath(path, pic.strLocalFileName);
         QImage image;
         if (!image.load(pic.strLocalFileName)) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to load the image: %1.").arg(pic.strLocalFileName)));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to load the image: %1.").arg(pic.strLocalFileName)));
             return;
         }
         const int rc = svc ? svc->PicAddElement(pic) : kSvcMissing;
@@ -390,10 +388,10 @@ void MapPicDlg::on_btnDel_clicked()
     QList<qint64> ids;
     m_pPicList->GetSelectedPicIds(ids);
     if (ids.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one picture.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one picture.")));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the picture will also remove all the related maps. Continue?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting the picture will also remove all the related maps. Continue?")) != 1)
         return;
     std::list<CBatchTaskResult> results;
     for (qint64 id : ids) {

@@ -1,6 +1,6 @@
 #include "emap/mappointedit.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/custombasecombobox.h"
@@ -149,7 +149,7 @@ MapPointEdit::~MapPointEdit() = default;
 void MapPointEdit::on_btnOK_clicked()
 {
     if (oNameEdit->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please enter the hot spot name.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the hot spot name.")));
         return;
     }
     m_oPoint.strName = oNameEdit->text().toUtf8().toStdString();

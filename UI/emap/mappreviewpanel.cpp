@@ -9,8 +9,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
-const int kStyleExpandedIcon = 581;
-const int kStyleCollapsedIcon = 582;
 } // namespace
 
 MapPreviewPanel::MapPreviewPanel(QWidget* parent) : QWidget(parent)
@@ -37,8 +35,8 @@ MapPreviewPanel::MapPreviewPanel(QWidget* parent) : QWidget(parent)
 
     m_pNavigator = new MapPrevWdt(this);
     row->insertWidget(1, m_pNavigator);
-    m_iconCollapsed = QIcon(StyleSheet::GetInstance()->GetStyle(kStyleCollapsedIcon));
-    m_iconExpanded = QIcon(StyleSheet::GetInstance()->GetStyle(kStyleExpandedIcon));
+    m_iconCollapsed = QIcon(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_MAP_COLLAPSED));
+    m_iconExpanded = QIcon(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_MAP_EXPANDED));
     m_bExpanded = true;
     pushButton->setIcon(m_iconExpanded);
     m_pNavigator->show();

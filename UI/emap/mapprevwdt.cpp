@@ -13,7 +13,6 @@
 #include <QtWidgets/QStyleOption>
 
 namespace {
-const int kStyleRectColor = 590;
 }
 
 QString MapPrevWdt::ThumbnailPath()
@@ -77,7 +76,7 @@ void MapPrevWdt::paintEvent(QPaintEvent*)
 
 void MapPrevWdt::DrawViewRect(QPainter& painter, double x, double y, double w, double h)
 {
-    const QColor color = StyleSheet::GetInstance()->GetColor(kStyleRectColor);
+    const QColor color = StyleSheet::GetInstance()->GetColor(STYLE_MAP_PREVIEW_RECT);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(color);
     painter.setBrush(Qt::NoBrush);

@@ -1,7 +1,7 @@
 #include "emap/maprelation.h"
 
 #include "emap/mapzoneedit.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -21,8 +21,6 @@
 namespace {
 
 const int kRebuildDelayMs = 500;
-const int kStyleLocate = 585;
-const int kStyleLocateActive = 586;
 // The kinds of hot spot the tree lists, in the order it gathers them.
 const int kListedTypes[] = {CHN_TYPE_VIDEO, CHN_TYPE_ALARM_IN, CHN_TYPE_ALARM_POINT, CHN_TYPE_DOOR, CHN_TYPE_DEVICE,
                             CHN_TYPE_ALARM_OUT};
@@ -161,9 +159,9 @@ TreeItem* MapRelation::CreateNode(const CEmapPointBean& oElement, TreeItem* pPar
     if (m_bReview && oElement.lMapId == m_oCurMap.lId) {
         TreeButton locate;
         locate.id = kLocateButton;
-        locate.picture = StyleSheet::GetInstance()->GetStyle(kStyleLocate);
+        locate.picture = StyleSheet::GetInstance()->GetStyle(STYLE_PIC_LOCATE);
         record.buttons << locate;
-        record.hoverPictures << StyleSheet::GetInstance()->GetStyle(kStyleLocateActive);
+        record.hoverPictures << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_LOCATE_ACTIVE);
     }
     if (zone) {
         record.icon = QStringLiteral(":/piccommon/minibtn/hot_area.png");
@@ -209,7 +207,7 @@ TreeItem* MapRelation::CurrentMapNode()
     // Edit and Delete are for maps: a hot spot is never edited as a zone
     // (its channel link would become a picture id) nor deleted as one.
     if (!item || item->bean.nodeType != TREE_NODE_MAP) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a map first.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a map first.")));
         return nullptr;
     }
     return item;
@@ -233,7 +231,7 @@ void MapRelation::on_btnDel_clicked()
     TreeItem* item = CurrentMapNode();
     if (!item)
         return;
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the map will also remove all the items on it. Continue?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting the map will also remove all the items on it. Continue?")) != 1)
         return;
     const COMMON_ID id = TreeModel::IdOf(item->bean.id);
     std::list<CBatchTaskResult> results{CBatchTaskResult(id, 0)};

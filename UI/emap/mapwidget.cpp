@@ -8,7 +8,7 @@
 #include "emap/mappreviewpanel.h"
 #include "emap/mapscene.h"
 #include "video/widgetform.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -29,7 +29,6 @@
 
 namespace {
 const char kLogFile[] = "UI/mapwidget";
-const int kStyleEmptyMap = 589;
 } // namespace
 
 #define MAP_LOG(level, text) SYS_LOG_AT((level), kLogFile, __LINE__, (text))
@@ -91,7 +90,7 @@ void MapWidget::BuildOverlays()
     m_pEmptyPic->setObjectName(QStringLiteral("MapEmptyPicture"));
     m_pEmptyPic->setFixedSize(200, 140);
     m_pEmptyPic->setAlignment(Qt::AlignCenter);
-    m_pEmptyPic->setPixmap(QPixmap(StyleSheet::GetInstance()->GetStyle(kStyleEmptyMap)));
+    m_pEmptyPic->setPixmap(QPixmap(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_MAP_EMPTY)));
 
     m_pBtnAddMap = new CustomIconBtn(this);
     m_pBtnAddMap->setObjectName(QStringLiteral("btnAddMap"));
@@ -186,7 +185,7 @@ bool MapWidget::LoadMap(COMMON_ID lMapId, bool bReset)
         QImage image;
         if (!image.load(pic.strLocalFileName)) {
             emit current_map(m_oMap);
-            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Failed to load the image: %1.").arg(pic.strLocalFileName)));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to load the image: %1.").arg(pic.strLocalFileName)));
             MAP_LOG(4, QStringLiteral("Load emap pic [%1][%2] failed (path: %3)").arg(pic.strName).arg(pic.lId).arg(pic.strLocalFileName));
             return false;
         }

@@ -10,7 +10,7 @@
 #include "emap/mapscene.h"
 #include "emap/mapselectrect.h"
 #include "emap/mapzoneedit.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/mymessagbox.h"
@@ -41,7 +41,7 @@ qint64 ToId(const QVariant& value)
 bool MapWidget::CanAddSubMap()
 {
     if (m_oMap.nLayer >= 6) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Up to seven layers of maps are allowed.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Up to seven layers of maps are allowed.")));
         return false;
     }
     return true;
@@ -89,7 +89,7 @@ void MapWidget::onEdit()
         chosen = item;
     }
     if (!chosen) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select one hot zone or spot.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one hot zone or spot.")));
         return;
     }
     const CEmapPointBean element = chosen->oPoint;
@@ -116,7 +116,7 @@ void MapWidget::onDel()
 void MapWidget::onDelGrapItem(MapGraphicsItem* pItem)
 {
     if (!pItem) {
-        SYS_LOG_AT(4, "UI/mapwidget", __LINE__, QStringLiteral("grapItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, "UI/mapwidget", __LINE__, QStringLiteral("grapItem is null"));
         return;
     }
     std::list<CBatchTaskResult> zones, points;
@@ -127,10 +127,10 @@ void MapWidget::onDelGrapItem(MapGraphicsItem* pItem)
 void MapWidget::DelItems(std::list<CBatchTaskResult>& listZone, std::list<CBatchTaskResult>& listPoint)
 {
     if (listZone.empty() && listPoint.empty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one hot zone or spot.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one hot zone or spot.")));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
         return;
     CServiceManager* svc = Svc();
     if (!listZone.empty()) {
@@ -321,7 +321,7 @@ void MapWidget::FindItem(COMMON_ID lPointId)
             break;
         }
     if (!found) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The channel is not added on any map.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The channel is not added on any map.")));
         return;
     }
     CServiceManager* svc = Svc();
@@ -409,14 +409,14 @@ void MapWidget::RunAreaBatch()
     switch (action) {
     case MAP_BATCH_LIVE:
         if (open >= MapGraphicsItem::kMaxLiveWindows) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tooMany));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tooMany));
             return;
         }
         for (MapGraphicsItem* item : m_listItems) {
             if (!chosen.contains(item->oPoint.lLinkId) || item->nCurChnType != CHN_TYPE_VIDEO)
                 continue;
             if (open >= MapGraphicsItem::kMaxLiveWindows) {
-                PopInfo::GetInstance()->ShowMsg(PopMsg(0, tooMany));
+                PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tooMany));
                 return;
             }
             item->preview();

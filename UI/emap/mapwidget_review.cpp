@@ -5,7 +5,7 @@
 #include "emap/mapalarmdlg.h"
 #include "emap/mapgraphicsitem.h"
 #include "emap/mapplaybackdlg.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "video/widgetform.h"
@@ -171,7 +171,7 @@ void MapWidget::OnClearAlarm()
         closeAlarmDlg();
         cleared = true;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, cleared ? tr("Alarm cleared successfully.")
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, cleared ? tr("Alarm cleared successfully.")
                                                       : tr("Please select the hot spot(s) where an alarm is being reported.")));
 }
 
@@ -181,14 +181,14 @@ void MapWidget::clearAlarmSlot(MapGraphicsItem* pItem, bool bShowMsg)
     if (!pItem || !svc)
         return;
     if (bShowMsg && !pItem->bAlarm) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select the hot spot(s) where an alarm is being reported.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select the hot spot(s) where an alarm is being reported.")));
         return;
     }
     // The blinking stops with the service's next map alarm event.
     svc->EmapClearAlarm(pItem->oPoint.lId);
     closeAlarmDlg();
     if (bShowMsg)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Alarm cleared successfully.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Alarm cleared successfully.")));
 }
 
 void MapWidget::OnFilterMap()
@@ -246,7 +246,7 @@ void MapWidget::OnDeviceFilter(bool bOn)
 void MapWidget::selectOneSlot(MapGraphicsItem* pItem)
 {
     if (!pItem) {
-        SYS_LOG_AT(4, "UI/mapwidget", __LINE__, QStringLiteral("pItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, "UI/mapwidget", __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     for (MapGraphicsItem* item : m_listItems)
@@ -265,7 +265,7 @@ int MapWidget::GetLiveWndCount() const
 void MapWidget::openVideoSlot(WidgetForm* pWnd, MapGraphicsItem* pItem)
 {
     if (!pItem) {
-        SYS_LOG_AT(4, "UI/mapwidget", __LINE__, QStringLiteral("grapItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, "UI/mapwidget", __LINE__, QStringLiteral("grapItem is null"));
         return;
     }
     emit openVideo(pWnd, viewport()->mapToGlobal(mapFromScene(pItem->scenePos())));

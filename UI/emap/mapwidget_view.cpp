@@ -93,7 +93,7 @@ void MapWidget::hScrollBarValueChanged(int nValue)
     if (m_bBusy)
         return;
     if (m_oMap.lId == -1) {
-        SYS_LOG_AT(3, "UI/mapwidget", __LINE__, QStringLiteral("Invalid hot point [%1]").arg(QString::fromUtf8(m_oMap.strName.c_str())));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, "UI/mapwidget", __LINE__, QStringLiteral("Invalid hot point [%1]").arg(QString::fromUtf8(m_oMap.strName.c_str())));
         return;
     }
     m_oMap.nScrollX = nValue;

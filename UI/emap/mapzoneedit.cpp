@@ -2,7 +2,7 @@
 
 #include "emap/mappicmanage.h"
 #include "emap/mappointedit.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/custombasecombobox.h"
@@ -111,12 +111,12 @@ bool MapZoneEdit::SaveZone(CEmapPointBean& zone, bool bAdd, CustomEdit* nameEdit
 {
     zone.strName = nameEdit->text().toUtf8().toStdString();
     if (zone.strName.empty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please enter the map name.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the map name.")));
         return false;
     }
     const qint64 picId = pics->GetCurPicId();
     if (picId == -1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a picture.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a picture.")));
         return false;
     }
     zone.lLinkId = picId;
@@ -132,7 +132,7 @@ bool MapZoneEdit::SaveZone(CEmapPointBean& zone, bool bAdd, CustomEdit* nameEdit
     }
     QImage image;
     if (!image.load(pic.strLocalFileName)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, bPathInFailure ? tr("Failed to load the image: %1.").arg(pic.strLocalFileName)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, bPathInFailure ? tr("Failed to load the image: %1.").arg(pic.strLocalFileName)
                                                                   : tr("Failed to load the image (insufficient memory).")));
         return false;
     }

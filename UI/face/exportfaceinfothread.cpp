@@ -32,7 +32,7 @@ bool ExportFaceInfoThread::WriteFacePicture(const CFaceInfo& oFace, const QStrin
 {
     strPicPath.clear();
     if (oFace.oPic.baData.isNull() || oFace.oPic.strFileName.isEmpty()) {
-        SYS_LOG_AT(4, kExportSource, __LINE__, QStringLiteral("Create Pic failed [%1]").arg(oFace.lFaceId));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kExportSource, __LINE__, QStringLiteral("Create Pic failed [%1]").arg(oFace.lFaceId));
         return false;
     }
     QString name = FileNames::Clean(QFileInfo(oFace.oPic.strFileName).fileName(), QStringLiteral("face.jpg"));
@@ -48,11 +48,11 @@ bool ExportFaceInfoThread::WriteFacePicture(const CFaceInfo& oFace, const QStrin
     const QString path = FileNames::PathInside(strFolder, name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        SYS_LOG_AT(4, kExportSource, __LINE__, QStringLiteral("Open file [%1] failed").arg(path));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kExportSource, __LINE__, QStringLiteral("Open file [%1] failed").arg(path));
         return false;
     }
     if (file.write(oFace.oPic.baData) != oFace.oPic.baData.size() || !file.flush()) {
-        SYS_LOG_AT(4, kExportSource, __LINE__, QStringLiteral("Write file [%1] failed").arg(path));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kExportSource, __LINE__, QStringLiteral("Write file [%1] failed").arg(path));
         file.remove();
         return false;
     }
@@ -99,7 +99,7 @@ int ExportFaceInfoThread::ExportFaceInfo()
     CsvWriter writer;
     writer.SetUtf8Bom(true);
     if (!writer.Open(m_strFile)) {
-        SYS_LOG_AT(4, kExportSource, __LINE__, QStringLiteral("Open file [%1] failed").arg(m_strFile));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kExportSource, __LINE__, QStringLiteral("Open file [%1] failed").arg(m_strFile));
         return SVC_ERR_FILE_WRITE_FAILED;
     }
     std::list<CCustomProperty> props;
@@ -111,7 +111,7 @@ int ExportFaceInfoThread::ExportFaceInfo()
 
     const QString folder = QFileInfo(m_strFile).absolutePath() + QLatin1Char('/') + kExportImageFolder;
     if (!QDir().mkpath(folder)) {
-        SYS_LOG_AT(4, kExportSource, __LINE__, QStringLiteral("Create folder [%1] failed").arg(folder));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kExportSource, __LINE__, QStringLiteral("Create folder [%1] failed").arg(folder));
         return SVC_ERR_FILE_WRITE_FAILED;
     }
     QSet<QString> taken;
@@ -134,7 +134,7 @@ int ExportFaceInfoThread::ExportFaceInfo()
         }
     }
     if (!writer.Commit()) {
-        SYS_LOG_AT(4, kExportSource, __LINE__, QStringLiteral("Write file [%1] failed: %2").arg(m_strFile, writer.ErrorString()));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kExportSource, __LINE__, QStringLiteral("Write file [%1] failed: %2").arg(m_strFile, writer.ErrorString()));
         return SVC_ERR_FILE_WRITE_FAILED;
     }
     return failedPages > 0 ? SVC_ERR_DB_OPERATION_FAILED : 0;

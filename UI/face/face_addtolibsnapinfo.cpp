@@ -188,7 +188,7 @@ void FaceAddToLibSnapInfo::InitForm()
     int col = 1;
     for (const CCustomProperty& p : props) {
         if (p.lId < 1 || p.lId > 5) {
-            SYS_LOG(3, QStringLiteral("Invalid face custom attribute [%1]").arg(p.lId));
+            SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid face custom attribute [%1]").arg(p.lId));
             continue;
         }
         QLabel* label = m_pCustomLabel[p.lId - 1];
@@ -236,7 +236,7 @@ void FaceAddToLibSnapInfo::ShowPicture()
 {
     QPixmap pix;
     if (!pix.loadFromData(m_oSnapshot.baData))
-        pix.load(StyleSheet::GetInstance()->GetStyle(601));
+        pix.load(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_UNKNOWN_MEMBER));
     if (pix.height() > 0 && labelPic->height() > 0)
         pix = pix.scaled(FitSize(pix.size()), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     labelPic->setPixmap(pix);

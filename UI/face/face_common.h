@@ -2,7 +2,7 @@
 // What the face pages share: the notes they post and how they read the
 // service's device records.
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 
 #include "SvcTypes.h"
 

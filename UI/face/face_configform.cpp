@@ -5,7 +5,7 @@
 #include "face/faceconfigforchndlg.h"
 
 #include "core/plain_text.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
@@ -352,7 +352,7 @@ void FaceConfigForm::on_btnDel_clicked()
         FaceUi::Note(1, tr("Please select at least one monitoring task."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
         return;
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->FaceDeleteTaskInfoList(SelectedChannel(), entries) : kSvcMissing;
@@ -400,7 +400,7 @@ void FaceConfigForm::OnClickDelete()
     const COMMON_ID task = TaskOfButton(sender());
     if (task == -1)
         return;
-    if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Do you want to delete it?")) != 1)
         return;
     std::list<CBatchTaskResult> entries{CBatchTaskResult(task, 0)};
     if (CServiceManager* svc = Svc())

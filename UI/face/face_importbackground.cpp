@@ -79,7 +79,7 @@ bool ImportBackground::ImportFile(const QString& strFileName)
     if (!QFileInfo(strFileName).isFile() || !file.open(QIODevice::ReadOnly)) {
         emit set_progress(100);
         emit show_error_msg(TextInvalidFile());
-        SYS_LOG_AT(4, LogSource(), __LINE__, QStringLiteral("Open file [%1] failed").arg(strFileName));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, LogSource(), __LINE__, QStringLiteral("Open file [%1] failed").arg(strFileName));
         return false;
     }
     m_strCsvFolder = QFileInfo(strFileName).absolutePath() + QLatin1Char('/');
@@ -250,7 +250,7 @@ int ImportFaceBackground::ParseField(int nCol, const QString& strField, CFaceInf
         oFace.oPic.strFileName = CCommonUtil::GetFileName(text);
         return ReadPicture(text, oFace.oPic);
     default:
-        SYS_LOG_AT(3, LogSource(), __LINE__, QStringLiteral("Invalid template col [%1]").arg(nCol));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, LogSource(), __LINE__, QStringLiteral("Invalid template col [%1]").arg(nCol));
         return 0;
     }
 }
@@ -302,14 +302,14 @@ int ImportFaceBackground::WriteFailureRecords(const QList<QStringList>& listFail
     CsvWriter writer;
     writer.SetUtf8Bom(true);
     if (!writer.Open(path)) {
-        SYS_LOG_AT(4, LogSource(), __LINE__, QStringLiteral("Failed to open file."));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, LogSource(), __LINE__, QStringLiteral("Failed to open file."));
         return 0;
     }
     writer.WriteRow(FaceLibForm::GetTemplateHeader(m_vecTemplateCol, props) << tr("Error Info"));
     for (const QStringList& line : listFailure)
         writer.WriteRow(line);
     if (!writer.Commit())
-        SYS_LOG_AT(4, LogSource(), __LINE__, QStringLiteral("Failed to open file."));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, LogSource(), __LINE__, QStringLiteral("Failed to open file."));
     return 0;
 }
 

@@ -3,7 +3,7 @@
 #include "face/face_importbackground.h"
 #include "face/face_libform.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
@@ -236,7 +236,7 @@ void FaceImportDlg::on_btnBrowse_clicked()
 void FaceImportDlg::on_btnUpload_clicked()
 {
     if (lineEdit->text().isEmpty()) {
-        MyMessagBox::ShowMessage(2, tr("Please select the file to import."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("Please select the file to import."));
         return;
     }
     tableWidget->clearContents();
@@ -264,7 +264,7 @@ void FaceImportDlg::StopRunningImport()
 
 void FaceImportDlg::on_btnClose_clicked()
 {
-    if (!m_bIdle && MyMessagBox::ShowMessage(1, tr("Closing the page will stop data import. Continue?")) != 1)
+    if (!m_bIdle && MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Closing the page will stop data import. Continue?")) != 1)
         return;
     StopRunningImport();
     reject();
@@ -286,7 +286,7 @@ void FaceImportDlg::on_btnFailedRecords_clicked()
 
 void FaceImportDlg::OnShowImportMsg(QString strErrMsg)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strErrMsg));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strErrMsg));
 }
 
 QString FaceImportDlg::CellText(int nCol, const CFaceInfo& oFace, const CBatchTaskResult& oResult) const
@@ -334,9 +334,9 @@ void FaceImportDlg::OnShowImportMsg(CFaceInfo* pFaceInfo, CBatchTaskResult* pRes
     std::unique_ptr<CBatchTaskResult> result(pResult);
     if (!face || !result) {
         if (!face)
-            SYS_LOG_AT(4, kImportDlgSource, __LINE__, QStringLiteral("pFaceInfo is null"));
+            SYS_LOG_AT(LOG_LEVEL_FAILED, kImportDlgSource, __LINE__, QStringLiteral("pFaceInfo is null"));
         if (!result)
-            SYS_LOG_AT(4, kImportDlgSource, __LINE__, QStringLiteral("pResult is null"));
+            SYS_LOG_AT(LOG_LEVEL_FAILED, kImportDlgSource, __LINE__, QStringLiteral("pResult is null"));
         return;
     }
     const int row = tableWidget->rowCount();

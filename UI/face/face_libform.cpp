@@ -6,7 +6,7 @@
 #include "face/facelibmemebermodel.h"
 #include "face/faceliblistdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
@@ -370,7 +370,7 @@ QString FaceLibForm::GetIdTypeText(int nIdType)
     case 3: return tr("Driver's License");
     case 99: return tr("Other");
     default:
-        SYS_LOG_AT(3, kSource, __LINE__, QStringLiteral("Invalid ID type [%1]").arg(nIdType));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kSource, __LINE__, QStringLiteral("Invalid ID type [%1]").arg(nIdType));
         return tr("None");
     }
 }
@@ -383,7 +383,7 @@ bool FaceLibForm::CanLeaveSelection()
     GetCheckedFaces(checked);
     if (checked.isEmpty())
         return true;
-    return MyMessagBox::ShowMessage(0, tr("The selected face(s) are not added to the monitoring list. Do you want to cancel the "
+    return MyMessagBox::ShowMessage(MSGBOX_OK_CANCEL, tr("The selected face(s) are not added to the monitoring list. Do you want to cancel the "
                                           "selection and continue the current operation?")) == 1;
 }
 
@@ -464,7 +464,7 @@ void FaceLibForm::on_btnRemove_clicked()
 {
     CServiceManager* svc = Svc();
     if (!svc || svc->isFaceLibMonitor(lCurLibId)) {
-        MyMessagBox::ShowMessage(2, tr("This face library is in use for monitoring and you cannot remove face(s) from it."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("This face library is in use for monitoring and you cannot remove face(s) from it."));
         return;
     }
     QList<COMMON_ID> checked;
@@ -473,7 +473,7 @@ void FaceLibForm::on_btnRemove_clicked()
         FaceUi::Note(0, tr("Please select at least one item."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Do you want to remove face(s) from the library?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Do you want to remove face(s) from the library?")) != 1)
         return;
     std::list<long long> faces(checked.begin(), checked.end());
     std::list<CBatchTaskResult> results;
@@ -526,7 +526,7 @@ void FaceLibForm::on_btnBatchAdd_clicked()
 {
     CServiceManager* svc = Svc();
     if (!svc || svc->isFaceLibMonitor(lCurLibId)) {
-        MyMessagBox::ShowMessage(2, tr("This face library is in use for monitoring and cannot be edited."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("This face library is in use for monitoring and cannot be edited."));
         return;
     }
     FaceLibListDlg libDlg(lCurLibId);

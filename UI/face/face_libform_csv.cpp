@@ -55,7 +55,7 @@ QString FaceLibForm::GetTemplateColText(int nCol)
     case 10: return tr("Remarks");
     case 11: return tr("Image Path");
     default:
-        SYS_LOG_AT(3, kCsvSource, __LINE__, QStringLiteral("Invalid template col [%1]").arg(nCol));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kCsvSource, __LINE__, QStringLiteral("Invalid template col [%1]").arg(nCol));
         return QString();
     }
 }
@@ -99,7 +99,7 @@ QString FaceLibForm::GetFaceTypeText(int nType)
     case 0: return tr("Whitelist");
     case 1: return tr("Blacklist");
     default:
-        SYS_LOG_AT(3, kCsvSource, __LINE__, QStringLiteral("Invalid face type [%1]").arg(nType));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kCsvSource, __LINE__, QStringLiteral("Invalid face type [%1]").arg(nType));
         return QString();
     }
 }
@@ -189,7 +189,7 @@ void FaceLibForm::on_btnImport_clicked()
 {
     CServiceManager* svc = Svc();
     if (!svc || svc->isFaceLibMonitor(lCurLibId)) {
-        MyMessagBox::ShowMessage(2, tr("This face library is in use for monitoring and cannot be edited."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("This face library is in use for monitoring and cannot be edited."));
         return;
     }
     FaceImportDlg importDlg(lCurLibId, false, vecTemplateCol, this);

@@ -8,7 +8,7 @@
 #include "face/faceshowpictruewdt.h"
 #include "face/facewipeindlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "framework/commonpagewdt.h"
@@ -293,7 +293,7 @@ void FaceLibForm::slot_OnEditFaceInfo(COMMON_ID lFaceId)
             return;
         }
     }
-    MyMessagBox::ShowMessage(2, tr("No matches found."));
+    MyMessagBox::ShowMessage(MSGBOX_OK, tr("No matches found."));
 }
 
 const CFaceInfo* FaceLibForm::FirstCheckedMember() const
@@ -312,7 +312,7 @@ void FaceLibForm::OnEditMember()
 
 void FaceLibForm::AskDeleteMember(const CFaceInfo& oFace)
 {
-    if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Do you want to delete it?")) != 1)
         return;
     if (widgetpage->GetCurPage() >= 2 && listFace.size() == 1)
         widgetpage->SetCurPage(widgetpage->GetCurPage() - 1);
@@ -359,7 +359,7 @@ void FaceLibForm::on_btnDel_clicked()
         FaceUi::Note(0, tr("Please select at least one item."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Do you want to delete it?")) != 1)
         return;
     if (widgetpage->GetCurPage() >= 2 && ids.size() == listFace.size())
         widgetpage->SetCurPage(widgetpage->GetCurPage() - 1);

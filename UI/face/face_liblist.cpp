@@ -2,7 +2,7 @@
 #include "face/face_common.h"
 #include "face/facelibdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
@@ -34,8 +34,6 @@ const int kLeftOutOrg = 4;
 const int kFailedAlarmBinding = 8;
 const int kIpc = DEV_SUB_TYPE_IPC;
 const int kRefreshDelayMs = 500;
-const int kIconLibrary = 151;
-const int kMarkMonitored = 288;
 
 // The devices of every physical organisation, however deep, in tree order;
 // organisation kLeftOutOrg only when bWithLeftOut.
@@ -279,26 +277,26 @@ void FaceLibList::AddDeviceNodes(const QList<CFaceLibInfo>& listLib, DEV_ID lDev
     TreeItem* parent = nullptr;
     for (const CFaceLibInfo& lib : listLib) {
         TreeItem item;
-        item.icon = style->GetStyle(kIconLibrary);
+        item.icon = style->GetStyle(STYLE_PIC_FOLDER);
         if (lib.bMonitor)
-            item.overlayIcons << style->GetStyle(kMarkMonitored);
+            item.overlayIcons << style->GetStyle(STYLE_PIC_MONITOR_SIGN);
         if (lib.lLibId == 0) {
             item.bean.id = QVariant::fromValue<qlonglong>(lDevId);
             item.bean.nodeType = TREE_NODE_DEVICE;
             item.bean.name = QStringLiteral("%1(%2/%3)").arg(lib.strName).arg(cap.nMaxLib - cap.nFreeLib).arg(cap.nMaxLib);
             if (m_bShowButtons) {
-                item.buttons.append(TreeButton{BtnNewLibrary, style->GetStyle(12)});
-                item.hoverPictures << style->GetStyle(13);
+                item.buttons.append(TreeButton{BtnNewLibrary, style->GetStyle(STYLE_PIC_ADD)});
+                item.hoverPictures << style->GetStyle(STYLE_PIC_ADD_ACTIVE);
             }
         } else {
             item.bean.id = QVariant::fromValue<qlonglong>(lib.lLibId);
             item.bean.nodeType = TREE_NODE_LIBRARY;
             item.bean.name = QStringLiteral("%1(%2)").arg(lib.strName).arg(lib.nCount);
             if (m_bShowButtons) {
-                item.buttons.append(TreeButton{BtnEdit, style->GetStyle(15)});
-                item.hoverPictures << style->GetStyle(16);
-                item.buttons.append(TreeButton{BtnDelete, style->GetStyle(18)});
-                item.hoverPictures << style->GetStyle(19);
+                item.buttons.append(TreeButton{BtnEdit, style->GetStyle(STYLE_PIC_EDIT)});
+                item.hoverPictures << style->GetStyle(STYLE_PIC_EDIT_ACTIVE);
+                item.buttons.append(TreeButton{BtnDelete, style->GetStyle(STYLE_PIC_DELETE)});
+                item.hoverPictures << style->GetStyle(STYLE_PIC_DELETE_ACTIVE);
             }
         }
         PinyinManager::GetInstance()->GetPinyinList(item.bean.name, item.bean.pinyin);
@@ -441,9 +439,9 @@ void FaceLibList::showEvent(QShowEvent* pEvent)
 {
     QWidget::showEvent(pEvent);
     if (m_nStyleMode == 0) {
-        const QString color = StyleSheet::GetInstance()->GetStyle(94);
+        const QString color = StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND);
         m_pDelegate->SetBackgroundColor(true, color);
-        m_pTree->setStyleSheet(StyleSheet::GetInstance()->GetStyle(92).arg(color));
+        m_pTree->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_TREE_SHEET).arg(color));
     }
     LoadDevices();
     RefreshTree(false);
@@ -516,7 +514,7 @@ void FaceLibList::ClearLibrary()
         svc->FaceGetLibInfo(m_lCurId, lib);
     if (lib.nCount == 0)
         return;
-    if (MyMessagBox::ShowMessage(1, tr("Clear all the faces in the library?")) == 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Clear all the faces in the library?")) == 1)
         emit sig_del_lib(m_lCurId);
 }
 
@@ -524,10 +522,10 @@ void FaceLibList::DeleteLibrary(TreeItem* pLibrary)
 {
     CServiceManager* svc = Svc();
     if (!svc || svc->isFaceLibMonitor(m_lCurId)) {
-        MyMessagBox::ShowMessage(2, tr("This face library is in use for monitoring and cannot be edited."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("This face library is in use for monitoring and cannot be edited."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Do you want to delete it?")) != 1)
         return;
     const int rc = svc->FaceDeleteLib(m_lCurId, 1);
     if (rc != SVC_OK)
@@ -565,7 +563,7 @@ void FaceLibList::EnableFaceDetection()
     const bool others = !m_oSmartStatus.listSmartType.isEmpty() && !m_oSmartStatus.listSmartType.contains(0);
     const QString question = others ? tr("Enabling face detection will disable other smart function(s) of the device. Continue?")
                                     : tr("Enable face detection?");
-    if (MyMessagBox::ShowMessage(1, question) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, question) != 1)
         return;
     m_oSmartStatus.listSmartType = {0};
     CServiceManager* svc = Svc();

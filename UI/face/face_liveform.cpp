@@ -4,12 +4,12 @@
 #include "face/face_liveform.h"
 #include "face/facelivechnpanel.h"
 #include "face/facelivedetail.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 
 #include "alarms/sendemailthread.h"
 #include "core/app_types.h"
 #include "core/epidemic.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/popupthrottle.h"
 #include "core/settingsfile.h"
 #include "core/svc.h"
@@ -652,7 +652,7 @@ void FaceLiveForm::CheckEpidemicAlarm(const CFaceRecordLogInfo& oRecord, const C
     if (!Epidemic::IsAlarm(oRecord, param))
         return;
     if (param.nPopupAlarm == 1 && m_pThrottle->TryPass()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(4, QString(), QString(), -1, QString(), oRecord));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_FACE_SNAP, QString(), QString(), -1, QString(), oRecord));
         ++m_nPopups;
     }
     // The throttle holds back pop-ups only, never mail.

@@ -383,7 +383,7 @@ void FaceLiveForm::ShowDetail(QListWidget* pList, QListWidgetItem* pItem)
 {
     auto* card = dynamic_cast<CustomListWidgetItem*>(pItem);
     if (!card) {
-        SYS_LOG(4, QStringLiteral("pItem is null"));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("pItem is null"));
         return;
     }
     const int row = pList ? pList->currentRow() : -1;

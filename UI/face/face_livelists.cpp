@@ -115,7 +115,7 @@ QString MaskText(int nMaskState)
     case 1: return QCoreApplication::translate("FaceLiveForm", "No Mask");
     case 0: return QCoreApplication::translate("FaceLiveForm", "Unknown");
     default:
-        SYS_LOG(3, QStringLiteral("Invalid Mask type [%1]").arg(nMaskState));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid Mask type [%1]").arg(nMaskState));
         return QCoreApplication::translate("FaceLiveForm", "Unknown");
     }
 }

@@ -19,7 +19,7 @@ const QSize kPicShowScene(230, 186);
 
 QPixmap PicShowDefault()
 {
-    return QPixmap(StyleSheet::GetInstance()->GetStyle(599));
+    return QPixmap(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_UNKNOWN));
 }
 
 QPixmap PicShowFit(const QImage& image, const QSize& size)
@@ -66,7 +66,7 @@ void FacePicShow::SetRecord(CFaceRecordLogInfo oRecord)
         CServiceManager* svc = Svc();
         const int rc = svc ? svc->FaceGetBigPicSingle(oRecord.lRecordId, FACE_IMAGE_COMPARE_SCENE, oRecord.oScenePic) : kSvcMissing;
         if (rc != 0)
-            SYS_LOG_AT(2, "UI/face_picshow", __LINE__, QStringLiteral("Get face bigpic failed"));
+            SYS_LOG_AT(LOG_LEVEL_INFO, "UI/face_picshow", __LINE__, QStringLiteral("Get face bigpic failed"));
     }
     m_oRecord = oRecord;
     QImage face = QImage::fromData(oRecord.oFacePic.baData);

@@ -677,7 +677,7 @@ void FaceRecordPageBase::slotCellClicked(int nRow, int nColumn)
         const auto type = RecordKind() == FACE_RECORD_ALARM ? FACE_IMAGE_COMPARE_SCENE : FACE_IMAGE_SNAPSHOT;
         const int rc = svc ? svc->FaceGetBigPicSingle(record.lRecordId, type, record.oScenePic) : kSvcMissing;
         if (rc != 0)
-            SYS_LOG(2, QStringLiteral("Get face bigpic failed [%1] [%2]").arg(record.lRecordId).arg(rc));
+            SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Get face bigpic failed [%1] [%2]").arg(record.lRecordId).arg(rc));
     }
     ShowDetailRecord(record);
     btnShow->show();

@@ -55,7 +55,7 @@ QString FaceExportPictures::Write(const CPicFile& oPic)
     const QString path = FileNames::PathInside(m_strFolder, name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(oPic.baData) != oPic.baData.size()) {
-        SYS_LOG(4, QStringLiteral("Open file [%1] failed").arg(path));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Open file [%1] failed").arg(path));
         file.remove();
         return QString();
     }

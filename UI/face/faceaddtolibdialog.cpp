@@ -118,7 +118,7 @@ void FaceAddToLibDialog::slotBtnOKClicked()
         if (!svc->isFaceLibMonitor(lib))
             continue;
         const int answer = MyMessagBox::ShowMessage(
-            1, tr("This library is already in use, and operations (add, delete, import, remove) to its member(s) will be synced to "
+            MSGBOX_YES_NO, tr("This library is already in use, and operations (add, delete, import, remove) to its member(s) will be synced to "
                   "the library on the monitoring device and affect the related monitoring task(s). Continue?"));
         if (answer != 1)
             return;

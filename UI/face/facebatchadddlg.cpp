@@ -3,7 +3,7 @@
 #include "face/facelibmemberdlg.h"
 #include "face/faceshowpictruewdt.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
@@ -193,7 +193,7 @@ void FaceBatchAdddlg::AddFiles(const QStringList& listPath)
     }
     // A batch takes at most 16 photos, whatever the targets.
     if (m_listFace.size() + listPath.size() > kMaxFaces) {
-        MyMessagBox::ShowMessage(2, tr("Up to 16 faces are allowed at a time."), QString(), QString());
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("Up to 16 faces are allowed at a time."), QString(), QString());
         return;
     }
     for (const QString& path : listPath) {
@@ -364,11 +364,11 @@ void FaceBatchAdddlg::on_btnOK_clicked()
 {
     std::list<CFaceInfo> faces;
     if (!CollectFaces(faces)) {
-        MyMessagBox::ShowMessage(2, tr("Please complete personnel info."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("Please complete personnel info."));
         return;
     }
     if (faces.empty()) {
-        MyMessagBox::ShowMessage(2, tr("Please select images."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("Please select images."));
         return;
     }
     m_pWorker->Start(m_listTargetLib, faces);

@@ -1,7 +1,7 @@
 #include "face/faceconfigcopyto.h"
 #include "face/face_common.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
@@ -92,7 +92,7 @@ FaceConfigCopyTo::FaceConfigCopyTo(const CHN_ID& lSrcChnId, const QList<COMMON_I
     caption->setObjectName(QStringLiteral("FacePanelCtrl"));
     down->setObjectName(QStringLiteral("FaceBottomFrame"));
     oDevPanel->SetSourceChannel(lSrcChnId);
-    oDevPanel->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(94));
+    oDevPanel->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND));
     oDevPanel->DelayRefresh();
     m_oTaskIdList = listTaskId;
 }

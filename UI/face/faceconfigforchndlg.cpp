@@ -3,7 +3,7 @@
 #include "face/face_configform.h"
 #include "face/face_liblist.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "widgets/custombasecombobox.h"

@@ -1,6 +1,6 @@
 #include "face/facelibdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txt_rc.h"
 #include "framework/dialogbuttons.h"
 #include "widgets/custombtn.h"
@@ -64,7 +64,7 @@ void FaceLibDlg::GetName(QString& strName) const
 void FaceLibDlg::on_btnOK_clicked()
 {
     if (lineEdit->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please enter a name.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter a name.")));
         return;
     }
     accept();

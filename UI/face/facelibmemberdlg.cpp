@@ -29,7 +29,6 @@ const int kMemberMaxText = 63;
 const int kMemberMaxIdNo = 19;
 const qint64 kMemberMinPhoto = 10240;
 const qint64 kMemberMaxPhoto = 524288;
-const int kMemberStyleDefaultFace = 601;
 // The date shown blank: a face without a date of birth keeps none.
 const QDate kMemberNoDate(1900, 1, 1);
 
@@ -266,7 +265,7 @@ void FaceLibMemberDlg::SetFaceInfo(CFaceInfo& oFace)
     QPixmap photo;
     photo.loadFromData(oFace.oPic.baData);
     if (photo.isNull())
-        photo.load(StyleSheet::GetInstance()->GetStyle(kMemberStyleDefaultFace));
+        photo.load(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_UNKNOWN_MEMBER));
     ShowPhoto(photo);
     oName->setText(QString::fromStdString(oFace.strName));
     QRadioButton* gender = oFace.nGender == 1 ? radioMale : oFace.nGender == 2 ? radioFemale : radioUnidentified;

@@ -8,7 +8,6 @@
 #include "video/playwindows.h"
 
 namespace {
-const int kPanelPlayingSign = 286;
 // The channel-list filter of video channels that analyse faces.
 const unsigned int kFaceChannelMask = 0x80000;
 } // namespace
@@ -87,7 +86,7 @@ bool FaceLiveChnPanel::FilterChannel(const CChannelBean& oChn, QStringList& list
         return false;
     listExtraIcon.clear();
     if (IsChnPlaying(oChn.lChnId))
-        listExtraIcon << StyleSheet::GetInstance()->GetStyle(kPanelPlayingSign);
+        listExtraIcon << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_PLAYING_SIGN);
     if (oChn.nFaceLiveExcluded)
         return false;
     return DevicePanel::FilterChannel(oChn, listExtraIcon);

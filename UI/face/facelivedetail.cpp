@@ -155,7 +155,7 @@ void FaceLiveDetail::LoadRecord(const CFaceRecordLogInfo& oRecord)
         CServiceManager* svc = Svc();
         const int rc = svc ? svc->FaceGetBigPicSingle(copy.lRecordId, static_cast<tagFaceImageType>(type), copy.oScenePic) : -1;
         if (rc != 0)
-            SYS_LOG(2, QStringLiteral("Get face bigpic failed"));
+            SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Get face bigpic failed"));
     }
     QPixmap full, preview;
     m_rcSceneBox = QRect();
@@ -163,7 +163,7 @@ void FaceLiveDetail::LoadRecord(const CFaceRecordLogInfo& oRecord)
         widget->m_bFullScreen = true;
         widget->SetPixmaps(preview, full);
     } else {
-        QPixmap placeholder(StyleSheet::GetInstance()->GetStyle(599));
+        QPixmap placeholder(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_UNKNOWN));
         widget->SetPixmaps(placeholder.scaled(kLivePreviewWidth, kLivePreviewHeight), placeholder);
         widget->m_bFullScreen = false;
     }

@@ -208,7 +208,7 @@ void FaceRecordDetail::SetRecord(const CFaceRecordLogInfo& oRecord)
         svc->GetAllCustomProperty(props);
     for (const CCustomProperty& prop : props) {
         if (prop.lId < 1 || prop.lId > 5) {
-            SYS_LOG(3, QStringLiteral("Invalid face custom attribute [%1]").arg(prop.lId));
+            SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid face custom attribute [%1]").arg(prop.lId));
             continue;
         }
         const int i = static_cast<int>(prop.lId) - 1;

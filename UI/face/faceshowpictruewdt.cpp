@@ -17,8 +17,6 @@ namespace {
 const int kTileStyleNormal = 562;
 const int kTileStyleHover = 563;
 const int kTileStyleSelected = 564;
-const int kTileStylePicArea = 613;
-const int kTileStyleDefaultFace = 601;
 const int kTileFitLimit = 158;
 const int kTileMarkInset = 25;
 const char* const kTileInUseMark = ":/pic/button/arm_normal.png";
@@ -96,7 +94,7 @@ FaceShowPictrueWdt::FaceShowPictrueWdt(COMMON_ID lFaceId, bool bCheckBox, bool b
     inner->addWidget(texts, 0);
 
     SetFrameStyle(kTileStyleNormal);
-    frame->setStyleSheet(TileStyle(kTileStylePicArea));
+    frame->setStyleSheet(TileStyle(STYLE_TILE_PICTURE_AREA));
     if (bCheckBox) {
         m_pCheck = new QCheckBox(this);
         m_pCheck->move(20, 20);
@@ -196,7 +194,7 @@ void FaceShowPictrueWdt::slot_OnFaceInfoEdit(CFaceInfo& oFace)
     else if (!m_bPersonCode && !oFace.strIdNo.empty())
         labID->setText(QString::fromStdString(oFace.strIdNo));
     if (photo.isNull()) {
-        photo.load(TileStyle(kTileStyleDefaultFace));
+        photo.load(TileStyle(STYLE_PIC_FACE_UNKNOWN_MEMBER));
         m_bDefaultPic = true;
     }
     m_bInUse = oFace.nStatus != 0;
@@ -213,9 +211,9 @@ void FaceShowPictrueWdt::OnReportEvent(CEventBean* pEvent)
 {
     if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED) {
         if (m_bDefaultPic)
-            ShowPicture(QPixmap(TileStyle(kTileStyleDefaultFace)));
+            ShowPicture(QPixmap(TileStyle(STYLE_PIC_FACE_UNKNOWN_MEMBER)));
         SetFrameStyle(kTileStyleNormal);
-        frame->setStyleSheet(TileStyle(kTileStylePicArea));
+        frame->setStyleSheet(TileStyle(STYLE_TILE_PICTURE_AREA));
         SetSelected(m_bSelected);
     }
     delete pEvent;

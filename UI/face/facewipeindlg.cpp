@@ -110,7 +110,7 @@ void FaceWipeInDlg::on_btnOK_clicked()
                  "device and affect the related monitoring task(s). Continue?")
             : tr("%1 are already in use for monitoring, and the assign operation will be synced to the libraries on the "
                  "monitoring device(s) and affect the related monitoring task(s). Continue?");
-        if (MyMessagBox::ShowMessage(1, question.arg(inUse.join(QStringLiteral(", ")))) != 1)
+        if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, question.arg(inUse.join(QStringLiteral(", ")))) != 1)
             return;
     }
     QList<COMMON_ID> faces;

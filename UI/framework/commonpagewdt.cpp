@@ -214,7 +214,7 @@ void CommonPageWdt::UpdatePageBtns()
     for (int i = 0; i < 9; ++i)
         m_pageBtns[i]->setVisible(i <= last);
 
-    const QIcon gap(StyleSheet::GetInstance()->GetStyle(523));
+    const QIcon gap(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_PAGE_BUTTON));
     for (int i = 0; i < 9; ++i) {
         QPushButton* button = m_pageBtns[i];
         button->setIcon(QIcon());

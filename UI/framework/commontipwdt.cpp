@@ -19,7 +19,7 @@ CommonTipWdt::CommonTipWdt(int nType, bool bShowText, QWidget* parent) : QWidget
     m_bShowText = bShowText;
     m_pLabel = new QLabel(this);
     m_pLabel->setTextFormat(Qt::PlainText);
-    m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(533));
+    m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_TIP_LABEL));
     m_pLabel->hide();
 }
 
@@ -42,7 +42,7 @@ void CommonTipWdt::UpdateLayout()
         m_pLabel->hide();
         return;
     }
-    m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(533));
+    m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_TIP_LABEL));
     m_pLabel->show();
     MeasureText();
     if (m_nType == 3) {
@@ -85,8 +85,8 @@ void CommonTipWdt::PaintBubble()
     const int left = 0;
     const int bottom = height - 1;
     StyleSheet* styles = StyleSheet::GetInstance();
-    painter.setPen(QPen(styles->GetColor(536), 1));
-    painter.setBrush(QBrush(styles->GetColor(m_nType == 3 ? 535 : 534)));
+    painter.setPen(QPen(styles->GetColor(STYLE_TIP_BORDER), 1));
+    painter.setBrush(QBrush(styles->GetColor(m_nType == 3 ? STYLE_TIP_FILL_DARK : STYLE_TIP_FILL)));
     painter.drawRoundedRect(QRect(0, 0, width, height), 1, 1, Qt::AbsoluteSize);
     QPolygon arrow;
     if (m_nType == 0) {

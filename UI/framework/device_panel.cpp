@@ -1,6 +1,6 @@
 #include "framework/device_panel.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -224,7 +224,7 @@ void DevicePanel::slotSwitchStyle()
 void DevicePanel::RefreshTree(bool bReset)
 {
     if (!m_model) {
-        SYS_LOG_AT(3, kDevicePanelSource, __LINE__, QStringLiteral("pModel is null"));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kDevicePanelSource, __LINE__, QStringLiteral("pModel is null"));
         return;
     }
     if (m_build) {
@@ -543,7 +543,7 @@ void DevicePanel::AddDeviceNode(const CDeviceBean& oDev, TreeItem* pParent, cons
     nOnline = 0;
     nTotal = 0;
     if (!pParent) {
-        SYS_LOG_AT(3, kDevicePanelSource, __LINE__, QStringLiteral("pParentItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kDevicePanelSource, __LINE__, QStringLiteral("pParentItem is null"));
         return;
     }
     bool keepNode = false;
@@ -723,7 +723,7 @@ void DevicePanel::SetModel(TreeModel* pModel)
 void DevicePanel::SetBackgroundColor(const QString& strColor)
 {
     m_delegate->SetBackgroundColor(m_treeView, strColor);
-    m_frameAlarmPanel->setStyleSheet(DevicePanelStyle(93).arg(strColor));
+    m_frameAlarmPanel->setStyleSheet(DevicePanelStyle(STYLE_PANEL_FRAME_SHEET).arg(strColor));
     m_searchEdit->RefreshStyle();
 }
 
@@ -744,7 +744,7 @@ bool DevicePanel::GetCheckedDevList(QList<DEV_ID>& listDev, bool bWarn)
     m_model->GetCheckedIdList(ids, TREE_NODE_DEVICE, true, true);
     listDev = ids;
     if (listDev.isEmpty() && bWarn)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one device.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one device.")));
     return !listDev.isEmpty();
 }
 
@@ -759,7 +759,7 @@ bool DevicePanel::GetCheckedChnList(QList<CHN_ID>& listChn, bool bWarn, bool bUn
         listChn += ids;
     }
     if (listChn.isEmpty() && bWarn)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one channel.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one channel.")));
     return !listChn.isEmpty();
 }
 

@@ -230,7 +230,7 @@ void DialogEx::paintEvent(QPaintEvent* event)
         path.addRect(rect());
     else
         path.addRect(m_nBorder, m_nBorder, width() - 2 * m_nBorder, height() - 2 * m_nBorder);
-    painter.fillPath(path, StyleSheet::GetInstance()->GetColor(620));
+    painter.fillPath(path, StyleSheet::GetInstance()->GetColor(STYLE_DIALOG_BACKGROUND));
 }
 
 void DialogEx::resizeEvent(QResizeEvent* event)

@@ -74,7 +74,7 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& oOrg, TreeItem* pPar
         record.bean.nodeType = TREE_NODE_ORG;
     else if (oOrg.nOrgType == 2)
         record.bean.nodeType = TREE_NODE_GROUP;
-    record.icon = StyleSheet::GetInstance()->GetStyle(151);
+    record.icon = StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FOLDER);
     TreeItem* node = AddNode(record, pParent);
 
     for (COrgBean sub : subs) {

@@ -98,9 +98,9 @@ QVariant ModelEx::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return QVariant();
     if (role == Qt::BackgroundRole)
-        return StyleSheet::GetInstance()->GetColor(index.row() == nHoverRow ? 555 : 554);
+        return StyleSheet::GetInstance()->GetColor(index.row() == nHoverRow ? STYLE_ROW_ALTERNATE : STYLE_ROW);
     if (role == Qt::ForegroundRole)
-        return StyleSheet::GetInstance()->GetColor(556);
+        return StyleSheet::GetInstance()->GetColor(STYLE_TABLE_TEXT);
     return QVariant();
 }
 
@@ -234,5 +234,5 @@ QString ModelEx::GetDevStatusText(int nStatus, int nKind)
 QColor ModelEx::GetDevStatusColor(int nStatus)
 {
     const bool online = SvcStatusIsOnline(nStatus);
-    return StyleSheet::GetInstance()->GetColor(online ? 656 : 657);
+    return StyleSheet::GetInstance()->GetColor(online ? STYLE_ONLINE : STYLE_OFFLINE);
 }

@@ -168,7 +168,7 @@ int MyMessagBox::Ask(int nKind, const QString& strText, const QString& strFirst,
 void MyMessagBox::SetMessage(int nKind, const QString& strText, const QString& strFirst, const QString& strSecond)
 {
     m_pLabel->setText(strText);
-    if (nKind == 1) {
+    if (nKind == MSGBOX_YES_NO) {
         m_pBtnOK->setText(tr("Yes"));
         m_pBtnCancel->setText(tr("No"));
     } else {
@@ -183,7 +183,7 @@ void MyMessagBox::SetMessage(int nKind, const QString& strText, const QString& s
         m_pBtnCancel->setText(strSecond);
         m_pBtnCancel->setToolTip(strSecond);
     }
-    m_pBtnCancel->setVisible(nKind != 2);
+    m_pBtnCancel->setVisible(nKind != MSGBOX_OK);
 
     if (pMainFrame) {
         QScreen* screen = pMainFrame->screen();

@@ -2,8 +2,9 @@
 // The client's question and confirmation box. Ask through ShowMessage and
 // test the result against 1 (first button: "Yes" or "OK"); 0 is the second
 // button, 2 a box closed without an answer (title bar, Escape).
-// Kinds: 1 "Yes" / "No", 2 a single "OK", anything else "OK" / "Cancel".
+// Kinds (MessageBoxKind): "Yes" / "No", a single "OK", or "OK" / "Cancel".
 
+#include "core/message_kinds.h"
 #include "framework/dialogex.h"
 
 #include <functional>

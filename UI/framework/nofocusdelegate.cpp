@@ -41,8 +41,8 @@ void NoFocusDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opti
             const int state = pTableView->OperateState(index.row(), i);
             if (state == 1) {
                 pPainter->save();
-                pPainter->setPen(QPen(style->GetColor(660), 1, Qt::SolidLine));
-                pPainter->setBrush(style->GetColor(658));
+                pPainter->setPen(QPen(style->GetColor(STYLE_CHECK_BORDER), 1, Qt::SolidLine));
+                pPainter->setBrush(style->GetColor(STYLE_CHECK_FILL));
                 pPainter->drawRect(x, y, size, size);
                 pPainter->restore();
             }
@@ -54,7 +54,7 @@ void NoFocusDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opti
     }
 
     const QPen oldPen = pPainter->pen();
-    pPainter->setPen(style->GetColor(558));
+    pPainter->setPen(style->GetColor(STYLE_TABLE_LINE));
     pPainter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     pPainter->setPen(textColor);
     const QRect textRect(rect.left() + 20, rect.top(), rect.right() - (rect.left() + 20) + 1, rect.height());

@@ -75,7 +75,7 @@ PinyinManager::PinyinManager(const QString& strTablePath, const QString& strCach
     // logged at once and from the GUI thread; only the parsing goes to a worker.
     QFile probe(strTablePath);
     if (!probe.open(QIODevice::ReadOnly)) {
-        SYS_LOG_AT(4, kLogSource, __LINE__, QStringLiteral("Open file [%1] failed").arg(strTablePath));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kLogSource, __LINE__, QStringLiteral("Open file [%1] failed").arg(strTablePath));
         m_bLoaded.store(true, std::memory_order_release);
         return;
     }
@@ -107,7 +107,7 @@ PinyinManager::Table PinyinManager::LoadTable(const QString& strTablePath, const
         ParseTable(source, table);
     }
     if (!strCachePath.isEmpty() && !WriteCache(strCachePath, stamp, hash, table))
-        SYS_LOG_AT(3, kLogSource, __LINE__, QStringLiteral("Cannot keep the reading table [%1]").arg(strCachePath));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kLogSource, __LINE__, QStringLiteral("Cannot keep the reading table [%1]").arg(strCachePath));
     return table;
 }
 

@@ -21,7 +21,7 @@ void SearchEditBox::ShowPlaceholder()
     clear();
     m_prompt = true;
     setText(tr("Enter Keywords"));
-    setStyleSheet(StyleSheet::GetInstance()->GetStyle(552));
+    setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_SEARCH_HINT));
     clearFocus();
 }
 
@@ -30,7 +30,7 @@ void SearchEditBox::focusInEvent(QFocusEvent* pEvent)
     if (m_prompt) {
         m_prompt = false;
         setText(QString());
-        setStyleSheet(StyleSheet::GetInstance()->GetStyle(553));
+        setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_SEARCH_TEXT));
     }
     emit fouceType(true);
     QLineEdit::focusInEvent(pEvent);
@@ -40,11 +40,11 @@ void SearchEditBox::focusOutEvent(QFocusEvent* pEvent)
 {
     if (!text().isEmpty()) {
         m_prompt = false;
-        setStyleSheet(StyleSheet::GetInstance()->GetStyle(553));
+        setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_SEARCH_TEXT));
     } else {
         m_prompt = true;
         setText(tr("Enter Keywords"));
-        setStyleSheet(StyleSheet::GetInstance()->GetStyle(552));
+        setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_SEARCH_HINT));
     }
     emit fouceType(false);
     QLineEdit::focusOutEvent(pEvent);

@@ -4,7 +4,7 @@
 #include "filenames.h"
 
 #include "CommonUtil.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/syslog.h"
 
 #include <QtCore/QDir>
@@ -39,7 +39,7 @@ SuperExportThread::~SuperExportThread()
 void SuperExportThread::start(QThread::Priority priority)
 {
     if (isRunning()) {
-        SYS_LOG(3, QStringLiteral("Export already running [%1]").arg(strFile));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Export already running [%1]").arg(strFile));
         return;
     }
     {
@@ -120,21 +120,21 @@ void SuperExportThread::AnnounceFinished(const QString& strFile, const QString& 
                                          int nResult)
 {
     if (nResult == ExportFailed) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Export failed.") + QLatin1Char('\n') + strFile));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Export failed.") + QLatin1Char('\n') + strFile));
         return;
     }
     // A stop before anything was written leaves no file to show.
     if (nResult == ExportStopped && !QFileInfo::exists(strFile))
         return;
     PopInfo::GetInstance()->ShowMsg(
-        PopMsg(2, tr("Export finished.") + QLatin1Char('\n') + strFile, strPath, -1, strConvertPath));
+        PopMsg(MSG_KIND_FILE_READY, tr("Export finished.") + QLatin1Char('\n') + strFile, strPath, -1, strConvertPath));
 }
 
 bool SuperExportThread::OpenCsv()
 {
     if (m_pCsv->Open(strFile))
         return true;
-    SYS_LOG(4, QStringLiteral("Open file [%1] failed").arg(strFile));
+    SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Open file [%1] failed").arg(strFile));
     emit sig_ShowErrMsg(0, tr("Failed to open file."));
     return false;
 }
@@ -144,7 +144,7 @@ bool SuperExportThread::WriteRow(const QStringList& listValues)
     if (m_pCsv->WriteRow(listValues))
         return true;
     if (!m_bFailed) {
-        SYS_LOG(4, QStringLiteral("Write file [%1] failed [%2]").arg(strFile, m_pCsv->ErrorString()));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Write file [%1] failed [%2]").arg(strFile, m_pCsv->ErrorString()));
         emit sig_ShowErrMsg(0, tr("Failed to write file."));
     }
     return false;
@@ -156,7 +156,7 @@ bool SuperExportThread::CloseCsv()
     if (m_pCsv->Commit())
         return true;
     if (!wasFailing) {
-        SYS_LOG(4, QStringLiteral("Write file [%1] failed [%2]").arg(strFile, m_pCsv->ErrorString()));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Write file [%1] failed [%2]").arg(strFile, m_pCsv->ErrorString()));
         emit sig_ShowErrMsg(0, tr("Failed to write file."));
     }
     return false;
@@ -176,7 +176,7 @@ QString SuperExportThread::PictureFolder()
 {
     const QString folder = QFileInfo(strFile).path() + QStringLiteral("/Image");
     if (!QDir().mkpath(folder))
-        SYS_LOG(4, QStringLiteral("Create folder [%1] failed").arg(folder));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Create folder [%1] failed").arg(folder));
     return folder;
 }
 
@@ -186,7 +186,7 @@ QString SuperExportThread::WritePicture(const QString& strName, const QByteArray
                                                QStringLiteral(".jpg"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
-        SYS_LOG(4, QStringLiteral("Open file [%1] failed").arg(path));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Open file [%1] failed").arg(path));
         return QString();
     }
     return QStringLiteral("Image/") + QFileInfo(path).fileName();
@@ -223,7 +223,7 @@ void SuperExportThread::RunPagedExport(const PagedExport& oExport)
         if (m_bFailed)
             break;
         if (pageCode != 0) {
-            SYS_LOG(3, oExport.strPageFailLog.arg(start).arg(perQuery));
+            SYS_LOG(LOG_LEVEL_INVALID, oExport.strPageFailLog.arg(start).arg(perQuery));
             missing += std::min<quint64>(perQuery, nTotal - start);
             continue;
         }

@@ -71,8 +71,8 @@ void TableViewHeaderEx::mouseReleaseEvent(QMouseEvent* pEvent)
 int TableViewHeaderEx::CheckPictureId() const
 {
     if (!isEnabled())
-        return bCheckedType ? 421 : 420;
-    return bCheckedType ? 153 : (bHover ? 156 : 155);
+        return bCheckedType ? STYLE_PIC_CHECKBOX_CHECKED_DISABLED : STYLE_PIC_CHECKBOX_DISABLED;
+    return bCheckedType ? STYLE_PIC_CHECKBOX_CHECKED : (bHover ? STYLE_PIC_CHECKBOX_HOVER : STYLE_PIC_CHECKBOX);
 }
 
 void TableViewHeaderEx::paintSection(QPainter* pPainter, const QRect& rect, int nLogicalIndex) const

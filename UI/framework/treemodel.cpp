@@ -232,7 +232,7 @@ int TreeModel::rowCount(const QModelIndex& parent) const
         return m_root->ChildCount();
     TreeItem* item = ItemOf(parent);
     if (!item) {
-        SYS_LOG_AT(4, kTreeModelSource, __LINE__, QStringLiteral("pParentItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kTreeModelSource, __LINE__, QStringLiteral("pParentItem is null"));
         return 0;
     }
     return item->ChildCount();

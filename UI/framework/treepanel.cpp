@@ -1,6 +1,6 @@
 #include "framework/treepanel.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "framework/treeviewex.h"
@@ -122,7 +122,7 @@ bool TreePanel::GetCheckedChnList(QList<CHN_ID>& listChn, bool bPopup)
         listChn += ids;
     }
     if (listChn.isEmpty() && bPopup)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one channel."), QString(), -1, QString()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one channel."), QString(), -1, QString()));
     return !listChn.isEmpty();
 }
 
@@ -205,11 +205,11 @@ TreeItem* TreePanel::AddDevNode(const CDeviceBean& oDev, TreeItem* pParent)
     record.bean.status = oDev.nStatus;
     const bool online = SvcStatusIsOnline(oDev.nStatus);
     if (oDev.nDevSubType == 36869)
-        record.icon = PanelStyle(online ? 173 : 174);
+        record.icon = PanelStyle(online ? STYLE_PIC_DEV_CLOUD : STYLE_PIC_DEV_CLOUD_OFFLINE);
     else if (oDev.nDevSubType == 1)
-        record.icon = PanelStyle(online ? 166 : 167);
+        record.icon = PanelStyle(online ? STYLE_PIC_DEV_NVR : STYLE_PIC_DEV_NVR_OFFLINE);
     else
-        record.icon = PanelStyle(online ? 186 : 187);
+        record.icon = PanelStyle(online ? STYLE_PIC_DEV_UNKNOWN : STYLE_PIC_DEV_UNKNOWN_OFFLINE);
     return m_model->AddItem(record, pParent);
 }
 
@@ -222,7 +222,7 @@ TreeItem* TreePanel::AddChannelNode(const CChannelBean& oChn, TreeItem* pParent)
     record.bean.status = 0;
     record.bean.order = oChn.nChnNo;
     const bool online = SvcStatusIsOnline(oChn.nStatus);
-    record.icon = oChn.oVideoChn.bPtz ? PanelStyle(online ? 198 : 199) : PanelStyle(online ? 169 : 170);
+    record.icon = oChn.oVideoChn.bPtz ? PanelStyle(online ? STYLE_PIC_CHN_PTZ : STYLE_PIC_CHN_PTZ_OFFLINE) : PanelStyle(online ? STYLE_PIC_DEV_IPC : STYLE_PIC_DEV_IPC_OFFLINE);
     CDeviceBean dev;
     if (CServiceManager* svc = Svc())
         svc->DevGetElement(static_cast<DEV_ID>(static_cast<qint32>(oChn.lChnId & 0xffffffffLL)), dev);

@@ -229,7 +229,7 @@ bool TreeViewEx::StartDragNow()
 {
     TreeModel* m = Model();
     if (!m) {
-        SYS_LOG_AT(4, kTreeViewSource, __LINE__, QStringLiteral("pModel is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kTreeViewSource, __LINE__, QStringLiteral("pModel is null"));
         return false;
     }
     if (m->IsCheckable()) {
@@ -238,7 +238,7 @@ bool TreeViewEx::StartDragNow()
         if (!checked.isEmpty()) {
             QDrag* drag = new QDrag(this);
             drag->setMimeData(DragPayload::CheckedChannels(checked));
-            drag->setPixmap(QPixmap(TreeViewStyle(194)));
+            drag->setPixmap(QPixmap(TreeViewStyle(STYLE_PIC_CHN_VIDEO)));
             ExecDrag(drag);
             delete drag;
             m->ClearChecked();
@@ -247,7 +247,7 @@ bool TreeViewEx::StartDragNow()
     }
     TreeItem* item = GetCurItem();
     if (!item) {
-        SYS_LOG_AT(4, kTreeViewSource, __LINE__, QStringLiteral("pTreeItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kTreeViewSource, __LINE__, QStringLiteral("pTreeItem is null"));
         return false;
     }
     if (!SvcStatusIsOnline(item->bean.status) && !m_offlineDraggable)
@@ -299,7 +299,7 @@ void TreeViewEx::dropEvent(QDropEvent* pEvent)
 // ---- TreeItemDelegate
 
 TreeItemDelegate::TreeItemDelegate(bool bDrawArrow, bool bShowButtonsAlways, QObject* pParent)
-    : ParentDelegate(pParent), m_drawArrow(bDrawArrow), m_showButtonsAlways(bShowButtonsAlways), m_background(TreeViewStyle(86))
+    : ParentDelegate(pParent), m_drawArrow(bDrawArrow), m_showButtonsAlways(bShowButtonsAlways), m_background(TreeViewStyle(STYLE_TREE_BACKGROUND))
 {
 }
 
@@ -313,7 +313,7 @@ void TreeItemDelegate::SetBackgroundColor(TreeViewEx* pView, const QString& strC
 {
     SetBackgroundColor(true, strColor);
     if (pView)
-        pView->setStyleSheet(TreeViewStyle(92).arg(strColor));
+        pView->setStyleSheet(TreeViewStyle(STYLE_TREE_SHEET).arg(strColor));
 }
 
 namespace {
@@ -332,7 +332,7 @@ void TreeItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opt
         return;
     TreeItem* item = NodeOf(index);
     if (!item) {
-        SYS_LOG_AT(4, kTreeViewSource, __LINE__, QStringLiteral("pTreeItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kTreeViewSource, __LINE__, QStringLiteral("pTreeItem is null"));
         return;
     }
     const QRect r = option.rect;
@@ -346,22 +346,22 @@ void TreeItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opt
     // 1. background over the row's full width
     QColor back;
     if (selected)
-        back = QColor(TreeViewStyle(87));
+        back = QColor(TreeViewStyle(STYLE_TREE_HOVER));
     else if (hover)
-        back = QColor(TreeViewStyle(88));
+        back = QColor(TreeViewStyle(STYLE_TREE_SELECTED));
     else if (m_customBackground)
         back = m_background;
     else
-        back = QColor(TreeViewStyle(86));
+        back = QColor(TreeViewStyle(STYLE_TREE_BACKGROUND));
     pPainter->fillRect(QRect(QPoint(0, r.top()), QPoint(r.right(), r.bottom())), back);
 
     // 2. expand arrow
     if (m_drawArrow && item->HasChild())
-        pPainter->drawPixmap(r.left() - 19, top, QPixmap(TreeViewStyle(item->expanded ? 158 : 157)));
+        pPainter->drawPixmap(r.left() - 19, top, QPixmap(TreeViewStyle(item->expanded ? STYLE_PIC_NODE_UNFOLDED : STYLE_PIC_NODE_FOLDED)));
 
     // 3. folder pictures follow the expansion
     if (item->bean.nodeType == TREE_NODE_ORG || item->bean.nodeType == TREE_NODE_VIEW_FOLDER)
-        item->icon = TreeViewStyle(item->HasChild() && item->expanded ? 152 : 151);
+        item->icon = TreeViewStyle(item->HasChild() && item->expanded ? STYLE_PIC_FOLDER_OPEN : STYLE_PIC_FOLDER);
 
     // 4. icon, overlays, playing mark
     const int iconX = r.left() + (checkable ? 24 : 4);
@@ -379,12 +379,12 @@ void TreeItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opt
     for (const QString& overlay : qAsConst(item->overlayIcons))
         drawPicture(overlay);
     if (index.data(Qt::UserRole + 1).toBool())
-        drawPicture(TreeViewStyle(286));
+        drawPicture(TreeViewStyle(STYLE_PIC_PLAYING_SIGN));
     item->iconRect = widest > 0 ? QRect(QPoint(iconX, top), QPoint(iconX + widest - 1, r.top() + 23)) : QRect();
 
     // 5. check box
     if (checkable) {
-        const int id = index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? 153 : (hover ? 156 : 155);
+        const int id = index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? STYLE_PIC_CHECKBOX_CHECKED : (hover ? STYLE_PIC_CHECKBOX_HOVER : STYLE_PIC_CHECKBOX);
         pPainter->drawPixmap(r.left(), top, QPixmap(TreeViewStyle(id)));
     }
 
@@ -400,7 +400,7 @@ void TreeItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opt
     if (!selected && custom && custom->IsMuted(index))
         pPainter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
     else
-        pPainter->setPen(QColor(TreeViewStyle(selected ? 90 : (hover ? 91 : 89))));
+        pPainter->setPen(QColor(TreeViewStyle(selected ? STYLE_TREE_TEXT_SELECTED : (hover ? STYLE_TREE_TEXT_HOVER : 89))));
     const QFontMetrics fm(option.font);
     const QRect textArea(QPoint(left, r.top()), QPoint(std::max(left, right), r.bottom()));
     const QString text = PlainText::Isolated(fm.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textArea.width()));
@@ -416,9 +416,9 @@ void TreeItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opt
             const QRect cell(item->buttonsLeft + kButtonSize * i, top, kButtonSize, kButtonSize);
             QString picture = item->buttons.at(i).picture;
             if (hover && i == item->hoveredButton && i < item->hoverPictures.size()) {
-                QPen pen(StyleSheet::GetInstance()->GetColor(660), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+                QPen pen(StyleSheet::GetInstance()->GetColor(STYLE_CHECK_BORDER), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
                 pPainter->setPen(pen);
-                pPainter->setBrush(StyleSheet::GetInstance()->GetColor(658));
+                pPainter->setBrush(StyleSheet::GetInstance()->GetColor(STYLE_CHECK_FILL));
                 pPainter->drawRect(cell.adjusted(0, 0, -1, -1));
                 picture = item->hoverPictures.at(i);
             }

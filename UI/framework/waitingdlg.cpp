@@ -34,7 +34,7 @@ WaitWidget::WaitWidget(bool bSmall) : QWidget(nullptr), m_bSmall(bSmall)
     setContentsMargins(0, 0, 0, 0);
     m_pLabel = new QLabel(this);
     m_pLabel->setContentsMargins(0, 0, 0, 0);
-    const QString file = bSmall ? QStringLiteral(":/piccommon/gif/loading_s.gif") : StyleSheet::GetInstance()->GetStyle(74);
+    const QString file = bSmall ? QStringLiteral(":/piccommon/gif/loading_s.gif") : StyleSheet::GetInstance()->GetStyle(STYLE_PIC_LOADING);
     // The animation runs only while the overlay shows: a hidden one would
     // decode frames for nothing, and starting it here slowed every dialog
     // that keeps an overlay ready (the login dialog among them).
@@ -160,7 +160,7 @@ WaitTaskWidget::~WaitTaskWidget()
             connect(pThread, &QThread::finished, pThread, &QObject::deleteLater);
             if (pThread->isFinished())
                 pThread->deleteLater();
-            SYS_LOG(4, QStringLiteral("Task still running at destruction, left to finish [%1]")
+            SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Task still running at destruction, left to finish [%1]")
                            .arg(QString::fromLatin1(pThread->metaObject()->className())));
         }
         // The derived parts are gone: only the base hook (empty) can run.
@@ -178,11 +178,11 @@ void WaitTaskWidget::SetDestroyWaitMs(int nMs)
 bool WaitTaskWidget::StartTask(TaskThread* pThread)
 {
     if (!pThread) {
-        SYS_LOG_AT(4, kWaitingDlgSource, 134, QStringLiteral("pThread is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kWaitingDlgSource, 134, QStringLiteral("pThread is null"));
         return false;
     }
     if (m_pRunning) {
-        SYS_LOG(3, QStringLiteral("Task refused, another task is running [%1]")
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Task refused, another task is running [%1]")
                        .arg(QString::fromLatin1(pThread->metaObject()->className())));
         delete pThread;
         return false;
@@ -286,11 +286,11 @@ WaitTaskDialog::~WaitTaskDialog()
 bool WaitTaskDialog::StartTask(TaskThread* pThread)
 {
     if (!pThread) {
-        SYS_LOG_AT(4, kWaitingDlgSource, 279, QStringLiteral("pThread is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kWaitingDlgSource, 279, QStringLiteral("pThread is null"));
         return false;
     }
     if (m_pRunning) {
-        SYS_LOG(3, QStringLiteral("Task refused, another task is running [%1]")
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Task refused, another task is running [%1]")
                        .arg(QString::fromLatin1(pThread->metaObject()->className())));
         delete pThread;
         return false;
@@ -334,7 +334,7 @@ void WaitTaskDialog::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRect(1, 1, width() - 2, height() - 2);
-    painter.fillPath(path, StyleSheet::GetInstance()->GetColor(620));
+    painter.fillPath(path, StyleSheet::GetInstance()->GetColor(STYLE_DIALOG_BACKGROUND));
 }
 
 void WaitTaskDialog::showEvent(QShowEvent* event)

@@ -269,7 +269,7 @@ void DevManageHVForm::on_btnDel_clicked()
         HvDev::Error(tr("Please select one or more devices."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. Continue?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting the device may affect existing services. Continue?")) != 1)
         return;
     QList<DEV_ID> ids;
     for (qint64 id : m_pModel->Checked())

@@ -1,6 +1,6 @@
 #include "hvdevices/group_hv_import.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/syslog.h"
 #include "core/svc.h"
@@ -258,12 +258,12 @@ void GroupHvImport::LoadEncTree()
         m_pEncModel->EndRefresh(false, false);
         return;
     }
-    TreeItem* signal = AddNode(m_pEncModel, nullptr, qlonglong(kSignalSourceGroup), tr("Signal Source"), TREE_NODE_NONE, Style(180));
+    TreeItem* signal = AddNode(m_pEncModel, nullptr, qlonglong(kSignalSourceGroup), tr("Signal Source"), TREE_NODE_NONE, Style(STYLE_PIC_DEV_DECODER));
     std::list<CChannelBean> sources;
     svc->OrgGetExtChnList(kSignalSourceGroup, CHN_TYPE_SIGNAL_SOURCE, 0, sources);
     for (const CChannelBean& chn : sources)
-        AddNode(m_pEncModel, signal, qlonglong(chn.lChnId), QString::fromUtf8(chn.strChnName.c_str()), TREE_NODE_SIGNAL_SOURCE, Style(220));
-    TreeItem* ipc = AddNode(m_pEncModel, nullptr, qlonglong(kIpcGroup), tr("IPC"), TREE_NODE_NONE, Style(152));
+        AddNode(m_pEncModel, signal, qlonglong(chn.lChnId), QString::fromUtf8(chn.strChnName.c_str()), TREE_NODE_SIGNAL_SOURCE, Style(STYLE_PIC_DVI_OUTPUT));
+    TreeItem* ipc = AddNode(m_pEncModel, nullptr, qlonglong(kIpcGroup), tr("IPC"), TREE_NODE_NONE, Style(STYLE_PIC_FOLDER_OPEN));
     for (const auto& entry : cameras) {
         CDeviceBean dev;
         if (svc->DevGetElement(entry.first, dev) != 0)
@@ -274,16 +274,16 @@ void GroupHvImport::LoadEncTree()
             svc->DevGetChannelList(dev.lDevId, CHN_TYPE_VIDEO, 0, channels);
             for (const CChannelBean& chn : channels)
                 AddNode(m_pEncModel, ipc, qlonglong(chn.lChnId), QString::fromUtf8(chn.strChnName.c_str()), TREE_NODE_CHANNEL,
-                        Style(SvcStatusIsOnline(chn.nStatus) ? 194 : 195), cloud);
+                        Style(SvcStatusIsOnline(chn.nStatus) ? STYLE_PIC_CHN_VIDEO : STYLE_PIC_CHN_VIDEO_OFFLINE), cloud);
             continue;
         }
         if (entry.second.empty())
             continue;
         TreeItem* device = AddNode(m_pEncModel, nullptr, qlonglong(dev.lDevId), QString::fromUtf8(dev.strName.c_str()),
-                                   TREE_NODE_NONE, Style(SvcStatusIsOnline(dev.nStatus) ? 166 : 167));
+                                   TREE_NODE_NONE, Style(SvcStatusIsOnline(dev.nStatus) ? STYLE_PIC_DEV_NVR : STYLE_PIC_DEV_NVR_OFFLINE));
         for (const CCameraInfo& camera : entry.second)
             AddNode(m_pEncModel, device, QString::fromUtf8(camera.strKey.c_str()), QString::fromUtf8(camera.strName.c_str()),
-                    TREE_NODE_CHANNEL, Style(camera.nStatus == 1 ? 194 : 195), cloud);
+                    TREE_NODE_CHANNEL, Style(camera.nStatus == 1 ? STYLE_PIC_CHN_VIDEO : STYLE_PIC_CHN_VIDEO_OFFLINE), cloud);
     }
     m_pEncModel->EndRefresh(false, true);
     oEncTree->expandToDepth(0);
@@ -294,7 +294,7 @@ void GroupHvImport::LoadEncTree()
 void GroupHvImport::RefreshGroupTree()
 {
     if (!m_pGroupModel) {
-        SYS_LOG(3, QStringLiteral("pModel is null"));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("pModel is null"));
         return;
     }
     LoadGroupTree();
@@ -333,7 +333,7 @@ TreeItem* GroupHvImport::AddOrgNode(const COrgBean& oOrg, TreeItem* pParent, int
         if (CServiceManager* svc = Svc())
             svc->OrgGetSubOrgList(oOrg.lOrgId, subs, kSubGroupKind);
     TreeItem node(nullptr);
-    FillNode(node, qlonglong(oOrg.lOrgId), GetOrgName(oOrg), TREE_NODE_ORG, Style(152));
+    FillNode(node, qlonglong(oOrg.lOrgId), GetOrgName(oOrg), TREE_NODE_ORG, Style(STYLE_PIC_FOLDER_OPEN));
     SetOrgButtons(oOrg, node);
     TreeItem* added = m_pGroupModel->AddItem(node, pParent);
     for (const COrgBean& sub : subs) {
@@ -407,7 +407,7 @@ void GroupHvImport::SetOrgButtons(const COrgBean& oOrg, TreeItem& oNode) const
 {
     if (oOrg.lOrgId < 3)
         return;
-    oNode.buttons << TreeButton{kRenameGroup, Style(12)} << TreeButton{kDeleteGroup, Style(18)};
+    oNode.buttons << TreeButton{kRenameGroup, Style(STYLE_PIC_ADD)} << TreeButton{kDeleteGroup, Style(STYLE_PIC_DELETE)};
 }
 
 TreeItem* GroupHvImport::AddChannelNode(const CChannelBean& oChn, TreeItem* pParent)
@@ -419,9 +419,9 @@ TreeItem* GroupHvImport::AddChannelNode(const CChannelBean& oChn, TreeItem* pPar
     FillNode(node, qlonglong(oChn.lChnId), QString::fromUtf8(oChn.strChnName.c_str()), type, TxtRc::GetChnIcon(oChn));
     node.bean.status = oChn.nStatus;
     node.bean.tag = oChn.nSecondValue;
-    node.buttons << TreeButton{kRenameChannel, Style(15)};
+    node.buttons << TreeButton{kRenameChannel, Style(STYLE_PIC_EDIT)};
     if (pParent && TreeModel::IdOf(pParent->bean.id) >= 3)
-        node.buttons << TreeButton{kRemoveChannel, Style(18)};
+        node.buttons << TreeButton{kRemoveChannel, Style(STYLE_PIC_DELETE)};
     return m_pGroupModel->AddItem(node, pParent);
 }
 
@@ -546,7 +546,7 @@ void GroupHvImport::on_pushTreeItemButton(long nBtnId, QModelIndex& index)
         return;
     }
     case kDeleteGroup:
-        if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) != 1)
+        if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
             return;
         Note(1, svc->BatchDeleteOrgInfo({id}) == 0 ? tr("Deleted successfully.") : tr("Delete failed."));
         return;
@@ -566,7 +566,7 @@ void GroupHvImport::on_pushTreeItemButton(long nBtnId, QModelIndex& index)
     }
     case kRemoveChannel: {
         const qint64 group = node->GetParent() ? TreeModel::IdOf(node->GetParent()->bean.id) : 0;
-        if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) != 1)
+        if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
             return;
         Note(1, svc->AvDelChnsByOrg(group, {id}) == 0 ? tr("Deleted successfully.") : tr("Delete failed."));
         return;

@@ -24,8 +24,6 @@
 
 namespace {
 
-const int kStyleFolded = 157;
-const int kStyleUnfolded = 158;
 
 bool RowOnline(const CDevStatusBeanHV& row)
 {
@@ -83,7 +81,7 @@ QVariant DevStatusHVModel::data(const QModelIndex& index, int role) const
             return role == kTextRole ? (RowOnline(row) ? tr("Online") : tr("Offline")) : QVariant(RowOnline(row));
         }
     case Qt::ForegroundRole:
-        return RowOnline(row) ? StyleSheet::GetInstance()->GetColor(556) : ModelEx::GetDevStatusColor(2005);
+        return RowOnline(row) ? StyleSheet::GetInstance()->GetColor(STYLE_TABLE_TEXT) : ModelEx::GetDevStatusColor(2005);
     case kIsDeviceRole:
         return row.nIsDev != 0;
     case kExpanderRole:
@@ -136,9 +134,9 @@ void DevStatusHVViewDelegate::paint(QPainter* pPainter, const QStyleOptionViewIt
     pPainter->save();
     QColor background = index.data(Qt::BackgroundRole).value<QColor>();
     if (option.state & QStyle::State_Selected)
-        background = style->GetColor(555);
+        background = style->GetColor(STYLE_ROW_ALTERNATE);
     pPainter->fillRect(rect.adjusted(0, 0, 0, -1), background);
-    pPainter->setPen(style->GetColor(558));
+    pPainter->setPen(style->GetColor(STYLE_TABLE_LINE));
     pPainter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     pPainter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
     const QString text = index.data(ModelEx::kTextRole).toString();
@@ -159,7 +157,7 @@ void DevStatusHVViewDelegate::paint(QPainter* pPainter, const QStyleOptionViewIt
         const int expander = index.data(DevStatusHVModel::kExpanderRole).toInt();
         if (expander != 0) {
             // The open picture for an expanded device, as the trees show theirs.
-            const QPixmap picture(style->GetStyle(expander == 2 ? kStyleUnfolded : kStyleFolded));
+            const QPixmap picture(style->GetStyle(expander == 2 ? STYLE_PIC_NODE_UNFOLDED : STYLE_PIC_NODE_FOLDED));
             pPainter->drawPixmap(rect.left(), rect.top() + (rect.height() - picture.height()) / 2, picture);
         }
         const QRect textRect = rect.adjusted(device ? 25 : 45, 0, 0, 0);

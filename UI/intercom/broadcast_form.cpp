@@ -3,7 +3,7 @@
 #include "intercomplayctrl.h"
 #include "voicestate.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -349,7 +349,7 @@ void BroadcastForm::on_btnAdd_clicked()
     bool overflow = false;
     const QList<CHN_ID> list = VoiceState::AddChannels(m_lstChnId, checked, overflow);
     if (overflow)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Up to %1 channels are allowed.").arg(VoiceState::kMaxBroadcastChannels)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Up to %1 channels are allowed.").arg(VoiceState::kMaxBroadcastChannels)));
     ApplyList(list);
     oGroup->ClearChecked();
 }
@@ -367,12 +367,12 @@ void BroadcastForm::OnDelChn()
     auto* btn = qobject_cast<QWidget*>(sender());
     const int row = RowOfCellWidget(btn ? btn->parentWidget() : nullptr);
     if (row < 0) {
-        SYS_LOG_AT(4, kBroadcastSource, __LINE__, QStringLiteral("Invalid row [%1]").arg(row));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kBroadcastSource, __LINE__, QStringLiteral("Invalid row [%1]").arg(row));
         return;
     }
     QTableWidgetItem* item = tableWidget->item(row, ColNo);
     if (!item) {
-        SYS_LOG_AT(4, kBroadcastSource, __LINE__, QStringLiteral("pItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kBroadcastSource, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     QList<CHN_ID> list = m_lstChnId;
@@ -395,7 +395,7 @@ void BroadcastForm::on_btnDel_clicked()
         }
     }
     if (!any) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one record.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one record.")));
         return;
     }
     ApplyList(list);
@@ -446,7 +446,7 @@ bool BroadcastForm::IsVoiceRequestPending()
         const QString text = state.nState == 1
                                  ? tr("Still processing the request to start audio from %1. Please wait.").arg(VoiceState::ChannelName(chn))
                                  : tr("Still processing the request to close audio from %1. Please wait.").arg(VoiceState::ChannelName(chn));
-        MyMessagBox::ShowMessage(2, text);
+        MyMessagBox::ShowMessage(MSGBOX_OK, text);
     }
     return true;
 }
@@ -460,7 +460,7 @@ bool BroadcastForm::ConfirmStopTwoWayAudio()
     CServiceManager* svc = Svc();
     if (!svc || svc->GetChnInfo(m_oVoiceState.lTalkChnId, chn) != SVC_OK)
         return true;
-    return MyMessagBox::ShowMessage(1, tr("Two-way audio is in use with channel %1. Stop now?").arg(VoiceState::ChannelName(chn))) == 1;
+    return MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Two-way audio is in use with channel %1. Stop now?").arg(VoiceState::ChannelName(chn))) == 1;
 }
 
 void BroadcastForm::SetVoiceState(const CVoiceStateInfo& oState)
@@ -559,12 +559,12 @@ void BroadcastForm::OnComboxSelChanged(int nIndex)
     auto* combo = qobject_cast<QComboBox*>(sender());
     const int row = RowOfCellWidget(combo ? combo->parentWidget() : nullptr);
     if (row < 0) {
-        SYS_LOG_AT(4, kBroadcastSource, __LINE__, QStringLiteral("Invalid row [%1]").arg(row));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kBroadcastSource, __LINE__, QStringLiteral("Invalid row [%1]").arg(row));
         return;
     }
     QTableWidgetItem* item = tableWidget->item(row, ColNo);
     if (!item) {
-        SYS_LOG_AT(4, kBroadcastSource, __LINE__, QStringLiteral("pItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kBroadcastSource, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     CServiceManager* svc = Svc();

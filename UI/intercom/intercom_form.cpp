@@ -4,7 +4,7 @@
 #include "intercomplayctrl.h"
 #include "voicestate.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "framework/mymessagbox.h"
 #include "video/playareas.h"
@@ -268,7 +268,7 @@ void IntercomForm::OnCtrlIntercom(bool bStart, bool bByUser)
         if (!bByUser)
             return;
         if (m_lSelChnId == -1) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select an audio channel.")));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select an audio channel.")));
             RefreshView();
             return;
         }
@@ -334,7 +334,7 @@ void IntercomForm::showEvent(QShowEvent* event)
 bool IntercomForm::ConfirmStart()
 {
     if (VoiceState::BroadcastRunning(m_oVoiceState)
-        && MyMessagBox::ShowMessage(1, tr("Broadcast is in use. Stop now?"), QString(), QString()) != 1)
+        && MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Broadcast is in use. Stop now?"), QString(), QString()) != 1)
         return false;
     if (m_oVoiceState.hSoundPlay == 0)
         return true;
@@ -355,5 +355,5 @@ bool IntercomForm::ConfirmStart()
         }
         question = tr("Audio is playing for %1, Stop now?").arg(VoiceState::ChannelName(chn));
     }
-    return MyMessagBox::ShowMessage(1, question, QString(), QString()) == 1;
+    return MyMessagBox::ShowMessage(MSGBOX_YES_NO, question, QString(), QString()) == 1;
 }

@@ -14,7 +14,6 @@ const char* const kIntercomSource = "UI/intercom_form";
 // The service's filter of the channels offered for two-way audio.
 const unsigned int kTalkChannelMask = 16;
 const unsigned int kTalkDeviceMask = 0x20010;
-const int kIntercomSignStyle = 197;
 const int g_panelVoiceType = qRegisterMetaType<CVoiceStateInfo*>("CVoiceStateInfo*");
 } // namespace
 
@@ -89,20 +88,20 @@ bool IntercomPanel::FilterChannel(const CChannelBean& oChn, QStringList& listExt
 {
     listExtraIcon.clear();
     if (oChn.lChnId == m_lTalkChnId)
-        listExtraIcon << StyleSheet::GetInstance()->GetStyle(kIntercomSignStyle);
+        listExtraIcon << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_INTERCOM_SIGN);
     return DevicePanel::FilterChannel(oChn, listExtraIcon);
 }
 
 TreeItem* IntercomPanel::NodeAt(const QModelIndex& index)
 {
     if (index.row() < 0 || index.column() < 0 || !index.model()) {
-        SYS_LOG_AT(3, kIntercomSource, __LINE__, QStringLiteral("Invalid index"));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kIntercomSource, __LINE__, QStringLiteral("Invalid index"));
         return nullptr;
     }
     const auto* model = qobject_cast<const TreeModel*>(index.model());
     TreeItem* item = model ? model->ItemOf(index) : nullptr;
     if (!item)
-        SYS_LOG_AT(4, kIntercomSource, __LINE__, QStringLiteral("pItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kIntercomSource, __LINE__, QStringLiteral("pItem is null"));
     return item;
 }
 
@@ -113,7 +112,7 @@ void IntercomPanel::onTreeItemLeftClicked(long lBtnId, QModelIndex& index)
     if (!item)
         return;
     if (!IsOnline(item->bean.status))
-        SYS_LOG_AT(2, kIntercomSource, __LINE__, QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
+        SYS_LOG_AT(LOG_LEVEL_INFO, kIntercomSource, __LINE__, QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
     emit sel_changed(item->bean.nodeType, static_cast<CHN_ID>(item->bean.id.toLongLong()));
 }
 
@@ -123,7 +122,7 @@ void IntercomPanel::onTreeItemDoubleClicked(QModelIndex& index)
     if (!item)
         return;
     if (!IsOnline(item->bean.status)) {
-        SYS_LOG_AT(2, kIntercomSource, __LINE__, QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
+        SYS_LOG_AT(LOG_LEVEL_INFO, kIntercomSource, __LINE__, QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
         return;
     }
     if (item->bean.nodeType == TREE_NODE_AUDIO)

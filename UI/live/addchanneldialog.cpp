@@ -1,6 +1,6 @@
 #include "live/addchanneldialog.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/treemodel.h"
@@ -19,7 +19,7 @@ const int kMaxPickedChannels = 1024;
 
 void PickerError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "live/addchanneldialog.h"
 #include "live/resource_tree.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -251,8 +251,8 @@ int CollectPanel::AddFolder(const COrgBean& oFolder, TreeItem* pParent)
     record.buttons.append(TreeButton{kBtnNewFolder, QStringLiteral(":/pic/tree/add_folder_normal.png")});
     record.hoverPictures << QStringLiteral(":/pic/tree/add_folder_active.png");
     if (pParent) {
-        record.buttons.append(TreeButton{kBtnRename, StyleSheet::GetInstance()->GetStyle(15)});
-        record.hoverPictures << StyleSheet::GetInstance()->GetStyle(16);
+        record.buttons.append(TreeButton{kBtnRename, StyleSheet::GetInstance()->GetStyle(STYLE_PIC_EDIT)});
+        record.hoverPictures << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_EDIT_ACTIVE);
     }
     PinyinManager::GetInstance()->GetPinyinList(record.bean.name, record.bean.pinyin);
     TreeItem* node = m_pModel->AddItem(record, pParent);
@@ -329,7 +329,7 @@ void CollectPanel::OnLeftButtonClieck(long lBtnId, QModelIndex& index)
         return;
     TreeItem* item = m_pModel->ItemOf(index);
     if (!item) {
-        SYS_LOG_AT(4, kCollectSource, __LINE__, QStringLiteral("pItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kCollectSource, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     // Taken first: a new folder rebuilds the tree and deletes the node.
@@ -446,7 +446,7 @@ void CollectPanel::ExecPicker(QDialog* pDialog)
 void CollectPanel::OnMultiAddChns(ORG_ID lOrgId, QList<CHN_ID>& listChn)
 {
     if (listChn.isEmpty()) {
-        SYS_LOG_AT(4, kCollectSource, __LINE__, QStringLiteral("collected chn size is zero"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kCollectSource, __LINE__, QStringLiteral("collected chn size is zero"));
         return;
     }
     QSet<long long> ids;
@@ -480,7 +480,7 @@ void CollectPanel::OnDeleteOneChn(CHN_ID lChnId)
 
 void CollectPanel::OnMutiDeleteCollection()
 {
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
         return;
     CServiceManager* svc = Svc();
     if (m_bCheckable) {

@@ -157,16 +157,16 @@ void HistoryPanel::OnFilter(QString strKey)
 void HistoryPanel::OnTreeItemDoubleClicked(QModelIndex& index)
 {
     if (index.row() < 0 || index.column() < 0 || !index.internalPointer()) {
-        SYS_LOG_AT(3, kHistorySource, __LINE__, QStringLiteral("Invalid index"));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kHistorySource, __LINE__, QStringLiteral("Invalid index"));
         return;
     }
     TreeItem* item = m_pModel->ItemOf(index);
     if (!item) {
-        SYS_LOG_AT(4, kHistorySource, __LINE__, QStringLiteral("pItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kHistorySource, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     if (!SvcStatusIsOnline(item->bean.status)) {
-        SYS_LOG_AT(2, kHistorySource, __LINE__, QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
+        SYS_LOG_AT(LOG_LEVEL_INFO, kHistorySource, __LINE__, QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
         return;
     }
     if (item->bean.nodeType == TREE_NODE_CHANNEL)

@@ -1,6 +1,6 @@
 #include "live/idchecktablepage.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "framework/mymessagbox.h"
 #include "framework/nofocusdelegate.h"
@@ -26,7 +26,7 @@ const int kIdCheckColumns = 3;
 
 void IdCheckPageError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 } // namespace
@@ -210,7 +210,7 @@ void IdCheckTablePage::on_btnDel_clicked()
         IdCheckPageError(tr("Please select at least one item."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the item(s) may affect existing services. Continue?"), QString(),
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting the item(s) may affect existing services. Continue?"), QString(),
                                  QString())
         != 1)
         return;

@@ -1,10 +1,10 @@
 #include "live/liveform.h"
 
 #include "alarms/alarmoutctrldlg.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/svc.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "live/channelcollectdialog.h"
 #include "live/collect_panel.h"
 #include "live/history_panel.h"
@@ -374,7 +374,7 @@ void LiveForm::slotAlarmOutputContrlDlg(CHN_ID lChnId)
     if (CServiceManager* svc = Svc())
         svc->DevGetChannelList(lChnId, CHN_TYPE_ALARM_OUT, kLiveFormModule, outputs);
     if (outputs.empty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The device has no alarm output.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The device has no alarm output.")));
         return;
     }
     AlarmOutCtrlDlg dlg(lChnId, this);

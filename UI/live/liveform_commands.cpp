@@ -3,7 +3,7 @@
 // recording every playing channel, and the sequence controls.
 #include "live/liveform.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/settingsfile.h"
 #include "core/svc.h"
 #include "live/liveplayctrl.h"
@@ -230,7 +230,7 @@ void LiveForm::onSaveAsView()
         ShowSvcError(rc);
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("View saved successfully.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("View saved successfully.")));
     m_lCurViewId = view.lId;
 }
 

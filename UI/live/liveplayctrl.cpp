@@ -1,6 +1,6 @@
 #include "live/liveplayctrl.h"
 
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "video/playctrllayout.h"
 
 #include <QtGui/QCursor>

@@ -1,6 +1,6 @@
 #include "live/livevideochnpanel.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -38,7 +38,7 @@ QString ChnPanelStyle(int nId)
 
 void ShowInfo(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, strText));
 }
 
 bool IsCloudCameraDevice(int nType)
@@ -180,14 +180,14 @@ bool LiveVideoChnPanel::GetDeviceButtons(const CDeviceBean& oDev, QList<TreeButt
     if (!m_bDeviceButtons || (type != DEV_SUB_TYPE_CLOUD_NVR && type != DEV_SUB_TYPE_NVR))
         return false;
     if (oDev.nRefreshState == 1) {
-        listBtn.append({kBtnRefreshing, ChnPanelStyle(284)});
-        listHoverPic.append(ChnPanelStyle(285));
+        listBtn.append({kBtnRefreshing, ChnPanelStyle(STYLE_PIC_REFRESH_WAIT)});
+        listHoverPic.append(ChnPanelStyle(STYLE_PIC_REFRESH_WAIT_HOVER));
     } else {
-        listBtn.append({kBtnRefresh, ChnPanelStyle(281)});
-        listHoverPic.append(ChnPanelStyle(282));
+        listBtn.append({kBtnRefresh, ChnPanelStyle(STYLE_PIC_REFRESH)});
+        listHoverPic.append(ChnPanelStyle(STYLE_PIC_REFRESH_HOVER));
     }
-    listBtn.append({kBtnAlarmOut, ChnPanelStyle(296)});
-    listHoverPic.append(ChnPanelStyle(297));
+    listBtn.append({kBtnAlarmOut, ChnPanelStyle(STYLE_PIC_ALARM_OUT)});
+    listHoverPic.append(ChnPanelStyle(STYLE_PIC_ALARM_OUT_HOVER));
     return true;
 }
 
@@ -206,17 +206,17 @@ void LiveVideoChnPanel::onTreeItemDoubleClicked(QModelIndex& index)
 void LiveVideoChnPanel::PlayNode(const QModelIndex& index)
 {
     if (index.row() < 0 || index.column() < 0 || !index.internalPointer()) {
-        SYS_LOG_AT(3, kChnPanelSource, __LINE__, QStringLiteral("Invalid index"));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kChnPanelSource, __LINE__, QStringLiteral("Invalid index"));
         return;
     }
     const auto* model = qobject_cast<const TreeModel*>(index.model());
     TreeItem* item = model ? model->ItemOf(index) : nullptr;
     if (!item) {
-        SYS_LOG_AT(4, kChnPanelSource, __LINE__, QStringLiteral("pItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kChnPanelSource, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     if (!IsOnline(item->bean.status)) {
-        SYS_LOG_AT(2, kChnPanelSource, __LINE__, QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
+        SYS_LOG_AT(LOG_LEVEL_INFO, kChnPanelSource, __LINE__, QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
         return;
     }
     switch (item->bean.nodeType) {

@@ -2,7 +2,7 @@
 #include "live/patroldlg.h"
 #include "live/resource_tree.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -172,15 +172,15 @@ void PatrolPanel::SetBackgroundColor(const QString& strColor)
     if (auto* delegate = qobject_cast<TreeItemDelegate*>(m_pTree->itemDelegate()))
         delegate->SetBackgroundColor(m_pTree, strColor);
     else
-        m_pTree->setStyleSheet(StyleSheet::GetInstance()->GetStyle(92).arg(strColor));
-    m_pBar->setStyleSheet(StyleSheet::GetInstance()->GetStyle(307));
-    m_pTreeFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(307));
+        m_pTree->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_TREE_SHEET).arg(strColor));
+    m_pBar->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_FRAME));
+    m_pTreeFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_FRAME));
 }
 
 void PatrolPanel::ResetModel()
 {
     if (!m_pModel) {
-        SYS_LOG(4, QStringLiteral("pModel is null"));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("pModel is null"));
         return;
     }
     m_pModel->BeginRefresh(true);
@@ -194,9 +194,9 @@ void PatrolPanel::ResetModel()
             record.bean.id = QVariant(qlonglong(patrol.lId));
             record.bean.name = QString::fromUtf8(patrol.strName.c_str());
             record.bean.nodeType = TREE_NODE_SEQUENCE;
-            record.icon = StyleSheet::GetInstance()->GetStyle(280);
+            record.icon = StyleSheet::GetInstance()->GetStyle(STYLE_PIC_SEQUENCE);
             if (m_listUsed.contains(patrol.lId))
-                record.overlayIcons << StyleSheet::GetInstance()->GetStyle(279);
+                record.overlayIcons << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_BOUND);
             PinyinManager::GetInstance()->GetPinyinList(record.bean.name, record.bean.pinyin);
             m_pModel->AddItem(record, nullptr);
         }
@@ -250,7 +250,7 @@ void PatrolPanel::OnDelete()
         return;
     }
     const COMMON_ID id = TreeModel::IdOf(item->bean.id);
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
         return;
     std::list<CBatchTaskResult> list{CBatchTaskResult(id, 0)};
     const int rc = Svc()->PatrolDelElements(list);

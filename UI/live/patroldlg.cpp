@@ -1,7 +1,7 @@
 #include "live/patroldlg.h"
-#include "live/patrollist.h"
+#include "video/patrollist.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -27,7 +27,7 @@ int (*g_runPatrolDlg)(PatrolDlg*) = nullptr;
 
 void SequenceError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 } // namespace
@@ -48,7 +48,7 @@ PatrolChnPanel::PatrolChnPanel(QWidget* parent, bool bDragEnable) : LogicDeviceP
 {
     setObjectName(QStringLiteral("PatrolChnPanel"));
     InitTree(true, bDragEnable, bDragEnable, false);
-    SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(94));
+    SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND));
 }
 
 void PatrolChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)

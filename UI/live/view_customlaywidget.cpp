@@ -1,6 +1,6 @@
 #include "view_customlaywidget.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/syslog.h"
 
@@ -120,7 +120,7 @@ void ViewCustomLayWidget::Combine(bool bJoin)
     for (int r = nFirstRow; r <= nLastRow; ++r) {
         for (int c = nFirstCol; c <= nLastCol; ++c) {
             if (oLayout.listCell.size() < oLayout.nRows * oLayout.nColumns) {
-                SYS_LOG(4, QStringLiteral("Array transboundary !"));
+                SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Array transboundary !"));
                 return;
             }
             const int old = oLayout.listCell.at(r * cols + c);
@@ -246,7 +246,7 @@ void ViewCustomLayWidget::mouseReleaseEvent(QMouseEvent* event)
         }
     } else {
         ClearSelection();
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select windows that are not combined.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select windows that are not combined.")));
     }
     bDragging = false;
     ptPress = ptCurrent = QPoint(0, 0);
@@ -256,12 +256,12 @@ void ViewCustomLayWidget::mouseReleaseEvent(QMouseEvent* event)
 void ViewCustomLayWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), StyleSheet::GetInstance()->GetColor(300));
+    painter.fillRect(rect(), StyleSheet::GetInstance()->GetColor(STYLE_LAYOUT_GRID_BACKGROUND));
     const int rows = oLayout.nRows;
     const int cols = oLayout.nColumns;
     if (rows < 1 || cols < 1 || oLayout.listCell.size() < rows * cols)
         return;
-    const QColor highlight = StyleSheet::GetInstance()->GetColor(301);
+    const QColor highlight = StyleSheet::GetInstance()->GetColor(STYLE_LAYOUT_GRID_HIGHLIGHT);
     for (int i = 0; i < rows * cols && i < kMaxCells; ++i)
         if (bHighlight[i])
             painter.fillRect(QRect(QPoint(ColumnX(i % cols), RowY(i / cols)), QPoint(ColumnX(i % cols + 1), RowY(i / cols + 1))),

@@ -3,7 +3,7 @@
 #include "live/resource_tree.h"
 #include "live/viewconfig_dlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -160,7 +160,7 @@ QString ViewPanel::IconOf(const CViewBean& oView, bool bSelected) const
 {
     if (oView.nKind == 0 && oView.lId >= 1 && oView.lId <= 5)
         return ViewPanelStyle(266 + 2 * static_cast<int>(oView.lId - 1) + (bSelected ? 0 : 1));
-    return ViewPanelStyle(bSelected ? 276 : 277);
+    return ViewPanelStyle(bSelected ? STYLE_PIC_VIEW_SELECTED : STYLE_PIC_VIEW);
 }
 
 TreeItem* ViewPanel::AddGroup(int nId, const QString& strName, bool bButtons)
@@ -247,12 +247,12 @@ void ViewPanel::PlayView(long long lViewId)
 void ViewPanel::OnDoubleClicked(QModelIndex& index)
 {
     if (!index.isValid()) {
-        SYS_LOG(3, QStringLiteral("Invalid index"));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid index"));
         return;
     }
     TreeItem* item = m_pModel->ItemOf(index);
     if (!item) {
-        SYS_LOG(4, QStringLiteral("pItem is null"));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("pItem is null"));
         return;
     }
     if (item->bean.nodeType == TREE_NODE_VIEW_SCENE)
@@ -388,7 +388,7 @@ void ViewPanel::OnDelete()
     if (!item)
         return;
     const qint64 id = TreeModel::IdOf(item->bean.id);
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
         return;
     std::list<CBatchTaskResult> batch{CBatchTaskResult(id, 0)};
     int rc = Svc()->ViewDelElements(batch);

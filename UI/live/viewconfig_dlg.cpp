@@ -1,11 +1,11 @@
 #include "live/viewconfig_dlg.h"
 #include "live/patrol_panel.h"
-#include "live/patrollist.h"
+#include "video/patrollist.h"
 #include "live/viewconfigpane.h"
 #include "live/viewconfigpanel.h"
 #include "live/viewlayout.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -33,7 +33,7 @@ int (*g_chooseViewStream)(int&) = nullptr;
 
 void ViewEditorError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 bool HoldsRight(int nPermission)
@@ -160,8 +160,8 @@ ViewConfigDlg::ViewConfigDlg(CViewBean* pView, QWidget* parent) : DialogEx(paren
     btnOK->setObjectName(QStringLiteral("btnOk"));
     TxtRc::SetDefaultBtn(btnOK);
     SetMaximizable(false);
-    oChn->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(94));
-    oPatrol->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(94));
+    oChn->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND));
+    oPatrol->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND));
 
     // Sequence resources are offered with their right; changing them needs
     // the editing right, here as on the panel's own bar.
@@ -262,7 +262,7 @@ void ViewConfigDlg::LoadView()
 void ViewConfigDlg::OnSetLayout(VIDEO_LAYOUT_E enLayout)
 {
     if (static_cast<unsigned>(enLayout) >= static_cast<unsigned>(VIDEO_LAYOUT_INVALID)) {
-        SYS_LOG(3, QStringLiteral("Invalid layout [%1]").arg(int(enLayout)));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid layout [%1]").arg(int(enLayout)));
         return;
     }
     m_pLayout->SetLayout(enLayout, false);
@@ -331,7 +331,7 @@ void ViewConfigDlg::FillPanes(const QList<CHN_ID>& listChn, int nStream, int nFi
         res.lChnId = lChnId;
         res.nStream = nStream;
         if (!AdaptRes(res)) {
-            SYS_LOG(4, QStringLiteral("Get DeviceBean fail."));
+            SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Get DeviceBean fail."));
             break;
         }
         pane->SetRes(res);

@@ -18,6 +18,6 @@ bool ViewConfigPanel::FilterChannel(const CChannelBean& oChn, QStringList& listE
 {
     listExtraIcon.clear();
     if (m_listUsed.contains(oChn.lChnId))
-        listExtraIcon << StyleSheet::GetInstance()->GetStyle(279);
+        listExtraIcon << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_BOUND);
     return PatrolChnPanel::FilterChannel(oChn, listExtraIcon);
 }

@@ -168,7 +168,7 @@ void ViewCustomLayoutdlg::DrawLayoutIcon(CCustomLayout& layout)
     pixmap.fill(Qt::transparent);
     layout.oIcon = pixmap;
     unsigned int out = 0;
-    QPen pen(StyleSheet::GetInstance()->GetColor(532));
+    QPen pen(StyleSheet::GetInstance()->GetColor(STYLE_ACCENT));
     CCommonUtil::DrawCustomLayoutIcon(layout, 0, 0, out, pen);
 }
 
@@ -297,7 +297,7 @@ void ViewCustomLayoutdlg::slotBtnAddClicked()
 
 void ViewCustomLayoutdlg::slotBtnDelClicked()
 {
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the item(s) may affect existing services. Continue?"), tr("Yes"), tr("No")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting the item(s) may affect existing services. Continue?"), tr("Yes"), tr("No")) != 1)
         return;
     QListWidgetItem* item = CustomLayoutListWgt->currentItem();
     if (item) {

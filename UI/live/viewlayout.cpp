@@ -1,6 +1,6 @@
 #include "live/viewlayout.h"
 
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "video/playctrllayout.h"
 
 #include <QtWidgets/QFrame>

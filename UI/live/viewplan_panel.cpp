@@ -1,7 +1,7 @@
 #include "live/viewplan_panel.h"
 #include "live/resource_tree.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "framework/mymessagbox.h"
@@ -40,7 +40,7 @@ QString ViewPlanStyle(int nId)
 
 void ViewPlanError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 QPushButton* AddPlanBarButton(QFrame* pBar, const char* szName, const QString& strTip)
@@ -119,13 +119,13 @@ void ViewPlanPanel::OnNotify(CEventBean* pEvent)
 void ViewPlanPanel::OnEventReport()
 {
     m_bPending = false;
-    const QMap<int, CPatrolPlanInfo> before = m_mapPlan;
-    const QHash<int, int> statesBefore = m_mapState;
+    const QMap<qint64, CPatrolPlanInfo> before = m_mapPlan;
+    const QHash<qint64, int> statesBefore = m_mapState;
     LoadPlans();
     // Most events only change a state (a plan started, paused or stopped):
     // then the nodes stay and only those whose state changed are filled again.
     if (SameNodes(before, m_mapPlan) && m_pModel && m_pModel->Root()->ChildCount() == m_mapPlan.size()) {
-        QSet<int> changed;
+        QSet<qint64> changed;
         for (auto it = statesBefore.constBegin(); it != statesBefore.constEnd(); ++it)
             if (m_mapState.value(it.key(), kPlanStopped) != it.value())
                 changed.insert(it.key());
@@ -140,7 +140,7 @@ void ViewPlanPanel::OnEventReport()
 }
 
 // The nodes show a plan's id and name only.
-bool ViewPlanPanel::SameNodes(const QMap<int, CPatrolPlanInfo>& mapA, const QMap<int, CPatrolPlanInfo>& mapB)
+bool ViewPlanPanel::SameNodes(const QMap<qint64, CPatrolPlanInfo>& mapA, const QMap<qint64, CPatrolPlanInfo>& mapB)
 {
     if (mapA.size() != mapB.size())
         return false;
@@ -150,21 +150,21 @@ bool ViewPlanPanel::SameNodes(const QMap<int, CPatrolPlanInfo>& mapA, const QMap
     return true;
 }
 
-int ViewPlanPanel::StateOf(int nPlanId) const
+int ViewPlanPanel::StateOf(qint64 lPlanId) const
 {
-    return m_mapState.value(nPlanId, kPlanStopped);
+    return m_mapState.value(lPlanId, kPlanStopped);
 }
 
-void ViewPlanPanel::RefreshState(int nPlanId)
+void ViewPlanPanel::RefreshState(qint64 lPlanId)
 {
-    if (nPlanId < 0)
+    if (lPlanId < 0)
         return;
     CServiceManager* svc = Svc();
-    const int state = svc ? svc->ViewPlanGetRunningPlan(static_cast<int>(m_lScreenId), nPlanId) : kPlanStopped;
+    const int state = svc ? svc->ViewPlanGetRunningPlan(static_cast<int>(m_lScreenId), lPlanId) : kPlanStopped;
     if (state == kPlanStopped)
-        m_mapState.remove(nPlanId);
+        m_mapState.remove(lPlanId);
     else
-        m_mapState.insert(nPlanId, state);
+        m_mapState.insert(lPlanId, state);
 }
 
 // The list tells each plan's state over all screens: a plan stopped
@@ -187,24 +187,24 @@ void ViewPlanPanel::LoadPlans()
     if (!svc || svc->ViewPlanGetList(plans) != SVC_OK)
         return;
     for (const CPatrolPlanInfo& plan : plans) {
-        const int id = static_cast<int>(plan.lPlanId);
+        const qint64 id = plan.lPlanId;
         if (!m_mapPlan.contains(id))
             m_mapPlan.insert(id, plan);
     }
     RefreshStates();
     for (auto it = m_mapState.constBegin(); it != m_mapState.constEnd(); ++it)
         if (it.value() == kPlanRunning)
-            m_nRunningPlanId = it.key();
+            m_lRunningPlanId = it.key();
     // A plan the service no longer runs here (stopped with the session, or
     // deleted) is forgotten, or no other plan could be started on this screen.
-    if (m_nRunningPlanId >= 0 && (!m_mapPlan.contains(m_nRunningPlanId) || StateOf(m_nRunningPlanId) == kPlanStopped))
-        m_nRunningPlanId = -1;
+    if (m_lRunningPlanId >= 0 && (!m_mapPlan.contains(m_lRunningPlanId) || StateOf(m_lRunningPlanId) == kPlanStopped))
+        m_lRunningPlanId = -1;
 }
 
 // The first plan (by id) that is not stopped here tells the page what runs.
 void ViewPlanPanel::SyncRunningPlan()
 {
-    int first = -1;
+    qint64 first = -1;
     for (auto it = m_mapState.constBegin(); it != m_mapState.constEnd(); ++it)
         if (m_mapPlan.contains(it.key()) && (first < 0 || it.key() < first))
             first = it.key();
@@ -228,7 +228,7 @@ void ViewPlanPanel::FillPlanNode(TreeItem& oNode, const QHash<int, QString>& map
         oNode.buttons.append(TreeButton{nId, mapPicture.value(nPicture)});
         oNode.hoverPictures << mapPicture.value(nHover);
     };
-    switch (StateOf(static_cast<int>(TreeModel::IdOf(oNode.bean.id)))) {
+    switch (StateOf(TreeModel::IdOf(oNode.bean.id))) {
     case kPlanRunning:
         oNode.icon = mapPicture.value(255);
         button(kBtnFirst, 259, 258);
@@ -257,7 +257,7 @@ QHash<int, QString> ViewPlanPanel::Pictures() const
 void ViewPlanPanel::AddPlanNode(const CPatrolPlanInfo& oPlan, const QHash<int, QString>& mapPicture)
 {
     TreeItem record(nullptr);
-    record.bean.id = QVariant(qlonglong(static_cast<int>(oPlan.lPlanId)));
+    record.bean.id = QVariant(qlonglong(oPlan.lPlanId));
     record.bean.name = QString::fromUtf8(oPlan.strName.c_str());
     record.bean.nodeType = TREE_NODE_VIEW_PLAN;
     FillPlanNode(record, mapPicture);
@@ -266,18 +266,18 @@ void ViewPlanPanel::AddPlanNode(const CPatrolPlanInfo& oPlan, const QHash<int, Q
 
 // After a button: only the plans acted on change state, so only their nodes
 // change (the plan event that follows asks the service for them again).
-void ViewPlanPanel::UpdatePlanNodes(int nPlanId, int nOtherId)
+void ViewPlanPanel::UpdatePlanNodes(qint64 lPlanId, qint64 lOtherId)
 {
-    UpdatePlanNodes(QSet<int>{nPlanId, nOtherId});
+    UpdatePlanNodes(QSet<qint64>{lPlanId, lOtherId});
 }
 
-void ViewPlanPanel::UpdatePlanNodes(const QSet<int>& setPlanId)
+void ViewPlanPanel::UpdatePlanNodes(const QSet<qint64>& setPlanId)
 {
     if (setPlanId.isEmpty())
         return;
     const QHash<int, QString> pictures = Pictures();
     for (TreeItem* node : m_pModel->Root()->children) {
-        const int id = static_cast<int>(TreeModel::IdOf(node->bean.id));
+        const qint64 id = TreeModel::IdOf(node->bean.id);
         if (setPlanId.contains(id))
             FillPlanNode(*node, pictures);
     }
@@ -311,12 +311,12 @@ void ViewPlanPanel::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
     TreeItem* item = m_pModel->ItemOf(index);
     if (!item)
         return;
-    const int id = static_cast<int>(TreeModel::IdOf(item->bean.id));
+    const qint64 id = TreeModel::IdOf(item->bean.id);
     if (id < 0 || (lBtnId != kBtnFirst && lBtnId != kBtnStop))
         return;
-    const int remembered = m_nRunningPlanId;
+    const qint64 remembered = m_lRunningPlanId;
     if (lBtnId == kBtnFirst) {
-        if (id == m_nRunningPlanId) {
+        if (id == m_lRunningPlanId) {
             RefreshState(id);
             switch (StateOf(id)) {
             case kPlanPaused: ResumePlan(); break;
@@ -324,14 +324,14 @@ void ViewPlanPanel::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
             case kPlanRunning: PausePlan(); break;
             default: break;
             }
-        } else if (m_nRunningPlanId > 0) {
+        } else if (m_lRunningPlanId > 0) {
             ViewPlanError(tr("View sequence is already started."));
             return;
         } else {
             StartPlan(id);
         }
-    } else if (id == m_nRunningPlanId && m_nRunningPlanId > 0) {
-        const COMMON_ID stopped = m_nRunningPlanId;
+    } else if (id == m_lRunningPlanId && m_lRunningPlanId > 0) {
+        const COMMON_ID stopped = m_lRunningPlanId;
         if (StopPlan())
             emit signal_StopViewPlan(static_cast<qint32>(m_lScreenId), stopped);
     }
@@ -339,48 +339,48 @@ void ViewPlanPanel::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
     UpdatePlanNodes(id, remembered);
 }
 
-bool ViewPlanPanel::Control(int nPlanId, int nCmd)
+bool ViewPlanPanel::Control(qint64 lPlanId, int nCmd)
 {
     CServiceManager* svc = Svc();
     CSeqPlanPlayCtrlInfo ctrl;
-    ctrl.lPlanId = nPlanId;
+    ctrl.lPlanId = lPlanId;
     ctrl.nCmd = nCmd;
     return svc && svc->ViewPlanCtrled(static_cast<int>(m_lScreenId), ctrl) == SVC_OK;
 }
 
-void ViewPlanPanel::StartPlan(int nPlanId)
+void ViewPlanPanel::StartPlan(qint64 lPlanId)
 {
-    if (!Control(nPlanId, kPlanCmdStart)) {
+    if (!Control(lPlanId, kPlanCmdStart)) {
         ViewPlanError(tr("Failed to start view sequence."));
         return;
     }
-    m_nRunningPlanId = nPlanId;
-    CPatrolPlanInfo plan = m_mapPlan.value(nPlanId);
+    m_lRunningPlanId = lPlanId;
+    CPatrolPlanInfo plan = m_mapPlan.value(lPlanId);
     emit signal_PlayViewPlan(static_cast<qint32>(m_lScreenId), plan);
 }
 
 void ViewPlanPanel::PausePlan()
 {
-    if (!Control(m_nRunningPlanId, kPlanCmdPause))
+    if (!Control(m_lRunningPlanId, kPlanCmdPause))
         ViewPlanError(tr("Failed to pause view sequence."));
 }
 
 void ViewPlanPanel::ResumePlan()
 {
-    if (!Control(m_nRunningPlanId, kPlanCmdResume))
+    if (!Control(m_lRunningPlanId, kPlanCmdResume))
         ViewPlanError(tr("Failed to resume view sequence."));
 }
 
 bool ViewPlanPanel::StopPlan()
 {
-    if (m_nRunningPlanId < 0)
+    if (m_lRunningPlanId < 0)
         return true;
-    const int stopped = m_nRunningPlanId;
+    const qint64 stopped = m_lRunningPlanId;
     if (!Control(stopped, kPlanCmdStop)) {
         ViewPlanError(tr("Failed to stop view sequence."));
         return false;
     }
-    m_nRunningPlanId = -1;
+    m_lRunningPlanId = -1;
     RefreshState(stopped);
     return true;
 }
@@ -390,13 +390,13 @@ void ViewPlanPanel::OnMouseOverTreeButtonItem(int nBtnId, QModelIndex& index)
     const TreeItem* item = m_pModel->ItemOf(index);
     if (!item)
         return;
-    const int id = static_cast<int>(TreeModel::IdOf(item->bean.id));
+    const qint64 id = TreeModel::IdOf(item->bean.id);
     if (id < 0)
         return;
     QString tip;
     if (nBtnId == kBtnFirst) {
         tip = tr("Play");
-        if (id == m_nRunningPlanId) {
+        if (id == m_lRunningPlanId) {
             RefreshState(id);
             const int state = StateOf(id);
             if (state == kPlanPaused)
@@ -432,7 +432,7 @@ void ViewPlanPanel::OnAdd()
     CPatrolPlanInfo plan;
     if (!EditPlan(nullptr, plan))
         return;
-    const int id = static_cast<int>(plan.lPlanId);
+    const qint64 id = plan.lPlanId;
     if (!m_mapPlan.contains(id))
         m_mapPlan.insert(id, plan);
     RefreshState(id);
@@ -446,14 +446,14 @@ void ViewPlanPanel::OnEdit()
         ViewPlanError(tr("Please select one item."));
         return;
     }
-    const int id = static_cast<int>(TreeModel::IdOf(item->bean.id));
+    const qint64 id = TreeModel::IdOf(item->bean.id);
     if (!m_mapPlan.contains(id))
         return;
     const CPatrolPlanInfo stored = m_mapPlan.value(id);
     CPatrolPlanInfo plan;
     if (!EditPlan(&stored, plan))
         return;
-    const int edited = static_cast<int>(plan.lPlanId);
+    const qint64 edited = plan.lPlanId;
     if (m_mapPlan.contains(edited))
         m_mapPlan[edited] = plan;
     ResetModel();
@@ -466,14 +466,15 @@ void ViewPlanPanel::OnDelete()
         ViewPlanError(tr("Please select one item."));
         return;
     }
-    const int id = static_cast<int>(TreeModel::IdOf(item->bean.id));
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
+    const qint64 id = TreeModel::IdOf(item->bean.id);
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
         return;
-    const bool running = id == m_nRunningPlanId && m_nRunningPlanId >= 0;
+    const bool running = id == m_lRunningPlanId && m_lRunningPlanId >= 0;
     if (running)
         emit signal_StopViewPlan(static_cast<qint32>(m_lScreenId), id);
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->ViewPlanDeleteElement(id) : kSvcMissing;
+    // The facade deletes a plan by an int id (plan ids stay below 2^31).
+    const int rc = svc ? svc->ViewPlanDeleteElement(static_cast<int>(id)) : kSvcMissing;
     if (rc != SVC_OK) {
         // The plan still runs: the panel keeps it, so no second plan starts
         // beside it, and the page shows it again.
@@ -487,6 +488,6 @@ void ViewPlanPanel::OnDelete()
     m_mapPlan.remove(id);
     m_mapState.remove(id);
     if (running)
-        m_nRunningPlanId = -1;
+        m_lRunningPlanId = -1;
     ResetModel();
 }

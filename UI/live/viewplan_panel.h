@@ -47,11 +47,11 @@ public:
     // ran); "Failed to stop view sequence." and false when the service refused.
     bool StopPlan();
     // The plan the panel knows to run (or be paused) on its screen, -1 none.
-    int GetRunningPlanId() const { return m_nRunningPlanId; }
+    qint64 GetRunningPlanId() const { return m_lRunningPlanId; }
     // Reads the plans and their states again (what a plan event does).
     void LoadPlans();
 
-    const QMap<int, CPatrolPlanInfo>& Plans() const { return m_mapPlan; }
+    const QMap<qint64, CPatrolPlanInfo>& Plans() const { return m_mapPlan; }
     TreeModel* GetModel() const { return m_pModel; }
     TreeViewEx* GetTreeView() const { return m_pTree; }
 
@@ -79,27 +79,27 @@ private slots:
 
 private:
     // The state of a plan on this screen, as last asked of the service.
-    int StateOf(int nPlanId) const;
+    int StateOf(qint64 lPlanId) const;
     // Asks the service for the state of one plan, or of every plan.
-    void RefreshState(int nPlanId);
+    void RefreshState(qint64 lPlanId);
     void RefreshStates();
     void AddPlanNode(const CPatrolPlanInfo& oPlan, const QHash<int, QString>& mapPicture);
     void FillPlanNode(TreeItem& oNode, const QHash<int, QString>& mapPicture) const;
     QHash<int, QString> Pictures() const;
-    void UpdatePlanNodes(int nPlanId, int nOtherId);
-    void UpdatePlanNodes(const QSet<int>& setPlanId);
-    static bool SameNodes(const QMap<int, CPatrolPlanInfo>& mapA, const QMap<int, CPatrolPlanInfo>& mapB);
+    void UpdatePlanNodes(qint64 lPlanId, qint64 lOtherId);
+    void UpdatePlanNodes(const QSet<qint64>& setPlanId);
+    static bool SameNodes(const QMap<qint64, CPatrolPlanInfo>& mapA, const QMap<qint64, CPatrolPlanInfo>& mapB);
     void SyncRunningPlan();
-    void StartPlan(int nPlanId);
+    void StartPlan(qint64 lPlanId);
     void PausePlan();
     void ResumePlan();
-    bool Control(int nPlanId, int nCmd);
+    bool Control(qint64 lPlanId, int nCmd);
     int EditPlan(const CPatrolPlanInfo* pPlan, CPatrolPlanInfo& oPlan);
 
-    QMap<int, CPatrolPlanInfo> m_mapPlan;
+    QMap<qint64, CPatrolPlanInfo> m_mapPlan;
     // Only this screen's plans change state, each change is a plan event, and
     // at most one plan runs or pauses here: one look-up per plan and event.
-    QHash<int, int> m_mapState;
+    QHash<qint64, int> m_mapState;
     QFrame* m_pBar = nullptr;
     QPushButton* btnAdd = nullptr;
     QPushButton* btnEdit = nullptr;
@@ -108,6 +108,6 @@ private:
     TreeViewEx* m_pTree = nullptr;
     TreeModel* m_pModel = nullptr;
     QString m_strKeyword;
-    int m_nRunningPlanId = -1;
+    qint64 m_lRunningPlanId = -1;
     std::atomic<bool> m_bPending{false};
 };

@@ -276,7 +276,7 @@ void AboutDlg::openUrl()
         svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
     const QString address = LinkAddress(custom.strLinkUrl);
     if (address.isEmpty()) {
-        SYS_LOG(3, QStringLiteral("Invalid link address [%1]").arg(AboutText(custom.strLinkUrl)));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid link address [%1]").arg(AboutText(custom.strLinkUrl)));
         return;
     }
     QDesktopServices::openUrl(QUrl(address));

@@ -189,7 +189,7 @@ void CVersionDlg::OnReportEvent(CEventBean* pEvent)
         ui->oDownloadBtn->setText(tr("Download"));
         ui->oDownLoadFrm->hide();
         const int answer = MyMessagBox::ShowMessage(
-            1, tr("Download completed. Choosing Install Now will close the software automatically."), tr("Install Now"),
+            MSGBOX_YES_NO, tr("Download completed. Choosing Install Now will close the software automatically."), tr("Install Now"),
             tr("Install Later"));
         if (answer == 1) {
             // The package is left for the user to install; nothing is run.

@@ -70,7 +70,7 @@ void LockCover::Cover(QWidget* pWindow)
         cover->setAttribute(Qt::WA_StyledBackground);
         cover->setAutoFillBackground(true);
         QPalette palette = cover->palette();
-        palette.setColor(QPalette::Window, StyleSheet::GetInstance()->GetColor(620));
+        palette.setColor(QPalette::Window, StyleSheet::GetInstance()->GetColor(STYLE_DIALOG_BACKGROUND));
         cover->setPalette(palette);
         pWindow->installEventFilter(this);
     }

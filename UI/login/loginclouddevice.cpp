@@ -172,7 +172,7 @@ void LoginCloudDevice::LoadCloudDevices()
     });
     m_listDev = *devices;
     if (nCode != 0)
-        MyMessagBox::ShowMessage(2, TxtErrCode::GetInstance()->GetErrText(nCode), QString(), QString());
+        MyMessagBox::ShowMessage(MSGBOX_OK, TxtErrCode::GetInstance()->GetErrText(nCode), QString(), QString());
 }
 
 void LoginCloudDevice::FillDevList()
@@ -192,10 +192,10 @@ void LoginCloudDevice::FillDevList()
     for (const CCloudDevBean& dev : m_listDev) {
         auto* item = new CloudDevListItem(dev, dev.nStatus != 0, ui->CoudDevList);
         if (dev.nStatus == 1) {
-            item->setIcon(QIcon(styles->GetStyle(188)));
+            item->setIcon(QIcon(styles->GetStyle(STYLE_PIC_DEV_VMS)));
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         } else {
-            item->setIcon(QIcon(styles->GetStyle(189)));
+            item->setIcon(QIcon(styles->GetStyle(STYLE_PIC_DEV_VMS_OFFLINE)));
             item->setFlags(Qt::NoItemFlags);
         }
         item->setText(QString::fromUtf8(dev.strDevName.c_str()));
@@ -221,7 +221,7 @@ void LoginCloudDevice::onBtnOkClicked()
     if (m_bBusy)
         return;
     if (m_oSelected.strDevId.empty()) {
-        MyMessagBox::ShowMessage(2, tr("Please select one device."), QString(), QString());
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("Please select one device."), QString(), QString());
         return;
     }
     // The device login needs the current session ended, also when it fails.

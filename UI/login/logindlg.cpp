@@ -403,7 +403,7 @@ bool LoginDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 
 void LoginDlg::OnSwitchStyleEvent()
 {
-    const QString style = StyleSheet::GetInstance()->GetStyle(331);
+    const QString style = StyleSheet::GetInstance()->GetStyle(STYLE_LOGIN_TEXT);
     ui->checkRemPsw->setStyleSheet(style);
     ui->checkAutoLogin->setStyleSheet(style);
 }

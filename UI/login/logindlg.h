@@ -154,6 +154,7 @@ private:
 
     // The hand-over with the main window, in one place.
     void CreateMainWindow();
+    void FinishLogin();
     void MainWindowInitPages();
     void MainWindowShow(bool bShow);
     void MainWindowShowAddDevGuide();
@@ -209,6 +210,10 @@ private:
     LoginProgress* m_pProgress = nullptr;
     MainWindowApi* m_pMainWindow = nullptr;
     int m_nCallbackResult = 0;
+    // The main window is built while the service initialises the session:
+    // the login finishes once both are done, whichever ends last.
+    bool m_bPagesBuilt = false;
+    bool m_bSessionReady = false;
     CLoginInfo m_lastAttempt;
     // The session user of the last login: the forced re-login form names it
     // although its session has already ended.

@@ -81,12 +81,12 @@ void LoginDlg::SaveLanguage()
         svc->AlarmInitSubType();
         return;
     }
-    SYS_LOG_AT(4, kLoginDlgSource, __LINE__, QStringLiteral("Language not stored [%1]").arg(rc));
+    SYS_LOG_AT(LOG_LEVEL_FAILED, kLoginDlgSource, __LINE__, QStringLiteral("Language not stored [%1]").arg(rc));
     ShowSettingsNotSaved(rc);
 }
 
 void LoginDlg::ShowSettingsNotSaved(int nCode)
 {
-    MyMessagBox::ShowMessage(2, tr("The login settings could not be saved (%1).")
+    MyMessagBox::ShowMessage(MSGBOX_OK, tr("The login settings could not be saved (%1).")
                                     .arg(TxtErrCode::GetInstance()->GetErrTextInSentence(nCode)));
 }

@@ -51,7 +51,7 @@ void LoginDlg::on_btnLogin_clicked()
         return;
     const std::string user = Utf8(ui->lineEdit_UserName->text());
     if (user.empty()) {
-        MyMessagBox::ShowMessage(2, tr("Please enter the username."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("Please enter the username."));
         return;
     }
     const std::string password = Utf8(ui->lineEdit_Pwd->text());
@@ -81,7 +81,7 @@ void LoginDlg::OnTaskFinished(int nResult, TaskThread* pThread)
 {
     if (qobject_cast<UnlockThread*>(pThread)) {
         if (nResult != 0) {
-            MyMessagBox::ShowMessage(2, tr("Incorrect password."));
+            MyMessagBox::ShowMessage(MSGBOX_OK, tr("Incorrect password."));
             return;
         }
         m_pLockCover->Release();
@@ -96,7 +96,7 @@ void LoginDlg::OnTaskFinished(int nResult, TaskThread* pThread)
             return;
     } else {
         if (nResult != 0) {
-            MyMessagBox::ShowMessage(2, TxtErrCode::GetInstance()->GetErrText(nResult));
+            MyMessagBox::ShowMessage(MSGBOX_OK, TxtErrCode::GetInstance()->GetErrText(nResult));
             return;
         }
         for (;;) {
@@ -118,7 +118,7 @@ bool LoginDlg::CheckLoginResult(int nResult)
         return true;
     const QString text = IsAuthenticationCode(nResult) ? tr("Incorrect username or password.")
                                                        : TxtErrCode::GetInstance()->GetErrText(nResult);
-    MyMessagBox::ShowMessage(2, text);
+    MyMessagBox::ShowMessage(MSGBOX_OK, text);
     return false;
 }
 
@@ -179,7 +179,7 @@ void LoginDlg::SaveStartupParam()
     }
     const int rc = svc->SetSysConfig(SYS_CFG_STARTUP, &startup);
     if (rc != 0) {
-        SYS_LOG_AT(4, kLoginDlgSource, __LINE__, QStringLiteral("Start-up settings not stored [%1]").arg(rc));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kLoginDlgSource, __LINE__, QStringLiteral("Start-up settings not stored [%1]").arg(rc));
         ShowSettingsNotSaved(rc);
     }
     AddServerToHistory();
@@ -193,7 +193,7 @@ bool LoginDlg::AutoLogin()
     CStartupParam startup;
     svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
     if (startup.nAutoLogin != 1) {
-        SYS_LOG_AT(2, kLoginDlgSource, __LINE__, QStringLiteral("Auto-login is false"));
+        SYS_LOG_AT(LOG_LEVEL_INFO, kLoginDlgSource, __LINE__, QStringLiteral("Auto-login is false"));
         return false;
     }
     if (!PagesReady())

@@ -15,7 +15,7 @@ bool LoginDlg::PagesReady()
 {
     if (PagesLibrary::Load())
         return true;
-    MyMessagBox::ShowMessage(2, StartupFailure::IncompleteMessage(PagesLibrary::Error()));
+    MyMessagBox::ShowMessage(MSGBOX_OK, StartupFailure::IncompleteMessage(PagesLibrary::Error()));
     reject();
     return false;
 }

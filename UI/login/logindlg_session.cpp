@@ -42,14 +42,32 @@ void LoginDlg::InitLoginProgress()
     SaveLanguage();
     Progress()->ShowProgress();
     QCoreApplication::processEvents();
+    // The service's per-user initialisation runs on the worker while the
+    // main window and its pages are built here, so a first login waits for
+    // the longer of the two instead of both.
+    m_bPagesBuilt = false;
+    m_bSessionReady = false;
+    emit sig_initSvc();
     if (!m_pMainWindow)
         CreateMainWindow();
     MainWindowInitPages();
-    emit sig_initSvc();
+    m_bPagesBuilt = true;
+    if (m_bSessionReady)
+        FinishLogin();
 }
 
 void LoginDlg::OnLoadFinished()
 {
+    // The pages' build lets events through: an initialisation that ends
+    // meanwhile finishes the login when the build is done.
+    m_bSessionReady = true;
+    if (m_bPagesBuilt)
+        FinishLogin();
+}
+
+void LoginDlg::FinishLogin()
+{
+    m_bSessionReady = false;
     long long rootId = -1;
     CServiceManager* svc = Svc();
     const bool ok = svc && svc->GetCollectRoot(rootId) == 0;
@@ -68,6 +86,10 @@ void LoginDlg::OnLoadFinished()
 
 void LoginDlg::ReportLoginProgress(int nStep)
 {
+    // The pages are built while the service reports its own, later steps:
+    // a page's step never takes the bar back.
+    if (nStep < Progress()->LastStep())
+        return;
     Progress()->OnEventReport(nStep);
 }
 
@@ -134,7 +156,7 @@ void LoginDlg::OnRelogin(int nParam)
         m_pLockCover->Release();
         return;
     }
-    SYS_LOG_AT(4, kLoginDlgSource, __LINE__, QStringLiteral("NetWork Disconnect or system permission change, user has logout."));
+    SYS_LOG_AT(LOG_LEVEL_FAILED, kLoginDlgSource, __LINE__, QStringLiteral("NetWork Disconnect or system permission change, user has logout."));
 }
 
 void LoginDlg::Relogin(int nMode, int nReason)
@@ -175,9 +197,9 @@ void LoginDlg::Relogin(int nMode, int nReason)
         show();
         const QString text = ReloginReasonText(nReason);
         if (static_cast<unsigned>(nReason) <= unsigned(RELOGIN_NOT_ALLOWED_NOW) && !text.isEmpty())
-            MyMessagBox::ShowMessage(2, text);
+            MyMessagBox::ShowMessage(MSGBOX_OK, text);
         else
-            SYS_LOG_AT(4, kLoginDlgSource, __LINE__, QStringLiteral("Invalid relogin reason %1").arg(nReason));
+            SYS_LOG_AT(LOG_LEVEL_FAILED, kLoginDlgSource, __LINE__, QStringLiteral("Invalid relogin reason %1").arg(nReason));
         break;
     }
     default:

@@ -88,6 +88,7 @@ void LoginProgress::OnNotify(CEventBean* pEvent)
 
 void LoginProgress::OnEventReport(int nStep)
 {
+    m_nLastStep = nStep;
     const int percent = static_cast<int>(nStep / static_cast<double>(kTotalSteps) * 100.0);
     ui->label_progress->setText(QStringLiteral("%1%").arg(percent));
     // Outside the bar's range the bar keeps its value.
@@ -110,6 +111,7 @@ void LoginProgress::FinishProgress()
 
 void LoginProgress::ResetProgress()
 {
+    m_nLastStep = 0;
     ui->label_progress->setText(QStringLiteral("%1%").arg(0));
     ui->progressBar->setValue(0);
 }

@@ -26,6 +26,8 @@ public:
     void FinishProgress();
     void ResetProgress();
     void MoveToScreenCenter();
+    // The step last shown (0 after a reset).
+    int LastStep() const { return m_nLastStep; }
 
 signals:
     void event_report(int nStep);
@@ -42,4 +44,5 @@ private:
         QLabel* label_progress = nullptr;
     };
     Form* ui = nullptr;
+    int m_nLastStep = 0;
 };

@@ -16,7 +16,7 @@
 #include "playsoundhandle.h"
 
 #include "alarms/alarmviewwidget.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"

@@ -9,7 +9,7 @@
 #include "auxiliarymonitorform.h"
 
 #include "alarms/alarmrecordform.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
@@ -63,7 +63,7 @@ struct FrameEventCopyDeleter
 
 void ShowFrameErrorNote(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 // The code of events 13, 14 and 107 sits in the low 32 bits of lParam2.
@@ -120,7 +120,7 @@ void Frame::CloseDiskPages()
     CollectDiskPages(mainPages, auxPages);
     if (mainPages.isEmpty() && auxPages.isEmpty())
         return;
-    MyMessagBox::ShowMessage(2, tr("The system detected that a disk has been removed. The following functions (if in use) "
+    MyMessagBox::ShowMessage(MSGBOX_OK, tr("The system detected that a disk has been removed. The following functions (if in use) "
                                    "will stop: face recognition, vehicle recognition, access control."),
                              QString(), QString());
     for (TAB_PAGE_E id : mainPages)

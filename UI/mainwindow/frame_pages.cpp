@@ -10,7 +10,7 @@
 #include "pagetable.h"
 
 #include "alarms/alarmrecordform.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "download/taskwindow.h"
@@ -51,7 +51,7 @@ int Frame::IsModuleAvailable(int nBtn)
 {
     const ModuleRule* rule = FindModuleRule(nBtn);
     if (!rule) {
-        SYS_LOG_AT(4, kFramePagesLog, __LINE__, QStringLiteral("Invalid btn [%1]").arg(nBtn));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kFramePagesLog, __LINE__, QStringLiteral("Invalid btn [%1]").arg(nBtn));
         return 0;
     }
     CServiceManager* svc = Svc();
@@ -79,7 +79,7 @@ int Frame::IsPageAvailable(int nPage)
 {
     const PageDescriptor* desc = FindPage(nPage);
     if (!desc) {
-        SYS_LOG_AT(4, kFramePagesLog, __LINE__, QStringLiteral("Invalid tab page [%1]").arg(nPage));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kFramePagesLog, __LINE__, QStringLiteral("Invalid tab page [%1]").arg(nPage));
         return 0;
     }
     const int available = IsModuleAvailable(desc->eButton);
@@ -207,7 +207,7 @@ void Frame::OpenTab(TAB_PAGE_E id)
 void Frame::showTab_slot(int nBtn)
 {
     if (nBtn < 0 || nBtn >= PAGE_BTN_COUNT) {
-        SYS_LOG_AT(3, kFramePagesLog, __LINE__, QStringLiteral("Invalid btn [%1]").arg(nBtn));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kFramePagesLog, __LINE__, QStringLiteral("Invalid btn [%1]").arg(nBtn));
         return;
     }
     switch (nBtn) {
@@ -224,7 +224,7 @@ void Frame::showTab_slot(int nBtn)
             return;
         }
         if (m_pAttendance->state() != QProcess::NotRunning || GetProcessState(path) == QProcess::Running) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The attendance management program is running.")));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The attendance management program is running.")));
             return;
         }
         // Started without waiting: a failure to start arrives as errorOccurred.
@@ -294,7 +294,7 @@ void Frame::slotStartFailed(QProcess::ProcessError error)
 
 void Frame::slotStartFailed()
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please check if the attendance management program is properly installed.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please check if the attendance management program is properly installed.")));
 }
 
 AuxiliaryMonitorForm* Frame::NewAuxWindow()

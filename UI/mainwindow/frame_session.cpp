@@ -18,7 +18,7 @@
 #include "sessionstate.h"
 
 #include "alarms/alarmviewwidget.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/settingsfile.h"
 #include "core/svc.h"
 #include "download/taskwindow.h"
@@ -527,7 +527,7 @@ bool Frame::HasActiveDownload() const
 void Frame::OnSwitchUser()
 {
     if (HasActiveDownload()
-        && MyMessagBox::ShowMessage(1, tr("All current recording download task(s) will stop. Continue?")) != 1)
+        && MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("All current recording download task(s) will stop. Continue?")) != 1)
         return;
     m_pLoginDlg->Relogin(1, -1);
 }
@@ -535,7 +535,7 @@ void Frame::OnSwitchUser()
 void Frame::OnSwitchCloudDev()
 {
     if (HasActiveDownload()
-        && MyMessagBox::ShowMessage(1, tr("All current recording download task(s) will stop. Continue?")) != 1)
+        && MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("All current recording download task(s) will stop. Continue?")) != 1)
         return;
     m_pLoginDlg->Relogin(2, -1);
 }
@@ -550,14 +550,14 @@ bool Frame::ConfirmExit()
     // Both ways end the program, not only the session: the question says so.
     const QString question = HasActiveDownload() ? tr("All current recording download task(s) will stop. Continue?")
                                                  : tr("Exit?");
-    return MyMessagBox::ShowMessage(1, question, QString(), QString()) == 1;
+    return MyMessagBox::ShowMessage(MSGBOX_YES_NO, question, QString(), QString()) == 1;
 }
 
 void Frame::OnExit()
 {
     CServiceManager* svc = Svc();
     if (!svc || svc->SessionQueryUserPermission(kPermExit) == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("You do not have permission for this operation.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("You do not have permission for this operation.")));
         return;
     }
     if (!ConfirmExit())
@@ -580,7 +580,7 @@ void Frame::closeEvent(QCloseEvent* event)
     // to leave the client as much as the title bar's close button.
     CServiceManager* svc = Svc();
     if (!svc || svc->SessionQueryUserPermission(kPermExit) == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("You do not have permission for this operation.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("You do not have permission for this operation.")));
         event->ignore();
         return;
     }

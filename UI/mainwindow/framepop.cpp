@@ -1,8 +1,8 @@
 #include "framepop.h"
 
 #include "alarms/popalarmlist.h"
-#include "core/pop_info.h"
-#include "core/popinfolist.h"
+#include "widgets/pop_info.h"
+#include "widgets/popinfolist.h"
 #include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -22,8 +22,6 @@
 #include <memory>
 
 namespace {
-const int kSoundOnStyle = 511;
-const int kSoundOffStyle = 512;
 } // namespace
 
 FramePop::FramePop(QWidget* parent) : QDialog(parent)
@@ -204,7 +202,7 @@ void FramePop::OnNotify(int* pState)
 
 void FramePop::UpdateAlarmSound()
 {
-    m_pSoundBtn->setStyleSheet(StyleSheet::GetInstance()->GetStyle(m_bSound.load() ? kSoundOnStyle : kSoundOffStyle));
+    m_pSoundBtn->setStyleSheet(StyleSheet::GetInstance()->GetStyle(m_bSound.load() ? STYLE_SOUND_ON_BUTTON : STYLE_SOUND_OFF_BUTTON));
 }
 
 void FramePop::OnNotify(CEventBean* pEvent)

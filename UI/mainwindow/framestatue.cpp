@@ -1,6 +1,6 @@
 #include "framestatue.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -20,9 +20,6 @@
 #include <memory>
 
 namespace {
-const int kDownloadingGif = 73;
-const int kProgressTextLow = 75;
-const int kProgressTextHigh = 76;
 } // namespace
 
 FrameStatue::FrameStatue(QWidget* parent) : QWidget(parent)
@@ -187,7 +184,7 @@ void FrameStatue::OnUpdateDownloadStatus()
 void FrameStatue::slotUpdateDownProgress(int nDone, int nTotal)
 {
     const bool high = nTotal != 0 && static_cast<double>(nDone) / nTotal >= 0.5;
-    const QColor colour(StyleSheet::GetInstance()->GetStyle(high ? kProgressTextHigh : kProgressTextLow));
+    const QColor colour(StyleSheet::GetInstance()->GetStyle(high ? STYLE_PROGRESS_TEXT_ON_BAR : STYLE_PROGRESS_TEXT));
     QPalette palette;
     palette.setBrush(QPalette::All, QPalette::Text, colour);
     m_pProgressBar->setPalette(palette);
@@ -206,7 +203,7 @@ void FrameStatue::slotUpdateDownSpeed(int nSpeed)
 
 void FrameStatue::BuildMovie()
 {
-    auto* movie = new QMovie(StyleSheet::GetInstance()->GetStyle(kDownloadingGif));
+    auto* movie = new QMovie(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_DOWNLOADING));
     delete m_pMovie;
     m_pMovie = movie;
     m_pDownloading->setMovie(m_pMovie);

@@ -4,7 +4,7 @@
 #include "menuwdt.h"
 
 #include "core/document_viewer.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/single_application.h"
 #include "core/style_sheet.h"
@@ -338,11 +338,11 @@ void FrameTitle::ShowDocument(const QString& strFile, const QString& strFailure)
     case DocumentViewer::Result::Opened:
         return;
     case DocumentViewer::Result::NoViewer:
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("No PDF viewer is installed. Install one to read %1.").arg(strFile)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("No PDF viewer is installed. Install one to read %1.").arg(strFile)));
         return;
     case DocumentViewer::Result::NoFile:
     case DocumentViewer::Result::Failed:
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, strFailure));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strFailure));
         return;
     }
 }

@@ -1,6 +1,6 @@
 #include "guideadddev.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/settingsfile.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -164,7 +164,7 @@ void GuideAddDev::SaveLoginInfo(const QString& strUser, const QString& strPasswo
     // storing it would lose the password without a word.
     const std::string sealed = CCommonUtil::ClearTextEncrypt(strPassword.toUtf8().toStdString());
     if (sealed.empty() && !strPassword.isEmpty())
-        SYS_LOG(4, QStringLiteral("The device login password could not be sealed; it is not stored"));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("The device login password could not be sealed; it is not stored"));
     SettingsFile::Write(ConfigIni(), [&](QSettings& ini) {
         ini.beginGroup(QStringLiteral("EncoderUserInfo"));
         ini.setValue(QStringLiteral("User"), strUser);
@@ -196,18 +196,18 @@ void GuideAddDev::AddDevices(QList<CDeviceBean> listDev)
     }
     const int count = static_cast<int>(ids.size());
     if (count >= kMaxEncoders) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The number of encoding devices reached the upper limit.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of encoding devices reached the upper limit.")));
         return;
     }
     const int room = kMaxEncoders - count;
     if (listDev.size() > room) {
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(1, tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.").arg(kMaxEncoders).arg(room)));
+            PopMsg(MSG_KIND_INFO, tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.").arg(kMaxEncoders).arg(room)));
         return;
     }
     // An earlier add still running would drop these devices: say so and stay.
     if (m_pThread) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Devices are still being added. Please try again later.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Devices are still being added. Please try again later.")));
         return;
     }
     const QString user = m_pUser->text();
@@ -224,7 +224,7 @@ void GuideAddDev::AddDevices(QList<CDeviceBean> listDev)
 void GuideAddDev::RunThread(DevAddThread* pThread)
 {
     if (!pThread) {
-        SYS_LOG(4, QStringLiteral("pThread is null"));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("pThread is null"));
         return;
     }
     if (m_pThread) {
@@ -247,7 +247,7 @@ void GuideAddDev::slotTaskFinished()
     m_pThread = nullptr;
     // The count alone would not say why: the first refusal's text goes along.
     if (failed > 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("%1 device(s) could not be added.").arg(failed) + QLatin1Char(' ')
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("%1 device(s) could not be added.").arg(failed) + QLatin1Char(' ')
                                                       + TxtErrCode::GetInstance()->GetErrText(reason)));
 }
 

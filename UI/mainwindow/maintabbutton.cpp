@@ -14,10 +14,6 @@
 #include <QtWidgets/QStyle>
 
 namespace {
-const int kStyleNormal = 517;
-const int kStyleHover = 518;
-const int kStyleCurrent = 519;
-const int kStyleLine = 520;
 } // namespace
 
 MainTabButton::MainTabButton(TAB_PAGE_E id, QWidget* parent) : QWidget(parent), m_eId(id)
@@ -88,7 +84,7 @@ int MainTabButton::GetState() const
 
 void MainTabButton::ApplyStateStyle(int nState)
 {
-    static const int kIds[] = {kStyleNormal, kStyleHover, kStyleCurrent};
+    static const int kIds[] = {STYLE_TAB_MIDDLE, STYLE_TAB_MIDDLE_HOVER, STYLE_TAB_MIDDLE_CURRENT};
     StyleSheet* styles = StyleSheet::GetInstance();
     m_pMiddle->setStyleSheet(styles->GetStyle(kIds[nState]));
     if (nState == 1 || nState == 2) {
@@ -101,7 +97,7 @@ void MainTabButton::ApplyStateStyle(int nState)
 void MainTabButton::RefreshState()
 {
     const int state = GetState();
-    m_pRight->setStyleSheet(StyleSheet::GetInstance()->GetStyle(kStyleLine));
+    m_pRight->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_TAB_LINE));
     const bool showClose = m_bHover && m_eId != TAB_PAGE_HOME;
     m_pClose->setVisible(showClose);
     m_pBlank->setVisible(!showClose);
@@ -114,7 +110,7 @@ void MainTabButton::RefreshState()
 
 void MainTabButton::RefreshStyle()
 {
-    m_pRight->setStyleSheet(StyleSheet::GetInstance()->GetStyle(kStyleLine));
+    m_pRight->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_TAB_LINE));
     ApplyStateStyle(GetState());
 }
 

@@ -76,12 +76,9 @@ QString Tr(const char* szText)
 
 void LogInvalid(int nId)
 {
-    SYS_LOG(3, QStringLiteral("Invalid model btn [%1]").arg(nId));
+    SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid model btn [%1]").arg(nId));
 }
 
-const int kColourIdle = 469;
-const int kColourHover = 470;
-const int kColourBorder = 471;
 
 } // namespace
 
@@ -119,7 +116,7 @@ QString ModuleBtn::GetModuleIcon(int nId)
 QString ModuleBtn::GetPageName(int nPage)
 {
     if (nPage < 0 || nPage >= TAB_PAGE_NONE) {
-        SYS_LOG(3, QStringLiteral("Invalid page [%1]").arg(nPage));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid page [%1]").arg(nPage));
         return QString();
     }
     if (nPage >= 1 && nPage <= 4)
@@ -135,11 +132,11 @@ void PaintModuleTile(QWidget* pTile, int nHover)
     QPainterPath path;
     path.addRoundedRect(QRectF(0, 0, pTile->width(), pTile->height()), 4, 4);
     if (nHover == 0) {
-        painter.fillPath(path, style->GetColor(kColourIdle));
+        painter.fillPath(path, style->GetColor(STYLE_MODULE_IDLE));
         return;
     }
-    painter.fillPath(path, style->GetColor(kColourHover));
-    painter.setPen(QPen(style->GetColor(kColourBorder), 2));
+    painter.fillPath(path, style->GetColor(STYLE_MODULE_HOVER));
+    painter.setPen(QPen(style->GetColor(STYLE_MODULE_BORDER), 2));
     painter.drawRect(QRect(0, 0, pTile->width() - 1, pTile->height() - 1));
 }
 

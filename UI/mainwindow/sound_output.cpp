@@ -14,7 +14,7 @@ CreateSoundOutputFn LoadSoundModule()
     QLibrary module(PagesLibrary::LibraryFolder() + QStringLiteral("/corvane_sound"));
     const auto create = reinterpret_cast<CreateSoundOutputFn>(module.resolve("CorvaneCreateSoundOutput"));
     if (!create)
-        SYS_LOG(4, QStringLiteral("No alarm sound output: %1").arg(module.errorString()));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("No alarm sound output: %1").arg(module.errorString()));
     return create;
 }
 

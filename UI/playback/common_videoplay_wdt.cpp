@@ -2,7 +2,7 @@
 
 #include "core/svc.h"
 #include "download/recordcut.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "playback/playbackplayctrl.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"

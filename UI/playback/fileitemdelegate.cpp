@@ -10,13 +10,6 @@
 namespace {
 
 const char* const kFileDelegateSource = "UI/records_filedelegate";
-const int kColorSelected = 622;
-const int kColorHoverFrame = 623;
-const int kColorChannel = 624;
-const int kColorLeaf = 625;
-const int kColorHover = 626;
-const int kColorChannelOpen = 627;
-const int kColorOrg = 628;
 const int kColorText = 629;
 const int kColorTextStrong = 630;
 const int kColorTextMarked = 631;
@@ -60,16 +53,16 @@ void FileItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QRect outer(QPoint(cell.left() - 40, cell.top() + 1), cell.bottomRight());
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     if (selected && hasIcon) {
-        painter->fillRect(inner, style->GetColor(kColorSelected));
+        painter->fillRect(inner, style->GetColor(STYLE_LIST_ROW_SELECTED));
     } else if (hover && hasIcon) {
-        painter->fillRect(outer, style->GetColor(kColorHoverFrame));
-        painter->fillRect(inner, style->GetColor(kColorHover));
+        painter->fillRect(outer, style->GetColor(STYLE_LIST_ROW_HOVER_FRAME));
+        painter->fillRect(inner, style->GetColor(STYLE_LIST_ROW_HOVER));
     } else if (type == TREE_NODE_CHANNEL) {
-        painter->fillRect(outer, style->GetColor(item->expanded ? kColorChannelOpen : kColorChannel));
+        painter->fillRect(outer, style->GetColor(item->expanded ? STYLE_LIST_CHANNEL_OPEN : STYLE_LIST_CHANNEL_ROW));
     } else if (type == TREE_NODE_ORG) {
-        painter->fillRect(outer, style->GetColor(kColorOrg));
+        painter->fillRect(outer, style->GetColor(STYLE_LIST_ORG_ROW));
     } else {
-        painter->fillRect(outer, style->GetColor(kColorLeaf));
+        painter->fillRect(outer, style->GetColor(STYLE_LIST_LEAF_ROW));
     }
 
     if (item->HasChild() && (type == TREE_NODE_CHANNEL || type == TREE_NODE_ORG)) {
@@ -128,7 +121,7 @@ QSize FileItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     const int other = bSingleLine ? 28 : 48;
     auto* item = static_cast<TreeItem*>(index.internalPointer());
     if (!item) {
-        SYS_LOG_AT(4, kFileDelegateSource, __LINE__, QStringLiteral("pTreeItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kFileDelegateSource, __LINE__, QStringLiteral("pTreeItem is null"));
         return QSize(option.rect.width(), other);
     }
     if (index.column() != 0)

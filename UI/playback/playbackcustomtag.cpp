@@ -1,6 +1,6 @@
 #include "playbackcustomtag.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txt_rc.h"
 #include "framework/widgettitle.h"
 #include "widgets/custombtn.h"
@@ -85,7 +85,7 @@ void PlaybackCustomTag::GetTagName(QString& strName) const
 void PlaybackCustomTag::OnBtnOk()
 {
     if (lineEdit_tagName->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please enter the tag name.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the tag name.")));
         return;
     }
     accept();

@@ -16,7 +16,6 @@
 namespace {
 
 const char* const kFileViewSource = "UI/playback_fileview";
-const int kPlayingSignStyle = 287;
 // A recording row's id under its channel: the source above, the position in
 // that source's list below. Stable across rebuilds of the same results.
 const int kFileIndexBits = 24;
@@ -138,13 +137,13 @@ void PlaybackFileView::RefreshTree()
 {
     m_pModel->BeginRefresh(true);
     CServiceManager* svc = Svc();
-    const QString playing = StyleSheet::GetInstance()->GetStyle(kPlayingSignStyle);
+    const QString playing = StyleSheet::GetInstance()->GetStyle(STYLE_PIC_PLAYBACK_PLAYING_SIGN);
     for (auto chn = m_mapRecords.cbegin(); chn != m_mapRecords.cend(); ++chn) {
         if (chn.key() < 0)
             continue;
         CChannelBean bean;
         if (!svc || svc->GetChnInfo(chn.key(), bean) != 0) {
-            SYS_LOG_AT(4, kFileViewSource, __LINE__, QStringLiteral("Fail to Get (chn: %1) channel bean").arg(chn.key()));
+            SYS_LOG_AT(LOG_LEVEL_FAILED, kFileViewSource, __LINE__, QStringLiteral("Fail to Get (chn: %1) channel bean").arg(chn.key()));
             continue;
         }
         TreeItem node;

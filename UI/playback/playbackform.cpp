@@ -11,7 +11,7 @@
 
 #include "core/svc.h"
 #include "core/syslog.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "framework/mymessagbox.h"
 #include "framework/sidebar.h"
 #include "live/collect_panel.h"
@@ -67,7 +67,7 @@ int PlayBackForm::MapPlaybackType(int nCode)
         return PB_TYPE_EVENT;
     if (nCode == PB_TYPE_VCA || (nCode >= 3002 && nCode <= 3010))
         return PB_TYPE_VCA;
-    SYS_LOG_AT(4, kPbFormSource, __LINE__, QStringLiteral("Invalid playback type (value: %1)").arg(nCode));
+    SYS_LOG_AT(LOG_LEVEL_FAILED, kPbFormSource, __LINE__, QStringLiteral("Invalid playback type (value: %1)").arg(nCode));
     return nCode;
 }
 
@@ -494,7 +494,7 @@ void PlayBackForm::AdjustPanels()
         update();
         return;
     default:
-        SYS_LOG_AT(3, kPbFormSource, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_nPlaybackType));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kPbFormSource, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_nPlaybackType));
         return;
     }
     m_pVideoPlay->show();
@@ -559,7 +559,7 @@ void PlayBackForm::OnBtnDeviceRecordClicked()
 {
     if (m_eRecordSrc == RECORD_SRC_DEVICE)
         return;
-    const int answer = MyMessagBox::ShowMessage(1, tr("Switching the source will clear current search results. Continue?"));
+    const int answer = MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Switching the source will clear current search results. Continue?"));
     if (answer != 1) {
         if (m_eRecordSrc == RECORD_SRC_LOCAL)
             m_pBtnLocal->setChecked(true);
@@ -592,7 +592,7 @@ void PlayBackForm::OnBtnLocalRecordClicked()
 {
     if (m_eRecordSrc == RECORD_SRC_LOCAL)
         return;
-    const int answer = MyMessagBox::ShowMessage(1, tr("Switching the source will clear current search results. Continue?"));
+    const int answer = MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Switching the source will clear current search results. Continue?"));
     if (answer != 1) {
         if (m_eRecordSrc == RECORD_SRC_DEVICE)
             m_pBtnDevice->setChecked(true);

@@ -3,7 +3,7 @@
 #include "playbackform_shared.h"
 #include "playbackrightpanel.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "framework/treemodel.h"
 #include "live/channelcollectdialog.h"
 #include "live/collect_panel.h"
@@ -125,7 +125,7 @@ void PlayBackForm::UpdateCheckedChannels(const QList<CHN_ID>& listChecked, bool 
             return;
         m_listCheckedChn = kept;
     } else {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
         m_listCheckedChn = kept;
         if (bFromCollect) {
             QList<CHN_ID> ids = kept;
@@ -159,7 +159,7 @@ QList<CHN_ID> PlayBackForm::GetSelIdList()
     else
         ids = CheckedVideoChannels();
     if (ids.size() > kMaxChannels) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
         ids = ids.mid(0, kMaxChannels);
     }
     return ids;

@@ -4,7 +4,7 @@
 #include "playbackform.h"
 #include "ChannelRights.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "download/recorddownload.h"
@@ -75,7 +75,7 @@ void PlayBackForm::OnRecordDownload()
     VideoPlay* pane = SelPane();
     VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
     if (!mgr) {
-        SYS_LOG_AT(3, kPbDownloadSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(SelPaneIndex()));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kPbDownloadSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(SelPaneIndex()));
         return;
     }
     const QDate day = mgr->GetDate();
@@ -90,7 +90,7 @@ void PlayBackForm::OnPaneDownload(N_TIME_T lBegin, N_TIME_T lEnd)
     VideoPlay* pane = SelPane();
     VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
     if (mgr && mgr->GetChnId() > 0 && !HasDownloadRight(mgr->GetChnId())) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("You do not have permission for this operation.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("You do not have permission for this operation.")));
         return;
     }
     OnDownloadRecord(lBegin, lEnd);
@@ -101,7 +101,7 @@ void PlayBackForm::OnDownloadRecord(N_TIME_T lBegin, N_TIME_T lEnd)
     VideoPlay* pane = SelPane();
     VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
     if (!mgr) {
-        SYS_LOG_AT(3, kPbDownloadSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(SelPaneIndex()));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kPbDownloadSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(SelPaneIndex()));
         return;
     }
     QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>> records;
@@ -134,12 +134,12 @@ void PlayBackForm::OnRecordCut(bool bCutting, int nId)
     VideoPlay* pane = nId >= 0 && nId < kPbDownloadPanes ? m_pVideoPlay->GetPane(nId) : nullptr;
     VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
     if (!mgr) {
-        SYS_LOG_AT(3, kPbDownloadSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(nId));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kPbDownloadSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(nId));
         return;
     }
     if (bCutting && mgr->GetChnId() > 0 && !HasDownloadRight(mgr->GetChnId())) {
         mgr->OnRecordCut(false, true, false, 0); // the window's clip button goes back up
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("You do not have permission for this operation.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("You do not have permission for this operation.")));
         return;
     }
     int pos = 0;

@@ -14,7 +14,7 @@ void PlayBackForm::OnLockRecord(bool bStart)
 {
     VideoPlay* pane = SelPane();
     if (!pane || !pane->GetPlaybackMgr()) {
-        SYS_LOG_AT(3, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(SelPaneIndex()));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(SelPaneIndex()));
         return;
     }
     int pos = 0;
@@ -40,7 +40,7 @@ void PlayBackForm::OnSetRecordLock(N_TIME_T lBegin, N_TIME_T lEnd)
     VideoPlay* pane = SelPane();
     VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
     if (!mgr) {
-        SYS_LOG_AT(3, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(SelPaneIndex()));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(SelPaneIndex()));
         return;
     }
     CPlaybackLockInfo lock;
@@ -60,11 +60,11 @@ void PlayBackForm::OnUnlockRecord(CPlaybackLockInfo* pLockInfo)
 {
     VideoPlay* pane = SelPane();
     if (!pane || !pane->GetPlaybackMgr()) {
-        SYS_LOG_AT(3, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(SelPaneIndex()));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(SelPaneIndex()));
         return;
     }
     if (!pLockInfo) {
-        SYS_LOG_AT(4, kPbFormSource, __LINE__, QStringLiteral("pLockInfo is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPbFormSource, __LINE__, QStringLiteral("pLockInfo is null"));
         return;
     }
     pane->GetPlaybackMgr()->UnlockRecord(*pLockInfo);
@@ -73,7 +73,7 @@ void PlayBackForm::OnUnlockRecord(CPlaybackLockInfo* pLockInfo)
 void PlayBackForm::OnShowLock(CPlaybackLockInfo* pLockInfo)
 {
     if (!pLockInfo) {
-        SYS_LOG_AT(4, kPbFormSource, __LINE__, QStringLiteral("pLockInfo is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPbFormSource, __LINE__, QStringLiteral("pLockInfo is null"));
         return;
     }
     m_pRightPanel->oPlaybackLockFile->SelectLock(pLockInfo);

@@ -14,7 +14,6 @@
 namespace {
 
 const char* const kPbPartsSource = "UI/playback_form";
-const int kBoundIconStyle = 279;
 const int kChannelNodeType = 3;
 
 } // namespace
@@ -70,7 +69,7 @@ bool PlaybackVideoChnPanel::FilterChannel(const CChannelBean& oChn, QStringList&
         return false;
     listExtraIcon.clear();
     if (listPlayingChn.contains(oChn.lChnId))
-        listExtraIcon << StyleSheet::GetInstance()->GetStyle(kBoundIconStyle);
+        listExtraIcon << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_BOUND);
     return DevicePanel::FilterChannel(oChn, listExtraIcon);
 }
 
@@ -98,7 +97,7 @@ void PlaybackVideoChnPanel::onTreeItemLeftClicked(long lBtnId, QModelIndex& inde
         return;
     auto* item = static_cast<TreeItem*>(index.internalPointer());
     if (!item) {
-        SYS_LOG_AT(4, kPbPartsSource, __LINE__, QStringLiteral("pItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPbPartsSource, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     if (item->bean.nodeType != kChannelNodeType) {

@@ -146,7 +146,7 @@ void PlayBackForm::RefreshPanePanels(const QDate& oDate)
     VideoPlay* pane = SelPane();
     VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
     if (!mgr) {
-        SYS_LOG_AT(3, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(SelPaneIndex()));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(SelPaneIndex()));
         return;
     }
     QMap<RECORD_SRC_E, RECORD_LIST> records;
@@ -170,7 +170,7 @@ void PlayBackForm::RefreshCtrl()
 {
     const int sel = SelPaneIndex();
     if (sel > 15) {
-        SYS_LOG_AT(3, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
         return;
     }
     VideoPlay* pane = SelPane();
@@ -249,7 +249,7 @@ void PlayBackForm::OnCloseAll()
         VideoPlay* pane = m_pVideoPlay->GetPane(i);
         if (!pane || !pane->GetPlaybackMgr())
             continue;
-        if (pane->GetPlayStatus().nPlayType != 0)
+        if (pane->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE)
             pane->StopPlay();
         if (pane->GetPlaybackMgr()->GetChnId() > 0)
             pane->GetPlaybackMgr()->ClosePlayback();
@@ -283,10 +283,10 @@ void PlayBackForm::OnStop()
         m_pTimeline->ClearSyncTime();
         for (int i = 0; i < kPbPaneCount; ++i)
             if (VideoPlay* pane = m_pVideoPlay->GetPane(i))
-                if (pane->GetPlayStatus().nPlayType != 0)
+                if (pane->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE)
                     pane->StopPlay();
     } else if (VideoPlay* pane = SelPane()) {
-        if (pane->GetPlayStatus().nPlayType != 0)
+        if (pane->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE)
             pane->StopPlay();
     }
     m_pTimeline->SetPlayTime(-1);
@@ -324,7 +324,7 @@ void PlayBackForm::PlayRecordInRange(N_TIME_T lBegin, N_TIME_T lEnd)
     VideoPlay* pane = SelPane();
     VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
     if (!mgr) {
-        SYS_LOG_AT(3, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(SelPaneIndex()));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(SelPaneIndex()));
         return;
     }
     const RECORD_SRC_E src = static_cast<RECORD_SRC_E>(mgr->enPlaySrc > 0 ? mgr->enPlaySrc : m_eRecordSrc);

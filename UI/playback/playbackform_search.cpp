@@ -6,7 +6,7 @@
 #include "playbackrightpanel.h"
 #include "playbacktimelineform.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "live/collect_panel.h"
@@ -40,18 +40,18 @@ int PlayBackForm::GetRecordTypeCode(int nValue)
         return nValue - 999;
     if (nValue >= 3002 && nValue <= 3010)
         return nValue - 2990;
-    SYS_LOG_AT(4, kPbFormSource, __LINE__, QStringLiteral("Invalid playback type %1").arg(nValue));
+    SYS_LOG_AT(LOG_LEVEL_FAILED, kPbFormSource, __LINE__, QStringLiteral("Invalid playback type %1").arg(nValue));
     return RECORD_TYPE_ALL;
 }
 
 bool PlayBackForm::CheckTimeRange(const QDateTime& oStart, const QDateTime& oEnd, int nLimitSecs)
 {
     if (oStart >= oEnd) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The start time should be earlier than the end time.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The start time should be earlier than the end time.")));
         return false;
     }
     if (nLimitSecs >= 0 && oStart.addSecs(nLimitSecs) < oEnd) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The search time should not exceed one week.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The search time should not exceed one week.")));
         return false;
     }
     return true;
@@ -99,7 +99,7 @@ void PlayBackForm::SearchChannels(const QList<CHN_ID>& listChn, const QDate& oDa
 {
     const int first = SelPaneIndex();
     if (first < 0 || first >= kPbPaneCount) {
-        SYS_LOG_AT(3, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(first));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kPbFormSource, __LINE__, QStringLiteral("Invalid pane [%1]").arg(first));
         return;
     }
     const int count = qMin(listChn.size(), kPbPaneCount - first);
@@ -116,7 +116,7 @@ void PlayBackForm::SearchChannels(const QList<CHN_ID>& listChn, const QDate& oDa
         VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
         if (!mgr)
             continue;
-        if (pane->GetPlayStatus().nPlayType != 0)
+        if (pane->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE)
             pane->StopPlay();
         mgr->ClosePlayback();
         mgr->oDate = oDate;
@@ -153,7 +153,7 @@ void PlayBackForm::on_btnQuery_clicked()
     }
     const QList<CHN_ID> ids = GetSelIdList();
     if (ids.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select video channels.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select video channels.")));
         return;
     }
     SearchByType(ids);
@@ -200,7 +200,7 @@ void PlayBackForm::SearchByType(const QList<CHN_ID>& ids)
         SearchPictures(ids);
         break;
     default:
-        SYS_LOG_AT(3, kPbFormSource, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_nPlaybackType));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kPbFormSource, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_nPlaybackType));
         break;
     }
 }

@@ -4,7 +4,7 @@
 #include "playbackplayctrl.h"
 #include "playbacktimelineform.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "video/smartsearch.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
@@ -37,7 +37,7 @@ void PlayBackForm::SmartSearchQuery()
 {
     const CHN_ID chn = CurSmartChannel();
     if (chn < 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select video channels.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select video channels.")));
         return;
     }
     QDate day = m_pCalendar->GetSelectedDate();
@@ -48,7 +48,7 @@ void PlayBackForm::SmartSearchQuery()
     VideoPlay* pane = m_pVideoPlay->GetPane(0);
     if (!pane || !pane->GetPlaybackMgr())
         return;
-    if (pane->GetPlayStatus().nPlayType != 0)
+    if (pane->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE)
         pane->StopPlay();
     pane->GetPlaybackMgr()->ClosePlayback();
     pane->GetPlaybackMgr()->oDate = day;

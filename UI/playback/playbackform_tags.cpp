@@ -15,7 +15,7 @@ bool PlayBackForm::CheckTagSupported() const
 {
     if (m_pTimeline->GetPlaySrc() == RECORD_SRC_CENTER)
         return true;
-    SYS_LOG_AT(2, kPbFormSource, __LINE__, QStringLiteral("Dev tag record not support"));
+    SYS_LOG_AT(LOG_LEVEL_INFO, kPbFormSource, __LINE__, QStringLiteral("Dev tag record not support"));
     return false;
 }
 

@@ -1,6 +1,6 @@
 #include "playbacklockdetail.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
@@ -115,7 +115,7 @@ void PlaybackLockDetail::on_btnOK_clicked()
     else if (d < kMinSeconds)
         refusal = tr("The minimum recording length is 10 seconds.");
     if (!refusal.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, refusal));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, refusal));
         return;
     }
     accept();

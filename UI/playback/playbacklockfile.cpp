@@ -172,7 +172,7 @@ void PlaybackLockFile::RemoveLock(const CPlaybackLockInfo& oLock)
 {
     auto it = m_mapLock.find(oLock.lChnId);
     if (it == m_mapLock.end()) {
-        SYS_LOG_AT(3, kLockFileSource, __LINE__,
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kLockFileSource, __LINE__,
                    QStringLiteral("Del chn [%1] lock rec [%2] not exist").arg(oLock.lChnId).arg(QString::fromStdString(oLock.strLockId)));
         return;
     }

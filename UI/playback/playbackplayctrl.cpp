@@ -3,7 +3,7 @@
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "video/playctrllayout.h"
 #include "widgets/sliderdisplay.h"
 
@@ -245,7 +245,7 @@ void PlaybackPlayctrl::SetPlaybackType(int nType)
     const bool local = nType == kPbTypeLocalRecord;
     const bool picture = nType == kPbTypeLocalPicture;
     if (!normal && !eventLike && !smart && !local && !picture) {
-        SYS_LOG_AT(3, kPlayctrlSource, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(nType));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kPlayctrlSource, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(nType));
         for (QLabel* d : dividers)
             d->show();
         update();
@@ -326,7 +326,7 @@ void PlaybackPlayctrl::UpdateCtrlStatus(bool bSync, int nSrc, bool bNoRecords, c
         sliderSensitivity->setEnabled(playing);
         break;
     default:
-        SYS_LOG_AT(3, kPlayctrlSource, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_nType));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kPlayctrlSource, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_nType));
         break;
     }
 }
@@ -356,7 +356,7 @@ int PlaybackPlayctrl::GetSelectedSpeed() const
 void PlaybackPlayctrl::SetSpeed(int nSpeed)
 {
     if (!m_pSpeedList) {
-        SYS_LOG_AT(4, kPlayctrlSource, __LINE__, QStringLiteral("pSpeedList is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPlayctrlSource, __LINE__, QStringLiteral("pSpeedList is null"));
         return;
     }
     for (int i = 0; i < m_nSpeedCount; ++i) {
@@ -370,7 +370,7 @@ void PlaybackPlayctrl::SetSpeed(int nSpeed)
 void PlaybackPlayctrl::OnSpeedChanged(int nPos)
 {
     if (!m_pSpeedList) {
-        SYS_LOG_AT(3, kPlayctrlSource, __LINE__, QStringLiteral("Invalid param (pSpeedList: %1)").arg(0));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kPlayctrlSource, __LINE__, QStringLiteral("Invalid param (pSpeedList: %1)").arg(0));
         return;
     }
     if (nPos < 0 || nPos >= m_nSpeedCount)

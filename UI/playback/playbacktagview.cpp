@@ -2,7 +2,7 @@
 
 #include "recordtagdelegate.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
@@ -167,7 +167,7 @@ bool PlaybackTagView::GetCurTag(CPlaybackTagInfo& oOut)
 {
     CPlaybackTagInfo tag;
     if (!TagOfItem(m_pModel->GetCurItem(), tag)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a tag.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a tag.")));
         return false;
     }
     oOut.lChnId = tag.lChnId;
@@ -188,7 +188,7 @@ void PlaybackTagView::FinishTagModifyDel(CPlaybackTagInfo& oTag, bool bDel)
 {
     auto it = m_mapTag.find(oTag.lChnId);
     if (it == m_mapTag.end()) {
-        SYS_LOG_AT(4, kTagViewSource, __LINE__,
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kTagViewSource, __LINE__,
                    QStringLiteral(" modify or del tag not find %1~%2").arg(oTag.lChnId).arg(QString::fromStdString(oTag.strTagId)));
         return;
     }

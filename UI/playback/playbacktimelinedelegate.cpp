@@ -164,7 +164,7 @@ QSize PlayBackTimelineDelegate::sizeHint(const QStyleOptionViewItem& option, con
 void PlayBackTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     if (!m_pRecords || !m_pChn) {
-        SYS_LOG_AT(3, kDelegateSource, __LINE__,
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kDelegateSource, __LINE__,
                    QStringLiteral("Invalid param (pChn: %1, pRec: %2)")
                        .arg(reinterpret_cast<quintptr>(m_pChn), 0, 16)
                        .arg(reinterpret_cast<quintptr>(m_pRecords), 0, 16));
@@ -208,7 +208,7 @@ void PlayBackTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIt
         }
         if (row == 0) {
             if (!m_pTags) {
-                SYS_LOG_AT(3, kDelegateSource, __LINE__, QStringLiteral("pRecTagMap is null"));
+                SYS_LOG_AT(LOG_LEVEL_INVALID, kDelegateSource, __LINE__, QStringLiteral("pRecTagMap is null"));
             } else {
                 for (const CPlaybackTagInfo& tag : *m_pTags) {
                     if (tag.nTagTime == -1)

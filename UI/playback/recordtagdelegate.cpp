@@ -12,12 +12,6 @@
 namespace {
 
 const char* const kTagDelegateSource = "UI/recordtag_delegate";
-const int kTagColorSelected = 622;
-const int kTagColorHoverFrame = 623;
-const int kTagColorChannel = 624;
-const int kTagColorRow = 625;
-const int kTagColorHover = 626;
-const int kTagColorChannelOpen = 627;
 const int kTagColorText = 629;
 const int kTagColorTextStrong = 630;
 
@@ -29,7 +23,7 @@ void RecordTagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 {
     auto* item = static_cast<TreeItem*>(index.internalPointer());
     if (!item) {
-        SYS_LOG_AT(4, kTagDelegateSource, __LINE__, QStringLiteral("pTreeItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kTagDelegateSource, __LINE__, QStringLiteral("pTreeItem is null"));
         return;
     }
     const QRect cell = option.rect;
@@ -46,14 +40,14 @@ void RecordTagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QRect outer(QPoint(cell.left() - 40, cell.top() + 1), cell.bottomRight());
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     if (!channel && selected) {
-        painter->fillRect(inner, style->GetColor(kTagColorSelected));
+        painter->fillRect(inner, style->GetColor(STYLE_LIST_ROW_SELECTED));
     } else if (!channel && hover) {
-        painter->fillRect(outer, style->GetColor(kTagColorHoverFrame));
-        painter->fillRect(inner, style->GetColor(kTagColorHover));
+        painter->fillRect(outer, style->GetColor(STYLE_LIST_ROW_HOVER_FRAME));
+        painter->fillRect(inner, style->GetColor(STYLE_LIST_ROW_HOVER));
     } else if (channel) {
-        painter->fillRect(outer, style->GetColor(item->expanded ? kTagColorChannelOpen : kTagColorChannel));
+        painter->fillRect(outer, style->GetColor(item->expanded ? STYLE_LIST_CHANNEL_OPEN : STYLE_LIST_CHANNEL_ROW));
     } else {
-        painter->fillRect(outer, style->GetColor(kTagColorRow));
+        painter->fillRect(outer, style->GetColor(STYLE_LIST_LEAF_ROW));
     }
     if (item->HasChild()) {
         const QPixmap fold(item->expanded ? QStringLiteral(":/piccommon/button/playback_tree_fold.png")
@@ -67,7 +61,7 @@ void RecordTagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     if (selected || (item->HasChild() && item->expanded))
         pen = kTagColorTextStrong;
     else if (item->flag)
-        pen = kTagColorHoverFrame;
+        pen = STYLE_LIST_ROW_HOVER_FRAME;
     painter->setPen(style->GetColor(pen));
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     if (channel) {
@@ -93,7 +87,7 @@ QSize RecordTagDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
 {
     auto* item = static_cast<TreeItem*>(index.internalPointer());
     if (!item) {
-        SYS_LOG_AT(4, kTagDelegateSource, __LINE__, QStringLiteral("pTreeItem is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kTagDelegateSource, __LINE__, QStringLiteral("pTreeItem is null"));
         return QSize(option.rect.width(), 48);
     }
     if (index.column() != 0)

@@ -72,7 +72,7 @@ int TimelineView::GetRowBySrc(int nSrc)
 void TimelineView::SetRecordData(QMap<RECORD_SRC_E, RECORD_LIST>* pRecords, CHN_ID* pChn, N_TIME_T* pPlayTime, N_TIME_T* pClipBegin)
 {
     if (!m_pDelegate) {
-        SYS_LOG_AT(4, kTimelineSource, __LINE__, QStringLiteral("pDelegate is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kTimelineSource, __LINE__, QStringLiteral("pDelegate is null"));
         return;
     }
     m_pDelegate->SetData(pRecords, pChn, pPlayTime, pClipBegin);
@@ -103,7 +103,7 @@ void TimelineView::OnHeaderClicked()
 {
     const int t = m_pHeader->GetTipTime();
     if (!m_pLockList) {
-        SYS_LOG_AT(4, kTimelineSource, __LINE__, QStringLiteral("pLockList is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kTimelineSource, __LINE__, QStringLiteral("pLockList is null"));
         return;
     }
     const int tolerance = (m_pHeader->GetSpan() / m_pHeader->GetTickCount()) / 5;
@@ -137,7 +137,7 @@ void TimelineView::mousePressEvent(QMouseEvent* e)
 {
     QTableView::mousePressEvent(e);
     if (!m_pDelegate) {
-        SYS_LOG_AT(4, kTimelineSource, __LINE__, QStringLiteral("pDelegate is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kTimelineSource, __LINE__, QStringLiteral("pDelegate is null"));
         return;
     }
     if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton)

@@ -1,6 +1,6 @@
 #include "ptz/livepatrolroute.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/widgettitle.h"
@@ -29,7 +29,7 @@ const int kRouteGone = 5040;
 
 void RoutePop(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 QLabel* RouteLabel(const QString& strText, const char* szName, QWidget* parent)

@@ -4,7 +4,7 @@
 
 #include "ptz/livepatrolroute.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
@@ -22,7 +22,7 @@ const int kMaxPresetId = 255;
 
 void RowTablePop(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 struct RowButton

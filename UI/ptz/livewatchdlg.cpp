@@ -1,6 +1,6 @@
 #include "ptz/livewatchdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
@@ -24,7 +24,7 @@ const int kDefaultIdleSeconds = 10;
 
 void GuardPop(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "core/plain_text.h"
 #include "core/svc.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/syslog.h"
 #include "widgets/custombtn.h"
@@ -28,8 +28,6 @@
 
 namespace {
 
-const int kSnapFrameStyle = 666;
-const int kSnapFrameCheckedStyle = 667;
 
 // A free name for the JPEG copy beside the snapshot: an unrelated .jpg of
 // the same name is never overwritten. A JPEG snapshot is its own copy.
@@ -63,7 +61,7 @@ ManualSnapItem::ManualSnapItem(const QString& strPath, QWidget* parent) : QWidge
     BuildForm();
     QMetaObject::connectSlotsByName(this);
     pFrame->setObjectName(QStringLiteral("FrameImageItem"));
-    pFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(kSnapFrameStyle));
+    pFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_SNAP_FRAME));
 
     pCheckBox = new QCheckBox(this);
     pCheckBox->setStyleSheet(QStringLiteral("QCheckBox::indicator{subcontrol-position: left top}"));
@@ -186,7 +184,7 @@ void ManualSnapItem::ApplyMarks()
 
 void ManualSnapItem::CheckedChanged(int nState)
 {
-    pFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(nState == Qt::Checked ? kSnapFrameCheckedStyle : kSnapFrameStyle));
+    pFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(nState == Qt::Checked ? STYLE_SNAP_FRAME_CHECKED : STYLE_SNAP_FRAME));
     emit Checked_Changed(nState);
 }
 
@@ -206,7 +204,7 @@ bool ManualSnapItem::SavePic(QString strFolder)
 {
     const QFileInfo oFolder(strFolder);
     if (!oFolder.exists() || !oFolder.isDir()) {
-        SYS_LOG_AT(4, "UI/manual_snapitem", 80, QStringLiteral("File [%1] not exist").arg(strFolder));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, "UI/manual_snapitem", 80, QStringLiteral("File [%1] not exist").arg(strFolder));
         return false;
     }
     ApplyMarks();

@@ -1,7 +1,7 @@
 #include "ptz/manualsnap.h"
 
 #include "core/dialog_folders.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "ptz/manual_snapitem.h"
 #include "widgets/custombtn.h"
@@ -191,7 +191,7 @@ bool ManualSnap::AnyChecked()
     for (ManualSnapItem* pItem : listItems)
         if (pItem->pCheckBox->isChecked())
             return true;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select at least one item.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
     return false;
 }
 

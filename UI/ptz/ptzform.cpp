@@ -212,7 +212,7 @@ namespace PtzBinding {
 BindResult Bind(PtzForm& f, QWidget* pPanel, const QString& strTitle, CHN_ID lChnId, N_HWND hWnd)
 {
     if (lChnId < 0) {
-        SYS_LOG(3, QStringLiteral("Invalid Chn [%1]").arg(lChnId));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid Chn [%1]").arg(lChnId));
         return kNoChannel;
     }
     CChannelBean chn;

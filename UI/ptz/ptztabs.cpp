@@ -2,7 +2,7 @@
 #include "core/plain_text.h"
 #include "core/svc.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/syslog.h"
 #include "framework/mymessagbox.h"
 #include "ptz/liveaddpreset.h"
@@ -112,7 +112,7 @@ void PtzTabs::SetChannel(CHN_ID lChnId, int nTrackCapable)
 void PtzTabs::Refresh()
 {
     if (m_lChnId < 0) {
-        SYS_LOG(3, QStringLiteral("Invalid Chn [%1]").arg(m_lChnId));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid Chn [%1]").arg(m_lChnId));
         return;
     }
     w.cbxPreset->setCurrentIndex(-1);
@@ -371,7 +371,7 @@ void PtzTabs::DeleteSelectedPatrol()
         TabsPop(0, tr("Please select a valid patrol route."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, m_strDeleteQuestion, QString(), QString()) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, m_strDeleteQuestion, QString(), QString()) != 1)
         return;
     DeletePatrol(w.cbxPatrol->currentData(Qt::UserRole).toInt());
 }

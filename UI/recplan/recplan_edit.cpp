@@ -4,7 +4,7 @@
 #include "recplantableviewex.h"
 #include "recplantimesection.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
@@ -115,7 +115,7 @@ void RecPlanTemplateRename::on_oOkBtn_clicked()
 {
     // A template's name must be given: an empty one would show as "Template %1" again.
     if (m_pEdit->text().trimmed().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The name cannot be empty.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The name cannot be empty.")));
         return;
     }
     accept();
@@ -321,7 +321,7 @@ void RecPlanEdit::InitTemplateMenu()
         else
             label = tr("Template %1").arg(id - 2);
         if (static_cast<unsigned long long>(t.lId) > 19) {
-            SYS_LOG_AT(3, kRecPlanEditSource, __LINE__, QStringLiteral("Invalid template id: %1").arg(t.lId));
+            SYS_LOG_AT(LOG_LEVEL_INVALID, kRecPlanEditSource, __LINE__, QStringLiteral("Invalid template id: %1").arg(t.lId));
             continue;
         }
         auto* action = new QAction(label, m_pGroup);
@@ -344,7 +344,7 @@ void RecPlanEdit::OnActionTriggered(QAction* pAction)
         return;
     if (m_nMode == 1) {
         if (m_working != m_saved
-            && MyMessagBox::ShowMessage(1, tr("The recording schedule has been changed. Save the settings?")) == 1)
+            && MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("The recording schedule has been changed. Save the settings?")) == 1)
             on_oSaveBtn_clicked();
         m_pSelect->setText(pAction->text());
     }
@@ -447,7 +447,7 @@ void RecPlanEdit::on_oAddHolidayBtn_clicked()
     while (it != holidays.end() && it->strDate < ex.strDate)
         ++it;
     if (it != holidays.end() && it->strDate == ex.strDate) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The date already exists.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The date already exists.")));
         return;
     }
     holidays.insert(it, ex);
@@ -534,6 +534,6 @@ void TemplateDlg::OnClickOk(bool& bResult)
         bResult = false;
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Configuration succeeded")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Configuration succeeded")));
     bResult = true;
 }

@@ -2,7 +2,7 @@
 
 #include "recplan_logic.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -105,7 +105,7 @@ RecPlanCopyTo::RecPlanCopyTo(const std::list<long long>& listDevId, QWidget* par
     m_pPanel->DelayRefresh();
     TxtRc::SetDefaultBtn(ok);
     bottom->setObjectName(QStringLiteral("BottomFrame"));
-    m_pPanel->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(620));
+    m_pPanel->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_DIALOG_BACKGROUND));
     connect(this, &RecPlanCopyTo::report_event, this, &RecPlanCopyTo::onEventReport, Qt::QueuedConnection);
     // Attached so that a theme switch while the dialog is open recolours its tree.
     if (CServiceManager* svc = Svc())
@@ -143,7 +143,7 @@ void RecPlanCopyTo::OnNotify(CEventBean* pEvent)
 void RecPlanCopyTo::onEventReport(CEventBean* pEventBean)
 {
     if (pEventBean && pEventBean->nType == SVC_EVENT_THEME_SWITCHED)
-        m_pPanel->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(620));
+        m_pPanel->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_DIALOG_BACKGROUND));
     delete pEventBean;
 }
 
@@ -151,7 +151,7 @@ void RecPlanCopyTo::on_btnOk_clicked()
 {
     QList<CHN_ID> checked;
     if (!m_pPanel->GetCheckedChnList(checked, true, true)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a record.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a record.")));
         return;
     }
     accept();

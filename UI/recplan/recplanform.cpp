@@ -4,7 +4,7 @@
 #include "recplan_logic.h"
 #include "recplancopyto.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -143,7 +143,7 @@ RecPlanForm::RecPlanForm(QWidget* parent) : PageForm(parent)
     splitter->setSizes({260, 1000});
     SetControlsEnabled(false);
     m_pPlan->SetPlan(m_working.oPlan);
-    m_pTree->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(598));
+    m_pTree->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PLAN_TREE_BACKGROUND));
     connect(m_pTree, &DevicePanel::sel_changed, this, &RecPlanForm::OnSelChanged);
     connect(this, &RecPlanForm::report_event, this, &RecPlanForm::onEventReport, Qt::QueuedConnection);
     connect(this, &RecPlanForm::copy_notice, this, &RecPlanForm::OnCopyNotice, Qt::QueuedConnection);
@@ -204,14 +204,14 @@ void RecPlanForm::AskSaveChanges()
 {
     if (!m_pSave->isEnabled() || m_lCurChn < 0 || !IsChanged())
         return;
-    if (MyMessagBox::ShowMessage(1, tr("The recording schedule has been changed. Save the settings?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("The recording schedule has been changed. Save the settings?")) != 1)
         return;
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->CameraSetLocalRecordPlan(m_lCurChn, m_working) : kSvcMissing;
     if (rc != SVC_OK)
         ShowSvcError(rc);
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Configuration succeeded")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Configuration succeeded")));
 }
 
 void RecPlanForm::LoadCamera(long long lChnId)
@@ -297,7 +297,7 @@ void RecPlanForm::on_oLocalSaveBtn_clicked()
         ShowSvcError(rc);
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Configuration succeeded")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Configuration succeeded")));
     m_saved = m_working;
 }
 
@@ -357,7 +357,7 @@ void RecPlanForm::OnNotify(CEventBean* pEvent)
 void RecPlanForm::onEventReport(CEventBean* pEventBean)
 {
     if (pEventBean && pEventBean->nType == SVC_EVENT_THEME_SWITCHED)
-        m_pTree->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(598));
+        m_pTree->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PLAN_TREE_BACKGROUND));
     delete pEventBean;
 }
 

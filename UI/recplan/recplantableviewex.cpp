@@ -3,7 +3,7 @@
 #include "recplan_logic.h"
 #include "recplantimesection.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "framework/mymessagbox.h"
 
@@ -140,11 +140,11 @@ void RecPlanTableViewEx::ApplySlot(int nSlot)
     if (m_nDragMode == 0) {
         if (RecPlanLogic::AddSlot(*sections, a, b) == RecPlanLogic::SlotFull
             && m_lastLimitMessage.msecsTo(QDateTime::currentDateTime()) >= kLimitMessageMs) {
-            MyMessagBox::ShowMessage(2, tr("A maximum of 8 time periods is allowed."));
+            MyMessagBox::ShowMessage(MSGBOX_OK, tr("A maximum of 8 time periods is allowed."));
             m_lastLimitMessage = QDateTime::currentDateTime();
         }
     } else if (RecPlanLogic::EraseSlot(*sections, a, b) == RecPlanLogic::SlotFull) {
-        MyMessagBox::ShowMessage(2, tr("A maximum of 8 time periods is allowed."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("A maximum of 8 time periods is allowed."));
     }
     RepaintRow(m_nCurRow);
 }
@@ -175,9 +175,9 @@ void RecPlanTableViewEx::UpdateCursor(const QPoint& pos)
     const bool covered = sections && RecPlanLogic::Covers(*sections, SecondAtX(pos.x()));
     StyleSheet* style = StyleSheet::GetInstance();
     if (covered)
-        setCursor(QCursor(QPixmap(style->GetStyle(597)), 12, 22));
+        setCursor(QCursor(QPixmap(style->GetStyle(STYLE_PIC_PLAN_ERASE)), 12, 22));
     else
-        setCursor(QCursor(QPixmap(style->GetStyle(596)), 9, 22));
+        setCursor(QCursor(QPixmap(style->GetStyle(STYLE_PIC_PLAN_EDIT)), 9, 22));
 }
 
 // ---- mouse -----------------------------------------------------------------
@@ -291,14 +291,14 @@ void RecPlanTableViewEx::checkCombox(bool& bResult)
     };
     for (int row = 0; row < 8; ++row)
         if (fails(*RowSections(m_pPlan, row))) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select related patrol resource for %1.").arg(GetDayName(row))));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select related patrol resource for %1.").arg(GetDayName(row))));
             bResult = false;
             return;
         }
     for (const CExPlanBean& ex : m_pPlan->oHolidays)
         if (fails(ex.oSections)) {
             PopInfo::GetInstance()->ShowMsg(
-                PopMsg(0, tr("Please select related patrol resource for %1.").arg(QString::fromStdString(ex.strDate))));
+                PopMsg(MSG_KIND_ERROR, tr("Please select related patrol resource for %1.").arg(QString::fromStdString(ex.strDate))));
             bResult = false;
             return;
         }
@@ -358,7 +358,7 @@ void RecPlanViewHeader::paintSection(QPainter* painter, const QRect& rect, int l
         return;
     painter->save();
     const bool enabled = parentWidget() ? parentWidget()->isEnabled() : isEnabled();
-    painter->setPen(StyleSheet::GetInstance()->GetColor(enabled ? 592 : 593));
+    painter->setPen(StyleSheet::GetInstance()->GetColor(enabled ? STYLE_PLAN_TEXT : STYLE_PLAN_TEXT_DISABLED));
     const int baseline = rect.y() + 7 * (rect.height() / 8) + 2;
     const int axis = rect.width() - kAxisMargin;
     painter->drawText(rect.x(), baseline, QStringLiteral("0"));
@@ -378,7 +378,7 @@ void RecPlanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const int w = r.width();
     painter->save();
     if (index.row() >= 8)
-        painter->fillRect(QRect(x, y, std::max(0, w - kAxisMargin), r.height()), style->GetColor(594));
+        painter->fillRect(QRect(x, y, std::max(0, w - kAxisMargin), r.height()), style->GetColor(STYLE_PLAN_BACKGROUND));
     if (index.column() == 1) {
         const int axis = w - kAxisMargin;
         if (DaySections* sections = RecPlanTableViewEx::RowSections(m_pPlan, index.row())) {
@@ -389,10 +389,10 @@ void RecPlanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                     continue;
                 const int left = x + static_cast<int>(static_cast<double>(b) / RecPlanLogic::kDaySeconds * axis);
                 const int right = x + static_cast<int>(static_cast<double>(e) / RecPlanLogic::kDaySeconds * axis);
-                painter->fillRect(QRect(QPoint(left, y + 3), QPoint(right, y + 15)), style->GetColor(595));
+                painter->fillRect(QRect(QPoint(left, y + 3), QPoint(right, y + 15)), style->GetColor(STYLE_PLAN_SECTION));
             }
         }
-        painter->setPen(style->GetColor(591));
+        painter->setPen(style->GetColor(STYLE_PLAN_GRID));
         painter->drawLine(x, y, x + w - 37, y);
         painter->drawLine(x, y + 18, x + w - 37, y + 18);
         for (int n = 0; n <= 36; ++n) {
@@ -402,7 +402,7 @@ void RecPlanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     } else if (index.column() == 0) {
         const QRect textRect(QPoint(x + kDayTextIndent, y), QPoint(r.right(), y + 18));
         const bool enabled = m_pView ? m_pView->isEnabled() : true;
-        painter->setPen(style->GetColor(enabled ? 592 : 593));
+        painter->setPen(style->GetColor(enabled ? STYLE_PLAN_TEXT : STYLE_PLAN_TEXT_DISABLED));
         painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
     }
     painter->restore();

@@ -4,7 +4,7 @@
 #include "timesection.h"
 
 #include "beans/Plan.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "widgets/custombasecombobox.h"
 
 #include <QtGui/QMouseEvent>
@@ -160,14 +160,14 @@ void RecPlanTimeSection::OnTimeEdited()
     if (r.eKind == RecPlanLogic::CheckResult::StartNotBeforeEnd) {
         m_sections[r.nFirst]->SetWarning(true);
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(0, tr("The start time of the %1 time period should be earlier than the end time.").arg(r.nFirst + 1)));
+            PopMsg(MSG_KIND_ERROR, tr("The start time of the %1 time period should be earlier than the end time.").arg(r.nFirst + 1)));
         return;
     }
     if (r.eKind == RecPlanLogic::CheckResult::Overlap) {
         m_sections[r.nFirst]->SetWarning(true);
         m_sections[r.nSecond]->SetWarning(true);
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(0, tr("The %1 time period and the %2 time period overlap.").arg(r.nFirst + 1).arg(r.nSecond + 1)));
+            PopMsg(MSG_KIND_ERROR, tr("The %1 time period and the %2 time period overlap.").arg(r.nFirst + 1).arg(r.nSecond + 1)));
         return;
     }
     for (TimeSection* section : m_sections)

@@ -1,6 +1,6 @@
 #include "sysconfig_common.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "framework/mymessagbox.h"
 
@@ -14,12 +14,12 @@ namespace SysConfig {
 
 void PostInfo(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, strText));
 }
 
 void PostError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 QString SavedText()
@@ -34,7 +34,7 @@ QString FailedText()
 
 bool RestoreRecord(int nId, const std::function<void()>& fnReload)
 {
-    if (MyMessagBox::ShowMessage(1, QCoreApplication::translate("SysConfigDlg", "Restore values to the defaults?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, QCoreApplication::translate("SysConfigDlg", "Restore values to the defaults?")) != 1)
         return false;
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->ResetSysConfig(nId) : kSvcMissing;

@@ -323,7 +323,7 @@ void SysConfigTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const bool selected = option.state & QStyle::State_Selected;
     const bool hover = option.state & QStyle::State_MouseOver;
     const bool leaf = index.isValid() && !index.model()->hasChildren(index) && index.parent().isValid();
-    const QColor background = style->GetColor(selected ? 528 : hover ? 527 : 526);
+    const QColor background = style->GetColor(selected ? STYLE_MENU_ITEM_SELECTED : hover ? STYLE_MENU_ITEM_HOVER : STYLE_MENU_ITEM);
     painter->save();
     if (leaf)
         painter->fillRect(QRect(QPoint(r.left() - kTreeIndent, r.top()), QPoint(r.right(), r.bottom())), background);
@@ -332,15 +332,15 @@ void SysConfigTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     if (index.isValid() && index.model()->hasChildren(index)) {
         const auto* tree = qobject_cast<const QTreeView*>(option.widget);
         const bool expanded = tree && tree->isExpanded(index);
-        const QPixmap fold(style->GetStyle(expanded ? 525 : 524));
+        const QPixmap fold(style->GetStyle(expanded ? STYLE_PIC_UNFOLD : STYLE_PIC_FOLD));
         painter->drawPixmap(r.right() - 31, r.top() + (r.bottom() - r.top() - 11) / 2 - 5, fold);
     }
-    painter->setPen(style->GetColor(selected ? 531 : hover ? 530 : 529));
+    painter->setPen(style->GetColor(selected ? STYLE_MENU_TEXT_SELECTED : hover ? STYLE_MENU_TEXT_HOVER : STYLE_MENU_TEXT));
     painter->setFont(option.font);
     const QRect textRect(QPoint(r.left() + 16, r.top() + (r.bottom() - r.top() - 11) / 2 - 16), QPoint(r.right(), r.bottom()));
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, index.data(Qt::DisplayRole).toString());
     if (selected)
         painter->fillRect(leaf ? QRect(r.left() - kTreeIndent, r.top(), 2, r.height()) : QRect(r.left(), r.top(), 2, r.height()),
-                          style->GetColor(532));
+                          style->GetColor(STYLE_ACCENT));
     painter->restore();
 }

@@ -202,7 +202,7 @@ void SysConfigRec::UpdateDiskSpace(const std::string& strFolder)
         return;
     }
     if (free <= kReserveGB) {
-        MyMessagBox::ShowMessage(2, tr("Insufficient recording space."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("Insufficient recording space."));
         return;
     }
     const long long content = svc->GetDirFileSize(RecFolderText(QString::fromStdString(strFolder)));
@@ -267,7 +267,7 @@ int SysConfigRec::SaveConfig()
     unsigned long long free = 0;
     if (svc->GetCruDiskFreeSpace(record.strLocalPath.toStdString(), free) == 0) {
         if (free < record.nRecordSpace) {
-            MyMessagBox::ShowMessage(2, tr("The set storage space exceeds the space available (%1G).").arg(free));
+            MyMessagBox::ShowMessage(MSGBOX_OK, tr("The set storage space exceeds the space available (%1G).").arg(free));
             return 1;
         }
         if (CheckRecordSpace(record) != 0)
@@ -276,7 +276,7 @@ int SysConfigRec::SaveConfig()
     if (record == m_stored)
         return 0;
     if (record.strLocalPath != m_stored.strLocalPath
-        && MyMessagBox::ShowMessage(1, tr("Changing the storage path will affect ongoing recording tasks. Continue?")) != 1)
+        && MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Changing the storage path will affect ongoing recording tasks. Continue?")) != 1)
         return 1;
     const int rc = svc->SetSysConfig(SYS_CFG_RECORD, &record);
     if (rc != 0)

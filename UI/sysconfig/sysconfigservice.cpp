@@ -75,7 +75,7 @@ void SysConfigService::EnableSync_clicked()
         oInterval->setEnabled(false);
         return;
     }
-    const bool yes = MyMessagBox::ShowMessage(1, tr("The device will sync time with your PC. Continue?")) == 1;
+    const bool yes = MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("The device will sync time with your PC. Continue?")) == 1;
     EnableSync->SetChecked(yes);
     oInterval->setEnabled(yes);
 }

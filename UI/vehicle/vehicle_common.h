@@ -2,7 +2,7 @@
 // What the vehicle library pages share: the root library's id, the photo
 // size rule and the notes they post.
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txterrcode.h"
 
 #include "SvcTypes.h"

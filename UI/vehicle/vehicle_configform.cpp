@@ -3,7 +3,7 @@
 #include "vehicle/vehicle_configdlg.h"
 #include "vehicle/vehicleform.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -261,7 +261,7 @@ void VehicleConfigForm::on_btnAdd_clicked()
 
 void VehicleConfigForm::DeleteTasks(std::list<CBatchTaskResult>& listTask)
 {
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
         return;
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->VehicleDeleteTaskInfoList(listTask) : kSvcMissing;
@@ -306,11 +306,11 @@ void VehicleConfigForm::OnClickEnable()
         return;
     const int row = RowOfSender();
     if (row < 0) {
-        SYS_LOG(3, QStringLiteral("Invalid row [%1]").arg(row));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid row [%1]").arg(row));
         return;
     }
     if (!tableWidget->item(row, ColName) || !tableWidget->item(row, ColStatus)) {
-        SYS_LOG(3, QStringLiteral("pItem is null"));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("pItem is null"));
         return;
     }
     const int shown = tableWidget->item(row, ColStatus)->data(Qt::UserRole).toInt();

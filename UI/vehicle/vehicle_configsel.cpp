@@ -184,14 +184,14 @@ void VehicleMonitorList::GetList(QList<CVehicleInfo>& listVehicle) const
 void VehicleMonitorList::Rebuild()
 {
     m_pVehicleModel->Clear(false);
-    const QString deletePicture = StyleSheet::GetInstance()->GetStyle(18);
+    const QString deletePicture = StyleSheet::GetInstance()->GetStyle(STYLE_PIC_DELETE);
     for (const CVehicleInfo& v : qAsConst(m_listVehicle)) {
         TreeItem item;
         item.bean.id = QVariant(qlonglong(v.lVehicleId));
         item.bean.name = QString::fromStdString(v.strPlateNo);
         item.icon = QStringLiteral(":/piccommon/tree_node/vehicle_normal.png");
         item.buttons.append(TreeButton{kDeleteButton, deletePicture});
-        item.hoverPictures << StyleSheet::GetInstance()->GetStyle(19);
+        item.hoverPictures << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_DELETE_ACTIVE);
         m_pVehicleModel->AddItem(item, nullptr);
     }
     m_pVehicleModel->Refresh();
@@ -323,7 +323,7 @@ void VehicleSelMemberDlg::on_btnOk_clicked()
     QList<CVehicleInfo> checked;
     vehicleLibForm->GetCheckedVehicles(checked);
     if (!checked.isEmpty()
-        && MyMessagBox::ShowMessage(0, tr("The selected vehicle(s) are not added to the monitoring list. Do you want to "
+        && MyMessagBox::ShowMessage(MSGBOX_OK_CANCEL, tr("The selected vehicle(s) are not added to the monitoring list. Do you want to "
                                           "cancel the selection and continue the current operation?"),
                                     tr("OK"), tr("Cancel"))
                != 1)

@@ -59,7 +59,7 @@ QString ExportVehicleInfoThread::SaveImage(const CVehicleInfo& oVehicle, const Q
     const QString path = FileNames::PathInside(strFolder, name);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(photo.baData) != photo.baData.size() || !file.commit()) {
-        ClientLog(4, __FILE__, __LINE__, QStringLiteral("Open file [%1] failed").arg(path));
+        ClientLog(LOG_LEVEL_FAILED, __FILE__, __LINE__, QStringLiteral("Open file [%1] failed").arg(path));
         return QString();
     }
     m_usedNames.insert(name.toLower());
@@ -71,7 +71,7 @@ int ExportVehicleInfoThread::ExportVehicleInfo()
     CsvWriter writer;
     writer.SetUtf8Bom(true);
     if (!writer.Open(m_strFilePath) || !writer.WriteRow(Header())) {
-        ClientLog(4, __FILE__, __LINE__, QStringLiteral("Open file [%1] failed").arg(m_strFilePath));
+        ClientLog(LOG_LEVEL_FAILED, __FILE__, __LINE__, QStringLiteral("Open file [%1] failed").arg(m_strFilePath));
         m_strError = writer.ErrorString();
         return SVC_ERR_FAILED;
     }

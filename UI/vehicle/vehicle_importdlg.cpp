@@ -3,7 +3,7 @@
 #include "vehicle/vehicle_libform.h"
 #include "vehicle/vehicleform.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -174,7 +174,7 @@ void VehicleImportBackground::OnImportFile(QString strFileName)
     if (!file.open(QIODevice::ReadOnly)) {
         emit set_progress(100);
         emit show_error_msg(tr("Please select a valid file."));
-        ClientLog(4, __FILE__, __LINE__, QStringLiteral("Open file [%1] failed").arg(strFileName));
+        ClientLog(LOG_LEVEL_FAILED, __FILE__, __LINE__, QStringLiteral("Open file [%1] failed").arg(strFileName));
         return;
     }
     CsvReader reader(&file);
@@ -378,7 +378,7 @@ void VehicleImportDlg::on_btnBrowse_clicked()
 void VehicleImportDlg::on_btnUpload_clicked()
 {
     if (lineEdit->text().isEmpty()) {
-        MyMessagBox::ShowMessage(2, tr("Please select the file to import."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("Please select the file to import."));
         return;
     }
     tableWidget->clearContents();
@@ -395,7 +395,7 @@ void VehicleImportDlg::on_btnUpload_clicked()
 void VehicleImportDlg::on_btnClose_clicked()
 {
     if (!m_bIdle) {
-        if (MyMessagBox::ShowMessage(1, tr("Closing the page will stop data import. Continue?")) != 1)
+        if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Closing the page will stop data import. Continue?")) != 1)
             return;
         if (!m_bIdle) {
             emit SigStopImport();
@@ -410,7 +410,7 @@ void VehicleImportDlg::OnShowImportMsg(QString strErrMsg)
 {
     if (QueuedCalls::Discarding(this))
         return;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strErrMsg));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strErrMsg));
 }
 
 void VehicleImportDlg::OnShowImportMsg(CVehicleInfo* pInfo, QString strError)
@@ -419,7 +419,7 @@ void VehicleImportDlg::OnShowImportMsg(CVehicleInfo* pInfo, QString strError)
     if (QueuedCalls::Discarding(this))
         return;
     if (!pInfo) {
-        ClientLog(4, __FILE__, __LINE__, QStringLiteral("pFaceInfo is null"));
+        ClientLog(LOG_LEVEL_FAILED, __FILE__, __LINE__, QStringLiteral("pFaceInfo is null"));
         return;
     }
     const int row = tableWidget->rowCount();

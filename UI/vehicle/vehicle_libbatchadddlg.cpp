@@ -3,7 +3,7 @@
 #include "vehicle/vehicleform.h"
 #include "vehicle/vehicleplate.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
@@ -259,7 +259,7 @@ bool VehicleLibBatchAddDlg::Save()
     if (svc)
         svc->BatchAddVehicle(m_lLibId, list, results);
     if (results.empty()) {
-        ClientLog(2, __FILE__, __LINE__, QStringLiteral("BatchAddResult size is zero"));
+        ClientLog(LOG_LEVEL_INFO, __FILE__, __LINE__, QStringLiteral("BatchAddResult size is zero"));
         VehicleUi::Note(0, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_FAILED));
         return false;
     }

@@ -7,7 +7,7 @@
 #include "vehicle/vehicleform.h"
 #include "vehicle/vehiclewipeindlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
@@ -507,7 +507,7 @@ bool VehicleLibForm::ConfirmDropSelection()
     GetCheckedVehicles(checked);
     if (checked.isEmpty())
         return true;
-    return MyMessagBox::ShowMessage(0,
+    return MyMessagBox::ShowMessage(MSGBOX_OK_CANCEL,
                                     tr("The selected vehicle(s) are not added to the monitoring list. Do you want to cancel "
                                        "the selection and continue the current operation?"))
         == 1;
@@ -518,7 +518,7 @@ bool VehicleLibForm::ConfirmInUse()
     CServiceManager* svc = Svc();
     if (!svc || !svc->isVehicleLibMonitor(m_lLibId))
         return true;
-    return MyMessagBox::ShowMessage(1,
+    return MyMessagBox::ShowMessage(MSGBOX_YES_NO,
                                     tr("This library is already in use, and operations (add, delete, import, remove) to its "
                                        "member(s)  will affect the related monitoring task(s). Continue?"))
         == 1;
@@ -668,7 +668,7 @@ void VehicleLibForm::on_btnImport_clicked()
 {
     CServiceManager* svc = Svc();
     if (svc && svc->isVehicleLibMonitor(m_lLibId)) {
-        MyMessagBox::ShowMessage(2, tr("This vehicle library is in use for monitoring and cannot be edited."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("This vehicle library is in use for monitoring and cannot be edited."));
         return;
     }
     VehicleImportDlg dlg(m_lLibId, this);
@@ -691,7 +691,7 @@ void VehicleLibForm::OnDelMember(int nRow)
     if (nRow < 0 || nRow >= m_listVehicle.size())
         return;
     const COMMON_ID id = m_listVehicle.at(nRow).lVehicleId;
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
         return;
     std::list<long long> list{id};
     std::list<CBatchTaskResult> results = Prefilled({id});
@@ -741,7 +741,7 @@ void VehicleLibForm::slot_OnDelLib(COMMON_ID lLibId)
         }
         int withVehicles = 1;
         if (lib.nMemberCount != 0)
-            withVehicles = MyMessagBox::ShowMessage(1, tr("Do you also want to delete all the vehicles in the library?")) == 1 ? 1 : 0;
+            withVehicles = MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Do you also want to delete all the vehicles in the library?")) == 1 ? 1 : 0;
         rc = svc->VehicleDeleteLib(lLibId, withVehicles);
     }
     if (rc != SVC_OK)

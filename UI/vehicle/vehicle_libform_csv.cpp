@@ -5,7 +5,7 @@
 #include "vehicle/vehicleform.h"
 
 #include "core/dialog_folders.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
@@ -35,7 +35,7 @@ QString VehicleLibForm::GetTemplateColTitle(int nCol)
     case 4: return ValueList(tr("Vehicle Color"), 19, &VehicleForm::GetVehicleColorText);
     case 5: return tr("Image Path");
     default:
-        ClientLog(3, "UI/vehicle_libform", __LINE__, QStringLiteral("Invalid template col [%1]").arg(nCol));
+        ClientLog(LOG_LEVEL_INVALID, "UI/vehicle_libform", __LINE__, QStringLiteral("Invalid template col [%1]").arg(nCol));
         return QString();
     }
 }
@@ -63,10 +63,10 @@ void VehicleLibForm::on_btnDownload_clicked()
     DialogFolders::Remember(DialogFolders::kExport, path, false);
     QString error;
     if (!WriteTemplate(path, error)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Failed to open file.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to open file.")));
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Template downloaded successfully.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Template downloaded successfully.")));
 }
 
 void VehicleLibForm::on_btnBatchExport_clicked()
@@ -85,7 +85,7 @@ void VehicleLibForm::on_btnBatchExport_clicked()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->VehicleQueryElement(cond, m_lLibId, count) : kSvcMissing;
     if (rc != SVC_OK) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowSvcError(rc);
         return;
     }
     StartExport(path, count);
@@ -102,13 +102,13 @@ void VehicleLibForm::OnTaskFinished(int nResult, TaskThread* pThread)
     if (!export_)
         return;
     if (nResult != SVC_OK) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Failed to open file.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to open file.")));
         return;
     }
     if (export_->Missing() > 0) {
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(0, tr("Export finished; %1 vehicle(s) could not be read and are missing from the file.").arg(export_->Missing())));
+            PopMsg(MSG_KIND_ERROR, tr("Export finished; %1 vehicle(s) could not be read and are missing from the file.").arg(export_->Missing())));
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Exported successfully.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Exported successfully.")));
 }

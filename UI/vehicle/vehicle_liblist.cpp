@@ -1,7 +1,7 @@
 #include "vehicle/vehicle_liblist.h"
 #include "vehicle/vehicle_common.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -121,10 +121,10 @@ void VehicleLibList::RefreshTree(bool bKeepState)
             item.hoverPictures << QStringLiteral(":/pic/button/empty_active.png");
         } else {
             item.bean.name = QStringLiteral("%1(%2)").arg(QString::fromStdString(lib.strName)).arg(lib.nMemberCount);
-            item.buttons.append(TreeButton{BtnEdit, style->GetStyle(15)});
-            item.hoverPictures << style->GetStyle(16);
-            item.buttons.append(TreeButton{BtnDelete, style->GetStyle(18)});
-            item.hoverPictures << style->GetStyle(19);
+            item.buttons.append(TreeButton{BtnEdit, style->GetStyle(STYLE_PIC_EDIT)});
+            item.hoverPictures << style->GetStyle(STYLE_PIC_EDIT_ACTIVE);
+            item.buttons.append(TreeButton{BtnDelete, style->GetStyle(STYLE_PIC_DELETE)});
+            item.hoverPictures << style->GetStyle(STYLE_PIC_DELETE_ACTIVE);
         }
         PinyinManager::GetInstance()->GetPinyinList(item.bean.name, item.bean.pinyin);
         TreeItem* added = m_pModel->AddItem(item, lib.lLibId == kRootLibrary ? nullptr : root);
@@ -224,7 +224,7 @@ void VehicleLibList::ClearLibrary()
         svc->VehicleGetLibInfo(m_lCurId, lib);
     if (lib.nMemberCount == 0)
         return;
-    if (MyMessagBox::ShowMessage(1, tr("Clear all the plates in the library?")) == 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Clear all the plates in the library?")) == 1)
         emit sig_del_lib(m_lCurId);
 }
 
@@ -232,10 +232,10 @@ void VehicleLibList::DeleteLibrary()
 {
     CServiceManager* svc = Svc();
     if (!svc || svc->isVehicleLibMonitor(m_lCurId)) {
-        MyMessagBox::ShowMessage(2, tr("This vehicle library is in use for monitoring and cannot be deleted."));
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("This vehicle library is in use for monitoring and cannot be deleted."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) == 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) == 1)
         emit sig_del_lib(m_lCurId);
 }
 

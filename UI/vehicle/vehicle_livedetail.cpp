@@ -216,7 +216,7 @@ void VehicleLiveAlarmDetail::setDetailInfo(const CVehicleRecordLogInfo& oRecord)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->VehicleGetMemberInfo(oRecord.lMemberId, member) : SVC_ERR_SYSTEM_FAILED;
     if (rc != 0) {
-        SYS_LOG(2, QStringLiteral("Get conpic failed"));
+        SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Get conpic failed"));
         member = CVehicleInfo();
     }
     FillCapture(oRecord);

@@ -6,7 +6,7 @@
 
 #include "core/style_sheet.h"
 #include "core/svc.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "video/livevideomanager.h"
 #include "video/playareas.h"
 #include "video/playwindows.h"
@@ -34,7 +34,6 @@
 
 namespace {
 
-const int kLivePlayingSign = 286;
 const char* const kLiveLoadFail = ":/piccommon/status/load_pic_fail_2.png";
 const char* const kLiveStripPlaceholder = ":/pic/status/vehicle_unidentified_snap.png";
 const int kStripWidth = 200;
@@ -95,7 +94,7 @@ bool VehicleLiveChnPanel::FilterChannel(const CChannelBean& oChn, QStringList& l
         return false;
     listExtraIcon.clear();
     if (IsChnPlaying(oChn.lChnId))
-        listExtraIcon << StyleSheet::GetInstance()->GetStyle(kLivePlayingSign);
+        listExtraIcon << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_PLAYING_SIGN);
     return DevicePanel::FilterChannel(oChn, listExtraIcon);
 }
 

@@ -109,7 +109,7 @@ void VehicleRecordDetailBase::setDetailInfo(CVehicleRecordLogInfo& oRecord)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->VehicleGetRecordPicSingle(oRecord) : SVC_ERR_SYSTEM_FAILED;
     if (rc != 0)
-        SYS_LOG(2, m_bAlarm ? QStringLiteral("Get bigpic failed") : QStringLiteral("setDetailInfo::Get Play Picture failed"));
+        SYS_LOG(LOG_LEVEL_INFO, m_bAlarm ? QStringLiteral("Get bigpic failed") : QStringLiteral("setDetailInfo::Get Play Picture failed"));
     pixSnap = VehicleUi::DecodePixmap(oRecord.oSnapPic.baData);
     oPic->m_bFullScreen = true;
     if (pixSnap.isNull()) {
@@ -164,7 +164,7 @@ void VehicleRecordAlarmDetail::FillMonitored(const CVehicleRecordLogInfo& oRecor
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->VehicleGetMemberInfo(oRecord.lMemberId, member) : SVC_ERR_SYSTEM_FAILED;
     if (rc != 0) {
-        SYS_LOG(2, QStringLiteral("Get conpic failed"));
+        SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Get conpic failed"));
         frameConPic->hide();
         return;
     }

@@ -8,7 +8,7 @@
 #include "vehicle/vehicleplate.h"
 
 #include "core/dialog_folders.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "framework/progressbardialog.h"

@@ -1,7 +1,7 @@
 #include "vehicle/vehiclewipeindlg.h"
 #include "vehicle/vehicle_common.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/dialogbuttons.h"
@@ -87,7 +87,7 @@ void VehicleWipeInDlg::on_btnOK_clicked()
     QList<qint64> ticked;
     m_pModel->GetCheckedIdList(ticked, TREE_NODE_NONE, false, false);
     if (ticked.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one item.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one item.")));
         return;
     }
     QStringList inUse;
@@ -101,7 +101,7 @@ void VehicleWipeInDlg::on_btnOK_clicked()
         const QString question = inUse.size() == 1
             ? tr("%1 is already in use for monitoring, and the assign operation will affect the related monitoring task(s). Continue?")
             : tr("%1 are already in use for monitoring, and the assign operation will affect the related monitoring task(s). Continue?");
-        if (MyMessagBox::ShowMessage(1, question.arg(inUse.join(QStringLiteral(", ")))) != 1)
+        if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, question.arg(inUse.join(QStringLiteral(", ")))) != 1)
             return;
     }
     QList<COMMON_ID> vehicles;

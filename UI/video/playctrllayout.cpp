@@ -3,7 +3,7 @@
 #include "core/style_sheet.h"
 #include "core/svc.h"
 
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "live/viewcustomlayoutdlg.h"
 #include "video/layout_manager.h"
 
@@ -274,7 +274,7 @@ void PlayCtrlLayout::RebuildCustom()
         unsigned int out = 0;
         // Drawn in the theme's accent, as the layout editor draws them: white
         // lines vanished on the light skin's picker.
-        QPen pen(StyleSheet::GetInstance()->GetColor(532));
+        QPen pen(StyleSheet::GetInstance()->GetColor(STYLE_ACCENT));
         CCommonUtil::DrawCustomLayoutIcon(layout, 0, 0, out, pen);
         auto* entry = new CustomEntry;
         entry->nLayoutId = layout.nId;

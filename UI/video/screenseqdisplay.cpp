@@ -54,7 +54,7 @@ void CustomVideoSeqDisplay::Start(int nSeconds)
     bRunning = 1;
     nIndex = 0;
     nInterval = nSeconds;
-    SYS_LOG(2, QStringLiteral("Start  custom seq display "));
+    SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Start  custom seq display "));
     if (!mapViews.isEmpty())
         emit customseq_play_view(mapViews.value(0));
     pTimer->start(nInterval * 1000);
@@ -62,7 +62,7 @@ void CustomVideoSeqDisplay::Start(int nSeconds)
 
 void CustomVideoSeqDisplay::Stop()
 {
-    SYS_LOG(2, QStringLiteral("Stop custom seq display"));
+    SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Stop custom seq display"));
     mapViews.clear();
     nIndex = 0;
     bPaused = 0;
@@ -177,7 +177,7 @@ void DefaultVideoSeqDisplay::Start(const CViewBean& view, int nSeconds)
     oView = view;
     nInterval = nSeconds;
     nPageSize = CCommonUtil::GetWndCountByViewLayout(oView.nLayout);
-    SYS_LOG(2, QStringLiteral("Start  default seq display "));
+    SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Start  default seq display "));
     if (!mapChannels.isEmpty()) {
         PlayPage();
         pTimer->start(nInterval * 1000);
@@ -223,7 +223,7 @@ void DefaultVideoSeqDisplay::OnTimeout()
 
 void DefaultVideoSeqDisplay::Stop()
 {
-    SYS_LOG(2, QStringLiteral("Stop default seq display"));
+    SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Stop default seq display"));
     mapChannels.clear();
     nIndex = 0;
     bPaused = 0;

@@ -47,7 +47,7 @@ SourceSearchOutcome VideoBackground::SearchSourceRecords(const CSearchRecordInfo
 {
     const tagRecordSrc eSrc = static_cast<tagRecordSrc>(oItem.nRecordSrc);
     if (oItem.listChnId.empty()) {
-        SYS_LOG_AT(4, "UI/video_background", __LINE__, QStringLiteral("Channel list is empty, src[%1]").arg(oItem.nRecordSrc));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, "UI/video_background", __LINE__, QStringLiteral("Channel list is empty, src[%1]").arg(oItem.nRecordSrc));
         return SourceSearchOutcome(eSrc, std::make_pair(0, RECORD_LIST()));
     }
     const CHN_ID lChnId = oItem.listChnId.front();
@@ -115,7 +115,7 @@ QList<CSearchRecordInfo> VideoBackground::BuildAlarmSearchItems(const std::list<
 ChannelSearchOutcome VideoBackground::SearchChannelSourceRecords(const CSearchRecordInfo& oItem)
 {
     if (oItem.listChnId.size() != 1) {
-        SYS_LOG_AT(4, "UI/video_background", __LINE__,
+        SYS_LOG_AT(LOG_LEVEL_FAILED, "UI/video_background", __LINE__,
                    QStringLiteral("Invalid mapped alarm search  channels (%1)").arg(oItem.listChnId.size()));
         return ChannelSearchOutcome();
     }

@@ -29,8 +29,6 @@
 
 namespace {
 
-const int kStyleNormal = 299;
-const int kStyleSelected = 298;
 const int kAreaFisheyeView = 8;
 const int kAreaTracking = 9;
 const int kPlayLive = 2;
@@ -162,7 +160,7 @@ bool VideoManager::IsValidPane(int nIndex) const
 {
     if (nIndex >= 0 && nIndex < kMaxPanes && arrPane[nIndex])
         return true;
-    SYS_LOG(3, QStringLiteral("Invalid pane [%1]").arg(nIndex));
+    SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid pane [%1]").arg(nIndex));
     return false;
 }
 
@@ -184,13 +182,13 @@ bool VideoManager::IsIdle(int nIndex) const
 void VideoManager::AddPane(int nIndex)
 {
     if (nIndex < 0 || nIndex >= kMaxPanes) {
-        SYS_LOG(3, QStringLiteral("Invalid pane [%1]").arg(nIndex));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid pane [%1]").arg(nIndex));
         return;
     }
     if (arrPane[nIndex])
         return;
     auto* pane = new VideoPlay(bLive, nIndex, nScreenId, nullptr, 3, TAB_PAGE_NONE);
-    pane->setStyleSheet(Style(kStyleNormal));
+    pane->setStyleSheet(Style(STYLE_VIDEO_FRAME));
     arrPane[nIndex] = pane;
     arrHandle[nIndex] = pane->GetPlayWnd();
     ConnectPane(nIndex);
@@ -276,7 +274,7 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E enLayout)
 {
     const int layout = static_cast<int>(enLayout);
     if (LayoutManager::LayoutFromId(layout) == VIDEO_LAYOUT_INVALID) {
-        SYS_LOG(3, QStringLiteral("Invalid layout [%1]").arg(layout));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid layout [%1]").arg(layout));
         return;
     }
     if (layout == nCurLayout || bSinglePane) {
@@ -334,11 +332,11 @@ void VideoManager::UpdatePaneSelStatus(int nPaneId)
     if (!IsValidPane(nPaneId))
         return;
     if (nSelPane >= 0 && arrPane[nSelPane]) {
-        arrPane[nSelPane]->setStyleSheet(Style(kStyleNormal));
+        arrPane[nSelPane]->setStyleSheet(Style(STYLE_VIDEO_FRAME));
     }
     nSelPane = nPaneId;
     const int area = arrPane[nPaneId]->GetPlayStatus().nVideoAreaStatus;
-    arrPane[nPaneId]->setStyleSheet(Style(area == kAreaFisheyeView || area == kAreaTracking ? kStyleNormal : kStyleSelected));
+    arrPane[nPaneId]->setStyleSheet(Style(area == kAreaFisheyeView || area == kAreaTracking ? STYLE_VIDEO_FRAME : STYLE_VIDEO_FRAME_SELECTED));
 }
 
 void VideoManager::SetSelPane(int nPaneId)
@@ -551,7 +549,7 @@ void VideoManager::OnCloseAllInThread()
 void VideoManager::ResetScreen()
 {
     if (nScreenId < 0) {
-        SYS_LOG(3, QStringLiteral("Invalid screen [%1]").arg(nScreenId));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid screen [%1]").arg(nScreenId));
         return;
     }
     OnCloseAllInThread();
@@ -712,7 +710,7 @@ void VideoManager::FollowSelectionPtz()
 void VideoManager::OnShowPtz(int nId)
 {
     if (nId < 0 || nId >= kMaxPanes || !arrPane[nId]) {
-        SYS_LOG(3, QStringLiteral("Invalid pane [%1]").arg(nId));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid pane [%1]").arg(nId));
         pPtz->m_bShown = false;
         pPtz->hide();
         return;

@@ -21,7 +21,7 @@
 #include "wall/canvas/wall_pane.h"
 #include "wall/operate/wallselectdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/mymessagbox.h"
@@ -152,7 +152,7 @@ void VideoPlay::OnPlayToVideoWall()
         return;
     WallPane* pane = dlg.GetSelPane();
     if (!pane) {
-        SYS_LOG(4, QStringLiteral("Select pane is null"));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Select pane is null"));
         return;
     }
     // The wall window takes over this window's stream (a refusal is shown

@@ -21,7 +21,7 @@
 #include "wall/canvas/wall_pane.h"
 #include "wall/operate/wallselectdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/mymessagbox.h"
@@ -66,7 +66,7 @@ bool VideoPlay::IsAudioBusy()
     const QString strText = oState.nState == 3
                                 ? tr("Still processing the request to close audio from %1. Please wait.").arg(strName)
                                 : tr("Still processing the request to start audio from %1. Please wait.").arg(strName);
-    MyMessagBox::ShowMessage(2, strText);
+    MyMessagBox::ShowMessage(MSGBOX_OK, strText);
     return true;
 }
 
@@ -85,28 +85,28 @@ bool VideoPlay::CheckAudioConflict(int nKind)
             CChannelBean oTalk;
             if (pSvc->GetChnInfo(oVoice.lTalkChnId, oTalk) != 0)
                 return true;
-            return MyMessagBox::ShowMessage(1, tr("Two-way audio is in use with channel %1. Stop now?")
+            return MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Two-way audio is in use with channel %1. Stop now?")
                                                    .arg(QString::fromUtf8(oTalk.strChnName.c_str())))
                    == 1;
         }
         return true;
     }
     if (oVoice.hBroadcast != 0 && !oVoice.lstBroadcastChn.empty()) {
-        if (MyMessagBox::ShowMessage(1, tr("Broadcast is in use. Stop now?")) != 1)
+        if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Broadcast is in use. Stop now?")) != 1)
             return false;
     }
     if (oVoice.hSoundPlay != 0) {
         CPlayStatusBean oStatus;
         pSvc->AvPlayGetStatus(reinterpret_cast<N_HWND>(oVoice.hSoundWnd), oStatus);
         if (oStatus.nPlayType == VIDEO_PLAY_TYPE_FILE)
-            return MyMessagBox::ShowMessage(1, tr("Audio is playing. Stop now?")) == 1;
+            return MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Audio is playing. Stop now?")) == 1;
         CChannelBean oSound;
         const int nCode = pSvc->GetChnInfo(oVoice.lSoundChnId, oSound);
         if (nCode != 0) {
             ShowSvcError(nCode);
             return false;
         }
-        return MyMessagBox::ShowMessage(1, tr("Audio is playing for %1, Stop now?")
+        return MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Audio is playing for %1, Stop now?")
                                                .arg(QString::fromUtf8(oSound.strChnName.c_str())))
                == 1;
     }

@@ -16,10 +16,10 @@
 #include "videoplaystatus.h"
 #include "videoplaystatusbean.h"
 
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "ptz/videoptzmanager.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
@@ -144,7 +144,7 @@ void VideoPlay::OnRecordSpaceLow(bool bMustClean)
     if (bMustClean)
         PostMsg(0, tr("Insufficient recording space. Please clean up the disk."));
     else
-        MyMessagBox::ShowMessage(2, tr("Insufficient recording space."), QString(), QString());
+        MyMessagBox::ShowMessage(MSGBOX_OK, tr("Insufficient recording space."), QString(), QString());
 }
 
 void VideoPlay::OnLocalRecordStarted(bool bQuiet, long long nReason)

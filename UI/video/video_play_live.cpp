@@ -16,10 +16,10 @@
 #include "videoplaystatus.h"
 #include "videoplaystatusbean.h"
 
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "ptz/videoptzmanager.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
@@ -78,7 +78,7 @@ void VideoPlay::StopPlay()
     }
     // A window no longer waits for a linked channel once it is stopped.
     if (pStatusBean->oPlayStatus.nPlayType == VIDEO_PLAY_TYPE_WAIT_LINK)
-        pStatusBean->oPlayStatus.nPlayType = 0;
+        pStatusBean->oPlayStatus.nPlayType = VIDEO_PLAY_TYPE_IDLE;
     lAskedLiveChn = -1;
     ClearErrMsg();
     setCursor(Qt::ArrowCursor);

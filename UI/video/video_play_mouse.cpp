@@ -21,7 +21,7 @@
 #include "wall/canvas/wall_pane.h"
 #include "wall/operate/wallselectdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/mymessagbox.h"
@@ -269,12 +269,12 @@ void VideoPlay::dropEvent(QDropEvent* e)
     }
     const QString strFile = pData->urls().first().toLocalFile();
     if (strFile.isEmpty()) {
-        SYS_LOG(3, QStringLiteral("File name is empty"));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("File name is empty"));
         return;
     }
     const QString strSuffix = QFileInfo(strFile).suffix();
     if (strSuffix.compare(QLatin1String("ts"), Qt::CaseInsensitive) != 0) {
-        SYS_LOG(3, QStringLiteral("File suffix [%1] is not ts").arg(strSuffix));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("File suffix [%1] is not ts").arg(strSuffix));
         return;
     }
     // Through the playback manager, which keeps the file's length, the

@@ -16,10 +16,10 @@
 #include "videoplaystatus.h"
 #include "videoplaystatusbean.h"
 
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "ptz/videoptzmanager.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"

@@ -21,7 +21,7 @@
 #include "wall/canvas/wall_pane.h"
 #include "wall/operate/wallselectdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/mymessagbox.h"

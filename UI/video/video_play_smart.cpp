@@ -21,7 +21,7 @@
 #include "wall/canvas/wall_pane.h"
 #include "wall/operate/wallselectdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/mymessagbox.h"
@@ -62,7 +62,7 @@ void VideoPlay::SetSmartSearch(bool bOn, CSmartSearch* pSearch)
 void VideoPlay::DrawSmartArea(bool bOn)
 {
     if (!pSmartSearch) {
-        SYS_LOG(3, QStringLiteral("SmartSearch is null"));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("SmartSearch is null"));
         return;
     }
     pSmartSearch->SetSmartArea(bOn);
@@ -76,7 +76,7 @@ void VideoPlay::DrawSmartArea(bool bOn)
 void VideoPlay::OnOpenSmartAreaDrea()
 {
     if (!pSmartSearch) {
-        SYS_LOG(3, QStringLiteral("SmartSearch is null"));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("SmartSearch is null"));
         return;
     }
     pSmartSearch->OpenSmartAreaDraw(true);

@@ -16,10 +16,10 @@
 #include "videoplaystatus.h"
 #include "videoplaystatusbean.h"
 
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "ptz/videoptzmanager.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
@@ -69,7 +69,7 @@ void VideoPlay::RefreshPlayStatus(int lStaus)
         oStatus.nPlayType = lStaus;
     // A window waiting for its linked channel keeps the resource the service does not know.
     if (oStatus.nPlayType == VIDEO_PLAY_TYPE_WAIT_LINK || (lStaus == -1 && oStatus.nPlayType == VIDEO_PLAY_TYPE_IDLE && pStatusBean->oPlayStatus.nPlayType == VIDEO_PLAY_TYPE_WAIT_LINK)) {
-        oStatus.nPlayType = 1;
+        oStatus.nPlayType = VIDEO_PLAY_TYPE_WAIT_LINK;
         oStatus.lChnId = pStatusBean->oPlayStatus.lChnId;
         oStatus.strDevCode = pStatusBean->oPlayStatus.strDevCode;
         oStatus.nStream = pStatusBean->oPlayStatus.nStream;

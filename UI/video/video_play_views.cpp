@@ -16,10 +16,10 @@
 #include "videoplaystatus.h"
 #include "videoplaystatusbean.h"
 
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "ptz/videoptzmanager.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
@@ -67,7 +67,7 @@ void VideoSeqDisplay::Start(long long lId)
     oPatrol = oNew;
     bPaused = false;
     nResIndex = 0;
-    SYS_LOG(2, QStringLiteral("Start wnd [%1] seq display [%2][%3]")
+    SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Start wnd [%1] seq display [%2][%3]")
                    .arg(WndText(), QString::fromStdString(oPatrol.strName))
                    .arg(oPatrol.lId));
     PlayCurrent();
@@ -76,7 +76,7 @@ void VideoSeqDisplay::Start(long long lId)
 
 void VideoSeqDisplay::Stop()
 {
-    SYS_LOG(2, QStringLiteral("Stop wnd [%1] seq display [%2][%3]")
+    SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Stop wnd [%1] seq display [%2][%3]")
                    .arg(WndText(), QString::fromStdString(oPatrol.strName))
                    .arg(oPatrol.lId));
     oPatrol.lId = -1;
@@ -88,7 +88,7 @@ void VideoSeqDisplay::Stop()
 void VideoSeqDisplay::PlayCurrent()
 {
     if (oPatrol.lId <= 0) {
-        SYS_LOG(3, QStringLiteral("Invalid res [%1]").arg(oPatrol.lId));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid res [%1]").arg(oPatrol.lId));
         return;
     }
     const int nCount = static_cast<int>(oPatrol.vecPatrolRes.size());
@@ -122,7 +122,7 @@ void VideoSeqDisplay::Next()
 void VideoSeqDisplay::Prev()
 {
     if (oPatrol.lId <= 0) {
-        SYS_LOG(3, QStringLiteral("Invalid res [%1]").arg(oPatrol.lId));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid res [%1]").arg(oPatrol.lId));
         return;
     }
     --nResIndex;
@@ -134,7 +134,7 @@ void VideoSeqDisplay::Prev()
 void VideoSeqDisplay::TogglePause()
 {
     if (oPatrol.lId <= 0) {
-        SYS_LOG(3, QStringLiteral("Invalid res [%1]").arg(oPatrol.lId));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid res [%1]").arg(oPatrol.lId));
         return;
     }
     const bool bWasPaused = bPaused;
@@ -173,7 +173,7 @@ void VideoPlay::PlayViewRes(const CViewRes& oRes, PLAY_TYPE_E enPlayType)
     s.strDevCode = oRes.strDevCode;
     s.nStream = oRes.nStream;
     s.nReserved = oRes.nRecord;
-    s.nPlayType = 1;
+    s.nPlayType = VIDEO_PLAY_TYPE_WAIT_LINK;
     lAskedLiveChn = oRes.lChnId;
     setErrMsg(2019);
 }
@@ -203,7 +203,7 @@ void VideoPlay::CheckLinkDevice()
         return;
     s.lChnId = -1;
     s.strDevCode.clear();
-    s.nPlayType = 0;
+    s.nPlayType = VIDEO_PLAY_TYPE_IDLE;
     s.nStream = 255;
     RefreshPlayStatus(0);
 }

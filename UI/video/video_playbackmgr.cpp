@@ -2,7 +2,7 @@
 
 #include "videoplaystatusbean.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"

@@ -6,7 +6,7 @@
 
 #include "core/svc.h"
 #include "core/txt_rc.h"
-#include "live/patrollist.h"
+#include "video/patrollist.h"
 #include "ptz/videolinkball.h"
 #include "widgets/elidedlabel.h"
 

@@ -179,7 +179,7 @@ void VideoPlayWidget::updateVideo()
         // frame that does not fit the buffer or its planes is not shown.
         if (!IsFrameUsable(videoData)) {
             if (videoData.nWidth != nVideoWidth || videoData.nHeight != nVideoHeight)
-                SYS_LOG(3, QStringLiteral("Invalid frame (%1 x %2)").arg(videoData.nWidth).arg(videoData.nHeight));
+                SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid frame (%1 x %2)").arg(videoData.nWidth).arg(videoData.nHeight));
             nVideoWidth = videoData.nWidth;
             nVideoHeight = videoData.nHeight;
             return;

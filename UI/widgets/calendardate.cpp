@@ -88,7 +88,7 @@ void CalendarDate::slotPageChanged(int nYear, int nMonth)
 {
     const QDate first(nYear, nMonth, 1);
     if (!first.isValid()) {
-        SYS_LOG(3, QStringLiteral("Invalid page [%1-%2]").arg(nYear).arg(nMonth));
+        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid page [%1-%2]").arg(nYear).arg(nMonth));
         return;
     }
     // The first row always shows at least one day of the previous month.

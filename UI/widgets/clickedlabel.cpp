@@ -20,14 +20,14 @@ ClickedLabel::ClickedLabel(QWidget* parent) : QLabel(parent)
 
 void ClickedLabel::showEvent(QShowEvent* event)
 {
-    setStyleSheet(StyleSheet::GetInstance()->GetStyle(604));
+    setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_PICTURE_LABEL));
     QLabel::showEvent(event);
 }
 
 void ClickedLabel::enterEvent(QEvent* event)
 {
     if (m_bClickable)
-        setStyleSheet(StyleSheet::GetInstance()->GetStyle(605));
+        setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_PICTURE_LABEL_SELECTED));
     if (m_bShowClose) {
         // Shown first: a first show may still resize the button to its style.
         m_pCloseBtn->show();
@@ -39,7 +39,7 @@ void ClickedLabel::enterEvent(QEvent* event)
 void ClickedLabel::leaveEvent(QEvent* event)
 {
     if (m_bClickable)
-        setStyleSheet(StyleSheet::GetInstance()->GetStyle(604));
+        setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_PICTURE_LABEL));
     m_pCloseBtn->hide();
     QLabel::leaveEvent(event);
 }

@@ -186,7 +186,7 @@ void CShowPictureWidget::PicturePreview(CHN_ID lChnId, int nIndex)
 void CShowPictureWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(StyleSheet::GetInstance()->GetStyle(561)));
+    painter.fillRect(rect(), QColor(StyleSheet::GetInstance()->GetStyle(STYLE_PICTURE_BACKGROUND)));
     if (!m_pixSource.isNull() && !m_szShown.isEmpty())
         painter.drawPixmap(QRect(m_ptOffset, m_szShown), m_pixSource);
 }

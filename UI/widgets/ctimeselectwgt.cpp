@@ -47,9 +47,9 @@ void CScrollBarWgt::DrawValue(QPainter& painter, int nValue, int nOffset)
 void CScrollBarWgt::paintEvent(QPaintEvent*)
 {
     StyleSheet* sheet = StyleSheet::GetInstance();
-    m_clrCurrent = sheet->GetColor(548);
-    m_clrOther = sheet->GetColor(549);
-    m_clrLine = sheet->GetColor(550);
+    m_clrCurrent = sheet->GetColor(STYLE_TIME_CURRENT);
+    m_clrOther = sheet->GetColor(STYLE_TIME_OTHER);
+    m_clrLine = sheet->GetColor(STYLE_TIME_LINE);
 
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -75,7 +75,7 @@ void CScrollBarWgt::paintEvent(QPaintEvent*)
         const int row = RowAt(m_ptHover.y());
         const int value = m_nCurrentValue + (row - 2);
         if (row >= 0 && row != 2 && value >= m_nMin && value <= m_nMax) {
-            const QColor band = sheet->GetColor(551);
+            const QColor band = sheet->GetColor(STYLE_TIME_BAND);
             painter.setPen(band);
             painter.setBrush(band);
             painter.drawRect(QRect(0, row * (h / 5), width(), h / 5 - 2));

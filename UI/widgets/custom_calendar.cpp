@@ -227,7 +227,7 @@ int CustomCalendar::MonthFromName(const QString& strName) const
     const int index = m_listMonthName.indexOf(strName);
     if (index >= 0)
         return index + 1;
-    SYS_LOG_AT(3, kCalendarSource, __LINE__, QStringLiteral("Invalid month [%1]").arg(strName));
+    SYS_LOG_AT(LOG_LEVEL_INVALID, kCalendarSource, __LINE__, QStringLiteral("Invalid month [%1]").arg(strName));
     return 1;
 }
 

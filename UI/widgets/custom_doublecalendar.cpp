@@ -236,7 +236,7 @@ int CDoubleCalendar::MonthFromName(const QString& strName)
     const int index = MonthCaptions().indexOf(strName);
     if (index >= 0)
         return index + 1;
-    SYS_LOG_AT(3, kDoubleCalendarSource, __LINE__, QStringLiteral("Invalid month [%1]").arg(strName));
+    SYS_LOG_AT(LOG_LEVEL_INVALID, kDoubleCalendarSource, __LINE__, QStringLiteral("Invalid month [%1]").arg(strName));
     return 1;
 }
 

@@ -119,7 +119,7 @@ void CMonthWgt::SetSelectedDate(const QDate& date)
 int CMonthWgt::GetYearPage(int nYear)
 {
     if (nYear < 1917 || nYear > m_nMaxYear) {
-        SYS_LOG_AT(4, kDoubleMonthSource, __LINE__, QStringLiteral("Invalid year [%1]").arg(nYear));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kDoubleMonthSource, __LINE__, QStringLiteral("Invalid year [%1]").arg(nYear));
         nYear = QDate::currentDate().year();
     }
     return (nYear - 1917) / 12;
@@ -128,7 +128,7 @@ int CMonthWgt::GetYearPage(int nYear)
 void CMonthWgt::ShowYearPage(int nPage)
 {
     if (nPage < 0 || nPage > 15) {
-        SYS_LOG_AT(3, kDoubleMonthSource, __LINE__, QStringLiteral("Invalid year page [%1]").arg(nPage));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kDoubleMonthSource, __LINE__, QStringLiteral("Invalid year page [%1]").arg(nPage));
         return;
     }
     for (int i = 0; i < 12; ++i)

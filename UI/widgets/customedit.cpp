@@ -64,7 +64,7 @@ void CustomEdit::SetInputRule(int nType, int nMaxLen, int nMinLen)
         setToolTip(QString());
         setEchoMode(QLineEdit::Password);
         setInputMethodHints(Qt::ImhHiddenText);
-        setStyleSheet(StyleSheet::GetInstance()->GetStyle(77));
+        setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_SMALL_EDIT));
         break;
     case 5:
         ReplaceValidator(nullptr);

@@ -108,7 +108,7 @@ void CustomLabel::slotAddFaceToLib()
         s_faceAdd(m_oPic, this);
         return;
     }
-    SYS_LOG(4, QStringLiteral("Face library wizard not available [%1]").arg(m_nLabelType));
+    SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Face library wizard not available [%1]").arg(m_nLabelType));
 }
 
 void CustomLabel::slotAddFaceToLib(CFaceInfo& oInfo)
@@ -124,5 +124,5 @@ void CustomLabel::slotAddFaceToLib(CFaceInfo& oInfo)
         s_accessAdd(oInfo, this);
         return;
     }
-    SYS_LOG(4, QStringLiteral("Access person dialog not available [%1]").arg(oInfo.lFaceId));
+    SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Access person dialog not available [%1]").arg(oInfo.lFaceId));
 }

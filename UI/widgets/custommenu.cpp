@@ -91,8 +91,8 @@ void CustomActionWidget::SetState(const QString& strState)
 void CustomActionWidget::LoadMarks()
 {
     if (m_bSelected) {
-        m_pixNormal = QPixmap(StyleSheet::GetInstance()->GetStyle(669));
-        m_pixHover = QPixmap(StyleSheet::GetInstance()->GetStyle(670));
+        m_pixNormal = QPixmap(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_MENU_CHECK));
+        m_pixHover = QPixmap(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_MENU_CHECK_HOVER));
     } else {
         m_pixNormal = QPixmap();
         m_pixHover = QPixmap();

@@ -124,7 +124,7 @@ bool CustomStepBtn::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Enter) {
             SetState(LookHovered);
             if (m_bPassed)
-                ui->line->setStyleSheet(StyleSheet::GetInstance()->GetStyle(543));
+                ui->line->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_STEP_LINE));
         } else if (event->type() == QEvent::Leave) {
             if (!m_bCurrent)
                 SetState(m_bPassed ? LookPassed : LookUpcoming);
@@ -166,7 +166,7 @@ CustomStep::CustomStep(QWidget* parent) : QWidget(parent), ui(new Form)
     ui->verticalLayout_2->addLayout(ui->horizontalLayout);
     ui->verticalLayout->addWidget(ui->frame);
 
-    ui->frame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(537));
+    ui->frame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_STEP_BAR));
 }
 
 CustomStep::~CustomStep()

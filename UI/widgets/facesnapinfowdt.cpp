@@ -11,7 +11,9 @@
 #include "SvcEvents.h"
 #include "SvcTypes.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
+#include <QtGui/QImageReader>
 #include <QtGui/QPainter>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -30,6 +32,51 @@ void CardRepolish(QWidget* w)
 {
     w->style()->unpolish(w);
     w->style()->polish(w);
+}
+
+// A card filled again mostly keeps its looks: a style sheet set again would
+// restyle the widget all the same.
+void CardSheet(QWidget* w, const QString& strSheet)
+{
+    if (w->styleSheet() != strSheet)
+        w->setStyleSheet(strSheet);
+}
+
+// The picture decoded straight at the card's size: a JPEG is then read at a
+// fraction of its pixels rather than whole and scaled down. One face comes as
+// snapshot and comparison, each with a card, and a live list fills up to 20
+// cards at once before the other list: so many decodings are kept. Null when
+// the data is no picture.
+QPixmap CardPicture(const QByteArray& baData, const QSize& size)
+{
+    struct Decoded
+    {
+        QByteArray data;
+        QSize size;
+        QImage image;
+    };
+    static QList<Decoded> s_recent; // GUI thread only, newest first
+    const int kRecent = 24;
+    if (baData.isEmpty())
+        return QPixmap();
+    for (int i = 0; i < s_recent.size(); ++i) {
+        if (s_recent[i].size == size && s_recent[i].data == baData) {
+            s_recent.move(i, 0);
+            return QPixmap::fromImage(s_recent.first().image);
+        }
+    }
+    QBuffer buffer;
+    buffer.setData(baData);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setScaledSize(size);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return QPixmap();
+    s_recent.prepend({baData, size, image});
+    while (s_recent.size() > kRecent)
+        s_recent.removeLast();
+    return QPixmap::fromImage(image);
 }
 
 QLabel* CardPlainLabel(QWidget* parent, const char* szName)
@@ -157,7 +204,7 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int) : QWidget(parent)
 
     m_pSimilarityLabel = new QLabel(this);
     m_pSimilarityLabel->setObjectName(QStringLiteral("labelSimilarity"));
-    m_pSimilarityLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(606));
+    m_pSimilarityLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_CARD_SIMILARITY));
     m_pSimilarityLabel->setAlignment(Qt::AlignCenter);
     m_pSimilarityLabel->hide();
 
@@ -224,14 +271,15 @@ void FaceSnapInfoWdt::SetPaneType(int nPaneType)
 
 QString FaceSnapInfoWdt::Placeholder() const
 {
-    return StyleSheet::GetInstance()->GetStyle(m_nPaneType >= 7 && m_nPaneType <= 9 ? 599 : 600);
+    return StyleSheet::GetInstance()->GetStyle(m_nPaneType >= 7 && m_nPaneType <= 9 ? STYLE_PIC_FACE_UNKNOWN : STYLE_PIC_FACE_UNKNOWN_DETAIL);
 }
 
 QPixmap FaceSnapInfoWdt::Scaled(const QByteArray& baData, const QString& strFallback, const QSize& size) const
 {
-    QPixmap pix;
-    if (baData.isEmpty() || !pix.loadFromData(baData))
-        pix.load(strFallback);
+    QPixmap pix = CardPicture(baData, size);
+    if (!pix.isNull())
+        return pix;
+    pix.load(strFallback);
     if (pix.isNull())
         return pix;
     return pix.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -253,9 +301,11 @@ void FaceSnapInfoWdt::FitText(QLabel* pLabel, const QString& strText)
 
 void FaceSnapInfoWdt::SetLine(Slot eSlot, const QString& strText, const char* szIcon, bool bIcon)
 {
-    m_pIcons[eSlot]->setObjectName(QLatin1String(szIcon));
+    if (m_pIcons[eSlot]->objectName() != QLatin1String(szIcon)) {
+        m_pIcons[eSlot]->setObjectName(QLatin1String(szIcon));
+        CardRepolish(m_pIcons[eSlot]);
+    }
     m_pIcons[eSlot]->setVisible(bIcon);
-    CardRepolish(m_pIcons[eSlot]);
     m_pLines[eSlot]->show();
     m_pLines[eSlot]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     FitText(m_pLines[eSlot], strText);
@@ -296,7 +346,7 @@ void FaceSnapInfoWdt::FillMaskTemperature(const CFaceRecordLogInfo& oRecord, int
     m_pUnitF->setVisible(!celsius);
     StyleSheet* ss = StyleSheet::GetInstance();
     const bool hot = param.nTempDetect == 1 && (oRecord.fTemperature == 0.0f || Epidemic::IsFever(oRecord, param));
-    m_pFrameTemp->setStyleSheet(ss->GetStyle(hot ? 603 : 602));
+    CardSheet(m_pFrameTemp, ss->GetStyle(hot ? STYLE_CARD_VALUE_ALARM : STYLE_CARD_VALUE_NORMAL));
     if (oRecord.fTemperature != 0.0f) {
         m_pTemperature->setText(Epidemic::TemperatureText(oRecord.fTemperature, celsius));
     } else if (records) {
@@ -309,7 +359,7 @@ void FaceSnapInfoWdt::FillMaskTemperature(const CFaceRecordLogInfo& oRecord, int
         m_pUnitF->hide();
     }
     const bool maskAlarm = param.nMaskDetect == 1 && oRecord.nMaskState != 2;
-    m_pMask->setStyleSheet(ss->GetStyle(maskAlarm ? 603 : 602));
+    CardSheet(m_pMask, ss->GetStyle(maskAlarm ? STYLE_CARD_VALUE_ALARM : STYLE_CARD_VALUE_NORMAL));
     QString mask;
     if (oRecord.nMaskState == 1)
         mask = tr("No mask");
@@ -339,7 +389,7 @@ void FaceSnapInfoWdt::FillSnapSide(const CFaceRecordLogInfo& oRecord, int nMode,
     QPixmap pix = Scaled(oRecord.oFacePic.baData, Placeholder(), large ? kCardLargeSnap : kCardPicSize);
     if (bNotMatchBadge && !pix.isNull()) {
         QPainter p(&pix);
-        p.drawPixmap(QRect(0, 0, 54, 17), CardBadge(StyleSheet::GetInstance()->GetStyle(609), QSize(54, 17), tr("Not Match"), 9));
+        p.drawPixmap(QRect(0, 0, 54, 17), CardBadge(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_NO_MATCH), QSize(54, 17), tr("Not Match"), 9));
     }
     m_pSnapLabel->setPixmap(pix);
     FillMaskTemperature(oRecord, nMode);
@@ -354,15 +404,16 @@ void FaceSnapInfoWdt::FillMatchSide(const CFaceRecordLogInfo& oRecord, int nMode
 {
     const int kind = oRecord.nRecordType;
     if (nMode == 2 || kind == 0 || kind == 2) {
-        QPixmap pix;
-        const bool photo = !oRecord.oFaceInfo.oPic.baData.isEmpty() && pix.loadFromData(oRecord.oFaceInfo.oPic.baData);
+        QPixmap pix = CardPicture(oRecord.oFaceInfo.oPic.baData, kCardPicSize);
+        const bool photo = !pix.isNull();
         if (!photo)
             pix.load(kind == 2 ? QStringLiteral(":/piccommon/face/face_unknown_snap.png") : Placeholder());
         if (!pix.isNull()) {
-            pix = pix.scaled(kCardPicSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            if (!photo)
+                pix = pix.scaled(kCardPicSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             if (kind != 2 || photo) {
                 QPainter p(&pix);
-                p.drawPixmap(QRect(0, 0, 32, 29), CardBadge(StyleSheet::GetInstance()->GetStyle(608), QSize(32, 29), tr("Lib")));
+                p.drawPixmap(QRect(0, 0, 32, 29), CardBadge(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_LIB_BADGE), QSize(32, 29), tr("Lib")));
             }
         }
         m_pPicLabel->setPixmap(pix);
@@ -588,7 +639,7 @@ void FaceSnapInfoWdt::SetSelected(bool bSelected)
 {
     m_bSelected = bSelected;
     if (m_nPaneType >= 1 && m_nPaneType <= 3)
-        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(bSelected ? 564 : 562));
+        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(bSelected ? STYLE_CARD_FRAME_SELECTED : STYLE_CARD_FRAME));
 }
 
 void FaceSnapInfoWdt::SetTemperatureUnit(bool bCelsius)
@@ -623,9 +674,9 @@ void FaceSnapInfoWdt::ShrinkByHiddenRows(int nLines, int nMode)
 void FaceSnapInfoWdt::ApplyFrameStyle()
 {
     if (m_nPaneType >= 1 && m_nPaneType <= 3)
-        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(562));
+        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_CARD_FRAME));
     else if (m_nPaneType == 6)
-        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(607));
+        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_CARD_FRAME_EMPTY));
 }
 
 void FaceSnapInfoWdt::showEvent(QShowEvent* event)
@@ -637,13 +688,13 @@ void FaceSnapInfoWdt::showEvent(QShowEvent* event)
 void FaceSnapInfoWdt::enterEvent(QEvent* event)
 {
     if (m_nPaneType >= 1 && m_nPaneType <= 3)
-        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(563));
+        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_CARD_FRAME_HOVER));
     QWidget::enterEvent(event);
 }
 
 void FaceSnapInfoWdt::leaveEvent(QEvent* event)
 {
     if (m_nPaneType >= 1 && m_nPaneType <= 3 && !m_bSelected)
-        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(562));
+        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_CARD_FRAME));
     QWidget::leaveEvent(event);
 }

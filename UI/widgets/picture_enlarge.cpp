@@ -151,7 +151,7 @@ PictureEnlarge::PictureEnlarge(QWidget* parent) : QWidget(parent)
     LoadButtonIcon();
     m_pBtnFull->hide();
     m_pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(604));
+    m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_PICTURE_LABEL));
     connect(m_pBtnFull, &QPushButton::pressed, this, &PictureEnlarge::OnFullScreen);
     connect(m_pLabel, &EnlargeLabel::double_clicked, this, &PictureEnlarge::OnFullScreen);
     connect(this, &PictureEnlarge::report_event, this, &PictureEnlarge::OnReportEvent, Qt::QueuedConnection);
@@ -173,10 +173,10 @@ void PictureEnlarge::LoadButtonIcon()
 {
     // The button shows the normal picture; hover and disabled pictures follow the skin.
     StyleSheet* sheet = StyleSheet::GetInstance();
-    QIcon icon(sheet->GetStyle(610));
-    icon.addFile(sheet->GetStyle(611), QSize(), QIcon::Active);
-    icon.addFile(sheet->GetStyle(612), QSize(), QIcon::Disabled);
-    const QPixmap normal(sheet->GetStyle(610));
+    QIcon icon(sheet->GetStyle(STYLE_PIC_ENLARGE));
+    icon.addFile(sheet->GetStyle(STYLE_PIC_ENLARGE_HOVER), QSize(), QIcon::Active);
+    icon.addFile(sheet->GetStyle(STYLE_PIC_ENLARGE_DISABLED), QSize(), QIcon::Disabled);
+    const QPixmap normal(sheet->GetStyle(STYLE_PIC_ENLARGE));
     m_pBtnFull->setIcon(icon);
     if (!normal.isNull()) {
         m_pBtnFull->setIconSize(normal.size());
@@ -207,9 +207,9 @@ void PictureEnlarge::SetPixmaps(const QPixmap& shown, const QPixmap& full)
 
 void PictureEnlarge::SetPixMapFixedWidth(const QPixmap& pixmap, int nWidth)
 {
-    SYS_LOG_AT(1, kPictureEnlargeSource, __LINE__, QStringLiteral("SetPixMapFixedWidth"));
+    SYS_LOG_AT(LOG_LEVEL_TRACE, kPictureEnlargeSource, __LINE__, QStringLiteral("SetPixMapFixedWidth"));
     KeepPicture(pixmap);
-    SYS_LOG_AT(1, kPictureEnlargeSource, __LINE__,
+    SYS_LOG_AT(LOG_LEVEL_TRACE, kPictureEnlargeSource, __LINE__,
                QStringLiteral("SetPixMapFixedWidth::Get Play Picture [%1x%2] succeed")
                    .arg(pixmap.width())
                    .arg(pixmap.height()));
@@ -228,9 +228,9 @@ QPixmap PictureEnlarge::Placeholder(int nType) const
 {
     StyleSheet* sheet = StyleSheet::GetInstance();
     if (nType == 1)
-        return QPixmap(sheet->GetStyle(614)).scaled(102, 108, Qt::IgnoreAspectRatio);
+        return QPixmap(sheet->GetStyle(STYLE_PIC_ACCESS_UNKNOWN)).scaled(102, 108, Qt::IgnoreAspectRatio);
     if (nType == 0) {
-        const QPixmap source(sheet->GetStyle(600));
+        const QPixmap source(sheet->GetStyle(STYLE_PIC_FACE_UNKNOWN_DETAIL));
         // A placeholder that failed to load has no width: show nothing rather than divide by it.
         if (source.width() == 0)
             return QPixmap();
@@ -247,7 +247,7 @@ void PictureEnlarge::SetDefaultPicture(int nType)
     m_pLabel->m_bDoubleClick = false;
     const QPixmap picture = Placeholder(nType);
     if (nType == 1)
-        m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(615));
+        m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_ENLARGED_LABEL));
     else if (nType == 0 && !picture.isNull())
         m_pLabel->setFixedHeight(picture.height() + 4);
     m_pLabel->setAlignment(Qt::AlignCenter);
@@ -310,11 +310,11 @@ void PictureEnlarge::OnReportEvent(CEventBean* pEvent)
     if (!pEvent)
         return;
     if (pEvent->nType == SVC_EVENT_THEME_SWITCHED) {
-        m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(604));
+        m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_PICTURE_LABEL));
         LoadButtonIcon();
         if (m_bPlaceholder) {
             if (m_nPlaceholderType == 1)
-                m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(615));
+                m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_ENLARGED_LABEL));
             m_pLabel->setAlignment(Qt::AlignCenter);
             m_pLabel->setPixmap(Placeholder(m_nPlaceholderType));
         }

@@ -2,9 +2,11 @@
 // playing face cameras, fed 50 faces a second by the service (each face a
 // snapshot and, on these cameras, a comparison) for 10 minutes, or the
 // seconds given as the first argument. Measured per face: the time from the
-// service making the record to its card on the tab (median and worst; goal:
-// worst < 100 ms), and the growth of the resident memory after the first
-// minute (goal < 10 MB). The baseline is a plain list model that keeps the
+// service delivering the record to its card on the tab (median and worst;
+// goal: worst < 100 ms), and the growth of the resident memory after the
+// first minute (goal < 10 MB). The service's own time to make a record (its
+// store, its pictures) is shown apart, and the whole span from asking for a
+// face to its card. The baseline is a plain list model that keeps the
 // newest 20 records, fed the same events in the same run. Memory is set up
 // as the client sets it up (arenas capped, free pages handed back). Run by
 // hand: bench_face_live [seconds].
@@ -21,7 +23,6 @@
 #include "SvcEvents.h"
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QHash>
 #include <QtCore/QMutex>
 #include <QtCore/QStringListModel>
 #include <QtCore/QTemporaryDir>
@@ -39,13 +40,87 @@ const int kFacesPerSecond = 50;
 const int kPanes = 4;
 
 QElapsedTimer g_clock;
-QMutex g_mutex;
-QHash<long long, qint64> g_made; // record id -> when the service was asked for it (ns)
 
 qint64 Now()
 {
     return g_clock.nsecsElapsed();
 }
+
+// The moments of each face, in a table laid out before the run: the
+// bookkeeping must not count as growth of the tab.
+class Moments
+{
+public:
+    enum Kind { Asked, Delivered, Card, Row, kKinds };
+
+    explicit Moments(int nFaces)
+    {
+        size_t n = 1;
+        while (n < size_t(nFaces) * 2)
+            n <<= 1;
+        m_slots.assign(n, Slot());
+    }
+    // The first moment of the kind for the record; false when the table is full.
+    bool Note(long long lId, Kind eKind, qint64 nNs)
+    {
+        QMutexLocker lock(&m_mutex);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = size_t(lId * 0x9E3779B97F4A7C15ULL) & mask, probes = 0; probes <= mask; i = (i + 1) & mask, ++probes) {
+            Slot& s = m_slots[i];
+            if (s.id == lId || s.id == 0) {
+                s.id = lId;
+                if (s.at[eKind] < 0)
+                    s.at[eKind] = nNs;
+                return true;
+            }
+        }
+        return false;
+    }
+    int Count(Kind eKind)
+    {
+        QMutexLocker lock(&m_mutex);
+        int n = 0;
+        for (const Slot& s : m_slots)
+            n += s.id != 0 && s.at[eKind] >= 0;
+        return n;
+    }
+    // Milliseconds from one moment to another, of the records that have both.
+    std::vector<double> Spans(Kind eFrom, Kind eTo)
+    {
+        QMutexLocker lock(&m_mutex);
+        std::vector<double> ms;
+        for (const Slot& s : m_slots)
+            if (s.id != 0 && s.at[eFrom] >= 0 && s.at[eTo] >= 0)
+                ms.push_back(double(s.at[eTo] - s.at[eFrom]) / 1e6);
+        return ms;
+    }
+
+private:
+    struct Slot
+    {
+        long long id = 0;
+        qint64 at[kKinds] = {-1, -1, -1, -1};
+    };
+    QMutex m_mutex;
+    std::vector<Slot> m_slots;
+};
+
+Moments* g_moments = nullptr;
+
+// Attached before the tab and the baseline, so that it hears a record first.
+class Delivery : public IObserver<CEventBean>
+{
+public:
+    void OnNotify(CEventBean* e) override
+    {
+        auto* rec = reinterpret_cast<CFaceRecordLogInfo*>(e->lParam2);
+        if (e->nType == SVC_EVENT_LIVE_FACE_RECORD && rec && rec->bSnapshot)
+            g_moments->Note(rec->lRecordId, Moments::Delivered, Now());
+        // The observers after this one own their copies; this one is deleted here.
+        if (e->nType == SVC_EVENT_LIVE_FACE_RECORD)
+            delete rec;
+    }
+};
 
 // The baseline: the newest 20 records as rows of a string list model.
 class PlainList : public QObject, public IObserver<CEventBean>
@@ -58,7 +133,6 @@ public:
         if (e->nType == SVC_EVENT_LIVE_FACE_RECORD)
             emit report(new CEventBean(*e));
     }
-    QHash<long long, qint64> shown;
     QStringListModel model;
 signals:
     void report(CEventBean* e);
@@ -71,7 +145,7 @@ private slots:
             model.setData(model.index(0), QString::fromStdString(rec->strAlarmSource));
             if (model.rowCount() > 20)
                 model.removeRow(20);
-            shown.insert(rec->lRecordId, Now());
+            g_moments->Note(rec->lRecordId, Moments::Row, Now());
         }
         delete rec;
         delete e;
@@ -85,14 +159,9 @@ struct Figures
     int count = 0;
 };
 
-Figures Latency(const QHash<long long, qint64>& shown, const QHash<long long, qint64>& made)
+Figures Latency(Moments::Kind eFrom, Moments::Kind eTo)
 {
-    std::vector<double> ms;
-    for (auto it = shown.begin(); it != shown.end(); ++it) {
-        auto m = made.find(it.key());
-        if (m != made.end())
-            ms.push_back(double(it.value() - m.value()) / 1e6);
-    }
+    const std::vector<double> ms = g_moments->Spans(eFrom, eTo);
     Figures f;
     f.count = int(ms.size());
     f.median = Median(ms);
@@ -109,19 +178,19 @@ int Run(QApplication& app, CServiceManager* svc, int seconds)
     p.strTempThreshold = QStringLiteral("37.3");
     svc->SetSysConfig(SYS_CFG_PREVENTION, &p);
 
+    Delivery delivery;
+    svc->AttachServiceEvent(&delivery, EVENT_GROUP_FACE_LIVE);
     FaceLiveForm page;
     page.resize(1440, 860);
     page.show();
     // A snapshot counts as shown when its strip is brought up to date: every
     // record the strip holds then has its card.
-    QHash<long long, qint64> shownPage;
     QObject::connect(&page, &FaceLiveForm::sigRefreshBtnStatus, [&](QList<CFaceRecordLogInfo>* list) {
         if (list != &page.SnapList())
             return;
         const qint64 now = Now();
         for (const CFaceRecordLogInfo& r : *list)
-            if (!shownPage.contains(r.lRecordId))
-                shownPage.insert(r.lRecordId, now);
+            g_moments->Note(r.lRecordId, Moments::Card, now);
     });
     PlainList plain;
     svc->AttachServiceEvent(&plain, EVENT_GROUP_FACE_LIVE);
@@ -149,6 +218,7 @@ int Run(QApplication& app, CServiceManager* svc, int seconds)
     std::printf("windows subscribed: %d of %d\n", SimControl::SmartWindowCount(0), kPanes);
     if (subscribed.empty()) {
         svc->DetachServiceEvent(&plain, EVENT_GROUP_FACE_LIVE);
+        svc->DetachServiceEvent(&delivery, EVENT_GROUP_FACE_LIVE);
         page.OnPageClose();
         return 1;
     }
@@ -165,12 +235,15 @@ int Run(QApplication& app, CServiceManager* svc, int seconds)
             const qint64 t = Now();
             const long long id = SimControl::InjectFaceRecord(chn[size_t(n) % chn.size()], 0, -1, n % 7 == 0 ? 38.0f : 36.5f,
                                                               n % 5 == 0 ? 1 : 2);
-            if (id > 0) {
-                QMutexLocker lock(&g_mutex);
-                g_made.insert(id, t);
-            }
+            if (id > 0)
+                g_moments->Note(id, Moments::Asked, t);
         }
     });
+    // The test control logs every service call for the tests to read; the
+    // client has no such log, so it is kept short.
+    QTimer callLog;
+    QObject::connect(&callLog, &QTimer::timeout, [] { SimControl::ClearCallLog(); });
+    callLog.start(1000);
     const int settle = std::min(60, seconds / 4);
     long long rssStart = -1;
     QTimer::singleShot(settle * 1000, [&] { rssStart = ResidentKb(); });
@@ -181,22 +254,24 @@ int Run(QApplication& app, CServiceManager* svc, int seconds)
     SimControl::WaitIdle(5000);
     app.processEvents();
     const long long rssEnd = ResidentKb();
-    QHash<long long, qint64> made;
-    {
-        QMutexLocker lock(&g_mutex);
-        made = g_made;
-    }
     svc->DetachServiceEvent(&plain, EVENT_GROUP_FACE_LIVE);
-    const Figures tab = Latency(shownPage, made);
-    const Figures base = Latency(plain.shown, made);
-    std::printf("faces made: %d in %d s (%d a second asked)\n", int(made.size()), seconds, kFacesPerSecond);
+    svc->DetachServiceEvent(&delivery, EVENT_GROUP_FACE_LIVE);
+    const Figures service = Latency(Moments::Asked, Moments::Delivered);
+    const Figures tab = Latency(Moments::Delivered, Moments::Card);
+    const Figures base = Latency(Moments::Delivered, Moments::Row);
+    const Figures whole = Latency(Moments::Asked, Moments::Card);
+    std::printf("faces made: %d in %d s (%d a second asked)\n", g_moments->Count(Moments::Asked), seconds, kFacesPerSecond);
+    std::printf("service, asked to delivered: median %.2f ms, worst %.2f ms\n", service.median, service.worst);
     std::printf("record to card, face tab:    median %.2f ms, worst %.2f ms over %d cards (goal: worst < 100 ms)\n", tab.median,
                 tab.worst, tab.count);
     std::printf("record to row, plain model: median %.2f ms, worst %.2f ms over %d rows\n", base.median, base.worst, base.count);
     std::printf("ratio tab / plain model: median %.2f, worst %.2f\n", base.median > 0 ? tab.median / base.median : 0,
                 base.worst > 0 ? tab.worst / base.worst : 0);
+    std::printf("asked to card, face tab: median %.2f ms, worst %.2f ms\n", whole.median, whole.worst);
     std::printf("memory growth after the first %d s: %.2f MB (goal < 10 MB); cards %d + %d\n", settle,
                 double(rssEnd - rssStart) / 1024.0, page.SnapCards()->count(), page.AllCards()->count());
+    std::printf("faces without a card (pushed out in the turn they came): %d\n",
+                g_moments->Count(Moments::Asked) - g_moments->Count(Moments::Card));
     page.OnPageClose();
     return 0;
 }
@@ -212,6 +287,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     StartAllocatorTrimming(&app);
     const int seconds = argc > 1 ? std::max(5, atoi(argv[1])) : 600;
+    Moments moments(seconds * kFacesPerSecond + 1000);
+    g_moments = &moments;
     CServiceManager* svc = StartSiteAsAdmin(true);
     int status = 1;
     if (svc) {

@@ -4,9 +4,9 @@
 
 #include "bench_tables.h"
 
-#include "core/msgmodel.h"
-#include "core/pop_info.h"
-#include "core/popinfolist.h"
+#include "widgets/msgmodel.h"
+#include "widgets/pop_info.h"
+#include "widgets/popinfolist.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QHeaderView>
@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     std::printf("recording 10,000 messages one by one: %.1f ms in all, %.3f ms each on average\n", fill, fill / Bench::kRows);
 
     QList<PopMsg> plainList = messages;
-    PopMsg extra(1, QStringLiteral("one more"));
+    PopMsg extra(MSG_KIND_INFO, QStringLiteral("one more"));
     const double plain = MedianMs(15, [] {}, [&] { plainList.prepend(extra); });
     const double one = MedianMs(15, [] {}, [&] { list.OnShowMsg(extra); });
     std::printf("one more message at 10,000: %.3f ms (prepending to a plain list: %.4f ms)\n", one, plain);

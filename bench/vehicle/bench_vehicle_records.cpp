@@ -3,13 +3,14 @@
 //      pass for the given seconds (600 by default), every one a blacklisted
 //      vehicle and so a match alarm: the worst and the median time from the
 //      service storing a record to its row in the match table (goal under
-//      100 ms), and the resident memory before and after (goal: flat, the
-//      lists are bounded);
-//   2. 1,000,000 stored records: the first page of searches filtered by
-//      plate, colour, camera and alarm kind, each counted afresh, against the
-//      first page of the unfiltered search in the same run, as a ratio (goal
-//      for a filtered first page: under 100 ms), the pages after it, and the
-//      plan SQLite chose.
+//      100 ms), minute by minute with the resident memory, the time of the
+//      store's own call (its commits) and the tab's share beyond it, and the
+//      growth over the run (goal: flat, the lists are bounded);
+//   2. 1,000,000 stored records: the first page of a search of each kind of
+//      filter, each counted afresh, against the first page of the search by
+//      time range alone in the same run, as a ratio (goal for a filtered
+//      first page: under 100 ms), the pages after it, and the plans SQLite
+//      chose for the slowest.
 // Run by hand: bench_vehicle_records [seconds].
 
 #include "../benchsite.h"
@@ -23,6 +24,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
 #include <QtCore/QHash>
 #include <QtCore/QMutex>
 #include <QtCore/QThread>
@@ -33,6 +35,8 @@
 #include <atomic>
 #include <cstdio>
 #include <list>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -99,13 +103,15 @@ double NextPageMs(CAlarmQueryCond cond, tagVehicleRecordType eType)
     });
 }
 
-void Report(const char* szWhat, const CAlarmQueryCond& cond, tagVehicleRecordType eType, double baseMs)
+double Report(const char* szWhat, const CAlarmQueryCond& cond, tagVehicleRecordType eType, double baseMs)
 {
     unsigned int total = 0;
     const double firstMs = FirstPageMs(cond, eType, total);
     const double nextMs = NextPageMs(cond, eType);
-    std::printf("search: %-34s %8u matches: first page %6.1f ms (ratio %.2f to the baseline), next pages %5.1f ms (goal < 100 ms)\n",
+    std::printf("search: %-48s %8u matches: first page %6.1f ms (ratio %.2f to the baseline), next pages %5.1f ms (goal < 100 ms)\n",
                 szWhat, total, firstMs, baseMs > 0 ? firstMs / baseMs : -1.0, nextMs);
+    std::fflush(stdout);
+    return firstMs;
 }
 
 } // namespace
@@ -138,16 +144,48 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     std::vector<double> latencies;
+    double minuteWorst = 0, minuteWorstStore = 0, worstStore = 0, minuteWorstTab = 0, worstTab = 0;
+    size_t minuteRows = 0;
+    // Per record: its time to the table and the time of the call that
+    // stored it; what the first has beyond the second is the tab's share.
+    QHash<long long, double> toTable, storeCall;
+    auto takeShares = [&] { // under the mutex
+        for (auto it = toTable.begin(); it != toTable.end();) {
+            const auto call = storeCall.find(it.key());
+            if (call == storeCall.end()) {
+                ++it;
+                continue;
+            }
+            const double tab = std::max(0.0, it.value() - call.value());
+            minuteWorstTab = std::max(minuteWorstTab, tab);
+            worstTab = std::max(worstTab, tab);
+            storeCall.erase(call);
+            it = toTable.erase(it);
+        }
+    };
+    // Whichever comes second, the row or the end of the call that stored
+    // its record, takes the latency.
+    QHash<long long, qint64> arrived; // record id -> when its row came
+    auto took = [&](long long id, double ms) { // under the mutex
+        latencies.push_back(ms);
+        toTable.insert(id, ms);
+        minuteWorst = std::max(minuteWorst, ms);
+        ++minuteRows;
+    };
     QObject::connect(live.MatchTable()->model(), &QAbstractItemModel::rowsInserted, &live, [&] {
         const long long id = live.MatchShown().front().lRecordId;
+        const qint64 now = clock.nsecsElapsed();
         QMutexLocker lock(&mutex);
         const auto it = stored.find(id);
         if (it != stored.end()) {
-            latencies.push_back(double(clock.nsecsElapsed() - it.value()) / 1e6);
+            took(id, double(now - it.value()) / 1e6);
             stored.erase(it);
+        } else {
+            arrived.insert(id, now);
         }
     });
     const long long rssBefore = ResidentKb();
+    long long rssFirstMinute = -1;
     std::atomic<bool> done{false};
     QThread* feeder = QThread::create([&] {
         const qint64 gapNs = 1000000000LL / kPlatesPerSecond;
@@ -159,27 +197,76 @@ int main(int argc, char** argv)
             const long long id = SimControl::InjectVehicleRecord(gate, plate);
             // The event may reach the tab before the call returns: the time
             // the record was asked for stands for the time it was stored.
+            // The call's own time (the store's writes, the task alarm) is
+            // shown apart, to tell the store's share from the tab's.
+            const double storeMs = double(clock.nsecsElapsed() - before) / 1e6;
             QMutexLocker lock(&mutex);
-            if (id > 0)
-                stored.insert(id, before);
+            if (id > 0) {
+                storeCall.insert(id, storeMs);
+                const auto it = arrived.find(id);
+                if (it != arrived.end()) {
+                    took(id, double(it.value() - before) / 1e6);
+                    arrived.erase(it);
+                } else {
+                    stored.insert(id, before);
+                }
+            }
+            minuteWorstStore = std::max(minuteWorstStore, storeMs);
+            worstStore = std::max(worstStore, storeMs);
         }
         done = true;
     });
     feeder->start();
-    while (!done)
-        app.processEvents(QEventLoop::AllEvents, 20);
+    // The tab waits for its events as under the client's own event loop
+    // rather than polling for them, which would take the service's threads'
+    // time on the two cores; a tick prints the minutes and sees the end.
+    int minute = 0;
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(200);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (clock.elapsed() >= (minute + 1) * 60000LL) {
+            ++minute;
+            const long long rss = ResidentKb();
+            if (rssFirstMinute < 0)
+                rssFirstMinute = rss;
+            QMutexLocker lock(&mutex);
+            takeShares();
+            std::printf("live: minute %2d: %5zu rows, worst latency %6.1f ms (the store's call at worst %6.1f ms, the tab's share"
+                        " %6.1f ms), resident memory %lld KiB (%+lld KiB)\n",
+                        minute, minuteRows, minuteWorst, minuteWorstStore, minuteWorstTab, rss, rss - rssBefore);
+            std::fflush(stdout);
+            minuteWorst = 0;
+            minuteWorstStore = 0;
+            minuteWorstTab = 0;
+            minuteRows = 0;
+        }
+        if (done)
+            loop.quit();
+    });
+    tick.start();
+    loop.exec();
+    tick.stop();
     feeder->wait();
     delete feeder;
     SimControl::WaitIdle(10000);
     for (int i = 0; i < 50; ++i)
         app.processEvents(QEventLoop::AllEvents, 20);
     const long long rssAfter = ResidentKb();
+    {
+        QMutexLocker lock(&mutex);
+        takeShares();
+    }
     std::sort(latencies.begin(), latencies.end());
     const double worst = latencies.empty() ? -1 : latencies.back();
     const double median = latencies.empty() ? -1 : latencies[latencies.size() / 2];
-    std::printf("live: %d plates/s for %d s on 4 windows: %zu rows, latency median %.1f ms, worst %.1f ms (goal < 100 ms)\n",
-                kPlatesPerSecond, seconds, latencies.size(), median, worst);
-    std::printf("live: resident memory %lld KiB before, %lld KiB after (%+lld KiB)\n", rssBefore, rssAfter, rssAfter - rssBefore);
+    std::printf("live: %d plates/s for %d s on 4 windows: %zu rows, latency median %.1f ms, worst %.1f ms (goal < 100 ms);"
+                " the store's call at worst %.1f ms, the tab's share at worst %.1f ms\n",
+                kPlatesPerSecond, seconds, latencies.size(), median, worst, worstStore, worstTab);
+    std::printf("live: resident memory %lld KiB before, %lld KiB after (%+lld KiB", rssBefore, rssAfter, rssAfter - rssBefore);
+    if (rssFirstMinute >= 0)
+        std::printf("; %+lld KiB after the first minute", rssAfter - rssFirstMinute);
+    std::printf(")\n");
     live.ClosePage();
 
     // 2. A million stored records.
@@ -197,26 +284,70 @@ int main(int argc, char** argv)
     all.listItem.emplace_back(5, 3, std::to_string(now - kStored));
     all.listItem.emplace_back(5, 4, std::to_string(now));
     all.listItem.emplace_back(5, 7, "");
-    auto with = [&all](std::initializer_list<CAlarmQueryCondItem> items) {
-        CAlarmQueryCond c = all;
-        for (const CAlarmQueryCondItem& i : items)
-            c.listItem.insert(std::prev(c.listItem.end()), i);
-        return c;
-    };
-    const CAlarmQueryCond filtered = with({CAlarmQueryCondItem(20, 5, "A1"), CAlarmQueryCondItem(22, 0, "4")});
     unsigned int totalAll = 0;
     const double baseMs = FirstPageMs(all, VEHICLE_RECORD_PASS, totalAll);
-    std::printf("search: %-34s %8u records: first page %6.1f ms (baseline)\n", "pass-through, time range only", totalAll, baseMs);
-    Report("pass-through, plate and colour", filtered, VEHICLE_RECORD_PASS, baseMs);
-    Report("pass-through, plate fragment of 4", with({CAlarmQueryCondItem(20, 5, "A1B2")}), VEHICLE_RECORD_PASS, baseMs);
-    Report("pass-through, plate of 1 character", with({CAlarmQueryCondItem(20, 5, "7")}), VEHICLE_RECORD_PASS, baseMs);
-    Report("pass-through, colour", with({CAlarmQueryCondItem(22, 0, "5")}), VEHICLE_RECORD_PASS, baseMs);
-    Report("pass-through, camera", with({CAlarmQueryCondItem(4, 5, "Gate")}), VEHICLE_RECORD_PASS, baseMs);
-    Report("match alarms", with({CAlarmQueryCondItem(6, 0, "918")}), VEHICLE_RECORD_ALARM, baseMs);
-    Report("match alarms, camera and cause", with({CAlarmQueryCondItem(6, 0, "918"), CAlarmQueryCondItem(4, 5, "Gate"),
-                                                  CAlarmQueryCondItem(25, 0, "2")}),
-           VEHICLE_RECORD_ALARM, baseMs);
-    std::printf("plan of the filtered search:\n%s", SimControl::ExplainVehicleSearch(filtered, VEHICLE_RECORD_PASS).c_str());
+    std::printf("search: %-48s %8u records: first page %6.1f ms (baseline)\n", "pass-through, time range only", totalAll, baseMs);
+    // A day inside the range, starting and ending within an hour.
+    CAlarmQueryCond day = all;
+    for (CAlarmQueryCondItem& item : day.listItem) {
+        if (item.nFieldId == 5 && item.nOperator == 3)
+            item.strValue = std::to_string(now - kStored / 2 - 86400 - 1234);
+        else if (item.nFieldId == 5 && item.nOperator == 4)
+            item.strValue = std::to_string(now - kStored / 2 - 1234);
+    }
+    struct Case
+    {
+        const char* szWhat;
+        tagVehicleRecordType eType;
+        std::vector<CAlarmQueryCondItem> items;
+    };
+    const Case cases[] = {
+        {"pass-through, plate and colour", VEHICLE_RECORD_PASS, {{20, 5, "A1"}, {22, 0, "4"}}},
+        {"pass-through, plate fragment of 4", VEHICLE_RECORD_PASS, {{20, 5, "A1B2"}}},
+        {"pass-through, plate fragment of 2", VEHICLE_RECORD_PASS, {{20, 5, "A1"}}},
+        {"pass-through, plate of 1 character", VEHICLE_RECORD_PASS, {{20, 5, "7"}}},
+        {"pass-through, plate of 1 character, colour", VEHICLE_RECORD_PASS, {{20, 5, "7"}, {22, 0, "5"}}},
+        {"pass-through, plate found nowhere", VEHICLE_RECORD_PASS, {{20, 5, "QQQQ"}}},
+        {"pass-through, colour", VEHICLE_RECORD_PASS, {{22, 0, "5"}}},
+        {"pass-through, vehicle type", VEHICLE_RECORD_PASS, {{21, 0, "16"}}},
+        {"pass-through, vehicle colour", VEHICLE_RECORD_PASS, {{24, 0, "3"}}},
+        {"pass-through, all three colours/types", VEHICLE_RECORD_PASS, {{21, 0, "9"}, {22, 0, "4"}, {24, 0, "1"}}},
+        {"pass-through, camera", VEHICLE_RECORD_PASS, {{4, 5, "Gate"}}},
+        {"pass-through, camera found nowhere", VEHICLE_RECORD_PASS, {{4, 5, "Lobby"}}},
+        {"alarms of both kinds", VEHICLE_RECORD_ALARM, {}},
+        {"match alarms", VEHICLE_RECORD_ALARM, {{6, 0, "918"}}},
+        {"not-match alarms", VEHICLE_RECORD_ALARM, {{6, 0, "923"}}},
+        {"match alarms, camera and cause", VEHICLE_RECORD_ALARM, {{6, 0, "918"}, {4, 5, "Gate"}, {25, 0, "2"}}},
+        {"match alarms, plate", VEHICLE_RECORD_ALARM, {{6, 0, "918"}, {20, 5, "A1"}}},
+    };
+    double slowestMs = -1;
+    CAlarmQueryCond slowest;
+    tagVehicleRecordType slowestType = VEHICLE_RECORD_PASS;
+    for (const CAlarmQueryCond* range : {&all, &day}) {
+        const CAlarmQueryCond base = *range;
+        auto with = [&base](const std::vector<CAlarmQueryCondItem>& items) {
+            CAlarmQueryCond c = base;
+            for (const CAlarmQueryCondItem& i : items)
+                c.listItem.insert(std::prev(c.listItem.end()), i);
+            return c;
+        };
+        if (range == &day) {
+            unsigned int total = 0;
+            const double ms = FirstPageMs(day, VEHICLE_RECORD_PASS, total);
+            std::printf("search: %-48s %8u records: first page %6.1f ms (ratio %.2f to the baseline)\n", "pass-through, one day only",
+                        total, ms, baseMs > 0 ? ms / baseMs : -1.0);
+        }
+        for (const Case& k : cases) {
+            const CAlarmQueryCond cond = with(k.items);
+            const double ms = Report(range == &day ? (std::string(k.szWhat) + ", one day").c_str() : k.szWhat, cond, k.eType, baseMs);
+            if (ms > slowestMs) {
+                slowestMs = ms;
+                slowest = cond;
+                slowestType = k.eType;
+            }
+        }
+    }
+    std::printf("plan of the slowest search:\n%s", SimControl::ExplainVehicleSearch(slowest, slowestType).c_str());
     svc->SessionLogout();
     svc->CleanupService();
     return 0;

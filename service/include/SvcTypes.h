@@ -83,6 +83,8 @@ typedef enum tagWndPlayType
     WND_PLAY_TYPE_LIVE = 3,
     WND_PLAY_TYPE_PLAYBACK = 4,
     WND_PLAY_TYPE_VIEW = 5,
+    // A wall window running a sequence: the window control bar's own state.
+    WND_PLAY_TYPE_WALL_SEQUENCE = 6,
     WND_PLAY_TYPE_ALARM_LIVE = 11,
     WND_PLAY_TYPE_ENCODER_INPUT = 12
 } PLAY_TYPE_E;
@@ -96,6 +98,14 @@ typedef enum tagVideoPlayType
     VIDEO_PLAY_TYPE_PLAYBACK = 4,    // also instant playback in a live window
     VIDEO_PLAY_TYPE_FILE = 5
 } VIDEO_PLAY_TYPE_E;
+
+// A wall window's full-screen state (CWallWndInfo::nFullScreenState).
+typedef enum tagWallFullScreen
+{
+    WALL_FULL_SCREEN_NONE = 0,
+    WALL_FULL_SCREEN_PANE = 1,       // one pane fills the window
+    WALL_FULL_SCREEN_WINDOW = 2      // the window fills its screens
+} WALL_FULL_SCREEN_E;
 
 // Record source bits.
 typedef enum tagRecordSrc

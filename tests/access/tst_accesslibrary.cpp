@@ -14,7 +14,7 @@
 #include "access/accessfacelist.h"
 #include "access/accessform.h"
 #include "access/accesslibmemberdlg.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txterrcode.h"
 #include "framework/commonpagewdt.h"
 #include "framework/mymessagbox.h"

@@ -11,7 +11,7 @@
 #include "access/accessrecorddetail.h"
 #include "access/accesssnapinfoshow.h"
 #include "alarms/sendemailthread.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/popupthrottle.h"
 
 #include "ServiceManager.h"

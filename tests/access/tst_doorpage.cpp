@@ -11,7 +11,7 @@
 #include "access/accessctrl_visitorcfg.h"
 #include "access/accessctrl_visitorinfo.h"
 #include "access/accessctrlform.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "framework/mymessagbox.h"
 #include "framework/searchedit.h"
 #include "framework/treemodel.h"

@@ -16,7 +16,7 @@
 #include "access/accessctrlform.h"
 #include "access/exportattendancerecordthread.h"
 #include "access/inoutrecordexportthread.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "framework/commonpagecontrolwdt.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"

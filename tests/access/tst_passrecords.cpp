@@ -9,7 +9,7 @@
 #include "access/accessfacelist.h"
 #include "access/accessrecordform.h"
 #include "access/exportsnaprecordthread.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "framework/commonpagewdt.h"
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/customcheck.h"

@@ -13,7 +13,7 @@
 #include "access/accessctrl_visitorinfo.h"
 #include "access/accessctrl_visitorpermission.h"
 #include "access/image_addwdt.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "emap/mappicmanage.h"
 #include "framework/commonpagecontrolwdt.h"
 #include "framework/treemodel.h"

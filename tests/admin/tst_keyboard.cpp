@@ -9,7 +9,7 @@
 #include "admin/keyboardpickdlg.h"
 #include "admin/keyboardtabs.h"
 #include "admin/keyboardwidget.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "framework/mymessagbox.h"
 #include "framework/searchedit.h"
 #include "framework/tableviewex.h"

@@ -5,7 +5,7 @@
 #include "answermodal.h"
 #include "testenv.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 
 #include "Beans.h"
 #include "ServiceManager.h"

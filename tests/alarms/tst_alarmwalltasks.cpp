@@ -27,9 +27,9 @@ namespace WallTaskListTests {
 using AlarmTest::Notes;
 using AlarmTest::Svc;
 
-const WALL_ID kLobby = 1;
-const WALL_ID kControlRoom = 2;
-const WALL_ID kCardWall = 3;
+const WALL_ID kLobby = (1LL << 32) + 1; // the site's walls, in the description's order
+const WALL_ID kControlRoom = kLobby + 1;
+const WALL_ID kCardWall = kLobby + 2;
 
 long long StoreWallTask(const char* szName, WALL_ID lWallId)
 {

@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(Relogin("admin"), 0);
         latest.SoundButton()->click();
         QTRY_COMPARE(latest.IsSoundOn(), !before);
-        QTRY_COMPARE(latest.SoundButton()->styleSheet(), StyleSheet::GetInstance()->GetStyle(before ? 512 : 511));
+        QTRY_COMPARE(latest.SoundButton()->styleSheet(), StyleSheet::GetInstance()->GetStyle(before ? STYLE_SOUND_OFF_BUTTON : STYLE_SOUND_ON_BUTTON));
     }
 
     void thePreviewPlaysTheRecordingsAroundTheAlarm()

@@ -2,7 +2,7 @@
 // Shared pieces of the analytics page tests: notification texts, a small
 // independent CSV reader, and picking cameras in the page trees.
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "framework/treemodel.h"
 
 #include <QtCore/QFile>

@@ -12,7 +12,7 @@
 #include "cloud/devcloudlogin.h"
 #include "cloud/devcloudshareinfo.h"
 #include "cloud/devcloudsharelist.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "framework/mymessagbox.h"
 #include "framework/tableviewex.h"
 #include "widgets/customcheck.h"

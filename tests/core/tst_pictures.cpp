@@ -255,7 +255,7 @@ private slots:
     {
         for (int theme : {0, 1}) {
             SwitchTheme(theme);
-            QCOMPARE(QImageReader(StyleSheet::GetInstance()->GetStyle(74)).size(), QSize(100, 100));
+            QCOMPARE(QImageReader(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_LOADING)).size(), QSize(100, 100));
         }
     }
 

@@ -414,6 +414,8 @@ private slots:
         const QStringList atDialog = client.WaitForOutputLine(QStringLiteral("exposed: ")).split(QLatin1Char(' '));
         QVERIFY2(atDialog.contains(QStringLiteral("libCorvaneUiBase.so")), qPrintable(atDialog.join(QLatin1Char(' '))));
         QVERIFY2(!atDialog.contains(QStringLiteral("libCorvaneUiPages.so")), "the pages library was loaded before the login dialog showed");
+        // FFmpeg comes with the first video file, not with the start.
+        QVERIFY2(!atDialog.join(QLatin1Char(' ')).contains(QStringLiteral("libavcodec")), "FFmpeg was loaded before the login dialog showed");
         QVERIFY(client.WaitForLog(QStringLiteral("Pages library loaded")));
         QVERIFY(client.Maps().contains(QStringLiteral("/libCorvaneUiPages.so")));
         client.Terminate();

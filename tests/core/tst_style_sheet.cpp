@@ -245,7 +245,7 @@ private slots:
         StyleSwitchTheme(kWhite);
         const std::string accent = ThemeRecord().mapColor.at("CustomColor4");
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-Fa-f]{6}$")).match(QString::fromStdString(accent)).hasMatch());
-        const QColor colour = StyleSheet::GetInstance()->GetColor(88);
+        const QColor colour = StyleSheet::GetInstance()->GetColor(STYLE_TREE_SELECTED);
         QCOMPARE(colour.alpha(), 0x1A);
         QCOMPARE(colour.name(QColor::HexRgb).mid(1).toUpper(), QString::fromStdString(accent).toUpper());
     }
@@ -258,20 +258,20 @@ private slots:
             QVERIFY(!StyleSheet::GetInstance()->GetColor(id).isValid());
         }
         // A snippet is no colour.
-        QVERIFY(!StyleSheet::GetInstance()->GetColor(331).isValid());
+        QVERIFY(!StyleSheet::GetInstance()->GetColor(STYLE_LOGIN_TEXT).isValid());
     }
 
     void wallGridCompletedFromItsParts()
     {
         StyleSwitchTheme(kBlack);
         StyleSheet* s = StyleSheet::GetInstance();
-        QCOMPARE(s->GetStyle(306).arg(s->GetStyle(303), s->GetStyle(304)),
+        QCOMPARE(s->GetStyle(STYLE_WALL_GRID_SHEET).arg(s->GetStyle(STYLE_WALL_GRID_BORDER), s->GetStyle(STYLE_WALL_GRID_BACKGROUND)),
                  QStringLiteral("WallGrid{border: 2px solid #FFB94B; background-color: #131314;}"));
     }
 
     void addWallRulesAreSeparatedByBlanksAndTabs()
     {
-        const QString text = StyleSheet::GetInstance()->GetStyle(425);
+        const QString text = StyleSheet::GetInstance()->GetStyle(STYLE_DARK_BAR);
         const QRegularExpression two(QStringLiteral("^(QPushButton\\{[^}]*\\})([ \\t]+)(QFrame\\{[^}]*\\})$"));
         const QRegularExpressionMatch m = two.match(text);
         QVERIFY2(m.hasMatch(), qPrintable(text));
@@ -309,10 +309,10 @@ private slots:
     void lightOnlyIdIsAbsent()
     {
         StyleSheet* s = StyleSheet::GetInstance();
-        QVERIFY(s->GetStyle(559).isEmpty());
-        QVERIFY(!s->GetColor(559).isValid());
+        QVERIFY(s->GetStyle(STYLE_SEQUENCE_NAME).isEmpty());
+        QVERIFY(!s->GetColor(STYLE_SEQUENCE_NAME).isValid());
         QCOMPARE(CountDefinedIds(), 457);
-        QCOMPARE(s->GetStyle(12), QStringLiteral(":/picblack/button/add_normal.png"));
+        QCOMPARE(s->GetStyle(STYLE_PIC_ADD), QStringLiteral(":/picblack/button/add_normal.png"));
         // Rebuilding in the same skin changes nothing.
         s->InitStyle();
         QCOMPARE(CountDefinedIds(), 457);
@@ -321,10 +321,10 @@ private slots:
     void switchingToWhiteAndBackKeepsIt()
     {
         StyleSwitchTheme(kWhite);
-        QCOMPARE(StyleSheet::GetInstance()->GetStyle(559), QStringLiteral("#000000"));
+        QCOMPARE(StyleSheet::GetInstance()->GetStyle(STYLE_SEQUENCE_NAME), QStringLiteral("#000000"));
         StyleSwitchTheme(kBlack);
-        QCOMPARE(StyleSheet::GetInstance()->GetStyle(559), QStringLiteral("#000000"));
-        QCOMPARE(StyleSheet::GetInstance()->GetColor(559), QColor(Qt::black));
+        QCOMPARE(StyleSheet::GetInstance()->GetStyle(STYLE_SEQUENCE_NAME), QStringLiteral("#000000"));
+        QCOMPARE(StyleSheet::GetInstance()->GetColor(STYLE_SEQUENCE_NAME), QColor(Qt::black));
     }
 };
 
@@ -340,15 +340,15 @@ private slots:
     {
         SimControl::FailNext("GetSysConfig", 1001);
         StyleSheet* s = StyleSheet::GetInstance();
-        QCOMPARE(s->GetStyle(25), QStringLiteral(":/piccommon/button/playwall_hover.png"));
-        QCOMPARE(s->GetStyle(488), QStringLiteral(":/piccommon/button/export_active.png"));
-        QCOMPARE(s->GetStyle(22), QStringLiteral(":/piccommon/button/playscreen_hover.png"));
-        QCOMPARE(s->GetStyle(656), QStringLiteral("#32C577"));
-        QVERIFY(s->GetStyle(12).isEmpty());
-        QVERIFY(s->GetStyle(524).isEmpty());
-        QVERIFY(!s->GetColor(657).isValid());
+        QCOMPARE(s->GetStyle(STYLE_PIC_PLAY_WALL_HOVER), QStringLiteral(":/piccommon/button/playwall_hover.png"));
+        QCOMPARE(s->GetStyle(STYLE_PIC_EXPORT_ACTIVE), QStringLiteral(":/piccommon/button/export_active.png"));
+        QCOMPARE(s->GetStyle(STYLE_PIC_PLAY_SCREEN_HOVER), QStringLiteral(":/piccommon/button/playscreen_hover.png"));
+        QCOMPARE(s->GetStyle(STYLE_ONLINE), QStringLiteral("#32C577"));
+        QVERIFY(s->GetStyle(STYLE_PIC_ADD).isEmpty());
+        QVERIFY(s->GetStyle(STYLE_PIC_FOLD).isEmpty());
+        QVERIFY(!s->GetColor(STYLE_OFFLINE).isValid());
         // Common texts keep their colour placeholders when the map is empty.
-        QCOMPARE(s->GetStyle(423).left(50), QStringLiteral("QPushButton{background-color: #$CustomColor3$; col"));
+        QCOMPARE(s->GetStyle(STYLE_ACCENT_BAR).left(50), QStringLiteral("QPushButton{background-color: #$CustomColor3$; col"));
         int common = 0;
         for (int id = 0; id <= 700; ++id)
             common += s->GetStyle(id).isEmpty() ? 0 : 1;
@@ -358,9 +358,9 @@ private slots:
     void skinEntriesWinAfterwards()
     {
         StyleSwitchTheme(kWhite);
-        QCOMPARE(StyleSheet::GetInstance()->GetStyle(25), QStringLiteral(":/picwhite/button/playwall_active.png"));
-        QCOMPARE(StyleSheet::GetInstance()->GetStyle(488), QStringLiteral(":/picwhite/button/export_active.png"));
-        QCOMPARE(StyleSheet::GetInstance()->GetStyle(524), QStringLiteral(":/picwhite/tree/tree_unfold_normal.png"));
+        QCOMPARE(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_PLAY_WALL_HOVER), QStringLiteral(":/picwhite/button/playwall_active.png"));
+        QCOMPARE(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_EXPORT_ACTIVE), QStringLiteral(":/picwhite/button/export_active.png"));
+        QCOMPARE(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FOLD), QStringLiteral(":/picwhite/tree/tree_unfold_normal.png"));
     }
 };
 

@@ -152,10 +152,10 @@ private slots:
         QList<CDeviceBean> all;
         svc()->DevQueryListByType({}, {1}, all);
         chn.lDevId = all.first().lDevId;
-        QCOMPARE(TxtRc::GetChnIcon(chn), StyleSheet::GetInstance()->GetStyle(166));
+        QCOMPARE(TxtRc::GetChnIcon(chn), StyleSheet::GetInstance()->GetStyle(STYLE_PIC_DEV_NVR));
         chn.lDevId = 999999; // a failed lookup: unknown device picture
         chn.nStatus = 2005;
-        QCOMPARE(TxtRc::GetChnIcon(chn), StyleSheet::GetInstance()->GetStyle(187));
+        QCOMPARE(TxtRc::GetChnIcon(chn), StyleSheet::GetInstance()->GetStyle(STYLE_PIC_DEV_UNKNOWN_OFFLINE));
         chn.nChnType = 4;
         QCOMPARE(TxtRc::GetChnIcon(chn), QString());
     }

@@ -5,7 +5,7 @@
 #include "answermodal.h"
 #include "testenv.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "framework/mymessagbox.h"
 
 #include "CommonUtil.h"

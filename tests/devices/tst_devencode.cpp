@@ -2,7 +2,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "devconfig/cdevencodecfg.h"
 #include "devices/cstatuswindow.h"
 #include "devices/devdecoderinfo.h"

@@ -3,7 +3,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "devices/dev_addencodeinfo.h"
 #include "devices/devlogin.h"
 #include "devices/devsearchconfig.h"

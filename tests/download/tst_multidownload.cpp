@@ -3,7 +3,7 @@
 
 #include "../playback/downloadtasks.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txt_rc.h"
 #include "download/byfileitem.h"
 #include "download/multidownloadwindow.h"

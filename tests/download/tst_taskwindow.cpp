@@ -1,7 +1,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "download/downloadinfomodel.h"
 #include "download/tasktreemodel.h"
 #include "download/taskwindow.h"

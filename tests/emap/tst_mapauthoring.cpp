@@ -7,7 +7,7 @@
 #include "testmain.h"
 
 #include "answermodal.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "emap/alarmoutactionwdt.h"
 #include "emap/mapdeviceaddedit.h"
 #include "emap/mapform.h"

@@ -6,7 +6,7 @@
 #include "testmain.h"
 
 #include "core/Store.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txt_rc.h"
 #include "emap/mapalarmdlg.h"
 #include "emap/mapform.h"

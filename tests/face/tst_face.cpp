@@ -4,7 +4,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "face/face_configform.h"
 #include "face/face_libform.h"
 #include "face/face_liblist.h"

@@ -7,7 +7,7 @@
 
 #include "answermodal.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "face/exportfaceinfothread.h"
 #include "face/face_importbackground.h"
 #include "face/face_importdlg.h"

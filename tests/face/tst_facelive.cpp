@@ -26,6 +26,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
 #include "widgets/customedit.h"
+#include "widgets/customlabel.h"
 #include "widgets/customtablewdt.h"
 #include "widgets/facesnapinfowdt.h"
 #include "widgets/picture_enlarge.h"
@@ -312,6 +313,50 @@ private slots:
         QCOMPARE(card.SimilarityBadge()->text(), QStringLiteral("91%"));
         card.SetRecord(stranger, 0);
         QVERIFY(card.SimilarityBadge()->isHidden());
+    }
+
+    // One face comes as comparison and snapshot, decoded once for both: the
+    // stranger's badge stays on the stranger's card, and another face is
+    // never taken for the last one.
+    void cardPicturesStayApart()
+    {
+        Prevention(0, 0, 0, 0, QStringLiteral("37.3"));
+        auto solid = [](const QColor& c) {
+            QImage image(400, 500, QImage::Format_RGB32);
+            image.fill(c);
+            QByteArray bytes;
+            QBuffer b(&bytes);
+            b.open(QIODevice::WriteOnly);
+            image.save(&b, "JPEG", 95);
+            return bytes;
+        };
+        auto near = [](const QColor& a, const QColor& b) {
+            return qAbs(a.red() - b.red()) < 12 && qAbs(a.green() - b.green()) < 12 && qAbs(a.blue() - b.blue()) < 12;
+        };
+        const QColor grey(120, 120, 120);
+        const QColor green(40, 160, 60);
+        CFaceRecordLogInfo stranger = Rec(1, 100, 1);
+        stranger.oFacePic.baData = solid(grey);
+        CFaceRecordLogInfo snapshot = stranger;
+        snapshot.bSnapshot = true;
+        CFaceRecordLogInfo other = Rec(2, 101, 1, true);
+        other.oFacePic.baData = solid(green);
+        FaceSnapInfoWdt strangerCard, snapCard, otherCard;
+        strangerCard.SetRecord(stranger, 0);
+        snapCard.SetRecord(snapshot, 0);
+        otherCard.SetRecord(other, 0);
+        const QImage badged = strangerCard.SnapLabel()->pixmap(Qt::ReturnByValue).toImage();
+        const QImage plain = snapCard.SnapLabel()->pixmap(Qt::ReturnByValue).toImage();
+        const QImage second = otherCard.SnapLabel()->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(plain.size(), QSize(100, 102));
+        // The badge's corner of the picture.
+        const QRect corner(0, 0, 54, 17);
+        QVERIFY(badged.copy(corner) != plain.copy(corner));
+        for (int y = corner.top(); y <= corner.bottom(); ++y)
+            for (int x = corner.left(); x <= corner.right(); ++x)
+                QVERIFY(near(plain.pixelColor(x, y), grey));
+        QVERIFY(near(badged.pixelColor(50, 80), grey));
+        QVERIFY(near(second.pixelColor(3, 3), green));
     }
 
     // "Live Cameras": only the playing channels' records; the filter follows

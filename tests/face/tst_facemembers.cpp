@@ -7,7 +7,7 @@
 
 #include "answermodal.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txterrcode.h"
 #include "face/face_libform.h"
 #include "face/facebatchadddlg.h"

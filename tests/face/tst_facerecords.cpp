@@ -6,7 +6,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "face/face_picshow.h"
 #include "face/face_recordexport.h"
 #include "face/face_recordform.h"

@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(LabelOf(centre)->height(), 15);
         QCOMPARE(centre.size(), QSize(w + 15, 30));
         QImage image = Render(centre);
-        const QColor border(StyleSheet::GetInstance()->GetStyle(536));
+        const QColor border(StyleSheet::GetInstance()->GetStyle(STYLE_TIP_BORDER));
         QCOMPARE(QColor(image.pixel(0, 10)), border);        // the bubble's left edge
         // A 1-pixel outline is drawn right of and below the mathematical
         // rectangle: the right edge lands on column w + 10.

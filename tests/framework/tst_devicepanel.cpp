@@ -1,7 +1,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "framework/device_panel.h"
 #include "framework/logicdevicepanel.h"
@@ -200,10 +200,10 @@ private slots:
         TreeModel* model = panel.GetModel();
         TreeItem* nvr = Find(model, QStringLiteral("NVR Building A"));
         QCOMPARE(nvr->bean.nodeType, TREE_NODE_DEVICE);
-        QCOMPARE(nvr->icon, StyleSheet::GetInstance()->GetStyle(166));
+        QCOMPARE(nvr->icon, StyleSheet::GetInstance()->GetStyle(STYLE_PIC_DEV_NVR));
         TreeItem* loading = Find(model, QStringLiteral("Loading Bay Camera"));
         QCOMPARE(loading->bean.nodeType, TREE_NODE_CHANNEL);
-        QCOMPARE(loading->icon, StyleSheet::GetInstance()->GetStyle(195)); // off line
+        QCOMPARE(loading->icon, StyleSheet::GetInstance()->GetStyle(STYLE_PIC_CHN_VIDEO_OFFLINE)); // off line
         QCOMPARE(Find(model, QStringLiteral("Lobby PTZ Dome"))->icon.isEmpty(), false);
         QCOMPARE(Find(model, QStringLiteral("root"))->bean.nodeType, TREE_NODE_ORG);
     }
@@ -334,7 +334,7 @@ private slots:
         QVERIFY(!panel.IsRefreshPending());
         TreeItem* offline = Find(model, QStringLiteral("NVR Building A"));
         QCOMPARE(offline->bean.name, QStringLiteral("NVR Building A(0/20)"));
-        QCOMPARE(offline->icon, StyleSheet::GetInstance()->GetStyle(167));
+        QCOMPARE(offline->icon, StyleSheet::GetInstance()->GetStyle(STYLE_PIC_DEV_NVR_OFFLINE));
         QVERIFY(model->IsChecked(Find(model, QStringLiteral("Gate LPR Camera"))));
         QVERIFY(!panel.GetTreeView()->isExpanded(model->IndexOf(Find(model, QStringLiteral("Building B")))));
         QVERIFY(panel.GetTreeView()->isExpanded(model->IndexOf(Find(model, QStringLiteral("Building A")))));
@@ -448,7 +448,7 @@ private slots:
         QCOMPARE(lines.at(logical + 8), "  Perimeter" + GroupCounts("Perimeter"));
         QCOMPARE(lines.at(logical), "Logical Groups" + GroupCounts(nullptr));
         QVERIFY(Find(panel.GetModel(), QStringLiteral("Entrances"))->bean.nodeType == TREE_NODE_GROUP);
-        QCOMPARE(Find(panel.GetModel(), QStringLiteral("Entrances"))->icon, StyleSheet::GetInstance()->GetStyle(151));
+        QCOMPARE(Find(panel.GetModel(), QStringLiteral("Entrances"))->icon, StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FOLDER));
 
         // A logical root that cannot be read is skipped quietly.
         const int before = PopUps();

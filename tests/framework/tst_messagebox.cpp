@@ -125,18 +125,18 @@ private slots:
                 QVERIFY(box != MyMessagBox::GetInstance());
                 QTest::keyClick(box, Qt::Key_Return);
             });
-            nested = MyMessagBox::ShowMessage(1, QStringLiteral("Alarm: open the video?"));
+            nested = MyMessagBox::ShowMessage(MSGBOX_YES_NO, QStringLiteral("Alarm: open the video?"));
             QVERIFY(first == MyMessagBox::GetInstance());
             QVERIFY(MyMessagBox::GetInstance()->isVisible());
             QTest::keyClick(first, Qt::Key_Escape);
         });
-        const int outer = MyMessagBox::ShowMessage(1, QStringLiteral("Log out?"));
+        const int outer = MyMessagBox::ShowMessage(MSGBOX_YES_NO, QStringLiteral("Log out?"));
         QCOMPARE(nested, 1);
         QCOMPARE(outer, 2);
         QCOMPARE(firstTextDuringNested, QStringLiteral("Log out?"));
         // The shared box is free again and reused.
         MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
-        QCOMPARE(MyMessagBox::ShowMessage(2, QStringLiteral("Done.")), 1);
+        QCOMPARE(MyMessagBox::ShowMessage(MSGBOX_OK, QStringLiteral("Done.")), 1);
     }
 
     void placement_data()
@@ -168,7 +168,7 @@ private slots:
             seen = b->pos();
             return 0;
         });
-        MyMessagBox::ShowMessage(0, QStringLiteral("Centred?"));
+        MyMessagBox::ShowMessage(MSGBOX_OK_CANCEL, QStringLiteral("Centred?"));
         QCOMPARE(seen, MyMessagBox::CalcPos(area, QCursor::pos().x(), area.width(), MyMessagBox::GetInstance()->size()));
 
         // Rebuilt (the language changed, the updates dialog closed): still
@@ -179,7 +179,7 @@ private slots:
         MyMessagBox* fresh = MyMessagBox::GetInstance();
         QCOMPARE(fresh->pMainFrame, main);
         fresh->move(7, 9);
-        MyMessagBox::ShowMessage(0, QStringLiteral("Centred again?"));
+        MyMessagBox::ShowMessage(MSGBOX_OK_CANCEL, QStringLiteral("Centred again?"));
         QCOMPARE(seen, MyMessagBox::CalcPos(area, QCursor::pos().x(), area.width(), fresh->size()));
 
         // Once the main window is gone the box is left where it is.
@@ -189,7 +189,7 @@ private slots:
         fresh = MyMessagBox::GetInstance();
         QVERIFY(!fresh->pMainFrame);
         fresh->move(7, 9);
-        MyMessagBox::ShowMessage(0, QStringLiteral("Not moved"));
+        MyMessagBox::ShowMessage(MSGBOX_OK_CANCEL, QStringLiteral("Not moved"));
         QCOMPARE(seen, QPoint(7, 9));
         MyMessagBox::SetTestResponder(nullptr);
     }

@@ -281,12 +281,12 @@ private slots:
         model.SetRecords(Records({{"a", "", ""}, {"b", "", ""}}));
         StyleSheet* style = StyleSheet::GetInstance();
         model.SetHoverRow(1);
-        QCOMPARE(model.index(1, 2).data(Qt::BackgroundRole).value<QColor>(), style->GetColor(555));
-        QCOMPARE(model.index(0, 2).data(Qt::BackgroundRole).value<QColor>(), style->GetColor(554));
-        QCOMPARE(model.index(0, 2).data(Qt::ForegroundRole).value<QColor>(), style->GetColor(556));
+        QCOMPARE(model.index(1, 2).data(Qt::BackgroundRole).value<QColor>(), style->GetColor(STYLE_ROW_ALTERNATE));
+        QCOMPARE(model.index(0, 2).data(Qt::BackgroundRole).value<QColor>(), style->GetColor(STYLE_ROW));
+        QCOMPARE(model.index(0, 2).data(Qt::ForegroundRole).value<QColor>(), style->GetColor(STYLE_TABLE_TEXT));
         QVERIFY(!model.index(0, 2).data(Qt::DisplayRole).isValid());
         emit view.mouse_over_reset();
-        QCOMPARE(model.index(1, 2).data(Qt::BackgroundRole).value<QColor>(), style->GetColor(554));
+        QCOMPARE(model.index(1, 2).data(Qt::BackgroundRole).value<QColor>(), style->GetColor(STYLE_ROW));
     }
 
     void statusTexts_data()

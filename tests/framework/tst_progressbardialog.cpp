@@ -101,8 +101,8 @@ private slots:
         CustomProgressBar bar(nullptr);
         bar.setRange(0, 100);
         bar.show();
-        const QColor below(StyleSheet::GetInstance()->GetStyle(75));
-        const QColor above(StyleSheet::GetInstance()->GetStyle(76));
+        const QColor below(StyleSheet::GetInstance()->GetStyle(STYLE_PROGRESS_TEXT));
+        const QColor above(StyleSheet::GetInstance()->GetStyle(STYLE_PROGRESS_TEXT_ON_BAR));
         QCOMPARE(bar.palette().color(QPalette::Active, QPalette::Text), below);
         bar.setValue(50);
         QCOMPARE(bar.palette().color(QPalette::Inactive, QPalette::Text), below);

@@ -3,7 +3,7 @@
 
 #include "framework/csvreader.h"
 #include "framework/superexportthread.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "widgets/customheightlabel.h"
 
 #include <QtCore/QDir>

@@ -112,9 +112,9 @@ private slots:
     {
         TableViewEx view;
         StyleSheet* style = StyleSheet::GetInstance();
-        QCOMPARE(view.GetOperatePic(OPERAT_DELETE_BIN, 0), style->GetStyle(418));
-        QCOMPARE(view.GetOperatePic(OPERAT_DELETE_BIN, 1), style->GetStyle(419));
-        QCOMPARE(view.GetOperatePic(OPERAT_DELETE, 1), style->GetStyle(317));
+        QCOMPARE(view.GetOperatePic(OPERAT_DELETE_BIN, 0), style->GetStyle(STYLE_PIC_REMOVE));
+        QCOMPARE(view.GetOperatePic(OPERAT_DELETE_BIN, 1), style->GetStyle(STYLE_PIC_REMOVE_ACTIVE));
+        QCOMPARE(view.GetOperatePic(OPERAT_DELETE, 1), style->GetStyle(STYLE_PIC_DELETE_HOVER));
         QCOMPARE(view.GetOperatePic(OPERAT_EDIT, 2), QString());
         QCOMPARE(view.GetOperatePic(TABLEVIEW_OPERAT_TYPE(14), 0), QString());
         QCOMPARE(view.GetTipText(OPERAT_DELETE_BIN), QStringLiteral("Delete"));

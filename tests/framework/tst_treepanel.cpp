@@ -93,7 +93,7 @@ private slots:
         TreeItem* cam = PanelFind(panel.GetModel(), QStringLiteral("A-Cam 10"));
         QCOMPARE(cam->bean.nodeType, TREE_NODE_DECODE_OUT);
         QCOMPARE(cam->bean.order, 10);
-        QCOMPARE(PanelFind(panel.GetModel(), QStringLiteral("NVR Building A"))->icon, StyleSheet::GetInstance()->GetStyle(166));
+        QCOMPARE(PanelFind(panel.GetModel(), QStringLiteral("NVR Building A"))->icon, StyleSheet::GetInstance()->GetStyle(STYLE_PIC_DEV_NVR));
 
         // Ticking the device ticks its cameras; the list comes in tree order.
         TreeItem* dev = PanelFind(panel.GetModel(), QStringLiteral("NVR Building A"));
@@ -142,7 +142,7 @@ private slots:
         // The chosen device stays shown across the rebuild.
         QCOMPARE(panel.GetDevCombo()->currentText(), QStringLiteral("NVR Building B"));
         QCOMPARE(PanelLines(panel.GetModel()), QStringList{"NVR Building B"});
-        QCOMPARE(PanelFind(panel.GetModel(), QStringLiteral("NVR Building B"))->icon, StyleSheet::GetInstance()->GetStyle(167));
+        QCOMPARE(PanelFind(panel.GetModel(), QStringLiteral("NVR Building B"))->icon, StyleSheet::GetInstance()->GetStyle(STYLE_PIC_DEV_NVR_OFFLINE));
         QCOMPARE(SimControl::SetDeviceStatus(nvr.lDevId, 0), 0);
         QTRY_COMPARE_WITH_TIMEOUT(PanelLines(panel.GetModel()).size(), 9, 3000);
     }

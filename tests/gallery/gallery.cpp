@@ -2,7 +2,7 @@
 
 #include "testenv.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/single_application.h"
 #include "devices/devsearchform.h"
 #include "framework/mymessagbox.h"

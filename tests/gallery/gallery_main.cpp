@@ -178,7 +178,7 @@ int main(int argc, char** argv)
         }
         if (!only.isEmpty())
             continue;
-        const QColor bg = StyleSheet::GetInstance()->GetColor(620);
+        const QColor bg = StyleSheet::GetInstance()->GetColor(STYLE_DIALOG_BACKGROUND);
         const QColor fg = theme == 0 ? QColor(0x66, 0x66, 0x66) : QColor(0xBF, 0xBF, 0xBF);
         Save(PictureSheet({theme == 0 ? QStringLiteral(":/picwhite") : QStringLiteral(":/picblack")}, bg, fg),
              QStringLiteral("pictures_skin_") + skin);

@@ -12,7 +12,7 @@
 #include "gallery.h"
 #include "testenv.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/single_application.h"
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
@@ -111,7 +111,7 @@ bool ShootSkin(Frame& frame, const QString& out, const QString& skin)
     }
 
     MyMessagBox* box = MyMessagBox::GetInstance();
-    box->SetMessage(1, QCoreApplication::translate("README", "Delete the selected devices?"), QString(), QString());
+    box->SetMessage(MSGBOX_YES_NO, QCoreApplication::translate("README", "Delete the selected devices?"), QString(), QString());
     box->show();
     Settle(500);
     ok = Shoot(out + QStringLiteral("/message_%1.png").arg(skin)) && ok;
@@ -119,8 +119,8 @@ bool ShootSkin(Frame& frame, const QString& out, const QString& skin)
 
     PopInfo* pop = PopInfo::GetInstance();
     pop->SetIntervalForTest(3600 * 1000);
-    pop->ShowMsg(PopMsg(0, QStringLiteral("The device \"NVR Building A\" did not answer: the connection timed out.")));
-    pop->ShowMsg(PopMsg(1, QStringLiteral("Operation succeeded.")));
+    pop->ShowMsg(PopMsg(MSG_KIND_ERROR, QStringLiteral("The device \"NVR Building A\" did not answer: the connection timed out.")));
+    pop->ShowMsg(PopMsg(MSG_KIND_INFO, QStringLiteral("Operation succeeded.")));
     Settle(500);
     ok = Shoot(out + QStringLiteral("/notification_%1.png").arg(skin)) && ok;
     pop->hide();

@@ -4,8 +4,8 @@
 
 #include "gallery.h"
 
-#include "core/pop_info.h"
-#include "core/popinfolist.h"
+#include "widgets/pop_info.h"
+#include "widgets/popinfolist.h"
 
 #include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
@@ -31,15 +31,15 @@ GalleryShot Notification(const PopMsg& first, const PopMsg& next)
 
 GALLERY_SCREEN(notification_error)
 {
-    return Notification(PopMsg(0, QStringLiteral("The device \"NVR Building A\" did not answer: the connection timed out.")),
-                        PopMsg(1, QStringLiteral("Operation succeeded.")));
+    return Notification(PopMsg(MSG_KIND_ERROR, QStringLiteral("The device \"NVR Building A\" did not answer: the connection timed out.")),
+                        PopMsg(MSG_KIND_INFO, QStringLiteral("Operation succeeded.")));
 }
 
 GALLERY_SCREEN(notification_file)
 {
-    return Notification(PopMsg(2, QStringLiteral("Snapshot saved: A-Cam 02_20240518093012.jpg"), QStringLiteral("/tmp"), -1,
+    return Notification(PopMsg(MSG_KIND_FILE_READY, QStringLiteral("Snapshot saved: A-Cam 02_20240518093012.jpg"), QStringLiteral("/tmp"), -1,
                                QStringLiteral("/tmp/A-Cam 02_20240518093012.jpg")),
-                        PopMsg(1, QStringLiteral("Operation succeeded.")));
+                        PopMsg(MSG_KIND_INFO, QStringLiteral("Operation succeeded.")));
 }
 
 // A face alert shows only its card: the capture beside the member it matched.
@@ -51,7 +51,7 @@ GALLERY_SCREEN(notification_face)
     face.strAlarmSource = "Gate 1 Entrance";
     face.nSimilarity = 92;
     face.oFaceInfo.strName = "Chen Wei";
-    return Notification(PopMsg(4, QString(), QString(), -1, QString(), face), PopMsg(1, QStringLiteral("Operation succeeded.")));
+    return Notification(PopMsg(MSG_KIND_FACE_SNAP, QString(), QString(), -1, QString(), face), PopMsg(MSG_KIND_INFO, QStringLiteral("Operation succeeded.")));
 }
 
 GALLERY_SCREEN(notification_history)
@@ -59,9 +59,9 @@ GALLERY_SCREEN(notification_history)
     auto* list = new PopInfoList(nullptr);
     list->resize(700, 300);
     PopInfo* pop = PopInfo::GetInstance();
-    const PopMsg messages[] = {PopMsg(0, QStringLiteral("Failed to connect to the device.")),
-                               PopMsg(1, QStringLiteral("Operation succeeded.")),
-                               PopMsg(2, QStringLiteral("Snapshot saved: A-Cam 02_20240518093012.jpg"))};
+    const PopMsg messages[] = {PopMsg(MSG_KIND_ERROR, QStringLiteral("Failed to connect to the device.")),
+                               PopMsg(MSG_KIND_INFO, QStringLiteral("Operation succeeded.")),
+                               PopMsg(MSG_KIND_FILE_READY, QStringLiteral("Snapshot saved: A-Cam 02_20240518093012.jpg"))};
     for (PopMsg msg : messages)
         emit pop->already_show_msg(msg);
     return GalleryShot(list);

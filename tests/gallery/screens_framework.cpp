@@ -157,7 +157,7 @@ GALLERY_SCREEN(message_box)
     // pointer left anywhere on that screen keeps the box on it.
     MyMessagBox::SetMainFrame(Gallery::Host(), Gallery::Host()->screen()->availableGeometry().width());
     MyMessagBox* box = MyMessagBox::GetInstance();
-    box->SetMessage(1, QStringLiteral("Delete the 3 selected devices? Their recordings stay on the recorders."), QString(), QString());
+    box->SetMessage(MSGBOX_YES_NO, QStringLiteral("Delete the 3 selected devices? Their recordings stay on the recorders."), QString(), QString());
     box->show();
     return GalleryShot(box, [box]() { box->hide(); });
 }

@@ -16,7 +16,7 @@
 #include "live/patrol_panel.h"
 #include "live/patroldlg.h"
 #include "live/patrolform.h"
-#include "live/patrollist.h"
+#include "video/patrollist.h"
 #include "live/livevideochnpanel.h"
 #include "live/viewconfig_dlg.h"
 #include "live/viewconfigform.h"

@@ -7,6 +7,7 @@
 // plan under its bar with the scene sequence panel shown.
 
 #include "gallery.h"
+#include "testenv.h"
 
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
@@ -45,7 +46,7 @@ GALLERY_SCREEN(wall_page_controller)
     page->resize(1200, 720);
     page->InitPage();
     CVideoWallInfo wall;
-    CServiceManager::GetInstance()->VideoWallGetWall(2, wall);
+    CServiceManager::GetInstance()->VideoWallGetWall(TestEnv::SiteWall(2), wall);
     page->SwitchWall(wall);
     Gallery::Settle();
     if (WallScene* canvas = page->GetCanvas(); canvas && !canvas->GetScreens().isEmpty()) {
@@ -70,7 +71,7 @@ GALLERY_SCREEN(wall_canvas)
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     CVideoWallInfo wall;
-    svc->VideoWallGetWall(2, wall);
+    svc->VideoWallGetWall(TestEnv::SiteWall(2), wall);
     CADUCapability cap;
     svc->VideoWallGetCap(wall, cap);
     auto* canvas = new WallScene(true);
@@ -134,7 +135,7 @@ GALLERY_SCREEN(wall_page_scene_plan)
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<CVideoWallSceneInfo> scenes;
-    svc->VideoWallGetSceneList(2, scenes);
+    svc->VideoWallGetSceneList(TestEnv::SiteWall(2), scenes);
     CPatrolPlanInfo plan;
     plan.strName = "Night rounds";
     plan.oTimerInfo.nInterval = 60;
@@ -149,7 +150,7 @@ GALLERY_SCREEN(wall_page_scene_plan)
     page->resize(1200, 720);
     page->InitPage();
     CVideoWallInfo wall;
-    svc->VideoWallGetWall(2, wall);
+    svc->VideoWallGetWall(TestEnv::SiteWall(2), wall);
     page->SwitchWall(wall);
     page->GetSidebar()->SetCurItem(SIDEBAR_BTN_SCENE_SEQUENCE);
     page->slotSidebarClick(SIDEBAR_BTN_SCENE_SEQUENCE);
@@ -182,25 +183,25 @@ GALLERY_SCREEN(wall_page_leds)
     welcome.oFont.nFontColor = 0xFF3030;
     welcome.oFont.nHAlign = 1;
     welcome.nTransparent = 1;
-    svc->VideoWallAddLED(2, welcome);
+    svc->VideoWallAddLED(TestEnv::SiteWall(2), welcome);
     CVideoWallLEDBean notice;
     notice.rcArea = QRect(QPoint(0, 5000), QPoint(10080, 8000));
     notice.strText = "Shift change 18:00";
     notice.oFont.nFontSize = 2;
     notice.nEnable = 0;
-    svc->VideoWallAddLED(2, notice);
+    svc->VideoWallAddLED(TestEnv::SiteWall(2), notice);
     auto* page = new WallOperateForm(nullptr);
     page->resize(1200, 720);
     page->InitPage();
     CVideoWallInfo wall;
-    svc->VideoWallGetWall(2, wall);
+    svc->VideoWallGetWall(TestEnv::SiteWall(2), wall);
     page->SwitchWall(wall);
     Gallery::Settle();
     page->GetCtrlPanel()->LedTab()->click();
     Gallery::Settle();
     return GalleryShot(page, [page, ids = std::list<CBatchTaskResult>{CBatchTaskResult(welcome.lLedId, -1), CBatchTaskResult(notice.lLedId, -1)}]() mutable {
         delete page;
-        CServiceManager::GetInstance()->VideoWallDelLED(2, ids);
+        CServiceManager::GetInstance()->VideoWallDelLED(TestEnv::SiteWall(2), ids);
     });
 }
 

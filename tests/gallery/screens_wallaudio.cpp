@@ -4,6 +4,7 @@
 // the bar's audio button and the toolbar's audio management).
 
 #include "gallery.h"
+#include "testenv.h"
 
 #include "wall/operate/wall_operateform.h"
 #include "wall/canvas/wall_pane.h"
@@ -39,19 +40,19 @@ GALLERY_SCREEN(wall_page_audio)
     page->InitPage();
     CServiceManager* svc = CServiceManager::GetInstance();
     CVideoWallInfo wall;
-    svc->VideoWallGetWall(2, wall);
+    svc->VideoWallGetWall(TestEnv::SiteWall(2), wall);
     std::list<long long> channels;
-    svc->VideoWallGetAudioOutChnlList(2, channels);
+    svc->VideoWallGetAudioOutChnlList(TestEnv::SiteWall(2), channels);
     int wndId = 0;
     CAudioOutInfo audio;
     if (!channels.empty()) {
         CVideoWallScene scene;
-        svc->VideoWallGetCurScene(2, 1, scene);
+        svc->VideoWallGetCurScene(TestEnv::SiteWall(2), 1, scene);
         if (!scene.listWnd.empty()) {
             wndId = scene.listWnd.front().nWndId;
             audio.lAudioOutChnId = channels.front();
             audio.nVolume = 60;
-            svc->VideoWallSetSubWndAudioOut(2, wndId, 0, audio);
+            svc->VideoWallSetSubWndAudioOut(TestEnv::SiteWall(2), wndId, 0, audio);
         }
     }
     page->SwitchWall(wall);
@@ -67,7 +68,7 @@ GALLERY_SCREEN(wall_page_audio)
     return GalleryShot(page, [page, wndId, audio] {
         CAudioOutInfo off = audio;
         if (wndId > 0)
-            CServiceManager::GetInstance()->VideoWallDeleteSubWndAudioOut(2, wndId, 0, off);
+            CServiceManager::GetInstance()->VideoWallDeleteSubWndAudioOut(TestEnv::SiteWall(2), wndId, 0, off);
         delete page;
     });
 }

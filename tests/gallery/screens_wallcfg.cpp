@@ -5,6 +5,7 @@
 // group management.
 
 #include "gallery.h"
+#include "testenv.h"
 
 #include "hvdevices/group_hv_import.h"
 #include "wall/config/decoder_chnconfig.h"
@@ -30,14 +31,14 @@ GALLERY_SCREEN(wall_config_modify)
 GALLERY_SCREEN(wall_splice)
 {
     CVideoWallScene scene;
-    CServiceManager::GetInstance()->VideoWallGetCurScene(1, 0, scene);
+    CServiceManager::GetInstance()->VideoWallGetCurScene(TestEnv::SiteWall(1), 0, scene);
     return GalleryShot(new WallSplitDlg(scene, 1, Gallery::Host()));
 }
 
 GALLERY_SCREEN(wall_size)
 {
     CVideoWallInfo wall;
-    CServiceManager::GetInstance()->VideoWallGetWall(2, wall);
+    CServiceManager::GetInstance()->VideoWallGetWall(TestEnv::SiteWall(2), wall);
     wall.bCustomSize = 1;
     wall.nStdScreenWidth = 1920;
     wall.nStdScreenHeight = 1080;
@@ -51,7 +52,7 @@ GALLERY_SCREEN(wall_size)
 GALLERY_SCREEN(wall_output_resolution)
 {
     CVideoWallInfo wall;
-    CServiceManager::GetInstance()->VideoWallGetWall(1, wall);
+    CServiceManager::GetInstance()->VideoWallGetWall(TestEnv::SiteWall(1), wall);
     auto* dialog = new DecoderChnConfig(Gallery::Host());
     if (!wall.mapBind.empty())
         dialog->SetChannel(wall.mapBind.begin()->second.lOutputId, wall.nResolution);

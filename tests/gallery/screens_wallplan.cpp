@@ -21,8 +21,8 @@
 
 namespace {
 
-const WALL_ID kPlanGalleryWall = 1;
-const WALL_ID kPowerGalleryWall = 2;
+const WALL_ID kPlanGalleryWall = (1LL << 32) + 1;
+const WALL_ID kPowerGalleryWall = kPlanGalleryWall + 1;
 
 // The lobby wall's scenes in list order (the playing one first in the site).
 QList<long long> PlanGalleryScenes()
@@ -96,7 +96,7 @@ GALLERY_SCREEN(wall_scene_plan_info)
 {
     auto* page = new WallCtrlScenePlan(nullptr);
     page->resize(816, 161);
-    page->SetWallId(static_cast<int>(kPlanGalleryWall));
+    page->SetWallId(kPlanGalleryWall);
     page->ShowPlan(kPlanGalleryWall, PlanGalleryPlan("Weekend", 1));
     return GalleryShot(page);
 }

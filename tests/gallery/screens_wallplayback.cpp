@@ -4,6 +4,7 @@
 // the speed.
 
 #include "gallery.h"
+#include "testenv.h"
 
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
@@ -34,7 +35,7 @@ GALLERY_SCREEN(wall_page_playback)
     page->InitPage();
     CVideoWallInfo wall;
     CServiceManager* svc = CServiceManager::GetInstance();
-    svc->VideoWallGetWall(2, wall);
+    svc->VideoWallGetWall(TestEnv::SiteWall(2), wall);
     page->SwitchWall(wall);
     Gallery::Settle();
     WallScene* canvas = page->GetCanvas();
@@ -64,9 +65,9 @@ GALLERY_SCREEN(wall_page_playback)
             const CVideoWallSceneSubWndInfo info = pane->GetWndInfo();
             CServiceManager* svc = CServiceManager::GetInstance();
             if (info.nPlayType == WND_PLAY_TYPE_PLAYBACK) {
-                svc->VideoWallStopPlayback(2, shown->GetScreens().first()->GetWndRecord().nWndId, info.nSubWndId, info.nPlayHandle);
+                svc->VideoWallStopPlayback((1LL << 32) + 2, shown->GetScreens().first()->GetWndRecord().nWndId, info.nSubWndId, info.nPlayHandle);
                 CVideoWallLiveParam live;
-                live.lWallId = 2;
+                live.lWallId = (1LL << 32) + 2;
                 live.nWndId = shown->GetScreens().first()->GetWndRecord().nWndId;
                 live.nSubWndId = info.nSubWndId;
                 live.lChnId = info.lChnId;
@@ -81,10 +82,10 @@ GALLERY_SCREEN(wall_window_info)
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     CVideoWallScene scene;
-    svc->VideoWallGetCurScene(2, 1, scene);
+    svc->VideoWallGetCurScene(TestEnv::SiteWall(2), 1, scene);
     CVideoWallSceneWndBean wnd = scene.listWnd.empty() ? CVideoWallSceneWndBean() : scene.listWnd.front();
     CVideoWallSceneSubWndInfo pane = wnd.mapSubWnd.count(0) ? wnd.mapSubWnd.at(0) : CVideoWallSceneSubWndInfo();
     CVideoWallWndDeCodeInfo info;
-    svc->VideoWallGetWndDecodeInfo(2, wnd.nWndId, 0, info);
+    svc->VideoWallGetWndDecodeInfo(TestEnv::SiteWall(2), wnd.nWndId, 0, info);
     return GalleryShot(new WallWndInfo(2, pane, info, wnd, Gallery::Host()));
 }

@@ -11,8 +11,8 @@
 
 namespace {
 
-const WALL_ID kTaskGalleryLobby = 1;
-const WALL_ID kTaskGalleryControlRoom = 2;
+const WALL_ID kTaskGalleryLobby = (1LL << 32) + 1;
+const WALL_ID kTaskGalleryControlRoom = kTaskGalleryLobby + 1;
 const long long kTaskGalleryNvr = 1;
 const long long kTaskGalleryController = 12;
 

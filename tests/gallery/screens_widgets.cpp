@@ -168,7 +168,7 @@ QWidget* BuildSampler()
         table->setItem(r, 1, new QTableWidgetItem(QStringLiteral("10.0.0.%1").arg(r + 10)));
         table->setItem(r, 2, new QTableWidgetItem(r % 3 ? QStringLiteral("IPC") : QStringLiteral("NVR")));
         auto* status = new QTableWidgetItem(r % 4 ? QStringLiteral("Online") : QStringLiteral("Offline"));
-        status->setForeground(StyleSheet::GetInstance()->GetColor(r % 4 ? 656 : 657));
+        status->setForeground(StyleSheet::GetInstance()->GetColor(r % 4 ? STYLE_ONLINE : STYLE_OFFLINE));
         table->setItem(r, 3, status);
         table->setRowHeight(r, 30);
     }

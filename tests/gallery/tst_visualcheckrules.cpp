@@ -5,7 +5,7 @@
 
 #include "testmain.h"
 
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "framework/dialogex.h"
 
 #include <QtCore/QDir>

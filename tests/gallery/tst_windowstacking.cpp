@@ -102,7 +102,7 @@ private slots:
                 onTop = OnTopAndFocused(dialog, window.get());
                 dialog->reject();
             });
-            MyMessagBox::ShowMessage(2, QStringLiteral("Question"));
+            MyMessagBox::ShowMessage(MSGBOX_OK, QStringLiteral("Question"));
             QVERIFY(onTop);
             return;
         }

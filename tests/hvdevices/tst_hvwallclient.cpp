@@ -1,7 +1,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "hvdevices/hvsysconfigdlg.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customcheck.h"

@@ -1,7 +1,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "framework/mymessagbox.h"
 #include "framework/treeviewex.h"
 #include "intercom/audioform.h"

@@ -2,7 +2,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "framework/mymessagbox.h"
 #include "framework/sidebar.h"
 #include "framework/treeviewex.h"

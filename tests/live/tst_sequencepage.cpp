@@ -2,7 +2,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 #include "framework/searchedit.h"
@@ -10,9 +10,9 @@
 #include "framework/tableviewheaderex.h"
 #include "live/patroldlg.h"
 #include "live/patrolform.h"
-#include "live/patrolitemdelegate.h"
-#include "live/patrollist.h"
-#include "live/patrolmodelex.h"
+#include "video/patrolitemdelegate.h"
+#include "video/patrollist.h"
+#include "video/patrolmodelex.h"
 #include "widgets/customedit.h"
 
 #include "ServiceManager.h"

@@ -2,13 +2,13 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txterrcode.h"
 #include "framework/searchedit.h"
 #include "framework/mymessagbox.h"
 #include "framework/treeviewex.h"
 #include "live/patroldlg.h"
-#include "live/patrollist.h"
+#include "video/patrollist.h"
 #include "live/patrol_panel.h"
 #include "widgets/customedit.h"
 

@@ -2,7 +2,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "framework/dragpayload.h"
 #include "framework/mymessagbox.h"
 #include "framework/searchedit.h"
@@ -11,7 +11,7 @@
 #include "live/multiseqeditdlg.h"
 #include "live/patrol_panel.h"
 #include "live/view_panel.h"
-#include "live/patrollist.h"
+#include "video/patrollist.h"
 #include "live/viewconfig_dlg.h"
 #include "live/viewconfigform.h"
 #include "live/viewconfigpane.h"

@@ -2,7 +2,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "framework/mymessagbox.h"
 #include "live/viewplan_panel.h"
@@ -157,13 +157,13 @@ private slots:
         QCOMPARE(vpSvc()->ViewPlanGetRunningPlan(2, first), 0);
         QCOMPARE(p.played.size(), 1);
         QCOMPARE(p.played.first(), qMakePair(qint32(2), first));
-        QCOMPARE(p.panel.GetRunningPlanId(), int(first));
+        QCOMPARE(p.panel.GetRunningPlanId(), qint64(first));
         QVERIFY(p.Shows(first, 255, {259, 256}));
 
         p.Press(ViewPlanPanel::kBtnFirst, second);
         QTRY_VERIFY(p.popped.contains(QStringLiteral("View sequence is already started.")));
         QCOMPARE(vpSvc()->ViewPlanGetRunningPlan(2, second), 1);
-        QCOMPARE(p.panel.GetRunningPlanId(), int(first));
+        QCOMPARE(p.panel.GetRunningPlanId(), qint64(first));
 
         p.Press(ViewPlanPanel::kBtnFirst, first);
         QCOMPARE(vpSvc()->ViewPlanGetRunningPlan(2, first), 2);
@@ -177,14 +177,14 @@ private slots:
         p.Press(ViewPlanPanel::kBtnStop, first);
         QCOMPARE(vpSvc()->ViewPlanGetRunningPlan(2, first), 1);
         QVERIFY(p.stopped.contains(qMakePair(qint32(2), first)));
-        QCOMPARE(p.panel.GetRunningPlanId(), -1);
+        QCOMPARE(p.panel.GetRunningPlanId(), qint64(-1));
         QVERIFY(p.Shows(first, 253, {290}));
 
         // A refused start keeps nothing.
         SimControl::FailNext("ViewPlanCtrled", SVC_ERR_DB_OPERATION_FAILED);
         p.Press(ViewPlanPanel::kBtnFirst, second);
         QTRY_VERIFY(p.popped.contains(QStringLiteral("Failed to start view sequence.")));
-        QCOMPARE(p.panel.GetRunningPlanId(), -1);
+        QCOMPARE(p.panel.GetRunningPlanId(), qint64(-1));
         QVERIFY(p.Shows(second, 253, {290}));
     }
 
@@ -197,7 +197,7 @@ private slots:
         const long long other = AddPlan("Night");
         PlanPanel p;
         p.Press(ViewPlanPanel::kBtnFirst, running);
-        QCOMPARE(p.panel.GetRunningPlanId(), int(running));
+        QCOMPARE(p.panel.GetRunningPlanId(), qint64(running));
         MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
 
         p.panel.GetModel()->SetCurItem(QVariant(qlonglong(running)), TREE_NODE_VIEW_PLAN);
@@ -206,8 +206,8 @@ private slots:
         p.panel.OnDelete();
         QCOMPARE(p.stopped.size(), 1);
         QCOMPARE(p.played.size(), 1); // shown again: it still runs
-        QCOMPARE(p.panel.GetRunningPlanId(), int(running));
-        QVERIFY(p.panel.Plans().contains(int(running)));
+        QCOMPARE(p.panel.GetRunningPlanId(), qint64(running));
+        QVERIFY(p.panel.Plans().contains(running));
         p.Press(ViewPlanPanel::kBtnFirst, other);
         QTRY_VERIFY(p.popped.contains(QStringLiteral("View sequence is already started.")));
         QCOMPARE(vpSvc()->ViewPlanGetRunningPlan(2, other), 1);
@@ -224,8 +224,8 @@ private slots:
         p.panel.OnDelete();
         QCOMPARE(p.stopped.value(0), qMakePair(qint32(2), running));
         QVERIFY(existedAtStop);
-        QCOMPARE(p.panel.GetRunningPlanId(), -1);
-        QVERIFY(!p.panel.Plans().contains(int(running)));
+        QCOMPARE(p.panel.GetRunningPlanId(), qint64(-1));
+        QVERIFY(!p.panel.Plans().contains(running));
         QVERIFY(!p.Node(running));
         p.Press(ViewPlanPanel::kBtnFirst, other);
         QCOMPARE(vpSvc()->ViewPlanGetRunningPlan(2, other), 0);
@@ -245,12 +245,12 @@ private slots:
         QCOMPARE(vpSvc()->ViewPlanCtrled(2, start), 0);
         QTRY_VERIFY(p.played.contains(qMakePair(qint32(2), plan)));
         QTRY_VERIFY(p.Shows(plan, 255, {259, 256}));
-        QCOMPARE(p.panel.GetRunningPlanId(), int(plan));
+        QCOMPARE(p.panel.GetRunningPlanId(), qint64(plan));
         // The session ends: the runs with it, and the panel forgets the plan.
         QCOMPARE(vpSvc()->SessionLogout(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         AddPlan("After");
-        QTRY_COMPARE(p.panel.GetRunningPlanId(), -1);
+        QTRY_COMPARE(p.panel.GetRunningPlanId(), qint64(-1));
         QTRY_VERIFY(p.Shows(plan, 253, {290}));
     }
 
@@ -276,7 +276,7 @@ private slots:
         for (const SimControl::CallRecord& c : SimControl::CallLog())
             asked += c.strOp == "ViewPlanGetRunningPlan" ? 1 : 0;
         QCOMPARE(asked, 2);
-        QCOMPARE(p.panel.GetRunningPlanId(), int(plans.at(3)));
+        QCOMPARE(p.panel.GetRunningPlanId(), qint64(plans.at(3)));
         p.panel.ResetModel();
         QVERIFY(p.Shows(plans.at(3), 255, {259, 256}));
         QVERIFY(p.Shows(plans.at(7), 253, {290})); // it runs on another screen

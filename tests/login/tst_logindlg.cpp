@@ -211,6 +211,29 @@ private slots:
         QVERIFY(m_boxes.texts.isEmpty());
     }
 
+    // The session's initialisation runs while the main window and its pages
+    // are built: the login finishes once, when both are done, whichever
+    // ends first.
+    void loginWaitsForTheSlowerOfPagesAndInitialisation_data()
+    {
+        QTest::addColumn<int>("initMs");
+        QTest::newRow("initialised before the pages are built") << 0;
+        QTest::newRow("pages built before the initialisation ends") << 1500;
+    }
+    void loginWaitsForTheSlowerOfPagesAndInitialisation()
+    {
+        QFETCH(int, initMs);
+        SimControl::SetSwitchUserInitializeMs(initMs);
+        QSignalSpy collect(m_dlg, &LoginDlg::hide_collect);
+        LogInAsAdmin();
+        Frame* main = m_dlg->MainWindow();
+        QVERIFY(main && main->isVisible());
+        QVERIFY(main->BuiltPage(TAB_PAGE_HOME));
+        QVERIFY(!m_dlg->Progress()->isVisible());
+        QTest::qWait(300);
+        QCOMPARE(collect.count(), 1);
+    }
+
     void deletingTheDialogTakesItsMainWindowAndLeavesNoDialog()
     {
         LogInAsAdmin();

@@ -1,7 +1,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "mainwindow/frame.h"
 #include "mainwindow/playsoundhandle.h"
 #include "mainwindow/sound_output.h"

@@ -2,7 +2,7 @@
 #include "testmain.h"
 
 #include "alarms/alarmviewwidget.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "download/taskwindow.h"
 #include "mainwindow/ccustomtabwidget.h"
@@ -178,16 +178,16 @@ private slots:
         FramePop* pop = m_pFrame->PopPanel();
         StyleSheet* styles = StyleSheet::GetInstance();
         QVERIFY(pop->IsSoundOn());
-        QCOMPARE(pop->SoundButton()->styleSheet(), styles->GetStyle(511));
+        QCOMPARE(pop->SoundButton()->styleSheet(), styles->GetStyle(STYLE_SOUND_ON_BUTTON));
         pop->SoundButton()->click();
         CAlarmParam record;
         CServiceManager::GetInstance()->GetSysConfig(200, &record);
         QCOMPARE(record.nSoundOn, 0);
-        QTRY_COMPARE(pop->SoundButton()->styleSheet(), styles->GetStyle(512));
+        QTRY_COMPARE(pop->SoundButton()->styleSheet(), styles->GetStyle(STYLE_SOUND_OFF_BUTTON));
         // A change from elsewhere reaches the button too.
         record.nSoundOn = 1;
         CServiceManager::GetInstance()->SetSysConfig(200, &record);
-        QTRY_COMPARE(pop->SoundButton()->styleSheet(), styles->GetStyle(511));
+        QTRY_COMPARE(pop->SoundButton()->styleSheet(), styles->GetStyle(STYLE_SOUND_ON_BUTTON));
         QVERIFY(pop->IsSoundOn());
     }
 
@@ -296,10 +296,10 @@ private slots:
         StyleSheet* styles = StyleSheet::GetInstance();
         // Event 134 went round the service: every styled widget re-read its ids.
         QTRY_VERIFY(status->DownloadingMovie()->fileName().contains(QLatin1String("picblack")));
-        QTRY_COMPARE(pop->SoundButton()->styleSheet(), styles->GetStyle(511));
+        QTRY_COMPARE(pop->SoundButton()->styleSheet(), styles->GetStyle(STYLE_SOUND_ON_BUTTON));
         QVERIFY(pop->SoundButton()->styleSheet() != lightSound);
         QFrame* middle = title->GetTabWidget()->TabButton(5)->findChild<QFrame*>(QStringLiteral("middle"));
-        QCOMPARE(middle->styleSheet(), styles->GetStyle(519));
+        QCOMPARE(middle->styleSheet(), styles->GetStyle(STYLE_TAB_MIDDLE_CURRENT));
         QVERIFY(title->ThemeGroup()->checkedAction());
 
         // The theme in force again: nothing stored, nothing reported.

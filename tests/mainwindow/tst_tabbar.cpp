@@ -242,17 +242,17 @@ private slots:
         QCOMPARE(current->GetState(), 2);
         QVERIFY(current->IsCloseVisible());
         QCOMPARE(closeBtn(current)->property("enState").toString(), QStringLiteral("normal"));
-        QCOMPARE(middle(current)->styleSheet(), styles->GetStyle(519));
+        QCOMPARE(middle(current)->styleSheet(), styles->GetStyle(STYLE_TAB_MIDDLE_CURRENT));
 
         QApplication::sendEvent(other, &enter);
         QCOMPARE(other->GetState(), 1);
         QCOMPARE(closeBtn(other)->property("enState").toString(), QStringLiteral("hover"));
-        QCOMPARE(middle(other)->styleSheet(), styles->GetStyle(518));
+        QCOMPARE(middle(other)->styleSheet(), styles->GetStyle(STYLE_TAB_MIDDLE_HOVER));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(other, &leave);
         QCOMPARE(other->GetState(), 0);
         QVERIFY(!other->IsCloseVisible());
-        QCOMPARE(middle(other)->styleSheet(), styles->GetStyle(517));
+        QCOMPARE(middle(other)->styleSheet(), styles->GetStyle(STYLE_TAB_MIDDLE));
 
         // The home tab never offers to close.
         QApplication::sendEvent(home, &enter);
@@ -309,9 +309,9 @@ private slots:
         StyleSheet::GetInstance()->InitStyle();
         w.bar->RefreshTabStyle();
         auto middle = [&](int id) { return w.bar->TabButton(id)->findChild<QFrame*>(QStringLiteral("middle")); };
-        QCOMPARE(middle(5)->styleSheet(), StyleSheet::GetInstance()->GetStyle(519));
-        QCOMPARE(middle(0)->styleSheet(), StyleSheet::GetInstance()->GetStyle(517));
-        QCOMPARE(middle(20)->styleSheet(), StyleSheet::GetInstance()->GetStyle(517));
+        QCOMPARE(middle(5)->styleSheet(), StyleSheet::GetInstance()->GetStyle(STYLE_TAB_MIDDLE_CURRENT));
+        QCOMPARE(middle(0)->styleSheet(), StyleSheet::GetInstance()->GetStyle(STYLE_TAB_MIDDLE));
+        QCOMPARE(middle(20)->styleSheet(), StyleSheet::GetInstance()->GetStyle(STYLE_TAB_MIDDLE));
         int light = 0;
         CServiceManager::GetInstance()->SetSysConfig(1100, &light);
         StyleSheet::GetInstance()->InitStyle();

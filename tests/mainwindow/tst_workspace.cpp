@@ -1,7 +1,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
 #include "live/liveform.h"
@@ -19,6 +19,7 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
+#include <algorithm>
 #include <QtTest/QtTest>
 #include <QtWidgets/QPushButton>
 
@@ -322,9 +323,13 @@ private slots:
         SimControl::RaiseEvent(3, CEventBean(107, 0, 2025, 0));
         QVERIFY(SimControl::WaitIdle(2000));
         QTRY_COMPARE(m_popTexts.size(), 3);
-        QVERIFY(m_popTexts[0].startsWith(QStringLiteral("Failed to go to the alarm-triggered preset of NVR Building A(")));
-        QVERIFY(m_popTexts[1].startsWith(QStringLiteral("Failed to trigger alarm output of 777(")));
-        QCOMPARE(m_popTexts[2], QStringLiteral("You do not have device or operate permission."));
+        // Events of different groups may arrive in either order.
+        auto shown = [this](const QString& strStart) {
+            return std::any_of(m_popTexts.cbegin(), m_popTexts.cend(), [&strStart](const QString& t) { return t.startsWith(strStart); });
+        };
+        QVERIFY(shown(QStringLiteral("Failed to go to the alarm-triggered preset of NVR Building A(")));
+        QVERIFY(shown(QStringLiteral("Failed to trigger alarm output of 777(")));
+        QVERIFY(m_popTexts.contains(QStringLiteral("You do not have device or operate permission.")));
     }
 
     void aRemovedDiskClosesItsPagesInEveryWindow()

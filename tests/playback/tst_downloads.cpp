@@ -3,14 +3,14 @@
 
 #include "downloadtasks.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
 #include "download/recordcut.h"
 #include "download/recorddownload.h"
 #include "download/downloadinfomodel.h"
 #include "download/taskwindow.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "playback/playbackform.h"
 #include "playback/playbackplayctrl.h"
 #include "playback/playbacktimelineform.h"

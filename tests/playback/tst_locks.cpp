@@ -1,9 +1,9 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txt_rc.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 #include "playback/playbacklockdetail.h"

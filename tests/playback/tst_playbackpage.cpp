@@ -2,9 +2,9 @@
 #include "testmain.h"
 #include "playbackday.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txt_rc.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "framework/mymessagbox.h"
 #include "framework/sidebar.h"
 #include "framework/treemodel.h"

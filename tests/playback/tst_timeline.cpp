@@ -472,7 +472,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         const QImage img = PaintBars({Rec(begin, end, 6)});
-        const QList<int> xs = ColouredColumns(img, 10, StyleSheet::GetInstance()->GetColor(643));
+        const QList<int> xs = ColouredColumns(img, 10, StyleSheet::GetInstance()->GetColor(STYLE_TIMELINE_SMART));
         if (first < 0) {
             QVERIFY(xs.isEmpty());
             return;
@@ -481,7 +481,7 @@ private slots:
         QCOMPARE(xs.last(), last);
         QCOMPARE(xs.size(), last - first + 1);
         // The strip below the band keeps the gap colour.
-        QCOMPARE(img.pixelColor(first, 22), StyleSheet::GetInstance()->GetColor(648));
+        QCOMPARE(img.pixelColor(first, 22), StyleSheet::GetInstance()->GetColor(STYLE_TIMELINE_GAP));
     }
 
     // Overlapping bars: each pixel shows the recording painted last, in list
@@ -489,8 +489,8 @@ private slots:
     void overlappingBarsShowTheLastRecording()
     {
         const int l = kNoon - 300;
-        const QColor smart = StyleSheet::GetInstance()->GetColor(643);
-        const QColor event = StyleSheet::GetInstance()->GetColor(641);
+        const QColor smart = StyleSheet::GetInstance()->GetColor(STYLE_TIMELINE_SMART);
+        const QColor event = StyleSheet::GetInstance()->GetColor(STYLE_TIMELINE_EVENT);
         auto range = [](int a, int b) {
             QList<int> xs;
             for (int x = a; x <= b; ++x)
@@ -550,7 +550,7 @@ private slots:
         opt.rect = QRect(0, 0, 601, 26);
         d.paint(&p, opt, model.index(0, 0));
         p.end();
-        QVERIFY(ColouredColumns(img, 10, StyleSheet::GetInstance()->GetColor(638)).isEmpty());
+        QVERIFY(ColouredColumns(img, 10, StyleSheet::GetInstance()->GetColor(STYLE_TIMELINE_NORMAL)).isEmpty());
     }
 
     void lockRangeAndTagsOnTheFirstRowOnly()
@@ -579,8 +579,8 @@ private slots:
             d.paint(&p, opt, model.index(row, 0));
             return img;
         };
-        const QColor lockFill = StyleSheet::GetInstance()->GetColor(655);
-        const QColor tagColour = StyleSheet::GetInstance()->GetColor(654);
+        const QColor lockFill = StyleSheet::GetInstance()->GetColor(STYLE_TIMELINE_MARK);
+        const QColor tagColour = StyleSheet::GetInstance()->GetColor(STYLE_TIMELINE_TAG);
         QImage row0 = paintRow(0);
         const QList<int> lock = ColouredColumns(row0, 10, lockFill);
         QCOMPARE(lock.first(), 201);

@@ -3,7 +3,7 @@
 
 #include "../video/videotest.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "ptz/manual_snapitem.h"
 #include "ptz/manualsnap.h"
 

@@ -4,7 +4,7 @@
 #include "../video/videotest.h"
 #include "ptztest.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "ptz/PtzMotion.h"
 #include "ptz/livepatrolroute.h"
 #include "ptz/videoptz.h"

@@ -6,7 +6,7 @@
 
 #include "answermodal.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "ptz/PtzMotion.h"
 #include "ptz/liveaddpreset.h"
 #include "ptz/ptzdragpace.h"

@@ -23,7 +23,7 @@ CServiceManager* svc()
     return CServiceManager::GetInstance();
 }
 
-const WALL_ID kLobbyWall = 1;
+const WALL_ID kLobbyWall = (1LL << 32) + 1;
 const CHN_ID kDome = (1LL << 32) | 3;  // the PTZ dome's first video channel
 const CHN_ID kCamA1 = (1LL << 32) | 1;
 
@@ -277,7 +277,7 @@ private slots:
     void anAlarmPutsItsTasksOnTheWallForThePlayTime()
     {
         SimControl::SetClock(QDateTime(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC).toSecsSinceEpoch());
-        const WALL_ID kCardWall = 3;
+        const WALL_ID kCardWall = kLobbyWall + 2;
         CVideoWallScene gone = DrawnTask();
         gone.lWallId = kCardWall;
         gone.listWnd.resize(1);
@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(taken.mapSubWnd.at(0).nPlayType, int(WND_PLAY_TYPE_ALARM_LIVE));
         QCOMPARE(taken.mapSubWnd.at(2).lChnId, kDome);
         QCOMPARE(WallWindowNo(kLobbyWall, 1), untouched);
-        QVERIFY(TestEnv::ReadServiceLog().contains(QStringLiteral("Alarm wall task [%1] not run: wall [3] is gone").arg(gone.lTaskId)));
+        QVERIFY(TestEnv::ReadServiceLog().contains(QStringLiteral("Alarm wall task [%1] not run: wall [%2] is gone").arg(gone.lTaskId).arg(TestEnv::SiteWall(3))));
 
         // A second alarm within the time keeps the first takeover's original.
         SimControl::AdvanceClock(20);

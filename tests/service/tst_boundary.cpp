@@ -95,7 +95,7 @@ private slots:
         for (int group : {-1, int(EVENT_GROUP_COUNT), 1 << 20})
             QCOMPARE(svc->AttachServiceEvent(&observer, BoundaryRawEnum<tagEventGroup>(group)), 2);
         for (int kind : {-1, 2, 1 << 20})
-            QCOMPARE(svc->VideoWallManualSwitchPower(2, BoundaryRawEnum<tagScreenSwitchType>(kind)), 2);
+            QCOMPARE(svc->VideoWallManualSwitchPower(TestEnv::SiteWall(2), BoundaryRawEnum<tagScreenSwitchType>(kind)), 2);
         for (int type : {-7, 1 << 20}) {
             QCOMPARE(svc->IsRecoverAlarm(BoundaryRawEnum<tagAlarmType>(type)), 0);
             QCOMPARE(svc->IsDeviceAlarm(BoundaryRawEnum<tagAlarmType>(type), 0), 0);

@@ -293,7 +293,8 @@ private slots:
         const char* older =
             "BEGIN IMMEDIATE; PRAGMA defer_foreign_keys=ON;"
             "DELETE FROM views WHERE kind=0;"
-            "UPDATE view_res SET view_id=view_id-5; UPDATE views SET id=id-5;"
+            "UPDATE view_res SET view_id=view_id-(SELECT MIN(id)-1 FROM views);"
+            "UPDATE views SET id=id-(SELECT MIN(id)-1 FROM views);"
             "INSERT OR REPLACE INTO screen_state(area, layout, view_id) VALUES(2, 11, 2);"
             "DELETE FROM schema_migrations WHERE module='layouts' AND step=3; COMMIT;";
         QVERIFY(Svc::Store::Exec(db, older));

@@ -28,7 +28,7 @@ CServiceManager* NameSvc() { return CServiceManager::GetInstance(); }
 // behind this clock.
 const long long kNamesToday = QDateTime(QDate(2026, 12, 14), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
 const long long kNamesClock = kNamesToday + 15 * 3600 + 30 * 60 - 8 * 3600;
-const WALL_ID kLedWall = 2; // the controller wall
+const WALL_ID kLedWall = (1LL << 32) + 2; // the controller wall
 const long long kRenamedDevice = 1;
 
 CHN_ID Dome() { return Svc::SiteGenerator::ChannelId(3, 0, 1); }

@@ -565,7 +565,7 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
              return Answer{rc, QString::number(p.baData.size())};
          }},
         {"FaceGetTaskList", [] { std::list<CFaceTaskInfo> l; int rc = svc()->FaceGetTaskList(0, 25, kReadCamA1, l); return Answer{rc, Describe(l, [](const CFaceTaskInfo& t) { return Name(t.strTaskName); })}; }},
-        {"FaceGetTaskInfo", [] { CFaceTaskInfo t; int rc = svc()->FaceGetTaskInfo(1, t); return Answer{rc, Name(t.strTaskName)}; }},
+        {"FaceGetTaskInfo", [] { CFaceTaskInfo t; int rc = svc()->FaceGetTaskInfo((1LL << 32) + 1, t); return Answer{rc, Name(t.strTaskName)}; }},
         {"VehicleGetAllLib", [] { std::list<CVehicleLibInfo> l; int rc = svc()->VehicleGetAllLib(l); return Answer{rc, Describe(l, [](const CVehicleLibInfo& i) { return Name(i.strName) + QString::number(i.nMemberCount); })}; }},
         {"VehicleGetLibInfo", [] { CVehicleLibInfo i; int rc = svc()->VehicleGetLibInfo(1, i); return Answer{rc, QString::number(i.nMemberCount)}; }},
         {"VehicleQueryLib", [] {
@@ -721,7 +721,7 @@ private slots:
         QCOMPARE(svc()->AlarmAddPlan(plan), 0);
         QCOMPARE(plan.lPlanId, (1LL << 32) + 1);
         CVideoWallScene task;
-        task.lWallId = 1;
+        task.lWallId = (1LL << 32) + 1;
         task.strName = "Lobby alarm";
         task.listWnd.emplace_back();
         task.listWnd.back().nWndId = -1;

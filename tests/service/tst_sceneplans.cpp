@@ -19,8 +19,8 @@
 
 namespace ScenePlanTests {
 
-const WALL_ID kLobby = 1;   // decoder wall: scenes "Day" (playing) and "Night"
-const WALL_ID kControl = 2; // controller wall
+const WALL_ID kLobby = TestEnv::SiteWall(1);   // decoder wall: scenes "Day" (playing) and "Night"
+const WALL_ID kControl = TestEnv::SiteWall(2); // controller wall
 const long long kControllerDev = 12;
 const long long kDecoderDev = 11;
 

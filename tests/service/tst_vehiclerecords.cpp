@@ -21,6 +21,8 @@
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
 
+#include <algorithm>
+
 namespace VehicleRecordTests {
 
 CServiceManager* vrsvc()
@@ -83,6 +85,116 @@ std::string BlacklistedPlate()
         return members.empty() ? std::string() : members.front().strPlateNo;
     }
     return std::string();
+}
+
+
+// A stored record as the store holds it, read past the search.
+struct Stored
+{
+    long long id = 0, time = 0;
+    int alarm = -1, plateColor = 0, vehicleType = 0, vehicleColor = 0, cause = 0;
+    QString plate, camera;
+};
+
+QList<Stored> StoredRecords()
+{
+    QList<Stored> out;
+    Svc::Stmt st(Svc::Store::Instance().Db(),
+                 "SELECT r.id, r.time, r.alarm, r.plate_color, r.vehicle_type, r.vehicle_color, r.cause, r.plate,"
+                 " COALESCE(c.name, '') FROM vehicle_records r LEFT JOIN channels c ON c.id=r.chn_id");
+    while (st.Step()) {
+        Stored s;
+        s.id = st.Int64(0);
+        s.time = st.Int64(1);
+        s.alarm = st.Int(2);
+        s.plateColor = st.Int(3);
+        s.vehicleType = st.Int(4);
+        s.vehicleColor = st.Int(5);
+        s.cause = st.Int(6);
+        s.plate = st.QText(7);
+        s.camera = st.QText(8);
+        out.append(s);
+    }
+    return out;
+}
+
+// What a search must find among the stored records, newest first: the
+// criteria as the pages mean them, texts matched in any ASCII case.
+QList<long long> Expected(const QList<Stored>& all, const CAlarmQueryCond& cond, int nKind)
+{
+    auto contains = [](const QString& text, const std::string& part) {
+        return text.toUpper().contains(QString::fromStdString(part).toUpper());
+    };
+    QList<Stored> found;
+    for (const Stored& s : all) {
+        bool ok = true, typed = false;
+        for (const CAlarmQueryCondItem& i : cond.listItem) {
+            const long long n = QString::fromStdString(i.strValue).toLongLong();
+            switch (i.nFieldId) {
+            case 5: ok = ok && (i.nOperator == 3 ? s.time >= n : i.nOperator == 4 ? s.time <= n : true); break;
+            case 6: ok = ok && s.alarm == (n == 918 ? 0 : 1); typed = true; break;
+            case 4: ok = ok && contains(s.camera, i.strValue); break;
+            case 20: ok = ok && contains(s.plate, i.strValue); break;
+            case 21: ok = ok && s.vehicleType == n; break;
+            case 22: ok = ok && s.plateColor == n; break;
+            case 24: ok = ok && s.vehicleColor == n; break;
+            case 25: ok = ok && s.cause == n; break;
+            default: break;
+            }
+        }
+        if (ok && (nKind == 0 || typed || s.alarm == 0 || s.alarm == 1))
+            found.append(s);
+    }
+    std::sort(found.begin(), found.end(), [](const Stored& a, const Stored& b) {
+        return a.time != b.time ? a.time > b.time : a.id > b.id;
+    });
+    QList<long long> ids;
+    for (const Stored& s : found)
+        ids.append(s.id);
+    return ids;
+}
+
+// Records at the gate every 53 s for some 2½ days, from half an hour
+// before a midnight (UTC) on, every third one an alarm: the ranges below
+// start and end on and off whole hours and days. The midnight it returns.
+long long StoreAcrossDays()
+{
+    const long long midnight = (Now() / 86400 - 3) * 86400;
+    return SimControl::StoreVehicleRecords(Gate(), midnight - 1800, 53, 4000, 3) == 4000 ? midnight : -1;
+}
+
+// Each kind of search over ranges of each shape finds what the stored
+// records hold: the same total, the same first page and a page further on.
+void CompareSearches(long long nMidnight, int nKind, const std::list<CAlarmQueryCondItem>& criteria)
+{
+    const QList<Stored> all = StoredRecords();
+    const long long d = nMidnight + 86400;
+    const QList<QPair<long long, long long>> ranges = {
+        {nMidnight - 1810, nMidnight + 3 * 86400},   // the whole fixture and more
+        {d, d + 86399},                              // one whole day
+        {d - 1799, d + 86400 + 3601},                // a day and parts of hours around it
+        {d + 3600, d + 7199},                        // one whole hour
+        {d + 3700, d + 5000},                        // inside one hour
+        {nMidnight - 1800 + 53 * 7, nMidnight - 1800 + 53 * 7}, // one record's second
+        {d + 10, d - 10},                            // an empty range
+    };
+    for (const auto& range : ranges) {
+        const CAlarmQueryCond first = VrCond(range.first, range.second, criteria, 20);
+        const QList<long long> expected = Expected(all, first, nKind);
+        for (int start : {0, expected.size() / 2}) {
+            CAlarmQueryCond cond = first;
+            cond.nStartIndex = start;
+            unsigned int total = 0;
+            std::list<CVehicleRecordLogInfo> page;
+            const QString where = QStringLiteral("range %1..%2 from %3").arg(range.first - nMidnight).arg(range.second - nMidnight).arg(start);
+            QVERIFY2(vrsvc()->VehicleRecordGetElement(cond, tagVehicleRecordType(nKind), total, page) == 0, qPrintable(where));
+            QVERIFY2(int(total) == expected.size(), qPrintable(where + QStringLiteral(": %1, not %2").arg(total).arg(expected.size())));
+            QList<long long> ids;
+            for (const CVehicleRecordLogInfo& r : page)
+                ids.append(r.lRecordId);
+            QVERIFY2(ids == expected.mid(start, 20), qPrintable(where));
+        }
+    }
 }
 
 } // namespace VehicleRecordTests
@@ -292,8 +404,66 @@ private slots:
         QCOMPARE(total(plate, VEHICLE_RECORD_PASS), plateBefore);
     }
 
+    // Every kind of search over ranges on and off whole hours and days: the
+    // records the store holds, whatever way the total is counted and the
+    // page is read.
+    void searchesFindTheStoredRecords_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<QStringList>>("criteria"); // key, operator, value
+        QTest::newRow("time range") << 0 << QList<QStringList>{};
+        QTest::newRow("alarms of both kinds") << 1 << QList<QStringList>{};
+        QTest::newRow("match alarms") << 1 << QList<QStringList>{{"6", "0", "918"}};
+        QTest::newRow("not-match alarms by camera") << 1 << QList<QStringList>{{"6", "0", "923"}, {"4", "5", "gate"}};
+        QTest::newRow("match alarms by cause") << 1 << QList<QStringList>{{"6", "0", "918"}, {"25", "0", "2"}};
+        QTest::newRow("camera") << 0 << QList<QStringList>{{"4", "5", "LPR"}};
+        QTest::newRow("camera nowhere") << 0 << QList<QStringList>{{"4", "5", "Lobby"}};
+        QTest::newRow("plate colour") << 0 << QList<QStringList>{{"22", "0", "4"}};
+        QTest::newRow("colours and type") << 0 << QList<QStringList>{{"21", "0", "9"}, {"24", "0", "1"}};
+        QTest::newRow("one character") << 0 << QList<QStringList>{{"20", "5", "7"}};
+        QTest::newRow("one letter in lower case") << 0 << QList<QStringList>{{"20", "5", "a"}};
+        QTest::newRow("two characters") << 0 << QList<QStringList>{{"20", "5", "A1"}};
+        QTest::newRow("three characters") << 0 << QList<QStringList>{{"20", "5", "A1B"}};
+        QTest::newRow("repeated character") << 0 << QList<QStringList>{{"20", "5", "333"}};
+        QTest::newRow("one character and colour") << 0 << QList<QStringList>{{"20", "5", "7"}, {"22", "0", "5"}};
+        QTest::newRow("two fragments, alarms") << 1 << QList<QStringList>{{"20", "5", "3"}, {"20", "5", "A"}};
+    }
+    void searchesFindTheStoredRecords()
+    {
+        QFETCH(int, kind);
+        QFETCH(QList<QStringList>, criteria);
+        std::list<CAlarmQueryCondItem> items;
+        for (const QStringList& c : criteria)
+            items.emplace_back(c[0].toInt(), c[1].toInt(), c[2].toStdString());
+        const long long midnight = StoreAcrossDays();
+        QVERIFY(midnight > 0);
+        CompareSearches(midnight, kind, items);
+    }
+
+    // A store from before the counted spans and the single-character keys
+    // gains them for the records it holds, and the searches find the same.
+    void olderStoreIsCountedOnUpgrade()
+    {
+        const long long midnight = StoreAcrossDays();
+        QVERIFY(midnight > 0);
+        const char* older = "BEGIN IMMEDIATE;"
+                            "DROP TRIGGER vehicle_records_counted; DROP TRIGGER vehicle_records_uncounted;"
+                            "DROP TABLE vehicle_record_counts;"
+                            "DELETE FROM vehicle_plate_grams WHERE length(gram)=1;"
+                            "DELETE FROM schema_migrations WHERE module='vehicle' AND step=5; COMMIT;";
+        QVERIFY(Svc::Store::Exec(Svc::Store::Instance().Db(), older));
+        vrsvc()->CleanupService();
+        QCOMPARE(vrsvc()->StartupService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        CompareSearches(midnight, 0, {});
+        CompareSearches(midnight, 1, {{6, 0, "923"}});
+        CompareSearches(midnight, 0, {{20, 5, "7"}});
+        CompareSearches(midnight, 0, {{20, 5, "7"}, {24, 0, "1"}});
+    }
+
     // The searches the pages make read the range indexes, never the whole
-    // table, and the common ones come out in time order without a sort.
+    // table, the common ones come out in time order without a sort, and a
+    // plate fragment is counted through its keys.
     void searchesUseIndexes_data()
     {
         QTest::addColumn<int>("kind");
@@ -304,7 +474,9 @@ private slots:
             << 0 << QList<QStringList>{{"4", "5", "Gate"}, {"22", "0", "4"}, {"24", "0", "1"}} << true;
         QTest::newRow("match alarms by cause") << 1 << QList<QStringList>{{"6", "0", "918"}, {"25", "0", "2"}} << true;
         QTest::newRow("not-match alarms by camera") << 1 << QList<QStringList>{{"6", "0", "923"}, {"4", "5", "Gate"}} << true;
+        QTest::newRow("alarms of both kinds") << 1 << QList<QStringList>{{"24", "0", "1"}} << true;
         QTest::newRow("plate fragment") << 0 << QList<QStringList>{{"20", "5", "A12"}} << false;
+        QTest::newRow("plate character and colour") << 0 << QList<QStringList>{{"20", "5", "7"}, {"22", "0", "4"}} << false;
     }
     void searchesUseIndexes()
     {
@@ -321,7 +493,7 @@ private slots:
         if (ordered)
             QVERIFY2(!plan.contains("TEMP B-TREE"), qPrintable(plan));
         else
-            QVERIFY2(plan.section("page:", 0, 0).contains("vehicle_plate_grams"), qPrintable(plan));
+            QVERIFY2(plan.section("page:", 0, 0).contains("USING PRIMARY KEY (gram=?"), qPrintable(plan));
     }
 
     // Wrong asks are refused; a read that fails is a failure, not an empty

@@ -13,6 +13,7 @@
 #include "../login/logintest.h"
 #include "answermodal.h"
 #include "panetexts.h"
+#include "testenv.h"
 #include "testmain.h"
 
 #include "alarmconfig/alarmcfg_panels.h"
@@ -104,7 +105,7 @@
 #include "wall/operate/wall_operateform.h"
 #include "wall/led/wallledinfo.h"
 #include "wall/canvas/wallqueryrecord.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "wall/plans/wallscenepanel.h"
 #include "framework/sidebar.h"
 #include "widgets/custom_calendar.h"
@@ -579,7 +580,7 @@ const PageActions kPageActions[] = {
          // The controller wall's LED windows: the LED tab, the LED editor
          // opened from the LED list and closed, every LED disabled.
          CVideoWallInfo controller;
-         if (CServiceManager::GetInstance()->VideoWallGetWall(2, controller) == 0) {
+         if (CServiceManager::GetInstance()->VideoWallGetWall(TestEnv::SiteWall(2), controller) == 0) {
              tab->SwitchWall(controller);
              Settle();
              if (QPushButton* led = bar->LedTab(); !led->isHidden()) {

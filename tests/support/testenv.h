@@ -39,6 +39,12 @@ QString ReadServiceLog();
 long long DeviceId(const std::string& strName);
 // Channel ids carry kind and index above their device's id.
 long long ChannelId(long long lDevId, int nKind, int nIndex);
+// The id of the site's n-th wall (1 the first of the description): wall ids
+// start above 2^32.
+constexpr long long SiteWall(int n)
+{
+    return (1LL << 32) + n;
+}
 
 // The default site's recorder and dome that alarm linkage is set on; a test
 // class derives from it and calls StartDefaultSite() in init().

@@ -22,9 +22,11 @@ const long long kCounterCam = 5;
 const long long kLoadingBay = 10; // off line in the description
 const long long kDecoder = 11;
 const long long kController = 12;
-const WALL_ID kLobbyWall = 1;   // decoder wall, 2 x 2: no LED windows, no audio outputs
-const WALL_ID kControlRoom = 2; // controller wall, 3 x 3, screen 9 unbound
-const WALL_ID kCardWall = 3;    // decoding card, 2 x 1
+// Wall ids start above 2^32 and follow the description's order.
+const WALL_ID kFirstWall = (1LL << 32) + 1;
+const WALL_ID kLobbyWall = kFirstWall;       // decoder wall, 2 x 2: no LED windows, no audio outputs
+const WALL_ID kControlRoom = kFirstWall + 1; // controller wall, 3 x 3, screen 9 unbound
+const WALL_ID kCardWall = kFirstWall + 2;    // decoding card, 2 x 1
 // Wall coordinates of one screen's side.
 const int kUnits = 10080;
 

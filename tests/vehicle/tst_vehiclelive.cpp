@@ -7,7 +7,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "vehicle/vehicle_livedetail.h"
 #include "vehicle/vehicle_liveform.h"
 #include "vehicle/vehicle_livetables.h"

@@ -7,7 +7,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "framework/mymessagbox.h"
 #include "framework/progressbardialog.h"
 #include "framework/treemodel.h"

@@ -1,7 +1,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txt_rc.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"

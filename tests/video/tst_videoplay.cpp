@@ -11,7 +11,7 @@
 #include "video/videoplaystatus.h"
 #include "video/videoplaystatusbean.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/txterrcode.h"
 #include "video/playareas.h"

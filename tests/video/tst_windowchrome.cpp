@@ -14,7 +14,7 @@
 #include "video/videospeed.h"
 #include "video/videovolume.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 #include "widgets/custombtn.h"

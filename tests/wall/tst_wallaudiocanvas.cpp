@@ -9,7 +9,7 @@
 #include "answermodal.h"
 
 #include "framework/mymessagbox.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "wall/operate/wall_operateform.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
@@ -37,7 +37,7 @@ using WallTest::PopCapture;
 using WallTest::WaitFor;
 
 const long long kController = 12;
-const WALL_ID kControlRoom = 2; // controller wall, output 9 unbound
+const WALL_ID kControlRoom = TestEnv::SiteWall(2); // controller wall, output 9 unbound
 
 CServiceManager* svc()
 {

@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(page.GetCanvas()->GetWallInfo().lWallId, WallTest::kLobbyWall);
         QCOMPARE(page.GetScenePanel()->WallId(), WallTest::kLobbyWall);
         // In the bar in the walls' order; the shown list has the latest first.
-        QCOMPARE(Ids(page.GetWallBar()->Shown()), (QList<WALL_ID>{3, WallTest::kControlRoom, WallTest::kLobbyWall}));
+        QCOMPARE(Ids(page.GetWallBar()->Shown()), (QList<WALL_ID>{WallSite::kCardWall, WallTest::kControlRoom, WallTest::kLobbyWall}));
 
         WallAddWallBtn* control = nullptr;
         for (WallAddWallBtn* e : page.GetWallBar()->Shown() + page.GetWallBar()->Hidden())

@@ -5,7 +5,7 @@
 #include "testmain.h"
 #include "walltest.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txterrcode.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"

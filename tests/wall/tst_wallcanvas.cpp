@@ -12,7 +12,7 @@
 #include "wall/operate/wall_operateform.h"
 
 #include "alarmconfig/alarmjnwallini.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "framework/dragpayload.h"
 #include "framework/treemodel.h"
 

@@ -6,7 +6,7 @@
 #include "testmain.h"
 #include "walltest.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 #include "framework/treemodel.h"

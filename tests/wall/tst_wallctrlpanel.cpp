@@ -6,8 +6,8 @@
 #include "testmain.h"
 #include "walltest.h"
 
-#include "core/pop_info.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/pop_info.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "video/playctrllayout.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
@@ -102,7 +102,7 @@ private slots:
         // A decoder wall does not renumber; a card wall saves no scene.
         Load(kLobbyWall);
         QVERIFY(!Shown().contains(QStringLiteral("btnSortByPosition")));
-        Load(3);
+        Load(WallSite::kCardWall);
         QVERIFY(!Shown().contains(QStringLiteral("btnWallSavePanel")));
         // Without the configure permission no saving either.
         m_bar->bConfigure = false;

@@ -6,7 +6,7 @@
 #include "testmain.h"
 #include "walltest.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txterrcode.h"
 #include "framework/dragpayload.h"
 #include "framework/treemodel.h"
@@ -15,7 +15,7 @@
 #include "wall/operate/wall_operateform.h"
 #include "wall/config/walllayout.h"
 #include "wall/config/wallsplitdlg.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"

@@ -14,12 +14,12 @@
 #include "wall/led/wallledtextmetrics.h"
 #include "wall/led/wallpaneledstatus.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
 #include "widgets/customtablewdt.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"

@@ -181,7 +181,7 @@ private slots:
         const long long day = LobbyScene("Day");
         const long long night = LobbyScene("Night");
         WallCtrlScenePlan page;
-        page.SetWallId(static_cast<int>(kLobbyWall));
+        page.SetWallId(kLobbyWall);
         PatrolPlanList* list = page.ItemList();
         QCOMPARE(list->Table()->objectName(), QStringLiteral("WallScenePlanTableWidget"));
         const long long goneId = LobbyScene("Gone");

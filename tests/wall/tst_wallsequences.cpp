@@ -57,7 +57,7 @@ COMMON_ID AddSequence(const char* szName)
     return svc()->PatrolAddElement(seq) == 0 ? seq.lId : -1;
 }
 
-const WALL_ID kCardWall = 3;
+const WALL_ID kCardWall = TestEnv::SiteWall(3);
 
 CVideoWallInfo SiteWall(WALL_ID lWallId)
 {

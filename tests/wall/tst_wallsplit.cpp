@@ -6,7 +6,7 @@
 #include "answermodal.h"
 #include "walltest.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "framework/dragpayload.h"
 #include "framework/treemodel.h"
 #include "wall/canvas/customwall.h"

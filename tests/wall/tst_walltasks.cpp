@@ -11,7 +11,7 @@
 #include "alarmconfig/alarmtask_panel.h"
 #include "framework/treemodel.h"
 #include "core/txterrcode.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "framework/dragpayload.h"
 #include "wall/operate/playselectstream.h"
 #include "wall/canvas/wall_pane.h"

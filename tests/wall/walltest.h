@@ -3,7 +3,7 @@
 // the walls of the default site, a canvas on one of them, the pop-up texts
 // shown, and waiting for a condition.
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "wall/canvas/wall_scene.h"
 #include "wallsite.h"
 

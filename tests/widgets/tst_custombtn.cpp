@@ -230,7 +230,7 @@ private slots:
         btn.SetIconIds(671, 671, 671);
         QCOMPARE(btn.size(), before);
 
-        const QSize size = QPixmap(StyleSheet::GetInstance()->GetStyle(566)).size();
+        const QSize size = QPixmap(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_ADD_AREA)).size();
         QVERIFY(size.width() > 0 && size.height() > 0);
         btn.SetIconIds(566, 567, 671);
         QCOMPARE(btn.size(), size);
@@ -248,7 +248,7 @@ private slots:
         std::unique_ptr<CustomPicBtn> picBtn(new CustomPicBtn(nullptr));
         picBtn->SetIconIds(566, 567, 671);
         std::unique_ptr<CustomIconBtn> fileBtn(new CustomIconBtn(nullptr));
-        const QString whiteFile = StyleSheet::GetInstance()->GetStyle(12);
+        const QString whiteFile = StyleSheet::GetInstance()->GetStyle(STYLE_PIC_ADD);
         fileBtn->SetIconFiles(whiteFile, QString(), QString());
         QCOMPARE(ShownPicture(*fileBtn), Picture(whiteFile));
         // A button gone before the switch must not be called.
@@ -256,7 +256,7 @@ private slots:
 
         const QImage white13 = PictureOf(13);
         SwitchTheme(1);
-        QVERIFY(StyleSheet::GetInstance()->GetStyle(13).startsWith(QLatin1String(":/picblack/")));
+        QVERIFY(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_ADD_ACTIVE).startsWith(QLatin1String(":/picblack/")));
         QVERIFY(PictureOf(13) != white13);
         QCOMPARE(ShownPicture(*iconBtn), PictureOf(13));
         QCOMPARE(ShownPicture(*picBtn), PictureOf(566));

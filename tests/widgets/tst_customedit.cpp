@@ -93,7 +93,7 @@ private slots:
         four.SetInputRule(4, 16, 1);
         QCOMPARE(four.echoMode(), QLineEdit::Password);
         QVERIFY(four.inputMethodHints() & Qt::ImhHiddenText);
-        QCOMPARE(four.styleSheet(), StyleSheet::GetInstance()->GetStyle(77));
+        QCOMPARE(four.styleSheet(), StyleSheet::GetInstance()->GetStyle(STYLE_SMALL_EDIT));
         QVERIFY(!four.styleSheet().isEmpty());
 
         CustomEdit five(nullptr);

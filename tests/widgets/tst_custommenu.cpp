@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(CServiceManager::GetInstance()->ReportEvent(CEventBean(134, 0, 0, -1)), 0);
         QVERIFY(SimControl::WaitIdle(5000));
         QCoreApplication::processEvents();
-        QVERIFY(StyleSheet::GetInstance()->GetStyle(669).startsWith(QLatin1String(":/picblack/")));
+        QVERIFY(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_MENU_CHECK).startsWith(QLatin1String(":/picblack/")));
         QCOMPARE(Mark(checked.defaultWidget()), MenuPictureOf(669));
         QVERIFY(Mark(checked.defaultWidget()) != white);
         QVERIFY(Mark(unchecked.defaultWidget()).isNull());

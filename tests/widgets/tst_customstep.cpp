@@ -65,8 +65,8 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(TestEnv::FreshService(), 0);
-        QVERIFY(!StyleSheet::GetInstance()->GetStyle(538).isEmpty());
-        QVERIFY(StyleSheet::GetInstance()->GetStyle(538) != StyleSheet::GetInstance()->GetStyle(540));
+        QVERIFY(!StyleSheet::GetInstance()->GetStyle(STYLE_STEP_BUTTON).isEmpty());
+        QVERIFY(StyleSheet::GetInstance()->GetStyle(STYLE_STEP_BUTTON) != StyleSheet::GetInstance()->GetStyle(STYLE_STEP_BUTTON_DONE));
     }
 
     void looks_data()

@@ -85,7 +85,7 @@ const std::vector<Case>& Cases()
     static const std::vector<Case> cases = {
         {"message box", [](const QString& name, int) {
              MyMessagBox* box = MyMessagBox::GetInstance();
-             box->SetMessage(2, QStringLiteral("Delete %1?").arg(name), QString(), QString());
+             box->SetMessage(MSGBOX_OK, QStringLiteral("Delete %1?").arg(name), QString(), QString());
              return static_cast<QWidget*>(box);
          }},
         {"status bar user", [](const QString&, int i) {

@@ -241,20 +241,20 @@ private slots:
     {
         PictureEnlarge view(nullptr);
         view.SetDefaultPicture(1);
-        const QString light615 = StyleSheet::GetInstance()->GetStyle(615);
+        const QString light615 = StyleSheet::GetInstance()->GetStyle(STYLE_ENLARGED_LABEL);
         QCOMPARE(view.Label()->styleSheet(), light615);
         QCOMPARE(view.Label()->pixmap(Qt::ReturnByValue).size(), QSize(102, 108));
         const QImage lightPicture = view.Label()->pixmap(Qt::ReturnByValue).toImage();
         SetTheme(1);
-        QVERIFY(StyleSheet::GetInstance()->GetStyle(615) != light615);
-        QCOMPARE(view.Label()->styleSheet(), StyleSheet::GetInstance()->GetStyle(615));
+        QVERIFY(StyleSheet::GetInstance()->GetStyle(STYLE_ENLARGED_LABEL) != light615);
+        QCOMPARE(view.Label()->styleSheet(), StyleSheet::GetInstance()->GetStyle(STYLE_ENLARGED_LABEL));
         QCOMPARE(view.Label()->pixmap(Qt::ReturnByValue).size(), QSize(102, 108));
         QVERIFY(view.Label()->pixmap(Qt::ReturnByValue).toImage() != lightPicture);
         // Without a placeholder only the label's style comes back.
         PictureEnlarge plain(nullptr);
         plain.SetPixmap(Solid(10, 10));
         SetTheme(0);
-        QCOMPARE(plain.Label()->styleSheet(), StyleSheet::GetInstance()->GetStyle(604));
+        QCOMPARE(plain.Label()->styleSheet(), StyleSheet::GetInstance()->GetStyle(STYLE_PICTURE_LABEL));
         QCOMPARE(plain.Label()->pixmap(Qt::ReturnByValue).size(), QSize(10, 10));
         QCOMPARE(view.Label()->styleSheet(), light615);
     }
@@ -377,7 +377,7 @@ private slots:
         auto* label = new ClickedLabel(&host);
         label->resize(120, 90);
         host.show();
-        QCOMPARE(label->styleSheet(), StyleSheet::GetInstance()->GetStyle(604));
+        QCOMPARE(label->styleSheet(), StyleSheet::GetInstance()->GetStyle(STYLE_PICTURE_LABEL));
         QSignalSpy clicked(label, &ClickedLabel::Clicked);
         QSignalSpy closed(label, &ClickedLabel::sig_Close);
         QSignalSpy deleted(label, &ClickedLabel::sigDeletePic);
@@ -385,17 +385,17 @@ private slots:
         SendPress(label, QPoint(5, 5), Qt::RightButton);
         QCOMPARE(clicked.count(), 1);
         SendEnter(label);
-        QCOMPARE(label->styleSheet(), StyleSheet::GetInstance()->GetStyle(605));
+        QCOMPARE(label->styleSheet(), StyleSheet::GetInstance()->GetStyle(STYLE_PICTURE_LABEL_SELECTED));
         QVERIFY(!label->CloseButton()->isVisible());
         SendLeave(label);
-        QCOMPARE(label->styleSheet(), StyleSheet::GetInstance()->GetStyle(604));
+        QCOMPARE(label->styleSheet(), StyleSheet::GetInstance()->GetStyle(STYLE_PICTURE_LABEL));
 
         label->m_bClickable = false;
         label->m_bShowClose = true;
         SendPress(label, QPoint(5, 5));
         QCOMPARE(clicked.count(), 1);
         SendEnter(label);
-        QCOMPARE(label->styleSheet(), StyleSheet::GetInstance()->GetStyle(604));
+        QCOMPARE(label->styleSheet(), StyleSheet::GetInstance()->GetStyle(STYLE_PICTURE_LABEL));
         QVERIFY(label->CloseButton()->isVisible());
         QCOMPARE(label->CloseButton()->pos(), QPoint(120 - label->CloseButton()->width(), 1));
         label->CloseButton()->click();

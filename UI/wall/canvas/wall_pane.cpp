@@ -238,7 +238,7 @@ WallPaneStatus* WallPane::CloseBar()
 bool WallPane::HasContent() const
 {
     if (!m_pParentScreen) {
-        SYS_LOG_AT(4, kPaneLogSource, __LINE__, QStringLiteral("pScreen is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPaneLogSource, __LINE__, QStringLiteral("pScreen is null"));
         return false;
     }
     return m_pParentScreen->RunsPatrol() || m_oWndInfo.lChnId > 0;
@@ -377,7 +377,7 @@ int WallPane::PlayLive(CHN_ID lChnId, int nStream, int nChnKind)
     if (const int rc = OnStop())
         return rc;
     if (!m_pParentScreen) {
-        SYS_LOG_AT(4, kPaneLogSource, __LINE__, QStringLiteral("pScreen is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPaneLogSource, __LINE__, QStringLiteral("pScreen is null"));
         return 0;
     }
     if (WallScene* scene = m_pParentScreen->GetScene())
@@ -394,7 +394,7 @@ int WallPane::PlayLive(CHN_ID lChnId, int nStream, int nChnKind)
         m_oWndInfo.nStream = nStream == kChooseStream ? 0 : nStream;
         m_oWndInfo.nPlayType = 0;
         ShowResult(SVC_ERR_NO_DEVICE_PERMISSION);
-        SYS_LOG_AT(2, kPaneLogSource, __LINE__, QStringLiteral("Chn [%1] no live privilege").arg(lChnId));
+        SYS_LOG_AT(LOG_LEVEL_INFO, kPaneLogSource, __LINE__, QStringLiteral("Chn [%1] no live privilege").arg(lChnId));
         return 0;
     }
     CVideoWallLiveParam param;
@@ -417,7 +417,7 @@ int WallPane::PlayLive(CHN_ID lChnId, int nStream, int nChnKind)
     if (chn.nChnType == CHN_TYPE_LOCAL_INPUT) {
         stream = 0;
     } else if (svc && !svc->GetRealSupportStream(chn, stream)) {
-        SYS_LOG_AT(4, kPaneLogSource, __LINE__, QStringLiteral("Unsupported encoding format"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPaneLogSource, __LINE__, QStringLiteral("Unsupported encoding format"));
         m_oWndInfo.lChnId = lChnId;
         m_oWndInfo.nStream = stream;
     }
@@ -449,7 +449,7 @@ int WallPane::PlayLinkLive(CHN_ID lChnId)
     param.nPlayType = WND_PLAY_TYPE_ALARM_LIVE;
     int stream = CCommonUtil::SwitchWallStreamId(m_pParentScreen->GetWndRecord().nLayout);
     if (svc && !svc->GetRealSupportStream(chn, stream))
-        SYS_LOG_AT(4, kPaneLogSource, __LINE__, QStringLiteral("Unsupported encoding format"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPaneLogSource, __LINE__, QStringLiteral("Unsupported encoding format"));
     param.nStream = stream;
     m_oWndInfo.lChnId = lChnId;
     m_oWndInfo.nChnKind = 0;
@@ -490,7 +490,7 @@ void WallPane::DropEncoderInput(CHN_ID lChnId)
 {
     m_bEncoderDrop = true;
     if (!m_pParentScreen) {
-        SYS_LOG_AT(4, kPaneLogSource, __LINE__, QStringLiteral("pScreen is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPaneLogSource, __LINE__, QStringLiteral("pScreen is null"));
         return;
     }
     CChannelBean chn;

@@ -33,11 +33,11 @@ void WallPane::OnSearchRecord()
 {
     const CHN_ID chn = m_oWndInfo.lChnId;
     if (chn == -1 || chn == 0) {
-        SYS_LOG_AT(4, kPanePlaybackLog, __LINE__, QStringLiteral("Invalid chn [%1]").arg(chn));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPanePlaybackLog, __LINE__, QStringLiteral("Invalid chn [%1]").arg(chn));
         return;
     }
     if (!(m_nChnRight & 0x2)) {
-        SYS_LOG_AT(2, kPanePlaybackLog, __LINE__, QStringLiteral("Chn [%1] no playback privilege").arg(chn));
+        SYS_LOG_AT(LOG_LEVEL_INFO, kPanePlaybackLog, __LINE__, QStringLiteral("Chn [%1] no playback privilege").arg(chn));
         return;
     }
     SearchRecord(chn);
@@ -46,7 +46,7 @@ void WallPane::OnSearchRecord()
 void WallPane::SearchRecord(CHN_ID lChnId)
 {
     if (lChnId == -1 || lChnId == 0) {
-        SYS_LOG_AT(4, kPanePlaybackLog, __LINE__, QStringLiteral("Invalid chn [%1]").arg(lChnId));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPanePlaybackLog, __LINE__, QStringLiteral("Invalid chn [%1]").arg(lChnId));
         return;
     }
     if (!m_pQueryRecord)
@@ -62,7 +62,7 @@ void WallPane::SearchRecord(CHN_ID lChnId)
 void WallPane::PlaybackByRecord(WallQueryRecord* pDlg)
 {
     if (!pDlg) {
-        SYS_LOG_AT(4, kPanePlaybackLog, __LINE__, QStringLiteral("Dlg is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPanePlaybackLog, __LINE__, QStringLiteral("Dlg is null"));
         return;
     }
     QMap<RECORD_SRC_E, RECORD_LIST> records = m_mapRecord;
@@ -114,7 +114,7 @@ int WallPane::PlaybackOnWall(const QDate& oDay, const QMap<RECORD_SRC_E, RECORD_
 void WallPane::PlayRecordAt(N_TIME_T nTime, int nSrc)
 {
     if (!m_pVideoPlay) {
-        SYS_LOG_AT(4, kPanePlaybackLog, __LINE__, QStringLiteral("pVideoPlay is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPanePlaybackLog, __LINE__, QStringLiteral("pVideoPlay is null"));
         return;
     }
     VideoPlaybackMgr* mgr = m_pVideoPlay->GetPlaybackMgr();
@@ -130,7 +130,7 @@ void WallPane::PlayRecordAt(N_TIME_T nTime, int nSrc)
 void WallPane::SetPlaySpeed(int nSpeed)
 {
     if (!m_pVideoPlay) {
-        SYS_LOG_AT(4, kPanePlaybackLog, __LINE__, QStringLiteral("pVideoPlay is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPanePlaybackLog, __LINE__, QStringLiteral("pVideoPlay is null"));
         return;
     }
     m_pVideoPlay->GetPlaybackMgr()->SetPlaySpeed(nSpeed);
@@ -139,7 +139,7 @@ void WallPane::SetPlaySpeed(int nSpeed)
 int WallPane::GetPlaySpeed() const
 {
     if (!m_pVideoPlay) {
-        SYS_LOG_AT(4, kPanePlaybackLog, __LINE__, QStringLiteral("pVideoPlay is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPanePlaybackLog, __LINE__, QStringLiteral("pVideoPlay is null"));
         return kNormalPlaySpeed;
     }
     return m_pVideoPlay->GetPlayStatus().nSpeed;
@@ -277,7 +277,7 @@ void WallPane::OnPause()
         return;
     }
     if (!m_pVideoPlay) {
-        SYS_LOG_AT(4, kPanePlaybackLog, __LINE__, QStringLiteral("pVideoPlay is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPanePlaybackLog, __LINE__, QStringLiteral("pVideoPlay is null"));
         return;
     }
     m_pVideoPlay->GetPlaybackMgr()->PausePlay(true);
@@ -293,7 +293,7 @@ void WallPane::OnResume()
         return;
     }
     if (!m_pVideoPlay) {
-        SYS_LOG_AT(4, kPanePlaybackLog, __LINE__, QStringLiteral("pVideoPlay is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPanePlaybackLog, __LINE__, QStringLiteral("pVideoPlay is null"));
         return;
     }
     m_pVideoPlay->GetPlaybackMgr()->PausePlay(false);
@@ -324,7 +324,7 @@ void WallPane::slotUpdateCtrlPanel()
 void WallPane::OnWndInfo()
 {
     if (!m_pParentScreen) {
-        SYS_LOG_AT(4, kPanePlaybackLog, __LINE__, QStringLiteral("m_pParentScreen is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPanePlaybackLog, __LINE__, QStringLiteral("m_pParentScreen is null"));
         return;
     }
     CVideoWallWndDeCodeInfo info;

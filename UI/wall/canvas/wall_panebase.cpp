@@ -60,7 +60,7 @@ void WallPaneBase::SetArea(const QRect& area)
     const int maxX = m_pMaxXPos ? *m_pMaxXPos : 0;
     const int maxY = m_pMaxYPos ? *m_pMaxYPos : 0;
     if (maxX == 0 || maxY == 0) {
-        SYS_LOG_AT(4, kPaneBaseLogSource, __LINE__, QStringLiteral("Invalid param: %1 %2").arg(maxX).arg(maxY));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kPaneBaseLogSource, __LINE__, QStringLiteral("Invalid param: %1 %2").arg(maxX).arg(maxY));
         return;
     }
     m_oArea = area;

@@ -33,7 +33,7 @@ WallScene::WallScene(bool bLive, QWidget* parent) : WaitTaskWidget(parent, true,
     setWindowTitle(QString());
     setAcceptDrops(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::All, QPalette::Window, QColor(StyleSheet::GetInstance()->GetStyle(426)));
+    pal.setColor(QPalette::All, QPalette::Window, QColor(StyleSheet::GetInstance()->GetStyle(STYLE_WALL_CANVAS)));
     setPalette(pal);
     setAutoFillBackground(true);
     m_pCustomScreen = new WallCustomScreen(this);
@@ -230,7 +230,7 @@ void WallScene::ApplyShowType()
     for (WallLedPane* pane : m_lstLedPanes)
         pane->setVisible(m_nShowType == 1);
     if (m_nShowType != 0 && m_nShowType != 1)
-        SYS_LOG_AT(3, kSceneLogSource, __LINE__, QStringLiteral("Invalid show type [%1]").arg(m_nShowType));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kSceneLogSource, __LINE__, QStringLiteral("Invalid show type [%1]").arg(m_nShowType));
     SetRightPressed(m_bRightPressed);
 }
 
@@ -409,7 +409,7 @@ int ScreenToUnits(const Axis& a, long long x)
 int WallScene::PosToScreenX(int x) const
 {
     if (m_lMaxXPos == 0) {
-        SYS_LOG_AT(3, kSceneLogSource, __LINE__, QStringLiteral("0 == m_lMaxXPos"));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kSceneLogSource, __LINE__, QStringLiteral("0 == m_lMaxXPos"));
         return 0;
     }
     return UnitsToScreen(AxisX(m_oWallInfo, m_lMaxXPos, GetDrawnWidth(), m_nRealWidth), x);
@@ -418,7 +418,7 @@ int WallScene::PosToScreenX(int x) const
 int WallScene::PosToScreenY(int y) const
 {
     if (m_lMaxYPos == 0) {
-        SYS_LOG_AT(3, kSceneLogSource, __LINE__, QStringLiteral("0 == m_lMaxYPos"));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kSceneLogSource, __LINE__, QStringLiteral("0 == m_lMaxYPos"));
         return 0;
     }
     return UnitsToScreen(AxisY(m_oWallInfo, m_lMaxYPos, GetDrawnHeight(), m_nRealHeight), y);
@@ -428,7 +428,7 @@ int WallScene::ScreenToPosX(int x) const
 {
     const int drawn = GetDrawnWidth();
     if (drawn == 0) {
-        SYS_LOG_AT(3, kSceneLogSource, __LINE__, QStringLiteral("0 == lWidth"));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kSceneLogSource, __LINE__, QStringLiteral("0 == lWidth"));
         return 0;
     }
     return ScreenToUnits(AxisX(m_oWallInfo, m_lMaxXPos, drawn, m_nRealWidth), x);
@@ -438,7 +438,7 @@ int WallScene::ScreenToPosY(int y) const
 {
     const int drawn = GetDrawnHeight();
     if (drawn == 0) {
-        SYS_LOG_AT(3, kSceneLogSource, __LINE__, QStringLiteral("0 == lHeight"));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kSceneLogSource, __LINE__, QStringLiteral("0 == lHeight"));
         return 0;
     }
     return ScreenToUnits(AxisY(m_oWallInfo, m_lMaxYPos, drawn, m_nRealHeight), y);
@@ -505,7 +505,7 @@ void WallScene::OnPos2Screen(QRect oArea, QRect& oRect)
 void WallScene::OnPos2Pixel(QRect oArea, QRect& oRect)
 {
     if (m_lMaxXPos == 0 || m_lMaxYPos == 0) {
-        SYS_LOG_AT(4, kSceneLogSource, __LINE__, QStringLiteral("Invalid param, max x or y is zero"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kSceneLogSource, __LINE__, QStringLiteral("Invalid param, max x or y is zero"));
         return;
     }
     const CVideoWallInfo& w = m_oWallInfo;
@@ -529,7 +529,7 @@ void WallScene::OnPos2Pixel(QRect oArea, QRect& oRect)
 void WallScene::OnPixel2Pos(QRect oArea, QRect& oRect)
 {
     if (m_nRealWidth == 0 || m_nRealHeight == 0) {
-        SYS_LOG_AT(4, kSceneLogSource, __LINE__, QStringLiteral("Invalid param, real width or height is zero"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kSceneLogSource, __LINE__, QStringLiteral("Invalid param, real width or height is zero"));
         return;
     }
     const CVideoWallInfo& w = m_oWallInfo;
@@ -540,7 +540,7 @@ void WallScene::OnPixel2Pos(QRect oArea, QRect& oRect)
         return;
     }
     if (w.nLastColumnWidth == 0 || w.nLastRowHeight == 0) {
-        SYS_LOG_AT(4, kSceneLogSource, __LINE__, QStringLiteral("Invalid param, sepcial width or height is zero"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kSceneLogSource, __LINE__, QStringLiteral("Invalid param, sepcial width or height is zero"));
         return;
     }
     // A zero standard size leaves that coordinate as it was.

@@ -26,7 +26,7 @@ void WallScene::OnRefreshAudioInfo()
     const int rc = svc ? svc->VideoWallGetAudioOutInfoList(map) : kSvcMissing;
     // An unread list says nothing about the panes: they keep what they show.
     if (rc != 0) {
-        SYS_LOG_AT(4, kAudioLogSource, __LINE__, QStringLiteral("Audio output list not read [%1]").arg(rc));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kAudioLogSource, __LINE__, QStringLiteral("Audio output list not read [%1]").arg(rc));
         return;
     }
     // Every setting of this wall reaches its pane: several panes may output
@@ -65,7 +65,7 @@ void WallScene::RemoveAudioOut()
         if (CServiceManager* svc = Svc()) {
             const int rc = svc->VideoWallDeleteSubWndAudioOut(other.lWallId, other.nWndId, other.nPaneNo, other.oAudioOut);
             if (rc != 0)
-                SYS_LOG_AT(4, kAudioLogSource, __LINE__,
+                SYS_LOG_AT(LOG_LEVEL_FAILED, kAudioLogSource, __LINE__,
                            QStringLiteral("Audio output of wall [%1] not taken back [%2]").arg(other.lWallId).arg(rc));
         }
     }
@@ -90,7 +90,7 @@ bool WallScene::ChooseAudioChn(qint64& lChn)
             svc->VideoWallGetWall(other.lWallId, wall);
         const QString text = tr("The audio channel has been configured in %1, overwrite the configuration ?")
                                  .arg(QString::fromStdString(wall.strName));
-        if (MyMessagBox::ShowMessage(1, text) != 1)
+        if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, text) != 1)
             return false;
         const int rc = svc ? svc->VideoWallDeleteSubWndAudioOut(other.lWallId, other.nWndId, other.nPaneNo, other.oAudioOut)
                            : kSvcMissing;

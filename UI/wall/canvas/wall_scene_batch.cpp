@@ -8,7 +8,7 @@
 #include "wall/wall_svc.h"
 #include "wall/operate/wallbatchoperateaudiothread.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
@@ -69,7 +69,7 @@ bool WallScene::StartBatch(TaskThread* pThread)
 {
     if (StartTask(pThread))
         return true;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Another operation on this wall is in progress. Try again when it ends.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Another operation on this wall is in progress. Try again when it ends.")));
     return false;
 }
 
@@ -80,7 +80,7 @@ int WallScene::StreamFor(const CChannelBean& oChn, int nStream, int nLayout) con
         stream = CCommonUtil::SwitchStreamId(nLayout);
     CChannelBean chn = oChn;
     if (CServiceManager* svc = Svc(); svc && !svc->GetRealSupportStream(chn, stream))
-        SYS_LOG_AT(4, kBatchLogSource, __LINE__, QStringLiteral("Unsupported encoding format"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kBatchLogSource, __LINE__, QStringLiteral("Unsupported encoding format"));
     return stream;
 }
 
@@ -263,7 +263,7 @@ void WallScene::OnTaskFinished(int nResult, TaskThread* pThread)
         ShowSvcError(stop->LastError());
     // Each refused pane shows its error; the count is said once.
     if (auto* audio = qobject_cast<WallBatchOperateAudioThread*>(pThread); audio && audio->FailedCount() > 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Audio output failed on %1 of %2 panes: %3")
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Audio output failed on %1 of %2 panes: %3")
                                                       .arg(audio->FailedCount())
                                                       .arg(audio->Count())
                                                       .arg(TxtErrCode::GetInstance()->GetErrText(audio->LastResult()))));

@@ -11,7 +11,7 @@
 #include "wall/led/wallledpane.h"
 #include "wall/canvas/wallscreeninfo.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 
@@ -55,7 +55,7 @@ bool WallScene::ResolveOpenArea(QRect& area, qint64& outputId)
 {
     if (IsAreaUnbound(area)) {
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(0, tr("Window opening is not allowed on areas that are not bound to any decoding channel.")));
+            PopMsg(MSG_KIND_ERROR, tr("Window opening is not allowed on areas that are not bound to any decoding channel.")));
         return false;
     }
     switch (m_oCapability.nOpenWndMode) {
@@ -70,7 +70,7 @@ bool WallScene::ResolveOpenArea(QRect& area, qint64& outputId)
         return false;
     case 2: {
         if (m_oWallInfo.lDevId <= 0) {
-            SYS_LOG_AT(4, kSceneEditLogSource, __LINE__, QStringLiteral("Open window multi monitor, but is not adu."));
+            SYS_LOG_AT(LOG_LEVEL_FAILED, kSceneEditLogSource, __LINE__, QStringLiteral("Open window multi monitor, but is not adu."));
             return false;
         }
         outputId = m_oWallInfo.lDevId;
@@ -90,7 +90,7 @@ bool WallScene::ResolveOpenArea(QRect& area, qint64& outputId)
     }
     case 3:
         if (m_oWallInfo.nWallType != VIDEO_WALL_JN) {
-            SYS_LOG_AT(4, kSceneEditLogSource, __LINE__, QStringLiteral("Open window anywhere, but is not adu."));
+            SYS_LOG_AT(LOG_LEVEL_FAILED, kSceneEditLogSource, __LINE__, QStringLiteral("Open window anywhere, but is not adu."));
             return false;
         }
         outputId = m_oWallInfo.lDevId;
@@ -203,7 +203,7 @@ WallScreen* WallScene::OpenWindow(QRect& area, qint64 outputId, bool bNoSnap)
         SnapToScreenEdges(area);
     ApplyMinWndSize(area);
     if (m_oWallInfo.lDevId > 0 && GetPaneCount() >= m_oCapability.nMaxWnd) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No more windows allowed.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No more windows allowed.")));
         return nullptr;
     }
     CVideoWallSceneWndBean rec;
@@ -362,7 +362,7 @@ WallScreen* WallScene::MakeScreen(const CVideoWallSceneWndBean& rec)
     connect(screen, &WallScreen::refresh_audioInfo, this, &WallScene::OnRefreshAudioInfo);
     ApplyScreenMinSize(screen);
     m_lstScreens.append(screen);
-    const QRect placement = record.nFullScreenState == 2 ? ExpandToScreens(record.Area()) : record.Area();
+    const QRect placement = record.nFullScreenState == WALL_FULL_SCREEN_WINDOW ? ExpandToScreens(record.Area()) : record.Area();
     screen->SetArea(placement, true);
     screen->RefreshTitle();
     screen->setVisible(m_nShowType == 0);
@@ -477,7 +477,7 @@ void WallScene::OnScreenClosed(WallScreen* pScreen)
     }
     for (const CBatchTaskResult& item : items) {
         if (item.nResult != 0) {
-            SYS_LOG_AT(3, kSceneEditLogSource, __LINE__, QStringLiteral("Del wall screen [%1] failed (ret: %2)").arg(item.lId).arg(item.nResult));
+            SYS_LOG_AT(LOG_LEVEL_INVALID, kSceneEditLogSource, __LINE__, QStringLiteral("Del wall screen [%1] failed (ret: %2)").arg(item.lId).arg(item.nResult));
             continue;
         }
         for (int i = Screens().size() - 1; i >= 0; --i) {
@@ -540,8 +540,8 @@ void WallScene::ApplyScreenEdit(CVideoWallSceneWndInfo& rec, bool bNoSnap)
     rec.nTop = area.top();
     rec.nRight = area.right();
     rec.nBottom = area.bottom();
-    if (rec.nFullScreenState == 2)
-        rec.nFullScreenState = 0;
+    if (rec.nFullScreenState == WALL_FULL_SCREEN_WINDOW)
+        rec.nFullScreenState = WALL_FULL_SCREEN_NONE;
     int rc = 0;
     if (m_nOperateMode != OperateLocal) {
         CServiceManager* svc = Svc();
@@ -552,7 +552,7 @@ void WallScene::ApplyScreenEdit(CVideoWallSceneWndInfo& rec, bool bNoSnap)
         for (const CVideoWallSceneWndBean& stored : m_oCurScene.listWnd) {
             if (stored.nWndId != rec.nWndId)
                 continue;
-            placement = rec.nFullScreenState == 2 ? ExpandToScreens(stored.Area()) : stored.Area();
+            placement = rec.nFullScreenState == WALL_FULL_SCREEN_WINDOW ? ExpandToScreens(stored.Area()) : stored.Area();
             break;
         }
         ShowSvcError(rc);

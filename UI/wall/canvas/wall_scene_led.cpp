@@ -10,7 +10,7 @@
 #include "wall/led/wallledpane.h"
 #include "wall/led/wallledtextmetrics.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 
@@ -36,13 +36,13 @@ WallLedPane* WallScene::FindLedPane(COMMON_ID lLedId) const
 bool WallScene::CheckLedArea(COMMON_ID lLedId, const QRect& area)
 {
     if (IsAreaUnbound(area)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Cannot create LED on areas not bound to a decoding channel.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Cannot create LED on areas not bound to a decoding channel.")));
         return false;
     }
     const QRect inner = area.adjusted(1, 1, -1, -1);
     for (const CVideoWallLEDBean& led : m_oCurScene.listLed) {
         if (led.lLedId != lLedId && inner.intersects(led.rcArea)) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Cannot overlap LEDs.")));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Cannot overlap LEDs.")));
             return false;
         }
     }
@@ -57,7 +57,7 @@ void WallScene::OnCheckLedArea(COMMON_ID lLedId, QRect& oArea, bool& bOk)
 void WallScene::OnAddLed(QRect& oArea)
 {
     if (m_lstLedPanes.size() >= m_oCapability.nMaxLed) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No more LEDs allowed.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No more LEDs allowed.")));
         return;
     }
     if (oArea == QRect(QPoint(0, 0), QPoint(0, 0)) || oArea.isNull())
@@ -305,7 +305,7 @@ bool WallScene::ApplyLedChange(COMMON_ID lLedId, int nOperation)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->VideoWallGetLEDList(m_oWallInfo.lWallId, leds) : kSvcMissing;
     if (rc != 0) {
-        SYS_LOG_AT(4, kSceneLedLogSource, __LINE__, QStringLiteral("Failed to get wall %1 led").arg(m_oWallInfo.lWallId));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kSceneLedLogSource, __LINE__, QStringLiteral("Failed to get wall %1 led").arg(m_oWallInfo.lWallId));
         return false;
     }
     for (const CVideoWallLEDBean& led : leds) {
@@ -336,7 +336,7 @@ bool WallScene::OnLedsChanged(const VideoWallChangeList& listItem, int nOperatio
 void WallScene::CreateLedFromDrag(const QPoint& ptTopLeft, const QPoint& ptBottomRight)
 {
     if (m_lstLedPanes.size() >= m_oCapability.nMaxLed) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No more LEDs allowed.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No more LEDs allowed.")));
         return;
     }
     QRect area(QPoint(ScreenToPosX(ptTopLeft.x()), ScreenToPosY(ptTopLeft.y())),

@@ -5,7 +5,7 @@
 #include "wall/canvas/wall_screen.h"
 
 #include "core/plain_text.h"
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 
@@ -128,8 +128,8 @@ QString WallScene::ShownScreenCaption(const QString& strCaption, const QFontMetr
 void WallScene::DrawScreens(QPainter& painter)
 {
     painter.save();
-    const QColor online = StyleColor(426);
-    const QColor offline = StyleColor(427);
+    const QColor online = StyleColor(STYLE_WALL_CANVAS);
+    const QColor offline = StyleColor(STYLE_WALL_SCREEN_OFF);
     const QFontMetrics fm = painter.fontMetrics();
     for (const WallScreenArea& area : m_lstScreenArea) {
         const QRect cell = ScreenCell(area);
@@ -191,7 +191,7 @@ void WallScene::DrawOutside(QPainter& painter)
 void WallScene::DrawLedGrid(QPainter& painter)
 {
     painter.save();
-    const QColor fill = StyleColor(427);
+    const QColor fill = StyleColor(STYLE_WALL_SCREEN_OFF);
     for (const CVideoWallSceneWndBean& rec : m_oCurScene.listWnd) {
         const QRect rc = PosRectToScreen(rec.Area());
         painter.setPen(QColor(Qt::black));
@@ -243,7 +243,7 @@ void WallScene::SetRightPressed(bool bPressed)
 bool WallScene::CanStartDrag()
 {
     if (m_oCapability.nOpenWndMode == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Window opening is not supported.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Window opening is not supported.")));
         return false;
     }
     const QRect drawn(0, 0, GetDrawnWidth(), GetDrawnHeight());
@@ -253,7 +253,7 @@ bool WallScene::CanStartDrag()
         return true;
     for (WallScreen* screen : Screens()) {
         if (screen->geometry().contains(m_oStartPoint) || screen->geometry().contains(m_oMovePoint)) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Overlapping windows is not supported.")));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Overlapping windows is not supported.")));
             return false;
         }
     }

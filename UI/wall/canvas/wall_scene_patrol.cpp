@@ -212,7 +212,7 @@ bool BindingOf(const WallScene* pScene, WallScreen* pScreen, COMMON_ID& lBindId)
     lBindId = pScreen ? pScene->FindPatrolBindByWnd(pScreen->GetWndRecord().nWndId) : -1;
     if (lBindId > 0)
         return true;
-    SYS_LOG_AT(3, kScenePatrolLog, __LINE__, QStringLiteral("Window runs no sequence"));
+    SYS_LOG_AT(LOG_LEVEL_INVALID, kScenePatrolLog, __LINE__, QStringLiteral("Window runs no sequence"));
     return false;
 }
 

@@ -72,7 +72,7 @@ bool WallScene::ApplyWndChange(int nWndId, int nOperation)
             return false;
         CVideoWallSceneWndBean rec;
         if (!svc || svc->VideoWallGetSceneWnd(m_oWallInfo.lWallId, nWndId, rec) != 0) {
-            SYS_LOG_AT(4, kSceneRefreshLogSource, __LINE__, QStringLiteral("Failed to get wnd %1").arg(nWndId));
+            SYS_LOG_AT(LOG_LEVEL_FAILED, kSceneRefreshLogSource, __LINE__, QStringLiteral("Failed to get wnd %1").arg(nWndId));
             return false;
         }
         screen->SetWndInfo(rec);
@@ -85,7 +85,7 @@ bool WallScene::ApplyWndChange(int nWndId, int nOperation)
         return false;
     CVideoWallSceneWndBean rec;
     if (!svc || svc->VideoWallGetSceneWnd(m_oWallInfo.lWallId, nWndId, rec) != 0) {
-        SYS_LOG_AT(4, kSceneRefreshLogSource, __LINE__, QStringLiteral("Failed to add wnd %1").arg(nWndId));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kSceneRefreshLogSource, __LINE__, QStringLiteral("Failed to add wnd %1").arg(nWndId));
         return false;
     }
     CreateScreen(rec);
@@ -123,7 +123,7 @@ void WallScene::RefreshScreenGeometry(WallScreen* pScreen)
     if (!pScreen)
         return;
     const CVideoWallSceneWndBean rec = pScreen->GetWndRecord();
-    if (rec.nFullScreenState == 2) {
+    if (rec.nFullScreenState == WALL_FULL_SCREEN_WINDOW) {
         pScreen->SetArea(ExpandToScreens(rec.Area()), false);
     } else if (m_nOperateMode == OperateLocal) {
         pScreen->SetArea(rec.Area(), false);
@@ -133,7 +133,7 @@ void WallScene::RefreshScreenGeometry(WallScreen* pScreen)
         if (svc && svc->VideoWallGetSceneWnd(m_oWallInfo.lWallId, rec.nWndId, stored) == 0)
             pScreen->SetArea(stored.Area(), false);
         else
-            SYS_LOG_AT(4, kSceneRefreshLogSource, __LINE__, QStringLiteral("Failed to get wnd (%1)").arg(rec.nWndId));
+            SYS_LOG_AT(LOG_LEVEL_FAILED, kSceneRefreshLogSource, __LINE__, QStringLiteral("Failed to get wnd (%1)").arg(rec.nWndId));
     }
     pScreen->GetWndInfo();
     pScreen->ApplyLayout();
@@ -142,7 +142,7 @@ void WallScene::RefreshScreenGeometry(WallScreen* pScreen)
 void WallScene::ToggleMaximize(WallScreen* pScreen)
 {
     if (!pScreen) {
-        SYS_LOG_AT(3, kSceneRefreshLogSource, __LINE__, QStringLiteral("pScreen == NULL"));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kSceneRefreshLogSource, __LINE__, QStringLiteral("pScreen == NULL"));
         return;
     }
     bool full = false, canFull = false;
@@ -161,12 +161,12 @@ void WallScene::ToggleMaximize(WallScreen* pScreen)
     int rc = 0;
     if (svc) {
         switch (rec.nFullScreenState) {
-        case 0:
+        case WALL_FULL_SCREEN_NONE:
             rc = rec.nLayout != VIDEO_LAYOUT_1 ? svc->VideoWallMaxSubWnd(m_oWallInfo.lWallId, rec.nWndId, rec.nFullScreenPane, 1)
                                                : svc->VideoWallMaxWnd(m_oWallInfo.lWallId, rec.nWndId, 1);
             break;
-        case 1: rc = svc->VideoWallMaxSubWnd(m_oWallInfo.lWallId, rec.nWndId, rec.nFullScreenPane, 0); break;
-        case 2: rc = svc->VideoWallMaxWnd(m_oWallInfo.lWallId, rec.nWndId, 0); break;
+        case WALL_FULL_SCREEN_PANE: rc = svc->VideoWallMaxSubWnd(m_oWallInfo.lWallId, rec.nWndId, rec.nFullScreenPane, 0); break;
+        case WALL_FULL_SCREEN_WINDOW: rc = svc->VideoWallMaxWnd(m_oWallInfo.lWallId, rec.nWndId, 0); break;
         default: break;
         }
     }
@@ -202,7 +202,7 @@ void WallScene::OnShowPtz(WallScreen* pScreen, bool bShow)
 void WallScene::OnWndAreaChanged(QRect& oArea)
 {
     if (m_nRealWidth == 0 || m_nRealHeight == 0) {
-        SYS_LOG_AT(4, kSceneRefreshLogSource, __LINE__, QStringLiteral("Invalid param"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kSceneRefreshLogSource, __LINE__, QStringLiteral("Invalid param"));
         return;
     }
     const long long w = GetDrawnWidth(), h = GetDrawnHeight();

@@ -9,7 +9,7 @@
 #include "wall/canvas/customwall.h"
 #include "wall/canvas/walllayouts.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/dragpayload.h"
@@ -119,7 +119,7 @@ bool WallScene::CustomSplitAreas(QList<QRect>& areas)
     if (rows <= 0 || cols <= 0)
         return false;
     if (static_cast<long long>(rows) * cols > maxWnd) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The number of windows exceeds the upper limit.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of windows exceeds the upper limit.")));
         return false;
     }
     for (int r = 0; r < rows; ++r)
@@ -131,7 +131,7 @@ bool WallScene::CustomSplitAreas(QList<QRect>& areas)
 void WallScene::OnSplitScene(int nLayout)
 {
     if (CCommonUtil::GetWndCountByViewLayout(nLayout) > m_oCapability.nMaxWnd) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No more windows allowed.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No more windows allowed.")));
         return;
     }
     QList<QRect> areas;
@@ -165,7 +165,7 @@ void WallScene::RestoreWindows(const std::list<CVideoWallSceneWndBean>& listOld)
         CServiceManager* svc = Svc();
         const int rc = svc ? svc->VideoWallAddSceneWnds(m_oWallInfo.lWallId, records) : kSvcMissing;
         if (rc != 0) {
-            SYS_LOG_AT(4, kSplitLogSource, __LINE__, QStringLiteral("Failed to restore the windows of wall %1").arg(m_oWallInfo.lWallId));
+            SYS_LOG_AT(LOG_LEVEL_FAILED, kSplitLogSource, __LINE__, QStringLiteral("Failed to restore the windows of wall %1").arg(m_oWallInfo.lWallId));
             RefreshCurScene();
             return;
         }
@@ -187,14 +187,14 @@ bool WallScene::OnSetLayout(WallScreen* pScreen, int nLayout)
     if (m_oWallInfo.nWallType != VIDEO_WALL_JN)
         return true;
     if (!pScreen) {
-        SYS_LOG_AT(4, kSplitLogSource, __LINE__, QStringLiteral("pCurScreen is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kSplitLogSource, __LINE__, QStringLiteral("pCurScreen is null"));
         return false;
     }
     const int total = GetPaneCount() - CCommonUtil::GetWndCountByViewLayout(pScreen->GetWndRecord().nLayout)
                       + CCommonUtil::GetWndCountByViewLayout(nLayout);
     if (total <= m_oCapability.nMaxWnd)
         return true;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No more windows allowed.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No more windows allowed.")));
     return false;
 }
 
@@ -243,7 +243,7 @@ void WallScene::SortByPos()
 void WallScene::OnOperateFinished(CVideoWallSceneWndInfo* pBean)
 {
     if (!pBean) {
-        SYS_LOG_AT(4, kSplitLogSource, __LINE__, QStringLiteral("pBean is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kSplitLogSource, __LINE__, QStringLiteral("pBean is null"));
         return;
     }
     for (WallScreen* screen : qAsConst(Screens())) {
@@ -283,7 +283,7 @@ void WallScene::dropEvent(QDropEvent* event)
         return;
     if (target->lBindChnId < 1) {
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(0, tr("Window opening is not allowed on areas that are not bound to any decoding channel.")));
+            PopMsg(MSG_KIND_ERROR, tr("Window opening is not allowed on areas that are not bound to any decoding channel.")));
         return;
     }
     QRect area = target->rcArea;

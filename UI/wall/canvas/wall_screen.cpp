@@ -260,10 +260,10 @@ void WallScreen::SplitScreen(int nLayout)
 bool WallScreen::PlacePanesFor(int nLayout)
 {
     int rows = 1, cols = 1;
-    if (m_oWndInfo.nFullScreenState == 1) {
+    if (m_oWndInfo.nFullScreenState == WALL_FULL_SCREEN_PANE) {
         const int index = m_oWndInfo.nFullScreenPane;
         if (index < 0 || index >= m_lstPanes.size()) {
-            SYS_LOG_AT(3, kScreenLogSource, __LINE__,
+            SYS_LOG_AT(LOG_LEVEL_INVALID, kScreenLogSource, __LINE__,
                        QStringLiteral("Invalid splitIndex [%1](pane count: %2)").arg(index).arg(m_lstPanes.size()));
             return false;
         }
@@ -279,7 +279,7 @@ bool WallScreen::PlacePanesFor(int nLayout)
                 ui->gridLayout->addWidget(m_lstPanes[i], c.y(), c.x(), c.height(), c.width());
             }
         } else {
-            SYS_LOG_AT(3, kScreenLogSource, __LINE__, QStringLiteral("Invalid layout [%1]").arg(nLayout));
+            SYS_LOG_AT(LOG_LEVEL_INVALID, kScreenLogSource, __LINE__, QStringLiteral("Invalid layout [%1]").arg(nLayout));
             ui->gridLayout->addWidget(m_lstPanes[0], 0, 0);
         }
     }
@@ -304,7 +304,7 @@ void WallScreen::ChangeLayout(int nLayout)
     CServiceManager* svc = Svc();
     if (!svc)
         return;
-    if (m_oWndInfo.nFullScreenState == 2) {
+    if (m_oWndInfo.nFullScreenState == WALL_FULL_SCREEN_WINDOW) {
         const QRect area = GetArea();
         CVideoWallSceneWndBean restored = m_oWndInfo;
         restored.nLeft = area.left();
@@ -319,13 +319,13 @@ void WallScreen::ChangeLayout(int nLayout)
             return;
         }
         m_oWndInfo = restored;
-        m_oWndInfo.nFullScreenState = 0;
-    } else if (m_oWndInfo.nFullScreenState == 1) {
+        m_oWndInfo.nFullScreenState = WALL_FULL_SCREEN_NONE;
+    } else if (m_oWndInfo.nFullScreenState == WALL_FULL_SCREEN_PANE) {
         if (const int rc = svc->VideoWallMaxSubWnd(m_lWallId, m_oWndInfo.nWndId, m_oWndInfo.nFullScreenPane, 0)) {
             ShowSvcError(rc);
             return;
         }
-        m_oWndInfo.nFullScreenState = 0;
+        m_oWndInfo.nFullScreenState = WALL_FULL_SCREEN_NONE;
     }
     const int rc = svc->VideoWallSetLayout(m_lWallId, m_oWndInfo.nWndId, static_cast<VIDEO_LAYOUT_E>(nLayout));
     if (rc != 0) {
@@ -416,7 +416,7 @@ void WallScreen::SetLocked()
 
 void WallScreen::GetFullScreenState(bool& bFull, bool& bCanFull) const
 {
-    bFull = m_oWndInfo.nFullScreenState != 0;
+    bFull = m_oWndInfo.nFullScreenState != WALL_FULL_SCREEN_NONE;
     if (m_oWndInfo.nLayout == VIDEO_LAYOUT_1) {
         bCanFull = m_pCapability && m_pCapability->nLayerSupport && !m_oWndInfo.bLocked;
         return;
@@ -432,13 +432,13 @@ void WallScreen::GetFullScreenState(bool& bFull, bool& bCanFull) const
 
 void WallScreen::ToggleFullScreen(int nIndex)
 {
-    if (m_oWndInfo.nFullScreenState != 0) {
-        m_oWndInfo.nFullScreenState = 0;
+    if (m_oWndInfo.nFullScreenState != WALL_FULL_SCREEN_NONE) {
+        m_oWndInfo.nFullScreenState = WALL_FULL_SCREEN_NONE;
     } else if (m_oWndInfo.nLayout != VIDEO_LAYOUT_1) {
-        m_oWndInfo.nFullScreenState = 1;
+        m_oWndInfo.nFullScreenState = WALL_FULL_SCREEN_PANE;
         m_oWndInfo.nFullScreenPane = nIndex;
     } else {
-        m_oWndInfo.nFullScreenState = 2;
+        m_oWndInfo.nFullScreenState = WALL_FULL_SCREEN_WINDOW;
     }
     RefreshLockMarks();
     emit ScreenSelected(this, true);
@@ -487,7 +487,7 @@ void WallScreen::RaiseAll()
 void WallScreen::ShowSubWndResult(const CVideoWallSceneSubWndInfo& info, int nCode)
 {
     if (info.nSubWndId < 0 || info.nSubWndId >= m_lstPanes.size()) {
-        SYS_LOG_AT(3, kScreenLogSource, __LINE__, QStringLiteral("Invalid sub wnd [%1]").arg(info.nSubWndId));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kScreenLogSource, __LINE__, QStringLiteral("Invalid sub wnd [%1]").arg(info.nSubWndId));
         return;
     }
     WallPane* pane = m_lstPanes[info.nSubWndId];

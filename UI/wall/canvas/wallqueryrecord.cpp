@@ -1,9 +1,9 @@
 #include "wall/canvas/wallqueryrecord.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "playback/playbacktimelineform.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
@@ -187,7 +187,7 @@ void WallQueryRecord::SetChannel(CHN_ID lChnId)
         m_pCalendar->GetCurrentPage(year, month);
         OnCalendarCurrentPageChanged(year, month);
     } else {
-        SYS_LOG_AT(3, kQueryLogSource, __LINE__, QStringLiteral("Invalid chn [%1]").arg(lChnId));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kQueryLogSource, __LINE__, QStringLiteral("Invalid chn [%1]").arg(lChnId));
     }
     const QDate day = m_pCalendar->GetSelectedDate();
     m_pPreview->OnClickClose();
@@ -262,7 +262,7 @@ bool WallQueryRecord::CheckPlayTime(int nSrc, const QDateTime& oTime)
         m_oPlayTime = oTime;
         return true;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No recording for the specified time.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No recording for the specified time.")));
     return false;
 }
 
@@ -357,7 +357,7 @@ void WallQueryRecord::OnFinishClosePlayback()
 void WallQueryRecord::GetRecordList(QMap<RECORD_SRC_E, RECORD_LIST>& mapRecord, int& nSrc)
 {
     if (m_nPlaySrc == RECORD_SRC_NONE || m_nPlaySrc == 0xffff) {
-        SYS_LOG_AT(4, kQueryLogSource, __LINE__, QStringLiteral("Invalid record src[%1]").arg(m_nPlaySrc));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kQueryLogSource, __LINE__, QStringLiteral("Invalid record src[%1]").arg(m_nPlaySrc));
         return;
     }
     mapRecord = m_mapRecord;

@@ -1,6 +1,6 @@
 #include "wall/canvas/wallscreeninfo.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
@@ -139,14 +139,14 @@ void WallScreenInfo::OnTextChanged()
 void WallScreenInfo::on_btnOk_clicked()
 {
     if (!AllFilled()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please complete the settings.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please complete the settings.")));
         return;
     }
     if (Read(ui.edit_X) + Read(ui.edit_Width) <= m_nWallWidth && Read(ui.edit_Y) + Read(ui.edit_Height) <= m_nWallHeight) {
         accept();
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Width/height exceeds the range.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Width/height exceeds the range.")));
 }
 
 void WallScreenInfo::on_btnCancel_clicked()

@@ -89,7 +89,7 @@ QString DecoderChnConfig::GetResolutionText(int nCode)
 {
     const int count = static_cast<int>(sizeof(kChnConfigResolutionTexts) / sizeof(kChnConfigResolutionTexts[0]));
     if (nCode < 0 || nCode >= count) {
-        SYS_LOG_AT(3, kChnConfigSource, __LINE__, QStringLiteral("Invalid video fmt [%1]").arg(nCode));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kChnConfigSource, __LINE__, QStringLiteral("Invalid video fmt [%1]").arg(nCode));
         return QString();
     }
     return QString::fromLatin1(kChnConfigResolutionTexts[nCode]);

@@ -142,7 +142,7 @@ void DecoderPanel::FillAduCombo(bool bAddMode)
             svc->JnDevGetCap(dev.lDevId, cap);
             const int maxWalls = cap.nMaxWall;
             if (svc->VideoWallGetDevWallNum(dev.lDevId) >= maxWalls) {
-                SYS_LOG_AT(1, kDecoderPanelSource, __LINE__,
+                SYS_LOG_AT(LOG_LEVEL_TRACE, kDecoderPanelSource, __LINE__,
                            QStringLiteral("Adu %1 reach max wall %2").arg(dev.lDevId).arg(maxWalls));
                 continue;
             }
@@ -194,11 +194,11 @@ void DecoderPanel::AddOutputNode(const CChannelBean& oChn, TreeItem* pParent)
     record.bean.nodeType = TREE_NODE_DECODE_OUT;
     record.bean.status = 0;
     record.bean.order = oChn.nSecondValue;
-    record.icon = StyleSheet::GetInstance()->GetStyle(208);
+    record.icon = StyleSheet::GetInstance()->GetStyle(STYLE_PIC_CHN_DECODER);
     qint32 status = 0;
     emit get_decchn_status(oChn.lChnId, status);
     if (status == 1)
-        record.overlayIcons << StyleSheet::GetInstance()->GetStyle(279);
+        record.overlayIcons << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_BOUND);
     m_pModel->AddItem(record, pParent);
 }
 

@@ -5,7 +5,7 @@
 #include "wall/config/wall_wnd.h"
 #include "wall/canvas/wallpanestatus.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "core/syslog.h"
 #include "framework/dragpayload.h"
@@ -162,13 +162,13 @@ void WallCfgPane::BindChannel(bool bBind, CHN_ID lChnId)
     if (bBind) {
         auto* grid = qobject_cast<WallWnd*>(parentWidget());
         if (!grid) {
-            SYS_LOG_AT(4, kCfgPaneSource, __LINE__, QStringLiteral("pWnd is null"));
+            SYS_LOG_AT(LOG_LEVEL_FAILED, kCfgPaneSource, __LINE__, QStringLiteral("pWnd is null"));
             return;
         }
         qint32 status = 0;
         grid->GetChannelStatus(lChnId, status);
         if (status == 1) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("This channel has been bound to a screen.")));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("This channel has been bound to a screen.")));
             return;
         }
         m_lChnId = lChnId;

@@ -1,6 +1,6 @@
 #include "wall/config/wall_contral.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
@@ -31,12 +31,12 @@ const int kScreenCtrlDelayMax = 720;
 
 void ScreenCtrlError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 void ScreenCtrlInfo(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, strText));
 }
 
 QLabel* ScreenCtrlCaption(const QString& strText, const char* szName, QWidget* pParent)
@@ -234,7 +234,7 @@ void WallContral::InitControls()
 void WallContral::LoadConfig()
 {
     if (m_lWallId == -1) {
-        SYS_LOG_AT(4, "UI/wall_contral", __LINE__, QStringLiteral("Invalid wall"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, "UI/wall_contral", __LINE__, QStringLiteral("Invalid wall"));
         return;
     }
     CServiceManager* svc = Svc();

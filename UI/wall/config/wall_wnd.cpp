@@ -2,7 +2,7 @@
 
 #include "wall/config/wall_cfgpane.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/dragpayload.h"
@@ -220,7 +220,7 @@ void WallWnd::GetChannelStatus(CHN_ID lChlId, qint32& lChlStatus)
 void WallWnd::OnStartPos(int nRow, int nColumn)
 {
     if (nRow < 0 || nRow >= kMaxLines || nColumn < 0 || nColumn >= kMaxLines) {
-        SYS_LOG_AT(3, kWallWndSource, __LINE__, QStringLiteral("Invalid param (row: %1, col: %2)").arg(nRow).arg(nColumn));
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kWallWndSource, __LINE__, QStringLiteral("Invalid param (row: %1, col: %2)").arg(nRow).arg(nColumn));
         return;
     }
     m_nStartRow = nRow;
@@ -264,7 +264,7 @@ void WallWnd::SelectRange(int nEndRow, int nEndColumn)
     m_nEndRow = nEndRow;
     m_nEndColumn = nEndColumn;
     if (m_nStartRow == -1 || m_nStartColumn == -1 || m_nEndRow == -1 || m_nEndColumn == -1) {
-        SYS_LOG_AT(3, kWallWndSource, __LINE__,
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kWallWndSource, __LINE__,
                    QStringLiteral("Invalid param (start row: %1, start col: %2, end row: %3, end col: %4)")
                        .arg(m_nStartRow)
                        .arg(m_nStartColumn)
@@ -291,7 +291,7 @@ void WallWnd::SelectRange(int nEndRow, int nEndColumn)
 void WallWnd::SwapScreens(int nRow1, int nColumn1, int nRow2, int nColumn2)
 {
     if (nRow1 > 35 || nColumn1 > 35 || nRow2 > 35 || nColumn2 > 35 || nRow1 < 0 || nColumn1 < 0 || nRow2 < 0 || nColumn2 < 0) {
-        SYS_LOG_AT(3, kWallWndSource, __LINE__,
+        SYS_LOG_AT(LOG_LEVEL_INVALID, kWallWndSource, __LINE__,
                    QStringLiteral("Invalid param (start row: %1, start col: %2, end row: %3, end col: %4)")
                        .arg(nRow1)
                        .arg(nColumn1)
@@ -333,7 +333,7 @@ void WallWnd::BindChannel(bool bBind, CHN_ID lChnId)
     if (m_listSelected.isEmpty())
         return;
     if (m_listSelected.size() > 1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select one screen.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one screen.")));
         return;
     }
     m_listSelected.front()->BindChannel(true, lChnId);
@@ -402,22 +402,22 @@ bool WallWnd::IsMatrix(const std::map<int, QList<int>>& mapLine, int& nCount)
 void WallWnd::Splice()
 {
     if (m_listSelected.size() < 2) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select more than one screen to splice.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select more than one screen to splice.")));
         return;
     }
     std::map<int, QList<int>> rowMap, columnMap;
     int minRow = kMaxLines, minColumn = kMaxLines;
     for (WallCfgPane* cell : qAsConst(m_listSelected)) {
         if (!cell) {
-            SYS_LOG_AT(3, kWallWndSource, __LINE__, QStringLiteral("pScreen is null"));
+            SYS_LOG_AT(LOG_LEVEL_INVALID, kWallWndSource, __LINE__, QStringLiteral("pScreen is null"));
             return;
         }
         if (!cell->m_listAbsorbed.isEmpty()) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select screen which is not spliced.")));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select screen which is not spliced.")));
             return;
         }
         if (!cell->m_bBound) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select screens bound to channels of same DC.")));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select screens bound to channels of same DC.")));
             return;
         }
         AddToLine(rowMap, cell->m_nRow, cell->m_nColumn);
@@ -427,7 +427,7 @@ void WallWnd::Splice()
     }
     int columns = 0, rows = 0;
     if (!IsMatrix(rowMap, columns) || !IsMatrix(columnMap, rows)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select matrix of screen to splice.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select matrix of screen to splice.")));
         return;
     }
     SpliceScreens(minRow, minColumn, columns, rows);

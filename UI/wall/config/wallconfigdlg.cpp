@@ -6,10 +6,10 @@
 #include "wall/config/wallinfo.h"
 #include "wall/config/walllayout.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "framework/dialogbuttons.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
@@ -58,7 +58,7 @@ std::list<CBatchTaskResult> CfgDlgBatchOf(const std::list<T>& listItem, IdOf idO
 
 void CfgDlgError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 } // namespace

@@ -187,7 +187,7 @@ void WallConfigForm::OnWallChanged(WALL_ID lWallId, int nOperation)
         CServiceManager* svc = Svc();
         CVideoWallInfo wall;
         if (!svc || svc->VideoWallGetWall(lWallId, wall) != SVC_OK) {
-            SYS_LOG_AT(4, "UI/wall_configform", __LINE__, QStringLiteral("Failed to get added wall %1 info").arg(lWallId));
+            SYS_LOG_AT(LOG_LEVEL_FAILED, "UI/wall_configform", __LINE__, QStringLiteral("Failed to get added wall %1 info").arg(lWallId));
             return;
         }
         if (nOperation == kScreenCtrlWallAdded && wall.nWallType == VIDEO_WALL_JN)

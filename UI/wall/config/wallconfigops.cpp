@@ -4,7 +4,7 @@
 #include "wall/config/wallconfigdlg.h"
 #include "wall/config/wallsplitdlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "framework/mymessagbox.h"
 
@@ -27,12 +27,12 @@ namespace WallConfigOps {
 bool AddWall(QWidget* pParent, int nWallType, int nWallCount, CVideoWallInfo& oAdded)
 {
     if (nWallCount >= kOpsMaxWalls) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, OpsTr(QT_TRANSLATE_NOOP("WallOperateForm", "No more video walls allowed."))));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, OpsTr(QT_TRANSLATE_NOOP("WallOperateForm", "No more video walls allowed."))));
         return false;
     }
     CServiceManager* svc = Svc();
     if (nWallType == VIDEO_WALL_CARD && svc && svc->GetCardVideoWallCount() >= kOpsMaxCardWalls) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, OpsTr(QT_TRANSLATE_NOOP("WallOperateForm", "No more decoding card video walls allowed."))));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, OpsTr(QT_TRANSLATE_NOOP("WallOperateForm", "No more decoding card video walls allowed."))));
         return false;
     }
     WallConfigDlg dlg(nWallType, nullptr, -1, pParent);
@@ -47,7 +47,7 @@ void EditWall(QWidget* pParent, const CVideoWallInfo& oWall, WallScene* pScene)
     const QString ask = OpsTr(QT_TRANSLATE_NOOP("WallOperateForm", "When the video wall is modified, all current settings of the "
                                                                 "video wall will be lost. Click OK to continue, or click "
                                                                 "Cancel to return."));
-    if (MyMessagBox::ShowMessage(0, ask, QString(), QString()) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_OK_CANCEL, ask, QString(), QString()) != 1)
         return;
     WallConfigDlg dlg(oWall.nWallType, pScene, oWall.lWallId, pParent);
     dlg.exec();

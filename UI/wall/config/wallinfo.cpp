@@ -1,6 +1,6 @@
 #include "wall/config/wallinfo.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txt_rc.h"
 #include "framework/dialogbuttons.h"
 #include "widgets/custombtn.h"
@@ -152,7 +152,7 @@ void WallInfo::OnColChanged(const QString& strText)
 void WallInfo::on_btnOk_clicked()
 {
     if (m_pRow->text().isEmpty() || m_pCol->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The row or column cannot be empty.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The row or column cannot be empty.")));
         return;
     }
     if (!m_pLed->IsChecked()) {
@@ -160,12 +160,12 @@ void WallInfo::on_btnOk_clicked()
         return;
     }
     if (m_pLedWidth->text().isEmpty() || m_pLedHeight->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Special LED width and height cannot be empty.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Special LED width and height cannot be empty.")));
         return;
     }
     for (const CustomEdit* edit : {m_pLedWidth, m_pLedHeight, m_pSpecWidth, m_pSpecHeight}) {
         if (WallInfoValue(edit) % 2 != 0) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please enter an even number.")));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter an even number.")));
             return;
         }
     }

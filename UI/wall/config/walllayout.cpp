@@ -1,6 +1,6 @@
 #include "wall/config/walllayout.h"
 
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>

@@ -5,7 +5,7 @@
 
 #include "core/svc.h"
 #include "core/txt_rc.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "widgets/custombtn.h"
 
 #include <QtWidgets/QFrame>

@@ -1,6 +1,6 @@
 #include "wall/led/wallledinfo.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/custombasecombobox.h"
@@ -522,7 +522,7 @@ QString WallLedInfo::CheckCounts(int nMoveMode) const
 void WallLedInfo::on_btnOK_clicked()
 {
     Form& f = *ui;
-    auto refuse = [](const QString& strText) { PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText)); };
+    auto refuse = [](const QString& strText) { PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText)); };
     if (!AllCoordsFilled()) {
         refuse(tr("Please complete the settings."));
         return;

@@ -1,9 +1,9 @@
 #include "wall/operate/playselectstream.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txt_rc.h"
 #include "framework/dialogbuttons.h"
-#include "live/patrollist.h"
+#include "video/patrollist.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 
@@ -56,7 +56,7 @@ int PlaySelectStream::GetStreamType() const
 void PlaySelectStream::on_btnOK_clicked()
 {
     if (cbxStream->currentIndex() < 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a stream.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a stream.")));
         return;
     }
     accept();

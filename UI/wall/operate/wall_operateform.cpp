@@ -14,7 +14,7 @@
 #include "wall/operate/wallchannelpanel.h"
 #include "wall/operate/wallchnpanel.h"
 #include "widgets/custombtn.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "wall/operate/walllocalchn.h"
 #include "wall/config/wallconfigops.h"
 #include "wall/operate/wallctrlpanel.h"
@@ -27,7 +27,7 @@
 #include "login/logindlg.h"
 #include "widgets/custommenu.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "framework/sidebar.h"
 #include "framework/waitingdlg.h"
 
@@ -353,7 +353,7 @@ void WallOperateForm::OnSwitchscene(COMMON_ID lSceneId)
 {
     WallVideoWall* wall = m_pArea->GetCurWall();
     if (!wall) {
-        SYS_LOG_AT(4, kOperateLogSource, __LINE__, QStringLiteral("pWall is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kOperateLogSource, __LINE__, QStringLiteral("pWall is null"));
         return;
     }
     StartTask(new SwitchSceneThread(lSceneId, wall->Wall().lWallId));
@@ -373,12 +373,12 @@ void WallOperateForm::RefreshCurScene()
 {
     WallVideoWall* wall = m_pArea->GetCurWall();
     if (!wall) {
-        SYS_LOG_AT(4, kOperateLogSource, __LINE__, QStringLiteral("pWall is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kOperateLogSource, __LINE__, QStringLiteral("pWall is null"));
         return;
     }
     WallScene* canvas = wall->Canvas();
     if (!canvas) {
-        SYS_LOG_AT(4, kOperateLogSource, __LINE__, QStringLiteral("pScene is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kOperateLogSource, __LINE__, QStringLiteral("pScene is null"));
         return;
     }
     canvas->RefreshCurScene();
@@ -392,7 +392,7 @@ WallVideoWall* WallOperateForm::CurWallOrLog() const
 {
     WallVideoWall* wall = m_pArea->GetCurWall();
     if (!wall)
-        SYS_LOG_AT(4, kOperateLogSource, __LINE__, QStringLiteral("pCurWall is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kOperateLogSource, __LINE__, QStringLiteral("pCurWall is null"));
     return wall;
 }
 
@@ -438,7 +438,7 @@ void WallOperateForm::PlayCheckedChannels(bool bScreen)
         return;
     WallPane* pane = m_pArea->GetSelPane();
     if (!pane) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a window.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a window.")));
         return;
     }
     PlaySelectStream dlg(this);
@@ -452,7 +452,7 @@ void WallOperateForm::OnPlayStream(CHN_ID lChnId, int lStream)
 {
     WallPane* pane = m_pArea->GetSelPane();
     if (!pane) {
-        SYS_LOG_AT(4, kOperateLogSource, __LINE__, QStringLiteral("pSelPane is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kOperateLogSource, __LINE__, QStringLiteral("pSelPane is null"));
         return;
     }
     pane->PlayLive(lChnId, lStream, 0);
@@ -465,7 +465,7 @@ void WallOperateForm::OnSplitJoint()
         return;
     WallScene* canvas = GetCanvas();
     if (!canvas) {
-        SYS_LOG_AT(4, kOperateLogSource, __LINE__, QStringLiteral("pScene is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kOperateLogSource, __LINE__, QStringLiteral("pScene is null"));
         return;
     }
     if (!WallConfigOps::SpliceScreens(this, canvas))
@@ -481,7 +481,7 @@ void WallOperateForm::OnSortByPos()
     if (WallScene* canvas = GetCanvas())
         canvas->SortByPos();
     else
-        SYS_LOG_AT(4, kOperateLogSource, __LINE__, QStringLiteral("pScene is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kOperateLogSource, __LINE__, QStringLiteral("pScene is null"));
 }
 
 void WallOperateForm::OnOpenCollectDialog(CHN_ID lChnId)

@@ -17,7 +17,7 @@
 #include "wall/plans/sceneplanpanel.h"
 #include "wall/operate/wallvideowall.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/waitingdlg.h"
@@ -68,11 +68,11 @@ WallScene* WallOperateForm::CanvasWithWindows() const
 {
     WallScene* canvas = GetCanvas();
     if (!canvas) {
-        SYS_LOG_AT(4, kFormPatrolLog, __LINE__, QStringLiteral("pScene is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kFormPatrolLog, __LINE__, QStringLiteral("pScene is null"));
         return nullptr;
     }
     if (canvas->IsWndListEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please open window(s) first.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please open window(s) first.")));
         return nullptr;
     }
     return canvas;
@@ -143,7 +143,7 @@ void WallOperateForm::OnPatrolToSelScreen()
             return;
         WallPane* pane = m_pArea->GetSelPane();
         if (!pane || !pane->GetScreen()) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a window.")));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a window.")));
             return;
         }
         pane->GetScreen()->StartPatrol(resId);
@@ -202,7 +202,7 @@ void WallOperateForm::OnHideCheckBox()
     m_pPatrol->SetButtonsEnabled(true);
     WallScene* canvas = GetCanvas();
     if (!canvas) {
-        SYS_LOG_AT(4, kFormPatrolLog, __LINE__, QStringLiteral("pScene is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kFormPatrolLog, __LINE__, QStringLiteral("pScene is null"));
         return;
     }
     canvas->HideCheckBoxes();
@@ -235,7 +235,7 @@ void WallOperateForm::OnPausePatrol(bool bPause)
 {
     WallScene* canvas = GetCanvas();
     if (!canvas) {
-        SYS_LOG_AT(4, kFormPatrolLog, __LINE__, QStringLiteral("pScene is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kFormPatrolLog, __LINE__, QStringLiteral("pScene is null"));
         return;
     }
     if (canvas->PausePatrol(bPause))
@@ -245,12 +245,12 @@ void WallOperateForm::OnPausePatrol(bool bPause)
 void WallOperateForm::OnStopPatrol()
 {
     if (!m_pArea->GetCurWall()) {
-        SYS_LOG_AT(4, kFormPatrolLog, __LINE__, QStringLiteral("pCurWall is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kFormPatrolLog, __LINE__, QStringLiteral("pCurWall is null"));
         return;
     }
     WallScene* canvas = GetCanvas();
     if (!canvas) {
-        SYS_LOG_AT(4, kFormPatrolLog, __LINE__, QStringLiteral("pScene is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kFormPatrolLog, __LINE__, QStringLiteral("pScene is null"));
         return;
     }
     if (!canvas->StopPatrol() || !canvas->SetGroupPatrolStatus(false))

@@ -83,8 +83,8 @@ bool WallChannelPanel::GetChannelButtons(const CChannelBean& oChn, QList<TreeBut
         listHoverPic.append(star);
     }
     if (m_bShowPreview) {
-        listBtn.append({kBtnPreview, StyleSheet::GetInstance()->GetStyle(408)});
-        listHoverPic.append(StyleSheet::GetInstance()->GetStyle(409));
+        listBtn.append({kBtnPreview, StyleSheet::GetInstance()->GetStyle(STYLE_PIC_PREVIEW)});
+        listHoverPic.append(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_PREVIEW_ACTIVE));
     }
     return !listBtn.isEmpty();
 }

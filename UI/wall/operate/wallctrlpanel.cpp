@@ -6,10 +6,10 @@
 #include "wall/led/wallctrlled.h"
 #include "wall/operate/wallctrlwindow.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
-#include "face/videoctrlpanelbtn.h"
+#include "widgets/videoctrlpanelbtn.h"
 #include "video/playctrllayout.h"
 #include "widgets/custombtn.h"
 
@@ -205,7 +205,7 @@ bool WallCtrlPanel::NeedScene(int nLine) const
 {
     if (m_pCurScene)
         return true;
-    SYS_LOG_AT(4, kCtrlPanelLogSource, nLine, QStringLiteral("pCurScene is null"));
+    SYS_LOG_AT(LOG_LEVEL_FAILED, kCtrlPanelLogSource, nLine, QStringLiteral("pCurScene is null"));
     return false;
 }
 
@@ -213,7 +213,7 @@ bool WallCtrlPanel::NeedScreen(int nLine) const
 {
     if (m_pCurScreen)
         return true;
-    SYS_LOG_AT(4, kCtrlPanelLogSource, nLine, QStringLiteral("pCurScreen is null"));
+    SYS_LOG_AT(LOG_LEVEL_FAILED, kCtrlPanelLogSource, nLine, QStringLiteral("pCurScreen is null"));
     return false;
 }
 
@@ -221,7 +221,7 @@ bool WallCtrlPanel::NeedPane(int nLine) const
 {
     if (m_pCurPane)
         return true;
-    SYS_LOG_AT(4, kCtrlPanelLogSource, nLine, QStringLiteral("pCurPane is null"));
+    SYS_LOG_AT(LOG_LEVEL_FAILED, kCtrlPanelLogSource, nLine, QStringLiteral("pCurPane is null"));
     return false;
 }
 
@@ -386,7 +386,7 @@ void WallCtrlPanel::OnMaximize()
     if (!NeedScreen(__LINE__))
         return;
     if (!m_pCurScene) {
-        SYS_LOG_AT(4, kCtrlPanelLogSource, __LINE__, QStringLiteral("m_pCurScene is null"));
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kCtrlPanelLogSource, __LINE__, QStringLiteral("m_pCurScene is null"));
         return;
     }
     m_pCurScene->ToggleMaximize(m_pCurScreen);
@@ -532,7 +532,7 @@ bool WallCtrlPanel::CheckWallBound()
         bound += bind.second.lOutputId > 0 ? 1 : 0;
     if (bound >= m_oWallInfo.nColumns * m_oWallInfo.nRows)
         return true;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Window opening is not allowed on areas that are not bound to any decoding channel.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Window opening is not allowed on areas that are not bound to any decoding channel.")));
     return false;
 }
 

@@ -27,7 +27,7 @@ namespace {
 const int kWallLiveType = WND_PLAY_TYPE_WALL_LIVE;
 const int kWallInputType = WND_PLAY_TYPE_ENCODER_INPUT;
 const int kWallPlaybackType = WND_PLAY_TYPE_PLAYBACK;
-const int kWallSequenceType = 6;
+const int kWallSequenceType = WND_PLAY_TYPE_WALL_SEQUENCE;
 const int kBarRecordType = 21;
 
 } // namespace
@@ -242,7 +242,7 @@ void WallCtrlWindow::SetLayoutList(const QList<VIDEO_LAYOUT_E>& listLayout)
 
 void WallCtrlWindow::ShowPaneState(WallScreen* pScreen, WallPane* pPane)
 {
-    m_nPlayType = pPane ? pPane->GetWndInfo().nPlayType : 0;
+    m_nPlayType = pPane ? pPane->GetWndInfo().nPlayType : WND_PLAY_TYPE_NONE;
     m_bPatrol = pScreen && pScreen->RunsPatrol();
     // A sequence decides what its window shows: its audio stays as it was.
     if (!m_bPatrol) {
@@ -282,7 +282,7 @@ void WallCtrlWindow::ShowPaneState(WallScreen* pScreen, WallPane* pPane)
         m_pBtnStop->setEnabled(true);
         return;
     }
-    m_nPlayType = 0;
+    m_nPlayType = WND_PLAY_TYPE_NONE;
     m_pBtnPlay->setEnabled(pPane && pPane->GetWndInfo().lChnId > 0 && (rights & CHN_RIGHT_LIVE));
     m_pBtnStop->setEnabled(false);
 }
@@ -390,11 +390,11 @@ void WallCtrlWindow::SetOptions(bool bFullScreen, bool bWndOperate, bool bAudioO
 
 void WallCtrlWindow::on_btnPlay_clicked()
 {
-    if (m_nPlayType == 0)
+    if (m_nPlayType == WND_PLAY_TYPE_NONE)
         emit live_view();
     else if (m_nPlayType == kWallPlaybackType || m_nPlayType == kWallSequenceType)
         emit pause_play(!m_pBtnPlay->isChecked());
-    if (m_nPlayType != 0)
+    if (m_nPlayType != WND_PLAY_TYPE_NONE)
         UpdatePlayTip();
 }
 

@@ -130,5 +130,5 @@ private:
     bool m_bPatrol = false;
     int m_nSceneMode = 1;
     int m_nWallKind = 0;
-    int m_nPlayType = 0;
+    int m_nPlayType = WND_PLAY_TYPE_NONE;
 };

@@ -129,7 +129,7 @@ void WallAddWallBtn::onEditWall()
 
 void WallAddWallBtn::onDelWall()
 {
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the video wall may affect existing services. Continue?"), QString(), QString()) == 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting the video wall may affect existing services. Continue?"), QString(), QString()) == 1)
         emit sig_DelWall(m_oWall.lWallId);
 }
 

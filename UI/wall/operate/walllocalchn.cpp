@@ -77,7 +77,7 @@ void WallLocalChn::OnNotify(CEventBean* pEvent)
     if (!pEvent)
         return;
     if (pEvent->nType == SVC_EVENT_DECODER_OUTPUTS_CHANGED
-        || (pEvent->nType == SVC_EVENT_WALL_CHANGED && static_cast<qint32>(pEvent->lParam1) == m_lWallId.load()))
+        || (pEvent->nType == SVC_EVENT_WALL_CHANGED && pEvent->lParam1 == m_lWallId.load()))
         emit update_signal();
 }
 
@@ -125,7 +125,7 @@ void WallLocalChn::RefreshTree()
         devNode.bean.nodeType = TREE_NODE_DEVICE;
         devNode.bean.name = QString::fromUtf8(dev.strName.c_str());
         devNode.bean.status = dev.nStatus;
-        devNode.icon = StyleSheet::GetInstance()->GetStyle(dev.nDevSubType == kWallControllerType ? 182 : 184);
+        devNode.icon = StyleSheet::GetInstance()->GetStyle(dev.nDevSubType == kWallControllerType ? STYLE_PIC_DEV_ADU : STYLE_PIC_DEV_CONTROLLER);
         TreeItem* parent = m_pModel->AddItem(devNode, nullptr);
         for (const CChannelBean& chn : inputs) {
             TreeItem node(nullptr);

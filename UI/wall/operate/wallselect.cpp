@@ -3,10 +3,10 @@
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
-#include "live/patrollist.h"
+#include "video/patrollist.h"
 #include "widgets/custombasecombobox.h"
 
 #include <QtWidgets/QGridLayout>
@@ -206,7 +206,7 @@ void WallSelect::on_btnOK_clicked()
 {
     m_pSelPane = oWallArea->GetSelPane();
     if (!m_pSelPane) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a window that is bound to a decoding channel.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a window that is bound to a decoding channel.")));
         return;
     }
     const int stream = cbxStream->currentData().toInt();

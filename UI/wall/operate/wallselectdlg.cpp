@@ -3,7 +3,7 @@
 #include "wall/canvas/wall_scene.h"
 #include "wall/operate/wallselect.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txt_rc.h"
 #include "widgets/custombasecombobox.h"
 
@@ -57,7 +57,7 @@ void WallSelectDlg::on_btnOK_clicked()
 {
     WallPane* pane = oWallArea->GetSelPane();
     if (!pane) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a window that is bound to a decoding channel.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a window that is bound to a decoding channel.")));
         return;
     }
     m_pSelPane = pane;

@@ -1,6 +1,6 @@
 #include "wall/operate/wallvideowall.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "framework/mymessagbox.h"
 #include "live/viewsavedlg.h"
@@ -73,7 +73,7 @@ void WallVideoWall::OnSaveScene()
         target = -1;
         for (const CVideoWallSceneInfo& scene : scenes)
             if (scene.strName == utf8) {
-                if (MyMessagBox::ShowMessage(1, tr("This scene name is already in use. Overwrite the scene?"), QString(), QString()) != 1)
+                if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("This scene name is already in use. Overwrite the scene?"), QString(), QString()) != 1)
                     return;
                 target = scene.lId;
                 break;
@@ -93,7 +93,7 @@ void WallVideoWall::OnSaveScene()
 void WallVideoWall::OnAddScene(COMMON_ID nCount)
 {
     if (nCount >= m_oCap.nMaxScene) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No more scenes allowed.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No more scenes allowed.")));
         return;
     }
     WallSceneEdit dlg(this);

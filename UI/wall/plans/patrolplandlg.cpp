@@ -2,7 +2,7 @@
 #include "wall/plans/patrolplancheckpanel.h"
 #include "wall/plans/patrolplanlist.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/dialogbuttons.h"
@@ -23,7 +23,7 @@ namespace {
 
 void PlanDlgError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "wall/plans/patrolplanlist.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "widgets/custombtn.h"
 #include "widgets/customtablewdt.h"
@@ -271,7 +271,7 @@ int PatrolPlanList::GetCheckedRow() const
     }
     if (count == 1)
         return found;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select one row.")));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one row.")));
     return -1;
 }
 
@@ -404,6 +404,6 @@ void PatrolPlanList::on_btnDel_clicked()
         }
     }
     if (!removed)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select one or more items.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more items.")));
     m_pTable->slotAllCheckedChanged(0, false);
 }

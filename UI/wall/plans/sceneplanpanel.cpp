@@ -1,7 +1,7 @@
 #include "wall/plans/sceneplanpanel.h"
 #include "wall/plans/patrolplandlg.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "framework/mymessagbox.h"
@@ -36,7 +36,7 @@ const int kScenePlanCmdResume = 3;
 
 void ScenePlanError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 QString ScenePlanStyle(int nId)
@@ -450,7 +450,7 @@ void ScenePlanPanel::OnDelete()
         ScenePlanError(tr("Cannot delete a scene sequence that is in use."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
         return;
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->ScenePlanDeleteElement(m_lWallId, id) : kSvcMissing;

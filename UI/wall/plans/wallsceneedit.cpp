@@ -1,6 +1,6 @@
 #include "wall/plans/wallsceneedit.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
@@ -79,7 +79,7 @@ QString WallSceneEdit::GetName() const
 void WallSceneEdit::on_btnOK_clicked()
 {
     if (m_pName->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("The scene name cannot be empty.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The scene name cannot be empty.")));
         return;
     }
     accept();

@@ -1,6 +1,6 @@
 #include "wall/plans/wallscenepanel.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "framework/mymessagbox.h"
@@ -139,9 +139,9 @@ void WallScenePanel::RefreshScenes()
         record.bean.name = scene.nSceneNo != 0 ? QStringLiteral("%1 %2").arg(scene.nSceneNo).arg(name) : name;
         record.bean.nodeType = TREE_NODE_VIEW_SCENE;
         PinyinManager::GetInstance()->GetPinyinList(record.bean.name, record.bean.pinyin);
-        record.icon = style->GetStyle(scene.nPlaying != 0 ? 250 : 251);
-        record.buttons << TreeButton{int(kScenePlayButton), style->GetStyle(290)};
-        record.hoverPictures << style->GetStyle(291);
+        record.icon = style->GetStyle(scene.nPlaying != 0 ? STYLE_PIC_SCENE_PLAN_PLAYING : STYLE_PIC_SCENE_PLAN_PAUSED);
+        record.buttons << TreeButton{int(kScenePlayButton), style->GetStyle(STYLE_PIC_PLAY)};
+        record.hoverPictures << style->GetStyle(STYLE_PIC_PLAY_HOVER);
         m_pModel->AddItem(record, nullptr);
     }
     m_pModel->EndRefresh(true, false);
@@ -188,7 +188,7 @@ void WallScenePanel::on_btnEdit_clicked()
 {
     const TreeItem* item = m_pTree->GetCurItem();
     if (!item) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a scene.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a scene.")));
         return;
     }
     emit edit_scene(TreeModel::IdOf(item->bean.id));
@@ -198,11 +198,11 @@ void WallScenePanel::on_btnDel_clicked()
 {
     const TreeItem* item = m_pTree->GetCurItem();
     if (!item) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a scene.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a scene.")));
         return;
     }
     const COMMON_ID id = TreeModel::IdOf(item->bean.id);
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString()) == 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?"), QString(), QString()) == 1)
         emit del_scene(id);
 }
 

@@ -149,7 +149,7 @@ public:
     int nBottom = 0;
     CHN_ID lChnId = 0;               // decoder output (the device id on a JN controller wall)
     int bMaximized = 0;
-    int nFullScreenState = 0;        // 0 normal, 1 one pane full screen, 2 whole window
+    int nFullScreenState = 0;        // WALL_FULL_SCREEN_E
     int nFullScreenPane = 0;         // also the selected pane
     COMMON_ID lPatrolBindId = 0;     // > 0 while a window sequence runs
     int bSeqPaused = 0;              // decoding-card walls

@@ -13,6 +13,7 @@
 #include "../core/Control.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"
 
 #include <QtCore/QSet>
@@ -395,3 +396,6 @@ SVC_MIGRATION("doors", 2,
               " channel_id INTEGER NOT NULL, PRIMARY KEY(group_id, channel_id));"
               "CREATE TABLE acs_blacklist(id INTEGER PRIMARY KEY AUTOINCREMENT, id_type INTEGER NOT NULL,"
               " id_no TEXT NOT NULL, UNIQUE(id_type, id_no));");
+
+// Permission group ids stay 32-bit: the facade reads a group by an unsigned int.
+SVC_MIGRATION("doors", 3, SVC_WIDE_IDS("acs_blacklist"));

@@ -19,6 +19,7 @@
 #include "../core/Log.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"
 
 #include <QtCore/QDateTime>
@@ -593,3 +594,9 @@ SVC_MIGRATION("visitors", 1,
               "CREATE INDEX acs_visits_time ON acs_visits(sign_in DESC, id DESC);"
               "CREATE INDEX acs_visits_person ON acs_visits(person_id);"
               "INSERT INTO sqlite_sequence(name, seq) VALUES('acs_visitors', 1000000);");
+
+// Visitors are persons: their ids stay apart from the staff's (which start
+// just above 2^32) and, like every id of the site, need all 64 bits.
+SVC_MIGRATION("visitors", 2,
+              "UPDATE sqlite_sequence SET seq=17179869184 WHERE name='acs_visitors' AND seq<17179869184;"
+              SVC_WIDE_IDS("acs_visits"));

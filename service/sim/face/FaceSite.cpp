@@ -8,6 +8,7 @@
 
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 #include "../site/SiteGenerator.h"
 
 #include <QtCore/QBuffer>
@@ -277,6 +278,7 @@ SVC_MIGRATION("face", 1,
               "CREATE TABLE face_task_libs(task_id INTEGER NOT NULL REFERENCES face_tasks(id) ON DELETE CASCADE,"
               " lib_id INTEGER NOT NULL, sort INTEGER NOT NULL, PRIMARY KEY(task_id, lib_id));"
               "CREATE INDEX face_task_libs_lib ON face_task_libs(lib_id);");
+SVC_MIGRATION("face", 5, SVC_WIDE_IDS("face_tasks"));
 
 } // namespace Faces
 } // namespace Svc

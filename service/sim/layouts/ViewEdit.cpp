@@ -118,7 +118,10 @@ int CServiceManager::ViewAddElement(CViewBean& oView)
                 return read;
             if (taken)
                 return int(SVC_ERR_VIEW_NAME_EXISTS);
-            Stmt st(db, "INSERT INTO views(kind, name, layout, descr, sort) SELECT ?1, ?2, ?3, ?4, COALESCE(MAX(sort), 0) + 1 FROM views");
+            // Views of the operator's number above 2^32 (the five default
+            // views keep their own small ids).
+            Stmt st(db, "INSERT INTO views(id, kind, name, layout, descr, sort) SELECT MAX(COALESCE(MAX(id), 0), 4294967296) + 1,"
+                        " ?1, ?2, ?3, ?4, COALESCE(MAX(sort), 0) + 1 FROM views");
             st.Bind(1, oView.nKind).Bind(2, oView.strName).Bind(3, oView.nLayout).Bind(4, oView.strDesc);
             if (!st.Exec())
                 return int(SVC_ERR_DB_OPERATION_FAILED);

@@ -1,7 +1,8 @@
 #pragma once
 // Video files the service writes (local recordings of windows, downloads,
 // clips) and plays back with AvFilePlay: real MP4 or MPEG-TS written and read
-// through FFmpeg's libraries, so any player opens them.
+// through FFmpeg's libraries, so any player opens them (in a module of its
+// own: VideoFileModule.h).
 //
 // A file is written as "<name>.part" and gets its name only once it is
 // complete; a file that could not be finished is removed. What the client
@@ -21,6 +22,8 @@
 
 namespace Svc {
 namespace Media {
+
+class VideoFileWriter;
 
 // Largest frame written into a file; larger pictures are scaled down.
 const int kMaxFileFrameWidth = 704;
@@ -64,14 +67,12 @@ public:
     static void SetWriteLimit(const QString& strFolder, long long nBytes);
 
 private:
-    struct Av;
-    void Release(bool bRemovePart);
-    bool Drain(bool bFlush);
+    // Made by the video file module at the first Open.
+    VideoFileWriter* Impl() const;
 
     mutable std::mutex m_mutex;
-    std::unique_ptr<Av> m_av;
+    std::unique_ptr<VideoFileWriter> m_impl;
     QString m_path;
-    long long m_bytes = 0;
     int m_error = 0;
 };
 

@@ -495,7 +495,8 @@ int BuildSite(sqlite3* db, const Site& site)
     for (const QJsonValue& v : root.value(QStringLiteral("views")).toArray()) {
         const QJsonObject view = v.toObject();
         const QString name = view.value(QStringLiteral("name")).toString();
-        Stmt st(db, "INSERT INTO views(kind, name, layout, sort) VALUES(?1, ?2, ?3, ?4)");
+        Stmt st(db, "INSERT INTO views(id, kind, name, layout, sort)"
+                    " SELECT MAX(COALESCE(MAX(id), 0), 4294967296) + 1, ?1, ?2, ?3, ?4 FROM views");
         st.Bind(1, view.value(QStringLiteral("kind")).toInt(1)).Bind(2, name).Bind(3, view.value(QStringLiteral("layout")).toInt(3))
             .Bind(4, ++viewSort);
         if (name.isEmpty() || !st.Exec())

@@ -213,20 +213,40 @@ uint AsciiUpper(uint c)
     return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
 }
 
-// The pairs of neighbouring characters of a plate, ASCII letters upper-cased
-// as SQLite's upper() and LIKE fold them: the keys the plate search looks a
-// typed fragment up by instead of reading every record of the range.
-std::vector<std::string> Grams(const std::string& strText)
+// The plate keys a typed fragment is looked up by instead of reading every
+// record of the range: its single characters and the pairs of neighbouring
+// ones, ASCII letters upper-cased as SQLite's upper() and LIKE fold them.
+std::vector<std::string> Grams(const std::string& strText, bool bSingles, bool bPairs)
 {
     const QVector<uint> points = QString::fromStdString(strText).toUcs4();
     std::vector<std::string> out;
-    for (int i = 0; i + 1 < points.size(); ++i) {
-        const uint pair[2] = {AsciiUpper(points[i]), AsciiUpper(points[i + 1])};
-        const std::string gram = QString::fromUcs4(pair, 2).toStdString();
+    auto add = [&out](const uint* p, int n) {
+        const std::string gram = QString::fromUcs4(p, n).toStdString();
         if (std::find(out.begin(), out.end(), gram) == out.end())
             out.push_back(gram);
+    };
+    for (int i = 0; i < points.size(); ++i) {
+        const uint pair[2] = {AsciiUpper(points[i]), i + 1 < points.size() ? AsciiUpper(points[i + 1]) : 0};
+        if (bSingles)
+            add(pair, 1);
+        if (bPairs && i + 1 < points.size())
+            add(pair, 2);
     }
     return out;
+}
+
+// What a record is stored under.
+std::vector<std::string> StoredGrams(const std::string& strPlate)
+{
+    return Grams(strPlate, true, true);
+}
+
+// What a fragment is looked up by: a single character by itself, a longer
+// fragment by its pairs (they hold its characters).
+std::vector<std::string> SearchGrams(const std::string& strFragment)
+{
+    const bool single = QString::fromStdString(strFragment).toUcs4().size() == 1;
+    return Grams(strFragment, single, !single);
 }
 
 // Stores records with their plate keys, inside the caller's transaction.
@@ -245,7 +265,7 @@ public:
         if (!m_record.Exec())
             return 0;
         const long long id = sqlite3_last_insert_rowid(m_db);
-        for (const std::string& gram : Grams(s.strPlate)) {
+        for (const std::string& gram : StoredGrams(s.strPlate)) {
             m_gram.Reset();
             m_gram.Bind(1, gram).Bind(2, nTime).Bind(3, id);
             if (!m_gram.Exec())
@@ -441,95 +461,75 @@ bool ToNumber(const std::string& strValue, long long& n)
     return ok;
 }
 
-struct Bound
+// Beyond any stored time, and far enough from the ends of the range of a
+// 64-bit number to do sums on.
+const long long kFar = 1LL << 62;
+
+// What a search asks for, read from its condition items.
+struct Criteria
 {
-    std::string sql;
-    std::vector<std::string> texts; // bound in order after the numbers
-    std::vector<long long> numbers;
-    std::vector<int> order;         // 0 number, 1 text
+    long long from = -kFar, to = kFar;
+    bool bAlarmsOnly = false;                                 // either alarm kind
+    std::vector<long long> alarms;                            // one alarm kind (each item)
+    std::vector<std::string> cameras;                         // camera name fragments
+    std::vector<std::pair<const char*, long long>> equals;    // attribute columns and codes
+    std::vector<std::string> plates;                          // plate fragments
+
+    bool OnlyPlate() const
+    {
+        return !bAlarmsOnly && alarms.empty() && cameras.empty() && equals.empty() && plates.size() == 1;
+    }
 };
 
-int BuildFilter(const CAlarmQueryCond& oCond, int nKind, Bound& b)
+int ReadCriteria(const CAlarmQueryCond& oCond, int nKind, Criteria& c)
 {
-    b = Bound();
-    auto number = [&b](const char* szSql, long long n) {
-        b.sql += szSql;
-        b.numbers.push_back(n);
-        b.order.push_back(0);
-    };
-    auto text = [&b](const char* szSql, const std::string& s) {
-        b.sql += szSql;
-        b.texts.push_back(s);
-        b.order.push_back(1);
-    };
-    // The time range first: the plate keys are looked up within it.
-    long long from = std::numeric_limits<long long>::min(), to = std::numeric_limits<long long>::max();
+    c = Criteria();
     bool typed = false;
     for (const CAlarmQueryCondItem& item : oCond.listItem) {
         long long n = 0;
-        if (item.nFieldId == kKeyTime && (item.nOperator == kOpAtLeast || item.nOperator == kOpAtMost)) {
+        switch (item.nFieldId) {
+        case kKeyTime:
+            // The closing ordering item orders newest first, which is the
+            // only order of these records.
+            if (item.nOperator != kOpAtLeast && item.nOperator != kOpAtMost)
+                break;
             if (!ToNumber(item.strValue, n))
                 return SVC_ERR_INVALID_PARAMETER;
             if (item.nOperator == kOpAtLeast)
-                from = std::max(from, n);
+                c.from = std::max(c.from, n);
             else
-                to = std::min(to, n);
-        }
-        typed = typed || item.nFieldId == kKeyAlarmType;
-    }
-    b.sql = " WHERE r.time>=? AND r.time<=?";
-    b.numbers = {from, to};
-    b.order = {0, 0};
-    // An alarm search by kind reads the alarm index in time order; only a
-    // search of both kinds needs the two merged.
-    if (nKind == 1 && !typed)
-        b.sql += " AND r.alarm IN (0, 1)";
-    for (const CAlarmQueryCondItem& item : oCond.listItem) {
-        long long n = 0;
-        switch (item.nFieldId) {
+                c.to = std::min(c.to, n);
+            break;
         case kKeyAlarmType:
             if (item.nOperator != kOpEqual || !ToNumber(item.strValue, n))
                 return SVC_ERR_INVALID_PARAMETER;
             if (n == ALARM_TYPE_VEHICLE_MATCH)
-                number(" AND r.alarm=?", 0);
+                c.alarms.push_back(0);
             else if (n == ALARM_TYPE_VEHICLE_NOT_MATCH)
-                number(" AND r.alarm=?", 1);
+                c.alarms.push_back(1);
             else
                 return SVC_ERR_INVALID_PARAMETER;
-            break;
-        case kKeyTime:
-            // Taken above; the closing ordering item orders newest first,
-            // which is the only order of these records.
+            typed = true;
             break;
         case kKeyCamera:
-            text(" AND r.chn_id IN (SELECT id FROM channels WHERE name LIKE ? ESCAPE '\\')", "%" + Escaped(item.strValue) + "%");
+            c.cameras.push_back(item.strValue);
             break;
-        case kKeyPlate: {
-            // The records holding every pair of the fragment's characters,
-            // then the fragment itself among them.
-            const std::vector<std::string> grams = Grams(item.strValue);
-            for (size_t i = 0; i < grams.size(); ++i) {
-                b.sql += i == 0 ? " AND r.id IN (" : " INTERSECT ";
-                text("SELECT record_id FROM vehicle_plate_grams WHERE gram=?", grams[i]);
-                number(" AND time>=?", from);
-                number(" AND time<=?", to);
-            }
-            if (!grams.empty())
-                b.sql += ")";
-            text(" AND r.plate LIKE ? ESCAPE '\\'", "%" + Escaped(item.strValue) + "%");
+        case kKeyPlate:
+            // An empty fragment is in every plate.
+            if (!item.strValue.empty())
+                c.plates.push_back(item.strValue);
             break;
-        }
         case kKeyVehicleType:
         case kKeyPlateColor:
         case kKeyVehicleColor:
         case kKeyCause:
             if (item.nOperator != kOpEqual || !ToNumber(item.strValue, n))
                 return SVC_ERR_INVALID_PARAMETER;
-            number(item.nFieldId == kKeyVehicleType  ? " AND r.vehicle_type=?"
-                   : item.nFieldId == kKeyPlateColor ? " AND r.plate_color=?"
-                   : item.nFieldId == kKeyVehicleColor ? " AND r.vehicle_color=?"
-                                                       : " AND r.cause=?",
-                   n);
+            c.equals.emplace_back(item.nFieldId == kKeyVehicleType    ? "r.vehicle_type"
+                                  : item.nFieldId == kKeyPlateColor   ? "r.plate_color"
+                                  : item.nFieldId == kKeyVehicleColor ? "r.vehicle_color"
+                                                                      : "r.cause",
+                                  n);
             break;
         default:
             // Keys these records do not carry (key 54 among them) leave the
@@ -537,7 +537,83 @@ int BuildFilter(const CAlarmQueryCond& oCond, int nKind, Bound& b)
             break;
         }
     }
+    c.from = std::max(c.from, -kFar);
+    c.to = std::min(c.to, kFar);
+    // An alarm search by kind reads the alarm index in time order; only a
+    // search of both kinds needs the two merged.
+    c.bAlarmsOnly = nKind == 1 && !typed;
     return 0;
+}
+
+struct Bound
+{
+    std::string sql;
+    std::vector<std::string> texts; // bound in order after the numbers
+    std::vector<long long> numbers;
+    std::vector<int> order;         // 0 number, 1 text
+
+    void Number(const char* szSql, long long n)
+    {
+        sql += szSql;
+        numbers.push_back(n);
+        order.push_back(0);
+    }
+    void Text(const char* szSql, const std::string& s)
+    {
+        sql += szSql;
+        texts.push_back(s);
+        order.push_back(1);
+    }
+    void Append(const Bound& b)
+    {
+        sql += b.sql;
+        texts.insert(texts.end(), b.texts.begin(), b.texts.end());
+        numbers.insert(numbers.end(), b.numbers.begin(), b.numbers.end());
+        order.insert(order.end(), b.order.begin(), b.order.end());
+    }
+};
+
+// How a statement reaches the records of a range: through the time index
+// (in time order, the filters checked on the index), through the plate keys
+// of its fragments (only the records holding them, then sorted), or joined
+// to the entries of one plate key that already hold the range.
+enum class Reach { Time, PlateKeys, Joined };
+
+// The WHERE clause of the criteria over [from, to], on a table aliased r
+// that has the filter columns: the records, or the counts of whole hours
+// and days (whose time is the start of the span). Joined, the conditions
+// that follow the join's own.
+Bound Where(const Criteria& c, long long from, long long to, Reach eReach)
+{
+    Bound b;
+    if (eReach != Reach::Joined) {
+        b.Number(eReach == Reach::Time ? " WHERE r.time>=?" : " WHERE +r.time>=?", from);
+        b.Number(eReach == Reach::Time ? " AND r.time<=?" : " AND +r.time<=?", to);
+    }
+    if (c.bAlarmsOnly)
+        b.sql += " AND r.alarm IN (0, 1)";
+    for (long long alarm : c.alarms)
+        b.Number(" AND r.alarm=?", alarm);
+    for (const std::string& camera : c.cameras)
+        b.Text(" AND r.chn_id IN (SELECT id FROM channels WHERE name LIKE ? ESCAPE '\\')", "%" + Escaped(camera) + "%");
+    for (const auto& e : c.equals)
+        b.Number((std::string(" AND ") + e.first + "=?").c_str(), e.second);
+    for (const std::string& plate : c.plates) {
+        if (eReach == Reach::PlateKeys) {
+            // The records holding every key of the fragment, then the
+            // fragment itself among them.
+            const std::vector<std::string> grams = SearchGrams(plate);
+            for (size_t i = 0; i < grams.size(); ++i) {
+                b.sql += i == 0 ? " AND r.id IN (" : " INTERSECT ";
+                b.Text("SELECT record_id FROM vehicle_plate_grams WHERE gram=?", grams[i]);
+                b.Number(" AND time>=?", from);
+                b.Number(" AND time<=?", to);
+            }
+            b.sql += ")";
+        }
+        b.Text(" AND r.plate LIKE ? ESCAPE '\\'", "%" + Escaped(plate) + "%");
+    }
+    return b;
 }
 
 void BindAll(Stmt& st, const Bound& b, int nFirst)
@@ -552,34 +628,195 @@ void BindAll(Stmt& st, const Bound& b, int nFirst)
     }
 }
 
-std::string CountSql(const Bound& b, bool bById)
+// The plan SQLite chose for a statement, one step a line.
+std::string Plan(sqlite3* db, const std::string& strSql, const Bound& b, const std::vector<long long>& after = {})
 {
-    return bById ? "SELECT COUNT(*) FROM vehicle_records r NOT INDEXED" + b.sql + " AND r.id>? AND r.id<=?"
-                 : "SELECT COUNT(*) FROM vehicle_records r" + b.sql + " AND +r.id<=?";
+    Stmt st(db, ("EXPLAIN QUERY PLAN " + strSql).c_str());
+    BindAll(st, b, 1);
+    int i = static_cast<int>(b.order.size()) + 1;
+    for (long long n : after)
+        st.Bind(i++, n);
+    std::string out;
+    while (st.Step())
+        out += st.Text(3) + "\n";
+    return out;
 }
 
-std::string PageSql(const Bound& b)
+// One number read by a statement of the criteria (and the numbers bound
+// after them), its plan added to pPlans when asked for.
+int ReadNumber(sqlite3* db, const std::string& strSql, const Bound& b, const std::vector<long long>& after, long long& n,
+               std::string* pPlans)
 {
-    return std::string("SELECT ") + kColumns + " FROM vehicle_records r LEFT JOIN channels c ON c.id=r.chn_id" + b.sql
-           + " ORDER BY r.time DESC, r.id DESC LIMIT ? OFFSET ?";
+    if (pPlans)
+        *pPlans += Plan(db, strSql, b, after);
+    Stmt st(db, strSql.c_str());
+    BindAll(st, b, 1);
+    int i = static_cast<int>(b.order.size()) + 1;
+    for (long long v : after)
+        st.Bind(i++, v);
+    if (!st.Step())
+        return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
+    n = st.Int64(0);
+    return 0;
 }
+
+long long FloorTo(long long t, long long nSpan)
+{
+    const long long q = t / nSpan;
+    return (t % nSpan < 0 ? q - 1 : q) * nSpan;
+}
+
+// Whole days and whole hours of records are counted as they are stored, by
+// the filter columns (vehicle_record_counts), so that a total adds up the
+// spans inside its range and reads records only at its two ends.
+const long long kSpans[] = {86400, 3600};
+const size_t kSpanCount = sizeof kSpans / sizeof kSpans[0];
+
+// Records of [from, to] matching criteria without a plate, from the spans
+// of kSpans[nLevel] on.
+int CountBySpans(sqlite3* db, const Criteria& c, long long from, long long to, size_t nLevel, long long& nTotal,
+                 std::string* pPlans)
+{
+    if (from > to)
+        return 0;
+    long long n = 0;
+    if (nLevel == kSpanCount) {
+        const Bound b = Where(c, from, to, Reach::Time);
+        if (const int rc = ReadNumber(db, "SELECT COUNT(*) FROM vehicle_records r" + b.sql, b, {}, n, pPlans))
+            return rc;
+        nTotal += n;
+        return 0;
+    }
+    const long long span = kSpans[nLevel];
+    const long long first = -FloorTo(-from, span);  // the first whole span starts here
+    const long long end = FloorTo(to + 1, span);     // the last one ends here
+    if (first >= end)
+        return CountBySpans(db, c, from, to, nLevel + 1, nTotal, pPlans);
+    const Bound b = Where(c, first, end - 1, Reach::Time);
+    if (const int rc = ReadNumber(db, "SELECT COALESCE(SUM(r.n), 0) FROM vehicle_record_counts r" + b.sql + " AND r.span=?", b,
+                                  {span}, n, pPlans))
+        return rc;
+    nTotal += n;
+    if (const int rc = CountBySpans(db, c, from, first - 1, nLevel + 1, nTotal, pPlans))
+        return rc;
+    return CountBySpans(db, c, end, to, nLevel + 1, nTotal, pPlans);
+}
+
+int Characters(const std::string& strText)
+{
+    return QString::fromStdString(strText).toUcs4().size();
+}
+
+Criteria WithoutPlates(const Criteria& c)
+{
+    Criteria out = c;
+    out.plates.clear();
+    return out;
+}
+
+// The records matching the criteria, counted afresh.
+int CountAll(sqlite3* db, const Criteria& c, long long& nTotal, std::string* pPlans)
+{
+    nTotal = 0;
+    if (c.from > c.to)
+        return 0;
+    if (c.plates.empty())
+        return CountBySpans(db, c, c.from, c.to, 0, nTotal, pPlans);
+    if (c.plates.size() == 1 && Characters(c.plates.front()) <= 2) {
+        // A fragment of one or two characters is its own key: the records
+        // holding it are the key's entries, read alone or joined to their
+        // records for the other filters.
+        Bound b;
+        b.Text(c.OnlyPlate() ? "SELECT COUNT(*) FROM vehicle_plate_grams g WHERE g.gram=?"
+                             : "SELECT COUNT(*) FROM vehicle_plate_grams g CROSS JOIN vehicle_records r ON r.id=g.record_id"
+                               " WHERE g.gram=?",
+               SearchGrams(c.plates.front()).front());
+        b.Number(" AND g.time>=?", c.from);
+        b.Number(" AND g.time<=?", c.to);
+        if (!c.OnlyPlate())
+            b.Append(Where(WithoutPlates(c), c.from, c.to, Reach::Joined));
+        return ReadNumber(db, b.sql, b, {}, nTotal, pPlans);
+    }
+    const Bound b = Where(c, c.from, c.to, Reach::PlateKeys);
+    return ReadNumber(db, "SELECT COUNT(*) FROM vehicle_records r" + b.sql, b, {}, nTotal, pPlans);
+}
+
+// How a page of nTotal matches, ending nEnd matches in, reads its records:
+// a plate search through the time index checks the plate of every record
+// of the range that passes the other filters until it has the page, through
+// the plate keys it reads and sorts all its matches; whichever reads fewer.
+int PageReach(sqlite3* db, const Criteria& c, long long nTotal, long long nEnd, Reach& eReach)
+{
+    eReach = Reach::Time;
+    if (c.plates.empty() || nTotal <= 0)
+        return 0;
+    long long checked = 0;
+    if (const int rc = CountBySpans(db, WithoutPlates(c), c.from, c.to, 0, checked, nullptr))
+        return rc;
+    if (double(nEnd) * double(checked) / double(nTotal) > double(nTotal))
+        eReach = Reach::PlateKeys;
+    return 0;
+}
+
+// The page's statement; the page size and the start are bound after it.
+Bound PageQuery(const Criteria& c, Reach eReach)
+{
+    const std::string head = std::string("SELECT ") + kColumns + " FROM vehicle_records r LEFT JOIN channels c ON c.id=r.chn_id";
+    Bound q;
+    if (eReach == Reach::Time && c.bAlarmsOnly) {
+        // Both alarm kinds, each in time order from the alarm index, merged.
+        for (long long alarm : {0LL, 1LL}) {
+            Criteria one = c;
+            one.bAlarmsOnly = false;
+            one.alarms.push_back(alarm);
+            q.sql += alarm == 0 ? head : " UNION ALL " + head;
+            q.Append(Where(one, c.from, c.to, Reach::Time));
+        }
+        q.sql += " ORDER BY 3 DESC, 1 DESC LIMIT ? OFFSET ?";
+        return q;
+    }
+    q.sql = head;
+    q.Append(Where(c, c.from, c.to, eReach));
+    q.sql += " ORDER BY r.time DESC, r.id DESC LIMIT ? OFFSET ?";
+    return q;
+}
+
+// Holds one read snapshot over the statements of a search, so that its
+// total and its page see the same records.
+class ReadSnapshot
+{
+public:
+    explicit ReadSnapshot(sqlite3* db) : m_db(db), m_own(sqlite3_get_autocommit(db) != 0 && Store::Exec(db, "BEGIN")) {}
+    ~ReadSnapshot()
+    {
+        if (m_own && !Store::Exec(m_db, "COMMIT"))
+            Store::Exec(m_db, "ROLLBACK");
+    }
+    ReadSnapshot(const ReadSnapshot&) = delete;
+    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+private:
+    sqlite3* m_db;
+    bool m_own;
+};
 
 // Totals of recent searches. Records are only ever appended, under growing
 // ids, so a total counted up to some id stays true for those ids: paging
 // through one search (and its export) counts the range once and then only
-// what arrived since.
+// what arrived since. Runs inside the caller's read snapshot.
 class Totals
 {
 public:
-    int Count(sqlite3* db, int nKind, const Bound& b, long long& nTotal)
+    int Count(sqlite3* db, int nKind, const Criteria& c, long long& nTotal)
     {
         Stmt last(db, "SELECT COALESCE(MAX(id), 0) FROM vehicle_records");
         if (!last.Step())
             return last.Absent(SVC_ERR_DB_OPERATION_FAILED);
         const long long upTo = last.Int64(0);
-        const std::string key = Key(nKind, b);
+        const Bound whole = Where(c, c.from, c.to, Reach::Time);
+        const std::string key = Key(nKind, whole);
         const int generation = Store::Instance().Generation();
-        long long known = 0, from = 0;
+        long long known = -1, from = 0;
         {
             QMutexLocker lock(&m_mutex);
             const auto it = m_known.find(key);
@@ -588,22 +825,19 @@ public:
                 from = it->second.lUpTo;
             }
         }
-        long long added = 0;
-        if (from < upTo) {
-            // From scratch through the indexes of the range; what arrived
-            // since a known total by id alone.
-            Stmt count(db, CountSql(b, from > 0).c_str());
-            BindAll(count, b, 1);
-            const int next = static_cast<int>(b.order.size()) + 1;
-            if (from == 0)
-                count.Bind(next, upTo);
-            else
-                count.Bind(next, from).Bind(next + 1, upTo);
-            if (!count.Step())
-                return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
-            added = count.Int64(0);
+        if (known < 0) {
+            if (const int rc = CountAll(db, c, nTotal, nullptr))
+                return rc;
+        } else if (from < upTo) {
+            // What arrived since a known total, by id alone.
+            long long added = 0;
+            if (const int rc = ReadNumber(db, "SELECT COUNT(*) FROM vehicle_records r NOT INDEXED" + whole.sql + " AND r.id>? AND r.id<=?",
+                                          whole, {from, upTo}, added, nullptr))
+                return rc;
+            nTotal = known + added;
+        } else {
+            nTotal = known;
         }
-        nTotal = known + added;
         QMutexLocker lock(&m_mutex);
         if (m_known.size() >= kKept && m_known.find(key) == m_known.end())
             m_known.erase(std::min_element(m_known.begin(), m_known.end(), [](const auto& x, const auto& y) {
@@ -642,17 +876,6 @@ Totals& SearchTotals()
 {
     static Totals totals;
     return totals;
-}
-
-// The plan SQLite chose for a statement, one step a line.
-std::string Plan(sqlite3* db, const std::string& strSql, const Bound& b)
-{
-    Stmt st(db, ("EXPLAIN QUERY PLAN " + strSql).c_str());
-    BindAll(st, b, 1);
-    std::string out;
-    while (st.Step())
-        out += st.Text(3) + "\n";
-    return out;
 }
 
 } // namespace
@@ -710,13 +933,15 @@ long long RecordLive(long long lChnId, const Sighting& oSighting)
     });
     if (rc != 0)
         return -rc;
-    // The task alarms, as every other alarm, through the alarm store.
-    std::vector<TaskMatch> raised;
-    RaiseMatchAlarms(lChnId, oSighting.strPlate, now, raised);
+    // The record goes out as soon as it is stored, without waiting for the
+    // alarm store's own commit.
     sqlite3* db = nullptr;
     CVehicleRecordLogInfo rec;
     if (ReadConnection(db) == 0 && Load(db, id, rec) == 0)
         Deliver(rec);
+    // The task alarms, as every other alarm, through the alarm store.
+    std::vector<TaskMatch> raised;
+    RaiseMatchAlarms(lChnId, oSighting.strPlate, now, raised);
     return id;
 }
 
@@ -759,6 +984,40 @@ SVC_MIGRATION("vehicle", 4,
               " WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 64)"
               " SELECT upper(substr(r.plate, k.i, 2)), r.time, r.id FROM vehicle_records r JOIN k ON k.i < length(r.plate);");
 
+// Totals without reading every record of a range: whole days and hours of
+// records counted by the filter columns as records come and go (the time of
+// a count is the start of its span); single characters join the plate keys.
+SVC_MIGRATION("vehicle", 5,
+              "CREATE TABLE vehicle_record_counts(span INTEGER NOT NULL, time INTEGER NOT NULL, alarm INTEGER NOT NULL,"
+              " chn_id INTEGER NOT NULL, plate_color INTEGER NOT NULL, vehicle_type INTEGER NOT NULL,"
+              " vehicle_color INTEGER NOT NULL, cause INTEGER NOT NULL, n INTEGER NOT NULL,"
+              " PRIMARY KEY(span, time, alarm, chn_id, plate_color, vehicle_type, vehicle_color, cause)) WITHOUT ROWID;"
+              "INSERT INTO vehicle_record_counts(span, time, alarm, chn_id, plate_color, vehicle_type, vehicle_color, cause, n)"
+              " SELECT s.span, r.time - ((r.time % s.span) + s.span) % s.span, r.alarm, r.chn_id, r.plate_color, r.vehicle_type,"
+              " r.vehicle_color, r.cause, COUNT(*)"
+              " FROM vehicle_records r, (SELECT 3600 AS span UNION ALL SELECT 86400) s GROUP BY 1, 2, 3, 4, 5, 6, 7, 8;"
+              "CREATE TRIGGER vehicle_records_counted AFTER INSERT ON vehicle_records BEGIN"
+              " INSERT INTO vehicle_record_counts(span, time, alarm, chn_id, plate_color, vehicle_type, vehicle_color, cause, n)"
+              " VALUES(3600, NEW.time - ((NEW.time % 3600) + 3600) % 3600, NEW.alarm, NEW.chn_id, NEW.plate_color, NEW.vehicle_type,"
+              " NEW.vehicle_color, NEW.cause, 1)"
+              " ON CONFLICT(span, time, alarm, chn_id, plate_color, vehicle_type, vehicle_color, cause) DO UPDATE SET n=n + 1;"
+              " INSERT INTO vehicle_record_counts(span, time, alarm, chn_id, plate_color, vehicle_type, vehicle_color, cause, n)"
+              " VALUES(86400, NEW.time - ((NEW.time % 86400) + 86400) % 86400, NEW.alarm, NEW.chn_id, NEW.plate_color, NEW.vehicle_type,"
+              " NEW.vehicle_color, NEW.cause, 1)"
+              " ON CONFLICT(span, time, alarm, chn_id, plate_color, vehicle_type, vehicle_color, cause) DO UPDATE SET n=n + 1;"
+              " END;"
+              "CREATE TRIGGER vehicle_records_uncounted AFTER DELETE ON vehicle_records BEGIN"
+              " UPDATE vehicle_record_counts SET n=n - 1 WHERE span=3600 AND time=OLD.time - ((OLD.time % 3600) + 3600) % 3600"
+              " AND alarm=OLD.alarm AND chn_id=OLD.chn_id AND plate_color=OLD.plate_color AND vehicle_type=OLD.vehicle_type"
+              " AND vehicle_color=OLD.vehicle_color AND cause=OLD.cause;"
+              " UPDATE vehicle_record_counts SET n=n - 1 WHERE span=86400 AND time=OLD.time - ((OLD.time % 86400) + 86400) % 86400"
+              " AND alarm=OLD.alarm AND chn_id=OLD.chn_id AND plate_color=OLD.plate_color AND vehicle_type=OLD.vehicle_type"
+              " AND vehicle_color=OLD.vehicle_color AND cause=OLD.cause;"
+              " END;"
+              "INSERT OR IGNORE INTO vehicle_plate_grams(gram, time, record_id)"
+              " WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 64)"
+              " SELECT upper(substr(r.plate, k.i, 1)), r.time, r.id FROM vehicle_records r JOIN k ON k.i <= length(r.plate);");
+
 } // namespace Vehicles
 } // namespace Svc
 
@@ -771,27 +1030,34 @@ int CServiceManager::VehicleRecordGetElement(const CAlarmQueryCond& oCond, tagVe
     return RunKeyed("VehicleRecordGetElement", kind, [&]() -> int {
         if ((kind != 0 && kind != 1) || oCond.nPageSize <= 0 || oCond.nPageSize > Vehicles::kMaxPageSize || oCond.nStartIndex < 0)
             return SVC_ERR_INVALID_PARAMETER;
-        Vehicles::Bound b;
-        if (const int rc = Vehicles::BuildFilter(oCond, kind, b))
+        Vehicles::Criteria c;
+        if (const int rc = Vehicles::ReadCriteria(oCond, kind, c))
             return rc;
         sqlite3* db = nullptr;
         if (const int rc = ReadConnection(db))
             return rc;
+        Vehicles::ReadSnapshot snapshot(db);
         long long total = 0;
-        if (const int rc = Vehicles::SearchTotals().Count(db, kind, b, total))
+        if (const int rc = Vehicles::SearchTotals().Count(db, kind, c, total))
             return rc;
-        Stmt page(db, Vehicles::PageSql(b).c_str());
-        Vehicles::BindAll(page, b, 1);
-        const int next = static_cast<int>(b.order.size()) + 1;
-        page.Bind(next, oCond.nPageSize).Bind(next + 1, oCond.nStartIndex);
         std::list<CVehicleRecordLogInfo> out;
-        while (page.Step()) {
-            CVehicleRecordLogInfo rec;
-            Vehicles::Fill(page, rec);
-            out.push_back(rec);
+        if (oCond.nStartIndex < total) {
+            Vehicles::Reach reach = Vehicles::Reach::Time;
+            if (const int rc = Vehicles::PageReach(db, c, total, static_cast<long long>(oCond.nStartIndex) + oCond.nPageSize, reach))
+                return rc;
+            const Vehicles::Bound b = Vehicles::PageQuery(c, reach);
+            Stmt page(db, b.sql.c_str());
+            Vehicles::BindAll(page, b, 1);
+            const int next = static_cast<int>(b.order.size()) + 1;
+            page.Bind(next, oCond.nPageSize).Bind(next + 1, oCond.nStartIndex);
+            while (page.Step()) {
+                CVehicleRecordLogInfo rec;
+                Vehicles::Fill(page, rec);
+                out.push_back(rec);
+            }
+            if (const int rc = page.Finished())
+                return rc;
         }
-        if (const int rc = page.Finished())
-            return rc;
         nTotal = static_cast<unsigned int>(total);
         listRecord.swap(out);
         return 0;
@@ -819,18 +1085,20 @@ int CServiceManager::VehicleGetRecordPicSingle(CVehicleRecordLogInfo& oRecord)
 
 std::string SimControl::ExplainVehicleSearch(const CAlarmQueryCond& oCond, int nKind)
 {
-    Vehicles::Bound b;
+    Vehicles::Criteria c;
     sqlite3* db = nullptr;
-    if (!ControlEnabled() || Vehicles::BuildFilter(oCond, nKind, b) != 0 || ReadConnection(db) != 0)
+    if (!ControlEnabled() || Vehicles::ReadCriteria(oCond, nKind, c) != 0 || ReadConnection(db) != 0)
         return std::string();
-    Vehicles::Bound paged = b;
-    paged.numbers.insert(paged.numbers.end(), {20, 0});
-    paged.order.insert(paged.order.end(), {0, 0});
-    Vehicles::Bound counted = b;
-    counted.numbers.push_back(0);
-    counted.order.push_back(0);
-    return "count:\n" + Vehicles::Plan(db, Vehicles::CountSql(b, false), counted) + "page:\n"
-           + Vehicles::Plan(db, Vehicles::PageSql(b), paged);
+    Vehicles::ReadSnapshot snapshot(db);
+    std::string count;
+    long long total = 0;
+    if (Vehicles::CountAll(db, c, total, &count) != 0)
+        return std::string();
+    Vehicles::Reach reach = Vehicles::Reach::Time;
+    if (Vehicles::PageReach(db, c, total, oCond.nStartIndex + oCond.nPageSize, reach) != 0)
+        return std::string();
+    const Vehicles::Bound b = Vehicles::PageQuery(c, reach);
+    return "count:\n" + count + "page:\n" + Vehicles::Plan(db, b.sql, b, {oCond.nPageSize, oCond.nStartIndex});
 }
 
 long long SimControl::InjectVehicleRecord(long long lChnId, const std::string& strPlate, int nPlateColor, int nVehicleType,

@@ -185,9 +185,10 @@ int CServiceManager::VideoWallAddWall(CVideoWallInfo& oWall)
                 return SVC_ERR_DB_OPERATION_FAILED;
             if (wall.nWallType != VIDEO_WALL_DECODER && onDevice >= cap.nMaxWall)
                 return SVC_ERR_NO_MORE_DEVICES_ALLOWED;
-            Stmt st(db, "INSERT INTO walls(kind, device_id, name, cols, rows, resolution, number, custom_size, std_w,"
-                        " std_h, last_w, last_h, sort) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12,"
-                        " (SELECT COALESCE(MAX(sort), 0) + 1 FROM walls))");
+            // Wall ids start above 2^32 like every id of the site.
+            Stmt st(db, "INSERT INTO walls(id, kind, device_id, name, cols, rows, resolution, number, custom_size, std_w,"
+                        " std_h, last_w, last_h, sort) SELECT MAX(COALESCE(MAX(id), 0), 4294967296) + 1, ?1, ?2, ?3, ?4, ?5,"
+                        " ?6, ?7, ?8, ?9, ?10, ?11, ?12, COALESCE(MAX(sort), 0) + 1 FROM walls");
             st.Bind(1, wall.nWallType).Bind(2, wall.lDevId).Bind(3, wall.strName).Bind(4, wall.nColumns)
                 .Bind(5, wall.nRows).Bind(6, wall.nResolution).Bind(7, number).Bind(8, wall.bCustomSize ? 1 : 0)
                 .Bind(9, wall.nStdScreenWidth).Bind(10, wall.nStdScreenHeight).Bind(11, wall.nLastColumnWidth)

@@ -155,8 +155,8 @@ int SeedWalls(sqlite3* pDb, const QJsonObject& root, const std::map<QString, lon
             return RefuseWall(QStringLiteral("[%1]").arg(QString::fromStdString(info.strName)));
         info.lDevId = dev->second;
         wall.nOutputKind = info.nWallType == VIDEO_WALL_CARD ? CHN_TYPE_CARD_OUT : CHN_TYPE_DECODE_OUT;
-        Stmt st(pDb, "INSERT INTO walls(kind, device_id, name, cols, rows, resolution, number, sort)"
-                     " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+        Stmt st(pDb, "INSERT INTO walls(id, kind, device_id, name, cols, rows, resolution, number, sort)"
+                     " SELECT MAX(COALESCE(MAX(id), 0), 4294967296) + 1, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8 FROM walls");
         st.Bind(1, info.nWallType).Bind(2, info.lDevId).Bind(3, info.strName).Bind(4, info.nColumns).Bind(5, info.nRows)
             .Bind(6, info.nResolution).Bind(7, info.nWallNo).Bind(8, ++sort);
         if (!st.Exec())

@@ -1,5 +1,6 @@
 #include "pop_info.h"
 
+#include "core/notice.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "widgets/facesnapinfowdt.h"
@@ -25,6 +26,13 @@
 namespace {
 PopInfo* g_instance = nullptr;
 const int kShowMs = 3000;
+
+void ShowOnPopInfo(MessageKind eKind, const QString& strText)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(eKind, strText));
+}
+// Notes from core code reach this window from the moment the library loads.
+[[maybe_unused]] const bool g_sinkInstalled = (SetNoticeSink(&ShowOnPopInfo), true);
 } // namespace
 
 PopMsg::PopMsg(int type, const QString& text, const QString& path, int taskType, const QString& file,
@@ -167,7 +175,7 @@ void PopInfo::SetIntervalForTest(int nMs)
 void PopInfo::ShowMsg(const PopMsg& msg)
 {
     if (!pMainFrame) {
-        SYS_LOG(4, QStringLiteral("pMainFrame is null"));
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("pMainFrame is null"));
         return;
     }
     m_listMsg.append(msg);
@@ -185,7 +193,7 @@ void PopInfo::ShowMsg(const PopMsg& msg)
     setMaximumSize(327, 190);
     m_pBody->setMinimumSize(324, 171);
     m_pBodyGrid->setContentsMargins(9, 9, 9, 9);
-    if (msg.nType == 4) {
+    if (msg.nType == MSG_KIND_FACE_SNAP) {
         setMinimumSize(267, 220);
         setMaximumSize(267, 220);
         m_pBody->setMinimumSize(267, 220);
@@ -226,12 +234,12 @@ void PopInfo::OnTimeout()
     m_pText->SetText(msg.strText);
     m_pTime->setText(msg.strTime);
     m_pBtnNext->setEnabled(!m_listMsg.isEmpty());
-    if (msg.nType == 0)
+    if (msg.nType == MSG_KIND_ERROR)
         m_pIcon->setStyleSheet(QStringLiteral("QPushButton{background-image: url(:/piccommon/status/msg_alarm.png);border: 0px;}"));
     else
         m_pIcon->setStyleSheet(QStringLiteral("QPushButton{background-image: url(:/piccommon/status/msg_info.png);border: 0px;}"));
-    if (msg.nType == 2 || msg.nType == 3) {
-        m_pBtnOpen->setText(msg.nType == 2 ? tr("Open Folder") : tr("View Task"));
+    if (msg.nType == MSG_KIND_FILE_READY || msg.nType == MSG_KIND_TASK) {
+        m_pBtnOpen->setText(msg.nType == MSG_KIND_FILE_READY ? tr("Open Folder") : tr("View Task"));
         m_pBtnOpen->show();
         m_strOpenPath = msg.strPath;
         m_strOpenFile = msg.strFile;
@@ -239,7 +247,7 @@ void PopInfo::OnTimeout()
     } else {
         m_pBtnOpen->hide();
     }
-    if (msg.nType != 4)
+    if (msg.nType != MSG_KIND_FACE_SNAP)
         emit already_show_msg(msg);
 }
 
@@ -261,7 +269,7 @@ void PopInfo::on_btnClose_clicked()
     const QList<PopMsg> queued = m_listMsg;
     m_listMsg.clear();
     for (PopMsg msg : queued) {
-        if (msg.nType != 4)
+        if (msg.nType != MSG_KIND_FACE_SNAP)
             emit already_show_msg(msg);
     }
 }
@@ -278,7 +286,7 @@ void PopInfo::ShowBatchResult(const std::list<CBatchTaskResult>& listResult, boo
 {
     const QString text = TxtErrCode::GetInstance()->GetBatchResultText(listResult);
     if (!text.isEmpty())
-        ShowMsg(PopMsg(0, text, QString(), -1, QString(), CFaceRecordLogInfo()));
+        ShowMsg(PopMsg(MSG_KIND_ERROR, text, QString(), -1, QString(), CFaceRecordLogInfo()));
     else if (bShowSuccess)
-        ShowMsg(PopMsg(1, tr("Operation succeeded."), QString(), -1, QString(), CFaceRecordLogInfo()));
+        ShowMsg(PopMsg(MSG_KIND_INFO, tr("Operation succeeded."), QString(), -1, QString(), CFaceRecordLogInfo()));
 }

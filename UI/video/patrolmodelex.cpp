@@ -1,5 +1,5 @@
-#include "live/patrolmodelex.h"
-#include "live/patrollist.h"
+#include "video/patrolmodelex.h"
+#include "video/patrollist.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QTableView>

@@ -1,12 +1,12 @@
-#include "live/patrollist.h"
+#include "video/patrollist.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/tableviewex.h"
 #include "framework/tableviewheaderex.h"
-#include "live/patrolitemdelegate.h"
-#include "live/patrolmodelex.h"
+#include "video/patrolitemdelegate.h"
+#include "video/patrolmodelex.h"
 
 #include "SvcResult.h"
 
@@ -21,7 +21,7 @@ const int kPatrolListRowHeight = 36;
 
 void PatrolListError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, strText));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
 } // namespace
@@ -166,7 +166,7 @@ bool PatrolList::MakeItem(CPatrolRes oRes, bool bResolve, PatrolListItem& oItem)
         if (svc->GetRealSupportStream(chn, wish))
             oItem.nStream = wish;
         else
-            SYS_LOG(4, QStringLiteral("Unsupported encoding format"));
+            SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Unsupported encoding format"));
     }
     return true;
 }

@@ -1,6 +1,6 @@
 #include "msgmodel.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 
 MsgModel::MsgModel(QTableView* pView, QList<PopMsg>* pMessages, QObject* pParent)
     : ModelEx(pView, pParent)
@@ -28,9 +28,9 @@ QVariant MsgModel::data(const QModelIndex& index, int role) const
     const PopMsg& msg = m_pMessages->at(index.row());
     switch (index.column()) {
     case 0:
-        if (msg.nType == 0)
+        if (msg.nType == MSG_KIND_ERROR)
             return tr("Alarm");
-        if (msg.nType >= 1 && msg.nType <= 3)
+        if (msg.nType >= MSG_KIND_INFO && msg.nType <= MSG_KIND_TASK)
             return tr("Message");
         return QString();
     case 1: return msg.strTime;

@@ -1,7 +1,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/pop_info.h"
+#include "widgets/pop_info.h"
 #include "widgets/facesnapinfowdt.h"
 #include "mainwindow/frame.h"
 #include "mainwindow/framepop.h"
@@ -75,9 +75,9 @@ private slots:
     {
         // The first message's timer starts inside ShowMsg, before it is recorded.
         const qint64 postedAt = m_pRec->clock.elapsed();
-        Pop()->ShowMsg(PopMsg(1, QStringLiteral("A")));
-        Pop()->ShowMsg(PopMsg(1, QStringLiteral("B")));
-        Pop()->ShowMsg(PopMsg(1, QStringLiteral("C")));
+        Pop()->ShowMsg(PopMsg(MSG_KIND_INFO, QStringLiteral("A")));
+        Pop()->ShowMsg(PopMsg(MSG_KIND_INFO, QStringLiteral("B")));
+        Pop()->ShowMsg(PopMsg(MSG_KIND_INFO, QStringLiteral("C")));
         // The first shows at once, with the others waiting.
         QVERIFY(Pop()->isVisible());
         QCOMPARE(m_pRec->texts, QStringList{QStringLiteral("A")});
@@ -105,9 +105,9 @@ private slots:
     void messagePostedWhileVisibleDoesNotRestartTheTimer()
     {
         Pop()->SetIntervalForTest(1000);
-        Pop()->ShowMsg(PopMsg(1, QStringLiteral("A")));
+        Pop()->ShowMsg(PopMsg(MSG_KIND_INFO, QStringLiteral("A")));
         QTest::qWait(300);
-        Pop()->ShowMsg(PopMsg(1, QStringLiteral("B")));
+        Pop()->ShowMsg(PopMsg(MSG_KIND_INFO, QStringLiteral("B")));
         QVERIFY(Timer()->isActive());
         QVERIFY(Timer()->remainingTime() <= 800);
         QCOMPARE(m_pRec->texts, QStringList{QStringLiteral("A")});
@@ -117,8 +117,8 @@ private slots:
     void nextShowsTheNextAtOnceWithAFullInterval()
     {
         Pop()->SetIntervalForTest(1000);
-        Pop()->ShowMsg(PopMsg(1, QStringLiteral("A")));
-        Pop()->ShowMsg(PopMsg(1, QStringLiteral("B")));
+        Pop()->ShowMsg(PopMsg(MSG_KIND_INFO, QStringLiteral("A")));
+        Pop()->ShowMsg(PopMsg(MSG_KIND_INFO, QStringLiteral("B")));
         QTest::qWait(400);
         QTest::mouseClick(Button("btnNext"), Qt::LeftButton);
         QCOMPARE(m_pRec->texts, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
@@ -129,10 +129,10 @@ private slots:
     void closeHandsQueuedMessagesToTheHistory()
     {
         Pop()->SetIntervalForTest(5000);
-        Pop()->ShowMsg(PopMsg(1, QStringLiteral("A")));
-        Pop()->ShowMsg(PopMsg(0, QStringLiteral("D")));
-        Pop()->ShowMsg(PopMsg(4, QString()));
-        Pop()->ShowMsg(PopMsg(1, QStringLiteral("E")));
+        Pop()->ShowMsg(PopMsg(MSG_KIND_INFO, QStringLiteral("A")));
+        Pop()->ShowMsg(PopMsg(MSG_KIND_ERROR, QStringLiteral("D")));
+        Pop()->ShowMsg(PopMsg(MSG_KIND_FACE_SNAP, QString()));
+        Pop()->ShowMsg(PopMsg(MSG_KIND_INFO, QStringLiteral("E")));
         QTest::mouseClick(Button("ModuleClose"), Qt::LeftButton);
         QVERIFY(Pop()->isHidden());
         QVERIFY(!Timer()->isActive());
@@ -143,8 +143,8 @@ private slots:
 
     void sameTextTwiceIsShownTwice()
     {
-        Pop()->ShowMsg(PopMsg(1, QStringLiteral("Same")));
-        Pop()->ShowMsg(PopMsg(1, QStringLiteral("Same")));
+        Pop()->ShowMsg(PopMsg(MSG_KIND_INFO, QStringLiteral("Same")));
+        Pop()->ShowMsg(PopMsg(MSG_KIND_INFO, QStringLiteral("Same")));
         QTRY_COMPARE(m_pRec->texts.size(), 2);
         QCOMPARE(m_pRec->texts, (QStringList{QStringLiteral("Same"), QStringLiteral("Same")}));
     }
@@ -184,7 +184,7 @@ private slots:
     {
         QFETCH(int, taskType);
         QSignalSpy spy(Pop(), &PopInfo::show_task);
-        Pop()->ShowMsg(PopMsg(3, QStringLiteral("Started to configure recording schedules."), QString(), taskType));
+        Pop()->ShowMsg(PopMsg(MSG_KIND_TASK, QStringLiteral("Started to configure recording schedules."), QString(), taskType));
         QTest::mouseClick(Button("btnOpen"), Qt::LeftButton);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toInt(), taskType);
@@ -194,7 +194,7 @@ private slots:
     {
         QSignalSpy spy(Pop(), &PopInfo::show_task);
         const QString file = TestEnv::DataDir() + QStringLiteral("gone/snap 'x';$(id).jpg");
-        Pop()->ShowMsg(PopMsg(2, QStringLiteral("Snapshot succeeded (%1).").arg(file), TestEnv::DataDir() + QStringLiteral("gone"), -1, file));
+        Pop()->ShowMsg(PopMsg(MSG_KIND_FILE_READY, QStringLiteral("Snapshot succeeded (%1).").arg(file), TestEnv::DataDir() + QStringLiteral("gone"), -1, file));
         QTest::mouseClick(Button("btnOpen"), Qt::LeftButton);
         QCOMPARE(spy.count(), 0);
         // The service was asked for exactly this file (it no longer exists).
@@ -206,7 +206,7 @@ private slots:
         CFaceRecordLogInfo face;
         face.nRecordType = 1;
         face.strAlarmSource = "Gate 1";
-        Pop()->ShowMsg(PopMsg(4, QString(), QString(), -1, QString(), face));
+        Pop()->ShowMsg(PopMsg(MSG_KIND_FACE_SNAP, QString(), QString(), -1, QString(), face));
         QCOMPARE(Pop()->size(), QSize(267, 220));
         QVERIFY(Pop()->findChild<FaceSnapInfoWdt*>(QStringLiteral("widgetFace"))->isVisible());
         QVERIFY(!Pop()->findChild<QWidget*>(QStringLiteral("NormalFrame"))->isVisible());
@@ -218,7 +218,7 @@ private slots:
 
     void longTextIsCutWithAnEllipsis()
     {
-        const PopMsg msg(0, QString(300, QLatin1Char('W')));
+        const PopMsg msg(MSG_KIND_ERROR, QString(300, QLatin1Char('W')));
         QVERIFY(msg.strText.endsWith(QChar(0x2026)));
         QVERIFY(QFontMetrics(QApplication::font()).horizontalAdvance(msg.strText) <= 720);
         QCOMPARE(msg.strTime.size(), 8);
@@ -228,7 +228,7 @@ private slots:
 
     void markupInATextIsShownAsText()
     {
-        Pop()->ShowMsg(PopMsg(0, QStringLiteral("<img src=\"/etc/x\">cam<b>1</b>")));
+        Pop()->ShowMsg(PopMsg(MSG_KIND_ERROR, QStringLiteral("<img src=\"/etc/x\">cam<b>1</b>")));
         QVERIFY(ShownText().contains(QStringLiteral("&lt;img src=&quot;/etc/x&quot;&gt;cam&lt;b&gt;1&lt;/b&gt;")));
     }
 
@@ -282,7 +282,7 @@ private slots:
     void messageBeforeTheMainWindowIsDropped()
     {
         Pop()->pMainFrame = nullptr;
-        Pop()->ShowMsg(PopMsg(0, QStringLiteral("lost")));
+        Pop()->ShowMsg(PopMsg(MSG_KIND_ERROR, QStringLiteral("lost")));
         QVERIFY(Pop()->isHidden());
         QVERIFY(m_pRec->texts.isEmpty());
         QVERIFY(TestEnv::ReadServiceLog().contains(QStringLiteral("L4 pop_info.cpp")));
@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(pop->nScreenWidth, area.width());
         pop->SetIntervalForTest(5000);
 
-        pop->ShowMsg(PopMsg(3, QStringLiteral("Recording download(1) completed."), QString(), 1));
+        pop->ShowMsg(PopMsg(MSG_KIND_TASK, QStringLiteral("Recording download(1) completed."), QString(), 1));
         QVERIFY(pop->isVisible());
         QTest::mouseClick(pop->findChild<QPushButton*>(QStringLiteral("btnHistory")), Qt::LeftButton);
         QVERIFY(frame->PopPanel()->isVisible());
@@ -328,7 +328,7 @@ private slots:
         // A new pop-up has no main window and drops what it is given.
         PopInfo* next = PopInfo::GetInstance();
         QVERIFY(!next->pMainFrame);
-        next->ShowMsg(PopMsg(1, QStringLiteral("after")));
+        next->ShowMsg(PopMsg(MSG_KIND_INFO, QStringLiteral("after")));
         QVERIFY(next->isHidden());
         PopInfo::DestroyInstance();
     }

@@ -1,10 +1,10 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "core/alarmhistoryviewex.h"
-#include "core/msgmodel.h"
-#include "core/pop_info.h"
-#include "core/popinfolist.h"
+#include "widgets/alarmhistoryviewex.h"
+#include "widgets/msgmodel.h"
+#include "widgets/pop_info.h"
+#include "widgets/popinfolist.h"
 #include "framework/modelex.h"
 
 #include <QtTest/QAbstractItemModelTester>

@@ -1,6 +1,6 @@
-#include "live/patrolitemdelegate.h"
-#include "live/patrollist.h"
-#include "live/patrolmodelex.h"
+#include "video/patrolitemdelegate.h"
+#include "video/patrollist.h"
+#include "video/patrolmodelex.h"
 
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -41,7 +41,7 @@ void PatrolItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& o
     const bool wallLook = m_pList->Look() == 1;
     pPainter->save();
     if (wallLook) {
-        pPainter->setPen(style->GetColor(559));
+        pPainter->setPen(style->GetColor(STYLE_SEQUENCE_NAME));
         pPainter->drawLine(rect.bottomLeft(), rect.bottomRight());
     }
     const bool editable = (index.flags() & Qt::ItemIsEditable) && IsChoiceColumn(index.column());
@@ -49,13 +49,13 @@ void PatrolItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& o
         // A closed drop-down: box, arrow and the chosen text inside.
         const QRect box(QPoint(rect.left() + 16, rect.top() + 6), QPoint(rect.right() - 23, rect.bottom() - 6));
         pPainter->setRenderHint(QPainter::Antialiasing, true);
-        pPainter->setPen(style->GetColor(wallLook ? 328 : 325));
-        pPainter->setBrush(style->GetColor(wallLook ? 327 : 324));
+        pPainter->setPen(style->GetColor(wallLook ? STYLE_SEQUENCE_WALL_BORDER : STYLE_SEQUENCE_BORDER));
+        pPainter->setBrush(style->GetColor(wallLook ? STYLE_SEQUENCE_WALL_FILL : STYLE_SEQUENCE_FILL));
         pPainter->drawRoundedRect(box, 2, 2);
-        const QPixmap arrow(style->GetStyle(329));
+        const QPixmap arrow(style->GetStyle(STYLE_PIC_COMBO_ARROW));
         if (!arrow.isNull())
             pPainter->drawPixmap(rect.right() - 45, rect.top() + (rect.height() - 20) / 2, arrow);
-        pPainter->setPen(style->GetColor(wallLook ? 326 : 323));
+        pPainter->setPen(style->GetColor(wallLook ? STYLE_SEQUENCE_WALL_TEXT : STYLE_SEQUENCE_TEXT));
         const QRect textRect(box.left() + 5, rect.top() + (rect.height() - 14) / 2 - 1, box.width() - 35, 16);
         pPainter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, index.data(ModelEx::kTextRole).toString());
     }

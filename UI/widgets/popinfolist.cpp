@@ -1,8 +1,8 @@
 #include "popinfolist.h"
 
-#include "core/alarmhistoryviewex.h"
-#include "core/msgmodel.h"
-#include "core/pop_info.h"
+#include "widgets/alarmhistoryviewex.h"
+#include "widgets/msgmodel.h"
+#include "widgets/pop_info.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QVBoxLayout>

@@ -5,6 +5,7 @@
 // alerts excepted) go on to the history through already_show_msg.
 
 #include "Beans.h"
+#include "core/message_kinds.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
@@ -29,10 +30,10 @@ class QTimer;
 class PopMsg
 {
 public:
-    // Types: 0 error, 1 information, 2 file ready (path and file set),
-    // 3 task (task type 1 recording downloads, 2 configuration tasks),
-    // 4 face snapshot (face record set, no text).
-    PopMsg(int type = 1, const QString& text = QString(), const QString& path = QString(), int taskType = -1,
+    // A file-ready note has path and file set; a task note the task type
+    // (1 recording downloads, 2 configuration tasks); a face snapshot the
+    // face record and no text.
+    PopMsg(int type = MSG_KIND_INFO, const QString& text = QString(), const QString& path = QString(), int taskType = -1,
            const QString& file = QString(), const CFaceRecordLogInfo& face = CFaceRecordLogInfo());
 
     int nType;
