@@ -367,14 +367,8 @@ void BehaviorForm::OnCurTabChanged(int nPage)
             return;
         // The search was released when the page was left: take it up again
         // silently, keeping the page shown.
-        CServiceManager* svc = Svc();
-        unsigned int id = kBehaviorNoSearch;
-        const int rc = svc ? svc->BehaviorSearchStart(m_eAlarmType, m_oStartCond, id) : kSvcMissing;
-        if (rc != 0) {
-            ShowSvcError(rc);
+        if (!StartServiceSearch())
             return;
-        }
-        m_nSearchId = id;
         m_bResumePending = true;
         m_pTimer->start();
     } else if (m_nSearchId != kBehaviorNoSearch) {

@@ -122,6 +122,8 @@ public:
     };
 
 private:
+    // Starts the service's search of the kept condition; false (said) when refused.
+    bool StartServiceSearch();
     // The page as a frameless full-screen window, or back in its tab.
     void SetPageFullScreen(bool bFull);
     void BuildForm();

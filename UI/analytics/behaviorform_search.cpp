@@ -93,14 +93,8 @@ void BehaviorForm::OnSearchBtnClicked()
     DisableLinked();
     GetSearchCond();
     m_eAlarmType = AsBehaviorAlarmType(m_pRadioIntrusion->isChecked() ? ALARM_TYPE_INTRUSION : ALARM_TYPE_CROSS_LINE);
-    CServiceManager* svc = Svc();
-    unsigned int id = kBehaviorNoSearch;
-    const int rc = svc ? svc->BehaviorSearchStart(m_eAlarmType, m_oStartCond, id) : kSvcMissing;
-    if (rc != 0) {
-        ShowSvcError(rc);
+    if (!StartServiceSearch())
         return;
-    }
-    m_nSearchId = id;
     ShowOverlay(true);
     m_pTimer->start();
 }
@@ -313,4 +307,17 @@ void BehaviorForm::slot_ShowErrMsg(int lRet)
 void BehaviorForm::mouseEnterEncView(const QModelIndex& index)
 {
     m_pModel->SetHoverRow(index.row());
+}
+
+bool BehaviorForm::StartServiceSearch()
+{
+    CServiceManager* svc = Svc();
+    unsigned int id = kBehaviorNoSearch;
+    const int rc = svc ? svc->BehaviorSearchStart(m_eAlarmType, m_oStartCond, id) : kSvcMissing;
+    if (rc != 0) {
+        ShowSvcError(rc);
+        return false;
+    }
+    m_nSearchId = id;
+    return true;
 }
