@@ -209,6 +209,9 @@ private:
     PageForm* m_arrPages[TAB_PAGE_NONE] = {};
     // Offered pages not built yet, in table order.
     std::vector<TAB_PAGE_E> m_vecDeferredPages;
+    // Kept views of live pages not built yet: played when the page is built,
+    // saved as they are if the session ends first.
+    std::map<int, CViewBean> m_mapPendingViews;
     // The session's InitPage has run: a page built from now on runs its own.
     bool m_bSessionPages = false;
     FramePop* m_pFramePop = nullptr;

@@ -16,6 +16,7 @@
 #include "download/taskwindow.h"
 #include "emap/mapform.h"
 #include "framework/pageform.h"
+#include "live/liveform.h"
 #include "login/logindlg.h"
 #include "sysconfig/sysconfigdlg.h"
 #include "framestatue.h"
@@ -142,6 +143,13 @@ PageForm* Frame::EnsurePage(TAB_PAGE_E id)
         m_vecDeferredPages.erase(it);
         if (const PageDescriptor* desc = FindPage(id))
             BuildPage(*desc);
+        auto pending = m_mapPendingViews.find(id);
+        if (pending != m_mapPendingViews.end()) {
+            CViewBean view = pending->second;
+            m_mapPendingViews.erase(pending);
+            if (auto* live = qobject_cast<LiveForm*>(m_arrPages[id]))
+                live->OnPlayView(view);
+        }
     }
     return m_arrPages[id];
 }

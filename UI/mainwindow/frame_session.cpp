@@ -95,6 +95,14 @@ bool PaneRecordingOn()
     return custom.nPaneRecording == 1;
 }
 
+// The screen a live page's view is kept under; -1 for other pages.
+int LiveScreenOf(int nPageId)
+{
+    if (nPageId < TAB_PAGE_LIVE_1 || nPageId > TAB_PAGE_LIVE_4)
+        return -1;
+    return nPageId == TAB_PAGE_LIVE_1 ? 0 : nPageId;
+}
+
 const int kPlayNone = 0;
 const int kPlayLive = 2;
 const int kPlaySequence = 6;
@@ -116,6 +124,7 @@ void Frame::ShowFrame(bool bShow)
         hide();
         m_bSessionPages = false;
         SaveSession();
+        m_mapPendingViews.clear();
         CloseAuxWindows();
         CloseAllTabs();
     }
@@ -340,6 +349,9 @@ void Frame::SaveLiveScreens()
             views[live->GetScreenId()] = view;
         }
     }
+    for (const auto& pending : m_mapPendingViews)
+        if (!m_arrPages[pending.first])
+            views[LiveScreenOf(pending.first)] = pending.second;
     WriteScreenIni(views);
 }
 
@@ -349,12 +361,18 @@ void Frame::RestoreLiveScreens()
     const bool screenRestore = ScreenRestoreFlag() != 0;
     std::map<int, CViewBean> views;
     ReadScreenIni(views);
+    m_mapPendingViews.clear();
     for (int id = 0; id < TAB_PAGE_NONE; ++id) {
         if (!screenRestore && auxPages.contains(id))
             continue;
-        // A live page still waiting for its turn is built for the view it keeps.
-        const bool hasView = views.count(id == TAB_PAGE_LIVE_1 ? 0 : id) != 0;
-        if (auto* live = qobject_cast<LiveForm*>(hasView ? EnsurePage(static_cast<TAB_PAGE_E>(id)) : m_arrPages[id])) {
+        // A live page still waiting for its turn plays its view once built:
+        // building every live page here would hold up the first login.
+        const int screen = LiveScreenOf(id);
+        if (screen >= 0 && !m_arrPages[id] && views.count(screen)) {
+            m_mapPendingViews[id] = views[screen];
+            continue;
+        }
+        if (auto* live = qobject_cast<LiveForm*>(m_arrPages[id])) {
             auto it = views.find(live->GetScreenId());
             if (it != views.end())
                 live->OnPlayView(it->second);

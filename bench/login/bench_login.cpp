@@ -3,10 +3,12 @@
 // initialisation timed alone in the same run. The client's own share is the
 // total less the two service calls the login waits for (the login call, which
 // hashes the password, and the initialisation), read from the service's call
-// log of that very login.
+// log of that very login. After the first login it also reports the longest
+// GUI turn while the pages left for later are built.
 //   bench_login [runs]        (offscreen unless DISPLAY is set)
 #include "../benchsite.h"
 #include "../benchstats.h"
+#include "../stallmeter.h"
 #include "core/single_application.h"
 #include "login/logindlg.h"
 #include "login/loginprogress.h"
@@ -121,6 +123,15 @@ int main(int argc, char** argv)
         std::printf("%-5d %10.1f %14.1f %12.1f %12.1f %12.1f%s\n", run, totalMs, bareInitMs, initMs, loginMs, clientMs,
                     run == 1 ? "   (first: the main window is created)" : "");
         std::fflush(stdout);
+        if (run == 1) {
+            // The pages not built at the login follow one a turn once the
+            // window shows: the longest of those turns.
+            Meter meter(false);
+            meter.Start();
+            WaitFor([] { return false; }, 4000);
+            std::printf("      the 4 s after the first show: longest GUI turn %lld ms\n",
+                        static_cast<long long>(meter.Stop()));
+        }
         totals.push_back(totalMs);
         inits.push_back(bareInitMs);
         if (run > 1)

@@ -1,6 +1,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
+#include "live/liveform.h"
 #include "mainwindow/frame.h"
 
 #include "CommonUtil.h"
@@ -9,6 +10,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
 #include <QtTest/QtTest>
 
 namespace {
@@ -169,6 +171,68 @@ private slots:
     }
 };
 
+// Live pages past the first are built in their turn after the window shows:
+// the view kept for one is played once it is built, and a session that ends
+// before its turn keeps the view in the file.
+class TestLiveScreenDeferred : public QObject
+{
+    Q_OBJECT
+private:
+    // Built pages wait unparented until a tab shows them.
+    static LiveForm* LivePage(int screen)
+    {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* page = qobject_cast<LiveForm*>(widget))
+                if (page->GetScreenId() == screen)
+                    return page;
+        return nullptr;
+    }
+    static CHN_ID FirstPane(LiveForm* page)
+    {
+        CViewBean shown;
+        page->GetCurView(shown);
+        return shown.mapRes.count(0) ? shown.mapRes.at(0).lChnId : 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(TestEnv::FreshService("workspace"), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    void aKeptViewWaitsForItsPage()
+    {
+        CViewBean view;
+        view.nLayout = 3;
+        view.mapRes[0].lChnId = Chn(1, 2);
+        Frame::WriteScreenIni({{3, view}});
+
+        std::unique_ptr<Frame> frame(new Frame);
+        frame->InitPages();
+        frame->ShowFrame(true);
+        QVERIFY(!LivePage(3));
+        frame->ShowFrame(false);
+        std::map<int, CViewBean> kept;
+        Frame::ReadScreenIni(kept);
+        QCOMPARE(kept[3].mapRes[0].lChnId, Chn(1, 2));
+
+        CServiceManager::GetInstance()->SessionLogout();
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        frame->InitPages();
+        frame->ShowFrame(true);
+        QTRY_VERIFY_WITH_TIMEOUT(LivePage(3), 20000);
+        LiveForm* page = LivePage(3);
+        QTRY_COMPARE_WITH_TIMEOUT(FirstPane(page), Chn(1, 2), 10000);
+        // Pages built before the restore play theirs there and then.
+        QVERIFY(LivePage(0));
+        frame->ShowFrame(false);
+        Frame::ReadScreenIni(kept);
+        QCOMPARE(kept[3].mapRes[0].lChnId, Chn(1, 2));
+    }
+};
+
 CORVANE_TEST(TestLiveScreenFile)
 CORVANE_TEST(TestLiveScreenNoRecording)
+CORVANE_TEST(TestLiveScreenDeferred)
 #include "tst_livescreen.moc"

@@ -224,6 +224,86 @@ private slots:
         QCOMPARE(recorders.at(1).strName, std::string("NVR Building B"));
     }
 
+    // Read for a set of devices, every device's channels are the rows and
+    // order it reads alone (cameras the user may not see left out alike);
+    // an unknown device gets no entry, a known one without such channels an
+    // empty one, and the call starts from an empty map.
+    void channelsOfASetReadAsEachDeviceAlone_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("kind");
+        for (const char* user : {"admin", "operator"})
+            for (tagChannelType kind : {CHN_TYPE_VIDEO, CHN_TYPE_ALARM_IN, CHN_TYPE_ALARM_OUT, CHN_TYPE_AUDIO})
+                QTest::addRow("%s, kind %d", user, int(kind)) << QString::fromLatin1(user) << int(kind);
+    }
+
+    void channelsOfASetReadAsEachDeviceAlone()
+    {
+        QFETCH(QString, user);
+        QFETCH(int, kind);
+        DeviceSvc()->SessionLogout();
+        QCOMPARE(TestEnv::Login(user.toLatin1().constData()), 0);
+        QList<CDeviceBean> all;
+        QCOMPARE(DeviceSvc()->DevQueryListByType({}, {}, all), 0);
+        QSet<long long> ids{999999};
+        for (const CDeviceBean& d : all)
+            ids.insert(d.lDevId);
+        std::map<long long, std::list<CChannelBean>> map{{424242, {CChannelBean()}}};
+        const auto type = static_cast<tagChannelType>(kind);
+        QCOMPARE(DeviceSvc()->DevGetChannelList(ids, type, 0, map), 0);
+        QCOMPARE(map.size(), size_t(all.size()));
+        int empty = 0;
+        for (const CDeviceBean& d : all) {
+            std::list<CChannelBean> alone;
+            QCOMPARE(DeviceSvc()->DevGetChannelList(d.lDevId, type, 0, alone), 0);
+            QVERIFY2(map.count(d.lDevId), d.strName.c_str());
+            const std::list<CChannelBean>& inSet = map[d.lDevId];
+            QCOMPARE(Names(inSet), Names(alone));
+            QVERIFY(std::equal(inSet.begin(), inSet.end(), alone.begin(), alone.end(),
+                               [](const CChannelBean& a, const CChannelBean& b) {
+                                   return a.lChnId == b.lChnId && a.nStatus == b.nStatus && a.nRights == b.nRights;
+                               }));
+            empty += inSet.empty() ? 1 : 0;
+        }
+        QVERIFY(empty > 0); // the devices without such channels are there too
+        QVERIFY(empty < all.size());
+    }
+
+    // A failed read of either statement answers 1001 with an empty map,
+    // never the devices read before it.
+    void channelsOfASetFailAsAWhole_data()
+    {
+        QTest::addColumn<QString>("failingRead");
+        QTest::newRow("channels") << QStringLiteral("FROM channels c JOIN devices d");
+        QTest::newRow("device without such channels") << QStringLiteral("SELECT 1 FROM devices WHERE id");
+    }
+
+    void channelsOfASetFailAsAWhole()
+    {
+        QFETCH(QString, failingRead);
+        // A device with alarm outputs and one without, which alone asks
+        // whether it is known.
+        QList<CDeviceBean> all;
+        QCOMPARE(DeviceSvc()->DevQueryListByType({}, {}, all), 0);
+        long long with = 0, without = 0;
+        for (const CDeviceBean& d : all) {
+            std::list<CChannelBean> outputs;
+            QCOMPARE(DeviceSvc()->DevGetChannelList(d.lDevId, CHN_TYPE_ALARM_OUT, 0, outputs), 0);
+            (outputs.empty() ? without : with) = d.lDevId;
+        }
+        QVERIFY(with && without);
+        std::map<long long, std::list<CChannelBean>> map;
+        QCOMPARE(DeviceSvc()->DevGetChannelList(QSet<long long>{with, without}, CHN_TYPE_ALARM_OUT, 0, map), 0);
+        QCOMPARE(map.size(), size_t(2));
+        Svc::Store::FailReads(failingRead.toStdString());
+        const int rc = DeviceSvc()->DevGetChannelList(QSet<long long>{with, without}, CHN_TYPE_ALARM_OUT, 0, map);
+        const int failed = Svc::Store::FailedReads();
+        Svc::Store::FailReads(std::string());
+        QCOMPARE(rc, 1001);
+        QVERIFY(failed > 0);
+        QVERIFY(map.empty());
+    }
+
     void timeSettingsPerDevice()
     {
         const CDeviceBean nvr = Device("NVR Building A");

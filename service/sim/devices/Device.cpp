@@ -14,6 +14,7 @@
 #include "../users/UserRights.h"
 
 #include <algorithm>
+#include <memory>
 #include <sqlite3.h>
 
 using namespace Svc;
@@ -37,17 +38,23 @@ bool HasDeviceAlarms(int nSubType)
     }
 }
 
-int ChannelsOf(sqlite3* db, long long lDevId, tagChannelType eType, std::list<CChannelBean>& listChn)
+const char* const kDeviceKnownSql = "SELECT 1 FROM devices WHERE id=?1";
+
+const std::string& ChannelsSql()
 {
-    Stmt dev(db, "SELECT 1 FROM devices WHERE id=?1");
-    dev.Bind(1, lDevId);
-    if (!dev.Step())
-        return dev.Absent(SVC_ERR_OBJECT_NOT_FOUND);
-    Stmt st(db, (std::string("SELECT ") + Devices::kChannelColumns
-                 + " FROM channels c JOIN devices d ON d.id=c.device_id WHERE c.device_id=?1 AND c.kind=?2 ORDER BY c.idx, c.id")
-                    .c_str());
-    st.Bind(1, lDevId).Bind(2, static_cast<int>(eType));
+    static const std::string sql = std::string("SELECT ") + Devices::kChannelColumns
+                                   + " FROM channels c JOIN devices d ON d.id=c.device_id"
+                                     " WHERE c.device_id=?1 AND c.kind=?2 ORDER BY c.idx, c.id";
+    return sql;
+}
+
+// Runs the bound ChannelsSql statement: its rows as channels; bAny tells
+// whether there was a row at all.
+int StepChannels(Stmt& st, tagChannelType eType, std::list<CChannelBean>& listChn, bool& bAny)
+{
+    bAny = false;
     while (st.Step()) {
+        bAny = true;
         CChannelBean chn;
         Devices::FillChannel(st, chn);
         // Cameras the user may neither watch nor play are not listed.
@@ -59,6 +66,18 @@ int ChannelsOf(sqlite3* db, long long lDevId, tagChannelType eType, std::list<CC
         return rc;
     }
     return 0;
+}
+
+int ChannelsOf(sqlite3* db, long long lDevId, tagChannelType eType, std::list<CChannelBean>& listChn)
+{
+    Stmt dev(db, kDeviceKnownSql);
+    dev.Bind(1, lDevId);
+    if (!dev.Step())
+        return dev.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+    Stmt st(db, ChannelsSql().c_str());
+    st.Bind(1, lDevId).Bind(2, static_cast<int>(eType));
+    bool any = false;
+    return StepChannels(st, eType, listChn, any);
 }
 
 } // namespace
@@ -135,6 +154,8 @@ int CServiceManager::DevGetChannelList(long long lDevId, tagChannelType eType, u
 }
 
 // Unknown devices get no entry; the call fails only without a session.
+// One statement serves every device of the set (an organisation holds
+// thousands): preparing two per device cost more than reading the rows.
 int CServiceManager::DevGetChannelList(const QSet<long long>& setDevId, tagChannelType eType, unsigned int nFlag,
                                        std::map<long long, std::list<CChannelBean>>& mapChn)
 {
@@ -144,16 +165,33 @@ int CServiceManager::DevGetChannelList(const QSet<long long>& setDevId, tagChann
         sqlite3* db = nullptr;
         if (const int rc = ReadConnection(db))
             return rc;
+        if (setDevId.isEmpty())
+            return 0;
+        Stmt st(db, ChannelsSql().c_str());
+        // Asked only for a device without channels of the kind.
+        std::unique_ptr<Stmt> known;
+        std::map<long long, std::list<CChannelBean>> found;
         for (long long id : setDevId) {
+            st.Reset();
+            st.Bind(1, id).Bind(2, static_cast<int>(eType));
             std::list<CChannelBean> list;
-            const int rc = ChannelsOf(db, id, eType, list);
-            if (rc == 0)
-                mapChn[id].swap(list);
-            else if (rc != SVC_ERR_OBJECT_NOT_FOUND) {
-                mapChn.clear();
+            bool any = false;
+            if (const int rc = StepChannels(st, eType, list, any))
                 return rc;
+            if (!any) {
+                if (!known)
+                    known.reset(new Stmt(db, kDeviceKnownSql));
+                known->Reset();
+                known->Bind(1, id);
+                if (!known->Step()) {
+                    if (const int rc = known->Finished())
+                        return rc;
+                    continue;
+                }
             }
+            found[id].swap(list);
         }
+        mapChn.swap(found);
         return 0;
     });
 }
