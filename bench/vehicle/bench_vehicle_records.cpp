@@ -1,17 +1,20 @@
 // Vehicle records at the scale of a busy gate:
 //   1. the live tab with the gate in its 4 windows while 20 plates a second
 //      pass for the given seconds (600 by default), every one a blacklisted
-//      vehicle and so a match alarm: the worst and the median time from the
-//      service storing a record to its row in the match table (goal under
-//      100 ms), minute by minute with the resident memory, the time of the
-//      store's own call (its commits) and the tab's share beyond it, and the
-//      growth over the run (goal: flat, the lists are bounded);
+//      vehicle and so a match alarm, read by the camera every 50 ms whatever
+//      the store is doing (queued to the store's live writer; --waiting:
+//      each plate waits for its own commit before the next is read): the
+//      worst and the median time from the plate being read to its row in
+//      the match table (goal under 100 ms), minute by minute with the
+//      resident memory, the tab's share (from event 99 to the row), the
+//      longest commit of the live writer and the plates each commit held,
+//      and the growth over the run (goal: flat, the lists are bounded);
 //   2. 1,000,000 stored records: the first page of a search of each kind of
 //      filter, each counted afresh, against the first page of the search by
 //      time range alone in the same run, as a ratio (goal for a filtered
 //      first page: under 100 ms), the pages after it, and the plans SQLite
 //      chose for the slowest.
-// Run by hand: bench_vehicle_records [seconds].
+// Run by hand: bench_vehicle_records [seconds] [--waiting] [--live-only].
 
 #include "../benchsite.h"
 #include "../benchstats.h"
@@ -21,6 +24,7 @@
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcEvents.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDirIterator>
@@ -104,6 +108,23 @@ double NextPageMs(CAlarmQueryCond cond, tagVehicleRecordType eType)
     });
 }
 
+// When each event 99 went out to the observers, in order.
+struct LiveEvents : IObserver<CEventBean>
+{
+    LiveEvents(QMutex& m, const QElapsedTimer& c, std::vector<qint64>& v) : mutex(m), clock(c), when(v) {}
+    void OnNotify(CEventBean* e) override
+    {
+        if (e->nType != SVC_EVENT_LIVE_VEHICLE_RECORD)
+            return;
+        const qint64 now = clock.nsecsElapsed();
+        QMutexLocker lock(&mutex);
+        when.push_back(now);
+    }
+    QMutex& mutex;
+    const QElapsedTimer& clock;
+    std::vector<qint64>& when;
+};
+
 double Report(const char* szWhat, const CAlarmQueryCond& cond, tagVehicleRecordType eType, double baseMs)
 {
     unsigned int total = 0;
@@ -134,7 +155,17 @@ int main(int argc, char** argv)
     QTemporaryDir data;
     UseOwnDataFolder(data);
     QApplication app(argc, argv);
-    const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 600;
+    int seconds = 600;
+    bool waiting = false, liveOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--waiting")
+            waiting = true;
+        else if (arg == "--live-only")
+            liveOnly = true;
+        else
+            seconds = std::max(1, atoi(argv[i]));
+    }
     CServiceManager* svc = StartSiteAsAdmin(true);
     if (!svc)
         return 1;
@@ -145,7 +176,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // 1. The live tab under a steady stream of match alarms.
+    // 1. The live tab under a steady stream of match alarms. The camera
+    // reads a plate every 50 ms whatever the store is doing; each plate's
+    // latency runs from that moment (the plates are matched to their rows
+    // and events by order, which the store keeps).
     VehicleLiveForm live;
     live.resize(1440, 900);
     live.show();
@@ -153,79 +187,50 @@ int main(int argc, char** argv)
     for (int n = 0; n < 4; ++n)
         live.VideoArea()->OnPlayDragVideoChn(n, gate, 0);
     QMutex mutex;
-    QHash<long long, qint64> stored; // record id -> when the service had it
     QElapsedTimer clock;
     clock.start();
+    std::vector<qint64> read;      // when the camera read the k-th plate
+    std::vector<qint64> announced; // when event 99 of the k-th record went out
     std::vector<double> latencies;
-    double minuteWorst = 0, minuteWorstStore = 0, worstStore = 0, minuteWorstTab = 0, worstTab = 0;
-    size_t minuteRows = 0;
-    // Per record: its time to the table and the time of the call that
-    // stored it; what the first has beyond the second is the tab's share.
-    QHash<long long, double> toTable, storeCall;
-    auto takeShares = [&] { // under the mutex
-        for (auto it = toTable.begin(); it != toTable.end();) {
-            const auto call = storeCall.find(it.key());
-            if (call == storeCall.end()) {
-                ++it;
-                continue;
-            }
-            const double tab = std::max(0.0, it.value() - call.value());
-            minuteWorstTab = std::max(minuteWorstTab, tab);
-            worstTab = std::max(worstTab, tab);
-            storeCall.erase(call);
-            it = toTable.erase(it);
-        }
-    };
-    // Whichever comes second, the row or the end of the call that stored
-    // its record, takes the latency.
-    QHash<long long, qint64> arrived; // record id -> when its row came
-    auto took = [&](long long id, double ms) { // under the mutex
-        latencies.push_back(ms);
-        toTable.insert(id, ms);
-        minuteWorst = std::max(minuteWorst, ms);
-        ++minuteRows;
-    };
+    double minuteWorst = 0, minuteWorstTab = 0, worstTab = 0, worstCommit = 0;
+    size_t minuteRows = 0, rows = 0;
+    long long commits = 0, committed = 0;
+    LiveEvents events(mutex, clock, announced);
+    svc->AttachServiceEvent(&events, EVENT_GROUP_VEHICLE_LIVE);
     QObject::connect(live.MatchTable()->model(), &QAbstractItemModel::rowsInserted, &live, [&] {
-        const long long id = live.MatchShown().front().lRecordId;
         const qint64 now = clock.nsecsElapsed();
         QMutexLocker lock(&mutex);
-        const auto it = stored.find(id);
-        if (it != stored.end()) {
-            took(id, double(now - it.value()) / 1e6);
-            stored.erase(it);
-        } else {
-            arrived.insert(id, now);
+        const size_t k = rows++;
+        if (k >= read.size())
+            return; // a row before its plate was counted: cannot be
+        const double ms = double(now - read[k]) / 1e6;
+        latencies.push_back(ms);
+        minuteWorst = std::max(minuteWorst, ms);
+        if (k < announced.size()) {
+            const double tab = double(now - announced[k]) / 1e6;
+            minuteWorstTab = std::max(minuteWorstTab, tab);
+            worstTab = std::max(worstTab, tab);
         }
+        ++minuteRows;
     });
     const long long rssBefore = ResidentKb();
     long long rssFirstMinute = -1;
     std::atomic<bool> done{false};
+    std::atomic<long long> refused{0};
+    SimControl::VehicleLiveCommits(nullptr, nullptr, nullptr, true);
     QThread* feeder = QThread::create([&] {
         const qint64 gapNs = 1000000000LL / kPlatesPerSecond;
         for (long long i = 0; i < static_cast<long long>(seconds) * kPlatesPerSecond; ++i) {
             const qint64 due = i * gapNs;
             while (clock.nsecsElapsed() < due)
                 QThread::usleep(500);
-            const qint64 before = clock.nsecsElapsed();
-            const long long id = SimControl::InjectVehicleRecord(gate, plate);
-            // The event may reach the tab before the call returns: the time
-            // the record was asked for stands for the time it was stored.
-            // The call's own time (the store's writes, the task alarm) is
-            // shown apart, to tell the store's share from the tab's.
-            const double storeMs = double(clock.nsecsElapsed() - before) / 1e6;
-            QMutexLocker lock(&mutex);
-            if (id > 0) {
-                storeCall.insert(id, storeMs);
-                const auto it = arrived.find(id);
-                if (it != arrived.end()) {
-                    took(id, double(it.value() - before) / 1e6);
-                    arrived.erase(it);
-                } else {
-                    stored.insert(id, before);
-                }
+            {
+                QMutexLocker lock(&mutex);
+                read.push_back(due);
             }
-            minuteWorstStore = std::max(minuteWorstStore, storeMs);
-            worstStore = std::max(worstStore, storeMs);
+            const bool ok = waiting ? SimControl::InjectVehicleRecord(gate, plate) > 0 : SimControl::QueueVehicleRecord(gate, plate) == 0;
+            if (!ok)
+                ++refused;
         }
         done = true;
     });
@@ -237,20 +242,28 @@ int main(int argc, char** argv)
     QEventLoop loop;
     QTimer tick;
     tick.setInterval(200);
+    auto takeCommits = [&](double& dWorst) {
+        long long n = 0, records = 0;
+        SimControl::VehicleLiveCommits(&n, &records, &dWorst, true);
+        commits += n;
+        committed += records;
+        worstCommit = std::max(worstCommit, dWorst);
+        return n > 0 ? double(records) / double(n) : 0.0;
+    };
     QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
         if (clock.elapsed() >= (minute + 1) * 60000LL) {
             ++minute;
             const long long rss = ResidentKb();
             if (rssFirstMinute < 0)
                 rssFirstMinute = rss;
+            double commitMs = 0;
+            const double perCommit = takeCommits(commitMs);
             QMutexLocker lock(&mutex);
-            takeShares();
-            std::printf("live: minute %2d: %5zu rows, worst latency %6.1f ms (the store's call at worst %6.1f ms, the tab's share"
-                        " %6.1f ms), resident memory %lld KiB (%+lld KiB)\n",
-                        minute, minuteRows, minuteWorst, minuteWorstStore, minuteWorstTab, rss, rss - rssBefore);
+            std::printf("live: minute %2d: %5zu rows, worst latency %6.1f ms (the tab's share %6.1f ms; commits at worst %6.1f ms,"
+                        " %.1f plates each), resident memory %lld KiB (%+lld KiB)\n",
+                        minute, minuteRows, minuteWorst, minuteWorstTab, commitMs, perCommit, rss, rss - rssBefore);
             std::fflush(stdout);
             minuteWorst = 0;
-            minuteWorstStore = 0;
             minuteWorstTab = 0;
             minuteRows = 0;
         }
@@ -263,24 +276,29 @@ int main(int argc, char** argv)
     feeder->wait();
     delete feeder;
     SimControl::WaitIdle(10000);
-    for (int i = 0; i < 50; ++i)
+    for (int i = 0; i < 100 && [&] { QMutexLocker lock(&mutex); return rows < read.size(); }(); ++i)
         app.processEvents(QEventLoop::AllEvents, 20);
+    svc->DetachServiceEvent(&events, EVENT_GROUP_VEHICLE_LIVE);
+    double lastCommitMs = 0;
+    takeCommits(lastCommitMs);
     const long long rssAfter = ResidentKb();
-    {
-        QMutexLocker lock(&mutex);
-        takeShares();
-    }
     std::sort(latencies.begin(), latencies.end());
     const double worst = latencies.empty() ? -1 : latencies.back();
     const double median = latencies.empty() ? -1 : latencies[latencies.size() / 2];
-    std::printf("live: %d plates/s for %d s on 4 windows: %zu rows, latency median %.1f ms, worst %.1f ms (goal < 100 ms);"
-                " the store's call at worst %.1f ms, the tab's share at worst %.1f ms\n",
-                kPlatesPerSecond, seconds, latencies.size(), median, worst, worstStore, worstTab);
+    const double p99 = latencies.empty() ? -1 : latencies[latencies.size() * 99 / 100];
+    std::printf("live: %d plates/s for %d s on 4 windows, %s: %zu plates, %zu rows, %lld stored in %lld commits (%lld refused);"
+                " latency median %.1f ms, 99th %.1f ms, worst %.1f ms (goal < 100 ms); the tab's share at worst %.1f ms,"
+                " the longest commit %.1f ms\n",
+                kPlatesPerSecond, seconds, waiting ? "each plate waiting for its commit" : "queued as the camera reads them",
+                read.size(), rows, committed, commits, refused.load(), median, p99, worst, worstTab, worstCommit);
     std::printf("live: resident memory %lld KiB before, %lld KiB after (%+lld KiB", rssBefore, rssAfter, rssAfter - rssBefore);
     if (rssFirstMinute >= 0)
         std::printf("; %+lld KiB after the first minute", rssAfter - rssFirstMinute);
     std::printf(")\n");
+    std::fflush(stdout);
     live.ClosePage();
+    if (liveOnly)
+        return 0;
 
     // 2. A million stored records.
     const long long now = QDateTime::currentSecsSinceEpoch();

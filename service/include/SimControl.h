@@ -159,6 +159,13 @@ public:
     // record id, or -1.
     static long long InjectVehicleRecord(long long lChnId, const std::string& strPlate, int nPlateColor = 4,
                                          int nVehicleType = 9, int nVehicleColor = 1, float fSpeed = 40.0f);
+    // The same as a camera reads it: handed to the store's writer without
+    // waiting for the commit (the record keeps the time it was read). 0, or
+    // -1 for an empty plate or without the test control.
+    static int QueueVehicleRecord(long long lChnId, const std::string& strPlate);
+    // The live records' commits since the last call with bReset: how many,
+    // the records they held, the longest in milliseconds.
+    static void VehicleLiveCommits(long long* pCommits, long long* pRecords, double* pWorstMs, bool bReset);
     // nCount stored records of a channel, nStep seconds apart from
     // nFirstTime, no events; every nAlarmEvery-th an alarm (match and
     // not-match in turn; 0 none). nCount, or -1.

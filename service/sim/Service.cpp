@@ -127,6 +127,8 @@ void Service::Cleanup()
     Doors::StopEngine();
     Inout::StopEngine();
     Smart::StopEngine();
+    // What the cameras read before the stop is committed before the store closes.
+    Vehicles::StopLiveWriter();
     ViewPlans::StopRunner();
     Walls::StopTimers();
     Devices::StopRestarts();

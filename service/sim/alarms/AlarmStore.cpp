@@ -292,31 +292,58 @@ int StoreAll(sqlite3* db, const std::vector<Spec>& vecSpec, std::vector<Stored>&
 
 } // namespace
 
-int Raise(const std::vector<Spec>& vecSpec, std::vector<long long>* pIds)
+struct Staged
 {
+    std::vector<Stored> stored;
+};
+
+int Stage(sqlite3* db, const std::vector<Spec>& vecSpec, std::shared_ptr<Staged>& out, std::vector<long long>* pIds)
+{
+    out.reset();
     for (const Spec& spec : vecSpec) {
         if (!IsKnownType(spec.nType) || spec.nLevel < 0 || spec.nLevel > 4) {
             SVC_LOG(3, QStringLiteral("Invalid alarm [type %1, level %2]").arg(spec.nType).arg(spec.nLevel));
             return SVC_ERR_INVALID_PARAMETER;
         }
     }
-    if (vecSpec.empty())
-        return 0;
-    std::vector<Stored> stored;
-    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
-        stored.clear();
-        return StoreAll(db, vecSpec, stored);
-    });
-    if (rc != 0)
-        return rc;
-    std::vector<long long> sources;
-    for (const Stored& s : stored) {
-        if (pIds)
+    auto staged = std::make_shared<Staged>();
+    if (!vecSpec.empty())
+        if (const int rc = StoreAll(db, vecSpec, staged->stored))
+            return rc;
+    if (pIds)
+        for (const Stored& s : staged->stored)
             pIds->push_back(s.alarm.lAlarmId);
+    out = staged;
+    return 0;
+}
+
+void Announce(const std::shared_ptr<Staged>& staged)
+{
+    if (!staged || staged->stored.empty())
+        return;
+    std::vector<long long> sources;
+    for (const Stored& s : staged->stored) {
         Report(s);
         sources.push_back(s.alarm.lSourceId);
     }
     Maps::OnAlarmsStored(sources);
+}
+
+int Raise(const std::vector<Spec>& vecSpec, std::vector<long long>* pIds)
+{
+    if (vecSpec.empty())
+        return 0;
+    std::shared_ptr<Staged> staged;
+    std::vector<long long> ids;
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+        ids.clear();
+        return Stage(db, vecSpec, staged, &ids);
+    });
+    if (rc != 0)
+        return rc;
+    if (pIds)
+        pIds->insert(pIds->end(), ids.begin(), ids.end());
+    Announce(staged);
     return 0;
 }
 

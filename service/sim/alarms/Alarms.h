@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,14 @@ struct Spec
 // impossible type or level, 8 for an unknown source, or the store's code;
 // nothing is stored or reported unless every alarm could be.
 int Raise(const std::vector<Spec>& vecSpec, std::vector<long long>* pIds = nullptr);
+
+// Raise in two halves, for a caller that stores rows of its own with the
+// alarms in one transaction: Stage inside that transaction (the new alarms'
+// ids appended to pIds), Announce once it committed; what a rolled-back
+// transaction staged is dropped, never announced.
+struct Staged;
+int Stage(sqlite3* db, const std::vector<Spec>& vecSpec, std::shared_ptr<Staged>& out, std::vector<long long>* pIds = nullptr);
+void Announce(const std::shared_ptr<Staged>& staged);
 
 // A device's status changed (test control, device operations): going off
 // line raises device offline and video loss on its video channels, coming

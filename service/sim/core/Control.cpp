@@ -8,6 +8,7 @@
 #include "../Service.h"
 #include "SvcEvents.h"
 #include "../alarms/Alarms.h"
+#include "../vehicle/Vehicles.h"
 #include "../devices/DeviceStore.h"
 #include "../media/LocalRecord.h"
 #include "../session/Capability.h"
@@ -270,9 +271,10 @@ int SimControl::SetChannelStatus(long long lChnId, int nStatus)
 
 bool SimControl::WaitIdle(int nTimeoutMs)
 {
-    // Alarms first: reporting one may raise further events.
+    // Live records first, they raise alarms; alarms next: reporting one may
+    // raise further events.
     const int timeoutMs = Svc::HangGuardMs(nTimeoutMs);
-    return Svc::Alarms::WaitIdle(timeoutMs) && Svc::Service::Instance().Events().WaitIdle(timeoutMs)
+    return Svc::Vehicles::WaitLiveIdle(timeoutMs) && Svc::Alarms::WaitIdle(timeoutMs) && Svc::Service::Instance().Events().WaitIdle(timeoutMs)
            && Svc::Devices::WaitDiscoveryIdle(timeoutMs) && Svc::Media::WaitVoiceIdle(timeoutMs);
 }
 

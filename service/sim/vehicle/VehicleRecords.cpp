@@ -509,7 +509,7 @@ void MakeSiteVehicle(long long lChnId, long long nIndex)
     const uint64_t h = SiteGenerator::Hash(seed, kHashRecord, static_cast<uint64_t>(lChnId * 1000003 + nIndex) ^ static_cast<uint64_t>(Clock::NowMs()));
     Sighting s;
     if (DrawSighting(db, h, s) == 0)
-        RecordLive(lChnId, s);
+        QueueLive(lChnId, s);
 }
 
 std::string Escaped(const std::string& strText)
@@ -1006,38 +1006,37 @@ int MaterialiseRecords(sqlite3* db, unsigned long long nSeed, long long nNow)
     return 0;
 }
 
-long long RecordLive(long long lChnId, const Sighting& oSighting)
+int StoreLiveIn(sqlite3* db, long long lChnId, long long nTime, const Sighting& oSighting, long long& lRecordId, int& nRefusal,
+                std::vector<TaskMatch>& vecMatch)
 {
-    if (oSighting.strPlate.empty())
-        return -SVC_ERR_INVALID_PARAMETER;
-    long long id = 0;
-    const long long now = Clock::NowMs() / 1000;
-    std::vector<TaskMatch> matches;
-    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
-        CChannelBean chn;
-        if (const int r = Devices::LoadChannel(db, lChnId, chn))
-            return r;
-        if (!chn.nVehicleCap)
-            return SVC_ERR_CAMERA_NOT_FOUND;
-        Verdict v;
-        if (const int r = Judge(db, lChnId, oSighting.strPlate, now, v, &matches))
-            return r;
-        Inserter ins(db);
-        id = ins.Add(lChnId, now, oSighting, v);
-        return id ? 0 : SVC_ERR_DB_OPERATION_FAILED;
-    });
-    if (rc != 0)
-        return -rc;
-    // The record goes out as soon as it is stored, without waiting for the
-    // alarm store's own commit.
+    lRecordId = 0;
+    nRefusal = 0;
+    vecMatch.clear();
+    CChannelBean chn;
+    if (const int r = Devices::LoadChannel(db, lChnId, chn)) {
+        nRefusal = r;
+        return 0;
+    }
+    if (!chn.nVehicleCap) {
+        nRefusal = SVC_ERR_CAMERA_NOT_FOUND;
+        return 0;
+    }
+    Verdict v;
+    if (const int r = Judge(db, lChnId, oSighting.strPlate, nTime, v, &vecMatch)) {
+        nRefusal = r;
+        return 0;
+    }
+    Inserter ins(db);
+    lRecordId = ins.Add(lChnId, nTime, oSighting, v);
+    return lRecordId ? 0 : SVC_ERR_DB_OPERATION_FAILED;
+}
+
+void DeliverLive(long long lRecordId)
+{
     sqlite3* db = nullptr;
     CVehicleRecordLogInfo rec;
-    if (ReadConnection(db) == 0 && Load(db, id, rec) == 0)
+    if (ReadConnection(db) == 0 && Load(db, lRecordId, rec) == 0)
         Deliver(rec);
-    // The task alarms, as every other alarm, through the alarm store.
-    std::vector<TaskMatch> raised;
-    RaiseMatchAlarms(lChnId, oSighting.strPlate, now, raised);
-    return id;
 }
 
 void InstallLiveProducer()
@@ -1222,6 +1221,28 @@ long long SimControl::InjectVehicleRecord(long long lChnId, const std::string& s
     s.fSpeed = fSpeed;
     const long long id = Vehicles::RecordLive(lChnId, s);
     return id > 0 ? id : -1;
+}
+
+int SimControl::QueueVehicleRecord(long long lChnId, const std::string& strPlate)
+{
+    if (!ControlEnabled())
+        return -1;
+    Vehicles::Sighting s;
+    s.strPlate = strPlate;
+    return Vehicles::QueueLive(lChnId, s) == 0 ? 0 : -1;
+}
+
+void SimControl::VehicleLiveCommits(long long* pCommits, long long* pRecords, double* pWorstMs, bool bReset)
+{
+    long long commits = 0, records = 0;
+    double worst = 0;
+    Vehicles::LiveCommits(commits, records, worst, bReset);
+    if (pCommits)
+        *pCommits = commits;
+    if (pRecords)
+        *pRecords = records;
+    if (pWorstMs)
+        *pWorstMs = worst;
 }
 
 long long SimControl::StoreVehicleRecords(long long lChnId, long long nFirstTime, int nStep, long long nCount, int nAlarmEvery)

@@ -123,9 +123,30 @@ struct Sighting
 };
 
 // Stores a record of a camera at the service clock's now, raises the
-// alarms of the tasks it matches and delivers it as event 99: the record
-// id, or minus a code (2 an empty plate, 2018 not an LPR camera, 1001).
+// alarms of the tasks it matches and delivers it as event 99, and returns
+// once it is committed: the record id, or minus a code (2 an empty plate,
+// 2018 not an LPR camera, 1001).
 long long RecordLive(long long lChnId, const Sighting& oSighting);
+// The same without waiting: the live writer stores it with whatever else
+// arrived meanwhile in one transaction. 0, or 2 for an empty plate.
+int QueueLive(long long lChnId, const Sighting& oSighting);
+// True once every queued live record is committed and handed to the event
+// queue; StopLiveWriter commits what is queued and ends the writer (service
+// shutdown; the next record starts it again).
+bool WaitLiveIdle(int nTimeoutMs);
+void StopLiveWriter();
+// The live writer's commits since the last call with bReset.
+void LiveCommits(long long& nCommits, long long& nRecords, double& dWorstMs, bool bReset);
+
+// One live record stored inside the live writer's transaction, at nTime,
+// with the verdict of the enabled tasks (all their matches in vecMatch):
+// 0 with its id in lRecordId; a refusal that wrote nothing (2018 not an LPR
+// camera, a failed look-up) in nRefusal with 0 returned; otherwise the
+// store's failure, and the transaction must roll back.
+int StoreLiveIn(sqlite3* db, long long lChnId, long long nTime, const Sighting& oSighting, long long& lRecordId, int& nRefusal,
+                std::vector<TaskMatch>& vecMatch);
+// Delivers a committed record as event 99.
+void DeliverLive(long long lRecordId);
 
 // Registers the LPR cameras as the producer of vehicle analysis (kind 1).
 void InstallLiveProducer();
