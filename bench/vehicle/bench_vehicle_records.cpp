@@ -23,6 +23,7 @@
 #include "SimControl.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QDirIterator>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QHash>
@@ -112,6 +113,18 @@ double Report(const char* szWhat, const CAlarmQueryCond& cond, tagVehicleRecordT
                 szWhat, total, firstMs, baseMs > 0 ? firstMs / baseMs : -1.0, nextMs);
     std::fflush(stdout);
     return firstMs;
+}
+
+// The service's files in its data folder (the store and its log), MiB.
+double FolderMiB(const QString& strPath)
+{
+    qint64 bytes = 0;
+    QDirIterator it(strPath, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        bytes += it.fileInfo().size();
+    }
+    return double(bytes) / (1024.0 * 1024.0);
 }
 
 } // namespace
@@ -277,7 +290,7 @@ int main(int argc, char** argv)
         return 1;
     for (long long start = 0; start < kStored; start += 100000)
         SimControl::StoreVehicleRecords(gate, now - kStored + start, 1, 100000, 10);
-    std::printf("stored %lld records in %.1f s\n", kStored, fill.elapsed() / 1000.0);
+    std::printf("stored %lld records in %.1f s; data folder %.0f MiB\n", kStored, fill.elapsed() / 1000.0, FolderMiB(data.path()));
     CAlarmQueryCond all;
     all.nPageSize = 20;
     all.listItem.emplace_back(54, 5, "0");

@@ -426,6 +426,11 @@ private slots:
         QTest::newRow("three characters") << 0 << QList<QStringList>{{"20", "5", "A1B"}};
         QTest::newRow("repeated character") << 0 << QList<QStringList>{{"20", "5", "333"}};
         QTest::newRow("one character and colour") << 0 << QList<QStringList>{{"20", "5", "7"}, {"22", "0", "5"}};
+        QTest::newRow("one character, type and vehicle colour")
+            << 0 << QList<QStringList>{{"20", "5", "3"}, {"21", "0", "9"}, {"24", "0", "1"}};
+        QTest::newRow("one character, alarms of both kinds") << 1 << QList<QStringList>{{"20", "5", "a"}};
+        QTest::newRow("one character, match alarms by camera and cause")
+            << 1 << QList<QStringList>{{"6", "0", "918"}, {"20", "5", "1"}, {"4", "5", "gate"}, {"25", "0", "2"}};
         QTest::newRow("two fragments, alarms") << 1 << QList<QStringList>{{"20", "5", "3"}, {"20", "5", "A"}};
     }
     void searchesFindTheStoredRecords()
@@ -440,18 +445,28 @@ private slots:
         CompareSearches(midnight, kind, items);
     }
 
-    // A store from before the counted spans and the single-character keys
-    // gains them for the records it holds, and the searches find the same.
+    // An older store gains what the searches read for the records it
+    // holds, and the searches find the same: one from before the counted
+    // spans and the single-character keys, one whose single characters were
+    // keys without the filter columns.
+    void olderStoreIsCountedOnUpgrade_data()
+    {
+        QTest::addColumn<QString>("older");
+        QTest::newRow("before the counts")
+            << "DROP TRIGGER vehicle_records_counted; DROP TRIGGER vehicle_records_uncounted;"
+               "DROP TABLE vehicle_record_counts; DROP TABLE vehicle_plate_chars;"
+               "DELETE FROM schema_migrations WHERE module='vehicle' AND step IN (5, 6);";
+        QTest::newRow("characters without filter columns")
+            << "INSERT INTO vehicle_plate_grams(gram, time, record_id) SELECT gram, time, record_id FROM vehicle_plate_chars;"
+               "DROP TABLE vehicle_plate_chars;"
+               "DELETE FROM schema_migrations WHERE module='vehicle' AND step=6;";
+    }
     void olderStoreIsCountedOnUpgrade()
     {
+        QFETCH(QString, older);
         const long long midnight = StoreAcrossDays();
         QVERIFY(midnight > 0);
-        const char* older = "BEGIN IMMEDIATE;"
-                            "DROP TRIGGER vehicle_records_counted; DROP TRIGGER vehicle_records_uncounted;"
-                            "DROP TABLE vehicle_record_counts;"
-                            "DELETE FROM vehicle_plate_grams WHERE length(gram)=1;"
-                            "DELETE FROM schema_migrations WHERE module='vehicle' AND step=5; COMMIT;";
-        QVERIFY(Svc::Store::Exec(Svc::Store::Instance().Db(), older));
+        QVERIFY(Svc::Store::Exec(Svc::Store::Instance().Db(), ("BEGIN IMMEDIATE;" + older + "COMMIT;").toUtf8().constData()));
         vrsvc()->CleanupService();
         QCOMPARE(vrsvc()->StartupService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
@@ -459,30 +474,41 @@ private slots:
         CompareSearches(midnight, 1, {{6, 0, "923"}});
         CompareSearches(midnight, 0, {{20, 5, "7"}});
         CompareSearches(midnight, 0, {{20, 5, "7"}, {24, 0, "1"}});
+        CompareSearches(midnight, 1, {{20, 5, "A"}, {4, 5, "gate"}});
+        CompareSearches(midnight, 1, {{6, 0, "918"}, {20, 5, "1"}, {25, 0, "2"}});
+        CompareSearches(midnight, 0, {{20, 5, "A"}, {22, 0, "4"}, {21, 0, "9"}});
     }
 
     // The searches the pages make read the range indexes, never the whole
     // table, the common ones come out in time order without a sort, and a
-    // plate fragment is counted through its keys.
+    // plate fragment is counted through its keys; a single character with
+    // other filters is counted on its keys alone and its page picked from
+    // them, never reading a record beyond the page.
     void searchesUseIndexes_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QList<QStringList>>("criteria"); // key, operator, value
         QTest::addColumn<bool>("ordered");
-        QTest::newRow("time range") << 0 << QList<QStringList>{} << true;
+        QTest::addColumn<bool>("onKeys");
+        QTest::newRow("time range") << 0 << QList<QStringList>{} << true << false;
         QTest::newRow("camera and colours")
-            << 0 << QList<QStringList>{{"4", "5", "Gate"}, {"22", "0", "4"}, {"24", "0", "1"}} << true;
-        QTest::newRow("match alarms by cause") << 1 << QList<QStringList>{{"6", "0", "918"}, {"25", "0", "2"}} << true;
-        QTest::newRow("not-match alarms by camera") << 1 << QList<QStringList>{{"6", "0", "923"}, {"4", "5", "Gate"}} << true;
-        QTest::newRow("alarms of both kinds") << 1 << QList<QStringList>{{"24", "0", "1"}} << true;
-        QTest::newRow("plate fragment") << 0 << QList<QStringList>{{"20", "5", "A12"}} << false;
-        QTest::newRow("plate character and colour") << 0 << QList<QStringList>{{"20", "5", "7"}, {"22", "0", "4"}} << false;
+            << 0 << QList<QStringList>{{"4", "5", "Gate"}, {"22", "0", "4"}, {"24", "0", "1"}} << true << false;
+        QTest::newRow("match alarms by cause") << 1 << QList<QStringList>{{"6", "0", "918"}, {"25", "0", "2"}} << true << false;
+        QTest::newRow("not-match alarms by camera")
+            << 1 << QList<QStringList>{{"6", "0", "923"}, {"4", "5", "Gate"}} << true << false;
+        QTest::newRow("alarms of both kinds") << 1 << QList<QStringList>{{"24", "0", "1"}} << true << false;
+        QTest::newRow("plate fragment") << 0 << QList<QStringList>{{"20", "5", "A12"}} << false << false;
+        QTest::newRow("plate character and colour")
+            << 0 << QList<QStringList>{{"20", "5", "7"}, {"22", "0", "4"}} << false << true;
+        QTest::newRow("alarms by plate character, camera and cause")
+            << 1 << QList<QStringList>{{"20", "5", "a"}, {"4", "5", "Gate"}, {"25", "0", "2"}} << false << true;
     }
     void searchesUseIndexes()
     {
         QFETCH(int, kind);
         QFETCH(QList<QStringList>, criteria);
         QFETCH(bool, ordered);
+        QFETCH(bool, onKeys);
         std::list<CAlarmQueryCondItem> items;
         for (const QStringList& c : criteria)
             items.emplace_back(c[0].toInt(), c[1].toInt(), c[2].toStdString());
@@ -494,6 +520,11 @@ private slots:
             QVERIFY2(!plan.contains("TEMP B-TREE"), qPrintable(plan));
         else
             QVERIFY2(plan.section("page:", 0, 0).contains("USING PRIMARY KEY (gram=?"), qPrintable(plan));
+        if (onKeys) {
+            const QString count = plan.section("page:", 0, 0);
+            QVERIFY2(!count.contains("rowid=?") && !count.contains("vehicle_records"), qPrintable(plan));
+            QVERIFY2(plan.section("page:", 1).contains("USING PRIMARY KEY (gram=?"), qPrintable(plan));
+        }
     }
 
     // Wrong asks are refused; a read that fails is a failure, not an empty

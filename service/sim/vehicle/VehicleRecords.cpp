@@ -207,6 +207,8 @@ int Judge(sqlite3* db, long long lChnId, const std::string& strPlate, long long 
 const char* const kInsert = "INSERT INTO vehicle_records(chn_id, time, plate, plate_color, plate_type, vehicle_type, vehicle_color,"
                             " speed, speed_unit, alarm, member_id, cause) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)";
 const char* const kInsertGram = "INSERT OR IGNORE INTO vehicle_plate_grams(gram, time, record_id) VALUES(?1, ?2, ?3)";
+const char* const kInsertChar = "INSERT OR IGNORE INTO vehicle_plate_chars(gram, time, record_id, alarm, chn_id, plate_color,"
+                                " vehicle_type, vehicle_color, cause) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)";
 
 uint AsciiUpper(uint c)
 {
@@ -235,10 +237,18 @@ std::vector<std::string> Grams(const std::string& strText, bool bSingles, bool b
     return out;
 }
 
-// What a record is stored under.
-std::vector<std::string> StoredGrams(const std::string& strPlate)
+int Characters(const std::string& strText)
 {
-    return Grams(strPlate, true, true);
+    return QString::fromStdString(strText).toUcs4().size();
+}
+
+// Where the records holding a key are listed: single characters, which
+// match far more records than pairs, carry the filter columns with them, so
+// that a search by one character counts and pages on the key's entries
+// alone.
+const char* KeyTable(const std::string& strGram)
+{
+    return Characters(strGram) == 1 ? "vehicle_plate_chars" : "vehicle_plate_grams";
 }
 
 // What a fragment is looked up by: a single character by itself, a longer
@@ -253,7 +263,7 @@ std::vector<std::string> SearchGrams(const std::string& strFragment)
 class Inserter
 {
 public:
-    explicit Inserter(sqlite3* db) : m_db(db), m_record(db, kInsert), m_gram(db, kInsertGram) {}
+    explicit Inserter(sqlite3* db) : m_db(db), m_record(db, kInsert), m_gram(db, kInsertGram), m_char(db, kInsertChar) {}
 
     // The new record's id, or 0.
     long long Add(long long lChnId, long long nTime, const Sighting& s, const Verdict& v)
@@ -265,7 +275,14 @@ public:
         if (!m_record.Exec())
             return 0;
         const long long id = sqlite3_last_insert_rowid(m_db);
-        for (const std::string& gram : StoredGrams(s.strPlate)) {
+        for (const std::string& gram : Grams(s.strPlate, true, false)) {
+            m_char.Reset();
+            m_char.Bind(1, gram).Bind(2, nTime).Bind(3, id).Bind(4, v.nAlarm).Bind(5, lChnId).Bind(6, s.nPlateColor)
+                .Bind(7, s.nVehicleType).Bind(8, s.nVehicleColor).Bind(9, v.nCause);
+            if (!m_char.Exec())
+                return 0;
+        }
+        for (const std::string& gram : Grams(s.strPlate, false, true)) {
             m_gram.Reset();
             m_gram.Bind(1, gram).Bind(2, nTime).Bind(3, id);
             if (!m_gram.Exec())
@@ -278,6 +295,7 @@ private:
     sqlite3* m_db;
     Stmt m_record;
     Stmt m_gram;
+    Stmt m_char;
 };
 
 QByteArray Jpeg(const QImage& image, int nQuality)
@@ -575,9 +593,11 @@ struct Bound
 
 // How a statement reaches the records of a range: through the time index
 // (in time order, the filters checked on the index), through the plate keys
-// of its fragments (only the records holding them, then sorted), or joined
-// to the entries of one plate key that already hold the range.
-enum class Reach { Time, PlateKeys, Joined };
+// of its fragments (only the records holding them, then sorted), joined to
+// the entries of one plate key that already hold the range, or through the
+// entries of one character alone (in time order, the filters checked on
+// them), only the page's records read.
+enum class Reach { Time, PlateKeys, Joined, OneCharacter };
 
 // The WHERE clause of the criteria over [from, to], on a table aliased r
 // that has the filter columns: the records, or the counts of whole hours
@@ -605,7 +625,7 @@ Bound Where(const Criteria& c, long long from, long long to, Reach eReach)
             const std::vector<std::string> grams = SearchGrams(plate);
             for (size_t i = 0; i < grams.size(); ++i) {
                 b.sql += i == 0 ? " AND r.id IN (" : " INTERSECT ";
-                b.Text("SELECT record_id FROM vehicle_plate_grams WHERE gram=?", grams[i]);
+                b.Text((std::string("SELECT record_id FROM ") + KeyTable(grams[i]) + " WHERE gram=?").c_str(), grams[i]);
                 b.Number(" AND time>=?", from);
                 b.Number(" AND time<=?", to);
             }
@@ -702,16 +722,17 @@ int CountBySpans(sqlite3* db, const Criteria& c, long long from, long long to, s
     return CountBySpans(db, c, end, to, nLevel + 1, nTotal, pPlans);
 }
 
-int Characters(const std::string& strText)
-{
-    return QString::fromStdString(strText).toUcs4().size();
-}
-
 Criteria WithoutPlates(const Criteria& c)
 {
     Criteria out = c;
     out.plates.clear();
     return out;
+}
+
+// A plate criterion of one character and no other.
+bool OneCharacter(const Criteria& c)
+{
+    return c.plates.size() == 1 && Characters(c.plates.front()) == 1;
 }
 
 // The records matching the criteria, counted afresh.
@@ -722,10 +743,19 @@ int CountAll(sqlite3* db, const Criteria& c, long long& nTotal, std::string* pPl
         return 0;
     if (c.plates.empty())
         return CountBySpans(db, c, c.from, c.to, 0, nTotal, pPlans);
-    if (c.plates.size() == 1 && Characters(c.plates.front()) <= 2) {
-        // A fragment of one or two characters is its own key: the records
-        // holding it are the key's entries, read alone or joined to their
-        // records for the other filters.
+    if (OneCharacter(c)) {
+        // The character's entries carry the filter columns.
+        Bound b;
+        b.Text("SELECT COUNT(*) FROM vehicle_plate_chars r WHERE r.gram=?", SearchGrams(c.plates.front()).front());
+        b.Number(" AND r.time>=?", c.from);
+        b.Number(" AND r.time<=?", c.to);
+        b.Append(Where(WithoutPlates(c), c.from, c.to, Reach::Joined));
+        return ReadNumber(db, b.sql, b, {}, nTotal, pPlans);
+    }
+    if (c.plates.size() == 1 && Characters(c.plates.front()) == 2) {
+        // A pair is its own key: the records holding it are the key's
+        // entries, read alone or joined to their records for the other
+        // filters.
         Bound b;
         b.Text(c.OnlyPlate() ? "SELECT COUNT(*) FROM vehicle_plate_grams g WHERE g.gram=?"
                              : "SELECT COUNT(*) FROM vehicle_plate_grams g CROSS JOIN vehicle_records r ON r.id=g.record_id"
@@ -745,10 +775,12 @@ int CountAll(sqlite3* db, const Criteria& c, long long& nTotal, std::string* pPl
 // a plate search through the time index checks the plate of every record
 // of the range that passes the other filters until it has the page, through
 // the plate keys it reads and sorts all its matches; whichever reads fewer.
+// A single character's entries hold the range in time order with the filter
+// columns: they are always the way.
 int PageReach(sqlite3* db, const Criteria& c, long long nTotal, long long nEnd, Reach& eReach)
 {
-    eReach = Reach::Time;
-    if (c.plates.empty() || nTotal <= 0)
+    eReach = OneCharacter(c) ? Reach::OneCharacter : Reach::Time;
+    if (c.plates.empty() || nTotal <= 0 || eReach == Reach::OneCharacter)
         return 0;
     long long checked = 0;
     if (const int rc = CountBySpans(db, WithoutPlates(c), c.from, c.to, 0, checked, nullptr))
@@ -773,6 +805,18 @@ Bound PageQuery(const Criteria& c, Reach eReach)
             q.Append(Where(one, c.from, c.to, Reach::Time));
         }
         q.sql += " ORDER BY 3 DESC, 1 DESC LIMIT ? OFFSET ?";
+        return q;
+    }
+    if (eReach == Reach::OneCharacter) {
+        // The page picked from the character's entries in time order; only
+        // its own records are read.
+        q.Text("SELECT r.record_id, r.time FROM vehicle_plate_chars r WHERE r.gram=?", SearchGrams(c.plates.front()).front());
+        q.Number(" AND r.time>=?", c.from);
+        q.Number(" AND r.time<=?", c.to);
+        q.Append(Where(WithoutPlates(c), c.from, c.to, Reach::Joined));
+        q.sql = std::string("SELECT ") + kColumns + " FROM (" + q.sql
+                + " ORDER BY r.time DESC, r.record_id DESC LIMIT ? OFFSET ?) k CROSS JOIN vehicle_records r ON r.id=k.record_id"
+                  " LEFT JOIN channels c ON c.id=r.chn_id ORDER BY k.time DESC, k.record_id DESC";
         return q;
     }
     q.sql = head;
@@ -1017,6 +1061,19 @@ SVC_MIGRATION("vehicle", 5,
               "INSERT OR IGNORE INTO vehicle_plate_grams(gram, time, record_id)"
               " WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 64)"
               " SELECT upper(substr(r.plate, k.i, 1)), r.time, r.id FROM vehicle_records r JOIN k ON k.i <= length(r.plate);");
+
+// A single character is in a large share of the plates: its entries carry
+// the records' filter columns, so that a search by one character and other
+// filters counts and pages without reading the records. Pairs stay lean.
+SVC_MIGRATION("vehicle", 6,
+              "CREATE TABLE vehicle_plate_chars(gram TEXT NOT NULL, time INTEGER NOT NULL, record_id INTEGER NOT NULL,"
+              " alarm INTEGER NOT NULL, chn_id INTEGER NOT NULL, plate_color INTEGER NOT NULL, vehicle_type INTEGER NOT NULL,"
+              " vehicle_color INTEGER NOT NULL, cause INTEGER NOT NULL, PRIMARY KEY(gram, time, record_id)) WITHOUT ROWID;"
+              "INSERT OR IGNORE INTO vehicle_plate_chars(gram, time, record_id, alarm, chn_id, plate_color, vehicle_type,"
+              " vehicle_color, cause)"
+              " SELECT g.gram, g.time, g.record_id, r.alarm, r.chn_id, r.plate_color, r.vehicle_type, r.vehicle_color, r.cause"
+              " FROM vehicle_plate_grams g JOIN vehicle_records r ON r.id=g.record_id WHERE length(g.gram)=1;"
+              "DELETE FROM vehicle_plate_grams WHERE length(gram)=1;");
 
 } // namespace Vehicles
 } // namespace Svc
