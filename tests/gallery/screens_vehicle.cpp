@@ -228,16 +228,10 @@ long long GalleryGate()
 }
 
 // The gate plays in two windows; a few vehicles pass, one of them
-// blacklisted, and a task alarms on cars that are not staff cars.
+// blacklisted, and the site's tasks alarm on it and on cars that are not
+// staff cars.
 void GalleryGateTraffic(VehicleLiveForm* pLive)
 {
-    CVehicleTaskInfo task;
-    task.strTaskName = "Visitors at the gate";
-    task.nAlarmType = 1;
-    task.lLibId = GalleryVehicleLibrary("Staff cars");
-    task.nStartTime = 978307200;
-    task.nEndTime = 2114380799;
-    CServiceManager::GetInstance()->VehicleAddTaskInfo(task);
     pLive->VideoArea()->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));
     pLive->VideoArea()->OnPlayDragVideoChn(0, GalleryGate(), 0);
     for (int i = 0; i < 200 && SimControl::SmartWindowCount(1) < 1; ++i)

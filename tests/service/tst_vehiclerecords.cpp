@@ -70,12 +70,13 @@ struct LiveRecords : IObserver<CEventBean>
     }
 };
 
-std::string BlacklistedPlate()
+// The first vehicle of a seeded library ("Blacklist", "Staff cars").
+std::string LibraryPlate(const std::string& strLibrary)
 {
     std::list<CVehicleLibInfo> libs;
     vrsvc()->VehicleGetAllLib(libs);
     for (const CVehicleLibInfo& l : libs) {
-        if (l.strName != "Blacklist")
+        if (l.strName != strLibrary)
             continue;
         CAlarmQueryCond cond;
         cond.nPageSize = 1;
@@ -85,6 +86,11 @@ std::string BlacklistedPlate()
         return members.empty() ? std::string() : members.front().strPlateNo;
     }
     return std::string();
+}
+
+std::string BlacklistedPlate()
+{
+    return LibraryPlate("Blacklist");
 }
 
 
@@ -254,12 +260,19 @@ private slots:
         unsigned int alarms = 0;
         std::list<CVehicleRecordLogInfo> page;
         QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 8 * 86400, now, {}, 50), VEHICLE_RECORD_ALARM, alarms, page), 0);
-        QVERIFY(alarms > 0 && alarms < total);
+        // Staff cars make up most of the gate's traffic, so the not-match
+        // task leaves most records without an alarm.
+        QVERIFY(alarms > 0 && alarms * 3 < total);
         for (const CVehicleRecordLogInfo& r : page) {
-            // The site's only task alarms on its blacklist with cause 2.
-            QCOMPARE(r.nAlarmType, 0);
-            QCOMPARE(r.nMonitorReason, 2);
-            QVERIFY(r.lMemberId > 0);
+            // The blacklist task alarms with cause 2 and names the vehicle;
+            // the staff task on cars it does not know, without a cause.
+            QVERIFY2(r.nAlarmType == 0 || r.nAlarmType == 1, r.strPlateNo.c_str());
+            QCOMPARE(r.nMonitorReason, r.nAlarmType == 0 ? 2 : 0);
+            QCOMPARE(r.lMemberId > 0, r.nAlarmType == 0);
+        }
+        for (const char* type : {"918", "923"}) {
+            QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 8 * 86400, now, {{6, 0, type}}, 1), VEHICLE_RECORD_ALARM, alarms, page), 0);
+            QVERIFY2(alarms > 0, type);
         }
     }
 
@@ -299,14 +312,23 @@ private slots:
         QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 60, now + 60, notMatch), VEHICLE_RECORD_ALARM, total, page), 0);
         QCOMPARE(total, 0u);
         QVERIFY(page.empty());
-        // A stranger is a passing vehicle, no alarm.
+        // A staff car passes without an alarm; a stranger is a not-match
+        // alarm of the staff task.
+        const std::string staff = LibraryPlate("Staff cars");
+        const long long staffId = SimControl::InjectVehicleRecord(Gate(), staff);
         const long long stranger = SimControl::InjectVehicleRecord(Gate(), "ZZ99999");
-        QVERIFY(stranger > 0);
-        QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 60, now + 60, {{20, 5, "ZZ99"}}), VEHICLE_RECORD_ALARM, total, page), 0);
+        QVERIFY(staffId > 0 && stranger > 0);
+        QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 60, now + 60, {{20, 5, staff}}), VEHICLE_RECORD_ALARM, total, page), 0);
         QCOMPARE(total, 0u);
-        QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 60, now + 60, {{20, 5, "ZZ99"}}), VEHICLE_RECORD_PASS, total, page), 0);
+        QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 60, now + 60, {{20, 5, staff}}), VEHICLE_RECORD_PASS, total, page), 0);
         QCOMPARE(total, 1u);
+        QCOMPARE(page.front().lRecordId, staffId);
         QCOMPARE(page.front().nAlarmType, -1);
+        QCOMPARE(vrsvc()->VehicleRecordGetElement(VrCond(now - 60, now + 60, {{6, 0, "923"}, {20, 5, "ZZ99"}}), VEHICLE_RECORD_ALARM, total, page), 0);
+        QCOMPARE(total, 1u);
+        QCOMPARE(page.front().lRecordId, stranger);
+        QCOMPARE(page.front().nAlarmType, 1);
+        QCOMPARE(page.front().lMemberId, 0LL);
     }
 
     void criteria_data()

@@ -149,7 +149,7 @@ private slots:
     }
 
     // What the page opens on: the root with every vehicle, two libraries,
-    // the monitored one marked, plates of the province list and JPEG photos.
+    // both watched by a task, plates of the province list and JPEG photos.
     void seededSite()
     {
         const auto libs = Libraries();
@@ -160,9 +160,9 @@ private slots:
         QCOMPARE(libs.value("Blacklist").nMemberCount, 8);
         QVERIFY(libs.value("Staff cars").lLibId > (1LL << 32));
         QCOMPARE(libs.value("Blacklist").nInMonitor, 1);
-        QCOMPARE(libs.value("Staff cars").nInMonitor, 0);
+        QCOMPARE(libs.value("Staff cars").nInMonitor, 1);
         QCOMPARE(svc()->isVehicleLibMonitor(libs.value("Blacklist").lLibId), 1);
-        QCOMPARE(svc()->isVehicleLibMonitor(libs.value("Staff cars").lLibId), 0);
+        QCOMPARE(svc()->isVehicleLibMonitor(libs.value("Staff cars").lLibId), 1);
 
         std::list<CVehicleInfo> page;
         int total = 0;
@@ -282,8 +282,11 @@ private slots:
         QCOMPARE(svc()->VehicleDeleteLib(black.lLibId, 1), int(SVC_ERR_IN_USE_FOR_MONITORING));
         QCOMPARE(Libraries().value("Blacklist").nMemberCount, 8);
 
-        // Deleting with the vehicles takes them out of the root as well.
+        // Once its task is gone, deleting with the vehicles takes them out of
+        // the root as well.
         const CVehicleLibInfo staff = Libraries().value("Staff cars");
+        QCOMPARE(svc()->VehicleDeleteLib(staff.lLibId, 1), int(SVC_ERR_IN_USE_FOR_MONITORING));
+        QCOMPARE(TestEnv::DropVehicleTasksOf(staff.lLibId), 0);
         QCOMPARE(svc()->VehicleDeleteLib(staff.lLibId, 1), 0);
         QCOMPARE(Libraries().value("Root Library").nMemberCount, 42 - 26);
         QCOMPARE(svc()->VehicleDeleteLib(staff.lLibId, 2), int(SVC_ERR_INVALID_PARAMETER));

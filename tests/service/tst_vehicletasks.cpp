@@ -338,43 +338,65 @@ private slots:
         QCOMPARE(Svc::Vehicles::MatchPlate(424242, staffPlate, 1700000000, found), int(SVC_ERR_CAMERA_NOT_FOUND));
     }
 
-    // A task of the site's own watches its channel only; a match goes out
-    // as an alarm of the channel to the alarm observers.
+    // The site's own tasks watch the gate: a blacklisted car raises a match
+    // and, not being a staff car, a not-match; a staff car raises nothing;
+    // the alarms go out from the channel to the alarm observers.
     void matchRaisesAlarm()
     {
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         std::list<CVehicleTaskInfo> seeded;
         QCOMPARE(tsvc()->VehicleGetTaskList(seeded), 0);
-        QCOMPARE(int(seeded.size()), 1);
+        QMap<QString, CVehicleTaskInfo> byName;
+        for (const CVehicleTaskInfo& t : seeded)
+            byName.insert(QString::fromStdString(t.strTaskName), t);
+        QCOMPARE(byName.keys(), (QStringList{"Blacklist at the gate", "Staff cars only at the gate"}));
+        const CVehicleTaskInfo black = byName.value("Blacklist at the gate");
+        const CVehicleTaskInfo staff = byName.value("Staff cars only at the gate");
+        QCOMPARE(black.nAlarmType, 0);
+        QCOMPARE(black.lLibId, Library("Blacklist"));
+        QCOMPARE(staff.nAlarmType, 1);
+        QCOMPARE(staff.lLibId, Library("Staff cars"));
+
         const long long gate = GateChannel();
-        const std::string plate = Members(Library("Blacklist"))[0].strPlateNo;
+        const long long elsewhere = TestEnv::ChannelId(TestEnv::DeviceId("Lobby PTZ Dome"), CHN_TYPE_VIDEO, 1);
+        const std::string blackPlate = Members(Library("Blacklist"))[0].strPlateNo;
+        const std::string staffPlate = Members(Library("Staff cars"))[0].strPlateNo;
         AlarmSink sink;
         QCOMPARE(tsvc()->AlarmAttachEvent(&sink), 0);
         std::vector<Svc::Vehicles::TaskMatch> matches;
         std::vector<long long> ids;
-        QCOMPARE(Svc::Vehicles::RaiseMatchAlarms(gate, plate, 1700000000, matches, &ids), 0);
-        QCOMPARE(int(matches.size()), 1);
-        QCOMPARE(matches[0].lTaskId, seeded.front().lTaskId);
-        QCOMPARE(int(ids.size()), 1);
-        QVERIFY(Svc::Alarms::WaitIdle(5000));
+        const struct
         {
-            QMutexLocker lock(&sink.mutex);
-            QCOMPARE(sink.seen, (QList<QPair<int, long long>>{{int(ALARM_TYPE_VEHICLE_MATCH), gate}}));
+            long long lChnId;
+            std::string strPlate;
+            QList<long long> tasks;
+        } cases[] = {
+            {gate, blackPlate, {black.lTaskId, staff.lTaskId}},
+            {gate, staffPlate, {}},
+            {gate, "新Z99999", {staff.lTaskId}},
+            {elsewhere, "新Z99999", {}},
+        };
+        QList<QPair<int, long long>> expected;
+        for (const auto& c : cases) {
+            ids.clear();
+            QCOMPARE(Svc::Vehicles::RaiseMatchAlarms(c.lChnId, c.strPlate, 1700000000, matches, &ids), 0);
+            QList<long long> tasks;
+            for (const auto& m : matches) {
+                tasks << m.lTaskId;
+                expected << qMakePair(int(m.nAlarmType == 0 ? ALARM_TYPE_VEHICLE_MATCH : ALARM_TYPE_VEHICLE_NOT_MATCH), c.lChnId);
+            }
+            QCOMPARE(tasks, c.tasks);
+            QCOMPARE(ids.size(), matches.size());
         }
-        // Not-match raises 923; no task, no alarm.
-        CVehicleTaskInfo t = seeded.front();
-        t.nAlarmType = 1;
-        QCOMPARE(tsvc()->VehicleModifyTaskInfo(t), 0);
-        QCOMPARE(Svc::Vehicles::RaiseMatchAlarms(gate, "新Z99999", 1700000000, matches, &ids), 0);
-        std::list<CBatchTaskResult> del{CBatchTaskResult(t.lTaskId, 0)};
+        // No task, no alarm.
+        std::list<CBatchTaskResult> del{CBatchTaskResult(black.lTaskId, 0), CBatchTaskResult(staff.lTaskId, 0)};
         QCOMPARE(tsvc()->VehicleDeleteTaskInfoList(del), 0);
         QCOMPARE(Svc::Vehicles::RaiseMatchAlarms(gate, "新Z99999", 1700000000, matches, &ids), 0);
         QVERIFY(matches.empty());
         QVERIFY(Svc::Alarms::WaitIdle(5000));
         QMutexLocker lock(&sink.mutex);
-        QCOMPARE(sink.seen.size(), 2);
-        QCOMPARE(sink.seen.last().first, int(ALARM_TYPE_VEHICLE_NOT_MATCH));
+        QCOMPARE(sink.seen, expected);
         lock.unlock();
         QCOMPARE(tsvc()->AlarmDetachEvent(&sink), 0);
     }

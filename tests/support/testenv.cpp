@@ -83,6 +83,18 @@ long long ChannelId(long long lDevId, int nKind, int nIndex)
     return static_cast<long long>((high << 32) | static_cast<uint32_t>(lDevId));
 }
 
+int DropVehicleTasksOf(long long lLibId)
+{
+    std::list<CVehicleTaskInfo> tasks;
+    if (const int rc = CServiceManager::GetInstance()->VehicleGetTaskList(tasks))
+        return rc;
+    std::list<CBatchTaskResult> del;
+    for (const CVehicleTaskInfo& t : tasks)
+        if (t.lLibId == lLibId)
+            del.emplace_back(t.lTaskId, 0);
+    return del.empty() ? 0 : CServiceManager::GetInstance()->VehicleDeleteTaskInfoList(del);
+}
+
 int DefaultSite::StartDefaultSite()
 {
     if (const int started = FreshService("default"))

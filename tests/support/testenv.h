@@ -39,6 +39,10 @@ QString ReadServiceLog();
 long long DeviceId(const std::string& strName);
 // Channel ids carry kind and index above their device's id.
 long long ChannelId(long long lDevId, int nKind, int nIndex);
+// Deletes the vehicle monitoring tasks that watch a library (the site's
+// own watch both of its libraries), so that the library may go: the
+// service's code.
+int DropVehicleTasksOf(long long lLibId);
 // The id of the site's n-th wall (1 the first of the description): wall ids
 // start above 2^32.
 constexpr long long SiteWall(int n)

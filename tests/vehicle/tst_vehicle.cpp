@@ -287,6 +287,8 @@ private slots:
 
     void pageHoldsTheLibraryTab()
     {
+        // The staff cars are watched no longer, the blacklist still is.
+        QCOMPARE(TestEnv::DropVehicleTasksOf(Library("Staff cars")), 0);
         VehicleForm page;
         page.InitPage();
         QCOMPARE(page.Tabs()->count(), 5); // tasks, live, alarm and pass-through records
@@ -414,6 +416,7 @@ private slots:
         QCOMPARE(svc()->BatchAddVehicle(staff, list, results), 0);
         QTRY_COMPARE(tab.Total(), 27);
 
+        QCOMPARE(TestEnv::DropVehicleTasksOf(staff), 0);
         QCOMPARE(svc()->VehicleDeleteLib(staff, 0), 0);
         // The tree hears of it and the page shows no library.
         VehicleForm page;
@@ -505,6 +508,7 @@ private slots:
         VehicleLibForm tab;
         tab.InitPage();
         const long long staff = Library("Staff cars");
+        QCOMPARE(TestEnv::DropVehicleTasksOf(staff), 0);
         watch.answer = 0; // keep the vehicles
         tab.slot_OnDelLib(staff);
         QCOMPARE(Library("Staff cars"), -1LL);

@@ -189,7 +189,8 @@ private slots:
         VehicleConfigForm form;
         form.show();
         form.ReloadTaskList();
-        QCOMPARE(form.Table()->rowCount(), 1); // the site's own task
+        const int row = form.Table()->rowCount(); // after the site's own tasks
+        QCOMPARE(row, 2);
         const long long staff = LibraryId("Staff cars");
 
         AnswerModal<VehicleConfigDialog>([staff](VehicleConfigDialog* dlg) {
@@ -201,7 +202,7 @@ private slots:
             QMetaObject::invokeMethod(dlg, "on_btnOK_clicked");
         });
         form.on_btnAdd_clicked();
-        QTRY_COMPARE(form.Table()->rowCount(), 2);
+        QTRY_COMPARE(form.Table()->rowCount(), row + 1);
         QVERIFY(!form.PollTimer()->isActive());
         QVERIFY(!form.Progress());
         CVehicleTaskInfo added = Tasks().back();
@@ -212,16 +213,16 @@ private slots:
         QCOMPARE(added.nStatus, 1);
         QCOMPARE(added.nStartTime, VehicleTaskForm::PeriodStart());
         QCOMPARE(added.nEndTime, VehicleTaskForm::PeriodEnd());
-        QCOMPARE(form.Table()->item(1, 1)->text(), QStringLiteral("Staff at night"));
-        QCOMPARE(form.Table()->item(1, 4)->text(), QStringLiteral("<b>not bold</b>"));
-        QCOMPARE(form.Table()->item(1, 5)->text(), QStringLiteral("Match Alarm"));
-        QCOMPARE(form.Table()->item(1, 6)->text(), QStringLiteral("In Use"));
-        QCOMPARE(form.TaskIdOfRow(1), added.lTaskId);
+        QCOMPARE(form.Table()->item(row, 1)->text(), QStringLiteral("Staff at night"));
+        QCOMPARE(form.Table()->item(row, 4)->text(), QStringLiteral("<b>not bold</b>"));
+        QCOMPARE(form.Table()->item(row, 5)->text(), QStringLiteral("Match Alarm"));
+        QCOMPARE(form.Table()->item(row, 6)->text(), QStringLiteral("In Use"));
+        QCOMPARE(form.TaskIdOfRow(row), added.lTaskId);
 
         // Switch off: the row reads "Not In Use" once the poll has ended.
-        RowButton(form, 1, 2)->click();
-        QTRY_COMPARE(form.Table()->item(1, 6)->text(), QStringLiteral("Not In Use"));
-        QCOMPARE(RowButton(form, 1, 2)->toolTip(), QStringLiteral("Enable"));
+        RowButton(form, row, 2)->click();
+        QTRY_COMPARE(form.Table()->item(row, 6)->text(), QStringLiteral("Not In Use"));
+        QCOMPARE(RowButton(form, row, 2)->toolTip(), QStringLiteral("Enable"));
 
         // Edit: shown as stored, written back whole, still switched off.
         AnswerModal<VehicleConfigModifyDlg>([](VehicleConfigModifyDlg* dlg) {
@@ -233,8 +234,8 @@ private slots:
             QVERIFY(f.reasonBox->isHidden());
             QMetaObject::invokeMethod(dlg, "on_btnok_clicked");
         });
-        RowButton(form, 1, 0)->click();
-        QTRY_COMPARE(form.Table()->item(1, 5)->text(), QStringLiteral("Not Match Alarm"));
+        RowButton(form, row, 0)->click();
+        QTRY_COMPARE(form.Table()->item(row, 5)->text(), QStringLiteral("Not Match Alarm"));
         CVehicleTaskInfo edited;
         QCOMPARE(TaskSvc()->VehicleGetTaskInfo(added.lTaskId, edited), 0);
         QCOMPARE(edited.nStatus, 0);
@@ -243,13 +244,13 @@ private slots:
 
         // Delete: asked first; "No" keeps it, "Yes" removes it.
         watch.answer = 0;
-        RowButton(form, 1, 1)->click();
+        RowButton(form, row, 1)->click();
         QCOMPARE(watch.asked.size(), 1);
-        QCOMPARE(int(Tasks().size()), 2);
+        QCOMPARE(int(Tasks().size()), row + 1);
         watch.answer = 1;
-        RowButton(form, 1, 1)->click();
-        QTRY_COMPARE(form.Table()->rowCount(), 1);
-        QCOMPARE(int(Tasks().size()), 1);
+        RowButton(form, row, 1)->click();
+        QTRY_COMPARE(form.Table()->rowCount(), row);
+        QCOMPARE(int(Tasks().size()), row);
     }
 
     void deleteCheckedRows()
@@ -362,7 +363,7 @@ private slots:
         page.InitPage();
         QCOMPARE(page.Tabs()->count(), 5);
         QCOMPARE(page.Tabs()->tabText(1), QStringLiteral("Monitoring Task"));
-        QCOMPARE(page.TaskPage()->Table()->rowCount(), 1);
+        QCOMPARE(page.TaskPage()->Table()->rowCount(), 2);
         QCOMPARE(TaskSvc()->SessionLogout(), 0);
         QCOMPARE(TestEnv::Login("operator"), 0);
         // Pass-through records alone: the library and that tab.

@@ -150,14 +150,65 @@ int RegisteredVehicle(sqlite3* db, uint64_t h, Registered& out)
     return 0;
 }
 
-// What a camera sees at the h-th moment: a registered vehicle now and then,
-// mostly strangers.
+// The n-th member (by id) of a library, or an empty plate.
+int MemberVehicle(sqlite3* db, long long lLibId, uint64_t h, Registered& out)
+{
+    out = Registered();
+    Stmt count(db, "SELECT COUNT(*) FROM vehicle_members WHERE lib_id=?1");
+    count.Bind(1, lLibId);
+    if (!count.Step())
+        return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
+    const long long n = count.Int64(0);
+    if (n <= 0)
+        return 0;
+    Stmt one(db, "SELECT v.plate, v.plate_color, v.plate_type, v.vehicle_type, v.vehicle_color FROM vehicle_members m"
+                 " JOIN vehicles v ON v.id=m.vehicle_id WHERE m.lib_id=?1 ORDER BY m.vehicle_id LIMIT 1 OFFSET ?2");
+    one.Bind(1, lLibId).Bind(2, static_cast<long long>(h % static_cast<uint64_t>(n)));
+    if (!one.Step())
+        return one.Finished();
+    out.strPlate = one.Text(0);
+    out.nPlateColor = one.Int(1);
+    out.nPlateType = one.Int(2);
+    out.nVehicleType = one.Int(3);
+    out.nVehicleColor = one.Int(4);
+    return 0;
+}
+
+// The library whose cars make up most of what the cameras read (the staff
+// at a company gate), and their share in percent; none when the site names
+// no such library or it has gone since.
+struct Regulars
+{
+    long long lLibId = 0;
+    int nPercent = 0;
+};
+
+int ReadRegulars(sqlite3* db, Regulars& r)
+{
+    r = Regulars();
+    Stmt st(db, "SELECT json_extract(value, '$.library'), json_extract(value, '$.percent') FROM meta"
+                " WHERE key='vehicle_regulars'");
+    if (!st.Step())
+        return st.Finished();
+    r.lLibId = st.Int64(0);
+    r.nPercent = std::max(0, std::min(100, st.Int(1)));
+    return 0;
+}
+
+// What a camera sees at the h-th moment: the site's regulars mostly, where
+// it has them; of the rest a registered vehicle now and then, mostly
+// strangers.
 int DrawSighting(sqlite3* db, uint64_t h, Sighting& s)
 {
     s = Sighting();
-    const int pick = static_cast<int>(h % 100);
+    Regulars regulars;
+    if (const int rc = ReadRegulars(db, regulars))
+        return rc;
     Registered reg;
-    if (pick < 18) {
+    if (static_cast<int>(h % 100) < regulars.nPercent) {
+        if (const int rc = MemberVehicle(db, regulars.lLibId, h >> 7, reg))
+            return rc;
+    } else if (static_cast<int>((h >> 32) % 100) < 18) {
         if (const int rc = RegisteredVehicle(db, h >> 7, reg))
             return rc;
     }

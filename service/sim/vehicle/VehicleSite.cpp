@@ -182,6 +182,17 @@ int SeedSite(sqlite3* db, unsigned long long nSeed, const QJsonObject& root)
             return SVC_ERR_DB_OPERATION_FAILED;
         const long long lib = sqlite3_last_insert_rowid(db);
         libs.insert(name, lib);
+        // The share of what the LPR cameras read that are cars of this
+        // library (the regular traffic a not-match task expects).
+        const int regulars = l.value(QStringLiteral("regulars")).toInt(0);
+        if (regulars < 0 || regulars > 100)
+            return Refuse(QStringLiteral("regulars of %1").arg(name));
+        if (regulars > 0) {
+            Stmt meta(db, "INSERT INTO meta(key, value) VALUES('vehicle_regulars', json_object('library', ?1, 'percent', ?2))");
+            meta.Bind(1, lib).Bind(2, regulars);
+            if (!meta.Exec())
+                return Refuse(QStringLiteral("regulars of %1").arg(name));
+        }
         const int count = l.value(QStringLiteral("vehicles")).toInt();
         for (int i = 0; i < count; ++i) {
             const long long id = AddVehicle(db, nSeed, ++number);
