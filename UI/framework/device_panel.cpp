@@ -57,6 +57,8 @@ struct DevicePanel::Build
     quint64 serial = 0;
     bool scheduled = false;
     bool sliced = false;
+    // Turns run so far; the first is the call that asked for the rebuild.
+    int turns = 0;
     // A step that waits for the user (an error box) lets the event loop run.
     bool running = false;
     TreeStage stage;
@@ -266,15 +268,19 @@ void DevicePanel::RemoveNode(TreeItem* pItem, TreeItem* pParent)
         m_model->RemoveItem(pItem, pParent);
 }
 
+// The nodes counted, not the time, decide what is built at once: a small
+// tree is whole when InitTree returns however busy the machine is.
 bool DevicePanel::SliceOver() const
 {
-    return m_build && m_build->sliced && m_build->stage.Count() >= m_buildNodesAtOnce
-           && m_build->slice.elapsed() >= m_buildSliceMs;
+    if (!m_build || !m_build->sliced || m_build->stage.Count() < m_buildNodesAtOnce)
+        return false;
+    return m_build->slice.elapsed() >= (m_build->turns == 1 ? m_buildFirstSliceMs : m_buildSliceMs);
 }
 
-void DevicePanel::SetBuildSlice(int nNodesAtOnce, int nSliceMs)
+void DevicePanel::SetBuildSlice(int nNodesAtOnce, int nFirstSliceMs, int nSliceMs)
 {
     m_buildNodesAtOnce = nNodesAtOnce;
+    m_buildFirstSliceMs = nFirstSliceMs;
     m_buildSliceMs = nSliceMs;
 }
 
@@ -287,7 +293,9 @@ void DevicePanel::RunBuild(bool bSliced)
         return;
     build->running = true;
     build->sliced = bSliced;
-    build->slice.restart();
+    // The first turn's clock started with the rebuild, before LoadTree.
+    if (++build->turns > 1)
+        build->slice.restart();
     auto pushQueued = [build] {
         for (auto it = build->queued.rbegin(); it != build->queued.rend(); ++it)
             build->steps.push_back(std::move(*it));

@@ -10,7 +10,8 @@
 // view keeps showing the old tree; a large tree takes several turns of the
 // event loop, none longer than a slice, and is swapped in at the end in one
 // step. A small tree is built at once, so callers see it
-// as soon as InitTree or ReloadTree returns. The hooks run on the GUI thread.
+// as soon as InitTree or ReloadTree returns; a large one gives that call a
+// time bound too. The hooks run on the GUI thread.
 
 #include "framework/treemodel.h"
 
@@ -63,8 +64,9 @@ public:
     // Completes a pending rebuild at once.
     void FinishPendingBuild();
     // How a rebuild is cut: the first nNodesAtOnce nodes are always built in
-    // the call that asked for it, then each turn stops after nSliceMs.
-    void SetBuildSlice(int nNodesAtOnce, int nSliceMs);
+    // the call that asked for it, which goes on until nFirstSliceMs have
+    // passed; each later turn stops after nSliceMs.
+    void SetBuildSlice(int nNodesAtOnce, int nFirstSliceMs, int nSliceMs);
 
     // Append "(online/total)" to organisation and device texts.
     bool bShowCount = true;
@@ -157,7 +159,8 @@ private:
 
     std::unique_ptr<Build> m_build;
     quint64 m_buildSerial = 0;
-    int m_buildNodesAtOnce = 4096;
+    int m_buildNodesAtOnce = 512;
+    int m_buildFirstSliceMs = 30;
     int m_buildSliceMs = 12;
     QFrame* m_frameAlarmPanel = nullptr;
     QFrame* m_frameExpand = nullptr;

@@ -374,7 +374,7 @@ private slots:
         panel->GetTreeView()->expand(model->IndexOf(Find(model, QStringLiteral("Building A"))));
         panel->OnSetSelectChn(camId);
 
-        panel->SetBuildSlice(0, 0); // one step a turn
+        panel->SetBuildSlice(0, 0, 0); // one step a turn
         QSignalSpy refreshed(panel, &DevicePanel::tree_refresh);
         refresh(false);
         QVERIFY(panel->IsBuilding());
@@ -405,6 +405,41 @@ private slots:
         QVERIFY(model->IsChecked(Find(model, QStringLiteral("A-Cam 05"))));
         QTest::qWait(20);
         QCOMPARE(refreshed.count(), 3);
+    }
+
+    // The call that asks for a rebuild builds a small tree whole, however
+    // slow the reads; past the count built at once it stops at its time
+    // bound and the later turns finish the same tree.
+    void aLargeTreeLeavesTheAskingCallInTime_data()
+    {
+        QTest::addColumn<int>("cloudCameras");
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("small tree") << 0 << true;
+        QTest::newRow("over the count built at once") << 600 << false;
+    }
+
+    void aLargeTreeLeavesTheAskingCallInTime()
+    {
+        QFETCH(int, cloudCameras);
+        QFETCH(bool, atOnce);
+        if (cloudCameras)
+            QVERIFY(SimControl::AddCloudGroupDevice("Cloud", "10.0.0.8", cloudCameras) > 0);
+        PhysicalPanel whole;
+        whole.InitTree(false, false, false, false);
+        whole.FinishPendingBuild();
+        const QStringList expected = Lines(whole.GetModel());
+        QVERIFY(expected.size() > cloudCameras);
+
+        // Every read of a run of devices takes longer than the first turn may.
+        SimControl::Delay("DevGetChannelList", 40);
+        PhysicalPanel panel;
+        QSignalSpy refreshed(&panel, &DevicePanel::tree_refresh);
+        panel.InitTree(false, false, false, false);
+        QCOMPARE(!panel.IsBuilding(), atOnce);
+        QCOMPARE(refreshed.count(), atOnce ? 1 : 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.IsBuilding(), 20000);
+        QCOMPARE(refreshed.count(), 1);
+        QCOMPARE(Lines(panel.GetModel()), expected);
     }
 
     void failingOrganisationsGiveOneErrorPerRebuild()
