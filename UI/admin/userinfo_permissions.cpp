@@ -160,7 +160,7 @@ void PermissionCameraPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<
         return;
     const int rc = svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, 0xFFFFFFFF, mapChn);
     if (rc != 0)
-        ShowSvcError(rc);
+        ShowLoadError(rc);
 }
 
 bool PermissionCameraPanel::FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon)

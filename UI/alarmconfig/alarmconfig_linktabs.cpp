@@ -33,15 +33,11 @@ bool LinkVideoDevice(const CDeviceBean& oDev)
     return cls == 0 || cls == 4 || cls == 5;
 }
 
-void LinkLoadMap(DevicePanel* pPanel, const QSet<DEV_ID>& setDev, int nKind, unsigned int nMask,
-                 std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
+// The service's answer, for the panel to report once a rebuild.
+int LinkLoadMap(const QSet<DEV_ID>& setDev, int nKind, unsigned int nMask, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    Q_UNUSED(pPanel);
     CServiceManager* svc = Svc();
-    if (!svc)
-        return;
-    if (const int rc = svc->DevGetChannelList(setDev, static_cast<tagChannelType>(nKind), nMask, mapChn))
-        ShowSvcError(rc);
+    return svc ? svc->DevGetChannelList(setDev, static_cast<tagChannelType>(nKind), nMask, mapChn) : SVC_OK;
 }
 
 void LinkOrgChannels(ORG_ID lOrgId, int nKind, unsigned int nMask, std::list<CChannelBean>& listChn)
@@ -75,7 +71,7 @@ bool LinkLivePanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
 
 void LinkLivePanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    LinkLoadMap(this, setDev, CHN_TYPE_VIDEO, 1, mapChn);
+    ShowLoadError(LinkLoadMap(setDev, CHN_TYPE_VIDEO, 1, mapChn));
 }
 
 void LinkLivePanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
@@ -89,7 +85,7 @@ LinkPresetPanel::LinkPresetPanel(QWidget* parent) : LinkLivePanel(parent)
 
 void LinkPresetPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    LinkLoadMap(this, setDev, CHN_TYPE_VIDEO, kPresetAbility, mapChn);
+    ShowLoadError(LinkLoadMap(setDev, CHN_TYPE_VIDEO, kPresetAbility, mapChn));
 }
 
 void LinkPresetPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
@@ -113,7 +109,7 @@ bool LinkSwitchPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
 
 void LinkSwitchPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    LinkLoadMap(this, setDev, CHN_TYPE_ALARM_OUT, 0, mapChn);
+    ShowLoadError(LinkLoadMap(setDev, CHN_TYPE_ALARM_OUT, 0, mapChn));
 }
 
 void LinkSwitchPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)

@@ -71,7 +71,7 @@ void WallTaskChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_I
     if (!svc)
         return;
     if (const int rc = svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, kTaskChnMask, mapChn))
-        ShowSvcError(rc);
+        ShowLoadError(rc);
 }
 
 void WallTaskChnPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)

@@ -80,7 +80,7 @@ void AlarmSrcPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, 
         return;
     const int rc = svc->DevGetChannelList(setDev, static_cast<tagChannelType>(m_nChnKind), m_nChnKind == 0 ? 1u : 0u, mapChn);
     if (rc != 0) {
-        ShowSvcError(rc);
+        ShowLoadError(rc);
         return;
     }
     if (m_nChnKind == CHN_TYPE_10 && m_nSubKind != 2)

@@ -90,7 +90,7 @@ void PassengerRealChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<
         return;
     const int rc = svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, -1, mapChn);
     if (rc != SVC_OK)
-        ShowSvcError(rc);
+        ShowLoadError(rc);
 }
 
 bool PassengerRealChnPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)

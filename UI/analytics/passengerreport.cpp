@@ -58,7 +58,7 @@ void PassengerVideoChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map
         return;
     const int rc = svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, -1, mapChn);
     if (rc != SVC_OK)
-        ShowSvcError(rc);
+        ShowLoadError(rc);
 }
 
 bool PassengerVideoChnPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
@@ -90,7 +90,7 @@ void PassengerVideoChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelB
         return;
     const int rc = svc->OrgGetLogicChnList(lOrgId, CHN_TYPE_VIDEO, -1, listChn);
     if (rc != SVC_OK)
-        ShowSvcError(rc);
+        ShowLoadError(rc);
 }
 
 // ---------------------------------------------------------------- progress overlay

@@ -71,14 +71,14 @@ void MultiDownloadChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<
 {
     if (CServiceManager* svc = Svc())
         if (const int rc = svc->DevGetChannelList(setDev, static_cast<tagChannelType>(0), kDownloadModule, mapChn))
-            ShowSvcError(rc);
+            ShowLoadError(rc);
 }
 
 void MultiDownloadChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
     if (CServiceManager* svc = Svc())
         if (const int rc = svc->OrgGetLogicChnList(lOrgId, static_cast<tagChannelType>(0), kDownloadModule, listChn))
-            ShowSvcError(rc);
+            ShowLoadError(rc);
 }
 
 // ---- SearchRecordThread

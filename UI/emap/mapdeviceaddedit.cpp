@@ -62,12 +62,10 @@ void MapCfgVideoPanel::SetDevice(DEV_ID lDevId, const QList<tagChannelType>& lis
 
 void MapCfgVideoPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    CServiceManager* svc = Svc();
-    for (tagChannelType type : m_listType) {
-        const int rc = svc ? svc->DevGetChannelList(setDev, type, kAllChannels, mapChn) : kSvcMissing;
-        if (rc != SVC_OK)
-            ShowSvcError(rc);
-    }
+    QList<QPair<tagChannelType, unsigned int>> kinds;
+    for (tagChannelType type : m_listType)
+        kinds.append({type, kAllChannels});
+    LoadChannelKinds(setDev, kinds, mapChn);
 }
 
 bool MapCfgVideoPanel::FilterDevice(const CDeviceBean& oDev, bool&)

@@ -56,12 +56,10 @@ void MapChnPanel::SetFilter(const QSet<int>& setDevType, const QList<CHN_TYPE_E>
 
 void MapChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    CServiceManager* svc = Svc();
-    for (CHN_TYPE_E type : m_listChnType) {
-        const int rc = svc ? svc->DevGetChannelList(setDev, static_cast<tagChannelType>(type), MaskOf(type), mapChn) : kSvcMissing;
-        if (rc != SVC_OK)
-            ShowSvcError(rc);
-    }
+    QList<QPair<tagChannelType, unsigned int>> kinds;
+    for (CHN_TYPE_E type : m_listChnType)
+        kinds.append({static_cast<tagChannelType>(type), MaskOf(type)});
+    LoadChannelKinds(setDev, kinds, mapChn);
 }
 
 bool MapChnPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
@@ -105,7 +103,7 @@ void MapChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listC
     const int rc = svc ? svc->OrgGetLogicChnList(lOrgId, static_cast<tagChannelType>(CHN_TYPE_VIDEO), kVideoMask, listChn)
                        : kSvcMissing;
     if (rc != SVC_OK)
-        ShowSvcError(rc);
+        ShowLoadError(rc);
 }
 
 MapTreeWdt::MapTreeWdt(QWidget* parent) : QWidget(parent)

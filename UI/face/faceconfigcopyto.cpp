@@ -32,7 +32,7 @@ void FaceConfigCopyPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DE
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, 0xFFFFFFFF, mapChn) : kSvcMissing;
     if (rc != SVC_OK)
-        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowLoadError(rc);
 }
 
 // Only the device that carries the source camera.

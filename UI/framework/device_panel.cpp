@@ -376,10 +376,30 @@ void DevicePanel::ReloadTree()
 
 void DevicePanel::ShowLoadError(int nCode)
 {
-    if (m_errorShown)
+    if (nCode == SVC_OK || m_errorShown)
         return;
     m_errorShown = true;
     ShowSvcError(nCode);
+}
+
+// A kind that fails is reported; the kinds read before and after it stay.
+void DevicePanel::LoadChannelKinds(const QSet<DEV_ID>& setDev, const QList<QPair<tagChannelType, unsigned int>>& listKind,
+                                   std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
+{
+    mapChn.clear();
+    CServiceManager* svc = Svc();
+    if (!svc) {
+        ShowLoadError(kSvcMissing);
+        return;
+    }
+    for (const auto& kind : listKind) {
+        std::map<DEV_ID, std::list<CChannelBean>> part;
+        ShowLoadError(svc->DevGetChannelList(setDev, kind.first, kind.second, part));
+        for (auto& entry : part) {
+            std::list<CChannelBean>& list = mapChn[entry.first];
+            list.splice(list.end(), entry.second);
+        }
+    }
 }
 
 // ---- Building

@@ -19,6 +19,8 @@
 #include "Observer.h"
 #include "SvcResult.h"
 
+#include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QSet>
 #include <QtWidgets/QWidget>
 
@@ -138,8 +140,14 @@ protected:
     void AddDeviceNode(const CDeviceBean& oDev, TreeItem* pParent, const std::list<CChannelBean>& listChn, int& nOnline,
                        int& nTotal);
     QString GetDeviceIcon(const CDeviceBean& oDev) const;
-    // A failed service call: one error pop-up per rebuild, however many fail.
+    // A failed service call: one error pop-up per rebuild, however many fail
+    // (0: nothing failed).
     void ShowLoadError(int nCode);
+    // The channels of several kinds, each read with its selector, in one
+    // map, a device's kinds in the order given. The service starts every
+    // read from an empty map, so each kind is read apart and merged.
+    void LoadChannelKinds(const QSet<DEV_ID>& setDev, const QList<QPair<tagChannelType, unsigned int>>& listKind,
+                          std::map<DEV_ID, std::list<CChannelBean>>& mapChn);
     static bool IsOnline(int nStatus) { return SvcStatusIsOnline(nStatus); }
     static QString CountText(int nOnline, int nTotal) { return QStringLiteral("(%1/%2)").arg(nOnline).arg(nTotal); }
 

@@ -80,7 +80,7 @@ bool BroadcastPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
 void BroadcastPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
     CServiceManager* svc = Svc();
-    ShowError(svc ? svc->DevGetChannelList(setDev, CHN_TYPE_AUDIO, kBroadcastChannelMask, mapChn) : kSvcMissing);
+    ShowLoadError(svc ? svc->DevGetChannelList(setDev, CHN_TYPE_AUDIO, kBroadcastChannelMask, mapChn) : kSvcMissing);
 }
 
 void BroadcastPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
@@ -93,7 +93,7 @@ void BroadcastPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& l
 void BroadcastPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
     CServiceManager* svc = Svc();
-    ShowError(svc ? svc->OrgGetLogicChnList(lOrgId, CHN_TYPE_AUDIO, kBroadcastChannelMask, listChn) : kSvcMissing);
+    ShowLoadError(svc ? svc->OrgGetLogicChnList(lOrgId, CHN_TYPE_AUDIO, kBroadcastChannelMask, listChn) : kSvcMissing);
 }
 
 // ---- BroadcastForm -------------------------------------------------------------

@@ -66,7 +66,7 @@ void IntercomPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, 
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->DevGetChannelList(setDev, CHN_TYPE_AUDIO, kTalkDeviceMask, mapChn) : kSvcMissing;
     if (rc != SVC_OK)
-        ShowSvcError(rc);
+        ShowLoadError(rc);
 }
 
 void IntercomPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
@@ -81,7 +81,7 @@ void IntercomPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& lis
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->OrgGetLogicChnList(lOrgId, CHN_TYPE_AUDIO, kTalkChannelMask, listChn) : kSvcMissing;
     if (rc != SVC_OK)
-        ShowSvcError(rc);
+        ShowLoadError(rc);
 }
 
 bool IntercomPanel::FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon)

@@ -59,7 +59,7 @@ void CollChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, s
         return;
     const int rc = svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, static_cast<unsigned>(m_nModuleType), mapChn);
     if (rc != SVC_OK)
-        ShowSvcError(rc);
+        ShowLoadError(rc);
 }
 
 void CollChnPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
@@ -77,7 +77,7 @@ void CollChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& list
         return;
     const int rc = svc->OrgGetLogicChnList(lOrgId, CHN_TYPE_VIDEO, static_cast<unsigned>(m_nModuleType), listChn);
     if (rc != SVC_OK)
-        ShowSvcError(rc);
+        ShowLoadError(rc);
 }
 
 // ---- AddChannelDialog

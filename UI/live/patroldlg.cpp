@@ -58,7 +58,7 @@ void PatrolChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID,
         return;
     const int rc = svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, kSequenceModuleLive, mapChn);
     if (rc != SVC_OK)
-        ShowSvcError(rc);
+        ShowLoadError(rc);
 }
 
 bool PatrolChnPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
@@ -84,7 +84,7 @@ void PatrolChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& li
         return;
     const int rc = svc->OrgGetLogicChnList(lOrgId, CHN_TYPE_VIDEO, kSequenceModuleLive, listChn);
     if (rc != SVC_OK)
-        ShowSvcError(rc);
+        ShowLoadError(rc);
 }
 
 // ---- PatrolDlg

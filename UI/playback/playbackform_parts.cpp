@@ -30,7 +30,7 @@ void PlaybackVideoChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<
         return;
     const int rc = svc->DevGetChannelList(setDev, static_cast<tagChannelType>(0), static_cast<unsigned int>(ModuleType()), mapChn);
     if (rc != 0)
-        ShowSvcError(rc);
+        ShowLoadError(rc);
 }
 
 void PlaybackVideoChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
@@ -40,7 +40,7 @@ void PlaybackVideoChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBe
         return;
     const int rc = svc->OrgGetLogicChnList(lOrgId, static_cast<tagChannelType>(0), static_cast<unsigned int>(ModuleType()), listChn);
     if (rc != 0)
-        ShowSvcError(rc);
+        ShowLoadError(rc);
 }
 
 void PlaybackVideoChnPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)

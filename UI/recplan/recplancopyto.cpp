@@ -38,7 +38,7 @@ void RecPlanCopyPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_I
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, RecPlanLogic::kScheduleChannelMask, mapChn) : kSvcMissing;
     if (rc != SVC_OK)
-        ShowSvcError(rc);
+        ShowLoadError(rc);
 }
 
 void RecPlanCopyPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
@@ -47,7 +47,7 @@ void RecPlanCopyPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& 
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->OrgGetLogicChnList(lOrgId, CHN_TYPE_VIDEO, RecPlanLogic::kScheduleChannelMask, listChn) : kSvcMissing;
     if (rc != SVC_OK)
-        ShowSvcError(rc);
+        ShowLoadError(rc);
 }
 
 bool RecPlanCopyPanel::FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon)

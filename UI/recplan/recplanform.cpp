@@ -43,7 +43,7 @@ void RecPlanChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, RecPlanLogic::kScheduleChannelMask, mapChn) : kSvcMissing;
     if (rc != SVC_OK)
-        ShowSvcError(rc);
+        ShowLoadError(rc);
 }
 
 void RecPlanChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
@@ -52,7 +52,7 @@ void RecPlanChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& l
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->OrgGetLogicChnList(lOrgId, CHN_TYPE_VIDEO, RecPlanLogic::kScheduleChannelMask, listChn) : kSvcMissing;
     if (rc != SVC_OK)
-        ShowSvcError(rc);
+        ShowLoadError(rc);
 }
 
 // ---- RecPlanForm ---------------------------------------------------------------

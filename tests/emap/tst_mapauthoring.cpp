@@ -8,6 +8,7 @@
 
 #include "answermodal.h"
 #include "widgets/pop_info.h"
+#include "core/txterrcode.h"
 #include "emap/alarmoutactionwdt.h"
 #include "emap/mapdeviceaddedit.h"
 #include "emap/mapform.h"
@@ -370,6 +371,51 @@ private slots:
         QVERIFY(rowOf[CHN_TYPE_DEVICE] < rowOf[CHN_TYPE_VIDEO]);
         QVERIFY(rowOf[CHN_TYPE_VIDEO] < rowOf[CHN_TYPE_ALARM_IN]);
         QVERIFY(rowOf[CHN_TYPE_ALARM_IN] < rowOf[CHN_TYPE_ALARM_OUT]);
+    }
+
+    // The map's channel trees read each kind they offer apart for a run of
+    // devices: a device shows the channels of every kind asked for, not
+    // only the last kind read. Reads that all fail give one note a rebuild.
+    void theChannelTreesOfferEveryKindAsked()
+    {
+        const long long nvr = TestEnv::DeviceId("NVR Building A");
+        // The last of each kind: the logical groups hold none of them.
+        auto lastName = [nvr](tagChannelType eType) {
+            std::list<CChannelBean> list;
+            svc()->DevGetChannelList(nvr, eType, 0, list);
+            return list.empty() ? QString() : QString::fromStdString(list.back().strChnName);
+        };
+        const QString camera = lastName(CHN_TYPE_VIDEO);
+        const QString input = lastName(CHN_TYPE_ALARM_IN);
+        QVERIFY(!camera.isEmpty() && !input.isEmpty());
+
+        // The wizard's panel of one device, with its cameras and alarm inputs.
+        MapCfgVideoPanel device(nullptr);
+        device.SetDevice(nvr, {CHN_TYPE_VIDEO, CHN_TYPE_ALARM_IN});
+        QVERIFY(NodeNamed(device.GetModel(), camera));
+        QVERIFY(NodeNamed(device.GetModel(), input));
+
+        // The side bar's alarm-input category reads alarm inputs, then alarm
+        // points: a recorder's inputs stay.
+        auto page = Page();
+        page->EditButton()->click();
+        page->TreeWdt()->slotSidebarClick(SIDEBAR_BTN_ALARM_INPUT);
+        MapChnPanel* tree = page->TreeWdt()->Panel();
+        tree->FinishPendingBuild();
+        QVERIFY(NodeNamed(tree->GetModel(), input));
+
+        const QString failed = TxtErrCode::GetInstance()->GetErrText(1001);
+        for (DevicePanel* panel : {static_cast<DevicePanel*>(tree), static_cast<DevicePanel*>(&device)}) {
+            QTest::qWait(50);
+            m_popped.clear();
+            SimControl::FailNext("DevGetChannelList", 1001, 1000);
+            panel->ReloadTree();
+            panel->FinishPendingBuild();
+            SimControl::ClearFaults();
+            QTRY_COMPARE(m_popped.count(failed), 1);
+            QTest::qWait(100);
+            QCOMPARE(m_popped.count(failed), 1);
+        }
     }
 
     // Edit and Delete of the tree are for maps: with a hot spot current

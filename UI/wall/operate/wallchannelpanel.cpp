@@ -51,7 +51,7 @@ void WallChannelPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_I
     if (m_nWallKind == VIDEO_WALL_CARD)
         devices = QSet<DEV_ID>{m_lWallDevice};
     if (const int rc = svc->DevGetChannelList(devices, CHN_TYPE_VIDEO, kWallModule, mapChn))
-        ShowSvcError(rc);
+        ShowLoadError(rc);
 }
 
 bool WallChannelPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
@@ -102,7 +102,7 @@ void WallChannelPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& 
     if (!svc)
         return;
     if (const int rc = svc->OrgGetLogicChnList(lOrgId, CHN_TYPE_VIDEO, kWallModule, listChn))
-        ShowSvcError(rc);
+        ShowLoadError(rc);
     if (m_nWallKind == VIDEO_WALL_CARD)
         listChn.remove_if([this](const CChannelBean& chn) { return chn.lDevId != m_lWallDevice; });
 }
