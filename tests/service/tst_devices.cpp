@@ -233,7 +233,7 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<int>("kind");
         for (const char* user : {"admin", "operator"})
-            for (tagChannelType kind : {CHN_TYPE_VIDEO, CHN_TYPE_ALARM_IN, CHN_TYPE_ALARM_OUT, CHN_TYPE_AUDIO})
+            for (tagChannelType kind : {CHN_TYPE_VIDEO, CHN_TYPE_ALARM_IN, CHN_TYPE_ALARM_OUT, CHN_TYPE_AUDIO, CHN_TYPE_ALARM_POINT})
                 QTest::addRow("%s, kind %d", user, int(kind)) << QString::fromLatin1(user) << int(kind);
     }
 
@@ -261,7 +261,9 @@ private slots:
             QCOMPARE(Names(inSet), Names(alone));
             QVERIFY(std::equal(inSet.begin(), inSet.end(), alone.begin(), alone.end(),
                                [](const CChannelBean& a, const CChannelBean& b) {
-                                   return a.lChnId == b.lChnId && a.nStatus == b.nStatus && a.nRights == b.nRights;
+                                   return a.lChnId == b.lChnId && a.nStatus == b.nStatus && a.nRights == b.nRights
+                                          && a.oAlarmPtChn.bPartition == b.oAlarmPtChn.bPartition
+                                          && a.oAlarmPtChn.nPointState == b.oAlarmPtChn.nPointState;
                                }));
             empty += inSet.empty() ? 1 : 0;
         }

@@ -178,6 +178,9 @@ int CServiceManager::DevGetChannelList(const QSet<long long>& setDevId, tagChann
             bool any = false;
             if (const int rc = StepChannels(st, eType, list, any))
                 return rc;
+            if (eType == CHN_TYPE_ALARM_POINT)
+                if (const int rc = Alarms::FillAlarmPoints(db, list))
+                    return rc;
             if (!any) {
                 if (!known)
                     known.reset(new Stmt(db, kDeviceKnownSql));
