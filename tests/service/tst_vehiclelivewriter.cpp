@@ -77,22 +77,6 @@ unsigned int LiveStored(const std::string& strPlate)
     return lwsvc()->VehicleRecordGetElement(c, VEHICLE_RECORD_PASS, total, page) == 0 ? total : 9999;
 }
 
-std::string LiveBlacklisted()
-{
-    std::list<CVehicleLibInfo> libs;
-    lwsvc()->VehicleGetAllLib(libs);
-    for (const CVehicleLibInfo& l : libs) {
-        if (l.strName != "Blacklist")
-            continue;
-        CAlarmQueryCond cond;
-        cond.nPageSize = 1;
-        int total = 0;
-        std::list<CVehicleInfo> members;
-        lwsvc()->VehicleQueryLib(cond, l.lLibId, total, members);
-        return members.empty() ? std::string() : members.front().strPlateNo;
-    }
-    return std::string();
-}
 
 // Holds the store's write lock from another thread until released, as a
 // long commit does.
@@ -159,7 +143,7 @@ private slots:
     {
         const long long gate = LiveGate();
         const long long dome = TestEnv::ChannelId(TestEnv::DeviceId("Lobby PTZ Dome"), CHN_TYPE_VIDEO, 1);
-        const std::string black = LiveBlacklisted();
+        const std::string black = TestEnv::FirstPlateOf("Blacklist");
         QVERIFY(!black.empty());
         AlarmsSeen alarms;
         QCOMPARE(lwsvc()->AlarmAttachEvent(&alarms), 0);

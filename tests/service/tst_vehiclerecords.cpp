@@ -70,30 +70,6 @@ struct LiveRecords : IObserver<CEventBean>
     }
 };
 
-// The first vehicle of a seeded library ("Blacklist", "Staff cars").
-std::string LibraryPlate(const std::string& strLibrary)
-{
-    std::list<CVehicleLibInfo> libs;
-    vrsvc()->VehicleGetAllLib(libs);
-    for (const CVehicleLibInfo& l : libs) {
-        if (l.strName != strLibrary)
-            continue;
-        CAlarmQueryCond cond;
-        cond.nPageSize = 1;
-        int total = 0;
-        std::list<CVehicleInfo> members;
-        vrsvc()->VehicleQueryLib(cond, l.lLibId, total, members);
-        return members.empty() ? std::string() : members.front().strPlateNo;
-    }
-    return std::string();
-}
-
-std::string BlacklistedPlate()
-{
-    return LibraryPlate("Blacklist");
-}
-
-
 // A stored record as the store holds it, read past the search.
 struct Stored
 {
@@ -281,7 +257,7 @@ private slots:
     // its plate and cause and not among the not-match alarms.
     void monitoredPlateReachesAlarmSearch()
     {
-        const std::string plate = BlacklistedPlate();
+        const std::string plate = TestEnv::FirstPlateOf("Blacklist");
         QVERIFY(!plate.empty());
         const long long id = SimControl::InjectVehicleRecord(Gate(), plate, 4, 9, 3, 62.5f);
         QVERIFY(id > 0);
@@ -314,7 +290,7 @@ private slots:
         QVERIFY(page.empty());
         // A staff car passes without an alarm; a stranger is a not-match
         // alarm of the staff task.
-        const std::string staff = LibraryPlate("Staff cars");
+        const std::string staff = TestEnv::FirstPlateOf("Staff cars");
         const long long staffId = SimControl::InjectVehicleRecord(Gate(), staff);
         const long long stranger = SimControl::InjectVehicleRecord(Gate(), "ZZ99999");
         QVERIFY(staffId > 0 && stranger > 0);
@@ -414,7 +390,7 @@ private slots:
         QVERIFY(SimControl::InjectVehicleRecord(Gate(), "XQB801") > 0);
         QVERIFY(SimControl::InjectVehicleRecord(Gate(), "ZZ0001") > 0);
         QCOMPARE(total(plate, VEHICLE_RECORD_PASS), plateBefore + 1);
-        QVERIFY(SimControl::InjectVehicleRecord(Gate(), BlacklistedPlate()) > 0);
+        QVERIFY(SimControl::InjectVehicleRecord(Gate(), TestEnv::FirstPlateOf("Blacklist")) > 0);
         QVERIFY(SimControl::InjectVehicleRecord(Gate(), "YQB802") > 0);
         QCOMPARE(total(plate, VEHICLE_RECORD_PASS), plateBefore + 2);
         QCOMPARE(total(alarms, VEHICLE_RECORD_ALARM), alarmsBefore + 1);

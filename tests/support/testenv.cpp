@@ -95,6 +95,23 @@ int DropVehicleTasksOf(long long lLibId)
     return del.empty() ? 0 : CServiceManager::GetInstance()->VehicleDeleteTaskInfoList(del);
 }
 
+std::string FirstPlateOf(const std::string& strLibrary)
+{
+    std::list<CVehicleLibInfo> libs;
+    CServiceManager::GetInstance()->VehicleGetAllLib(libs);
+    for (const CVehicleLibInfo& l : libs) {
+        if (l.strName != strLibrary)
+            continue;
+        CAlarmQueryCond cond;
+        cond.nPageSize = 1;
+        int total = 0;
+        std::list<CVehicleInfo> members;
+        CServiceManager::GetInstance()->VehicleQueryLib(cond, l.lLibId, total, members);
+        return members.empty() ? std::string() : members.front().strPlateNo;
+    }
+    return std::string();
+}
+
 int DefaultSite::StartDefaultSite()
 {
     if (const int started = FreshService("default"))

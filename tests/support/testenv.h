@@ -43,6 +43,9 @@ long long ChannelId(long long lDevId, int nKind, int nIndex);
 // own watch both of its libraries), so that the library may go: the
 // service's code.
 int DropVehicleTasksOf(long long lLibId);
+// The plate of the first vehicle of the site's vehicle library of this
+// name ("Blacklist", "Staff cars"); empty when there is none.
+std::string FirstPlateOf(const std::string& strLibrary);
 // The id of the site's n-th wall (1 the first of the description): wall ids
 // start above 2^32.
 constexpr long long SiteWall(int n)

@@ -49,22 +49,6 @@ long long GateChannel()
     return TestEnv::ChannelId(TestEnv::DeviceId("Gate LPR Camera"), CHN_TYPE_VIDEO, 1);
 }
 
-std::string BlacklistPlate()
-{
-    std::list<CVehicleLibInfo> libs;
-    LiveSvc()->VehicleGetAllLib(libs);
-    for (const CVehicleLibInfo& l : libs) {
-        if (l.strName != "Blacklist")
-            continue;
-        CAlarmQueryCond cond;
-        cond.nPageSize = 1;
-        int total = 0;
-        std::list<CVehicleInfo> members;
-        LiveSvc()->VehicleQueryLib(cond, l.lLibId, total, members);
-        return members.empty() ? std::string() : members.front().strPlateNo;
-    }
-    return std::string();
-}
 
 CVehicleRecordLogInfo Record(COMMON_ID lId, N_TIME_T nTime, int nAlarm, CHN_ID lChn = 7)
 {
@@ -162,7 +146,7 @@ private slots:
         VehicleLiveForm* live = page.LivePage();
         QAbstractItemModelTester tester(live->MatchTable()->model());
         QSignalSpy resets(live->MatchTable()->model(), &QAbstractItemModel::modelReset);
-        const std::string plate = BlacklistPlate();
+        const std::string plate = TestEnv::FirstPlateOf("Blacklist");
         QVERIFY(!plate.empty());
         QVERIFY(SimControl::InjectVehicleRecord(GateChannel(), plate) > 0);
         QVERIFY(SimControl::InjectVehicleRecord(GateChannel(), "STRANGER1") > 0);

@@ -122,47 +122,27 @@ std::string StrangerPlate(uint64_t h)
     return plate;
 }
 
-// The n-th vehicle of the site (by id), or an empty plate.
+// A registered vehicle as the cameras read it (an empty plate: none).
 struct Registered
 {
     std::string strPlate;
     int nPlateColor = 0, nPlateType = 0, nVehicleType = 0, nVehicleColor = 0;
 };
 
-int RegisteredVehicle(sqlite3* db, uint64_t h, Registered& out)
+// The n-th vehicle (by id) of a library, or of the whole site for library 0.
+int PickVehicle(sqlite3* db, long long lLibId, uint64_t h, Registered& out)
 {
     out = Registered();
-    Stmt count(db, "SELECT COUNT(*) FROM vehicles");
-    if (!count.Step())
-        return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
-    const long long n = count.Int64(0);
-    if (n <= 0)
-        return 0;
-    Stmt one(db, "SELECT plate, plate_color, plate_type, vehicle_type, vehicle_color FROM vehicles ORDER BY id LIMIT 1 OFFSET ?1");
-    one.Bind(1, static_cast<long long>(h % static_cast<uint64_t>(n)));
-    if (!one.Step())
-        return one.Finished();
-    out.strPlate = one.Text(0);
-    out.nPlateColor = one.Int(1);
-    out.nPlateType = one.Int(2);
-    out.nVehicleType = one.Int(3);
-    out.nVehicleColor = one.Int(4);
-    return 0;
-}
-
-// The n-th member (by id) of a library, or an empty plate.
-int MemberVehicle(sqlite3* db, long long lLibId, uint64_t h, Registered& out)
-{
-    out = Registered();
-    Stmt count(db, "SELECT COUNT(*) FROM vehicle_members WHERE lib_id=?1");
+    const std::string from = lLibId ? " FROM vehicle_members m JOIN vehicles v ON v.id=m.vehicle_id WHERE m.lib_id=?1"
+                                    : " FROM vehicles v WHERE ?1=0";
+    Stmt count(db, ("SELECT COUNT(*)" + from).c_str());
     count.Bind(1, lLibId);
     if (!count.Step())
         return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
     const long long n = count.Int64(0);
     if (n <= 0)
         return 0;
-    Stmt one(db, "SELECT v.plate, v.plate_color, v.plate_type, v.vehicle_type, v.vehicle_color FROM vehicle_members m"
-                 " JOIN vehicles v ON v.id=m.vehicle_id WHERE m.lib_id=?1 ORDER BY m.vehicle_id LIMIT 1 OFFSET ?2");
+    Stmt one(db, ("SELECT v.plate, v.plate_color, v.plate_type, v.vehicle_type, v.vehicle_color" + from + " ORDER BY v.id LIMIT 1 OFFSET ?2").c_str());
     one.Bind(1, lLibId).Bind(2, static_cast<long long>(h % static_cast<uint64_t>(n)));
     if (!one.Step())
         return one.Finished();
@@ -206,10 +186,10 @@ int DrawSighting(sqlite3* db, uint64_t h, Sighting& s)
         return rc;
     Registered reg;
     if (static_cast<int>(h % 100) < regulars.nPercent) {
-        if (const int rc = MemberVehicle(db, regulars.lLibId, h >> 7, reg))
+        if (const int rc = PickVehicle(db, regulars.lLibId, h >> 7, reg))
             return rc;
     } else if (static_cast<int>((h >> 32) % 100) < 18) {
-        if (const int rc = RegisteredVehicle(db, h >> 7, reg))
+        if (const int rc = PickVehicle(db, 0, h >> 7, reg))
             return rc;
     }
     if (!reg.strPlate.empty()) {
