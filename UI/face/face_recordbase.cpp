@@ -268,6 +268,11 @@ void FaceRecordPageBase::BuildForm()
     m_pWait->SetHost(this);
     m_pWait->hide();
 
+    // Filled before it is followed: filling selects the first size, which
+    // is no search of the user's (a page built in the background said
+    // "select a channel").
+    pagewidget->SetPerPageList({16, 24, 32});
+
     // Connections.
     connect(tableWidget, &QTableWidget::cellClicked, this, &FaceRecordPageBase::slotCellClicked);
     connect(pagewidget, &CommonPageWdt::sigPageChange, this, &FaceRecordPageBase::slotPageChanged);
@@ -293,7 +298,6 @@ void FaceRecordPageBase::BuildForm()
     // Initial state.
     btnShow->setChecked(false);
     btnShow->hide();
-    pagewidget->SetPerPageList({16, 24, 32});
     pagewidget->hide();
     frameDetail->hide();
     const bool celsius = ConfiguredCelsius();

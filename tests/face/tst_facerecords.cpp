@@ -344,6 +344,10 @@ private slots:
         Notes notes;
         FaceRecordPassing page;
         page.resize(1400, 800);
+        // Building the page asks for nothing (it is built in the background
+        // after a login).
+        QTest::qWait(50);
+        QCOMPARE(notes.texts, QStringList());
         page.on_queryBtn_clicked();
         QTRY_VERIFY(notes.texts.contains(QStringLiteral("Please select at least one channel.")));
         QCOMPARE(page.Total(), 0u);

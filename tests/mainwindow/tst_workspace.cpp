@@ -89,6 +89,8 @@ private slots:
     }
     void init()
     {
+        // Notes of earlier steps still queued would be counted as this one's.
+        QTRY_VERIFY(PopInfo::GetInstance()->isHidden());
         m_popTexts.clear();
         m_asked.clear();
     }
