@@ -4,6 +4,7 @@
 #include "../alarms/Alarms.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../users/UserRights.h"
 #include "SvcResult.h"
 
 #include <QtCore/QJsonArray>
@@ -153,7 +154,10 @@ void FillChannel(const Stmt& st, CChannelBean& oChn)
             oChn.oAudioChn.nVideoChn = oChn.lChnId;
         }
         if (v.bPtz) {
-            oChn.nAbility |= 0x08;
+            // The ability says what the reader may do: PTZ control goes with
+            // the user's PTZ right on the camera.
+            if (Svc::Users::SessionMaySteer(oChn.lChnId))
+                oChn.nAbility |= 0x08;
             // Domes start at the middle speed and can record a patrol track.
             v.nPtzSpeed = st.IsNull(13) ? 5 : st.Int(13);
             v.bTrackRecord = 1;

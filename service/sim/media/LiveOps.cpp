@@ -13,6 +13,7 @@
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../users/UserRights.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -308,7 +309,7 @@ int CServiceManager::AvPlayGetCapability(N_HWND hWnd, unsigned int* pCapability)
             caps |= 0x40 | 0x1000 | 0x2000 | 0x4000; // local and central recording, instant playback, video settings
             if (c.bAudio)
                 caps |= 0x800 | 0x200;
-            if (c.bPtz)
+            if (c.bPtz && Svc::Users::SessionMaySteer(c.lChnId))
                 caps |= 0x80;
             if (c.bFisheye)
                 caps |= 0x1;
