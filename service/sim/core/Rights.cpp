@@ -65,6 +65,15 @@ const RightRow* FindRight(const char* szOp, long long nKey)
     return any;
 }
 
+bool Allows(const char* szOp, long long nKey)
+{
+    const RightRow* row = FindRight(szOp, nKey);
+    if (!row || row->need.eKind == Need::Open)
+        return true;
+    Service& service = Service::Instance();
+    return service.LoggedIn() && Meets(row->need, service.User(), nKey);
+}
+
 int CheckRights(const char* szOp, long long nKey)
 {
     const RightRow* row = FindRight(szOp, nKey);

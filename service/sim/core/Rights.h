@@ -59,6 +59,10 @@ int CheckRights(const char* szOp, long long nKey);
 // The row CheckRights applies, or null when the operation has none.
 const RightRow* FindRight(const char* szOp, long long nKey);
 
+// Whether the session may call the operation with that key, asked without
+// a call (what a window offers its user); logs nothing.
+bool Allows(const char* szOp, long long nKey);
+
 // Rights inside an operation, beside its row: what the body asks for some
 // objects only. Changing or removing a recording lock another user made
 // (locks are evidence) needs more than the playback and download rights.
