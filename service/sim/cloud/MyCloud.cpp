@@ -146,6 +146,16 @@ int ReadList(sqlite3* db, const Account& account, int nKind, std::list<CDeviceBe
     return 0;
 }
 
+// A cloud device's name as the account shows it (its local name when it has
+// one), for the log; empty when there is no such device.
+std::string ShownName(sqlite3* db, long long lDevId)
+{
+    Stmt st(db, "SELECT COALESCE(a.alias, d.name) FROM mycloud_devices d"
+                " LEFT JOIN mycloud_aliases a ON a.dev_id=d.id WHERE d.id=?1");
+    st.Bind(1, lDevId);
+    return st.Step() ? st.Text(0) : std::string();
+}
+
 // What the account may do with a device: 2 own, 1 shared with it now, 0 none.
 int Access(sqlite3* db, const Account& account, long long lDevId, int& nAccess)
 {
@@ -645,11 +655,7 @@ int CServiceManager::DevUpdateManageState(std::list<long long>& listDevId, int n
                     return read;
                 if (access == 0)
                     return SVC_ERR_OBJECT_NOT_FOUND;
-                Stmt dev(db, "SELECT COALESCE(a.alias, d.name) FROM mycloud_devices d"
-                             " LEFT JOIN mycloud_aliases a ON a.dev_id=d.id WHERE d.id=?1");
-                dev.Bind(1, id);
-                if (dev.Step())
-                    names.push_back(dev.Text(0));
+                names.push_back(ShownName(db, id));
             }
             if (nManage == 0) {
                 for (long long id : ids)
@@ -737,11 +743,7 @@ int CServiceManager::MyCloudShareDevice(long long lDevId, const CShareDevInfo& o
             const long long toId = to.Int64(0);
             if (toId == account.lId)
                 return SVC_ERR_SHARE_WITH_SELF;
-            Stmt dev(db, "SELECT COALESCE(a.alias, d.name) FROM mycloud_devices d"
-                         " LEFT JOIN mycloud_aliases a ON a.dev_id=d.id WHERE d.id=?1");
-            dev.Bind(1, lDevId);
-            if (dev.Step())
-                sharedName = dev.Text(0);
+            sharedName = ShownName(db, lDevId);
             // Sharing again with the same account replaces its terms.
             Stmt st(db, "INSERT INTO mycloud_shares(dev_id, to_id, rights, valid_until, remarks) VALUES(?1, ?2, ?3, ?4, ?5)"
                         " ON CONFLICT(dev_id, to_id) DO UPDATE SET rights=excluded.rights, valid_until=excluded.valid_until,"
@@ -812,11 +814,7 @@ int EndSharing(const char* szOp, const std::string& strWhere, long long lKey)
             return find.Absent(SVC_ERR_OBJECT_NOT_FOUND);
         devId = find.Int64(1);
         const bool received = find.Int64(2) == account.lId;
-        Stmt dev(db, "SELECT COALESCE(a.alias, d.name) FROM mycloud_devices d"
-                     " LEFT JOIN mycloud_aliases a ON a.dev_id=d.id WHERE d.id=?1");
-        dev.Bind(1, devId);
-        if (dev.Step())
-            name = dev.Text(0);
+        name = ShownName(db, devId);
         Stmt del(db, "DELETE FROM mycloud_shares WHERE id=?1");
         del.Bind(1, find.Int64(0));
         if (!del.Exec())
