@@ -22,6 +22,7 @@
 #include "corvane_version.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QDir>
 #include <QtCore/QMetaType>
 #include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
@@ -192,8 +193,12 @@ int main(int argc, char* argv[])
 
     SingleApplication app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    if (app.IsRunning())
+    if (app.IsRunning()) {
+        // Nothing of this copy shows: say where the user's client is.
+        std::fprintf(stderr, "corvane-client: already running with the data folder %s; its window was brought forward.\n",
+                     QDir::toNativeSeparators(app.DataFolder()).toLocal8Bit().constData());
         return 0;
+    }
     StartAllocatorTrimming(&app);
 
     // The first text measured loads the font set; meanwhile the service

@@ -87,6 +87,16 @@ AlarmCfgPageForm::AlarmCfgPageForm(QWidget* parent) : PageForm(parent)
     connect(m_pDevices, &AlarmCfgDevicePanel::select_chn, m_pDeviceCfg, &AlarmConfigLinkCfg::OnSelDevice);
 }
 
+void AlarmCfgPageForm::OnSessionEnding(bool bSessionOpen)
+{
+    for (AlarmConfigLinkCfg* editor : {m_pCameraCfg, m_pDeviceCfg}) {
+        if (bSessionOpen)
+            editor->CheckModified();
+        else
+            editor->FillActionTable();
+    }
+}
+
 void AlarmCfgPageForm::InitPage()
 {
     m_pCameraCfg->ResetSelection();

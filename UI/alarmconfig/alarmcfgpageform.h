@@ -19,6 +19,8 @@ public:
     // After every login: both editors forget their element, both trees are
     // rebuilt once.
     void InitPage() override;
+    // Both editors' unsaved linkage: asked about and saved, or dropped.
+    void OnSessionEnding(bool bSessionOpen) override;
 
     QTabWidget* TabWidget() const { return m_pTabs; }
     AlarmCfgCameraPanel* CameraTree() const { return m_pCameras; }

@@ -12,6 +12,7 @@
 #include "CommonUtil.h"
 #include "SvcConfigIds.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
@@ -115,10 +116,24 @@ QString LockFolder()
 
 } // namespace
 
+QString SingleApplication::InstanceName(const QString& strExecutable, const QString& strDataFolder)
+{
+    // The same folder reached another way (a link, "..") is the same copy.
+    const QFileInfo folder(strDataFolder);
+    QString path = folder.canonicalFilePath();
+    if (path.isEmpty())
+        path = QDir::cleanPath(folder.absoluteFilePath());
+    const QByteArray digest = QCryptographicHash::hash(QFile::encodeName(path), QCryptographicHash::Sha256).toHex();
+    return strExecutable + QLatin1Char('-') + QString::fromLatin1(digest.left(16));
+}
+
 SingleApplication::SingleApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    m_strServerName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    // Clients with data folders of their own (each its own store) run side
+    // by side; a second one on the same folder hands over to the first.
+    m_strDataFolder = CCommonUtil::GetDefaultDataPath();
+    m_strServerName = InstanceName(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), m_strDataFolder);
     InitLocalConnection();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The application object: one running client per user, and the theme step.
+// The application object: one running client per user and data folder, and
+// the theme step.
 
 #include <QtWidgets/QApplication>
 
@@ -14,6 +15,14 @@ public:
     ~SingleApplication() override;
 
     bool IsRunning() const;
+    // The data folder this copy serves, and which the running copy a second
+    // launch knocked at serves too.
+    QString DataFolder() const { return m_strDataFolder; }
+
+    // The name the lock and the knock socket go by: the executable's file
+    // name and, for one running copy per data folder, a short digest of the
+    // folder's canonical path.
+    static QString InstanceName(const QString& strExecutable, const QString& strDataFolder);
     // Theme step: rebuilds the style table, recolours the skin's SVG
     // pictures into res/custom_pic/svg/ and loads the theme's style sheet
     // into the running application (whatever its application class).
@@ -59,6 +68,7 @@ private:
     QSocketNotifier* m_pServerNotifier = nullptr;
     QString m_strSocketPath;
     QString m_strServerName;
+    QString m_strDataFolder;
     QString m_strFolder;
     QLockFile* m_pLock = nullptr;
 };

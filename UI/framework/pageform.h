@@ -21,6 +21,12 @@ public:
     virtual void OnPageClose() {}
     // The current tab changed to the page with this TAB_PAGE_E.
     virtual void OnCurTabChanged(int nPage) { Q_UNUSED(nPage); }
+    // The user's session is about to end (switch of user or cloud device,
+    // exit) or has ended (a forced logout). With bSessionOpen a page holding
+    // unsaved changes asks its user now and saves under this session;
+    // without it the changes are dropped. Either way nothing is left over
+    // for the next user's session to ask about or to save.
+    virtual void OnSessionEnding(bool bSessionOpen) { Q_UNUSED(bSessionOpen); }
 
     // Set by the main window right after it created the page.
     TAB_PAGE_E m_ePageId = TAB_PAGE_NONE;

@@ -11,6 +11,8 @@
 #include "video/playwindows.h"
 #include "widgets/custommenu.h"
 
+#include "ChannelRights.h"
+
 #include "SvcResult.h"
 
 #include <QtCore/QTimer>
@@ -161,6 +163,10 @@ bool LiveVideoChnPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
 bool LiveVideoChnPanel::FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon)
 {
     listExtraIcon.clear();
+    // A camera the user may not watch live is not offered for it (the
+    // service lists it for those who may play its recordings).
+    if (oChn.nChnType == CHN_TYPE_VIDEO && (oChn.nRights & CHN_RIGHT_LIVE) == 0)
+        return false;
     return DevicePanel::FilterChannel(oChn, listExtraIcon);
 }
 

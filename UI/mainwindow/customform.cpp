@@ -1,4 +1,5 @@
 #include "customform.h"
+
 #include "core/settingsfile.h"
 
 #include "dropframe.h"
@@ -17,6 +18,8 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -322,6 +325,13 @@ void CustomForm::RefreshButtons()
         m_pSmartLayout->addWidget(m_arrSmart[id]);
         m_arrSmart[id]->show();
     }
+    // A user offered no smart module gets no empty "Smart" section; one
+    // whose smart modules all sit among the tiles keeps it as their place
+    // to go back to.
+    const bool anySmart = !m_listSmart.isEmpty() || std::any_of(m_listCommon.cbegin(), m_listCommon.cend(), IsSmartButton);
+    m_pSmartBtn->setVisible(anySmart);
+    if (!anySmart && m_pSmartBtn->isChecked())
+        ShowBasic();
     for (QScrollArea* area : {m_pBasicScroll, m_pCommonScroll})
         if (area->widget())
             area->widget()->adjustSize();

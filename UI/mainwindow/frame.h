@@ -185,6 +185,9 @@ private:
     // Asks the exit question (the download question while downloads run);
     // true for Yes.
     bool ConfirmExit();
+    // Every page's unsaved changes: asked about and saved while the session
+    // is open, dropped once it has ended (PageForm::OnSessionEnding).
+    void SettleUnsavedChanges(bool bSessionOpen);
     bool HasActiveDownload() const;
     void BuildPage(const PageDescriptor& desc);
     PageForm* EnsurePage(TAB_PAGE_E id);

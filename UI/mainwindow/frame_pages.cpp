@@ -59,10 +59,17 @@ int Frame::IsModuleAvailable(int nBtn)
     if (!svc)
         return 0;
     const int capability = svc->GetUiCapability(rule->nCapability);
-    if (rule->vecPermission.empty())
+    if (rule->vecPermission.empty() && rule->nLowestLevel >= USER_LEVEL_OPERATOR)
         return capability;
     if (capability == 0)
         return 0;
+    if (rule->nLowestLevel < USER_LEVEL_OPERATOR) {
+        CUserBean user;
+        if (svc->SessionQueryUserInfo(user) != 0 || user.nUserLevel > rule->nLowestLevel)
+            return 0;
+        if (rule->vecPermission.empty())
+            return 1;
+    }
     // The access-control button asks all its permissions before deciding.
     if (nBtn == PAGE_BTN_ACCESS_CONTROL) {
         bool held = false;

@@ -121,6 +121,9 @@ void Frame::ShowFrame(bool bShow)
     } else {
         if (!isVisible())
             return;
+        // Whatever a page still holds unsaved belongs to the session that
+        // ends here, never to the next one.
+        SettleUnsavedChanges(false);
         hide();
         m_bSessionPages = false;
         SaveSession();
@@ -542,11 +545,20 @@ bool Frame::HasActiveDownload() const
     return m_pStatus->GetTaskWindow()->HasActiveDownload();
 }
 
+void Frame::SettleUnsavedChanges(bool bSessionOpen)
+{
+    for (PageForm* page : m_arrPages)
+        if (page)
+            page->OnSessionEnding(bSessionOpen);
+}
+
 void Frame::OnSwitchUser()
 {
     if (HasActiveDownload()
         && MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("All current recording download task(s) will stop. Continue?")) != 1)
         return;
+    // Asked now, of the user who made the changes and under his session.
+    SettleUnsavedChanges(true);
     m_pLoginDlg->Relogin(1, -1);
 }
 
@@ -555,6 +567,7 @@ void Frame::OnSwitchCloudDev()
     if (HasActiveDownload()
         && MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("All current recording download task(s) will stop. Continue?")) != 1)
         return;
+    SettleUnsavedChanges(true);
     m_pLoginDlg->Relogin(2, -1);
 }
 
@@ -580,6 +593,7 @@ void Frame::OnExit()
     }
     if (!ConfirmExit())
         return;
+    SettleUnsavedChanges(true);
     SaveAndQuit();
 }
 
@@ -607,6 +621,7 @@ void Frame::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore(); // the window stays for the session save; the loop ends instead
+    SettleUnsavedChanges(true);
     SaveAndQuit();
 }
 

@@ -61,11 +61,15 @@ const ModuleRule kModuleRules[PAGE_BTN_COUNT] = {
     /* LPR */ {UI_CAP_VEHICLE, Permissions(USER_PERM_VEHICLE_FIRST, USER_PERM_VEHICLE_LAST)},
     /* DEVICES */ {UI_CAP_DEVICES, {USER_PERM_DEVICE_MANAGEMENT}},
     /* USERS */ {UI_CAP_USERS, {USER_PERM_USERS}},
-    /* RECORD_PLAN */ {UI_CAP_RECORD_SCHEDULE, {}},
+    // Schedules are kept by administrators: operators cannot be given them.
+    /* RECORD_PLAN */ {UI_CAP_RECORD_SCHEDULE, {}, USER_LEVEL_ADMIN},
+    // Every user reads the log: an operator his own entries.
     /* OPERATION_LOG */ {UI_CAP_LOG, {}},
     /* ACCESS_CONTROL */ {UI_CAP_ACCESS_CONTROL, Permissions(USER_PERM_ACCESS_CONTROL_FIRST, USER_PERM_ACCESS_CONTROL_LAST)},
-    /* ATTENDANCE */ {UI_CAP_ATTENDANCE, {}},
-    /* SCREEN_CONTROL */ {UI_CAP_SCREEN_CONTROL, {}},
+    // Attendance is worked out from the door access records.
+    /* ATTENDANCE */ {UI_CAP_ATTENDANCE, Permissions(USER_PERM_DOOR_ACCESS_FIRST, USER_PERM_DOOR_ACCESS_LAST)},
+    // Screen control sets up the walls' screens.
+    /* SCREEN_CONTROL */ {UI_CAP_SCREEN_CONTROL, {USER_PERM_CONFIG_WALL}},
     /* BEHAVIOR */ {UI_CAP_BEHAVIOR, {USER_PERM_BEHAVIOR}},
     /* MIX_DETECTION */ {UI_CAP_MIXED_DETECTION, {USER_PERM_MIXED_DETECTION_1, USER_PERM_MIXED_DETECTION_2}},
 };

@@ -6,17 +6,22 @@
 
 #include "core/app_types.h"
 
+#include "SvcTypes.h"
+
 #include <vector>
 
 class Frame;
 class PageForm;
 
-// A module button: the service capability that offers it and the user
-// permissions of which one suffices (none: the capability alone decides).
+// A module button: the service capability that offers it, the user
+// permissions of which one suffices (none: the capability alone decides)
+// and the lowest user level it is offered to (USER_LEVEL_*, 0 the highest),
+// for modules whose right goes with the level rather than a permission.
 struct ModuleRule
 {
     int nCapability;
     std::vector<int> vecPermission;
+    int nLowestLevel = USER_LEVEL_OPERATOR;
 };
 
 struct PageDescriptor

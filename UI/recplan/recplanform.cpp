@@ -166,6 +166,18 @@ void RecPlanForm::InitPage()
     LoadCamera(-1);
 }
 
+void RecPlanForm::OnSessionEnding(bool bSessionOpen)
+{
+    if (bSessionOpen) {
+        AskSaveChanges();
+        // The session goes on until the next login: the camera shows what is
+        // stored now, the answer's save or the plan without the edits.
+        ShowCamera(m_lCurChn);
+        return;
+    }
+    ShowCamera(-1);
+}
+
 void RecPlanForm::showEvent(QShowEvent* event)
 {
     PageForm::showEvent(event);
@@ -217,6 +229,11 @@ void RecPlanForm::AskSaveChanges()
 void RecPlanForm::LoadCamera(long long lChnId)
 {
     AskSaveChanges();
+    ShowCamera(lChnId);
+}
+
+void RecPlanForm::ShowCamera(long long lChnId)
+{
     m_pEnable->SetChecked(false);
     SetControlsEnabled(false);
     m_pPlan->ClearPlan();

@@ -50,10 +50,13 @@ public:
     ~RecPlanForm() override;
 
     void InitPage() override;
+    void OnSessionEnding(bool bSessionOpen) override;
     void OnNotify(CEventBean* pEvent) override;
 
     void LoadCamera(long long lChnId);
     void AskSaveChanges();
+    // The camera's stored plan, shown without asking about the one before.
+    void ShowCamera(long long lChnId);
     void SetControlsEnabled(bool bEnabled);
 
     long long CurrentCamera() const { return m_lCurChn; }

@@ -1,4 +1,6 @@
 #include "testenv.h"
+
+#include "core/single_application.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -202,6 +204,12 @@ private:
         return dir;
     }
 
+    // The lock's and the socket's name for a data folder.
+    static QString InstanceOf(const QString& data)
+    {
+        return SingleApplication::InstanceName(QStringLiteral("corvane-client"), data);
+    }
+
     static int IndexOf(const QStringList& calls, const QString& call)
     {
         return calls.indexOf(call);
@@ -300,14 +308,15 @@ private slots:
     void withoutARuntimeFolderTheLockStaysPrivate()
     {
         const QString cacheRun = QDir::homePath() + QStringLiteral("/.cache/corvane-run");
-        Launch first(NewDir(QStringLiteral("data")), QString());
+        const QString data = NewDir(QStringLiteral("data"));
+        Launch first(data, QString());
         QVERIFY(first.WaitForLog(QStringLiteral("Auto-login is false")));
-        QVERIFY(QFile::exists(cacheRun + QStringLiteral("/corvane-client.lock")));
+        QVERIFY(QFile::exists(cacheRun + QLatin1Char('/') + InstanceOf(data) + QStringLiteral(".lock")));
         QCOMPARE(QFile::permissions(cacheRun) & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther),
                  QFile::Permissions());
-        Launch second(NewDir(QStringLiteral("data")), QString());
+        Launch second(data, QString(), {}, TestEnv::BinDir() + QStringLiteral("corvane-client"), true);
         QCOMPARE(second.Finish(), 0);
-        QVERIFY(second.Log().isEmpty());
+        QVERIFY2(second.Stderr().contains(QStringLiteral("already running with the data folder")), qPrintable(second.Stderr()));
         first.Terminate();
         QCOMPARE(first.Finish(), 0);
     }
@@ -360,20 +369,27 @@ private slots:
         for (int knock = 0; knock < 10 && !reacted; ++knock) {
             QElapsedTimer timer;
             timer.start();
-            Launch second(NewDir(QStringLiteral("data")), runtime);
+            // The second copy never starts a service: it says where the
+            // running one is and ends.
+            Launch second(data, runtime, {}, TestEnv::BinDir() + QStringLiteral("corvane-client"), true);
             QCOMPARE(second.Finish(), 0);
             QVERIFY(timer.elapsed() < 5000 * kStartupSlowFactor); // no waiting for the first copy
-            QVERIFY(second.Log().isEmpty()); // the second copy never started a service
+            QVERIFY2(second.Stderr().contains(QStringLiteral("already running with the data folder ") + QDir::toNativeSeparators(data)),
+                     qPrintable(second.Stderr()));
             reacted = first.WaitForLog(reaction, 2000);
         }
         QVERIFY2(reacted, qPrintable(first.Log().right(600)));
         QVERIFY(first.Running());
 
-        // Another user's runtime folder is another world: a launch there runs on its own.
-        Launch other(NewDir(QStringLiteral("data")), NewDir(QStringLiteral("rt")));
-        QVERIFY(other.WaitForLog(QStringLiteral("Auto-login is false")));
-        other.Terminate();
-        QCOMPARE(other.Finish(), 0);
+        // Another data folder is another store: a launch with it runs on its
+        // own beside the first, and so does one in another user's runtime folder.
+        for (const QString& rt : {runtime, NewDir(QStringLiteral("rt"))}) {
+            Launch other(NewDir(QStringLiteral("data")), rt);
+            QVERIFY(other.WaitForLog(QStringLiteral("Auto-login is false")));
+            other.Terminate();
+            QCOMPARE(other.Finish(), 0);
+        }
+        QVERIFY(first.Running());
 
         first.Terminate();
         QCOMPARE(first.Finish(), 0);
@@ -385,8 +401,9 @@ private slots:
     void theKnockSocketIsPrivateAndNeedsNoNetworkLibrary()
     {
         const QString runtime = NewDir(QStringLiteral("rt"));
-        const QString socket = runtime + QStringLiteral("corvane-client.sock");
-        Launch client(NewDir(QStringLiteral("data")), runtime);
+        const QString data = NewDir(QStringLiteral("data"));
+        const QString socket = runtime + InstanceOf(data) + QStringLiteral(".sock");
+        Launch client(data, runtime);
         QVERIFY(client.WaitForLog(QStringLiteral("Auto-login is false")));
         struct stat st;
         QCOMPARE(::lstat(QFile::encodeName(socket).constData(), &st), 0);
@@ -425,13 +442,14 @@ private slots:
     void staleServerNameIsTakenOver()
     {
         const QString runtime = NewDir(QStringLiteral("rt"));
+        const QString data = NewDir(QStringLiteral("data"));
         {
-            QFile stale(runtime + QStringLiteral("corvane-client.sock"));
+            QFile stale(runtime + InstanceOf(data) + QStringLiteral(".sock"));
             QVERIFY(stale.open(QIODevice::WriteOnly));
         }
-        Launch client(NewDir(QStringLiteral("data")), runtime);
+        Launch client(data, runtime);
         QVERIFY(client.WaitForLog(QStringLiteral("Auto-login is false")));
-        Launch second(NewDir(QStringLiteral("data")), runtime);
+        Launch second(data, runtime);
         QCOMPARE(second.Finish(), 0);
         client.Terminate();
         QCOMPARE(client.Finish(), 0);

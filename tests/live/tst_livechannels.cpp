@@ -11,6 +11,8 @@
 #include "widgets/customedit.h"
 #include "widgets/custombtn.h"
 
+#include "ChannelRights.h"
+#include "CommonUtil.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
 #include "SvcResult.h"
@@ -147,6 +149,32 @@ private slots:
         QCOMPARE(played.streams.size(), camera == -1 ? 0 : 1);
         if (camera != -1)
             QCOMPARE(played.streams.first(), qMakePair(camera, 255));
+    }
+
+    // A user may play back a camera he may not watch live: the live tree
+    // does not offer it, the cameras he may watch stay.
+    void cameraWithoutTheLiveRightIsNotOffered()
+    {
+        CUserBean user;
+        user.strUserName = "archivist";
+        user.nUserLevel = 2;
+        user.strPassword = CCommonUtil::Encrypt("Archive-1");
+        user.listMenuPermission = {1101};
+        user.mapResourcePermission[100].nPermission = 100;
+        user.mapResourcePermission[100].listResourceId = {Chn(kCounter)};
+        user.mapResourcePermission[201].nPermission = 201;
+        user.mapResourcePermission[201].listResourceId = {Chn(kCounter), Chn(kDome)};
+        QCOMPARE(chnSvc()->UserAddElement(user), 0);
+        chnSvc()->SessionLogout();
+        QCOMPARE(chnSvc()->SessionLogin("127.0.0.1", 9000, "archivist", "Archive-1"), 0);
+        LiveVideoChnPanel panel;
+        QVERIFY(FindNode(panel.GetModel()->Root(), TREE_NODE_CHANNEL, Chn(kCounter)));
+        QVERIFY(!FindNode(panel.GetModel()->Root(), TREE_NODE_CHANNEL, Chn(kDome)));
+        // The service still lists it, for playback.
+        std::list<CChannelBean> listed;
+        QCOMPARE(chnSvc()->DevGetChannelList(kDome, CHN_TYPE_VIDEO, 0, listed), 0);
+        QCOMPARE(int(listed.size()), 1);
+        QCOMPARE(listed.front().nRights & (CHN_RIGHT_LIVE | CHN_RIGHT_PLAYBACK), unsigned(CHN_RIGHT_PLAYBACK));
     }
 
     void cameraMenuOffersStreamsRenameAndAlarmOutputs()

@@ -144,6 +144,33 @@ private slots:
         QCOMPARE(Stored("Base_btn"), base);
     }
 
+    // No smart module offered: no empty "Smart" section. A smart module
+    // that sits among the tiles keeps the section, its place to go back to.
+    void smartSectionOnlyWithSmartModules_data()
+    {
+        QTest::addColumn<QList<int>>("common");
+        QTest::addColumn<QList<int>>("smart");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("none offered") << QList<int>{1, 2} << QList<int>{} << false;
+        QTest::newRow("in the list") << QList<int>{1, 2} << QList<int>{20} << true;
+        QTest::newRow("among the tiles") << QList<int>{1, 14} << QList<int>{} << true;
+    }
+    void smartSectionOnlyWithSmartModules()
+    {
+        QFETCH(QList<int>, common);
+        QFETCH(QList<int>, smart);
+        QFETCH(bool, shown);
+        CustomForm page;
+        page.SetLists({1}, {5}, {11});
+        page.findChild<QPushButton*>(QStringLiteral("RightSmartBtn"))->click();
+        QVERIFY(page.IsSmartShown());
+        page.SetLists(common, {5, 6}, smart);
+        QCOMPARE(page.findChild<QPushButton*>(QStringLiteral("RightSmartBtn"))->isVisibleTo(&page), shown);
+        // Without the section the Basic list is what shows.
+        QCOMPARE(page.IsSmartShown(), shown);
+        QVERIFY(page.findChild<QScrollArea*>(QStringLiteral("basicScrollArea"))->isVisibleTo(&page) != shown);
+    }
+
     void dropsRearrangeTheSets()
     {
         CustomForm page;

@@ -10,14 +10,15 @@
 
 namespace {
 
-// Capability and permissions of every module button.
+// Capability, permissions and user levels of every module button.
 struct Rule
 {
     int nCapability;
     QList<int> listPermission;
+    int nLowestLevel = USER_LEVEL_OPERATOR;
 };
 const Rule kRules[25] = {
-    // button: capability, permission ids of which one suffices
+    // button: capability, permission ids of which one suffices, lowest level offered
     /* HOME */ {UI_CAP_HOME, {}},
     /* LIVE */ {UI_CAP_LIVE, {0}},
     /* PLAYBACK */ {UI_CAP_PLAYBACK, {1}},
@@ -36,11 +37,11 @@ const Rule kRules[25] = {
     /* LPR */ {UI_CAP_VEHICLE, {25, 26, 27, 28}},
     /* DEVICES */ {UI_CAP_DEVICES, {31}},
     /* USERS */ {UI_CAP_USERS, {32}},
-    /* RECORD_PLAN */ {UI_CAP_RECORD_SCHEDULE, {}},
+    /* RECORD_PLAN */ {UI_CAP_RECORD_SCHEDULE, {}, USER_LEVEL_ADMIN},
     /* OPERATION_LOG */ {UI_CAP_LOG, {}},
     /* ACCESS_CONTROL */ {UI_CAP_ACCESS_CONTROL, {38, 39, 40, 41}},
-    /* ATTENDANCE */ {UI_CAP_ATTENDANCE, {}},
-    /* SCREEN_CONTROL */ {UI_CAP_SCREEN_CONTROL, {}},
+    /* ATTENDANCE */ {UI_CAP_ATTENDANCE, {16, 17, 18, 19}},
+    /* SCREEN_CONTROL */ {UI_CAP_SCREEN_CONTROL, {7}},
     /* BEHAVIOR */ {UI_CAP_BEHAVIOR, {37}},
     /* MIX_DETECTION */ {UI_CAP_MIXED_DETECTION, {29, 30}},
 };
@@ -82,10 +83,13 @@ private slots:
             const QByteArray name = QByteArray::number(btn);
             QTest::newRow((name + " admin").constData()) << btn << "admin" << true << -1 << 1;
             QTest::newRow((name + " no capability").constData()) << btn << "admin" << false << -1 << 0;
-            const bool operatorHolds = rule.listPermission.isEmpty() || rule.listPermission.contains(0)
-                                       || rule.listPermission.contains(1);
+            // The seeded operator holds live view and playback, nothing else.
+            const bool operatorHolds = (rule.listPermission.isEmpty() || rule.listPermission.contains(0)
+                                        || rule.listPermission.contains(1))
+                                       && rule.nLowestLevel >= USER_LEVEL_OPERATOR;
             QTest::newRow((name + " operator").constData()) << btn << "operator" << true << -1 << (operatorHolds ? 1 : 0);
-            if (!rule.listPermission.isEmpty()) {
+            QTest::newRow((name + " manager").constData()) << btn << "manager" << true << -1 << 1;
+            if (!rule.listPermission.isEmpty() && rule.nLowestLevel >= USER_LEVEL_OPERATOR) {
                 QTest::newRow((name + " none held").constData()) << btn << "admin" << true << -2 << 0;
                 // Any one permission of the row suffices, the last one too.
                 QTest::newRow((name + " last held").constData()) << btn << "operator" << true << rule.listPermission.last() << 1;
@@ -170,7 +174,8 @@ private slots:
     void nobodyLoggedInIsOfferedOnlyModulesWithoutPermissions()
     {
         for (int btn = 0; btn < 25; ++btn)
-            QCOMPARE(Frame::IsModuleAvailable(btn), kRules[btn].listPermission.isEmpty() ? 1 : 0);
+            QCOMPARE(Frame::IsModuleAvailable(btn),
+                     kRules[btn].listPermission.isEmpty() && kRules[btn].nLowestLevel >= USER_LEVEL_OPERATOR ? 1 : 0);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "ServiceManager.h"
+#include "SvcConfigIds.h"
 #include "SvcTypes.h"
 
 #include <QtCore/QStringList>
@@ -98,6 +99,24 @@ private slots:
         QCOMPARE(perimeter.nEnable, 1);
         QCOMPARE(perimeter.listRule.front().listWallTask.front().nTaskId, int(tasks.front().lId));
         QCOMPARE(plans.back().nEnable, 0);
+    }
+
+    // A module the site seeds is one its customisation offers: the network
+    // keyboard's mappings come with the keyboard's entry in device management.
+    void whatTheSiteSeedsIsSwitchedOn()
+    {
+        std::list<CNetKBCameraInfo> cameras;
+        std::list<CNetKBHVWallInfo> walls;
+        std::list<CNetKBSeqResInfo> sequences;
+        QCOMPARE(DemoSvc()->NetKBGetCamera(cameras), 0);
+        QCOMPARE(DemoSvc()->NetKBGetHVWall(walls), 0);
+        QCOMPARE(DemoSvc()->NetKBGetSeqRes(sequences), 0);
+        QCOMPARE(int(cameras.size()), 4);
+        QCOMPARE(int(walls.size()), 1);
+        QCOMPARE(int(sequences.size()), 1);
+        CCustomizedInfo custom;
+        QCOMPARE(DemoSvc()->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom), 0);
+        QCOMPARE(custom.nNetKeyboard, 1);
     }
 };
 

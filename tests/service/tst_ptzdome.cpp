@@ -4,6 +4,7 @@
 #include "ptz/PtzMotion.h"
 #include "site/SiteGenerator.h"
 
+#include "CommonUtil.h"
 #include "Observer.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -42,6 +43,30 @@ QImage DomeFrame()
 tagPtzCmd Cmd(int n)
 {
     return static_cast<tagPtzCmd>(n);
+}
+
+// An operator made by the administrator with live view of the dome and the
+// fixed camera and, when a camera is given, the PTZ right on that camera
+// only; logged in afterwards.
+int LogInAsNewOperator(const std::string& strName, long long lPtzCamera)
+{
+    if (const int rc = TestEnv::Login("admin"))
+        return rc;
+    CUserBean user;
+    user.strUserName = strName;
+    user.nUserLevel = 2;
+    user.strPassword = CCommonUtil::Encrypt("Watch-1");
+    user.listMenuPermission = {1101};
+    user.mapResourcePermission[100].nPermission = 100;
+    user.mapResourcePermission[100].listResourceId = {DomeChannel(), FixedCamera()};
+    if (lPtzCamera >= 0) {
+        user.mapResourcePermission[101].nPermission = 101;
+        user.mapResourcePermission[101].listResourceId = {lPtzCamera};
+    }
+    if (const int rc = Svcm()->UserAddElement(user))
+        return rc;
+    Svcm()->SessionLogout();
+    return Svcm()->SessionLogin("127.0.0.1", 9000, strName, "Watch-1");
 }
 
 CCruiseBean Route(int nId, const char* szName, const std::vector<std::pair<int, int>>& points)
@@ -145,7 +170,11 @@ private slots:
         QTest::addColumn<unsigned int>("rights");
         QTest::addColumn<int>("code");
         QTest::newRow("dome") << "admin" << qlonglong(DomeChannel()) << 7u << 0;
-        QTest::newRow("operator level") << "operator" << qlonglong(DomeChannel()) << 7u << 2025;
+        // The site's operator holds the PTZ right on every camera; a user
+        // made with live view but without it may watch the dome, not steer it.
+        QTest::newRow("operator") << "operator" << qlonglong(DomeChannel()) << 7u << 0;
+        QTest::newRow("no PTZ right on the dome") << "viewer" << qlonglong(DomeChannel()) << 7u << 2025;
+        QTest::newRow("PTZ right on another camera") << "steerer" << qlonglong(DomeChannel()) << 7u << 2025;
         QTest::newRow("no live right on the dome") << "admin" << qlonglong(DomeChannel()) << 6u << 2025;
         QTest::newRow("camera without PTZ") << "admin" << qlonglong(FixedCamera()) << 7u << 4;
         QTest::newRow("no such channel") << "admin" << qlonglong(Svc::SiteGenerator::ChannelId(999, 0, 1)) << 7u << 2018;
@@ -158,7 +187,10 @@ private slots:
         QFETCH(unsigned int, rights);
         SimControl::SetChannelRights(channel, rights);
         Svcm()->SessionLogout();
-        QCOMPARE(TestEnv::Login(user.toStdString()), 0);
+        if (user == QLatin1String("viewer") || user == QLatin1String("steerer"))
+            QCOMPARE(LogInAsNewOperator(user.toStdString(), user == QLatin1String("steerer") ? FixedCamera() : -1), 0);
+        else
+            QCOMPARE(TestEnv::Login(user.toStdString()), 0);
         const Svc::Ptz::Pose before = Svc::Ptz::PoseOf(channel);
         QTEST(Svcm()->PtzSetCommand(channel, Cmd(0x0502)), "code");
         CResourceBean preset(9, "Gate");
@@ -353,6 +385,44 @@ private slots:
         QCOMPARE(Svcm()->AvAreaZoom(h, 0, QRect(350, 250, 100, 75), wnd), 2); // reaches out of the window
         QWidget idle;
         QCOMPARE(Svcm()->AvAreaZoom(reinterpret_cast<N_HWND>(idle.winId()), 0, QRect(1, 1, 10, 10), wnd), 8002);
+        Svcm()->AvStopPlay(h);
+    }
+
+    // What the client is offered follows the right: the channel record's
+    // PTZ ability, the playing window's PTZ capability, positioning in the
+    // window.
+    void theDomeOffersPtzOnlyWithTheRight_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("steers");
+        QTest::newRow("operator") << "operator" << true;
+        QTest::newRow("without the PTZ right") << "viewer" << false;
+    }
+    void theDomeOffersPtzOnlyWithTheRight()
+    {
+        QFETCH(QString, user);
+        QFETCH(bool, steers);
+        Svcm()->SessionLogout();
+        if (user == QLatin1String("viewer"))
+            QCOMPARE(LogInAsNewOperator("viewer", -1), 0);
+        else
+            QCOMPARE(TestEnv::Login(user.toStdString()), 0);
+        CChannelBean chn;
+        QCOMPARE(Svcm()->GetChnInfo(DomeChannel(), chn), 0);
+        QCOMPARE((chn.nAbility & 0x08) != 0, steers);
+        QCOMPARE(chn.oVideoChn.bPtz, 1); // still a dome
+        QWidget window;
+        window.resize(400, 300);
+        const N_HWND h = reinterpret_cast<N_HWND>(window.winId());
+        QCOMPARE(Svcm()->AvPlayLive(DomeChannel(), h, 1, 0, 1, WND_PLAY_TYPE_LIVE), 0);
+        unsigned int caps = 0;
+        QCOMPARE(Svcm()->AvPlayGetCapability(h, &caps), 0);
+        QCOMPARE((caps & 0x80) != 0, steers);
+        QCOMPARE(Svcm()->AvSet3DPosition(h, 1), steers ? 0 : 2025);
+        QCOMPARE(Svcm()->AvAreaZoom(h, 0, QRect(250, 100, 100, 75), QRect(0, 0, 400, 300)), steers ? 0 : 2025);
+        std::list<CResourceBean> presets;
+        QCOMPARE(Svcm()->PtzGetPresetList(DomeChannel(), presets), 0);
+        QCOMPARE(int(presets.size()), 8);
         Svcm()->AvStopPlay(h);
     }
 

@@ -284,6 +284,8 @@ private:
             return caller.szUser && svc()->SessionQueryUserPermission(need.nValue) != 0
                    && svc()->SessionQueryUserPermission(need.nOther) != 0;
         case Svc::Need::Level: return caller.szUser && caller.nLevel <= need.nValue;
+        // The site's users hold their camera rights on every camera.
+        case Svc::Need::Channel: return caller.szUser != nullptr;
         }
         return false;
     }

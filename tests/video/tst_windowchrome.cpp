@@ -657,8 +657,14 @@ private slots:
         lw.w.slotBtnAccessClicked();
         QTRY_COMPARE(m_shown.size(), 3);
         QCOMPARE(m_shown.last().strText, refused);
-        QCOMPARE(chromeSvc()->PtzSetCommand(Channel(kPtzDome), PTZ_CMD_ZOOM_IN), 2025);
         QCOMPARE(chromeSvc()->AlarmTriggerEmergency(Channel(kPtzDome)), 2025);
+        // What the operator may not do the window does not offer; the dome
+        // he may steer (the site gives him the PTZ right on every camera).
+        lw.w.RefreshPlayStatus(-1);
+        QTRY_VERIFY(lw.w.GetStatusBean()->oAllowed.bAllowPtz);
+        QVERIFY(!lw.w.GetStatusBean()->oAllowed.bAllowCentralRec);
+        QVERIFY(!lw.w.GetStatusBean()->oAllowed.bAllowAlarmOut);
+        QCOMPARE(chromeSvc()->PtzSetCommand(Channel(kPtzDome), PTZ_CMD_ZOOM_IN), 0);
     }
 
     void rightsHeldActions()

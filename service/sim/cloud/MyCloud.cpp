@@ -14,6 +14,7 @@
 #include "../core/Crypto.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../users/OpLog.h"
 #include "../devices/DeviceStore.h"
 #include "../netkb/NetKB.h"
 
@@ -145,6 +146,16 @@ int ReadList(sqlite3* db, const Account& account, int nKind, std::list<CDeviceBe
     return 0;
 }
 
+// A cloud device's name as the account shows it (its local name when it has
+// one), for the log; empty when there is no such device.
+std::string ShownName(sqlite3* db, long long lDevId)
+{
+    Stmt st(db, "SELECT COALESCE(a.alias, d.name) FROM mycloud_devices d"
+                " LEFT JOIN mycloud_aliases a ON a.dev_id=d.id WHERE d.id=?1");
+    st.Bind(1, lDevId);
+    return st.Step() ? st.Text(0) : std::string();
+}
+
 // What the account may do with a device: 2 own, 1 shared with it now, 0 none.
 int Access(sqlite3* db, const Account& account, long long lDevId, int& nAccess)
 {
@@ -238,6 +249,8 @@ int AddByRegisterCode(CDeviceBean& oDev)
         return rc;
     const QString name = QString::fromUtf8(oDev.strName.c_str());
     const std::string code = QString::fromUtf8(oDev.strRegCode.c_str()).trimmed().toStdString();
+    // The device the user named and the code that finds it, refused or not.
+    OpLog::Note(oDev.strName, code, oDev.strName);
     if (name.isEmpty() || name.size() > kMaxNameChars)
         return name.isEmpty() ? SVC_ERR_INVALID_PARAMETER : SVC_ERR_RANGE_EXCEEDED;
     if (code.empty() || code.size() > size_t(kMaxRegCodeBytes))
@@ -533,6 +546,7 @@ int CServiceManager::MyCloudRenameDevice(long long lDevId, const char* szName, i
         if (const int rc = AccountConnection(session, account))
             return rc;
         const QString name = QString::fromUtf8(szName ? szName : "");
+        OpLog::Note(name.toStdString(), std::string(), name.toStdString());
         if (name.isEmpty() || (nSync != 0 && nSync != 1))
             return SVC_ERR_INVALID_PARAMETER;
         if (name.size() > kMaxNameChars)
@@ -626,9 +640,11 @@ int CServiceManager::DevUpdateManageState(std::list<long long>& listDevId, int n
             return rc;
         std::vector<Changed> added;
         std::vector<Changed> removed;
+        std::vector<std::string> names;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             added.clear();
             removed.clear();
+            names.clear();
             std::list<long long> ids;
             for (long long id : listDevId)
                 if (std::find(ids.begin(), ids.end(), id) == ids.end())
@@ -639,6 +655,7 @@ int CServiceManager::DevUpdateManageState(std::list<long long>& listDevId, int n
                     return read;
                 if (access == 0)
                     return SVC_ERR_OBJECT_NOT_FOUND;
+                names.push_back(ShownName(db, id));
             }
             if (nManage == 0) {
                 for (long long id : ids)
@@ -678,6 +695,8 @@ int CServiceManager::DevUpdateManageState(std::list<long long>& listDevId, int n
         });
         if (rc != 0)
             return rc;
+        for (const std::string& name : names)
+            OpLog::Note(nManage == 1 ? name : name + " (released)", std::string(), name);
         SVC_LOG(2, QStringLiteral("Cloud devices managed [%1] released [%2]").arg(added.size()).arg(removed.size()));
         RaiseManaged(added, removed);
         return 0;
@@ -710,6 +729,7 @@ int CServiceManager::MyCloudShareDevice(long long lDevId, const CShareDevInfo& o
         if (!rights.contains(QString::fromUtf8(oShare.strUserRights.c_str())) || remarks.size() > kMaxRemarkChars
             || oShare.nValidUntil <= NowSeconds())
             return SVC_ERR_INVALID_PARAMETER;
+        std::string sharedName;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             int access = 0;
             if (const int read = Access(db, account, lDevId, access))
@@ -723,6 +743,7 @@ int CServiceManager::MyCloudShareDevice(long long lDevId, const CShareDevInfo& o
             const long long toId = to.Int64(0);
             if (toId == account.lId)
                 return SVC_ERR_SHARE_WITH_SELF;
+            sharedName = ShownName(db, lDevId);
             // Sharing again with the same account replaces its terms.
             Stmt st(db, "INSERT INTO mycloud_shares(dev_id, to_id, rights, valid_until, remarks) VALUES(?1, ?2, ?3, ?4, ?5)"
                         " ON CONFLICT(dev_id, to_id) DO UPDATE SET rights=excluded.rights, valid_until=excluded.valid_until,"
@@ -731,6 +752,8 @@ int CServiceManager::MyCloudShareDevice(long long lDevId, const CShareDevInfo& o
                 .Bind(5, remarks);
             return st.Exec() ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
         });
+        if (!sharedName.empty())
+            OpLog::Note(sharedName + " -> " + oShare.strShareTo, std::string(), sharedName);
         if (rc != 0)
             return rc;
         SVC_LOG(2, QStringLiteral("Cloud device shared [%1]").arg(lDevId));
@@ -780,6 +803,7 @@ int EndSharing(const char* szOp, const std::string& strWhere, long long lKey)
     if (const int rc = AccountConnection(session, account))
         return rc;
     long long devId = 0;
+    std::string name;
     std::vector<Changed> removed;
     const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         removed.clear();
@@ -790,6 +814,7 @@ int EndSharing(const char* szOp, const std::string& strWhere, long long lKey)
             return find.Absent(SVC_ERR_OBJECT_NOT_FOUND);
         devId = find.Int64(1);
         const bool received = find.Int64(2) == account.lId;
+        name = ShownName(db, devId);
         Stmt del(db, "DELETE FROM mycloud_shares WHERE id=?1");
         del.Bind(1, find.Int64(0));
         if (!del.Exec())
@@ -799,6 +824,8 @@ int EndSharing(const char* szOp, const std::string& strWhere, long long lKey)
             return read;
         return received && access == 0 ? Unmanage(db, devId, removed) : 0;
     });
+    if (!name.empty())
+        OpLog::Note(name, std::string(), name);
     if (rc != 0)
         return rc;
     SVC_LOG(2, QStringLiteral("Cloud sharing ended [%1] by [%2]").arg(devId).arg(QLatin1String(szOp)));

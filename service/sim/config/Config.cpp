@@ -421,7 +421,18 @@ void NoteConfigChange(int nId)
     if (it != kTexts.end())
         OpLog::NoteText(it->second);
     else
-        OpLog::Note(std::to_string(nId));
+        OpLog::Note("record " + std::to_string(nId));
+}
+
+// What the login dialog keeps of a login (server, user, password, the cloud
+// account and device) belongs to logging in: a write of the start-up record
+// that changes nothing else is no change of the system configuration.
+bool OnlyLoginChoicesDiffer(const CStartupParam& oNew, const CStartupParam& oStored)
+{
+    return oNew.nAutoLogin == oStored.nAutoLogin && oNew.nOsAutoLogin == oStored.nOsAutoLogin
+           && oNew.strOsUser == oStored.strOsUser
+           && (oNew.strOsPassword == kKeptSecret || oNew.strOsPassword == oStored.strOsPassword)
+           && oNew.nScreenRestore == oStored.nScreenRestore;
 }
 } // namespace
 
@@ -440,6 +451,9 @@ int CServiceManager::SetSysConfig(int nId, void* pRecord)
             if (const int refused = CheckStartupIdentity(startup))
                 return refused;
             pRecord = &startup;
+            CStartupParam stored;
+            if (ReadConfig(SYS_CFG_STARTUP, &stored) == 0 && OnlyLoginChoicesDiffer(startup, stored))
+                OpLog::Skip();
         }
         const void* pWrite = pRecord;
         std::shared_ptr<void> kept = KeptCopy(nId, *codec, pRecord);

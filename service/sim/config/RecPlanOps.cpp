@@ -13,6 +13,7 @@
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
 #include "../recordings/RecordArchive.h"
+#include "../users/OpLog.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -355,7 +356,14 @@ int CServiceManager::CameraGetDefaultLocalRecordPlan(long long lChnId, CLocalRec
 
 int CServiceManager::CameraSetLocalRecordPlan(long long lChnId, CLocalRecordPlanBean& oPlan)
 {
-    return Run("CameraSetLocalRecordPlan", [&]() -> int { return ApplyPlan(lChnId, oPlan); });
+    return Run("CameraSetLocalRecordPlan", [&]() -> int {
+        // The camera whose schedule it is, in the log entry.
+        CChannelBean chn;
+        if (sqlite3* db = Store::Instance().Db())
+            if (Devices::LoadChannel(db, lChnId, chn) == 0)
+                OpLog::Note(chn.strChnName, std::string(), chn.strDevName);
+        return ApplyPlan(lChnId, oPlan);
+    });
 }
 
 // Checks the request at once (the plan, the list); each camera's own result

@@ -46,6 +46,10 @@ int CServiceManager::StartupService()
 
 int CServiceManager::CleanupService()
 {
+    // Leaving the client ends its user's session as a logout does, with the
+    // log entry saying so.
+    if (Svc::Service::Instance().LoggedIn())
+        SessionLogout();
     return Svc::Run("CleanupService", []() -> int {
         Svc::Service::Instance().Cleanup();
         return 0;

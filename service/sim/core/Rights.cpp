@@ -4,8 +4,10 @@
 #include "Log.h"
 #include "../Service.h"
 #include "../session/Capability.h"
+#include "../users/UserRights.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,7 +29,7 @@ const std::unordered_map<std::string, std::vector<const RightRow*>>& RowsByOpera
     return *s;
 }
 
-bool Meets(const Need& need, const SessionUser& user)
+bool Meets(const Need& need, const SessionUser& user, long long nKey)
 {
     switch (need.eKind) {
     case Need::Open:
@@ -35,6 +37,12 @@ bool Meets(const Need& need, const SessionUser& user)
     case Need::Permission: return HoldsPermission(need.nValue) || (need.nOther >= 0 && HoldsPermission(need.nOther));
     case Need::Permissions: return HoldsPermission(need.nValue) && HoldsPermission(need.nOther);
     case Need::Level: return user.nLevel <= need.nValue;
+    case Need::Channel: {
+        const std::shared_ptr<const Users::UserRights> rights = Users::SessionRights();
+        if (!rights)
+            return false;
+        return nKey == kAnyKey ? rights->Holds(need.nValue) : rights->Covers(need.nValue, nKey);
+    }
     }
     return false;
 }
@@ -57,15 +65,24 @@ const RightRow* FindRight(const char* szOp, long long nKey)
     return any;
 }
 
+bool Allows(const char* szOp, long long nKey)
+{
+    const RightRow* row = FindRight(szOp, nKey);
+    if (!row || row->need.eKind == Need::Open)
+        return true;
+    Service& service = Service::Instance();
+    return service.LoggedIn() && Meets(row->need, service.User(), nKey);
+}
+
 int CheckRights(const char* szOp, long long nKey)
 {
     const RightRow* row = FindRight(szOp, nKey);
     if (!row || row->need.eKind == Need::Open)
         return 0;
-    return CheckNeed(row->need, szOp);
+    return CheckNeed(row->need, szOp, nKey);
 }
 
-int CheckNeed(const Need& need, const char* szWhat)
+int CheckNeed(const Need& need, const char* szWhat, long long nKey)
 {
     if (need.eKind == Need::Open)
         return 0;
@@ -73,7 +90,7 @@ int CheckNeed(const Need& need, const char* szWhat)
     if (!service.LoggedIn())
         return SVC_ERR_USER_OFFLINE;
     const SessionUser user = service.User();
-    if (Meets(need, user))
+    if (Meets(need, user, nKey))
         return 0;
     SVC_LOG(2, QStringLiteral("Refused for missing rights [%1] [%2]").arg(QString::fromStdString(user.strName), QLatin1String(szWhat)));
     return SVC_ERR_NO_DEVICE_PERMISSION;

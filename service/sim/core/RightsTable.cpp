@@ -17,7 +17,10 @@
 //                         what SessionQueryUserPermission answers),
 //                         PermEither(p, q) one of two, PermBoth(p, q) both;
 //              LevelOrAbove(l)  a logged-in user of level l or a higher one
-//                         (USER_LEVEL_*; 0 is the highest).
+//                         (USER_LEVEL_*; 0 is the highest);
+//              OnChannel(c)  a logged-in user whose right c (a code of the
+//                         user editor's table) covers the channel the key
+//                         names: the operation runs keyed by its channel.
 // A refused call answers 2022 without a session, 2025 without the right, and
 // changes nothing. The rights test (tests/service/tst_rights.cpp) calls every
 // row's operation as each user level and logged out, so a new row is tested
@@ -30,6 +33,9 @@
 
 namespace Svc {
 namespace {
+
+// The user editor's "PTZ Control", a right on each camera.
+constexpr int kPtzControl = 101;
 
 const RightRow kRights[] = {
     // Session: login and what start-up and the login dialog do before it.
@@ -103,9 +109,10 @@ const RightRow kRights[] = {
     {"AlarmTriggerEmergency",       kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
     {"SetAlarmOutputStatus",        kAnyKey, Perm(USER_PERM_ALARM_CONFIG)},
     {"AvRemoteOpenDoor",            kAnyKey, Perm(USER_PERM_DOOR_ACCESS_FIRST)},
-    {"AvSet3DPosition",             1,       LevelOrAbove(USER_LEVEL_ADMIN)},
-    {"PtzSetCommand",               kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
-    {"PtzGotoPreset",               kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    // A dome is steered, and its presets called, by whoever holds its PTZ
+    // right; positioning in a window checks it on the window's channel.
+    {"PtzSetCommand",               kAnyKey, OnChannel(kPtzControl)},
+    {"PtzGotoPreset",               kAnyKey, OnChannel(kPtzControl)},
     {"PtzGetPresetList",            kAnyKey, kSession},
     {"AvRealPlayChangeStream",      kAnyKey, kSession},
     {"AvSet3DPosition",             kAnyKey, kSession},
@@ -168,22 +175,24 @@ const RightRow kRights[] = {
     {"AvRefreshBroadcastStatus",    kAnyKey, kSession},
     {"AvStopBroadcast",             kAnyKey, kOpen},
 
-    // The rest of a dome's controls; reading its lists and state needs a session.
-    {"PtzSetSpeed",                 kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
-    {"AvAreaZoom",                  kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
-    {"PtzSetPreset",                kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
-    {"PtzDelPreset",                kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
-    {"PtzAddCruise",                kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
-    {"PtzModifyCruise",             kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
-    {"PtzDelCruise",                kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
-    {"PtzStartCruise",              kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
-    {"PtzStopCruise",               kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
-    {"PtzRecordCruiseTrackRec",     kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
-    {"PtzRecordCruiseTrackRecStop", kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
-    {"PtzRecordCruiseTrackStart",   kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
-    {"PtzRecordCruiseTrackStop",    kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
-    {"PtzRecordCruiseTrackDel",     kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
-    {"PtzSetGuard",                 kAnyKey, LevelOrAbove(USER_LEVEL_ADMIN)},
+    // The rest of a dome's controls, its presets, routes and guard: the
+    // same PTZ right on the channel (the user editor has no other). Reading
+    // its lists and state needs a session.
+    {"PtzSetSpeed",                 kAnyKey, OnChannel(kPtzControl)},
+    {"AvAreaZoom",                  kAnyKey, kSession},
+    {"PtzSetPreset",                kAnyKey, OnChannel(kPtzControl)},
+    {"PtzDelPreset",                kAnyKey, OnChannel(kPtzControl)},
+    {"PtzAddCruise",                kAnyKey, OnChannel(kPtzControl)},
+    {"PtzModifyCruise",             kAnyKey, OnChannel(kPtzControl)},
+    {"PtzDelCruise",                kAnyKey, OnChannel(kPtzControl)},
+    {"PtzStartCruise",              kAnyKey, OnChannel(kPtzControl)},
+    {"PtzStopCruise",               kAnyKey, OnChannel(kPtzControl)},
+    {"PtzRecordCruiseTrackRec",     kAnyKey, OnChannel(kPtzControl)},
+    {"PtzRecordCruiseTrackRecStop", kAnyKey, OnChannel(kPtzControl)},
+    {"PtzRecordCruiseTrackStart",   kAnyKey, OnChannel(kPtzControl)},
+    {"PtzRecordCruiseTrackStop",    kAnyKey, OnChannel(kPtzControl)},
+    {"PtzRecordCruiseTrackDel",     kAnyKey, OnChannel(kPtzControl)},
+    {"PtzSetGuard",                 kAnyKey, OnChannel(kPtzControl)},
     {"PtzGetCruiseList",            kAnyKey, kSession},
     {"PtzGetCruise",                kAnyKey, kSession},
     {"PtzGetCruiseStatus",          kAnyKey, kSession},
@@ -693,6 +702,7 @@ const RightRow kRights[] = {
 // Beside the rows (see Rights.h): another user's recording lock is changed or
 // removed by an administrator only, and never one of a user above them.
 const Need kChangeOthersLocks = LevelOrAbove(USER_LEVEL_ADMIN);
+const Need kSteerDome = OnChannel(kPtzControl);
 
 const RightRow* RightsTable(size_t& nCount)
 {

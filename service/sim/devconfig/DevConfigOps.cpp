@@ -15,6 +15,7 @@
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
 #include "../media/MediaEngine.h"
+#include "../users/OpLog.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -200,6 +201,8 @@ int CServiceManager::DevSetEncodeInfo(long long lChnId, tagVideoStreamInfoList& 
             return rc;
         if (const int rc = LoadCamera(db, lChnId, cam))
             return rc;
+        // The camera the settings are for, refused or not.
+        OpLog::Note(cam.chn.strChnName, std::string(), cam.dev.strName);
         std::string why;
         if (const int rc = DevConfig::CheckStreams(*cam.caps, oInfo, &why)) {
             SVC_LOG(3, QStringLiteral("Encoding refused [%1]: %2").arg(lChnId).arg(QString::fromStdString(why)));
@@ -236,6 +239,8 @@ int CServiceManager::DevSetImageInfo(long long lChnId, CImageBean& oImage)
             return rc;
         if (const int rc = LoadCamera(db, lChnId, cam))
             return rc;
+        // The camera the settings are for, refused or not.
+        OpLog::Note(cam.chn.strChnName, std::string(), cam.dev.strName);
         if (const int rc = DevConfig::CheckImage(oImage))
             return rc;
         const CImageBean img = oImage;

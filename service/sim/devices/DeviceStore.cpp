@@ -4,6 +4,9 @@
 #include "../alarms/Alarms.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../session/Capability.h"
+#include "../users/UserRights.h"
+#include "ChannelRights.h"
 #include "SvcResult.h"
 
 #include <QtCore/QJsonArray>
@@ -130,6 +133,12 @@ void FillChannel(const Stmt& st, CChannelBean& oChn)
     const int devStatus = st.Int(11);
     oChn.nStatus = IsOnline(devStatus) ? st.Int(5) : devStatus;
     oChn.nRights = static_cast<unsigned int>(st.Int64(6));
+    // The rights word says what the reader may do: its live, playback and
+    // download bits go with the user's rights on the camera.
+    if (oChn.nChnType == CHN_TYPE_VIDEO && Users::SessionRights()) {
+        const unsigned int media = CHN_RIGHT_LIVE | CHN_RIGHT_PLAYBACK | CHN_RIGHT_DOWNLOAD;
+        oChn.nRights = (oChn.nRights & ~media) | (oChn.nRights & media & SessionChannelRights(oChn.lChnId));
+    }
     oChn.nAbility = static_cast<unsigned int>(st.Int64(7));
     oChn.nCapSet = static_cast<unsigned int>(st.Int64(8));
     oChn.strDevName = st.Text(10);
@@ -153,7 +162,10 @@ void FillChannel(const Stmt& st, CChannelBean& oChn)
             oChn.oAudioChn.nVideoChn = oChn.lChnId;
         }
         if (v.bPtz) {
-            oChn.nAbility |= 0x08;
+            // The ability says what the reader may do: PTZ control goes with
+            // the user's PTZ right on the camera.
+            if (Svc::Users::SessionMaySteer(oChn.lChnId))
+                oChn.nAbility |= 0x08;
             // Domes start at the middle speed and can record a patrol track.
             v.nPtzSpeed = st.IsNull(13) ? 5 : st.Int(13);
             v.bTrackRecord = 1;

@@ -17,6 +17,7 @@
 #include "../core/Names.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
+#include "../users/OpLog.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -216,6 +217,8 @@ int CServiceManager::EmapAddElement(CEmapPointBean& oPoint)
             return rc;
         oPoint.lId = id;
         oPoint.nChnType = type;
+        OpLog::NoteText(!zone ? OpLog::kTextAddSpot : oPoint.lMapId == 0 ? OpLog::kTextAddMap : OpLog::kTextAddZone);
+        OpLog::Note(oPoint.strName);
         Service::Instance().Raise(SVC_EVENT_MAP_CHANGED, oPoint.lMapId, 0);
         return 0;
     });
@@ -225,7 +228,9 @@ int CServiceManager::EmapDelHotPoints(std::list<CBatchTaskResult>& listPoint)
 {
     return Run("EmapDelHotPoints", [&]() -> int {
         std::set<long long> maps;
+        std::vector<std::string> names;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+            names.clear();
             for (CBatchTaskResult& item : listPoint) {
                 CEmapPointBean spot;
                 item.nResult = LoadElement(db, item.lId, spot);
@@ -239,11 +244,14 @@ int CServiceManager::EmapDelHotPoints(std::list<CBatchTaskResult>& listPoint)
                 if (const int rc = DeleteElements(db, {item.lId}))
                     return rc;
                 maps.insert(spot.lMapId);
+                names.push_back(spot.strName);
             }
             return 0;
         });
         if (rc)
             return rc;
+        for (const std::string& name : names)
+            OpLog::Note(name);
         for (long long map : maps)
             Service::Instance().Raise(SVC_EVENT_MAP_CHANGED, map, 0);
         return 0;
@@ -254,19 +262,32 @@ int CServiceManager::EmapDelHotZones(std::list<CBatchTaskResult>& listZone)
 {
     return Run("EmapDelHotZones", [&]() -> int {
         std::set<long long> maps;
+        // A zone on no map is a map of its own.
+        std::vector<std::pair<std::string, bool>> deleted;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+            deleted.clear();
             for (CBatchTaskResult& item : listZone) {
                 long long parent = 0;
+                CEmapPointBean zone;
+                const bool known = LoadElement(db, item.lId, zone) == 0;
                 item.nResult = DeleteZone(db, item.lId, parent);
                 if (item.nResult == SVC_ERR_DB_OPERATION_FAILED)
                     return item.nResult;
-                if (item.nResult == 0)
+                if (item.nResult == 0) {
                     maps.insert(parent);
+                    if (known)
+                        deleted.emplace_back(zone.strName, parent == 0);
+                }
             }
             return 0;
         });
         if (rc)
             return rc;
+        // One text for the call: the maps, or the zones, that went.
+        for (const auto& d : deleted) {
+            OpLog::NoteText(d.second ? OpLog::kTextDeleteMap : OpLog::kTextDeleteZone);
+            OpLog::Note(d.first);
+        }
         for (long long map : maps)
             Service::Instance().Raise(SVC_EVENT_MAP_CHANGED, map, 0);
         return 0;
@@ -309,6 +330,7 @@ int CServiceManager::PicAddElement(CEmapPic& oPic)
         if (rc)
             return rc;
         oPic.lId = id;
+        OpLog::Note(oPic.strName.toStdString());
         oPic.strFileName = file;
         oPic.strLocalFileName = CCommonUtil::GetPicTempDir() + file;
         return 0;
@@ -320,9 +342,12 @@ int CServiceManager::PicDelElements(std::list<CBatchTaskResult>& listPic)
     return Run("PicDelElements", [&]() -> int {
         std::set<long long> maps;
         QStringList files;
+        std::vector<std::string> names;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+            files.clear();
+            names.clear();
             for (CBatchTaskResult& item : listPic) {
-                Stmt pic(db, "SELECT file FROM map_pictures WHERE id=?1");
+                Stmt pic(db, "SELECT file, name FROM map_pictures WHERE id=?1");
                 pic.Bind(1, item.lId);
                 if (!pic.Step()) {
                     item.nResult = pic.Absent(SVC_ERR_IMAGE_NOT_FOUND);
@@ -331,6 +356,7 @@ int CServiceManager::PicDelElements(std::list<CBatchTaskResult>& listPic)
                     continue;
                 }
                 const QString file = pic.QText(0);
+                const std::string name = pic.Text(1);
                 // The maps drawn on it go with it, and everything on them.
                 Stmt st(db, "SELECT id FROM map_elements WHERE kind=?2 AND link_id=?1");
                 st.Bind(1, item.lId).Bind(2, kPointHotZone);
@@ -353,6 +379,7 @@ int CServiceManager::PicDelElements(std::list<CBatchTaskResult>& listPic)
                     return SVC_ERR_DB_OPERATION_FAILED;
                 item.nResult = 0;
                 files << file;
+                names.push_back(name);
             }
             return 0;
         });
@@ -360,6 +387,8 @@ int CServiceManager::PicDelElements(std::list<CBatchTaskResult>& listPic)
             return rc;
         for (const QString& file : files)
             RemovePictureFiles(file);
+        for (const std::string& name : names)
+            OpLog::Note(name);
         for (long long map : maps)
             Service::Instance().Raise(SVC_EVENT_MAP_CHANGED, map, 0);
         return 0;

@@ -16,6 +16,7 @@
 #include "../core/Names.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
+#include "../users/OpLog.h"
 
 #include <sqlite3.h>
 
@@ -171,6 +172,10 @@ int CServiceManager::EmapModifyElement(CEmapPointBean& oPoint)
         });
         if (rc)
             return rc;
+        OpLog::NoteText(stored.nPointType != kPointHotZone ? OpLog::kTextModifySpot
+                        : stored.lMapId == 0                ? OpLog::kTextModifyMap
+                                                            : OpLog::kTextModifyZone);
+        OpLog::Note(oPoint.strName);
         Service& service = Service::Instance();
         service.Raise(SVC_EVENT_MAP_CHANGED, stored.lMapId, 0);
         // A sub map whose picture changed is shown anew.
@@ -240,7 +245,11 @@ int CServiceManager::EmapGetRelatedPoint(long long lChnId, CEmapPointBean& oPoin
 int CServiceManager::EmapClearAlarm(long long lPointId)
 {
     return Run("EmapClearAlarm", [&]() -> int {
+        std::string name;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+            CEmapPointBean point;
+            if (LoadElement(db, lPointId, point) == 0)
+                name = point.strName;
             std::vector<long long> ids;
             if (const int rc = RelatedAlarms(db, lPointId, ids))
                 return rc;
@@ -251,6 +260,8 @@ int CServiceManager::EmapClearAlarm(long long lPointId)
             st.Bind(1, lPointId).Bind(2, ids.back());
             return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
+        if (!name.empty())
+            OpLog::Note(name);
         if (rc == 0)
             Service::Instance().Raise(SVC_EVENT_MAP_ALARM_STATE, lPointId);
         return rc;

@@ -13,6 +13,7 @@
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../users/UserRights.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -301,24 +302,30 @@ int CServiceManager::AvPlayGetCapability(N_HWND hWnd, unsigned int* pCapability)
         PlaySpec spec;
         if (!Engine::Instance().Spec(hWnd, spec) || spec.bWaiting)
             return 0;
-        unsigned caps = 0x4 | 0x20; // digital zoom, snapshot
+        // The window offers its user what the channel can do and the user
+        // may do with it: what would be refused is not offered.
         const ChannelMedia& c = spec.channel;
+        const unsigned snapshot = CheckRight(ActSnapshot, c.lChnId) == 0 ? 0x20u : 0u;
+        const unsigned localRecord = CheckRight(ActLocalRecord, c.lChnId) == 0 ? 0x40u : 0u;
+        unsigned caps = 0x4 | snapshot; // digital zoom
         switch (spec.nPlayType) {
         case 2:
-            caps |= 0x40 | 0x1000 | 0x2000 | 0x4000; // local and central recording, instant playback, video settings
+            caps |= localRecord | 0x1000 | 0x4000; // instant playback, video settings
+            if (Allows("AvStartManualRec", kAnyKey))
+                caps |= 0x2000;
             if (c.bAudio)
-                caps |= 0x800 | 0x200;
-            if (c.bPtz)
+                caps |= 0x800 | (Allows("AvStartIntercom", kAnyKey) ? 0x200u : 0u);
+            if (c.bPtz && Svc::Users::SessionMaySteer(c.lChnId))
                 caps |= 0x80;
             if (c.bFisheye)
                 caps |= 0x1;
-            if (c.bAlarmOut)
+            if (c.bAlarmOut && Allows("SetAlarmOutputStatus", kAnyKey))
                 caps |= 0x400;
-            if (c.bDoor)
+            if (c.bDoor && Allows("AvRemoteOpenDoor", kAnyKey))
                 caps |= 0x20000;
             break;
         case 4:
-            caps |= 0x40 | 0x100; // local recording, clipping
+            caps |= localRecord | 0x100; // clipping
             if (c.bAudio)
                 caps |= 0x800;
             break;

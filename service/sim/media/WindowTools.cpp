@@ -132,8 +132,9 @@ int CServiceManager::AvSetDigitalZoom(N_HWND hWnd, int nOn)
 
 int CServiceManager::AvSet3DPosition(N_HWND hWnd, int nOn)
 {
-    // Positioning moves the dome: switching it on asks for the PTZ right.
-    return RunKeyed("AvSet3DPosition", nOn, [&]() -> int {
+    // Positioning moves the dome: switching it on asks for the PTZ right on
+    // the window's channel.
+    return Run("AvSet3DPosition", [&]() -> int {
         PlaySpec spec;
         if (const int rc = PlayingWindow(hWnd, &spec))
             return rc;
@@ -141,6 +142,9 @@ int CServiceManager::AvSet3DPosition(N_HWND hWnd, int nOn)
             return rc;
         if (nOn && !spec.channel.bPtz)
             return SVC_ERR_NOT_SUPPORTED;
+        if (nOn)
+            if (const int rc = CheckNeed(kSteerDome, "AvSet3DPosition", spec.channel.lChnId))
+                return rc;
         WithTools(hWnd, [&](WindowTools& t) { t.b3DPosition = nOn != 0; });
         return 0;
     });

@@ -261,7 +261,7 @@ int CServiceManager::PtzGetPresetList(CHN_ID lChnId, std::list<CResourceBean>& l
 
 int CServiceManager::PtzSetCommand(CHN_ID lChnId, tagPtzCmd eCmd)
 {
-    return Run("PtzSetCommand", [&]() -> int {
+    return RunKeyed("PtzSetCommand", static_cast<long long>(lChnId), [&]() -> int {
         const int cmd = RawEnum(eCmd);
         if (cmd <= 0 || cmd > 0xFFFF)
             return SVC_ERR_INVALID_PARAMETER;
@@ -278,7 +278,7 @@ int CServiceManager::PtzSetCommand(CHN_ID lChnId, tagPtzCmd eCmd)
 
 int CServiceManager::PtzSetSpeed(CHN_ID lChnId, int nSpeed)
 {
-    return Run("PtzSetSpeed", [&]() -> int {
+    return RunKeyed("PtzSetSpeed", static_cast<long long>(lChnId), [&]() -> int {
         if (nSpeed < 1 || nSpeed > 9)
             return SVC_ERR_INVALID_PARAMETER;
         if (const int rc = CheckPtzDome(lChnId))
@@ -316,7 +316,7 @@ int Svc::Ptz::GotoPresetForAlarm(CHN_ID lChnId, int nPresetNo)
 
 int CServiceManager::PtzGotoPreset(long long lChnId, int nPresetNo)
 {
-    return Run("PtzGotoPreset", [&]() -> int {
+    return RunKeyed("PtzGotoPreset", static_cast<long long>(lChnId), [&]() -> int {
         if (nPresetNo < 1 || nPresetNo > kMaxPreset)
             return SVC_ERR_INVALID_PARAMETER;
         if (const int rc = CheckPtzDome(lChnId))
@@ -337,7 +337,7 @@ int CServiceManager::PtzGotoPreset(long long lChnId, int nPresetNo)
 int CServiceManager::PtzSetPreset(long long lChnId, CResourceBean& oPreset)
 {
     // Saving an existing number moves and renames that preset.
-    return Run("PtzSetPreset", [&]() -> int {
+    return RunKeyed("PtzSetPreset", static_cast<long long>(lChnId), [&]() -> int {
         if (oPreset.lId < 1 || oPreset.lId > kMaxPreset)
             return SVC_ERR_INVALID_PARAMETER;
         if (const int rc = CheckText(oPreset.strName, Name(kMaxPresetName)))
@@ -357,7 +357,7 @@ int CServiceManager::PtzSetPreset(long long lChnId, CResourceBean& oPreset)
 
 int CServiceManager::PtzDelPreset(long long lChnId, int nPresetNo)
 {
-    return Run("PtzDelPreset", [&]() -> int {
+    return RunKeyed("PtzDelPreset", static_cast<long long>(lChnId), [&]() -> int {
         if (nPresetNo < 1 || nPresetNo > kMaxPreset)
             return SVC_ERR_INVALID_PARAMETER;
         if (const int rc = CheckPtzDome(lChnId))
@@ -426,7 +426,7 @@ int CServiceManager::PtzGetCruise(long long lChnId, CCruiseBean& oCruise)
 
 int CServiceManager::PtzAddCruise(long long lChnId, CCruiseBean& oCruise)
 {
-    return Run("PtzAddCruise", [&]() -> int {
+    return RunKeyed("PtzAddCruise", static_cast<long long>(lChnId), [&]() -> int {
         if (const int rc = CheckPtzDome(lChnId))
             return rc;
         return Store::Instance().Write([&](sqlite3* db) { return InsertRoute(db, lChnId, oCruise); });
@@ -435,7 +435,7 @@ int CServiceManager::PtzAddCruise(long long lChnId, CCruiseBean& oCruise)
 
 int CServiceManager::PtzModifyCruise(long long lChnId, CCruiseBean& oCruise)
 {
-    return Run("PtzModifyCruise", [&]() -> int {
+    return RunKeyed("PtzModifyCruise", static_cast<long long>(lChnId), [&]() -> int {
         if (const int rc = CheckPtzDome(lChnId))
             return rc;
         return Store::Instance().Write([&](sqlite3* db) -> int {
@@ -452,7 +452,7 @@ int CServiceManager::PtzModifyCruise(long long lChnId, CCruiseBean& oCruise)
 
 int CServiceManager::PtzDelCruise(long long lChnId, int nCruiseId)
 {
-    return Run("PtzDelCruise", [&]() -> int {
+    return RunKeyed("PtzDelCruise", static_cast<long long>(lChnId), [&]() -> int {
         if (const int rc = CheckPtzDome(lChnId))
             return rc;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
@@ -470,7 +470,7 @@ int CServiceManager::PtzDelCruise(long long lChnId, int nCruiseId)
 
 int CServiceManager::PtzStartCruise(long long lChnId, int nCruiseId)
 {
-    return Run("PtzStartCruise", [&]() -> int {
+    return RunKeyed("PtzStartCruise", static_cast<long long>(lChnId), [&]() -> int {
         if (const int rc = CheckPtzDome(lChnId))
             return rc;
         sqlite3* db = Store::Instance().Db();
@@ -499,7 +499,7 @@ int CServiceManager::PtzStartCruise(long long lChnId, int nCruiseId)
 
 int CServiceManager::PtzStopCruise(long long lChnId, int nCruiseId)
 {
-    return Run("PtzStopCruise", [&]() -> int {
+    return RunKeyed("PtzStopCruise", static_cast<long long>(lChnId), [&]() -> int {
         if (const int rc = CheckPtzDome(lChnId))
             return rc;
         // Stopping a patrol that is not running leaves the dome as it is.
@@ -512,7 +512,7 @@ int CServiceManager::PtzStopCruise(long long lChnId, int nCruiseId)
 int CServiceManager::PtzRecordCruiseTrackRec(long long lChnId, CTrackCruiseBean& oTrack)
 {
     Q_UNUSED(oTrack);
-    return Run("PtzRecordCruiseTrackRec", [&]() -> int {
+    return RunKeyed("PtzRecordCruiseTrackRec", static_cast<long long>(lChnId), [&]() -> int {
         if (const int rc = CheckPtzDome(lChnId))
             return rc;
         const int running = Ptz::RunningPatrol(lChnId);
@@ -527,7 +527,7 @@ int CServiceManager::PtzRecordCruiseTrackRec(long long lChnId, CTrackCruiseBean&
 int CServiceManager::PtzRecordCruiseTrackRecStop(long long lChnId, CTrackCruiseBean& oTrack)
 {
     Q_UNUSED(oTrack);
-    return Run("PtzRecordCruiseTrackRecStop", [&]() -> int {
+    return RunKeyed("PtzRecordCruiseTrackRecStop", static_cast<long long>(lChnId), [&]() -> int {
         if (const int rc = CheckPtzDome(lChnId))
             return rc;
         if (!Ptz::IsTrackRecording(lChnId))
@@ -546,7 +546,7 @@ int CServiceManager::PtzRecordCruiseTrackRecStop(long long lChnId, CTrackCruiseB
 int CServiceManager::PtzRecordCruiseTrackStart(long long lChnId, CTrackCruiseBean& oTrack)
 {
     Q_UNUSED(oTrack);
-    return Run("PtzRecordCruiseTrackStart", [&]() -> int {
+    return RunKeyed("PtzRecordCruiseTrackStart", static_cast<long long>(lChnId), [&]() -> int {
         if (const int rc = CheckPtzDome(lChnId))
             return rc;
         Stmt st(Store::Instance().Db(), "SELECT stops FROM ptz_tracks WHERE chn_id=?1");
@@ -565,7 +565,7 @@ int CServiceManager::PtzRecordCruiseTrackStart(long long lChnId, CTrackCruiseBea
 int CServiceManager::PtzRecordCruiseTrackStop(long long lChnId, CTrackCruiseBean& oTrack)
 {
     Q_UNUSED(oTrack);
-    return Run("PtzRecordCruiseTrackStop", [&]() -> int {
+    return RunKeyed("PtzRecordCruiseTrackStop", static_cast<long long>(lChnId), [&]() -> int {
         if (const int rc = CheckPtzDome(lChnId))
             return rc;
         if (Ptz::StopPatrol(lChnId, 0))
@@ -577,7 +577,7 @@ int CServiceManager::PtzRecordCruiseTrackStop(long long lChnId, CTrackCruiseBean
 int CServiceManager::PtzRecordCruiseTrackDel(long long lChnId, CTrackCruiseBean& oTrack)
 {
     Q_UNUSED(oTrack);
-    return Run("PtzRecordCruiseTrackDel", [&]() -> int {
+    return RunKeyed("PtzRecordCruiseTrackDel", static_cast<long long>(lChnId), [&]() -> int {
         if (const int rc = CheckPtzDome(lChnId))
             return rc;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
@@ -629,6 +629,8 @@ int CServiceManager::AvAreaZoom(N_HWND hWnd, int nDirection, const QRect& rcArea
         if (!Media::Engine::Instance().Spec(hWnd, spec))
             return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
         const CHN_ID chn = spec.channel.lChnId;
+        if (const int rc = CheckNeed(kSteerDome, "AvAreaZoom", chn))
+            return rc;
         if (const int rc = CheckPtzDome(chn))
             return rc;
         Ptz::Pose pose = Ptz::PoseOf(chn);
@@ -681,7 +683,7 @@ int CServiceManager::PtzGetGuard(long long lChnId, CWatchBean& oWatch)
 
 int CServiceManager::PtzSetGuard(long long lChnId, CWatchBean& oWatch)
 {
-    return Run("PtzSetGuard", [&]() -> int {
+    return RunKeyed("PtzSetGuard", static_cast<long long>(lChnId), [&]() -> int {
         if (oWatch.nEnable != 0 && oWatch.nEnable != 1)
             return SVC_ERR_INVALID_PARAMETER;
         if (oWatch.nType < 0 || oWatch.nType > 2)

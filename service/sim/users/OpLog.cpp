@@ -27,18 +27,6 @@ enum Module
     kLogModule = 6, kLoginModule = 7, kPtz = 8, kWall = 9, kMap = 10
 };
 
-// Texts of the client's operation-log table.
-enum Text
-{
-    kTextLogin = 0, kTextLoginFailed = 1, kTextLogout = 2,
-    kTextAddDevice = 3, kTextEditDevice = 4, kTextDeleteDevice = 5,
-    kTextAddGroup = 6, kTextModifyGroup = 7, kTextDeleteGroup = 8,
-    kTextAddUser = 9, kTextDeleteUser = 10, kTextEditUser = 11,
-    kTextAckAlarm = 20, kTextSystemItem = 39,
-    // A change the table has no text of its own for: "configuration
-    // change(%1)", with what was changed in the first parameter.
-    kTextChange = 125
-};
 
 struct Row
 {
@@ -46,7 +34,10 @@ struct Row
     int nSubject;
     int nModule;
     int nText;
-    const char* szWhat; // the first parameter of kTextChange when nothing was noted
+    // What the change is, in the entry of kTextChange: alone, or before the
+    // names the operation noted; also the entry of a call that failed before
+    // it could name what it acted on.
+    const char* szWhat;
 };
 
 namespace {
@@ -56,10 +47,10 @@ const Row kRows[] = {
     {"SessionLogin",            kLogin,     kLoginModule, kTextLogin,        ""},
     {"SessionLogout",           kLogin,     kLoginModule, kTextLogout,       ""},
 
-    {"DevAddElement",           kConfig,    kDevices, kTextAddDevice,        ""},
-    {"DevModifyElement",        kConfig,    kDevices, kTextEditDevice,       ""},
-    {"DevDelElement",           kConfig,    kDevices, kTextDeleteDevice,     ""},
-    {"DevDelElements",          kConfig,    kDevices, kTextDeleteDevice,     ""},
+    {"DevAddElement",           kConfig,    kDevices, kTextAddDevice,        "add device"},
+    {"DevModifyElement",        kConfig,    kDevices, kTextEditDevice,       "edit device"},
+    {"DevDelElement",           kConfig,    kDevices, kTextDeleteDevice,     "delete device"},
+    {"DevDelElements",          kConfig,    kDevices, kTextDeleteDevice,     "delete devices"},
     {"GroupAddElement",         kConfig,    kDevices, kTextChange,           "add camera group"},
     {"GroupModifyElement",      kConfig,    kDevices, kTextChange,           "modify camera group"},
     {"GroupDelElement",         kConfig,    kDevices, kTextChange,           "delete camera group"},
@@ -81,14 +72,65 @@ const Row kRows[] = {
     {"NetKBRemoveCamera",       kConfig,    kDevices, kTextChange,           "delete a camera keyboard mapping"},
     {"NetKBRemoveHVWall",       kConfig,    kDevices, kTextChange,           "delete a video wall keyboard mapping"},
     {"NetKBRemoveSeqRes",       kConfig,    kDevices, kTextChange,           "delete a sequence resource keyboard mapping"},
+    {"ModifyChnInfo",           kConfig,    kDevices, kTextChange,           "rename a channel"},
+    {"DevSetImageInfo",         kConfig,    kDevices, kTextChange,           "image settings of a device"},
+    {"DevSetEncodeInfo",        kConfig,    kDevices, kTextChange,           "encoding settings of a device"},
+    {"MyCloudLogin",            kOperation, kDevices, kTextChange,           "log in to the cloud account"},
+    {"MyCloudLogout",           kOperation, kDevices, kTextChange,           "log out of the cloud account"},
+    {"MyCloudRenameDevice",     kConfig,    kDevices, kTextChange,           "rename a cloud device"},
+    {"MyCloudShareDevice",      kConfig,    kDevices, kTextChange,           "share a cloud device"},
+    {"MyCloudUnShareDevice",    kConfig,    kDevices, kTextChange,           "stop sharing a cloud device"},
+    {"DevUpdateManageState",    kConfig,    kDevices, kTextChange,           "manage cloud devices"},
+    {"FaceAddLib",              kConfig,    kDevices, kTextChange,           "add face library"},
+    {"FaceEditLib",             kConfig,    kDevices, kTextChange,           "modify face library"},
+    {"FaceDeleteLib",           kConfig,    kDevices, kTextChange,           "delete face library"},
+    {"FaceEditInfo",            kConfig,    kDevices, kTextChange,           "modify face"},
+    {"BatchAddFace",            kConfig,    kDevices, kTextChange,           "add faces"},
+    {"BatchFaceDelete",         kConfig,    kDevices, kTextChange,           "delete faces"},
+    {"FaceEditProperty",        kConfig,    kDevices, kTextChange,           "face attributes"},
+    {"FaceWipeFaceInfo",        kOperation, kDevices, kTextChange,           "clear faces of devices"},
+    {"FaceWipeFaceCancel",      kOperation, kDevices, kTextChange,           "stop clearing faces of devices"},
+    {"FaceSetDevSmartStatus",   kConfig,    kDevices, kTextChange,           "face detection of a device"},
+    {"FaceAddTaskInfo",         kConfig,    kDevices, kTextChange,           "add face monitoring task"},
+    {"FaceModifyTaskInfo",      kConfig,    kDevices, kTextChange,           "modify face monitoring task"},
+    {"FaceDeleteTaskInfoList",  kConfig,    kDevices, kTextChange,           "delete face monitoring tasks"},
+    {"VehicleAddLib",           kConfig,    kDevices, kTextChange,           "add vehicle library"},
+    {"VehicleEditLib",          kConfig,    kDevices, kTextChange,           "modify vehicle library"},
+    {"VehicleDeleteLib",        kConfig,    kDevices, kTextChange,           "delete vehicle library"},
+    {"BatchAddVehicle",         kConfig,    kDevices, kTextChange,           "add vehicles"},
+    {"VehicleEditMemberInfo",   kConfig,    kDevices, kTextChange,           "modify vehicle"},
+    {"BatchVehicleDelete",      kConfig,    kDevices, kTextChange,           "delete vehicles"},
+    {"VehicleWipeVehicleInfo",  kOperation, kDevices, kTextChange,           "clear vehicles of devices"},
+    {"VehicleWipeInfoCancel",   kOperation, kDevices, kTextChange,           "stop clearing vehicles of devices"},
+    {"VehicleAddTaskInfo",      kConfig,    kDevices, kTextChange,           "add vehicle monitoring task"},
+    {"VehicleModifyTaskInfo",   kConfig,    kDevices, kTextChange,           "modify vehicle monitoring task"},
+    {"VehicleDeleteTaskInfoList", kConfig,  kDevices, kTextChange,           "delete vehicle monitoring tasks"},
+    {"AccessAddLib",            kConfig,    kDevices, kTextChange,           "add person library"},
+    {"AccessEditLib",           kConfig,    kDevices, kTextChange,           "modify person library"},
+    {"AccessDeleteLib",         kConfig,    kDevices, kTextChange,           "delete person library"},
+    {"AccessBatchAddFace",      kConfig,    kDevices, kTextChange,           "add persons"},
+    {"AccessFaceEditInfo",      kConfig,    kDevices, kTextChange,           "modify person"},
+    {"AccessBatchFaceDel",      kConfig,    kDevices, kTextChange,           "delete persons"},
+    {"AcsAddPermissionGroup",   kConfig,    kDevices, kTextChange,           "add permission group"},
+    {"AcsModifyPermissionGroup", kConfig,   kDevices, kTextChange,           "modify permission group"},
+    {"AcsDeleteAcsPermissionGroup", kConfig, kDevices, kTextChange,          "delete permission group"},
+    {"AcsAddPersonBlackList",   kConfig,    kDevices, kTextChange,           "add to the black list"},
+    {"AcsModifyPersonBlackList", kConfig,   kDevices, kTextChange,           "modify black list entry"},
+    {"AcsDeletePersonBlackList", kConfig,   kDevices, kTextChange,           "remove from the black list"},
+    {"AcsAddPersonInfo",        kConfig,    kDevices, kTextChange,           "sign in visitor"},
+    {"AcsModifyPersonInfo",     kConfig,    kDevices, kTextChange,           "modify visitor"},
+    {"AcsSetPersonPermission",  kConfig,    kDevices, kTextChange,           "visitor permissions"},
+    {"AcsBatchDeletePerson",    kConfig,    kDevices, kTextChange,           "delete visitors"},
+    {"DoorSetCommand",          kOperation, kDevices, kTextChange,           "command doors"},
 
-    {"UserAddElement",          kConfig,    kUsers,   kTextAddUser,          ""},
-    {"UserModifyElement",       kConfig,    kUsers,   kTextEditUser,         ""},
-    {"UserDelElements",         kConfig,    kUsers,   kTextDeleteUser,       ""},
+    {"UserAddElement",          kConfig,    kUsers,   kTextAddUser,          "add user"},
+    {"UserModifyElement",       kConfig,    kUsers,   kTextEditUser,         "edit user"},
+    {"UserDelElements",         kConfig,    kUsers,   kTextDeleteUser,       "delete users"},
 
-    {"SetSysConfig",            kConfig,    kSystem,  kTextSystemItem,       ""},
-    {"ResetSysConfig",          kConfig,    kSystem,  kTextSystemItem,       ""},
+    {"SetSysConfig",            kConfig,    kSystem,  kTextChange,           "system configuration"},
+    {"ResetSysConfig",          kConfig,    kSystem,  kTextChange,           "default system configuration"},
     {"ImportSysConfig",         kConfig,    kSystem,  kTextChange,           "import the configuration"},
+    {"StopCopyRecPlan",         kConfig,    kStorage, kTextChange,           "stop copying a recording schedule"},
 
     {"CameraSetLocalRecordPlan", kConfig,   kStorage, kTextChange,           "recording schedule of a camera"},
     {"TempModifyElement",       kConfig,    kStorage, kTextChange,           "modify a schedule template"},
@@ -115,6 +157,13 @@ const Row kRows[] = {
     {"PtzModifyCruise",         kConfig,    kPtz,     kTextChange,           "modify patrol route"},
     {"PtzDelCruise",            kConfig,    kPtz,     kTextChange,           "delete patrol route"},
     {"PtzSetGuard",             kConfig,    kPtz,     kTextChange,           "home position"},
+    {"PtzStartCruise",          kOperation, kPtz,     kTextChange,           "start patrol route"},
+    {"PtzStopCruise",           kOperation, kPtz,     kTextChange,           "stop patrol route"},
+    {"PtzRecordCruiseTrackRec", kOperation, kPtz,     kTextChange,           "start recording a patrol"},
+    {"PtzRecordCruiseTrackRecStop", kOperation, kPtz, kTextChange,           "stop recording a patrol"},
+    {"PtzRecordCruiseTrackStart", kOperation, kPtz,   kTextChange,           "start recorded patrol"},
+    {"PtzRecordCruiseTrackStop", kOperation, kPtz,    kTextChange,           "stop recorded patrol"},
+    {"PtzRecordCruiseTrackDel", kConfig,    kPtz,     kTextChange,           "delete recorded patrol"},
 
     {"ViewAddElement",          kConfig,    kVideo,   kTextChange,           "add view"},
     {"ViewModifyElement",       kConfig,    kVideo,   kTextChange,           "modify view"},
@@ -132,6 +181,9 @@ const Row kRows[] = {
     {"AvAddRecordLock",         kOperation, kVideo,   kTextChange,           "lock recording"},
     {"AvDeleteReordLock",       kOperation, kVideo,   kTextChange,           "unlock recording"},
     {"AvRecordStartDownload",   kOperation, kVideo,   kTextChange,           "start downloading recording"},
+    {"AvAddChnsByOrg",          kConfig,    kVideo,   kTextChange,           "add cameras to favourites"},
+    {"AvDelChnsByOrg",          kConfig,    kVideo,   kTextChange,           "remove cameras from favourites"},
+    {"AvDelOneChn",             kConfig,    kVideo,   kTextChange,           "remove a camera from favourites"},
 
     {"VideoWallAddWall",        kConfig,    kWall,    kTextChange,           "add video wall"},
     {"VideoWallEditWall",       kConfig,    kWall,    kTextChange,           "modify video wall"},
@@ -146,6 +198,37 @@ const Row kRows[] = {
     {"ScenePlanAddElement",     kConfig,    kWall,    kTextChange,           "add scene plan"},
     {"ScenePlanModifyElement",  kConfig,    kWall,    kTextChange,           "modify scene plan"},
     {"ScenePlanDeleteElement",  kConfig,    kWall,    kTextChange,           "delete scene plan"},
+    {"VideoWallEnableScene",    kConfig,    kWall,    kTextChange,           "switch scene"},
+    {"VideoWallLEDSetEnable",   kConfig,    kWall,    kTextChange,           "switch LED text"},
+    {"VideoWallAddSceneWnd",    kConfig,    kWall,    kTextChange,           "open wall window"},
+    {"VideoWallAddSceneWnds",   kConfig,    kWall,    kTextChange,           "open wall windows"},
+    {"VideoWallDelSceneWnd",    kConfig,    kWall,    kTextChange,           "close wall window"},
+    {"VideoWallEditSceneWnd",   kConfig,    kWall,    kTextChange,           "move wall window"},
+    {"VideoWallSetLayer",       kConfig,    kWall,    kTextChange,           "wall window layer"},
+    {"VideoWallSetLayout",      kConfig,    kWall,    kTextChange,           "split wall window"},
+    {"VideoWallSetLocked",      kConfig,    kWall,    kTextChange,           "lock wall window"},
+    {"VideoWallMaxWnd",         kConfig,    kWall,    kTextChange,           "maximise wall window"},
+    {"VideoWallMaxSubWnd",      kConfig,    kWall,    kTextChange,           "maximise wall pane"},
+    {"VideoWallSubWndBindChn",  kConfig,    kWall,    kTextChange,           "bind channel to wall pane"},
+    {"VideoWallSetSubWndAudioOut", kConfig, kWall,    kTextChange,           "wall audio output"},
+    {"VideoWallDeleteSubWndAudioOut", kConfig, kWall, kTextChange,           "remove wall audio output"},
+    {"VideoWallStartPatrolToScene", kConfig, kWall,   kTextChange,           "add window sequence"},
+    {"VideoWallModifyPatrolToScene", kConfig, kWall,  kTextChange,           "modify window sequence"},
+    {"VideoWallDeletePatrolToScene", kConfig, kWall,  kTextChange,           "delete window sequence"},
+    {"VideoWallSetGroupPatrolStatus", kOperation, kWall, kTextChange,        "switch group sequence"},
+    {"VideoWallSetScreenCtrlInfo", kConfig, kWall,    kTextChange,           "screen control settings"},
+    {"VideoWallSetTimingSwitchInfo", kConfig, kWall,  kTextChange,           "timed screen switching"},
+    {"VideoWallManualSwitchPower", kOperation, kWall, kTextChange,           "switch screens on or off"},
+    {"VideoWallDelaySwitchPower", kOperation, kWall,  kTextChange,           "delayed screen switching"},
+    {"VideoWallDelDelaySwitchPower", kOperation, kWall, kTextChange,         "cancel delayed screen switching"},
+
+    {"EmapAddElement",          kConfig,    kMap,     kTextAddSpot,          "add map element"},
+    {"EmapModifyElement",       kConfig,    kMap,     kTextModifySpot,       "modify map element"},
+    {"EmapDelHotPoints",        kConfig,    kMap,     kTextDeleteSpot,       "delete hot spots"},
+    {"EmapDelHotZones",         kConfig,    kMap,     kTextDeleteZone,       "delete hot zones"},
+    {"EmapClearAlarm",          kOperation, kMap,     kTextClearSpotAlarm,   "clear hot spot alarms"},
+    {"PicAddElement",           kConfig,    kMap,     kTextChange,           "add map picture"},
+    {"PicDelElements",          kConfig,    kMap,     kTextChange,           "delete map pictures"},
 };
 // clang-format on
 
@@ -158,9 +241,28 @@ struct CallState
 {
     int nDepth = 0;
     int nText = -1;
+    bool bSkip = false;
     std::string strUser;
     std::vector<Pending> targets;
 };
+
+// How many parameters an entry's text shows (texts of the client's table).
+int ParamsOf(int nText)
+{
+    switch (nText) {
+    case kTextAckAlarm:
+        return 0;
+    case kTextAddDevice: case kTextEditDevice: case kTextDeleteDevice:
+    case kTextAddUser: case kTextDeleteUser: case kTextEditUser:
+    case kTextSystemItem:
+        return 2;
+    default:
+        // The system configuration's records name themselves.
+        if (nText >= 102 && nText <= 116)
+            return 0;
+        return 1;
+    }
+}
 
 thread_local CallState t_call;
 
@@ -187,6 +289,7 @@ const Row* Begin(const char* szOp)
     if (t_call.nDepth++ > 0)
         return nullptr;
     t_call.nText = -1;
+    t_call.bSkip = false;
     t_call.strUser.clear();
     t_call.targets.clear();
     const auto& index = Index();
@@ -209,7 +312,7 @@ void End(const Row* pRow, int nCode)
     if (user.empty() && service.LoggedIn())
         user = service.User().strName;
     // Before a login (start-up records, a refused call) nobody acted.
-    if (user.empty())
+    if (user.empty() || t_call.bSkip)
         return;
     int text = t_call.nText >= 0 ? t_call.nText : pRow->nText;
     std::vector<Pending> targets = t_call.targets;
@@ -217,9 +320,30 @@ void End(const Row* pRow, int nCode)
         targets.assign(1, Pending{user, nCode != 0 ? std::to_string(nCode) : std::string(), std::string()});
         if (text == kTextLogin && nCode != 0)
             text = kTextLoginFailed;
+    } else if (targets.empty() && ParamsOf(text) > 0 && text != kTextChange) {
+        // Refused or failed before it named anything: the kind of change
+        // stands in for the names its text would show.
+        text = kTextChange;
     }
-    if (targets.empty())
-        targets.push_back(Pending{text == kTextChange ? pRow->szWhat : "", "", ""});
+    if (text == kTextChange) {
+        // What kind of change, and on what when the operation named it.
+        if (targets.empty())
+            targets.push_back(Pending{pRow->szWhat, "", ""});
+        else
+            for (Pending& p : targets)
+                p.p1 = p.p1.empty() ? std::string(pRow->szWhat) : std::string(pRow->szWhat) + ": " + p.p1;
+    } else if (targets.empty()) {
+        targets.push_back(Pending{});
+    }
+    // A text's parameters are never left blank: one the operation had no
+    // value for says so.
+    const int params = ParamsOf(text);
+    for (Pending& p : targets) {
+        if (params >= 1 && p.p1.empty())
+            p.p1 = "-";
+        if (params >= 2 && p.p2.empty())
+            p.p2 = "-";
+    }
     const std::string time = TimeText(Clock::NowMs());
     const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         for (const Pending& p : targets) {
@@ -252,6 +376,16 @@ void NoteText(int nTextCode)
 void NoteUser(const std::string& strUser)
 {
     t_call.strUser = strUser;
+}
+
+void Skip()
+{
+    t_call.bSkip = true;
+}
+
+bool Logs(const char* szOp)
+{
+    return Index().count(szOp) != 0;
 }
 
 } // namespace OpLog

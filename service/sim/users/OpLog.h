@@ -13,6 +13,22 @@ namespace OpLog {
 
 struct Row;
 
+// Texts of the client's operation-log table.
+enum Text
+{
+    kTextLogin = 0, kTextLoginFailed = 1, kTextLogout = 2,
+    kTextAddDevice = 3, kTextEditDevice = 4, kTextDeleteDevice = 5,
+    kTextAddGroup = 6, kTextModifyGroup = 7, kTextDeleteGroup = 8,
+    kTextAddUser = 9, kTextDeleteUser = 10, kTextEditUser = 11,
+    kTextAckAlarm = 20, kTextSystemItem = 39,
+    kTextAddMap = 92, kTextDeleteMap = 93, kTextModifyMap = 94,
+    kTextAddSpot = 95, kTextDeleteSpot = 96, kTextModifySpot = 97, kTextClearSpotAlarm = 98,
+    kTextAddZone = 99, kTextDeleteZone = 100, kTextModifyZone = 101,
+    // A change the table has no text of its own for: "configuration
+    // change(%1)", with what was changed in the first parameter.
+    kTextChange = 125
+};
+
 // Looks the operation up and opens its entry: the row, or null when the
 // operation changes nothing (or runs inside another operation).
 const Row* Begin(const char* szOp);
@@ -29,6 +45,11 @@ void Note(const std::string& strParam1, const std::string& strParam2 = std::stri
 void NoteText(int nTextCode);
 // The user the entry is written for when no session is open yet (login).
 void NoteUser(const std::string& strUser);
+// The running call changes nothing a log should show (a write of what was
+// there already): it writes no entry.
+void Skip();
+// Whether the operation writes the log.
+bool Logs(const char* szOp);
 
 // Condition text of the log search to SQL with bound values: 0, or 2 when
 // the text is not a condition of the log's columns.

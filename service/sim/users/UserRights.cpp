@@ -44,9 +44,9 @@ bool IsCapability(int nCapability)
     return false;
 }
 
-// The seeded operator: live view (with snapshots and local recording),
-// playback and download of every camera.
-const int kOperatorCameraCodes[] = {kLive, kSnapshot, kLocalRecord, kLocalPlayback, kRemotePlayback, kDownload};
+// The seeded operator: live view (with snapshots, local recording and the
+// domes' PTZ control), playback and download of every camera.
+const int kOperatorCameraCodes[] = {kLive, kPtz, kSnapshot, kLocalRecord, kLocalPlayback, kRemotePlayback, kDownload};
 
 std::atomic<unsigned long long> g_rightsGeneration{1};
 
@@ -296,6 +296,12 @@ std::shared_ptr<const UserRights> SessionRights()
 void RightsChanged()
 {
     ++g_rightsGeneration;
+}
+
+bool SessionMaySteer(long long lChnId)
+{
+    const std::shared_ptr<const UserRights> rights = SessionRights();
+    return !rights || rights->Covers(kPtz, lChnId);
 }
 
 bool SessionSeesCamera(long long lChnId)

@@ -72,6 +72,9 @@ void RightsChanged();
 
 // Whether the session user sees a camera in the trees: live or playback.
 bool SessionSeesCamera(long long lChnId);
+// Whether the session user may steer the camera (its PTZ right); true
+// without a session, for the service's own reads.
+bool SessionMaySteer(long long lChnId);
 
 } // namespace Users
 } // namespace Svc

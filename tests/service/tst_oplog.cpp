@@ -1,0 +1,290 @@
+// The operation log as an audit trail: every change a user makes through
+// the service leaves one entry with its result, and the entry's text, in the
+// log page's table and in its export, has something in every place.
+#include "operation_probes.h"
+#include "testenv.h"
+#include "testmain.h"
+
+#include "admin/log_logic.h"
+#include "core/Rights.h"
+#include "users/OpLog.h"
+
+#include "CommonUtil.h"
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtTest/QtTest>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+CServiceManager* Api()
+{
+    return CServiceManager::GetInstance();
+}
+
+// Operations named as changes that change nothing another user or a later
+// session would find: what a caller's own windows show and play, its own
+// lists, the moment-to-moment steering of a dome, a file written for the
+// caller, and what the start-up applies before anybody logged in.
+const std::set<std::string> kNotChanges = {
+    // The caller's own windows, sound and broadcast, and the position a map is browsed at.
+    "AvModifyBroadcast", "AvSetCtrlPanel", "AvSetDigitalZoom", "AvSetFishEyePtzFixMode", "AvSetLayout",
+    "AvSetMicVolume", "AvSetPlayAreaRect", "AvSetPlayTime", "AvSetPlayWndType", "AvSetRenderScale",
+    "AvSetScreenWnd", "AvSetSmartArea", "AvSetSmartAreaStatus", "AvSetSmartPaneStatus", "AvSetSpeakerVolume",
+    "AvSetVideoAreaStatus", "AvVideoResetLostPacketRate", "SetLastScreenState", "EmapModifyMapPos",
+    // The session's own history, downloads list and subscriptions.
+    "HisAddHistoryItems", "HisDelHistoryAllItems", "HisDelHistoryItem", "AvRecordDownloadTaskClear",
+    "SmartSubscribeClear", "SessionSetCallBack",
+    // Steering: every press of a direction, the speed a panel steers at,
+    // the picture values a slider sends while it moves.
+    "PtzSetCommand", "PtzSetSpeed", "SetImageEnhanceInfo",
+    // A read named like a change; a snapshot file for the caller; the
+    // recording engine's limits taken from the client's own settings; the
+    // import applied at start-up.
+    "UpdateCruiseStatus", "AlarmSaveSnapshotFile", "SaveCruRecordInfo", "TakeImportCfgEffect",
+};
+
+// The words of an operation's name.
+QStringList Words(const QString& strOp)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Z]?[a-z0-9]+|[A-Z]+(?![a-z])"));
+    QStringList words;
+    QRegularExpressionMatchIterator it = word.globalMatch(strOp);
+    while (it.hasNext())
+        words << it.next().captured(0);
+    return words;
+}
+
+// A change by its name: a verb that changes, and none that reads.
+bool NamedAsChange(const std::string& strOp)
+{
+    static const QSet<QString> changes = {"Add", "Modify", "Edit", "Del", "Delete", "Remove", "Set", "Save",
+                                          "Copy", "Import", "Reset", "Enable", "Rename", "Share", "Wipe",
+                                          "Update", "Bind", "Clear", "Sync", "Reboot", "Trigger"};
+    static const QSet<QString> reads = {"Get", "Query", "Search", "Check", "Is", "is", "Find"};
+    bool change = false;
+    for (const QString& w : Words(QString::fromStdString(strOp))) {
+        if (reads.contains(w))
+            return false;
+        change = change || changes.contains(w);
+    }
+    return change;
+}
+
+// The change operations of the rights table, each with the key its row is
+// called with.
+std::map<std::string, long long> ChangeOperations()
+{
+    std::map<std::string, long long> ops;
+    size_t count = 0;
+    const Svc::RightRow* rows = Svc::RightsTable(count);
+    for (size_t i = 0; i < count; ++i)
+        if (NamedAsChange(rows[i].szOp) && !kNotChanges.count(rows[i].szOp) && !ops.count(rows[i].szOp))
+            ops[rows[i].szOp] = rows[i].nKey == Svc::kAnyKey ? 0 : rows[i].nKey;
+    return ops;
+}
+
+std::vector<const OperationProbe*> ProbesOf(const std::string& strOp)
+{
+    std::vector<const OperationProbe*> found;
+    for (const OperationProbe& probe : OperationProbes())
+        if (strOp == probe.szOp)
+            found.push_back(&probe);
+    return found;
+}
+
+unsigned int EntryCount()
+{
+    unsigned int count = 0;
+    Api()->LogQueryElement("", count);
+    return count;
+}
+
+CLogBean Newest()
+{
+    unsigned int count = 0;
+    std::list<CLogBean> logs;
+    if (Api()->LogQueryElement("", count) == 0)
+        Api()->LogGetElement(0, 1, logs);
+    return logs.empty() ? CLogBean() : logs.front();
+}
+
+// A place left empty: a marker never filled, or brackets with nothing in them.
+bool HasEmptyPlace(const QString& strText)
+{
+    static const QRegularExpression empty(QStringLiteral("%[1-9]|\\(\\s*\\)|\\[\\s*\\]"));
+    return strText.contains(empty);
+}
+
+// The newest entry: written for the user with the result, and its texts
+// complete. An empty text says nothing either.
+QString CheckNewest(const std::string& strUser, int nCode)
+{
+    const CLogBean log = Newest();
+    const QString table = LogText::TableDescription(log);
+    const QString csv = LogText::ExportDescription(log);
+    if (log.strUserName != strUser)
+        return QStringLiteral("written for [%1]").arg(QString::fromStdString(log.strUserName));
+    if (log.nResult != nCode)
+        return QStringLiteral("result %1, the call answered %2").arg(log.nResult).arg(nCode);
+    if (csv.trimmed().isEmpty() || HasEmptyPlace(table) || HasEmptyPlace(csv))
+        return QStringLiteral("text [%1] / [%2]").arg(table, csv);
+    return QString();
+}
+
+} // namespace
+
+class TestOpLog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        SimControl::SetSwitchUserInitializeMs(0);
+    }
+    void cleanupTestCase() { SimControl::SetSwitchUserInitializeMs(-1); }
+
+    // Every operation the log knows is one of the rights table's, and its
+    // changes are what the log writes: a new change operation needs its row
+    // of the log as much as its row of rights.
+    void theLogKnowsEveryChange()
+    {
+        QStringList missing;
+        for (const auto& op : ChangeOperations())
+            if (!Svc::OpLog::Logs(op.first.c_str()))
+                missing << QString::fromStdString(op.first);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("changes the log does not write: ") + missing.join(QStringLiteral(", "))));
+        for (const std::string& op : kNotChanges)
+            QVERIFY2(NamedAsChange(op) && Svc::FindRight(op.c_str(), Svc::kAnyKey),
+                     qPrintable(QString::fromStdString(op) + QStringLiteral(" is listed for nothing")));
+    }
+
+    // Each change, called as an administrator with arguments the service
+    // mostly refuses, leaves exactly one entry: its result and a text with
+    // every place filled, in the table and in the export.
+    void everyChangeLeavesOneCompleteEntry_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<qlonglong>("key");
+        for (const auto& op : ChangeOperations())
+            QTest::newRow(op.first.c_str()) << QString::fromStdString(op.first) << qlonglong(op.second);
+    }
+    void everyChangeLeavesOneCompleteEntry()
+    {
+        QFETCH(QString, op);
+        QFETCH(qlonglong, key);
+        if (Api()->SessionGetLoginStatus() != 1)
+            QCOMPARE(TestEnv::Login("admin"), 0);
+        const std::vector<const OperationProbe*> probes = ProbesOf(op.toStdString());
+        QVERIFY(!probes.empty());
+        for (const OperationProbe* probe : probes) {
+            const unsigned int before = EntryCount();
+            const int code = probe->fn(key);
+            if (op == QLatin1String("SessionLogout") || Api()->SessionGetLoginStatus() != 1) {
+                // Logging out ends the session the entry names.
+                QCOMPARE(TestEnv::Login("admin"), 0);
+                continue;
+            }
+            QCOMPARE(EntryCount(), before + 1);
+            const QString fault = CheckNewest("admin", code);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+    }
+
+    // A change the user has no right to is refused and logged as his.
+    void refusalsAreLoggedForWhoTried()
+    {
+        Api()->SessionLogout();
+        QCOMPARE(TestEnv::Login("operator"), 0);
+        CLocalRecordPlanBean plan;
+        const long long camera = TestEnv::ChannelId(TestEnv::DeviceId("NVR Building A"), 0, 1);
+        QCOMPARE(Api()->CameraGetLocalRecordPlan(camera, plan), 0);
+        plan.nEnable = 1;
+        const unsigned int before = EntryCount();
+        QCOMPARE(Api()->CameraSetLocalRecordPlan(camera, plan), 2025);
+        QCOMPARE(EntryCount(), before + 1);
+        const QString fault = CheckNewest("operator", 2025);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        Api()->SessionLogout();
+    }
+
+    // Logging in keeps the login's choices (server, user, password) in the
+    // start-up record: that is no change of the system configuration and
+    // writes no entry, whoever logs in. A changed start-up setting does.
+    void loginChoicesAreNoConfigurationChange()
+    {
+        QCOMPARE(TestEnv::Login("operator"), 0);
+        CStartupParam startup;
+        QCOMPARE(Api()->GetSysConfig(100, &startup), 0);
+        startup.strServer = "127.0.0.1";
+        startup.nPort = 9000;
+        startup.strUser = "operator";
+        startup.nSavePassword = 1;
+        startup.strPassword = TestEnv::PasswordOf("operator");
+        unsigned int before = EntryCount();
+        QCOMPARE(Api()->SetSysConfig(100, &startup), 0);
+        QCOMPARE(Api()->SetSysConfig(100, &startup), 0);
+        QCOMPARE(EntryCount(), before);
+        startup.nScreenRestore = startup.nScreenRestore ? 0 : 1;
+        QCOMPARE(Api()->SetSysConfig(100, &startup), 0);
+        QCOMPARE(EntryCount(), before + 1);
+        QCOMPARE(Newest().nLogTextCode, 106);
+        Api()->SessionLogout();
+    }
+
+    // What the pages change names what it changed.
+    void changesNameWhatTheyChanged()
+    {
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        // A camera's image settings, saved as they are.
+        const long long camera = TestEnv::ChannelId(TestEnv::DeviceId("Lobby PTZ Dome"), 0, 1);
+        CImageBean image;
+        QCOMPARE(Api()->DevGetImageInfo(camera, image), 0);
+        QCOMPARE(Api()->DevSetImageInfo(camera, image), 0);
+        CLogBean log = Newest();
+        QCOMPARE(log.nResult, 0);
+        QVERIFY2(LogText::ExportDescription(log).contains(QLatin1String("image settings of a device: ")),
+                 qPrintable(LogText::ExportDescription(log)));
+        QCOMPARE(log.strDevName, std::string("Lobby PTZ Dome"));
+
+        // A cloud device added by its register code: "add device(name)(code)".
+        QCOMPARE(Api()->MyCloudLogin("demo", "Cloud#2026"), 0);
+        CDeviceBean cloud;
+        cloud.nDevType = 36867; // a cloud device, as the cloud page adds one
+        cloud.strName = "Back Door";
+        cloud.strRegCode = "CV9C44D7P5";
+        QCOMPARE(Api()->DevAddElement(cloud, -1), 0);
+        log = Newest();
+        QCOMPARE(log.nResult, 0);
+        QCOMPARE(log.nLogTextCode, 3);
+        QCOMPARE(LogText::ExportDescription(log), QStringLiteral("add device(Back Door)(CV9C44D7P5)"));
+        QCOMPARE(Api()->MyCloudLogout(), 0);
+        Api()->SessionLogout();
+    }
+
+    // Leaving the client ends the session with the logout's entry.
+    void cleanupLogsTheSessionOut()
+    {
+        QCOMPARE(TestEnv::Login("manager"), 0);
+        QCOMPARE(Api()->CleanupService(), 0);
+        QCOMPARE(Api()->StartupService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        unsigned int count = 0;
+        QCOMPARE(Api()->LogQueryElement("fl_log_user = 'manager' AND fl_log_type = 0", count), 0);
+        std::list<CLogBean> logs;
+        QCOMPARE(Api()->LogGetElement(0, 1, logs), 0);
+        QCOMPARE(int(logs.size()), 1);
+        QCOMPARE(logs.front().nLogTextCode, 2);
+        QCOMPARE(LogText::TableDescription(logs.front()), QStringLiteral("User manager logout, result: succeeded"));
+        Api()->SessionLogout();
+    }
+};
+
+CORVANE_TEST(TestOpLog)
+#include "tst_oplog.moc"
