@@ -9,6 +9,7 @@
 #include "framework/treeviewex.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QHash>
 #include <QtCore/QThreadPool>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
@@ -26,6 +27,18 @@ namespace {
 const char* const kDevicePanelSource = "UI/device_panel";
 // Devices whose channels are read in one call while a tree is built.
 const int kDevicesPerChannelRead = 64;
+// An organisation listing more devices than this takes the service longer
+// than a turn may: its next read is made off the GUI thread even while the
+// nodes built at once are built.
+const int kDevicesReadAside = 2048;
+
+// How many devices each organisation listed when it was read last (by any
+// panel: the site's sizes are the same for all).
+QHash<ORG_ID, int>& OrgDeviceCounts()
+{
+    static QHash<ORG_ID, int> counts;
+    return counts;
+}
 
 QString DevicePanelStyle(int nId)
 {
@@ -556,14 +569,19 @@ bool DevicePanel::ReadOrgAside(OrgStep& step)
 bool DevicePanel::OpenOrg(const std::shared_ptr<OrgStep>& pStep)
 {
     OrgStep& step = *pStep;
-    // An organisation of own channels asks its page, on this thread.
-    const bool aside = step.org.nOrgType != 4 && m_build && m_build->sliced && m_build->stage.Count() >= m_buildNodesAtOnce;
+    // An organisation of own channels asks its page, on this thread. One not
+    // read before is read at once while the nodes built at once are built.
+    const bool large = OrgDeviceCounts().value(step.org.lOrgId) > kDevicesReadAside;
+    const bool aside = step.org.nOrgType != 4 && m_build && m_build->sliced
+                       && (large || m_build->stage.Count() >= m_buildNodesAtOnce);
     if (aside || step.read) {
         if (!ReadOrgAside(step))
             return !m_build->waiting;
     } else if (!LoadOrgChildren(step.org, step.subs, step.devs, step.chns)) {
         return true;
     }
+    if (step.org.nOrgType != 4)
+        OrgDeviceCounts().insert(step.org.lOrgId, int(step.devs.size()));
     const bool own = step.org.nOrgType == 4;
     if (step.subs.empty() && (own ? step.chns.empty() : step.devs.empty()))
         return true;
