@@ -14,6 +14,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customtablewdt.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
 #include <QtWidgets/QFileDialog>
@@ -283,8 +284,12 @@ void FaceImportDlg::on_btnFailedRecords_clicked()
     // The workers write the failure records as CSV, whatever was imported.
     const QString path = CCommonUtil::GetDefaultDataPath()
         + (m_bAccess ? tr("Failure Records(Access Control)") : ImportFaceBackground::tr("Failure Records")) + QStringLiteral(".csv");
-    if (QFileInfo::exists(path))
-        CCommonUtil::SelectAssignedFile(path);
+    if (!QFileInfo::exists(path))
+        return;
+    CCommonUtil::SelectAssignedFile(path);
+    // Whether a file manager answers cannot be known here: the place is said
+    // in any case, so the file can be found without one.
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The failure records are saved in %1").arg(QDir::toNativeSeparators(path))));
 }
 
 void FaceImportDlg::OnShowImportMsg(QString strErrMsg)

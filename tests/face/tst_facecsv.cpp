@@ -209,6 +209,8 @@ private slots:
             f.nGender = r.gender;
             f.strBirthday = r.born;
             f.strCity = r.city;
+            f.strNationality = std::string("N-") + r.city;
+            f.strProvince = std::string("P, ") + r.name;
             f.nIdType = r.idType;
             f.strIdNo = r.idNo;
             if (*r.attr1)
@@ -249,8 +251,10 @@ private slots:
             pictures << parsed.at(i).at(10);
         }
         QCOMPARE(QSet<QString>(pictures.begin(), pictures.end()).size(), 4); // no photo replaced another
+        // Photos are named by their full path inside the folder beside the file.
+        const QString images = QDir(out.filePath(QStringLiteral("Image"))).absolutePath() + QLatin1Char('/');
         for (const QString& p : pictures)
-            QVERIFY2(p.startsWith(QLatin1String("Image/")) && !p.contains(QLatin1String("..")), qPrintable(p));
+            QVERIFY2(p.startsWith(images) && !p.contains(QLatin1String("..")) && QFile::exists(p), qPrintable(p));
 
         const long long target = CsvNewLibrary("Target");
         CsvImport run({target});
@@ -267,6 +271,8 @@ private slots:
             QCOMPARE(b.nGender, a.nGender);
             QCOMPARE(b.strBirthday, a.strBirthday);
             QCOMPARE(b.strCity, a.strCity);
+            QCOMPARE(b.strNationality, a.strNationality);
+            QCOMPARE(b.strProvince, a.strProvince);
             QCOMPARE(b.nIdType, a.nIdType);
             QCOMPARE(b.strIdNo, a.strIdNo);
             QCOMPARE(b.mapProperty, a.mapProperty);
@@ -424,6 +430,18 @@ private slots:
         QVERIFY(!dlg.IsIdle());
         QTRY_VERIFY(dlg.IsIdle());
         QCOMPARE(refresh, (QList<QPair<bool, bool>>{{true, true}, {false, true}}));
+
+        // The failure records are shown, and where they are is said, so they
+        // can be found without a file manager.
+        CsvWriteFile(ImportFaceBackground::FailureRecordsPath(), "Name,Error Info\nAnn,The name is empty.\n");
+        QStringList notes;
+        QObject listener;
+        PopInfo::GetInstance()->SetIntervalForTest(1);
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &listener, [&notes](PopMsg& m) { notes << m.strText; });
+        dlg.on_btnFailedRecords_clicked();
+        QTRY_VERIFY(!notes.isEmpty());
+        QCOMPARE(notes.first(), QStringLiteral("The failure records are saved in ")
+                                    + QDir::toNativeSeparators(ImportFaceBackground::FailureRecordsPath()));
         dlg.on_btnClose_clicked();
         QVERIFY(asked.isEmpty());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
