@@ -6,6 +6,7 @@
 #include "core/syslog.h"
 #include "framework/csvwriter.h"
 #include "framework/filenames.h"
+#include "framework/stagedfolder.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDir>
@@ -109,11 +110,15 @@ int ExportFaceInfoThread::ExportFaceInfo()
     FaceLibForm::GetTemplateCols(cols);
     writer.WriteRow(FaceLibForm::GetTemplateHeader(cols, props));
 
-    const QString folder = QFileInfo(m_strFile).absolutePath() + QLatin1Char('/') + kExportImageFolder;
-    if (!QDir().mkpath(folder)) {
-        SYS_LOG_AT(LOG_LEVEL_FAILED, kExportSource, __LINE__, QStringLiteral("Create folder [%1] failed").arg(folder));
+    // The pictures join the folder only with the file that lists them.
+    StagedFolder pictures;
+    const QString final = QFileInfo(m_strFile).absolutePath() + QLatin1Char('/') + kExportImageFolder;
+    if (!pictures.Open(final)) {
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kExportSource, __LINE__, QStringLiteral("Create folder [%1] failed").arg(final));
+        writer.Cancel();
         return SVC_ERR_FILE_WRITE_FAILED;
     }
+    const QString folder = pictures.Path();
     QSet<QString> taken;
     int failedPages = 0;
     for (int start = 0; start < m_nTotal; start += kPageSize) {
@@ -130,11 +135,15 @@ int ExportFaceInfoThread::ExportFaceInfo()
             QString pic;
             WriteFacePicture(face, folder, pic, &taken);
             if (!WriteFaceRecord(face, pic, writer, props) && !pic.isEmpty())
-                QFile::remove(QFileInfo(m_strFile).absolutePath() + QLatin1Char('/') + pic);
+                QFile::remove(folder + QLatin1Char('/') + QFileInfo(pic).fileName());
         }
     }
     if (!writer.Commit()) {
         SYS_LOG_AT(LOG_LEVEL_FAILED, kExportSource, __LINE__, QStringLiteral("Write file [%1] failed: %2").arg(m_strFile, writer.ErrorString()));
+        return SVC_ERR_FILE_WRITE_FAILED;
+    }
+    if (!pictures.Commit()) {
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kExportSource, __LINE__, QStringLiteral("Move pictures into [%1] failed").arg(final));
         return SVC_ERR_FILE_WRITE_FAILED;
     }
     return failedPages > 0 ? SVC_ERR_DB_OPERATION_FAILED : 0;
