@@ -3,6 +3,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QIODevice>
+#include <QtCore/QTextCodec>
 
 CsvReader::CsvReader(QIODevice* pDevice) : m_pDevice(pDevice) {}
 
@@ -29,11 +30,17 @@ bool CsvReader::ReadRecord(QStringList& listFields)
         const QByteArray raw = m_pDevice->readLine();
         if (raw.isEmpty()) {
             // End of data inside a quoted field.
-            m_bBroken = inQuotes;
+            m_bBroken = m_bBroken || inQuotes;
             listFields << field;
             return true;
         }
-        const QString line = m_bUtf8 ? QString::fromUtf8(raw) : QString::fromLocal8Bit(raw);
+        // Bytes that are no text in the file's encoding would be kept as
+        // U+FFFD: the record is broken instead.
+        QTextCodec* codec = m_bUtf8 ? QTextCodec::codecForName("UTF-8") : QTextCodec::codecForLocale();
+        QTextCodec::ConverterState state;
+        const QString line = codec->toUnicode(raw.constData(), raw.size(), &state);
+        if (state.invalidChars > 0 || state.remainingChars > 0)
+            m_bBroken = true;
         int bodyLength = line.size();
         if (line.endsWith(QLatin1String("\r\n")))
             bodyLength -= 2;

@@ -18,7 +18,8 @@ public:
 
     // The next record; false at the end of the data.
     bool ReadRecord(QStringList& listFields);
-    // Whether the last record ended inside an unterminated quoted field.
+    // Whether the last record ended inside an unterminated quoted field, or
+    // held bytes that are not text in the file's encoding (invalid UTF-8).
     bool LastRecordBroken() const { return m_bBroken; }
 
     // Removes the formula guard CsvWriter adds, giving the value back.
