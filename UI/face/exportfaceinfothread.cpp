@@ -57,7 +57,7 @@ bool ExportFaceInfoThread::WriteFacePicture(const CFaceInfo& oFace, const QStrin
         file.remove();
         return false;
     }
-    strPicPath = kExportImageFolder + QLatin1Char('/') + QFileInfo(path).fileName();
+    strPicPath = QFileInfo(path).absoluteFilePath();
     return true;
 }
 
@@ -132,10 +132,12 @@ int ExportFaceInfoThread::ExportFaceInfo()
             continue;
         }
         for (const CFaceInfo& face : page) {
-            QString pic;
-            WriteFacePicture(face, folder, pic, &taken);
-            if (!WriteFaceRecord(face, pic, writer, props) && !pic.isEmpty())
-                QFile::remove(folder + QLatin1Char('/') + QFileInfo(pic).fileName());
+            QString staged;
+            WriteFacePicture(face, folder, staged, &taken);
+            // The record names the photo where it will be once committed.
+            const QString pic = staged.isEmpty() ? QString() : QDir(final).absoluteFilePath(QFileInfo(staged).fileName());
+            if (!WriteFaceRecord(face, pic, writer, props) && !staged.isEmpty())
+                QFile::remove(staged);
         }
     }
     if (!writer.Commit()) {

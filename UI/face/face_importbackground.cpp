@@ -109,7 +109,8 @@ bool ImportBackground::ImportFile(const QString& strFileName)
         CFaceInfo face;
         // A record cut inside a quote, or holding bytes that are no text, is
         // refused whole: its fields cannot be told apart.
-        const int rc = reader.LastRecordBroken() ? int(SVC_ERR_INVALID_PARAMETER) : ParseRecord(header, fields, face);
+        const int rc = reader.LastRecordBroken() || reader.LastRecordUndecodable() ? int(SVC_ERR_INVALID_PARAMETER)
+                                                                                  : ParseRecord(header, fields, face);
         if (rc != 0) {
             for (COMMON_ID lib : m_listLibId)
                 emit show_error_msg(new CFaceInfo(face), new CBatchTaskResult(lib, rc));

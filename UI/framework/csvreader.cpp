@@ -11,6 +11,7 @@ bool CsvReader::ReadRecord(QStringList& listFields)
 {
     listFields.clear();
     m_bBroken = false;
+    m_bUndecodable = false;
     if (!m_pDevice || m_pDevice->atEnd())
         return false;
 
@@ -30,17 +31,15 @@ bool CsvReader::ReadRecord(QStringList& listFields)
         const QByteArray raw = m_pDevice->readLine();
         if (raw.isEmpty()) {
             // End of data inside a quoted field.
-            m_bBroken = m_bBroken || inQuotes;
+            m_bBroken = inQuotes;
             listFields << field;
             return true;
         }
-        // Bytes that are no text in the file's encoding would be kept as
-        // U+FFFD: the record is broken instead.
         QTextCodec* codec = m_bUtf8 ? QTextCodec::codecForName("UTF-8") : QTextCodec::codecForLocale();
         QTextCodec::ConverterState state;
         const QString line = codec->toUnicode(raw.constData(), raw.size(), &state);
         if (state.invalidChars > 0 || state.remainingChars > 0)
-            m_bBroken = true;
+            m_bUndecodable = true;
         int bodyLength = line.size();
         if (line.endsWith(QLatin1String("\r\n")))
             bodyLength -= 2;

@@ -1,5 +1,7 @@
 #include "filenames.h"
 
+#include <QtCore/QFileInfo>
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
@@ -62,6 +64,13 @@ bool CopyPrivate(const QString& strSource, const QString& strTarget)
     if (!ok)
         out.remove();
     return ok;
+}
+
+QString WithSuffix(const QString& strPath, const QString& strSuffix)
+{
+    if (strPath.isEmpty() || !QFileInfo(strPath).suffix().isEmpty())
+        return strPath;
+    return strPath + QLatin1Char('.') + strSuffix;
 }
 
 } // namespace FileNames

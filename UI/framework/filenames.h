@@ -19,4 +19,8 @@ QString PathInside(const QString& strFolder, const QString& strName, const QStri
 // target left behind, when any step fails. An existing target is kept.
 bool CopyPrivate(const QString& strSource, const QString& strTarget);
 
+// A path chosen in a save dialog with the suffix added when the user typed
+// none ("Template" becomes "Template.csv"); a suffix typed is kept.
+QString WithSuffix(const QString& strPath, const QString& strSuffix);
+
 } // namespace FileNames
