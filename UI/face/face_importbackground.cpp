@@ -284,15 +284,15 @@ bool ImportFaceBackground::SubmitBatch(std::list<CFaceInfo>& listFace, std::list
     CServiceManager* svc = Svc();
     for (COMMON_ID lib : m_listLibId) {
         std::list<CBatchTaskResult> results;
-        if (!svc) {
+        const int rc = svc ? svc->BatchAddFace(lib, listFace, results) : kSvcMissing;
+        // A refused request answers for every member of the batch: a call
+        // that failed whole is never read as one that added nothing wrong.
+        if (rc != 0 && results.empty())
             for (const CFaceInfo& f : listFace) {
-                CBatchTaskResult r(lib, kSvcMissing);
+                CBatchTaskResult r(lib, rc);
                 r.lIndex = f.lIndex;
                 results.push_back(r);
             }
-        } else {
-            svc->BatchAddFace(lib, listFace, results);
-        }
         listResult.splice(listResult.end(), results);
     }
     return true;

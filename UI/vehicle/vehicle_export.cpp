@@ -60,7 +60,8 @@ QString ExportVehicleInfoThread::SaveImage(const CVehicleInfo& oVehicle, const Q
         name = QStringLiteral("%1_%2%3").arg(parts.completeBaseName()).arg(n).arg(parts.suffix().isEmpty() ? QString() : QLatin1Char('.') + parts.suffix());
     const QString path = FileNames::PathInside(strFolder, name);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(photo.baData) != photo.baData.size() || !file.commit()) {
+    // commit() does not report a failed flush of a small buffer: flushed first.
+    if (!file.open(QIODevice::WriteOnly) || file.write(photo.baData) != photo.baData.size() || !file.flush() || !file.commit()) {
         ClientLog(LOG_LEVEL_FAILED, __FILE__, __LINE__, QStringLiteral("Open file [%1] failed").arg(path));
         return QString();
     }

@@ -360,6 +360,10 @@ private slots:
         CsvWriteFile(path, csv);
         // The failure records cannot be written where they go.
         QVERIFY(QDir().mkpath(ImportFaceBackground::FailureRecordsPath()));
+        struct RemoveAfter
+        {
+            ~RemoveAfter() { QDir(ImportFaceBackground::FailureRecordsPath()).removeRecursively(); }
+        } removeAfter;
 
         const long long lib = CsvNewLibrary("Store");
         CsvImport run({lib});
@@ -380,7 +384,6 @@ private slots:
         const QList<CFaceInfo> members = CsvMembers(lib);
         QCOMPARE(members.size(), 1);
         QCOMPARE(members.first().strName, std::string("One"));
-        QVERIFY(QDir(ImportFaceBackground::FailureRecordsPath()).removeRecursively());
     }
 
     void refusedFiles_data()

@@ -25,6 +25,7 @@
 #include <QtCore/QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -100,8 +101,12 @@ DownloadQueue& Q()
 // A queued or running task is kept in the store until it ends, so that a
 // run of the service killed meanwhile leaves it behind as interrupted (not
 // silently gone) for the next run. Called without the queue's lock.
+// Whether this run kept a task in the store (a stop then clears them).
+std::atomic<bool> g_keptAny{false};
+
 void KeepQueued(const DownloadTask& task)
 {
+    g_keptAny = true;
     Store::Instance().Write([&](sqlite3* db) -> int {
         Stmt st(db, "INSERT OR REPLACE INTO download_queue(id, user_id, chn_id, src, type, speed, begin_time, end_time, folder,"
                     " format) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
@@ -434,7 +439,7 @@ void Shutdown()
         worker.join();
     // A service stopped on purpose ends its downloads as stopped: none is
     // left behind as interrupted.
-    if (Store::Instance().Db())
+    if (g_keptAny.exchange(false))
         Store::Instance().Write([](sqlite3* db) -> int { return Store::Exec(db, "DELETE FROM download_queue") ? 0 : int(SVC_ERR_DB_OPERATION_FAILED); });
 }
 
