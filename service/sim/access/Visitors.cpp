@@ -18,6 +18,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Names.h"
+#include "../core/Pictures.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"
@@ -33,11 +34,6 @@ namespace {
 
 const char* const kPersonColumns = "id, name, gender, id_type, id_no, phone, visitor_count, organization,"
                                    " visit_person_id, remarks, major_pic, visit_person_name, visit_department";
-
-bool IsJpeg(const QByteArray& data)
-{
-    return data.size() >= 4 && static_cast<unsigned char>(data[0]) == 0xFF && static_cast<unsigned char>(data[1]) == 0xD8;
-}
 
 // The checks a visitor's data must pass: 0 or the code of the first
 // failing field. ID types the service does not know are kept as given: a
@@ -64,8 +60,9 @@ int CheckPerson(const CAcsPersonInfo& p)
     for (const CPicFile& pic : p.listPic) {
         if (pic.baData.size() > kMaxPhotoBytes)
             return SVC_ERR_IMAGE_TOO_BIG;
-        if (!IsJpeg(pic.baData))
-            return SVC_ERR_IMAGE_NOT_JPG;
+        if (const int rc = Pictures::Check(pic.baData, Pictures::Formats::Jpeg, Pictures::kPhoto, SVC_ERR_IMAGE_NOT_JPG,
+                                           SVC_ERR_IMAGE_RESOLUTION_TOO_HIGH))
+            return rc;
     }
     return 0;
 }
