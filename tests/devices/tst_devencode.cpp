@@ -794,9 +794,11 @@ private slots:
     void thePageOffersTheDeviceKinds()
     {
         DevManageForm page;
-        QCOMPARE(page.TypeList()->count(), 4);
+        // The site switches on the cloud devices and the network keyboard it seeds.
+        QCOMPARE(page.TypeList()->count(), 5);
         QCOMPARE(page.TypeList()->item(2)->text(), QStringLiteral("Cloud Device"));
         QCOMPARE(page.TypeList()->item(3)->text(), QStringLiteral("Access Control Device"));
+        QCOMPARE(page.TypeList()->item(4)->text(), QStringLiteral("Network Keyboard"));
         QCOMPARE(page.Stack()->currentWidget(), static_cast<QWidget*>(page.EncodePage()));
         QCOMPARE(page.Tabs()->count(), 2);
         page.slotCurrentDevTypeChanged(page.TypeList()->item(2));
