@@ -5109,6 +5109,10 @@
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
         <translation>最多允许%1台设备，还可添加%2台，请重新设置IP网段。</translation>
     </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
 </context>
 <context>
     <name>DevAddInFo</name>
@@ -5460,6 +5464,10 @@
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
         <translation>最多允许%1台设备，还可添加%2台，请重新设置IP网段。</translation>
     </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
 </context>
 <context>
     <name>DevDecoderInfo</name>
@@ -5589,6 +5597,10 @@
     <message>
         <source>No more channels are allowed.</source>
         <translation>通道数已达上限。</translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -7072,6 +7084,10 @@
     <message>
         <source>Not Found</source>
         <translation>未找到</translation>
+    </message>
+    <message>
+        <source>The failure records are saved in %1</source>
+        <translation>失败记录保存在 %1</translation>
     </message>
 </context>
 <context>
@@ -16304,6 +16320,10 @@ Install the client again.</source>
     <message>
         <source>Import finished.</source>
         <translation>导入完成。</translation>
+    </message>
+    <message>
+        <source>The line has characters that cannot be read. Save the file as UTF-8.</source>
+        <translation>该行含有无法识别的字符，请将文件另存为UTF-8编码。</translation>
     </message>
 </context>
 <context>

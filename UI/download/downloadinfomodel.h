@@ -18,12 +18,15 @@ class RecordDownloadDelegate : public NoFocusDelegate
 {
     Q_OBJECT
 public:
-    RecordDownloadDelegate(TableViewEx* pView, const QList<DownloadTaskItem>* pList, QObject* pParent = nullptr);
+    RecordDownloadDelegate(TableViewEx* pView, const QList<DownloadTaskItem>* pList, QObject* pParent);
 
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // The text under a task's progress bar.
     static QString StateText(const CDownloadTaskBean& task);
+    // Converts the task's start and end into the item's shown times, in the
+    // channel's device time where the client shows device time.
+    static void ConvertTimes(DownloadTaskItem& item);
 
 private:
     void PaintFileName(QPainter* pPainter, const QRect& r, const DownloadTaskItem& item) const;
