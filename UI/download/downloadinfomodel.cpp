@@ -30,6 +30,12 @@ QString RecordDownloadDelegate::StateText(const CDownloadTaskBean& task)
     }
 }
 
+void RecordDownloadDelegate::ConvertTimes(DownloadTaskItem& item)
+{
+    item.strStartTime = TxtRc::GetDevTimeString(item.task.lChnId, item.task.nStartTime);
+    item.strEndTime = TxtRc::GetDevTimeString(item.task.lChnId, item.task.nEndTime);
+}
+
 void RecordDownloadDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     NoFocusDelegate::paint(pPainter, option, index);
@@ -63,11 +69,10 @@ void RecordDownloadDelegate::PaintFileName(QPainter* pPainter, const QRect& r, c
 void RecordDownloadDelegate::PaintTimeRange(QPainter* pPainter, const QRect& r, const DownloadTaskItem& item) const
 {
     const int left = r.left() + 20;
-    const CDownloadTaskBean& t = item.task;
     pPainter->drawText(QRect(QPoint(left, r.top() + 3), QPoint(r.right(), r.top() + 22)), kTextFlags,
-                       tr("Start Time:") + TxtRc::GetDevTimeString(t.lChnId, t.nStartTime));
+                       tr("Start Time:") + item.strStartTime);
     pPainter->drawText(QRect(QPoint(left, r.top() + 22), QPoint(r.right(), r.bottom())), kTextFlags,
-                       tr("End Time:") + TxtRc::GetDevTimeString(t.lChnId, t.nEndTime));
+                       tr("End Time:") + item.strEndTime);
 }
 
 void RecordDownloadDelegate::PaintProgress(QPainter* pPainter, const QRect& r, const DownloadTaskItem& item) const

@@ -24,6 +24,9 @@ public:
 
     // The text under a task's progress bar.
     static QString StateText(const CDownloadTaskBean& task);
+    // Converts the task's start and end into the item's shown times, in the
+    // channel's device time where the client shows device time.
+    static void ConvertTimes(DownloadTaskItem& item);
 
 private:
     void PaintFileName(QPainter* pPainter, const QRect& r, const DownloadTaskItem& item) const;

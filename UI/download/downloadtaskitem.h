@@ -1,6 +1,7 @@
 #pragma once
 // One recording download as the task window keeps it: the service's task
-// record and the name of its channel, taken once when the task is listed.
+// record, the name of its channel and its start and end as shown, taken once
+// when the task is listed (painting a row asks the service nothing).
 // Plus the window's rules over its lists, as pure functions.
 
 #include "Beans.h"
@@ -12,6 +13,8 @@ struct DownloadTaskItem
 {
     CDownloadTaskBean task;
     QString strChnName;
+    QString strStartTime;
+    QString strEndTime;
 };
 
 enum DownloadTaskState

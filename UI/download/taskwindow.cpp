@@ -334,7 +334,11 @@ void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
 {
     if (DownloadTaskItem* item = FindTask(task.nTaskId)) {
         const int before = DownloadTaskRules::ListState(item->task.nState);
+        const bool moved = item->task.lChnId != task.lChnId || item->task.nStartTime != task.nStartTime
+                           || item->task.nEndTime != task.nEndTime;
         item->task = task;
+        if (moved)
+            RecordDownloadDelegate::ConvertTimes(*item);
         if (task.nState == DOWNLOAD_STATE_STOPPED)
             ShowTaskMessage(tr("Recording download(%1) stopped.").arg(item->strChnName));
         else if (task.nState == DOWNLOAD_STATE_DONE)
@@ -346,7 +350,7 @@ void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
             // Progress: the row changes in place, the lists stay as they are.
             for (int r = 0; r < m_listShown.size(); ++r)
                 if (m_listShown.at(r).task.nTaskId == task.nTaskId) {
-                    m_listShown[r].task = task;
+                    m_listShown[r] = *item;
                     m_pModel->RowChanged(r);
                 }
             return;
@@ -362,6 +366,7 @@ void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
     if (CServiceManager* svc = Svc())
         if (svc->GetChnInfo(task.lChnId, chn) == 0)
             item.strChnName = QString::fromUtf8(chn.strChnName.c_str());
+    RecordDownloadDelegate::ConvertTimes(item);
     m_listTasks.prepend(item);
     // A long session does not keep every download: the oldest ended ones go.
     const QList<int> dropped = DownloadTaskRules::Bound(m_listTasks, kMaxTasks);

@@ -9,6 +9,8 @@
 #include "framework/treeviewex.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QHash>
+#include <QtCore/QThreadPool>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
 #include <QtWidgets/QFrame>
@@ -18,11 +20,25 @@
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 
+#include <future>
+
 namespace {
 
 const char* const kDevicePanelSource = "UI/device_panel";
 // Devices whose channels are read in one call while a tree is built.
 const int kDevicesPerChannelRead = 64;
+// An organisation listing more devices than this takes the service longer
+// than a turn may: its next read is made off the GUI thread even while the
+// nodes built at once are built.
+const int kDevicesReadAside = 2048;
+
+// How many devices each organisation listed when it was read last (by any
+// panel: the site's sizes are the same for all).
+QHash<ORG_ID, int>& OrgDeviceCounts()
+{
+    static QHash<ORG_ID, int> counts;
+    return counts;
+}
 
 QString DevicePanelStyle(int nId)
 {
@@ -66,6 +82,26 @@ struct DevicePanel::Build
     std::vector<std::function<bool()>> steps;
     std::vector<std::function<bool()>> queued;
     QElapsedTimer slice;
+    // An organisation's lists being read off the GUI thread: the build
+    // waits for them without turning, and the read wakes it.
+    bool waiting = false;
+    std::future<void> read;
+    QObject wake;
+
+    ~Build()
+    {
+        // The read reports to wake and writes into its step: it ends first.
+        if (read.valid())
+            read.wait();
+    }
+};
+
+// What the service gave for one organisation read off the GUI thread.
+struct DevicePanel::OrgRead
+{
+    int rc = SVC_OK;
+    std::list<COrgBean> subs;
+    std::list<CDeviceBean> devs;
 };
 
 // One organisation being built: its node, what the service gave for it, how
@@ -87,6 +123,8 @@ struct DevicePanel::OrgStep
     std::list<CDeviceBean>::const_iterator channelsEnd;
     std::list<CDeviceBean>::const_iterator nextDev;
     std::list<CChannelBean>::const_iterator nextChn;
+    // The lists being read off the GUI thread, until they are taken.
+    std::shared_ptr<OrgRead> read;
 };
 
 DevicePanel::DevicePanel(QWidget* pParent) : QWidget(pParent)
@@ -312,10 +350,16 @@ void DevicePanel::RunBuild(bool bSliced)
         std::function<bool()> step = std::move(build->steps.back());
         build->steps.pop_back();
         progressed = true;
-        if (step())
+        if (step()) {
             pushQueued();
-        else
-            build->steps.push_back(std::move(step));
+            continue;
+        }
+        build->steps.push_back(std::move(step));
+        if (build->waiting) {
+            // The read under way calls the next turn.
+            build->running = false;
+            return;
+        }
     }
     build->running = false;
     AdoptBuild();
@@ -470,11 +514,74 @@ void DevicePanel::QueueOrg(const COrgBean& oOrg, TreeItem* pParent, std::shared_
     QueueBuildStep([this, step] { return OpenOrg(step); });
 }
 
+// Reads the organisation's lists on a pool thread once the nodes built at
+// once are built: an organisation of tens of thousands of devices takes the
+// service far longer than a turn to list. A small list is back within a
+// moment and the step goes on in the same turn.
+bool DevicePanel::ReadOrgAside(OrgStep& step)
+{
+    Build* build = m_build.get();
+    if (!step.read) {
+        auto read = std::make_shared<OrgRead>();
+        const ORG_ID orgId = step.org.lOrgId;
+        QObject* wake = &build->wake;
+        const quint64 serial = build->serial;
+        auto task = std::make_shared<std::packaged_task<void()>>([this, read, orgId, wake, serial] {
+            if (CServiceManager* svc = Svc()) {
+                read->rc = svc->OrgGetOrgList(orgId, read->subs);
+                if (read->rc == SVC_OK)
+                    read->rc = svc->OrgGetDevList(orgId, read->devs);
+            } else {
+                read->rc = kSvcMissing;
+            }
+            QMetaObject::invokeMethod(wake, [this, serial] {
+                if (!m_build || m_build->serial != serial || !m_build->waiting)
+                    return;
+                m_build->waiting = false;
+                if (m_build->running)
+                    ScheduleBuild();
+                else
+                    RunBuild(true);
+            }, Qt::QueuedConnection);
+        });
+        build->read = task->get_future();
+        step.read = read;
+        QThreadPool::globalInstance()->start([task] { (*task)(); });
+    }
+    const bool ready = build->read.wait_for(std::chrono::milliseconds(build->sliced ? 2 : 0)) == std::future_status::ready;
+    if (!ready && build->sliced) {
+        build->waiting = true;
+        return false;
+    }
+    build->read.get();
+    build->waiting = false;
+    std::shared_ptr<OrgRead> read = std::move(step.read);
+    step.subs = std::move(read->subs);
+    step.devs = std::move(read->devs);
+    step.chns.clear();
+    if (read->rc != SVC_OK) {
+        ShowLoadError(read->rc);
+        return false;
+    }
+    return true;
+}
+
 bool DevicePanel::OpenOrg(const std::shared_ptr<OrgStep>& pStep)
 {
     OrgStep& step = *pStep;
-    if (!LoadOrgChildren(step.org, step.subs, step.devs, step.chns))
+    // An organisation of own channels asks its page, on this thread. One not
+    // read before is read at once while the nodes built at once are built.
+    const bool large = OrgDeviceCounts().value(step.org.lOrgId) > kDevicesReadAside;
+    const bool aside = step.org.nOrgType != 4 && m_build && m_build->sliced
+                       && (large || m_build->stage.Count() >= m_buildNodesAtOnce);
+    if (aside || step.read) {
+        if (!ReadOrgAside(step))
+            return !m_build->waiting;
+    } else if (!LoadOrgChildren(step.org, step.subs, step.devs, step.chns)) {
         return true;
+    }
+    if (step.org.nOrgType != 4)
+        OrgDeviceCounts().insert(step.org.lOrgId, int(step.devs.size()));
     const bool own = step.org.nOrgType == 4;
     if (step.subs.empty() && (own ? step.chns.empty() : step.devs.empty()))
         return true;
@@ -584,6 +691,10 @@ void DevicePanel::AddDeviceNode(const CDeviceBean& oDev, TreeItem* pParent, cons
     record.bean.status = oDev.nStatus;
     GetDeviceButtons(oDev, record.buttons, record.hoverPictures);
     record.icon = GetDeviceIcon(oDev);
+
+    // The base FilterChannel needs the device of these channels: it is this one.
+    m_filterDevId = oDev.lDevId;
+    m_filterDevType = oDev.nDevSubType;
 
     const int count = static_cast<int>(listChn.size());
     TreeItem* devNode = nullptr;

@@ -9,7 +9,8 @@
 // devices, the channels of the next few hundred devices read) while the
 // view keeps showing the old tree; a large tree takes several turns of the
 // event loop, none longer than a slice, and is swapped in at the end in one
-// step. A small tree is built at once, so callers see it
+// step. Past the nodes built at once, an organisation's lists are read on a
+// pool thread while the event loop turns. A small tree is built at once, so callers see it
 // as soon as InitTree or ReloadTree returns; a large one gives that call a
 // time bound too. The hooks run on the GUI thread.
 
@@ -157,6 +158,8 @@ protected:
 private:
     struct Build;
     struct OrgStep;
+    struct OrgRead;
+    bool ReadOrgAside(OrgStep& step);
     void QueueOrg(const COrgBean& oOrg, TreeItem* pParent, std::shared_ptr<OrgStep> pUp);
     bool OpenOrg(const std::shared_ptr<OrgStep>& pStep);
     bool AddOrgContent(OrgStep& step);

@@ -17,6 +17,9 @@ public:
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // The picture of a file, read from disk the first time it is asked for.
+    static const QPixmap& Picture(const QString& strPath);
+
 protected:
     int nRowHeight = 100;
     TableViewEx* pTableView = nullptr;

@@ -1,8 +1,8 @@
 // The task window with 1,000 downloads while 100 progress reports a second
 // arrive from a service thread (as event 72 does) for 10 seconds, the window
 // shown on its "Downloading" list: the longest stall of the GUI thread (a
-// 1 ms heartbeat timer's longest gap, paints included) and the time spent
-// per report. Beside it, the baseline: a plain QStandardItemModel table of
+// 1 ms heartbeat timer's longest gap, paints included), the time spent per
+// report, and whether every report was handled and shows in its row. Beside it, the baseline: a plain QStandardItemModel table of
 // 1,000 rows whose progress cell is set by the same reports.
 // Goal: the longest stall below 16 ms.
 // Run by hand: bench_taskwindow [seconds, default 10].
@@ -52,13 +52,17 @@ struct Figures
     double maxGapMs = 0;
     double busyMsPerReport = 0;
     int reports = 0;
+    int delivered = 0;
 };
 
-// Runs the event loop for the seconds while a thread calls deliver() 100
-// times a second; measures the heartbeat's longest gap.
-Figures Measure(int nSeconds, const std::function<void(int)>& deliver, const std::function<void()>& settle)
+// Runs the event loop while a thread calls deliver() 100 times a second,
+// nSeconds * 100 times on a fixed schedule (a late report is sent at once,
+// none is skipped), and until delivered() counts them all; measures the
+// heartbeat's longest gap.
+Figures Measure(int nSeconds, const std::function<void(int)>& deliver, const std::function<int()>& delivered)
 {
     Figures f;
+    f.reports = nSeconds * 100;
     QElapsedTimer clock;
     clock.start();
     qint64 last = clock.nsecsElapsed();
@@ -70,25 +74,23 @@ Figures Measure(int nSeconds, const std::function<void(int)>& deliver, const std
         last = now;
     });
     std::atomic<bool> stop{false};
-    std::atomic<int> sent{0};
     std::thread feeder([&] {
-        int n = 0;
-        while (!stop) {
-            deliver(n++);
-            sent = n;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const auto start = std::chrono::steady_clock::now();
+        for (int n = 0; n < f.reports && !stop; ++n) {
+            std::this_thread::sleep_until(start + std::chrono::milliseconds(10 * n));
+            deliver(n);
         }
     });
     const double cpu0 = CpuSeconds();
     heart.start();
     QElapsedTimer run;
     run.start();
-    while (run.elapsed() < nSeconds * 1000)
+    // A report not handled within 10 s after the last one was sent is lost.
+    while (delivered() < f.reports && run.elapsed() < (nSeconds + 10) * 1000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     stop = true;
     feeder.join();
-    settle();
-    f.reports = sent;
+    f.delivered = delivered();
     f.busyMsPerReport = (CpuSeconds() - cpu0) * 1000.0 / std::max(1, f.reports);
     return f;
 }
@@ -119,15 +121,29 @@ int main(int argc, char** argv)
     while (window.Tasks().size() < kTasks || window.Shown().size() < kRunning)
         QCoreApplication::processEvents();
     window.slotSwitchWindows(window.StateList()->item(0));
+    // Counted on the GUI thread after the window has handled the report.
+    int handled = 0;
+    QObject::connect(&window, &TaskWindow::report_event, &window, [&handled] { ++handled; }, Qt::QueuedConnection);
+    auto progressOf = [](int n) { return 1 + (n / kRunning) % 98; };
     const Figures mine = Measure(
         seconds,
         [&](int n) {
             // From the feeding thread, as the service's event thread calls it.
-            CDownloadTaskBean t = Task(1 + n % kRunning, 0, 1 + (n / kRunning) % 98);
+            CDownloadTaskBean t = Task(1 + n % kRunning, 0, progressOf(n));
             CEventBean e(SVC_EVENT_BACKGROUND_TASK, 0, reinterpret_cast<long long>(&t), 1);
             window.OnNotify(&e);
         },
-        [] { QCoreApplication::processEvents(); });
+        [&] { return handled; });
+    // Each running row shows the last progress sent for it.
+    int stale = 0;
+    for (const DownloadTaskItem& item : window.Shown()) {
+        const int id = item.task.nTaskId;
+        int last = mine.reports - 1;
+        while (last >= 0 && 1 + last % kRunning != id)
+            --last;
+        if (last >= 0 && item.task.nProgress != progressOf(last))
+            ++stale;
+    }
 
     // The baseline: a plain model of the same rows, its cell set per report.
     QStandardItemModel model(kTasks, 4);
@@ -142,21 +158,23 @@ int main(int argc, char** argv)
     view.resize(983, 605);
     view.show();
     QObject receiver;
+    int set = 0;
     const Figures plain = Measure(
         seconds,
         [&](int n) {
             const int row = n % kRunning;
-            const int progress = 1 + (n / kRunning) % 98;
-            QMetaObject::invokeMethod(&receiver, [&model, row, progress] {
+            const int progress = progressOf(n);
+            QMetaObject::invokeMethod(&receiver, [&model, &set, row, progress] {
                 model.item(row, 2)->setText(QStringLiteral("%1%").arg(progress));
+                ++set;
             }, Qt::QueuedConnection);
         },
-        [] { QCoreApplication::processEvents(); });
+        [&] { return set; });
 
-    std::printf("task window: %d tasks, %d progress reports in %d s: longest GUI stall %.2f ms (goal < 16), %.3f ms CPU per report\n",
-                kTasks, mine.reports, seconds, mine.maxGapMs, mine.busyMsPerReport);
-    std::printf("baseline: plain QStandardItemModel table, %d reports: longest GUI stall %.2f ms, %.3f ms CPU per report\n",
-                plain.reports, plain.maxGapMs, plain.busyMsPerReport);
+    std::printf("task window: %d tasks, %d of %d progress reports delivered in %d s (goal: all), %d rows stale: longest GUI stall %.2f ms (goal < 16), %.3f ms CPU per report\n",
+                kTasks, mine.delivered, mine.reports, seconds, stale, mine.maxGapMs, mine.busyMsPerReport);
+    std::printf("baseline: plain QStandardItemModel table, %d of %d reports: longest GUI stall %.2f ms, %.3f ms CPU per report\n",
+                plain.delivered, plain.reports, plain.maxGapMs, plain.busyMsPerReport);
     std::printf("ratio: stall %.2f x the plain table's\n", mine.maxGapMs / std::max(0.001, plain.maxGapMs));
     CServiceManager::GetInstance()->CleanupService();
     return 0;

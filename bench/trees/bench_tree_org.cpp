@@ -1,9 +1,10 @@
 // An organisation of thousands of devices in a device panel on the service:
 // one organisation of the site holding 5,000 recorders (or the count given)
 // with 10 cameras each. The panel's rebuild is timed turn by turn of the
-// event loop (each turn is a GUI-thread operation; goal under 100 ms) and
-// whole, beside the cameras of all of the organisation's recorders read in
-// one call, as opening the organisation in one step read them.
+// event loop (each turn is a GUI-thread operation; goal under 50 ms) and
+// whole (goal under 3 s, growing with the recorders: a tenth more recorders
+// in a second organisation cost a tenth more), beside the cameras of all of
+// the organisation's recorders read in one call.
 // Run by hand: bench_tree_org [devices].
 
 #include "../benchsite.h"
@@ -39,7 +40,7 @@ protected:
 
 // The organisation under the root with its recorders and cameras, written
 // straight into the store (adding them one by one would take minutes).
-long long AddBigOrganisation(int nDevices)
+long long AddBigOrganisation(int nDevices, long long nFirstId)
 {
     long long org = 0;
     const int rc = Svc::Store::Instance().Write([&](sqlite3* db) -> int {
@@ -51,7 +52,7 @@ long long AddBigOrganisation(int nDevices)
                           " VALUES(?1, ?2, 0, 1, 1, ?3, ?4, 80, 0, ?5)");
         Svc::Stmt chn(db, "INSERT INTO channels(id, device_id, kind, idx, name) VALUES(?1, ?2, 0, ?3, ?4)");
         for (int d = 0; d < nDevices; ++d) {
-            const long long id = 1000000 + d;
+            const long long id = nFirstId + d;
             dev.Reset();
             dev.Bind(1, id).Bind(2, org).Bind(3, QStringLiteral("Recorder %1").arg(d + 1))
                 .Bind(4, QStringLiteral("10.%1.%2.%3").arg(d / 65536 % 256).arg(d / 256 % 256).arg(d % 256)).Bind(5, d);
@@ -82,7 +83,7 @@ int main(int argc, char** argv)
     CServiceManager* svc = StartSiteAsAdmin(true);
     if (!svc)
         return 1;
-    const long long org = AddBigOrganisation(devices);
+    const long long org = AddBigOrganisation(devices, 1000000);
     if (org < 0) {
         std::fprintf(stderr, "organisation not written\n");
         return 1;
@@ -96,29 +97,49 @@ int main(int argc, char** argv)
         QApplication::processEvents();
 
     const int runs = 5;
-    std::vector<double> longest, whole;
     int turnsSeen = 0;
-    for (int i = 0; i < runs; ++i) {
-        QApplication::processEvents();
-        QElapsedTimer t;
-        t.start();
-        QElapsedTimer turn;
-        turn.start();
-        double worst = 0;
-        int turns = 0;
-        panel.Rebuild();
-        do {
+    // The median longest turn, the slowest one and the median whole rebuild.
+    auto measure = [&](double& longestMs, double& slowestMs, double& wholeMs) {
+        std::vector<double> longest, whole;
+        for (int i = 0; i < runs; ++i) {
             QApplication::processEvents();
-            worst = std::max(worst, double(turn.nsecsElapsed()) / 1e6);
-            turn.restart();
-            ++turns;
-        } while (panel.IsBuilding());
-        longest.push_back(worst);
-        whole.push_back(double(t.nsecsElapsed()) / 1e6);
-        turnsSeen = turns;
+            QElapsedTimer t;
+            t.start();
+            QElapsedTimer turn;
+            turn.start();
+            double worst = 0;
+            int turns = 0;
+            panel.Rebuild();
+            do {
+                QApplication::processEvents();
+                worst = std::max(worst, double(turn.nsecsElapsed()) / 1e6);
+                turn.restart();
+                ++turns;
+            } while (panel.IsBuilding());
+            longest.push_back(worst);
+            whole.push_back(double(t.nsecsElapsed()) / 1e6);
+            turnsSeen = turns;
+        }
+        std::sort(longest.begin(), longest.end());
+        std::sort(whole.begin(), whole.end());
+        longestMs = longest[longest.size() / 2];
+        slowestMs = longest.back();
+        wholeMs = whole[whole.size() / 2];
+    };
+    double longest = 0, slowest = 0, whole = 0;
+    measure(longest, slowest, whole);
+    const double wholeOne = whole;
+    // The same site with a tenth of the recorders more: the rebuild grows
+    // with the recorders added, not faster.
+    const int small = std::max(1, devices / 10);
+    if (AddBigOrganisation(small, 3000000) < 0) {
+        std::fprintf(stderr, "organisation not written\n");
+        return 1;
     }
-    std::sort(longest.begin(), longest.end());
-    std::sort(whole.begin(), whole.end());
+    double l2 = 0, s2 = 0, w2 = 0;
+    measure(l2, s2, w2);
+    const double perRecorderSmall = (w2 - wholeOne) * 1000.0 / small;
+    const double perRecorderBig = wholeOne * 1000.0 / devices;
 
     std::list<CDeviceBean> devs;
     svc->OrgGetDevList(org, devs);
@@ -141,11 +162,13 @@ int main(int argc, char** argv)
 
     std::printf("One organisation of %d recorders, %zu cameras, in a device panel (%d turns a rebuild)\n", int(devs.size()),
                 cameras, turnsSeen);
-    std::printf("rebuild, longest turn of the GUI thread  %8.2f ms (slowest run %.1f ms; goal: under 100 ms)\n",
-                longest[longest.size() / 2], longest.back());
-    std::printf("  whole rebuild over the turns          %8.1f ms\n", whole[whole.size() / 2]);
+    std::printf("rebuild, longest turn of the GUI thread  %8.2f ms (slowest run %.1f ms; goal: under 50 ms)\n", longest,
+                slowest);
+    std::printf("  whole rebuild over the turns          %8.1f ms (goal: under 3000 ms)\n", whole);
+    std::printf("  per recorder: %.1f us with %d recorders, %.1f us for %d recorders more; ratio %.2f (linear: 1)\n",
+                perRecorderBig, devices, perRecorderSmall, small, perRecorderSmall > 0 ? perRecorderBig / perRecorderSmall : 0.0);
     std::printf("  baseline: the organisation's cameras read in one call %8.1f ms   ratio %.2f\n", reads[reads.size() / 2],
-                longest[longest.size() / 2] / reads[reads.size() / 2]);
+                longest / reads[reads.size() / 2]);
     svc->CleanupService();
     return 0;
 }

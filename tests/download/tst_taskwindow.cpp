@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "widgets/pop_info.h"
+#include "core/txt_rc.h"
 #include "download/downloadinfomodel.h"
 #include "download/tasktreemodel.h"
 #include "download/taskwindow.h"
@@ -172,6 +173,44 @@ private slots:
         window.BulkButton()->click();
         QCOMPARE(Calls("BatchTaskStop"), 1);
         QVERIFY(window.Model()->Checked().isEmpty());
+    }
+
+    // A row's start and end are converted once, when the task is listed (and
+    // again only when a report moves them): painting the list and progress
+    // reports ask the service nothing.
+    void paintingAsksTheServiceNothing()
+    {
+        TaskWindow window;
+        for (int id = 1; id <= 30; ++id)
+            Report(window, Task(id, 3));
+        QTRY_COMPARE(window.Tasks().size(), 30);
+        for (const DownloadTaskItem& item : window.Tasks()) {
+            QCOMPARE(item.strStartTime, TxtRc::GetDevTimeString(item.task.lChnId, item.task.nStartTime));
+            QCOMPARE(item.strEndTime, TxtRc::GetDevTimeString(item.task.lChnId, item.task.nEndTime));
+            QVERIFY(!item.strStartTime.isEmpty());
+        }
+        window.slotSwitchWindows(window.StateList()->item(1));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        SimControl::ClearCallLog();
+        Report(window, Task(7, 3, 5));
+        QTRY_COMPARE(window.Tasks().at(30 - 7).task.nProgress, 5);
+        window.Table()->viewport()->grab();
+        for (const char* op : {"GetSysConfig", "DevGetTimeCfg", "GetChnInfo"})
+            QVERIFY2(Calls(op) == 0, op);
+
+        // A report that moves the task's times shows the new ones.
+        CDownloadTaskBean moved = Task(7, 3, 5);
+        moved.nStartTime += 3600;
+        moved.nEndTime += 7200;
+        Report(window, moved);
+        const QString start = TxtRc::GetDevTimeString(moved.lChnId, moved.nStartTime);
+        QTRY_COMPARE(window.Tasks().at(30 - 7).strStartTime, start);
+        QCOMPARE(window.Tasks().at(30 - 7).strEndTime, TxtRc::GetDevTimeString(moved.lChnId, moved.nEndTime));
+        for (const DownloadTaskItem& item : window.Shown())
+            if (item.task.nTaskId == 7)
+                QCOMPARE(item.strStartTime, start);
     }
 
     // The header's box checks the tasks shown; the marks stay with their

@@ -11,6 +11,7 @@
 #include "ServiceManager.h"
 #include "SimControl.h"
 
+#include <QtCore/QThread>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -440,6 +441,50 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!panel.IsBuilding(), 20000);
         QCOMPARE(refreshed.count(), 1);
         QCOMPARE(Lines(panel.GetModel()), expected);
+    }
+
+    // A device's channels are filtered by the device the panel already
+    // holds: a rebuild reads no device again, and the cloud devices'
+    // channels still get their sign, whether organisations are read at once
+    // or off the GUI thread.
+    void aRebuildReadsNoDeviceAgain_data()
+    {
+        QTest::addColumn<bool>("inTurns");
+        QTest::newRow("at once") << false;
+        QTest::newRow("in turns") << true;
+    }
+
+    void aRebuildReadsNoDeviceAgain()
+    {
+        QFETCH(bool, inTurns);
+        QVERIFY(SimControl::AddCloudGroupDevice("Cloud", "10.0.0.8", 3) > 0);
+        std::function<void(bool)> refresh;
+        std::unique_ptr<DevicePanel> panel = MakeRebuildPanel<DevicePanel>(refresh);
+        panel->InitTree(false, false, false, false);
+        QVERIFY(!panel->IsBuilding());
+        const QStringList whole = Lines(panel->GetModel());
+        if (inTurns)
+            panel->SetBuildSlice(0, 0, 0);
+        // The service's own work on the new device is done; only this
+        // thread's reads count.
+        QVERIFY(SimControl::WaitIdle(5000));
+        QCoreApplication::processEvents();
+        const long long gui = reinterpret_cast<long long>(QThread::currentThreadId());
+        SimControl::ClearCallLog();
+        refresh(false);
+        QTRY_VERIFY(!panel->IsBuilding());
+        QCOMPARE(Lines(panel->GetModel()), whole);
+        int reads = 0;
+        for (const SimControl::CallRecord& c : SimControl::CallLog())
+            reads += c.strOp == "DevGetElement" && c.nThread == gui ? 1 : 0;
+        QCOMPARE(reads, 0);
+
+        int signs = 0;
+        QList<TreeItem*> all;
+        panel->GetModel()->GetChildItems(nullptr, all);
+        for (const TreeItem* item : all)
+            signs += item->overlayIcons.contains(QStringLiteral(":/piccommon/status/cloud_sign.png")) ? 1 : 0;
+        QCOMPARE(signs, 3);
     }
 
     void failingOrganisationsGiveOneErrorPerRebuild()
