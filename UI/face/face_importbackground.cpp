@@ -48,13 +48,17 @@ int ImportBackground::ReadPicture(const QString& strPath, CPicFile& oPic) const
 {
     if (strPath.isEmpty() || m_strCsvFolder.isEmpty())
         return SVC_ERR_IO_FAILED;
-    // A full path is taken as the template asks; a relative one is found in
-    // the CSV's folder. Symbolic links are followed: what counts is where
-    // the bytes are.
-    const QString full = QDir::isAbsolutePath(strPath) ? strPath : m_strCsvFolder + strPath;
+    const bool absolute = QDir::isAbsolutePath(strPath);
+    const QString full = absolute ? strPath : m_strCsvFolder + strPath;
     const QString canonical = QFileInfo(full).canonicalFilePath();
     if (canonical.isEmpty())
         return SVC_ERR_IMAGE_NOT_FOUND;
+    // A full path is taken where the template asks for one; any other path
+    // stays inside the CSV's folder. Symbolic links are followed first:
+    // what counts is where the bytes are.
+    const QString folder = QFileInfo(m_strCsvFolder).canonicalFilePath() + QLatin1Char('/');
+    if (!(absolute && AcceptsFullPaths()) && (folder.size() < 2 || !canonical.startsWith(folder)))
+        return SVC_ERR_IO_FAILED;
     const QFileInfo info(canonical);
     if (!info.isFile()) // a FIFO or a device would block or never end
         return SVC_ERR_IO_FAILED;

@@ -263,6 +263,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::newRow("missing file") << "Ann" << "nothere.jpg" << int(SVC_ERR_IMAGE_NOT_FOUND);
         QTest::newRow("a folder") << "Ann" << "sub" << int(SVC_ERR_IO_FAILED);
+        QTest::newRow("a relative path out of the folder") << "Ann" << "../beside.jpg" << int(SVC_ERR_IO_FAILED);
         QTest::newRow("not a JPEG") << "Ann" << "fake.jpg" << int(SVC_ERR_IMPORT_INVALID_IMAGE_FORMAT);
         QTest::newRow("too small") << "Ann" << "small.jpg" << int(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL);
         QTest::newRow("comma in the name") << "\"Lee, Ann\"" << "" << int(SVC_ERR_INVALID_PARAMETER);
@@ -274,19 +275,21 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, picture);
         QFETCH(int, code);
-        QTemporaryDir dir;
-        QDir(dir.path()).mkdir(QStringLiteral("sub"));
-        const auto write = [&dir](const char* file, const QByteArray& bytes) {
-            QFile p(dir.filePath(QLatin1String(file)));
+        // The file lies in "csv/"; one picture lies beside that folder.
+        QTemporaryDir root;
+        QDir(root.path()).mkpath(QStringLiteral("csv/sub"));
+        const auto write = [&root](const char* file, const QByteArray& bytes) {
+            QFile p(root.filePath(QLatin1String(file)));
             p.open(QIODevice::WriteOnly);
             p.write(bytes);
         };
-        write("fake.jpg", QByteArray(20000, 'x'));
-        write("small.jpg", Photo(1).left(2000));
+        write("csv/fake.jpg", QByteArray(20000, 'x'));
+        write("csv/small.jpg", Photo(1).left(2000));
+        write("beside.jpg", Photo(2));
         QStringList header;
         for (int id : AccessFaceLibForm::GetTemplateCols())
             header << AccessFaceLibForm::GetTemplateColText(id);
-        const QString csv = dir.filePath(QStringLiteral("in.csv"));
+        const QString csv = root.filePath(QStringLiteral("csv/in.csv"));
         QFile f(csv);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write((header.join(QLatin1Char(',')) + QStringLiteral("\n%1,A1,,,,%2\n").arg(name, picture)).toUtf8());
