@@ -7089,6 +7089,10 @@
         <source>Not Found</source>
         <translation>未找到</translation>
     </message>
+    <message>
+        <source>The failure records are saved in %1</source>
+        <translation>失败记录保存在 %1</translation>
+    </message>
 </context>
 <context>
     <name>FaceLibDlg</name>
@@ -16320,6 +16324,10 @@ Install the client again.</source>
     <message>
         <source>Import finished.</source>
         <translation>导入完成。</translation>
+    </message>
+    <message>
+        <source>The line has characters that cannot be read. Save the file as UTF-8.</source>
+        <translation>该行含有无法识别的字符，请将文件另存为UTF-8编码。</translation>
     </message>
 </context>
 <context>

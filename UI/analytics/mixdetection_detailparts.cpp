@@ -14,6 +14,8 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
 #include <QtWidgets/QVBoxLayout>
 
 namespace MixDetect {
@@ -93,6 +95,29 @@ void FieldRow::SetVisible(bool bVisible) const
     pField->setVisible(bVisible);
 }
 
+void FieldRow::SetValue(const QString& strValue) const
+{
+    pField->setText(strValue);
+    pField->setCursorPosition(0);
+    pField->setToolTip(strValue);
+    // The width the style gives a line edit around this text (frame, the
+    // skin's padding, text margins), as QLineEdit sizes itself.
+    QStyleOptionFrame opt;
+    opt.initFrom(pField);
+    opt.lineWidth = pField->hasFrame() ? pField->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, pField) : 0;
+    opt.state |= QStyle::State_Sunken;
+    const QMargins text = pField->textMargins();
+    const QMargins contents = pField->contentsMargins();
+    const int inner = pField->fontMetrics().horizontalAdvance(strValue) + 2 * 2 + text.left() + text.right() + contents.left()
+                      + contents.right() + 1;
+    int needed = pField->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(inner, pField->height()), pField).width();
+    // A channel name may be of any length: past this it is cut, whole in the tool tip.
+    const int kWidest = 320;
+    needed = qMin(needed, kWidest);
+    if (needed > pField->minimumWidth())
+        pField->setMinimumWidth(needed);
+}
+
 FieldRow AddFieldRow(QWidget* parent, QGridLayout* pGrid, int nRow, const QString& strCaption)
 {
     FieldRow r;
@@ -151,7 +176,7 @@ void ShowVehicle(const VehiclePane& oPane, const QByteArray& baVehicle, const QB
                              VehicleForm::GetVehicleTypeText(nVehicleType), VehicleForm::GetVehicleColorText(nVehicleColor),
                              make, MixDetectionForm::GetDirectionText(nDirection), MixDetectionForm::GetSpeedText(nSpeed)};
     for (int i = 0; i < 7; ++i)
-        oPane.rows[i].pField->setText(values[i]);
+        oPane.rows[i].SetValue(values[i]);
 }
 
 void ShowCutout(QLabel* pLabel, const QByteArray& baData, int nHeight, const char* szPlaceholder, bool bStretchPlaceholder)

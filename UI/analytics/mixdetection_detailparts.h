@@ -38,6 +38,9 @@ struct FieldRow
     QLabel* pCaption = nullptr;
     QLineEdit* pField = nullptr;
     void SetVisible(bool bVisible) const;
+    // Shows the value whole: from its start, the field widened to hold it
+    // (never narrowed again, so stepping through records keeps the layout).
+    void SetValue(const QString& strValue) const;
 };
 FieldRow AddFieldRow(QWidget* parent, QGridLayout* pGrid, int nRow, const QString& strCaption);
 

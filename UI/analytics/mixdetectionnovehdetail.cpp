@@ -143,10 +143,10 @@ void MixDetectionNoVehDetail::ShowNonVehicleRecord(const CStructNoMotorVheicleRe
                               a.nHairstyle, a.nBagStyle);
     }
     for (int i = 0; i < 7; ++i)
-        m_personRows[i].pField->setText(values.value(i));
-    m_personRows[7].pField->setText(MixDetectionForm::GetSpeedText(r.nSpeedClass));
-    m_personRows[8].pField->setText(MixDetectionForm::GetDirectionText(r.nDirection));
-    m_personRows[9].pField->setText(MixDetectionForm::GetNonMotorTypeText(r.nNonMotorType));
+        m_personRows[i].SetValue(values.value(i));
+    m_personRows[7].SetValue(MixDetectionForm::GetSpeedText(r.nSpeedClass));
+    m_personRows[8].SetValue(MixDetectionForm::GetDirectionText(r.nDirection));
+    m_personRows[9].SetValue(MixDetectionForm::GetNonMotorTypeText(r.nNonMotorType));
     SetButtons(bShowNext, bShowLast);
 }
 
@@ -160,10 +160,10 @@ void MixDetectionNoVehDetail::ShowFaceRecord(const CStructFaceRecordLogInfo& r, 
     const QStringList values = PersonValues(r.nGender, r.nAgeGroup, r.nUpperColor, r.nUpperSleeve, r.nLowerColor, r.nLowerType,
                                             r.nShoeStyle, r.nHairstyle, r.nBagStyle);
     for (int i = 0; i < 7; ++i)
-        m_personRows[i].pField->setText(values[i]);
-    m_faceRows[0].pField->setText(values[0]);
-    m_faceRows[1].pField->setText(values[1]);
-    m_faceRows[2].pField->setText(MixDetectionForm::GetGlassesText(r.nGlasses));
+        m_personRows[i].SetValue(values[i]);
+    m_faceRows[0].SetValue(values[0]);
+    m_faceRows[1].SetValue(values[1]);
+    m_faceRows[2].SetValue(MixDetectionForm::GetGlassesText(r.nGlasses));
     SetButtons(bShowNext, bShowLast);
 }
 

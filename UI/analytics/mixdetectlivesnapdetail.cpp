@@ -155,7 +155,7 @@ void MixDetectLiveFormSnapDetail::ShowPersonInfo(const CStructPersonInfo& p, boo
                              MixDetectionForm::GetShoeStyleText(p.nShoeStyle), MixDetectionForm::GetHairstyleText(p.nHairstyle),
                              MixDetectionForm::GetBagStyleText(p.nBagStyle)};
     for (int i = 0; i < 7; ++i)
-        m_personRows[i].pField->setText(values[i]);
+        m_personRows[i].SetValue(values[i]);
     SetButtons(bShowPre, bShowNext);
 }
 
@@ -166,11 +166,11 @@ void MixDetectLiveFormSnapDetail::ShowFaceInfo(const CStructFaceInfo& f, bool bS
     MixDetect::ShowCutout(m_pFacePic, f.oFacePic.baData, kLiveCutoutHeight, MixDetect::kPicPerson, false);
     MixDetect::ShowCutout(m_pPersonPic, f.oPersonPic.baData, kLiveCutoutHeight, MixDetect::kPicPerson, false);
     MixDetect::ShowSourceAndTime(m_scene, f.strChnName, f.nTime);
-    m_personRows[0].pField->setText(f.strChnName);
-    m_personRows[1].pField->setText(MixDetect::TimeText(f.nTime));
-    m_personRows[2].pField->setText(MixDetectionForm::GetAgeGroupText(f.nAgeGroup));
-    m_personRows[3].pField->setText(FaceLibForm::GetGenderText(f.nGender));
-    m_personRows[5].pField->setText(MixDetectionForm::GetGlassesText(f.nGlasses));
+    m_personRows[0].SetValue(f.strChnName);
+    m_personRows[1].SetValue(MixDetect::TimeText(f.nTime));
+    m_personRows[2].SetValue(MixDetectionForm::GetAgeGroupText(f.nAgeGroup));
+    m_personRows[3].SetValue(FaceLibForm::GetGenderText(f.nGender));
+    m_personRows[5].SetValue(MixDetectionForm::GetGlassesText(f.nGlasses));
     SetButtons(bShowPre, bShowNext);
 }
 
@@ -192,7 +192,7 @@ void MixDetectLiveFormSnapDetail::ShowNonMotorVehicleInfo(const CStructNonMotorV
                                                    MixDetectionForm::GetDirectionText(v.nDirection),
                                                    MixDetectionForm::GetNonMotorTypeText(v.nNonMotorType)};
     for (int i = 0; i < 6; ++i)
-        m_nonMotorRows[i].pField->setText(values[i]);
+        m_nonMotorRows[i].SetValue(values[i]);
     SetButtons(bShowPre, bShowNext);
 }
 

@@ -56,7 +56,7 @@ bool ExportFaceInfoThread::WriteFacePicture(const CFaceInfo& oFace, const QStrin
         file.remove();
         return false;
     }
-    strPicPath = kExportImageFolder + QLatin1Char('/') + QFileInfo(path).fileName();
+    strPicPath = QFileInfo(path).absoluteFilePath();
     return true;
 }
 
@@ -130,7 +130,7 @@ int ExportFaceInfoThread::ExportFaceInfo()
             QString pic;
             WriteFacePicture(face, folder, pic, &taken);
             if (!WriteFaceRecord(face, pic, writer, props) && !pic.isEmpty())
-                QFile::remove(QFileInfo(m_strFile).absolutePath() + QLatin1Char('/') + pic);
+                QFile::remove(pic);
         }
     }
     if (!writer.Commit()) {

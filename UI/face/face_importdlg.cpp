@@ -1,4 +1,5 @@
 #include "face/face_importdlg.h"
+#include "core/queuedcalls.h"
 #include "access/importaccessbackground.h"
 #include "face/face_importbackground.h"
 #include "face/face_libform.h"
@@ -13,6 +14,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customtablewdt.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
 #include <QtWidgets/QFileDialog>
@@ -87,6 +89,8 @@ FaceImportDlg::~FaceImportDlg()
     }
     m_pThread->quit();
     m_pThread->wait();
+    // The worker has stopped: what it queued to this dialog is freed unread.
+    QueuedCalls::Discard(this);
     delete m_pThread;
     delete m_pWorker;
 }
@@ -280,12 +284,18 @@ void FaceImportDlg::on_btnFailedRecords_clicked()
     // The workers write the failure records as CSV, whatever was imported.
     const QString path = CCommonUtil::GetDefaultDataPath()
         + (m_bAccess ? tr("Failure Records(Access Control)") : ImportFaceBackground::tr("Failure Records")) + QStringLiteral(".csv");
-    if (QFileInfo::exists(path))
-        CCommonUtil::SelectAssignedFile(path);
+    if (!QFileInfo::exists(path))
+        return;
+    CCommonUtil::SelectAssignedFile(path);
+    // Whether a file manager answers cannot be known here: the place is said
+    // in any case, so the file can be found without one.
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The failure records are saved in %1").arg(QDir::toNativeSeparators(path))));
 }
 
 void FaceImportDlg::OnShowImportMsg(QString strErrMsg)
 {
+    if (QueuedCalls::Discarding(this))
+        return;
     PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strErrMsg));
 }
 
@@ -332,6 +342,8 @@ void FaceImportDlg::OnShowImportMsg(CFaceInfo* pFaceInfo, CBatchTaskResult* pRes
 {
     std::unique_ptr<CFaceInfo> face(pFaceInfo);
     std::unique_ptr<CBatchTaskResult> result(pResult);
+    if (QueuedCalls::Discarding(this))
+        return;
     if (!face || !result) {
         if (!face)
             SYS_LOG_AT(LOG_LEVEL_FAILED, kImportDlgSource, __LINE__, QStringLiteral("pFaceInfo is null"));
@@ -348,6 +360,8 @@ void FaceImportDlg::OnShowImportMsg(CFaceInfo* pFaceInfo, CBatchTaskResult* pRes
 
 void FaceImportDlg::OnSetProgress(int nProgress)
 {
+    if (QueuedCalls::Discarding(this))
+        return;
     horizontalScrollBar->setValue(nProgress);
     if (nProgress < 100)
         return;

@@ -12,6 +12,7 @@
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "framework/csvwriter.h"
+#include "framework/filenames.h"
 #include "framework/mymessagbox.h"
 
 #include <QtCore/QDate>
@@ -133,8 +134,8 @@ CAlarmQueryCond FaceLibForm::BuildQueryCond() const
 
 void FaceLibForm::on_btnDownload_clicked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Generate Template"),
-                                                      CCommonUtil::GetDefaultDataPath() + tr("Template"), tr("Template File(*.csv)"));
+    const QString path = FileNames::WithSuffix(QFileDialog::getSaveFileName(this, tr("Generate Template"),
+                                                      CCommonUtil::GetDefaultDataPath() + tr("Template"), tr("Template File(*.csv)")), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     std::list<CCustomProperty> props;
@@ -161,8 +162,8 @@ void FaceLibForm::on_btnBatchExport_clicked()
 {
     if (lCurLibId == -1)
         return;
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export Face Info"),
-                                                      CCommonUtil::GetDefaultDataPath() + tr("Face Info"), tr("Face Info(*.csv)"));
+    const QString path = FileNames::WithSuffix(QFileDialog::getSaveFileName(this, tr("Export Face Info"),
+                                                      CCommonUtil::GetDefaultDataPath() + tr("Face Info"), tr("Face Info(*.csv)")), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     CAlarmQueryCond cond = BuildQueryCond();

@@ -3,6 +3,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QIODevice>
+#include <QtCore/QTextCodec>
 
 CsvReader::CsvReader(QIODevice* pDevice) : m_pDevice(pDevice) {}
 
@@ -10,6 +11,7 @@ bool CsvReader::ReadRecord(QStringList& listFields)
 {
     listFields.clear();
     m_bBroken = false;
+    m_bUndecodable = false;
     if (!m_pDevice || m_pDevice->atEnd())
         return false;
 
@@ -33,7 +35,11 @@ bool CsvReader::ReadRecord(QStringList& listFields)
             listFields << field;
             return true;
         }
-        const QString line = m_bUtf8 ? QString::fromUtf8(raw) : QString::fromLocal8Bit(raw);
+        QTextCodec* codec = m_bUtf8 ? QTextCodec::codecForName("UTF-8") : QTextCodec::codecForLocale();
+        QTextCodec::ConverterState state;
+        const QString line = codec->toUnicode(raw.constData(), raw.size(), &state);
+        if (state.invalidChars > 0 || state.remainingChars > 0)
+            m_bUndecodable = true;
         int bodyLength = line.size();
         if (line.endsWith(QLatin1String("\r\n")))
             bodyLength -= 2;

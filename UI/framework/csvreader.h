@@ -20,6 +20,9 @@ public:
     bool ReadRecord(QStringList& listFields);
     // Whether the last record ended inside an unterminated quoted field.
     bool LastRecordBroken() const { return m_bBroken; }
+    // Whether the last record held bytes its encoding cannot decode (they
+    // read as U+FFFD): an import refuses such a record rather than store it.
+    bool LastRecordUndecodable() const { return m_bUndecodable; }
 
     // Removes the formula guard CsvWriter adds, giving the value back.
     static QString StripGuard(const QString& strField);
@@ -29,6 +32,7 @@ public:
 private:
     QIODevice* m_pDevice = nullptr;
     bool m_bBroken = false;
+    bool m_bUndecodable = false;
     bool m_bStarted = false;
     bool m_bUtf8 = false;
 };

@@ -1,5 +1,7 @@
 #include "filenames.h"
 
+#include <QtCore/QFileInfo>
+
 #include <QtCore/QDir>
 
 namespace {
@@ -40,6 +42,13 @@ QString PathInside(const QString& strFolder, const QString& strName, const QStri
 {
     QString folder = QDir::cleanPath(strFolder);
     return folder + QLatin1Char('/') + Clean(strName) + strSuffix;
+}
+
+QString WithSuffix(const QString& strPath, const QString& strSuffix)
+{
+    if (strPath.isEmpty() || !QFileInfo(strPath).suffix().isEmpty())
+        return strPath;
+    return strPath + QLatin1Char('.') + strSuffix;
 }
 
 } // namespace FileNames

@@ -14,4 +14,8 @@ QString Clean(const QString& strName, const QString& strFallback = QStringLitera
 // strFolder + "/" + the cleaned name (+ strSuffix); always inside strFolder.
 QString PathInside(const QString& strFolder, const QString& strName, const QString& strSuffix = QString());
 
+// A path chosen in a save dialog with the suffix added when the user typed
+// none ("Template" becomes "Template.csv"); a suffix typed is kept.
+QString WithSuffix(const QString& strPath, const QString& strSuffix);
+
 } // namespace FileNames

@@ -199,6 +199,11 @@ void VehicleImportBackground::OnImportFile(QString strFileName)
             continue; // a blank line
         CVehicleInfo vehicle;
         const int rc = LineToVehicle(header, cells, folder, version.nInternational != 0, vehicle);
+        if (reader.LastRecordUndecodable()) {
+            // Stored, the bytes would read as U+FFFD for good.
+            emit show_error_msg(new CVehicleInfo(vehicle), tr("The line has characters that cannot be read. Save the file as UTF-8."));
+            continue;
+        }
         if (rc != SVC_OK) {
             emit show_error_msg(new CVehicleInfo(vehicle), TxtErrCode::GetInstance()->GetErrText(rc));
             continue;

@@ -10,6 +10,7 @@
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "framework/csvwriter.h"
+#include "framework/filenames.h"
 
 #include <QtWidgets/QFileDialog>
 
@@ -55,9 +56,9 @@ bool VehicleLibForm::WriteTemplate(const QString& strPath, QString& strError)
 
 void VehicleLibForm::on_btnDownload_clicked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Download Template"),
+    const QString path = FileNames::WithSuffix(QFileDialog::getSaveFileName(this, tr("Download Template"),
                                                       DialogFolders::StartFile(DialogFolders::kExport, QStringLiteral("Template")),
-                                                      tr("Template File(*.csv)"));
+                                                      tr("Template File(*.csv)")), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     DialogFolders::Remember(DialogFolders::kExport, path, false);
@@ -71,9 +72,9 @@ void VehicleLibForm::on_btnDownload_clicked()
 
 void VehicleLibForm::on_btnBatchExport_clicked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export Vehicle Info"),
+    const QString path = FileNames::WithSuffix(QFileDialog::getSaveFileName(this, tr("Export Vehicle Info"),
                                                       DialogFolders::StartFile(DialogFolders::kExport, tr("Vehicle Info")),
-                                                      tr("Vehicle Info(*.csv)"));
+                                                      tr("Vehicle Info(*.csv)")), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     DialogFolders::Remember(DialogFolders::kExport, path, false);

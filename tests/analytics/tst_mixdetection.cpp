@@ -17,6 +17,8 @@
 #include "analytics/mixdetectionsearches.h"
 #include "analytics/mixdetectionvideostructform.h"
 #include "analytics/mixdetectlivesnapdetail.h"
+#include "face/face_libform.h"
+#include "vehicle/vehicleform.h"
 #include "framework/commonpagecontrolwdt.h"
 #include "video/playareas.h"
 #include "video/playwindows.h"
@@ -30,7 +32,10 @@
 #include "SimControl.h"
 #include "SvcEvents.h"
 
+#include <QtGui/QImage>
 #include <QtTest/QtTest>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -70,6 +75,92 @@ void Deliver(MixDetectionLiveForm& page, const CStructDataInfo& data)
     page.OnNotify(&e);
     QCoreApplication::sendPostedEvents(&page);
 }
+
+
+// What a colour name looks like, by name: the pictures of a record must show
+// the colour its attribute text names.
+const QList<QPair<QString, QColor>>& NamedColours()
+{
+    static const QList<QPair<QString, QColor>> kNamed{
+        {"Black", QColor(25, 25, 25)},          {"White", QColor(245, 245, 245)},       {"Gray", QColor(128, 128, 128)},
+        {"Red", QColor(200, 30, 30)},           {"Blue", QColor(30, 60, 200)},          {"Yellow", QColor(230, 210, 30)},
+        {"Orange", QColor(245, 140, 20)},       {"Brown", QColor(120, 75, 35)},         {"Green", QColor(30, 150, 50)},
+        {"Purple", QColor(130, 50, 170)},       {"Cyan", QColor(30, 200, 210)},         {"Pink", QColor(245, 150, 190)},
+        {"Transparent", QColor(185, 215, 230)}, {"Silvery White", QColor(200, 200, 210)}, {"Dark", QColor(60, 60, 70)},
+        {"Light", QColor(235, 225, 185)},       {"No Color", QColor(165, 160, 150)},    {"Yellow&Green", QColor(170, 210, 40)},
+        {"Gradated Green", QColor(90, 175, 120)}, {"Other", QColor(150, 110, 130)}};
+    return kNamed;
+}
+
+int Distance(const QColor& a, const QColor& b)
+{
+    const int r = a.red() - b.red(), g = a.green() - b.green(), bl = a.blue() - b.blue();
+    return r * r + g * g + bl * bl;
+}
+
+// The name whose colour is nearest to the picture's main colour: the most
+// common colour apart from the cut-out's grey background.
+QString MainColourName(const QByteArray& baJpeg)
+{
+    const QImage image = QImage::fromData(baJpeg).convertToFormat(QImage::Format_RGB32);
+    const QColor background(96, 102, 110);
+    QHash<int, QList<QRgb>> bins;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = image.pixel(x, y);
+            if (Distance(QColor(px), background) < 15 * 15)
+                continue;
+            bins[(qRed(px) >> 5) << 6 | (qGreen(px) >> 5) << 3 | (qBlue(px) >> 5)].append(px);
+        }
+    QList<QRgb> main;
+    for (const QList<QRgb>& b : bins)
+        if (b.size() > main.size())
+            main = b;
+    if (main.isEmpty())
+        return QString();
+    qint64 r = 0, g = 0, bl = 0;
+    for (QRgb px : main) {
+        r += qRed(px);
+        g += qGreen(px);
+        bl += qBlue(px);
+    }
+    const QColor mean(int(r / main.size()), int(g / main.size()), int(bl / main.size()));
+    QString best;
+    int bestDistance = INT_MAX;
+    for (const auto& named : NamedColours())
+        if (Distance(mean, named.second) < bestDistance) {
+            bestDistance = Distance(mean, named.second);
+            best = named.first;
+        }
+    return best;
+}
+
+// Whether a line edit shows its whole text: the text fits the contents
+// rectangle the style leaves inside frame and padding.
+bool ShowsWhole(const QLineEdit* pField)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(pField);
+    opt.rect = pField->rect();
+    opt.lineWidth = pField->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, pField);
+    const QRect contents = pField->style()->subElementRect(QStyle::SE_LineEditContents, &opt, pField);
+    const QMargins m = pField->textMargins();
+    const int room = contents.width() - 2 * 2 - m.left() - m.right();
+    return pField->fontMetrics().horizontalAdvance(pField->text()) <= room;
+}
+
+// The skin's style sheet for the time of a test: its padding is what leaves
+// a field too little room.
+struct SkinSheet
+{
+    SkinSheet()
+    {
+        QFile f(QStringLiteral(CORVANE_SOURCE_DIR "/res/style_white.qss"));
+        if (f.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromUtf8(f.readAll()));
+    }
+    ~SkinSheet() { qApp->setStyleSheet(QString()); }
+};
 
 } // namespace
 
@@ -426,7 +517,151 @@ private slots:
     }
 };
 
+class TestMixDetectionPictures : public QObject
+{
+    Q_OBJECT
+
+    long long m_cam = -1;
+    const long long m_time = 1900000000 - 300;
+
+    CAlarmQueryCond Cond() const
+    {
+        CAlarmQueryCond c;
+        c.nPageSize = 100;
+        c.listItem.push_back(CAlarmQueryCondItem(5, 3, std::to_string(m_time - 10)));
+        c.listItem.push_back(CAlarmQueryCondItem(5, 4, std::to_string(m_time + 10)));
+        c.listItem.push_back(CAlarmQueryCondItem(5, 7, std::string()));
+        return c;
+    }
+
+private slots:
+    void init()
+    {
+        SimControl::SetClock(1900000000);
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        m_cam = TestEnv::ChannelId(TestEnv::DeviceId("Yard Analytics Camera"), CHN_TYPE_VIDEO, 1);
+        QVERIFY(m_cam > 0);
+    }
+
+    // Every vehicle and plate colour code, and "Other" beyond them: the car
+    // and its plate are drawn in the colour their texts name.
+    void vehiclesAndPlatesLookLikeTheirColours()
+    {
+        QList<int> codes;
+        for (int c = 0; c <= 19; ++c)
+            codes << c;
+        codes << 25;
+        QSet<long long> ids;
+        for (int c : codes)
+            ids << SimControl::InjectStructRecord(3, m_cam, m_time, {{24, std::to_string(c)}, {22, std::to_string(c)}});
+        QVERIFY(!ids.contains(-1));
+        int total = 0;
+        QList<CStructVehicleRecordLogInfo> records;
+        QCOMPARE(CServiceManager::GetInstance()->GetVehicleRecordByDetail(Cond(), total, records), 0);
+        QStringList wrong;
+        int seen = 0;
+        for (const CStructVehicleRecordLogInfo& r : records) {
+            if (!ids.contains(r.lRecordId))
+                continue; // the site's own traffic
+            ++seen;
+            const QString body = VehicleForm::GetVehicleColorText(r.nVehicleColor).trimmed();
+            const QString plate = VehicleForm::GetPlateColorText(r.nPlateColor);
+            if (MainColourName(r.oVehiclePic.baData) != body)
+                wrong << QStringLiteral("vehicle %1 \"%2\" looks %3").arg(r.nVehicleColor).arg(body, MainColourName(r.oVehiclePic.baData));
+            if (MainColourName(r.oPlatePic.baData) != plate)
+                wrong << QStringLiteral("plate %1 \"%2\" looks %3").arg(r.nPlateColor).arg(plate, MainColourName(r.oPlatePic.baData));
+        }
+        QCOMPARE(seen, codes.size());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+
+    // Every garment colour code: a person in long sleeves and trousers of
+    // one colour is drawn in the colour the text names.
+    void garmentsLookLikeTheirColours()
+    {
+        QSet<long long> ids;
+        for (int c = 1; c <= 20; ++c)
+            ids << SimControl::InjectStructRecord(0, m_cam, m_time,
+                                                  {{44, std::to_string(c)}, {46, std::to_string(c)}, {43, "2"}, {45, "2"}});
+        QVERIFY(!ids.contains(-1));
+        int total = 0;
+        QList<CStructNoMotorVheicleRecordLogInfo> records;
+        QCOMPARE(CServiceManager::GetInstance()->GetNonVehicleRecordByDetail(Cond(), total, records), 0);
+        QStringList wrong;
+        int seen = 0;
+        for (const CStructNoMotorVheicleRecordLogInfo& r : records) {
+            if (!ids.contains(r.lRecordId))
+                continue;
+            ++seen;
+            QCOMPARE(r.listPersonAttr.size(), 1);
+            const QString name = MixDetectionForm::GetColorText(r.listPersonAttr.first().nUpperColor);
+            if (MainColourName(r.oNonMotorPic.baData) != name)
+                wrong << QStringLiteral("garment %1 \"%2\" looks %3")
+                             .arg(r.listPersonAttr.first().nUpperColor)
+                             .arg(name, MainColourName(r.oNonMotorPic.baData));
+        }
+        QCOMPARE(seen, 20);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+
+    // The details show each value whole, the longest ones included, in the
+    // search-result dialog and in the live one, also at their smallest.
+    void detailsShowWholeValues()
+    {
+        CStructNoMotorVheicleRecordLogInfo r;
+        r.strChnName = QStringLiteral("Yard");
+        r.nNonMotorType = 2; // "3-wheel Vehicle"
+        r.nDirection = 9;    // "Lower Right"
+        r.nSpeedClass = 3;   // "Moderate"
+        CStructPersonAttrInfo a;
+        a.nGender = 2;
+        a.nAgeGroup = 4;
+        a.nUpperColor = 19;
+        a.nUpperSleeve = 2;
+        a.nLowerColor = 14;
+        a.nLowerType = 2;
+        a.nShoeStyle = 2;
+        a.nHairstyle = 1;
+        a.nBagStyle = 2;
+        r.listPersonAttr << a;
+        SkinSheet skin;
+        QVERIFY(!qApp->styleSheet().isEmpty());
+        MixDetectionNoVehDetail dlg;
+        dlg.ShowNonVehicleRecord(r, true, true);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        dlg.resize(1, 1); // at its smallest, as a small screen shows it
+        QCOMPARE(dlg.PersonRow(1).pField->text(), QStringLiteral("Female"));
+        QCOMPARE(dlg.PersonRow(10).pField->text(), QStringLiteral("3-wheel Vehicle"));
+        for (int row = 1; row <= 10; ++row) {
+            const QLineEdit* field = dlg.PersonRow(row).pField;
+            QTRY_VERIFY2(ShowsWhole(field), qPrintable(field->text()));
+            QCOMPARE(field->cursorPosition(), 0);
+        }
+
+        MixDetectLiveFormSnapDetail live;
+        CStructNonMotorVehicleInfo n;
+        n.strChnName = r.strChnName;
+        n.nNonMotorType = 4; // "Electric Scooter"
+        n.nDirection = 8;
+        n.nSpeedClass = 3;
+        n.listPersonAttr << a;
+        live.ShowNonMotorVehicleInfo(n, true, true);
+        live.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&live));
+        live.resize(1, 1);
+        for (int row = 1; row <= 6; ++row) {
+            const QLineEdit* field = live.NonMotorRow(row).pField;
+            if (!field->isVisibleTo(&live) || field->text().isEmpty())
+                continue;
+            QTRY_VERIFY2(ShowsWhole(field), qPrintable(field->text()));
+        }
+    }
+};
+
 CORVANE_TEST(TestMixDetectionTexts)
+CORVANE_TEST(TestMixDetectionPictures)
 CORVANE_TEST(TestMixDetectionLive)
 CORVANE_TEST(TestMixDetectionSearch)
 #include "tst_mixdetection.moc"

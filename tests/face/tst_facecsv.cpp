@@ -8,6 +8,7 @@
 #include "answermodal.h"
 
 #include "widgets/pop_info.h"
+#include "core/queuedcalls.h"
 #include "face/exportfaceinfothread.h"
 #include "face/face_importbackground.h"
 #include "face/face_importdlg.h"
@@ -30,6 +31,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtTest/QtTest>
+
+#include <atomic>
 
 #include <sys/stat.h>
 
@@ -206,6 +209,8 @@ private slots:
             f.nGender = r.gender;
             f.strBirthday = r.born;
             f.strCity = r.city;
+            f.strNationality = std::string("N-") + r.city;
+            f.strProvince = std::string("P, ") + r.name;
             f.nIdType = r.idType;
             f.strIdNo = r.idNo;
             if (*r.attr1)
@@ -246,8 +251,10 @@ private slots:
             pictures << parsed.at(i).at(10);
         }
         QCOMPARE(QSet<QString>(pictures.begin(), pictures.end()).size(), 4); // no photo replaced another
+        // Photos are named by their full path inside the folder beside the file.
+        const QString images = QDir(out.filePath(QStringLiteral("Image"))).absolutePath() + QLatin1Char('/');
         for (const QString& p : pictures)
-            QVERIFY2(p.startsWith(QLatin1String("Image/")) && !p.contains(QLatin1String("..")), qPrintable(p));
+            QVERIFY2(p.startsWith(images) && !p.contains(QLatin1String("..")) && QFile::exists(p), qPrintable(p));
 
         const long long target = CsvNewLibrary("Target");
         CsvImport run({target});
@@ -264,6 +271,8 @@ private slots:
             QCOMPARE(b.nGender, a.nGender);
             QCOMPARE(b.strBirthday, a.strBirthday);
             QCOMPARE(b.strCity, a.strCity);
+            QCOMPARE(b.strNationality, a.strNationality);
+            QCOMPARE(b.strProvince, a.strProvince);
             QCOMPARE(b.nIdType, a.nIdType);
             QCOMPARE(b.strIdNo, a.strIdNo);
             QCOMPARE(b.mapProperty, a.mapProperty);
@@ -421,11 +430,54 @@ private slots:
         QVERIFY(!dlg.IsIdle());
         QTRY_VERIFY(dlg.IsIdle());
         QCOMPARE(refresh, (QList<QPair<bool, bool>>{{true, true}, {false, true}}));
+
+        // The failure records are shown, and where they are is said, so they
+        // can be found without a file manager.
+        CsvWriteFile(ImportFaceBackground::FailureRecordsPath(), "Name,Error Info\nAnn,The name is empty.\n");
+        QStringList notes;
+        QObject listener;
+        PopInfo::GetInstance()->SetIntervalForTest(1);
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &listener, [&notes](PopMsg& m) { notes << m.strText; });
+        dlg.on_btnFailedRecords_clicked();
+        QTRY_VERIFY(!notes.isEmpty());
+        QCOMPARE(notes.first(), QStringLiteral("The failure records are saved in ")
+                                    + QDir::toNativeSeparators(ImportFaceBackground::FailureRecordsPath()));
         dlg.on_btnClose_clicked();
         QVERIFY(asked.isEmpty());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
         MyMessagBox::SetTestResponder(nullptr);
         PopInfo::GetInstance()->pMainFrame = nullptr;
+    }
+    // Closed while the worker's failed rows are still queued to it, the
+    // dialog frees them unread.
+    void dialogClosedWithRowsInFlight()
+    {
+        const long long lib = CsvNewLibrary("Closing");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("empty-names.csv"));
+        CsvWriteFile(path, "Name,Gender (Unidentified  Male  Female),Date of Birth,Nationality,Province,City,"
+                           "ID Type (ID Card  Passport  Driver's License  Other),ID No.,Attribute1,Attribute2,Image Path\r\n"
+                           ",,20000101,,,,,,,,\r\n,,20000101,,,,,,,,\r\n");
+        auto* dlg = new FaceImportDlg(lib, false, {0, 1, 3, 4, 5, 6, 7, 8, 11});
+        QList<COMMON_ID> libs = {lib};
+        dlg->SetLibraryList(libs);
+        std::atomic<int> failed{0};
+        std::atomic<bool> done{false};
+        // Heard on the worker's thread: the rows stay queued to the dialog
+        // as long as this thread runs no event loop.
+        connect(dlg->Worker(), qOverload<CFaceInfo*, CBatchTaskResult*>(&ImportBackground::show_error_msg),
+                [&](CFaceInfo*, CBatchTaskResult*) { ++failed; });
+        connect(dlg->Worker(), &ImportBackground::set_progress, [&](int n) { done = done || n >= 100; });
+        emit dlg->import_file(path);
+        QDeadlineTimer deadline(30000);
+        while (!done && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+        QVERIFY(done);
+        QCOMPARE(failed.load(), 2);
+        const long long before = QueuedCalls::DiscardedCount();
+        delete dlg;
+        // Under the leak checker a row dropped instead shows as a leak too.
+        QVERIFY(QueuedCalls::DiscardedCount() - before >= 2);
     }
 };
 

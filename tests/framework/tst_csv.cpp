@@ -221,6 +221,25 @@ private slots:
         const QString path = FileNames::PathInside(QStringLiteral("/data/export/Image"), name, QStringLiteral(".jpg"));
         QCOMPARE(path, QStringLiteral("/data/export/Image/") + file + QStringLiteral(".jpg"));
     }
+
+    // A file chosen in a save dialog without a suffix gets the format's; a
+    // suffix typed, or a dot in a folder name, is left as it is.
+    void savedFilesGetTheirSuffix_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("bare name") << "/home/u/Template" << "/home/u/Template.csv";
+        QTest::newRow("suffix typed") << "/home/u/Template.csv" << "/home/u/Template.csv";
+        QTest::newRow("other suffix") << "/home/u/list.txt" << "/home/u/list.txt";
+        QTest::newRow("dot in folder") << "/home/u/v1.2/Vehicle Info" << "/home/u/v1.2/Vehicle Info.csv";
+        QTest::newRow("cancelled") << "" << "";
+    }
+    void savedFilesGetTheirSuffix()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, saved);
+        QCOMPARE(FileNames::WithSuffix(chosen, QStringLiteral("csv")), saved);
+    }
 };
 
 CORVANE_TEST(TestCsv)

@@ -760,11 +760,13 @@ private slots:
         QCOMPARE(rows.at(3).at(0), QStringLiteral("'=1+1"));
         QCOMPARE(rows.at(5).at(0), QStringLiteral("'@SUM(1)"));
 
+        // One vehicle per plate: the file goes back into an emptied site.
+        const QList<CVehicleInfo> original = All(source);
+        QCOMPARE(svc()->VehicleDeleteLib(1, 1), 0);
         const long long target = NewLibrary("Target");
         QCOMPARE(Import(target, csv), QStringList());
         const QList<CVehicleInfo> back = All(target);
         QCOMPARE(back.size(), 6);
-        const QList<CVehicleInfo> original = All(source);
         for (int i = 0; i < back.size(); ++i) {
             QCOMPARE(back[i].strPlateNo, original[i].strPlateNo);
             QCOMPARE(back[i].nPlateColor, original[i].nPlateColor);
@@ -812,6 +814,56 @@ private slots:
         QCOMPARE(added[1].nPlateColor, 4);
         QCOMPARE(added[1].oPicFile.strFileName, QStringLiteral("missing.jpg"));
         QVERIFY(added[1].oPicFile.baData.isEmpty());
+    }
+
+    // One vehicle per plate: a plate already stored, by hand, by an earlier
+    // line or by an earlier import, makes a failed line; a second import of
+    // the same file adds nothing. An edit cannot take another vehicle's plate.
+    void samePlateOnce()
+    {
+        std::list<CVehicleInfo> hand{Vehicle("HAND1")};
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(svc()->BatchAddVehicle(1, hand, results), 0);
+        QCOMPARE(results.front().nResult, 0);
+        const int before = Members(1);
+        QTemporaryDir dir;
+        const QString csv = dir.filePath("twice.csv");
+        QVERIFY(WriteFile(csv, (VehicleLibForm::GetTemplateColTitle(0) + ",\nHAND1,\nNEW1,\nNEW2,\nNEW1,\n").toUtf8()));
+        const long long lib = NewLibrary("Twice");
+        QCOMPARE(Import(lib, csv), (QStringList{"HAND1: The name already exists.", "NEW1: The name already exists."}));
+        QCOMPARE(Members(1), before + 2);
+        QCOMPARE(Members(lib), 2);
+        QCOMPARE(Import(lib, csv), (QStringList{"HAND1: The name already exists.", "NEW1: The name already exists.",
+                                                "NEW2: The name already exists.", "NEW1: The name already exists."}));
+        QCOMPARE(Members(1), before + 2);
+        QCOMPARE(Members(lib), 2);
+
+        CVehicleInfo second = All(lib).last();
+        QCOMPARE(second.strPlateNo, std::string("NEW2"));
+        second.strPlateNo = "NEW1";
+        QCOMPARE(svc()->VehicleEditMemberInfo(second), int(SVC_ERR_NAME_EXISTS));
+        second.strPlateNo = "NEW2";
+        second.nVehicleColor = 3;
+        QCOMPARE(svc()->VehicleEditMemberInfo(second), 0);
+        QCOMPARE(All(lib).last().nVehicleColor, 3);
+    }
+
+    // A line whose bytes are not text in the file's encoding is refused with
+    // the reason; it is never stored with U+FFFD in its plate.
+    void undecodableLine()
+    {
+        QTemporaryDir dir;
+        const QString csv = dir.filePath("broken.csv");
+        const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + (VehicleLibForm::GetTemplateColTitle(0) + ",\n").toUtf8()
+                                 + QByteArray("\xFF\xFE" "A99999,\nGOOD3,\n\xE4\xBA" "B1,\n");
+        QVERIFY(WriteFile(csv, bytes));
+        const QString bad = QString(QChar::ReplacementCharacter);
+        const QString reason = QStringLiteral("The line has characters that cannot be read. Save the file as UTF-8.");
+        const long long lib = NewLibrary("Broken");
+        QCOMPARE(Import(lib, csv), (QStringList{bad + bad + "A99999: " + reason, bad + bad + "B1: " + reason}));
+        const QList<CVehicleInfo> added = All(lib);
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(added.first().strPlateNo, std::string("GOOD3"));
     }
 
     // The dialog runs the worker on its thread and lists the failed lines;

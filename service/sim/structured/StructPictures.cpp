@@ -27,28 +27,44 @@ const char kScheme[] = "structpic:";
 const int kSceneWidth = 1280;
 const int kSceneHeight = 720;
 
-// The colours of the attribute codes 1..20 (0 and unknown codes grey).
-QColor CodeColor(int nCode)
+// The named colours in the order of the vehicle and plate colour codes
+// (0 Black .. 18 Gradated Green, 19 Other). Garment colours count the same
+// names from 1, so each table has its own lookup below.
+const QColor kNamedColors[] = {
+    QColor(25, 25, 25),    // Black
+    QColor(245, 245, 245), // White
+    QColor(128, 128, 128), // Gray
+    QColor(200, 30, 30),   // Red
+    QColor(30, 60, 200),   // Blue
+    QColor(230, 210, 30),  // Yellow
+    QColor(245, 140, 20),  // Orange
+    QColor(120, 75, 35),   // Brown
+    QColor(30, 150, 50),   // Green
+    QColor(130, 50, 170),  // Purple
+    QColor(30, 200, 210),  // Cyan
+    QColor(245, 150, 190), // Pink
+    QColor(185, 215, 230), // Transparent
+    QColor(200, 200, 210), // Silvery White
+    QColor(60, 60, 70),    // Dark
+    QColor(235, 225, 185), // Light
+    QColor(165, 160, 150), // No Color
+    QColor(170, 210, 40),  // Yellow&Green
+    QColor(90, 175, 120),  // Gradated Green
+    QColor(150, 110, 130), // Other
+};
+const int kOtherColor = 19;
+const QColor kUnknownColor(110, 116, 124);
+
+// Vehicle body and plate colour codes: 0 Black .. 18, anything else Other.
+QColor VehicleCodeColor(int nCode)
 {
-    static const QColor kColors[] = {QColor(128, 128, 128), QColor(30, 30, 30),   QColor(235, 235, 235), QColor(140, 140, 140),
-                                     QColor(200, 40, 40),   QColor(40, 80, 200),  QColor(230, 200, 40),  QColor(240, 140, 30),
-                                     QColor(120, 80, 40),   QColor(40, 150, 60),  QColor(130, 60, 170),  QColor(40, 190, 200),
-                                     QColor(240, 150, 190), QColor(200, 220, 230), QColor(210, 210, 220), QColor(60, 60, 70),
-                                     QColor(200, 200, 190), QColor(128, 128, 128), QColor(160, 200, 60),  QColor(80, 160, 90),
-                                     QColor(150, 120, 100)};
-    return nCode >= 0 && nCode <= 20 ? kColors[nCode] : kColors[0];
+    return kNamedColors[nCode >= 0 && nCode < kOtherColor ? nCode : kOtherColor];
 }
 
-QColor PlateColor(int nCode)
+// Garment colour codes: 1 Black .. 20 Other; 0 and unknown codes a neutral grey.
+QColor GarmentColor(int nCode)
 {
-    switch (nCode) {
-    case 1: return QColor(30, 70, 190);   // blue
-    case 2: return QColor(230, 200, 30);  // yellow
-    case 3: return QColor(240, 240, 240); // white
-    case 4: return QColor(20, 20, 20);    // black
-    case 5: return QColor(60, 180, 90);   // green
-    default: return QColor(150, 150, 150);
-    }
+    return nCode >= 1 && nCode <= kOtherColor + 1 ? kNamedColors[nCode - 1] : kUnknownColor;
 }
 
 QByteArray Jpeg(const QImage& image)
@@ -74,7 +90,7 @@ void DrawFigure(QPainter& p, const QRect& box, const Row& r)
     p.setBrush(QColor(220, 180, 150));
     p.drawRect(QRect(box.center().x() - w / 5, hip, w / 6, box.bottom() - hip - h / 20));
     p.drawRect(QRect(box.center().x() + w / 30, hip, w / 6, box.bottom() - hip - h / 20));
-    p.setBrush(CodeColor(r.a[kLowerColor]));
+    p.setBrush(GarmentColor(r.a[kLowerColor]));
     const int legEnd = r.a[kLowerType] == 1 ? knee : box.bottom() - h / 20;
     p.drawRect(QRect(box.center().x() - w / 5, hip, w / 6, legEnd - hip));
     p.drawRect(QRect(box.center().x() + w / 30, hip, w / 6, legEnd - hip));
@@ -86,7 +102,7 @@ void DrawFigure(QPainter& p, const QRect& box, const Row& r)
     p.setBrush(QColor(220, 180, 150));
     p.drawRect(QRect(body.left() - w / 9, body.top() + 4, w / 10, body.height() * 9 / 10));
     p.drawRect(QRect(body.right() + 1, body.top() + 4, w / 10, body.height() * 9 / 10));
-    p.setBrush(CodeColor(r.a[kUpperColor]));
+    p.setBrush(GarmentColor(r.a[kUpperColor]));
     const int sleeve = r.a[kSleeve] == 2 ? body.height() * 9 / 10 : body.height() / 3;
     p.drawRect(QRect(body.left() - w / 9, body.top() + 4, w / 10, sleeve));
     p.drawRect(QRect(body.right() + 1, body.top() + 4, w / 10, sleeve));
@@ -167,7 +183,7 @@ void DrawNonMotor(QPainter& p, const QRect& box, const Row& r)
 void DrawVehicle(QPainter& p, const QRect& box, const Row& r)
 {
     p.setPen(Qt::NoPen);
-    const QColor body = CodeColor(r.a[kVehicleColor]);
+    const QColor body = VehicleCodeColor(r.a[kVehicleColor]);
     const bool big = r.a[kVehicleType] >= 5; // trucks, buses and vans stand taller
     const QRect shell(box.left() + 6, box.top() + box.height() / (big ? 6 : 3), box.width() - 12, box.height() / (big ? 2 : 3));
     p.setBrush(body);
@@ -182,7 +198,7 @@ void DrawVehicle(QPainter& p, const QRect& box, const Row& r)
     const int wheelR = box.height() / 9;
     p.drawEllipse(QPoint(shell.left() + shell.width() / 5, shell.bottom()), wheelR, wheelR);
     p.drawEllipse(QPoint(shell.right() - shell.width() / 5, shell.bottom()), wheelR, wheelR);
-    p.setBrush(PlateColor(r.a[kPlateColor]));
+    p.setBrush(VehicleCodeColor(r.a[kPlateColor]));
     p.drawRect(QRect(shell.center().x() - shell.width() / 8, shell.bottom() - shell.height() / 3, shell.width() / 4,
                      shell.height() / 5));
 }
@@ -190,7 +206,7 @@ void DrawVehicle(QPainter& p, const QRect& box, const Row& r)
 QImage PlateImage(const Row& r)
 {
     QImage image(140, 44, QImage::Format_RGB32);
-    const QColor bg = PlateColor(r.a[kPlateColor]);
+    const QColor bg = VehicleCodeColor(r.a[kPlateColor]);
     image.fill(QColor(20, 20, 20));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -226,6 +226,14 @@ int CheckVehicle(const CVehicleInfo& v, bool bInternational, bool bCheckPlate)
     return 0;
 }
 
+// One vehicle per plate: a plate already stored (under another id) is refused.
+int CheckPlateFree(sqlite3* db, const std::string& strPlate, long long lSelf)
+{
+    Stmt st(db, "SELECT 1 FROM vehicles WHERE plate=?1 AND id<>?2");
+    st.Bind(1, strPlate).Bind(2, lSelf);
+    return st.Clash(SVC_ERR_NAME_EXISTS);
+}
+
 int MemberCount(sqlite3* db, long long lLibId, int& nCount)
 {
     Stmt st(db, lLibId == kRootLibrary ? "SELECT COUNT(*) FROM vehicles WHERE ?1=1"
@@ -353,6 +361,9 @@ int CheckPlate(const std::string& strPlate, bool bInternational)
 {
     if (strPlate.empty())
         return SVC_ERR_EMPTY_NUMBER;
+    // U+FFFD is what a reader makes of bytes it could not decode: never a plate.
+    if (strPlate.find("\xEF\xBF\xBD") != std::string::npos)
+        return SVC_ERR_INVALID_NUMBER;
     if (bInternational)
         return CheckText(strPlate, Name(kMaxInternationalPlate)) == 0 ? 0 : SVC_ERR_INVALID_NUMBER;
     for (const std::string& province : Provinces()) {
@@ -642,6 +653,11 @@ int CServiceManager::BatchAddVehicle(long long lLibId, std::list<CVehicleInfo>& 
                 CBatchTaskResult result(-1, 0);
                 result.lIndex = v.nIndex;
                 result.nResult = CheckVehicle(v, international, true);
+                if (result.nResult == 0)
+                    if (const int r = CheckPlateFree(db, v.strPlateNo, -1); r != SVC_ERR_NAME_EXISTS && r != 0)
+                        return r;
+                    else
+                        result.nResult = r;
                 if (result.nResult == 0 && (total >= kMaxVehicles || members >= kMaxMembers))
                     result.nResult = SVC_ERR_NO_MORE_LIBRARY_MEMBERS;
                 if (result.nResult == 0) {
@@ -697,6 +713,9 @@ int CServiceManager::VehicleEditMemberInfo(CVehicleInfo& oVehicle)
             const bool plateChanged = stored.Text(0) != oVehicle.strPlateNo;
             if (const int r = CheckVehicle(oVehicle, InternationalEdition(db), plateChanged))
                 return r;
+            if (plateChanged)
+                if (const int r = CheckPlateFree(db, oVehicle.strPlateNo, oVehicle.lVehicleId))
+                    return r;
             Stmt st(db, "UPDATE vehicles SET plate=?2, plate_color=?3, plate_type=?4, vehicle_type=?5, vehicle_color=?6,"
                         " photo_name=?7, photo=?8 WHERE id=?1");
             st.Bind(1, oVehicle.lVehicleId)
