@@ -30,7 +30,7 @@ CAccessctrlAttendanceDep::CAccessctrlAttendanceDep(QWidget* parent) : QWidget(pa
     layout->addWidget(treeView);
     m_pModel = new TreeModel(treeView, true, nullptr);
     treeView->setModel(m_pModel);
-    m_pDelegate = new TreeItemDelegate(true, false, nullptr);
+    m_pDelegate = new TreeItemDelegate(true, false, this);
     treeView->setItemDelegate(m_pDelegate);
     connect(m_pModel, &TreeModel::check_changed, this, &CAccessctrlAttendanceDep::OnChnCheckedChanged);
 }

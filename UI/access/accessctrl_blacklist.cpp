@@ -1,4 +1,5 @@
 #include "access/accessctrl_blacklist.h"
+#include "core/childsignals.h"
 
 #include "access/access_common.h"
 #include "core/plain_text.h"
@@ -30,6 +31,13 @@ AccessctrlBlackListInfo::AccessctrlBlackListInfo(QWidget* parent)
     connect(m_pAdd, &QPushButton::clicked, this, &AccessctrlBlackListInfo::OnBtnAddBlackList);
     connect(m_pDel, &QPushButton::clicked, this, &AccessctrlBlackListInfo::OnBtnDelBlackList);
     connect(m_pSearch, &SearchEdit::input_changed, this, &AccessctrlBlackListInfo::OnFilterSlot);
+}
+
+AccessctrlBlackListInfo::~AccessctrlBlackListInfo()
+{
+    // Before the base takes the children down: the search field puts its
+    // prompt back as it loses the focus, and that must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void AccessctrlBlackListInfo::RefreshBlackList()

@@ -19,6 +19,7 @@ class AccessctrlBlackListInfo : public AccessCtrlListPage
     Q_OBJECT
 public:
     explicit AccessctrlBlackListInfo(QWidget* parent = nullptr);
+    ~AccessctrlBlackListInfo() override;
 
     void RefreshBlackList();
     void ClearBlackList();

@@ -1,4 +1,5 @@
 #include "access/accessctrl_permgroup.h"
+#include "core/childsignals.h"
 
 #include "access/access_common.h"
 #include "core/plain_text.h"
@@ -47,6 +48,13 @@ AccessctrlPermissionGroupInfo::AccessctrlPermissionGroupInfo(QWidget* parent)
     connect(m_pAdd, &QPushButton::clicked, this, &AccessctrlPermissionGroupInfo::OnBtnAddPermissionGroup);
     connect(m_pDel, &QPushButton::clicked, this, &AccessctrlPermissionGroupInfo::OnBtnDelPermissionGroups);
     connect(m_pSearch, &SearchEdit::input_changed, this, &AccessctrlPermissionGroupInfo::OnFilterSlot);
+}
+
+AccessctrlPermissionGroupInfo::~AccessctrlPermissionGroupInfo()
+{
+    // Before the base takes the children down: the search field puts its
+    // prompt back as it loses the focus, and that must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void AccessctrlPermissionGroupInfo::RefreshPermissionGroups()

@@ -21,6 +21,7 @@ class AccessctrlPermissionGroupInfo : public AccessCtrlListPage
     Q_OBJECT
 public:
     explicit AccessctrlPermissionGroupInfo(QWidget* parent = nullptr);
+    ~AccessctrlPermissionGroupInfo() override;
 
     void RefreshPermissionGroups();
     void ClearPermissionGroups();

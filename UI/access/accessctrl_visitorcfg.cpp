@@ -1,4 +1,5 @@
 #include "access/accessctrl_visitorcfg.h"
+#include "core/queuedcalls.h"
 
 #include "access/accessctrl_blacklist.h"
 #include "access/accessctrl_permgroup.h"
@@ -36,6 +37,7 @@ AccessctrlVisitorCfg::~AccessctrlVisitorCfg()
     // No callback arrives once this returns.
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_ACS);
+    QueuedCalls::Discard(this);
 }
 
 void AccessctrlVisitorCfg::OnNotify(CEventBean* pEvent)
@@ -46,6 +48,10 @@ void AccessctrlVisitorCfg::OnNotify(CEventBean* pEvent)
 
 void AccessctrlVisitorCfg::OnReportEvent(CEventBean* pEvent)
 {
+    if (QueuedCalls::Discarding(this)) {
+        delete pEvent;
+        return;
+    }
     if (!pEvent)
         return;
     if (pEvent->nType == SVC_EVENT_PERMISSION_GROUPS_CHANGED)

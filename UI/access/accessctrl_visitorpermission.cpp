@@ -1,4 +1,5 @@
 #include "access/accessctrl_visitorpermission.h"
+#include "core/childsignals.h"
 
 #include "access/access_common.h"
 #include "core/style_sheet.h"
@@ -47,6 +48,9 @@ AccessCtrlVisitorPermissionInfo::~AccessCtrlVisitorPermissionInfo()
     tree_GroupPermission->setItemDelegate(nullptr);
     tree_GroupPermission->setModel(nullptr);
     delete m_pDelegate;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void AccessCtrlVisitorPermissionInfo::BuildForm()
@@ -131,7 +135,7 @@ void AccessCtrlVisitorPermissionInfo::BuildForm()
 void AccessCtrlVisitorPermissionInfo::InitTree()
 {
     m_pModel = new TreeModel(tree_GroupPermission, true, this);
-    m_pDelegate = new TreeItemDelegate(true, false);
+    m_pDelegate = new TreeItemDelegate(true, false, this);
     tree_GroupPermission->setItemDelegate(m_pDelegate);
     tree_GroupPermission->setModel(m_pModel);
     tree_GroupPermission->SetDragEnable(true, true, false);

@@ -1,4 +1,5 @@
 #include "access/accessfacelibform.h"
+#include "core/queuedcalls.h"
 #include "access/access_common.h"
 #include "access/accessfacebatchadddlg.h"
 #include "access/accessfacelibmemebermodel.h"
@@ -69,7 +70,7 @@ AccessFaceLibForm::AccessFaceLibForm(QWidget* parent) : QWidget(parent)
     m_pBatchAdd = new AccessFaceBatchAddDlg(nullptr);
     m_pModel = new AccessFaceLibMemeberModel(tableView, &m_listMembers);
     tableView->setModel(m_pModel);
-    tableView->setItemDelegate(new NoFocusDelegate(tableView));
+    tableView->setItemDelegate(new NoFocusDelegate(tableView, this));
     const int widths[] = {25, 150, 200, 200, 200, 300, 80};
     for (int c = 0; c < 7; ++c)
         tableView->setColumnWidth(c, widths[c]);
@@ -112,6 +113,7 @@ AccessFaceLibForm::~AccessFaceLibForm()
 {
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_ACCESS_LIB);
+    QueuedCalls::Discard(this);
     tableView->setModel(nullptr);
     delete m_pModel;
     delete m_pBatchAdd;
@@ -242,6 +244,10 @@ void AccessFaceLibForm::OnNotify(CEventBean* pEvent)
 
 void AccessFaceLibForm::slotReportEvent(CEventBean* pEvent)
 {
+    if (QueuedCalls::Discarding(this)) {
+        delete pEvent;
+        return;
+    }
     if (pEvent && pEvent->nType == SVC_EVENT_PERSONS_CHANGED && pEvent->lParam1 == m_lLibId) {
         m_nTotal = 0;
         QueryFirstPage();

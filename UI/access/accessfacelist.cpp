@@ -1,4 +1,6 @@
 #include "access/accessfacelist.h"
+#include "core/childsignals.h"
+#include "core/queuedcalls.h"
 #include "access/access_common.h"
 #include "access/accessfacelibdlg.h"
 
@@ -122,7 +124,7 @@ AccessFaceLibList::AccessFaceLibList(QWidget* parent) : QWidget(parent)
     inner->addWidget(m_pTree, 1);
     m_pModel = new TreeModel(m_pTree, false);
     m_pTree->setModel(m_pModel);
-    m_pDelegate = new TreeItemDelegate(true, false);
+    m_pDelegate = new TreeItemDelegate(true, false, this);
     m_pTree->setItemDelegate(m_pDelegate);
 
     connect(this, &AccessFaceLibList::sigReportEvent, this, &AccessFaceLibList::slotReportEvent, Qt::QueuedConnection);
@@ -144,11 +146,15 @@ AccessFaceLibList::~AccessFaceLibList()
         svc->DetachServiceEvent(this, EVENT_GROUP_ACCESS_LIB);
         svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
     }
+    QueuedCalls::Discard(this);
     m_pSearch->disconnect(this);
     m_pTree->setItemDelegate(nullptr);
     m_pTree->setModel(nullptr);
     delete m_pDelegate;
     delete m_pModel;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 // A service thread: copies what the tree follows and hands it on.
@@ -271,6 +277,10 @@ void AccessFaceLibList::AddDeviceNodes(const QList<CFaceLibInfo>& listLib, qint6
 
 void AccessFaceLibList::slotReportEvent(CEventBean* pEvent)
 {
+    if (QueuedCalls::Discarding(this)) {
+        delete pEvent;
+        return;
+    }
     if (!pEvent)
         return;
     switch (pEvent->nType) {

@@ -1,4 +1,5 @@
 #include "access/accessliveform.h"
+#include "core/queuedcalls.h"
 #include "access/access_common.h"
 #include "access/accessaddface.h"
 #include "access/accesslivechnpanel.h"
@@ -103,6 +104,7 @@ AccessLiveForm::~AccessLiveForm()
         svc->DetachServiceEvent(this, EVENT_GROUP_ACCESS_LIVE);
         svc->DetachServiceEvent(this, EVENT_GROUP_TEMPERATURE);
     }
+    QueuedCalls::Discard(this);
     // Stopped cooperatively and joined: a thread is never terminated.
     if (m_pMail) {
         m_pMail->StopAndWait();
@@ -280,6 +282,12 @@ void AccessLiveForm::slotReportEvent(CEventBean* pEvent)
 {
     if (!pEvent)
         return;
+    if (QueuedCalls::Discarding(this)) {
+        if (pEvent->nType == SVC_EVENT_FACE_ACCESS_RECORD)
+            delete reinterpret_cast<CFaceRecordLogInfo*>(pEvent->lParam2);
+        delete pEvent;
+        return;
+    }
     if (pEvent->nType == SVC_EVENT_TEMPERATURE_UNIT) {
         slotTempTypeChanged(pEvent->lParam2 != 0);
     } else if (pEvent->nType == SVC_EVENT_FACE_ACCESS_RECORD && pEvent->lParam2) {

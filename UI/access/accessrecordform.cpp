@@ -1,4 +1,5 @@
 #include "access/accessrecordform.h"
+#include "core/queuedcalls.h"
 
 #include "access/access_common.h"
 #include "access/accessaddface.h"
@@ -165,6 +166,7 @@ AccessRecordForm::~AccessRecordForm()
         svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_DEVICE, EVENT_GROUP_TEMPERATURE});
     // A running export is stopped and joined before its thread object goes.
     delete m_pExport;
+    QueuedCalls::Discard(this);
     delete m_pWait;
 }
 
@@ -380,6 +382,10 @@ void AccessRecordForm::OnNotify(CEventBean* pEvent)
 
 void AccessRecordForm::slotReportEvent(CEventBean* pEvent)
 {
+    if (QueuedCalls::Discarding(this)) {
+        delete pEvent;
+        return;
+    }
     if (!pEvent)
         return;
     if (pEvent->nType == SVC_EVENT_DEVICE_STATUS)
@@ -780,6 +786,8 @@ void AccessRecordForm::StartExport(const QString& strPath, bool bPictures)
 
 void AccessRecordForm::slotHideProgressDlgExport(bool bHide, QString strText, int nCode)
 {
+    if (QueuedCalls::Discarding(this))
+        return;
     if (!m_pProgress)
         return;
     if (!bHide) {
@@ -792,6 +800,8 @@ void AccessRecordForm::slotHideProgressDlgExport(bool bHide, QString strText, in
 
 void AccessRecordForm::slotExprotFinished(QString strPathFile, QString strFilePath, QString strCovertPath, int nResult)
 {
+    if (QueuedCalls::Discarding(this))
+        return;
     if (m_pProgress)
         m_pProgress->hide();
     SuperExportThread::AnnounceFinished(strPathFile, strFilePath, strCovertPath, nResult);

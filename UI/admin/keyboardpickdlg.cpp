@@ -1,4 +1,5 @@
 #include "admin/keyboardpickdlg.h"
+#include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"
@@ -66,7 +67,7 @@ KeyboardPickDlgBase::KeyboardPickDlgBase(QWidget* parent, bool bSearch, int nNod
 
     m_pModel = new TreeModel(m_pTree, true, nullptr);
     m_pTree->setModel(m_pModel);
-    m_pDelegate = new TreeItemDelegate(true, false, nullptr);
+    m_pDelegate = new TreeItemDelegate(true, false, this);
     m_pDelegate->SetBackgroundColor(m_pTree, StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND));
     m_pTree->setItemDelegate(m_pDelegate);
     if (oSearchEdit)
@@ -79,6 +80,9 @@ KeyboardPickDlgBase::~KeyboardPickDlgBase()
     m_pTree->setItemDelegate(nullptr);
     delete m_pModel;
     delete m_pDelegate;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void KeyboardPickDlgBase::Finish()

@@ -1,4 +1,5 @@
 #include "admin/keyboardtabs.h"
+#include "core/childsignals.h"
 
 #include "admin/keyboardeditdlg.h"
 #include "admin/keyboardpickdlg.h"
@@ -71,6 +72,9 @@ KeyboardMapTab::~KeyboardMapTab()
     }
     m_pView->setModel(nullptr);
     delete m_pModel;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void KeyboardMapTab::Init(KeyboardMapModel* pModel, int nEditColumn, const QList<int>& listWidth, Feed eFeed,

@@ -1,4 +1,5 @@
 #include "admin/userform.h"
+#include "core/childsignals.h"
 
 #include "admin/user_logic.h"
 #include "admin/userinfo.h"
@@ -132,6 +133,13 @@ UserForm::UserForm(QWidget* parent) : PageForm(parent)
     connect(tableView, &QAbstractItemView::doubleClicked, this, &UserForm::on_tableView_doubleClicked);
 
     RefreshUserList();
+}
+
+UserForm::~UserForm()
+{
+    // Before the base takes the children down: the search field puts its
+    // prompt back as it loses the focus, and that must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void UserForm::InitPage()

@@ -41,6 +41,7 @@ class UserForm : public PageForm
     Q_OBJECT
 public:
     explicit UserForm(QWidget* parent = nullptr);
+    ~UserForm() override;
 
     void InitPage() override;
 

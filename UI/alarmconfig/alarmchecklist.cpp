@@ -1,4 +1,5 @@
 #include "alarmchecklist.h"
+#include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"
@@ -40,6 +41,13 @@ AlarmCheckList::AlarmCheckList(const QVector<Button>& buttons, QWidget* parent) 
     m_pTable->setFrameShape(QFrame::NoFrame);
     m_pTable->setSortingEnabled(false);
     layout->addWidget(m_pTable);
+}
+
+AlarmCheckList::~AlarmCheckList()
+{
+    // Before the base takes the children down: the search field puts its
+    // prompt back as it loses the focus, and that must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void AlarmCheckList::SetModel(CheckListModel* pModel)

@@ -44,6 +44,7 @@ public slots:
 
 protected:
     AlarmCheckList(const QVector<Button>& buttons, QWidget* parent);
+    ~AlarmCheckList() override;
 
     // Called once from the derived constructor: the model shows the rows,
     // and the buttons reach the derived class's on_<name>_clicked slots.

@@ -88,7 +88,7 @@ AlarmConfigLinkCfg::AlarmConfigLinkCfg(QWidget* parent) : QWidget(parent)
     m_pTypeFrame->hide();
     m_pModel = new TreeModel(m_pTree, false, nullptr);
     m_pTree->setModel(m_pModel);
-    m_pDelegate = new TreeItemDelegate(true, false, nullptr);
+    m_pDelegate = new TreeItemDelegate(true, false, this);
     m_pDelegate->SetBackgroundColor(m_pTree, StyleSheet::GetInstance()->GetStyle(STYLE_LINK_TREE_BACKGROUND));
     m_pTree->setItemDelegate(m_pDelegate);
     m_pActions = new QActionGroup(this);

@@ -151,7 +151,7 @@ AlarmConfigSource::AlarmConfigSource(QWidget* parent) : QWidget(parent)
 
     m_pTypeModel = new TreeModel(m_pTree, false, nullptr);
     m_pTree->setModel(m_pTypeModel);
-    m_pDelegate = new TreeItemDelegate(false, true, nullptr);
+    m_pDelegate = new TreeItemDelegate(false, true, this);
     m_pTree->setItemDelegate(m_pDelegate);
     m_pSrcList->SetEditable(true);
     QMetaObject::connectSlotsByName(this);

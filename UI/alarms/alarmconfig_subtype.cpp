@@ -1,4 +1,5 @@
 #include "alarmconfig_subtype.h"
+#include "core/childsignals.h"
 
 #include "alarmrecordform.h"
 
@@ -96,7 +97,7 @@ AlarmConfigSubType::AlarmConfigSubType(bool bPanelGroup, QWidget* parent, bool b
     TxtRc::SetDefaultBtn(ok);
     m_pModel = new TreeModel(m_pTree, true, nullptr);
     m_pTree->setModel(m_pModel);
-    m_pDelegate = new TreeItemDelegate(true, false, nullptr);
+    m_pDelegate = new TreeItemDelegate(true, false, this);
     m_pDelegate->SetBackgroundColor(true, StyleSheet::GetInstance()->GetStyle(STYLE_PANEL_BACKGROUND));
     m_pTree->setItemDelegate(m_pDelegate);
     m_pTree->setObjectName(QStringLiteral("AlarmConfigSubType"));
@@ -127,6 +128,9 @@ AlarmConfigSubType::~AlarmConfigSubType()
     m_pTree->setItemDelegate(nullptr);
     delete m_pModel;
     delete m_pDelegate;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void AlarmConfigSubType::GetSubTypeList(int nMainType, QList<AlarmTypeItem>& listOut)

@@ -90,7 +90,7 @@ class AlarmHistoryDelegate : public NoFocusDelegate
 {
     Q_OBJECT
 public:
-    AlarmHistoryDelegate(AlarmRecordHistoryViewEx* pView, QList<CAlarmBean>* pList, QObject* pParent = nullptr);
+    AlarmHistoryDelegate(AlarmRecordHistoryViewEx* pView, QList<CAlarmBean>* pList, QObject* pParent);
 
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 

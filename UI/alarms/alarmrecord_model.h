@@ -111,7 +111,7 @@ class AlarmDelegate : public NoFocusDelegate
 {
     Q_OBJECT
 public:
-    AlarmDelegate(AlarmRecordViewEx* pView, QList<CAlarmBean>* pList, QObject* pParent = nullptr);
+    AlarmDelegate(AlarmRecordViewEx* pView, QList<CAlarmBean>* pList, QObject* pParent);
 
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 

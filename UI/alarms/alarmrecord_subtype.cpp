@@ -1,4 +1,5 @@
 #include "alarmrecord_subtype.h"
+#include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"
@@ -87,11 +88,11 @@ AlarmSubType::AlarmSubType(QWidget* parent) : DialogEx(parent)
 
     m_pPanelModel = new TreeModel(m_pPanelTree, true, nullptr);
     m_pPanelTree->setModel(m_pPanelModel);
-    m_pPanelDelegate = new TreeItemDelegate(false, false, nullptr);
+    m_pPanelDelegate = new TreeItemDelegate(false, false, this);
     m_pPanelTree->setItemDelegate(m_pPanelDelegate);
     m_pDoorModel = new TreeModel(m_pDoorTree, true, nullptr);
     m_pDoorTree->setModel(m_pDoorModel);
-    m_pDoorDelegate = new TreeItemDelegate(false, false, nullptr);
+    m_pDoorDelegate = new TreeItemDelegate(false, false, this);
     m_pDoorTree->setItemDelegate(m_pDoorDelegate);
     slotSwitchStyle();
 
@@ -128,6 +129,9 @@ AlarmSubType::~AlarmSubType()
     delete m_pDoorModel;
     delete m_pPanelDelegate;
     delete m_pDoorDelegate;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void AlarmSubType::slotSwitchStyle()

@@ -398,7 +398,7 @@ BatchProcessWdt::BatchProcessWdt(QList<CChannelBean>* pChannels, QWidget* parent
     pView->ResetRows(listChannels.size());
     pModel = new BatchProcessModelEx(pView, &listChannels, nullptr);
     pView->setModel(pModel);
-    pDelegate = new BatchProcessDelegate(pView, nullptr);
+    pDelegate = new BatchProcessDelegate(pView, this);
     pView->setItemDelegate(pDelegate);
 
     connect(pView->horizontalHeader(), &QHeaderView::sectionPressed, this, &BatchProcessWdt::slotBatchTableViewHeaderClicked);

@@ -106,7 +106,7 @@ class BatchProcessDelegate : public NoFocusDelegate
 {
     Q_OBJECT
 public:
-    explicit BatchProcessDelegate(BatchProcessTableViewEx* pView, QObject* pParent = nullptr);
+    BatchProcessDelegate(BatchProcessTableViewEx* pView, QObject* pParent);
 
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 

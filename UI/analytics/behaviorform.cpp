@@ -73,7 +73,7 @@ BehaviorForm::BehaviorForm(QWidget* parent) : PageForm(parent), m_eAlarmType(AsB
     m_pModel = new BehaviorFormModelEx(m_pTable, &m_records, this);
     m_pTable->setModel(m_pModel);
     m_pTable->SetCheckable(false);
-    m_pTable->setItemDelegate(new NoFocusDelegate(m_pTable));
+    m_pTable->setItemDelegate(new NoFocusDelegate(m_pTable, this));
     for (int c = 0; c < 4; ++c)
         m_pTable->setColumnWidth(c, 200);
     m_pTable->horizontalHeader()->setStretchLastSection(true);

@@ -1,4 +1,5 @@
 #include "analytics/behaviorshowpicture.h"
+#include "core/queuedcalls.h"
 
 #include "analytics/behaviorform.h"
 #include "core/style_sheet.h"
@@ -69,6 +70,7 @@ BehaviorShowPicture::BehaviorShowPicture(QWidget* parent) : QWidget(parent)
 BehaviorShowPicture::~BehaviorShowPicture()
 {
     ThemeEvents::Detach(this);
+    QueuedCalls::Discard(this);
 }
 
 void BehaviorShowPicture::SetBehaviorInfo(const CBehaviorBean& oInfo)
@@ -106,6 +108,10 @@ void BehaviorShowPicture::OnNotify(CEventBean* pEvent)
 
 void BehaviorShowPicture::OnReportEvent(CEventBean* pEvent)
 {
+    if (QueuedCalls::Discarding(this)) {
+        delete pEvent;
+        return;
+    }
     if (!pEvent)
         return;
     if (pEvent->nType == ThemeEvents::kThemeSwitched)

@@ -1,4 +1,5 @@
 #include "analytics/passengerchart.h"
+#include "core/queuedcalls.h"
 
 #include "analytics/passenger_logic.h"
 #include "core/style_sheet.h"
@@ -151,6 +152,7 @@ CustomPlotEx::CustomPlotEx(QWidget* parent) : QCustomPlot(parent)
 CustomPlotEx::~CustomPlotEx()
 {
     ThemeEvents::Detach(this);
+    QueuedCalls::Discard(this);
 }
 
 void CustomPlotEx::showEvent(QShowEvent* event)
@@ -391,6 +393,10 @@ void CustomPlotEx::OnNotify(CEventBean* pEvent)
 
 void CustomPlotEx::OnReportEvent(CEventBean* pEvent)
 {
+    if (QueuedCalls::Discarding(this)) {
+        delete pEvent;
+        return;
+    }
     if (pEvent && pEvent->nType == ThemeEvents::kThemeSwitched) {
         ApplyTheme();
         ReplotShown(this);

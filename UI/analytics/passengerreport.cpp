@@ -1,4 +1,5 @@
 #include "analytics/passengerreport.h"
+#include "core/queuedcalls.h"
 
 #include "analytics/passenger_logic.h"
 #include "core/dialog_folders.h"
@@ -260,7 +261,7 @@ PassengerReport::PassengerReport(QWidget* parent) : QWidget(parent)
     m_pModel = new CPassengerModelEx(m_pTable, &m_listPassengerInfo, nullptr);
     m_pTable->setModel(m_pModel);
     m_pTable->SetCheckable(false);
-    m_pTable->setItemDelegate(new NoFocusDelegate(m_pTable));
+    m_pTable->setItemDelegate(new NoFocusDelegate(m_pTable, this));
     // The five columns share the table's width: at 250 px each the Result
     // column left the view of a 1280 px window.
     m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -305,6 +306,7 @@ PassengerReport::PassengerReport(QWidget* parent) : QWidget(parent)
 PassengerReport::~PassengerReport()
 {
     ThemeEvents::Detach(this);
+    QueuedCalls::Discard(this);
     delete m_pModel;
 }
 
@@ -868,6 +870,10 @@ void PassengerReport::OnNotify(CEventBean* pEvent)
 
 void PassengerReport::OnReportEvent(CEventBean* pEvent)
 {
+    if (QueuedCalls::Discarding(this)) {
+        delete pEvent;
+        return;
+    }
     if (pEvent && pEvent->nType == ThemeEvents::kThemeSwitched) {
         m_pChart->yAxis->grid()->setPen(QPen(StyleSheet::GetInstance()->GetColor(STYLE_CHART_GRID), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         ReplotShown(m_pChart);

@@ -1,4 +1,5 @@
 #include "cloudlistpage.h"
+#include "core/childsignals.h"
 
 #include "cloud/cloudmodels.h"
 #include "cloud/cloudrecords.h"
@@ -32,6 +33,9 @@ CloudListPage::~CloudListPage()
     delete m_pTimeSync;
     m_pTable->setModel(nullptr);
     delete m_pModel;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void CloudListPage::Build(const std::function<CloudTableModel*(TableViewEx*)>& makeModel, const QList<int>& widths)

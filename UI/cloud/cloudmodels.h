@@ -79,7 +79,7 @@ class CloudManageDelegate : public NoFocusDelegate
 {
     Q_OBJECT
 public:
-    CloudManageDelegate(QList<CDeviceBean>* pDevices, int nStatusColumn, QObject* pParent = nullptr);
+    CloudManageDelegate(QList<CDeviceBean>* pDevices, int nStatusColumn, QObject* pParent);
 
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -10,15 +10,36 @@
 
 namespace {
 
-bool RegisterPictures()
+// Registered while the library is loaded, unregistered as it unloads: the
+// resource data read from the file is freed with it.
+class PictureResources
 {
-    Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(&RegisterPictures), &info) || !info.dli_fname)
-        return false;
-    const QString folder = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-    return QResource::registerResource(folder + QStringLiteral("/res/pictures.rcc"));
-}
+public:
+    PictureResources()
+    {
+        Dl_info info{};
+        if (!dladdr(reinterpret_cast<void*>(&Anchor), &info) || !info.dli_fname)
+            return;
+        const QString folder = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+        m_strPath = folder + QStringLiteral("/res/pictures.rcc");
+        m_bRegistered = QResource::registerResource(m_strPath);
+    }
+    ~PictureResources()
+    {
+        if (m_bRegistered)
+            QResource::unregisterResource(m_strPath);
+    }
+    PictureResources(const PictureResources&) = delete;
+    PictureResources& operator=(const PictureResources&) = delete;
 
-const bool g_picturesRegistered = RegisterPictures();
+private:
+    // Any function of this library tells dladdr which file it was loaded from.
+    static void Anchor() {}
+
+    QString m_strPath;
+    bool m_bRegistered = false;
+};
+
+const PictureResources g_pictures;
 
 } // namespace

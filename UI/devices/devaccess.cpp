@@ -1,6 +1,7 @@
 // The access-control device list: its form, loading, events, checks and
 // operations.
 #include "devaccess.h"
+#include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"
@@ -134,6 +135,9 @@ DevAccess::~DevAccess()
     delete m_pTimeSync;
     m_pFrame->pTable->setModel(nullptr);
     delete m_pModel;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 TableViewEx* DevAccess::Table() const { return m_pFrame->pTable; }

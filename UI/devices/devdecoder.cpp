@@ -1,4 +1,5 @@
 #include "devdecoder.h"
+#include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"
@@ -127,6 +128,9 @@ DevDecoder::~DevDecoder()
         svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
     m_pFrame->pTable->setModel(nullptr);
     delete m_pModel;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 TableViewEx* DevDecoder::Table() const { return m_pFrame->pTable; }

@@ -1,6 +1,7 @@
 // The encoding-device list: its form, loading, events, filter, sort and
 // checks. The operations are in devencode_ops.cpp.
 #include "devencode.h"
+#include "core/childsignals.h"
 
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -100,6 +101,9 @@ DevEncode::~DevEncode()
     delete m_pTimeSync;
     m_pTable->setModel(nullptr);
     delete m_pModel;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void DevEncode::BuildForm()

@@ -1,4 +1,5 @@
 #include "devsearchform.h"
+#include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
 #include "core/settingsfile.h"
@@ -152,6 +153,9 @@ DevSearchForm::~DevSearchForm()
     m_pTable->setModel(nullptr);
     delete m_pModel;
     m_pModel = nullptr;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void DevSearchForm::SetCycleMs(int nMs)

@@ -1,4 +1,5 @@
 #include "devselectgroupdlg.h"
+#include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"
@@ -104,6 +105,9 @@ DevSelectGroupDlg::~DevSelectGroupDlg()
 {
     m_pTree->setModel(nullptr);
     delete m_pModel;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void DevSelectGroupDlg::LoadGroups()

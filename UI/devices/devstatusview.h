@@ -100,7 +100,7 @@ class DevStatusViewDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    DevStatusViewDelegate(DevStatusTableView* pView, QObject* pParent = nullptr);
+    DevStatusViewDelegate(DevStatusTableView* pView, QObject* pParent);
 
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 

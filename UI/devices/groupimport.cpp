@@ -1,4 +1,5 @@
 #include "groupimport.h"
+#include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"
@@ -132,6 +133,9 @@ GroupImport::~GroupImport()
     m_pGroupTree->setModel(nullptr);
     delete m_pDevModel;
     delete m_pGroupModel;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void GroupImport::BuildForm()

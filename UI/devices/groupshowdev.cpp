@@ -1,4 +1,5 @@
 #include "groupshowdev.h"
+#include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"
@@ -115,6 +116,9 @@ GroupShowDev::~GroupShowDev()
     QueuedCalls::Discard(this);
     m_pFrame->pTable->setModel(nullptr);
     delete m_pModel;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 TableViewEx* GroupShowDev::Table() const { return m_pFrame->pTable; }

@@ -18,7 +18,7 @@ class RecordDownloadDelegate : public NoFocusDelegate
 {
     Q_OBJECT
 public:
-    RecordDownloadDelegate(TableViewEx* pView, const QList<DownloadTaskItem>* pList, QObject* pParent = nullptr);
+    RecordDownloadDelegate(TableViewEx* pView, const QList<DownloadTaskItem>* pList, QObject* pParent);
 
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 

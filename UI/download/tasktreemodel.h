@@ -101,7 +101,7 @@ class UpgradeDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    UpgradeDelegate(QAbstractItemView* pView, QObject* pParent = nullptr);
+    UpgradeDelegate(QAbstractItemView* pView, QObject* pParent);
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

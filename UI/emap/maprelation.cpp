@@ -68,7 +68,7 @@ MapRelation::MapRelation(QWidget* parent) : QWidget(parent)
     column->addWidget(m_pTree, 1);
     m_pModel = new TreeModel(m_pTree, false, nullptr);
     m_pTree->setModel(m_pModel);
-    m_pDelegate = new TreeItemDelegate(true, false, nullptr);
+    m_pDelegate = new TreeItemDelegate(true, false, this);
     m_pTree->setItemDelegate(m_pDelegate);
     m_pTree->SetExpandAll(true);
     frame->setObjectName(QStringLiteral("PanelBackgroud"));

@@ -1,5 +1,6 @@
 // The map view: construction, opening maps and building their items.
 #include "emap/mapwidget.h"
+#include "core/childsignals.h"
 
 #include "emap/mapalarmdlg.h"
 #include "emap/mapgraphicsitem.h"
@@ -82,6 +83,9 @@ MapWidget::~MapWidget()
     m_listItems.clear();
     setScene(nullptr);
     delete m_pScene;
+    // The preview panel collapses as it hides with this view, after this
+    // part is gone: its resize must not reach resetPos then.
+    ChildSignals::Cut(this);
 }
 
 void MapWidget::BuildOverlays()

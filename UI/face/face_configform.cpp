@@ -1,4 +1,5 @@
 #include "face/face_configform.h"
+#include "core/queuedcalls.h"
 #include "face/face_common.h"
 #include "face/face_liblist.h"
 #include "face/faceconfigcopyto.h"
@@ -194,6 +195,7 @@ FaceConfigForm::~FaceConfigForm()
 {
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_FACE_TASK);
+    QueuedCalls::Discard(this);
 }
 
 // A service thread: copies the task events.
@@ -205,6 +207,10 @@ void FaceConfigForm::OnNotify(CEventBean* pEvent)
 
 void FaceConfigForm::OnReportEvent(CEventBean* pEvent)
 {
+    if (QueuedCalls::Discarding(this)) {
+        delete pEvent;
+        return;
+    }
     if (!pEvent)
         return;
     RefreshTaskList(pEvent->lParam1);

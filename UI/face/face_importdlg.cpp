@@ -1,4 +1,5 @@
 #include "face/face_importdlg.h"
+#include "core/queuedcalls.h"
 #include "access/importaccessbackground.h"
 #include "face/face_importbackground.h"
 #include "face/face_libform.h"
@@ -88,6 +89,8 @@ FaceImportDlg::~FaceImportDlg()
     }
     m_pThread->quit();
     m_pThread->wait();
+    // The worker has stopped: what it queued to this dialog is freed unread.
+    QueuedCalls::Discard(this);
     delete m_pThread;
     delete m_pWorker;
 }
@@ -291,6 +294,8 @@ void FaceImportDlg::on_btnFailedRecords_clicked()
 
 void FaceImportDlg::OnShowImportMsg(QString strErrMsg)
 {
+    if (QueuedCalls::Discarding(this))
+        return;
     PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strErrMsg));
 }
 
@@ -337,6 +342,8 @@ void FaceImportDlg::OnShowImportMsg(CFaceInfo* pFaceInfo, CBatchTaskResult* pRes
 {
     std::unique_ptr<CFaceInfo> face(pFaceInfo);
     std::unique_ptr<CBatchTaskResult> result(pResult);
+    if (QueuedCalls::Discarding(this))
+        return;
     if (!face || !result) {
         if (!face)
             SYS_LOG_AT(LOG_LEVEL_FAILED, kImportDlgSource, __LINE__, QStringLiteral("pFaceInfo is null"));
@@ -353,6 +360,8 @@ void FaceImportDlg::OnShowImportMsg(CFaceInfo* pFaceInfo, CBatchTaskResult* pRes
 
 void FaceImportDlg::OnSetProgress(int nProgress)
 {
+    if (QueuedCalls::Discarding(this))
+        return;
     horizontalScrollBar->setValue(nProgress);
     if (nProgress < 100)
         return;

@@ -1,4 +1,5 @@
 #include "face/face_libform.h"
+#include "core/queuedcalls.h"
 #include "face/face_common.h"
 #include "face/face_liblist.h"
 #include "face/facebatchadddlg.h"
@@ -92,6 +93,7 @@ FaceLibForm::~FaceLibForm()
         svc->DetachServiceEvent(this, EVENT_GROUP_FACE_LIB);
         svc->DetachServiceEvent(this, EVENT_GROUP_FACE_TASK);
     }
+    QueuedCalls::Discard(this);
 }
 
 void FaceLibForm::BuildForm()
@@ -293,6 +295,12 @@ void FaceLibForm::OnReportEvent(CEventBean* pEvent)
 {
     if (!pEvent)
         return;
+    if (QueuedCalls::Discarding(this)) {
+        if (pEvent->nType == SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED)
+            delete reinterpret_cast<std::list<COMMON_ID>*>(pEvent->lParam1);
+        delete pEvent;
+        return;
+    }
     switch (pEvent->nType) {
     case SVC_EVENT_FACE_TASKS_CHANGED:
         if (!bRefreshSuspended)

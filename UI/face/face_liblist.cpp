@@ -1,4 +1,6 @@
 #include "face/face_liblist.h"
+#include "core/childsignals.h"
+#include "core/queuedcalls.h"
 #include "face/face_common.h"
 #include "face/facelibdlg.h"
 
@@ -140,7 +142,7 @@ FaceLibList::FaceLibList(QWidget* parent) : QWidget(parent)
     inner->addWidget(m_pTree, 1);
     m_pModel = new TreeModel(m_pTree, false);
     m_pTree->setModel(m_pModel);
-    m_pDelegate = new TreeItemDelegate(true, false);
+    m_pDelegate = new TreeItemDelegate(true, false, this);
     m_pTree->setItemDelegate(m_pDelegate);
 
     connect(this, &FaceLibList::report_event, this, &FaceLibList::OnReportEvent, Qt::QueuedConnection);
@@ -163,11 +165,15 @@ FaceLibList::~FaceLibList()
         svc->DetachServiceEvent(this, EVENT_GROUP_FACE_TASK);
         svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
     }
+    QueuedCalls::Discard(this);
     m_pSearch->disconnect(this);
     m_pTree->setItemDelegate(nullptr);
     m_pTree->setModel(nullptr);
     delete m_pDelegate;
     delete m_pModel;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 // A service thread: copies what the tree follows and hands it on.
@@ -360,6 +366,10 @@ void FaceLibList::onFilter(QString strText)
 
 void FaceLibList::OnReportEvent(CEventBean* pEvent)
 {
+    if (QueuedCalls::Discarding(this)) {
+        delete pEvent;
+        return;
+    }
     if (!pEvent)
         return;
     switch (pEvent->nType) {

@@ -1,4 +1,5 @@
 #include "face/face_recordbase.h"
+#include "core/queuedcalls.h"
 
 #include "face/face_common.h"
 #include "face/face_recordexport.h"
@@ -83,6 +84,7 @@ FaceRecordPageBase::~FaceRecordPageBase()
         m_pExport->wait();
         delete m_pExport;
     }
+    QueuedCalls::Discard(this);
     delete m_pProgress;
     delete m_pWait;
 }
@@ -471,6 +473,10 @@ void FaceRecordPageBase::OnNotify(CEventBean* pEvent)
 
 void FaceRecordPageBase::OnReportEvent(CEventBean* pEvent)
 {
+    if (QueuedCalls::Discarding(this)) {
+        delete pEvent;
+        return;
+    }
     if (pEvent->nType == SVC_EVENT_TEMPERATURE_UNIT) {
         const bool celsius = pEvent->lParam2 != 0;
         if (ConditionsShown()) {
@@ -756,6 +762,8 @@ void FaceRecordPageBase::OnStopExport()
 
 void FaceRecordPageBase::OnExprotFinished(QString strFile, QString strPath, QString strConvertPath, int nResult)
 {
+    if (QueuedCalls::Discarding(this))
+        return;
     if (m_pProgress)
         m_pProgress->hide();
     SuperExportThread::AnnounceFinished(strFile, strPath, strConvertPath, nResult);
@@ -763,10 +771,14 @@ void FaceRecordPageBase::OnExprotFinished(QString strFile, QString strPath, QStr
 
 void FaceRecordPageBase::slot_ShowErrMsg(int nCode)
 {
+    if (QueuedCalls::Discarding(this))
+        return;
     FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(nCode));
 }
 
 void FaceRecordPageBase::slot_ShowErrMsg(int lRet, QString strMsg)
 {
+    if (QueuedCalls::Discarding(this))
+        return;
     FaceUi::Note(lRet, strMsg);
 }

@@ -1,4 +1,5 @@
 #include "face/facecustomproperty.h"
+#include "core/queuedcalls.h"
 #include "face/face_common.h"
 
 #include "core/svc.h"
@@ -39,7 +40,7 @@ FaceCustomProperty::FaceCustomProperty(QWidget* parent) : QWidget(parent)
     layout->addWidget(treeView);
     m_pModel = new CustomTreeModel(treeView, false);
     treeView->setModel(m_pModel);
-    m_pDelegate = new TreeItemDelegate(false, true);
+    m_pDelegate = new TreeItemDelegate(false, true, this);
     treeView->setItemDelegate(m_pDelegate);
     LoadProperties();
     connect(treeView, &TreeViewEx::click_left_button, this, &FaceCustomProperty::on_pushTreeItemButton);
@@ -53,6 +54,7 @@ FaceCustomProperty::~FaceCustomProperty()
 {
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_FACE_LIB);
+    QueuedCalls::Discard(this);
     treeView->setItemDelegate(nullptr);
     treeView->setModel(nullptr);
     delete m_pDelegate;
@@ -103,6 +105,10 @@ void FaceCustomProperty::OnNotify(CEventBean* pEvent)
 
 void FaceCustomProperty::OnReportEvent(CEventBean* pEvent)
 {
+    if (QueuedCalls::Discarding(this)) {
+        delete pEvent;
+        return;
+    }
     if (!pEvent)
         return;
     LoadProperties();

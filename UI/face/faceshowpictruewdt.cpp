@@ -1,4 +1,5 @@
 #include "face/faceshowpictruewdt.h"
+#include "core/queuedcalls.h"
 
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -116,6 +117,7 @@ FaceShowPictrueWdt::~FaceShowPictrueWdt()
 {
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_UI);
+    QueuedCalls::Discard(this);
 }
 
 void FaceShowPictrueWdt::OnNotify(CEventBean* pEvent)
@@ -209,6 +211,10 @@ void FaceShowPictrueWdt::SetSelected(bool bSelected)
 
 void FaceShowPictrueWdt::OnReportEvent(CEventBean* pEvent)
 {
+    if (QueuedCalls::Discarding(this)) {
+        delete pEvent;
+        return;
+    }
     if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED) {
         if (m_bDefaultPic)
             ShowPicture(QPixmap(TileStyle(STYLE_PIC_FACE_UNKNOWN_MEMBER)));

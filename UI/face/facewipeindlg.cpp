@@ -56,7 +56,7 @@ FaceWipeInDlg::FaceWipeInDlg(COMMON_ID lExcludedLib, QWidget* parent) : DialogEx
 
     m_pModel = new TreeModel(treeView, true);
     treeView->setModel(m_pModel);
-    m_pDelegate = new TreeItemDelegate(true, false);
+    m_pDelegate = new TreeItemDelegate(true, false, this);
     treeView->setItemDelegate(m_pDelegate);
     LoadLibs();
 }

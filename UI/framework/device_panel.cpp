@@ -1,4 +1,5 @@
 #include "framework/device_panel.h"
+#include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"
@@ -169,7 +170,7 @@ DevicePanel::DevicePanel(QWidget* pParent) : QWidget(pParent)
 
     m_model = new TreeModel(m_treeView, false, nullptr);
     m_treeView->setModel(m_model);
-    m_delegate = new TreeItemDelegate(true, false, nullptr);
+    m_delegate = new TreeItemDelegate(true, false, this);
     m_treeView->setItemDelegate(m_delegate);
     // Every row of the delegate is one height: the view need not ask each of
     // a hundred thousand rows for its size when it lays them out.
@@ -205,6 +206,9 @@ DevicePanel::~DevicePanel()
     delete m_model;
     m_model = nullptr;
     delete m_delegate;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 // ---- Events and rebuilds

@@ -5,6 +5,8 @@
 
 #include <QtWidgets/QStyledItemDelegate>
 
+#include <cstddef>
+
 class TableViewEx;
 
 class NoFocusDelegate : public QStyledItemDelegate
@@ -12,7 +14,9 @@ class NoFocusDelegate : public QStyledItemDelegate
     Q_OBJECT
 public:
     // pView may be null: then no operation buttons are painted.
-    explicit NoFocusDelegate(TableViewEx* pView, QObject* pParent = nullptr);
+    NoFocusDelegate(TableViewEx* pView, QObject* pParent);
+    // The view does not own its delegate: a null owner would leak it.
+    NoFocusDelegate(TableViewEx* pView, std::nullptr_t) = delete;
 
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

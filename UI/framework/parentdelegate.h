@@ -7,6 +7,6 @@ class ParentDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    explicit ParentDelegate(QObject* pParent = nullptr);
+    explicit ParentDelegate(QObject* pParent);
     ~ParentDelegate() override;
 };

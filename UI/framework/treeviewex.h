@@ -12,6 +12,8 @@
 #include "SvcTypes.h"
 
 #include <QtCore/QPersistentModelIndex>
+
+#include <cstddef>
 #include <QtWidgets/QTreeView>
 
 class QDrag;
@@ -89,7 +91,9 @@ class TreeItemDelegate : public ParentDelegate
 {
     Q_OBJECT
 public:
-    TreeItemDelegate(bool bDrawArrow, bool bShowButtonsAlways, QObject* pParent = nullptr);
+    TreeItemDelegate(bool bDrawArrow, bool bShowButtonsAlways, QObject* pParent);
+    // The view does not own its delegate: a null owner would leak it.
+    TreeItemDelegate(bool, bool, std::nullptr_t) = delete;
 
     void SetBackgroundColor(bool bEnable, const QString& strColor);
     // Rows in the colour, and the view below its last row too (its sheet

@@ -80,8 +80,7 @@ DevSearchHVForm::DevSearchHVForm(QWidget* parent) : WaitTaskDialog(parent)
     BuildForm();
     m_pModel = new OnLineDevHVModel(m_pTable, &m_rows, this);
     m_pTable->setModel(m_pModel);
-    m_pDelegate = new DevServerDelegate(m_pTable);
-    m_pDelegate->setParent(this);
+    m_pDelegate = new DevServerDelegate(m_pTable, this);
     m_pTable->setItemDelegate(m_pDelegate);
     const int widths[] = {25, 120, 150, 100, 100, 170, 170, 170, 50};
     for (int i = 0; i < OnLineDevHVModel::ColumnCount; ++i)

@@ -1,4 +1,5 @@
 #include "hvdevices/group_hv_import.h"
+#include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"
@@ -179,6 +180,9 @@ GroupHvImport::~GroupHvImport()
         svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
     oEncTree->setModel(nullptr);
     oGroupTree->setModel(nullptr);
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void GroupHvImport::BuildForm()

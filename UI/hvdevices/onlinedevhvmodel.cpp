@@ -177,7 +177,7 @@ void DevSearchHVView::leaveEvent(QEvent* pEvent)
 
 // ---- DevServerDelegate
 
-DevServerDelegate::DevServerDelegate(DevSearchHVView* pView) : NoFocusDelegate(nullptr), m_pView(pView) {}
+DevServerDelegate::DevServerDelegate(DevSearchHVView* pView, QObject* pParent) : NoFocusDelegate(nullptr, pParent), m_pView(pView) {}
 
 void DevServerDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {

@@ -83,7 +83,7 @@ class DevServerDelegate : public NoFocusDelegate
 {
     Q_OBJECT
 public:
-    explicit DevServerDelegate(DevSearchHVView* pView);
+    DevServerDelegate(DevSearchHVView* pView, QObject* pParent);
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:

@@ -1,4 +1,5 @@
 #include "broadcast_form.h"
+#include "core/childsignals.h"
 
 #include "intercomplayctrl.h"
 #include "voicestate.h"
@@ -242,6 +243,9 @@ BroadcastForm::~BroadcastForm()
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, m_lstEventGroup);
     QueuedCalls::Discard(this);
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 bool BroadcastForm::BroadcastRunning() const { return VoiceState::BroadcastRunning(m_oVoiceState); }

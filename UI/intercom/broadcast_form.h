@@ -51,6 +51,8 @@ public:
 
     BroadcastPanel* Tree() const { return oGroup; }
     CustomTableWdt* Table() const { return tableWidget; }
+    // A refresh asked for on a service event is still to come.
+    bool IsRefreshPending() const { return m_bRefreshPending; }
     IntercomPlayCtrl* PlayCtrl() const { return oPlayCtrl; }
     SearchEdit* Search() const { return oSearchEdit; }
     const QList<CHN_ID>& Channels() const { return m_lstChnId; }

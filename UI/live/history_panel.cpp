@@ -1,4 +1,5 @@
 #include "live/history_panel.h"
+#include "core/childsignals.h"
 
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -76,6 +77,9 @@ HistoryPanel::~HistoryPanel()
 {
     // The keyword box reports a change while it goes; the model must not be asked.
     disconnect(m_pSearch, nullptr, this, nullptr);
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 int HistoryPanel::GetHistoryList(std::list<CHN_ID>& listChnId)

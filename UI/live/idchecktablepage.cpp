@@ -1,4 +1,5 @@
 #include "live/idchecktablepage.h"
+#include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"
@@ -81,6 +82,9 @@ IdCheckTablePage::~IdCheckTablePage()
     // Only the keyword: the box reports a change while it goes.
     if (oSearchEdit)
         disconnect(oSearchEdit, &SearchEdit::input_changed, nullptr, nullptr);
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void IdCheckTablePage::Build(const std::function<IdCheckModel*(QTableView*)>& fnModel, int nKeywordWidth,

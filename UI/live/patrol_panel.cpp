@@ -1,4 +1,5 @@
 #include "live/patrol_panel.h"
+#include "core/childsignals.h"
 #include "live/patroldlg.h"
 #include "live/resource_tree.h"
 
@@ -84,6 +85,9 @@ PatrolPanel::~PatrolPanel()
     // Only the keyword: the box reports a change while it goes. Its other
     // connections (the style sheet's watch of its end among them) stay.
     disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 // A service thread: a copy of the event goes to the GUI thread.

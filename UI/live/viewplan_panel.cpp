@@ -1,4 +1,5 @@
 #include "live/viewplan_panel.h"
+#include "core/childsignals.h"
 #include "live/resource_tree.h"
 
 #include "widgets/pop_info.h"
@@ -100,6 +101,9 @@ ViewPlanPanel::~ViewPlanPanel()
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_VIEW_PLAN);
     disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void ViewPlanPanel::SetPlanEditorForTest(PlanEditor fnEdit)

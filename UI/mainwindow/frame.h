@@ -30,6 +30,7 @@
 #include <QtCore/QRect>
 #include <QtCore/QSet>
 
+#include <array>
 #include <list>
 #include <map>
 #include <string>
@@ -191,6 +192,12 @@ private:
     bool HasActiveDownload() const;
     void BuildPage(const PageDescriptor& desc);
     PageForm* EnsurePage(TAB_PAGE_E id);
+    // Builds the page if it waits to be built; a page that loads its data
+    // when first used is left for then.
+    void BuildDeferredPage(TAB_PAGE_E id);
+    // Runs the session's InitPage of a page that left it for its first use.
+    void InitPendingPage(TAB_PAGE_E id);
+    static bool InitsOnFirstUse(TAB_PAGE_E id);
     void BuildNextDeferredPage();
     void ReportProgress(int nStep);
     void ShowAlarmView();
@@ -217,6 +224,8 @@ private:
     std::map<int, CViewBean> m_mapPendingViews;
     // The session's InitPage has run: a page built from now on runs its own.
     bool m_bSessionPages = false;
+    // Pages whose InitPage for this session waits for their first use.
+    std::array<bool, TAB_PAGE_NONE> m_arrInitPending = {};
     FramePop* m_pFramePop = nullptr;
     Celebrate* m_pCelebrate = nullptr;
     GuideAddDev* m_pGuide = nullptr;

@@ -125,6 +125,26 @@ bool BuiltAtLogin(const PageDescriptor& desc) { return desc.eId <= TAB_PAGE_LIVE
 
 } // namespace
 
+// Pages that only reset themselves and load what they show for the user
+// logged in: their InitPage waits until the page is first asked for, so a
+// login does not load walls and maps no one looks at. Pages that gather
+// records while hidden, and the live pages the session restores, init at
+// once.
+bool Frame::InitsOnFirstUse(TAB_PAGE_E id)
+{
+    switch (id) {
+    case TAB_PAGE_PLAYBACK:
+    case TAB_PAGE_EMAP:
+    case TAB_PAGE_VIDEO_WALL:
+    case TAB_PAGE_WALL_CONFIG:
+    case TAB_PAGE_AUDIO:
+    case TAB_PAGE_ALARM_PANEL:
+    case TAB_PAGE_USERS:
+    case TAB_PAGE_RECORD_PLAN: return true;
+    default: return false;
+    }
+}
+
 void Frame::BuildPage(const PageDescriptor& desc)
 {
     const TAB_PAGE_E id = desc.eId;
@@ -132,8 +152,12 @@ void Frame::BuildPage(const PageDescriptor& desc)
         if (PageForm* page = CreatePage(id)) {
             m_arrPages[id] = page;
             page->m_ePageId = id;
-            if (m_bSessionPages)
-                page->InitPage();
+            if (m_bSessionPages) {
+                if (InitsOnFirstUse(id))
+                    m_arrInitPending[id] = true;
+                else
+                    page->InitPage();
+            }
         }
     } else if (!PageOffered(desc) && m_arrPages[id]) {
         delete m_arrPages[id];
@@ -145,6 +169,22 @@ PageForm* Frame::EnsurePage(TAB_PAGE_E id)
 {
     if (id < 0 || id >= TAB_PAGE_NONE)
         return nullptr;
+    BuildDeferredPage(id);
+    InitPendingPage(id);
+    return m_arrPages[id];
+}
+
+void Frame::InitPendingPage(TAB_PAGE_E id)
+{
+    if (!m_arrInitPending[id])
+        return;
+    m_arrInitPending[id] = false;
+    if (m_bSessionPages && m_arrPages[id])
+        m_arrPages[id]->InitPage();
+}
+
+void Frame::BuildDeferredPage(TAB_PAGE_E id)
+{
     auto it = std::find(m_vecDeferredPages.begin(), m_vecDeferredPages.end(), id);
     if (it != m_vecDeferredPages.end()) {
         m_vecDeferredPages.erase(it);
@@ -158,7 +198,6 @@ PageForm* Frame::EnsurePage(TAB_PAGE_E id)
                 live->OnPlayView(view);
         }
     }
-    return m_arrPages[id];
 }
 
 PageForm* Frame::Page(int id)
@@ -171,7 +210,7 @@ void Frame::BuildNextDeferredPage()
     // Paused while no one is logged in; the next login carries on.
     if (!m_bSessionPages || m_vecDeferredPages.empty())
         return;
-    EnsurePage(m_vecDeferredPages.front());
+    BuildDeferredPage(m_vecDeferredPages.front());
     if (!m_vecDeferredPages.empty())
         QTimer::singleShot(0, this, &Frame::BuildNextDeferredPage);
 }

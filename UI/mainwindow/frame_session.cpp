@@ -185,9 +185,16 @@ void Frame::InitAfterLogin()
 
     m_pStatus->UpdateUserName();
     m_pTitle->InitMenus();
-    for (PageForm* page : m_arrPages)
-        if (page)
+    for (int id = 0; id < TAB_PAGE_NONE; ++id) {
+        PageForm* page = m_arrPages[id];
+        m_arrInitPending[id] = false;
+        if (!page)
+            continue;
+        if (InitsOnFirstUse(static_cast<TAB_PAGE_E>(id)))
+            m_arrInitPending[id] = true;
+        else
             page->InitPage();
+    }
     m_bSessionPages = true;
     QTimer::singleShot(0, this, &Frame::BuildNextDeferredPage);
     m_pFramePop->ClearAlarms();

@@ -10,7 +10,7 @@ class FileItemDelegate : public ParentDelegate
 {
     Q_OBJECT
 public:
-    FileItemDelegate(bool bSingleLine, QObject* parent = nullptr);
+    FileItemDelegate(bool bSingleLine, QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -14,7 +14,7 @@ class PlayBackTimelineDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    explicit PlayBackTimelineDelegate(QObject* parent = nullptr);
+    explicit PlayBackTimelineDelegate(QObject* parent);
 
     void SetData(QMap<RECORD_SRC_E, RECORD_LIST>* pRecords, CHN_ID* pChn, N_TIME_T* pPlayTime, N_TIME_T* pClipBegin);
     void SetRecTags(RECORDTAG_LIST* pTags) { m_pTags = pTags; }

@@ -12,7 +12,7 @@ public:
     // Node type of the list's channel rows.
     static constexpr int kChannelRow = 2;
 
-    explicit RecordTagDelegate(QObject* parent = nullptr);
+    explicit RecordTagDelegate(QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

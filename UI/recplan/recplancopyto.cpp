@@ -1,4 +1,5 @@
 #include "recplancopyto.h"
+#include "core/queuedcalls.h"
 
 #include "recplan_logic.h"
 
@@ -116,6 +117,7 @@ RecPlanCopyTo::~RecPlanCopyTo()
 {
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_UI);
+    QueuedCalls::Discard(this);
 }
 
 const std::list<long long>& RecPlanCopyTo::SourceDevices()
@@ -142,6 +144,10 @@ void RecPlanCopyTo::OnNotify(CEventBean* pEvent)
 
 void RecPlanCopyTo::onEventReport(CEventBean* pEventBean)
 {
+    if (QueuedCalls::Discarding(this)) {
+        delete pEventBean;
+        return;
+    }
     if (pEventBean && pEventBean->nType == SVC_EVENT_THEME_SWITCHED)
         m_pPanel->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_DIALOG_BACKGROUND));
     delete pEventBean;

@@ -1,4 +1,5 @@
 #include "recplanform.h"
+#include "core/queuedcalls.h"
 
 #include "recplan_edit.h"
 #include "recplan_logic.h"
@@ -155,6 +156,7 @@ RecPlanForm::~RecPlanForm()
 {
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_UI, EVENT_GROUP_TASK});
+    QueuedCalls::Discard(this);
 }
 
 QPushButton* RecPlanForm::SaveButton() const { return m_pSave; }
@@ -373,6 +375,10 @@ void RecPlanForm::OnNotify(CEventBean* pEvent)
 
 void RecPlanForm::onEventReport(CEventBean* pEventBean)
 {
+    if (QueuedCalls::Discarding(this)) {
+        delete pEventBean;
+        return;
+    }
     if (pEventBean && pEventBean->nType == SVC_EVENT_THEME_SWITCHED)
         m_pTree->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PLAN_TREE_BACKGROUND));
     delete pEventBean;
@@ -380,6 +386,8 @@ void RecPlanForm::onEventReport(CEventBean* pEventBean)
 
 void RecPlanForm::OnCopyNotice(RecPlanCopyNotice notice)
 {
+    if (QueuedCalls::Discarding(this))
+        return;
     if (notice.nKind == kCopyStarted) {
         for (CopyWatch& watch : m_copies)
             if (watch.nBatch == 0 && watch.listCameras == notice.listCameras) {

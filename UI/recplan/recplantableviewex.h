@@ -30,7 +30,7 @@ class RecPlanDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    RecPlanDelegate(QTableView* pView, QObject* parent = nullptr);
+    RecPlanDelegate(QTableView* pView, QObject* parent);
 
     void SetPlan(CPlanBean* pPlan) { m_pPlan = pPlan; }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_carlogo.h"
+#include "core/childsignals.h"
 
 #include "core/svc.h"
 #include "framework/searchedit.h"
@@ -111,7 +112,7 @@ VehicleCarLogoDlg::VehicleCarLogoDlg(QWidget* parent) : DialogEx(parent)
 
     m_pBrandModel = new TreeModel(oVehiclebrandTree, false);
     oVehiclebrandTree->setModel(m_pBrandModel);
-    m_pDelegate = new TreeItemDelegate(false, false);
+    m_pDelegate = new TreeItemDelegate(false, false, this);
     oVehiclebrandTree->setItemDelegate(m_pDelegate);
     connect(oSearchEdit, &SearchEdit::input_changed, this, &VehicleCarLogoDlg::on_Filter);
 
@@ -139,6 +140,9 @@ VehicleCarLogoDlg::~VehicleCarLogoDlg()
     oVehiclebrandTree->setModel(nullptr);
     delete m_pDelegate;
     delete m_pBrandModel;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void VehicleCarLogoDlg::on_btnOK_clicked()

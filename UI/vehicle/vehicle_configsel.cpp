@@ -155,7 +155,7 @@ VehicleMonitorList::VehicleMonitorList(QWidget* parent) : QWidget(parent)
     outer->addWidget(frame);
     m_pVehicleModel = new TreeModel(treeView, false);
     treeView->setModel(m_pVehicleModel);
-    m_pDelegate = new TreeItemDelegate(false, true);
+    m_pDelegate = new TreeItemDelegate(false, true, this);
     treeView->setItemDelegate(m_pDelegate);
     connect(treeView, &TreeViewEx::click_left_button, this, &VehicleMonitorList::on_pushTreeItemButton);
     connect(treeView, &TreeViewEx::mouse_over_button, this, &VehicleMonitorList::OnMouseOverTreeButton);

@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_liblist.h"
+#include "core/childsignals.h"
 #include "vehicle/vehicle_common.h"
 
 #include "widgets/pop_info.h"
@@ -54,7 +55,7 @@ VehicleLibList::VehicleLibList(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_pTree, 1);
     m_pModel = new TreeModel(m_pTree, false);
     m_pTree->setModel(m_pModel);
-    m_pDelegate = new TreeItemDelegate(false, true);
+    m_pDelegate = new TreeItemDelegate(false, true, this);
     m_pTree->setItemDelegate(m_pDelegate);
 
     connect(this, &VehicleLibList::report_event, this, &VehicleLibList::OnReportEvent, Qt::QueuedConnection);
@@ -75,6 +76,9 @@ VehicleLibList::~VehicleLibList()
     m_pTree->setModel(nullptr);
     delete m_pDelegate;
     delete m_pModel;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 // A service thread: a plain copy, handed to the GUI thread.

@@ -73,7 +73,7 @@ class VehicleMatchRecordDelegate : public NoFocusDelegate
 {
     Q_OBJECT
 public:
-    explicit VehicleMatchRecordDelegate(TableViewEx* pView, QObject* pParent = nullptr);
+    VehicleMatchRecordDelegate(TableViewEx* pView, QObject* pParent);
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 

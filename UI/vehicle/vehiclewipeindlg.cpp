@@ -50,7 +50,7 @@ VehicleWipeInDlg::VehicleWipeInDlg(COMMON_ID lExcludedLib, QWidget* parent) : Di
 
     m_pModel = new TreeModel(treeView, true);
     treeView->setModel(m_pModel);
-    m_pDelegate = new TreeItemDelegate(false, true);
+    m_pDelegate = new TreeItemDelegate(false, true, this);
     treeView->setItemDelegate(m_pDelegate);
     LoadLibraries();
 }

@@ -1,4 +1,5 @@
 #include "customtimeedit.h"
+#include "core/childsignals.h"
 
 #include "repolish.h"
 
@@ -28,6 +29,12 @@ CustomTimeEdit::CustomTimeEdit(QWidget* parent)
     connect(m_pSelector, &CTimeSelectWgt::sigClosed, this, &CustomTimeEdit::slotStyleChanged);
 
     SetState(this, "Normal");
+}
+
+CustomTimeEdit::~CustomTimeEdit()
+{
+    // The open selector says it closed as it hides with this field.
+    ChildSignals::Cut(this);
 }
 
 void CustomTimeEdit::SetTimeType(int nType)

@@ -15,6 +15,7 @@ class CustomTimeEdit : public QTimeEdit
     Q_OBJECT
 public:
     explicit CustomTimeEdit(QWidget* parent);
+    ~CustomTimeEdit() override;
 
     // 1 "hh:mm", 2 "hh", anything else "hh:mm:ss".
     void SetTimeType(int nType);

@@ -1,4 +1,5 @@
 #include "facesnapinfowdt.h"
+#include "core/queuedcalls.h"
 
 #include "core/epidemic.h"
 #include "core/plain_text.h"
@@ -219,6 +220,7 @@ FaceSnapInfoWdt::~FaceSnapInfoWdt()
 {
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_UI);
+    QueuedCalls::Discard(this);
 }
 
 QLabel* FaceSnapInfoWdt::Line(int nSlot) const
@@ -234,6 +236,10 @@ void FaceSnapInfoWdt::OnNotify(CEventBean* pEvent)
 
 void FaceSnapInfoWdt::OnReportEvent(CEventBean* pEvent)
 {
+    if (QueuedCalls::Discarding(this)) {
+        delete pEvent;
+        return;
+    }
     if (!pEvent)
         return;
     if (pEvent->nType == SVC_EVENT_THEME_SWITCHED) {

@@ -129,8 +129,9 @@ int main(int argc, char** argv)
             Meter meter(false);
             meter.Start();
             WaitFor([] { return false; }, 4000);
-            std::printf("      the 4 s after the first show: longest GUI turn %lld ms\n",
-                        static_cast<long long>(meter.Stop()));
+            const long long turn = meter.Stop();
+            std::printf("      the 4 s after the first show: longest GUI turn %lld ms (goal: under 50 ms; %.2f x the goal)\n",
+                        turn, turn / 50.0);
         }
         totals.push_back(totalMs);
         inits.push_back(bareInitMs);
@@ -138,10 +139,12 @@ int main(int argc, char** argv)
             clients.push_back(clientMs);
         WaitFor([] { return false; }, 200); // let the window settle between runs
     }
-    if (!clients.empty())
-        std::printf("median of the later runs: client share %.1f ms (of %.1f ms total; bare initialisation %.1f ms)\n",
-                    Median(clients), Median(std::vector<double>(totals.begin() + 1, totals.end())),
-                    Median(std::vector<double>(inits.begin() + 1, inits.end())));
+    if (!clients.empty()) {
+        const double bareInit = Median(std::vector<double>(inits.begin() + 1, inits.end()));
+        std::printf("median of the later runs: client share %.1f ms (goal: under 150 ms) of %.1f ms total; bare initialisation %.1f ms\n",
+                    Median(clients), Median(std::vector<double>(totals.begin() + 1, totals.end())), bareInit);
+        std::printf("ratio client share / bare initialisation: %.2f\n", bareInit > 0 ? Median(clients) / bareInit : 0.0);
+    }
     LoginDlg::DeleteInstance();
     Svc()->CleanupService();
     CServiceManager::DelInstance();

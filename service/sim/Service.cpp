@@ -33,6 +33,8 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 
+#include <cstdlib>
+
 #include <sys/stat.h>
 
 namespace Svc {
@@ -54,6 +56,16 @@ void MakeDataPrivate()
             continue;
         ::chmod(path.constData(), st.st_mode & 0700);
     }
+}
+
+// A process that ends without CleanupService (a plain return from main, an
+// exit from anywhere) still has the service's workers stopped and joined
+// before the static objects they use go.
+void StopAtExit()
+{
+    Service& service = Service::Instance();
+    if (service.IsStarted())
+        service.Cleanup();
 }
 
 } // namespace
@@ -109,6 +121,11 @@ int Service::Startup()
     ViewPlans::StartRunner();
     Walls::StartTimers();
     Devices::ResumeRestarts();
+    // Registered once everything the workers use exists: handlers run in the
+    // reverse order of registration, so the stop comes before those objects'
+    // destructors.
+    static const bool stopAtExit = std::atexit(&StopAtExit) == 0;
+    (void)stopAtExit;
     SVC_LOG(2, QStringLiteral("Service started [%1]").arg(store.Path()));
     return 0;
 }

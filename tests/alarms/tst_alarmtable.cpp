@@ -21,7 +21,7 @@ private:
 
     struct Fixture
     {
-        explicit Fixture(QList<CAlarmBean>* pList) : view(), model(&view, pList), delegate(&view, pList)
+        explicit Fixture(QList<CAlarmBean>* pList) : view(), model(&view, pList), delegate(&view, pList, &view)
         {
             view.setModel(&model);
             view.setItemDelegate(&delegate);

@@ -8,6 +8,7 @@
 #include "answermodal.h"
 
 #include "widgets/pop_info.h"
+#include "core/queuedcalls.h"
 #include "face/exportfaceinfothread.h"
 #include "face/face_importbackground.h"
 #include "face/face_importdlg.h"
@@ -30,6 +31,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtTest/QtTest>
+
+#include <atomic>
 
 #include <sys/stat.h>
 
@@ -444,6 +447,37 @@ private slots:
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
         MyMessagBox::SetTestResponder(nullptr);
         PopInfo::GetInstance()->pMainFrame = nullptr;
+    }
+    // Closed while the worker's failed rows are still queued to it, the
+    // dialog frees them unread.
+    void dialogClosedWithRowsInFlight()
+    {
+        const long long lib = CsvNewLibrary("Closing");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("empty-names.csv"));
+        CsvWriteFile(path, "Name,Gender (Unidentified  Male  Female),Date of Birth,Nationality,Province,City,"
+                           "ID Type (ID Card  Passport  Driver's License  Other),ID No.,Attribute1,Attribute2,Image Path\r\n"
+                           ",,20000101,,,,,,,,\r\n,,20000101,,,,,,,,\r\n");
+        auto* dlg = new FaceImportDlg(lib, false, {0, 1, 3, 4, 5, 6, 7, 8, 11});
+        QList<COMMON_ID> libs = {lib};
+        dlg->SetLibraryList(libs);
+        std::atomic<int> failed{0};
+        std::atomic<bool> done{false};
+        // Heard on the worker's thread: the rows stay queued to the dialog
+        // as long as this thread runs no event loop.
+        connect(dlg->Worker(), qOverload<CFaceInfo*, CBatchTaskResult*>(&ImportBackground::show_error_msg),
+                [&](CFaceInfo*, CBatchTaskResult*) { ++failed; });
+        connect(dlg->Worker(), &ImportBackground::set_progress, [&](int n) { done = done || n >= 100; });
+        emit dlg->import_file(path);
+        QDeadlineTimer deadline(30000);
+        while (!done && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+        QVERIFY(done);
+        QCOMPARE(failed.load(), 2);
+        const long long before = QueuedCalls::DiscardedCount();
+        delete dlg;
+        // Under the leak checker a row dropped instead shows as a leak too.
+        QVERIFY(QueuedCalls::DiscardedCount() - before >= 2);
     }
 };
 

@@ -1,13 +1,25 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "ServiceManager.h"
 #include "rowmodel.h"
 
 #include "core/style_sheet.h"
 #include "framework/nofocusdelegate.h"
 #include "framework/tableviewex.h"
+#include "access/accessfacelibform.h"
+#include "analytics/behaviorform.h"
+#include "analytics/passengerreport.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
+
+#include <functional>
+#include <type_traits>
+
+// An item view does not own its delegate: leaving the owner out must not compile.
+static_assert(!std::is_constructible<NoFocusDelegate, TableViewEx*>::value, "the owner can be left out");
+static_assert(!std::is_constructible<NoFocusDelegate, TableViewEx*, std::nullptr_t>::value, "a null owner is accepted");
 
 namespace {
 
@@ -42,6 +54,8 @@ bool IsReddish(QRgb p)
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::function<QWidget*()>)
+
 class TestNoFocusDelegate : public QObject
 {
     Q_OBJECT
@@ -67,7 +81,8 @@ private slots:
 
     void sizeHintKeepsTheWidth()
     {
-        NoFocusDelegate delegate(nullptr);
+        QObject owner;
+        NoFocusDelegate delegate(nullptr, &owner);
         QStyleOptionViewItem option;
         option.rect = QRect(0, 0, 150, 30);
         QCOMPARE(delegate.sizeHint(option, QModelIndex()), QSize(150, 100));
@@ -81,7 +96,7 @@ private slots:
         RedTextModel model(&view, kDelegateHeaders);
         model.SetCheckable(false);
         model.SetRecords({{"", "WWWW", ""}});
-        NoFocusDelegate delegate(nullptr);
+        NoFocusDelegate delegate(nullptr, &view);
         const QRect rect(0, 0, 200, 30);
         const QImage image = PaintCell(delegate, model.index(0, 1), QStyle::State_Selected | QStyle::State_HasFocus, rect);
 
@@ -107,7 +122,7 @@ private slots:
         RedTextModel model(&view, kDelegateHeaders);
         model.SetCheckable(false);
         model.SetRecords({{"", "", ""}});
-        NoFocusDelegate delegate(nullptr);
+        NoFocusDelegate delegate(nullptr, &view);
         const QImage image = PaintCell(delegate, model.index(0, 1), QStyle::State_None, QRect(0, 0, 100, 30));
         for (int y = 0; y < 29; ++y)
             for (int x = 0; x < 100; ++x)
@@ -143,6 +158,31 @@ private slots:
                                                                      ? StyleSheet::GetInstance()->GetColor(STYLE_CHECK_FILL)
                                                                      : QColor(Qt::black)).rgb());
         QCOMPARE(image.pixel(20, y + 12), qRgb(255, 255, 255)); // first button: no square
+    }
+
+    // Every item delegate of a page goes with the page: a view never deletes
+    // its delegate, so one without an owner outlived each page built.
+    void delegatesGoWithTheirPage_data()
+    {
+        QTest::addColumn<std::function<QWidget*()>>("make");
+        QTest::newRow("face library members") << std::function<QWidget*()>([] { return new AccessFaceLibForm; });
+        QTest::newRow("behaviour search") << std::function<QWidget*()>([] { return new BehaviorForm; });
+        QTest::newRow("passenger report") << std::function<QWidget*()>([] { return new PassengerReport; });
+    }
+    void delegatesGoWithTheirPage()
+    {
+        QFETCH(std::function<QWidget*()>, make);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QWidget* page = make();
+        QList<QPointer<QAbstractItemDelegate>> delegates;
+        for (QAbstractItemView* view : page->findChildren<QAbstractItemView*>())
+            if (view->itemDelegate())
+                delegates << view->itemDelegate();
+        QVERIFY(!delegates.isEmpty());
+        delete page;
+        for (const QPointer<QAbstractItemDelegate>& delegate : delegates)
+            QVERIFY(delegate.isNull());
+        CServiceManager::GetInstance()->SessionLogout();
     }
 };
 

@@ -61,7 +61,12 @@ GALLERY_SCREEN(audio_broadcast)
                              GalleryAudio("NVR Building A", 2)};
     CServiceManager::GetInstance()->AvStartBroadcast(ids);
     SimControl::WaitIdle(5000);
-    Gallery::SettleUntil([form] { return form->Table()->rowCount() == 5; });
+    // The table fills with the started broadcast, and once more with the
+    // status the form asks for on the service's event: shot after both, so
+    // that a live skin switch is not checked against a table filled again.
+    Gallery::SettleUntil([form] { return form->Table()->rowCount() == 5 && !form->IsRefreshPending(); });
+    SimControl::WaitIdle(5000);
+    Gallery::Settle();
     // The page owns the form: deleting the page deletes it.
     return GalleryShot(form, [page] {
         CServiceManager::GetInstance()->AvStopBroadcast();

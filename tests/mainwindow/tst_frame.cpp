@@ -19,6 +19,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
@@ -241,6 +242,34 @@ private slots:
             }
         }
         QTRY_VERIFY(m_pFrame->BuiltPage(TAB_PAGE_OPERATION_LOG));
+    }
+
+    // A later login loads at once what the pages that gather records or
+    // take back the session need; the map and the walls load for the user
+    // when their page is first asked for, once.
+    void aPageThatOnlyShowsLoadsWhenFirstAskedFor()
+    {
+        for (int id = 0; id < TAB_PAGE_NONE; ++id)
+            QVERIFY(m_pFrame->Page(id));
+        const long long gui = reinterpret_cast<long long>(QThread::currentThreadId());
+        auto calls = [gui](const char* szOp) {
+            int n = 0;
+            for (const SimControl::CallRecord& c : SimControl::CallLog())
+                n += c.strOp == szOp && c.nThread == gui ? 1 : 0;
+            return n;
+        };
+        SimControl::ClearCallLog();
+        Relogin("operator");
+        QCOMPARE(calls("EmapGetHotZone"), 0);
+        QCOMPARE(calls("VideoWallGetList"), 0);
+        m_pFrame->OpenTab(TAB_PAGE_EMAP);
+        const int loads = calls("EmapGetHotZone");
+        QVERIFY(loads > 0);
+        QCOMPARE(m_pFrame->TabBar()->m_nCurPage, int(TAB_PAGE_EMAP));
+        m_pFrame->TabBar()->CloseTab(TAB_PAGE_EMAP, true);
+        m_pFrame->Page(TAB_PAGE_EMAP);
+        QCOMPARE(calls("EmapGetHotZone"), loads);
+        Relogin("admin");
     }
 
     void pagesExistByCapabilityWhatever_the_permissions()

@@ -5,10 +5,19 @@
 #include "testenv.h"
 #include "testmain.h"
 
+#include "access/accessctrl_visitorcfg.h"
+#include "access/accessfacelibform.h"
+#include "access/accessfacelist.h"
+#include "access/accessliveform.h"
+#include "access/accessrecordform.h"
 #include "alarms/alarmviewwidget.h"
 #include "alarms/popalarmlist.h"
 #include "core/queuedcalls.h"
+#include "face/face_configform.h"
+#include "face/face_libform.h"
+#include "face/face_liblist.h"
 #include "live/patrolform.h"
+#include "recplan/recplanform.h"
 #include "live/viewconfigform.h"
 #include "wall/canvas/wall_screen.h"
 #include "wall/config/wallconfigform.h"
@@ -46,6 +55,7 @@ private:
     int m_maxX = 9000;
     int m_maxY = 9000;
     CADUCapability m_cap;
+    std::list<COMMON_ID> m_libIds{1};
 
 private slots:
     void initTestCase()
@@ -83,6 +93,25 @@ private slots:
              CEventBean(SVC_EVENT_WALL_CHANGED, 0, 0, 0)},
             {"wall window", [&] { return new WallScreen(&m_maxX, &m_maxY, 3, wnd, &m_cap, VIDEO_WALL_JN, 2, nullptr); },
              EVENT_GROUP_VIDEO_WALL, CEventBean(SVC_EVENT_WALL_ALARM_TAKEOVER_END, 3, 1, 0)},
+            {"access library tree", [] { return new AccessFaceLibList; }, EVENT_GROUP_ACCESS_LIB,
+             CEventBean(SVC_EVENT_PERSON_LIBRARIES_CHANGED, 0, 1, 0)},
+            {"access members", [] { return new AccessFaceLibForm; }, EVENT_GROUP_ACCESS_LIB,
+             CEventBean(SVC_EVENT_PERSONS_CHANGED, 0, 0, 0)},
+            {"access live", [] { return new AccessLiveForm; }, EVENT_GROUP_TEMPERATURE,
+             CEventBean(SVC_EVENT_TEMPERATURE_UNIT, 0, 1, 0)},
+            {"access records", [] { return new AccessRecordForm; }, EVENT_GROUP_TEMPERATURE,
+             CEventBean(SVC_EVENT_TEMPERATURE_UNIT, 0, 1, 0)},
+            {"visitor settings", [] { return new AccessctrlVisitorCfg; }, EVENT_GROUP_ACS,
+             CEventBean(SVC_EVENT_PERMISSION_GROUPS_CHANGED, 0, 0, 0)},
+            {"face library tree", [] { return new FaceLibList; }, EVENT_GROUP_FACE_TASK,
+             CEventBean(SVC_EVENT_FACE_TASKS_CHANGED, 0, 0, 0)},
+            // The copy carries a list of its own.
+            {"face members", [] { return new FaceLibForm; }, EVENT_GROUP_FACE_LIB,
+             CEventBean(SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED, longParam(&m_libIds), 0, 0)},
+            {"face tasks", [] { return new FaceConfigForm; }, EVENT_GROUP_FACE_TASK,
+             CEventBean(SVC_EVENT_FACE_TASKS_CHANGED, 0, 0, 0)},
+            {"recording schedules", [] { return new RecPlanForm; }, EVENT_GROUP_UI,
+             CEventBean(SVC_EVENT_THEME_SWITCHED, 0, 0, -1)},
         };
         for (const QueuedCopyCase& c : cases) {
             std::unique_ptr<QWidget> page(c.make());

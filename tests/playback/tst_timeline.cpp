@@ -69,7 +69,8 @@ QImage PaintBars(const RECORD_LIST& list)
     N_TIME_T play = -1;
     N_TIME_T clip = -1;
     RECORDTAG_LIST tags;
-    PlayBackTimelineDelegate d;
+    QObject owner;
+    PlayBackTimelineDelegate d(&owner);
     d.SetData(&records, &chn, &play, &clip);
     d.SetRecTags(&tags);
     d.SetTimeLine(kNoon, 600);
@@ -538,7 +539,8 @@ private slots:
         N_TIME_T play = 150;
         N_TIME_T clip = 120;
         RECORDTAG_LIST tags;
-        PlayBackTimelineDelegate d;
+        QObject owner;
+        PlayBackTimelineDelegate d(&owner);
         d.SetData(&records, &chn, &play, &clip);
         d.SetRecTags(&tags);
         d.SetTimeLine(0, 0);
@@ -564,7 +566,8 @@ private slots:
         CPlaybackTagInfo tag;
         tag.nTagTime = kNoon + 200;
         RECORDTAG_LIST tags{tag};
-        PlayBackTimelineDelegate d;
+        QObject owner;
+        PlayBackTimelineDelegate d(&owner);
         d.SetData(&records, &chn, &play, &clip);
         d.SetRecTags(&tags);
         d.SetLockRange(&lockBegin, &lockEnd);

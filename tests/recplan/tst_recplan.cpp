@@ -476,15 +476,17 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(m_popped.contains(QStringLiteral("Recording schedule copied: 2 succeeded, 0 failed.")),
                                   qPrintable(m_popped.join(QLatin1Char('|'))), 10000);
 
-        // The device goes off line while the batch runs.
+        // The recorder goes off line after the cameras were chosen and before
+        // the batch reaches the first of them: every camera fails, however
+        // slowly the machine gets from the click to the batch.
         AnswerModal<RecPlanCopyTo>([&](RecPlanCopyTo* dlg) {
             RecPlanCopyPanel* panel = dlg->Panel();
             QTest::qWaitFor([panel] { return !panel->IsRefreshPending() && panel->GetModel()->rowCount() > 0; }, 5000);
             panel->SetCheckedList(offered.mid(3, 2), TREE_NODE_CHANNEL);
+            QCOMPARE(SimControl::SetDeviceStatus(nvr, 2005), 0);
             dlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
         });
         page.CopyButton()->click();
-        QCOMPARE(SimControl::SetDeviceStatus(nvr, 2005), 0);
         QTRY_VERIFY2_WITH_TIMEOUT(m_popped.contains(QStringLiteral("Recording schedule copied: 0 succeeded, 2 failed.")),
                                   qPrintable(m_popped.join(QLatin1Char('|'))), 10000);
     }

@@ -1,4 +1,5 @@
 #include "wall/canvas/wall_scene.h"
+#include "core/queuedcalls.h"
 #include "wall/wall_svc.h"
 
 #include "wall/canvas/wall_pane.h"
@@ -47,6 +48,8 @@ WallScene::~WallScene()
 {
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_SEQUENCE);
+    // What the service and the batch threads queued here is freed unread.
+    QueuedCalls::Discard(this);
     ClearScene();
     delete m_pCustomScreen;
 }
@@ -59,7 +62,13 @@ void WallScene::OnNotify(CEventBean* pEvent)
         return;
     const int resId = static_cast<int>(pEvent->lParam1);
     const int operation = static_cast<int>(pEvent->lParam2);
-    QMetaObject::invokeMethod(this, [this, resId, operation] { HandlePatrolEvent(resId, operation); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, resId, operation] {
+            if (!QueuedCalls::Discarding(this))
+                HandlePatrolEvent(resId, operation);
+        },
+        Qt::QueuedConnection);
 }
 
 void WallScene::SetWall(const CVideoWallInfo& oWall, const CADUCapability& oCap)
@@ -154,7 +163,7 @@ void WallScene::BuildSceneSlice(int nPanes)
     }
     const quint64 generation = m_nBuildGeneration;
     QTimer::singleShot(0, this, [this, generation] {
-        if (generation == m_nBuildGeneration && !m_lstPendingWnds.empty())
+        if (!QueuedCalls::Discarding(this) && generation == m_nBuildGeneration && !m_lstPendingWnds.empty())
             BuildSceneSlice(kPanesPerSlice);
     });
 }

@@ -2,6 +2,7 @@
 // columns grid, renumbering windows by position, and resources dropped on
 // an empty screen of the canvas.
 #include "wall/canvas/wall_batch.h"
+#include "core/queuedcalls.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/canvas/wall_screen.h"
@@ -242,6 +243,10 @@ void WallScene::SortByPos()
 
 void WallScene::OnOperateFinished(CVideoWallSceneWndInfo* pBean)
 {
+    if (QueuedCalls::Discarding(this)) {
+        delete pBean;
+        return;
+    }
     if (!pBean) {
         SYS_LOG_AT(LOG_LEVEL_FAILED, kSplitLogSource, __LINE__, QStringLiteral("pBean is null"));
         return;

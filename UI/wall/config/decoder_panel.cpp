@@ -1,4 +1,5 @@
 #include "wall/config/decoder_panel.h"
+#include "core/childsignals.h"
 
 #include "core/queuedcalls.h"
 #include "core/style_sheet.h"
@@ -72,7 +73,7 @@ DecoderPanel::DecoderPanel(QWidget* parent) : QWidget(parent)
     m_pModel = new TreeModel(m_pView, false, nullptr);
     m_pView->setModel(m_pModel);
     m_pView->EnableHorizontalScroll();
-    m_pDelegate = new TreeItemDelegate(true, false, nullptr);
+    m_pDelegate = new TreeItemDelegate(true, false, this);
     m_pView->setItemDelegate(m_pDelegate);
     m_pView->SetDragEnable(true, false, false);
     connect(this, &DecoderPanel::update_signal, this, &DecoderPanel::OnUpdate, Qt::QueuedConnection);
@@ -89,6 +90,9 @@ DecoderPanel::~DecoderPanel()
     m_pView->setItemDelegate(nullptr);
     delete m_pModel;
     delete m_pDelegate;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void DecoderPanel::SetWallType(int nWallType, bool bAddMode)

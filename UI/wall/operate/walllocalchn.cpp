@@ -1,4 +1,5 @@
 #include "wall/operate/walllocalchn.h"
+#include "core/childsignals.h"
 
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -68,6 +69,8 @@ WallLocalChn::WallLocalChn(QWidget* parent) : QWidget(parent)
 
 WallLocalChn::~WallLocalChn()
 {
+    // The search field puts its prompt back as it loses the focus.
+    ChildSignals::Cut(this);
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_DECODER, EVENT_GROUP_VIDEO_WALL});
 }

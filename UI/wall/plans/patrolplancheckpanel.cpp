@@ -1,4 +1,5 @@
 #include "wall/plans/patrolplancheckpanel.h"
+#include "core/childsignals.h"
 
 #include "core/svc.h"
 #include "framework/pinyin_manager.h"
@@ -50,6 +51,9 @@ PatrolPlanCheckPanel::PatrolPlanCheckPanel(QWidget* parent, int nPlanKind) : QWi
 PatrolPlanCheckPanel::~PatrolPlanCheckPanel()
 {
     disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void PatrolPlanCheckPanel::SetWallId(WALL_ID lWallId)

@@ -1,4 +1,5 @@
 #include "wall/plans/sceneplanpanel.h"
+#include "core/childsignals.h"
 #include "wall/plans/patrolplandlg.h"
 
 #include "widgets/pop_info.h"
@@ -130,6 +131,9 @@ ScenePlanPanel::~ScenePlanPanel()
     disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
     m_pTree->setModel(nullptr);
     delete m_pModel;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 // A service thread: hands a copy to the GUI thread.

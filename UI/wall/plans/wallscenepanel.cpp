@@ -1,4 +1,5 @@
 #include "wall/plans/wallscenepanel.h"
+#include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"
@@ -105,6 +106,9 @@ WallScenePanel::~WallScenePanel()
     QueuedCalls::Discard(this);
     m_pTree->setModel(nullptr);
     delete m_pModel;
+    // Before the base takes the children down: what they emit then
+    // must not reach this part.
+    ChildSignals::Cut(this);
 }
 
 void WallScenePanel::SetWall(COMMON_ID lWallId)

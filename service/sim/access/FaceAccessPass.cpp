@@ -153,8 +153,10 @@ struct Engine
 
 Engine& TheEngine()
 {
-    static Engine e;
-    return e;
+    // Never destroyed: the service's shutdown stops and joins its thread,
+    // whatever path the process ends by.
+    static auto* e = new Engine;
+    return *e;
 }
 
 void Tick(Engine& e)

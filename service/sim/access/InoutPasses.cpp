@@ -109,8 +109,10 @@ struct Engine
 
 Engine& TheEngine()
 {
-    static Engine e;
-    return e;
+    // Never destroyed: the service's shutdown stops and joins its thread,
+    // whatever path the process ends by.
+    static auto* e = new Engine;
+    return *e;
 }
 
 // One pass somewhere on the site: mostly a person of a department going the

@@ -49,8 +49,10 @@ struct Registry
 
 Registry& Reg()
 {
-    static Registry r;
-    return r;
+    // Never destroyed: the service's shutdown stops and joins its thread,
+    // whatever path the process ends by.
+    static auto* r = new Registry;
+    return *r;
 }
 
 bool AnyVideoChannel(long long lChnId)

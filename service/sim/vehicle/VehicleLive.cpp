@@ -44,8 +44,9 @@ class LiveWriter
 public:
     static LiveWriter& Instance()
     {
-        static LiveWriter writer;
-        return writer;
+        // Never destroyed: the service's shutdown stops it.
+        static auto* writer = new LiveWriter;
+        return *writer;
     }
 
     void Queue(Pending p)
