@@ -3,7 +3,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QWidget>
 
 namespace {
@@ -22,6 +24,7 @@ protected:
         bool activate = false;
         if (!window->isWindow() || !WindowStacking::RaisesOnShow(window, &activate))
             return false;
+        KeepPlace(window);
         // Platforms without stacking (offscreen) only warn about a raise.
         if (CanRaise())
             window->raise();
@@ -40,6 +43,16 @@ protected:
     }
 
 private:
+    // Qt centres a dialog over its parent but leaves the position to the
+    // window manager, which puts it where its own rules say (the screen's
+    // corner): the place Qt or the dialog chose is made the dialog's own
+    // before it maps.
+    static void KeepPlace(QWidget* pWindow)
+    {
+        QWindow* handle = pWindow->windowHandle();
+        if (handle && qobject_cast<QDialog*>(pWindow) && CanRaise())
+            handle->setPosition(pWindow->geometry().topLeft());
+    }
     static bool CanRaise()
     {
         static const bool s_can = QGuiApplication::platformName() != QLatin1String("offscreen")

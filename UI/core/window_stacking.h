@@ -4,8 +4,10 @@
 // window, or shown a second time, stays under it, and a modal one then
 // blocks a main window that looks hung. The client does what a window
 // manager would: every dialog or window that shows comes to the top, and
-// those that take input take the focus. Installed once per application
-// by the base library itself, in the client as in its tests.
+// those that take input take the focus. Under a window manager a dialog
+// keeps the place the client gave it (over its parent window) rather than
+// the one the manager would choose. Installed once per application by the
+// base library itself, in the client as in its tests.
 
 class QWidget;
 

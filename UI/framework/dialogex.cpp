@@ -17,7 +17,10 @@ const int kTitleMargins = 40;
 DialogEx::DialogEx(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DialogBK"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+    // A window the window manager knows (a dialog, transient for its parent
+    // and modal where it is), so that what it opens stacks above it; it
+    // draws its own frame and title.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setContentsMargins(m_nBorder, m_nBorder, m_nBorder, m_nBorder);
     m_pTitle = new DialogTitle(this);
     m_pTitle->move(m_nBorder, m_nBorder);

@@ -38,7 +38,8 @@ private slots:
     {
         DialogEx dialog;
         QCOMPARE(dialog.objectName(), QStringLiteral("DialogBK"));
-        QCOMPARE(int(dialog.windowFlags()), 3073);
+        // A frameless dialog the window manager stacks, not one it cannot see.
+        QCOMPARE(dialog.windowFlags(), Qt::Dialog | Qt::FramelessWindowHint);
         QCOMPARE(dialog.contentsMargins(), QMargins(1, 1, 1, 1));
         for (const char* name : {"FrameTitleLbl", "TitleClose", "TitleMaxRestore"})
             QVERIFY(dialog.findChild<QWidget*>(QLatin1String(name)));

@@ -1,8 +1,10 @@
 // Dialogs on a bare X server (no window manager, as in a kiosk or under
-// Xvfb): every dialog that shows lies above the window it belongs to and
-// takes the focus, also one made before that window or shown a second time;
-// the login dialog opens in the middle of its screen. The X server itself is
-// asked for the stacking order.
+// Xvfb) and on a desktop with a window manager (the same test run under one):
+// every dialog that shows lies above the window it belongs to and takes the
+// focus, also one made before that window or shown a second time, and so
+// does a file chooser or a question opened from a dialog; the login dialog
+// opens in the middle of its screen. The X server itself is asked for the
+// stacking order.
 
 #include "../login/logintest.h"
 #include "testmain.h"
@@ -17,6 +19,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QFileDialog>
 
 #include <memory>
 
@@ -25,6 +28,7 @@ using namespace LoginTest;
 namespace {
 
 enum DialogKind { PlainWithoutParent, FrameDialogOfTheWindow, SharedMessageBox };
+enum FromDialogKind { FileChooser, FolderChooser, Question };
 
 bool WaitMainShown(LoginDlg* dlg)
 {
@@ -51,7 +55,13 @@ class TestWindowStacking : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY2(XStacking::Available(), "needs an X server (xvfb-run) and QT_QPA_PLATFORM=xcb"); }
+    void initTestCase()
+    {
+        QVERIFY2(XStacking::Available(), "needs an X server (xvfb-run) and QT_QPA_PLATFORM=xcb");
+        // Run under a window manager on purpose: make sure one manages the screen.
+        if (qEnvironmentVariableIsSet("CORVANE_TEST_WINDOW_MANAGER"))
+            QVERIFY2(XStacking::WindowManagerRunning(), "no window manager manages the screen");
+    }
     void cleanupTestCase() { LoginDlg::DeleteInstance(); }
 
     void aDialogShownAgainComesOverItsWindow_data()
@@ -92,8 +102,12 @@ private slots:
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             dialog->hide();
-            window->raise();
-            QTRY_VERIFY(XStacking::IsAbove(window.get(), dialog));
+            // A window manager keeps a dialog above the window it belongs
+            // to; on a bare server the window can cover it.
+            if (!XStacking::WindowManagerRunning()) {
+                window->raise();
+                QTRY_VERIFY(XStacking::IsAbove(window.get(), dialog));
+            }
         }
 
         if (kind == SharedMessageBox) {
@@ -111,6 +125,55 @@ private slots:
         dialog->hide();
     }
 
+    // A chooser or a question a dialog opens comes over that dialog, which
+    // stays over its main window: under a window manager the dialog is a
+    // window the manager stacks, not one it cannot see.
+    void whatADialogOpensComesOverIt_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("file chooser") << int(FileChooser);
+        QTest::newRow("folder chooser") << int(FolderChooser);
+        QTest::newRow("question box") << int(Question);
+    }
+    void whatADialogOpensComesOverIt()
+    {
+        QFETCH(int, kind);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Main"));
+        window.setGeometry(100, 100, 900, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DialogEx dialog(&window);
+        dialog.setWindowTitle(QStringLiteral("Picture Management"));
+        dialog.resize(500, 400);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(OnTopAndFocused(&dialog, &window));
+
+        bool onTop = false;
+        bool dialogOverWindow = false;
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() && QApplication::activeModalWidget() != &dialog, 5000);
+            QWidget* opened = QApplication::activeModalWidget();
+            seen = QString::fromLatin1(opened->metaObject()->className());
+            QVERIFY(QTest::qWaitForWindowExposed(opened));
+            onTop = OnTopAndFocused(opened, &dialog);
+            dialogOverWindow = XStacking::IsAbove(&dialog, &window);
+            if (auto* question = qobject_cast<QDialog*>(opened))
+                question->reject();
+        });
+        if (kind == FileChooser)
+            QFileDialog::getOpenFileName(&dialog, QStringLiteral("Add Picture"), QDir::tempPath(), QStringLiteral("*.png"));
+        else if (kind == FolderChooser)
+            QFileDialog::getExistingDirectory(&dialog, QStringLiteral("Browse"), QDir::tempPath());
+        else
+            MyMessagBox::ShowMessage(MSGBOX_OK, QStringLiteral("Question"));
+        QVERIFY2(!seen.isEmpty(), "nothing opened");
+        QVERIFY2(onTop, qPrintable(seen + QStringLiteral(" is not on top of the dialog")));
+        QVERIFY(dialogOverWindow);
+    }
+
     // The switch-user dialog is the login dialog of the start, made long
     // before the main window: it must come over it, not block it from below.
     void loginCentredThenSwitchUserOverTheMainWindow()
@@ -123,10 +186,12 @@ private slots:
         dlg->show();
         QVERIFY(QTest::qWaitForWindowExposed(dlg));
         const QRect area = dlg->screen()->availableGeometry();
-        QTRY_VERIFY2((dlg->frameGeometry().center() - area.center()).manhattanLength() <= 2,
+        // Where the user sees it: Qt's own idea of a managed window's place
+        // can lag behind the window manager's.
+        QTRY_VERIFY2((XStacking::ScreenRect(dlg).center() - area.center()).manhattanLength() <= 2,
                      qPrintable(QStringLiteral("login dialog at %1,%2 %3x%4")
-                                    .arg(dlg->frameGeometry().x())
-                                    .arg(dlg->frameGeometry().y())
+                                    .arg(XStacking::ScreenRect(dlg).x())
+                                    .arg(XStacking::ScreenRect(dlg).y())
                                     .arg(dlg->width())
                                     .arg(dlg->height())));
 
@@ -134,7 +199,10 @@ private slots:
         QVERIFY(WaitMainShown(dlg));
         QWidget* main = dlg->MainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(main));
-        QTRY_VERIFY(XStacking::IsAbove(main, dlg));
+        // On a bare server the main window covers the hidden dialog; a
+        // window manager takes a hidden window off the screen.
+        if (!XStacking::WindowManagerRunning())
+            QTRY_VERIFY(XStacking::IsAbove(main, dlg));
 
         dlg->Relogin(1, -1);
         QVERIFY(dlg->isVisible());

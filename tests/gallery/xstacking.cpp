@@ -1,11 +1,13 @@
 #include "xstacking.h"
 
+#include <QtCore/QRect>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QWidget>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -20,6 +22,43 @@ xcb_connection_t* Connection()
         return c;
     }();
     return s_connection;
+}
+
+// The root's child that holds the window: the window itself on a bare
+// server, the frame the window manager put it into under one.
+xcb_window_t TopOf(xcb_connection_t* c, xcb_window_t root, xcb_window_t window)
+{
+    while (window) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+        if (!tree)
+            return 0;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (parent == root)
+            return window;
+        window = parent;
+    }
+    return 0;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* szName)
+{
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(szName), szName), nullptr);
+    const xcb_atom_t atom = r ? r->atom : XCB_ATOM_NONE;
+    std::free(r);
+    return atom;
+}
+
+// The first window of a window property, 0 when it is not set.
+xcb_window_t WindowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property)
+{
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_window_t value = 0;
+    if (r && r->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(r) >= 4)
+        value = *static_cast<const xcb_window_t*>(xcb_get_property_value(r));
+    std::free(r);
+    return value;
 }
 
 } // namespace
@@ -37,12 +76,14 @@ int Level(const QWidget* pWindow)
         return -1;
     xcb_connection_t* c = Connection();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t id = TopOf(c, screen->root, static_cast<xcb_window_t>(pWindow->internalWinId()));
+    if (!id)
+        return -1;
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, screen->root), nullptr);
     if (!tree)
         return -1;
     const xcb_window_t* children = xcb_query_tree_children(tree);
     const int count = xcb_query_tree_children_length(tree);
-    const auto id = static_cast<xcb_window_t>(pWindow->internalWinId());
     int level = -1;
     for (int i = 0; i < count && level < 0; ++i)
         if (children[i] == id)
@@ -60,6 +101,36 @@ unsigned long FocusWindow()
     const unsigned long id = r ? r->focus : 0;
     std::free(r);
     return id;
+}
+
+QRect ScreenRect(const QWidget* pWindow)
+{
+    if (!Available() || !pWindow || !pWindow->internalWinId())
+        return QRect();
+    xcb_connection_t* c = Connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const auto id = static_cast<xcb_window_t>(pWindow->internalWinId());
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
+    xcb_translate_coordinates_reply_t* t =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, screen->root, 0, 0), nullptr);
+    QRect rect;
+    if (g && t)
+        rect = QRect(t->dst_x, t->dst_y, g->width, g->height);
+    std::free(g);
+    std::free(t);
+    return rect;
+}
+
+bool WindowManagerRunning()
+{
+    if (!Available())
+        return false;
+    // A window manager names its check window on the root, and on itself.
+    xcb_connection_t* c = Connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_window_t window = WindowProperty(c, screen->root, check);
+    return window && WindowProperty(c, window, check) == window;
 }
 
 bool IsAbove(const QWidget* pUpper, const QWidget* pLower)

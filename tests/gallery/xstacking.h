@@ -1,8 +1,10 @@
 #pragma once
 // The X server's own stacking order of the client's windows, asked over a
 // connection of its own: what the user sees on top, whatever Qt believes.
-// Without a window manager the top-level windows are the root's children.
+// A window's place is that of the root's child holding it: the window itself
+// on a bare server, its frame under a window manager.
 
+class QRect;
 class QWidget;
 
 namespace XStacking {
@@ -14,6 +16,10 @@ bool Available();
 int Level(const QWidget* pWindow);
 // The window the X server gives the keyboard to.
 unsigned long FocusWindow();
+// Where the window is on the screen, as the X server has it.
+QRect ScreenRect(const QWidget* pWindow);
+// True when a window manager manages the screen.
+bool WindowManagerRunning();
 // True when pUpper lies above pLower on the screen.
 bool IsAbove(const QWidget* pUpper, const QWidget* pLower);
 
