@@ -584,6 +584,10 @@
         <source>Export Visitor Info</source>
         <translation>导出访客信息</translation>
     </message>
+    <message>
+        <source>Signed out at %1</source>
+        <translation>已于 %1 签离</translation>
+    </message>
 </context>
 <context>
     <name>AccessCtrlVisitorPermissionInfo</name>
@@ -5312,6 +5316,10 @@
     <message>
         <source>Deleting the device may affect existing services. Continue?</source>
         <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <source>Shared successfully.</source>
+        <translation>分享成功。</translation>
     </message>
 </context>
 <context>
