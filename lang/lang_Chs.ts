@@ -5113,10 +5113,6 @@
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
         <translation>最多允许%1台设备，还可添加%2台，请重新设置IP网段。</translation>
     </message>
-    <message>
-        <source>Deleting the device may affect existing services. Continue?</source>
-        <translation>删除设备可能影响现有业务，是否继续？</translation>
-    </message>
 </context>
 <context>
     <name>DevAddInFo</name>
@@ -5472,10 +5468,6 @@
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
         <translation>最多允许%1台设备，还可添加%2台，请重新设置IP网段。</translation>
     </message>
-    <message>
-        <source>Deleting the device may affect existing services. Continue?</source>
-        <translation>删除设备可能影响现有业务，是否继续？</translation>
-    </message>
 </context>
 <context>
     <name>DevDecoderInfo</name>
@@ -5605,10 +5597,6 @@
     <message>
         <source>No more channels are allowed.</source>
         <translation>通道数已达上限。</translation>
-    </message>
-    <message>
-        <source>Deleting the device may affect existing services. Continue?</source>
-        <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -8754,6 +8742,17 @@
     <message>
         <source>Error Info</source>
         <translation>错误信息</translation>
+    </message>
+</context>
+<context>
+    <name>ImportBackground</name>
+    <message>
+        <source>The import stopped: %1 The records imported before it are kept.</source>
+        <translation>导入已停止：%1 此前已导入的记录已保留。</translation>
+    </message>
+    <message>
+        <source>The failure records could not be written to %1.</source>
+        <translation>无法将失败记录写入 %1。</translation>
     </message>
 </context>
 <context>
@@ -19344,17 +19343,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>ImportBackground</name>
-    <message>
-        <source>The import stopped: %1 The records imported before it are kept.</source>
-        <translation>导入已停止：%1 此前已导入的记录已保留。</translation>
-    </message>
-    <message>
-        <source>The failure records could not be written to %1.</source>
-        <translation>无法将失败记录写入 %1。</translation>
     </message>
 </context>
 </TS>
