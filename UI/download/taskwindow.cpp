@@ -62,6 +62,29 @@ QString FolderPath(const CDownloadTaskBean& task)
     return folder;
 }
 
+// A task the service no longer knows is as good as stopped or cleared.
+int Settled(int nCode)
+{
+    return nCode == SVC_ERR_OBJECT_NOT_FOUND ? 0 : nCode;
+}
+
+int StopInService(const CDownloadTaskBean& task)
+{
+    CServiceManager* svc = Svc();
+    return svc ? Settled(svc->BatchTaskStop(static_cast<unsigned int>(task.nTaskId))) : kSvcMissing;
+}
+
+// Stops an active task first, then clears it; the first refusal is the
+// answer, and then the row stays.
+int ClearInService(const CDownloadTaskBean& task)
+{
+    if (DownloadTaskRules::IsActive(task.nState))
+        if (const int rc = StopInService(task))
+            return rc;
+    CServiceManager* svc = Svc();
+    return svc ? Settled(svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(task.nTaskId))) : kSvcMissing;
+}
+
 } // namespace
 
 TaskWindow::TaskWindow(QWidget* parent) : DialogEx(parent)
@@ -602,8 +625,8 @@ void TaskWindow::slotPlay()
 void TaskWindow::slotStopDownload()
 {
     if (const DownloadTaskItem* item = FirstChecked())
-        if (CServiceManager* svc = Svc())
-            svc->BatchTaskStop(static_cast<unsigned int>(item->task.nTaskId));
+        if (const int rc = StopInService(item->task))
+            ShowSvcError(rc);
 }
 
 void TaskWindow::Restart(const CDownloadTaskBean& task)
@@ -673,10 +696,9 @@ void TaskWindow::slotDelete()
     if (!item)
         return;
     const CDownloadTaskBean task = item->task;
-    if (CServiceManager* svc = Svc()) {
-        if (DownloadTaskRules::IsActive(task.nState))
-            svc->BatchTaskStop(static_cast<unsigned int>(task.nTaskId));
-        svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(task.nTaskId));
+    if (const int rc = ClearInService(task)) {
+        ShowSvcError(rc);
+        return;
     }
     RemoveTask(task.nTaskId);
     RefreshDownloadList();
@@ -699,24 +721,33 @@ void TaskWindow::on_btnTaskStatusOperate_clicked()
 
 void TaskWindow::StopCheckedTasks()
 {
-    if (CServiceManager* svc = Svc())
-        for (const DownloadTaskItem& item : m_listShown)
-            if (m_pModel->IsChecked(item.task.nTaskId))
-                svc->BatchTaskStop(static_cast<unsigned int>(item.task.nTaskId));
+    int failed = 0;
+    for (const DownloadTaskItem& item : m_listShown)
+        if (m_pModel->IsChecked(item.task.nTaskId))
+            if (const int rc = StopInService(item.task))
+                failed = failed ? failed : rc;
     RefreshDownloadList();
     m_pModel->ClearChecked();
+    if (failed)
+        ShowSvcError(failed);
 }
 
 void TaskWindow::ClearCheckedTasks()
 {
+    int failed = 0;
     const QList<DownloadTaskItem> shown = m_listShown;
     for (const DownloadTaskItem& item : shown)
         if (m_pModel->IsChecked(item.task.nTaskId)) {
-            if (CServiceManager* svc = Svc())
-                svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(item.task.nTaskId));
+            // A task the service would not clear keeps its row (and its check).
+            if (const int rc = ClearInService(item.task)) {
+                failed = failed ? failed : rc;
+                continue;
+            }
             RemoveTask(item.task.nTaskId);
         }
     RefreshDownloadList();
+    if (failed)
+        ShowSvcError(failed);
 }
 
 void TaskWindow::RestartCheckedTasks()

@@ -575,7 +575,8 @@ private slots:
         wizard.slotBtnOKClicked();
         QCOMPARE(wizard.result(), 0);
         QTRY_VERIFY(wizard.LibraryPage()->Libraries()->isVisible());
-        QTest::qWait(100);
+        // The tree fills when shown; a refresh it has queued runs first.
+        QTRY_VERIFY(!wizard.LibraryPage()->Libraries()->RefreshPending());
         wizard.LibraryPage()->Libraries()->SetCheckedLibs({vip});
         QList<COMMON_ID> checked;
         wizard.LibraryPage()->GetCheckedLibs(checked);
