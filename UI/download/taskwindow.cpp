@@ -74,15 +74,28 @@ int StopInService(const CDownloadTaskBean& task)
     return svc ? Settled(svc->BatchTaskStop(static_cast<unsigned int>(task.nTaskId))) : kSvcMissing;
 }
 
-// Stops an active task first, then clears it; the first refusal is the
-// answer, and then the row stays.
-int ClearInService(const CDownloadTaskBean& task)
+int ClearTask(int nTaskId)
 {
-    if (DownloadTaskRules::IsActive(task.nState))
-        if (const int rc = StopInService(task))
-            return rc;
     CServiceManager* svc = Svc();
-    return svc ? Settled(svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(task.nTaskId))) : kSvcMissing;
+    return svc ? Settled(svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(nTaskId))) : kSvcMissing;
+}
+
+// Stops an active task first, then clears it; the first refusal is the
+// answer, and then the row stays. A running download ends on the service's
+// worker: bClearWhenEnded says it is to be cleared when it reports its end.
+int ClearInService(const CDownloadTaskBean& task, bool& bClearWhenEnded)
+{
+    bClearWhenEnded = false;
+    if (!DownloadTaskRules::IsActive(task.nState))
+        return ClearTask(task.nTaskId);
+    if (const int rc = StopInService(task))
+        return rc;
+    const int rc = ClearTask(task.nTaskId);
+    if (rc == SVC_ERR_INVALID_PARAMETER) {
+        bClearWhenEnded = true;
+        return 0;
+    }
+    return rc;
 }
 
 } // namespace
@@ -355,6 +368,15 @@ void TaskWindow::ShowTaskMessage(const QString& strText) { PopInfo::GetInstance(
 
 void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
 {
+    // Deleted while running: its row is gone, the service's entry goes at its end.
+    if (m_clearWhenEnded.contains(task.nTaskId)) {
+        if (!DownloadTaskRules::IsActive(task.nState)) {
+            m_clearWhenEnded.remove(task.nTaskId);
+            if (const int rc = ClearTask(task.nTaskId))
+                ShowSvcError(rc);
+        }
+        return;
+    }
     if (DownloadTaskItem* item = FindTask(task.nTaskId)) {
         const int before = DownloadTaskRules::ListState(item->task.nState);
         const bool moved = item->task.lChnId != task.lChnId || item->task.nStartTime != task.nStartTime
@@ -696,10 +718,13 @@ void TaskWindow::slotDelete()
     if (!item)
         return;
     const CDownloadTaskBean task = item->task;
-    if (const int rc = ClearInService(task)) {
+    bool clearWhenEnded = false;
+    if (const int rc = ClearInService(task, clearWhenEnded)) {
         ShowSvcError(rc);
         return;
     }
+    if (clearWhenEnded)
+        m_clearWhenEnded.insert(task.nTaskId);
     RemoveTask(task.nTaskId);
     RefreshDownloadList();
 }
@@ -739,10 +764,13 @@ void TaskWindow::ClearCheckedTasks()
     for (const DownloadTaskItem& item : shown)
         if (m_pModel->IsChecked(item.task.nTaskId)) {
             // A task the service would not clear keeps its row (and its check).
-            if (const int rc = ClearInService(item.task)) {
+            bool clearWhenEnded = false;
+            if (const int rc = ClearInService(item.task, clearWhenEnded)) {
                 failed = failed ? failed : rc;
                 continue;
             }
+            if (clearWhenEnded)
+                m_clearWhenEnded.insert(item.task.nTaskId);
             RemoveTask(item.task.nTaskId);
         }
     RefreshDownloadList();

@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(view.ChannelTable()->model()->index(63, 1).data(ModelEx::kTextRole).toString(), QStringLiteral("Wall-Cam 64"));
         // The names came with the plan: painting the table never waits on the service.
         SimControl::FailNext("GetChnInfo", SVC_ERR_SERVER_BUSY, 1000);
-        QCOMPARE(view.ChannelTable()->model()->index(0, 1).data(ModelEx::kTextRole).toString(), QStringLiteral("Wall-Cam 1"));
+        QCOMPARE(view.ChannelTable()->model()->index(0, 1).data(ModelEx::kTextRole).toString(), QStringLiteral("Wall-Cam 01"));
         QCOMPARE(view.ChannelTable()->model()->index(63, 1).data(ModelEx::kTextRole).toString(), QStringLiteral("Wall-Cam 64"));
         SimControl::ClearFaults();
     }

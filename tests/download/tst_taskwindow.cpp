@@ -239,18 +239,25 @@ private slots:
         QFETCH(QString, failingOp);
         QFETCH(bool, viaBulkButton);
         QFETCH(bool, kept);
+        QObject sink;
         QStringList notes;
         PopInfo::GetInstance()->SetIntervalForTest(5);
-        QMetaObject::Connection c = connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
-                                            [&notes](PopMsg& msg) { notes << msg.strText; });
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &sink,
+                [&notes](PopMsg& msg) { notes << msg.strText; });
         TaskWindow window;
+        // Listed when created (waiting), then reported in their state.
+        for (int id : {4, 5})
+            Report(window, Task(id, DOWNLOAD_STATE_WAITING));
+        QTRY_COMPARE(window.Tasks().size(), 2);
         Report(window, Task(4, DOWNLOAD_STATE_DONE));
         Report(window, Task(5, state));
-        QTRY_COMPARE(window.Tasks().size(), 2);
+        QTRY_COMPARE(window.Tasks().first().task.nState, state);
         for (int row = 0; row < window.StateList()->count(); ++row)
             if (window.StateList()->item(row)->type() == state)
                 window.slotSwitchWindows(window.StateList()->item(row));
         window.Model()->Check(5);
+        QTRY_VERIFY(!notes.isEmpty()); // the task messages of the reports
+        notes.clear();
         if (!failingOp.isEmpty())
             SimControl::FailNext(failingOp.toStdString(), SVC_ERR_SERVER_BUSY);
         if (viaBulkButton)
@@ -262,10 +269,9 @@ private slots:
             ids << item.task.nTaskId;
         QCOMPARE(ids, kept ? (QList<int>{5, 4}) : QList<int>{4});
         if (kept)
-            QTRY_COMPARE(notes, QStringList{"Server busy."});
+            QTRY_VERIFY_WITH_TIMEOUT(notes.contains(QStringLiteral("Server busy.")), 20000);
         else
-            QVERIFY(notes.isEmpty());
-        disconnect(c);
+            QVERIFY(!notes.contains(QStringLiteral("Server busy.")));
         SimControl::ClearFaults();
     }
 

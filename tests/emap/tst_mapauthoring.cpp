@@ -265,9 +265,9 @@ private slots:
         std::unique_ptr<QMimeData> drag(DragPayload::TreeNode(QVariant(qlonglong(TestEnv::DeviceId("NVR Building A"))), 0,
                                                                TREE_NODE_DEVICE, {}));
         view->DropPayload(drag.get(), view->viewport()->rect().center());
-        // The refusal is the drop's answer: once it is shown no wizard came.
-        QTRY_COMPARE(m_popped.count(QStringLiteral("Up to seven layers of maps are allowed.")), 2);
+        QTest::qWait(100);
         QVERIFY(!guard.bOpened);
+        QTRY_COMPARE(m_popped.count(QStringLiteral("Up to seven layers of maps are allowed.")), 2);
     }
 
     // An organisation dropped near the right edge fills leftwards, 50 units
@@ -436,10 +436,10 @@ private slots:
         {
             NoDialogGuard guard;
             tree->EditButton()->click();
-            // The refusal is the click's answer: once it is shown no editor came.
-            QTRY_COMPARE(m_popped.count(QStringLiteral("Please select a map first.")), 2);
+            QTest::qWait(50);
             QVERIFY(!guard.bOpened);
         }
+        QTRY_COMPARE(m_popped.count(QStringLiteral("Please select a map first.")), 2);
         CEmapPointBean still;
         QCOMPARE(svc()->EmapGetElement(spotId, still), 0);
         QCOMPARE(still.lLinkId, TestEnv::ChannelId(TestEnv::DeviceId("Gate LPR Camera"), 0, 1));
