@@ -8745,6 +8745,17 @@
     </message>
 </context>
 <context>
+    <name>ImportBackground</name>
+    <message>
+        <source>The import stopped: %1 The records imported before it are kept.</source>
+        <translation>导入已停止：%1 此前已导入的记录已保留。</translation>
+    </message>
+    <message>
+        <source>The failure records could not be written to %1.</source>
+        <translation>无法将失败记录写入 %1。</translation>
+    </message>
+</context>
+<context>
     <name>ImportFaceBackground</name>
     <message>
         <source>Please select a valid file.</source>

@@ -13,6 +13,7 @@
 #include "core/txterrcode.h"
 #include "framework/csvwriter.h"
 #include "framework/filenames.h"
+#include "framework/stagedfolder.h"
 #include "framework/progressbardialog.h"
 
 #include "CommonUtil.h"
@@ -208,9 +209,17 @@ void ExportAccessFaceInfoThread::DoExport()
     }
     nTotal = total;
     emit sigHideProgressDlgExport(false, QString(), -1);
-    const QString folder = QFileInfo(strFile).absolutePath() + QStringLiteral("/Image/")
-                           + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) + QLatin1Char('/');
-    QDir().mkpath(folder);
+    const QString final = QFileInfo(strFile).absolutePath() + QStringLiteral("/Image/")
+                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    // The pictures join their folder only with the file that lists them.
+    StagedFolder pictures;
+    QDir().mkpath(QFileInfo(final).path());
+    if (!pictures.Open(final)) {
+        emit sigHideProgressDlgExport(true, tr("Failed to open file."), -1);
+        OnSetExportStop(true);
+        return;
+    }
+    const QString folder = pictures.Path() + QLatin1Char('/');
     SetCsvUtf8Bom(true);
     if (!OpenCsv()) {
         emit sigHideProgressDlgExport(true, tr("Failed to open file."), -1);
@@ -236,12 +245,16 @@ void ExportAccessFaceInfoThread::DoExport()
             OnSetExportStop(true);
             return;
         }
-        for (const CFaceInfo& f : page)
-            if (!WriteRow(RecordFields(f, SavePicture(f, folder))))
+        for (const CFaceInfo& f : page) {
+            const QString staged = SavePicture(f, folder);
+            const QString shown = staged.isEmpty() ? QString() : QDir(final).absoluteFilePath(QFileInfo(staged).fileName());
+            if (!WriteRow(RecordFields(f, shown)))
                 break;
+        }
         UpdateProgress(start);
     }
-    CloseCsv();
+    if (CloseCsv() && !pictures.Commit())
+        emit sig_ShowErrMsg(0, SuperExportThread::tr("Failed to write file."));
 }
 
 // ---- import

@@ -201,12 +201,14 @@ int ImportAccessBackground::WriteFailureRecords(const QList<QStringList>& listFa
     writer.SetUtf8Bom(true);
     if (!writer.Open(FailureRecordsPath())) {
         SYS_LOG_AT(LOG_LEVEL_FAILED, LogSource(), __LINE__, QStringLiteral("Failed to open file."));
-        return 0;
+        return SVC_ERR_FILE_WRITE_FAILED;
     }
     writer.WriteRow(header);
     for (const QStringList& line : listFailure)
         writer.WriteRow(line.mid(0, line.size() - 1).mid(0, m_vecTemplateCol.size()) << line.last());
-    if (!writer.Commit())
-        SYS_LOG_AT(LOG_LEVEL_FAILED, LogSource(), __LINE__, QStringLiteral("Failed to open file."));
+    if (!writer.Commit()) {
+        SYS_LOG_AT(LOG_LEVEL_FAILED, LogSource(), __LINE__, QStringLiteral("Write file [%1] failed").arg(FailureRecordsPath()));
+        return SVC_ERR_FILE_WRITE_FAILED;
+    }
     return 0;
 }

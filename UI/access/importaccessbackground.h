@@ -19,6 +19,7 @@ public:
                          QList<COMMON_ID>& listAdded) override;
     bool ImportFile(const QString& strFileName) override;
     int WriteFailureRecords(const QList<QStringList>& listFailure) override;
+    QString FailureRecordsFile() override { return FailureRecordsPath(); }
 
     static QString FailureRecordsPath();
 

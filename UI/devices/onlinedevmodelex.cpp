@@ -52,14 +52,10 @@ QVariant OnLineDevModelEx::data(const QModelIndex& index, int role) const
         default: return QVariant();
         }
     }
-    if (role == Qt::CheckStateRole && index.column() == 0) {
-        if (!row.bChecked && m_bAllChecked) {
-            // The header's box follows: one row is no longer checked.
-            auto* self = const_cast<OnLineDevModelEx*>(this);
-            emit self->sigSetAllChecked(false);
-        }
+    // The header's box follows the rows where they change (UpdateAllChecked),
+    // never here: painting must not change the model.
+    if (role == Qt::CheckStateRole && index.column() == 0)
         return row.bChecked ? Qt::Checked : Qt::Unchecked;
-    }
     return ModelEx::data(index, role);
 }
 

@@ -51,5 +51,5 @@ private:
     QList<COnLineDevBean>* m_pRows = nullptr;
     QTableView* m_pTable = nullptr;
     bool m_bGuide = false;
-    mutable bool m_bAllChecked = false;
+    bool m_bAllChecked = false;
 };

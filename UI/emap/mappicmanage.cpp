@@ -7,6 +7,7 @@
 #include "core/syslog.h"
 #include "core/txt_rc.h"
 #include "framework/mymessagbox.h"
+#include "framework/picturereader.h"
 #include "widgets/custombtn.h"
 
 #include "CommonUtil.h"
@@ -95,8 +96,8 @@ QSize MapPicItemWdt::CalcShowSize(const QSize& picture)
 
 void MapPicItemWdt::SetPicInfo(const QString& strPath, const QString& strName)
 {
-    QPixmap pix;
-    if (!pix.load(strPath) && !pix.load(QStringLiteral(":/piccommon/status/load_pic_fail_2.png"))) {
+    QPixmap pix = QPixmap::fromImage(PictureReader::FittedFile(strPath, QSize(kBoxWidth, kBoxHeight), PictureReader::kMapLimit));
+    if (pix.isNull() && !pix.load(QStringLiteral(":/piccommon/status/load_pic_fail_2.png"))) {
         ShowSvcError(SVC_ERR_IO_FAILED);
         return;
     }
@@ -316,8 +317,13 @@ void MapPicManage::AddPictures(const QStringList& listPath)
             continue;
         }
         CCommonUtil::ConvertFolderPath(path, pic.strLocalFileName);
-        QImage image;
-        if (!image.load(pic.strLocalFileName)) {
+        // The header says what it is; nothing is decoded here.
+        const PictureReader::Outcome probe = PictureReader::ProbeFile(pic.strLocalFileName, PictureReader::kMapLimit);
+        if (probe == PictureReader::Outcome::TooLarge) {
+            ShowSvcError(SVC_ERR_IMAGE_TOO_BIG);
+            return;
+        }
+        if (probe != PictureReader::Outcome::Read) {
             PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to load the image: %1.").arg(pic.strLocalFileName)));
             return;
         }

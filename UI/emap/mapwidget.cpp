@@ -13,6 +13,7 @@
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
+#include "framework/picturereader.h"
 #include "widgets/custombtn.h"
 
 #include "CommonUtil.h"
@@ -186,8 +187,11 @@ bool MapWidget::LoadMap(COMMON_ID lMapId, bool bReset)
                            .arg(pic.strName).arg(pic.lId).arg(pic.strFileName, pic.strLocalFileName));
             return false;
         }
-        QImage image;
-        if (!image.load(pic.strLocalFileName)) {
+        // Element positions are in the picture's own pixels, so it is decoded
+        // whole; one declaring more than a map picture may have is not
+        // decoded at all.
+        const QImage image = PictureReader::FittedFile(pic.strLocalFileName, QSize(), PictureReader::kMapLimit);
+        if (image.isNull()) {
             emit current_map(m_oMap);
             PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to load the image: %1.").arg(pic.strLocalFileName)));
             MAP_LOG(4, QStringLiteral("Load emap pic [%1][%2] failed (path: %3)").arg(pic.strName).arg(pic.lId).arg(pic.strLocalFileName));

@@ -6,6 +6,7 @@
 #include "core/syslog.h"
 #include "framework/csvwriter.h"
 #include "framework/filenames.h"
+#include "framework/stagedfolder.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDir>
@@ -109,11 +110,15 @@ int ExportFaceInfoThread::ExportFaceInfo()
     FaceLibForm::GetTemplateCols(cols);
     writer.WriteRow(FaceLibForm::GetTemplateHeader(cols, props));
 
-    const QString folder = QFileInfo(m_strFile).absolutePath() + QLatin1Char('/') + kExportImageFolder;
-    if (!QDir().mkpath(folder)) {
-        SYS_LOG_AT(LOG_LEVEL_FAILED, kExportSource, __LINE__, QStringLiteral("Create folder [%1] failed").arg(folder));
+    // The pictures join the folder only with the file that lists them.
+    StagedFolder pictures;
+    const QString final = QFileInfo(m_strFile).absolutePath() + QLatin1Char('/') + kExportImageFolder;
+    if (!pictures.Open(final)) {
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kExportSource, __LINE__, QStringLiteral("Create folder [%1] failed").arg(final));
+        writer.Cancel();
         return SVC_ERR_FILE_WRITE_FAILED;
     }
+    const QString folder = pictures.Path();
     QSet<QString> taken;
     int failedPages = 0;
     for (int start = 0; start < m_nTotal; start += kPageSize) {
@@ -127,14 +132,20 @@ int ExportFaceInfoThread::ExportFaceInfo()
             continue;
         }
         for (const CFaceInfo& face : page) {
-            QString pic;
-            WriteFacePicture(face, folder, pic, &taken);
-            if (!WriteFaceRecord(face, pic, writer, props) && !pic.isEmpty())
-                QFile::remove(pic);
+            QString staged;
+            WriteFacePicture(face, folder, staged, &taken);
+            // The record names the photo where it will be once committed.
+            const QString pic = staged.isEmpty() ? QString() : QDir(final).absoluteFilePath(QFileInfo(staged).fileName());
+            if (!WriteFaceRecord(face, pic, writer, props) && !staged.isEmpty())
+                QFile::remove(staged);
         }
     }
     if (!writer.Commit()) {
         SYS_LOG_AT(LOG_LEVEL_FAILED, kExportSource, __LINE__, QStringLiteral("Write file [%1] failed: %2").arg(m_strFile, writer.ErrorString()));
+        return SVC_ERR_FILE_WRITE_FAILED;
+    }
+    if (!pictures.Commit()) {
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kExportSource, __LINE__, QStringLiteral("Move pictures into [%1] failed").arg(final));
         return SVC_ERR_FILE_WRITE_FAILED;
     }
     return failedPages > 0 ? SVC_ERR_DB_OPERATION_FAILED : 0;

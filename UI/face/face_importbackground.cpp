@@ -107,7 +107,10 @@ bool ImportBackground::ImportFile(const QString& strFileName)
         emit set_progress(static_cast<int>(qMin<qint64>(99, file.pos() * 100 / size)));
 
         CFaceInfo face;
-        const int rc = ParseRecord(header, fields, face);
+        // A record cut inside a quote, or holding bytes that are no text, is
+        // refused whole: its fields cannot be told apart.
+        const int rc = reader.LastRecordBroken() || reader.LastRecordUndecodable() ? int(SVC_ERR_INVALID_PARAMETER)
+                                                                                  : ParseRecord(header, fields, face);
         if (rc != 0) {
             for (COMMON_ID lib : m_listLibId)
                 emit show_error_msg(new CFaceInfo(face), new CBatchTaskResult(lib, rc));
@@ -124,12 +127,33 @@ bool ImportBackground::ImportFile(const QString& strFileName)
         for (const CBatchTaskResult& r : results) {
             if (r.nResult != 0) {
                 failures << (QStringList(prefix) << ImportErrText(r.nResult));
+                if (IsStoreFailure(r.nResult)) {
+                    // Every further row would fail the same way: stop, say
+                    // why; what was stored before stays.
+                    SYS_LOG_AT(LOG_LEVEL_FAILED, LogSource(), __LINE__, QStringLiteral("Import stopped [%1]").arg(r.nResult));
+                    ReportFailureRecords(failures);
+                    emit set_progress(100);
+                    emit show_error_msg(tr("The import stopped: %1 The records imported before it are kept.")
+                                            .arg(TxtErrCode::GetInstance()->GetErrText(r.nResult)));
+                    return false;
+                }
                 break;
             }
         }
     }
-    WriteFailureRecords(failures);
+    ReportFailureRecords(failures);
     return true;
+}
+
+bool ImportBackground::IsStoreFailure(int nCode)
+{
+    return nCode == SVC_ERR_DB_CONNECT_FAILED || nCode == SVC_ERR_DB_OPERATION_FAILED || nCode == kSvcMissing;
+}
+
+void ImportBackground::ReportFailureRecords(const QList<QStringList>& listFailure)
+{
+    if (WriteFailureRecords(listFailure) != 0)
+        emit show_error_msg(tr("The failure records could not be written to %1.").arg(FailureRecordsFile()));
 }
 
 ImportFaceBackground::ImportFaceBackground(COMMON_ID lTargetId, const QVector<int>& vecTemplateCols)
@@ -260,15 +284,15 @@ bool ImportFaceBackground::SubmitBatch(std::list<CFaceInfo>& listFace, std::list
     CServiceManager* svc = Svc();
     for (COMMON_ID lib : m_listLibId) {
         std::list<CBatchTaskResult> results;
-        if (!svc) {
+        const int rc = svc ? svc->BatchAddFace(lib, listFace, results) : kSvcMissing;
+        // A refused request answers for every member of the batch: a call
+        // that failed whole is never read as one that added nothing wrong.
+        if (rc != 0 && results.empty())
             for (const CFaceInfo& f : listFace) {
-                CBatchTaskResult r(lib, kSvcMissing);
+                CBatchTaskResult r(lib, rc);
                 r.lIndex = f.lIndex;
                 results.push_back(r);
             }
-        } else {
-            svc->BatchAddFace(lib, listFace, results);
-        }
         listResult.splice(listResult.end(), results);
     }
     return true;
@@ -303,13 +327,15 @@ int ImportFaceBackground::WriteFailureRecords(const QList<QStringList>& listFail
     writer.SetUtf8Bom(true);
     if (!writer.Open(path)) {
         SYS_LOG_AT(LOG_LEVEL_FAILED, LogSource(), __LINE__, QStringLiteral("Failed to open file."));
-        return 0;
+        return SVC_ERR_FILE_WRITE_FAILED;
     }
     writer.WriteRow(FaceLibForm::GetTemplateHeader(m_vecTemplateCol, props) << tr("Error Info"));
     for (const QStringList& line : listFailure)
         writer.WriteRow(line);
-    if (!writer.Commit())
-        SYS_LOG_AT(LOG_LEVEL_FAILED, LogSource(), __LINE__, QStringLiteral("Failed to open file."));
+    if (!writer.Commit()) {
+        SYS_LOG_AT(LOG_LEVEL_FAILED, LogSource(), __LINE__, QStringLiteral("Write file [%1] failed").arg(path));
+        return SVC_ERR_FILE_WRITE_FAILED;
+    }
     return 0;
 }
 

@@ -50,8 +50,10 @@ public:
                                  QList<COMMON_ID>& listAdded) = 0;
     // The whole import; false when the file was refused or it was stopped.
     virtual bool ImportFile(const QString& strFileName);
-    // The failure-records file: 0.
+    // The failure-records file: 0, or a code when it could not be written.
     virtual int WriteFailureRecords(const QList<QStringList>& listFailure) = 0;
+    // Where WriteFailureRecords writes.
+    virtual QString FailureRecordsFile() = 0;
 
     // The number of columns a header may hold besides the template columns
     // (the switched-on custom attributes of face libraries).
@@ -77,6 +79,11 @@ protected:
     virtual const char* LogSource() const = 0;
 
 private:
+    // A code that fails every row after it (the store cannot be written).
+    static bool IsStoreFailure(int nCode);
+    // Writes the failure records; tells the user when they could not be.
+    void ReportFailureRecords(const QList<QStringList>& listFailure);
+
     QString m_strCsvFolder;
 };
 
@@ -93,6 +100,7 @@ public:
                          QList<COMMON_ID>& listAdded) override;
     bool ImportFile(const QString& strFileName) override;
     int WriteFailureRecords(const QList<QStringList>& listFailure) override;
+    QString FailureRecordsFile() override { return FailureRecordsPath(); }
     int ExtraColumnCount() override;
 
     void EmitWipeIn(QList<COMMON_ID>& listFace);

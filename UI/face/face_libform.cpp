@@ -280,7 +280,8 @@ void FaceLibForm::OnNotify(CEventBean* pEvent)
     const int type = pEvent->nType;
     if (type == SVC_EVENT_FACE_ATTRIBUTES_CHANGED || type == SVC_EVENT_FACE_TASKS_CHANGED) {
         emit report_event(new CEventBean(type, pEvent->lParam1, pEvent->lParam2, pEvent->lParam3));
-    } else if ((type == SVC_EVENT_FACE_MEMBERS_CHANGED || type == SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED) && !bRefreshSuspended) {
+    } else if (type == SVC_EVENT_FACE_MEMBERS_CHANGED || type == SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED) {
+        // Whether refreshing is held back is the GUI thread's to read.
         auto* copy = new CEventBean(type, pEvent->lParam1, pEvent->lParam2, pEvent->lParam3);
         if (type == SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED) {
             // The list belongs to the service: the copy carries its own.
@@ -307,15 +308,15 @@ void FaceLibForm::OnReportEvent(CEventBean* pEvent)
             SelectLibrary(lCurLibId);
         break;
     case SVC_EVENT_FACE_MEMBERS_CHANGED:
-        if (pEvent->lParam1 == lCurLibId)
+        if (!bRefreshSuspended && pEvent->lParam1 == lCurLibId)
             SelectLibrary(lCurLibId);
         break;
     case SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED: {
         auto* ids = reinterpret_cast<std::list<COMMON_ID>*>(pEvent->lParam1);
-        if (ids && !ids->empty()) {
+        if (ids && !ids->empty() && !bRefreshSuspended) {
             if (lCurLibId == kAllFacesLib)
                 SelectLibrary(kAllFacesLib);
-            else if (!bRefreshSuspended && std::find(ids->begin(), ids->end(), lCurLibId) != ids->end())
+            else if (std::find(ids->begin(), ids->end(), lCurLibId) != ids->end())
                 SelectLibrary(lCurLibId);
         }
         delete ids;

@@ -7,6 +7,7 @@
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
+#include "framework/picturereader.h"
 #include "widgets/clickedlabel.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
@@ -30,6 +31,8 @@ const int kMemberMaxText = 63;
 const int kMemberMaxIdNo = 19;
 const qint64 kMemberMinPhoto = 10240;
 const qint64 kMemberMaxPhoto = 524288;
+// The largest the photo is shown (FitPicture).
+const QSize kMemberPhotoBox(158, 188);
 // The date shown blank: a face without a date of birth keeps none.
 const QDate kMemberNoDate(1900, 1, 1);
 
@@ -263,8 +266,9 @@ void FaceLibMemberDlg::ShowPhoto(QPixmap oPixmap)
 
 void FaceLibMemberDlg::SetFaceInfo(CFaceInfo& oFace)
 {
-    QPixmap photo;
-    photo.loadFromData(oFace.oPic.baData);
+    // Decoded only as large as shown; a photo that is no picture, or declares
+    // more pixels than a photo may have, shows as unknown.
+    QPixmap photo = QPixmap::fromImage(PictureReader::Fitted(oFace.oPic.baData, kMemberPhotoBox, PictureReader::kPhotoLimit));
     if (photo.isNull())
         photo.load(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_UNKNOWN_MEMBER));
     ShowPhoto(photo);
@@ -332,8 +336,13 @@ void FaceLibMemberDlg::SetNextEnabled(bool bEnabled)
 
 void FaceLibMemberDlg::ChoosePhoto(const QString& strPath)
 {
-    QPixmap picture;
-    if (!picture.load(strPath)) {
+    PictureReader::Outcome outcome = PictureReader::Outcome::NotPicture;
+    const QPixmap picture = QPixmap::fromImage(PictureReader::FittedFile(strPath, kMemberPhotoBox, PictureReader::kPhotoLimit, &outcome));
+    if (outcome == PictureReader::Outcome::TooLarge) {
+        MemberError(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMAGE_RESOLUTION_TOO_HIGH));
+        return;
+    }
+    if (picture.isNull()) {
         MemberError(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IO_FAILED));
         return;
     }

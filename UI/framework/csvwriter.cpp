@@ -136,6 +136,12 @@ bool CsvWriter::Commit()
     if (!m_pFile)
         return false;
     bool ok = !m_bFailed;
+    // commit() does not report a failed flush of what is still buffered
+    // (a small file on a full disk): flush and check first.
+    if (ok && (!m_pFile->flush() || m_pFile->error() != QFileDevice::NoError)) {
+        ok = false;
+        m_strError = m_pFile->errorString();
+    }
     if (ok) {
         ok = m_pFile->commit();
         if (!ok)

@@ -32,6 +32,24 @@ const int kDevicesPerChannelRead = 64;
 // than a turn may: its next read is made off the GUI thread even while the
 // nodes built at once are built.
 const int kDevicesReadAside = 2048;
+// How long a read off the GUI thread is waited for before the turn ends:
+// while the nodes built at once are built, long enough for any small
+// organisation even on a busy machine; later, a moment.
+const int kAtOnceReadWaitMs = 200;
+const int kReadWaitMs = 2;
+
+// The organisations' reads have threads of their own: they do not queue
+// behind old trees being freed on the global pool. Never destroyed: its
+// idle threads end with the process.
+QThreadPool& OrgReadPool()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(2);
+        return p;
+    }();
+    return *pool;
+}
 
 // How many devices each organisation listed when it was read last (by any
 // panel: the site's sizes are the same for all).
@@ -124,8 +142,10 @@ struct DevicePanel::OrgStep
     std::list<CDeviceBean>::const_iterator channelsEnd;
     std::list<CDeviceBean>::const_iterator nextDev;
     std::list<CChannelBean>::const_iterator nextChn;
-    // The lists being read off the GUI thread, until they are taken.
+    // The lists being read off the GUI thread, until they are taken, and
+    // how long a turn waits for them.
     std::shared_ptr<OrgRead> read;
+    int readWaitMs = kReadWaitMs;
 };
 
 DevicePanel::DevicePanel(QWidget* pParent) : QWidget(pParent)
@@ -518,10 +538,10 @@ void DevicePanel::QueueOrg(const COrgBean& oOrg, TreeItem* pParent, std::shared_
     QueueBuildStep([this, step] { return OpenOrg(step); });
 }
 
-// Reads the organisation's lists on a pool thread once the nodes built at
-// once are built: an organisation of tens of thousands of devices takes the
-// service far longer than a turn to list. A small list is back within a
-// moment and the step goes on in the same turn.
+// Reads the organisation's lists on a thread of their own: an organisation
+// of tens of thousands of devices takes the service far longer than a turn
+// to list. A small list is back within the wait and the step goes on in the
+// same turn; a large one is taken up in the turn after it arrived.
 bool DevicePanel::ReadOrgAside(OrgStep& step)
 {
     Build* build = m_build.get();
@@ -550,9 +570,11 @@ bool DevicePanel::ReadOrgAside(OrgStep& step)
         });
         build->read = task->get_future();
         step.read = read;
-        QThreadPool::globalInstance()->start([task] { (*task)(); });
+        OrgReadPool().start([task] { (*task)(); });
     }
-    const bool ready = build->read.wait_for(std::chrono::milliseconds(build->sliced ? 2 : 0)) == std::future_status::ready;
+    const bool ready =
+        build->read.wait_for(std::chrono::milliseconds(build->sliced ? step.readWaitMs : 0)) == std::future_status::ready;
+    step.readWaitMs = kReadWaitMs;
     if (!ready && build->sliced) {
         build->waiting = true;
         return false;
@@ -573,11 +595,16 @@ bool DevicePanel::ReadOrgAside(OrgStep& step)
 bool DevicePanel::OpenOrg(const std::shared_ptr<OrgStep>& pStep)
 {
     OrgStep& step = *pStep;
-    // An organisation of own channels asks its page, on this thread. One not
-    // read before is read at once while the nodes built at once are built.
-    const bool large = OrgDeviceCounts().value(step.org.lOrgId) > kDevicesReadAside;
+    // An organisation of own channels asks its page, on this thread. While
+    // the nodes built at once are built, one known to be small is read here
+    // and one not read before is waited for as long as a small one can take.
+    auto known = OrgDeviceCounts().constFind(step.org.lOrgId);
+    const bool large = known != OrgDeviceCounts().constEnd() && *known > kDevicesReadAside;
+    const bool atOnce = m_build && m_build->stage.Count() < m_buildNodesAtOnce;
     const bool aside = step.org.nOrgType != 4 && m_build && m_build->sliced
-                       && (large || m_build->stage.Count() >= m_buildNodesAtOnce);
+                       && (large || !atOnce || known == OrgDeviceCounts().constEnd());
+    if (aside && !step.read)
+        step.readWaitMs = atOnce && !large ? kAtOnceReadWaitMs : kReadWaitMs;
     if (aside || step.read) {
         if (!ReadOrgAside(step))
             return !m_build->waiting;

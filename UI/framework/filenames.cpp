@@ -3,6 +3,7 @@
 #include <QtCore/QFileInfo>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 
 namespace {
 
@@ -42,6 +43,27 @@ QString PathInside(const QString& strFolder, const QString& strName, const QStri
 {
     QString folder = QDir::cleanPath(strFolder);
     return folder + QLatin1Char('/') + Clean(strName) + strSuffix;
+}
+
+bool CopyPrivate(const QString& strSource, const QString& strTarget)
+{
+    QFile in(strSource);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QFile out(strTarget);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    bool ok = out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    while (ok && !in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 16);
+        ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+    }
+    ok = ok && in.error() == QFileDevice::NoError && out.flush();
+    out.close();
+    ok = ok && out.error() == QFileDevice::NoError;
+    if (!ok)
+        out.remove();
+    return ok;
 }
 
 QString WithSuffix(const QString& strPath, const QString& strSuffix)

@@ -14,6 +14,11 @@ QString Clean(const QString& strName, const QString& strFallback = QStringLitera
 // strFolder + "/" + the cleaned name (+ strSuffix); always inside strFolder.
 QString PathInside(const QString& strFolder, const QString& strName, const QString& strSuffix = QString());
 
+// Copies a file to a new file that only its owner may read from the first
+// byte on (QFile::copy would give it the source's mode); false, and no
+// target left behind, when any step fails. An existing target is kept.
+bool CopyPrivate(const QString& strSource, const QString& strTarget);
+
 // A path chosen in a save dialog with the suffix added when the user typed
 // none ("Template" becomes "Template.csv"); a suffix typed is kept.
 QString WithSuffix(const QString& strPath, const QString& strSuffix);

@@ -1,6 +1,7 @@
 #include "pictransferthread.h"
 
 #include "CommonUtil.h"
+#include "framework/picturereader.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QMutex>
@@ -62,18 +63,21 @@ void PicTransferThread::run()
             thumbs.removeAll(name);
             continue;
         }
-        QImage image;
-        if (!image.load(picDir + name))
+        // The header gives the thumbnail's size; only that much is decoded.
+        QSize declared;
+        if (PictureReader::ProbeFile(picDir + name, PictureReader::kMapLimit, &declared) != PictureReader::Outcome::Read)
             continue;
         int width = 0;
         int height = 0;
-        GetThumbSize(image, width, height);
+        GetThumbSize(declared.width(), declared.height(), width, height);
         if (width < 1 || height < 1) {
             width = kThumbWidth;
             height = kThumbHeight;
         }
         // A worker thread works on QImage only.
-        image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(litDir + name);
+        const QImage image = PictureReader::FittedFile(picDir + name, QSize(width, height), PictureReader::kMapLimit);
+        if (!image.isNull())
+            image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(litDir + name);
     }
     for (const QString& name : thumbs)
         QFile::remove(litDir + name);

@@ -5,6 +5,7 @@
 
 #include "CommonUtil.h"
 #include "core/svc.h"
+#include "framework/filenames.h"
 #include "mainwindow/sound_output.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
@@ -212,7 +213,7 @@ QString SysConfigAlarm::CopyIntoFolder(const QString& strChosen, const QString& 
     // of its own rather than being dropped or replacing it.
     for (int n = 1; QFileInfo::exists(target) && n < 1000; ++n)
         target = folder.absoluteFilePath(QStringLiteral("%1_%2.%3").arg(chosen.completeBaseName()).arg(n).arg(chosen.suffix()));
-    return !QFileInfo::exists(target) && QFile::copy(chosen.absoluteFilePath(), target) ? target : QString();
+    return !QFileInfo::exists(target) && FileNames::CopyPrivate(chosen.absoluteFilePath(), target) ? target : QString();
 }
 
 QString SysConfigAlarm::SelectWavFile(const QString& strFolder)

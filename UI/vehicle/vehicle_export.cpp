@@ -6,11 +6,13 @@
 #include "core/syslog.h"
 #include "framework/csvwriter.h"
 #include "framework/filenames.h"
+#include "framework/stagedfolder.h"
 
 #include "Beans.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QSaveFile>
 
 #include <list>
@@ -58,7 +60,8 @@ QString ExportVehicleInfoThread::SaveImage(const CVehicleInfo& oVehicle, const Q
         name = QStringLiteral("%1_%2%3").arg(parts.completeBaseName()).arg(n).arg(parts.suffix().isEmpty() ? QString() : QLatin1Char('.') + parts.suffix());
     const QString path = FileNames::PathInside(strFolder, name);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(photo.baData) != photo.baData.size() || !file.commit()) {
+    // commit() does not report a failed flush of a small buffer: flushed first.
+    if (!file.open(QIODevice::WriteOnly) || file.write(photo.baData) != photo.baData.size() || !file.flush() || !file.commit()) {
         ClientLog(LOG_LEVEL_FAILED, __FILE__, __LINE__, QStringLiteral("Open file [%1] failed").arg(path));
         return QString();
     }
@@ -75,8 +78,15 @@ int ExportVehicleInfoThread::ExportVehicleInfo()
         m_strError = writer.ErrorString();
         return SVC_ERR_FAILED;
     }
-    const QString folder = QFileInfo(m_strFilePath).absolutePath() + QLatin1Char('/') + QLatin1String(kPhotoFolder);
-    QDir().mkpath(folder);
+    // The photos join their folder only with the file that lists them.
+    const QString final = QFileInfo(m_strFilePath).absolutePath() + QLatin1Char('/') + QLatin1String(kPhotoFolder);
+    StagedFolder photos;
+    if (!photos.Open(final)) {
+        writer.Cancel();
+        m_strError = QCoreApplication::translate("SuperExportThread", "Failed to write file.");
+        return SVC_ERR_FAILED;
+    }
+    const QString folder = photos.Path();
     CServiceManager* svc = Svc();
     for (int index = 0; index < m_nCount; ++index) {
         std::list<CVehicleInfo> one;
@@ -88,16 +98,22 @@ int ExportVehicleInfoThread::ExportVehicleInfo()
             continue;
         }
         const CVehicleInfo& vehicle = one.front();
-        const QString image = SaveImage(vehicle, folder);
+        const QString staged = SaveImage(vehicle, folder);
+        // The record names the photo where it will be.
+        const QString image = staged.isEmpty() ? QString() : QDir(final).absoluteFilePath(QFileInfo(staged).fileName());
         if (!writer.WriteRow(Record(vehicle, image))) {
-            if (!image.isEmpty())
-                QFile::remove(image);
+            if (!staged.isEmpty())
+                QFile::remove(staged);
             break;
         }
         ++m_nWritten;
     }
     if (!writer.Commit()) {
         m_strError = writer.ErrorString();
+        return SVC_ERR_FAILED;
+    }
+    if (!photos.Commit()) {
+        m_strError = QCoreApplication::translate("SuperExportThread", "Failed to write file.");
         return SVC_ERR_FAILED;
     }
     return SVC_OK;

@@ -103,6 +103,7 @@ int Service::Startup()
         return StartupReport::Fail(STARTUP_STAGE_SITE, rc, SiteGenerator::DescriptionPath(SimControl::Fixture()), why);
     StartupReport::ClearFailure();
     Downloads::RemoveLeftovers();
+    Downloads::RestoreInterrupted();
     m_started = true;
     Media::OnServiceStarted();
     Alarms::StartEngine();
@@ -178,11 +179,16 @@ SessionUser Service::User() const
 
 void Service::SetUser(const SessionUser& user)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_user = user;
-    ++m_generation;
-    m_pushSubscribed = false;
-    m_loggedIn = true;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_user = user;
+        ++m_generation;
+        m_pushSubscribed = false;
+        m_loggedIn = true;
+    }
+    // A task window attached before this login learns of the user's
+    // downloads a killed run left behind (one attaching later, when it does).
+    Downloads::ReportInterrupted();
 }
 
 void Service::ClearUser()
@@ -190,6 +196,8 @@ void Service::ClearUser()
     // Subscriptions belong to the session's windows.
     Smart::Clear();
     Media::VoiceSessionEnded();
+    // The cloud account was opened by this session's user: it is not the next user's.
+    MyCloud::Forget();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_user = SessionUser();
     ++m_generation;

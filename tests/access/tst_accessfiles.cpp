@@ -128,8 +128,16 @@ private slots:
         }
         std::list<CBatchTaskResult> results;
         QCOMPARE(fsvc()->AccessBatchAddFace(from, add, results), 0);
+        // A photo's name is a name, not a path: refused when stored.
         for (const CBatchTaskResult& r : results)
-            QCOMPARE(r.nResult, 0);
+            QCOMPARE(r.nResult, r.lIndex == 2 ? int(SVC_ERR_INVALID_PARAMETER) : 0);
+        for (CFaceInfo& f : add)
+            if (f.lIndex == 2) {
+                f.oPic.strFileName = QStringLiteral("escape.JPG");
+                std::list<CFaceInfo> again{f};
+                QCOMPARE(fsvc()->AccessBatchAddFace(from, again, results), 0);
+                QCOMPARE(results.front().nResult, 0);
+            }
 
         QTemporaryDir dir;
         const QString csv = dir.filePath(QStringLiteral("out/persons.csv"));

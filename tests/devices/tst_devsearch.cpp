@@ -392,6 +392,15 @@ private slots:
         // Every row hidden: the flag drops.
         QMetaObject::invokeMethod(&form, "onLineDevFilter", Q_ARG(QString, QStringLiteral("no such device")));
         QVERIFY(!model->IsAllChecked());
+        // Reading the rows (as painting does, hidden unticked ones too)
+        // leaves the header alone: it follows the rows when they change.
+        QMetaObject::invokeMethod(&form, "onLineDevFilter", Q_ARG(QString, QStringLiteral("192.168.10.5")));
+        QVERIFY(model->IsAllChecked());
+        QSignalSpy headerChanges(model, &OnLineDevModelEx::AllCheckedChanged);
+        for (int row = 0; row < model->rowCount(); ++row)
+            model->data(model->index(row, 0), Qt::CheckStateRole);
+        QCOMPARE(headerChanges.count(), 0);
+        QVERIFY(model->IsAllChecked());
     }
 
     void checkedDevicesAreHandedOverWithTheLogin_data()

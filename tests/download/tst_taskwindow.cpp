@@ -149,8 +149,11 @@ private slots:
     {
         QList<DownloadTaskItem> list;
         const int states[] = {0, 1, 2, 1, 4, 5, 3, 1};
-        for (int i = 0; i < 8; ++i)
-            list.append({Task(8 - i, states[i]), QString()}); // newest (id 8) first
+        for (int i = 0; i < 8; ++i) {
+            DownloadTaskItem item;
+            item.task = Task(8 - i, states[i]);
+            list.append(item); // newest (id 8) first
+        }
         const QList<int> dropped = DownloadTaskRules::Bound(list, 5);
         QCOMPARE(dropped, (QList<int>{1, 4, 5}));
         QList<int> kept;

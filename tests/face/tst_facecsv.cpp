@@ -216,14 +216,18 @@ private slots:
             if (*r.attr1)
                 f.mapProperty[1] = r.attr1;
             f.oPic.baData = CsvJpeg(n, 12000);
-            // Two members share a photo name; one name tries to leave the folder.
+            // Members share a photo name; one name tries to leave the folder.
             f.oPic.strFileName = n == 4 ? QStringLiteral("../../escape.jpg") : QStringLiteral("same.jpg");
             faces.push_back(f);
         }
         std::list<CBatchTaskResult> results;
         QCOMPARE(csvSvc()->BatchAddFace(source, faces, results), 0);
         for (const CBatchTaskResult& r : results)
-            QCOMPARE(r.nResult, 0);
+            QCOMPARE(r.nResult, r.lIndex == 4 ? int(SVC_ERR_INVALID_PARAMETER) : 0); // a name, not a path
+        faces.back().oPic.strFileName = QStringLiteral("same.jpg");
+        std::list<CFaceInfo> last{faces.back()};
+        QCOMPARE(csvSvc()->BatchAddFace(source, last, results), 0);
+        QCOMPARE(results.front().nResult, 0);
 
         QTemporaryDir out;
         const QString csv = out.filePath(QStringLiteral("faces.csv"));
@@ -338,6 +342,48 @@ private slots:
             QCOMPARE(failures.last().first(), QStringLiteral("Dash, Quoted"));
             QCOMPARE(failures.last().last(), QStringLiteral("Invalid date of birth."));
         }
+    }
+
+    // The store failing stops the import at that row and says so; what was
+    // stored before stays. A row that is no text (invalid UTF-8) is refused
+    // whole, never stored with replacement characters; and failure records
+    // that cannot be written are reported, not dropped.
+    void storeFailureStopsTheImport()
+    {
+        QTemporaryDir dir;
+        CsvWriteFile(dir.filePath(QStringLiteral("ok.jpg")), CsvJpeg(1, 12000));
+        QByteArray csv = "\xEF\xBB\xBF" "Name,Gender (Unidentified  Male  Female),Date of Birth,Nationality,Province,City,"
+                         "ID Type (ID Card  Passport  Driver's License  Other),ID No.,Attribute1,Attribute2,Image Path\r\n";
+        for (const QByteArray& name : {QByteArray("One"), QByteArray("Gate\xC3\x28"), QByteArray("Two"), QByteArray("Three")})
+            csv += name + ",Male,19900101,,,,ID Card,12,,,ok.jpg\r\n";
+        const QString path = dir.filePath(QStringLiteral("store.csv"));
+        CsvWriteFile(path, csv);
+        // The failure records cannot be written where they go.
+        QVERIFY(QDir().mkpath(ImportFaceBackground::FailureRecordsPath()));
+        struct RemoveAfter
+        {
+            ~RemoveAfter() { QDir(ImportFaceBackground::FailureRecordsPath()).removeRecursively(); }
+        } removeAfter;
+
+        const long long lib = CsvNewLibrary("Store");
+        CsvImport run({lib});
+        int rows = 0;
+        // From the third row on (the one after the refused one) the store fails.
+        QObject::connect(&run.worker, &ImportBackground::set_progress, [&](int p) {
+            if (p < 100 && ++rows == 3)
+                SimControl::FailNext("BatchAddFace", SVC_ERR_DB_OPERATION_FAILED, 100);
+        });
+        run.Run(path);
+        SimControl::ClearFaults();
+        QCOMPARE(run.failed, (QList<QPair<QString, int>>{{QString(), int(SVC_ERR_INVALID_PARAMETER)},
+                                                        {QStringLiteral("Two"), int(SVC_ERR_DB_OPERATION_FAILED)}}));
+        QCOMPARE(run.messages.size(), 2);
+        QCOMPARE(run.messages.at(0), QStringLiteral("The failure records could not be written to %1.")
+                                         .arg(ImportFaceBackground::FailureRecordsPath()));
+        QVERIFY2(run.messages.at(1).startsWith(QStringLiteral("The import stopped: ")), qPrintable(run.messages.at(1)));
+        const QList<CFaceInfo> members = CsvMembers(lib);
+        QCOMPARE(members.size(), 1);
+        QCOMPARE(members.first().strName, std::string("One"));
     }
 
     void refusedFiles_data()

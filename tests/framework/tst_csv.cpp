@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "fulldisk.h"
 
 #include "framework/csvreader.h"
 #include "framework/csvwriter.h"
@@ -170,6 +171,53 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("old\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.csv")});
+    }
+
+    // On a full disk the last lines of a small file fail only when they are
+    // flushed: the commit fails, and the old file stays as it was.
+    void fullDiskFailsTheCommitAndKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("keep.csv"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old\n");
+        }
+        {
+            FullDisk full(16);
+            QVERIFY(full.IsActive());
+            CsvWriter writer;
+            writer.SetUtf8Bom(true);
+            QVERIFY(writer.Open(path));
+            QVERIFY(writer.WriteRow({"name", "photo"}));
+            QVERIFY(writer.WriteRow({"a longer line than the disk holds", "p.jpg"}));
+            QVERIFY(!writer.Commit());
+            QVERIFY(!writer.ErrorString().isEmpty());
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.csv")});
+    }
+
+    // A record holding bytes that are no UTF-8 is broken like one cut inside
+    // a quote; the records around it are not.
+    void invalidTextIsReported()
+    {
+        QByteArray bytes("\xEF\xBB\xBF" "a,b\r\nGate\xC3\x28,x\r\n\xE4\xB8,y\r\nc,d\r\n");
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        CsvReader reader(&buffer);
+        QStringList fields;
+        const QList<bool> broken{false, true, true, false};
+        for (bool expected : broken) {
+            QVERIFY(reader.ReadRecord(fields));
+            QCOMPARE(reader.LastRecordUndecodable(), expected);
+            QVERIFY(!reader.LastRecordBroken());
+        }
+        QCOMPARE(fields, (QStringList{"c", "d"}));
+        QVERIFY(!reader.ReadRecord(fields));
     }
 
     void openFailsBelowAFile()

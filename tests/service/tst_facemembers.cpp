@@ -132,11 +132,20 @@ private slots:
         f = MemberPerson("Gu", "1008");
         f.oPic.baData.clear();
         add(f);
+        // A blank ID number is none; a photo's name is a file name only (it
+        // comes back as one in exports).
+        add(MemberPerson("Hu", "   "));
+        add(MemberPerson("Io", " \xE3\x80\x80 "));
+        for (const char* name : {"../../evil1.jpg", "..\\evil2.jpg", "/tmp/evil3.jpg", "..", "a\nb.jpg", "\xE2\x80\xAEgpj.exe"}) {
+            f = MemberPerson("Jo", "1010");
+            f.oPic.strFileName = QString::fromUtf8(name);
+            add(f);
+        }
         std::list<CBatchTaskResult> results;
         QCOMPARE(memberSvc()->BatchAddFace(contractors, faces, results), 0);
         const QList<int> expected = {0, SVC_ERR_NAME_EMPTY, SVC_ERR_EMPTY_ID_NUMBER, SVC_ERR_IMPORTED_IMAGE_TOO_SMALL,
                                      SVC_ERR_IMPORTED_IMAGE_TOO_LARGE, SVC_ERR_IMAGE_NOT_JPG, SVC_ERR_INVALID_BIRTH_DATE,
-                                     SVC_ERR_NO_IMAGE};
+                                     SVC_ERR_NO_IMAGE, SVC_ERR_EMPTY_ID_NUMBER, SVC_ERR_EMPTY_ID_NUMBER, 2, 2, 2, 2, 2, 2};
         QCOMPARE(int(results.size()), expected.size());
         int i = 0;
         long long added = 0;

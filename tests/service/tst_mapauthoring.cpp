@@ -112,7 +112,13 @@ private slots:
         CEmapPic pic;
         pic.strName = QStringLiteral("Warehouse");
         pic.strLocalFileName = Picture(QStringLiteral("warehouse.jpg"), QSize(640, 480), "JPG");
+        // The chosen file is readable by all; the copy in the data folder is its owner's alone.
+        QVERIFY(QFile::setPermissions(pic.strLocalFileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         QCOMPARE(svc()->PicAddElement(pic), 0);
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFileInfo(pic.strLocalFileName).permissions() & others, QFileDevice::Permissions());
         QVERIFY(pic.lId > (1LL << 32));
         QVERIFY(QFile::remove(m_files.filePath(QStringLiteral("warehouse.jpg"))));
         CEmapPic stored;

@@ -111,6 +111,43 @@ private slots:
         QCOMPARE(svc()->MyCloudGetLoginUser(user), 5010);
     }
 
+    // The cloud account belongs to the service user who opened it: the
+    // service's logout ends it, the next user neither sees it nor reads its
+    // token, and a token another user replays is refused.
+    void cloudSessionBelongsToItsUser()
+    {
+        QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
+        std::string token;
+        QCOMPARE(svc()->MyCloudGetLoginToken(token), 0);
+        QVERIFY(!token.empty());
+        QCOMPARE(svc()->SessionLogout(), 0);
+
+        for (const char* user : {"operator", "manager"}) {
+            QCOMPARE(TestEnv::Login(user), 0);
+            std::string name;
+            QCOMPARE(svc()->MyCloudGetLoginUser(name), 5010);
+            std::list<CDeviceBean> devices;
+            QCOMPARE(svc()->DevGetCloudDeviceList(DEV_CLOUD_MINE, devices), 5010);
+            QVERIFY(devices.empty());
+            std::string read = "unchanged";
+            QVERIFY(svc()->MyCloudGetLoginToken(read) != 0);
+            QVERIFY(read.empty());
+            QCOMPARE(svc()->SessionLogout(), 0);
+        }
+        QCOMPARE(TestEnv::Login("manager"), 0);
+        QCOMPARE(svc()->MyCloudLogin("demo", token.c_str()), 5013);
+        std::string name;
+        QCOMPARE(svc()->MyCloudGetLoginUser(name), 5010);
+        // The manager's own login with the password gives the manager's token.
+        QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
+        QCOMPARE(svc()->SessionLogout(), 0);
+
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QCOMPARE(svc()->MyCloudLogin("demo", token.c_str()), 0);
+        QCOMPARE(svc()->MyCloudGetLoginUser(name), 0);
+        QCOMPARE(name, std::string("demo"));
+    }
+
     // A device added by its register code joins the account; managed, it is
     // a device of the site whose channels play; released, it leaves the site.
     void addManagePlayAndRelease()
@@ -265,6 +302,36 @@ private slots:
         QCOMPARE(IdOf(DEV_CLOUD_MINE, "Front"), front);
         QCOMPARE(svc()->MyCloudRenameDevice(front, "", 1), 2);
         QCOMPARE(svc()->MyCloudRenameDevice(IdOf(DEV_CLOUD_MINE, "Garage Camera") + 1000, "X", 0), 8);
+    }
+
+    // A local name is a name like any other: what would break a line, a
+    // table or the order of the text is refused, and nothing changes.
+    void localNamesAreChecked_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("code");
+        QTest::newRow("line feed") << QByteArray("Shop\nFront") << 2;
+        QTest::newRow("escape") << QByteArray("Shop\x1B[31m") << 2;
+        QTest::newRow("invalid UTF-8") << QByteArray("Shop\xC3\x28") << 2;
+        QTest::newRow("right-to-left override") << QByteArray("Shop\xE2\x80\xAE" "tnorF") << 2;
+        QTest::newRow("blank") << QByteArray("  \xE3\x80\x80 ") << 2;
+        QTest::newRow("too long") << QByteArray(64, 'x') << int(SVC_ERR_RANGE_EXCEEDED);
+        QTest::newRow("markup kept as text") << QByteArray("<b>Front</b>") << 0;
+    }
+    void localNamesAreChecked()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, code);
+        QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
+        const DEV_ID front = IdOf(DEV_CLOUD_MINE, "Shop Front");
+        QCOMPARE(svc()->MyCloudRenameDevice(front, name.constData(), 1), code);
+        QCOMPARE(svc()->MyCloudGetAlias(front), code == 0 ? name.toStdString() : std::string("Shop Front"));
+        CDeviceBean dev;
+        dev.nDevType = DEVICE_TYPE_CLOUD_FIRST;
+        dev.strName = name.toStdString();
+        dev.strRegCode = "NO-SUCH-CODE";
+        // Checked before the code is looked up.
+        QCOMPARE(svc()->DevAddElement(dev), code == 0 ? int(SVC_ERR_REGISTER_CODE_NOT_FOUND) : code);
     }
 
     // The site manages at most 64 cloud devices, each counted once; an

@@ -86,6 +86,9 @@ struct Stored
     long long lView = 0;
     long long lViewPlan = 0;
     long long lAlarm = 0;
+    long long lAccessLib = 0;
+    CFaceInfo accessPerson;
+    CUserBean user;
 };
 
 // How a text is taken: a name, remarks typed in a box (lines parted by LF),
@@ -241,6 +244,17 @@ const std::vector<TextCall>& TextCalls()
              mail.strSender = text;
              return NameCheckTests::NameSvc()->SetSysConfig(SYS_CFG_EMAIL, &mail);
          }},
+        {"access person name", KindName, [](Stored& s, const std::string& text, int) {
+             CFaceInfo person = s.accessPerson;
+             person.strName = text;
+             return NameCheckTests::NameSvc()->AccessFaceEditInfo(person);
+         }},
+        {"user remarks", KindRemarks, [](Stored& s, const std::string& text, int) {
+             CUserBean user = s.user;
+             user.strRemarks = text;
+             user.strPassword.clear(); // kept
+             return NameCheckTests::NameSvc()->UserModifyElement(user);
+         }},
         {"LED text", KindLed, [](Stored&, const std::string& text, int) {
              CVideoWallLEDBean led = LedWith(text);
              led.rcArea.moveTop(10080); // below the fixture's LED
@@ -345,6 +359,28 @@ private slots:
         m_stored.lViewPlan = viewPlan.lPlanId;
         m_stored.lAlarm = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, RecordedCamera(), 2);
         QVERIFY(m_stored.lAlarm > 0);
+        QList<CFaceLibInfo> libs;
+        QCOMPARE(NameCheckTests::NameSvc()->AccessGetDevLib(TestEnv::DeviceId("Main Gate Face Terminal"), libs), 0);
+        for (const CFaceLibInfo& lib : libs) {
+            if (lib.strName != QStringLiteral("Employees"))
+                continue;
+            CAlarmQueryCond cond;
+            cond.nPageSize = 1;
+            cond.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string(lib.lLibId)));
+            unsigned int total = 0;
+            QList<CFaceInfo> page;
+            QCOMPARE(NameCheckTests::NameSvc()->FaceQueryLib(-1, cond, total, page), 0);
+            QVERIFY(!page.isEmpty());
+            m_stored.accessPerson = page.first();
+            m_stored.lAccessLib = lib.lLibId;
+        }
+        QVERIFY(m_stored.accessPerson.lFaceId > 0);
+        std::list<CUserBean> users;
+        QCOMPARE(NameCheckTests::NameSvc()->UserQueryElement(users), 0);
+        for (const CUserBean& user : users)
+            if (user.strUserName == "operator")
+                QCOMPARE(NameCheckTests::NameSvc()->UserGetElement(user.lUserId, m_stored.user), 0);
+        QVERIFY(m_stored.user.lUserId > 0);
     }
     void cleanupTestCase()
     {
@@ -403,6 +439,18 @@ private slots:
         QCOMPARE(NameCheckTests::NameSvc()->VideoWallGetLEDList(kLedWall, leds), 0);
         QCOMPARE(int(leds.size()), 1);
         QCOMPARE(leds.front().strText, markup);
+        CUserBean user;
+        QCOMPARE(NameCheckTests::NameSvc()->UserGetElement(m_stored.user.lUserId, user), 0);
+        QCOMPARE(user.strRemarks, markup);
+        CAlarmQueryCond cond;
+        cond.nPageSize = 1;
+        cond.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string(m_stored.lAccessLib)));
+        unsigned int total = 0;
+        QList<CFaceInfo> page;
+        QCOMPARE(NameCheckTests::NameSvc()->FaceQueryLib(-1, cond, total, page), 0);
+        QCOMPARE(page.size(), 1);
+        QCOMPARE(page.first().lFaceId, m_stored.accessPerson.lFaceId);
+        QCOMPARE(page.first().strName, markup);
     }
 };
 

@@ -20,9 +20,9 @@
 #include <set>
 #include <string>
 
-namespace {
+namespace OplogTests {
 
-CServiceManager* Api()
+CServiceManager* OplogApi()
 {
     return CServiceManager::GetInstance();
 }
@@ -101,7 +101,7 @@ std::vector<const OperationProbe*> ProbesOf(const std::string& strOp)
 unsigned int EntryCount()
 {
     unsigned int count = 0;
-    Api()->LogQueryElement("", count);
+    OplogApi()->LogQueryElement("", count);
     return count;
 }
 
@@ -109,8 +109,8 @@ CLogBean Newest()
 {
     unsigned int count = 0;
     std::list<CLogBean> logs;
-    if (Api()->LogQueryElement("", count) == 0)
-        Api()->LogGetElement(0, 1, logs);
+    if (OplogApi()->LogQueryElement("", count) == 0)
+        OplogApi()->LogGetElement(0, 1, logs);
     return logs.empty() ? CLogBean() : logs.front();
 }
 
@@ -137,7 +137,9 @@ QString CheckNewest(const std::string& strUser, int nCode)
     return QString();
 }
 
-} // namespace
+} // namespace OplogTests
+
+using namespace OplogTests;
 
 class TestOpLog : public QObject
 {
@@ -179,14 +181,14 @@ private slots:
     {
         QFETCH(QString, op);
         QFETCH(qlonglong, key);
-        if (Api()->SessionGetLoginStatus() != 1)
+        if (OplogApi()->SessionGetLoginStatus() != 1)
             QCOMPARE(TestEnv::Login("admin"), 0);
         const std::vector<const OperationProbe*> probes = ProbesOf(op.toStdString());
         QVERIFY(!probes.empty());
         for (const OperationProbe* probe : probes) {
             const unsigned int before = EntryCount();
             const int code = probe->fn(key);
-            if (op == QLatin1String("SessionLogout") || Api()->SessionGetLoginStatus() != 1) {
+            if (op == QLatin1String("SessionLogout") || OplogApi()->SessionGetLoginStatus() != 1) {
                 // Logging out ends the session the entry names.
                 QCOMPARE(TestEnv::Login("admin"), 0);
                 continue;
@@ -200,18 +202,18 @@ private slots:
     // A change the user has no right to is refused and logged as his.
     void refusalsAreLoggedForWhoTried()
     {
-        Api()->SessionLogout();
+        OplogApi()->SessionLogout();
         QCOMPARE(TestEnv::Login("operator"), 0);
         CLocalRecordPlanBean plan;
         const long long camera = TestEnv::ChannelId(TestEnv::DeviceId("NVR Building A"), 0, 1);
-        QCOMPARE(Api()->CameraGetLocalRecordPlan(camera, plan), 0);
+        QCOMPARE(OplogApi()->CameraGetLocalRecordPlan(camera, plan), 0);
         plan.nEnable = 1;
         const unsigned int before = EntryCount();
-        QCOMPARE(Api()->CameraSetLocalRecordPlan(camera, plan), 2025);
+        QCOMPARE(OplogApi()->CameraSetLocalRecordPlan(camera, plan), 2025);
         QCOMPARE(EntryCount(), before + 1);
         const QString fault = CheckNewest("operator", 2025);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        Api()->SessionLogout();
+        OplogApi()->SessionLogout();
     }
 
     // Logging in keeps the login's choices (server, user, password) in the
@@ -221,21 +223,21 @@ private slots:
     {
         QCOMPARE(TestEnv::Login("operator"), 0);
         CStartupParam startup;
-        QCOMPARE(Api()->GetSysConfig(100, &startup), 0);
+        QCOMPARE(OplogApi()->GetSysConfig(100, &startup), 0);
         startup.strServer = "127.0.0.1";
         startup.nPort = 9000;
         startup.strUser = "operator";
         startup.nSavePassword = 1;
         startup.strPassword = TestEnv::PasswordOf("operator");
         unsigned int before = EntryCount();
-        QCOMPARE(Api()->SetSysConfig(100, &startup), 0);
-        QCOMPARE(Api()->SetSysConfig(100, &startup), 0);
+        QCOMPARE(OplogApi()->SetSysConfig(100, &startup), 0);
+        QCOMPARE(OplogApi()->SetSysConfig(100, &startup), 0);
         QCOMPARE(EntryCount(), before);
         startup.nScreenRestore = startup.nScreenRestore ? 0 : 1;
-        QCOMPARE(Api()->SetSysConfig(100, &startup), 0);
+        QCOMPARE(OplogApi()->SetSysConfig(100, &startup), 0);
         QCOMPARE(EntryCount(), before + 1);
         QCOMPARE(Newest().nLogTextCode, 106);
-        Api()->SessionLogout();
+        OplogApi()->SessionLogout();
     }
 
     // What the pages change names what it changed.
@@ -245,8 +247,8 @@ private slots:
         // A camera's image settings, saved as they are.
         const long long camera = TestEnv::ChannelId(TestEnv::DeviceId("Lobby PTZ Dome"), 0, 1);
         CImageBean image;
-        QCOMPARE(Api()->DevGetImageInfo(camera, image), 0);
-        QCOMPARE(Api()->DevSetImageInfo(camera, image), 0);
+        QCOMPARE(OplogApi()->DevGetImageInfo(camera, image), 0);
+        QCOMPARE(OplogApi()->DevSetImageInfo(camera, image), 0);
         CLogBean log = Newest();
         QCOMPARE(log.nResult, 0);
         QVERIFY2(LogText::ExportDescription(log).contains(QLatin1String("image settings of a device: ")),
@@ -254,35 +256,35 @@ private slots:
         QCOMPARE(log.strDevName, std::string("Lobby PTZ Dome"));
 
         // A cloud device added by its register code: "add device(name)(code)".
-        QCOMPARE(Api()->MyCloudLogin("demo", "Cloud#2026"), 0);
+        QCOMPARE(OplogApi()->MyCloudLogin("demo", "Cloud#2026"), 0);
         CDeviceBean cloud;
         cloud.nDevType = 36867; // a cloud device, as the cloud page adds one
         cloud.strName = "Back Door";
         cloud.strRegCode = "CV9C44D7P5";
-        QCOMPARE(Api()->DevAddElement(cloud, -1), 0);
+        QCOMPARE(OplogApi()->DevAddElement(cloud, -1), 0);
         log = Newest();
         QCOMPARE(log.nResult, 0);
         QCOMPARE(log.nLogTextCode, 3);
         QCOMPARE(LogText::ExportDescription(log), QStringLiteral("add device(Back Door)(CV9C44D7P5)"));
-        QCOMPARE(Api()->MyCloudLogout(), 0);
-        Api()->SessionLogout();
+        QCOMPARE(OplogApi()->MyCloudLogout(), 0);
+        OplogApi()->SessionLogout();
     }
 
     // Leaving the client ends the session with the logout's entry.
     void cleanupLogsTheSessionOut()
     {
         QCOMPARE(TestEnv::Login("manager"), 0);
-        QCOMPARE(Api()->CleanupService(), 0);
-        QCOMPARE(Api()->StartupService(), 0);
+        QCOMPARE(OplogApi()->CleanupService(), 0);
+        QCOMPARE(OplogApi()->StartupService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         unsigned int count = 0;
-        QCOMPARE(Api()->LogQueryElement("fl_log_user = 'manager' AND fl_log_type = 0", count), 0);
+        QCOMPARE(OplogApi()->LogQueryElement("fl_log_user = 'manager' AND fl_log_type = 0", count), 0);
         std::list<CLogBean> logs;
-        QCOMPARE(Api()->LogGetElement(0, 1, logs), 0);
+        QCOMPARE(OplogApi()->LogGetElement(0, 1, logs), 0);
         QCOMPARE(int(logs.size()), 1);
         QCOMPARE(logs.front().nLogTextCode, 2);
         QCOMPARE(LogText::TableDescription(logs.front()), QStringLiteral("User manager logout, result: succeeded"));
-        Api()->SessionLogout();
+        OplogApi()->SessionLogout();
     }
 };
 

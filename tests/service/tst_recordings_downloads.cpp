@@ -11,12 +11,18 @@
 #include "recordings/Downloads.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QProcess>
+#include <QtCore/QSemaphore>
 #include <QtTest/QtTest>
 
 #include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/types.h>
 
 namespace {
 
@@ -54,6 +60,23 @@ private:
     std::mutex m_mutex;
     std::vector<CDownloadTaskBean> m_reports;
 };
+
+// The recordings' clock of these tests.
+long long DownloadsToday() { return QDateTime(QDate(2026, 12, 14), QTime(0, 0), Qt::UTC).toSecsSinceEpoch(); }
+long long DownloadsClock() { return DownloadsToday() + 15 * 3600 + 30 * 60 - 8 * 3600; }
+
+// The start of a recording of yesterday on the device at least two minutes
+// long, or 0.
+int RecordingStart(CHN_ID chn)
+{
+    RECORD_LIST list;
+    CServiceManager::GetInstance()->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(DownloadsToday() - 86400),
+                                                   N_TIME_T(DownloadsToday() - 1), list);
+    for (const CRecordBean& r : list)
+        if (r.nEndTime - r.nBeginTime >= 120)
+            return r.nBeginTime;
+    return 0;
+}
 
 } // namespace
 
@@ -121,6 +144,75 @@ private slots:
     }
     void cleanupTestCase() { SimControl::SetClock(0); }
 
+    // Downloads queued or running when the process was killed are shown
+    // after the restart as stopped (waiting, then stopped, to the task
+    // window of the user who asked for them) and start again.
+    void killedQueueIsShownInterruptedAndRestarts()
+    {
+        if (qEnvironmentVariable("CORVANE_QUEUER_CHILD") == QLatin1String("1"))
+            QSKIP("runs as the child");
+        const QString childData = TestEnv::DataDir() + QStringLiteral("queuer/");
+        QDir().mkpath(childData);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CORVANE_QUEUER_CHILD"), QStringLiteral("1"));
+        env.insert(QStringLiteral("CORVANE_CHILD_DATA"), childData);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("TestDownloadQueuer")});
+        QVERIFY(child.waitForStarted());
+        QByteArray said;
+        while (!said.contains("queued") && child.waitForReadyRead(60000))
+            said += child.readAllStandardOutput();
+        QVERIFY2(said.contains("queued"), said.constData());
+        // Pid 0 would signal the whole process group, the test runner included.
+        QVERIFY(child.processId() > 0);
+        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        child.waitForFinished();
+
+        svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+        const QByteArray own = qgetenv("CORVANE_DATA_DIR");
+        svc()->CleanupService();
+        qputenv("CORVANE_DATA_DIR", childData.toUtf8());
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        m_reports.reset(new DownloadReports);
+        svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+        // Both, each reported waiting and then stopped.
+        QVERIFY(QTest::qWaitFor([&] { return m_reports->Reports().size() >= 4; }, 20000));
+        const std::vector<CDownloadTaskBean> reports = m_reports->Reports();
+        QCOMPARE(int(reports.size()), 4);
+        std::map<int, std::vector<int>> states;
+        for (const CDownloadTaskBean& r : reports)
+            states[r.nTaskId].push_back(r.nState);
+        QCOMPARE(int(states.size()), 2);
+        for (const auto& s : states)
+            QCOMPARE(s.second, (std::vector<int>{3, 2}));
+        // Attached again in the same session: not reported twice.
+        DownloadReports again;
+        svc()->AttachServiceEvent(&again, EVENT_GROUP_TASK);
+        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(again.Reports().empty());
+        svc()->DetachServiceEvent(&again, EVENT_GROUP_TASK);
+
+        // The short one starts again and completes.
+        CDownloadTaskBean shortOne;
+        for (const CDownloadTaskBean& r : reports)
+            if (r.nEndTime - r.nStartTime == 60)
+                shortOne = r;
+        QVERIFY(shortOne.nTaskId != 0);
+        CDownloadTaskBean copy = shortOne;
+        copy.nState = 3;
+        copy.nProgress = 0;
+        QCOMPARE(svc()->AvRecordReDownload(copy), 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_reports->Last(shortOne.nTaskId).nState == 1; }, 60000));
+
+        svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+        svc()->CleanupService();
+        qputenv("CORVANE_DATA_DIR", own);
+        QCOMPARE(svc()->StartupService(), 0);
+        svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+    }
+
     void downloadWritesAVideoFileThatPlays_data()
     {
         QTest::addColumn<int>("format");
@@ -141,7 +233,8 @@ private slots:
         const CRecordBean rec = Recording(chn);
         QVERIFY(rec.lChnId != 0);
         const int begin = rec.nBeginTime;
-        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, begin + 119, DOWNLOAD_SPEED_TOP), 0);
+        // Two minutes from the beginning: the file ends at the asked end.
+        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, begin + 120, DOWNLOAD_SPEED_TOP), 0);
         QVERIFY(m_reports->WaitState(1, 60000));
         const CDownloadTaskBean done = m_reports->Last();
         QCOMPARE(done.nProgress, 100);
@@ -383,5 +476,36 @@ private slots:
     }
 };
 
+// Run as a child of the test below: queues two downloads (one running for
+// minutes, one waiting behind it), says so, and waits to be killed.
+class TestDownloadQueuer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void queue()
+    {
+        if (qEnvironmentVariable("CORVANE_QUEUER_CHILD") != QLatin1String("1"))
+            QSKIP("only as the child of the interrupted-downloads test");
+        qputenv("CORVANE_DATA_DIR", qgetenv("CORVANE_CHILD_DATA"));
+        SimControl::SetClock(DownloadsClock());
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT id FROM channels WHERE name='A-Cam 01' AND kind=0");
+        QVERIFY(st.Step());
+        const CHN_ID chn = st.Int64(0);
+        const int begin = RecordingStart(chn);
+        QVERIFY(begin > 0);
+        CServiceManager* svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, begin + 3600, DOWNLOAD_SPEED_NORMAL), 0);
+        QCOMPARE(svc->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, begin + 60, DOWNLOAD_SPEED_TOP), 0);
+        std::printf("queued\n");
+        std::fflush(stdout);
+        // Killed from here on; never ends by itself.
+        QSemaphore never;
+        never.acquire();
+    }
+};
+
 CORVANE_TEST(TestRecordingsDownloads)
+CORVANE_TEST(TestDownloadQueuer)
 #include "tst_recordings_downloads.moc"

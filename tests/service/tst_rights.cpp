@@ -175,9 +175,86 @@ const OperationProbe kValueProbes[] = {
     {"isVehicleLibMonitor", VehicleLibraryInUse},
 };
 
+// A shared channel group of the site by name, 0 when there is none.
+long long SharedGroup(const std::string& strName)
+{
+    std::list<COrgBean> roots;
+    CServiceManager::GetInstance()->OrgGetSubOrgList(0, roots, 2);
+    for (const COrgBean& root : roots) {
+        std::list<COrgBean> groups;
+        CServiceManager::GetInstance()->OrgGetSubOrgList(root.lOrgId, groups);
+        for (const COrgBean& group : groups)
+            if (group.strOrgName == strName)
+                return group.lOrgId;
+    }
+    return 0;
+}
+
+// The organisation operations' key is the kind of the organisation they
+// address: 2 a shared channel group, anything else the caller's own
+// favourites. Each probe changes nothing even when let through (an empty
+// name, no channels, a list the delete refuses whole).
+long long OrgOfKind(long long nKey)
+{
+    if (nKey == 2)
+        return SharedGroup("Entrances");
+    long long root = 0;
+    CServiceManager::GetInstance()->GetCollectRoot(root);
+    return root;
+}
+int AddOrg(long long nKey)
+{
+    COrgBean org;
+    org.nOrgType = nKey == 2 ? 2 : 3;
+    org.lParentId = nKey == 2 ? 0 : OrgOfKind(nKey);
+    return CServiceManager::GetInstance()->AddOrgInfo(org);
+}
+int RenameOrg(long long nKey)
+{
+    COrgBean org;
+    org.lOrgId = OrgOfKind(nKey);
+    return CServiceManager::GetInstance()->ModifyOrgInfo(org);
+}
+int DeleteOrgs(long long nKey)
+{
+    return CServiceManager::GetInstance()->BatchDeleteOrgInfo({OrgOfKind(nKey), -1});
+}
+int AddToOrg(long long nKey)
+{
+    return CServiceManager::GetInstance()->AvAddChnsByOrg(OrgOfKind(nKey), {});
+}
+int RemoveFromOrg(long long nKey)
+{
+    return CServiceManager::GetInstance()->AvDelChnsByOrg(OrgOfKind(nKey), {});
+}
+int AlarmLetter(long long)
+{
+    CEmailLetter letter;
+    letter.strContent = "Motion";
+    return CServiceManager::GetInstance()->SendMail(letter);
+}
+// Operations whose key is not their first integer argument, or whose
+// overloads differ beside their row: these probes stand in for the
+// generated ones. A letter through settings of the caller's choosing (the
+// other SendMail) is the system configuration's test mail, checked inside
+// the operation (tst_sitesettings.cpp).
+const OperationProbe kKeyedProbes[] = {
+    {"SendMail", AlarmLetter},
+    {"AddOrgInfo", AddOrg},
+    {"ModifyOrgInfo", RenameOrg},
+    {"BatchDeleteOrgInfo", DeleteOrgs},
+    {"AvAddChnsByOrg", AddToOrg},
+    {"AvDelChnsByOrg", RemoveFromOrg},
+};
+
 std::vector<const OperationProbe*> ProbesOf(const std::string& strOp)
 {
     std::vector<const OperationProbe*> found;
+    for (const OperationProbe& probe : kKeyedProbes)
+        if (strOp == probe.szOp)
+            found.push_back(&probe);
+    if (!found.empty())
+        return found;
     for (const OperationProbe& probe : OperationProbes())
         if (strOp == probe.szOp)
             found.push_back(&probe);
@@ -418,6 +495,71 @@ private slots:
             QCOMPARE(TestEnv::Login(user.toStdString()), 0);
         // A null record: a call let through stops at the argument check (2).
         QTEST(read ? svc()->GetSysConfig(record, nullptr) : svc()->SetSysConfig(record, nullptr), "code");
+    }
+
+    // The site's shared channel groups are changed only with the right the
+    // device tree's groups need; a user's own favourites stay theirs.
+    void sharedGroupsNeedTheRight_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("code");
+        QTest::newRow("operator") << "operator" << 2025;
+        QTest::newRow("admin") << "admin" << 0;
+    }
+    void sharedGroupsNeedTheRight()
+    {
+        QFETCH(QString, user);
+        QFETCH(int, code);
+        QCOMPARE(TestEnv::FreshService(), 0);
+        SimControl::SetSwitchUserInitializeMs(0);
+        QCOMPARE(TestEnv::Login(user.toStdString()), 0);
+        const long long entrances = SharedGroup("Entrances");
+        const long long perimeter = SharedGroup("Perimeter");
+        QVERIFY(entrances > 0 && perimeter > 0);
+        std::list<CChannelBean> before;
+        QCOMPARE(svc()->OrgGetLogicChnList(entrances, CHN_TYPE_VIDEO, 0, before), 0);
+        QVERIFY(!before.empty());
+        QSet<long long> channels;
+        for (const CChannelBean& chn : before)
+            channels.insert(chn.lChnId);
+
+        COrgBean renamed;
+        renamed.lOrgId = entrances;
+        renamed.strOrgName = "Renamed";
+        QCOMPARE(svc()->ModifyOrgInfo(renamed), code);
+        QCOMPARE(svc()->AvDelChnsByOrg(entrances, channels), code);
+        QCOMPARE(svc()->AvAddChnsByOrg(entrances, channels), code);
+        COrgBean added;
+        added.nOrgType = 2;
+        added.strOrgName = "Added";
+        QCOMPARE(svc()->AddOrgInfo(added), code);
+        QCOMPARE(svc()->BatchDeleteOrgInfo({perimeter}), code);
+        if (code != 0) {
+            // Nothing changed.
+            COrgBean still;
+            QCOMPARE(svc()->OrgGetLogicOrgBean(entrances, still), 0);
+            QCOMPARE(still.strOrgName, std::string("Entrances"));
+            std::list<CChannelBean> after;
+            QCOMPARE(svc()->OrgGetLogicChnList(entrances, CHN_TYPE_VIDEO, 0, after), 0);
+            QCOMPARE(after.size(), before.size());
+            QCOMPARE(SharedGroup("Perimeter"), perimeter);
+            QCOMPARE(SharedGroup("Added"), 0LL);
+        }
+
+        // The user's own favourites: a folder made, filled, renamed, emptied
+        // and deleted whatever the user's rights.
+        long long root = 0;
+        QCOMPARE(svc()->GetCollectRoot(root), 0);
+        COrgBean folder;
+        folder.nOrgType = 3;
+        folder.lParentId = root;
+        folder.strOrgName = "Mine";
+        QCOMPARE(svc()->AddOrgInfo(folder), 0);
+        QCOMPARE(svc()->AvAddChnsByOrg(folder.lOrgId, channels), 0);
+        folder.strOrgName = "Still mine";
+        QCOMPARE(svc()->ModifyOrgInfo(folder), 0);
+        QCOMPARE(svc()->AvDelChnsByOrg(folder.lOrgId, channels), 0);
+        QCOMPARE(svc()->BatchDeleteOrgInfo({folder.lOrgId}), 0);
     }
 
     void operatorIsRefusedTalkAndSequenceEditing()

@@ -7,6 +7,7 @@
 #include "testmain.h"
 
 #include "access/Visitors.h"
+#include "core/Store.h"
 
 #include "Beans.h"
 #include "Observer.h"
@@ -19,6 +20,8 @@
 #include <QtCore/QMutex>
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
+
+#include <sqlite3.h>
 
 namespace VisitorTests {
 
@@ -349,6 +352,67 @@ private slots:
         QTRY_COMPARE(alarms.Count(door), refused);
         QTRY_COMPARE(alarms.Count(other), 1);
         vsvc()->AlarmDetachEvent(&alarms);
+    }
+
+    // The visitor pages hold a visitor's id in 32 bits. A store that
+    // numbered visitors above 2^32 adds no more of them there, and its next
+    // start moves the ones it has (photos, groups, visit, passes) below, so
+    // they can be read and signed out by the id the pages hold.
+    void visitorIdsFitTheirPages()
+    {
+        sqlite3* db = Svc::Store::Instance().Db();
+        const long long wide = 17179869185LL; // as an earlier version numbered them
+        QVERIFY(Svc::Store::Exec(db, "UPDATE sqlite_sequence SET seq=17179869184 WHERE name='acs_visitors'"));
+        CAcsPersonInfo refused = Visitor("Too Wide", "W0");
+        QCOMPARE(vsvc()->AcsAddPersonInfo(refused), int(SVC_ERR_RANGE_EXCEEDED));
+        unsigned int total = 0;
+        std::list<CAcsPersonRegisterRecord> page;
+        QCOMPARE(vsvc()->AcsFindPersonRegisterRecord(ByName("Too Wide"), page, total), 0);
+        QCOMPARE(total, 0u);
+
+        // What the earlier version left: a visitor with photo, group, open
+        // visit and a pass, all under the wide id.
+        const long long group = groups.first().lGroupId;
+        const QByteArray sql = QStringLiteral(
+            "INSERT INTO acs_visitors(id, name, gender, id_type, id_no) VALUES(%1, 'Ada Wide', 2, 2, 'P778');"
+            "INSERT INTO acs_visitor_photos(visitor_id, idx, data) VALUES(%1, 0, x'ffd8ff');"
+            "INSERT INTO acs_visitor_groups(visitor_id, group_id) VALUES(%1, %2);"
+            "INSERT INTO acs_visits(person_id, name, organization, phone, visit_person, visit_department, sign_in)"
+            " VALUES(%1, 'Ada Wide', '', '', '', '', 1900000000);"
+            "INSERT INTO acs_inout(time, door, direction, person_type, person_id, name) VALUES(1900000100, 'Gate', 0, 0, %1, 'Ada Wide');"
+            "UPDATE sqlite_sequence SET seq=%1 WHERE name='acs_visitors';"
+            "DELETE FROM schema_migrations WHERE module='visitors' AND step=3;").arg(wide).arg(group).toUtf8();
+        QVERIFY2(Svc::Store::Exec(db, sql.constData()), sqlite3_errmsg(db));
+        vsvc()->CleanupService();
+        QCOMPARE(vsvc()->StartupService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+
+        QCOMPARE(vsvc()->AcsFindPersonRegisterRecord(ByName("Ada Wide"), page, total), 0);
+        QCOMPARE(total, 1u);
+        const long long moved = page.front().lPersonId;
+        QVERIFY2(moved > Svc::Visitors::kFirstVisitorId && moved < (1LL << 31), qPrintable(QString::number(moved)));
+        CAcsPersonInfo read;
+        read.lPersonId = static_cast<unsigned int>(moved);
+        QCOMPARE(vsvc()->AcsGetPersonInfo(read), 0);
+        QCOMPARE(read.listPic.size(), 1);
+        CAcsPersonPermissionInfo perm;
+        QCOMPARE(vsvc()->AcsGetPersonPermission(static_cast<unsigned int>(moved), perm), 0);
+        QCOMPARE(perm.listGroup.size(), 1);
+        db = Svc::Store::Instance().Db();
+        {
+            Svc::Stmt st(db, "SELECT COUNT(*) FROM acs_inout WHERE person_id=?1 AND person_type=0");
+            st.Bind(1, moved);
+            QVERIFY(st.Step());
+            QCOMPARE(st.Int64(0), 1LL);
+        }
+
+        // New visitors come after it, and it signs out by the id the page holds.
+        CAcsPersonInfo next = Visitor("Next In", "N2");
+        QCOMPARE(vsvc()->AcsAddPersonInfo(next), 0);
+        QVERIFY(next.lPersonId > moved && next.lPersonId < (1LL << 31));
+        std::list<CBatchTaskResult> out = One(static_cast<unsigned int>(moved));
+        QCOMPARE(vsvc()->AcsBatchDeletePerson(out), 0);
+        QCOMPARE(out.front().nResult, 0);
     }
 
     // Without visitor management (18) nothing of a visitor is read or

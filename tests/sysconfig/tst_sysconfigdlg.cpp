@@ -462,8 +462,14 @@ private slots:
         };
         QVERIFY(write(sounds + QStringLiteral("/siren.wav"), "old"));
         QVERIFY(write(dir.filePath(QStringLiteral("elsewhere/siren.wav")), "new"));
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("elsewhere/siren.wav")),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         const QString copied = SysConfigAlarm::CopyIntoFolder(dir.filePath(QStringLiteral("elsewhere/siren.wav")), sounds);
         QCOMPARE(QFileInfo(copied).fileName(), QStringLiteral("siren_1.wav"));
+        // The copy is its owner's alone, whatever the chosen file allowed.
+        QCOMPARE(QFileInfo(copied).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                                                    | QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
         QFile a(copied);
         QVERIFY(a.open(QIODevice::ReadOnly));
         QCOMPARE(a.readAll(), QByteArray("new"));

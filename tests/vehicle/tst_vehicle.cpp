@@ -598,8 +598,8 @@ private slots:
         QVERIFY(watch.Noted("Failed to read the image."));
     }
 
-    // Editing: the plate is locked; the photo bytes go back untouched even
-    // when they show no picture.
+    // Editing: the plate is locked; the photo bytes go back untouched. Bytes
+    // that only start like a picture are refused when stored.
     void editingKeepsWhatIsNotTouched()
     {
         CVehicleInfo v = Vehicle("京E12345");
@@ -608,11 +608,15 @@ private slots:
         std::list<CVehicleInfo> list{v};
         std::list<CBatchTaskResult> results;
         QCOMPARE(svc()->BatchAddVehicle(1, list, results), 0);
+        QCOMPARE(results.front().nResult, int(SVC_ERR_IMAGE_NOT_JPG));
+        v.oPicFile.baData = Jpeg(120, 80);
+        list = {v};
+        QCOMPARE(svc()->BatchAddVehicle(1, list, results), 0);
+        QCOMPARE(results.front().nResult, 0);
         CVehicleInfo stored;
         QCOMPARE(svc()->VehicleGetMemberInfo(results.front().lId, stored), 0);
         VehicleLibBatchAddDlg dlg(stored, 0, 1);
         QVERIFY(dlg.Plate()->PlateEdit()->isReadOnly());
-        QVERIFY(dlg.PhotoLabel()->isHidden());
         dlg.VehicleColorCombo()->setCurrentIndex(8);
         QVERIFY(dlg.Save());
         CVehicleInfo again;

@@ -155,14 +155,16 @@ void WallScenePanel::RefreshScenes()
 
 void WallScenePanel::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_WALL_SCENE_LIST_CHANGED && pEvent->lParam1 == m_lWallId)
+    // The wall is the GUI thread's to read: which wall the event concerns is
+    // decided there.
+    if (pEvent && pEvent->nType == SVC_EVENT_WALL_SCENE_LIST_CHANGED)
         emit report_event(new CEventBean(*pEvent));
 }
 
 void WallScenePanel::OnEventReport(CEventBean* pEventBean)
 {
     std::unique_ptr<CEventBean> event(pEventBean);
-    if (QueuedCalls::Discarding(this))
+    if (QueuedCalls::Discarding(this) || event->lParam1 != m_lWallId)
         return;
     RefreshScenes();
 }

@@ -261,6 +261,8 @@ int CServiceManager::AcsAddPermissionGroup(CAcsPermissionGroupInfo& oGroup)
             if (!st.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
             id = sqlite3_last_insert_rowid(db);
+            if (const int full = KeepNarrowId(db, "acs_groups", id))
+                return full;
             return Doors::WriteGroupDoors(db, id, oGroup.listChnId);
         });
         if (rc != 0)

@@ -8,6 +8,8 @@
 
 #include "../core/Clock.h"
 #include "../core/Log.h"
+#include "../core/Names.h"
+#include "../core/Pictures.h"
 #include "../core/Store.h"
 #include "../face/Faces.h"
 #include "../site/SiteGenerator.h"
@@ -130,6 +132,8 @@ int CheckPerson(const CFaceInfo& oFace)
         return SVC_ERR_NAME_EMPTY;
     if (name.size() > kMaxName || name.contains(QLatin1Char(',')) || name.contains(QLatin1Char('"')))
         return SVC_ERR_NAME_TOO_LONG;
+    if (const int rc = CheckText(oFace.strName, Name(kMaxName)))
+        return rc;
     if (oFace.strPersonCode.isEmpty())
         return SVC_ERR_EMPTY_NUMBER;
     if (!OnlyLettersDigits(oFace.strPersonCode, QStringLiteral("_-")))
@@ -148,14 +152,18 @@ int CheckPerson(const CFaceInfo& oFace)
         return SVC_ERR_IC_CARD_NUMBER_TOO_LONG;
     if (oFace.strRemarks.size() > kMaxRemarks)
         return SVC_ERR_REMARKS_TOO_LONG;
+    if (const int rc = CheckText(oFace.strRemarks.toStdString(), Optional(kMaxRemarks)))
+        return rc;
+    if (const int rc = CheckFileName(oFace.oPic.strFileName.toStdString()))
+        return rc;
     const QByteArray& photo = oFace.oPic.baData;
     if (!photo.isEmpty()) {
         if (photo.size() < kMinPhotoBytes)
             return SVC_ERR_IMPORTED_IMAGE_TOO_SMALL;
         if (photo.size() > kMaxPhotoBytes)
             return SVC_ERR_IMPORTED_IMAGE_TOO_LARGE;
-        if (!photo.startsWith("\xFF\xD8\xFF"))
-            return SVC_ERR_IMAGE_NOT_JPG;
+        return Pictures::Check(photo, Pictures::Formats::Jpeg, Pictures::kPhoto, SVC_ERR_IMAGE_NOT_JPG,
+                               SVC_ERR_IMAGE_RESOLUTION_TOO_HIGH);
     }
     return 0;
 }

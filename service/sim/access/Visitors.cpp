@@ -18,6 +18,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Names.h"
+#include "../core/Pictures.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"
@@ -33,11 +34,6 @@ namespace {
 
 const char* const kPersonColumns = "id, name, gender, id_type, id_no, phone, visitor_count, organization,"
                                    " visit_person_id, remarks, major_pic, visit_person_name, visit_department";
-
-bool IsJpeg(const QByteArray& data)
-{
-    return data.size() >= 4 && static_cast<unsigned char>(data[0]) == 0xFF && static_cast<unsigned char>(data[1]) == 0xD8;
-}
 
 // The checks a visitor's data must pass: 0 or the code of the first
 // failing field. ID types the service does not know are kept as given: a
@@ -64,8 +60,9 @@ int CheckPerson(const CAcsPersonInfo& p)
     for (const CPicFile& pic : p.listPic) {
         if (pic.baData.size() > kMaxPhotoBytes)
             return SVC_ERR_IMAGE_TOO_BIG;
-        if (!IsJpeg(pic.baData))
-            return SVC_ERR_IMAGE_NOT_JPG;
+        if (const int rc = Pictures::Check(pic.baData, Pictures::Formats::Jpeg, Pictures::kPhoto, SVC_ERR_IMAGE_NOT_JPG,
+                                           SVC_ERR_IMAGE_RESOLUTION_TOO_HIGH))
+            return rc;
     }
     return 0;
 }
@@ -137,6 +134,8 @@ int InsertVisitor(sqlite3* db, CAcsPersonInfo& p, long long nSignIn, long long l
     if (!st.Exec())
         return SVC_ERR_DB_OPERATION_FAILED;
     const long long id = sqlite3_last_insert_rowid(db);
+    if (const int full = KeepNarrowId(db, "acs_visitors", id))
+        return full;
     if (const int rc = WritePhotos(db, id, p.listPic))
         return rc;
     Stmt visit(db, "INSERT INTO acs_visits(person_id, name, organization, phone, visit_person, visit_department, sign_in)"
@@ -595,8 +594,33 @@ SVC_MIGRATION("visitors", 1,
               "CREATE INDEX acs_visits_person ON acs_visits(person_id);"
               "INSERT INTO sqlite_sequence(name, seq) VALUES('acs_visitors', 1000000);");
 
-// Visitors are persons: their ids stay apart from the staff's (which start
-// just above 2^32) and, like every id of the site, need all 64 bits.
+// Their visits' ids are wide like every id of the site. (This step also
+// moved the visitors' numbering above 2^32, which the visitor pages cannot
+// hold; the next step takes it back.)
 SVC_MIGRATION("visitors", 2,
               "UPDATE sqlite_sequence SET seq=17179869184 WHERE name='acs_visitors' AND seq<17179869184;"
               SVC_WIDE_IDS("acs_visits"));
+
+// The visitor pages hold a visitor's id in 32 bits (SvcIdRanges.h): a store
+// that numbered visitors above that gives them, their photos, groups, visits
+// and passes ids below it again, after every id already used there.
+#define SVC_VISITOR_BASE \
+    "MAX(1000000, (SELECT COALESCE(MAX(id), 0) FROM acs_visitors WHERE id <= 2147483647)," \
+    " (SELECT COALESCE(MAX(person_id), 0) FROM acs_visits WHERE person_id <= 2147483647))"
+#define SVC_VISITOR_NEW(column) \
+    "(SELECT new FROM temp.visitor_ids WHERE old=" column ") WHERE " column " IN (SELECT old FROM temp.visitor_ids);"
+SVC_MIGRATION("visitors", 3,
+              "CREATE TEMP TABLE visitor_ids(old INTEGER PRIMARY KEY, new INTEGER NOT NULL);"
+              "INSERT INTO temp.visitor_ids(old, new) SELECT old, " SVC_VISITOR_BASE " + ROW_NUMBER() OVER (ORDER BY old)"
+              " FROM (SELECT id AS old FROM acs_visitors WHERE id > 2147483647"
+              " UNION SELECT person_id FROM acs_visits WHERE person_id > 2147483647);"
+              "UPDATE acs_visitor_photos SET visitor_id=" SVC_VISITOR_NEW("visitor_id")
+              "UPDATE acs_visitor_groups SET visitor_id=" SVC_VISITOR_NEW("visitor_id")
+              "UPDATE acs_visits SET person_id=" SVC_VISITOR_NEW("person_id")
+              "UPDATE acs_inout SET person_id=(SELECT new FROM temp.visitor_ids WHERE old=person_id)"
+              " WHERE person_type=0 AND person_id IN (SELECT old FROM temp.visitor_ids);"
+              "UPDATE acs_visitors SET id=" SVC_VISITOR_NEW("id")
+              "UPDATE sqlite_sequence SET seq=" SVC_VISITOR_BASE " WHERE name='acs_visitors';"
+              "DROP TABLE temp.visitor_ids;");
+#undef SVC_VISITOR_NEW
+#undef SVC_VISITOR_BASE

@@ -5,8 +5,9 @@
 // visit (acs_visits, the register record); signing out deletes the person
 // and closes the visit, which stays as the record of who came.
 //
-// Person ids are handled by the client as 32-bit values, so visitor ids stay
-// below 2^31 and start at kFirstVisitorId, apart from the site's employees.
+// The client holds a visitor's id in 32 bits (SvcIdRanges.h), so visitor ids
+// stay below 2^31 and start at kFirstVisitorId, apart from the site's
+// employees, whose ids start above 2^32.
 //
 // A visitor passes a door only inside the valid time, through a group that
 // holds the door, and while the identity document is not on the black list;

@@ -16,6 +16,7 @@
 #include "../core/Log.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"
 #include "../site/SiteSeeds.h"
 #include "../walls/WallStore.h"
@@ -121,7 +122,9 @@ int WriteTask(sqlite3* db, long long lTaskId, const CVideoWallScene& oTask, cons
     if (lTaskId < 0) {
         Stmt st(db, "INSERT INTO alarm_wall_tasks(wall_id, name, remarks, windows) VALUES(?1, ?2, ?3, ?4)");
         st.Bind(1, oTask.lWallId).Bind(2, oTask.strName).Bind(3, oTask.strRemarks).BindBlob(4, windows);
-        return st.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
+        if (!st.Exec())
+            return SVC_ERR_DB_OPERATION_FAILED;
+        return KeepNarrowId(db, "alarm_wall_tasks", sqlite3_last_insert_rowid(db));
     }
     Stmt st(db, "UPDATE alarm_wall_tasks SET wall_id=?2, name=?3, remarks=?4, windows=?5 WHERE id=?1");
     st.Bind(1, lTaskId).Bind(2, oTask.lWallId).Bind(3, oTask.strName).Bind(4, oTask.strRemarks).BindBlob(5, windows);

@@ -6,6 +6,7 @@
 
 #include "SvcConfigIds.h"
 #include "SvcResult.h"
+#include "SvcTypes.h"
 
 #include "ServiceManager.h"
 
@@ -200,9 +201,23 @@ void RemoveOutbox()
 
 using namespace Svc;
 
+namespace {
+// A letter goes out as HTML: its body is text (escaped by whoever built it)
+// parted by "<br>", never markup of the sender's choosing sent through the
+// site's account.
+bool IsTextWithBreaks(const std::string& strBody)
+{
+    QString text = QString::fromStdString(strBody);
+    text.remove(QStringLiteral("<br>"), Qt::CaseInsensitive);
+    return !text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('>'));
+}
+} // namespace
+
 int CServiceManager::SendMail(CEmailLetter& oLetter)
 {
     return Run("SendMail", [&]() -> int {
+        if (!IsTextWithBreaks(oLetter.strContent))
+            return SVC_ERR_INVALID_PARAMETER;
         CEmailParam account;
         if (const int rc = ReadConfig(SYS_CFG_EMAIL, &account))
             return rc;
@@ -213,6 +228,12 @@ int CServiceManager::SendMail(CEmailLetter& oLetter)
 int CServiceManager::SendMail(CEmailParam& oSettings, CEmailLetter& oLetter)
 {
     return Run("SendMail", [&]() -> int {
+        // A letter through settings of the caller's choosing is the system
+        // configuration's test mail.
+        if (const int rc = CheckNeed(Perm(USER_PERM_SYSTEM_CONFIG), "SendMail"))
+            return rc;
+        if (!IsTextWithBreaks(oLetter.strContent))
+            return SVC_ERR_INVALID_PARAMETER;
         CEmailParam settings = oSettings;
         if (settings.strPassword == kKeptSecret) {
             // The stored password goes only to the account it was stored for.

@@ -13,6 +13,7 @@
 #include "../core/Control.h"
 #include "../core/Crypto.h"
 #include "../core/Log.h"
+#include "../core/Names.h"
 #include "../core/Store.h"
 #include "../users/OpLog.h"
 #include "../devices/DeviceStore.h"
@@ -253,6 +254,8 @@ int AddByRegisterCode(CDeviceBean& oDev)
     OpLog::Note(oDev.strName, code, oDev.strName);
     if (name.isEmpty() || name.size() > kMaxNameChars)
         return name.isEmpty() ? SVC_ERR_INVALID_PARAMETER : SVC_ERR_RANGE_EXCEEDED;
+    if (CheckText(oDev.strName, Name(kMaxNameChars)) != 0)
+        return SVC_ERR_INVALID_PARAMETER;
     if (code.empty() || code.size() > size_t(kMaxRegCodeBytes))
         return SVC_ERR_REGISTER_CODE_NOT_FOUND;
     long long devId = 0;
@@ -413,8 +416,10 @@ int CServiceManager::MyCloudLogin(const char* szUser, const char* szPassword)
         const bool byToken = password.compare(0, kTokenPrefix.size(), kTokenPrefix) == 0;
         bool ok = false;
         if (byToken) {
-            Stmt token(db, "SELECT 1 FROM mycloud_tokens WHERE hash=?1 AND account_id=?2 AND expires>?3");
-            token.Bind(1, TokenHash(password)).Bind(2, found ? account.lId : -1LL).Bind(3, NowSeconds());
+            // A token logs in again for the service user it was given to only.
+            Stmt token(db, "SELECT 1 FROM mycloud_tokens WHERE hash=?1 AND account_id=?2 AND expires>?3 AND user_id=?4");
+            token.Bind(1, TokenHash(password)).Bind(2, found ? account.lId : -1LL).Bind(3, NowSeconds())
+                .Bind(4, Service::Instance().User().lUserId);
             ok = found && token.Step();
             if (found && !ok)
                 if (const int rc = token.Finished())
@@ -435,8 +440,9 @@ int CServiceManager::MyCloudLogin(const char* szUser, const char* szPassword)
             const int rc = Store::Instance().Write([&](sqlite3* w) -> int {
                 Stmt old(w, "DELETE FROM mycloud_tokens WHERE expires<=?1");
                 old.Bind(1, NowSeconds());
-                Stmt st(w, "INSERT INTO mycloud_tokens(hash, account_id, expires) VALUES(?1, ?2, ?3)");
-                st.Bind(1, TokenHash(token)).Bind(2, account.lId).Bind(3, NowSeconds() + kTokenLifeSeconds);
+                Stmt st(w, "INSERT INTO mycloud_tokens(hash, account_id, expires, user_id) VALUES(?1, ?2, ?3, ?4)");
+                st.Bind(1, TokenHash(token)).Bind(2, account.lId).Bind(3, NowSeconds() + kTokenLifeSeconds)
+                    .Bind(4, Service::Instance().User().lUserId);
                 return old.Exec() && st.Exec() ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
             });
             if (rc != 0)
@@ -551,6 +557,9 @@ int CServiceManager::MyCloudRenameDevice(long long lDevId, const char* szName, i
             return SVC_ERR_INVALID_PARAMETER;
         if (name.size() > kMaxNameChars)
             return SVC_ERR_RANGE_EXCEEDED;
+        // The name the site's trees show: the one check of every name.
+        if (CheckText(szName, Name(kMaxNameChars)) != 0)
+            return SVC_ERR_INVALID_PARAMETER;
         int subType = -1;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             int access = 0;
@@ -727,6 +736,7 @@ int CServiceManager::MyCloudShareDevice(long long lDevId, const CShareDevInfo& o
         const QStringList rights = QString::fromLatin1(MyCloud::kShareRights).split(QLatin1Char(';'));
         const QString remarks = QString::fromUtf8(oShare.strDesc.c_str());
         if (!rights.contains(QString::fromUtf8(oShare.strUserRights.c_str())) || remarks.size() > kMaxRemarkChars
+            || CheckText(oShare.strDesc, Optional(kMaxRemarkChars)) != 0
             || oShare.nValidUntil <= NowSeconds())
             return SVC_ERR_INVALID_PARAMETER;
         std::string sharedName;
@@ -902,4 +912,7 @@ SVC_MIGRATION("mycloud", 1,
               " valid_until INTEGER NOT NULL, remarks TEXT NOT NULL DEFAULT '', UNIQUE(dev_id, to_id));"
               "CREATE TABLE mycloud_tokens(hash TEXT PRIMARY KEY,"
               " account_id INTEGER NOT NULL REFERENCES cloud_accounts(id) ON DELETE CASCADE, expires INTEGER NOT NULL);");
+// A login token names the service user it was given to (0: given before
+// tokens named one, so it logs nobody in).
+SVC_MIGRATION("mycloud", 2, "ALTER TABLE mycloud_tokens ADD COLUMN user_id INTEGER NOT NULL DEFAULT 0;");
 } // namespace Svc

@@ -2,6 +2,7 @@
 // the import staged for the next start.
 #include "ConfigCodec.h"
 #include "SvcResult.h"
+#include "SvcTypes.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -348,6 +349,12 @@ int CheckStartupIdentity(CStartupParam& record)
     }
     if ((serverChanged || userChanged) && record.strPassword == kKeptSecret)
         record.strPassword.clear();
+    // Logging in by itself with a saved password is a choice for one's own
+    // account; for another user's it is the site's, made with the settings right.
+    const bool loginChoiceChanged = record.nAutoLogin != stored.nAutoLogin || record.nSavePassword != stored.nSavePassword;
+    if (loginChoiceChanged && !own)
+        if (const int rc = CheckNeed(Perm(USER_PERM_SYSTEM_CONFIG), "SetSysConfig"))
+            return rc;
     const bool cloudChanged = record.strCloudUser != stored.strCloudUser || record.nCloudArea != stored.nCloudArea;
     if (cloudChanged) {
         const CloudAccount cloud = Service::Instance().Cloud();
@@ -436,6 +443,34 @@ bool OnlyLoginChoicesDiffer(const CStartupParam& oNew, const CStartupParam& oSto
 }
 } // namespace
 
+namespace {
+// The recording and snapshot settings are the site's (their folders above
+// all): every user's windows write the recording record for the download
+// speed and the count "Start Recording All" records, and the rest changes
+// only with the settings right.
+int CheckSiteFolders(int nId, const void* pRecord)
+{
+    if (!pRecord || (nId != SYS_CFG_RECORD && nId != SYS_CFG_SNAPSHOT) || Allows("SetSysConfig", kAnyKey))
+        return 0;
+    bool changed = false;
+    if (nId == SYS_CFG_RECORD) {
+        CRecordParam stored;
+        if (const int rc = ReadConfig(nId, &stored))
+            return rc;
+        const auto* record = static_cast<const CRecordParam*>(pRecord);
+        stored.nDownloadSpeed = record->nDownloadSpeed;
+        stored.nMaxRecordCount = record->nMaxRecordCount;
+        changed = *record != stored;
+    } else {
+        CSnapshotParam stored;
+        if (const int rc = ReadConfig(nId, &stored))
+            return rc;
+        changed = static_cast<const CSnapshotParam*>(pRecord)->strPicPath != stored.strPicPath;
+    }
+    return changed ? CheckNeed(Perm(USER_PERM_SYSTEM_CONFIG), "SetSysConfig") : 0;
+}
+} // namespace
+
 int CServiceManager::SetSysConfig(int nId, void* pRecord)
 {
     return RunKeyed("SetSysConfig", nId, [&]() -> int {
@@ -445,6 +480,8 @@ int CServiceManager::SetSysConfig(int nId, void* pRecord)
             SVC_LOG(3, QStringLiteral("Configuration record cannot be written [%1]").arg(nId));
             return SVC_ERR_INVALID_PARAMETER;
         }
+        if (const int refused = CheckSiteFolders(nId, pRecord))
+            return refused;
         CStartupParam startup;
         if (nId == SYS_CFG_STARTUP) {
             startup = *static_cast<const CStartupParam*>(pRecord);

@@ -8,6 +8,7 @@
 #include "Log.h"
 #include "Store.h"
 #include "../Service.h"
+#include "../recordings/Downloads.h"
 
 #include <QtCore/QDateTime>
 
@@ -69,6 +70,9 @@ int CServiceManager::AttachServiceEvent(IObserver<CEventBean>* pObserver, tagEve
         if (!pObserver || nGroup < 0 || nGroup >= EVENT_GROUP_COUNT)
             return SVC_ERR_INVALID_PARAMETER;
         Svc::Service::Instance().Events().Attach(eGroup, pObserver);
+        // A task window learns of the downloads a killed run left behind.
+        if (eGroup == EVENT_GROUP_TASK)
+            Svc::Downloads::ReportInterrupted();
         return 0;
     });
 }

@@ -103,6 +103,15 @@ int CheckText(const std::string& strText, const TextRule& rule)
     return SVC_OK;
 }
 
+int CheckFileName(const std::string& strName, size_t nMax)
+{
+    if (const int rc = CheckText(strName, Optional(nMax).InBytes()))
+        return rc;
+    if (strName == "." || strName == ".." || strName.find_first_of("/\\") != std::string::npos)
+        return kInvalidText;
+    return SVC_OK;
+}
+
 bool IsCleanText(const std::string& strText)
 {
     return ScanText(strText, 0).bValid;

@@ -52,6 +52,12 @@ constexpr TextRule Optional(size_t nMax) { return {nMax, false, false, 0}; }
 // invalid content (or an optional text that is blank), 2140 when too long.
 int CheckText(const std::string& strText, const TextRule& rule);
 
+// The name of a file given with its bytes (a photo): optional, a text the
+// check above takes on one line, and a name only: no directory separator
+// ('/' or '\\'), not "." or "..". kInvalidText otherwise, 2140 when longer
+// than nMax bytes.
+int CheckFileName(const std::string& strName, size_t nMax = 255);
+
 // True for a text without invalid content on one line (blank or empty
 // included): what CheckText would not refuse as invalid.
 bool IsCleanText(const std::string& strText);

@@ -55,6 +55,28 @@ QString WriteMailPicture(const QString& strKind, long long lId, const QByteArray
     return path;
 }
 
+bool CopyPrivate(const QString& strSource, const QString& strTarget)
+{
+    QFile in(strSource);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QFile out(strTarget);
+    // Created owner-only, before a byte is in it.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    bool ok = out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    while (ok && !in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 16);
+        ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+    }
+    ok = ok && in.error() == QFileDevice::NoError && out.flush();
+    out.close();
+    ok = ok && out.error() == QFileDevice::NoError;
+    if (!ok)
+        out.remove();
+    return ok;
+}
+
 bool InsideDataDir(const QString& strPath)
 {
     const QString file = QFileInfo(strPath).canonicalFilePath();

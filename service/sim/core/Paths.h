@@ -15,6 +15,10 @@ bool MakePrivateDir(const QString& strPath);
 // folder, named by its kind and a ring of 256 numbers per kind (the folder
 // keeps the pictures of the last records only): its path, or empty.
 QString WriteMailPicture(const QString& strKind, long long lId, const QByteArray& data);
+// Copies a file to a new file that only its owner may read from the first
+// byte on (a plain copy would take the source's mode); false, and no target
+// left behind, when any step fails. An existing target is not replaced.
+bool CopyPrivate(const QString& strSource, const QString& strTarget);
 // Whether a path names a file inside the data folder (after resolving links
 // and ".."): the only files a letter may attach.
 bool InsideDataDir(const QString& strPath);

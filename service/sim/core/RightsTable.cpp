@@ -36,6 +36,9 @@ namespace {
 
 // The user editor's "PTZ Control", a right on each camera.
 constexpr int kPtzControl = 101;
+// The kind of the site's shared channel groups (the logical tree), the key
+// of the organisation operations' rows for them.
+constexpr long long kSharedGroup = 2;
 
 const RightRow kRights[] = {
     // Session: login and what start-up and the login dialog do before it.
@@ -305,13 +308,20 @@ const RightRow kRights[] = {
     {"PatrolModifyElement",         kAnyKey, Perm(USER_PERM_EDIT_SEQUENCE)},
     {"PatrolDelElements",           kAnyKey, Perm(USER_PERM_EDIT_SEQUENCE)},
 
-    // Favourites: every user's own folders of channels.
+    // Favourites: every user's own folders of channels. The same operations
+    // change the site's shared channel groups (key 2, the kind of the group
+    // addressed), which need the right the device tree's groups need.
     {"GetCollectRoot",              kAnyKey, kSession},
     {"AddOrgInfo",                  kAnyKey, kSession},
+    {"AddOrgInfo",                  kSharedGroup, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"ModifyOrgInfo",               kAnyKey, kSession},
+    {"ModifyOrgInfo",               kSharedGroup, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"BatchDeleteOrgInfo",          kAnyKey, kSession},
+    {"BatchDeleteOrgInfo",          kSharedGroup, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"AvAddChnsByOrg",              kAnyKey, kSession},
+    {"AvAddChnsByOrg",              kSharedGroup, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"AvDelChnsByOrg",              kAnyKey, kSession},
+    {"AvDelChnsByOrg",              kSharedGroup, Perm(USER_PERM_DEVICE_MANAGEMENT)},
     {"AvDelOneChn",                 kAnyKey, kSession},
 
     // The site as the trees and lists read it.

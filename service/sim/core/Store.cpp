@@ -18,6 +18,8 @@
 #include <cstring>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace Svc {
 
 // ---------------------------------------------------------------- Stmt
@@ -372,31 +374,39 @@ bool IsCorruption(int nSqliteCode)
 
 QString MarkerPath(const QString& strStore) { return strStore + QStringLiteral(".set-aside"); }
 
-// A store closed cleanly leaves the digest of its file beside it. The next
-// start skips the full check when the file still holds exactly those bytes
+// A store closed cleanly leaves a stamp of its file beside it. The next
+// start skips the full check when the file is still that file, unchanged,
 // and has no WAL to apply, as a file system skips its check after a clean
 // unmount; the stamp goes at every open, so a run that ends any other way
-// is checked at the next start.
+// is checked at the next start. The stamp costs the same for any size of
+// store (a digest of every byte took seconds for each start and stop of a
+// large one): the file's identity, size and modification time, and a
+// digest of its first and last pages, where SQLite keeps its header and
+// appends what grows.
 QString CleanStampPath(const QString& strStore) { return strStore + QStringLiteral(".clean"); }
 
-QByteArray StoreFileDigest(const QString& strFile)
+QByteArray StoreFileStamp(const QString& strFile)
 {
-    // Read straight into one small buffer: fresh memory for every chunk
-    // would cost more than the hashing.
+    const QByteArray name = QFile::encodeName(strFile);
+    struct stat st;
+    if (sodium_init() < 0 || ::stat(name.constData(), &st) != 0)
+        return QByteArray();
     QFile file(strFile);
-    if (sodium_init() < 0 || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return QByteArray();
-    crypto_generichash_state state;
-    crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES);
-    std::vector<unsigned char> buffer(64 * 1024);
-    qint64 n = 0;
-    while ((n = file.read(reinterpret_cast<char*>(buffer.data()), qint64(buffer.size()))) > 0)
-        crypto_generichash_update(&state, buffer.data(), size_t(n));
-    if (n < 0)
+    const qint64 kEdge = 64 * 1024;
+    QByteArray edges = file.read(kEdge);
+    if (file.size() > kEdge && file.seek(std::max(kEdge, file.size() - kEdge)))
+        edges += file.read(kEdge);
+    if (file.error() != QFileDevice::NoError)
         return QByteArray();
-    QByteArray digest(crypto_generichash_BYTES, Qt::Uninitialized);
-    crypto_generichash_final(&state, reinterpret_cast<unsigned char*>(digest.data()), size_t(digest.size()));
-    return digest;
+    unsigned char digest[crypto_generichash_BYTES];
+    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(edges.constData()), size_t(edges.size()),
+                       nullptr, 0);
+    return QByteArrayLiteral("2 ") + QByteArray::number(qulonglong(st.st_dev)) + ' ' + QByteArray::number(qulonglong(st.st_ino)) + ' '
+           + QByteArray::number(qlonglong(st.st_size)) + ' ' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.'
+           + QByteArray::number(qlonglong(st.st_mtim.tv_nsec)) + ' '
+           + QByteArray(reinterpret_cast<const char*>(digest), int(sizeof digest)).toHex();
 }
 
 bool UnchangedSinceCleanClose(const QString& strStore)
@@ -411,12 +421,12 @@ bool UnchangedSinceCleanClose(const QString& strStore)
     const QFileInfo wal(strStore + QStringLiteral("-wal"));
     if (wal.exists() && wal.size() > 0)
         return false;
-    return expected.size() == int(crypto_generichash_BYTES) && StoreFileDigest(strStore) == expected;
+    return !expected.isEmpty() && StoreFileStamp(strStore) == expected;
 }
 
 void StampCleanClose(const QString& strStore)
 {
-    const QByteArray digest = StoreFileDigest(strStore);
+    const QByteArray digest = StoreFileStamp(strStore);
     QFile stamp(CleanStampPath(strStore));
     if (digest.isEmpty() || !stamp.open(QIODevice::WriteOnly | QIODevice::Truncate) || stamp.write(digest) != digest.size()) {
         stamp.remove();

@@ -14,6 +14,7 @@
 #include "../core/Names.h"
 #include "../cloud/MyCloud.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 #include "../users/OpLog.h"
 #include "../site/SiteGenerator.h"
 
@@ -167,7 +168,7 @@ int CameraGroupFor(sqlite3* db, long long nGroupId, long long& lGroupId)
     if (!make.Exec())
         return SVC_ERR_DB_OPERATION_FAILED;
     lGroupId = sqlite3_last_insert_rowid(db);
-    return 0;
+    return KeepNarrowId(db, "camera_groups", lGroupId);
 }
 
 // Device ids are never given twice: a channel id carries its device id, and
@@ -495,7 +496,7 @@ int CServiceManager::GroupAddElement(CGroupBean& oGroup)
             if (!st.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
             groupId = sqlite3_last_insert_rowid(db);
-            return 0;
+            return KeepNarrowId(db, "camera_groups", groupId);
         });
         if (rc != 0)
             return rc;

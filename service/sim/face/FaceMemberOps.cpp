@@ -13,6 +13,7 @@
 #include "../access/FaceAccess.h"
 #include "../core/Control.h"
 #include "../core/Names.h"
+#include "../core/Pictures.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 
@@ -195,7 +196,8 @@ int CheckFace(const CFaceInfo& face, bool bNew)
 {
     if (const int rc = CheckText(face.strName, Name(kMaxPersonText)))
         return rc;
-    if (face.strIdNo.empty())
+    // Blank is as good as empty.
+    if (CheckText(face.strIdNo, Name(0)) == SVC_ERR_NAME_EMPTY)
         return SVC_ERR_EMPTY_ID_NUMBER;
     if (QString::fromStdString(face.strIdNo).size() > kMaxIdNo)
         return SVC_ERR_ID_NUMBER_TOO_LONG;
@@ -215,6 +217,9 @@ int CheckFace(const CFaceInfo& face, bool bNew)
         if (const int rc = CheckText(p.second, Remarks(kMaxPropertyValue)))
             return rc;
     }
+    // The photo's name comes back as a file name in exports.
+    if (const int rc = CheckFileName(face.oPic.strFileName.toStdString()))
+        return rc;
     const QByteArray& photo = face.oPic.baData;
     if (photo.isEmpty())
         return bNew ? SVC_ERR_NO_IMAGE : 0;
@@ -222,9 +227,8 @@ int CheckFace(const CFaceInfo& face, bool bNew)
         return SVC_ERR_IMPORTED_IMAGE_TOO_SMALL;
     if (photo.size() > kMaxPhoto)
         return SVC_ERR_IMPORTED_IMAGE_TOO_LARGE;
-    if (!photo.startsWith("\xFF\xD8\xFF"))
-        return SVC_ERR_IMAGE_NOT_JPG;
-    return 0;
+    return Pictures::Check(photo, Pictures::Formats::Jpeg, Pictures::kPhoto, SVC_ERR_IMAGE_NOT_JPG,
+                           SVC_ERR_IMAGE_RESOLUTION_TOO_HIGH);
 }
 
 // Libraries a face belongs to, for the change events.

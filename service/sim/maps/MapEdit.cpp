@@ -15,6 +15,8 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Names.h"
+#include "../core/Paths.h"
+#include "../core/Pictures.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
 #include "../users/OpLog.h"
@@ -128,16 +130,6 @@ int DeleteZone(sqlite3* db, long long lZoneId, long long& lParent)
     return DeleteElements(db, ids);
 }
 
-// The kinds of picture a map is drawn on, by their content.
-QString PictureSuffix(const QByteArray& format)
-{
-    if (format == "jpeg" || format == "jpg")
-        return QStringLiteral("jpg");
-    if (format == "png" || format == "bmp")
-        return QString::fromLatin1(format);
-    return QString();
-}
-
 int CheckPictureFile(const QString& strPath, QString& strSuffix)
 {
     const QFileInfo info(strPath);
@@ -145,12 +137,8 @@ int CheckPictureFile(const QString& strPath, QString& strSuffix)
         return SVC_ERR_IMAGE_NOT_FOUND;
     if (info.size() > kMaxPictureBytes)
         return SVC_ERR_IMAGE_TOO_BIG;
-    QImageReader reader(strPath);
-    reader.setDecideFormatFromContent(true);
-    strSuffix = PictureSuffix(reader.format());
-    if (strSuffix.isEmpty() || !reader.canRead() || reader.size().isEmpty())
-        return SVC_ERR_IMAGE_FILE_OPEN_FAILED;
-    return 0;
+    return Pictures::CheckFile(strPath, Pictures::Formats::JpegPngBmp, Pictures::kMap, SVC_ERR_IMAGE_FILE_OPEN_FAILED,
+                               SVC_ERR_IMAGE_TOO_BIG, &strSuffix);
 }
 
 void RemovePictureFiles(const QString& strFile)
@@ -315,7 +303,7 @@ int CServiceManager::PicAddElement(CEmapPic& oPic)
             file = QStringLiteral("map_%1.%2").arg(id).arg(suffix);
             const QString target = CCommonUtil::GetPicTempDir() + file;
             QFile::remove(target);
-            if (!QFile::copy(oPic.strLocalFileName, target)) {
+            if (!CopyPrivate(oPic.strLocalFileName, target)) {
                 SVC_LOG(4, QStringLiteral("Copy map picture failed [%1]").arg(oPic.strLocalFileName));
                 return SVC_ERR_IO_FAILED;
             }

@@ -1,6 +1,8 @@
 // Picture settings of a channel (brightness, contrast, saturation,
-// sharpness; 0..255, 128 neutral): stored per channel and applied to every
-// frame the service draws of it, live and recorded alike.
+// sharpness; 0..255, 128 neutral): each user's own, stored per user and
+// channel and applied to every frame the service draws of the channel for
+// that user's session, live and recorded alike. Settings stored before they
+// were per user (user 0) stay every user's until the user sets their own.
 #include "MediaEngine.h"
 #include "SvcResult.h"
 
@@ -26,6 +28,8 @@ const int kAdjustNeutral = 128;
 struct AdjustCache
 {
     std::mutex mutex;
+    // The session the values are of: another one reads them again.
+    unsigned long long nGeneration = 0;
     std::map<CHN_ID, CImageEnhanceInfo> values;
 };
 
@@ -40,11 +44,13 @@ bool IsNeutral(const CImageEnhanceInfo& v)
     return v.nBrightness == kAdjustNeutral && v.nContrast == kAdjustNeutral && v.nSaturation == kAdjustNeutral && v.nSharpness == kAdjustNeutral;
 }
 
-// The stored values, or the neutral ones for a channel without a row.
-int ReadAdjustment(sqlite3* db, CHN_ID lChnId, CImageEnhanceInfo& out)
+// The user's values, the ones of before they were per user, or the
+// neutral ones for a channel without a row.
+int ReadAdjustment(sqlite3* db, long long lUserId, CHN_ID lChnId, CImageEnhanceInfo& out)
 {
-    Stmt st(db, "SELECT brightness, contrast, saturation, sharpness FROM image_adjust WHERE chn_id=?1");
-    st.Bind(1, static_cast<long long>(lChnId));
+    Stmt st(db, "SELECT brightness, contrast, saturation, sharpness FROM image_adjust WHERE chn_id=?1 AND user_id IN (?2, 0)"
+                " ORDER BY user_id DESC LIMIT 1");
+    st.Bind(1, static_cast<long long>(lChnId)).Bind(2, lUserId);
     CImageEnhanceInfo v;
     if (st.Step()) {
         v.nBrightness = st.Int(0);
@@ -71,8 +77,13 @@ namespace Media {
 bool ImageAdjustment(CHN_ID lChnId, CImageEnhanceInfo& out)
 {
     AdjustCache& cache = Adjustments();
+    const unsigned long long generation = Service::Instance().SessionGeneration();
     {
         std::lock_guard<std::mutex> lock(cache.mutex);
+        if (cache.nGeneration != generation) {
+            cache.values.clear();
+            cache.nGeneration = generation;
+        }
         auto it = cache.values.find(lChnId);
         if (it != cache.values.end()) {
             out = it->second;
@@ -81,9 +92,12 @@ bool ImageAdjustment(CHN_ID lChnId, CImageEnhanceInfo& out)
     }
     sqlite3* db = Store::Instance().Db();
     CImageEnhanceInfo v;
-    if (!db || ReadAdjustment(db, lChnId, v) != 0)
+    const long long user = Service::Instance().LoggedIn() ? Service::Instance().User().lUserId : 0;
+    if (!db || ReadAdjustment(db, user, lChnId, v) != 0)
         return false; // drawn unadjusted; read again with the next frame
     std::lock_guard<std::mutex> lock(cache.mutex);
+    if (cache.nGeneration != generation)
+        return !IsNeutral(v); // the session changed meanwhile: not kept
     cache.values[lChnId] = v;
     out = v;
     return !IsNeutral(v);
@@ -143,7 +157,7 @@ int CServiceManager::GetImageEnhanceInfo(long long lChnId, CImageEnhanceInfo& oI
             return rc;
         if (const int rc = Rec::CheckVideoChannel(lChnId))
             return rc;
-        return ReadAdjustment(db, lChnId, oInfo);
+        return ReadAdjustment(db, Service::Instance().User().lUserId, lChnId, oInfo);
     });
 }
 
@@ -156,17 +170,21 @@ int CServiceManager::SetImageEnhanceInfo(long long lChnId, CImageEnhanceInfo& oI
         if (const int rc = Rec::CheckVideoChannel(lChnId))
             return rc;
         const CImageEnhanceInfo v = oInfo;
+        const long long user = Service::Instance().User().lUserId;
+        const unsigned long long generation = Service::Instance().SessionGeneration();
         AdjustCache& cache = Adjustments();
         // Under the cache's lock, so that two writes land in the store and
         // in the picture in the same order.
         std::lock_guard<std::mutex> lock(cache.mutex);
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
-            Stmt st(db, "INSERT INTO image_adjust(chn_id, brightness, contrast, saturation, sharpness) VALUES(?1, ?2, ?3, ?4, ?5)"
-                        " ON CONFLICT(chn_id) DO UPDATE SET brightness=?2, contrast=?3, saturation=?4, sharpness=?5");
-            st.Bind(1, static_cast<long long>(lChnId)).Bind(2, v.nBrightness).Bind(3, v.nContrast).Bind(4, v.nSaturation).Bind(5, v.nSharpness);
+            Stmt st(db, "INSERT INTO image_adjust(user_id, chn_id, brightness, contrast, saturation, sharpness)"
+                        " VALUES(?6, ?1, ?2, ?3, ?4, ?5)"
+                        " ON CONFLICT(user_id, chn_id) DO UPDATE SET brightness=?2, contrast=?3, saturation=?4, sharpness=?5");
+            st.Bind(1, static_cast<long long>(lChnId)).Bind(2, v.nBrightness).Bind(3, v.nContrast).Bind(4, v.nSaturation).Bind(5, v.nSharpness)
+                .Bind(6, user);
             return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
-        if (rc == 0)
+        if (rc == 0 && cache.nGeneration == generation)
             cache.values[lChnId] = v;
         return rc;
     });
@@ -175,3 +193,13 @@ int CServiceManager::SetImageEnhanceInfo(long long lChnId, CImageEnhanceInfo& oI
 SVC_MIGRATION("image_adjust", 1,
               "CREATE TABLE image_adjust(chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,"
               " brightness INTEGER NOT NULL, contrast INTEGER NOT NULL, saturation INTEGER NOT NULL, sharpness INTEGER NOT NULL);");
+// Each user's own settings; the rows of before are user 0's.
+SVC_MIGRATION("image_adjust", 2,
+              "ALTER TABLE image_adjust RENAME TO image_adjust_site;"
+              "CREATE TABLE image_adjust(user_id INTEGER NOT NULL DEFAULT 0,"
+              " chn_id INTEGER NOT NULL REFERENCES channels(id) ON DELETE CASCADE,"
+              " brightness INTEGER NOT NULL, contrast INTEGER NOT NULL, saturation INTEGER NOT NULL, sharpness INTEGER NOT NULL,"
+              " PRIMARY KEY(user_id, chn_id));"
+              "INSERT INTO image_adjust(user_id, chn_id, brightness, contrast, saturation, sharpness)"
+              " SELECT 0, chn_id, brightness, contrast, saturation, sharpness FROM image_adjust_site;"
+              "DROP TABLE image_adjust_site;");

@@ -12,6 +12,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Paths.h"
+#include "../core/Store.h"
 #include "../media/LocalRecord.h"
 #include "../media/MediaEngine.h"
 #include "../media/MediaOps.h"
@@ -24,6 +25,7 @@
 #include <QtCore/QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -61,6 +63,12 @@ int FramesPerWallSecond(int nSpeed)
 struct DownloadTask
 {
     CDownloadTaskBean bean;
+    // The user who asked for it.
+    long long lUserId = 0;
+    // Interrupted by the end of an earlier run of the service: reported to
+    // its user's task window once a session of theirs attaches (generation).
+    bool bInterrupted = false;
+    unsigned long long nReportedTo = 0;
     int nSrc = 0;
     int nType = 0;
     int nSpeed = 0;
@@ -88,6 +96,34 @@ DownloadQueue& Q()
 {
     static auto* q = new DownloadQueue;
     return *q;
+}
+
+// A queued or running task is kept in the store until it ends, so that a
+// run of the service killed meanwhile leaves it behind as interrupted (not
+// silently gone) for the next run. Called without the queue's lock.
+// Whether this run kept a task in the store (a stop then clears them).
+std::atomic<bool> g_keptAny{false};
+
+void KeepQueued(const DownloadTask& task)
+{
+    g_keptAny = true;
+    Store::Instance().Write([&](sqlite3* db) -> int {
+        Stmt st(db, "INSERT OR REPLACE INTO download_queue(id, user_id, chn_id, src, type, speed, begin_time, end_time, folder,"
+                    " format) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+        st.Bind(1, static_cast<long long>(task.bean.nTaskId)).Bind(2, task.lUserId).Bind(3, static_cast<long long>(task.bean.lChnId))
+            .Bind(4, task.nSrc).Bind(5, task.nType).Bind(6, task.nSpeed).Bind(7, static_cast<long long>(task.bean.nStartTime))
+            .Bind(8, static_cast<long long>(task.bean.nEndTime)).Bind(9, task.strFolderSetting).Bind(10, task.nFormat);
+        return st.Exec() ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
+    });
+}
+
+void ForgetQueued(int nTaskId)
+{
+    Store::Instance().Write([&](sqlite3* db) -> int {
+        Stmt st(db, "DELETE FROM download_queue WHERE id=?1");
+        st.Bind(1, static_cast<long long>(nTaskId));
+        return st.Exec() ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
+    });
 }
 
 // Reports the task as it stands; the copy lives until the last observer returned.
@@ -308,8 +344,9 @@ void RunTask(const std::shared_ptr<DownloadTask>& task)
     }
     ReportTask(copy);
     int rc = 0;
+    // The asked end is where the file ends: its last whole second is the one before.
     const std::vector<Rec::Span> spans =
-        RecordedSpans(task->bean.lChnId, task->nSrc, task->nType, task->bean.nStartTime, task->bean.nEndTime, &rc);
+        RecordedSpans(task->bean.lChnId, task->nSrc, task->nType, task->bean.nStartTime, task->bean.nEndTime - 1LL, &rc);
     if (rc == 0 && spans.empty()) {
         std::lock_guard<std::mutex> lock(Q().mutex);
         copy = SetState(*task, kStateNoRecording);
@@ -330,6 +367,7 @@ void RunTask(const std::shared_ptr<DownloadTask>& task)
     SVC_LOG(2, QStringLiteral("Download [%1] of [%2] %3..%4 ended in state [%5] [%6]")
                    .arg(copy.bean.nTaskId).arg(copy.bean.lChnId).arg(copy.bean.nStartTime).arg(copy.bean.nEndTime)
                    .arg(copy.bean.nState).arg(copy.bean.nReserved1));
+    ForgetQueued(copy.bean.nTaskId);
     ReportTask(copy);
 }
 
@@ -399,6 +437,72 @@ void Shutdown()
     q.wake.notify_all();
     if (worker.joinable())
         worker.join();
+    // A service stopped on purpose ends its downloads as stopped: none is
+    // left behind as interrupted.
+    if (g_keptAny.exchange(false))
+        Store::Instance().Write([](sqlite3* db) -> int { return Store::Exec(db, "DELETE FROM download_queue") ? 0 : int(SVC_ERR_DB_OPERATION_FAILED); });
+}
+
+void RestoreInterrupted()
+{
+    sqlite3* db = Store::Instance().Db();
+    if (!db)
+        return;
+    DownloadQueue& q = Q();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    Stmt st(db, "SELECT id, user_id, chn_id, src, type, speed, begin_time, end_time, folder, format FROM download_queue ORDER BY id");
+    while (st.Step()) {
+        auto task = std::make_shared<DownloadTask>();
+        task->bean.nTaskId = st.Int(0);
+        task->bean.hDownload = reinterpret_cast<void*>(static_cast<intptr_t>(task->bean.nTaskId));
+        task->lUserId = st.Int64(1);
+        task->bean.lChnId = st.Int64(2);
+        task->nSrc = st.Int(3);
+        task->nType = st.Int(4);
+        task->nSpeed = st.Int(5);
+        task->bean.nStartTime = static_cast<int>(st.Int64(6));
+        task->bean.nEndTime = static_cast<int>(st.Int64(7));
+        task->strFolderSetting = st.QText(8);
+        task->nFormat = st.Int(9);
+        task->bean.nState = kStateStopped;
+        task->bInterrupted = true;
+        q.tasks[task->bean.nTaskId] = task;
+        q.nNextId = std::max(q.nNextId, task->bean.nTaskId + 1);
+    }
+    st.Reset();
+    // Taken back: from now on they are stopped tasks of this run.
+    Store::Instance().Write([](sqlite3* w) -> int { return Store::Exec(w, "DELETE FROM download_queue") ? 0 : int(SVC_ERR_DB_OPERATION_FAILED); });
+    if (!q.tasks.empty())
+        SVC_LOG(2, QStringLiteral("Downloads interrupted by the end of the last run [%1]").arg(q.tasks.size()));
+}
+
+void ReportInterrupted()
+{
+    // Reported once per session, to a task window that hears it.
+    if (!Service::Instance().LoggedIn() || !Service::Instance().Events().HasObservers(EVENT_GROUP_TASK))
+        return;
+    const long long user = Service::Instance().User().lUserId;
+    const unsigned long long generation = Service::Instance().SessionGeneration();
+    std::vector<DownloadTask> shown;
+    {
+        DownloadQueue& q = Q();
+        std::lock_guard<std::mutex> lock(q.mutex);
+        for (auto& entry : q.tasks) {
+            DownloadTask& task = *entry.second;
+            if (!task.bInterrupted || task.lUserId != user || task.nReportedTo == generation || task.bean.nState != kStateStopped)
+                continue;
+            task.nReportedTo = generation;
+            shown.push_back(task);
+        }
+    }
+    // A task window takes a task it has not seen when it is reported
+    // waiting; then it learns that it stopped.
+    for (DownloadTask& task : shown) {
+        DownloadTask waiting = task;
+        waiting.bean.nState = kStateWaiting;
+        ReportTask(waiting);
+        ReportTask(task);
+    }
 }
 
 void RemoveLeftovers()
@@ -459,6 +563,7 @@ int CServiceManager::AvRecordStartDownload(long long lChnId, tagRecordSrc eSrc, 
         task->nType = nType;
         task->nSpeed = nSpeed;
         task->nSession = Service::Instance().SessionGeneration();
+        task->lUserId = Service::Instance().User().lUserId;
         task->bean.lChnId = lChnId;
         task->bean.nStartTime = nBeginTime;
         task->bean.nEndTime = nEndTime;
@@ -471,9 +576,15 @@ int CServiceManager::AvRecordStartDownload(long long lChnId, tagRecordSrc eSrc, 
             task->bean.nTaskId = q.nNextId++;
             task->bean.hDownload = reinterpret_cast<void*>(static_cast<intptr_t>(task->bean.nTaskId));
             q.tasks[task->bean.nTaskId] = task;
-            q.waiting.push_back(task->bean.nTaskId);
-            Downloads::StartWorker(q);
             copy = *task;
+        }
+        // Kept before the worker can take it, so that its end always comes after.
+        Downloads::KeepQueued(copy);
+        {
+            Downloads::DownloadQueue& q = Downloads::Q();
+            std::lock_guard<std::mutex> lock(q.mutex);
+            q.waiting.push_back(copy.bean.nTaskId);
+            Downloads::StartWorker(q);
         }
         Downloads::ReportTask(copy);
         Downloads::Q().wake.notify_all();
@@ -523,9 +634,17 @@ int CServiceManager::AvRecordReDownload(CDownloadTaskBean& oTask)
             task.bean.strFileName.clear();
             task.strFolderSetting = param.strDownloadPath;
             task.nFormat = param.nDownloadFormat;
-            q.waiting.push_back(task.bean.nTaskId);
-            Downloads::StartWorker(q);
+            task.bInterrupted = false;
             copy = Downloads::SetState(task, Downloads::kStateWaiting);
+        }
+        Downloads::KeepQueued(copy);
+        {
+            std::lock_guard<std::mutex> lock(q.mutex);
+            // Queued only now that it is kept: the worker may end it at once.
+            auto it = q.tasks.find(copy.bean.nTaskId);
+            if (it != q.tasks.end() && it->second->bean.nState == Downloads::kStateWaiting)
+                q.waiting.push_back(copy.bean.nTaskId);
+            Downloads::StartWorker(q);
         }
         Downloads::ReportTask(copy);
         q.wake.notify_all();
@@ -556,6 +675,7 @@ int CServiceManager::BatchTaskStop(unsigned int nTaskId)
             q.waiting.erase(std::remove(q.waiting.begin(), q.waiting.end(), task.bean.nTaskId), q.waiting.end());
             copy = Downloads::SetState(task, Downloads::kStateStopped);
         }
+        Downloads::ForgetQueued(copy.bean.nTaskId);
         Downloads::ReportTask(copy);
         return 0;
     });
@@ -589,3 +709,11 @@ int CServiceManager::AvGetRecordDownloadSpeed(void* hDownload, int& nSpeed)
         return 0;
     });
 }
+
+namespace Svc {
+// Downloads queued or running, until they end: what a killed run leaves behind.
+SVC_MIGRATION("downloads", 1,
+              "CREATE TABLE download_queue(id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL, chn_id INTEGER NOT NULL,"
+              " src INTEGER NOT NULL, type INTEGER NOT NULL, speed INTEGER NOT NULL, begin_time INTEGER NOT NULL,"
+              " end_time INTEGER NOT NULL, folder TEXT NOT NULL, format INTEGER NOT NULL);");
+} // namespace Svc

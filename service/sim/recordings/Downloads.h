@@ -24,5 +24,12 @@ void Shutdown();
 // of client packages. Called when the service starts, before any download.
 void RemoveLeftovers();
 
+// Takes back the downloads a killed run left queued or running: they stand
+// as stopped, and can be started again. Called when the service starts.
+void RestoreInterrupted();
+// Reports the session user's interrupted downloads once per session (a task
+// window attached to the task events: waiting, then stopped).
+void ReportInterrupted();
+
 } // namespace Downloads
 } // namespace Svc

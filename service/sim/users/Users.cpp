@@ -14,6 +14,7 @@
 #include "../core/Control.h"
 #include "../core/Crypto.h"
 #include "../core/Log.h"
+#include "../core/Names.h"
 #include "../core/Store.h"
 #include "../session/Capability.h"
 
@@ -25,6 +26,8 @@ namespace {
 
 const size_t kMaxName = 32;
 const size_t kMaxPassword = 32;
+// The longest remarks of a user (characters, any line breaks included).
+const size_t kMaxRemarks = 128;
 
 // Letters, digits, underscore, hyphen, plus sign and dot, 1 to 32 of them.
 int CheckName(const std::string& strName)
@@ -148,6 +151,8 @@ int CServiceManager::UserAddElement(CUserBean& oUser)
             return SVC_ERR_NO_DEVICE_PERMISSION;
         if (const int rc = CheckName(oUser.strUserName))
             return rc;
+        if (const int rc = CheckText(oUser.strRemarks, Remarks(kMaxRemarks)))
+            return rc;
         std::string password;
         if (const int rc = ClearPassword(oUser.strPassword, password))
             return rc;
@@ -206,6 +211,8 @@ int CServiceManager::UserModifyElement(CUserBean& oUser)
             if (!ValidLevel(oUser.nUserLevel))
                 return SVC_ERR_INVALID_PARAMETER;
             if (const int rc = CheckName(oUser.strUserName))
+                return rc;
+            if (const int rc = CheckText(oUser.strRemarks, Remarks(kMaxRemarks)))
                 return rc;
             if (const int rc = CheckPermissions(oUser))
                 return rc;

@@ -13,6 +13,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Names.h"
+#include "../core/Pictures.h"
 #include "../core/Store.h"
 
 #include <QtCore/QJsonDocument>
@@ -208,7 +209,7 @@ int CheckLibName(sqlite3* db, long long lSelf, const std::string& strName)
 }
 
 // What a vehicle record may carry: plate, codes, photo.
-int CheckVehicle(const CVehicleInfo& v, bool bInternational, bool bCheckPlate)
+int CheckVehicle(const CVehicleInfo& v, bool bInternational, bool bCheckPlate, bool bCheckPhoto = true)
 {
     if (bCheckPlate)
         if (const int rc = CheckPlate(v.strPlateNo, bInternational))
@@ -219,8 +220,10 @@ int CheckVehicle(const CVehicleInfo& v, bool bInternational, bool bCheckPlate)
     const QByteArray& photo = v.oPicFile.baData;
     if (photo.size() > kMaxPhotoBytes)
         return SVC_ERR_IMAGE_TOO_BIG;
-    if (!photo.isEmpty() && !(photo.size() > 3 && uchar(photo[0]) == 0xFF && uchar(photo[1]) == 0xD8 && uchar(photo[2]) == 0xFF))
-        return SVC_ERR_IMAGE_NOT_JPG;
+    if (!photo.isEmpty() && bCheckPhoto)
+        if (const int rc = Pictures::Check(photo, Pictures::Formats::Jpeg, Pictures::kPhoto, SVC_ERR_IMAGE_NOT_JPG,
+                                           SVC_ERR_IMAGE_RESOLUTION_TOO_HIGH))
+            return rc;
     if (const int rc = CheckText(v.oPicFile.strFileName.toStdString(), Optional(kMaxPhotoName)))
         return rc;
     return 0;
@@ -705,13 +708,15 @@ int CServiceManager::VehicleEditMemberInfo(CVehicleInfo& oVehicle)
 {
     return Run("VehicleEditMemberInfo", [&]() -> int {
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
-            Stmt stored(db, "SELECT plate FROM vehicles WHERE id=?1");
+            Stmt stored(db, "SELECT plate, photo FROM vehicles WHERE id=?1");
             stored.Bind(1, oVehicle.lVehicleId);
             if (!stored.Step())
                 return stored.Absent(SVC_ERR_OBJECT_NOT_FOUND);
-            // A plate stored under the other edition stays valid as it is.
+            // A plate stored under the other edition stays valid as it is,
+            // and so does a photo stored before pictures were read.
             const bool plateChanged = stored.Text(0) != oVehicle.strPlateNo;
-            if (const int r = CheckVehicle(oVehicle, InternationalEdition(db), plateChanged))
+            const bool photoChanged = stored.IsNull(1) ? !oVehicle.oPicFile.baData.isEmpty() : stored.Blob(1) != oVehicle.oPicFile.baData;
+            if (const int r = CheckVehicle(oVehicle, InternationalEdition(db), plateChanged, photoChanged))
                 return r;
             if (plateChanged)
                 if (const int r = CheckPlateFree(db, oVehicle.strPlateNo, oVehicle.lVehicleId))

@@ -59,6 +59,14 @@ int FavSiblingNamed(sqlite3* db, long long lParentId, const std::string& strName
     return st.Clash(SVC_ERR_ORG_NAME_EXISTS);
 }
 
+// The rights key of a call on an organisation: a shared channel group needs
+// the right to change the site's groups (its own rows), a favourites folder
+// is its owner's and needs only the session.
+long long RightsKey(long long lOrgId)
+{
+    return ChannelGroups::IsGroup(lOrgId) == 0 ? ChannelGroups::kKind : kAnyKey;
+}
+
 void RaiseFavChange(long long lOrgId)
 {
     Service::Instance().Raise(SVC_EVENT_ORGS_CHANGED, lOrgId);
@@ -173,7 +181,7 @@ int CServiceManager::AvDelOneChn(long long lChnId)
 // channel already there keeps its place.
 int CServiceManager::AvAddChnsByOrg(long long lOrgId, const QSet<long long>& setChnId)
 {
-    return Run("AvAddChnsByOrg", [&]() -> int {
+    return RunKeyed("AvAddChnsByOrg", RightsKey(lOrgId), [&]() -> int {
         if (ChannelGroups::IsGroup(lOrgId) == 0)
             return ChannelGroups::AddChannels(lOrgId, setChnId);
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
@@ -211,7 +219,8 @@ int CServiceManager::AvAddChnsByOrg(long long lOrgId, const QSet<long long>& set
 // Only favourites folders are made here.
 int CServiceManager::AddOrgInfo(COrgBean& oOrg)
 {
-    return Run("AddOrgInfo", [&]() -> int {
+    const long long key = oOrg.nOrgType == ChannelGroups::kKind ? ChannelGroups::kKind : kAnyKey;
+    return RunKeyed("AddOrgInfo", key, [&]() -> int {
         if (oOrg.nOrgType == ChannelGroups::kKind)
             return ChannelGroups::Add(oOrg);
         if (oOrg.nOrgType != kFavFolderKind)
@@ -250,7 +259,7 @@ int CServiceManager::AddOrgInfo(COrgBean& oOrg)
 // Renames a favourites folder below the root; the other fields stay.
 int CServiceManager::ModifyOrgInfo(COrgBean oOrg)
 {
-    return Run("ModifyOrgInfo", [&]() -> int {
+    return RunKeyed("ModifyOrgInfo", RightsKey(oOrg.lOrgId), [&]() -> int {
         if (ChannelGroups::IsGroup(oOrg.lOrgId) == 0)
             return ChannelGroups::Rename(oOrg);
         if (const int invalid = CheckText(oOrg.strOrgName, Name(kFavMaxName)))
@@ -283,7 +292,9 @@ int CServiceManager::ModifyOrgInfo(COrgBean oOrg)
 // root, a folder holding folders or an unknown id refuses the whole call.
 int CServiceManager::BatchDeleteOrgInfo(const std::list<long long>& listOrgId)
 {
-    return Run("BatchDeleteOrgInfo", [&]() -> int {
+    // The first id decides which kind the whole call is for.
+    const long long key = listOrgId.empty() ? kAnyKey : RightsKey(listOrgId.front());
+    return RunKeyed("BatchDeleteOrgInfo", key, [&]() -> int {
         if (listOrgId.empty())
             return int(SVC_ERR_INVALID_PARAMETER);
         if (ChannelGroups::IsGroup(listOrgId.front()) == 0)
@@ -325,7 +336,7 @@ int CServiceManager::BatchDeleteOrgInfo(const std::list<long long>& listOrgId)
 // passed over.
 int CServiceManager::AvDelChnsByOrg(long long lOrgId, const QSet<long long>& setChnId)
 {
-    return Run("AvDelChnsByOrg", [&]() -> int {
+    return RunKeyed("AvDelChnsByOrg", RightsKey(lOrgId), [&]() -> int {
         if (ChannelGroups::IsGroup(lOrgId) == 0)
             return ChannelGroups::RemoveChannels(lOrgId, setChnId);
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {

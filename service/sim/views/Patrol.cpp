@@ -7,6 +7,7 @@
 #include "../core/Names.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 #include "../site/SiteSeeds.h"
 #include "../walls/WallStore.h"
 #include "../site/SiteGenerator.h"
@@ -82,7 +83,10 @@ int InsertSequence(sqlite3* db, CPatrolBean& oPatrol)
     st.BindBlob(5, ResToJson(oPatrol.vecPatrolRes));
     if (!st.Exec())
         return SVC_ERR_DB_OPERATION_FAILED;
-    oPatrol.lId = sqlite3_last_insert_rowid(db);
+    const long long id = sqlite3_last_insert_rowid(db);
+    if (const int rc = KeepNarrowId(db, "patrols", id))
+        return rc;
+    oPatrol.lId = id;
     return 0;
 }
 

@@ -17,6 +17,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../core/WideIds.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -214,6 +215,8 @@ int CServiceManager::VideoWallStartPatrolToScene(WALL_ID lWallId, CPatrolSceneWn
             if (!add.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
             id = sqlite3_last_insert_rowid(db);
+            if (const int full = KeepNarrowId(db, "wall_patrol_binds", id))
+                return full;
             return WriteBindWindows(db, id, oBind.listWndId) ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
         });
         if (rc != 0)
