@@ -1,6 +1,6 @@
 # ccache (tools/build.sh installs it); precompiled headers are set per target
-# (see corvane_use_pch); the UI library and the tests build in batches (see
-# corvane_unity_build).
+# (see corvane_use_pch); the service, the UI library and the tests build in
+# batches (see corvane_unity_build).
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   # Precompiled headers are only cacheable with these sloppiness settings.
@@ -14,7 +14,7 @@ if(CCACHE_PROGRAM)
   add_compile_options(-fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.)
 endif()
 
-option(CORVANE_UNITY_BUILD "Build the UI library and the test executables in batches of sources" ON)
+option(CORVANE_UNITY_BUILD "Build the service, the UI library and the test executables in batches of sources" ON)
 set(CORVANE_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
 
 # Unity build in batches of CORVANE_UNITY_BATCH sources of one folder, in
@@ -50,6 +50,18 @@ function(corvane_unity_build target)
   endforeach()
 endfunction()
 
+# Precompiled headers: a header here is parsed once per target instead of
+# once per batch. Measured with GCC, a larger header than the sources need
+# costs more in every batch that loads it than it saves, so the client's
+# libraries keep a small one; the service and the tests, whose sources
+# nearly all include the facade (and the tests Qt's test and widget
+# modules), have those in theirs.
+set(CORVANE_PCH_STD <string> <list> <map> <memory> <vector> <functional> <algorithm>)
+set(CORVANE_PCH_FACADE
+    ${CMAKE_SOURCE_DIR}/service/include/ServiceManager.h
+    ${CMAKE_SOURCE_DIR}/service/include/SvcResult.h
+    ${CMAKE_SOURCE_DIR}/service/include/SvcEvents.h)
+
 function(corvane_use_pch target)
   target_precompile_headers(${target} PRIVATE
     <QtCore/QObject> <QtCore/QString> <QtCore/QList> <QtCore/QMap> <QtCore/QVariant>
@@ -61,7 +73,22 @@ endfunction()
 function(corvane_use_pch_core target)
   target_precompile_headers(${target} PRIVATE
     <QtCore/QObject> <QtCore/QString> <QtCore/QList> <QtCore/QMap> <QtCore/QVariant>
-    <QtCore/QThread> <string> <list> <map> <memory> <vector> <mutex>)
+    <QtCore/QThread> <QtCore/QDateTime> <QtCore/QJsonObject> <QtCore/QJsonArray> <QtCore/QJsonDocument>
+    <string> <list> <map> <set> <memory> <vector> <mutex> <atomic> <algorithm> <sqlite3.h>
+    ${CORVANE_PCH_FACADE}
+    ${CMAKE_SOURCE_DIR}/service/sim/Service.h ${CMAKE_SOURCE_DIR}/service/sim/core/Store.h
+    ${CMAKE_SOURCE_DIR}/service/sim/core/Control.h ${CMAKE_SOURCE_DIR}/service/sim/core/Log.h)
+endfunction()
+
+# Every test executable (and the gallery, the benchmarks) parses Qt's test
+# and widget modules and the facade once, in the precompiled header of a
+# small target of their own (OWNER), built with the same flags.
+function(corvane_shared_pch owner)
+  target_precompile_headers(${owner} PRIVATE ${ARGN})
+  set_target_properties(${owner} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endfunction()
+function(corvane_use_shared_pch target owner)
+  target_precompile_headers(${target} REUSE_FROM ${owner})
 endfunction()
 
 # The autogen step of a target does not notice a source added since the last

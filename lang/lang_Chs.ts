@@ -584,6 +584,10 @@
         <source>Export Visitor Info</source>
         <translation>导出访客信息</translation>
     </message>
+    <message>
+        <source>Signed out at %1</source>
+        <translation>已于 %1 签离</translation>
+    </message>
 </context>
 <context>
     <name>AccessCtrlVisitorPermissionInfo</name>
@@ -5086,10 +5090,6 @@
         <translation>请至少选择一个设备。</translation>
     </message>
     <message>
-        <source>Deleting the device may affect existing services. Continue?</source>
-        <translation>删除设备可能影响现有业务，是否继续？</translation>
-    </message>
-    <message>
         <source>Please select a device.</source>
         <translation>请选择设备。</translation>
     </message>
@@ -5313,6 +5313,10 @@
         <source>Deleting the device may affect existing services. Continue?</source>
         <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
+    <message>
+        <source>Shared successfully.</source>
+        <translation>分享成功。</translation>
+    </message>
 </context>
 <context>
     <name>DevCloudShare</name>
@@ -5461,10 +5465,6 @@
         <translation>请选择一个或多个设备。</translation>
     </message>
     <message>
-        <source>Deleting the device may affect existing services. Continue?</source>
-        <translation>删除设备可能影响现有业务，是否继续？</translation>
-    </message>
-    <message>
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
         <translation>最多允许%1台设备，还可添加%2台，请重新设置IP网段。</translation>
     </message>
@@ -5565,10 +5565,6 @@
     <message>
         <source>Please select one or more devices.</source>
         <translation>请选择一个或多个设备。</translation>
-    </message>
-    <message>
-        <source>Deleting the device may affect existing services. Continue?</source>
-        <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
     <message>
         <source>Please select a device.</source>
@@ -5793,6 +5789,10 @@
     <message>
         <source>%1 device(s) could not be added.</source>
         <translation>%1台设备添加失败。</translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>

@@ -156,11 +156,15 @@ void AccessCtrlChnForm::LoadDevice(DEV_ID lDevId)
         m_pTable->insertRow(row);
         AddDoorRow(row, dev, d);
     }
+    // Rebuilt rows start unticked: the check-all box says so too.
+    m_pTable->slotAllCheckedChanged();
 }
 
 void AccessCtrlChnForm::AddDoorRow(int nRow, const CDeviceBean& oDev, const CChannelBean& oChn)
 {
-    m_pTable->SetCellWidget(nRow, 0, new CustomCenterCheck(nullptr), false);
+    auto* check = new CustomCenterCheck(nullptr);
+    connect(check, &CustomCenterCheck::toggled, m_pTable, [this] { m_pTable->slotAllCheckedChanged(); });
+    m_pTable->SetCellWidget(nRow, 0, check, false);
     auto* name = new TableWidgetItemEx(QString::fromStdString(oChn.strChnName));
     name->setData(Qt::UserRole, static_cast<qlonglong>(oChn.lChnId));
     name->setToolTip(PlainText::ToolTip(name->text()));

@@ -12,6 +12,7 @@
 #include "widgets/customedit.h"
 #include "widgets/customtablewdt.h"
 
+#include <QtCore/QDateTime>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFrame>
@@ -302,6 +303,19 @@ void AccessCtrlVisitorInfo::AddRecordRow(const CAcsPersonRegisterRecord& r)
     const QStringList values = VisitorRecordExportThread::RecordValues(r);
     for (int c = 1; c < values.size(); ++c)
         tableWdtVistorRecord->setItem(row, c + 1, Cell(values[c]));
+    // A visitor who has left stays in the records, greyed, and can be
+    // neither signed out nor edited again.
+    const bool left = r.nSignOutTime != 0;
+    if (left) {
+        const QString when = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(r.nSignOutTime)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        const QColor grey = tableWdtVistorRecord->palette().color(QPalette::Disabled, QPalette::Text);
+        for (int c = 1; c <= values.size(); ++c) {
+            QTableWidgetItem* item = tableWdtVistorRecord->item(row, c);
+            item->setForeground(grey);
+            item->setToolTip(tr("Signed out at %1").arg(when));
+        }
+        box->setEnabled(false);
+    }
     auto* holder = new QWidget;
     auto* layout = new QHBoxLayout(holder);
     layout->setSpacing(10);
@@ -311,6 +325,7 @@ void AccessCtrlVisitorInfo::AddRecordRow(const CAcsPersonRegisterRecord& r)
     edit->setObjectName(QStringLiteral("IconBtn_Detail"));
     edit->setToolTip(tr("Edit"));
     layout->addWidget(edit);
+    edit->setEnabled(!left);
     connect(edit, &QPushButton::clicked, this, &AccessCtrlVisitorInfo::OnBtnEditVisitorInfo);
     tableWdtVistorRecord->SetCellWidget(row, 6, holder, false);
 }
@@ -423,8 +438,13 @@ void AccessCtrlVisitorInfo::OpenVisitorDialog(const uint& personId, int type)
     }
     AccessctrlVisitorBasicInfoDisplay dialog(type, this);
     dialog.SetPersonInfo(person);
-    if (dialog.exec() == QDialog::Accepted && m_nRememberedRow < tableWdtVistorRecord->rowCount())
-        tableWdtVistorRecord->removeRow(m_nRememberedRow);
+    if (dialog.exec() != QDialog::Accepted || m_nRememberedRow >= tableWdtVistorRecord->rowCount())
+        return;
+    tableWdtVistorRecord->removeRow(m_nRememberedRow);
+    // The total below the table counts the rows it lists.
+    const quint32 total = wdt_bottom->GetTotalCount();
+    wdt_bottom->SetPageInfo(static_cast<quint32>(m_oCond.nStartIndex), static_cast<quint32>(tableWdtVistorRecord->rowCount()),
+                            total > 0 ? total - 1 : 0);
 }
 
 void AccessCtrlVisitorInfo::OnExportVisitorRecord()

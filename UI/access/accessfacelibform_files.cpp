@@ -167,16 +167,25 @@ ExportAccessFaceInfoThread::~ExportAccessFaceInfoThread()
 QString ExportAccessFaceInfoThread::SavePicture(const CFaceInfo& oFace, const QString& strFolder)
 {
     const CPicFile& pic = oFace.oPic;
-    if (pic.baData.isEmpty() || pic.strFileName.isEmpty()) {
+    // Persons stored before their photo carried a name still have one.
+    const QString stored = !pic.strFileName.isEmpty() ? pic.strFileName
+                           : !oFace.strPersonCode.isEmpty() ? oFace.strPersonCode : QString::number(oFace.lFaceId);
+    if (pic.baData.isEmpty()) {
         SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Create Pic failed [%1]").arg(pic.strFileName));
         return QString();
     }
-    QString name = pic.strFileName;
+    QString name = stored;
     if (!name.endsWith(QLatin1String(".jpg")))
         name += QStringLiteral(".jpg");
-    const QString path = FileNames::PathInside(strFolder, name);
-    if (QFileInfo::exists(path))
-        return path;
+    QString path = FileNames::PathInside(strFolder, name);
+    // Two persons whose photos share a name keep their own photo each.
+    const QString base = path.left(path.size() - 4);
+    for (int n = 2; QFileInfo::exists(path); ++n) {
+        QFile existing(path);
+        if (existing.size() == pic.baData.size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == pic.baData)
+            return path;
+        path = QStringLiteral("%1_%2.jpg").arg(base).arg(n);
+    }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(pic.baData) != pic.baData.size()) {
         SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Open file [%1] failed").arg(path));

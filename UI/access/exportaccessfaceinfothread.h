@@ -17,8 +17,11 @@ public:
 
     void SetQueryCond(const CAlarmQueryCond& oCond) { m_oCond = oCond; }
     // The picture file of a person in the folder (its name cleaned and kept
-    // inside the folder, ".jpg" added unless the name ends with it); an
-    // existing file is kept. Empty when there is no picture or it cannot be written.
+    // inside the folder, ".jpg" added unless the name ends with it; a photo
+    // without a name is named after the person's No.). A file of that name
+    // holding the same bytes is shared; one holding another photo is kept
+    // and this photo gets a numbered name beside it. Empty when there is no
+    // picture or it cannot be written.
     static QString SavePicture(const CFaceInfo& oFace, const QString& strFolder);
     static QStringList RecordFields(const CFaceInfo& oFace, const QString& strPicture);
 

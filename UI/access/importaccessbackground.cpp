@@ -146,7 +146,8 @@ int ImportAccessBackground::ParseField(int nCol, const QString& strValue, CFaceI
     case 11:
         if (strField.isEmpty())
             return 0;
-        // Only a regular JPEG of the allowed size inside the CSV's folder is read.
+        // A full path anywhere, or a path inside the CSV's folder, to a
+        // regular JPEG of the allowed size.
         return ReadPicture(strField, oFace.oPic);
     default:
         SYS_LOG_AT(LOG_LEVEL_INVALID, LogSource(), __LINE__, QStringLiteral("Invalid template col [%1]").arg(nCol));

@@ -19,6 +19,8 @@ public:
                          QList<COMMON_ID>& listAdded) override;
     bool ImportFile(const QString& strFileName) override;
     int WriteFailureRecords(const QList<QStringList>& listFailure) override;
+    // The person template asks for "Image Path(Full path)".
+    bool AcceptsFullPaths() const override { return true; }
     QString FailureRecordsFile() override { return FailureRecordsPath(); }
 
     static QString FailureRecordsPath();

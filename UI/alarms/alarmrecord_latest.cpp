@@ -51,11 +51,13 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent)
         m_pView->setColumnWidth(c, widths[c]);
     m_pView->setColumnHidden(ALarmRecordModelEx::ColRemarks, true);
     QHeaderView* header = m_pView->horizontalHeader();
-    for (int c : {1, 3, 4, 6})
+    // The type is read whole ("Motion Detection Started"): it keeps its
+    // width when the page narrows, the others share what is left.
+    for (int c : {1, 4, 6})
         header->setSectionResizeMode(c, QHeaderView::Stretch);
     m_pView->verticalHeader()->setDefaultSectionSize(36);
     connect(m_pModel, &QAbstractItemModel::modelReset, this,
-            [this] { FitColumnsToContent(m_pView, {ALarmRecordModelEx::ColSource}); });
+            [this] { FitColumnsToContent(m_pView, {ALarmRecordModelEx::ColSource, ALarmRecordModelEx::ColType}); });
 
     m_pTypeDlg = new AlarmConfigSubType(true, this);
     m_pTypeDlg->SelectAllTypes();

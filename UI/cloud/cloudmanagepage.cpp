@@ -308,8 +308,10 @@ void DevCloudMineManage::on_oShareBtn_clicked()
         svc->GetShareDevInfoByName(&dev);
     DevCloudShareInfo dlg(this);
     dlg.SetDevice(&dev);
-    if (dlg.exec() == QDialog::Accepted)
-        LoadDevices();
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    CloudPages::Information(tr("Shared successfully."));
+    LoadDevices();
 }
 
 void DevCloudMineManage::on_oRecordBtn_clicked()

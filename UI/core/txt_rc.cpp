@@ -5,6 +5,7 @@
 #include "core/syslog.h"
 
 #include "CommonUtil.h"
+#include "ShownTime.h"
 #include "SvcResult.h"
 #include "SvcConfigIds.h"
 #include "SvcEvents.h"
@@ -97,6 +98,14 @@ void WatchDevices()
     static TimeCacheWatch* watch = new TimeCacheWatch;
     if (svc->AttachServiceEvent(watch, EVENT_GROUP_DEVICE) == 0)
         attached = true;
+}
+
+// Configuration 201: recording times read on the device's clock.
+bool UseDevClock()
+{
+    CServiceParam param;
+    CServiceManager* svc = Svc();
+    return svc && svc->GetSysConfig(SYS_CFG_SERVICE, &param) == 0 && param.nUseDevTime != 0;
 }
 
 } // namespace
@@ -338,39 +347,48 @@ void TxtRc::GetDevTimeCfg(qint64 lId, CDevTimeCfg& oCfg)
 
 QString TxtRc::GetRecordTimeText(const CRecordBean& oRecord)
 {
-    CDevTimeCfg cfg;
-    GetDevTimeCfg(oRecord.lChnId, cfg);
-    QDateTime begin, end;
-    if (oRecord.nRecordSrc == RECORD_SRC_LOCAL) {
-        begin = QDateTime::fromSecsSinceEpoch(oRecord.nBeginTime);
-        end = QDateTime::fromSecsSinceEpoch(oRecord.nEndTime);
-    } else {
-        begin = CCommonUtil::GetDevDateTime(cfg, oRecord.nBeginTime);
-        end = CCommonUtil::GetDevDateTime(cfg, oRecord.nEndTime);
-    }
+    const RECORD_SRC_E src = static_cast<RECORD_SRC_E>(oRecord.nRecordSrc);
     const QString format = QStringLiteral("yyyy/MM/dd  hh:mm:ss");
-    return QStringLiteral("%1~%2").arg(begin.toString(format), end.toString(format));
+    return QStringLiteral("%1~%2").arg(ShownTime(oRecord.lChnId, oRecord.nBeginTime, src).toString(format),
+                                       ShownTime(oRecord.lChnId, oRecord.nEndTime, src).toString(format));
 }
 
+// The stamps of the first and last second of the shown day.
 void TxtRc::GetDevDayBeginEndTime(qint64 lId, const QDate& oDate, int& nBegin, int& nEnd, RECORD_SRC_E eSrc)
 {
     CDevTimeCfg cfg;
     GetDevTimeCfg(lId, cfg);
-    CCommonUtil::GetDayBeginEndTime(cfg, oDate, nBegin, nEnd, eSrc);
+    const int dev = UseDevClock() ? 1 : 0;
+    const int from = static_cast<int>(QDateTime(oDate, QTime(0, 0)).toSecsSinceEpoch());
+    const int next = static_cast<int>(QDateTime(oDate.addDays(1), QTime(0, 0)).toSecsSinceEpoch());
+    nBegin = CShownTime::ShownToStamp(cfg, dev, from, eSrc);
+    nEnd = CShownTime::ShownToStamp(cfg, dev, next, eSrc) - 1;
 }
 
 QDate TxtRc::DayOfDevTime(qint64 lId, N_TIME_T nDevTime)
 {
-    const QDate guess = SwitchTimeToLocal(lId, nDevTime, RECORD_SRC_NONE).date();
-    for (int k : {0, -1, 1}) {
-        const QDate day = guess.addDays(k);
-        int begin = 0;
-        int end = 0;
-        GetDevDayBeginEndTime(lId, day, begin, end, RECORD_SRC_NONE);
-        if (nDevTime >= begin && nDevTime <= end)
-            return day;
-    }
-    return guess;
+    return ShownTime(lId, nDevTime, RECORD_SRC_NONE).date();
+}
+
+bool TxtRc::ShowsDevClock(qint64 lId)
+{
+    CDevTimeCfg cfg;
+    GetDevTimeCfg(lId, cfg);
+    return UseDevClock() && cfg.IsValid();
+}
+
+QDateTime TxtRc::ShownTime(qint64 lId, N_TIME_T nStamp, RECORD_SRC_E eSrc)
+{
+    CDevTimeCfg cfg;
+    GetDevTimeCfg(lId, cfg);
+    return QDateTime::fromSecsSinceEpoch(CShownTime::StampToShown(cfg, UseDevClock() ? 1 : 0, nStamp, eSrc));
+}
+
+N_TIME_T TxtRc::StampOfShown(qint64 lId, const QDateTime& oShown, RECORD_SRC_E eSrc)
+{
+    CDevTimeCfg cfg;
+    GetDevTimeCfg(lId, cfg);
+    return CShownTime::ShownToStamp(cfg, UseDevClock() ? 1 : 0, static_cast<int>(oShown.toSecsSinceEpoch()), eSrc);
 }
 
 QDateTime TxtRc::SwitchTimeToLocal(qint64 lId, N_TIME_T nDevTime, RECORD_SRC_E eSrc)
@@ -399,12 +417,5 @@ QString TxtRc::GetDevTimeString(qint64 lId, N_TIME_T nTime)
 {
     if (lId == -1 || nTime == 0)
         return QString();
-    CServiceParam param;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_SERVICE, &param);
-    CDevTimeCfg cfg;
-    GetDevTimeCfg(lId, cfg);
-    if (param.nUseDevTime && cfg.IsValid())
-        return QString::fromUtf8(CCommonUtil::GetDevTimeString(cfg, nTime).c_str());
-    return QString::fromUtf8(CCommonUtil::GetLocalTimeString(nTime).c_str());
+    return ShownTime(lId, nTime, RECORD_SRC_NONE).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }

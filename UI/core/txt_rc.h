@@ -60,4 +60,14 @@ public:
     static QDateTime SwitchTimeToLocal(qint64 lId, N_TIME_T nDevTime, RECORD_SRC_E eSrc);
     static N_TIME_T SwitchTimeToDev(qint64 lId, const QDateTime& oLocal, RECORD_SRC_E eSrc);
     static QString GetDevTimeString(qint64 lId, N_TIME_T nTime);
+
+    // The one time base of recording times (configuration 201 names the
+    // device's clock or this machine's). Stamps are what the service keeps
+    // (device times; local times for source 8); every time a user sees or
+    // picks is a shown time, read on the local clock scale. Day bounds, dates
+    // and texts above are in the shown base; SwitchTimeToLocal/ToDev stay the
+    // plain conversions between instants and device clocks.
+    static bool ShowsDevClock(qint64 lId);
+    static QDateTime ShownTime(qint64 lId, N_TIME_T nStamp, RECORD_SRC_E eSrc);
+    static N_TIME_T StampOfShown(qint64 lId, const QDateTime& oShown, RECORD_SRC_E eSrc);
 };

@@ -163,6 +163,7 @@ private:
     static void (CDevEncodeCfg::*ImageChangedSlot(int nSlider))();
     void ImagePressed(int nSlider);
     void ImageReleased(int nSlider);
+    void ImageChanged(int nSlider);
     void StopPreview();
 
     // Encoding tab.

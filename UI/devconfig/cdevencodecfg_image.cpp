@@ -105,35 +105,42 @@ void CDevEncodeCfg::SaveImageInfo()
         ShowError(tr("Configuration Failed."));
 }
 
-// While the handle is held the value-changed write is off, so a drag writes
-// once, on release.
+// A drag writes once, on release: while the handle is held a change is not
+// written. The slider itself says whether it is held, so a press whose
+// release never arrived cannot silence the slider for good.
 void CDevEncodeCfg::ImagePressed(int nSlider)
 {
-    disconnect(ui->imageSliders[nSlider], &QSlider::valueChanged, this, ImageChangedSlot(nSlider));
+    Q_UNUSED(nSlider);
 }
 
 void CDevEncodeCfg::ImageReleased(int nSlider)
 {
-    connect(ui->imageSliders[nSlider], &QSlider::valueChanged, this, ImageChangedSlot(nSlider), Qt::UniqueConnection);
+    Q_UNUSED(nSlider);
     SaveImageInfo();
 }
 
-void CDevEncodeCfg::brightChangedSlot() { SaveImageInfo(); }
+void CDevEncodeCfg::ImageChanged(int nSlider)
+{
+    if (!ui->imageSliders[nSlider]->isSliderDown())
+        SaveImageInfo();
+}
+
+void CDevEncodeCfg::brightChangedSlot() { ImageChanged(Bright); }
 void CDevEncodeCfg::brightPressSlot() { ImagePressed(Bright); }
 void CDevEncodeCfg::brightReleaseSlot() { ImageReleased(Bright); }
-void CDevEncodeCfg::saturationChangedSlot() { SaveImageInfo(); }
+void CDevEncodeCfg::saturationChangedSlot() { ImageChanged(Saturation); }
 void CDevEncodeCfg::saturationPressSlot() { ImagePressed(Saturation); }
 void CDevEncodeCfg::saturationReleaseSlot() { ImageReleased(Saturation); }
-void CDevEncodeCfg::contrastChangedSlot() { SaveImageInfo(); }
+void CDevEncodeCfg::contrastChangedSlot() { ImageChanged(Contrast); }
 void CDevEncodeCfg::contrastPressSlot() { ImagePressed(Contrast); }
 void CDevEncodeCfg::contrastReleaseSlot() { ImageReleased(Contrast); }
-void CDevEncodeCfg::sharpChangedSlot() { SaveImageInfo(); }
+void CDevEncodeCfg::sharpChangedSlot() { ImageChanged(Sharp); }
 void CDevEncodeCfg::sharpPressSlot() { ImagePressed(Sharp); }
 void CDevEncodeCfg::sharpReleaseSlot() { ImageReleased(Sharp); }
-void CDevEncodeCfg::denoise2DChangedSlot() { SaveImageInfo(); }
+void CDevEncodeCfg::denoise2DChangedSlot() { ImageChanged(Denoise2D); }
 void CDevEncodeCfg::denoise2DPressSlot() { ImagePressed(Denoise2D); }
 void CDevEncodeCfg::denoise2DReleaseSlot() { ImageReleased(Denoise2D); }
-void CDevEncodeCfg::denoise3DChangedSlot() { SaveImageInfo(); }
+void CDevEncodeCfg::denoise3DChangedSlot() { ImageChanged(Denoise3D); }
 void CDevEncodeCfg::denoise3DPressSlot() { ImagePressed(Denoise3D); }
 void CDevEncodeCfg::denoise3DReleaseSlot() { ImageReleased(Denoise3D); }
 void CDevEncodeCfg::mirrorChangedSlot() { SaveImageInfo(); }

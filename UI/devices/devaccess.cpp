@@ -304,7 +304,7 @@ void DevAccess::slotDelAccessDev()
         AccessError(tr("Please select at least one device."));
         return;
     }
-    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting the device may affect existing services. Continue?"), QString(), QString()) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, DevListOps::DeleteQuestion(m_pModel->Checked(), m_listDev), QString(), QString()) != 1)
         return;
     StartTask(new DevDeleteThread(m_pModel->Checked()));
     m_pModel->ClearChecked();

@@ -268,7 +268,7 @@ void DevDecoder::on_btnDel_clicked()
         DecoderError(tr("Please select one or more devices."));
         return;
     }
-    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting the device may affect existing services. Continue?"), QString(), QString()) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, DevListOps::DeleteQuestion(m_pModel->Checked(), m_listDev), QString(), QString()) != 1)
         return;
     std::list<long long> ids(m_pModel->Checked().begin(), m_pModel->Checked().end());
     CServiceManager* svc = Svc();

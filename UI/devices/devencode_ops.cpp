@@ -99,7 +99,7 @@ void DevEncode::on_oDelBtn_clicked()
         Error(tr("Please select one or more devices."));
         return;
     }
-    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting the device may affect existing services. Continue?"), QString(), QString()) != 1)
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, DevListOps::DeleteQuestion(m_pModel->Checked(), m_listDev), QString(), QString()) != 1)
         return;
     StartTask(new DevDeleteThread(m_pModel->Checked()));
     m_pModel->ClearChecked();

@@ -159,3 +159,21 @@ void DevListOps::ReportTask(TaskThread* pThread, DevSearchForm* pSearch)
                          + ListOpsCodeText(add->FirstError()));
     }
 }
+
+QString DevListOps::DeleteQuestion(const QList<DEV_ID>& listChecked, const QList<CDeviceBean>& listDev)
+{
+    // A long selection is named by its first few; the box stays on screen.
+    const int kNamed = 8;
+    QStringList names;
+    int count = 0;
+    for (const CDeviceBean& dev : listDev) {
+        if (!listChecked.contains(dev.lDevId))
+            continue;
+        if (++count <= kNamed)
+            names << QString::fromUtf8(dev.strName.c_str());
+    }
+    QString text = tr("Deleting the device may affect existing services. Continue?");
+    if (!names.isEmpty())
+        text += QLatin1Char('\n') + names.join(QStringLiteral(", ")) + (count > kNamed ? QStringLiteral(", \u2026") : QString());
+    return text;
+}

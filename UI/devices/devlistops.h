@@ -40,6 +40,8 @@ public:
     static void EditLogins(QWidget* pParent, const QList<DEV_ID>& listIds, const QList<CDeviceBean>& listDev, bool bAccess);
     // The ids whose device is on line and whose rights allow a time sync.
     static QList<DEV_ID> TimeSyncable(const QList<DEV_ID>& listIds);
+    // The question before deleting checked devices, naming them.
+    static QString DeleteQuestion(const QList<DEV_ID>& listChecked, const QList<CDeviceBean>& listDev);
     // After a task of a list: a failure is said; a delete refreshes the
     // discovery panel's marks.
     static void ReportTask(TaskThread* pThread, DevSearchForm* pSearch);

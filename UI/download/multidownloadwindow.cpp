@@ -32,7 +32,7 @@
 namespace {
 
 const unsigned int kDownloadModule = 4;
-const RECORD_SRC_E kLocalTimeSrc = static_cast<RECORD_SRC_E>(0); // converted to the channel's device time
+const RECORD_SRC_E kLocalTimeSrc = static_cast<RECORD_SRC_E>(0); // picked in the shown base, searched as the channel's stamps
 const QString kRangeFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss");
 
 QString LengthText(long long nSeconds)
@@ -101,8 +101,8 @@ int SearchRecordThread::RunTask()
         return 0;
     for (CHN_ID chn : m_listChn) {
         // The time conversion's cache is shared with the GUI thread; it locks.
-        const N_TIME_T begin = TxtRc::SwitchTimeToDev(chn, m_oBegin, kLocalTimeSrc);
-        const N_TIME_T end = TxtRc::SwitchTimeToDev(chn, m_oEnd, kLocalTimeSrc);
+        const N_TIME_T begin = TxtRc::StampOfShown(chn, m_oBegin, kLocalTimeSrc);
+        const N_TIME_T end = TxtRc::StampOfShown(chn, m_oEnd, kLocalTimeSrc);
         RECORD_LIST list;
         if (svc->AvSearchRecord(chn, static_cast<tagRecordSrc>(m_nSrc), RECORD_TYPE_ALL, begin, end, list) == 0 && !list.empty()) {
             m_bFound = true;
@@ -676,8 +676,8 @@ int MultiDownloadWindow::DownloadByTime(int nSpeed, int* pFailed, bool* pStop)
     }
     int started = 0;
     for (const auto& chn : m_mapResult)
-        started += StartDownload(chn.first, m_nRecordSrc, RECORD_TYPE_ALL, TxtRc::SwitchTimeToDev(chn.first, begin, kLocalTimeSrc),
-                                 TxtRc::SwitchTimeToDev(chn.first, end, kLocalTimeSrc), nSpeed, pFailed);
+        started += StartDownload(chn.first, m_nRecordSrc, RECORD_TYPE_ALL, TxtRc::StampOfShown(chn.first, begin, kLocalTimeSrc),
+                                 TxtRc::StampOfShown(chn.first, end, kLocalTimeSrc), nSpeed, pFailed);
     return started;
 }
 

@@ -100,8 +100,8 @@ RecordCut::RecordCut(CHN_ID lChn, N_TIME_T lBegin, N_TIME_T lEnd, int nSrcIn, in
     CServiceManager* svc = Svc();
     if (svc && svc->GetChnInfo(lChnId, chn) == 0)
         oCameraName->setText(QString::fromUtf8(chn.strChnName.c_str()));
-    oStartTime->setDateTime(TxtRc::SwitchTimeToLocal(lChnId, lBegin, kCutTimeSrc));
-    oEndTime->setDateTime(TxtRc::SwitchTimeToLocal(lChnId, lEnd, kCutTimeSrc));
+    oStartTime->setDateTime(TxtRc::ShownTime(lChnId, lBegin, kCutTimeSrc));
+    oEndTime->setDateTime(TxtRc::ShownTime(lChnId, lEnd, kCutTimeSrc));
     for (CustomDateTimeEdit* edit : {oStartTime, oEndTime}) {
         edit->SetDefaultRange(true);
         edit->SetCalendarMode(2);
@@ -151,8 +151,8 @@ void RecordCut::SaveDownloadSpeed(int nSpeed)
 void RecordCut::onBtnOkClicked()
 {
     const int speed = oLow->isChecked() ? DOWNLOAD_SPEED_NORMAL : oInstant->isChecked() ? DOWNLOAD_SPEED_TOP : DOWNLOAD_SPEED_HIGH;
-    const N_TIME_T begin = TxtRc::SwitchTimeToDev(lChnId, oStartTime->dateTime(), kCutTimeSrc);
-    const N_TIME_T end = TxtRc::SwitchTimeToDev(lChnId, oEndTime->dateTime(), kCutTimeSrc);
+    const N_TIME_T begin = TxtRc::StampOfShown(lChnId, oStartTime->dateTime(), kCutTimeSrc);
+    const N_TIME_T end = TxtRc::StampOfShown(lChnId, oEndTime->dateTime(), kCutTimeSrc);
     if (begin >= end) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The start time should be earlier than the end time.")));
         return;

@@ -475,8 +475,8 @@ int RecordDownload::DownloadByTime(int nSpeed, int* pFailed, bool* pStop)
             SYS_LOG_AT(LOG_LEVEL_FAILED, kRdSource, __LINE__, QStringLiteral("pDateTime is null"));
             break;
         }
-        const N_TIME_T begin = TxtRc::SwitchTimeToDev(lPaneChnId, from->dateTime(), kRdTimeSrc);
-        const N_TIME_T end = TxtRc::SwitchTimeToDev(lPaneChnId, to->dateTime(), kRdTimeSrc);
+        const N_TIME_T begin = TxtRc::StampOfShown(lPaneChnId, from->dateTime(), kRdTimeSrc);
+        const N_TIME_T end = TxtRc::StampOfShown(lPaneChnId, to->dateTime(), kRdTimeSrc);
         if (begin >= end) {
             PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The start time should be earlier than the end time.")));
             *pStop = true;

@@ -13,7 +13,10 @@
 
 #include "SvcEvents.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -49,12 +52,39 @@ QWidget* ButtonRow(const char* szName, QWidget* parent, QHBoxLayout*& pRow)
     return panel;
 }
 
+// A click on a filter's caption toggles it as a click on its box does.
+class CaptionClicks : public QObject
+{
+public:
+    CaptionClicks(QCheckBox* pBox, QLabel* pCaption) : QObject(pCaption), m_pBox(pBox) { pCaption->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(pEvent)->button() == Qt::LeftButton
+            && m_pBox->isEnabled() && static_cast<QWidget*>(pWatched)->rect().contains(static_cast<QMouseEvent*>(pEvent)->pos())) {
+            m_pBox->click();
+            return true;
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    QCheckBox* m_pBox;
+};
+
 CustomCheck* FilterBox(const char* szName, const QString& strText, QWidget* parent)
 {
     auto* box = new CustomCheck(parent);
     box->setObjectName(QLatin1String(szName));
     box->SetText(strText);
     box->SetChecked(true);
+    auto* check = box->findChild<QCheckBox*>(QStringLiteral("checkBox"));
+    auto* caption = box->findChild<QLabel*>(QStringLiteral("label"));
+    if (check && caption) {
+        new CaptionClicks(check, caption);
+        caption->setCursor(Qt::PointingHandCursor);
+    }
     return box;
 }
 

@@ -195,10 +195,16 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         painter->drawPixmap(rcIcon, badge);
     if (bDotVisible)
         painter->drawPixmap(QPointF(w, -5), pixAlarmDot);
-    painter->setPen(pen);
-    // Centred in (-20, h + 10, w + 40, 15).
+    // Centred in (-20, h + 10, w + 40, 15), on a halo of the opposite
+    // lightness so that the name reads on any map picture.
     const QSizeF text = m_shownName.size();
-    painter->drawStaticText(QPointF(-20 + (w + 40 - text.width()) / 2, h + 10 + (15 - text.height()) / 2), m_shownName);
+    const QPointF at(-20 + (w + 40 - text.width()) / 2, h + 10 + (15 - text.height()) / 2);
+    painter->setPen(pen.color().lightness() < 128 ? QColor(255, 255, 255, 220) : QColor(0, 0, 0, 220));
+    for (const QPointF& step : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1), QPointF(-1, -1), QPointF(1, 1),
+                                QPointF(-1, 1), QPointF(1, -1)})
+        painter->drawStaticText(at + step, m_shownName);
+    painter->setPen(pen);
+    painter->drawStaticText(at, m_shownName);
 }
 
 void MapGraphicsItem::RunMenu(QMenu* pMenu)

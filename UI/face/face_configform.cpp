@@ -168,9 +168,7 @@ FaceConfigForm::FaceConfigForm(QWidget* parent) : QWidget(parent)
     tableWidget->setColumnCount(10);
     tableWidget->SetHeaderLabels({QStringLiteral("√"), tr("Task Name"), tr("Start time"), tr("End time"), tr("Alarm Threshold"),
                                   tr("Remarks"), tr("Face Library"), tr("Monitoring Type"), tr("Status"), tr("Operation")});
-    // Narrower library and type columns than a wide screen allows, so that
-    // the row buttons stay in view beside the channel tree.
-    const int widths[] = {25, 130, 200, 200, 150, 200, 250, 150, 100, 150};
+    const int widths[] = {25, 130, 200, 200, 150, 200, 300, 300, 100, 150};
     for (int c = 0; c < 10; ++c)
         tableWidget->setColumnWidth(c, widths[c]);
     tableWidget->setColumnHidden(ColStart, true);

@@ -7,6 +7,8 @@
 #include "framework/csvreader.h"
 #include "framework/csvwriter.h"
 
+#include "CommonUtil.h"
+
 #include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -46,15 +48,22 @@ int ImportBackground::ReadPicture(const QString& strPath, CPicFile& oPic) const
 {
     if (strPath.isEmpty() || m_strCsvFolder.isEmpty())
         return SVC_ERR_IO_FAILED;
-    const QString full = QDir::isAbsolutePath(strPath) ? strPath : m_strCsvFolder + strPath;
+    const bool absolute = QDir::isAbsolutePath(strPath);
+    const QString full = absolute ? strPath : m_strCsvFolder + strPath;
     const QString canonical = QFileInfo(full).canonicalFilePath();
+    if (canonical.isEmpty())
+        return SVC_ERR_IMAGE_NOT_FOUND;
+    // A full path is taken where the template asks for one; any other path
+    // stays inside the CSV's folder. Symbolic links are followed first:
+    // what counts is where the bytes are.
     const QString folder = QFileInfo(m_strCsvFolder).canonicalFilePath() + QLatin1Char('/');
-    // Symbolic links are followed first: what counts is where the bytes are.
-    if (canonical.isEmpty() || folder.size() < 2 || !canonical.startsWith(folder))
+    if (!(absolute && AcceptsFullPaths()) && (folder.size() < 2 || !canonical.startsWith(folder)))
         return SVC_ERR_IO_FAILED;
     const QFileInfo info(canonical);
     if (!info.isFile()) // a FIFO or a device would block or never end
         return SVC_ERR_IO_FAILED;
+    if (info.size() == 0)
+        return SVC_ERR_IMAGE_NOT_FOUND;
     if (info.size() > kImportMaxPicture)
         return SVC_ERR_IMPORTED_IMAGE_TOO_LARGE;
     if (info.size() < kImportMinPicture)
@@ -69,6 +78,8 @@ int ImportBackground::ReadPicture(const QString& strPath, CPicFile& oPic) const
         return SVC_ERR_IMPORTED_IMAGE_TOO_SMALL;
     if (!bytes.startsWith("\xFF\xD8\xFF"))
         return SVC_ERR_IMPORT_INVALID_IMAGE_FORMAT;
+    // The name travels with the bytes: exports name the photo's file by it.
+    oPic.strFileName = CCommonUtil::GetFileName(strPath);
     oPic.baData = bytes;
     return 0;
 }

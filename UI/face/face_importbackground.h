@@ -15,8 +15,9 @@
 // Files are read as RFC 4180 CSV (quoted fields may hold commas, quotes and
 // line breaks), UTF-8 when they start with a byte-order mark, else in the
 // local 8-bit encoding. A picture path is taken relative to the CSV's folder
-// and must stay inside it: a regular file (no FIFO, device or folder), of
-// the allowed size, checked before it is read, and a JPEG.
+// and must stay inside it, unless the worker takes full paths: a regular
+// file (no FIFO, device or folder), of the allowed size, checked before it
+// is read, and a JPEG.
 
 #include "Beans.h"
 
@@ -61,8 +62,13 @@ public:
     // The folder of the file being imported (with its trailing "/"), which
     // picture paths are resolved against and confined to.
     QString CsvFolder() const { return m_strCsvFolder; }
-    // The picture at strPath for a member: 0 and the bytes, or 6 (missing,
-    // not a regular file, outside the CSV's folder), 2151, 2154, 2160.
+    // Whether a picture may be given by a full path anywhere (the template
+    // says "Full path"); otherwise every picture lies in the CSV's folder.
+    virtual bool AcceptsFullPaths() const { return false; }
+    // The picture at strPath for a member: 0 with its bytes and file name,
+    // or 2156 (no such file, or an empty one), 6 (outside the CSV's folder
+    // where that is required, not a regular file, unreadable), 2151, 2154,
+    // 2160.
     int ReadPicture(const QString& strPath, CPicFile& oPic) const;
 
 signals:

@@ -76,6 +76,7 @@ FaceLibForm::FaceLibForm(QWidget* parent) : WaitTaskWidget(parent, true, false)
     btnWipeIn->hide();
     btnRemove->hide();
     radioUnidentified->hide();
+    frame_Attribute->hide(); // the attribute list stays refreshed inside it, out of sight
     tableView->setColumnHidden(FaceLibMemeberModel::kColStatus, true);
     if (CServiceManager* svc = Svc()) {
         svc->AttachServiceEvent(this, EVENT_GROUP_FACE_LIB);

@@ -26,9 +26,10 @@ const int kBatchColumns = 3;
 const qint64 kBatchMinPhoto = 10240;
 const qint64 kBatchMaxPhoto = 524288;
 
-void BatchError(int nCode)
+// One refused photo: named, so that among several chosen the user knows which.
+void BatchError(const QString& strPath, int nCode)
 {
-    FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(nCode));
+    FaceUi::Note(0, QStringLiteral("%1: %2").arg(QFileInfo(strPath).fileName(), TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 } // namespace
 
@@ -203,13 +204,19 @@ void FaceBatchAdddlg::AddFiles(const QStringList& listPath)
         QFile file(path);
         const qint64 size = file.size();
         if (size > kBatchMaxPhoto) {
-            BatchError(SVC_ERR_IMPORTED_IMAGE_TOO_LARGE);
+            BatchError(path, SVC_ERR_IMPORTED_IMAGE_TOO_LARGE);
         } else if (size < kBatchMinPhoto) {
-            BatchError(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL);
+            BatchError(path, SVC_ERR_IMPORTED_IMAGE_TOO_SMALL);
         } else if (!file.open(QIODevice::ReadOnly)) {
-            BatchError(SVC_ERR_IO_FAILED);
+            BatchError(path, SVC_ERR_IO_FAILED);
         } else {
-            m_listPending.append(new BatchPicFile{file.readAll(), QFileInfo(path)});
+            const QByteArray bytes = file.readAll();
+            // A file named .jpg that is no JPEG picture (text, a PNG) would
+            // only fail later, as a blank tile.
+            if (!bytes.startsWith("\xFF\xD8\xFF"))
+                BatchError(path, SVC_ERR_IMAGE_NOT_JPG);
+            else
+                m_listPending.append(new BatchPicFile{bytes, QFileInfo(path)});
         }
     }
     RefreshPictures();

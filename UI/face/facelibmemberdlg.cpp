@@ -168,6 +168,7 @@ void FaceLibMemberDlg::BuildForm()
     dateTimeEdit->setMinimumDate(kMemberNoDate);
     dateTimeEdit->setSpecialValueText(QStringLiteral(" "));
     dateTimeEdit->setDate(kMemberNoDate);
+    dateTimeEdit->SetWholeDateTyping(true);
     grid->addWidget(dateTimeEdit, 1, 5);
     label(tr("Gender"), 2, 1);
     auto* genders = new QHBoxLayout;
@@ -388,6 +389,7 @@ bool FaceLibMemberDlg::GetFaceInfo(CFaceInfo& oTarget)
     }
     oTarget.strName = oName->text().toStdString();
     oTarget.nGender = radioMale->isChecked() ? 1 : radioFemale->isChecked() ? 2 : 0;
+    dateTimeEdit->interpretText(); // a date still being typed counts
     const QDate born = dateTimeEdit->date();
     oTarget.strBirthday = born == kMemberNoDate ? std::string() : born.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     oTarget.strNationality = oCountry->text().toStdString();

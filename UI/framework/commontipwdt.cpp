@@ -5,6 +5,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtGui/QPolygon>
+#include <QtGui/QRegion>
 #include <QtWidgets/QLabel>
 
 namespace {
@@ -54,6 +55,27 @@ void CommonTipWdt::UpdateLayout()
     }
     m_pLabel->move(5, 5);
     setFixedSize(m_pLabel->width() + 15, m_pLabel->height() + 15);
+    // Only the bubble is the window: without a compositor the transparent
+    // rest would show black.
+    QRegion bubble(0, 0, m_pLabel->width() + 11, m_pLabel->height() + 11);
+    const QPolygon arrow = ArrowPolygon();
+    if (!arrow.isEmpty())
+        bubble += QRegion(arrow.boundingRect().adjusted(0, 0, 1, 1));
+    setMask(bubble);
+}
+
+QPolygon CommonTipWdt::ArrowPolygon() const
+{
+    const int width = m_pLabel->width() + 10;
+    const int bottom = m_pLabel->height() + 10 - 1;
+    QPolygon arrow;
+    if (m_nType == 0) {
+        const int mid = width / 2;
+        arrow << QPoint(mid - 3, bottom) << QPoint(mid + 3, bottom) << QPoint(mid, bottom + 6);
+    } else if (m_nType == 1) {
+        arrow << QPoint(15, bottom) << QPoint(25, bottom) << QPoint(20, bottom + 5);
+    }
+    return arrow;
 }
 
 void CommonTipWdt::MeasureText()
@@ -82,19 +104,11 @@ void CommonTipWdt::PaintBubble()
     QPainter painter(this);
     const int width = m_pLabel->width() + 10;
     const int height = m_pLabel->height() + 10;
-    const int left = 0;
-    const int bottom = height - 1;
     StyleSheet* styles = StyleSheet::GetInstance();
     painter.setPen(QPen(styles->GetColor(STYLE_TIP_BORDER), 1));
     painter.setBrush(QBrush(styles->GetColor(m_nType == 3 ? STYLE_TIP_FILL_DARK : STYLE_TIP_FILL)));
     painter.drawRoundedRect(QRect(0, 0, width, height), 1, 1, Qt::AbsoluteSize);
-    QPolygon arrow;
-    if (m_nType == 0) {
-        const int mid = left + width / 2;
-        arrow << QPoint(mid - 3, bottom) << QPoint(mid + 3, bottom) << QPoint(mid, bottom + 6);
-    } else if (m_nType == 1) {
-        arrow << QPoint(left + 15, bottom) << QPoint(left + 25, bottom) << QPoint(left + 20, bottom + 5);
-    }
+    const QPolygon arrow = ArrowPolygon();
     if (!arrow.isEmpty())
         painter.drawPolygon(arrow, Qt::OddEvenFill);
 }

@@ -6,6 +6,7 @@
 #include <QtWidgets/QWidget>
 
 class QLabel;
+class QPolygon;
 
 class CommonTipWdt : public QWidget
 {
@@ -24,6 +25,8 @@ protected:
 
 private:
     void UpdateLayout();
+    // The arrow under the bubble (empty for the types without one).
+    QPolygon ArrowPolygon() const;
     void MeasureText();
     void PaintBubble();
 

@@ -1,5 +1,8 @@
 #include "tableviewex.h"
 
+#include <QtCore/QPointer>
+
+#include "framework/modelex.h"
 #include "framework/nofocusdelegate.h"
 #include "framework/tableviewheaderex.h"
 #include "core/style_sheet.h"
@@ -184,31 +187,67 @@ QModelIndex TableViewEx::CheckRowsUnder(QMouseEvent* pEvent, bool bVisibleOnly)
     return index;
 }
 
+bool TableViewEx::OperationAt(const QPoint& pos, int& nRow, int& nButton) const
+{
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid() || index.column() != nOperateColumn || index.row() >= operateRects.size())
+        return false;
+    const QRect& cell = operateRects.at(index.row());
+    for (int i = 0; i < operateList.size(); ++i) {
+        const int left = ButtonLeft(cell, i);
+        if (left < pos.x() && pos.x() < left + nBtnSize) {
+            nRow = index.row();
+            nButton = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TableViewEx::RunOperationOnRow(int nRow, TABLEVIEW_OPERAT_TYPE eType)
+{
+    QAbstractItemModel* m = model();
+    QList<QPersistentModelIndex> ticked;
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+            ticked << QPersistentModelIndex(m->index(r, 0));
+    auto tickOnly = [m](const QList<QPersistentModelIndex>& rows) {
+        for (int r = 0; r < m->rowCount(); ++r)
+            m->setData(m->index(r, 0), int(Qt::Unchecked), Qt::CheckStateRole);
+        for (const QPersistentModelIndex& idx : rows)
+            if (idx.isValid())
+                m->setData(idx, int(Qt::Checked), Qt::CheckStateRole);
+    };
+    const QPointer<QAbstractItemModel> alive(m);
+    tickOnly({QPersistentModelIndex(m->index(nRow, 0))});
+    EmitOperation(eType);
+    if (alive && model() == m)
+        tickOnly(ticked);
+}
+
 void TableViewEx::mousePressEvent(QMouseEvent* pEvent)
 {
     QTableView::mousePressEvent(pEvent);
-    const QModelIndex index = CheckRowsUnder(pEvent, false);
-    if (!index.isValid())
+    int row = -1;
+    int button = -1;
+    m_bOperationPress = pEvent->button() == Qt::LeftButton && OperationAt(pEvent->pos(), row, button);
+    if (!m_bOperationPress) {
+        CheckRowsUnder(pEvent, false);
         return;
-
-    const int row = index.row();
-    if (index.column() != nOperateColumn || row >= operateRects.size())
-        return;
-    const QRect& cell = operateRects.at(row);
-    const int x = pEvent->pos().x();
-    for (int i = 0; i < operateList.size(); ++i) {
-        const int left = ButtonLeft(cell, i);
-        if (left < x && x < left + nBtnSize) {
-            if (i < operateState[row].size())
-                operateState[row][i] = 0;
-            EmitOperation(operateList.at(i));
-        }
     }
+    if (row < operateState.size() && button < operateState[row].size())
+        operateState[row][button] = 0;
+    RunOperationOnRow(row, operateList.at(button));
 }
 
 void TableViewEx::mouseReleaseEvent(QMouseEvent* pEvent)
 {
     QTableView::mouseReleaseEvent(pEvent);
+    // A press on an operation leaves the ticks as they were.
+    if (m_bOperationPress && pEvent->button() == Qt::LeftButton) {
+        m_bOperationPress = false;
+        return;
+    }
     CheckRowsUnder(pEvent, true);
 }
 
@@ -275,7 +314,11 @@ void FitColumnsToContent(QTableView* pView, const QList<int>& columns)
             continue;
         int width = pView->horizontalHeader()->sectionSizeHint(column);
         for (int row = 0; row < model->rowCount(); ++row) {
-            const QString text = model->index(row, column).data(Qt::DisplayRole).toString();
+            // A ModelEx carries its cell text in kTextRole, not in the display role.
+            const QModelIndex cell = model->index(row, column);
+            QString text = cell.data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                text = cell.data(ModelEx::kTextRole).toString();
             if (!text.isEmpty())
                 width = qMax(width, metrics.horizontalAdvance(text) + kPadding);
         }

@@ -95,6 +95,12 @@ private:
     // is dropped; on a row, away from its check box, the checks follow the
     // selection. The index under the pointer then, else an invalid one.
     QModelIndex CheckRowsUnder(QMouseEvent* pEvent, bool bVisibleOnly);
+    // The operation button under a point: its row and position, false off them.
+    bool OperationAt(const QPoint& pos, int& nRow, int& nButton) const;
+    // An operation acts on its own row: for the handler's time that row alone
+    // is ticked, and the user's ticks come back after it.
+    void RunOperationOnRow(int nRow, TABLEVIEW_OPERAT_TYPE eType);
+    bool m_bOperationPress = false;
 };
 
 // Widens the given columns of a view so that the longest text of their

@@ -149,6 +149,7 @@ void TreeViewEx::mousePressEvent(QMouseEvent* pEvent)
         emit click_right_button(item->bean.id, item->bean.nodeType, pEvent->globalPos());
     } else if (pEvent->button() == Qt::LeftButton) {
         m_pressPos = pEvent->pos();
+        m_pressIndex = idx;
         long button = ButtonAt(item, pEvent->pos().x());
         emit click_left_button(button, idx);
     }
@@ -175,12 +176,14 @@ void TreeViewEx::mouseDoubleClickEvent(QMouseEvent* pEvent)
 
 void TreeViewEx::mouseMoveEvent(QMouseEvent* pEvent)
 {
-    QTreeView::mouseMoveEvent(pEvent);
+    // The drag starts before the view moves its current row under the pointer.
     bool dragged = false;
     if ((pEvent->buttons() & Qt::LeftButton)
         && (dragDropMode() == QAbstractItemView::DragOnly || dragDropMode() == QAbstractItemView::DragDrop)
         && (pEvent->pos() - m_pressPos).manhattanLength() >= QApplication::startDragDistance() && m_dragEnabled)
         dragged = StartDragNow();
+    if (!dragged)
+        QTreeView::mouseMoveEvent(pEvent);
 
     QModelIndex idx;
     TreeItem* item = ItemAt(pEvent->pos(), &idx);
@@ -214,6 +217,12 @@ void TreeViewEx::mouseMoveEvent(QMouseEvent* pEvent)
     }
 }
 
+void TreeViewEx::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    QTreeView::mouseReleaseEvent(pEvent);
+    m_pressIndex = QPersistentModelIndex();
+}
+
 void TreeViewEx::leaveEvent(QEvent* pEvent)
 {
     QTreeView::leaveEvent(pEvent);
@@ -245,7 +254,8 @@ bool TreeViewEx::StartDragNow()
             return true;
         }
     }
-    TreeItem* item = GetCurItem();
+    TreeItem* item = m_pressIndex.isValid() ? m->ItemOf(m_pressIndex) : GetCurItem();
+    m_pressIndex = QPersistentModelIndex();
     if (!item) {
         SYS_LOG_AT(LOG_LEVEL_FAILED, kTreeViewSource, __LINE__, QStringLiteral("pTreeItem is null"));
         return false;

@@ -63,6 +63,7 @@ protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void leaveEvent(QEvent* pEvent) override;
     void dragEnterEvent(QDragEnterEvent* pEvent) override;
     void dragMoveEvent(QDragMoveEvent* pEvent) override;
@@ -77,6 +78,8 @@ private:
     TreeModel* Model() const;
 
     QPoint m_pressPos;
+    // The row pressed: what a drag takes, whatever row the pointer crosses first.
+    QPersistentModelIndex m_pressIndex;
     bool m_dragEnabled = false;
     bool m_offlineDraggable = false;
     bool m_parentsDraggable = false;

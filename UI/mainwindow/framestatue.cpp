@@ -15,6 +15,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 #include <memory>
@@ -93,6 +94,10 @@ FrameStatue::FrameStatue(QWidget* parent) : QWidget(parent)
     m_pDownloadWindow->hide();
     m_pDownloading->hide();
     m_pDownloading->installEventFilter(this);
+    // While downloads run the animation stands in for the task button: it
+    // opens the task window the same way and says so.
+    m_pDownloading->setToolTip(tr("Task Management"));
+    m_pDownloading->setCursor(Qt::PointingHandCursor);
     m_pProgressLabel->setText(tr("Download Progress:"));
     m_pSpeed->setText(QStringLiteral("0.00kbps"));
     m_pProgressStrip->hide();
@@ -188,6 +193,13 @@ void FrameStatue::slotUpdateDownProgress(int nDone, int nTotal)
     QPalette palette;
     palette.setBrush(QPalette::All, QPalette::Text, colour);
     m_pProgressBar->setPalette(palette);
+    // The style sheet's text colour wins over the palette: it reads the same ratio.
+    const QString state = high ? QStringLiteral("high") : QStringLiteral("normal");
+    if (m_pProgressBar->property("state").toString() != state) {
+        m_pProgressBar->setProperty("state", state);
+        m_pProgressBar->style()->unpolish(m_pProgressBar);
+        m_pProgressBar->style()->polish(m_pProgressBar);
+    }
     m_pProgressBar->setFormat(QStringLiteral("%1/%2").arg(nDone).arg(nTotal));
     m_pProgressBar->setValue(nTotal != 0 ? nDone * 100 / nTotal : 100);
 }

@@ -95,11 +95,12 @@ QString ModuleBtn::GetModuleDesc(int nId)
 {
     if (nId == 0)
         return QString();
-    if (nId < 0 || nId >= PAGE_BTN_COUNT || !kModules[nId].szDesc) {
+    if (nId < 0 || nId >= PAGE_BTN_COUNT) {
         LogInvalid(nId);
         return QString();
     }
-    return Tr(kModules[nId].szDesc);
+    // A module without a description (Screen Control) is no invalid button.
+    return kModules[nId].szDesc ? Tr(kModules[nId].szDesc) : QString();
 }
 
 QString ModuleBtn::GetModuleIcon(int nId)

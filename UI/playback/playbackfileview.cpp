@@ -95,6 +95,8 @@ void PlaybackFileView::SetRecords(CHN_ID lChnId, const QDate& oDate, const QMap<
     m_mapRecords.clear();
     m_mapRecords.insert(lChnId, FilterDayRecords(mapRecords, begin, end));
     RefreshTree();
+    // A new search's list starts at its first file, not where the last one was scrolled to.
+    m_pTree->scrollToTop();
 }
 
 void PlaybackFileView::SetAlarmRecords(const QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>& mapRecords)

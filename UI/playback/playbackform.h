@@ -250,6 +250,7 @@ public slots:
     // Timeline and windows.
     void OnPlayRecord(N_TIME_T lTime, RECORD_SRC_E eSrc);
     void OnPlaySyncRecord(QDateTime& oTime, RECORD_SRC_E eSrc);
+    bool EarliestSyncRecording(RECORD_SRC_E eSrc, QDateTime& oFirst) const;
     void OnGetPlayTime();
     void OnSyncPlayTime(RECORD_SRC_E eSrc, QDateTime& oTime, N_TIME_T lThreshold);
     void OnPopCalendarDailyRec(QDate oDate);

@@ -198,6 +198,13 @@ void PlayBackForm::OnPausePlay(bool bPlay)
 {
     const bool pause = !bPlay;
     if (m_bSyncMode) {
+        // A clock never started begins at the windows' first recording, not
+        // at the day's midnight where nothing plays.
+        QDateTime first;
+        if (!pause && !m_pTimeline->HasSyncTime() && EarliestSyncRecording(m_pTimeline->GetSyncSrc(), first)) {
+            OnPlaySyncRecord(first, m_pTimeline->GetSyncSrc());
+            return;
+        }
         m_bSyncPaused = pause;
         m_pTimeline->SetSyncPause(pause);
         for (int i = 0; i < kPbPaneCount; ++i) {
@@ -216,7 +223,9 @@ void PlayBackForm::OnPausePlay(bool bPlay)
         else if (mgr && mgr->GetChnId() > 0 && bPlay) {
             int pos = 0;
             m_pTimeline->GetPlayPos(pos);
-            mgr->PlayRecord(pos > 0 ? pos : m_pTimeline->GetBeginTime(), static_cast<uint>(mgr->enPlaySrc), m_eSpeed, false, true);
+            // A window whose first play found nothing has no source yet: the one its search found.
+            const uint src = mgr->enPlaySrc != 0 ? static_cast<uint>(mgr->enPlaySrc) : mgr->FirstSourceOfDay();
+            mgr->PlayRecord(pos > 0 ? pos : m_pTimeline->GetBeginTime(), src, m_eSpeed, false, true);
         }
     }
     RefreshCtrl();

@@ -8,6 +8,10 @@
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 
+#include "core/txt_rc.h"
+
+#include <algorithm>
+
 void PlayBackForm::OnPlaySyncRecord(QDateTime& oTime, RECORD_SRC_E eSrc)
 {
     if (!m_bSyncMode)
@@ -22,6 +26,34 @@ void PlayBackForm::OnPlaySyncRecord(QDateTime& oTime, RECORD_SRC_E eSrc)
     }
     RefreshCtrl();
     m_pRightPanel->oPlayback_FileView->SetPlayTime(oTime);
+}
+
+// The earliest recording of the day any window searched, as the instant the
+// clock reads (each window's stamps are on its own device's clock).
+bool PlayBackForm::EarliestSyncRecording(RECORD_SRC_E eSrc, QDateTime& oFirst) const
+{
+    bool found = false;
+    for (int i = 0; i < kPbPaneCount; ++i) {
+        VideoPlay* pane = m_pVideoPlay->GetPane(i);
+        VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
+        if (!mgr || mgr->GetChnId() <= 0)
+            continue;
+        const auto day = mgr->mapRecords.constFind(mgr->GetDate());
+        if (day == mgr->mapRecords.constEnd())
+            continue;
+        int begin = 0;
+        int end = 0;
+        TxtRc::GetDevDayBeginEndTime(mgr->GetChnId(), mgr->GetDate(), begin, end, eSrc);
+        for (const CRecordBean& r : day.value().value(eSrc)) {
+            if (r.nEndTime < begin || r.nBeginTime > end)
+                continue;
+            const QDateTime at = TxtRc::SwitchTimeToLocal(mgr->GetChnId(), std::max(r.nBeginTime, begin), eSrc);
+            if (!found || at < oFirst)
+                oFirst = at;
+            found = true;
+        }
+    }
+    return found;
 }
 
 void PlayBackForm::OnSyncPlayTime(RECORD_SRC_E eSrc, QDateTime& oTime, N_TIME_T lThreshold)

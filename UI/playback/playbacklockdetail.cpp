@@ -85,8 +85,8 @@ PlaybackLockDetail::PlaybackLockDetail(QWidget* parent) : DialogEx(parent)
 void PlaybackLockDetail::SetLockInfo(const CPlaybackLockInfo& oInfo)
 {
     oLockInfo = oInfo;
-    oBeginDateTime->setDateTime(TxtRc::SwitchTimeToLocal(oInfo.lChnId, oInfo.nBeginTime, static_cast<RECORD_SRC_E>(0)));
-    oEndDateTime->setDateTime(TxtRc::SwitchTimeToLocal(oInfo.lChnId, oInfo.nEndTime, static_cast<RECORD_SRC_E>(0)));
+    oBeginDateTime->setDateTime(TxtRc::ShownTime(oInfo.lChnId, oInfo.nBeginTime, RECORD_SRC_NONE));
+    oEndDateTime->setDateTime(TxtRc::ShownTime(oInfo.lChnId, oInfo.nEndTime, RECORD_SRC_NONE));
     CChannelBean chn;
     CServiceManager* svc = Svc();
     lineEditChannel->setText(svc && svc->GetChnInfo(oInfo.lChnId, chn) == 0 ? QString::fromStdString(chn.strChnName) : QString());
@@ -103,8 +103,8 @@ void PlaybackLockDetail::SetLockInfo(const CPlaybackLockInfo& oInfo)
 
 void PlaybackLockDetail::on_btnOK_clicked()
 {
-    oLockInfo.nBeginTime = TxtRc::SwitchTimeToDev(oLockInfo.lChnId, oBeginDateTime->dateTime(), static_cast<RECORD_SRC_E>(0));
-    oLockInfo.nEndTime = TxtRc::SwitchTimeToDev(oLockInfo.lChnId, oEndDateTime->dateTime(), static_cast<RECORD_SRC_E>(0));
+    oLockInfo.nBeginTime = TxtRc::StampOfShown(oLockInfo.lChnId, oBeginDateTime->dateTime(), RECORD_SRC_NONE);
+    oLockInfo.nEndTime = TxtRc::StampOfShown(oLockInfo.lChnId, oEndDateTime->dateTime(), RECORD_SRC_NONE);
     oLockInfo.strRemarks = oTextDescribe->toPlainText().toUtf8().toStdString();
     const qint64 d = static_cast<qint64>(oLockInfo.nEndTime) - oLockInfo.nBeginTime;
     QString refusal;

@@ -1,5 +1,7 @@
 #include "playbackpictureview.h"
 
+#include "core/txt_rc.h"
+
 #include "fileitemdelegate.h"
 
 #include "core/svc.h"
@@ -88,7 +90,9 @@ void PlaybackPictureView::RefreshTree()
             const qint64 id = RowIdOf(entry.first, *snap, copy);
             TreeItem row;
             row.bean.id = QVariant(qlonglong(id));
-            row.bean.name = QString::fromStdString(CCommonUtil::GetLocalTimeString(static_cast<int>(snap->nTime)));
+            // A picture is stamped on this machine's clock, as local recordings are.
+            row.bean.name = TxtRc::ShownTime(snap->ChnId(), static_cast<N_TIME_T>(snap->nTime), RECORD_SRC_LOCAL)
+                                .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
             row.bean.nodeType = TREE_NODE_NONE;
             row.icon = QStringLiteral(":/piccommon/button/playfile_picture.png");
             m_pModel->AddItem(row, parent);

@@ -62,6 +62,8 @@ public:
     void SetSyncSpeed(PLAYBACK_SPEED_E eSpeed) { m_eSyncSpeed = eSpeed; }
     void SetSyncPause(bool bPause);
     void ClearSyncTime() { m_oSyncTime = QDateTime(); }
+    bool HasSyncTime() const { return m_oSyncTime.isValid(); }
+    RECORD_SRC_E GetSyncSrc() const { return m_eSyncSrc; }
     // The source the synchronous clock plays (also the playing source in
     // synchronous mode).
     void SetSyncSrc(RECORD_SRC_E eSrc);

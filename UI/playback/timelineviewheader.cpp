@@ -4,6 +4,7 @@
 #include "core/svc.h"
 
 #include "CommonUtil.h"
+#include "ShownTime.h"
 #include "SvcConfigIds.h"
 
 #include <QtCore/QDateTime>
@@ -74,40 +75,64 @@ void TimeLineViewHeader::SetZoomLevel(int nLevel)
     Changed();
 }
 
+// The ruler counts in the channel's stamps (what rows, locks and the play
+// position carry) and labels them in the shown base; a new channel keeps the
+// instant in the centre when it lies in the day asked for.
 void TimeLineViewHeader::SetTimeBase(CHN_ID lChn, const QDate& oDate, bool bCentreOnDate, int nRecordSrc)
 {
-    int t = static_cast<int>(m_dCenter);
-    m_lZoneOffset = 0;
-    m_labelCache.clear(); // the zone may have changed since
-    if (nRecordSrc == kSrcLocalFiles) {
-        t = NoonOf(oDate);
-        m_lZoneOffset = LocalZoneOffset();
-    } else {
-        const CDevTimeCfg previous = m_oDevCfg;
-        CServiceManager* svc = Svc();
-        CDevTimeCfg cfg;
-        CServiceParam param;
-        if (svc) {
-            svc->DevGetTimeCfg(lChn, cfg);
-            svc->GetSysConfig(SYS_CFG_SERVICE, &param);
-        }
-        m_oDevCfg = cfg;
-        m_bDevTime = param.nUseDevTime != 0;
-        if (m_bDevTime && m_oDevCfg.IsValid()) {
-            if (bCentreOnDate)
-                t = NoonOf(oDate);
-            else
-                CCommonUtil::SwitchTimeToLocal(previous, t);
-            CCommonUtil::SwitchTimeToDev(m_oDevCfg, t);
-        } else {
-            t = NoonOf(oDate);
-        }
-        m_lZoneOffset = LocalZoneOffset();
+    const int previous = static_cast<int>(m_dCenter);
+    QDateTime instant = m_nSrc == kSrcLocalFiles ? QDateTime::fromSecsSinceEpoch(previous) : QDateTime();
+    if (!instant.isValid()) {
+        int t = previous;
+        CCommonUtil::SwitchTimeToLocal(m_oDevCfg, t);
+        instant = QDateTime::fromSecsSinceEpoch(t);
     }
+    m_labelCache.clear(); // the zone may have changed since
+    CServiceManager* svc = Svc();
+    CDevTimeCfg cfg;
+    CServiceParam param;
+    if (svc) {
+        svc->DevGetTimeCfg(lChn, cfg);
+        svc->GetSysConfig(SYS_CFG_SERVICE, &param);
+    }
+    m_oDevCfg = cfg;
+    m_bDevTime = param.nUseDevTime != 0;
+    m_nSrc = nRecordSrc;
     m_oDate = oDate;
+    m_lZoneOffset = LocalZoneOffset();
+    int b = 0;
+    int e = 0;
+    DayBounds(b, e);
+    int t = static_cast<int>(instant.toSecsSinceEpoch());
+    if (m_nSrc != kSrcLocalFiles)
+        CCommonUtil::SwitchTimeToDev(m_oDevCfg, t);
+    if (bCentreOnDate || t < b || t > e)
+        t = ToStamp(NoonOf(oDate));
     m_dCenter = t;
     LimitCenterTime();
     Changed();
+}
+
+bool TimeLineViewHeader::IsDevTime() const
+{
+    return m_bDevTime && m_oDevCfg.IsValid();
+}
+
+int TimeLineViewHeader::ToShown(int nStamp) const
+{
+    return CShownTime::StampToShown(m_oDevCfg, m_bDevTime ? 1 : 0, nStamp, m_nSrc);
+}
+
+int TimeLineViewHeader::ToStamp(int nShown) const
+{
+    return CShownTime::ShownToStamp(m_oDevCfg, m_bDevTime ? 1 : 0, nShown, m_nSrc);
+}
+
+// The viewed date's first and last second in stamps.
+void TimeLineViewHeader::DayBounds(int& nBegin, int& nEnd) const
+{
+    nBegin = ToStamp(static_cast<int>(QDateTime(m_oDate, QTime(0, 0)).toSecsSinceEpoch()));
+    nEnd = ToStamp(static_cast<int>(QDateTime(m_oDate.addDays(1), QTime(0, 0)).toSecsSinceEpoch())) - 1;
 }
 
 void TimeLineViewHeader::SetPlayPos(int nTime)
@@ -155,7 +180,7 @@ void TimeLineViewHeader::LimitCenterTime()
         return;
     int b = 0;
     int e = 0;
-    CCommonUtil::GetDayBeginEndTime(m_oDevCfg, m_oDate, b, e, RECORD_SRC_NONE);
+    DayBounds(b, e);
     const int h = m_nSpan / 2;
     if (b > m_dCenter - h)
         m_dCenter = b + h;
@@ -167,7 +192,7 @@ void TimeLineViewHeader::CheckDayChange()
 {
     int b = 0;
     int e = 0;
-    CCommonUtil::GetDayBeginEndTime(m_oDevCfg, m_oDate, b, e, RECORD_SRC_NONE);
+    DayBounds(b, e);
     if (m_dCenter < b) {
         m_oDate = m_oDate.addDays(-1);
         emit date_changed(m_oDate);
@@ -180,6 +205,8 @@ void TimeLineViewHeader::CheckDayChange()
 
 void TimeLineViewHeader::Changed()
 {
+    // One shift for the whole window: the base's offset at the centre.
+    m_nShownShift = ToShown(static_cast<int>(m_dCenter)) - static_cast<int>(m_dCenter);
     viewport()->update();
     emit timeLineChanged(static_cast<long>(m_dCenter), m_nSpan);
 }
@@ -191,15 +218,13 @@ QString TimeLineViewHeader::LabelText(int nTime) const
         return known.value();
     if (m_labelCache.size() >= 512) // a day of the finest ticks is far fewer; zooming and scrolling add more
         m_labelCache.clear();
-    const std::string s = m_bDevTime && m_oDevCfg.IsValid() ? CCommonUtil::GetDevTimeString2(m_oDevCfg, nTime)
-                                                              : CCommonUtil::GetLocalTimeString2(nTime);
+    const std::string s = CCommonUtil::GetLocalTimeString2(nTime);
     return *m_labelCache.insert(nTime, QString::fromLatin1(s.c_str()));
 }
 
 QString TimeLineViewHeader::TipText(int nTime) const
 {
-    const std::string s = m_bDevTime && m_oDevCfg.IsValid() ? CCommonUtil::GetDevTimeString4(m_oDevCfg, nTime)
-                                                              : CCommonUtil::GetLocalTimeString4(nTime);
+    const std::string s = CCommonUtil::GetLocalTimeString4(ToShown(nTime));
     return QString::fromLatin1(s.c_str());
 }
 
@@ -224,11 +249,15 @@ void TimeLineViewHeader::paintSection(QPainter* painter, const QRect& rect, int 
     const int h = S / 2;
     const double L = C - h + Z;
     const double R = C + h + Z;
+    // Ticks fall on whole units of the shown clock and are labelled with it.
+    const double Cs = C + m_nShownShift;
+    const double Ls = Cs - h + Z;
+    const double Rs = Cs + h + Z;
 
     const QColor tickColor = style->GetColor(kRulerTickColor);
     const QColor labelColor = style->GetColor(kRulerLabelColor);
-    for (qint64 k = static_cast<qint64>(L / st); k <= static_cast<qint64>(R / st + 1); ++k) {
-        const int x = static_cast<int>(left + W / 2 + px * (k - static_cast<double>(Z) / st - C / st));
+    for (qint64 k = static_cast<qint64>(Ls / st); k <= static_cast<qint64>(Rs / st + 1); ++k) {
+        const int x = static_cast<int>(left + W / 2 + px * (k - static_cast<double>(Z) / st - Cs / st));
         if (x < left || x > right)
             continue;
         painter->setPen(tickColor);

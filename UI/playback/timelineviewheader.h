@@ -41,7 +41,11 @@ public:
     int GetTickCount() const { return m_nTicks; }
     double GetTipPos() const { return m_dTipX; }
     qint64 GetZoneOffset() const { return m_lZoneOffset; }
-    bool IsDevTime() const { return m_bDevTime; }
+    // Whether the labels read the device's clock (else this machine's).
+    bool IsDevTime() const;
+    // A stamp of the current channel as the user reads it, and back.
+    int ToShown(int nStamp) const;
+    int ToStamp(int nShown) const;
     // The section's width in pixels (W of the mapping).
     int SectionWidth() const;
 
@@ -65,6 +69,7 @@ private:
     void LimitCenterTime();
     void CheckDayChange();
     void Changed();
+    void DayBounds(int& nBegin, int& nEnd) const;
     QString LabelText(int nTime) const;
     QString TipText(int nTime) const;
     static qint64 LocalZoneOffset();
@@ -75,6 +80,8 @@ private:
     qint64 m_lZoneOffset = 0;
     CDevTimeCfg m_oDevCfg;
     bool m_bDevTime = false;
+    int m_nSrc = RECORD_SRC_NONE;
+    int m_nShownShift = 0;
     QDate m_oDate;
     bool m_bCrossDay = true;
     int m_nPlayPos = -1;

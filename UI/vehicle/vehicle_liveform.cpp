@@ -573,6 +573,20 @@ void VehicleLiveForm::OnSelRowChanged(int nRow)
     QPixmap pix = VehicleUi::DecodePixmap(rec.oSnapPic.baData);
     if (pix.isNull() || pix.height() == 0)
         pix.load(QLatin1String(kLiveLoadFail));
+    // The pane is hidden until the first alarm: shown and laid out first, so
+    // that the picture is sized from the pane's real room, not a hidden one.
+    if (!frame->isVisible()) {
+        frame->show();
+        QList<QLayout*> chain;
+        for (QWidget* w = widgetPic->parentWidget(); w; w = w->parentWidget()) {
+            if (w->layout())
+                chain.prepend(w->layout());
+            if (w == this)
+                break;
+        }
+        for (QLayout* l : chain)
+            l->activate();
+    }
     // 196 high, or less where the pane is smaller, so that it is never cut.
     const QRect room = widgetPic->contentsRect().adjusted(widgetPic->margin(), widgetPic->margin(), -widgetPic->margin(), -widgetPic->margin());
     if (pix.height() > 0) {

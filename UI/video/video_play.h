@@ -333,6 +333,8 @@ private:
     void RefreshToolTip();
     void UpdatePlayRegistry(CHN_ID lChnId);
     void RemoveFromRegistry();
+    // Puts the tool bar and the close button away, as when the pointer left.
+    void HideHoverTools();
     bool CursorInside() const;
     void PostMsg(int nType, const QString& strText, const QString& strPath = QString(), const QString& strFile = QString());
     float BottomCovered(bool bHiddenCounts) const;

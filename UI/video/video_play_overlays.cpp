@@ -122,6 +122,13 @@ void VideoPlay::OnNoRecord() { PostMsg(1, tr("No recording for the specified tim
 void VideoPlay::enterEvent(QEvent* e)
 {
     QWidget::enterEvent(e);
+    // A leave can be missed on the way out of a pane (through its tool bar,
+    // or past the native video window): the pane entered now puts away the
+    // hover tools of its neighbours the pointer is no longer over.
+    if (QWidget* parent = parentWidget())
+        for (VideoPlay* other : parent->findChildren<VideoPlay*>(QString(), Qt::FindDirectChildrenOnly))
+            if (other != this && !other->pCtrl->IsHiddenByLeave() && !other->CursorInside())
+                other->HideHoverTools();
     CServiceManager* pSvc = Svc();
     if (pSvc)
         pSvc->AvSetPlayAreaRect(GetPlayWnd(), contentsRect());
@@ -156,12 +163,20 @@ void VideoPlay::enterEvent(QEvent* e)
 void VideoPlay::leaveEvent(QEvent* e)
 {
     QWidget::leaveEvent(e);
+    if (!CursorInside())
+        HideHoverTools();
+    else if (pStatusBean->oPlayStatus.nPlayType != VIDEO_PLAY_TYPE_IDLE) {
+        pPtzMgr->OnLeave();
+        OnSetCtrlPanel();
+    }
+}
+
+void VideoPlay::HideHoverTools()
+{
     if (pStatusBean->oPlayStatus.nPlayType == VIDEO_PLAY_TYPE_IDLE)
         return;
-    if (!CursorInside()) {
-        pCtrl->HidePanel();
-        pStatus->SetCloseVisible(false);
-    }
+    pCtrl->HidePanel();
+    pStatus->SetCloseVisible(false);
     pPtzMgr->OnLeave();
     OnSetCtrlPanel();
 }

@@ -260,6 +260,23 @@ bool VideoPlaybackMgr::IsDateWithoutRecord()
     return true;
 }
 
+uint VideoPlaybackMgr::FirstSourceOfDay() const
+{
+    const auto it = mapRecords.constFind(oDate);
+    if (it == mapRecords.constEnd())
+        return 0;
+    for (int s : {1, 2, 4, 8}) {
+        const RECORD_SRC_E src = static_cast<RECORD_SRC_E>(s);
+        int begin = 0;
+        int end = 0;
+        TxtRc::GetDevDayBeginEndTime(lChnId, oDate, begin, end, src);
+        for (const CRecordBean& r : it.value().value(src))
+            if (r.nEndTime > begin && r.nBeginTime < end)
+                return static_cast<uint>(s);
+    }
+    return 0;
+}
+
 QDate VideoPlaybackMgr::GetPlayDate()
 {
     N_TIME_T t = 0;

@@ -86,6 +86,8 @@ public:
     // Kept for the window.
     CHN_ID GetChnId() const { return lChnId; }
     QDate GetDate() const { return oDate; }
+    // The first source holding a recording of the day searched (1, 2, 4, 8); 0 for none.
+    uint FirstSourceOfDay() const;
     // The channel and day a preview window plays back (-1: none); the
     // window refreshes its panel on finish_setchannel.
     void SetChannel(CHN_ID lChn, const QDate& oDay);

@@ -19,6 +19,9 @@ public:
     // true: 2001-01-01 00:00:00 .. 2036-12-31 23:59:59 for the edit and its calendar.
     void SetDefaultRange(bool bDefault);
     void SetPopupAbove(bool bAbove);
+    // Dates typed as a whole are taken too (a date-only field): "19900307",
+    // "1990/3/7", "1990-3-7", or a year alone, which keeps month and day.
+    void SetWholeDateTyping(bool bOn);
 
     CustomCalendar* Calendar() const { return m_pCalendar; }
 
@@ -28,9 +31,15 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+    QDateTime dateTimeFromText(const QString& text) const override;
 
 private:
     CustomCalendar* m_pCalendar = nullptr;
     bool m_bPopupAbove = true;
     int m_nMode = 0;
+    bool m_bWholeDates = false;
+
+    QDate TypedDate(const QString& strText) const;
 };

@@ -9,6 +9,7 @@
 
 #include "CommonUtil.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTime>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
@@ -231,7 +232,9 @@ void PopInfo::OnTimeout()
     }
     PopMsg msg = m_listMsg.takeFirst();
     // Texts come from outside (file and device names): shown as plain text.
-    m_pText->SetText(msg.strText);
+    // A size keeps its unit on its line ("20 M.", "512 K.").
+    static const QRegularExpression numberUnit(QStringLiteral("(\\d) ([KMGT]B?\\b)"));
+    m_pText->SetText(QString(msg.strText).replace(numberUnit, QStringLiteral("\\1\u00A0\\2")));
     m_pTime->setText(msg.strTime);
     m_pBtnNext->setEnabled(!m_listMsg.isEmpty());
     if (msg.nType == MSG_KIND_ERROR)

@@ -9,8 +9,15 @@ SliderDisplay::SliderDisplay(QWidget* parent, bool bShowValue) : QSlider(parent)
 {
     m_pTip = new CommonTipWdt(0, false, nullptr);
     m_pTip->SetShowText(true);
+    // The tip only shows: it takes neither focus nor the mouse, so the
+    // drag stays with the slider.
+    m_pTip->setAttribute(Qt::WA_ShowWithoutActivating);
+    m_pTip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_pTip->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     m_bShowValue = bShowValue;
     connect(this, SIGNAL(valueChanged(int)), this, SLOT(slotValueChanged()));
+    // However the drag ends, the tip goes with it.
+    connect(this, &QAbstractSlider::sliderReleased, m_pTip, &QWidget::hide);
 }
 
 SliderDisplay::~SliderDisplay()
@@ -56,6 +63,12 @@ void SliderDisplay::slotValueChanged()
 {
     if (m_bShowValue && !m_pTip->isHidden())
         PlaceTip(QStringLiteral("%1").arg(value()));
+}
+
+void SliderDisplay::hideEvent(QHideEvent* event)
+{
+    m_pTip->hide();
+    QSlider::hideEvent(event);
 }
 
 ImageSlider::ImageSlider(QWidget* parent) : SliderDisplay(parent, true) {}

@@ -1,9 +1,8 @@
 // The person files of face access: the template imports as the person it
 // shows; an export read back by an independent CSV reader has lines as wide
 // as its header, with hostile values quoted or guarded; importing the export
-// into another library gives the same persons with their photos; a picture
-// path outside the file's folder is refused and the line goes to the
-// failure-records file.
+// into another library gives the same persons with their photos; a refused
+// line goes to the failure-records file with the reason it was refused.
 #include "testenv.h"
 #include "testmain.h"
 
@@ -11,12 +10,14 @@
 #include "access/exportaccessfaceinfothread.h"
 #include "access/importaccessbackground.h"
 #include "framework/csvreader.h"
+#include "core/txterrcode.h"
 
 #include "ServiceManager.h"
 #include "SvcResult.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
@@ -177,24 +178,129 @@ private slots:
         }
     }
 
-    // A picture path that leaves the file's folder is refused: the line
-    // fails with the I/O error and goes to the failure file, nothing is added.
-    void pictureOutsideTheFolderIsRefused()
+    // Persons added by hand, imported from CSV with photos given by full
+    // paths anywhere (two of them named alike), exported and imported into
+    // a new library: every person keeps its own photo.
+    void importExportRoundTripKeepsEveryPhoto()
     {
-        QTemporaryDir outside;
-        const QString photo = outside.filePath(QStringLiteral("secret.jpg"));
-        QFile p(photo);
-        QVERIFY(p.open(QIODevice::WriteOnly));
-        p.write(Photo(9));
-        p.close();
+        const long long from = NewLibrary(QStringLiteral("Hand and file"));
+        // Added as the person dialog adds: a named photo; and one stored
+        // without a photo name, as imports stored them before.
+        std::list<CFaceInfo> add;
+        for (int i = 0; i < 2; ++i) {
+            CFaceInfo f;
+            f.lIndex = i;
+            f.strName = "Hand " + std::to_string(i);
+            f.strPersonCode = QStringLiteral("H%1").arg(i);
+            f.oPic.baData = Photo(20 + i);
+            f.oPic.strFileName = i == 0 ? QStringLiteral("hand.jpg") : QString();
+            add.push_back(f);
+        }
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(fsvc()->AccessBatchAddFace(from, add, results), 0);
+
+        QTemporaryDir pictures;
         QTemporaryDir dir;
-        const QString csv = dir.filePath(QStringLiteral("in.csv"));
-        QFile f(csv);
-        QVERIFY(f.open(QIODevice::WriteOnly));
+        QStringList lines;
         QStringList header;
         for (int id : AccessFaceLibForm::GetTemplateCols())
             header << AccessFaceLibForm::GetTemplateColText(id);
-        f.write((header.join(QLatin1Char(',')) + QStringLiteral("\nAnn,A1,,,,") + photo + QStringLiteral("\n")).toUtf8());
+        lines << header.join(QLatin1Char(','));
+        for (int i = 0; i < 3; ++i) {
+            // Two photos called photo.jpg in two folders, one beside the CSV.
+            const QString folder = i == 2 ? dir.path() : pictures.filePath(QString::number(i));
+            QDir().mkpath(folder);
+            QFile p(folder + QStringLiteral("/photo.jpg"));
+            QVERIFY(p.open(QIODevice::WriteOnly));
+            p.write(Photo(30 + i));
+            p.close();
+            const QString path = i == 2 ? QStringLiteral("photo.jpg") : p.fileName();
+            lines << QStringLiteral("File %1,F%1,,,,%2").arg(i).arg(path);
+        }
+        const QString in = dir.filePath(QStringLiteral("in.csv"));
+        QFile f(in);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        f.close();
+        QFile::remove(ImportAccessBackground::FailureRecordsPath());
+        ImportAccessBackground importer(0, AccessFaceLibForm::GetTemplateCols());
+        importer.m_listLibId = {from};
+        QVERIFY(importer.ImportFile(in));
+        QVERIFY(!QFile::exists(ImportAccessBackground::FailureRecordsPath()));
+        const QList<CFaceInfo> a = Persons(from);
+        QCOMPARE(a.size(), 5);
+        for (const CFaceInfo& p : a)
+            QVERIFY2(!p.oPic.baData.isEmpty(), p.strName.c_str());
+
+        const QString csv = dir.filePath(QStringLiteral("out/persons.csv"));
+        QDir().mkpath(dir.filePath(QStringLiteral("out")));
+        ExportAccessFaceInfoThread exporter;
+        exporter.strFile = csv;
+        CAlarmQueryCond cond;
+        cond.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string(from)));
+        exporter.SetQueryCond(cond);
+        exporter.start();
+        QVERIFY(exporter.wait(20000));
+        const QList<QStringList> rows = ReadCsv(csv);
+        QCOMPARE(rows.size(), 6);
+        QSet<QString> files;
+        for (const QStringList& row : rows.mid(1)) {
+            QVERIFY2(!row.at(5).isEmpty(), qPrintable(row.at(0)));
+            files.insert(row.at(5));
+        }
+        QCOMPARE(files.size(), 5);
+
+        const long long to = NewLibrary(QStringLiteral("Copy"));
+        ImportAccessBackground again(0, AccessFaceLibForm::GetTemplateCols());
+        again.m_listLibId = {to};
+        QVERIFY(again.ImportFile(csv));
+        const QList<CFaceInfo> b = Persons(to);
+        QCOMPARE(b.size(), a.size());
+        for (int i = 0; i < a.size(); ++i) {
+            QCOMPARE(b.at(i).strName, a.at(i).strName);
+            QVERIFY2(b.at(i).oPic.baData == a.at(i).oPic.baData, a.at(i).strName.c_str());
+        }
+    }
+
+    // What a line's picture path and name may be, and the reason a refused
+    // line carries into the failure-records file.
+    void importRefusesWithTheRightReason_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("code");
+        QTest::newRow("missing file") << "Ann" << "nothere.jpg" << int(SVC_ERR_IMAGE_NOT_FOUND);
+        QTest::newRow("a folder") << "Ann" << "sub" << int(SVC_ERR_IO_FAILED);
+        QTest::newRow("a relative path out of the folder") << "Ann" << "../beside.jpg" << int(SVC_ERR_IO_FAILED);
+        QTest::newRow("not a JPEG") << "Ann" << "fake.jpg" << int(SVC_ERR_IMPORT_INVALID_IMAGE_FORMAT);
+        QTest::newRow("too small") << "Ann" << "small.jpg" << int(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL);
+        QTest::newRow("comma in the name") << "\"Lee, Ann\"" << "" << int(SVC_ERR_INVALID_PARAMETER);
+        QTest::newRow("long name") << QString(21, QLatin1Char('n')) << "" << int(SVC_ERR_NAME_TOO_LONG);
+    }
+
+    void importRefusesWithTheRightReason()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, picture);
+        QFETCH(int, code);
+        // The file lies in "csv/"; one picture lies beside that folder.
+        QTemporaryDir root;
+        QDir(root.path()).mkpath(QStringLiteral("csv/sub"));
+        const auto write = [&root](const char* file, const QByteArray& bytes) {
+            QFile p(root.filePath(QLatin1String(file)));
+            p.open(QIODevice::WriteOnly);
+            p.write(bytes);
+        };
+        write("csv/fake.jpg", QByteArray(20000, 'x'));
+        write("csv/small.jpg", Photo(1).left(2000));
+        write("beside.jpg", Photo(2));
+        QStringList header;
+        for (int id : AccessFaceLibForm::GetTemplateCols())
+            header << AccessFaceLibForm::GetTemplateColText(id);
+        const QString csv = root.filePath(QStringLiteral("csv/in.csv"));
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write((header.join(QLatin1Char(',')) + QStringLiteral("\n%1,A1,,,,%2\n").arg(name, picture)).toUtf8());
         f.close();
         QFile::remove(ImportAccessBackground::FailureRecordsPath());
         const long long lib = NewLibrary(QStringLiteral("Refuse"));
@@ -205,7 +311,7 @@ private slots:
         const QList<QStringList> failures = ReadCsv(ImportAccessBackground::FailureRecordsPath());
         QCOMPARE(failures.size(), 2);
         QCOMPARE(failures.at(0).size(), 7);
-        QCOMPARE(failures.at(1).at(0), QStringLiteral("Ann"));
+        QCOMPARE(failures.at(1).last(), TxtErrCode::GetInstance()->GetErrText(code));
     }
 };
 

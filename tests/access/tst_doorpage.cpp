@@ -18,6 +18,7 @@
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
+#include "framework/tableviewheaderex.h"
 #include "widgets/customedit.h"
 #include "widgets/customtablewdt.h"
 
@@ -140,6 +141,40 @@ private slots:
         form.LoadDevice(-1);
         QCOMPARE(table->rowCount(), 0);
         QVERIFY(!form.OpenButton()->isEnabled());
+    }
+
+    // The check-all box follows the rows: ticked by the header, it clears
+    // when the rows are rebuilt after a command, and a click after that
+    // ticks every row again instead of inverting them.
+    void checkAllFollowsTheRows()
+    {
+        AccessCtrlChnForm form;
+        form.LoadDevice(ctrl);
+        CustomTableWdt* table = form.Table();
+        auto* header = qobject_cast<TableViewHeaderEx*>(table->horizontalHeader());
+        QVERIFY(header);
+        QVERIFY(table->rowCount() > 1);
+        emit header->sectionPressed(0);
+        QVERIFY(header->IsChecked());
+        for (int r = 0; r < table->rowCount(); ++r)
+            QVERIFY(form.IsRowChecked(r));
+
+        // One row unticked by hand: the box clears; ticked again: it is set.
+        form.SetRowChecked(1, false);
+        QVERIFY(!header->IsChecked());
+        form.SetRowChecked(1, true);
+        QVERIFY(header->IsChecked());
+
+        form.OpenButton()->click();
+        form.LoadDevice(ctrl);
+        QCOMPARE(Column(table, 4), (QStringList{"Open", "Open", "Open", "Open"}));
+        QVERIFY(!header->IsChecked());
+        form.CloseButton()->click();
+        QTRY_VERIFY(notes.contains(QStringLiteral("Please select at least one item.")));
+        emit header->sectionPressed(0);
+        QVERIFY(header->IsChecked());
+        for (int r = 0; r < table->rowCount(); ++r)
+            QVERIFY(form.IsRowChecked(r));
     }
 
     // Both lists load when the tab is first shown, follow the service's

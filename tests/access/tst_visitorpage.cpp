@@ -449,10 +449,20 @@ private slots:
         page.SignOutButton()->click();
         QVERIFY(checkedOnce);
         QCOMPARE(page.Table()->rowCount(), 0);
+        QCOMPARE(page.PageBar()->GetTotalCount(), 0u);
         CAcsPersonInfo gone;
         gone.lPersonId = id;
         QCOMPARE(vsvc()->AcsGetPersonInfo(gone), int(SVC_ERR_PERSON_NOT_FOUND));
         QCOMPARE(RecordsNamed("Marco Rossi").size(), 1);
+
+        // Searched again, the record is there but shows that he has left:
+        // greyed, with the time he left, and not to be signed out again.
+        page.SearchButton()->click();
+        QCOMPARE(page.Table()->rowCount(), 1);
+        QCOMPARE(page.PageBar()->GetTotalCount(), 1u);
+        QVERIFY(page.Table()->item(0, 1)->toolTip().startsWith(QStringLiteral("Signed out at ")));
+        QVERIFY(!page.Table()->cellWidget(0, 0)->isEnabled());
+        QVERIFY(!page.Table()->cellWidget(0, 6)->findChild<QPushButton*>()->isEnabled());
     }
 
     // The export of the last search, read back by Python's csv module:

@@ -108,6 +108,25 @@ private slots:
         QCOMPARE(latest.Model()->rowCount(), 2);
     }
 
+    // On a narrow page the type is still read whole.
+    void theTypeIsReadWholeOnANarrowPage()
+    {
+        AlarmRecordLatest latest;
+        latest.ResetList();
+        latest.resize(640, 400);
+        latest.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&latest));
+        QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, ChannelId(cloud, 0, 1), 1) > 0);
+        QVERIFY(SimControl::WaitAlarms(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(latest.Model()->rowCount(), 1, 5000);
+        const QString type = latest.Model()->index(0, ALarmRecordModelEx::ColType).data(ModelEx::kTextRole).toString();
+        QCOMPARE(type, QStringLiteral("Motion Detection Started"));
+        const int needed = QFontMetrics(latest.View()->font()).horizontalAdvance(type);
+        QTRY_VERIFY(latest.View()->columnWidth(ALarmRecordModelEx::ColType) >= needed);
+        latest.resize(480, 400);
+        QTRY_VERIFY(latest.View()->columnWidth(ALarmRecordModelEx::ColType) >= needed);
+    }
+
     void levelButtonsAndSelectAll()
     {
         AlarmRecordLatest latest;

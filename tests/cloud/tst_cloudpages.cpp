@@ -371,6 +371,7 @@ private slots:
         });
         Child<QPushButton>(&mine, "oShareBtn")->click();
         QVERIFY(Popped(QStringLiteral("Please enter the username to share with.")));
+        QTRY_VERIFY(Popped(QStringLiteral("Shared successfully.")));
 
         DevCloudShareList records;
         records.show();

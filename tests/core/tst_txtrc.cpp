@@ -239,13 +239,17 @@ private slots:
         QCOMPARE(Calls("DevGetTimeCfg"), 0);
 
         const int utc = static_cast<int>(QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
-        // Record 201 off: local time; on: the device's clock.
-        QCOMPARE(TxtRc::GetDevTimeString(a, utc), QString::fromStdString(CCommonUtil::GetLocalTimeString(utc)));
+        // A device time (the UTC+8 recorder's clock reading 2024-01-01 00:00)
+        // with record 201 off: this machine's clock at that instant; on: the
+        // device's clock as it reads.
+        const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+        const int stamp = static_cast<int>(QDateTime(QDate(2024, 1, 1), QTime(0, 0)).toSecsSinceEpoch());
+        QCOMPARE(TxtRc::GetDevTimeString(a, stamp), QDateTime::fromSecsSinceEpoch(utc - 8 * 3600).toString(format));
         CServiceParam param;
         svc()->GetSysConfig(201, &param);
         param.nUseDevTime = 1;
         QCOMPARE(svc()->SetSysConfig(201, &param), 0);
-        QCOMPARE(TxtRc::GetDevTimeString(a, utc), QStringLiteral("2024-01-01 08:00:00"));
+        QCOMPARE(TxtRc::GetDevTimeString(a, stamp), QStringLiteral("2024-01-01 00:00:00"));
         QCOMPARE(Calls("GetSysConfig"), 3); // read on every call
     }
 
@@ -271,7 +275,8 @@ private slots:
         rec.nRecordSrc = RECORD_SRC_DEVICE;
         rec.nBeginTime = dev;
         rec.nEndTime = dev + 60;
-        QVERIFY(TxtRc::GetRecordTimeText(rec).startsWith(QDateTime::fromSecsSinceEpoch(dev).toString(QStringLiteral("yyyy/MM/dd  hh:mm:ss"))));
+        // Shown on this machine's clock (record 201 off), as the device time's instant.
+        QCOMPARE(TxtRc::GetRecordTimeText(rec), QStringLiteral("2024/07/01  12:00:00~2024/07/01  12:01:00"));
 
         int begin = 0, end = 0;
         TxtRc::GetDevDayBeginEndTime(bay, QDate(2024, 7, 1), begin, end, RECORD_SRC_DEVICE);

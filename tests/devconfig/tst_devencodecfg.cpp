@@ -13,6 +13,7 @@
 #include "widgets/customedit.h"
 #include "widgets/sliderdisplay.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
@@ -177,6 +178,53 @@ private slots:
         dlg->Form().oMirrorCombox->setCurrentIndex(2);
         QCOMPARE(svc()->DevGetImageInfo(cam, img), 0);
         QCOMPARE(img.nMirror, 2);
+    }
+
+    // A press whose release never reached the slider (the pointer taken by
+    // another window) does not silence it: once the handle is no longer
+    // held, every change is written again.
+    void aLostReleaseDoesNotSilenceTheSlider()
+    {
+        auto dlg = Open("Entrance Counter");
+        QVERIFY(dlg && dlg->ImageLoaded());
+        const CHN_ID cam = dlg->CurrentChannel();
+        SliderDisplay* contrast = dlg->Form().imageSliders[2];
+        SimControl::ClearCallLog();
+        emit contrast->sliderPressed();
+        contrast->setValue(60);
+        QCOMPARE(Calls("DevSetImageInfo"), 1);
+        contrast->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(Calls("DevSetImageInfo"), 2);
+        CImageBean img;
+        QCOMPARE(svc()->DevGetImageInfo(cam, img), 0);
+        QCOMPARE(img.nContrast, 61);
+    }
+
+    // The value tip shows only while the handle is held and leaves with the
+    // release, whichever way the drag ends.
+    void theValueTipLeavesWithTheRelease()
+    {
+        auto dlg = Open("Entrance Counter");
+        QVERIFY(dlg);
+        SliderDisplay* bright = dlg->Form().imageSliders[0];
+        const auto tip = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->inherits("CommonTipWdt") && w->isVisible())
+                    return w;
+            return static_cast<QWidget*>(nullptr);
+        };
+        QVERIFY(!tip());
+        const QPoint handle(bright->width() * bright->value() / 255, bright->height() / 2);
+        QTest::mousePress(bright, Qt::LeftButton, Qt::NoModifier, handle);
+        QVERIFY(tip());
+        QVERIFY(!tip()->mask().isEmpty());
+        bright->setSliderDown(false);
+        QVERIFY(!tip());
+        QTest::mouseRelease(bright, Qt::LeftButton, Qt::NoModifier, handle);
+        QTest::mousePress(bright, Qt::LeftButton, Qt::NoModifier, handle);
+        QVERIFY(tip());
+        dlg->hide();
+        QVERIFY(!tip());
     }
 
     // A failed read leaves Save off; the next showing of the tab reads again.

@@ -82,7 +82,7 @@ QStringList Sorted(QStringList list)
 
 // Encoding devices of the network (every category but "ADU" and "ACCESS").
 const QStringList kEncoders{"192.168.10.20", "192.168.10.31", "192.168.10.50", "192.168.10.51", "192.168.10.52",
-                            "192.168.10.60", "192.168.20.20", "192.168.20.41", "192.168.40.12"};
+                            "192.168.10.60", "192.168.20.20", "192.168.20.41"};
 const QStringList kHeld{"192.168.10.20", "192.168.10.31", "192.168.20.20"};
 
 } // namespace
@@ -268,8 +268,8 @@ private slots:
         QTest::newRow("encoding, segment") << 0 << true
                                            << QStringList{"192.168.10.20", "192.168.10.31", "192.168.10.50", "192.168.10.51",
                                                           "192.168.10.52", "192.168.10.60"};
-        // "adu" is not "ADU": the category is compared exactly.
-        QTest::newRow("decoding") << 1 << false << QStringList{"192.168.40.10", "192.168.40.11"};
+        // DEC-LT-4 is written "adu" in the site: still a decoder.
+        QTest::newRow("decoding") << 1 << false << QStringList{"192.168.40.10", "192.168.40.11", "192.168.40.12"};
         QTest::newRow("access") << 8 << false << QStringList{"192.168.50.20", "192.168.50.21"};
         QTest::newRow("access, segment elsewhere") << 8 << true << QStringList{};
     }
@@ -423,7 +423,7 @@ private slots:
         DevSearchForm form;
         form.SetDevType(kind);
         form.show();
-        QTRY_COMPARE(form.DisplayedRows().size(), kind == 0 ? kEncoders.size() : 2);
+        QTRY_COMPARE(form.DisplayedRows().size(), kind == 0 ? kEncoders.size() : kind == 1 ? 3 : 2);
 
         QList<QList<CDeviceBean>> emitted;
         connect(&form, &DevSearchForm::add_to_group, this,
@@ -622,7 +622,7 @@ private slots:
         for (const COnLineDevBean& row : form->DisplayedRows())
             QVERIFY(row.bChecked);
         // Pre-checked at the top: the latest announced comes first.
-        QCOMPARE(Addresses(*form).first(), QStringLiteral("192.168.40.12"));
+        QCOMPARE(Addresses(*form).first(), QStringLiteral("192.168.20.41"));
         QTRY_VERIFY(form->GetModel()->IsAllChecked());
     }
 

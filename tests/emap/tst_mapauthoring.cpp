@@ -25,6 +25,7 @@
 #include "framework/treeviewex.h"
 #include "video/widgetform.h"
 #include "widgets/custombtn.h"
+#include "widgets/customcheck.h"
 #include "widgets/customedit.h"
 
 #include "ServiceManager.h"
@@ -497,6 +498,25 @@ private slots:
         QVERIFY(page->EditButton()->isChecked());
         QVERIFY(view->AddMapButton()->isVisible());
         QVERIFY(!view->viewport()->acceptDrops());
+    }
+
+    // A filter's caption toggles it as its box does: the hot spots of that
+    // kind go and come back.
+    void aFilterCaptionTogglesIt()
+    {
+        auto page = Page();
+        MapWidget* view = page->View();
+        CustomCheck* video = page->Filter("cbVideo");
+        QVERIFY(video && video->IsChecked());
+        QLabel* caption = video->findChild<QLabel*>(QStringLiteral("label"));
+        QVERIFY(caption);
+        QVERIFY(ItemNamed(view, "Gate LPR Camera")->isVisible());
+        QTest::mouseClick(caption, Qt::LeftButton);
+        QVERIFY(!video->IsChecked());
+        QVERIFY(!ItemNamed(view, "Gate LPR Camera")->isVisible());
+        QTest::mouseClick(caption, Qt::LeftButton);
+        QVERIFY(video->IsChecked());
+        QVERIFY(ItemNamed(view, "Gate LPR Camera")->isVisible());
     }
 
     // Another page shows a channel on its map: the map opens and the hot

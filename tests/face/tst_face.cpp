@@ -24,6 +24,7 @@
 #include "SvcResult.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
@@ -329,6 +330,8 @@ private slots:
         Watch watch;
         FaceLibForm page;
         page.show();
+        // The custom attribute frame stays out of sight on this page.
+        QVERIFY(!page.findChild<QFrame*>(QStringLiteral("frame_Attribute"))->isVisible());
         FaceLibList* tree = page.LibraryTree();
         QModelIndex vip = tree->Model()->IndexOf(Node(tree->Model(), Library(nvr, "VIP"), TREE_NODE_LIBRARY));
         QVERIFY(!vip.isValid()); // the page shows one device at a time, none chosen yet

@@ -262,6 +262,38 @@ private slots:
         QCOMPARE(out.nIdType, 0);
     }
 
+    // A date of birth typed whole, or a year typed over the one shown, is the
+    // date saved; what is no date leaves the one there was.
+    void memberDialogTypedDates_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("digits into none") << "" << "19900307" << "1990-03-07";
+        QTest::newRow("slashes into none") << "" << "1990/3/7" << "1990-03-07";
+        QTest::newRow("hyphens over a date") << "2000-01-05" << "1988-12-24" << "1988-12-24";
+        QTest::newRow("a year over a date") << "2000-01-05" << "1985" << "1985-01-05";
+        QTest::newRow("no such day") << "2000-01-05" << "19901345" << "2000-01-05";
+        QTest::newRow("letters") << "" << "abc" << "";
+    }
+    void memberDialogTypedDates()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        CFaceInfo face;
+        face.strName = "Ada";
+        face.strIdNo = "1";
+        face.strBirthday = stored.toStdString();
+        FaceLibMemberDlg dlg(face, FaceLibMemberDlg::kModeAdd);
+        auto* edit = dlg.findChild<CustomDateTimeEdit*>(QStringLiteral("dateTimeEdit"));
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, typed);
+        CFaceInfo out;
+        QVERIFY(dlg.GetFaceInfo(out));
+        QCOMPARE(QString::fromStdString(out.strBirthday), written);
+    }
+
     // Required inputs, photo sizes at their limits, and a face in use.
     void memberDialogChecks()
     {
@@ -336,10 +368,26 @@ private slots:
         QStringList files;
         for (int bytes : {12000, 10239, 13000, 524289, 14000, 15000, 16000})
             files << MemberUiFile(dir, QStringLiteral("f%1.jpg").arg(bytes), bytes);
-        dlg.AddFiles(files);
+        // A text file and a PNG named .jpg are no photos either.
+        const QString text = dir.filePath(QStringLiteral("notes.jpg"));
+        const QString png = dir.filePath(QStringLiteral("shot.jpg"));
+        {
+            QFile t(text);
+            QVERIFY(t.open(QIODevice::WriteOnly));
+            t.write(QByteArray(12000, 'a'));
+            QImage image(200, 200, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            QVERIFY(image.save(png, "PNG"));
+            QFile p(png);
+            QVERIFY(p.open(QIODevice::Append));
+            p.write(QByteArray(12000, '\0'));
+        }
+        dlg.AddFiles(files + QStringList{text, png});
         QCOMPARE(dlg.FaceCount(), 5);
-        QVERIFY(watch.Noted(QStringLiteral("The imported image is too small.")));
-        QVERIFY(watch.Noted(QStringLiteral("The imported image is too large.")));
+        QVERIFY(watch.Noted(QStringLiteral("f10239.jpg: The imported image is too small.")));
+        QVERIFY(watch.Noted(QStringLiteral("f524289.jpg: The imported image is too large.")));
+        QVERIFY(watch.Noted(QStringLiteral("notes.jpg: Invalid image format. Only JPG is allowed.")));
+        QVERIFY(watch.Noted(QStringLiteral("shot.jpg: Invalid image format. Only JPG is allowed.")));
         QVERIFY(dlg.SelectAll()->findChild<QCheckBox*>()->isEnabled());
 
         // Second and fourth checked; the third deleted from its tile.

@@ -101,11 +101,20 @@ private slots:
         Page page;
         QSignalSpy edit(&page.view, &TableViewEx::sigDevEdit);
         QSignalSpy del(&page.view, &TableViewEx::sigItemDelete);
+        QList<int> during;
+        auto note = [&] { during = page.model->CheckedRows(); };
+        QObject::connect(&page.view, &TableViewEx::sigDevEdit, note);
+        QObject::connect(&page.view, &TableViewEx::sigItemDelete, note);
         page.Click(2, 4, {}, dx);
         QCOMPARE(edit.count(), edits);
         QCOMPARE(del.count(), deletes);
-        // The pressed row is the selected and checked one when the signal arrives.
-        QCOMPARE(page.model->CheckedRows(), QList<int>{2});
+        const bool button = edits + deletes > 0;
+        // The pressed row is the selected and checked one when the signal
+        // arrives; a button leaves the ticks as they were (none), a click
+        // beside the buttons ticks the row.
+        QCOMPARE(during, button ? QList<int>{2} : QList<int>{});
+        QCOMPARE(page.model->CheckedRows(), button ? QList<int>{} : QList<int>{2});
+        QCOMPARE(page.view.selectionModel()->currentIndex().row(), 2);
     }
 
     void operationTable()
@@ -155,6 +164,24 @@ private slots:
         QCOMPARE(page.model->CheckedRows(), (QList<int>{1, 3, 4}));
         page.Click(0, 3);
         QCOMPARE(page.model->CheckedRows(), QList<int>{0});
+    }
+
+    // A row's operation acts on that row alone (it is the only one ticked
+    // while the operation runs) and leaves the user's ticks as they were, so
+    // a later toolbar action does not take the row along.
+    void anOperationLeavesTheTicks()
+    {
+        Page page;
+        page.Click(1, 2);
+        page.Click(3, 2, Qt::ControlModifier);
+        QList<int> duringEdit;
+        QObject::connect(&page.view, &TableViewEx::sigDevEdit, [&] { duringEdit = page.model->CheckedRows(); });
+        page.Click(4, 4, {}, 30);
+        QCOMPARE(duringEdit, QList<int>{4});
+        QCOMPARE(page.model->CheckedRows(), (QList<int>{1, 3}));
+        // A plain click on a row still ticks that row alone.
+        page.Click(2, 2);
+        QCOMPARE(page.model->CheckedRows(), QList<int>{2});
     }
 
     void shiftRangeSkipsRowsHiddenByTheFilter()

@@ -255,6 +255,20 @@ private slots:
         QCOMPARE(got, channels);
     }
 
+    // A quick diagonal drag whose first move already lies over the next row
+    // drags the row pressed.
+    void dragTakesThePressedRow()
+    {
+        const QPoint press = RowPoint(*m_view, *m_model, m_nodes["c11"], 60);
+        const QPoint next = RowPoint(*m_view, *m_model, m_nodes["c12"], 60 + QApplication::startDragDistance() * 2);
+        QVERIFY(m_view->visualRect(m_model->IndexOf(m_nodes["c12"])).contains(next));
+        TreeSendMouse(m_view->viewport(), QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+        TreeSendMouse(m_view->viewport(), QEvent::MouseMove, next, Qt::NoButton, Qt::LeftButton);
+        TreeSendMouse(m_view->viewport(), QEvent::MouseButtonRelease, next, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(m_view->drops.size(), 1);
+        QCOMPARE(m_view->drops.first().value("id"), m_nodes["c11"]->bean.id);
+    }
+
     void alarmInputsDragWhenThereAreNoCameras()
     {
         TreeViewEx plain;

@@ -256,8 +256,13 @@ private slots:
         QCOMPARE(ModuleBtn::GetPageName(25), QStringLiteral("Access Control"));
         QVERIFY(ModuleBtn::GetPageName(26).isEmpty());
         QCOMPARE(ModuleBtn::GetModuleName(22), QStringLiteral("Screen Control"));
+        // Screen Control has no description: no invalid button, nothing logged
+        // (every login asked); a number outside the modules is logged.
         QVERIFY(ModuleBtn::GetModuleDesc(22).isEmpty());
-        QVERIFY(TestEnv::ReadServiceLog().contains(QStringLiteral("Invalid model btn [22]")));
+        QVERIFY(ModuleBtn::GetModuleDesc(PAGE_BTN_COUNT).isEmpty());
+        const QString log = TestEnv::ReadServiceLog();
+        QVERIFY(!log.contains(QStringLiteral("Invalid model btn [22]")));
+        QVERIFY(log.contains(QStringLiteral("Invalid model btn [%1]").arg(PAGE_BTN_COUNT)));
         // Every module has a picture on its tile.
         for (int id = 1; id < PAGE_BTN_COUNT; ++id)
             QVERIFY2(!QImage(ModuleBtn::GetModuleIcon(id).mid(4).chopped(1)).isNull(), qPrintable(ModuleBtn::GetModuleIcon(id)));

@@ -970,6 +970,20 @@ private:
         QVERIFY(page.GetQueryButton()->isEnabled());
     }
 
+    // The first second of a window's recordings of a source within the day
+    // (the day as the user reads it), as the service stamps it; 0 for none.
+    static N_TIME_T FirstOfDay(VideoPlaybackMgr* mgr, const QDate& day, RECORD_SRC_E src)
+    {
+        int begin = 0;
+        int end = 0;
+        TxtRc::GetDevDayBeginEndTime(mgr->GetChnId(), day, begin, end, src);
+        N_TIME_T first = 0;
+        for (const CRecordBean& r : mgr->mapRecords.value(day).value(src))
+            if (r.nEndTime >= begin && r.nBeginTime <= end && (first == 0 || qMax<N_TIME_T>(r.nBeginTime, begin) < first))
+                first = qMax<N_TIME_T>(r.nBeginTime, begin);
+        return first;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1006,6 +1020,79 @@ private slots:
         QSignalSpy searchedAndPlayed(first, &VideoPlaybackMgr::search_and_playback);
         SearchAndWatch(page, four, yesterday, sync);
         QCOMPARE(sync ? searched.count() : searchedAndPlayed.count(), 1);
+        page.OnCloseAll();
+    }
+
+    // A past day searched in two windows: each plays from its own first
+    // recording of the day, not "No recording for the specified time.".
+    void pastDayPlaysFromEachFirstRecording()
+    {
+        PlayBackForm page(1);
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QList<CHN_ID> two = {NamedChannel("A-Cam 01"), NamedChannel("A-Cam 03")};
+        QVERIFY(two.at(0) > 0 && two.at(1) > 0);
+        const QDate day = QDate::currentDate().addDays(-1);
+        ChoosePlaybackDay(page, day);
+        page.SetCheckedChnList(two);
+        page.GetQueryButton()->click();
+        CServiceManager* svc = CServiceManager::GetInstance();
+        for (int i = 0; i < two.size(); ++i) {
+            VideoPlay* pane = page.GetVideoManager()->GetPane(i);
+            VideoPlaybackMgr* mgr = pane->GetPlaybackMgr();
+            QTRY_COMPARE_WITH_TIMEOUT(mgr->GetChnId(), two.at(i), 10000);
+            N_TIME_T t = 0;
+            QTRY_VERIFY_WITH_TIMEOUT(svc->AvGetPlayTime(pane->GetPlayWnd(), t) == 0 && t > 0, 10000);
+            const N_TIME_T first = FirstOfDay(mgr, day, static_cast<RECORD_SRC_E>(mgr->enPlaySrc));
+            QVERIFY(first > 0);
+            QVERIFY2(t >= first && t < first + 60, qPrintable(QStringLiteral("window %1 plays %2, its first recording is at %3")
+                                                                 .arg(i)
+                                                                 .arg(TxtRc::GetDevTimeString(two.at(i), t), TxtRc::GetDevTimeString(two.at(i), first))));
+        }
+        page.OnCloseAll();
+    }
+
+    // In step, Play on a past day starts the clock at the earliest first
+    // recording of the four windows, and that window plays on with the clock.
+    void syncPlayStartsAtTheEarliestRecording()
+    {
+        PlayBackForm page(1);
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.GetPlayCtrl()->btnSync->click();
+        const QList<CHN_ID> four = SiteChannels(4);
+        const QDate day = QDate::currentDate().addDays(-1);
+        ChoosePlaybackDay(page, day);
+        page.SetCheckedChnList(four);
+        page.GetQueryButton()->click();
+        QDateTime earliest;
+        int first = -1;
+        for (int i = 0; i < four.size(); ++i) {
+            VideoPlaybackMgr* mgr = page.GetVideoManager()->GetPane(i)->GetPlaybackMgr();
+            QTRY_VERIFY_WITH_TIMEOUT(mgr->GetChnId() == four.at(i) && mgr->mapRecords.contains(day), 10000);
+            const N_TIME_T t = FirstOfDay(mgr, day, RECORD_SRC_DEVICE);
+            QVERIFY(t > 0);
+            const QDateTime at = TxtRc::SwitchTimeToLocal(four.at(i), t, RECORD_SRC_DEVICE);
+            if (!earliest.isValid() || at < earliest) {
+                earliest = at;
+                first = i;
+            }
+        }
+        QCOMPARE(page.GetPlayCtrl()->btnPlay->toolTip(), QStringLiteral("Play"));
+        page.GetPlayCtrl()->btnPlay->click();
+        PlayBackTimelineForm* timeline = page.GetTimeline();
+        QVERIFY(timeline->GetSyncTime().isValid());
+        QVERIFY2(qAbs(timeline->GetSyncTime().secsTo(earliest)) <= 2,
+                 qPrintable(timeline->GetSyncTime().toString(Qt::ISODate) + QLatin1String(" for ") + earliest.toString(Qt::ISODate)));
+        CServiceManager* svc = CServiceManager::GetInstance();
+        VideoPlay* pane = page.GetVideoManager()->GetPane(first);
+        N_TIME_T t1 = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(svc->AvGetPlayTime(pane->GetPlayWnd(), t1) == 0 && t1 > 0, 10000);
+        N_TIME_T t2 = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(svc->AvGetPlayTime(pane->GetPlayWnd(), t2) == 0 && t2 >= t1 + 2, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(timeline->GetSyncTime() >= earliest.addSecs(2), 15000);
         page.OnCloseAll();
     }
 };

@@ -16,6 +16,7 @@
 #include "ServiceManager.h"
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -96,6 +97,28 @@ private slots:
         PopInfo::GetInstance()->pMainFrame = &m_frame;
     }
     void cleanupTestCase() { PopInfo::DestroyInstance(); }
+
+    // A new search's list starts at its first file, wherever the last list
+    // was scrolled to (a double click then plays what the user sees first).
+    void aNewSearchShowsTheListFromTheTop()
+    {
+        PlaybackFileView view;
+        view.resize(260, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QMap<RECORD_SRC_E, RECORD_LIST> day;
+        for (int i = 0; i < 60; ++i)
+            day[RECORD_SRC_DEVICE].push_back(Rec(m_chn, m_dayBegin + i * 600, m_dayBegin + i * 600 + 300, RECORD_SRC_DEVICE));
+        view.SetRecords(m_chn, m_day, day);
+        view.GetTreeView()->expandAll();
+        QScrollBar* bar = view.GetTreeView()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QCOMPARE(bar->value(), bar->maximum());
+        view.SetRecords(m_chn, m_day, day);
+        view.GetTreeView()->expandAll();
+        QCOMPARE(bar->value(), 0);
+    }
 
     // Recordings are clipped to the day; one that only touches its start is not listed.
     void fileListClipsToTheDay()

@@ -222,6 +222,26 @@ private slots:
         QCOMPARE(ManagedSvc()->DevGetElement(dev.lDevId, stored), 0);
         QCOMPARE(stored.nStatus, 5023);
 
+        // Moved to a camera of the network and renamed: the model,
+        // configuration and version are the camera's there, and the camera
+        // named after the device follows its name.
+        edit.strAddress = "192.168.10.50"; // IPC-B-4M, 1CH
+        edit.strName = "Gate Camera";
+        QCOMPARE(ManagedSvc()->DevModifyElement(edit), 0);
+        QCOMPARE(ManagedSvc()->DevGetElement(dev.lDevId, stored), 0);
+        QCOMPARE(stored.strModel, std::string("IPC-B-4M"));
+        QCOMPARE(stored.strDevConfig, std::string("1CH"));
+        std::string version;
+        {
+            Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT version FROM network_devices WHERE address='192.168.10.50'");
+            QVERIFY(st.Step());
+            version = st.Text(0);
+        }
+        QCOMPARE(stored.strVersion, version);
+        CChannelBean renamed;
+        QCOMPARE(ManagedSvc()->GetChnInfo(chn, renamed), 0);
+        QCOMPARE(renamed.strChnName, std::string("Gate Camera"));
+
         CDeviceBean domain = Encoder("frontdoor");
         domain.nAddrType = 2;
         QCOMPARE(ManagedSvc()->DevAddElement(domain, -1), 0);

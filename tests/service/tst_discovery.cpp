@@ -127,6 +127,39 @@ private slots:
         QCOMPARE(discoverySvc()->DevOnvifDetachEvent(&c), 0);
     }
 
+    // A device of the site that is also on the network is one device: the
+    // device list and discovery give the same version and serial number.
+    void siteDevicesAgreeWithTheNetwork()
+    {
+        Collector c;
+        QCOMPARE(discoverySvc()->DevOnvifAttachEvent(&c), 0);
+        QCOMPARE(discoverySvc()->DevOnvifDiscovery(), 0);
+        QTRY_COMPARE(c.Count(), kNetworkSize);
+        QMap<QString, CDiscoveryBean> byAddress;
+        for (const CDiscoveryBean& b : c.Beans())
+            byAddress.insert(QString::fromStdString(b.strIp), b);
+        QCOMPARE(discoverySvc()->DevOnvifDetachEvent(&c), 0);
+        // Written "adu" in the site, announced as the decoder it is.
+        QCOMPARE(byAddress.value(QStringLiteral("192.168.40.12")).nDevType, int(DEVICE_TYPE_DECODER));
+        QCOMPARE(byAddress.value(QStringLiteral("192.168.40.12")).strDevType, std::string("ADU"));
+        int matched = 0;
+        for (tagDeviceType type : {DEVICE_TYPE_ENCODER, DEVICE_TYPE_DECODER, DEVICE_TYPE_ACCESS}) {
+            std::list<long long> ids;
+            discoverySvc()->DevGetDeviceList(type, ids);
+            for (long long id : ids) {
+                CDeviceBean dev;
+                QCOMPARE(discoverySvc()->DevGetElement(id, dev), 0);
+                const QString address = QString::fromStdString(dev.strAddress);
+                if (!byAddress.contains(address))
+                    continue;
+                ++matched;
+                QCOMPARE(dev.strVersion, byAddress.value(address).strVersion);
+                QCOMPARE(dev.strSerialNo, byAddress.value(address).strSerialNo);
+            }
+        }
+        QVERIFY(matched >= 3);
+    }
+
     void theSiteIsTheSameEveryTime()
     {
         Collector c;

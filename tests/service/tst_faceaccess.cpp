@@ -254,7 +254,8 @@ private slots:
         };
         QList<Bad> bad;
         bad << Bad{AccessPerson("", QStringLiteral("X1"), 100), SVC_ERR_NAME_EMPTY}
-            << Bad{AccessPerson("Has,Comma", QStringLiteral("X2"), 101), SVC_ERR_NAME_TOO_LONG}
+            << Bad{AccessPerson("Has,Comma", QStringLiteral("X2"), 101), SVC_ERR_INVALID_PARAMETER}
+            << Bad{AccessPerson("Has\"Quote", QStringLiteral("X7"), 107), SVC_ERR_INVALID_PARAMETER}
             << Bad{AccessPerson("Space", QStringLiteral("a b"), 102), SVC_ERR_INVALID_NUMBER}
             << Bad{AccessPerson("Long No", QString(16, QLatin1Char('1')), 103), SVC_ERR_NUMBER_TOO_LONG}
             << Bad{AccessPerson("Twin", QStringLiteral("N-3"), 104), SVC_ERR_NAME_EXISTS};

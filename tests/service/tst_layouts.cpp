@@ -219,6 +219,9 @@ private slots:
         QCOMPARE(qAlpha(img.pixel(0, 10)), 255);
         QCOMPARE(qAlpha(img.pixel(11, 5)), 0);
         QVERIFY(qAlpha(img.pixel(23, 5)) == 255 || qAlpha(img.pixel(22, 5)) == 255);
+        // The outer frame's right and bottom lines lie inside the picture.
+        QCOMPARE(qAlpha(img.pixel(35, 5)), 255);
+        QCOMPARE(qAlpha(img.pixel(5, 35)), 255);
 
         // A record whose cells are not rectangles gets only a frame.
         CCustomLayout bad = Layout(25, 2, 2, 2, {7, 7, 7, -1});

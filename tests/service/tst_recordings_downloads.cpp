@@ -332,7 +332,9 @@ private slots:
         QVERIFY(m_reports->Reports().empty());
     }
 
-    void stoppedDownloadLeavesNoFile()
+    // Stopping keeps what was downloaded as a finished file, named after the
+    // task; the speed is in bits per second (the file grows by its eighth).
+    void stoppedDownloadKeepsWhatItWrote()
     {
         const CHN_ID chn = Channel("A-Cam 01");
         const int begin = static_cast<int>(Today() - 86400);
@@ -346,12 +348,18 @@ private slots:
         const QStringList part = FilesInFolder();
         QCOMPARE(part.size(), 1);
         QVERIFY(part.first().endsWith(QLatin1String(".mp4.part")));
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo(Folder() + part.first()).size() > 0; }, 10000));
+        QVERIFY2(speed >= 8 * 1000, qPrintable(QString::number(speed))); // kilobytes a second at least
         QCOMPARE(svc()->BatchTaskStop(static_cast<unsigned int>(m_reports->Last().nTaskId)), 0);
         QVERIFY(m_reports->WaitState(2));
-        QCOMPARE(FilesInFolder(), QStringList());
+        const CDownloadTaskBean stopped = m_reports->Last();
+        QVERIFY(stopped.strFileName.size() > 0);
+        QCOMPARE(FilesInFolder(), QStringList{stopped.strFileName});
+        QVERIFY(stopped.strFileName.endsWith(QLatin1String(".mp4")));
+        QVERIFY(QFileInfo(Folder() + stopped.strFileName).size() > 0);
         // A finished task can be forgotten; a second time it is unknown.
-        QCOMPARE(svc()->AvRecordDownloadTaskClear(static_cast<unsigned int>(m_reports->Last().nTaskId)), 0);
-        QCOMPARE(svc()->AvRecordDownloadTaskClear(static_cast<unsigned int>(m_reports->Last().nTaskId)), 8);
+        QCOMPARE(svc()->AvRecordDownloadTaskClear(static_cast<unsigned int>(stopped.nTaskId)), 0);
+        QCOMPARE(svc()->AvRecordDownloadTaskClear(static_cast<unsigned int>(stopped.nTaskId)), 8);
     }
 
     void logoutStopsTheRunningDownload()
@@ -380,7 +388,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(param.strDownloadPath));
     }
 
-    // A stopped download starts again from the beginning and completes; one
+    // A stopped download goes on where it stopped and completes; one
     // not stopped cannot be restarted, nor a task the service does not know.
     void stoppedDownloadResumes()
     {
@@ -403,7 +411,15 @@ private slots:
         QVERIFY(m_reports->WaitState(1, 60000));
         const CDownloadTaskBean done = m_reports->Last();
         QCOMPARE(done.nTaskId, running.nTaskId);
-        QCOMPARE(FilesInFolder(), QStringList{done.strFileName});
+        // The part written before the stop stays; the rest follows in a file
+        // named from where the first ended.
+        const QStringList files = FilesInFolder();
+        QCOMPARE(files.size(), 2);
+        QVERIFY(files.contains(done.strFileName));
+        const QString first = files.at(0) == done.strFileName ? files.at(1) : files.at(0);
+        const QString format = QStringLiteral("yyyyMMddHHmmss");
+        const auto startOf = [&](const QString& name) { return QDateTime::fromString(name.section(QLatin1Char('_'), -2, -2), format); };
+        QVERIFY2(startOf(first) < startOf(done.strFileName), qPrintable(first + QLatin1Char(' ') + done.strFileName));
         QCOMPARE(svc()->AvRecordReDownload(again), 11); // complete: nothing to restart
         CDownloadTaskBean unknown;
         unknown.nTaskId = 999999;

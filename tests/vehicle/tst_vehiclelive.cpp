@@ -175,6 +175,27 @@ private slots:
         QCOMPARE(alarms->Table()->item(0, 1)->data(Qt::UserRole).toLongLong(), live->MatchShown().front().lRecordId);
     }
 
+    // The first alarm opens the details pane with its picture at the pane's
+    // size, not at the size of the pane while it was hidden.
+    void firstAlarmPictureIsWhole()
+    {
+        VehicleForm page;
+        page.resize(1400, 860);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.InitPage();
+        VehicleLiveForm* live = page.LivePage();
+        page.Tabs()->setCurrentWidget(live);
+        QTRY_VERIFY(live->isVisible());
+        QVERIFY(!live->DetailPane()->isVisibleTo(live));
+        const std::string plate = TestEnv::FirstPlateOf("Blacklist");
+        QVERIFY(SimControl::InjectVehicleRecord(GateChannel(), plate) > 0);
+        QVERIFY(QTest::qWaitFor([live] { return live->MatchShown().size() == 1; }, 5000));
+        QTRY_VERIFY(live->DetailPane()->isVisible());
+        const QPixmap shown = live->DetailPicture()->pixmap(Qt::ReturnByValue);
+        QVERIFY2(shown.height() >= 150, qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+    }
+
     // The strip orders by capture time as a number, newest first, keeps 20
     // and drops what is older than all it keeps; midnight changes nothing.
     void stripOrderAcrossMidnight()

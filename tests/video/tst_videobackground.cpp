@@ -2,6 +2,8 @@
 #include "testenv.h"
 #include "testmain.h"
 
+#include "core/txt_rc.h"
+
 #include "video/video_background.h"
 #include "video/video_playbackmgr.h"
 #include "video/video_play.h"
@@ -234,10 +236,9 @@ private slots:
         QFETCH(int, mapSize);
         const QDate date(2026, 3, 10);
         const CHN_ID chn = Channel(kCounterCam);
+        // The day as the user reads it (the client's one time base), as the search counts it.
         int b = 0, e = 0;
-        CDevTimeCfg cfg;
-        CServiceManager::GetInstance()->DevGetTimeCfg(chn, cfg);
-        CCommonUtil::GetDayBeginEndTime(cfg, date, b, e, static_cast<tagRecordSrc>(1));
+        TxtRc::GetDevDayBeginEndTime(chn, date, b, e, RECORD_SRC_CENTER);
         QList<SourceSearchOutcome> outcomes;
         int i = 0;
         for (uint src : {1u, 2u, 4u, 8u}) {

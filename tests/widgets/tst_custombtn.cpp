@@ -1,6 +1,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
+#include "core/single_application.h"
 #include "core/style_sheet.h"
 #include "widgets/custombtn.h"
 
@@ -13,6 +14,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -41,6 +43,30 @@ QString ShownIcon(const QPushButton& btn)
     if (!icon.availableSizes(QIcon::Disabled).isEmpty())
         return QStringLiteral("disabled");
     return QStringLiteral("none");
+}
+
+// WCAG contrast of two colours: 1 (same) to 21 (black on white).
+double Contrast(QColor a, QColor b)
+{
+    const auto lum = [](QColor c) {
+        const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const double x = lum(a), y = lum(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// The strongest contrast between the button's face (taken beside the text)
+// and any pixel of its text.
+double TextContrast(QPushButton& btn)
+{
+    const QImage image = btn.grab().toImage();
+    const QColor face = image.pixelColor(6, image.height() / 2);
+    double best = 1;
+    for (int y = 4; y < image.height() - 4; ++y)
+        for (int x = 12; x < image.width() - 12; ++x)
+            best = std::max(best, Contrast(face, image.pixelColor(x, y)));
+    return best;
 }
 
 QImage ShownPicture(const QPushButton& btn)
@@ -155,6 +181,32 @@ private slots:
         QTEST(ShownIcon(btn), "shown");
         const int id = ShownIcon(btn) == QLatin1String("normal") ? 12 : ShownIcon(btn) == QLatin1String("active") ? 13 : 14;
         QCOMPARE(ShownPicture(btn), PictureOf(id));
+    }
+
+    // The blue main buttons ("Search", "Next") keep a readable text at
+    // rest and under the mouse, in both skins.
+    void mainButtonTextReadableInEveryState_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<int>("state");
+        const char* states[] = {"rest", "hover"};
+        for (int theme : {0, 1})
+            for (int state = 0; state < 2; ++state)
+                QTest::addRow("%s, %s", theme == 0 ? "light" : "dark", states[state]) << theme << state;
+    }
+    void mainButtonTextReadableInEveryState()
+    {
+        QFETCH(int, theme);
+        QFETCH(int, state);
+        SetTheme(theme);
+        SingleApplication::LoadStyleSheet();
+        CustomMainBtn btn(nullptr);
+        btn.setText(QStringLiteral("Search"));
+        btn.resize(90, 30);
+        if (state == 1)
+            btn.setAttribute(Qt::WA_UnderMouse);
+        QVERIFY2(TextContrast(btn) >= 3.0, qPrintable(QString::number(TextContrast(btn))));
+        qApp->setStyleSheet(QString());
     }
 
     void menuSignalsDriveTheFlag()

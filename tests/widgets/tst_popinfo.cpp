@@ -232,6 +232,24 @@ private slots:
         QVERIFY(ShownText().contains(QStringLiteral("&lt;img src=&quot;/etc/x&quot;&gt;cam&lt;b&gt;1&lt;/b&gt;")));
     }
 
+    // A size is not split from its unit when the text wraps.
+    void aSizeKeepsItsUnit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("megabytes") << "Oversize file. Please use image under 20 M." << QString("20\u00A0M.");
+        QTest::newRow("kilobytes") << "Oversize file. Please use image under 512 K." << QString("512\u00A0K.");
+        QTest::newRow("a word after a number") << "Camera 2 Main" << QString("2 Main");
+    }
+    void aSizeKeepsItsUnit()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        Pop()->ShowMsg(PopMsg(MSG_KIND_ERROR, text));
+        QVERIFY2(ShownText().contains(kept), qPrintable(ShownText()));
+        QCOMPARE(m_pRec->texts, QStringList{text});
+    }
+
     void placement_data()
     {
         QTest::addColumn<QRect>("area");

@@ -116,9 +116,14 @@ void DrawGrid(QPainter& p, const QRectF& r, const QString& arg, const QColor& c,
         lines(root, root, box);
     } else if (ok && n == 2) {
         lines(2, 1, box);
-    } else if (ok && (n == 3 || n == 6 || n == 8)) {
+    } else if (ok && n == 3) {
+        // One large pane at the left, two stacked at its right.
+        const qreal mid = box.left() + box.width() / 2;
+        p.drawLine(QPointF(mid, box.top()), QPointF(mid, box.bottom()));
+        p.drawLine(QPointF(mid, box.center().y()), QPointF(box.right(), box.center().y()));
+    } else if (ok && (n == 6 || n == 8)) {
         // One large pane and small ones along its right and bottom.
-        const int k = n == 3 ? 2 : (n == 6 ? 3 : 4);
+        const int k = n == 6 ? 3 : 4;
         const qreal cw = box.width() / k, ch = box.height() / k;
         for (int i = 1; i < k; ++i) {
             p.drawLine(QPointF(box.left() + (k - 1) * cw, box.top() + i * ch), QPointF(box.right(), box.top() + i * ch));
@@ -126,9 +131,6 @@ void DrawGrid(QPainter& p, const QRectF& r, const QString& arg, const QColor& c,
         }
         p.drawLine(QPointF(box.left() + (k - 1) * cw, box.top()), QPointF(box.left() + (k - 1) * cw, box.bottom()));
         p.drawLine(QPointF(box.left(), box.top() + (k - 1) * ch), QPointF(box.right(), box.top() + (k - 1) * ch));
-        if (n == 3) {
-            // Two panes at the right of one large pane.
-        }
     } else {
         // Layouts without a regular grid show their name.
         QString label = arg;

@@ -130,8 +130,11 @@ int CheckPerson(const CFaceInfo& oFace)
     const QString name = QString::fromStdString(oFace.strName);
     if (name.isEmpty())
         return SVC_ERR_NAME_EMPTY;
-    if (name.size() > kMaxName || name.contains(QLatin1Char(',')) || name.contains(QLatin1Char('"')))
+    if (name.size() > kMaxName)
         return SVC_ERR_NAME_TOO_LONG;
+    // The person dialog keeps these out of names; an import is told why.
+    if (name.contains(QLatin1Char(',')) || name.contains(QLatin1Char('"')))
+        return SVC_ERR_INVALID_PARAMETER;
     if (const int rc = CheckText(oFace.strName, Name(kMaxName)))
         return rc;
     if (oFace.strPersonCode.isEmpty())

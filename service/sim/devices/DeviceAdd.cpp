@@ -133,9 +133,9 @@ int Complete(sqlite3* db, NewDevice& dev)
         dev.nOutputs = std::min(std::max(1, CountBefore(config, QStringLiteral("HDMI"))), kMaxOutputs);
     if (!encoder)
         return 0;
-    if (bean.nDevSubType == -1 && type == QLatin1String("NVR"))
+    if (bean.nDevSubType == -1 && type.compare(QLatin1String("NVR"), Qt::CaseInsensitive) == 0)
         bean.nDevSubType = kSubTypeNvr;
-    else if (bean.nDevSubType == -1 && type == QLatin1String("IPC"))
+    else if (bean.nDevSubType == -1 && type.compare(QLatin1String("IPC"), Qt::CaseInsensitive) == 0)
         bean.nDevSubType = kSubTypeIpc;
     const int channels = CountBefore(config, QStringLiteral("CH"));
     if (channels > 0)

@@ -316,10 +316,13 @@ int CServiceManager::DevModifyElement(CDeviceBean& oDev)
             if (!cur.Step())
                 return cur.Finished() ? SVC_ERR_DB_OPERATION_FAILED : SVC_ERR_OBJECT_NOT_FOUND;
             subType = cur.Int(0);
-            renamed = cur.Text(1) != oDev.strName;
+            const std::string oldName = cur.Text(1);
+            renamed = oldName != oDev.strName;
+            bool moved = false;
             status = newStatus = cur.Int(3);
             // Moved to another address: what answers there decides whether it is on line.
             if (!byCode && cur.QText(2).compare(address, Qt::CaseInsensitive) != 0) {
+                moved = true;
                 bool answers = false;
                 if (const int read = Devices::NetworkAnswers(db, address.toStdString(), answers))
                     return read;
@@ -348,7 +351,34 @@ int CServiceManager::DevModifyElement(CDeviceBean& oDev)
                 .Bind(8, oDev.nTransport)
                 .Bind(9, oDev.nPtzSupport)
                 .Bind(10, oDev.strDevCode);
-            return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
+            if (!st.Exec())
+                return SVC_ERR_DB_OPERATION_FAILED;
+            // Moved to a device of the network: its model, configuration and
+            // version are what answers there now.
+            if (moved) {
+                Stmt net(db, "SELECT model, config, serial, version FROM network_devices WHERE address=?1 COLLATE NOCASE");
+                net.Bind(1, address);
+                if (net.Step()) {
+                    Stmt info(db, "UPDATE devices SET model=?2, config=?3, serial=?4, version=?5 WHERE id=?1");
+                    info.Bind(1, oDev.lDevId).Bind(2, net.Text(0)).Bind(3, net.Text(1)).Bind(4, net.Text(2)).Bind(5, net.Text(3));
+                    if (!info.Exec())
+                        return SVC_ERR_DB_OPERATION_FAILED;
+                } else if (const int read = net.Finished()) {
+                    return read;
+                }
+            }
+            // Cameras named after the device follow its new name; one the
+            // user named otherwise keeps it.
+            if (renamed) {
+                Stmt one(db, "UPDATE channels SET name=?2 WHERE device_id=?1 AND kind=0 AND name=?3"
+                             " AND (SELECT COUNT(*) FROM channels WHERE device_id=?1 AND kind=0)=1");
+                one.Bind(1, oDev.lDevId).Bind(2, oDev.strName).Bind(3, oldName);
+                Stmt each(db, "UPDATE channels SET name=?2 || '-' || idx WHERE device_id=?1 AND kind=0 AND name=?3 || '-' || idx");
+                each.Bind(1, oDev.lDevId).Bind(2, oDev.strName).Bind(3, oldName);
+                if (!one.Exec() || !each.Exec())
+                    return SVC_ERR_DB_OPERATION_FAILED;
+            }
+            return 0;
         });
         if (rc != 0)
             return rc;

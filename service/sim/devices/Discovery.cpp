@@ -14,12 +14,29 @@
 
 #include <sqlite3.h>
 
+#include <QtCore/QString>
+
 #include <list>
 #include <vector>
 
 using namespace Svc;
 
 namespace {
+
+// The site's devices write their class in either case ("ADU", "adu").
+bool TypeIs(const std::string& strType, const char* szClass)
+{
+    return QString::fromStdString(strType).compare(QLatin1String(szClass), Qt::CaseInsensitive) == 0;
+}
+
+// A known class is announced in the one spelling clients compare with.
+std::string ClassText(const std::string& strType)
+{
+    for (const char* known : {"ADU", "ACCESS", "NVR", "IPC"})
+        if (TypeIs(strType, known))
+            return known;
+    return strType;
+}
 
 const int kSubTypeDecoder = 130;
 const int kSubTypeAccess = 12288;
@@ -54,12 +71,12 @@ int Discover(unsigned int nStart, unsigned int nEnd)
             bean.strDevConfig = st.Text(3);
             bean.strSerialNo = st.Text(4);
             bean.strVersion = st.Text(5);
-            bean.strDevType = st.Text(6);
+            bean.strDevType = ClassText(st.Text(6));
             bean.strDevCode = bean.strSerialNo;
-            if (bean.strDevType == "ADU") {
+            if (TypeIs(bean.strDevType, "ADU")) {
                 bean.nDevType = DEVICE_TYPE_DECODER;
                 bean.nSubType = kSubTypeDecoder;
-            } else if (bean.strDevType == "ACCESS") {
+            } else if (TypeIs(bean.strDevType, "ACCESS")) {
                 bean.nDevType = DEVICE_TYPE_ACCESS;
                 bean.nSubType = kSubTypeAccess;
             } else {
@@ -104,11 +121,11 @@ int DiscoverEncoders(unsigned int nStart, unsigned int nEnd, std::list<CDiscover
         bean.strDevConfig = st.Text(3);
         bean.strSerialNo = st.Text(4);
         bean.strVersion = st.Text(5);
-        bean.strDevType = st.Text(6);
+        bean.strDevType = ClassText(st.Text(6));
         bean.nProtocol = st.Int(7);
         bean.strDevCode = st.Text(8);
         bean.nDevType = DEVICE_TYPE_ENCODER;
-        bean.nSubType = bean.strDevType == "NVR" ? kSubTypeNvr : (bean.strDevType == "IPC" ? kSubTypeIpc : -1);
+        bean.nSubType = TypeIs(bean.strDevType, "NVR") ? kSubTypeNvr : (TypeIs(bean.strDevType, "IPC") ? kSubTypeIpc : -1);
         bean.bExist = st.Int(9) != 0;
         found.push_back(bean);
     }

@@ -296,7 +296,9 @@ void CCommonUtil::DrawCustomLayoutIcon(CCustomLayout& oLayout, unsigned int nX, 
                 while (r + rowSpan < rows && at(r + rowSpan, c) == v)
                     ++rowSpan;
             }
-            painter.drawRect(QRect(QPoint(colX(c), rowY(r)), QPoint(colX(c + colSpan), rowY(r + rowSpan))));
+            // An outline of a w x h rectangle covers w + 1 by h + 1 pixels: the
+            // lines fall on the cell's edges, the last ones inside the picture.
+            painter.drawRect(QRect(colX(c), rowY(r), colX(c + colSpan) - colX(c), rowY(r + rowSpan) - rowY(r)));
             ++nOut;
         }
     }

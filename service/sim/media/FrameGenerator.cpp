@@ -2,7 +2,11 @@
 // a (channel, stream, media time).
 #include "FrameGenerator.h"
 #include "FisheyeView.h"
-#include "../recordings/RecordModel.h"
+#include "../recordings/RecordArchive.h"
+#include "../config/ConfigCodec.h"
+#include "CommonUtil.h"
+#include "ShownTime.h"
+#include "SvcConfigIds.h"
 
 #include "../core/Store.h"
 #include "../site/SiteGenerator.h"
@@ -103,6 +107,10 @@ int LoadChannel(CHN_ID lChnId, ChannelMedia& out)
         c.nSiteSeed = static_cast<uint64_t>(QString::fromStdString(seed.Text(0)).toLongLong());
     else if (const int rc = seed.Finished())
         return rc;
+    Rec::ChannelClock(lChnId, c.oClock);
+    CServiceParam param;
+    ReadConfig(SYS_CFG_SERVICE, &param);
+    c.bDevClock = param.nUseDevTime;
     out = c;
     return 0;
 }
@@ -278,7 +286,8 @@ QImage RenderScene(const ChannelMedia& chn, int nStream, long long nMediaMs, con
                               .arg(qRound(pose.dTilt))
                               .arg(pose.dZoom, 0, 'f', 1);
     }
-    osd.strTime = QDateTime::fromMSecsSinceEpoch(nMediaMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const int shown = CShownTime::StampToShown(chn.oClock, chn.bDevClock, static_cast<int>(nMediaMs / 1000), chn.nStampSrc);
+    osd.strTime = QDateTime::fromSecsSinceEpoch(shown).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     osd.strMarker = strMarker;
     return img;
 }
@@ -365,6 +374,7 @@ struct CacheEntry
     std::mutex mutex;
     long long nIndex = -1;
     long long nPoseKey = 0;
+    int nStampSrc = RECORD_SRC_LOCAL;
     std::shared_ptr<const Frame> frame;
 };
 using CacheKey = std::tuple<CHN_ID, int, int, int, QString>;
@@ -392,7 +402,8 @@ std::shared_ptr<const Frame> SharedFrame(const ChannelMedia& chn, int nStream, i
     // One thread draws; the others showing the same frame wait for it.
     std::lock_guard<std::mutex> lock(entry->mutex);
     const long long poseKey = chn.bPtz ? Ptz::PoseKey(chn.lChnId) : 0;
-    if (entry->frame && entry->nIndex == index && entry->frame->strName == chn.strName && entry->nPoseKey == poseKey)
+    if (entry->frame && entry->nIndex == index && entry->frame->strName == chn.strName && entry->nPoseKey == poseKey
+        && entry->nStampSrc == chn.nStampSrc)
         return entry->frame;
     auto frame = std::make_shared<Frame>();
     frame->image = RenderScene(chn, nStream, frameMs, size, strMarker, frame->osd);
@@ -405,6 +416,7 @@ std::shared_ptr<const Frame> SharedFrame(const ChannelMedia& chn, int nStream, i
     frame->bGenerated = true;
     entry->nIndex = index;
     entry->nPoseKey = poseKey;
+    entry->nStampSrc = chn.nStampSrc;
     entry->frame = frame;
     return frame;
 }

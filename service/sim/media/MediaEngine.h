@@ -23,6 +23,7 @@
 // Every call is thread-safe; none blocks on the GUI thread.
 
 #include "SvcTypes.h"
+#include "beans/Device.h"
 
 #include <QtCore/QRectF>
 #include <QtCore/QSize>
@@ -71,6 +72,11 @@ struct ChannelMedia
     bool bAlarmOut = false;          // the device has alarm outputs
     std::vector<StreamSpec> streams;
     uint64_t nSiteSeed = 0;          // the site's seed: objects passing through the picture
+    // The time the picture shows is read in the base configuration 201
+    // names; media times are instants (live), or stamps of a source (playback).
+    CDevTimeCfg oClock;
+    int bDevClock = 0;
+    int nStampSrc = RECORD_SRC_LOCAL;
 
     bool Online() const;
     // The stream of that type, else the nearest lower one, else the first.

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -78,7 +79,10 @@ struct DownloadTask
     QString strFolderSetting;
     int nFormat = 0;
     long long nBytes = 0;
-    int nKbps = 0;
+    int nBitsPerSecond = 0;          // what the speed query answers
+    // Where a download stopped by its user goes on when restarted (seconds;
+    // 0: from its start): what it wrote before is kept as a file.
+    long long nResumeFrom = 0;
 };
 
 struct DownloadQueue
@@ -213,7 +217,8 @@ bool ShouldStop(const std::shared_ptr<DownloadTask>& task, std::chrono::steady_c
 class TaskWriter
 {
 public:
-    explicit TaskWriter(std::shared_ptr<DownloadTask> task) : m_task(std::move(task)) {}
+    // nFrom: the first second asked for (later than the task's start when it goes on after a stop).
+    TaskWriter(std::shared_ptr<DownloadTask> task, long long nFrom) : m_task(std::move(task)), m_nFrom(nFrom) {}
 
     // 0 when the file is complete and in place under strFinal; -1 when the
     // task was stopped; otherwise the failure's code. Nothing is left under
@@ -227,13 +232,15 @@ private:
     std::shared_ptr<DownloadTask> m_task;
     Media::LocalRecordWriter m_writer;
     long long m_nFirstMs = 0;
+    long long m_nFrom = 0;
 };
 
 int TaskWriter::Prepare(QString& strFinal, Media::ChannelMedia& chn, const Media::StreamSpec*& stream)
 {
     if (const int rc = Media::LoadChannel(m_task->bean.lChnId, chn))
         return rc;
-    stream = chn.Stream(1);
+    chn.nStampSrc = m_task->nSrc; // the pictures show the recorded time
+    stream = chn.Stream(0); // the stream playback shows the recording as
     const QString folder = Media::CheckedFolder(m_task->strFolderSetting, DataDir() + QStringLiteral("Download/"));
     if (folder.isEmpty()) {
         SVC_LOG(4, QStringLiteral("Download folder unusable [%1]").arg(m_task->strFolderSetting));
@@ -241,8 +248,8 @@ int TaskWriter::Prepare(QString& strFinal, Media::ChannelMedia& chn, const Media
     }
     const QString format = QStringLiteral("yyyyMMddHHmmss");
     const QString base = Media::SafeFileName(chn.strName) + QLatin1Char('_')
-                         + QDateTime::fromSecsSinceEpoch(m_task->bean.nStartTime).toString(format) + QLatin1Char('_')
-                         + QDateTime::fromSecsSinceEpoch(m_task->bean.nEndTime).toString(format);
+                         + Rec::ShownTime(chn.lChnId, m_nFrom, m_task->nSrc).toString(format) + QLatin1Char('_')
+                         + Rec::ShownTime(chn.lChnId, m_task->bean.nEndTime, m_task->nSrc).toString(format);
     const QString suffix = m_task->nFormat == 1 ? QStringLiteral(".ts") : QStringLiteral(".mp4");
     strFinal = Media::UniqueFile(folder, base, suffix);
     if (strFinal.isEmpty())
@@ -256,6 +263,14 @@ int TaskWriter::Prepare(QString& strFinal, Media::ChannelMedia& chn, const Media
     }
     const int width = std::min(stream && stream->nWidth > 0 ? stream->nWidth : 704, kMaxFrameWidth);
     const int height = stream && stream->nWidth > 0 ? stream->nHeight * width / stream->nWidth : 576 * width / 704;
+    // The picture's caption tells what the file holds (one truth with the
+    // file's size and rate), not the camera's full stream.
+    for (Media::StreamSpec& s : chn.streams)
+        if (stream && s.nType == stream->nType) {
+            s.nWidth = width;
+            s.nHeight = height;
+            s.nFps = kFramesPerSecond;
+        }
     const QJsonObject header{{QStringLiteral("channel"), QString::number(chn.lChnId)},
                              {QStringLiteral("name"), chn.strName},
                              {QStringLiteral("stream"), stream ? stream->nType : 0},
@@ -288,7 +303,7 @@ int TaskWriter::Run(const std::vector<Rec::Span>& spans, QString& strFinal)
 {
     Media::ChannelMedia chn;
     const Media::StreamSpec* stream = nullptr;
-    m_nFirstMs = spans.empty() ? m_task->bean.nStartTime * 1000LL : spans.front().begin * 1000;
+    m_nFirstMs = spans.empty() ? m_nFrom * 1000LL : spans.front().begin * 1000;
     if (const int rc = Prepare(strFinal, chn, stream)) {
         m_writer.Abort();
         return rc;
@@ -311,8 +326,12 @@ int TaskWriter::Run(const std::vector<Rec::Span>& spans, QString& strFinal)
             auto due = started;
             if (perSecond > 0)
                 due += std::chrono::milliseconds(done * 1000 / perSecond);
-            if (ShouldStop(m_task, due))
+            if (ShouldStop(m_task, due)) {
                 rc = -1;
+                std::lock_guard<std::mutex> lock(Q().mutex);
+                if (m_task->bStop && done > 0)
+                    m_task->nResumeFrom = ms / 1000;
+            }
             else if (!m_writer.Append(fileMs, Media::RenderFrame(chn, nStream, ms, size, QStringLiteral("PLAYBACK"))))
                 rc = m_writer.Error() ? m_writer.Error() : SVC_ERR_FILE_WRITE_FAILED;
             else
@@ -320,10 +339,20 @@ int TaskWriter::Run(const std::vector<Rec::Span>& spans, QString& strFinal)
             const long long elapsedMs = std::max<long long>(1, std::chrono::duration_cast<std::chrono::milliseconds>(
                                                             std::chrono::steady_clock::now() - started).count());
             std::lock_guard<std::mutex> lock(Q().mutex);
-            m_task->nKbps = static_cast<int>(m_writer.BytesWritten() * 8 / elapsedMs); // bits per ms: kbit/s
+            m_task->nBitsPerSecond = static_cast<int>(std::min<long long>(INT_MAX, m_writer.BytesWritten() * 8 * 1000 / elapsedMs));
         }
         if (rc)
             break;
+    }
+    if (rc == -1 && m_task->nResumeFrom > 0) {
+        // Stopped by its user: what was written stays, a finished file; when
+        // it cannot be finished, a restart writes it again.
+        strFinal = m_writer.Close();
+        if (strFinal.isEmpty()) {
+            std::lock_guard<std::mutex> lock(Q().mutex);
+            m_task->nResumeFrom = 0;
+        }
+        return rc;
     }
     if (rc) {
         m_writer.Abort();
@@ -344,16 +373,21 @@ void RunTask(const std::shared_ptr<DownloadTask>& task)
     }
     ReportTask(copy);
     int rc = 0;
+    long long from = task->bean.nStartTime;
+    {
+        std::lock_guard<std::mutex> lock(Q().mutex);
+        from = std::max(from, task->nResumeFrom);
+        task->nResumeFrom = 0;
+    }
     // The asked end is where the file ends: its last whole second is the one before.
-    const std::vector<Rec::Span> spans =
-        RecordedSpans(task->bean.lChnId, task->nSrc, task->nType, task->bean.nStartTime, task->bean.nEndTime - 1LL, &rc);
+    const std::vector<Rec::Span> spans = RecordedSpans(task->bean.lChnId, task->nSrc, task->nType, from, task->bean.nEndTime - 1LL, &rc);
     if (rc == 0 && spans.empty()) {
         std::lock_guard<std::mutex> lock(Q().mutex);
         copy = SetState(*task, kStateNoRecording);
     } else {
         QString path;
         if (rc == 0)
-            rc = TaskWriter(task).Run(spans, path);
+            rc = TaskWriter(task, from).Run(spans, path);
         std::lock_guard<std::mutex> lock(Q().mutex);
         if (rc == 0) {
             const QFileInfo info(path);
@@ -361,6 +395,11 @@ void RunTask(const std::shared_ptr<DownloadTask>& task)
             task->bean.strFileName = info.fileName();
             copy = SetState(*task, kStateDone);
         } else {
+            if (rc < 0 && !path.isEmpty()) {
+                const QFileInfo info(path);
+                task->bean.strFolder = info.absolutePath();
+                task->bean.strFileName = info.fileName();
+            }
             copy = SetState(*task, rc < 0 ? kStateStopped : kStateFailed, rc < 0 ? 0 : rc);
         }
     }
@@ -630,7 +669,7 @@ int CServiceManager::AvRecordReDownload(CDownloadTaskBean& oTask)
             task.bean.nProgress = 0;
             task.bean.nResetField1 = 0;
             task.bean.nResetField2 = 0;
-            task.nKbps = 0;
+            task.nBitsPerSecond = 0;
             task.bean.strFileName.clear();
             task.strFolderSetting = param.strDownloadPath;
             task.nFormat = param.nDownloadFormat;
@@ -665,7 +704,7 @@ int CServiceManager::BatchTaskStop(unsigned int nTaskId)
                 return SVC_ERR_OBJECT_NOT_FOUND;
             Downloads::DownloadTask& task = *it->second;
             if (task.bean.nState == Downloads::kStateRunning) {
-                // The worker ends it, removes its part file and reports.
+                // The worker ends it, keeps what it wrote as a file and reports.
                 task.bStop = true;
                 q.wake.notify_all();
                 return 0;
@@ -705,7 +744,7 @@ int CServiceManager::AvGetRecordDownloadSpeed(void* hDownload, int& nSpeed)
         auto it = q.tasks.find(static_cast<int>(reinterpret_cast<intptr_t>(hDownload)));
         if (it == q.tasks.end())
             return SVC_ERR_OBJECT_NOT_FOUND;
-        nSpeed = it->second->bean.nState == Downloads::kStateRunning ? it->second->nKbps : 0;
+        nSpeed = it->second->bean.nState == Downloads::kStateRunning ? it->second->nBitsPerSecond : 0;
         return 0;
     });
 }

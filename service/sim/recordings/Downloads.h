@@ -3,7 +3,8 @@
 // writes, in order, into a video file (MP4, or MPEG-TS when record 3 asks
 // for it) that any player opens and the client plays like a window's local
 // recording. A task writes into "<file>.part" and names it when complete: a
-// stopped or failed download leaves no half file. Tasks are reported by
+// failed download leaves no half file; one its user stopped keeps what it
+// wrote as a finished file, and a restart goes on from there into another. Tasks are reported by
 // event 72, kind 1, with a copy of the task; a failed one ends in state 5
 // with its code in nReserved1 (2075 a full disk, 8010 another write failure).
 

@@ -178,6 +178,7 @@ int SpecOf(const Session& s, long long nStart, Media::PlaySpec& spec)
 {
     spec = Media::PlaySpec();
     spec.channel = s.channel;
+    spec.channel.nStampSrc = s.nSrc;
     spec.nStream = 0;
     spec.nPlayType = VIDEO_PLAY_TYPE_PLAYBACK;
     spec.nRecordSrc = s.nSrc;

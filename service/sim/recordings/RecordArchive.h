@@ -6,10 +6,13 @@
 
 #include "RecordModel.h"
 
+#include <QtCore/QDateTime>
+
 #include <cstdint>
 #include <vector>
 
 struct sqlite3;
+class CDevTimeCfg;
 
 namespace Svc {
 namespace Rec {
@@ -30,6 +33,12 @@ struct Archive
 // machine's local time, as recordings are stamped): the service clock moved
 // into the device's time zone.
 long long DeviceNow(const Archive& archive, long long nChnId);
+// The clock settings of a channel's device: 1 found, 0 none kept (a device
+// on this machine's zone), else the failed read's code, negated.
+int ChannelClock(long long nChnId, CDevTimeCfg& cfg);
+// A stamp of the channel (a device time; a local one for source 8) as the
+// user reads it: in the base configuration 201 names.
+QDateTime ShownTime(long long nChnId, long long nStamp, int nSrc);
 
 // The service clock in whole seconds.
 long long NowSeconds();

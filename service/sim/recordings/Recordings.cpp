@@ -3,9 +3,11 @@
 #include "RecordArchive.h"
 #include "ChannelRights.h"
 #include "LocalRecords.h"
+#include "SvcConfigIds.h"
 #include "SvcResult.h"
 
 #include "CommonUtil.h"
+#include "ShownTime.h"
 #include "ServiceManager.h"
 
 #include "../Service.h"
@@ -13,6 +15,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../config/ConfigCodec.h"
 #include "../config/RecPlans.h"
 #include "../session/Capability.h"
 #include "../media/MediaEngine.h"
@@ -174,31 +177,49 @@ bool OpenArchive(Archive& archive)
     return LoadArchive(archive) == 0;
 }
 
-long long DeviceNow(const Archive& archive, long long nChnId)
+// The clock settings of a channel's device: 1 found, 0 none kept (a device
+// on this machine's zone), else the failed read's code, negated.
+int ChannelClock(long long nChnId, CDevTimeCfg& cfg)
 {
     sqlite3* db = Store::Instance().Db();
-    if (!db) {
-        archive.nFailed = SVC_ERR_DB_CONNECT_FAILED;
-        return archive.now;
-    }
+    if (!db)
+        return -SVC_ERR_DB_CONNECT_FAILED;
     Stmt st(db, "SELECT t.tz_minutes, t.dst, t.dst_bias, t.dst_begin, t.dst_end FROM channels c"
                 " JOIN dev_time t ON t.device_id=c.device_id WHERE c.id=?1");
     st.Bind(1, nChnId);
-    if (!st.Step()) {
-        if (const int rc = st.Finished())
-            archive.nFailed = rc;
-        return archive.now; // a device on this machine's zone
-    }
-    CDevTimeCfg cfg;
+    if (!st.Step())
+        return -st.Finished();
+    cfg = CDevTimeCfg();
     cfg.bValid = 1;
     cfg.nTimeZoneMinutes = st.Int(0);
     cfg.bDst = st.Int(1);
     cfg.nDstBiasMinutes = st.Int(2);
     cfg.nDstBegin = st.Int(3);
     cfg.nDstEnd = st.Int(4);
+    return 1;
+}
+
+long long DeviceNow(const Archive& archive, long long nChnId)
+{
+    CDevTimeCfg cfg;
+    const int found = ChannelClock(nChnId, cfg);
+    if (found <= 0) {
+        if (found < 0)
+            archive.nFailed = -found;
+        return archive.now; // a device on this machine's zone
+    }
     int t = static_cast<int>(archive.now);
     CCommonUtil::SwitchTimeToDev(cfg, t);
     return t;
+}
+
+QDateTime ShownTime(long long nChnId, long long nStamp, int nSrc)
+{
+    CDevTimeCfg cfg;
+    ChannelClock(nChnId, cfg);
+    CServiceParam param;
+    ReadConfig(SYS_CFG_SERVICE, &param);
+    return QDateTime::fromSecsSinceEpoch(CShownTime::StampToShown(cfg, param.nUseDevTime, static_cast<int>(nStamp), nSrc));
 }
 
 int CheckVideoChannel(long long nChnId)

@@ -437,6 +437,16 @@ int BuildSite(sqlite3* db, const Site& site)
         return Refuse(QStringLiteral("cloud devices"));
     if (const int rc = BuildNetwork(db, site))
         return rc;
+    // A device of the site that answers on the network reports one version
+    // and serial number, wherever it is listed.
+    {
+        Stmt st(db, "UPDATE devices SET"
+                    " version=(SELECT n.version FROM network_devices n WHERE n.address=devices.address COLLATE NOCASE),"
+                    " serial=(SELECT n.serial FROM network_devices n WHERE n.address=devices.address COLLATE NOCASE)"
+                    " WHERE address<>'' AND EXISTS(SELECT 1 FROM network_devices n WHERE n.address=devices.address COLLATE NOCASE)");
+        if (!st.Exec())
+            return SVC_ERR_DB_OPERATION_FAILED;
+    }
 
     // The installation's customisation (configuration 900), when the site
     // names one; its record cannot be written through the facade.

@@ -6,6 +6,7 @@
 // in the machine's own zone therefore has device time == local time. Without
 // valid settings a device is taken to run on the machine's zone.
 #include "CommonUtil.h"
+#include "ShownTime.h"
 
 #include "../core/Clock.h"
 
@@ -141,6 +142,32 @@ std::string CCommonUtil::GetDevTimeString4(const CDevTimeCfg& oCfg, int nTime)
 {
     Q_UNUSED(oCfg);
     return GetLocalTimeString4(nTime);
+}
+
+// Source 8 is stamped on this machine's clock, every other source on the
+// device's; only a stamp on the other clock than the one shown is converted.
+int CShownTime::StampToShown(const CDevTimeCfg& oCfg, int bDevClock, int nStamp, int nSrc)
+{
+    const bool devClock = bDevClock && oCfg.IsValid();
+    const bool devStamp = nSrc != RECORD_SRC_LOCAL;
+    int t = nStamp;
+    if (devClock && !devStamp)
+        CCommonUtil::SwitchTimeToDev(oCfg, t);
+    else if (!devClock && devStamp)
+        CCommonUtil::SwitchTimeToLocal(oCfg, t);
+    return t;
+}
+
+int CShownTime::ShownToStamp(const CDevTimeCfg& oCfg, int bDevClock, int nShown, int nSrc)
+{
+    const bool devClock = bDevClock && oCfg.IsValid();
+    const bool devStamp = nSrc != RECORD_SRC_LOCAL;
+    int t = nShown;
+    if (devClock && !devStamp)
+        CCommonUtil::SwitchTimeToLocal(oCfg, t);
+    else if (!devClock && devStamp)
+        CCommonUtil::SwitchTimeToDev(oCfg, t);
+    return t;
 }
 
 int CCommonUtil::GetDST()
