@@ -60,21 +60,4 @@ inline void Note(int nType, const QString& strText)
     PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
 }
 
-// Celsius as the user reads it: unchanged, or in Fahrenheit cut to one
-// decimal toward zero.
-inline double ShownTemperature(float fCelsius, bool bCentigrade)
-{
-    if (bCentigrade)
-        return fCelsius;
-    const float f = fCelsius * 9.0f / 5.0f + 32.0f;
-    return static_cast<double>(static_cast<long long>(f * 10.0f)) / 10.0;
-}
-
-// The same cut to one decimal toward zero in either unit (cards and mail).
-inline double CutTemperature(float fCelsius, bool bCentigrade)
-{
-    const float t = bCentigrade ? fCelsius : fCelsius * 9.0f / 5.0f + 32.0f;
-    return static_cast<double>(static_cast<long long>(t * 10.0f)) / 10.0;
-}
-
 } // namespace AccessUi

@@ -524,7 +524,7 @@ CEmailLetter AccessLiveForm::BuildLetter(const CFaceRecordLogInfo& oRecord, cons
     lines << tr("Alarm Source: %1").arg(esc(QString::fromStdString(oRecord.strAlarmSource)));
     lines << tr("Mask Type: %1").arg(esc(GetMaskText(oRecord.nMaskState)));
     lines << tr("Temperature: %1%2")
-                 .arg(AccessUi::CutTemperature(oRecord.fTemperature, celsius), 0, 'g', 6)
+                 .arg(Epidemic::TemperatureText(oRecord.fTemperature, celsius, Epidemic::Style::Cut))
                  .arg(celsius ? QStringLiteral("(℃)") : QStringLiteral("(℉)"));
     CEmailLetter letter;
     letter.strSubject = "Alarm Mail";

@@ -1,4 +1,5 @@
 #include "access/accessrecorddetail.h"
+#include "core/epidemic.h"
 #include "access/access_common.h"
 #include "access/exportsnaprecordthread.h"
 
@@ -296,7 +297,7 @@ void AccessRecordDetail::SetRecordInfo(CFaceRecordLogInfo& oRecord, int nMode)
     const bool celsius = DetailCentigrade();
     labelCelsius->setVisible(celsius);
     labelFahrenheit->setVisible(!celsius);
-    oTemperatureEdit->setText(QStringLiteral("%1").arg(AccessUi::ShownTemperature(oRecord.fTemperature, celsius), 0, 'g', 6));
+    oTemperatureEdit->setText(Epidemic::TemperatureText(oRecord.fTemperature, celsius, Epidemic::Style::CutFahrenheit));
 }
 
 void AccessRecordDetail::slotBtnPreClicked()

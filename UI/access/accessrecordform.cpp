@@ -1,4 +1,5 @@
 #include "access/accessrecordform.h"
+#include "core/epidemic.h"
 #include "core/queuedcalls.h"
 
 #include "access/access_common.h"
@@ -464,9 +465,7 @@ void AccessRecordForm::slotTempTypeChanged(bool bCentigrade)
 {
     for (TemperatureEdit* e : {oTempStartEdit, oTempEndEdit}) {
         e->SetTemperatureUnit(!bCentigrade);
-        const float v = e->text().toFloat();
-        const float converted = bCentigrade ? (v - 32.0f) * 5.0f / 9.0f : v * 9.0f / 5.0f + 32.0f;
-        e->setText(QString::number(converted, 'f', 1));
+        e->setText(Epidemic::ConvertedText(e->text().toFloat(), bCentigrade));
     }
     cbxTemperature->SetText(tr("Temperature") + (bCentigrade ? QStringLiteral("(\u2103)") : QStringLiteral("(\u2109)")));
     SetHeaders();
@@ -559,7 +558,7 @@ void AccessRecordForm::SearchRecords()
         float low = oTempStartEdit->text().toFloat();
         float high = oTempEndEdit->text().toFloat() + 0.09f;
         if (!Centigrade()) {
-            auto toCelsius = [](float f) { return static_cast<double>(static_cast<long long>((f - 32.0f) * 5.0f / 9.0f * 100.0f)) / 100.0; };
+            auto toCelsius = [](float f) { return static_cast<double>(static_cast<long long>(Epidemic::ToCelsius(f) * 100.0f)) / 100.0; };
             AppendItem(cond, kRecKeyTemperature, kRecRelFrom, QString("%1").arg(toCelsius(low)));
             AppendItem(cond, kRecKeyTemperature, kRecRelTo, QString("%1").arg(toCelsius(high)));
         } else {

@@ -146,8 +146,8 @@ void AccessSnapInfoShow::ShowTemperature()
         m_pTemp->clear();
         return;
     }
-    const double shown = AccessUi::CutTemperature(m_oInfo.fTemperature, m_bCentigrade);
-    m_pTemp->setText(QStringLiteral("%1%2").arg(shown).arg(m_bCentigrade ? QStringLiteral("℃") : QStringLiteral("℉")));
+    m_pTemp->setText(Epidemic::TemperatureText(m_oInfo.fTemperature, m_bCentigrade, Epidemic::Style::Cut)
+                     + Epidemic::UnitSign(m_bCentigrade));
     CardColour(m_pTemp, m_bAlarmTemp);
 }
 

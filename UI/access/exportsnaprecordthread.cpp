@@ -1,4 +1,5 @@
 #include "access/exportsnaprecordthread.h"
+#include "core/epidemic.h"
 
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -74,9 +75,7 @@ QString GetMaskTypeText(int nMaskType)
 
 QString PassTemperatureText(float fCelsius, bool bCentigrade)
 {
-    const float t = bCentigrade ? fCelsius : fCelsius * 9.0f / 5.0f + 32.0f;
-    const double cut = static_cast<double>(static_cast<long long>(t * 10.0f)) / 10.0;
-    return QString::number(cut, 'g', 6);
+    return Epidemic::TemperatureText(fCelsius, bCentigrade, Epidemic::Style::Cut);
 }
 
 QStringList PassRecordTexts(const CFaceRecordLogInfo& oRecord, const QString& strDevice, bool bCentigrade)

@@ -29,14 +29,19 @@ AlarmConfigForm::AlarmConfigForm(QWidget* parent) : PageForm(parent)
     m_pTabs->addTab(m_pPlan, tr("Alarm Plan"));
     m_pPlan->RefreshList();
     SetWallTaskList(new AlarmConfigWall(m_pTabs));
-    if (CServiceManager* svc = Svc())
+    if (CServiceManager* svc = Svc()) {
         svc->AttachServiceEvent(this, EVENT_GROUP_ALARM_PLAN);
+        // The task list shows its walls' names: a wall renamed or deleted re-reads it.
+        svc->AttachServiceEvent(this, EVENT_GROUP_VIDEO_WALL);
+    }
 }
 
 AlarmConfigForm::~AlarmConfigForm()
 {
-    if (CServiceManager* svc = Svc())
+    if (CServiceManager* svc = Svc()) {
         svc->DetachServiceEvent(this, EVENT_GROUP_ALARM_PLAN);
+        svc->DetachServiceEvent(this, EVENT_GROUP_VIDEO_WALL);
+    }
     QueuedCalls::Discard(this);
 }
 
@@ -62,7 +67,7 @@ void AlarmConfigForm::OnNotify(CEventBean* pEvent)
         return;
     const int type = pEvent->nType;
     if (type == SVC_EVENT_ALARM_PLANS_CHANGED || type == SVC_EVENT_ALARM_PLANS_CHANGED_2
-        || type == SVC_EVENT_ALARM_WALL_TASKS_CHANGED)
+        || type == SVC_EVENT_ALARM_WALL_TASKS_CHANGED || type == SVC_EVENT_WALL_CHANGED)
         emit report_event(new CEventBean(*pEvent));
 }
 
@@ -74,6 +79,6 @@ void AlarmConfigForm::OnReportEvent(CEventBean* pEvent)
     const int type = pEvent->nType;
     if (type == SVC_EVENT_ALARM_PLANS_CHANGED || type == SVC_EVENT_ALARM_PLANS_CHANGED_2)
         m_pPlan->RefreshList();
-    else if (type == SVC_EVENT_ALARM_WALL_TASKS_CHANGED && m_pWallTasks)
+    else if ((type == SVC_EVENT_ALARM_WALL_TASKS_CHANGED || type == SVC_EVENT_WALL_CHANGED) && m_pWallTasks)
         m_pWallTasks->RefreshList();
 }

@@ -20,8 +20,9 @@ QString PlanUtf8(const std::string& s)
 
 // ---- AlarmConfigPlanModel
 
-AlarmConfigPlanModel::AlarmConfigPlanModel(QTableView* view, QList<CAlarmPlanInfo>* plans, QObject* parent)
-    : CheckListModel(view, parent), m_pPlans(plans)
+AlarmConfigPlanModel::AlarmConfigPlanModel(QTableView* view, QList<CAlarmPlanInfo>* plans,
+                                           const QHash<qint64, QString>* names, QObject* parent)
+    : CheckListModel(view, parent), m_pPlans(plans), m_pNames(names)
 {
     headerList << QStringLiteral("\u221A") << QCoreApplication::translate("AlarmConfigPlanModel", "Name")
                << QCoreApplication::translate("AlarmConfigPlanModel", "Time Template")
@@ -50,13 +51,7 @@ QVariant AlarmConfigPlanModel::data(const QModelIndex& index, int role) const
         switch (index.column()) {
         case 0: return QString();
         case 1: return PlanUtf8(plan.strPlanName);
-        case 2: {
-            CPlanTemplateInfo info;
-            CServiceManager* svc = Svc();
-            if (!svc || svc->TempGetInfo(plan.lTemplateId, info) != 0)
-                return QString();
-            return PlanUtf8(info.strName);
-        }
+        case 2: return m_pNames->value(plan.lTemplateId);
         case 3:
             return plan.nEnable != 0 ? QCoreApplication::translate("AlarmConfigPlanModel", "Enabled")
                                      : QCoreApplication::translate("AlarmConfigPlanModel", "Disabled");
@@ -86,7 +81,7 @@ QVector<AlarmCheckList::Button> AlarmConfigPlan::Buttons()
 AlarmConfigPlan::AlarmConfigPlan(QWidget* parent) : AlarmCheckList(Buttons(), parent)
 {
     setObjectName(QStringLiteral("AlarmConfigPlan"));
-    SetModel(new AlarmConfigPlanModel(Table(), &m_lstPlans, this));
+    SetModel(new AlarmConfigPlanModel(Table(), &m_lstPlans, &m_templateNames, this));
 }
 
 AlarmConfigPlan::~AlarmConfigPlan() = default;
@@ -94,12 +89,20 @@ AlarmConfigPlan::~AlarmConfigPlan() = default;
 int AlarmConfigPlan::ReadRows()
 {
     m_lstPlans.clear();
+    m_templateNames.clear();
     std::list<CAlarmPlanInfo> plans;
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AlarmGetAllPlans(plans) : kSvcMissing;
-    if (rc == 0)
-        for (const CAlarmPlanInfo& p : plans)
-            m_lstPlans.append(p);
+    if (rc != 0)
+        return rc;
+    // The templates' names are read here, with the plans: the table's data()
+    // is asked on every paint, sort and filter and never calls the service.
+    for (const CAlarmPlanInfo& p : plans) {
+        m_lstPlans.append(p);
+        CPlanTemplateInfo info;
+        if (!m_templateNames.contains(p.lTemplateId) && svc->TempGetInfo(p.lTemplateId, info) == 0)
+            m_templateNames.insert(p.lTemplateId, PlanUtf8(info.strName));
+    }
     return rc;
 }
 

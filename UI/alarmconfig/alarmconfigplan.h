@@ -8,13 +8,16 @@
 
 #include "Beans.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 
 class AlarmConfigPlanModel : public CheckListModel
 {
     Q_OBJECT
 public:
-    AlarmConfigPlanModel(QTableView* view, QList<CAlarmPlanInfo>* plans, QObject* parent);
+    // names: the time templates' names by id, read with the plans.
+    AlarmConfigPlanModel(QTableView* view, QList<CAlarmPlanInfo>* plans, const QHash<qint64, QString>* names,
+                         QObject* parent);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -29,6 +32,7 @@ protected:
 
 private:
     QList<CAlarmPlanInfo>* m_pPlans = nullptr;
+    const QHash<qint64, QString>* m_pNames = nullptr;
 };
 
 class AlarmConfigPlan : public AlarmCheckList
@@ -55,4 +59,5 @@ private:
     void EnablePlans(int nEnable);
 
     QList<CAlarmPlanInfo> m_lstPlans;
+    QHash<qint64, QString> m_templateNames;
 };

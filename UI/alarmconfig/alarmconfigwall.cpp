@@ -21,8 +21,9 @@ QString WallTaskUtf8(const std::string& s)
 
 // ---- AlarmConfigWallModel
 
-AlarmConfigWallModel::AlarmConfigWallModel(QTableView* view, QList<CVideoWallSceneInfo>* tasks, QObject* parent)
-    : CheckListModel(view, parent), m_pTasks(tasks)
+AlarmConfigWallModel::AlarmConfigWallModel(QTableView* view, QList<CVideoWallSceneInfo>* tasks,
+                                           const QHash<qint64, QString>* names, QObject* parent)
+    : CheckListModel(view, parent), m_pTasks(tasks), m_pNames(names)
 {
     headerList << QStringLiteral("\u221A") << QCoreApplication::translate("AlarmConfigWallModel", "Name")
                << QCoreApplication::translate("AlarmConfigWallModel", "Video Wall");
@@ -50,14 +51,7 @@ QVariant AlarmConfigWallModel::data(const QModelIndex& index, int role) const
         switch (index.column()) {
         case 0: return QString();
         case 1: return WallTaskUtf8(task.strName);
-        case 2: {
-            // Read each time: a wall renamed or deleted shows at once.
-            CVideoWallInfo wall;
-            CServiceManager* svc = Svc();
-            if (!svc || svc->VideoWallGetWall(task.lWallId, wall) != 0)
-                return QString();
-            return WallTaskUtf8(wall.strName);
-        }
+        case 2: return m_pNames->value(task.lWallId);
         default: return QVariant();
         }
     }
@@ -83,7 +77,7 @@ AlarmConfigWall::AlarmConfigWall(QWidget* parent) : AlarmCheckList(Buttons(), pa
 {
     setObjectName(QStringLiteral("AlarmConfigWall"));
     KeywordEdit()->setFixedWidth(180);
-    SetModel(new AlarmConfigWallModel(Table(), &m_lstTasks, this));
+    SetModel(new AlarmConfigWallModel(Table(), &m_lstTasks, &m_wallNames, this));
     RefreshList();
 }
 
@@ -92,12 +86,21 @@ AlarmConfigWall::~AlarmConfigWall() = default;
 int AlarmConfigWall::ReadRows()
 {
     m_lstTasks.clear();
+    m_wallNames.clear();
     std::list<CVideoWallSceneInfo> tasks;
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AlarmGetAllTasks(tasks) : kSvcMissing;
-    if (rc == 0)
-        for (const CVideoWallSceneInfo& t : tasks)
-            m_lstTasks.append(t);
+    if (rc != 0)
+        return rc;
+    // The walls' names are read here, with the tasks, and again when a wall
+    // changes: the table's data() is asked on every paint, sort and filter
+    // and never calls the service. A wall that cannot be read has no name.
+    for (const CVideoWallSceneInfo& t : tasks) {
+        m_lstTasks.append(t);
+        CVideoWallInfo wall;
+        if (!m_wallNames.contains(t.lWallId) && svc->VideoWallGetWall(t.lWallId, wall) == 0)
+            m_wallNames.insert(t.lWallId, WallTaskUtf8(wall.strName));
+    }
     return rc;
 }
 

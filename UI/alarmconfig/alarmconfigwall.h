@@ -8,13 +8,16 @@
 
 #include "Beans.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 
 class AlarmConfigWallModel : public CheckListModel
 {
     Q_OBJECT
 public:
-    AlarmConfigWallModel(QTableView* view, QList<CVideoWallSceneInfo>* tasks, QObject* parent);
+    // names: the walls' names by id, read with the tasks.
+    AlarmConfigWallModel(QTableView* view, QList<CVideoWallSceneInfo>* tasks, const QHash<qint64, QString>* names,
+                         QObject* parent);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -29,6 +32,7 @@ protected:
 
 private:
     QList<CVideoWallSceneInfo>* m_pTasks = nullptr;
+    const QHash<qint64, QString>* m_pNames = nullptr;
 };
 
 class AlarmConfigWall : public AlarmCheckList
@@ -52,4 +56,5 @@ private:
     static QVector<Button> Buttons();
 
     QList<CVideoWallSceneInfo> m_lstTasks;
+    QHash<qint64, QString> m_wallNames;
 };

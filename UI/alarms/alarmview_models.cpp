@@ -63,9 +63,17 @@ QVariant AlarmLinkDevModelEx::data(const QModelIndex& index, int role) const
         return QString::number(index.row() + 1);
     if (index.column() != 1)
         return QVariant();
-    CChannelBean chn;
+    return m_names.value(pList->at(index.row()));
+}
+
+void AlarmLinkDevModelEx::Reload()
+{
+    m_names.clear();
     CServiceManager* svc = Svc();
-    if (!svc || svc->GetChnInfo(pList->at(index.row()), chn) != 0)
-        return QString();
-    return QString::fromUtf8(chn.strChnName.c_str());
+    for (const CHN_ID id : pList ? *pList : QList<CHN_ID>()) {
+        CChannelBean chn;
+        if (svc && !m_names.contains(id) && svc->GetChnInfo(id, chn) == 0)
+            m_names.insert(id, QString::fromUtf8(chn.strChnName.c_str()));
+    }
+    RefreshAll();
 }

@@ -7,6 +7,7 @@
 
 #include "Beans.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 
 class AlarmSrcDevModelEx : public ModelEx
@@ -32,7 +33,11 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // Reads the names of the listed channels and resets the table; data()
+    // answers from what this read, without calling the service.
+    void Reload();
 
 private:
     const QList<CHN_ID>* pList;
+    QHash<CHN_ID, QString> m_names;
 };

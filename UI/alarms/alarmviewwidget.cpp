@@ -339,7 +339,7 @@ void AlarmViewWidget::PlayActions(const QList<CLinkLiveBean>& listAction)
         m_pVideo->SetPaneLayoutByNum(plan.listChn.size());
     m_nTick = 0;
     m_listChn = plan.listChn;
-    m_pDestModel->RefreshAll();
+    m_pDestModel->Reload();
     m_pVideo->PlayChannelList(m_listChn);
     m_pTimer->start(kTickMs);
 }
@@ -500,7 +500,7 @@ void AlarmViewWidget::ResetView()
     m_mapLink.clear();
     m_bRefreshPending = false;
     m_pSrcModel->RefreshAll();
-    m_pDestModel->RefreshAll();
+    m_pDestModel->Reload();
     m_pLock->SetChecked(false);
     m_pRefresh->SetChecked(false);
     CServiceManager* svc = Svc();

@@ -12,14 +12,64 @@ bool IsCelsius(const CPreventionParam& oParam)
     return oParam.nTempUnit == 1;
 }
 
-double Shown(float fCelsius, bool bCelsius)
+double ToFahrenheit(double dCelsius)
 {
-    return bCelsius ? static_cast<double>(fCelsius) : static_cast<double>(fCelsius) * 9.0 / 5.0 + 32.0;
+    return dCelsius * 9.0 / 5.0 + 32.0;
 }
 
-QString TemperatureText(float fCelsius, bool bCelsius)
+double ToCelsius(double dFahrenheit)
 {
-    return QString::number(Shown(fCelsius, bCelsius), 'f', 1);
+    return (dFahrenheit - 32.0) * 5.0 / 9.0;
+}
+
+float ToFahrenheit(float fCelsius)
+{
+    return fCelsius * 9.0f / 5.0f + 32.0f;
+}
+
+float ToCelsius(float fFahrenheit)
+{
+    return (fFahrenheit - 32.0f) * 5.0f / 9.0f;
+}
+
+double InUnit(double dValue, bool bFromCelsius, bool bToCelsius)
+{
+    if (bFromCelsius == bToCelsius)
+        return dValue;
+    return bToCelsius ? ToCelsius(dValue) : ToFahrenheit(dValue);
+}
+
+QString ConvertedText(double dValue, bool bToCelsius)
+{
+    return QString::number(InUnit(dValue, !bToCelsius, bToCelsius), 'f', 1);
+}
+
+namespace {
+
+double CutToTenth(float fValue)
+{
+    return static_cast<double>(static_cast<long long>(fValue * 10.0f)) / 10.0;
+}
+
+} // namespace
+
+double Shown(float fCelsius, bool bCelsius, Style eStyle)
+{
+    switch (eStyle) {
+    case Style::Cut:
+        return CutToTenth(bCelsius ? fCelsius : ToFahrenheit(fCelsius));
+    case Style::CutFahrenheit:
+        return bCelsius ? static_cast<double>(fCelsius) : CutToTenth(ToFahrenheit(fCelsius));
+    case Style::Fixed:
+        break;
+    }
+    return bCelsius ? static_cast<double>(fCelsius) : ToFahrenheit(static_cast<double>(fCelsius));
+}
+
+QString TemperatureText(float fCelsius, bool bCelsius, Style eStyle)
+{
+    const double v = Shown(fCelsius, bCelsius, eStyle);
+    return eStyle == Style::Fixed ? QString::number(v, 'f', 1) : QString::number(v, 'g', 6);
 }
 
 QString UnitSign(bool bCelsius)
@@ -33,7 +83,7 @@ bool ThresholdCelsius(const CPreventionParam& oParam, float& fCelsius)
     const float t = oParam.strTempThreshold.trimmed().toFloat(&number);
     if (!number)
         return false;
-    fCelsius = IsCelsius(oParam) ? t : (t - 32.0f) * 5.0f / 9.0f;
+    fCelsius = IsCelsius(oParam) ? t : ToCelsius(t);
     return true;
 }
 

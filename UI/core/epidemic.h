@@ -12,10 +12,27 @@
 namespace Epidemic {
 
 bool IsCelsius(const CPreventionParam& oParam);
-// A Celsius value in the configured unit (not rounded).
-double Shown(float fCelsius, bool bCelsius);
-// The value in the unit with one decimal, and the unit's sign.
-QString TemperatureText(float fCelsius, bool bCelsius);
+
+// The conversions between the two units, written here only. The single
+// precision forms are for the pages whose values are floats throughout.
+double ToFahrenheit(double dCelsius);
+double ToCelsius(double dFahrenheit);
+float ToFahrenheit(float fCelsius);
+float ToCelsius(float fFahrenheit);
+// A value shown in one unit, in the wanted one (unchanged when the same).
+double InUnit(double dValue, bool bFromCelsius, bool bToCelsius);
+// A shown value converted into the other unit, with one decimal (unit switches).
+QString ConvertedText(double dValue, bool bToCelsius);
+
+// How a page writes a temperature. Face pages round to one decimal and
+// always write it ("97.0"); access pages cut to one decimal toward zero in
+// single precision and drop trailing zeros ("96.9", "37"); the access pass
+// detail keeps Celsius as measured ("36.55") and cuts only Fahrenheit.
+enum class Style { Fixed, Cut, CutFahrenheit };
+// A Celsius reading in the unit as the style shows it (Fixed: not rounded).
+double Shown(float fCelsius, bool bCelsius, Style eStyle = Style::Fixed);
+// The number as the style writes it, without the unit's sign.
+QString TemperatureText(float fCelsius, bool bCelsius, Style eStyle = Style::Fixed);
 QString UnitSign(bool bCelsius);
 // The threshold in Celsius; false when the text is no number (then no
 // temperature is abnormal).

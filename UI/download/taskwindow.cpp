@@ -62,6 +62,42 @@ QString FolderPath(const CDownloadTaskBean& task)
     return folder;
 }
 
+// A task the service no longer knows is as good as stopped or cleared.
+int Settled(int nCode)
+{
+    return nCode == SVC_ERR_OBJECT_NOT_FOUND ? 0 : nCode;
+}
+
+int StopInService(const CDownloadTaskBean& task)
+{
+    CServiceManager* svc = Svc();
+    return svc ? Settled(svc->BatchTaskStop(static_cast<unsigned int>(task.nTaskId))) : kSvcMissing;
+}
+
+int ClearTask(int nTaskId)
+{
+    CServiceManager* svc = Svc();
+    return svc ? Settled(svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(nTaskId))) : kSvcMissing;
+}
+
+// Stops an active task first, then clears it; the first refusal is the
+// answer, and then the row stays. A running download ends on the service's
+// worker: bClearWhenEnded says it is to be cleared when it reports its end.
+int ClearInService(const CDownloadTaskBean& task, bool& bClearWhenEnded)
+{
+    bClearWhenEnded = false;
+    if (!DownloadTaskRules::IsActive(task.nState))
+        return ClearTask(task.nTaskId);
+    if (const int rc = StopInService(task))
+        return rc;
+    const int rc = ClearTask(task.nTaskId);
+    if (rc == SVC_ERR_INVALID_PARAMETER) {
+        bClearWhenEnded = true;
+        return 0;
+    }
+    return rc;
+}
+
 } // namespace
 
 TaskWindow::TaskWindow(QWidget* parent) : DialogEx(parent)
@@ -332,6 +368,15 @@ void TaskWindow::ShowTaskMessage(const QString& strText) { PopInfo::GetInstance(
 
 void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
 {
+    // Deleted while running: its row is gone, the service's entry goes at its end.
+    if (m_clearWhenEnded.contains(task.nTaskId)) {
+        if (!DownloadTaskRules::IsActive(task.nState)) {
+            m_clearWhenEnded.remove(task.nTaskId);
+            if (const int rc = ClearTask(task.nTaskId))
+                ShowSvcError(rc);
+        }
+        return;
+    }
     if (DownloadTaskItem* item = FindTask(task.nTaskId)) {
         const int before = DownloadTaskRules::ListState(item->task.nState);
         const bool moved = item->task.lChnId != task.lChnId || item->task.nStartTime != task.nStartTime
@@ -602,8 +647,8 @@ void TaskWindow::slotPlay()
 void TaskWindow::slotStopDownload()
 {
     if (const DownloadTaskItem* item = FirstChecked())
-        if (CServiceManager* svc = Svc())
-            svc->BatchTaskStop(static_cast<unsigned int>(item->task.nTaskId));
+        if (const int rc = StopInService(item->task))
+            ShowSvcError(rc);
 }
 
 void TaskWindow::Restart(const CDownloadTaskBean& task)
@@ -673,11 +718,13 @@ void TaskWindow::slotDelete()
     if (!item)
         return;
     const CDownloadTaskBean task = item->task;
-    if (CServiceManager* svc = Svc()) {
-        if (DownloadTaskRules::IsActive(task.nState))
-            svc->BatchTaskStop(static_cast<unsigned int>(task.nTaskId));
-        svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(task.nTaskId));
+    bool clearWhenEnded = false;
+    if (const int rc = ClearInService(task, clearWhenEnded)) {
+        ShowSvcError(rc);
+        return;
     }
+    if (clearWhenEnded)
+        m_clearWhenEnded.insert(task.nTaskId);
     RemoveTask(task.nTaskId);
     RefreshDownloadList();
 }
@@ -699,24 +746,36 @@ void TaskWindow::on_btnTaskStatusOperate_clicked()
 
 void TaskWindow::StopCheckedTasks()
 {
-    if (CServiceManager* svc = Svc())
-        for (const DownloadTaskItem& item : m_listShown)
-            if (m_pModel->IsChecked(item.task.nTaskId))
-                svc->BatchTaskStop(static_cast<unsigned int>(item.task.nTaskId));
+    int failed = 0;
+    for (const DownloadTaskItem& item : m_listShown)
+        if (m_pModel->IsChecked(item.task.nTaskId))
+            if (const int rc = StopInService(item.task))
+                failed = failed ? failed : rc;
     RefreshDownloadList();
     m_pModel->ClearChecked();
+    if (failed)
+        ShowSvcError(failed);
 }
 
 void TaskWindow::ClearCheckedTasks()
 {
+    int failed = 0;
     const QList<DownloadTaskItem> shown = m_listShown;
     for (const DownloadTaskItem& item : shown)
         if (m_pModel->IsChecked(item.task.nTaskId)) {
-            if (CServiceManager* svc = Svc())
-                svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(item.task.nTaskId));
+            // A task the service would not clear keeps its row (and its check).
+            bool clearWhenEnded = false;
+            if (const int rc = ClearInService(item.task, clearWhenEnded)) {
+                failed = failed ? failed : rc;
+                continue;
+            }
+            if (clearWhenEnded)
+                m_clearWhenEnded.insert(item.task.nTaskId);
             RemoveTask(item.task.nTaskId);
         }
     RefreshDownloadList();
+    if (failed)
+        ShowSvcError(failed);
 }
 
 void TaskWindow::RestartCheckedTasks()

@@ -18,6 +18,7 @@
 #include "beans/Av.h"
 
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QUrl>
 
 #include <functional>
@@ -128,6 +129,8 @@ private:
 
     QList<DownloadTaskItem> m_listTasks;
     QList<DownloadTaskItem> m_listShown;
+    // Deleted while running: cleared from the service when they report their end.
+    QSet<int> m_clearWhenEnded;
     DownloadInfoModel* m_pModel = nullptr;
     TaskTreeModel* m_pTreeModel = nullptr;
     QButtonGroup* m_pPageGroup = nullptr;

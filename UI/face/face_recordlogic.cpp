@@ -1,4 +1,5 @@
 #include "face/face_recordlogic.h"
+#include "core/epidemic.h"
 
 #include <cmath>
 #include <sstream>
@@ -42,8 +43,7 @@ QString DefaultHighBound(bool bCelsius)
 
 QString ConvertBound(const QString& strText, bool bToCelsius)
 {
-    const double v = strText.toDouble();
-    return QString::number(bToCelsius ? (v - 32.0) * 5.0 / 9.0 : v * 9.0 / 5.0 + 32.0, 'f', 1);
+    return Epidemic::ConvertedText(strText.toDouble(), bToCelsius);
 }
 
 std::string FloatText(double dValue)
@@ -56,7 +56,7 @@ std::string FloatText(double dValue)
 std::string ConditionTemperature(const QString& strText, bool bCelsius)
 {
     const double v = strText.toDouble();
-    return FloatText(bCelsius ? v : (v - 32.0) * 5.0 / 9.0);
+    return FloatText(Epidemic::InUnit(v, bCelsius, true));
 }
 
 int LastRow(int nCount, int nColumns)

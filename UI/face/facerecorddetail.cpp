@@ -74,8 +74,7 @@ QString ConvertTemperatureText(const QString& strText, bool bCelsius)
     if ((!isC && !isF) || isC == bCelsius)
         return strText;
     const double t = strText.left(strText.size() - 1).toDouble();
-    const double v = bCelsius ? (t - 32.0) * 5.0 / 9.0 : t * 9.0 / 5.0 + 32.0;
-    return QString::number(v, 'f', 1) + Epidemic::UnitSign(bCelsius);
+    return Epidemic::ConvertedText(t, bCelsius) + Epidemic::UnitSign(bCelsius);
 }
 
 QString MaskText(int nMaskState)

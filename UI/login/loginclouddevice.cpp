@@ -234,11 +234,15 @@ void LoginCloudDevice::onBtnOkClicked()
     const CCloudDevBean& device = *chosen;
     if (nCode == 0) {
         if (CServiceManager* svc = Svc()) {
+            // A record that cannot be read is not written over with defaults.
             CStartupParam startup;
-            svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
+            int rc = svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
             startup.strCloudDevId = device.strDevId;
             startup.strUser = device.strUserName;
-            svc->SetSysConfig(SYS_CFG_STARTUP, &startup);
+            if (rc == 0)
+                rc = svc->SetSysConfig(SYS_CFG_STARTUP, &startup);
+            if (rc != 0)
+                LoginDlg::GetInstance()->ShowSettingsNotSaved(rc);
         }
     }
     ui->CoudDevList->setCurrentItem(nullptr);

@@ -41,6 +41,8 @@ class LoginDlg : public WaitTaskDialog, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
+    // A start-up or language record the service did not store, said in a box.
+    void ShowSettingsNotSaved(int nCode);
     static LoginDlg* GetInstance();
     // The one instance, for the entry point to delete at exit.
     static void DeleteInstance();
@@ -131,8 +133,6 @@ private:
     CUserBean FillServerFromSession(const CStartupParam& startup);
     void ApplyStartupChoices(const CStartupParam& startup);
     void ApplyModeControls(int nMode, const CStartupParam& startup, const CUserBean& session);
-    // A start-up or language record the service did not store, said in a box.
-    void ShowSettingsNotSaved(int nCode);
     LoginDlg(int nMode, QWidget* parent);
     ~LoginDlg() override;
 

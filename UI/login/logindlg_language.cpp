@@ -72,11 +72,13 @@ void LoginDlg::SaveLanguage()
     if (code.empty())
         return;
     std::string stored;
-    svc->GetSysConfig(SYS_CFG_LANGUAGE, &stored);
-    if (stored == code)
+    // A record that cannot be read is not written over.
+    int rc = svc->GetSysConfig(SYS_CFG_LANGUAGE, &stored);
+    if (rc == 0 && stored == code)
         return;
     std::string value = code;
-    const int rc = svc->SetSysConfig(SYS_CFG_LANGUAGE, &value);
+    if (rc == 0)
+        rc = svc->SetSysConfig(SYS_CFG_LANGUAGE, &value);
     if (rc == 0) {
         svc->AlarmInitSubType();
         return;

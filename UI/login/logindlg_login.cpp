@@ -154,7 +154,15 @@ void LoginDlg::SaveStartupParam()
     const std::string user = Utf8(ui->lineEdit_UserName->text());
     const std::string password = Utf8(ui->lineEdit_Pwd->text());
     CStartupParam startup;
-    svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
+    // What this page does not show (cloud device, language of the start-up
+    // record) comes from the stored record: one that cannot be read is not
+    // written over with defaults.
+    if (const int rc = svc->GetSysConfig(SYS_CFG_STARTUP, &startup)) {
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kLoginDlgSource, __LINE__, QStringLiteral("Start-up settings not read [%1]").arg(rc));
+        ShowSettingsNotSaved(rc);
+        AddServerToHistory();
+        return;
+    }
     startup.nAutoLogin = ui->checkAutoLogin->IsChecked() ? 1 : 0;
     startup.nSavePassword = ui->checkRemPsw->IsChecked() ? 1 : 0;
     startup.strServer = Utf8(ui->cbxServer->lineEdit()->text());

@@ -307,7 +307,10 @@ void FrameTitle::SwitchTheme(int nTheme)
     if (!svc)
         return;
     int current = -1;
-    svc->GetSysConfig(SYS_CFG_THEME, &current);
+    if (const int rc = svc->GetSysConfig(SYS_CFG_THEME, &current)) {
+        ShowSvcError(rc);
+        return;
+    }
     if (current == nTheme)
         return;
     if (const int rc = svc->SetSysConfig(SYS_CFG_THEME, &nTheme)) {

@@ -2,6 +2,7 @@
 
 #include "sysconfig_common.h"
 
+#include "core/epidemic.h"
 #include "core/svc.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
@@ -129,14 +130,8 @@ void SysConfigPrevention::slotCbxTemperatureClicked()
 void SysConfigPrevention::slotTemperatureUnitChange(bool bchecked)
 {
     ApplyTemperatureUnit();
-    const float v = oTempEdit->text().toFloat();
-    if (bchecked) {
-        labelUnit->setText(kCelsius);
-        oTempEdit->setText(QString::number((v - 32.0f) * 5.0f / 9.0f, 'f', 1));
-    } else {
-        labelUnit->setText(kFahrenheit);
-        oTempEdit->setText(QString::number(v * 9.0f / 5.0f + 32.0f, 'f', 1));
-    }
+    labelUnit->setText(bchecked ? kCelsius : kFahrenheit);
+    oTempEdit->setText(Epidemic::ConvertedText(oTempEdit->text().toFloat(), bchecked));
 }
 
 void SysConfigPrevention::slotTempEditFinished()

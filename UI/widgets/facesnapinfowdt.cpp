@@ -658,8 +658,7 @@ void FaceSnapInfoWdt::SetTemperatureUnit(bool bCelsius)
     const double t = m_pTemperature->text().toDouble(&ok);
     if (!ok)
         return;
-    const double v = bCelsius ? (t - 32.0) * 5.0 / 9.0 : t * 9.0 / 5.0 + 32.0;
-    m_pTemperature->setText(QString::number(v, 'f', 1));
+    m_pTemperature->setText(Epidemic::ConvertedText(t, bCelsius));
     m_pUnitC->setVisible(bCelsius);
     m_pUnitF->setVisible(!bCelsius);
 }

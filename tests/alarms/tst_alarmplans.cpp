@@ -290,6 +290,15 @@ private slots:
         QVERIFY(list.Model()->Checked().isEmpty());
         QCOMPARE(list.Model()->data(list.Model()->index(0, 3), ModelEx::kTextRole).toString(), QStringLiteral("Disabled"));
         QCOMPARE(list.Model()->data(list.Model()->index(0, 2), ModelEx::kTextRole).toString(), QStringLiteral("All Day"));
+        // The template's name came with the list: painting, sorting and
+        // filtering ask the table, which never waits on the service.
+        SimControl::FailNext("TempGetInfo", SVC_ERR_SERVER_BUSY, 1000);
+        list.Model()->sort(2);
+        list.Model()->SetFilterText(QStringLiteral("All Day"));
+        list.Model()->RefreshAll();
+        QCOMPARE(list.Model()->data(list.Model()->index(0, 2), ModelEx::kTextRole).toString(), QStringLiteral("All Day"));
+        QVERIFY(!list.Table()->isRowHidden(0));
+        SimControl::ClearFaults();
     }
 
     void checksFollowTheFilterAndTheAnswers()

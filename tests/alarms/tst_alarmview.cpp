@@ -10,6 +10,7 @@
 #include "widgets/customcheck.h"
 
 #include "SimControl.h"
+#include "SvcResult.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -92,6 +93,11 @@ private slots:
         QVERIFY(view.IsTimerRunning());
         QCOMPARE(view.ChannelTable()->model()->rowCount(), 64);
         QCOMPARE(view.ChannelTable()->model()->index(63, 1).data(ModelEx::kTextRole).toString(), QStringLiteral("Wall-Cam 64"));
+        // The names came with the plan: painting the table never waits on the service.
+        SimControl::FailNext("GetChnInfo", SVC_ERR_SERVER_BUSY, 1000);
+        QCOMPARE(view.ChannelTable()->model()->index(0, 1).data(ModelEx::kTextRole).toString(), QStringLiteral("Wall-Cam 01"));
+        QCOMPARE(view.ChannelTable()->model()->index(63, 1).data(ModelEx::kTextRole).toString(), QStringLiteral("Wall-Cam 64"));
+        SimControl::ClearFaults();
     }
 
     void panesStopWhenTheirPlayTimeRunsOut()

@@ -90,6 +90,10 @@ private slots:
         QCOMPARE(page.TabWidget()->tabText(page.TabWidget()->indexOf(list)), QStringLiteral("Alarm to Video Wall Task"));
         QCOMPARE(TaskCells(*list, 1), (QStringList{"Entrance", "Loading Dock", "Card Wall Alarm"}));
         QCOMPARE(TaskCells(*list, 2), (QStringList{"Lobby Wall", "Control Room", "Card Wall"}));
+        // The walls' names came with the list: painting the table never waits on the service.
+        SimControl::FailNext("VideoWallGetWall", SVC_ERR_SERVER_BUSY, 1000);
+        QCOMPARE(TaskCells(*list, 2), (QStringList{"Lobby Wall", "Control Room", "Card Wall"}));
+        SimControl::ClearFaults();
 
         Notes notes;
         Button(*list, "btnEdit")->click();
@@ -111,7 +115,7 @@ private slots:
         // A deleted wall leaves its task's wall cell empty.
         std::list<CBatchTaskResult> walls{CBatchTaskResult(kCardWall, 0)};
         QCOMPARE(Svc()->VideoWallDelWall(walls), 0);
-        QCOMPARE(TaskCells(*list, 2), QStringList{QString()});
+        QTRY_COMPARE(TaskCells(*list, 2), QStringList{QString()});
         Button(*list, "btnDel")->click();
         QTRY_COMPARE(notes.texts.last(), QStringLiteral("Please select at least one item."));
         QCOMPARE(asked, 1);

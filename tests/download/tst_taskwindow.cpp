@@ -14,6 +14,7 @@
 #include "SimControl.h"
 #include "SvcConfigIds.h"
 #include "SvcEvents.h"
+#include "SvcResult.h"
 
 #include <QtCore/QDir>
 #include <QtTest/QAbstractItemModelTester>
@@ -214,6 +215,64 @@ private slots:
         for (const DownloadTaskItem& item : window.Shown())
             if (item.task.nTaskId == 7)
                 QCOMPARE(item.strStartTime, start);
+    }
+
+    // A task the service would not stop or clear keeps its row and the
+    // reason is shown; one the service no longer knows goes.
+    void refusedStopOrClearKeepsTheRow_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("failingOp");
+        QTest::addColumn<bool>("viaBulkButton");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("delete done, clear refused") << int(DOWNLOAD_STATE_DONE) << "AvRecordDownloadTaskClear" << false << true;
+        QTest::newRow("delete waiting, stop refused") << int(DOWNLOAD_STATE_WAITING) << "BatchTaskStop" << false << true;
+        QTest::newRow("delete waiting, clear refused") << int(DOWNLOAD_STATE_WAITING) << "AvRecordDownloadTaskClear" << false << true;
+        QTest::newRow("bulk clear refused") << int(DOWNLOAD_STATE_DONE) << "AvRecordDownloadTaskClear" << true << true;
+        QTest::newRow("delete, task unknown to the service") << int(DOWNLOAD_STATE_DONE) << QString() << false << false;
+        QTest::newRow("bulk clear, task unknown to the service") << int(DOWNLOAD_STATE_DONE) << QString() << true << false;
+    }
+
+    void refusedStopOrClearKeepsTheRow()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, failingOp);
+        QFETCH(bool, viaBulkButton);
+        QFETCH(bool, kept);
+        QObject sink;
+        QStringList notes;
+        PopInfo::GetInstance()->SetIntervalForTest(5);
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &sink,
+                [&notes](PopMsg& msg) { notes << msg.strText; });
+        TaskWindow window;
+        // Listed when created (waiting), then reported in their state.
+        for (int id : {4, 5})
+            Report(window, Task(id, DOWNLOAD_STATE_WAITING));
+        QTRY_COMPARE(window.Tasks().size(), 2);
+        Report(window, Task(4, DOWNLOAD_STATE_DONE));
+        Report(window, Task(5, state));
+        QTRY_COMPARE(window.Tasks().first().task.nState, state);
+        for (int row = 0; row < window.StateList()->count(); ++row)
+            if (window.StateList()->item(row)->type() == state)
+                window.slotSwitchWindows(window.StateList()->item(row));
+        window.Model()->Check(5);
+        QTRY_VERIFY(!notes.isEmpty()); // the task messages of the reports
+        notes.clear();
+        if (!failingOp.isEmpty())
+            SimControl::FailNext(failingOp.toStdString(), SVC_ERR_SERVER_BUSY);
+        if (viaBulkButton)
+            window.BulkButton()->click();
+        else
+            window.slotDelete();
+        QList<int> ids;
+        for (const DownloadTaskItem& item : window.Tasks())
+            ids << item.task.nTaskId;
+        QCOMPARE(ids, kept ? (QList<int>{5, 4}) : QList<int>{4});
+        if (kept)
+            QTRY_VERIFY_WITH_TIMEOUT(notes.contains(QStringLiteral("Server busy.")), 20000);
+        else
+            QVERIFY(!notes.contains(QStringLiteral("Server busy.")));
+        SimControl::ClearFaults();
     }
 
     // The header's box checks the tasks shown; the marks stay with their

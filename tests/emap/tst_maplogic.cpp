@@ -64,10 +64,11 @@ private slots:
         QCOMPARE(MapLogic::NavigatorRect(376, fitZoom, thumb, fit, QSizeF(1000, 640), h, v), QRectF(0, 17.5, 280, 175));
 
         const QRectF r = MapLogic::NavigatorRect(420, fitZoom, thumb, fit, QSizeF(1000, 640), h, v);
-        const double scaleShown = 1600 * MapLogic::Scale(420);
-        QVERIFY(qAbs(r.width() - 1000 * 280 / scaleShown) < 1e-6);
+        // 20 steps past the fit: the view's 1000 of 1600 x 1.02^20 shown
+        // picture units, at 300 of the scroll range -100 to 700.
+        QVERIFY2(qAbs(r.width() - 117.769983) < 1e-5, qPrintable(QString::number(r.width(), 'f', 6)));
         QCOMPARE(r.y(), 17.5); // no vertical range: the top
-        QVERIFY(qAbs(r.x() - 400.0 * (280 - r.width()) / 800) < 1e-6);
+        QVERIFY2(qAbs(r.x() - 81.115008) < 1e-5, qPrintable(QString::number(r.x(), 'f', 6)));
         QCOMPARE(MapLogic::ScrollFromNavigator(r.x(), thumb.width(), r.width(), h.min, h.max), 300);
         // A rectangle as wide as the thumbnail has nothing to scroll.
         QCOMPARE(MapLogic::ScrollFromNavigator(0, 280, 280, -100, 700), -100);

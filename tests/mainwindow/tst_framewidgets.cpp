@@ -18,6 +18,7 @@
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SvcResult.h"
 #include "SimControl.h"
 
 #include <QtGui/QMovie>
@@ -312,6 +313,25 @@ private slots:
         QCOMPARE(Theme(), 0);
         QTRY_VERIFY(status->DownloadingMovie()->fileName().contains(QLatin1String("picwhite")));
         QTRY_COMPARE(pop->SoundButton()->styleSheet(), lightSound);
+
+        // A theme record that cannot be read is not written over: the
+        // reason is shown and nothing is stored or reported.
+        QStringList notes;
+        QWidget host;
+        QWidget* frame = PopInfo::GetInstance()->pMainFrame;
+        PopInfo::GetInstance()->pMainFrame = &host;
+        QMetaObject::Connection c = connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
+                                            [&notes](PopMsg& msg) { notes << msg.strText; });
+        SimControl::ClearCallLog();
+        SimControl::FailNext("GetSysConfig", SVC_ERR_SERVER_BUSY);
+        title->SwitchTheme(1);
+        QCOMPARE(Calls("SetSysConfig"), 0);
+        QCOMPARE(Calls("ReportEvent"), 0);
+        QCOMPARE(Theme(), 0);
+        QTRY_COMPARE(notes, QStringList{"Server busy."});
+        disconnect(c);
+        PopInfo::GetInstance()->pMainFrame = frame;
+        SimControl::ClearFaults();
     }
 
     void titleBarMenusFollowTheLogin()
