@@ -1,6 +1,7 @@
 #include "access/accessctrl_attendance.h"
 
 #include "access/accessctrl_attendancedep.h"
+#include "core/dialog_folders.h"
 #include "access/accessctrl_attendancedetail.h"
 #include "access/exportattendancerecordthread.h"
 #include "widgets/pop_info.h"
@@ -550,8 +551,9 @@ void CAccessCtrlAttendance::OnExportClicked()
         return;
     }
     const QString path = QFileDialog::getSaveFileName(this, tr("Export Attendance Statistics Records"),
-                                                      tr("Attendance Statistics Records"),
+                                                      DialogFolders::StartFile(DialogFolders::kExport, tr("Attendance Statistics Records")),
                                                       tr("Attendance Statistics Records(*.csv)"));
+    DialogFolders::Remember(DialogFolders::kExport, path, false);
     if (path.isEmpty())
         return;
     StartExport(path);

@@ -1,6 +1,7 @@
 #include "access/accessctrl_inoutrecord.h"
 
 #include "access/inoutrecordexportthread.h"
+#include "core/dialog_folders.h"
 #include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
@@ -504,8 +505,10 @@ void AccessCtrlInoutRecord::on_btnExport_clicked()
         InoutPop(1, tr("Please search first."));
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, tr("Entry/Exit Records"), tr("Entry Exit Records"),
+    const QString path = QFileDialog::getSaveFileName(this, tr("Entry/Exit Records"),
+                                                      DialogFolders::StartFile(DialogFolders::kExport, tr("Entry Exit Records")),
                                                       QStringLiteral("*.csv"));
+    DialogFolders::Remember(DialogFolders::kExport, path, false);
     if (path.isEmpty())
         return;
     StartExport(path);

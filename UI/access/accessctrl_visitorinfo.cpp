@@ -1,6 +1,7 @@
 #include "access/accessctrl_visitorinfo.h"
 
 #include "access/access_common.h"
+#include "core/dialog_folders.h"
 #include "access/accessctrl_visitorappoint.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -452,7 +453,10 @@ void AccessCtrlVisitorInfo::OnExportVisitorRecord()
         AccessUi::Note(1, tr("Please search first."));
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, tr("Visitor Info"), tr("Visitor Info"), QStringLiteral("*.csv"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Visitor Info"),
+                                                      DialogFolders::StartFile(DialogFolders::kExport, tr("Visitor Info")),
+                                                      QStringLiteral("*.csv"));
+    DialogFolders::Remember(DialogFolders::kExport, path, false);
     if (path.isEmpty())
         return;
     StartExport(path);

@@ -1,5 +1,6 @@
 #include "access/accessfacebatchadddlg.h"
 #include "access/accesslibmemberdlg.h"
+#include "core/dialog_folders.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"
@@ -151,7 +152,9 @@ void AccessFaceBatchAddDlg::SetLibraries(const QList<qint64>& listLib)
 
 void AccessFaceBatchAddDlg::slotBtnAddClicked()
 {
-    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Select Image"), QString(), tr("Images (*.jpg)"));
+    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Select Image"), DialogFolders::StartFolder(DialogFolders::kPicture), tr("Images (*.jpg)"));
+    if (!paths.isEmpty())
+        DialogFolders::Remember(DialogFolders::kPicture, paths.front(), false);
     AddPictures(paths);
 }
 

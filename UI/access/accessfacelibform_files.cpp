@@ -1,6 +1,7 @@
 // The person files of the library page: the import template, the export
 // with its pictures, and the CSV import.
 #include "access/accessfacelibform.h"
+#include "core/dialog_folders.h"
 #include "access/accessfacelist.h"
 #include "access/accessselectlibdlg.h"
 #include "face/face_importdlg.h"
@@ -77,8 +78,9 @@ bool AccessFaceLibForm::WriteTemplate(const QString& strPath, QString& strError)
 
 void AccessFaceLibForm::slotBtnDownloadClicked()
 {
-    const QString suggested = CCommonUtil::GetDefaultDataPath() + tr("Access Control Person Template");
+    const QString suggested = DialogFolders::StartFile(DialogFolders::kExport, tr("Access Control Person Template"));
     const QString path = QFileDialog::getSaveFileName(this, tr("Generate Template"), suggested, tr("Template File(*.csv)"));
+    DialogFolders::Remember(DialogFolders::kExport, path, false);
     if (path.isEmpty())
         return;
     QString error;
@@ -96,8 +98,9 @@ void AccessFaceLibForm::slotBtnBatchExportClicked()
 {
     if (m_lLibId == -1)
         return;
-    const QString suggested = CCommonUtil::GetDefaultDataPath() + tr("Access Control Person Info");
+    const QString suggested = DialogFolders::StartFile(DialogFolders::kExport, tr("Access Control Person Info"));
     const QString path = QFileDialog::getSaveFileName(this, tr("Export Person Info"), suggested, tr("Access Control Person Info(*.csv)"));
+    DialogFolders::Remember(DialogFolders::kExport, path, false);
     if (path.isEmpty())
         return;
     StartExport(path);

@@ -1,6 +1,7 @@
 #include "access/accesslibmemberdlg.h"
 
 #include "widgets/pop_info.h"
+#include "core/dialog_folders.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
@@ -317,7 +318,8 @@ void AccessLibMemberDlg::slotBtnNextClicked()
 
 void AccessLibMemberDlg::slotPicBrowerClicked()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Select Image"), QString(), tr("Images (*.jpg)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select Image"), DialogFolders::StartFolder(DialogFolders::kPicture), tr("Images (*.jpg)"));
+    DialogFolders::Remember(DialogFolders::kPicture, path, false);
     if (!path.isEmpty())
         ChoosePicture(path);
 }

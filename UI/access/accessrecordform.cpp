@@ -3,6 +3,7 @@
 #include "core/queuedcalls.h"
 
 #include "access/access_common.h"
+#include "core/dialog_folders.h"
 #include "access/accessaddface.h"
 #include "access/accessfacelist.h"
 #include "access/accessrecorddetail.h"
@@ -751,8 +752,9 @@ void AccessRecordForm::slotBtnExportClicked()
         AccessUi::Note(1, tr("Please search first."));
         return;
     }
-    const QString suggested = CCommonUtil::GetDefaultDataPath() + tr("Pass Records");
+    const QString suggested = DialogFolders::StartFile(DialogFolders::kExport, tr("Pass Records"));
     const QString path = QFileDialog::getSaveFileName(this, tr("Export Pass Records"), suggested, tr("Pass Records(*.csv)"));
+    DialogFolders::Remember(DialogFolders::kExport, path, false);
     if (path.isEmpty())
         return;
     StartExport(path, m_bExportPictures);

@@ -1,6 +1,7 @@
 #include "access/image_addwdt.h"
 
 #include "access/access_common.h"
+#include "core/dialog_folders.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "emap/mappicmanage.h"
@@ -135,7 +136,9 @@ void ImageAddWdt::SetMajor(CloseBtnLabel* pWdt)
 
 void ImageAddWdt::OnAddImageClicked()
 {
-    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Select Image"), QString(), tr("Images (*.jpg)"));
+    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Select Image"), DialogFolders::StartFolder(DialogFolders::kPicture), tr("Images (*.jpg)"));
+    if (!files.isEmpty())
+        DialogFolders::Remember(DialogFolders::kPicture, files.front(), false);
     AddFiles(files);
 }
 

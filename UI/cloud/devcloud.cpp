@@ -32,7 +32,8 @@ DevCloud::DevCloud(QWidget* parent) : WaitTaskWidget(parent, false, false)
 {
     qRegisterMetaType<CHN_ID>("CHN_ID");
     BuildForm();
-    m_pDetail = new DevCloudDetail(nullptr);
+    // A window of this page's window: it opens over it.
+    m_pDetail = new DevCloudDetail(this);
     m_bLoggedIn = false;
     m_pUnregPanel->show();
     m_pRegPanel->hide();

@@ -35,6 +35,8 @@ namespace DialogFolders {
 const char kExport[] = "Export";
 const char kSnapshot[] = "Snapshot";
 const char kRecord[] = "Record";
+const char kPicture[] = "Picture";
+const char kImport[] = "Import";
 
 QString StartFolder(const char* szKind, const QString& strDefault)
 {
@@ -49,6 +51,12 @@ QString StartFolder(const char* szKind, const QString& strDefault)
             return QDir::cleanPath(strDefault);
     }
     return QDir::cleanPath(CCommonUtil::GetDefaultDataPath());
+}
+
+QString ConfiguredFolder(const QString& strConfigured, const char* szKind)
+{
+    const QString folder = QDir::fromNativeSeparators(strConfigured);
+    return UsableFolder(folder) ? QDir::cleanPath(folder) : StartFolder(szKind);
 }
 
 QString StartFile(const char* szKind, const QString& strName, const QString& strDefault)

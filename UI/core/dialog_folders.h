@@ -13,10 +13,15 @@ namespace DialogFolders {
 extern const char kExport[];   // CSV exports
 extern const char kSnapshot[]; // folders snapshots are saved into
 extern const char kRecord[];   // local recordings opened
+extern const char kPicture[];  // pictures added to libraries and records
+extern const char kImport[];   // files read in (CSV imports, configurations)
 
 // The folder a dialog of strKind opens in. strDefault is the folder such
 // files belong in (a configured folder); empty for the data folder.
 QString StartFolder(const char* szKind, const QString& strDefault = QString());
+// The folder a setting names (strConfigured) when it is an absolute, readable
+// folder; else the folder a dialog of szKind opens in.
+QString ConfiguredFolder(const QString& strConfigured, const char* szKind);
 // A proposed file name in that folder.
 QString StartFile(const char* szKind, const QString& strName, const QString& strDefault = QString());
 // Remembers the folder of what the user chose (a file, or a folder itself)

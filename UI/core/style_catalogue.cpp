@@ -1,7 +1,8 @@
 // The style id catalogue: what InitStyle inserts, common entries first, then
 // the entries of the skin in force. Ids not listed are not in the table.
 // Texts are kept exactly as the skins define them, including the odd ones
-// ("min_height", mixed-case colours): widgets and tests depend on them.
+// (mixed-case colours): widgets and tests depend on them. A property Qt does
+// not know is mended, though: Qt warns of it on every use.
 #include "style_sheet.h"
 
 namespace StyleCatalogue {
@@ -314,11 +315,11 @@ const Skin kSkin[] = {
      "QPushButton{background-image:url(res/custom_pic/svg/step_succeed.svg);background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;color:#FFFFFF;}",
      "QPushButton{background-image:url(res/custom_pic/svg/step_succeed.svg);background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;color:#FFFFFF;}"},
     {542,
-     "QFrame{border:none;background-color:#D1D1D1;max-height:1px;min_height:1px}",
-     "QFrame{border:none;background-color:#5B636E;max-height:1px;min_height:1px}"},
+     "QFrame{border:none;background-color:#D1D1D1;max-height:1px;min-height:1px}",
+     "QFrame{border:none;background-color:#5B636E;max-height:1px;min-height:1px}"},
     {543,
-     "QFrame{border:none;background-color:#$CustomColor4$;max-height:1px;min_height:1px}",
-     "QFrame{border:none;background-color:#$CustomColor3$;max-height:1px;min_height:1px}"},
+     "QFrame{border:none;background-color:#$CustomColor4$;max-height:1px;min-height:1px}",
+     "QFrame{border:none;background-color:#$CustomColor3$;max-height:1px;min-height:1px}"},
     {544, "QLabel{font-size:12px;color:#999999;}", "QLabel{font-size:12px;color:#999999;}"},
     {545, "QLabel{font-size:12px;color:#333333;}", "QLabel{font-size:12px;color:#FFFFFF;}"},
     {546, "QLabel{font-size:12px;color:#333333;}", "QLabel{font-size:12px;color:#FFFFFF;}"},

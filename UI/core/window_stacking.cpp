@@ -25,6 +25,7 @@ protected:
         if (!window->isWindow() || !WindowStacking::RaisesOnShow(window, &activate))
             return false;
         KeepPlace(window);
+        KeepWithOwner(window);
         // Platforms without stacking (offscreen) only warn about a raise.
         if (CanRaise())
             window->raise();
@@ -52,6 +53,18 @@ private:
         QWindow* handle = pWindow->windowHandle();
         if (handle && qobject_cast<QDialog*>(pWindow) && CanRaise())
             handle->setPosition(pWindow->geometry().topLeft());
+    }
+    // A window belongs to the window its parent widget is in now: a panel
+    // made while its page was not yet in the main window would stay
+    // transient for a window that is gone or hidden, and the window manager
+    // would stack it under the main window.
+    static void KeepWithOwner(QWidget* pWindow)
+    {
+        QWindow* handle = pWindow->windowHandle();
+        QWidget* parent = pWindow->parentWidget();
+        QWindow* owner = parent ? parent->window()->windowHandle() : nullptr;
+        if (handle && owner && owner != handle && handle->transientParent() != owner)
+            handle->setTransientParent(owner);
     }
     static bool CanRaise()
     {

@@ -1,6 +1,7 @@
 #include "face/face_importdlg.h"
 #include "core/queuedcalls.h"
 #include "access/importaccessbackground.h"
+#include "core/dialog_folders.h"
 #include "face/face_importbackground.h"
 #include "face/face_libform.h"
 
@@ -228,8 +229,9 @@ ImportBackground* FaceImportDlg::CreateAccessWorker(COMMON_ID lTargetId, const Q
 void FaceImportDlg::on_btnBrowse_clicked()
 {
     // Only what the workers read is offered.
-    const QString path = QFileDialog::getOpenFileName(this, tr("Select File"), CCommonUtil::GetDefaultDataPath(),
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select File"), DialogFolders::StartFolder(DialogFolders::kImport),
                                                       tr("Import File(*.csv)"));
+    DialogFolders::Remember(DialogFolders::kImport, path, false);
     if (path.isEmpty())
         return;
     QString shown;

@@ -1,6 +1,7 @@
 // The face CSV of the library page: the column vocabulary shared with the
 // import, the import template and the start of the member export.
 #include "face/exportfaceinfothread.h"
+#include "core/dialog_folders.h"
 #include "face/face_common.h"
 #include "face/face_csv.h"
 #include "face/face_importdlg.h"
@@ -134,8 +135,11 @@ CAlarmQueryCond FaceLibForm::BuildQueryCond() const
 
 void FaceLibForm::on_btnDownload_clicked()
 {
-    const QString path = FileNames::WithSuffix(QFileDialog::getSaveFileName(this, tr("Generate Template"),
-                                                      CCommonUtil::GetDefaultDataPath() + tr("Template"), tr("Template File(*.csv)")), QStringLiteral("csv"));
+    const QString path = FileNames::WithSuffix(
+        QFileDialog::getSaveFileName(this, tr("Generate Template"), DialogFolders::StartFile(DialogFolders::kExport, tr("Template")),
+                                     tr("Template File(*.csv)")),
+        QStringLiteral("csv"));
+    DialogFolders::Remember(DialogFolders::kExport, path, false);
     if (path.isEmpty())
         return;
     std::list<CCustomProperty> props;
@@ -162,8 +166,11 @@ void FaceLibForm::on_btnBatchExport_clicked()
 {
     if (lCurLibId == -1)
         return;
-    const QString path = FileNames::WithSuffix(QFileDialog::getSaveFileName(this, tr("Export Face Info"),
-                                                      CCommonUtil::GetDefaultDataPath() + tr("Face Info"), tr("Face Info(*.csv)")), QStringLiteral("csv"));
+    const QString path = FileNames::WithSuffix(
+        QFileDialog::getSaveFileName(this, tr("Export Face Info"), DialogFolders::StartFile(DialogFolders::kExport, tr("Face Info")),
+                                     tr("Face Info(*.csv)")),
+        QStringLiteral("csv"));
+    DialogFolders::Remember(DialogFolders::kExport, path, false);
     if (path.isEmpty())
         return;
     CAlarmQueryCond cond = BuildQueryCond();

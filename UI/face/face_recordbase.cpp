@@ -2,6 +2,7 @@
 #include "core/queuedcalls.h"
 
 #include "face/face_common.h"
+#include "core/dialog_folders.h"
 #include "face/face_recordexport.h"
 #include "face/face_recordlogic.h"
 #include "face/faceaddtolibdialog.h"
@@ -716,7 +717,9 @@ void FaceRecordPageBase::on_exportBtn_clicked()
         FaceUi::Note(1, tr("Please search first."));
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, ExportCaption(), ExportName(), ExportFilter());
+    const QString path = QFileDialog::getSaveFileName(this, ExportCaption(), DialogFolders::StartFile(DialogFolders::kExport, ExportName()),
+                                                      ExportFilter());
+    DialogFolders::Remember(DialogFolders::kExport, path, false);
     if (path.isEmpty())
         return;
     StartExport(path);

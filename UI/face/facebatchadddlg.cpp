@@ -1,5 +1,6 @@
 #include "face/facebatchadddlg.h"
 #include "face/face_common.h"
+#include "core/dialog_folders.h"
 #include "face/facelibmemberdlg.h"
 #include "face/faceshowpictruewdt.h"
 
@@ -180,7 +181,9 @@ void FaceBatchAdddlg::SetFaceLib(const COMMON_ID& lLibId)
 
 void FaceBatchAdddlg::on_btnAdd_clicked()
 {
-    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Select Image"), QString(), tr("Images (*.jpg)"));
+    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Select Image"), DialogFolders::StartFolder(DialogFolders::kPicture), tr("Images (*.jpg)"));
+    if (!files.isEmpty())
+        DialogFolders::Remember(DialogFolders::kPicture, files.front(), false);
     AddFiles(files);
 }
 

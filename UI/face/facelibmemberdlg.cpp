@@ -1,5 +1,6 @@
 #include "face/facelibmemberdlg.h"
 #include "face/face_common.h"
+#include "core/dialog_folders.h"
 #include "face/faceshowpictruewdt.h"
 
 #include "core/style_sheet.h"
@@ -369,7 +370,8 @@ void FaceLibMemberDlg::on_picBrower_clicked()
 {
     if (!labelPic->m_bClickable)
         return;
-    const QString path = QFileDialog::getOpenFileName(this, tr("Select Image"), QString(), tr("Images (*.jpg)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select Image"), DialogFolders::StartFolder(DialogFolders::kPicture), tr("Images (*.jpg)"));
+    DialogFolders::Remember(DialogFolders::kPicture, path, false);
     if (!path.isEmpty())
         ChoosePhoto(path);
 }

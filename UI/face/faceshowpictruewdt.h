@@ -23,6 +23,7 @@ class FaceShowPictrueWdt : public QWidget, public IObserver<CEventBean>
 public:
     FaceShowPictrueWdt(COMMON_ID lFaceId, bool bCheckBox, bool bButtons, bool bPersonCode, int nIndex, QWidget* parent);
     ~FaceShowPictrueWdt() override;
+    bool IsSelected() const { return m_bSelected; }
 
     void OnNotify(CEventBean* pEvent) override;
 

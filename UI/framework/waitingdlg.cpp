@@ -339,6 +339,8 @@ void WaitTaskDialog::paintEvent(QPaintEvent* event)
 
 void WaitTaskDialog::showEvent(QShowEvent* event)
 {
-    // Plain widget handling: not centred over the parent.
-    QWidget::showEvent(event);
+    // A dialog nobody placed opens over the middle of the window it belongs
+    // to (of the screen when it has none), as every Qt dialog does; a window
+    // manager would put it in the screen's corner.
+    QDialog::showEvent(event);
 }

@@ -6,10 +6,12 @@
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
 
+#include "CommonUtil.h"
 #include "SvcConfigIds.h"
 #include "corvane_version.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QDir>
 #include <QtCore/QEvent>
 #include <QtCore/QLocale>
 #include <QtCore/QUrl>
@@ -139,8 +141,9 @@ AboutDlg::AboutDlg(QWidget* parent) : DialogEx(parent), ui(new Form)
     ui->bottomFrame->setObjectName(QStringLiteral("DialogBottomFrame"));
     // The product mark, square like its place (the wide logo belongs to the
     // dark login banner and was cut and invisible here).
-    ui->pushButton->setStyleSheet(QStringLiteral("QPushButton{    background-image:url(res/custom/about_logo.png);    max-height:48px;"
-                                                 "    max-width:48px;    min-height:48px;    min-width:48px;    border:0px;}"));
+    ui->pushButton->setStyleSheet(QStringLiteral("QPushButton{    background-image:url(\"%1\");    max-height:48px;"
+                                                 "    max-width:48px;    min-height:48px;    min-width:48px;    border:0px;}")
+                                      .arg(QDir(CCommonUtil::GetModulePath()).filePath(QStringLiteral("res/custom/about_logo.png"))));
     TxtRc::SetDefaultBtn(ui->okBtn);
 
     // 2. The customisation record.

@@ -105,6 +105,11 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
 
     PlacePopPanel();
     m_pAlarmView = new AlarmViewWidget(5, nullptr);
+    // A window of the main window: the window manager keeps it over the
+    // main window, and the main window's questions over it. It blocks no
+    // window, as when it had no owner.
+    m_pAlarmView->setParent(this, m_pAlarmView->windowFlags() & ~Qt::WindowStaysOnTopHint);
+    m_pAlarmView->setWindowModality(Qt::NonModal);
     connect(m_pStatus->AlarmPageButton(), &QPushButton::clicked, this, &Frame::OnShowAlarmPage);
     m_pAlarmView->hide();
     m_bFirstAlarmView = true;

@@ -160,9 +160,10 @@ void FrameTitle::BuildForm()
     m_pLogo->setObjectName(QStringLiteral("mainBtn_3"));
     m_pLogo->setFixedSize(131, 60);
     m_pLogo->setFocusPolicy(Qt::NoFocus);
-    m_pLogo->setStyleSheet(QStringLiteral(
-        "QPushButton{    background-image:url(res/custom/mainFrame_logo.png);    max-height:60px;    max-width:131px;"
-        "    min-height:60px;    min-width:131px;    border:0px;}"));
+    // From the program's folder: the current folder is wherever the client was started.
+    m_pLogo->setStyleSheet(QStringLiteral("QPushButton{    background-image:url(\"%1\");    max-height:60px;    max-width:131px;"
+                                          "    min-height:60px;    min-width:131px;    border:0px;}")
+                               .arg(QDir(CCommonUtil::GetModulePath()).filePath(QStringLiteral("res/custom/mainFrame_logo.png"))));
     row->addWidget(m_pLogo);
 
     m_pColumn = new QVBoxLayout;

@@ -55,7 +55,8 @@ VideoPtz::VideoPtz(QWidget* parent) : QWidget(parent)
     // A patrol event reaches the panel's own signal first (owners may listen).
     connect(m_pTabs, &PtzTabs::eventArrived, this, &VideoPtz::report_event);
     connect(m_pTabs, &PtzTabs::stopPreview, this, &VideoPtz::lStopPreview);
-    setWindowFlags(Qt::Tool | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // A tool window the window manager stacks over the main window.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(kPanelWidth, kCollapsedHeight);
     if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_PTZ_PATROL);

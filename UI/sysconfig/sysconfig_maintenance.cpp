@@ -1,6 +1,7 @@
 #include "sysconfig_maintenance.h"
 
 #include "sysconfig_common.h"
+#include "core/dialog_folders.h"
 
 #include "core/svc.h"
 #include "core/txterrcode.h"
@@ -49,7 +50,9 @@ sysConfig_Maintenance::~sysConfig_Maintenance() = default;
 
 void sysConfig_Maintenance::on_btnImport_clicked()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Select File"), QString(), QStringLiteral("*.zip"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select File"), DialogFolders::StartFolder(DialogFolders::kImport),
+                                                      QStringLiteral("*.zip"));
+    DialogFolders::Remember(DialogFolders::kImport, path, false);
     if (!path.isEmpty())
         ImportFrom(path);
 }
@@ -69,7 +72,10 @@ void sysConfig_Maintenance::ImportFrom(QString strPath)
 
 void sysConfig_Maintenance::on_btnExport_clicked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save File"), QStringLiteral("config_data"), QStringLiteral("*.zip"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save File"),
+                                                      DialogFolders::StartFile(DialogFolders::kExport, QStringLiteral("config_data")),
+                                                      QStringLiteral("*.zip"));
+    DialogFolders::Remember(DialogFolders::kExport, path, false);
     if (!path.isEmpty())
         ExportTo(path);
 }

@@ -1,6 +1,7 @@
 #include "sysconfigalarm.h"
 
 #include "sysconfig_common.h"
+#include "core/dialog_folders.h"
 
 #include "CommonUtil.h"
 #include "core/svc.h"
@@ -218,7 +219,9 @@ QString SysConfigAlarm::CopyIntoFolder(const QString& strChosen, const QString& 
 QString SysConfigAlarm::SelectWavFile(const QString& strFolder)
 {
     const QString chosen = g_testChooser ? g_testChooser()
-                                         : QFileDialog::getOpenFileName(this, tr("Select Audio File"), strFolder, tr("Audio Files(*.wav)"));
+                                         : QFileDialog::getOpenFileName(this, tr("Select Audio File"),
+                                                                        DialogFolders::ConfiguredFolder(strFolder, DialogFolders::kImport),
+                                                                        tr("Audio Files(*.wav)"));
     if (chosen.isEmpty())
         return QString();
     // A kind without a sound yet keeps its sounds in the data folder.

@@ -1,6 +1,7 @@
 #include "sysconfigpic.h"
 
 #include "sysconfig_common.h"
+#include "core/dialog_folders.h"
 
 #include "CommonUtil.h"
 #include "core/svc.h"
@@ -141,7 +142,9 @@ int SysConfigPic::SaveConfig()
 
 void SysConfigPic::on_btnImgBrowse_clicked()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select folder"), oImgPath->text(), QFileDialog::ShowDirsOnly);
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select folder"),
+                                                            DialogFolders::ConfiguredFolder(oImgPath->text(), DialogFolders::kSnapshot),
+                                                            QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty())
         TakeFolder(folder);
 }

@@ -1,6 +1,7 @@
 #include "sysconfigrec.h"
 
 #include "sysconfig_common.h"
+#include "core/dialog_folders.h"
 
 #include "CommonUtil.h"
 #include "core/svc.h"
@@ -175,7 +176,9 @@ QString SysConfigRec::RecordFolderOf(const QString& strChosen, const QString& st
 
 void SysConfigRec::on_btnLocalBrowse_clicked()
 {
-    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Local Recording Path"), oLocalPath->text(), QFileDialog::ShowDirsOnly);
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Local Recording Path"),
+                                                             DialogFolders::ConfiguredFolder(oLocalPath->text(), DialogFolders::kRecord),
+                                                             QFileDialog::ShowDirsOnly);
     if (!chosen.isEmpty())
         TakeLocalFolder(chosen);
 }
@@ -218,7 +221,9 @@ void SysConfigRec::UpdateDiskSpace(const std::string& strFolder)
 
 void SysConfigRec::on_btnDownBrowse_clicked()
 {
-    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Downloaded Recording Path"), oDownPath->text(), QFileDialog::ShowDirsOnly);
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Downloaded Recording Path"),
+                                                             DialogFolders::ConfiguredFolder(oDownPath->text(), DialogFolders::kRecord),
+                                                             QFileDialog::ShowDirsOnly);
     if (!chosen.isEmpty())
         TakeDownloadFolder(chosen);
 }

@@ -1,5 +1,6 @@
 #include "vehicle/vehicle_importdlg.h"
 #include "vehicle/vehicle_common.h"
+#include "core/dialog_folders.h"
 #include "vehicle/vehicle_libform.h"
 #include "vehicle/vehicleform.h"
 
@@ -372,7 +373,9 @@ VehicleImportDlg::~VehicleImportDlg()
 
 void VehicleImportDlg::on_btnBrowse_clicked()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Select File"), QString(), tr("Import File(*.csv)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select File"), DialogFolders::StartFolder(DialogFolders::kImport),
+                                                      tr("Import File(*.csv)"));
+    DialogFolders::Remember(DialogFolders::kImport, path, false);
     if (path.isEmpty())
         return;
     QString native;

@@ -1,5 +1,6 @@
 #include "vehicle/vehicle_libbatchadddlg.h"
 #include "vehicle/vehicle_common.h"
+#include "core/dialog_folders.h"
 #include "vehicle/vehicleform.h"
 #include "vehicle/vehicleplate.h"
 
@@ -215,7 +216,8 @@ bool VehicleLibBatchAddDlg::LoadPhoto(const QString& strPath)
 
 void VehicleLibBatchAddDlg::on_picBrower_clicked()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Select Image"), QString(), tr("Images (*.jpg)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select Image"), DialogFolders::StartFolder(DialogFolders::kPicture), tr("Images (*.jpg)"));
+    DialogFolders::Remember(DialogFolders::kPicture, path, false);
     if (!path.isEmpty())
         LoadPhoto(path);
 }

@@ -21,6 +21,9 @@
 #include <QtCore/QPointer>
 #include <QtGui/QCursor>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
@@ -619,6 +622,19 @@ QPoint VideoManager::GetPanelPos(int nIndex, int nPanelHeight) const
     return QPoint(p.x(), y);
 }
 
+// A panel wider than a window of the right-hand column would reach past
+// the screen's edge: it is moved back onto the screen that holds the manager.
+QPoint VideoManager::OnScreen(const QPoint& ptPanel, const QSize& szPanel) const
+{
+    const QScreen* screen = window()->windowHandle() ? window()->windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return ptPanel;
+    const QRect area = screen->availableGeometry();
+    const int x = qMax(area.left(), qMin(ptPanel.x(), area.right() + 1 - szPanel.width()));
+    const int y = qMax(area.top(), qMin(ptPanel.y(), area.bottom() + 1 - szPanel.height()));
+    return QPoint(x, y);
+}
+
 void VideoManager::ShowPtzAt(int nIndex)
 {
     if (nIndex < 0 || nIndex >= kMaxPanes || !arrPane[nIndex]) {
@@ -626,7 +642,7 @@ void VideoManager::ShowPtzAt(int nIndex)
         return;
     }
     pPtz->m_bShown = true;
-    pPtz->move(GetPanelPos(nIndex, pPtz->frameGeometry().height()));
+    pPtz->move(OnScreen(GetPanelPos(nIndex, pPtz->frameGeometry().height()), pPtz->frameGeometry().size()));
     if (bPtzFloating) {
         pPtz->show();
         emit ptzOpened();
@@ -640,7 +656,7 @@ void VideoManager::ShowFisheyeAt(int nIndex)
         return;
     }
     pFisheye->bWanted = true;
-    pFisheye->move(GetPanelPos(nIndex, pFisheye->frameGeometry().height()));
+    pFisheye->move(OnScreen(GetPanelPos(nIndex, pFisheye->frameGeometry().height()), pFisheye->frameGeometry().size()));
     pFisheye->show();
 }
 

@@ -141,6 +141,7 @@ private:
     void PlacePageButtons();
     void SetPageLabel(int nIndex, int nCount, int nExtra);
     QPoint GetPanelPos(int nIndex, int nPanelHeight) const;
+    QPoint OnScreen(const QPoint& ptPanel, const QSize& szPanel) const;
     void ShowPtzAt(int nIndex);
     void ShowFisheyeAt(int nIndex);
     void UpdatePtzInfo(int nIndex);

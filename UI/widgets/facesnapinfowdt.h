@@ -30,7 +30,9 @@ public:
     void SetPaneType(int nPaneType);
     void SetRecord(const CFaceRecordLogInfo& oRecord, int nMode);
     void SetDetailRecord(const CFaceRecordLogInfo& oRecord);
-    void SetSelected(bool bSelected);
+    // Invokable: the picture table marks the card it holds by name.
+    Q_INVOKABLE void SetSelected(bool bSelected);
+    bool IsSelected() const { return m_bSelected; }
     void SetTemperatureUnit(bool bCelsius);
     int GetHiddenRowCount() const { return m_nHiddenRows; }
     int GetHiddenLineCount() const { return m_nHiddenRows; }

@@ -149,10 +149,10 @@ private slots:
                         << QStringLiteral("QPushButton{background-image:url(res/custom_pic/svg/step_hover.svg);background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;color:#FFFFFF;}");
     QTest::newRow("540") << 540 << QStringLiteral("QPushButton{background-image:url(res/custom_pic/svg/step_hover.svg);background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;color:#FFFFFF;}")
                         << QStringLiteral("QPushButton{background-image:url(res/custom_pic/svg/step_hover.svg);background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;color:#FFFFFF;}");
-    QTest::newRow("542") << 542 << QStringLiteral("QFrame{border:none;background-color:#D1D1D1;max-height:1px;min_height:1px}")
-                        << QStringLiteral("QFrame{border:none;background-color:#5B636E;max-height:1px;min_height:1px}");
-    QTest::newRow("543") << 543 << QStringLiteral("QFrame{border:none;background-color:#$CustomColor4$;max-height:1px;min_height:1px}")
-                        << QStringLiteral("QFrame{border:none;background-color:#$CustomColor3$;max-height:1px;min_height:1px}");
+    QTest::newRow("542") << 542 << QStringLiteral("QFrame{border:none;background-color:#D1D1D1;max-height:1px;min-height:1px}")
+                        << QStringLiteral("QFrame{border:none;background-color:#5B636E;max-height:1px;min-height:1px}");
+    QTest::newRow("543") << 543 << QStringLiteral("QFrame{border:none;background-color:#$CustomColor4$;max-height:1px;min-height:1px}")
+                        << QStringLiteral("QFrame{border:none;background-color:#$CustomColor3$;max-height:1px;min-height:1px}");
     QTest::newRow("551") << 551 << QStringLiteral("#33$CustomColor2$")
                         << QStringLiteral("#363A40");
     QTest::newRow("559") << 559 << QStringLiteral("#000000")

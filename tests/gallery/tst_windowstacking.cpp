@@ -10,7 +10,18 @@
 #include "testmain.h"
 #include "xstacking.h"
 
+#include "alarms/alarmviewwidget.h"
+#include "cloud/devcloud.h"
+#include "cloud/devclouddetail.h"
+#include "download/multidownloadwindow.h"
+#include "mainwindow/framestatue.h"
+#include "answermodal.h"
 #include "framework/dialogex.h"
+#include "live/liveform.h"
+#include "ptz/liveaddpreset.h"
+#include "ptz/videoptz.h"
+#include "video/livevideomanager.h"
+#include "video/video_play.h"
 #include "framework/mymessagbox.h"
 #include "mainwindow/frame.h"
 
@@ -47,6 +58,17 @@ bool OnTopAndFocused(QWidget* dialog, QWidget* below)
                  XStacking::Level(below), dialog->isActiveWindow(),
                  QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
     return ok;
+}
+
+bool OnScreen(QWidget* window)
+{
+    return window->screen()->availableGeometry().contains(XStacking::ScreenRect(window));
+}
+
+QString Where(QWidget* window)
+{
+    const QRect rect = XStacking::ScreenRect(window);
+    return QStringLiteral("%1 at %2,%3 %4x%5").arg(QLatin1String(window->metaObject()->className())).arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
 } // namespace
@@ -209,6 +231,121 @@ private slots:
         QVERIFY(OnTopAndFocused(dlg, main));
         dlg->reject();
         QVERIFY(boxes.texts.isEmpty());
+    }
+
+    // The floating PTZ panel and the alarm-triggered live video come over
+    // the main window when they open and stay there, on the screen; a
+    // question of the main window still comes over the alarm video.
+    void controlRoomWindowsComeToTheFront()
+    {
+        Boxes boxes;
+        boxes.Install();
+        LoginDlg* dlg = FreshDialog();
+        QVERIFY(dlg);
+        dlg->SetLoginMode(0);
+        TypeAndLogin(dlg, QStringLiteral("admin"), PasswordOf("admin"));
+        QVERIFY(WaitMainShown(dlg));
+        Frame* main = dlg->MainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->OpenTab(TAB_PAGE_LIVE_1);
+        auto* live = qobject_cast<LiveForm*>(main->Page(TAB_PAGE_LIVE_1));
+        QVERIFY(live);
+        LiveVideoManager* panes = live->GetVideoManager();
+        // Sixteen windows: one of the right-hand column is narrower than the panel.
+        panes->SetPaneLayout(VIDEO_LAYOUT_16);
+        VideoPtz* ptz = panes->GetPtz();
+        // The site's dome, in the left and then the right-hand column.
+        const CHN_ID dome = static_cast<CHN_ID>((1LL << 32) | 3);
+        for (int pane : {0, 3}) {
+            panes->GetPane(pane)->StartLive(dome, 1, false, true, static_cast<PLAY_TYPE_E>(3));
+            QTRY_VERIFY_WITH_TIMEOUT(panes->GetPane(pane)->GetPlayStatus().nPlayType != 0 && panes->GetPane(pane)->IsPtzEnabled(), 10000);
+            panes->OnShowPtz(pane);
+            QTRY_VERIFY(ptz->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(ptz));
+            QTRY_VERIFY2(XStacking::IsAbove(ptz, main), qPrintable(QStringLiteral("PTZ panel of window %1 under the main window").arg(pane + 1)));
+            QTRY_VERIFY2(OnScreen(ptz), qPrintable(Where(ptz)));
+            panes->GetPane(pane)->StopPlay();
+            QTRY_VERIFY(!ptz->isVisible());
+        }
+        panes->GetPane(3)->StartLive(dome, 1, false, true, static_cast<PLAY_TYPE_E>(3));
+        QTRY_VERIFY_WITH_TIMEOUT(panes->GetPane(3)->IsPtzEnabled(), 10000);
+        panes->OnShowPtz(3);
+        QTRY_VERIFY(XStacking::IsAbove(ptz, main));
+        // The preset dialog comes over the panel, and the panel stays over
+        // the main window once it closes.
+        bool presetOnTop = false;
+        AnswerModal<LiveAddPreset>([&](LiveAddPreset* preset) {
+            presetOnTop = OnTopAndFocused(preset, ptz);
+            preset->reject();
+        });
+        ptz->on_btnAddPreset_clicked();
+        QVERIFY(presetOnTop);
+        QTRY_VERIFY(XStacking::IsAbove(ptz, main));
+        panes->GetPane(3)->StopPlay();
+
+        AlarmViewWidget* alarms = main->AlarmView();
+        main->OnShowAlarmPage();
+        QTRY_VERIFY(alarms->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(alarms));
+        QVERIFY(OnTopAndFocused(alarms, main));
+        QTRY_VERIFY2(OnScreen(alarms), qPrintable(Where(alarms)));
+        // The main window stays usable beside it.
+        QVERIFY(QApplication::activeModalWidget() != alarms);
+        // The exit question comes over it, and can be answered.
+        bool questionOnTop = false;
+        MyMessagBox::SetTestResponder(nullptr);
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<MyMessagBox*>(QApplication::activeModalWidget()));
+            QWidget* question = QApplication::activeModalWidget();
+            questionOnTop = OnTopAndFocused(question, alarms);
+            static_cast<QDialog*>(question)->reject();
+        });
+        MyMessagBox::ShowMessage(MSGBOX_OK, QStringLiteral("Exit?"));
+        QVERIFY(questionOnTop);
+        main->OnShowAlarmPage();
+        QTRY_VERIFY(!alarms->isVisible());
+    }
+
+    // The main window's own windows open over its middle, wherever it is,
+    // not where the window manager would put them.
+    void windowsOpenOverTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Recording Download") << "download";
+        QTest::newRow("Device Details") << "cloud";
+    }
+    void windowsOpenOverTheMainWindow()
+    {
+        QFETCH(QString, window);
+        LoginDlg* dlg = LoginDlg::GetInstance();
+        if (!dlg->MainWindow() || !dlg->MainWindow()->isVisible()) {
+            dlg = FreshDialog();
+            QVERIFY(dlg);
+            dlg->SetLoginMode(0);
+            TypeAndLogin(dlg, QStringLiteral("admin"), PasswordOf("admin"));
+            QVERIFY(WaitMainShown(dlg));
+        }
+        Frame* main = dlg->MainWindow();
+        // Off the screen's middle, so that the two middles differ.
+        main->showNormal();
+        main->move(60, 80);
+        QTRY_COMPARE(XStacking::ScreenRect(main).topLeft(), QPoint(60, 80));
+        QWidget* opened = nullptr;
+        std::unique_ptr<DevCloud> cloud;
+        if (window == QLatin1String("download")) {
+            main->StatusBar()->showMultiDownLoadWin_slot();
+            opened = main->StatusBar()->GetDownloadWindow();
+        } else {
+            cloud.reset(new DevCloud(main));
+            opened = cloud->Details();
+            opened->show();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        const QPoint middle = XStacking::ScreenRect(main).center();
+        // Qt leaves room for a title bar it guesses (40 pixels up, 10 left).
+        QTRY_VERIFY2((XStacking::ScreenRect(opened).center() - middle).manhattanLength() <= 60, qPrintable(Where(opened)));
+        QVERIFY(XStacking::IsAbove(opened, main));
+        opened->hide();
     }
 };
 

@@ -13,6 +13,8 @@
 #include <QtWidgets/QLineEdit>
 #include "widgets/fitpicture.h"
 #include "widgets/pictablewidget.h"
+#include "widgets/facesnapinfowdt.h"
+#include "face/faceshowpictruewdt.h"
 #include "widgets/picture_enlarge.h"
 
 #include "ServiceManager.h"
@@ -489,6 +491,44 @@ private slots:
         QCOMPARE(table.HighlightColumn(), 1);
         QVERIFY(table.horizontalHeader()->isHidden());
         QCOMPARE(table.selectionMode(), QAbstractItemView::NoSelection);
+    }
+
+    // The table marks the client's own cards, not only a stand-in: each
+    // card kind it holds takes the selection by name.
+    void tileTableMarksEveryCardKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("face record card") << "snap";
+        QTest::newRow("face picture tile") << "picture";
+    }
+    void tileTableMarksEveryCardKind()
+    {
+        QFETCH(QString, kind);
+        PicTableWidget table(nullptr);
+        table.setRowCount(1);
+        table.setColumnCount(2);
+        std::function<bool(int)> selected;
+        for (int c = 0; c < 2; ++c) {
+            if (kind == QLatin1String("snap")) {
+                auto* card = new FaceSnapInfoWdt(&table);
+                card->SetPaneType(1);
+                table.setCellWidget(0, c, card);
+            } else {
+                table.setCellWidget(0, c, new FaceShowPictrueWdt(c + 1, true, false, false, 0, &table));
+            }
+        }
+        selected = [&](int c) {
+            QWidget* w = table.cellWidget(0, c);
+            if (auto* card = qobject_cast<FaceSnapInfoWdt*>(w))
+                return card->IsSelected();
+            return qobject_cast<FaceShowPictrueWdt*>(w)->IsSelected();
+        };
+        table.OnCellClicked(0, 1);
+        QVERIFY(selected(1));
+        QVERIFY(!selected(0));
+        table.OnCellClicked(0, 0);
+        QVERIFY(selected(0));
+        QVERIFY(!selected(1));
     }
 };
 
