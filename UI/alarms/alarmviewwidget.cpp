@@ -55,7 +55,11 @@ QRect ScreenRect(const QWidget* pWidget, bool bAvailable)
 
 } // namespace
 
-AlarmViewWidget::AlarmViewWidget(int nPlayArea, QWidget* parent) : QWidget(parent)
+// The window's flags are given before its video windows take their native
+// handles: flags changed afterwards make Qt create the top-level X window
+// anew at the first show, and the handles would go with the old one.
+AlarmViewWidget::AlarmViewWidget(int nPlayArea, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     AlarmLogic::RegisterMetaTypes();
     BuildForm();
@@ -89,7 +93,6 @@ AlarmViewWidget::AlarmViewWidget(int nPlayArea, QWidget* parent) : QWidget(paren
     m_pFullBtn->setToolTip(tr("Full Screen"));
     m_pFullBtn->setCheckable(true);
     setWindowTitle(tr("Alarm Triggered Live Video"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowModality(Qt::WindowModal);
     m_pTitle->SetTitle(tr("Alarm-triggered View"));
     connect(m_pTitle, &WidgetTitle::maxWdtSig, this, &AlarmViewWidget::OnMaximize);
