@@ -9766,6 +9766,13 @@
     </message>
 </context>
 <context>
+    <name>MapAlarmDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>MapDeviceAddEdit</name>
     <message>
         <source>Video</source>
@@ -9877,6 +9884,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>Adds a map inside the map on show. A top-level map is added with &quot;Add Map&quot;, offered while there is no map.</source>
+        <translation>在当前显示的地图内添加子地图。顶层地图通过“添加地图”添加，仅在没有任何地图时提供。</translation>
     </message>
 </context>
 <context>
