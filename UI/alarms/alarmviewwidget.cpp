@@ -55,11 +55,7 @@ QRect ScreenRect(const QWidget* pWidget, bool bAvailable)
 
 } // namespace
 
-// The window's flags are given before its video windows take their native
-// handles: flags changed afterwards make Qt create the top-level X window
-// anew at the first show, and the handles would go with the old one.
-AlarmViewWidget::AlarmViewWidget(int nPlayArea, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+AlarmViewWidget::AlarmViewWidget(int nPlayArea, QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
     AlarmLogic::RegisterMetaTypes();
     BuildForm();
