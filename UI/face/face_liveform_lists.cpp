@@ -14,6 +14,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customtablewdt.h"
 #include "widgets/facesnapinfowdt.h"
+#include "widgets/pointerhold.h"
 
 #include <QtCore/QItemSelectionModel>
 #include <QtWidgets/QFrame>
@@ -159,6 +160,11 @@ void FaceLiveForm::SyncCards(QListWidget* pList)
 {
     CardRows& rows = RowsOf(pList);
     if (!rows.bDirty)
+        return;
+    // New records wait while the pointer is on the list; a list emptied or
+    // refilled by the user's own choice follows at once.
+    const auto* hold = pList->findChild<PointerHold*>(QString(), Qt::FindDirectChildrenOnly);
+    if (hold && hold->IsHeld() && !rows.bRefill)
         return;
     const QList<CFaceRecordLogInfo>& want = rows.records;
     if (rows.bRefill) {
