@@ -7085,6 +7085,10 @@
         <source>The failure records are saved in %1</source>
         <translation>失败记录保存在 %1</translation>
     </message>
+    <message>
+        <source>Photo: %1</source>
+        <translation>照片：%1</translation>
+    </message>
 </context>
 <context>
     <name>FaceLibDlg</name>
@@ -15849,6 +15853,18 @@ Install the client again.</source>
     <message>
         <source>The monitoring task was not applied in time.</source>
         <translation>布控任务未能按时下发。</translation>
+    </message>
+    <message>
+        <source>Library: %1</source>
+        <translation>库：%1</translation>
+    </message>
+    <message>
+        <source>Root Library</source>
+        <translation>根库</translation>
+    </message>
+    <message>
+        <source>Vehicles: %1</source>
+        <translation>车辆：%1</translation>
     </message>
 </context>
 <context>
