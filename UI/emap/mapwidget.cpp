@@ -18,6 +18,8 @@
 
 #include "CommonUtil.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
@@ -42,6 +44,8 @@ MapWidget::MapWidget(QWidget* parent) : QGraphicsView(parent)
     m_dAppliedZoom = MapLogic::kZoomOne;
     m_pAlarmWatcher = new QFutureWatcher<QHash<qint64, bool>>(this);
     connect(m_pAlarmWatcher, &QFutureWatcherBase::finished, this, &MapWidget::OnAlarmPassRead);
+    m_pPicWatcher = new QFutureWatcher<DecodedPicture>(this);
+    connect(m_pPicWatcher, &QFutureWatcherBase::finished, this, &MapWidget::OnPictureDecoded);
     m_pPosTimer = new QTimer(this);
     m_pPosTimer->setSingleShot(true);
     connect(m_pPosTimer, &QTimer::timeout, this, &MapWidget::FlushMapPos);
@@ -179,25 +183,25 @@ bool MapWidget::LoadMap(COMMON_ID lMapId, bool bReset)
     CEmapPic pic;
     if (svc->EmapGetElement(lMapId, element) != SVC_OK || svc->PicGetElement(element.lLinkId, pic) != SVC_OK)
         return false;
-    QPixmap picture;
-    const bool samePicture = lMapId == m_oMap.lId && pic.lId == m_oMap.lLinkId && !m_pixMap.isNull();
+    // The same picture still loading or on show is not read again.
+    const bool samePicture = lMapId == m_oMap.lId && pic.lId == m_oMap.lLinkId
+                             && (m_ePicture == PictureLoading || m_ePicture == PictureShown);
+    QSize declared;
     if (!samePicture) {
         if (!QFileInfo::exists(pic.strLocalFileName)) {
             MAP_LOG(4, QStringLiteral("Emap pic [%1][%2] not exist (fileName: %3, LocalFileName: %4)")
                            .arg(pic.strName).arg(pic.lId).arg(pic.strFileName, pic.strLocalFileName));
             return false;
         }
-        // Element positions are in the picture's own pixels, so it is decoded
-        // whole; one declaring more than a map picture may have is not
-        // decoded at all.
-        const QImage image = PictureReader::FittedFile(pic.strLocalFileName, QSize(), PictureReader::kMapLimit);
-        if (image.isNull()) {
+        // Element positions are in the picture's own pixels: the header
+        // gives them their frame now, the pixels follow from a worker. One
+        // declaring more than a map picture may have is not decoded at all.
+        if (PictureReader::ProbeFile(pic.strLocalFileName, PictureReader::kMapLimit, &declared) != PictureReader::Outcome::Read) {
             emit current_map(m_oMap);
             PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to load the image: %1.").arg(pic.strLocalFileName)));
             MAP_LOG(4, QStringLiteral("Load emap pic [%1][%2] failed (path: %3)").arg(pic.strName).arg(pic.lId).arg(pic.strLocalFileName));
             return false;
         }
-        picture = QPixmap::fromImage(image);
     }
     // A map whose record cannot be read says so and shows no map: neither
     // its picture without its elements nor the map that was on show before.
@@ -210,14 +214,16 @@ bool MapWidget::LoadMap(COMMON_ID lMapId, bool bReset)
         return false;
     }
     ShowMapControls(true);
-    if (!samePicture)
-        m_pixMap = picture;
     m_oMap = map;
     m_bBusy = true;
     m_listItems.clear();
     m_pScene->clear();
-    m_dPicWidth = m_pixMap.width();
-    m_dPicHeight = m_pixMap.height();
+    if (!samePicture) {
+        m_sizePic = declared;
+        StartPictureLoad(pic.strLocalFileName);
+    }
+    m_dPicWidth = m_sizePic.width();
+    m_dPicHeight = m_sizePic.height();
     ComputeFit(0);
     ApplySceneRect();
     m_bNavigating = false;
@@ -260,15 +266,64 @@ void MapWidget::SaveThumbnail()
     const QSizeF thumb = MapLogic::ThumbnailSize(m_dPicWidth, m_dPicHeight);
     if (thumb.isEmpty())
         return;
-    const QPixmap small = m_pixMap.scaled(static_cast<int>(thumb.width()), static_cast<int>(thumb.height()),
-                                          Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (!small.save(MapPrevWdt::ThumbnailPath()))
+    // Until the picture is decoded the navigator shows no other map's.
+    if (m_ePicture != PictureShown || m_imgThumb.isNull())
+        QFile::remove(MapPrevWdt::ThumbnailPath());
+    else if (!m_imgThumb.save(MapPrevWdt::ThumbnailPath()))
         MAP_LOG(4, QStringLiteral("Save map thumbnail failed (path: %1)").arg(MapPrevWdt::ThumbnailPath()));
     m_dThumbWidth = thumb.width();
     m_dThumbHeight = thumb.height();
     m_pPreviewPanel->Navigator()->dThumbWidth = thumb.width();
     m_pPreviewPanel->Navigator()->dThumbHeight = thumb.height();
     m_pPreviewPanel->Navigator()->update();
+}
+
+void MapWidget::StartPictureLoad(const QString& strPath)
+{
+    m_pixMap = QPixmap();
+    m_imgThumb = QImage();
+    m_strPicPath = strPath;
+    m_ePicture = PictureLoading;
+    const int load = ++m_nPicLoad;
+    const QSizeF fit = MapLogic::ThumbnailSize(m_sizePic.width(), m_sizePic.height());
+    const QSize thumb(static_cast<int>(fit.width()), static_cast<int>(fit.height()));
+    // Up to 8192 x 8192 pixels take seconds to decode: never on this thread.
+    m_pPicWatcher->setFuture(QtConcurrent::run([strPath, thumb, load] {
+        DecodedPicture out;
+        out.nLoad = load;
+        QImage image = PictureReader::FittedFile(strPath, QSize(), PictureReader::kMapLimit);
+        if (image.isNull())
+            return out;
+        // The pixmap's own format, so that taking it on the GUI thread copies nothing.
+        image = std::move(image).convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                         : QImage::Format_RGB32);
+        if (!thumb.isEmpty())
+            out.thumbnail = image.scaled(thumb, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        out.picture = std::move(image);
+        return out;
+    }));
+}
+
+void MapWidget::OnPictureDecoded()
+{
+    DecodedPicture decoded = m_pPicWatcher->result();
+    if (decoded.nLoad != m_nPicLoad || m_ePicture != PictureLoading)
+        return; // another map (or none) opened meanwhile
+    if (decoded.picture.isNull()) {
+        m_ePicture = PictureFailed;
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to load the image: %1.").arg(m_strPicPath)));
+        MAP_LOG(4, QStringLiteral("Decode emap pic failed (path: %1)").arg(m_strPicPath));
+        return;
+    }
+    if (decoded.picture.size() != m_sizePic)
+        MAP_LOG(3, QStringLiteral("Emap pic [%1] decoded at another size than its header says").arg(m_strPicPath));
+    m_pixMap = QPixmap::fromImage(std::move(decoded.picture));
+    m_imgThumb = std::move(decoded.thumbnail);
+    m_ePicture = PictureShown;
+    SaveThumbnail();
+    resetCachedContent();
+    viewport()->update();
+    emit pictureShown();
 }
 
 void MapWidget::RestorePosition()
@@ -356,6 +411,8 @@ void MapWidget::ClearMap()
     m_pScene->clear();
     m_oMap = CEmapBean();
     m_oMap.lId = -1;
+    ++m_nPicLoad; // a picture still decoding is not taken
+    m_ePicture = PictureNone;
     FillEmptyPicture();
     ApplySceneRect();
     scale(1.0001, 1.0001);
@@ -364,11 +421,12 @@ void MapWidget::ClearMap()
 
 void MapWidget::FillEmptyPicture()
 {
-    const QSize size = m_pixMap.isNull() ? viewport()->size() : m_pixMap.size();
+    const QSize size = m_sizePic.isEmpty() ? viewport()->size() : m_sizePic;
     m_pixMap = QPixmap(size.isEmpty() ? QSize(600, 400) : size);
     m_pixMap.fill(StyleSheet::GetInstance()->GetColor(kStyleBackground));
-    m_dPicWidth = m_pixMap.width();
-    m_dPicHeight = m_pixMap.height();
+    m_sizePic = m_pixMap.size();
+    m_dPicWidth = m_sizePic.width();
+    m_dPicHeight = m_sizePic.height();
 }
 
 void MapWidget::OnMapChanged(COMMON_ID lMapId, long long nReset)

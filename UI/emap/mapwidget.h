@@ -15,6 +15,7 @@
 #include <QtCore/QFutureWatcher>
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QGraphicsView>
 
@@ -40,7 +41,10 @@ public:
 
     bool LoadRootMap();
     // Opens a map: false, with the previous map left on show, when its
-    // element, picture or record cannot be read or its picture not loaded.
+    // element, picture or record cannot be read or its picture is no
+    // picture. The picture's size comes from its header, so the elements are
+    // placed at once; its pixels are decoded on a worker and shown when
+    // ready (pictureShown).
     bool LoadMap(COMMON_ID lMapId, bool bReset);
     void ClearMap();
     void ShowMapControls(bool bMapShown);
@@ -74,6 +78,10 @@ public:
     const QList<int>& FilterList() const { return m_listFilter; }
     bool IsSelectMode() const { return m_bSelectMode; }
     int AlarmRefreshCount() const { return m_nAlarmRefreshes; }
+    // The current map's picture is decoded and drawn.
+    bool IsPictureShown() const { return m_ePicture == PictureShown; }
+    // The picture as drawn (null until shown).
+    const QPixmap& Picture() const { return m_pixMap; }
 
 signals:
     void drawRectSig(double x, double y, double width, double height);
@@ -89,6 +97,8 @@ signals:
     void setVideoCheck(bool bChecked);
     void setDoorCheck(bool bChecked);
     void setDeviceCheck(bool bChecked);
+    // The current map's picture has been decoded and is drawn.
+    void pictureShown();
 
 public slots:
     void OnZoomin();
@@ -158,7 +168,10 @@ private:
     void ConnectItem(MapGraphicsItem* pItem);
     void UpdateViewRect();
     void ComputeFit(int nMinSteps);
+    // The navigator's size for the picture, and its thumbnail once decoded.
     void SaveThumbnail();
+    void StartPictureLoad(const QString& strPath);
+    void OnPictureDecoded();
     // The position is stored at most every kSavePosMs while it changes, and
     // at once before another map opens: a write per wheel step would cost
     // frames.
@@ -180,8 +193,31 @@ private:
     void StartAlarmPass();
     void OnAlarmPassRead();
 
+    enum PictureState
+    {
+        PictureNone,
+        PictureLoading,
+        PictureShown,
+        PictureFailed
+    };
+    struct DecodedPicture
+    {
+        QImage picture;
+        QImage thumbnail;
+        int nLoad = 0;
+    };
+
     MapScene* m_pScene = nullptr;
+    // The picture's pixels as drawn; m_sizePic is its own size from the
+    // header, in which element positions are given.
     QPixmap m_pixMap;
+    QSize m_sizePic;
+    QImage m_imgThumb;
+    QString m_strPicPath;
+    PictureState m_ePicture = PictureNone;
+    // Only the newest load's picture is taken.
+    int m_nPicLoad = 0;
+    QFutureWatcher<DecodedPicture>* m_pPicWatcher = nullptr;
     double m_dPicWidth = 0;
     double m_dPicHeight = 0;
     CEmapBean m_oMap;

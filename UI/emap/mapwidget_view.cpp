@@ -80,8 +80,8 @@ void MapWidget::wheelEvent(QWheelEvent* event)
 
 void MapWidget::OnReset()
 {
-    m_dPicWidth = m_pixMap.width();
-    m_dPicHeight = m_pixMap.height();
+    m_dPicWidth = m_sizePic.width();
+    m_dPicHeight = m_sizePic.height();
     // At least one step below scale 1: a small picture keeps a margin.
     ComputeFit(1);
     ApplySceneRect();
@@ -163,8 +163,13 @@ void MapWidget::resizeEvent(QResizeEvent* event)
 void MapWidget::drawBackground(QPainter* painter, const QRectF& rect)
 {
     painter->fillRect(rect, StyleSheet::GetInstance()->GetColor(kStyleBackground));
+    if (m_pixMap.isNull())
+        return; // still decoding
     const QRectF scene = sceneRect();
-    painter->drawPixmap(static_cast<int>(scene.left()), static_cast<int>(scene.top()), m_pixMap);
+    if (m_pixMap.size() == m_sizePic)
+        painter->drawPixmap(static_cast<int>(scene.left()), static_cast<int>(scene.top()), m_pixMap);
+    else
+        painter->drawPixmap(scene, m_pixMap, QRectF(m_pixMap.rect()));
 }
 
 void MapWidget::mousePressEvent(QMouseEvent* event)

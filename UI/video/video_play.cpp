@@ -267,6 +267,13 @@ void VideoPlay::ConnectManagerToWorker()
     connect(m, QOverload<QPair<CRecordBean, RECORD_LIST>*, N_TIME_T, N_HWND, qint32>::of(&VideoPlaybackMgr::play_record), w,
             QOverload<QPair<CRecordBean, RECORD_LIST>*, N_TIME_T, N_HWND, int>::of(&VideoBackground::OnPlayback), Q);
     connect(m, &VideoPlaybackMgr::set_play_pos, w, &VideoBackground::OnSetPlayPos, Q);
+    // Playback asked of the worker, for a Stop that comes before its status.
+    const auto asked = [this] { bPlayAsked = true; };
+    connect(m, &VideoPlaybackMgr::sigPlayRecordByFile, this, asked);
+    connect(m, QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>::of(&VideoPlaybackMgr::play_record), this, asked);
+    connect(m, QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, qint32>::of(&VideoPlaybackMgr::play_record), this, asked);
+    connect(m, QOverload<QPair<CRecordBean, RECORD_LIST>*, N_TIME_T, N_HWND, qint32>::of(&VideoPlaybackMgr::play_record), this, asked);
+    connect(m, &VideoPlaybackMgr::search_and_playback, this, asked);
     connect(m, &VideoPlaybackMgr::pause_play, w, &VideoBackground::OnPausePlay, Q);
     connect(m, &VideoPlaybackMgr::add_tag, w, &VideoBackground::OnAddTag, Q);
     connect(m, QOverload<QList<CHN_ID>*, QDateTime, QDateTime, quint32, QString>::of(&VideoPlaybackMgr::search_tags), w,

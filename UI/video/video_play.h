@@ -378,6 +378,7 @@ private:
     CSmartSearch* pSmartSearch = nullptr;
     QString strErrMsg;
     CHN_ID lAskedLiveChn = -1; // the channel live video was last asked for; -1 none
+    bool bPlayAsked = false;       // a play went to the worker and its status is not back yet
     CHN_ID lErrMsgChn = -1;
     QTimer* pRecTimer = nullptr;
     QTime* pRecTime = nullptr;

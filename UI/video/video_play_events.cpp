@@ -76,6 +76,8 @@ void VideoPlay::OnReportEvent(CEventBean* pEvent)
     switch (pEvent->nType) {
     case SVC_WND_EVENT_PLAY_STATUS:
         RefreshPlayStatus(static_cast<int>(pEvent->lParam2));
+        if (pStatusBean->oPlayStatus.nPlayType != VIDEO_PLAY_TYPE_IDLE)
+            bPlayAsked = false;
         emit refresh_status(nPaneIndex);
         break;
     case SVC_WND_EVENT_PLAY_ERROR:

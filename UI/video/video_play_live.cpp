@@ -57,6 +57,7 @@ void VideoPlay::AskLive(CHN_ID lChnId, int nStream, bool bOpenRecord, bool bClos
     // resize (full screen, a layout change) over this one's picture.
     ClearErrMsg();
     lAskedLiveChn = lChnId;
+    bPlayAsked = true;
     emit play_live(GetPlayWnd(), lChnId, nStream, bOpenRecord, bCloseRecord, enPlayType);
 }
 
@@ -72,7 +73,9 @@ void VideoPlay::StopPlay()
     if (pSeq->GetId() > 0)
         pSeq->Stop();
     pPlaybackMgr->StopPlayTimer();
-    if (pStatusBean->oPlayStatus.nPlayType != VIDEO_PLAY_TYPE_IDLE) {
+    // A Stop right after a Play comes before the play's status does: the
+    // worker runs both in order, so the stop still has to go.
+    if (pStatusBean->oPlayStatus.nPlayType != VIDEO_PLAY_TYPE_IDLE || bPlayAsked) {
         emit stop_play(GetPlayWnd());
         CheckLinkDevice();
     }
@@ -80,6 +83,7 @@ void VideoPlay::StopPlay()
     if (pStatusBean->oPlayStatus.nPlayType == VIDEO_PLAY_TYPE_WAIT_LINK)
         pStatusBean->oPlayStatus.nPlayType = VIDEO_PLAY_TYPE_IDLE;
     lAskedLiveChn = -1;
+    bPlayAsked = false;
     ClearErrMsg();
     setCursor(Qt::ArrowCursor);
 }

@@ -4,6 +4,7 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
 
 SliderDisplay::SliderDisplay(QWidget* parent, bool bShowValue) : QSlider(parent)
 {
@@ -46,10 +47,27 @@ void SliderDisplay::PlaceTip(const QString& strText)
 void SliderDisplay::mousePressEvent(QMouseEvent* event)
 {
     if (m_bShowValue) {
+        KeepTipWithWindow();
         m_pTip->show();
         PlaceTip(QStringLiteral("%1").arg(value()));
     }
     QSlider::mousePressEvent(event);
+}
+
+void SliderDisplay::KeepTipWithWindow()
+{
+    // The tip is a window of its own. Inside a modal dialog a window that
+    // does not belong to the dialog is blocked, and showing a blocked
+    // window in the middle of a press makes Qt forget which widget holds
+    // the mouse: the handle then no longer follows the drag. Belonging to
+    // the slider's window keeps the tip outside the block.
+    QWidget* top = window();
+    QWindow* own = top ? top->windowHandle() : nullptr;
+    if (!own)
+        return;
+    m_pTip->winId();
+    if (QWindow* tip = m_pTip->windowHandle())
+        tip->setTransientParent(own);
 }
 
 void SliderDisplay::mouseReleaseEvent(QMouseEvent* event)

@@ -26,6 +26,7 @@ private slots:
 
 private:
     void PlaceTip(const QString& strText);
+    void KeepTipWithWindow();
 
     CommonTipWdt* m_pTip = nullptr;
     bool m_bShowValue = true;

@@ -131,6 +131,15 @@ int main(int argc, char** argv)
     map.show();
     map.LoadRootMap();
     map.SetReviewMode(true);
+    // The picture is decoded on a worker: frames are timed with it drawn.
+    QElapsedTimer decoding;
+    decoding.start();
+    while (!map.IsPictureShown() && decoding.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!map.IsPictureShown()) {
+        std::fprintf(stderr, "the map picture was not shown\n");
+        return 1;
+    }
     QApplication::processEvents();
 
     // The baseline: the same picture as the cached background's stand-in,

@@ -18,6 +18,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QTabWidget>
+#include <QtGui/QWindow>
 
 #include <memory>
 
@@ -225,6 +226,49 @@ private slots:
         QVERIFY(tip());
         dlg->hide();
         QVERIFY(!tip());
+    }
+
+    // The dialog runs modally. Dragging a handle through the window system
+    // (as the pointer does) moves it while the value tip shows, and the
+    // value reached is written once, on release.
+    void draggingAHandleInTheModalDialogMovesItAndWrites()
+    {
+        auto dlg = Open("Entrance Counter");
+        QVERIFY(dlg && dlg->ImageLoaded());
+        dlg->hide();
+        CDevEncodeCfg* d = dlg.get();
+        SliderDisplay* saturation = d->Form().imageSliders[1];
+        const int start = saturation->value();
+        bool wasDown = false, tipShown = false;
+        int whileHeld = -1, writesWhileHeld = -1;
+        QTimer::singleShot(0, d, [&] {
+            QWindow* win = d->windowHandle();
+            const QPoint handle(saturation->width() * (start - saturation->minimum()) / (saturation->maximum() - saturation->minimum()),
+                                saturation->height() / 2);
+            const QPoint at = saturation->mapTo(d, handle);
+            SimControl::ClearCallLog();
+            QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, at);
+            wasDown = saturation->isSliderDown();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                tipShown = tipShown || (w->inherits("CommonTipWdt") && w->isVisible());
+            for (int dx = 10; dx <= 60; dx += 10)
+                QTest::mouseMove(win, at + QPoint(dx, 0));
+            whileHeld = saturation->value();
+            writesWhileHeld = Calls("DevSetImageInfo");
+            QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, at + QPoint(60, 0));
+            d->accept();
+        });
+        d->exec();
+        QVERIFY(wasDown);
+        QVERIFY(tipShown);
+        QVERIFY2(whileHeld > start + 40, qPrintable(QStringLiteral("%1 -> %2").arg(start).arg(whileHeld)));
+        QCOMPARE(writesWhileHeld, 0);
+        QVERIFY(!saturation->isSliderDown());
+        QCOMPARE(saturation->value(), whileHeld);
+        QCOMPARE(Calls("DevSetImageInfo"), 1);
+        CImageBean img;
+        QCOMPARE(svc()->DevGetImageInfo(d->CurrentChannel(), img), 0);
+        QCOMPARE(img.nSaturation, whileHeld);
     }
 
     // A failed read leaves Save off; the next showing of the tab reads again.

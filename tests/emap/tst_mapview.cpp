@@ -26,6 +26,9 @@
 #include "SimControl.h"
 #include "SvcResult.h"
 
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThreadPool>
+#include <QtGui/QPainter>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
 #include <QtGui/QWheelEvent>
@@ -156,6 +159,7 @@ private slots:
         MapGraphicsItem* zoneA = ItemNamed(view, "Building A");
         QVERIFY(zoneA);
         QCOMPARE(zoneA->pos(), QPointF(-410, -200));
+        QTRY_VERIFY_WITH_TIMEOUT(view.IsPictureShown(), 20000);
         QCOMPARE(QImage(MapPrevWdt::ThumbnailPath()).size(), QSize(280, 175));
         QVERIFY(view.ZoomPanel()->isVisible());
         QVERIFY(!view.AddMapButton()->isVisible());
@@ -413,6 +417,86 @@ private slots:
         QVERIFY(view.Items().isEmpty());
         QVERIFY(!view.ZoomPanel()->isVisible());
         QTRY_VERIFY(m_popped.contains(QStringLiteral("Failed to operate database.")));
+    }
+
+    // A large map opens with its elements where they belong before its
+    // picture is decoded: the GUI thread goes on meanwhile, and the pixels
+    // that come later lie under the elements. A map left before its
+    // picture came keeps the picture of the map that replaced it.
+    void aLargeMapOpensBeforeItsPictureIsDecoded()
+    {
+        QTemporaryDir dir;
+        const QSize size(8000, 6000);
+        const QPoint mark(6100, 1300); // in the picture's pixels
+        const QString file = dir.filePath(QStringLiteral("large.png"));
+        {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::darkGray);
+            QPainter painter(&image);
+            painter.fillRect(QRect(mark - QPoint(4, 4), QSize(9, 9)), Qt::red);
+            painter.end();
+            QVERIFY(image.save(file, "PNG"));
+        }
+        CEmapPic pic;
+        pic.strName = "Large site";
+        pic.strLocalFileName = file;
+        QCOMPARE(svc()->PicAddElement(pic), 0);
+
+        MapWidget view(nullptr);
+        view.resize(1000, 640);
+        view.show();
+        QVERIFY(view.LoadRootMap());
+        const COMMON_ID root = view.CurrentMap().lId;
+        QTRY_VERIFY_WITH_TIMEOUT(view.IsPictureShown(), 20000);
+        CEmapPointBean zone;
+        zone.nPointType = 1;
+        zone.lMapId = root;
+        zone.strName = "Large site";
+        zone.lLinkId = pic.lId;
+        QCOMPARE(svc()->EmapAddElement(zone), 0);
+        CEmapPointBean spot;
+        spot.lMapId = zone.lId;
+        spot.lLinkId = TestEnv::ChannelId(TestEnv::DeviceId("NVR Building A"), 0, 1);
+        spot.strName = "Marked camera";
+        spot.nPosX = mark.x() - size.width() / 2;
+        spot.nPosY = mark.y() - size.height() / 2;
+        QCOMPARE(svc()->EmapAddElement(spot), 0);
+
+        // Queued before the map opens: it runs before a picture decoded
+        // after that can be taken.
+        bool shownWhenTheQueueRan = true;
+        QMetaObject::invokeMethod(this, [&] { shownWhenTheQueueRan = view.IsPictureShown(); }, Qt::QueuedConnection);
+        QSignalSpy shown(&view, &MapWidget::pictureShown);
+        view.goToSelfMap(zone.lId);
+        QCOMPARE(view.CurrentMap().lId, zone.lId);
+        QVERIFY(!view.IsPictureShown());
+        QCOMPARE(view.sceneRect(), QRectF(-4000, -3000, 8000, 6000));
+        MapGraphicsItem* item = ItemNamed(view, "Marked camera");
+        QVERIFY(item);
+        QCOMPARE(item->pos(), QPointF(2100, -1700));
+        QVERIFY(shown.wait(60000));
+        QVERIFY(!shownWhenTheQueueRan);
+        QVERIFY(view.IsPictureShown());
+        QCOMPARE(view.Picture().size(), size);
+        QCOMPARE(view.sceneRect(), QRectF(-4000, -3000, 8000, 6000));
+        const QPointF pixel = item->scenePos() - view.sceneRect().topLeft();
+        QCOMPARE(QColor(view.Picture().toImage().pixel(pixel.toPoint())), QColor(Qt::red));
+        QCOMPARE(QImage(MapPrevWdt::ThumbnailPath()).size(), QSize(280, 210));
+
+        // Left while decoding: the root map's picture stays.
+        view.goToSelfMap(zone.lId);
+        QVERIFY(view.IsPictureShown()); // the same picture is not read again
+        view.backParentMapSlot(root);
+        view.ClearMap();
+        view.goToSelfMap(zone.lId);
+        QVERIFY(!view.IsPictureShown());
+        view.backParentMapSlot(root);
+        QTRY_VERIFY_WITH_TIMEOUT(view.IsPictureShown(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount(), 0, 60000);
+        QCoreApplication::processEvents();
+        QCOMPARE(view.CurrentMap().lId, root);
+        QCOMPARE(view.Picture().size(), QSize(1600, 1000));
+        QCOMPARE(QImage(MapPrevWdt::ThumbnailPath()).size(), QSize(280, 175));
     }
 
     void theHotSpotInfoDialogRenamesAndRecolours()

@@ -48,6 +48,8 @@ MapForm* GalleryMapPage()
     page->resize(1280, 760);
     page->show();
     Gallery::Settle(600);
+    MapWidget* view = page->View();
+    Gallery::SettleUntil([view] { return view->IsPictureShown(); });
     return page;
 }
 
@@ -89,6 +91,7 @@ GALLERY_SCREEN(emap_sub_map)
     MapWidget* view = page->View();
     if (MapGraphicsItem* zone = GalleryMapItem(view, "Building A"))
         view->goToSelfMap(zone->oPoint.lId);
+    Gallery::SettleUntil([view] { return view->IsPictureShown(); });
     view->ZoomSlider()->setValue(400);
     for (QScrollBar* bar : {view->horizontalScrollBar(), view->verticalScrollBar()})
         bar->setValue((bar->minimum() + bar->maximum()) / 2);

@@ -148,6 +148,30 @@ private slots:
         w.ClosePlay();
     }
 
+    // A Stop clicked before the play's status reached the window still
+    // stops: the window must not wait for the status to know it asked.
+    void stopBeforeThePlayAnswers()
+    {
+        CommonVideoPlayWdt w;
+        w.resize(396, 350);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        VideoPlay* video = w.GetVideoPlay();
+        Link(w, VideoTest::Channel(VideoTest::kCounterCam));
+        SimControl::ClearCallLog();
+
+        Btn(w, "btnPlayPanel")->click();
+        Btn(w, "btnStopPanel")->click();
+        QVERIFY(VideoTest::WaitFor([&] {
+            const auto log = SimControl::CallLog();
+            return std::any_of(log.begin(), log.end(), [](const SimControl::CallRecord& r) { return r.strOp == "AvStopPlay"; });
+        }, 10000));
+        QVERIFY(SimControl::WaitIdle(10000));
+        QCOMPARE(ServiceStatus(video).nPlayType, 0);
+        QCOMPARE(RecordPlays(), 1);
+        w.ClosePlay();
+    }
+
     // Download opens the clip dialog on the record's times, locked, and its
     // OK really starts that download: before the first play (the window
     // has no source yet) as well as while playing.
