@@ -9882,6 +9882,10 @@
         <source>Alarm Output</source>
         <translation>报警输出</translation>
     </message>
+    <message>
+        <source>Adds a map inside the map on show. A top-level map is added with &quot;Add Map&quot;, offered while there is no map.</source>
+        <translation>在当前显示的地图内添加子地图。顶层地图通过“添加地图”添加，仅在没有任何地图时提供。</translation>
+    </message>
 </context>
 <context>
     <name>MapGraphicsItem</name>
@@ -19359,6 +19363,13 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
+    </message>
+</context>
+<context>
+    <name>MapAlarmDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>

@@ -93,7 +93,9 @@ void AccessLibMemberDlg::BuildForm()
     SetMaximizable(false);
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(5);
-    outer->setContentsMargins(0, 20, 0, 0);
+    // The title bar is not in the layout and takes the top 30 pixels: a
+    // frame starting higher runs its border through the title.
+    outer->setContentsMargins(0, 30, 0, 0);
 
     oFrame = new QFrame(this);
     oFrame->setObjectName(QStringLiteral("PanelBackgroud8"));

@@ -53,6 +53,7 @@ public:
     CustomTableWdt* Table() const { return tableWidget; }
     CommonPageWdt* Paging() const { return frameRightB; }
     const QList<CFaceRecordLogInfo>& Records() const { return m_listRecord; }
+    ExportSnapRecordThread* ExportThread() const { return m_pExport; }
     AccessRecordDetail* Detail() const { return m_pDetail; }
     QRadioButton* StatusButton(int nIndex) const;
     CustomCheck* TemperatureCheck() const { return cbxTemperature; }

@@ -97,26 +97,42 @@ QStringList PassRecordTexts(const CFaceRecordLogInfo& oRecord, const QString& st
 
 // ---- PassPictureFolder
 
-PassPictureFolder::PassPictureFolder(const QString& strFolder) : m_strFolder(strFolder)
+PassPictureFolder::PassPictureFolder(const QString& strFolder, const QString& strNamedFolder)
+    : m_strFolder(strFolder), m_strNamedFolder(strNamedFolder.isEmpty() ? strFolder : strNamedFolder)
 {
 }
 
-QString PassPictureFolder::WriteNew(const QString& strFolder, const QString& strStem, const QByteArray& data)
+QString PassPictureFolder::WriteNew(const QString& strSub, const QString& strStem, const QByteArray& data)
 {
-    if (data.isEmpty() || !QDir().mkpath(strFolder))
+    if (data.isEmpty())
         return QString();
+    const QString folder = m_strFolder + QLatin1Char('/') + strSub;
+    const QString named = m_strNamedFolder + QLatin1Char('/') + strSub;
+    if (!QDir().mkpath(folder)) {
+        m_strFailed = folder;
+        return QString();
+    }
     QString stem = FileNames::Clean(strStem);
     if (stem.endsWith(QLatin1String(".jpg")))
         stem.chop(4);
-    QString path = FileNames::PathInside(strFolder, stem, QStringLiteral(".jpg"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = FileNames::PathInside(strFolder, QStringLiteral("%1_%2").arg(stem).arg(n), QStringLiteral(".jpg"));
+    // Taken: written by this export, or there from an earlier one.
+    auto pathIn = [&stem](const QString& strIn, int n) {
+        return FileNames::PathInside(strIn, n < 2 ? stem : QStringLiteral("%1_%2").arg(stem).arg(n), QStringLiteral(".jpg"));
+    };
+    int n = 1;
+    while (QFileInfo::exists(pathIn(folder, n)) || QFileInfo::exists(pathIn(named, n)))
+        n = n < 2 ? 2 : n + 1;
+    const QString path = pathIn(folder, n);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush()) {
         SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Open file [%1] failed").arg(path));
+        file.close();
+        file.remove();
+        if (m_strFailed.isEmpty())
+            m_strFailed = path;
         return QString();
     }
-    return QDir::toNativeSeparators(path);
+    return QDir::toNativeSeparators(pathIn(named, n));
 }
 
 QString PassPictureFolder::SaveSnapshot(const CFaceRecordLogInfo& oRecord, bool bCentigrade)
@@ -132,7 +148,7 @@ QString PassPictureFolder::SaveSnapshot(const CFaceRecordLogInfo& oRecord, bool 
         SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Create Pic failed [%1]").arg(oRecord.oFacePic.strFileName));
         return QString();
     }
-    return WriteNew(m_strFolder + QStringLiteral("/SnapPic"), stamp + QLatin1Char('_') + name + QLatin1Char('_') + temp,
+    return WriteNew(QStringLiteral("SnapPic"), stamp + QLatin1Char('_') + name + QLatin1Char('_') + temp,
                     oRecord.oFacePic.baData);
 }
 
@@ -143,7 +159,7 @@ QString PassPictureFolder::SaveLibraryPhoto(const CFaceInfo& oPerson)
         return known.value();
     if (oPerson.oPic.baData.isEmpty() || oPerson.oPic.strFileName.isEmpty())
         return QString();
-    const QString path = WriteNew(m_strFolder + QStringLiteral("/LibPic"), oPerson.oPic.strFileName, oPerson.oPic.baData);
+    const QString path = WriteNew(QStringLiteral("LibPic"), oPerson.oPic.strFileName, oPerson.oPic.baData);
     if (!path.isEmpty())
         m_personFiles.insert(oPerson.lFaceId, path);
     return path;
@@ -192,7 +208,11 @@ void ExportSnapRecordThread::DoExport()
     CDeviceBean dev;
     svc->DevGetElement(m_lDevId, dev);
     const QString device = QString::fromStdString(dev.strName);
-    PassPictureFolder pictures(QFileInfo(strFile).absolutePath() + QStringLiteral("/Image"));
+    if (m_bPictures && !OpenPictures()) {
+        CancelCsv(); // announced as failed
+        return;
+    }
+    PassPictureFolder pictures(StagedPictureFolder(), FinalPicturePath(StagedPictureFolder()));
     for (unsigned int start = 0; start < total; start += kPassExportPage) {
         if (IsStop())
             break;
@@ -212,10 +232,16 @@ void ExportSnapRecordThread::DoExport()
             if (m_bPictures) {
                 line << pictures.SaveSnapshot(r, centigrade);
                 line << (r.nVerifyResult == 1 ? pictures.SaveLibraryPhoto(r.oFaceInfo) : QString());
+                if (pictures.Failed()) {
+                    PictureWriteFailed(pictures.FailedPath());
+                    break;
+                }
             }
             if (!WriteRow(line))
                 break;
         }
+        if (HasFailed())
+            break;
         UpdateProgress(start + kPassExportPage);
     }
     CloseCsv();

@@ -4,7 +4,9 @@
 // mark, formulas neutralised), with or without pictures. With pictures the
 // snapshot of every record goes to "Image/SnapPic/" and the library photo of
 // every matched person to "Image/LibPic/" beside the CSV, once per person;
-// the saved files' paths go into the record's line. Two persons whose photos
+// the saved files' paths go into the record's line. The pictures join the
+// folder only with the CSV: an export that could not write one fails and
+// leaves neither. Two persons whose photos
 // carry one picture name get a file each.
 //
 // Also the column list and texts the page's table shares with the file.
@@ -27,11 +29,16 @@ QString PassTemperatureText(float fCelsius, bool bCentigrade);
 // The values of a record's text columns (0 .. 7).
 QStringList PassRecordTexts(const CFaceRecordLogInfo& oRecord, const QString& strDevice, bool bCentigrade);
 
-// The picture files of one export, in "<folder>/SnapPic/" and "<folder>/LibPic/".
+// The picture files of one export, in "<folder>/SnapPic/" and
+// "<folder>/LibPic/"; written into strFolder and named as in strNamedFolder,
+// where they will be once the export commits (the same one by default).
 class PassPictureFolder
 {
 public:
-    explicit PassPictureFolder(const QString& strFolder);
+    explicit PassPictureFolder(const QString& strFolder, const QString& strNamedFolder = QString());
+    // A picture could not be written (its path); the export then fails.
+    bool Failed() const { return !m_strFailed.isEmpty(); }
+    const QString& FailedPath() const { return m_strFailed; }
 
     // The record's snapshot as "<time>_<name>_<temperature><unit>.jpg", a
     // number added when that name is taken; the file's path, empty when not saved.
@@ -41,9 +48,11 @@ public:
     QString SaveLibraryPhoto(const CFaceInfo& oPerson);
 
 private:
-    static QString WriteNew(const QString& strFolder, const QString& strStem, const QByteArray& data);
+    QString WriteNew(const QString& strSub, const QString& strStem, const QByteArray& data);
 
     QString m_strFolder;
+    QString m_strNamedFolder;
+    QString m_strFailed;
     QHash<long long, QString> m_personFiles;
 };
 

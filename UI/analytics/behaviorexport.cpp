@@ -45,8 +45,10 @@ QStringList BehaviorExportThread::Header()
             BehaviorForm::tr("Image Path")};
 }
 
-QString BehaviorExportThread::SavePicture(const CPicFile& oPic, const QString& strFolder)
+QString BehaviorExportThread::SavePicture(const CPicFile& oPic, const QString& strFolder, bool* pFailed)
 {
+    if (pFailed)
+        *pFailed = false;
     if (oPic.baData.isEmpty() || oPic.strFileName.isEmpty()) {
         SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Create Pic failed [%1]").arg(oPic.strFileName));
         return QString();
@@ -56,9 +58,12 @@ QString BehaviorExportThread::SavePicture(const CPicFile& oPic, const QString& s
     if (QFileInfo::exists(path))
         return path;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(oPic.baData) != oPic.baData.size()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(oPic.baData) != oPic.baData.size() || !file.flush()) {
         SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Open file [%1] failed").arg(path));
+        file.close();
         file.remove();
+        if (pFailed)
+            *pFailed = true;
         return QString();
     }
     return path;
@@ -87,7 +92,14 @@ int BehaviorExportThread::GetPageData(int nOffset, int nCount, BehaviorRecords& 
 bool BehaviorExportThread::WriteRecords(const BehaviorRecords& records, const QString& strImages)
 {
     for (const CBehaviorBean& r : records) {
-        const QString picture = SavePicture(r.oPic, strImages);
+        bool failed = false;
+        const QString staged = SavePicture(r.oPic, strImages, &failed);
+        if (failed) {
+            PictureWriteFailed(strImages);
+            return false;
+        }
+        // The file names the picture where it will be once committed.
+        const QString picture = staged.isEmpty() ? QString() : FinalPicturePath(staged);
         if (!WriteRow({QString::fromStdString(r.strDevName), QString::fromStdString(r.strChnName),
                        QString::fromStdString(r.strAlarmTime), BehaviorForm::GetAlarmTypeName(r.nAlarmType), picture}))
             return false;
@@ -100,7 +112,9 @@ void BehaviorExportThread::DoExport()
     SetCsvUtf8Bom(true);
     if (!OpenCsv())
         return;
-    const QString images = PictureFolder();
+    if (!OpenPictures())
+        return CancelCsv();
+    const QString images = StagedPictureFolder();
     if (!WriteRow(Header()))
         return;
     const bool online = DeviceOnline(m_nDevStatus);

@@ -1,6 +1,8 @@
 #pragma once
 // Writes the records of a behaviour search into "Behavior Records.csv" with
-// the event pictures in an "Image" folder beside it, on its own thread.
+// the event pictures in an "Image" folder beside it, on its own thread. The
+// pictures join the folder only with the file: an export that could not
+// write one of them fails and leaves neither.
 // An online device's search is fetched again from the service 12 records at
 // a time; for a device that is not online only the records of the page
 // shown can be written, and the end report says so (sig_pageOnly).
@@ -20,9 +22,9 @@ public:
                         const BehaviorRecords& records);
 
     // The picture of a record in the folder: its full path, or empty when it
-    // has no picture or could not be written. A file of that name already
-    // there is used as it is.
-    static QString SavePicture(const CPicFile& oPic, const QString& strFolder);
+    // has no picture or could not be written (then *pFailed). A file of that
+    // name already there is used as it is.
+    static QString SavePicture(const CPicFile& oPic, const QString& strFolder, bool* pFailed = nullptr);
     // The CSV's header cells.
     static QStringList Header();
 

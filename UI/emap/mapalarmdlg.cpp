@@ -5,9 +5,11 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
 
 MapAlarmDlg::MapAlarmDlg(QWidget* parent) : QDialog(parent)
@@ -23,7 +25,14 @@ MapAlarmDlg::MapAlarmDlg(QWidget* parent) : QDialog(parent)
     // Alarm and source names are text, never markup.
     alarmTxt->setAcceptRichText(false);
     alarmTxt->document()->setMaximumBlockCount(kMaxLines);
-    grid->addWidget(alarmTxt, 0, 0);
+    // Above the text, so that no line runs under it.
+    btnClose = new QPushButton(this);
+    btnClose->setObjectName(QStringLiteral("TitleClose"));
+    btnClose->setToolTip(tr("Close"));
+    btnClose->setFocusPolicy(Qt::NoFocus);
+    connect(btnClose, &QPushButton::clicked, this, &MapAlarmDlg::OnCloseClicked);
+    grid->addWidget(btnClose, 0, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(alarmTxt, 1, 0);
     setObjectName(QStringLiteral("MapAlarmInfoDlg"));
     pRefreshTimer = new QTimer(this);
     connect(pRefreshTimer, &QTimer::timeout, this, &MapAlarmDlg::setAlarmTxt);
@@ -72,6 +81,23 @@ void MapAlarmDlg::setAlarmTxt()
             cursor.insertBlock();
         cursor.insertText(lines.at(i));
     }
+}
+
+void MapAlarmDlg::OnCloseClicked()
+{
+    // Closed, not just hidden: the refresh stops and the view forgets it,
+    // so it does not come back with the map page.
+    close();
+    emit closedByUser();
+}
+
+void MapAlarmDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        OnCloseClicked();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void MapAlarmDlg::closeEvent(QCloseEvent* event)

@@ -2,11 +2,13 @@
 // The open alarms of one map element, newest first, at most ten lines of
 // time and type; re-read every 500 ms while the dialog is open (also while
 // it is merely hidden with its map), stopped when it is closed.
+// The window has no frame: its own close button (and Esc) close it.
 
 #include "SvcTypes.h"
 
 #include <QtWidgets/QDialog>
 
+class QPushButton;
 class QTextEdit;
 class QTimer;
 
@@ -26,16 +28,24 @@ public:
     void ResumeRefresh();
 
     QTextEdit* Text() const { return alarmTxt; }
+    QPushButton* CloseButton() const { return btnClose; }
     bool Refreshing() const;
     COMMON_ID ElementId() const { return lElementId; }
 
+signals:
+    // The user closed the dialog (its button or Esc), not the view.
+    void closedByUser();
+
 private slots:
     void setAlarmTxt();
+    void OnCloseClicked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QPushButton* btnClose = nullptr;
     QTextEdit* alarmTxt = nullptr;
     QTimer* pRefreshTimer = nullptr;
     COMMON_ID lElementId = -1;

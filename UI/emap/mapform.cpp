@@ -184,6 +184,8 @@ void MapForm::BuildForm()
     QHBoxLayout* row = nullptr;
     m_pEditPanel = ButtonRow("editPanel", buttons, row);
     m_pBtnAddArea = MakeToolbarButton(m_pEditPanel, "btnAddArea", tr("Add Hot Zone"), 566, 567, 671);
+    // Where users look for a second top-level map: say how maps are added.
+    m_pBtnAddArea->setToolTip(tr("Adds a map inside the map on show. A top-level map is added with \"Add Map\", offered while there is no map."));
     m_pBtnEdit = MakeToolbarButton(m_pEditPanel, "btnEdit", tr("Edit"), 579, 580, 671);
     m_pBtnDel = MakeToolbarButton(m_pEditPanel, "btnDel", tr("Delete"), 572, 573, 671);
     for (CustomIconBtn* btn : {m_pBtnAddArea, m_pBtnEdit, m_pBtnDel})

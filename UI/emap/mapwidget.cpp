@@ -63,6 +63,7 @@ MapWidget::MapWidget(QWidget* parent) : QGraphicsView(parent)
     m_pAlarmDlg = new MapAlarmDlg(this);
     m_pAlarmDlg->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     m_pAlarmDlg->hide();
+    connect(m_pAlarmDlg, &MapAlarmDlg::closedByUser, this, &MapWidget::closeAlarmDlg);
 
     m_pPreviewPanel = new MapPreviewPanel(this);
     connect(m_pPreviewPanel, &MapPreviewPanel::resize_signal, this, &MapWidget::resetPos);

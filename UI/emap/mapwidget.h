@@ -155,6 +155,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
@@ -167,6 +168,9 @@ private:
     void AddItem(const CEmapPointBean& oPoint);
     void ConnectItem(MapGraphicsItem* pItem);
     void UpdateViewRect();
+    // Puts the navigator panel of the given size into the bottom-right
+    // corner of what the view shows on its screen.
+    void PlacePreviewPanel(int nWidth, int nHeight);
     void ComputeFit(int nMinSteps);
     // The navigator's size for the picture, and its thumbnail once decoded.
     void SaveThumbnail();

@@ -10,6 +10,7 @@
 #include "widgets/custombtn.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollBar>
@@ -141,15 +142,38 @@ void MapWidget::resetPos(int nWidth, int nHeight, bool bShow)
         UpdateViewRect();
     }
     m_bFitPending = false;
-    m_pPreviewPanel->move(width() - nWidth, height() - nHeight);
+    PlacePreviewPanel(nWidth, nHeight);
     if (m_pPreviewPanel->isVisible())
         m_bNavExpanded = bShow;
+}
+
+void MapWidget::PlacePreviewPanel(int nWidth, int nHeight)
+{
+    // A main window larger than its screen (or moved partly off it) runs
+    // the view past the screen's edge: the corner then is the screen's, so
+    // the navigator stays whole and can be dragged.
+    int right = width();
+    int bottom = height();
+    if (QScreen* shown = screen()) {
+        const QRect area = shown->availableGeometry();
+        const QPoint origin = mapToGlobal(QPoint(0, 0));
+        right = qMin(right, area.right() + 1 - origin.x());
+        bottom = qMin(bottom, area.bottom() + 1 - origin.y());
+    }
+    m_pPreviewPanel->move(qMax(0, right - nWidth), qMax(0, bottom - nHeight));
+}
+
+bool MapWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        PlacePreviewPanel(m_pPreviewPanel->width(), m_pPreviewPanel->height());
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 void MapWidget::resizeEvent(QResizeEvent* event)
 {
     const int W = width(), H = height();
-    m_pPreviewPanel->move(W - m_pPreviewPanel->width(), H - m_pPreviewPanel->height());
+    PlacePreviewPanel(m_pPreviewPanel->width(), m_pPreviewPanel->height());
     m_pBtnAddMap->resize(m_pBtnAddMap->sizeHint());
     const int picH = m_pEmptyPic->height();
     const int btnH = m_pBtnAddMap->height();
@@ -191,6 +215,10 @@ void MapWidget::mousePressEvent(QMouseEvent* event)
 
 void MapWidget::showEvent(QShowEvent* event)
 {
+    // The window's moves change what of the view the screen shows.
+    window()->removeEventFilter(this);
+    window()->installEventFilter(this);
+    PlacePreviewPanel(m_pPreviewPanel->width(), m_pPreviewPanel->height());
     if (m_bAlarmDlgShown) {
         m_pAlarmDlg->ResumeRefresh();
         m_pAlarmDlg->show();

@@ -17,6 +17,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <memory>
+
 namespace {
 
 quint64 ExportBytesHash(const QByteArray& data)
@@ -49,18 +51,22 @@ QString FaceExportPictures::Write(const CPicFile& oPic)
         if (it == m_taken.constEnd())
             break;
         if (it.value() == hash) // the same picture again: one file
-            return FileNames::PathInside(m_strFolder, name);
+            return FileNames::PathInside(m_strNamedFolder, name);
         name = QStringLiteral("%1(%2)%3").arg(base).arg(n).arg(suffix);
     }
     const QString path = FileNames::PathInside(m_strFolder, name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(oPic.baData) != oPic.baData.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(oPic.baData) != oPic.baData.size()
+        || !file.flush()) {
         SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Open file [%1] failed").arg(path));
+        file.close();
         file.remove();
+        if (m_strFailed.isEmpty())
+            m_strFailed = path;
         return QString();
     }
     m_taken.insert(name.toLower(), hash);
-    return path;
+    return FileNames::PathInside(m_strNamedFolder, name);
 }
 
 FaceRecordExportThread::~FaceRecordExportThread()
@@ -74,8 +80,8 @@ void FaceRecordExportThread::DoExport()
 {
     CServiceManager* svc = Svc();
     SetCsvUtf8Bom(true);
-    const QString folder = QFileInfo(strFile).absolutePath() + QStringLiteral("/Image");
-    FaceExportPictures pictures(folder);
+    // Made once the pictures' staging folder is open (before the first page).
+    std::unique_ptr<FaceExportPictures> pictures;
     CAlarmQueryCond cond = m_oCond;
     const auto kind = static_cast<tagFaceRecordType>(m_nKind);
 
@@ -105,9 +111,19 @@ void FaceRecordExportThread::DoExport()
         // The unit is read once a page: a switch during the export shows
         // from the next page on.
         const bool celsius = Epidemic::IsCelsius(Epidemic::Read());
-        for (const CFaceRecordLogInfo& r : page)
-            if (!WriteRow(Row(r, pictures, celsius)))
+        if (!pictures) {
+            const QString staged = StagedPictureFolder();
+            pictures.reset(new FaceExportPictures(staged, FinalPicturePath(staged)));
+        }
+        for (const CFaceRecordLogInfo& r : page) {
+            const QStringList row = Row(r, *pictures, celsius);
+            if (pictures->Failed()) {
+                PictureWriteFailed(pictures->FailedPath());
                 break;
+            }
+            if (!WriteRow(row))
+                break;
+        }
         return 0;
     };
     RunPagedExport(e);

@@ -1,7 +1,9 @@
 #pragma once
 // The exports of the two face record tabs: every record of the last search,
 // fetched again 32 at a time on the export thread, one CSV line each, with
-// the record's pictures in an "Image" folder beside the CSV.
+// the record's pictures in an "Image" folder beside the CSV, which they join
+// only with the CSV: an export that could not write a picture or its file
+// fails and leaves neither.
 //
 // The CSV goes through the shared writer (RFC 4180 quoting, a leading
 // = + - @ neutralised, CRLF) in UTF-8 with a byte-order mark, so names in
@@ -22,17 +24,27 @@
 #include <QtCore/QHash>
 #include <QtCore/QString>
 
-// The pictures of one export: where each went, by cleaned name.
+// The pictures of one export: where each went, by cleaned name. They are
+// written into strFolder and named in the file as in strNamedFolder (the
+// folder they join when the export commits; the same one by default).
 class FaceExportPictures
 {
 public:
-    explicit FaceExportPictures(const QString& strFolder) : m_strFolder(strFolder) {}
-    // Writes the picture and answers its full path; empty for a picture
-    // without bytes or name, or one that could not be written (logged).
+    explicit FaceExportPictures(const QString& strFolder, const QString& strNamedFolder = QString())
+        : m_strFolder(strFolder), m_strNamedFolder(strNamedFolder.isEmpty() ? strFolder : strNamedFolder)
+    {
+    }
+    // Writes the picture and answers its full path as named; empty for a
+    // picture without bytes or name, or one that could not be written
+    // (logged, and Failed() from then on).
     QString Write(const CPicFile& oPic);
+    bool Failed() const { return !m_strFailed.isEmpty(); }
+    const QString& FailedPath() const { return m_strFailed; }
 
 private:
     QString m_strFolder;
+    QString m_strNamedFolder;
+    QString m_strFailed;
     QHash<QString, quint64> m_taken; // lower-case name -> hash of its bytes
 };
 

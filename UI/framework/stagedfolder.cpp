@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QUuid>
@@ -64,15 +65,24 @@ bool StagedFolder::Commit()
         return false;
     bool ok = QDir().mkpath(m_strFinal);
     const QDir staging(m_strStaging);
-    for (const QString& name : staging.entryList(QDir::Files | QDir::Hidden)) {
-        if (!ok)
-            break;
+    const QDir final(m_strFinal);
+    QDirIterator it(m_strStaging, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (ok && it.hasNext()) {
+        const QString from = it.next();
+        const QString to = final.filePath(staging.relativeFilePath(from));
+        ok = QDir().mkpath(QFileInfo(to).path());
         // rename(2) replaces a picture of the same name in one step.
-        ok = std::rename(QFile::encodeName(staging.filePath(name)).constData(),
-                         QFile::encodeName(QDir(m_strFinal).filePath(name)).constData()) == 0;
+        ok = ok && std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
     }
     Cancel();
     return ok;
+}
+
+QString StagedFolder::FinalPath(const QString& strStaged) const
+{
+    if (m_strStaging.isEmpty())
+        return strStaged;
+    return QDir::cleanPath(QDir(m_strFinal).filePath(QDir(m_strStaging).relativeFilePath(strStaged)));
 }
 
 void StagedFolder::Cancel()

@@ -19,9 +19,12 @@ public:
     bool Open(const QString& strFinal);
     // Where the pictures are written until Commit.
     QString Path() const { return m_strStaging; }
-    // Moves every staged picture into the final folder (a picture of the same
-    // name there is replaced) and removes the staging folder; false when a
-    // picture could not be moved.
+    bool IsOpen() const { return !m_strStaging.isEmpty(); }
+    // Where a file written at strStaged (inside Path()) lands at Commit.
+    QString FinalPath(const QString& strStaged) const;
+    // Moves every staged picture, sub folders kept, into the final folder (a
+    // picture of the same name there is replaced) and removes the staging
+    // folder; false when a picture could not be moved.
     bool Commit();
     // Drops the staged pictures.
     void Cancel();

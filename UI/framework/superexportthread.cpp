@@ -2,6 +2,7 @@
 
 #include "csvwriter.h"
 #include "filenames.h"
+#include "stagedfolder.h"
 
 #include "CommonUtil.h"
 #include "widgets/pop_info.h"
@@ -14,7 +15,7 @@
 #include <algorithm>
 #include <limits>
 
-SuperExportThread::SuperExportThread() : QThread(nullptr), m_pCsv(new CsvWriter)
+SuperExportThread::SuperExportThread() : QThread(nullptr), m_pCsv(new CsvWriter), m_pPictures(new StagedFolder)
 {
     // Whatever path reports an error (the helpers or a body's own emit), the
     // run is then a failure; these run on the export thread, at the emit.
@@ -34,6 +35,7 @@ SuperExportThread::~SuperExportThread()
     OnSetExportStop(true);
     wait();
     delete m_pCsv;
+    delete m_pPictures;
 }
 
 void SuperExportThread::start(QThread::Priority priority)
@@ -67,6 +69,7 @@ void SuperExportThread::run()
     // The stop flag was cleared by start(); a stop asked since then stands.
     bFinished = false;
     m_bFailed = false;
+    m_bWriteFailed = false;
     m_bReachedEnd = false;
     m_bSent100 = false;
     if (strFile.isEmpty())
@@ -74,6 +77,8 @@ void SuperExportThread::run()
     DoExport();
     if (m_pCsv->IsOpen())
         CloseCsv();
+    // Pictures of a file that was never committed go with it.
+    m_pPictures->Cancel();
     if (!bFinished)
         ReportFinished();
 }
@@ -143,6 +148,7 @@ bool SuperExportThread::WriteRow(const QStringList& listValues)
 {
     if (m_pCsv->WriteRow(listValues))
         return true;
+    m_bWriteFailed = true;
     if (!m_bFailed) {
         SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Write file [%1] failed [%2]").arg(strFile, m_pCsv->ErrorString()));
         emit sig_ShowErrMsg(0, tr("Failed to write file."));
@@ -153,18 +159,30 @@ bool SuperExportThread::WriteRow(const QStringList& listValues)
 bool SuperExportThread::CloseCsv()
 {
     const bool wasFailing = m_bFailed;
-    if (m_pCsv->Commit())
-        return true;
-    if (!wasFailing) {
-        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Write file [%1] failed [%2]").arg(strFile, m_pCsv->ErrorString()));
-        emit sig_ShowErrMsg(0, tr("Failed to write file."));
+    if (m_bWriteFailed) {
+        CancelCsv();
+        return false;
     }
+    if (!m_pCsv->Commit()) {
+        m_pPictures->Cancel();
+        if (!wasFailing) {
+            SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Write file [%1] failed [%2]").arg(strFile, m_pCsv->ErrorString()));
+            emit sig_ShowErrMsg(0, tr("Failed to write file."));
+        }
+        return false;
+    }
+    if (!m_pPictures->IsOpen() || m_pPictures->Commit())
+        return true;
+    SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Move pictures beside [%1] failed").arg(strFile));
+    if (!wasFailing)
+        emit sig_ShowErrMsg(0, tr("Failed to write file."));
     return false;
 }
 
 void SuperExportThread::CancelCsv()
 {
     m_pCsv->Cancel();
+    m_pPictures->Cancel();
 }
 
 void SuperExportThread::SetCsvUtf8Bom(bool bOn)
@@ -172,21 +190,47 @@ void SuperExportThread::SetCsvUtf8Bom(bool bOn)
     m_pCsv->SetUtf8Bom(bOn);
 }
 
-QString SuperExportThread::PictureFolder()
+bool SuperExportThread::OpenPictures()
 {
-    const QString folder = QFileInfo(strFile).path() + QStringLiteral("/Image");
-    if (!QDir().mkpath(folder))
-        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Create folder [%1] failed").arg(folder));
-    return folder;
+    const QString final = QFileInfo(strFile).absolutePath() + QStringLiteral("/Image");
+    if (m_pPictures->Open(final))
+        return true;
+    SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Create folder beside [%1] failed").arg(final));
+    m_bWriteFailed = true;
+    emit sig_ShowErrMsg(0, tr("Failed to write file."));
+    return false;
+}
+
+QString SuperExportThread::StagedPictureFolder() const
+{
+    return m_pPictures->Path();
+}
+
+QString SuperExportThread::FinalPicturePath(const QString& strStaged) const
+{
+    return m_pPictures->FinalPath(strStaged);
+}
+
+void SuperExportThread::PictureWriteFailed(const QString& strPath)
+{
+    SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Write file [%1] failed").arg(strPath));
+    const bool wasFailing = m_bFailed || m_bWriteFailed;
+    m_bWriteFailed = true;
+    if (!wasFailing)
+        emit sig_ShowErrMsg(0, tr("Failed to write file."));
+    m_bFailed = true;
 }
 
 QString SuperExportThread::WritePicture(const QString& strName, const QByteArray& data)
 {
-    const QString path = FileNames::PathInside(QFileInfo(strFile).path() + QStringLiteral("/Image"), strName,
-                                               QStringLiteral(".jpg"));
+    if (!m_pPictures->IsOpen() || m_bWriteFailed)
+        return QString();
+    const QString path = FileNames::PathInside(m_pPictures->Path(), strName, QStringLiteral(".jpg"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
-        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Open file [%1] failed").arg(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush()) {
+        file.close();
+        file.remove();
+        PictureWriteFailed(path);
         return QString();
     }
     return QStringLiteral("Image/") + QFileInfo(path).fileName();
@@ -206,8 +250,10 @@ void SuperExportThread::RunPagedExport(const PagedExport& oExport)
     nTotal = total;
     if (!OpenCsv())
         return;
-    if (oExport.bPictures)
-        PictureFolder();
+    if (oExport.bPictures && !OpenPictures()) {
+        CancelCsv();
+        return;
+    }
     if (!WriteRow(oExport.listHeader)) {
         CloseCsv();
         return;

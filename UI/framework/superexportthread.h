@@ -19,6 +19,7 @@
 #include <functional>
 
 class CsvWriter;
+class StagedFolder;
 
 class SuperExportThread : public QThread
 {
@@ -87,7 +88,7 @@ protected:
         std::function<int(quint32 nStart, quint32 nCount)> fnPage;
         // Level-3 log of a failed page, "%1" the start, "%2" the count.
         QString strPageFailLog;
-        // Create "<folder>/Image/" for the pictures.
+        // Pictures staged for "<folder>/Image/" (OpenPictures).
         bool bPictures = false;
     };
     void RunPagedExport(const PagedExport& oExport);
@@ -96,17 +97,31 @@ protected:
     bool OpenCsv();
     // One CSV line; false once writing failed (the export is then failed).
     bool WriteRow(const QStringList& listValues);
-    // Ends the file: in place when nothing failed.
+    // Ends the file and then its pictures: in place when nothing could not
+    // be written (records that could not be read leave the rest in place).
     bool CloseCsv();
-    // Drops the file being written; an existing file of that name stays.
+    // Drops the file being written and its pictures; an existing file of
+    // that name stays.
     void CancelCsv();
     // The next file is written in UTF-8 with a byte-order mark.
     void SetCsvUtf8Bom(bool bOn);
-    // The folder of the pictures ("<folder of strFile>/Image"), created.
-    QString PictureFolder();
+    // The pictures of the export go to a staging folder beside
+    // "<folder of strFile>/Image" and join it only when the file commits: a
+    // failed export leaves neither its file nor its pictures, a killed one's
+    // are swept by the next export. Reports "Failed to write file." when the
+    // staging folder cannot be made.
+    bool OpenPictures();
+    // Where pictures are written now, and where a picture written there will
+    // be once committed (what the file names).
+    QString StagedPictureFolder() const;
+    QString FinalPicturePath(const QString& strStaged) const;
+    // A picture that could not be written fails the export: its file and its
+    // pictures are dropped and "Failed to write file." is reported.
+    void PictureWriteFailed(const QString& strPath);
     // Writes a picture named after a record's field into the picture folder
-    // (the name is cleaned and ".jpg" added); logs and goes on on failure.
-    // The file name written, relative to the CSV's folder ("Image/x.jpg").
+    // (the name is cleaned and ".jpg" added). The file name written,
+    // relative to the CSV's folder ("Image/x.jpg"); empty when it could not
+    // be written (the export has then failed).
     QString WritePicture(const QString& strName, const QByteArray& data);
 
     bool HasFailed() const { return m_bFailed.load(); }
@@ -123,7 +138,10 @@ private:
     QReadWriteLock lock;
 
     CsvWriter* m_pCsv = nullptr;
+    StagedFolder* m_pPictures = nullptr;
     std::atomic<bool> m_bFailed{false};
+    // Something could not be written: nothing of the run is kept.
+    bool m_bWriteFailed = false;
     bool m_bReachedEnd = false;
     bool m_bSent100 = false;
 };

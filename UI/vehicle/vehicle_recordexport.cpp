@@ -53,6 +53,8 @@ void ExportVehicleRecordThread::DoExport()
                 if (name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
                     name.chop(4);
                 picture = WritePicture(name, r.oPlatePic.baData);
+                if (picture.isEmpty())
+                    break; // the export has failed
             }
             const N_TIME_T time = m_nKind == 1 ? r.nAlarmTime : r.nSnapTime;
             if (!WriteRow({picture, QString::fromStdString(r.strPlateNo), VehicleForm::GetPlateColorText(r.nPlateColor),

@@ -29,6 +29,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThreadPool>
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
 #include <QtGui/QWheelEvent>
@@ -391,6 +392,43 @@ private slots:
         QVERIFY(!dlg->Refreshing());
     }
 
+    // The frameless alarm text window can be closed by the user, with its
+    // button or Esc: it stops reading and does not come back with the map
+    // page. A press on the map closes it on the second press after it was
+    // opened, as before.
+    void theAlarmTextsCloseWhenTheUserAsks()
+    {
+        MapWidget view(nullptr);
+        view.resize(1000, 640);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(view.LoadRootMap());
+        MapGraphicsItem* fisheye = ItemNamed(view, "Hall Fisheye");
+        QVERIFY(fisheye);
+        MapAlarmDlg* dlg = view.AlarmDialog();
+        const auto closesWith = [&](const std::function<void()>& how) {
+            view.showAlarmDlg(fisheye->oPoint.lId);
+            QVERIFY(dlg->isVisible() && dlg->Refreshing());
+            QVERIFY(dlg->CloseButton()->isVisible());
+            how();
+            QTRY_VERIFY(!dlg->isVisible());
+            QVERIFY(!dlg->Refreshing());
+            view.hide();
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            QVERIFY(!dlg->isVisible());
+        };
+        closesWith([&] { QTest::mouseClick(dlg->CloseButton(), Qt::LeftButton); });
+        closesWith([&] { QTest::keyClick(dlg, Qt::Key_Escape); });
+
+        const QPoint empty = view.viewport()->rect().topLeft() + QPoint(5, 5);
+        closesWith([&] {
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, empty);
+            QVERIFY(dlg->isVisible());
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, empty);
+        });
+    }
+
     // A map whose record cannot be read shows no map and says why; a sub
     // map whose picture file is gone leaves the map on show as it was.
     void aMapThatCannotBeReadShowsNothingStale()
@@ -663,6 +701,38 @@ private slots:
         QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, now + QPoint(-100, 0));
         QCOMPARE(gate->pos(), before);
         QCOMPARE(writes(), 0);
+    }
+
+    // The navigator sits in the view's bottom-right corner; where the view
+    // runs past its screen it sits in the screen's corner instead, whole.
+    void theNavigatorStaysOnTheScreen()
+    {
+        MapWidget view(nullptr);
+        const QRect area = view.screen()->availableGeometry();
+        view.move(area.topLeft() + QPoint(20, 20));
+        view.resize(area.width() - 100, area.height() - 100);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(view.LoadRootMap());
+        MapPreviewPanel* panel = view.PreviewPanel();
+        QTRY_VERIFY(panel->isVisible());
+        QTRY_COMPARE(panel->geometry().bottomRight(), view.rect().bottomRight());
+
+        // The window's right part off the screen, then larger than it.
+        const auto wholeOnScreen = [&] {
+            const QRect global(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+            return area.contains(global);
+        };
+        view.move(area.right() - view.width() / 2, area.top());
+        QTRY_VERIFY2(wholeOnScreen(), qPrintable(QStringLiteral("%1,%2").arg(panel->x()).arg(panel->y())));
+        view.move(area.topLeft());
+        view.resize(area.width() + 300, area.height() + 200);
+        QTRY_VERIFY(wholeOnScreen());
+        QCOMPARE(panel->size(), QSize(292, 210));
+        panel->ToggleButton()->click();
+        QTRY_VERIFY(wholeOnScreen());
+        panel->ToggleButton()->click();
+        QTRY_VERIFY(wholeOnScreen());
     }
 
     void thePreviewPanelFolds()

@@ -28,6 +28,7 @@
 #include "SimControl.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtWidgets/QLabel>
@@ -501,8 +502,16 @@ private slots:
         page.StartExport(csv);
         ProgressBarDialog* progress = page.ProgressDialog();
         QVERIFY(progress && progress->isVisible());
-        // Cancel once the first page is written.
-        QTRY_VERIFY(QFile::exists(dir.filePath(QStringLiteral("Image"))) && !QDir(dir.filePath(QStringLiteral("Image"))).isEmpty());
+        // Cancel once the first page is written (its pictures wait beside
+        // the folder until the export ends).
+        auto picturesWaiting = [&dir] {
+            QDirIterator it(dir.path(), {QStringLiteral(".Image.partial-*")}, QDir::Dirs | QDir::Hidden);
+            while (it.hasNext())
+                if (!QDir(it.next()).isEmpty())
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(picturesWaiting());
         emit progress->sig_stop();
         QTRY_VERIFY_WITH_TIMEOUT(page.ExportThread()->isFinished(), 20000);
         SimControl::ClearFaults();

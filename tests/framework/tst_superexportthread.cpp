@@ -341,9 +341,11 @@ private slots:
             QStringList written;
             void DoExport() override
             {
-                PictureFolder();
+                if (!OpenCsv() || !OpenPictures())
+                    return;
                 written << WritePicture(QStringLiteral("../../escape"), QByteArray("jpeg"));
                 written << WritePicture(QStringLiteral("cam/1:2"), QByteArray("jpeg"));
+                WriteRow(written);
             }
         } thread;
         thread.strFile = dir.filePath(QStringLiteral("faces.csv"));
@@ -351,7 +353,8 @@ private slots:
         QVERIFY(RunToEnd(thread));
         QCOMPARE(thread.written, (QStringList{"Image/escape.jpg", "Image/cam12.jpg"}));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Image/escape.jpg"))));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Image"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"faces.csv", "Image"}));
     }
 };
 
