@@ -99,11 +99,17 @@ HVSysConfigDlg::~HVSysConfigDlg() = default;
 void HVSysConfigDlg::LoadConfig()
 {
     CServiceManager* svc = Svc();
-    if (svc) {
-        svc->GetSysConfig(SYS_CFG_STARTUP, m_pStartup.get());
-        svc->GetSysConfig(SYS_CFG_WALL, m_pWall.get());
-        svc->GetSysConfig(SYS_CFG_VIDEO, m_pVideo.get());
-    }
+    int rc = svc ? svc->GetSysConfig(SYS_CFG_STARTUP, m_pStartup.get()) : kSvcMissing;
+    if (rc == SVC_OK)
+        rc = svc->GetSysConfig(SYS_CFG_WALL, m_pWall.get());
+    if (rc == SVC_OK)
+        rc = svc->GetSysConfig(SYS_CFG_VIDEO, m_pVideo.get());
+    // Unread records hold defaults, not what is stored: OK would write them
+    // over the stored ones, so it stays off.
+    m_nReadRc = rc;
+    btnOK->setEnabled(rc == SVC_OK);
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
     cbAutoLoginClient->SetChecked(m_pStartup->nAutoLogin != 0);
     cbAutoLoginWindows->SetChecked(m_pStartup->nOsAutoLogin != 0);
     edPasswd->clear();
@@ -125,6 +131,8 @@ void HVSysConfigDlg::LoadConfig()
 
 bool HVSysConfigDlg::SaveConfig()
 {
+    if (m_nReadRc != SVC_OK)
+        return false;
     CStartupParam startup = *m_pStartup;
     startup.nAutoLogin = cbAutoLoginClient->IsChecked() ? 1 : 0;
     startup.nOsAutoLogin = cbAutoLoginWindows->IsChecked() ? 1 : 0;

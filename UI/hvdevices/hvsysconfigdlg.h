@@ -26,7 +26,8 @@ public:
     ~HVSysConfigDlg() override;
     void LoadConfig();
     // Checks the entries and writes 100, 1000 and 0 in that order; a failed
-    // write stops the later ones. True when all three were stored.
+    // write stops the later ones. True when all three were stored; false,
+    // writing nothing, when they could not all be read.
     bool SaveConfig();
 
     CustomCheck* AutoLoginClient() const { return cbAutoLoginClient; }
@@ -48,6 +49,8 @@ private:
     std::unique_ptr<CStartupParam> m_pStartup;
     std::unique_ptr<CWallParam> m_pWall;
     std::unique_ptr<CVideoParam> m_pVideo;
+    // The reads' code: nothing is saved while it is not 0.
+    int m_nReadRc = 0;
     CustomCheck* cbAutoLoginClient = nullptr;
     CustomCheck* cbAutoLoginWindows = nullptr;
     CustomCheck* cbUpsetWindow = nullptr;

@@ -10,6 +10,8 @@
 #include <QtWidgets/QListView>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace SysConfig {
 
 void PostInfo(const QString& strText)
@@ -45,6 +47,42 @@ bool RestoreRecord(int nId, const std::function<void()>& fnReload)
     fnReload();
     PostInfo(SavedText());
     return true;
+}
+
+namespace {
+ReadNotes* s_pReadNotes = nullptr;
+} // namespace
+
+ReadNotes::ReadNotes() : m_pOuter(s_pReadNotes)
+{
+    s_pReadNotes = this;
+}
+
+ReadNotes::~ReadNotes()
+{
+    s_pReadNotes = m_pOuter;
+    for (int code : m_codes)
+        ShowSvcError(code);
+}
+
+void ReadNotes::Add(int nCode)
+{
+    if (std::find(m_codes.begin(), m_codes.end(), nCode) == m_codes.end())
+        m_codes.push_back(nCode);
+}
+
+int ReadRecord(QWidget* pPage, int nId, void* pRecord)
+{
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->GetSysConfig(nId, pRecord) : kSvcMissing;
+    pPage->setEnabled(rc == SVC_OK);
+    if (rc != SVC_OK) {
+        if (s_pReadNotes)
+            s_pReadNotes->Add(rc);
+        else
+            ShowSvcError(rc);
+    }
+    return rc;
 }
 
 void FillCombo(QComboBox* pCombo, const std::vector<std::pair<QString, int>>& items)

@@ -30,6 +30,29 @@ QString FailedText();
 // nId in the service, then reloads the page and reports; true when reset.
 bool RestoreRecord(int nId, const std::function<void()>& fnReload);
 
+// Reads record nId for pPage and returns the service's code. A page whose
+// record could not be read shows defaults, not what is stored, so it is
+// disabled until a read succeeds: neither an edit nor OK or Apply may put
+// those defaults over the stored values. The reason is shown at once, or by
+// the ReadNotes alive at the time.
+int ReadRecord(QWidget* pPage, int nId, void* pRecord);
+
+// While one lives, the reasons of failed reads are gathered and shown once
+// each when it ends: a service that answers no page shows one note, not ten.
+class ReadNotes
+{
+public:
+    ReadNotes();
+    ~ReadNotes();
+    ReadNotes(const ReadNotes&) = delete;
+    ReadNotes& operator=(const ReadNotes&) = delete;
+    void Add(int nCode);
+
+private:
+    ReadNotes* m_pOuter;
+    std::vector<int> m_codes;
+};
+
 // Items (text, record value); a QListView as pop-up view, so that style
 // sheets reach the items.
 void FillCombo(QComboBox* pCombo, const std::vector<std::pair<QString, int>>& items);

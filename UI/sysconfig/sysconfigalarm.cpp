@@ -152,8 +152,7 @@ SysConfigAlarm::~SysConfigAlarm() = default;
 void SysConfigAlarm::LoadConfig()
 {
     CAlarmParam record;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_ALARM, &record);
+    m_nReadRc = SysConfig::ReadRecord(this, SYS_CFG_ALARM, &record);
     EnableSound->SetChecked(record.nSoundOn == 1);
     if (QAbstractButton* mode = m_pModeGroup->button(record.nSoundMode))
         mode->setChecked(true);
@@ -172,6 +171,9 @@ void SysConfigAlarm::LoadConfig()
 
 int SysConfigAlarm::SaveConfig()
 {
+    // Nothing was read, so nothing on the page is the user's to store.
+    if (m_nReadRc != SVC_OK)
+        return 0;
     CAlarmParam record;
     record.nSoundOn = EnableSound->IsChecked() ? 1 : 0;
     record.strSoundFile = SysConfig::Utf8(audioFileName->text());

@@ -66,5 +66,7 @@ private:
     void Browse(QLineEdit* pField);
     void Test(QLineEdit* pField);
     CAlarmParam m_stored;
+    // The last read's code: the page saves nothing while it is not 0.
+    int m_nReadRc = 0;
     std::unique_ptr<SoundOutput> m_pTestSound;
 };

@@ -66,8 +66,7 @@ SysConfigAttribute::~SysConfigAttribute() = default;
 void SysConfigAttribute::LoadConfig()
 {
     CAttributeParam record;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_FACE_ATTRIBUTES, &record);
+    m_nReadRc = SysConfig::ReadRecord(this, SYS_CFG_FACE_ATTRIBUTES, &record);
     for (size_t i = 0; i < m_buttons.size(); ++i)
         m_buttons[i]->setChecked(record.*kFlags[i] == 1);
     m_stored = record;
@@ -75,6 +74,9 @@ void SysConfigAttribute::LoadConfig()
 
 int SysConfigAttribute::SaveConfig()
 {
+    // Nothing was read, so nothing on the page is the user's to store.
+    if (m_nReadRc != SVC_OK)
+        return 0;
     CAttributeParam record;
     for (size_t i = 0; i < m_buttons.size(); ++i)
         record.*kFlags[i] = m_buttons[i]->isChecked() ? 1 : 0;

@@ -24,5 +24,7 @@ public:
 
 private:
     CAttributeParam m_stored;
+    // The last read's code: the page saves nothing while it is not 0.
+    int m_nReadRc = 0;
     std::vector<QPushButton*> m_buttons;
 };

@@ -89,17 +89,20 @@ SysConfigDlg::SysConfigDlg(int nPage, QWidget* parent) : DialogEx(parent)
         m_pTree->setCurrentItem(operation->child(4));
     m_pTree->expandAll();
 
-    m_pVideo = new SysConfigVideo(nullptr);
-    m_pPic = new SysConfigPic(nullptr);
-    m_pRec = new SysConfigRec(nullptr);
-    m_pStart = new SysConfigStart(nullptr);
-    m_pAlarm = new SysConfigAlarm(nullptr);
-    m_pLog = new SysConfigLog(nullptr);
-    m_pMaintenance = new sysConfig_Maintenance(nullptr);
-    m_pService = new SysConfigService(nullptr);
-    m_pMail = new SysConfigMail(nullptr);
-    m_pPrevention = new SysConfigPrevention(nullptr);
-    m_pAttribute = new SysConfigAttribute(nullptr);
+    {
+        SysConfig::ReadNotes notes;
+        m_pVideo = new SysConfigVideo(nullptr);
+        m_pPic = new SysConfigPic(nullptr);
+        m_pRec = new SysConfigRec(nullptr);
+        m_pStart = new SysConfigStart(nullptr);
+        m_pAlarm = new SysConfigAlarm(nullptr);
+        m_pLog = new SysConfigLog(nullptr);
+        m_pMaintenance = new sysConfig_Maintenance(nullptr);
+        m_pService = new SysConfigService(nullptr);
+        m_pMail = new SysConfigMail(nullptr);
+        m_pPrevention = new SysConfigPrevention(nullptr);
+        m_pAttribute = new SysConfigAttribute(nullptr);
+    }
     m_pStack->setObjectName(QStringLiteral("SysConfigStackedWgt"));
     const QList<QWidget*> pages = {m_pVideo, m_pPic, m_pRec, m_pStart, m_pAlarm, m_pLog,
                                    m_pMaintenance, m_pService, m_pMail, m_pPrevention, m_pAttribute};

@@ -48,8 +48,7 @@ SysConfigLog::~SysConfigLog() = default;
 void SysConfigLog::LoadConfig()
 {
     CLogParam record;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_LOG, &record);
+    m_nReadRc = SysConfig::ReadRecord(this, SYS_CFG_LOG, &record);
     SysConfig::SelectData(oOpLog, record.nOpLogRetention);
     SysConfig::SelectData(oAlarmLog, record.nAlarmLogRetention);
     m_stored = record;
@@ -57,6 +56,9 @@ void SysConfigLog::LoadConfig()
 
 int SysConfigLog::SaveConfig()
 {
+    // Nothing was read, so nothing on the page is the user's to store.
+    if (m_nReadRc != SVC_OK)
+        return 0;
     CLogParam record = m_stored;
     record.nOpLogRetention = SysConfig::CurrentData(oOpLog);
     record.nAlarmLogRetention = SysConfig::CurrentData(oAlarmLog);

@@ -23,4 +23,6 @@ public:
 
 private:
     CLogParam m_stored;
+    // The last read's code: the page saves nothing while it is not 0.
+    int m_nReadRc = 0;
 };

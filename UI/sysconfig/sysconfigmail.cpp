@@ -109,8 +109,7 @@ SysConfigMail::~SysConfigMail() = default;
 void SysConfigMail::LoadConfig()
 {
     CEmailParam record;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_EMAIL, &record);
+    m_nReadRc = SysConfig::ReadRecord(this, SYS_CFG_EMAIL, &record);
     SMTPSvr->setText(SysConfig::Text(record.strSmtpServer));
     Port->setText(QString::number(record.nPort));
     (record.nEncryption == 1 ? btnSSLEncrypt : record.nEncryption == 2 ? btnTLSEncrypt : btnNotEncrypt)->setChecked(true);
@@ -148,6 +147,9 @@ CEmailParam SysConfigMail::FromControls(const CEmailParam& oBase) const
 
 int SysConfigMail::SaveConfig()
 {
+    // Nothing was read, so nothing on the page is the user's to store.
+    if (m_nReadRc != SVC_OK)
+        return 0;
     CEmailParam record = FromControls(m_stored);
     if (record == m_stored)
         return 0;

@@ -53,5 +53,7 @@ private:
     void UpdatePlainWarning();
 
     CEmailParam m_stored;
+    // The last read's code: the page saves nothing while it is not 0.
+    int m_nReadRc = 0;
     QButtonGroup* m_pEncryption = nullptr;
 };

@@ -105,8 +105,7 @@ SysConfigPic::~SysConfigPic() = default;
 void SysConfigPic::LoadConfig()
 {
     CSnapshotParam record;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_SNAPSHOT, &record);
+    m_nReadRc = SysConfig::ReadRecord(this, SYS_CFG_SNAPSHOT, &record);
     if (record.nPicFormat == 1)
         rbtnFormatJPEG->setChecked(true);
     else if (record.nPicFormat == 0)
@@ -125,6 +124,9 @@ void SysConfigPic::LoadConfig()
 
 int SysConfigPic::SaveConfig()
 {
+    // Nothing was read, so nothing on the page is the user's to store.
+    if (m_nReadRc != SVC_OK)
+        return 0;
     CSnapshotParam record = m_stored;
     record.nSnapInterval = SysConfig::CurrentData(SnapInterval);
     record.nSnapCount = SysConfig::CurrentData(SnapNumber);

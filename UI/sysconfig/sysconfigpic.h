@@ -36,6 +36,8 @@ private slots:
 
 private:
     CSnapshotParam m_stored;
+    // The last read's code: the page saves nothing while it is not 0.
+    int m_nReadRc = 0;
     QButtonGroup* m_pModeGroup = nullptr;
     QButtonGroup* m_pFormatGroup = nullptr;
 };

@@ -102,8 +102,7 @@ void SysConfigPrevention::ApplyTemperatureUnit()
 void SysConfigPrevention::LoadConfig()
 {
     CPreventionParam record;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_PREVENTION, &record);
+    m_nReadRc = SysConfig::ReadRecord(this, SYS_CFG_PREVENTION, &record);
     cbxMaskStatus->SetChecked(record.nMaskDetect == 1);
     cbxTemperature->SetChecked(record.nTempDetect == 1);
     cbxVoiceAlarm->SetChecked(record.nAlarmSound == 1);
@@ -156,6 +155,9 @@ void SysConfigPrevention::slotTempEditFinished()
 
 int SysConfigPrevention::SaveConfig()
 {
+    // Nothing was read, so nothing on the page is the user's to store.
+    if (m_nReadRc != SVC_OK)
+        return 0;
     const QString text = oTempEdit->text();
     const float v = text.toFloat();
     if (cbxTemperature->IsChecked()) {

@@ -41,4 +41,6 @@ public slots:
 
 private:
     CPreventionParam m_stored;
+    // The last read's code: the page saves nothing while it is not 0.
+    int m_nReadRc = 0;
 };

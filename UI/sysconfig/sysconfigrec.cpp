@@ -143,9 +143,9 @@ void SysConfigRec::BuildForm()
 void SysConfigRec::LoadConfig()
 {
     CRecordParam record;
-    CServiceManager* svc = Svc();
-    if (svc)
-        svc->GetSysConfig(SYS_CFG_RECORD, &record);
+    m_nReadRc = SysConfig::ReadRecord(this, SYS_CFG_RECORD, &record);
+    // Without the record the recording engine keeps what it was given.
+    CServiceManager* svc = m_nReadRc == SVC_OK ? Svc() : nullptr;
     SysConfig::SelectData(oLocalFmt, record.nLocalFormat);
     SysConfig::SelectData(oDownFmt, record.nDownloadFormat);
     oLocalPath->setText(record.strLocalPath);
@@ -258,6 +258,9 @@ int SysConfigRec::CheckRecordSpace(CRecordParam oRecord)
 
 int SysConfigRec::SaveConfig()
 {
+    // Nothing was read, so nothing on the page is the user's to store.
+    if (m_nReadRc != SVC_OK)
+        return 0;
     CRecordParam record = m_stored;
     record.nLocalFormat = SysConfig::CurrentData(oLocalFmt);
     record.nDownloadFormat = SysConfig::CurrentData(oDownFmt);

@@ -54,4 +54,6 @@ private slots:
 private:
     void BuildForm();
     CRecordParam m_stored;
+    // The last read's code: the page saves nothing while it is not 0.
+    int m_nReadRc = 0;
 };

@@ -61,8 +61,7 @@ SysConfigService::~SysConfigService() = default;
 void SysConfigService::LoadConfig()
 {
     CServiceParam record;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_SERVICE, &record);
+    m_nReadRc = SysConfig::ReadRecord(this, SYS_CFG_SERVICE, &record);
     EnableSync->SetChecked(record.nAutoSync == 1);
     oInterval->setEnabled(record.nAutoSync == 1);
     SysConfig::SelectData(oInterval, record.nSyncInterval);
@@ -82,6 +81,9 @@ void SysConfigService::EnableSync_clicked()
 
 int SysConfigService::SaveConfig()
 {
+    // Nothing was read, so nothing on the page is the user's to store.
+    if (m_nReadRc != SVC_OK)
+        return 0;
     CServiceParam record = m_stored;
     record.nAutoSync = EnableSync->IsChecked() ? 1 : 0;
     // A stored interval none of the items offers stays as it is.

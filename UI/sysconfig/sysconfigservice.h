@@ -27,4 +27,6 @@ private slots:
 
 private:
     CServiceParam m_stored;
+    // The last read's code: the page saves nothing while it is not 0.
+    int m_nReadRc = 0;
 };

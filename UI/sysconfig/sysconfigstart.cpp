@@ -79,8 +79,7 @@ SysConfigStart::~SysConfigStart() = default;
 void SysConfigStart::LoadConfig()
 {
     CStartupParam record;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_STARTUP, &record);
+    m_nReadRc = SysConfig::ReadRecord(this, SYS_CFG_STARTUP, &record);
     EnableAutoLogin->SetChecked(record.nAutoLogin == 1);
     EnableAutoLoginSys->SetChecked(record.nOsAutoLogin == 1);
     userNameEdit->setEnabled(record.nOsAutoLogin == 1);
@@ -104,6 +103,8 @@ void SysConfigStart::changeSysInfoState()
 
 bool SysConfigStart::CheckInput()
 {
+    if (m_nReadRc != SVC_OK)
+        return true; // saves nothing, so nothing to check
     if (!EnableAutoLoginSys->IsChecked() || !userNameEdit->text().isEmpty())
         return true;
     EnableAutoLoginSys->show();
@@ -114,6 +115,9 @@ bool SysConfigStart::CheckInput()
 
 int SysConfigStart::SaveConfig()
 {
+    // Nothing was read, so nothing on the page is the user's to store.
+    if (m_nReadRc != SVC_OK)
+        return 0;
     CStartupParam record = m_stored;
     record.nAutoLogin = EnableAutoLogin->IsChecked() ? 1 : 0;
     record.nOsAutoLogin = EnableAutoLoginSys->IsChecked() ? 1 : 0;

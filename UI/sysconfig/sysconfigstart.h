@@ -36,4 +36,6 @@ private slots:
 
 private:
     CStartupParam m_stored;
+    // The last read's code: the page saves nothing while it is not 0.
+    int m_nReadRc = 0;
 };

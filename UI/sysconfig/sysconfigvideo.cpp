@@ -149,8 +149,7 @@ SysConfigVideo::~SysConfigVideo() = default;
 void SysConfigVideo::LoadConfig()
 {
     CVideoParam record;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_VIDEO, &record);
+    m_nReadRc = SysConfig::ReadRecord(this, SYS_CFG_VIDEO, &record);
     SysConfig::SelectData(cbxProcess, record.nProcessMode);
     SysConfig::SelectData(cbxDisplay, record.nDisplayMode);
     SysConfig::SelectData(cbxProto, record.nProtocol);
@@ -178,6 +177,9 @@ void SysConfigVideo::OnDefaultStream(bool bOn)
 
 int SysConfigVideo::SaveConfig()
 {
+    // Nothing was read, so nothing on the page is the user's to store.
+    if (m_nReadRc != SVC_OK)
+        return 0;
     CVideoParam record = m_stored;
     record.nProcessMode = SysConfig::CurrentData(cbxProcess);
     record.nDisplayMode = SysConfig::CurrentData(cbxDisplay);

@@ -40,5 +40,7 @@ private slots:
 
 private:
     CVideoParam m_stored;
+    // The last read's code: the page saves nothing while it is not 0.
+    int m_nReadRc = 0;
     QList<QLabel*> m_gpuLabels;
 };

@@ -4,7 +4,6 @@
 #include "../playback/downloadtasks.h"
 
 #include "widgets/pop_info.h"
-#include "core/txt_rc.h"
 #include "download/byfileitem.h"
 #include "download/multidownloadwindow.h"
 #include "widgets/custombasecombobox.h"
@@ -24,23 +23,32 @@
 #include <QtWidgets/QTabWidget>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace {
 
-// The first n video channels of the site, in device order.
+// The searched day and the service's clock the next morning: a run at any
+// date, or across midnight, searches and checks the same day.
+const QDate kDay(2026, 12, 16);
+const long long kClock = 1797494400; // 2026-12-17 08:00:00 UTC
+
+// The first n video channels of the site's two recorders, as the site
+// numbers them.
 QList<CHN_ID> VideoChannels(int n)
 {
     QList<CHN_ID> ids;
-    for (long long dev = 1; dev <= 60 && ids.size() < n; ++dev)
-        for (long long idx = 1; idx <= 16 && ids.size() < n; ++idx) {
-            const CHN_ID id = (idx << 32) | dev;
-            CChannelBean chn;
-            if (CServiceManager::GetInstance()->GetChnInfo(id, chn) != 0)
-                break;
-            if (chn.nChnType == 0)
+    for (const char* name : {"NVR Building A", "NVR Building B"}) {
+        std::list<CChannelBean> channels;
+        CServiceManager::GetInstance()->DevGetChannelList(TestEnv::DeviceId(name), CHN_TYPE_VIDEO, 0, channels);
+        QList<CHN_ID> own;
+        for (const CChannelBean& chn : channels)
+            own << chn.lChnId;
+        std::sort(own.begin(), own.end());
+        for (CHN_ID id : own)
+            if (ids.size() < n)
                 ids << id;
-        }
+    }
     return ids;
 }
 
@@ -53,17 +61,17 @@ class TestMultiDownload : public QObject
     Q_OBJECT
     QWidget m_frame;
     std::unique_ptr<DownloadTasks> m_tasks;
+    QByteArray m_oldTz;
 
     CServiceManager* svc() { return CServiceManager::GetInstance(); }
 
-    // Searches yesterday for the channels and waits for the results.
+    // Searches the day for the channels and waits for the results.
     void Search(MultiDownloadWindow& window, const QList<CHN_ID>& channels)
     {
         QList<qint64> ids(channels.begin(), channels.end());
         window.ChannelTree()->SetCheckedList(ids, 3);
-        const QDate day = QDate::currentDate().addDays(-1);
-        window.StartEdit()->setDateTime(QDateTime(day, QTime(0, 0)));
-        window.EndEdit()->setDateTime(QDateTime(day, QTime(23, 59, 59)));
+        window.StartEdit()->setDateTime(QDateTime(kDay, QTime(0, 0)));
+        window.EndEdit()->setDateTime(QDateTime(kDay, QTime(23, 59, 59)));
         window.SearchButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!window.IsTaskRunning(), 30000);
     }
@@ -71,8 +79,15 @@ class TestMultiDownload : public QObject
 private slots:
     void initTestCase()
     {
+        // This machine two hours east of UTC, no summer time; the site's
+        // recorders run on UTC+8.
+        m_oldTz = qgetenv("TZ");
+        qputenv("TZ", "<+02>-2");
+        tzset();
+        QCOMPARE(QDateTime(kDay, QTime(0, 0)).offsetFromUtc(), 7200);
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
+        SimControl::SetClock(kClock);
         m_frame.resize(800, 600);
         m_frame.show();
         PopInfo::GetInstance()->pMainFrame = &m_frame;
@@ -89,7 +104,16 @@ private slots:
         svc()->DetachServiceEvent(m_tasks.get(), EVENT_GROUP_TASK);
         m_tasks.reset();
     }
-    void cleanupTestCase() { PopInfo::DestroyInstance(); }
+    void cleanupTestCase()
+    {
+        PopInfo::DestroyInstance();
+        SimControl::SetClock(0);
+        if (m_oldTz.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", m_oldTz);
+        tzset();
+    }
 
     void limitKeepsEarlierChannelsFirst_data()
     {
@@ -97,10 +121,14 @@ private slots:
         QTest::addColumn<QList<CHN_ID>>("checked");
         QTest::addColumn<QList<CHN_ID>>("result");
         QTest::addColumn<bool>("over");
-        QTest::newRow("within") << QList<CHN_ID>{1} << QList<CHN_ID>{2, 1} << QList<CHN_ID>{2, 1} << false;
-        QTest::newRow("at the limit") << QList<CHN_ID>{} << QList<CHN_ID>{1, 2, 3} << QList<CHN_ID>{1, 2, 3} << false;
-        QTest::newRow("kept win") << QList<CHN_ID>{4, 2} << QList<CHN_ID>{1, 2, 3, 4} << QList<CHN_ID>{4, 2, 1} << true;
-        QTest::newRow("kept gone") << QList<CHN_ID>{9} << QList<CHN_ID>{1, 2, 3, 4} << QList<CHN_ID>{1, 2, 3} << true;
+        // The site's channels: a narrowed id would meet another's.
+        const QList<CHN_ID> site = VideoChannels(5);
+        QCOMPARE(site.size(), 5);
+        const CHN_ID c1 = site[0], c2 = site[1], c3 = site[2], c4 = site[3], gone = site[4];
+        QTest::newRow("within") << QList<CHN_ID>{c1} << QList<CHN_ID>{c2, c1} << QList<CHN_ID>{c2, c1} << false;
+        QTest::newRow("at the limit") << QList<CHN_ID>{} << QList<CHN_ID>{c1, c2, c3} << QList<CHN_ID>{c1, c2, c3} << false;
+        QTest::newRow("kept win") << QList<CHN_ID>{c4, c2} << QList<CHN_ID>{c1, c2, c3, c4} << QList<CHN_ID>{c4, c2, c1} << true;
+        QTest::newRow("kept gone") << QList<CHN_ID>{gone} << QList<CHN_ID>{c1, c2, c3, c4} << QList<CHN_ID>{c1, c2, c3} << true;
     }
     void limitKeepsEarlierChannelsFirst()
     {
@@ -179,10 +207,12 @@ private slots:
         window.DownloadButton()->click();
         QVERIFY(window.isHidden());
         QTRY_COMPARE(int(m_tasks->Created().size()), 2);
-        const QDate day = QDate::currentDate().addDays(-1);
+        // Midnight here is 06:00 on the recorders' clock; the task starts at
+        // that reading, which as this machine's time is 04:00 UTC.
+        const N_TIME_T start = static_cast<N_TIME_T>(QDateTime(kDay, QTime(4, 0), Qt::UTC).toSecsSinceEpoch());
         for (const CDownloadTaskBean& t : m_tasks->Created()) {
             QVERIFY(channels.contains(t.lChnId));
-            QCOMPARE(t.nStartTime, TxtRc::SwitchTimeToDev(t.lChnId, QDateTime(day, QTime(0, 0)), static_cast<RECORD_SRC_E>(0)));
+            QCOMPARE(t.nStartTime, start);
         }
         CRecordParam param;
         QCOMPARE(svc()->GetSysConfig(SYS_CFG_RECORD, &param), 0);

@@ -44,6 +44,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtTest/QtTest>
 
+#include <cstdlib>
 #include <memory>
 
 namespace MapAuthoringUiTests {
@@ -118,6 +119,16 @@ class TestMapAuthoringUi : public QObject
 {
     Q_OBJECT
     QStringList m_popped;
+
+    // Every note asked for so far has been shown: a marker asked for through
+    // the event loop after them has come out.
+    bool NotesShown()
+    {
+        static int n = 0;
+        const QString marker = QStringLiteral("marker %1").arg(++n);
+        QTimer::singleShot(0, PopInfo::GetInstance(), [marker] { PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, marker)); });
+        return QTest::qWaitFor([this, &marker] { return m_popped.contains(marker); }, 15000);
+    }
     QWidget m_host;
     QTemporaryDir m_files;
 
@@ -198,6 +209,9 @@ private slots:
                 d->OkButton()->click();
             };
         };
+        MapRelation* relation = page->Relation();
+        QTRY_VERIFY(!relation->IsRebuildPending());
+        const int rebuilds = relation->RebuildCount();
         AnswerModal<MapZoneEdit>(fill("Annex"));
         view->addMapBtnClick();
         std::list<CEmapPointBean> roots;
@@ -205,9 +219,11 @@ private slots:
         QCOMPARE(int(roots.size()), 2);
         const long long annex = roots.back().lId;
         QCOMPARE(roots.back().lLinkId, picId);
-        // A new top-level map reloads the root map: let that pass first.
-        QVERIFY(SimControl::WaitIdle(2000));
-        QTest::qWait(100);
+        // A new top-level map reloads the root map: let that pass first. The
+        // page handles the change by reloading the root map and rebuilding
+        // its tree together, so the rebuild shows the reload is done.
+        QVERIFY(SimControl::WaitIdle(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(relation->RebuildCount() > rebuilds, 15000);
 
         view->goToSelfMap(annex);
         QCOMPARE(view->CurrentMap().lId, annex);
@@ -266,9 +282,9 @@ private slots:
         std::unique_ptr<QMimeData> drag(DragPayload::TreeNode(QVariant(qlonglong(TestEnv::DeviceId("NVR Building A"))), 0,
                                                                TREE_NODE_DEVICE, {}));
         view->DropPayload(drag.get(), view->viewport()->rect().center());
-        QTest::qWait(100);
-        QVERIFY(!guard.bOpened);
+        // The refusal is the drop's answer: once it is shown no wizard came.
         QTRY_COMPARE(m_popped.count(QStringLiteral("Up to seven layers of maps are allowed.")), 2);
+        QVERIFY(!guard.bOpened);
     }
 
     // An organisation dropped near the right edge fills leftwards, 50 units
@@ -308,8 +324,12 @@ private slots:
         std::unique_ptr<QMimeData> one(DragPayload::TreeNode(QVariant(qlonglong(TestEnv::ChannelId(nvr, 0, 4))), 0, TREE_NODE_CHANNEL, {}));
         for (const QPointF& outside : {QPointF(820, 0), QPointF(-830, 0), QPointF(0, 520)})
             view->DropPayload(one.get(), view->mapFromScene(outside));
-        QTest::qWait(700);
-        QCOMPARE(view->Items().size(), before + 3);
+        // The same channel dropped inside afterwards: once it is there, so
+        // would be anything the drops outside had placed.
+        view->DropPayload(one.get(), view->mapFromScene(QPointF(0, 0)));
+        QTRY_COMPARE(view->Items().size(), before + 4);
+        for (MapGraphicsItem* item : view->Items())
+            QVERIFY(std::abs(item->oPoint.nPosX) < 800 && std::abs(item->oPoint.nPosY) < 500);
     }
 
     // A device dropped in the device category runs the wizard: with
@@ -407,14 +427,14 @@ private slots:
 
         const QString failed = TxtErrCode::GetInstance()->GetErrText(1001);
         for (DevicePanel* panel : {static_cast<DevicePanel*>(tree), static_cast<DevicePanel*>(&device)}) {
-            QTest::qWait(50);
+            QVERIFY(NotesShown()); // the notes of the build before
             m_popped.clear();
             SimControl::FailNext("DevGetChannelList", 1001, 1000);
             panel->ReloadTree();
             panel->FinishPendingBuild();
             SimControl::ClearFaults();
             QTRY_COMPARE(m_popped.count(failed), 1);
-            QTest::qWait(100);
+            QVERIFY(NotesShown());
             QCOMPARE(m_popped.count(failed), 1);
         }
     }
@@ -437,10 +457,10 @@ private slots:
         {
             NoDialogGuard guard;
             tree->EditButton()->click();
-            QTest::qWait(50);
+            // The refusal is the click's answer: once it is shown no editor came.
+            QTRY_COMPARE(m_popped.count(QStringLiteral("Please select a map first.")), 2);
             QVERIFY(!guard.bOpened);
         }
-        QTRY_COMPARE(m_popped.count(QStringLiteral("Please select a map first.")), 2);
         CEmapPointBean still;
         QCOMPARE(svc()->EmapGetElement(spotId, still), 0);
         QCOMPARE(still.lLinkId, TestEnv::ChannelId(TestEnv::DeviceId("Gate LPR Camera"), 0, 1));
@@ -555,12 +575,13 @@ private slots:
         clock.start();
         for (int i = 0; i < 10; ++i) {
             tree->DelayInitModel();
-            QTest::qWait(30);
+            QCoreApplication::processEvents();
         }
         QCOMPARE(tree->RebuildCount(), before);
-        QTRY_COMPARE(tree->RebuildCount(), before + 1);
+        QVERIFY(tree->IsRebuildPending());
+        QTRY_COMPARE_WITH_TIMEOUT(tree->RebuildCount(), before + 1, 15000);
         QVERIFY(clock.elapsed() >= 500);
-        QTest::qWait(600);
+        QVERIFY(!tree->IsRebuildPending()); // and no second one to come
         QCOMPARE(tree->RebuildCount(), before + 1);
     }
 

@@ -20,6 +20,7 @@
 #include "face/facerecorddetail.h"
 #include "face/faceform.h"
 #include "framework/mymessagbox.h"
+#include "framework/treemodel.h"
 #include "video/livevideomanager.h"
 #include "video/video_play.h"
 #include "widgets/custombasecombobox.h"
@@ -48,6 +49,9 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtTest/QtTest>
+
+#include <algorithm>
+#include <list>
 
 namespace FaceLiveUiTests {
 
@@ -646,9 +650,16 @@ private slots:
         // OK with nothing checked keeps the wizard open.
         wizard.slotBtnOKClicked();
         QCOMPARE(wizard.result(), 0);
-        QTRY_VERIFY(wizard.LibraryPage()->Libraries()->isVisible());
-        QTest::qWait(100);
-        wizard.LibraryPage()->Libraries()->SetCheckedLibs({vip});
+        // The tree fills when shown: the library is checked once its node is there.
+        FaceLibList* libTree = wizard.LibraryPage()->Libraries();
+        QTRY_VERIFY(libTree->isVisible());
+        const auto holdsVip = [libTree, vip] {
+            std::list<qint64> ids;
+            libTree->Model()->GetVisibleIdList(TREE_NODE_LIBRARY, ids);
+            return std::find(ids.begin(), ids.end(), vip) != ids.end();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(holdsVip(), 15000);
+        libTree->SetCheckedLibs({vip});
         QList<COMMON_ID> checked;
         wizard.LibraryPage()->GetCheckedLibs(checked);
         QCOMPARE(checked, QList<COMMON_ID>({vip}));

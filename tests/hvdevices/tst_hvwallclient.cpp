@@ -13,6 +13,7 @@
 #include "SvcResult.h"
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
 namespace {
@@ -134,6 +135,29 @@ private slots:
         QCOMPARE(SimControl::ReadStartupRecord(stored), 0);
         QCOMPARE(stored.nOsAutoLogin, 0);
         QCOMPARE(stored.strOsUser, std::string("kiosk"));
+    }
+
+    // Records that could not be read are not written over with defaults:
+    // OK is off, a save writes nothing, and the reason is shown.
+    void unreadRecordsAreNotWrittenOver()
+    {
+        StoreStream(1);
+        CWallParam wall;
+        QCOMPARE(wallSvc()->GetSysConfig(SYS_CFG_WALL, &wall), 0);
+        wall.nWndOnTop = 1;
+        QCOMPARE(wallSvc()->SetSysConfig(SYS_CFG_WALL, &wall), 0);
+        SimControl::FailNext("GetSysConfig", SVC_ERR_SERVER_BUSY);
+        HVSysConfigDlg dlg(&m_host);
+        QVERIFY(!dlg.findChild<QPushButton*>(QStringLiteral("btnOk"))->isEnabled());
+        dlg.AutoLoginClient()->SetChecked(true);
+        SimControl::ClearCallLog();
+        QVERIFY(!dlg.SaveConfig());
+        for (const auto& call : SimControl::CallLog())
+            QVERIFY(call.strOp != "SetSysConfig");
+        QCOMPARE(StoredStream(), 1);
+        QCOMPARE(wallSvc()->GetSysConfig(SYS_CFG_WALL, &wall), 0);
+        QCOMPARE(wall.nWndOnTop, 1);
+        QTRY_COMPARE(m_pops, QStringList{"Server busy."});
     }
 
     void failedFirstWriteStopsTheOthers()

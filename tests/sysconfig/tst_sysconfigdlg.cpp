@@ -3,6 +3,7 @@
 
 #include "widgets/pop_info.h"
 #include "framework/mymessagbox.h"
+#include "sysconfig/sysconfig_common.h"
 #include "sysconfig/sysconfig_maintenance.h"
 #include "sysconfig/sysconfigalarm.h"
 #include "sysconfig/sysconfigattribute.h"
@@ -24,6 +25,7 @@
 #include "ServiceManager.h"
 #include "SimControl.h"
 #include "SvcConfigIds.h"
+#include "SvcResult.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
@@ -195,6 +197,32 @@ bool AtDefaults(int nPage)
     }
 }
 
+// The page reads its record again, as after Default.
+void Reload(SysConfigDlg& d, int nPage)
+{
+    switch (nPage) {
+    case SYSCFG_PAGE_VIDEO: PageOf<SysConfigVideo>(d, nPage)->LoadConfig(); break;
+    case SYSCFG_PAGE_SNAPSHOT: PageOf<SysConfigPic>(d, nPage)->LoadConfig(); break;
+    case SYSCFG_PAGE_RECORDING: PageOf<SysConfigRec>(d, nPage)->LoadConfig(); break;
+    case SYSCFG_PAGE_STARTUP: PageOf<SysConfigStart>(d, nPage)->LoadConfig(); break;
+    case SYSCFG_PAGE_ALARM: PageOf<SysConfigAlarm>(d, nPage)->LoadConfig(); break;
+    case SYSCFG_PAGE_LOG: PageOf<SysConfigLog>(d, nPage)->LoadConfig(); break;
+    case SYSCFG_PAGE_SERVICE: PageOf<SysConfigService>(d, nPage)->LoadConfig(); break;
+    case SYSCFG_PAGE_EMAIL: PageOf<SysConfigMail>(d, nPage)->LoadConfig(); break;
+    case SYSCFG_PAGE_PREVENTION: PageOf<SysConfigPrevention>(d, nPage)->LoadConfig(); break;
+    case SYSCFG_PAGE_ATTRIBUTE: PageOf<SysConfigAttribute>(d, nPage)->LoadConfig(); break;
+    default: break;
+    }
+}
+
+int Writes()
+{
+    int writes = 0;
+    for (const auto& call : SimControl::CallLog())
+        writes += call.strOp == "SetSysConfig" ? 1 : 0;
+    return writes;
+}
+
 } // namespace
 
 // The settings dialog over the real service: openers' pages and rows, OK /
@@ -212,6 +240,18 @@ private:
     {
         m_answers = std::move(answers);
         m_asked.clear();
+    }
+
+    // Notes still queued from before are shown, then forgotten: a marker
+    // asked for after them has come out.
+    bool ForgetEarlierNotes()
+    {
+        static int n = 0;
+        const QString marker = QStringLiteral("marker %1").arg(++n);
+        SysConfig::PostInfo(marker);
+        const bool shown = QTest::qWaitFor([this, &marker] { return m_notes.contains(marker); }, 20000);
+        m_notes.clear();
+        return shown;
     }
 
 private slots:
@@ -319,6 +359,61 @@ private slots:
         again.on_btnApply_clicked();
         for (const auto& call : SimControl::CallLog())
             QVERIFY(call.strOp != "SetSysConfig");
+    }
+
+    // A page whose record could not be read shows defaults, not what is
+    // stored: it is disabled, says why, and OK writes nothing over the
+    // stored record even after an edit; a later read brings it back.
+    void anUnreadRecordIsNotWrittenOver_data() { eachPageRoundTrips_data(); }
+    void anUnreadRecordIsNotWrittenOver()
+    {
+        QFETCH(int, trip);
+        const RoundTrip& t = RoundTrips()[static_cast<size_t>(trip)];
+        StoreChanged(t.page);
+        QVERIFY(ForgetEarlierNotes());
+        {
+            SysConfigDlg dlg(t.page, nullptr);
+            QVERIFY(dlg.Page(t.page)->isEnabled());
+            SimControl::FailNext("GetSysConfig", SVC_ERR_SERVER_BUSY);
+            Reload(dlg, t.page);
+            QVERIFY(!dlg.Page(t.page)->isEnabled());
+            t.edit(dlg);
+            SimControl::ClearCallLog();
+            dlg.on_btnOK_clicked();
+            QCOMPARE(dlg.result(), int(QDialog::Accepted)); // the other pages had nothing to save
+            QCOMPARE(Writes(), 0);
+            Reload(dlg, t.page);
+            QVERIFY(dlg.Page(t.page)->isEnabled());
+        }
+        QVERIFY(!AtDefaults(t.page));
+        QTRY_VERIFY_WITH_TIMEOUT(m_notes.contains(QStringLiteral("System configurations saved successfully.")), 20000);
+        QCOMPARE(m_notes.count(QStringLiteral("Server busy.")), 1);
+    }
+
+    // Built while the service answers no read: every page with a record is
+    // disabled, the reason shows once, and Apply stores nothing.
+    void aDialogReadingNothingSavesNothing()
+    {
+        StoreChanged(SYSCFG_PAGE_LOG);
+        QVERIFY(ForgetEarlierNotes());
+        SimControl::FailNext("GetSysConfig", SVC_ERR_SERVER_BUSY, 1000);
+        SysConfigDlg dlg(SYSCFG_PAGE_LOG, nullptr);
+        SimControl::ClearFaults();
+        for (int page : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10})
+            QVERIFY2(!dlg.Page(page)->isEnabled(), qPrintable(QString::number(page)));
+        QVERIFY(dlg.Page(SYSCFG_PAGE_MAINTENANCE)->isEnabled());
+        PageOf<SysConfigLog>(dlg, SYSCFG_PAGE_LOG)->oOpLog->setCurrentIndex(0);
+        SimControl::ClearCallLog();
+        dlg.on_btnApply_clicked();
+        QCOMPARE(Writes(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_notes.contains(QStringLiteral("System configurations saved successfully.")), 20000);
+        QCOMPARE(m_notes.count(QStringLiteral("Server busy.")), 1);
+        QCOMPARE(Stored<CLogParam>(SYS_CFG_LOG).nOpLogRetention, 3);
+        // Default resets the record and reads it again: the page is back.
+        Answer({1});
+        dlg.on_btnDefault_clicked();
+        QVERIFY(dlg.Page(SYSCFG_PAGE_LOG)->isEnabled());
+        QVERIFY(AtDefaults(SYSCFG_PAGE_LOG));
     }
 
     void cancelDiscardsEdits()
