@@ -18,7 +18,6 @@
 #include "video/playareas.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
-#include "widgets/pointerhold.h"
 
 #include "CommonUtil.h"
 #include "SvcEvents.h"
@@ -420,12 +419,6 @@ void FaceLiveForm::InitConnect()
     connect(cbx_record, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FaceLiveForm::slotRecordFilter);
     connect(btnMatch, &QPushButton::clicked, this, &FaceLiveForm::slotSetCurrentAlarmRecord);
     connect(btnNoMatch, &QPushButton::clicked, this, &FaceLiveForm::slotSetCurrentAlarmRecord);
-    // New cards wait while the user aims at a list: a click opens the card
-    // that was under the pointer, not the one pushed there since.
-    for (QListWidget* l : {listSnapWdt, listMatchWdt, listNoMatchWdt, listAllWdt}) {
-        auto* hold = new PointerHold(l);
-        connect(hold, &PointerHold::released, this, [this, l] { SyncCards(l); });
-    }
     connect(listSnapWdt, &QListWidget::itemClicked, this, &FaceLiveForm::slotSnapWdtPicClicked);
     for (QListWidget* l : {listMatchWdt, listNoMatchWdt, listAllWdt})
         connect(l, &QListWidget::itemClicked, this, &FaceLiveForm::slotWdtPicClicked);

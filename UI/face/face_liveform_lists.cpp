@@ -161,10 +161,15 @@ void FaceLiveForm::SyncCards(QListWidget* pList)
     CardRows& rows = RowsOf(pList);
     if (!rows.bDirty)
         return;
-    // New records wait while the pointer is on the list; a list emptied or
-    // refilled by the user's own choice follows at once.
-    const auto* hold = pList->findChild<PointerHold*>(QString(), Qt::FindDirectChildrenOnly);
-    if (hold && hold->IsHeld() && !rows.bRefill)
+    // New records wait while the user aims at the list: a click opens the
+    // card that was under the pointer, not the one pushed there since. A
+    // list emptied or refilled by the user's own choice follows at once.
+    auto* hold = pList->findChild<PointerHold*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!hold) {
+        hold = new PointerHold(pList);
+        connect(hold, &PointerHold::released, this, [this, pList] { SyncCards(pList); });
+    }
+    if (hold->IsHeld() && !rows.bRefill)
         return;
     const QList<CFaceRecordLogInfo>& want = rows.records;
     if (rows.bRefill) {

@@ -484,12 +484,14 @@ private slots:
 
         // The record column: a filter chosen while the pointer is on it.
         QListWidget* column = page.AllCards();
-        QApplication::sendEvent(column->viewport(), &enter);
         page.AddLiveRecord(Rec(6, 106, 1));
-        QCOMPARE(column->count(), 0);
-        page.slotSetCurrentAlarmRecord(false);
-        QCOMPARE(column->count(), 1);
         QCOMPARE(CardId(column, 0), 6LL);
+        QApplication::sendEvent(column->viewport(), &enter);
+        page.AddLiveRecord(Rec(7, 107, 1));
+        QCOMPARE(column->count(), 1);
+        page.slotSetCurrentAlarmRecord(false);
+        QCOMPARE(column->count(), 2);
+        QCOMPARE(CardId(column, 0), 7LL);
         QApplication::sendEvent(column->viewport(), &leave);
     }
 
