@@ -1,6 +1,5 @@
 #include "face/face_importdlg.h"
 #include "core/queuedcalls.h"
-#include "access/importaccessbackground.h"
 #include "core/dialog_folders.h"
 #include "face/face_importbackground.h"
 #include "face/face_libform.h"
@@ -222,9 +221,18 @@ void FaceImportDlg::InitFailedTable(bool bAccess)
             tableWidget->setColumnWidth(i, width);
 }
 
+namespace {
+FaceImportDlg::WorkerMaker s_fnAccessWorker = nullptr;
+} // namespace
+
+void FaceImportDlg::SetAccessWorkerMaker(WorkerMaker fnMake)
+{
+    s_fnAccessWorker = fnMake;
+}
+
 ImportBackground* FaceImportDlg::CreateAccessWorker(COMMON_ID lTargetId, const QVector<int>& vecTemplateCols)
 {
-    return new ImportAccessBackground(lTargetId, vecTemplateCols);
+    return s_fnAccessWorker ? s_fnAccessWorker(lTargetId, vecTemplateCols) : nullptr;
 }
 
 void FaceImportDlg::on_btnBrowse_clicked()
