@@ -4,7 +4,7 @@
 #include "widgets/pop_info.h"
 #include "mainwindow/frame.h"
 #include "mainwindow/playsoundhandle.h"
-#include "mainwindow/sound_output.h"
+#include "core/sound_output.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
