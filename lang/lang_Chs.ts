@@ -7085,6 +7085,10 @@
         <source>The failure records are saved in %1</source>
         <translation>失败记录保存在 %1</translation>
     </message>
+    <message>
+        <source>Photo: %1</source>
+        <translation>照片：%1</translation>
+    </message>
 </context>
 <context>
     <name>FaceLibDlg</name>
@@ -9763,13 +9767,6 @@
     <message>
         <source>Failed to copy the picture (%1).</source>
         <translation>图片复制失败（%1）。</translation>
-    </message>
-</context>
-<context>
-    <name>MapAlarmDlg</name>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -15861,6 +15858,18 @@ Install the client again.</source>
         <source>The monitoring task was not applied in time.</source>
         <translation>布控任务未能按时下发。</translation>
     </message>
+    <message>
+        <source>Library: %1</source>
+        <translation>库：%1</translation>
+    </message>
+    <message>
+        <source>Root Library</source>
+        <translation>根库</translation>
+    </message>
+    <message>
+        <source>Vehicles: %1</source>
+        <translation>车辆：%1</translation>
+    </message>
 </context>
 <context>
     <name>VehicleConfigInfo</name>
@@ -19354,6 +19363,13 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
+    </message>
+</context>
+<context>
+    <name>MapAlarmDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "access/importaccessbackground.h"
 #include "access/accessfacelibform.h"
+#include "face/face_importdlg.h"
 
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -24,6 +25,14 @@ bool LettersDigits(const QString& s)
     }
     return true;
 }
+
+// The face import dialog makes this worker in access mode.
+[[maybe_unused]] const bool kAccessWorkerSet = [] {
+    FaceImportDlg::SetAccessWorkerMaker([](COMMON_ID lTargetId, const QVector<int>& vecTemplateCols) -> ImportBackground* {
+        return new ImportAccessBackground(lTargetId, vecTemplateCols);
+    });
+    return true;
+}();
 
 } // namespace
 

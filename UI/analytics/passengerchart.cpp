@@ -3,7 +3,7 @@
 
 #include "analytics/passenger_logic.h"
 #include "core/style_sheet.h"
-#include "framework/commontipwdt.h"
+#include "widgets/commontipwdt.h"
 #include "widgets/themeevents.h"
 
 #include <QtGui/QResizeEvent>

@@ -1,11 +1,11 @@
 #include "face/face_importdlg.h"
 #include "core/queuedcalls.h"
-#include "access/importaccessbackground.h"
 #include "core/dialog_folders.h"
 #include "face/face_importbackground.h"
 #include "face/face_libform.h"
 
 #include "widgets/pop_info.h"
+#include "core/plain_text.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
@@ -221,9 +221,18 @@ void FaceImportDlg::InitFailedTable(bool bAccess)
             tableWidget->setColumnWidth(i, width);
 }
 
+namespace {
+FaceImportDlg::WorkerMaker s_fnAccessWorker = nullptr;
+} // namespace
+
+void FaceImportDlg::SetAccessWorkerMaker(WorkerMaker fnMake)
+{
+    s_fnAccessWorker = fnMake;
+}
+
 ImportBackground* FaceImportDlg::CreateAccessWorker(COMMON_ID lTargetId, const QVector<int>& vecTemplateCols)
 {
-    return new ImportAccessBackground(lTargetId, vecTemplateCols);
+    return s_fnAccessWorker ? s_fnAccessWorker(lTargetId, vecTemplateCols) : nullptr;
 }
 
 void FaceImportDlg::on_btnBrowse_clicked()
@@ -355,8 +364,18 @@ void FaceImportDlg::OnShowImportMsg(CFaceInfo* pFaceInfo, CBatchTaskResult* pRes
     }
     const int row = tableWidget->rowCount();
     tableWidget->insertRow(row);
-    for (int i = 0; i < m_vecFailedCol.size(); ++i)
-        tableWidget->setItem(row, i, new TableWidgetItemEx(CellText(m_vecFailedCol.at(i), *face, *result)));
+    for (int i = 0; i < m_vecFailedCol.size(); ++i) {
+        const QString text = CellText(m_vecFailedCol.at(i), *face, *result);
+        auto* item = new TableWidgetItemEx(text);
+        // The narrow columns cut their texts: the whole text is the tool
+        // tip, and the error's names the photo the row refers to.
+        QString tip = text;
+        if (m_vecFailedCol.at(i) == kImportDlgColError && !face->oPic.strFileName.isEmpty())
+            tip += QLatin1Char('\n') + tr("Photo: %1").arg(face->oPic.strFileName);
+        if (!tip.isEmpty())
+            item->setToolTip(PlainText::ToolTip(tip));
+        tableWidget->setItem(row, i, item);
+    }
     lblFailed->setText(tr("Failed Items") + QStringLiteral("(%1)").arg(tableWidget->rowCount()));
 }
 

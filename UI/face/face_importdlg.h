@@ -3,7 +3,7 @@
 // on a worker thread of its own, with progress, stop (Close) and the list of
 // failed members; opens the failure-records file the worker wrote. Face
 // libraries use ImportFaceBackground; in access mode the access-control
-// person worker (CreateAccessWorker).
+// person worker (CreateAccessWorker, made by what the access pages set).
 
 #include "framework/dialogex.h"
 
@@ -37,9 +37,12 @@ public:
     bool IsIdle() const { return m_bIdle; }
     ImportBackground* Worker() const { return m_pWorker; }
     CustomTableWdt* FailedTable() const { return tableWidget; }
-    // The worker of the access-control person import; null while that
-    // import is not built.
+    // The worker of the access-control person import; null while no maker
+    // is set. The access pages set it (SetAccessWorkerMaker): the face
+    // pages know nothing of them.
     static ImportBackground* CreateAccessWorker(COMMON_ID lTargetId, const QVector<int>& vecTemplateCols);
+    using WorkerMaker = ImportBackground* (*)(COMMON_ID lTargetId, const QVector<int>& vecTemplateCols);
+    static void SetAccessWorkerMaker(WorkerMaker fnMake);
 
 signals:
     void download_template();

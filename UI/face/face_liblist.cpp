@@ -185,7 +185,12 @@ void FaceLibList::OnNotify(CEventBean* pEvent)
     case SVC_EVENT_DEVICE_STATUS:
     case SVC_EVENT_FACE_LIBRARY_CHANGED:
     case SVC_EVENT_FACE_TASKS_CHANGED:
+    case SVC_EVENT_FACE_MEMBERS_CHANGED:
         emit report_event(new CEventBean(pEvent->nType, pEvent->lParam1, pEvent->lParam2, pEvent->lParam3));
+        break;
+    case SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED:
+        // Its list belongs to the service's copy: the tree needs no ids.
+        emit report_event(new CEventBean(pEvent->nType, 0, 0, 0));
         break;
     default:
         break;
@@ -396,6 +401,11 @@ void FaceLibList::OnReportEvent(CEventBean* pEvent)
         break;
     case SVC_EVENT_FACE_TASKS_CHANGED:
         // A task took or let go of a library: its in-use mark changes.
+        RefreshSoon();
+        break;
+    case SVC_EVENT_FACE_MEMBERS_CHANGED:
+    case SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED:
+        // Members came or went: the counts in the node texts change.
         RefreshSoon();
         break;
     default:

@@ -14,6 +14,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customtablewdt.h"
 #include "widgets/facesnapinfowdt.h"
+#include "widgets/pointerhold.h"
 
 #include <QtCore/QItemSelectionModel>
 #include <QtWidgets/QFrame>
@@ -159,6 +160,16 @@ void FaceLiveForm::SyncCards(QListWidget* pList)
 {
     CardRows& rows = RowsOf(pList);
     if (!rows.bDirty)
+        return;
+    // New records wait while the user aims at the list: a click opens the
+    // card that was under the pointer, not the one pushed there since. A
+    // list emptied or refilled by the user's own choice follows at once.
+    auto* hold = pList->findChild<PointerHold*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!hold) {
+        hold = new PointerHold(pList);
+        connect(hold, &PointerHold::released, this, [this, pList] { SyncCards(pList); });
+    }
+    if (hold->IsHeld() && !rows.bRefill)
         return;
     const QList<CFaceRecordLogInfo>& want = rows.records;
     if (rows.bRefill) {

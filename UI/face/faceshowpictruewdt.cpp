@@ -149,9 +149,20 @@ void FaceShowPictrueWdt::FitPicture(QPixmap& oPixmap) const
 {
     if (oPixmap.height() == 0 || labPic->height() == 0)
         return;
+    // A tile filled out of sight (a page refreshed behind another tab) has
+    // no layout yet: its sizes then are Qt's defaults, and fitting to them
+    // left pictures of 24 x 30 px. The area's fixed size stands in for them.
+    const bool laidOut = frame->isVisible();
+    const QSize area = laidOut ? frame->size() : frame->minimumSize();
+    QSize inside = labPic->size();
+    if (!laidOut) {
+        // The border the skin gives the area counts once it is polished.
+        frame->ensurePolished();
+        inside = area.shrunkBy(frame->layout()->contentsMargins()).shrunkBy(frame->contentsMargins());
+    }
     // The label sits inside the area's border: fit within it too.
-    const int limit = qMin(kTileFitLimit, qMin(labPic->width(), labPic->height()));
-    const QSize size = FitSize(oPixmap.size(), frame->size(), limit);
+    const int limit = qMin(kTileFitLimit, qMin(inside.width(), inside.height()));
+    const QSize size = FitSize(oPixmap.size(), area, limit);
     if (size != oPixmap.size())
         oPixmap = oPixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }

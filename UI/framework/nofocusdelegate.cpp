@@ -8,6 +8,14 @@
 #include <QtGui/QPainter>
 #include <QtCore/QHash>
 #include <QtGui/QPixmap>
+#include <QtGui/QHelpEvent>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QToolTip>
+
+namespace {
+const int kTextAfterPicture = 4;
+}
 
 NoFocusDelegate::NoFocusDelegate(TableViewEx* pView, QObject* pParent)
     : QStyledItemDelegate(pParent)
@@ -31,6 +39,38 @@ const QPixmap& NoFocusDelegate::Picture(const QString& strPath)
 QSize NoFocusDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
 {
     return QSize(option.rect.width(), nRowHeight);
+}
+
+QRect NoFocusDelegate::TextRect(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QRect& rect = option.rect;
+    // A cell's picture (the in-use mark) sits at its left: the text starts
+    // after it instead of under it.
+    int textLeft = rect.left() + 20;
+    if (index.data(Qt::DecorationRole).isValid()) {
+        QStyleOptionViewItem deco(option);
+        initStyleOption(&deco, index);
+        if (deco.features & QStyleOptionViewItem::HasDecoration) {
+            QStyle* st = deco.widget ? deco.widget->style() : QApplication::style();
+            const QRect picture = st->subElementRect(QStyle::SE_ItemViewItemDecoration, &deco, deco.widget);
+            textLeft = qMax(textLeft, picture.right() + 1 + kTextAfterPicture);
+        }
+    }
+    return QRect(textLeft, rect.top(), rect.right() - textLeft + 1, rect.height());
+}
+
+bool NoFocusDelegate::helpEvent(QHelpEvent* pEvent, QAbstractItemView* pView, const QStyleOptionViewItem& option,
+                                const QModelIndex& index)
+{
+    if (pEvent && pEvent->type() == QEvent::ToolTip && index.isValid() && index.data(Qt::ToolTipRole).toString().isEmpty()) {
+        const QString text = index.data(ModelEx::kTextRole).toString();
+        const QFontMetrics metrics(option.font);
+        if (!text.isEmpty() && metrics.horizontalAdvance(text) > TextRect(option, index).width()) {
+            QToolTip::showText(pEvent->globalPos(), PlainText::ToolTip(text), pView, option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(pEvent, pView, option, index);
 }
 
 void NoFocusDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -70,7 +110,7 @@ void NoFocusDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opti
     pPainter->setPen(style->GetColor(STYLE_TABLE_LINE));
     pPainter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     pPainter->setPen(textColor);
-    const QRect textRect(rect.left() + 20, rect.top(), rect.right() - (rect.left() + 20) + 1, rect.height());
+    const QRect textRect = TextRect(option, index);
     pPainter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, PlainText::Isolated(index.data(ModelEx::kTextRole).toString()));
     pPainter->setPen(oldPen);
 }

@@ -20,11 +20,18 @@ public:
 
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // A text too wide for its cell is cut there: without a tool tip of the
+    // model's own, the whole text is the cell's tool tip.
+    bool helpEvent(QHelpEvent* pEvent, QAbstractItemView* pView, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
     // The picture of a file, read from disk the first time it is asked for.
     static const QPixmap& Picture(const QString& strPath);
 
 protected:
+    // Where the cell text goes: 20 px in, or after the cell's picture.
+    QRect TextRect(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
     int nRowHeight = 100;
     TableViewEx* pTableView = nullptr;
 };

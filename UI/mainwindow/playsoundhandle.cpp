@@ -1,6 +1,6 @@
 #include "playsoundhandle.h"
 
-#include "sound_output.h"
+#include "core/sound_output.h"
 
 #include "core/svc.h"
 

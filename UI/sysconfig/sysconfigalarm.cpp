@@ -6,7 +6,7 @@
 #include "CommonUtil.h"
 #include "core/svc.h"
 #include "framework/filenames.h"
-#include "mainwindow/sound_output.h"
+#include "core/sound_output.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"

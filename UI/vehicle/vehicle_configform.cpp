@@ -4,6 +4,7 @@
 #include "vehicle/vehicleform.h"
 
 #include "widgets/pop_info.h"
+#include "core/plain_text.h"
 #include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -175,6 +176,10 @@ void VehicleConfigForm::FillRow(int nRow, const CVehicleTaskInfo& oTask)
     // Names and remarks come from outside: plain text in items.
     QTableWidgetItem* name = CentredItem(QString::fromStdString(oTask.strTaskName));
     name->setData(Qt::UserRole, QVariant(qlonglong(oTask.lTaskId)));
+    // The table has no column for what a task watches: its name tells it.
+    const QString watched = WatchedText(oTask);
+    if (!watched.isEmpty())
+        name->setToolTip(PlainText::ToolTip(QString::fromStdString(oTask.strTaskName) + QLatin1Char('\n') + watched));
     tableWidget->setItem(nRow, ColName, name);
     tableWidget->setItem(nRow, ColStart, CentredItem(QString::fromStdString(CCommonUtil::GetLocalTimeString(int(oTask.nStartTime)))));
     tableWidget->setItem(nRow, ColEnd, CentredItem(QString::fromStdString(CCommonUtil::GetLocalTimeString(int(oTask.nEndTime)))));
@@ -205,6 +210,23 @@ void VehicleConfigForm::FillRow(int nRow, const CVehicleTaskInfo& oTask)
     connect(del, &QPushButton::clicked, this, &VehicleConfigForm::OnClickDelete);
     connect(onOff, &QPushButton::clicked, this, &VehicleConfigForm::OnClickEnable);
     tableWidget->setCellWidget(nRow, ColOperation, cell);
+}
+
+QString VehicleConfigForm::WatchedText(const CVehicleTaskInfo& oTask)
+{
+    if (oTask.lLibId > 0) {
+        if (oTask.lLibId == VehicleUi::kRootLibrary)
+            return tr("Library: %1").arg(tr("Root Library"));
+        CVehicleLibInfo lib;
+        CServiceManager* svc = Svc();
+        if (svc && svc->VehicleGetLibInfo(oTask.lLibId, lib) == SVC_OK)
+            return tr("Library: %1").arg(QString::fromStdString(lib.strName));
+        return QString();
+    }
+    QStringList plates;
+    for (const auto& vehicle : oTask.mapVehicles)
+        plates << QString::fromStdString(vehicle.second);
+    return plates.isEmpty() ? QString() : tr("Vehicles: %1").arg(plates.join(QStringLiteral(", ")));
 }
 
 ProgressBarDialog* VehicleConfigForm::Progress() const

@@ -61,6 +61,8 @@ protected:
 
 private:
     void FillRow(int nRow, const CVehicleTaskInfo& oTask);
+    // "Library: <name>" or "Vehicles: <plates>"; empty when it cannot be told.
+    static QString WatchedText(const CVehicleTaskInfo& oTask);
     // The row of the operation cell holding the clicked button, or -1.
     int RowOfSender() const;
     void DeleteTasks(std::list<CBatchTaskResult>& listTask);

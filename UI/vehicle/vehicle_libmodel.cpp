@@ -75,6 +75,15 @@ QVariant VehicleLibMemeberModel::data(const QModelIndex& index, int role) const
     }
 }
 
+QVariant VehicleLibMemeberModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    // The row's two buttons are centred in the stretched last column: its
+    // caption stands over them, not at the column's far left.
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section == ColOperation)
+        return int(Qt::AlignCenter);
+    return CheckListModel::headerData(section, orientation, role);
+}
+
 // ---- VehicleRowButtons
 
 VehicleRowButtons::VehicleRowButtons(const QRect& cell) : m_cell(cell)

@@ -14,6 +14,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/customtablewdt.h"
+#include "widgets/pointerhold.h"
 
 #include "SvcEvents.h"
 
@@ -353,6 +354,15 @@ void VehicleLiveForm::InitConnect()
 {
     connect(this, &VehicleLiveForm::report_event, this, &VehicleLiveForm::OnReportEvent, Qt::QueuedConnection);
     connect(listWidget, &QListWidget::itemClicked, this, &VehicleLiveForm::OnPassingPicClicked);
+    // New captures wait while the user aims at the strip: a click opens the
+    // capture that was under the pointer.
+    auto* hold = new PointerHold(listWidget);
+    connect(hold, &PointerHold::released, this, [this] {
+        const QList<CVehicleRecordLogInfo> waiting = lstStripWaiting;
+        lstStripWaiting.clear();
+        for (const CVehicleRecordLogInfo& r : waiting)
+            AddSnapshot(r);
+    });
     connect(oGroup, &LiveVideoChnPanel::play_stream, oVideoPlay, &LiveVideoManager::OnPlayStream);
     connect(oGroup, &LiveVideoChnPanel::play_group, oVideoPlay, &LiveVideoManager::OnPlayGroup);
     // Queued: a window reports its state before it updates the registry of
@@ -384,6 +394,7 @@ void VehicleLiveForm::InitPage()
     pMatchModel->RefreshAll();
     pNoMatchModel->RefreshAll();
     listWidget->clear();
+    lstStripWaiting.clear();
     oGroup->ReloadTree();
     ShowLoadFail();
     frame->hide();
@@ -458,6 +469,13 @@ void VehicleLiveForm::AddAlarm(const CVehicleRecordLogInfo& oRecord, bool bMatch
 
 void VehicleLiveForm::AddSnapshot(const CVehicleRecordLogInfo& oRecord)
 {
+    const auto* hold = listWidget->findChild<PointerHold*>(QString(), Qt::FindDirectChildrenOnly);
+    if (hold && hold->IsHeld()) {
+        lstStripWaiting.append(oRecord);
+        while (lstStripWaiting.size() > VehicleLive::kMaxStrip)
+            lstStripWaiting.removeFirst();
+        return;
+    }
     QImage image;
     if (!oRecord.oPlatePic.baData.isEmpty())
         image.loadFromData(oRecord.oPlatePic.baData);

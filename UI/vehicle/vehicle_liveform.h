@@ -146,6 +146,8 @@ private:
     QList<CVehicleRecordLogInfo> lstNoMatchAll;
     QList<CVehicleRecordLogInfo> lstMatch;
     QList<CVehicleRecordLogInfo> lstNoMatch;
+    // Captures that came while the pointer was on the strip, oldest first.
+    QList<CVehicleRecordLogInfo> lstStripWaiting;
     VehicleMatchRecordModel* pMatchModel = nullptr;
     VehicleNoMatchRecordModel* pNoMatchModel = nullptr;
     VehicleLiveSnapDetail* pSnapDetail = nullptr;

@@ -2,7 +2,6 @@
 #include "video_play.h"
 #include "video_play_shared.h"
 #include "core/dialog_folders.h"
-#include "ptz/videolinkball.h"
 
 #include "actionmanager.h"
 #include "customslider.h"
@@ -12,14 +11,6 @@
 #include "videoplayctrl.h"
 #include "videoplaystatus.h"
 #include "videoplaystatusbean.h"
-
-#include "alarms/alarmoutctrldlg.h"
-#include "download/recordcut.h"
-#include "ptz/imageenhance.h"
-#include "ptz/manualsnap.h"
-#include "ptz/videoptzmanager.h"
-#include "wall/canvas/wall_pane.h"
-#include "wall/operate/wallselectdlg.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"

@@ -13,13 +13,7 @@
 #include "videoplaystatus.h"
 #include "videoplaystatusbean.h"
 
-#include "alarms/alarmoutctrldlg.h"
-#include "download/recordcut.h"
-#include "ptz/imageenhance.h"
-#include "ptz/manualsnap.h"
 #include "ptz/videoptzmanager.h"
-#include "wall/canvas/wall_pane.h"
-#include "wall/operate/wallselectdlg.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"

@@ -16,6 +16,15 @@ CustomDateTimeEdit::CustomDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent)
     m_nMode = 0;
     connect(m_pCalendar, &CustomCalendar::calendar_clicked, this, &CustomDateTimeEdit::OnEditDateChanged);
     connect(m_pCalendar, &CustomCalendar::selected_datetime, this, &CustomDateTimeEdit::OnSelectedDateTime);
+    // The text takes the presses on it: those open the calendar too.
+    lineEdit()->installEventFilter(this);
+}
+
+bool CustomDateTimeEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress && isEnabled())
+        TogglePopup();
+    return QDateTimeEdit::eventFilter(watched, event);
 }
 
 void CustomDateTimeEdit::SetCalendarMode(int nMode)
@@ -129,6 +138,11 @@ void CustomDateTimeEdit::OnSelectedDateTime(QDateTime dt)
 }
 
 void CustomDateTimeEdit::mousePressEvent(QMouseEvent*)
+{
+    TogglePopup();
+}
+
+void CustomDateTimeEdit::TogglePopup()
 {
     m_pCalendar->SetMode(m_nMode);
     if (m_nMode == 1)

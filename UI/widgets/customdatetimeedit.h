@@ -31,6 +31,7 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QValidator::State validate(QString& input, int& pos) const override;
     QDateTime dateTimeFromText(const QString& text) const override;
@@ -42,4 +43,5 @@ private:
     bool m_bWholeDates = false;
 
     QDate TypedDate(const QString& strText) const;
+    void TogglePopup();
 };

@@ -28,6 +28,8 @@ namespace {
 const QSize kCardPicSize(100, 102);
 const QSize kCardLargeSnap(140, 140);
 const int kCardLineHeight = 17;
+// The whole text of a line, cut again when the line changes width.
+const char* const kFullTextProperty = "fullText";
 
 void CardRepolish(QWidget* w)
 {
@@ -291,8 +293,24 @@ QPixmap FaceSnapInfoWdt::Scaled(const QByteArray& baData, const QString& strFall
     return pix.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
+bool FaceSnapInfoWdt::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // A card is filled before its list lays it out: the texts are cut
+    // again to the width the label gets.
+    if (pEvent->type() == QEvent::Resize)
+        if (auto* label = qobject_cast<QLabel*>(pWatched)) {
+            const QVariant full = label->property(kFullTextProperty);
+            if (full.isValid())
+                FitText(label, full.toString());
+        }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
 void FaceSnapInfoWdt::FitText(QLabel* pLabel, const QString& strText)
 {
+    if (!pLabel->property(kFullTextProperty).isValid())
+        pLabel->installEventFilter(this);
+    pLabel->setProperty(kFullTextProperty, strText);
     // Cut to the label, with the full text as tool tip.
     const int width = pLabel->width() - 10;
     const QFontMetrics fm(pLabel->font());
@@ -331,6 +349,8 @@ void FaceSnapInfoWdt::ResetLayout()
         m_pLines[i]->show();
         m_pLines[i]->clear();
         m_pLines[i]->setToolTip(QString());
+        if (m_pLines[i]->property(kFullTextProperty).isValid())
+            m_pLines[i]->setProperty(kFullTextProperty, QString());
         // A card filled again may have shown a stranger before.
         if (m_pLines[i]->property("enPane").toString() != m_strPane) {
             m_pLines[i]->setProperty("enPane", m_strPane);
@@ -354,12 +374,14 @@ void FaceSnapInfoWdt::FillMaskTemperature(const CFaceRecordLogInfo& oRecord, int
     const bool hot = param.nTempDetect == 1 && (oRecord.fTemperature == 0.0f || Epidemic::IsFever(oRecord, param));
     CardSheet(m_pFrameTemp, ss->GetStyle(hot ? STYLE_CARD_VALUE_ALARM : STYLE_CARD_VALUE_NORMAL));
     if (oRecord.fTemperature != 0.0f) {
+        m_pTemperature->setProperty(kFullTextProperty, QVariant());
         m_pTemperature->setText(Epidemic::TemperatureText(oRecord.fTemperature, celsius));
     } else if (records) {
         FitText(m_pTemperature, tr("Unknown"));
         m_pUnitC->hide();
         m_pUnitF->hide();
     } else {
+        m_pTemperature->setProperty(kFullTextProperty, QVariant());
         m_pTemperature->clear();
         m_pUnitC->hide();
         m_pUnitF->hide();
@@ -481,6 +503,7 @@ void FaceSnapInfoWdt::ApplyAttributes(const CFaceRecordLogInfo& oRecord, int nMo
         if (!showMask)
             m_pMask->clear();
         if (!showTemp) {
+            m_pTemperature->setProperty(kFullTextProperty, QVariant());
             m_pTemperature->clear();
             m_pUnitC->hide();
             m_pUnitF->hide();
@@ -658,6 +681,7 @@ void FaceSnapInfoWdt::SetTemperatureUnit(bool bCelsius)
     const double t = m_pTemperature->text().toDouble(&ok);
     if (!ok)
         return;
+    m_pTemperature->setProperty(kFullTextProperty, QVariant());
     m_pTemperature->setText(Epidemic::ConvertedText(t, bCelsius));
     m_pUnitC->setVisible(bCelsius);
     m_pUnitF->setVisible(!bCelsius);

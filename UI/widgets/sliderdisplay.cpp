@@ -1,6 +1,6 @@
 #include "sliderdisplay.h"
 
-#include "framework/commontipwdt.h"
+#include "widgets/commontipwdt.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>

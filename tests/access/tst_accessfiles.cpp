@@ -9,6 +9,7 @@
 #include "access/accessfacelibform.h"
 #include "access/exportaccessfaceinfothread.h"
 #include "access/importaccessbackground.h"
+#include "face/face_importdlg.h"
 #include "framework/csvreader.h"
 #include "core/txterrcode.h"
 
@@ -84,6 +85,16 @@ private slots:
     {
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    // The import dialog of the face pages works for access libraries with
+    // the access worker, which the access pages hand it.
+    void theImportDialogTakesTheAccessWorker()
+    {
+        FaceImportDlg access(0, true, AccessFaceLibForm::GetTemplateCols());
+        QVERIFY(qobject_cast<ImportAccessBackground*>(access.Worker()));
+        FaceImportDlg face(0, false, AccessFaceLibForm::GetTemplateCols());
+        QVERIFY(face.Worker() && !qobject_cast<ImportAccessBackground*>(face.Worker()));
     }
 
     void templateImportsItsSample()

@@ -151,13 +151,13 @@ private slots:
         SimControl::FailNext("FaceQueryLib", SVC_ERR_DB_OPERATION_FAILED);
         page.slotQueryLib(AccessLibrary("Main Gate Face Terminal", QStringLiteral("Contractors")));
         QVERIFY(page.Members().isEmpty());
-        QTRY_COMPARE(notes.last(), TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATION_FAILED));
+        QTRY_COMPARE(notes.value(notes.size() - 1), TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATION_FAILED));
 
         // Nothing checked: the note, no question.
         asked = 0;
         page.slotBtnDelClicked();
         QCOMPARE(asked, 0);
-        QTRY_COMPARE(notes.last(), QStringLiteral("Please select at least one item."));
+        QTRY_COMPARE(notes.value(notes.size() - 1), QStringLiteral("Please select at least one item."));
     }
 
     // The header box checks every row, and a second press unchecks them;
@@ -200,7 +200,7 @@ private slots:
         dlg.RemarksEdit()->setText(QStringLiteral("a,b"));
         QCOMPARE(dlg.RemarksEdit()->text(), QStringLiteral("ab"));
         QVERIFY(!dlg.GetFaceInfo(person));
-        QTRY_COMPARE(notes.last(), QStringLiteral("Please enter the No."));
+        QTRY_COMPARE(notes.value(notes.size() - 1), QStringLiteral("Please enter the No."));
         dlg.NoEdit()->setText(QStringLiteral("P-1_a"));
         person.nIdType = 3;
         QVERIFY(dlg.GetFaceInfo(person));
@@ -222,7 +222,7 @@ private slots:
             dlg.ChoosePicture(path);
             QCOMPARE(dlg.WorkingCopy().oPic.baData.isEmpty(), !p.taken);
         }
-        QTRY_COMPARE(notes.last(), TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMPORTED_IMAGE_TOO_LARGE));
+        QTRY_COMPARE(notes.value(notes.size() - 1), TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMPORTED_IMAGE_TOO_LARGE));
 
         CFaceInfo stored;
         AccessLibMemberDlg edit(stored, AccessLibMemberDlg::ModeEdit, false, nullptr);

@@ -1,26 +1,167 @@
-# The client's lowest layer stays lowest: core includes nothing of the
-# widgets, the framework or a page folder, so any folder may use it and a
-# page's change never rebuilds it. Run as: cmake -DUI_DIR=<UI> -P check_layers.cmake
+# The client's folders form layers, lowest first:
+#
+#   core -> widgets -> framework -> video -> pages -> mainwindow
+#
+# A folder includes its own layer and the layers below it, never one above:
+# a lower layer's change may rebuild a higher one, not the other way round,
+# and any page may use what lies below it. Pages include each other only in
+# the directions listed under page_directions, and never both ways. main.cpp,
+# the program, stands above them all.
+#
+# What breaks a rule today is listed under exceptions, each with its reason.
+# An exception that no longer occurs fails the check as well, so the list
+# only shrinks.
+#
+# Run as: cmake -DUI_DIR=<UI> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.16)
-file(GLOB core_files ${UI_DIR}/core/*.h ${UI_DIR}/core/*.cpp)
-file(GLOB folders LIST_DIRECTORIES true RELATIVE ${UI_DIR} ${UI_DIR}/*)
-set(allowed core)
-set(forbidden "")
-foreach(folder ${folders})
-  if(IS_DIRECTORY ${UI_DIR}/${folder} AND NOT folder IN_LIST allowed)
-    list(APPEND forbidden ${folder})
-  endif()
-endforeach()
-list(JOIN forbidden "|" forbidden_re)
-set(faults "")
-foreach(file ${core_files})
-  file(STRINGS ${file} lines REGEX "^#include \"(${forbidden_re})/")
-  foreach(line ${lines})
-    file(RELATIVE_PATH rel ${UI_DIR} ${file})
-    list(APPEND faults "${rel}: ${line}")
+
+set(layer_0 core)
+set(layer_1 widgets)
+set(layer_2 framework)
+set(layer_3 video)
+set(layer_4 access admin alarmconfig alarms analytics cloud devconfig devices download emap face hvdevices
+    intercom live login playback ptz recplan sysconfig vehicle wall)
+set(layer_5 mainwindow)
+set(layer_names core widgets framework video pages "main window")
+set(page_layer 4)
+
+# "from>to": the page folder on the left may include the one on the right.
+set(page_directions
+    access>alarms access>emap access>face access>live access>sysconfig
+    alarmconfig>alarms alarmconfig>sysconfig alarmconfig>wall
+    analytics>face analytics>live analytics>playback analytics>vehicle
+    cloud>devconfig cloud>devices
+    devices>admin devices>devconfig
+    download>live download>login
+    emap>alarms emap>playback emap>wall
+    face>alarms face>live face>sysconfig
+    hvdevices>devices
+    live>alarms live>devices live>emap live>login live>ptz
+    playback>download playback>live playback>login
+    ptz>sysconfig
+    vehicle>emap vehicle>face vehicle>live
+    wall>hvdevices wall>live wall>login wall>playback wall>ptz)
+
+# "file>included path", relative to UI.
+set(exceptions
+    # The notification list is the framework's table view and model; they
+    # need the framework's sorting and pinyin search, so the list moves up or
+    # the table view down, not one include.
+    "widgets/alarmhistoryviewex.h>framework/tableviewex.h"
+    "widgets/msgmodel.h>framework/modelex.h"
+    # The generic table widget paints with the framework's delegate and
+    # header, shared with every framework table so the skins agree.
+    "widgets/customtablewdt.cpp>framework/nofocusdelegate.h"
+    "widgets/customtablewdt.cpp>framework/tableviewheaderex.h"
+    # The video window opens these pages' dialogs and panels itself (PTZ,
+    # image enhancement, manual snapshots, wall choice, alarm outputs, clip
+    # download, layouts, settings); they go when the window asks for them
+    # through an interface it owns.
+    "video/playctrllayout.cpp>live/viewcustomlayoutdlg.h"
+    "video/video_manager.cpp>ptz/cfisheyeex.h"
+    "video/video_manager.cpp>ptz/manualsnap.h"
+    "video/video_manager.cpp>ptz/videoptz.h"
+    "video/video_manager.cpp>ptz/videoptzmanager.h"
+    "video/video_manager.cpp>sysconfig/sysconfigdlg.h"
+    "video/video_play.cpp>ptz/videoptzmanager.h"
+    "video/video_play_actions.cpp>alarms/alarmoutctrldlg.h"
+    "video/video_play_actions.cpp>ptz/imageenhance.h"
+    "video/video_play_actions.cpp>wall/canvas/wall_pane.h"
+    "video/video_play_actions.cpp>wall/operate/wallselectdlg.h"
+    "video/video_play_modes.cpp>ptz/videolinkball.h"
+    "video/video_play_modes.cpp>ptz/videoptzmanager.h"
+    "video/video_play_mouse.cpp>ptz/videoptzmanager.h"
+    "video/video_play_overlays.cpp>ptz/videoptzmanager.h"
+    "video/video_play_record.cpp>download/recordcut.h"
+    "video/video_play_snapshot.cpp>ptz/manualsnap.h"
+    "video/video_play_snapshot.cpp>ptz/videoptzmanager.h"
+    "video/video_play_status.cpp>ptz/videoptzmanager.h"
+    "video/videoplayctrl.cpp>ptz/videolinkball.h"
+    # Pages both ways.
+    # The view configuration shows wall panes and opens the wall's sequence
+    # dialog.
+    "live/viewconfig_dlg.cpp>wall/operate/playselectstream.h"
+    "live/viewconfigpane.cpp>wall/canvas/wall_pane.h"
+    "live/viewconfigpane.cpp>wall/canvas/wallpanestatus.h"
+    "live/viewplan_panel.cpp>wall/plans/patrolplandlg.h"
+    # The multi-channel download's channel tree is the playback page's.
+    "download/multidownloadwindow.h>playback/playbackform.h"
+    # Device management opens the cloud device dialog.
+    "devices/devmanageform.cpp>cloud/devcloud.h")
+
+# Where each folder stands.
+foreach(rank RANGE 0 5)
+  foreach(folder ${layer_${rank}})
+    set(rank_of_${folder} ${rank})
   endforeach()
 endforeach()
+set(faults "")
+file(GLOB folders LIST_DIRECTORIES true RELATIVE ${UI_DIR} ${UI_DIR}/*)
+foreach(folder ${folders})
+  if(IS_DIRECTORY ${UI_DIR}/${folder} AND NOT DEFINED rank_of_${folder})
+    list(APPEND faults "UI/${folder} is in no layer: add it to one")
+  endif()
+endforeach()
+
+foreach(direction ${page_directions})
+  string(REPLACE ">" ";" pair ${direction})
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  if(NOT "${rank_of_${from}}" STREQUAL "${page_layer}" OR NOT "${rank_of_${to}}" STREQUAL "${page_layer}")
+    list(APPEND faults "page direction ${direction}: both sides must be page folders")
+  endif()
+  if("${to}>${from}" IN_LIST page_directions)
+    list(APPEND faults "pages ${from} and ${to} are allowed to include each other: keep one direction")
+  endif()
+endforeach()
+
+set(used "")
+file(GLOB_RECURSE files RELATIVE ${UI_DIR} ${UI_DIR}/*/*.h ${UI_DIR}/*/*.cpp)
+foreach(rel ${files})
+  string(REGEX MATCH "^[^/]+" from ${rel})
+  set(from_rank ${rank_of_${from}})
+  if("${from_rank}" STREQUAL "")
+    continue()
+  endif()
+  get_filename_component(dir ${rel} DIRECTORY)
+  file(STRINGS ${UI_DIR}/${rel} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" path "${line}")
+    if(path MATCHES "^\\.\\./")
+      get_filename_component(absolute ${path} ABSOLUTE BASE_DIR ${UI_DIR}/${dir})
+      file(RELATIVE_PATH path ${UI_DIR} ${absolute})
+    elseif(NOT path MATCHES "/")
+      continue() # beside the including file
+    endif()
+    string(REGEX MATCH "^[^/]+" to ${path})
+    set(to_rank ${rank_of_${to}})
+    if("${to_rank}" STREQUAL "" OR to STREQUAL from OR to_rank LESS from_rank)
+      continue()
+    endif()
+    if(to_rank EQUAL from_rank AND to_rank EQUAL page_layer AND "${from}>${to}" IN_LIST page_directions)
+      continue()
+    endif()
+    if("${rel}>${path}" IN_LIST exceptions)
+      list(APPEND used "${rel}>${path}")
+      continue()
+    endif()
+    list(GET layer_names ${from_rank} from_name)
+    list(GET layer_names ${to_rank} to_name)
+    if(to_rank EQUAL from_rank)
+      list(APPEND faults "UI/${rel} includes ${path}: ${from} may not include ${to} (no stated direction)")
+    else()
+      list(APPEND faults "UI/${rel} includes ${path}: ${from_name} may not include ${to_name}")
+    endif()
+  endforeach()
+endforeach()
+
+foreach(exception ${exceptions})
+  if(NOT exception IN_LIST used)
+    list(APPEND faults "exception ${exception} no longer occurs: remove it from the list")
+  endif()
+endforeach()
+
 if(faults)
   list(JOIN faults "\n" text)
-  message(FATAL_ERROR "UI/core includes a higher layer:\n${text}")
+  message(FATAL_ERROR "The client's layers do not hold:\n${text}")
 endif()

@@ -23,6 +23,8 @@
 #include "SimControl.h"
 #include "SvcResult.h"
 
+#include <QtCore/QBuffer>
+#include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
@@ -92,6 +94,20 @@ QString BoxText(MyMessagBox* pBox)
         if (!label->text().isEmpty())
             texts << label->text();
     return texts.join(QLatin1Char('|'));
+}
+
+// A photo the service takes as a face picture.
+QByteArray Jpeg()
+{
+    QImage image(120, 150, QImage::Format_RGB32);
+    image.fill(QColor(120, 90, 60));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    if (bytes.size() < 12000)
+        bytes.append(QByteArray(12000 - bytes.size(), '\0'));
+    return bytes;
 }
 
 // The notes the pop-up showed, and the questions asked with their kinds.
@@ -278,6 +294,49 @@ private slots:
         QTRY_VERIFY(NodeTexts(tree.Model()).contains("  New Library1(0)"));
         QCOMPARE(tree.CurrentId(), made);
         QVERIFY(watch.notes.isEmpty());
+    }
+
+    // Members added, moved in or deleted elsewhere: the node texts follow
+    // with their counts, and the current node stays current.
+    void memberCountsFollowTheMembers()
+    {
+        FaceLibList tree;
+        Build(tree);
+        const long long vip = Library(nvr, "VIP");
+        const long long staff = Library(nvr, "Staff");
+        QModelIndex index = tree.Model()->IndexOf(Node(tree.Model(), vip, TREE_NODE_LIBRARY));
+        tree.on_pushTreeItemButton(-1, index);
+        QCOMPARE(tree.CurrentId(), vip);
+        QVERIFY(tree.Model()->SetCurItem(QVariant(qlonglong(vip)), TREE_NODE_LIBRARY));
+
+        std::list<CFaceInfo> faces;
+        for (int i = 0; i < 2; ++i) {
+            CFaceInfo f;
+            f.lIndex = i + 1;
+            f.strName = "Guest " + std::to_string(i);
+            f.strIdNo = std::to_string(5550 + i);
+            f.oPic.baData = Jpeg();
+            f.oPic.strFileName = QStringLiteral("g.jpg");
+            faces.push_back(f);
+        }
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(svc()->BatchAddFace(vip, faces, results), 0);
+        QCOMPARE(results.front().nResult, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(NodeTexts(tree.Model()).contains("  VIP(14)"), 15000);
+
+        std::list<long long> moved{results.front().lId};
+        std::list<CBatchTaskResult> wiped;
+        QCOMPARE(svc()->FaceWipeFaceInfo(moved, staff, wiped), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(NodeTexts(tree.Model()).contains("  Staff(31)"), 15000);
+
+        std::list<long long> gone{results.back().lId};
+        std::list<CBatchTaskResult> deleted;
+        QCOMPARE(svc()->BatchFaceDelete(vip, gone, deleted), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(NodeTexts(tree.Model()).contains("  VIP(13)"), 15000);
+        TreeItem* current = tree.Model()->GetCurItem();
+        QVERIFY(current);
+        QCOMPARE(TreeModel::IdOf(current->bean.id), vip);
+        QCOMPARE(tree.CurrentId(), vip);
     }
 
     void refusals()

@@ -9,6 +9,7 @@
 
 #include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
+#include "core/txterrcode.h"
 #include "face/exportfaceinfothread.h"
 #include "face/face_importbackground.h"
 #include "face/face_importdlg.h"
@@ -465,6 +466,15 @@ private slots:
         QCOMPARE(static_cast<TableWidgetItemEx*>(table->item(1, 6))->GetText(), QStringLiteral("Not Found"));
         QCOMPARE(static_cast<TableWidgetItemEx*>(table->item(1, 7))->GetText(), QStringLiteral("Not Found"));
         QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("lblFailed"))->text(), QStringLiteral("Failed Items(3)"));
+        // A cut cell reads whole as its tool tip; a failed photo is named.
+        auto* photo = new CFaceInfo;
+        photo->strName = "Bea";
+        photo->oPic.strFileName = QStringLiteral("bea_small.jpg");
+        dlg.OnShowImportMsg(photo, new CBatchTaskResult(lib, SVC_ERR_IMPORTED_IMAGE_TOO_SMALL));
+        QCOMPARE(table->item(3, 8)->toolTip(), TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL)
+                                                   + QStringLiteral("\nPhoto: bea_small.jpg"));
+        QCOMPARE(table->item(0, 8)->toolTip(), QStringLiteral("The name is empty."));
+        QCOMPARE(table->item(3, 0)->toolTip(), QStringLiteral("Bea"));
 
         // A real import through the worker thread returns the dialog to idle.
         QTemporaryDir dir;

@@ -38,6 +38,7 @@
 #include "SvcConfigIds.h"
 
 #include <QtCore/QBuffer>
+#include <QtWidgets/QApplication>
 #include <QtCore/QMutex>
 #include <QtCore/QSettings>
 #include <QtGui/QPainter>
@@ -319,6 +320,37 @@ private slots:
         QVERIFY(card.SimilarityBadge()->isHidden());
     }
 
+    // A card filled before its list lays it out: once shown, no line is
+    // clipped by its label; a cut one ends in "…" and has the whole text
+    // as tool tip.
+    void cardLinesFitOnceLaidOut()
+    {
+        Prevention(0, 0, 0, 0, QStringLiteral("37.3"));
+        CFaceRecordLogInfo match = Rec(2, 1797000000, 0);
+        match.oFaceInfo.strName = "Chloe Kowalski-Okafor";
+        match.strAlarmSource = "Entrance Gate North Camera 2";
+        QListWidget list;
+        auto* item = new QListWidgetItem(&list);
+        auto* card = new FaceSnapInfoWdt(nullptr, 0);
+        card->SetRecord(match, 0);
+        item->setSizeHint(QSize(230, 190));
+        list.setItemWidget(item, card);
+        list.resize(260, 400);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTRY_VERIFY(card->Line(2)->width() < 100);
+        for (int slot = 0; slot < 4; ++slot) {
+            QLabel* line = card->Line(slot);
+            if (line->isHidden() || line->text().isEmpty())
+                continue;
+            const QFontMetrics fm(line->font());
+            QVERIFY2(fm.horizontalAdvance(line->text()) <= line->width(), qPrintable(line->text()));
+            if (line->text().endsWith(QChar(0x2026)))
+                QVERIFY(!line->toolTip().isEmpty());
+        }
+        QCOMPARE(card->Line(2)->toolTip(), QStringLiteral("Chloe Kowalski-Okafor"));
+    }
+
     // One face comes as comparison and snapshot, decoded once for both: the
     // stranger's badge stays on the stranger's card, and another face is
     // never taken for the last one.
@@ -421,6 +453,48 @@ private slots:
 
     // Previous goes one card down (older), Next one up (newer), wrapping;
     // the dialog's buttons follow the row.
+    // While the pointer is on a list its cards stay where they are: a new
+    // record waits until the pointer leaves or rests; a choice of the
+    // user's own refills at once.
+    void cardsHoldStillUnderThePointer()
+    {
+        Prevention(0, 0, 0, 0, QStringLiteral("37.3"));
+        FaceLiveForm page;
+        for (int i = 1; i <= 3; ++i)
+            page.AddLiveRecord(Rec(i, 100 + i, 1, true));
+        QListWidget* strip = page.SnapCards();
+        QCOMPARE(CardId(strip, 0), 3LL);
+        QEvent enter(QEvent::Enter);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(strip->viewport(), &enter);
+        page.AddLiveRecord(Rec(4, 104, 1, true));
+        QCOMPARE(strip->count(), 3);
+        QCOMPARE(CardId(strip, 0), 3LL);
+        QCOMPARE(CardId(strip, 1), 2LL);
+        QCOMPARE(page.SnapList().size(), 4);
+        QApplication::sendEvent(strip->viewport(), &leave);
+        QCOMPARE(strip->count(), 4);
+        QCOMPARE(CardId(strip, 0), 4LL);
+
+        // A pointer parked on the list does not keep new records out.
+        QApplication::sendEvent(strip->viewport(), &enter);
+        page.AddLiveRecord(Rec(5, 105, 1, true));
+        QCOMPARE(CardId(strip, 0), 4LL);
+        QTRY_COMPARE_WITH_TIMEOUT(CardId(strip, 0), 5LL, 15000);
+
+        // The record column: a filter chosen while the pointer is on it.
+        QListWidget* column = page.AllCards();
+        page.AddLiveRecord(Rec(6, 106, 1));
+        QCOMPARE(CardId(column, 0), 6LL);
+        QApplication::sendEvent(column->viewport(), &enter);
+        page.AddLiveRecord(Rec(7, 107, 1));
+        QCOMPARE(column->count(), 1);
+        page.slotSetCurrentAlarmRecord(false);
+        QCOMPARE(column->count(), 2);
+        QCOMPARE(CardId(column, 0), 7LL);
+        QApplication::sendEvent(column->viewport(), &leave);
+    }
+
     void detailsStepThroughTheCards()
     {
         Prevention(0, 0, 0, 0, QStringLiteral("37.3"));

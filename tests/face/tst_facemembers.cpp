@@ -555,6 +555,25 @@ private slots:
         QCOMPARE(FaceShowPictrueWdt::FitSize(picture, QSize(160, 160), 158), fitted);
     }
 
+    // A tile filled while out of sight (its page behind another tab) shows
+    // the picture as large as one filled on screen.
+    void tileFilledOutOfSight()
+    {
+        CFaceInfo face;
+        face.strName = "Ann";
+        face.oPic.baData = MemberUiJpeg(12000); // 120 x 150
+        QWidget page;
+        FaceShowPictrueWdt hidden(1, true, true, false, 0, &page);
+        hidden.slot_OnFaceInfoEdit(face);
+        FaceShowPictrueWdt shown(2, true, true, false, 0, nullptr);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        shown.slot_OnFaceInfoEdit(face);
+        const QSize onScreen = shown.PictureLabel()->pixmap()->size();
+        QVERIFY2(onScreen.height() >= 150, qPrintable(QStringLiteral("%1x%2").arg(onScreen.width()).arg(onScreen.height())));
+        QCOMPARE(hidden.PictureLabel()->pixmap()->size(), onScreen);
+    }
+
     // A long name is elided with the whole name as tool tip; a face in use
     // and one without a photo still show a picture.
     void tileTexts()

@@ -2,7 +2,7 @@
 #include "testmain.h"
 
 #include "core/style_sheet.h"
-#include "framework/commontipwdt.h"
+#include "widgets/commontipwdt.h"
 
 #include <QtGui/QImage>
 #include <QtTest/QtTest>

@@ -12,6 +12,7 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
+#include <QtWidgets/QToolTip>
 #include <QtTest/QtTest>
 
 #include <functional>
@@ -37,6 +38,22 @@ public:
         if (role == Qt::BackgroundRole)
             return QColor(Qt::white);
         return RowModel::data(index, role);
+    }
+};
+
+// The same with a solid blue mark in front of the text (the in-use mark).
+class MarkedModel : public RedTextModel
+{
+public:
+    using RedTextModel::RedTextModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DecorationRole && index.column() == 1) {
+            QPixmap mark(24, 24);
+            mark.fill(Qt::blue);
+            return mark;
+        }
+        return RedTextModel::data(index, role);
     }
 };
 
@@ -114,6 +131,53 @@ private slots:
         const QColor line = ThemeColour(558);
         for (int x = 0; x <= rect.right(); ++x)
             QCOMPARE(QColor(image.pixel(x, rect.bottom())), line);
+    }
+
+    // A cell with a picture: the text starts after it, never on it.
+    void textBesideThePicture()
+    {
+        TableViewEx view;
+        MarkedModel model(&view, kDelegateHeaders);
+        model.SetCheckable(false);
+        model.SetRecords({{"", "In Use", ""}});
+        NoFocusDelegate delegate(nullptr, &view);
+        const QRect rect(0, 0, 200, 30);
+        const QImage image = PaintCell(delegate, model.index(0, 1), QStyle::State_None, rect);
+        int markRight = -1;
+        int textLeft = rect.right() + 1;
+        for (int y = 0; y < rect.bottom(); ++y)
+            for (int x = 0; x <= rect.right(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (p == qRgb(255, 255, 255))
+                    continue;
+                if (p == qRgb(0, 0, 255))
+                    markRight = qMax(markRight, x);
+                else if (IsReddish(p))
+                    textLeft = qMin(textLeft, x);
+            }
+        QVERIFY(markRight >= 0);
+        QVERIFY(textLeft <= rect.right());
+        QVERIFY2(textLeft > markRight, qPrintable(QStringLiteral("text at %1, mark to %2").arg(textLeft).arg(markRight)));
+    }
+
+    // The text is cut at the cell's edge, not elided: a cut one is the
+    // cell's tool tip, one that fits has none.
+    void cutTextIsTheToolTip()
+    {
+        TableViewEx view;
+        RedTextModel model(&view, kDelegateHeaders);
+        model.SetCheckable(false);
+        const QString name = QStringLiteral("Chloe Kowalski-Okafor");
+        model.SetRecords({{"", name, ""}, {"", "Li", ""}});
+        NoFocusDelegate delegate(nullptr, &view);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 90, 30);
+        option.font = QFont(QStringLiteral("DejaVu Sans"), 12);
+        QHelpEvent cut(QEvent::ToolTip, QPoint(40, 10), QPoint(140, 110));
+        QVERIFY(delegate.helpEvent(&cut, &view, option, model.index(0, 1)));
+        QCOMPARE(QToolTip::text(), name);
+        QHelpEvent fits(QEvent::ToolTip, QPoint(40, 40), QPoint(140, 140));
+        QVERIFY(!delegate.helpEvent(&fits, &view, option, model.index(1, 1)));
     }
 
     void emptyTextPaintsOnlyTheSeparator()

@@ -6,7 +6,7 @@
 
 #include "framework/commonpagecontrolwdt.h"
 #include "framework/commonpagewdt.h"
-#include "framework/commontipwdt.h"
+#include "widgets/commontipwdt.h"
 #include "framework/logicdevicepanel.h"
 #include "framework/mymessagbox.h"
 #include "framework/progressbardialog.h"

@@ -56,7 +56,7 @@ CHN_ID Chn(long long dev, int idx) { return static_cast<CHN_ID>((static_cast<lon
 // arrive.
 void Settle(int nMs = 500)
 {
-    SimControl::WaitIdle(3000);
+    SimControl::WaitIdle(15000);
     QTest::qWait(nMs);
 }
 

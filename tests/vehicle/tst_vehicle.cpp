@@ -501,6 +501,65 @@ private slots:
         QVERIFY(watch.Noted("Please select at least one image."));
     }
 
+    // The node texts follow every change of membership made elsewhere:
+    // vehicles added, assigned, taken out and deleted.
+    void treeCountsFollowTheMembers()
+    {
+        VehicleLibForm tab;
+        tab.InitPage();
+        TreeModel* model = tab.LibraryTree()->Model();
+        auto texts = [model] {
+            QStringList out;
+            for (TreeItem* root : model->Root()->children) {
+                out << root->bean.name;
+                for (TreeItem* c : root->children)
+                    out << c->bean.name;
+            }
+            return out;
+        };
+        const long long team = NewLibrary("Team");
+        QTRY_VERIFY_WITH_TIMEOUT(texts().contains("Team(0)"), 15000);
+        std::list<CVehicleInfo> list{Vehicle("京E00001"), Vehicle("京E00002")};
+        std::list<CBatchTaskResult> added;
+        QCOMPARE(svc()->BatchAddVehicle(team, list, added), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(texts().contains("Team(2)") && texts().contains("Root Library(42)"), 15000);
+
+        std::list<long long> first{added.front().lId};
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(svc()->VehicleWipeVehicleInfo(first, Library("Staff cars"), results), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(texts().contains("Staff cars(27)"), 15000);
+        QCOMPARE(svc()->VehicleWipeInfoCancel(first, team, results), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(texts().contains("Team(1)"), 15000);
+        std::list<long long> both{added.front().lId, added.back().lId};
+        QCOMPARE(svc()->BatchVehicleDelete(both, results), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(texts().contains("Team(0)") && texts().contains("Staff cars(26)")
+                                     && texts().contains("Root Library(40)"),
+                                 15000);
+    }
+
+    // The first press on a row's pencil edits that row (the pointer came
+    // over it first, as a user's does).
+    void firstPressOnThePencilEdits()
+    {
+        VehicleLibForm tab;
+        tab.InitPage();
+        tab.resize(1200, 700);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        tab.OnQueryLib(Library("Staff cars"));
+        VehicleLibMemberViewEx* view = tab.Table();
+        disconnect(view, &VehicleLibMemberViewEx::signalEdit, &tab, nullptr);
+        QSignalSpy edits(view, &VehicleLibMemberViewEx::signalEdit);
+        const QModelIndex cell = tab.Model()->index(2, VehicleLibMemeberModel::ColOperation);
+        QTRY_VERIFY(view->visualRect(cell).isValid());
+        view->viewport()->grab();
+        const VehicleRowButtons buttons(view->visualRect(cell));
+        QTest::mouseMove(view->viewport(), buttons.edit.center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, buttons.edit.center());
+        QCOMPARE(edits.count(), 1);
+        QCOMPARE(edits.first().first().toInt(), 2);
+    }
+
     // Deleting a library asks about its vehicles; the root is cleared.
     void deletingLibraries()
     {

@@ -30,6 +30,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -224,6 +225,17 @@ private slots:
         // Not an alarm: only the strip.
         QVERIFY(live.MatchAll().isEmpty());
         QVERIFY(live.NoMatchAll().isEmpty());
+
+        // With the pointer on the strip a new capture waits; it takes its
+        // place once the pointer leaves.
+        QEvent enter(QEvent::Enter);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(live.Strip()->viewport(), &enter);
+        live.AddLiveRecord(Record(200, midnight + 200, 2));
+        QCOMPARE(plateAt(0), std::string("P119"));
+        QApplication::sendEvent(live.Strip()->viewport(), &leave);
+        QCOMPARE(plateAt(0), std::string("P200"));
+        QCOMPARE(live.Strip()->count(), 20);
     }
 
     // 101 match alarms keep the newest 100; Previous from the oldest wraps

@@ -218,6 +218,8 @@ private slots:
         QCOMPARE(form.Table()->item(row, 5)->text(), QStringLiteral("Match Alarm"));
         QCOMPARE(form.Table()->item(row, 6)->text(), QStringLiteral("In Use"));
         QCOMPARE(form.TaskIdOfRow(row), added.lTaskId);
+        // The row tells what the task watches.
+        QCOMPARE(form.Table()->item(row, 1)->toolTip(), QStringLiteral("Staff at night\nLibrary: Staff cars"));
 
         // Switch off: the row reads "Not In Use" once the poll has ended.
         RowButton(form, row, 2)->click();

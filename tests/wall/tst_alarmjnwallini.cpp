@@ -3,7 +3,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "alarmconfig/alarmjnwallini.h"
+#include "wall/canvas/alarmjnwallini.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"

@@ -11,7 +11,7 @@
 #include "wall/canvas/wall_screen.h"
 #include "wall/operate/wall_operateform.h"
 
-#include "alarmconfig/alarmjnwallini.h"
+#include "wall/canvas/alarmjnwallini.h"
 #include "widgets/pop_info.h"
 #include "framework/dragpayload.h"
 #include "framework/treemodel.h"

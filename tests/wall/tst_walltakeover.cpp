@@ -6,7 +6,7 @@
 #include "testmain.h"
 #include "walltest.h"
 
-#include "alarmconfig/alarmjnwallini.h"
+#include "wall/canvas/alarmjnwallini.h"
 #include "core/txterrcode.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"

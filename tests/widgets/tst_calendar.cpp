@@ -11,6 +11,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 using namespace PickerTest;
@@ -114,6 +115,21 @@ private slots:
         host.show();
         Click(edit);
         QCOMPARE(edit->Calendar()->pos(), edit->mapToGlobal(QPoint(0, edit->height())));
+    }
+
+    // Most of the field is its text: a press there opens the calendar as a
+    // press on the arrows does, and a second one closes it.
+    void pressOnTheTextOpens()
+    {
+        QWidget host;
+        auto* edit = new CustomDateTimeEdit(&host);
+        edit->SetCalendarMode(1);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        Click(edit->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly));
+        QVERIFY(edit->Calendar()->isVisible());
+        Click(edit->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly));
+        QVERIFY(!edit->Calendar()->isVisible());
     }
 
     void dayOfNextMonthInModeOne()

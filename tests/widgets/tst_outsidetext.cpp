@@ -3,7 +3,7 @@
 
 #include "core/plain_text.h"
 #include "widgets/facesnapinfowdt.h"
-#include "framework/commontipwdt.h"
+#include "widgets/commontipwdt.h"
 #include "framework/dialogtitle.h"
 #include "framework/mymessagbox.h"
 #include "framework/widgettitle.h"

@@ -1,7 +1,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "framework/commontipwdt.h"
+#include "widgets/commontipwdt.h"
 #include "widgets/sliderdisplay.h"
 
 #include <QtTest/QtTest>

@@ -1,6 +1,6 @@
 // The module behind SoundModule::Create: plays a file through Qt Multimedia.
 
-#include "../sound_output.h"
+#include "../../core/sound_output.h"
 
 #include <QtMultimedia/QSound>
 

@@ -8,7 +8,7 @@
 #include "wall/canvas/wallpanestatus.h"
 #include "wall/canvas/wallqueryrecord.h"
 
-#include "alarmconfig/alarmjnwallini.h"
+#include "wall/canvas/alarmjnwallini.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "framework/dragpayload.h"

@@ -6,7 +6,7 @@
 #include "wall/canvas/walllayouts.h"
 #include "wall/canvas/wallscreenstatus.h"
 
-#include "alarmconfig/alarmjnwallini.h"
+#include "wall/canvas/alarmjnwallini.h"
 #include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/syslog.h"

@@ -9,7 +9,7 @@
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
 
-#include "alarmconfig/alarmjnwallini.h"
+#include "wall/canvas/alarmjnwallini.h"
 
 #include "SvcResult.h"
 

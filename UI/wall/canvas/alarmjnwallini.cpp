@@ -1,4 +1,4 @@
-#include "alarmconfig/alarmjnwallini.h"
+#include "wall/canvas/alarmjnwallini.h"
 
 #include "CommonUtil.h"
 

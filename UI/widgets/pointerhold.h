@@ -1,0 +1,37 @@
+#pragma once
+// Keeps a live list still while the user aims at it, so that a click lands
+// on the entry that was under the pointer: the list's owner asks IsHeld
+// before it moves entries and brings the list up to date on released().
+// The hold ends when the pointer leaves, the list is hidden, or the pointer
+// has rested for a few seconds (a pointer parked over the list must not
+// keep new alarms out of sight).
+
+#include <QtCore/QObject>
+
+class QAbstractScrollArea;
+class QTimer;
+
+class PointerHold : public QObject
+{
+    Q_OBJECT
+public:
+    // Watches the view's viewport; owned by the view.
+    explicit PointerHold(QAbstractScrollArea* pView, int nRestMs = 3000);
+
+    bool IsHeld() const { return m_bHeld; }
+
+signals:
+    void released();
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    void Hold();
+    void Release();
+
+    QAbstractScrollArea* m_pView = nullptr;
+    QTimer* m_pRest = nullptr;
+    bool m_bHeld = false;
+    bool m_bPressed = false;
+};
