@@ -61,6 +61,12 @@ public:
     // Waits until every queued event (devices found by a discovery too) has
     // been delivered.
     static bool WaitIdle(int nTimeoutMs);
+    // Waits until every worker that acts on the service clock (wall timers
+    // and plans, view plans, the site's alarms, analysis records, door and
+    // access passes, device restarts) has looked at the clock after this
+    // call: what a moved clock was due to do is done, then WaitIdle
+    // delivers its events. The proof that a moved clock changed nothing.
+    static bool WaitClockWork(int nTimeoutMs);
 
     // Devices: stores a device's status (0, 5095, 5116 online; any other
     // code off line) and raises events 0, 34 and 35. Its channels read off

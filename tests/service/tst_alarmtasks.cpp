@@ -139,7 +139,7 @@ private slots:
         CVideoWallScene task = DrawnTask();
         QCOMPARE(svc()->AlarmAddTask(task), int(SVC_OK));
         QVERIFY(task.lTaskId > 0);
-        SimControl::WaitIdle(2000);
+        SimControl::WaitIdle(15000);
         QCOMPARE(events.count.load(), 1);
 
         // The kept window keeps its id; the drawn ones get fresh ids above it.
@@ -192,7 +192,7 @@ private slots:
         for (const CVideoWallSceneWndBean& w : again.listWnd)
             ids << w.nWndId;
         QCOMPARE(ids, (QList<int>{5, 6, 7}));
-        SimControl::WaitIdle(2000);
+        SimControl::WaitIdle(15000);
         QCOMPARE(events.count.load(), 2);
         svc()->DetachServiceEvent(&events, EVENT_GROUP_ALARM_PLAN);
     }
@@ -321,7 +321,7 @@ private slots:
         WallWindowEvents events;
         svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, kDome) > 0);
-        SimControl::WaitIdle(2000);
+        SimControl::WaitIdle(15000);
         QCOMPARE(events.Take(), (QList<QPair<int, long long>>{{before.nWndId, kLobbyWall}}));
         const CVideoWallSceneWndBean taken = WallWindowNo(kLobbyWall, 2);
         QCOMPARE(taken.nWndId, before.nWndId);
@@ -339,13 +339,14 @@ private slots:
         SimControl::AdvanceClock(20);
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, kDome) > 0);
         SimControl::AdvanceClock(15);
-        QTest::qWait(200);
+        QVERIFY(SimControl::WaitIdle(10000));
+        QVERIFY(SimControl::WaitClockWork(10000));
         QCOMPARE(WallWindowNo(kLobbyWall, 2).nLayout, int(VIDEO_LAYOUT_4));
 
         SimControl::AdvanceClock(20);
         QTRY_COMPARE(WallWindowNo(kLobbyWall, 2), before);
         QCOMPARE(WallWindowNo(kLobbyWall, 1), untouched);
-        SimControl::WaitIdle(2000);
+        SimControl::WaitIdle(15000);
         QVERIFY(events.Take().contains(qMakePair(before.nWndId, kLobbyWall)));
         svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
     }

@@ -31,7 +31,7 @@ struct EventLog : IObserver<CEventBean>
 {
     EventLog()
     {
-        SimControl::WaitIdle(2000);
+        SimControl::WaitIdle(15000);
         ManagedSvc()->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
     }
     ~EventLog() override { ManagedSvc()->DetachServiceEvent(this, EVENT_GROUP_DEVICE); }
@@ -347,7 +347,7 @@ private slots:
         std::string plain;
         QCOMPARE(CCommonUtil::ClearTextDecrypt(pw.Text(0), plain), 0);
         QCOMPARE(plain, std::string("Device#2026"));
-        QVERIFY(SimControl::WaitIdle(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QTRY_COMPARE(log.Of(34).size(), 1);
         QCOMPARE(log.Of(34).front().lParam2, 0LL);
 
@@ -382,7 +382,7 @@ private slots:
         EventLog log;
         std::list<long long> ids = {id};
         QCOMPARE(ManagedSvc()->DevDelElements(ids), 0);
-        QVERIFY(SimControl::WaitIdle(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QTRY_COMPARE(log.Of(34).size(), 1);
         QCOMPARE(log.Of(34).front().lParam1, id);
         QVERIFY(log.Of(34).front().lParam2 != 0);
@@ -427,12 +427,12 @@ private slots:
         QCOMPARE(ManagedSvc()->DevRebootSystem(again), 2004); // not while it restarts
 
         SimControl::AdvanceClock(10);
-        QTest::qWait(400);
+        QVERIFY(SimControl::WaitClockWork(10000));
         QCOMPARE(ManagedSvc()->DevGetElement(nvrB, dev), 0);
         QCOMPARE(dev.nStatus, 2004);
         SimControl::AdvanceClock(25);
         QTRY_VERIFY([&] { return ManagedSvc()->DevGetElement(nvrB, dev) == 0 && dev.nStatus == 5095; }());
-        QVERIFY(SimControl::WaitIdle(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QTRY_VERIFY(log.Of(0).size() >= 2);
         QCOMPARE(log.Of(0).first().lParam2, 2004LL);
         QCOMPARE(log.Of(0).last().lParam2, 5095LL);

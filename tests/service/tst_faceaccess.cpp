@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(asvc()->AccessAddLib(gate, lib), 0);
         QVERIFY(lib.lLibId > 0);
         QCOMPARE(Svc::FaceAccess::DeviceOfLibrary(lib.lLibId), gate);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QVERIFY(events.Saw(SVC_EVENT_PERSON_LIBRARIES_CHANGED, lib.lLibId, 0));
 
         struct Refusal
@@ -223,7 +223,7 @@ private slots:
         const long long employees = AccessLibraries(gate).value(QStringLiteral("Employees")).lLibId;
         events.Clear();
         QCOMPARE(asvc()->AccessDeleteLib(employees, 1), 0);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QVERIFY(events.Saw(SVC_EVENT_PERSON_LIBRARIES_CHANGED, employees, 1));
         QVERIFY(!AccessLibraries(gate).contains(QStringLiteral("Employees")));
         QCOMPARE(asvc()->GetAccessLibCap(gate, cap), 0);
@@ -278,7 +278,7 @@ private slots:
             QCOMPARE(byIndex.value(i, -1), 0);
         for (const Bad& b : bad)
             QCOMPARE(byIndex.value(b.face.lIndex, -1), b.code);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QVERIFY(events.Saw(SVC_EVENT_PERSONS_CHANGED, lib.lLibId));
 
         // 16 a page: 17 persons give a full page and one more.
@@ -452,7 +452,7 @@ private slots:
         const long long b = SimControl::InjectPassRecord(gate, 0, 38.1f, 1);
         QVERIFY(a > 0xffffffffLL && b > a);
         QCOMPARE(SimControl::InjectPassRecord(doors, 0, 36.5f, 2), -1LL);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QMutexLocker lock(&events.mutex);
         QCOMPARE(events.passes.size(), 2);
         const CFaceRecordLogInfo& p = events.passes.at(0);

@@ -175,10 +175,10 @@ private slots:
         QCOMPARE(s->SmartSubscribe(SMART_SUBSCRIBE_STRUCT, m_ch5, Wnd(31)), 1);
         SimControl::SetClock(1900000000);
         SimControl::SetSmartActivity(true);
-        QTest::qWait(200); // the engine sees the channel and plans its first record
+        QVERIFY(SimControl::WaitClockWork(10000)); // the engine sees the channel and plans its first record
         for (int i = 0; i < 3; ++i) {
             SimControl::AdvanceClock(3);
-            QTest::qWait(200);
+            QVERIFY(SimControl::WaitClockWork(10000));
         }
         QTRY_VERIFY({ QMutexLocker l(&made->mutex); made->channels.size() >= 3; });
         {
@@ -187,10 +187,10 @@ private slots:
             made->channels.clear();
         }
         QCOMPARE(s->SmartUnsubscribe(SMART_SUBSCRIBE_STRUCT, Wnd(31)), 1);
-        QTest::qWait(150);
+        QVERIFY(SimControl::WaitClockWork(10000));
         { QMutexLocker l(&made->mutex); made->channels.clear(); }
         SimControl::AdvanceClock(5);
-        QTest::qWait(300);
+        QVERIFY(SimControl::WaitClockWork(10000));
         SimControl::SetSmartActivity(false);
         Svc::Smart::SetProducer(Svc::Smart::kKindMixed, Svc::Smart::Producer());
         QMutexLocker l(&made->mutex);
@@ -225,7 +225,7 @@ private slots:
         for (const Case& c : cases) {
             const long long id = SimControl::InjectFaceRecord(c.chn, c.face, -1, 37.6f, 1);
             QVERIFY2(id >= Svc::Faces::kFirstRecordId, c.name);
-            QVERIFY(SimControl::WaitIdle(5000));
+            QVERIFY(SimControl::WaitIdle(15000));
             const QList<CFaceRecordLogInfo> got = obs.Take();
             QCOMPARE(got.size(), c.comparison ? 2 : 1);
             QVERIFY2(got[0].bSnapshot, c.name);

@@ -301,7 +301,7 @@ private slots:
         QFETCH(int, index);
         const LookupCase c = Cases()[static_cast<size_t>(index)];
         QVERIFY(c.setUp());
-        QVERIFY(SimControl::WaitIdle(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
         const QMap<QString, QByteArray> before = StoreDigest();
 
         Svc::Store::FailReads(c.szFailingRead);
@@ -310,7 +310,7 @@ private slots:
         Svc::Store::FailReads(std::string());
         QVERIFY2(reads > 0, "the look-up was not read");
         QCOMPARE(failed, int(SVC_ERR_DB_OPERATION_FAILED));
-        QVERIFY(SimControl::WaitIdle(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
         const QStringList changed = ChangedTables(before, StoreDigest());
         QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("changed: ") + changed.join(QStringLiteral(", "))));
 
@@ -348,7 +348,7 @@ private slots:
         Svc::Store::FailReads("SELECT 1 FROM wall_windows WHERE id=?1");
         SimControl::AdvanceClock(40);
         QTRY_VERIFY(Svc::Store::FailedReads() > 0);
-        QTest::qWait(300);
+        QVERIFY(SimControl::WaitClockWork(10000)); // the failed pass is over
         QCOMPARE(TaskRuns(), 1);
         QCOMPARE(ShownWindowNo(WallSite::kLobbyWall, 2).nLayout, int(VIDEO_LAYOUT_4));
 

@@ -195,7 +195,7 @@ private slots:
 
         // Paused, the clock passing the interval switches nothing.
         SimControl::AdvanceClock(45);
-        QTest::qWait(200);
+        QVERIFY(SimControl::WaitClockWork(10000));
         QCOMPARE(Playing(kLobby), std::string("Night"));
         QCOMPARE(Command(kLobby, first.lPlanId, 3), int(SVC_OK));
         QCOMPARE(StateOf(kLobby, first.lPlanId), 0);
@@ -229,7 +229,7 @@ private slots:
         SimControl::AdvanceClock(15);
         QTRY_COMPARE(Playing(kLobby), std::string("Day"));
         SimControl::SetClock(At(19, 59, 59));
-        QTest::qWait(200);
+        QVERIFY(SimControl::WaitClockWork(10000));
         QCOMPARE(Playing(kLobby), std::string("Day"));
         SimControl::AdvanceClock(2);
         QTRY_COMPARE(Playing(kLobby), std::string("Night"));
@@ -241,7 +241,7 @@ private slots:
         gone.front().lId = day;
         QCOMPARE(svc()->VideoWallDelScene(kLobby, gone), int(SVC_OK));
         SimControl::SetClock(At(8, 0, 1));
-        QTest::qWait(200);
+        QVERIFY(SimControl::WaitClockWork(10000));
         QCOMPARE(Playing(kLobby), std::string("Late"));
     }
 
@@ -335,11 +335,11 @@ private slots:
         if (cancel)
             QCOMPARE(svc()->VideoWallDelDelaySwitchPower(kControl), int(SVC_OK));
         SimControl::AdvanceClock(minutes * 60 - 2);
-        QTest::qWait(200);
+        QVERIFY(SimControl::WaitClockWork(10000));
         QCOMPARE(ScreensOn(kControl), 1);
         SimControl::AdvanceClock(4);
         if (cancel) {
-            QTest::qWait(200);
+            QVERIFY(SimControl::WaitClockWork(10000));
             QCOMPARE(ScreensOn(kControl), 1);
             QCOMPARE(svc()->VideoWallDelDelaySwitchPower(kControl), int(SVC_ERR_OBJECT_NOT_FOUND));
         } else {
@@ -377,7 +377,7 @@ private slots:
         timing.strOffTime = "19:00:00";
         SimControl::SetClock(At(18, 59, 58));
         QCOMPARE(svc()->VideoWallSetTimingSwitchInfo(kControl, timing), int(SVC_OK));
-        QTest::qWait(200);
+        QVERIFY(SimControl::WaitClockWork(10000));
         QCOMPARE(ScreensOn(kControl), 1);
         SimControl::AdvanceClock(4);
         QTRY_COMPARE(ScreensOn(kControl), 0);
@@ -386,7 +386,7 @@ private slots:
         timing.nSwitchOff = 0;
         QCOMPARE(svc()->VideoWallSetTimingSwitchInfo(kControl, timing), int(SVC_OK));
         SimControl::AdvanceClock(12 * 3600);
-        QTest::qWait(200);
+        QVERIFY(SimControl::WaitClockWork(10000));
         QCOMPARE(ScreensOn(kControl), 1);
     }
 };

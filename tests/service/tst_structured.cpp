@@ -333,10 +333,10 @@ private slots:
         ssvc()->AttachServiceEvent(&live, EVENT_GROUP_STRUCT_LIVE);
         QCOMPARE(ssvc()->SmartSubscribe(SMART_SUBSCRIBE_STRUCT, m_cam, reinterpret_cast<N_HWND>(9)), 1);
         SimControl::SetSmartActivity(true);
-        QTest::qWait(200);
+        QVERIFY(SimControl::WaitClockWork(10000));
         for (int i = 0; i < 4; ++i) {
             SimControl::AdvanceClock(11);
-            QTest::qWait(150);
+            QVERIFY(SimControl::WaitClockWork(10000));
         }
         QTRY_VERIFY({ QMutexLocker l(&live.mutex); live.events.size() >= 2; });
         SimControl::SetSmartActivity(false);

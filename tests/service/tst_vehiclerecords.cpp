@@ -588,7 +588,8 @@ private slots:
         SimControl::SetSmartActivity(true);
         for (int i = 0; i < 60; ++i) {
             SimControl::AdvanceClock(1);
-            QTest::qWait(60);
+            QVERIFY(SimControl::WaitClockWork(10000));
+            QVERIFY(SimControl::WaitIdle(15000));
             QMutexLocker lock(&live.mutex);
             if (live.seen.size() >= 2)
                 break;

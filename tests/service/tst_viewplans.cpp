@@ -282,7 +282,8 @@ private slots:
         QCOMPARE(planSvc()->ViewPlanGetList(list), 0);
         QCOMPARE(list.front().nPlayState, 2);
         SimControl::AdvanceClock(90);
-        QTest::qWait(300);
+        QVERIFY(SimControl::WaitClockWork(10000));
+        QVERIFY(SimControl::WaitIdle(10000));
         QCOMPARE(m_events.ViewsOn(0).size(), 3);
         QCOMPARE(Control(0, a.lPlanId, 3), 0);
         QCOMPARE(planSvc()->ViewPlanGetRunningPlan(0, a.lPlanId), 0);
@@ -317,7 +318,8 @@ private slots:
         QTRY_COMPARE(m_events.ViewsOn(3).size(), 3);
         QCOMPARE(m_events.ViewsOn(3).last(), views[1]);
         SimControl::SetClock(Today(23, 59) + 3600 * 3); // 02:59 the next day
-        QTest::qWait(300);
+        QVERIFY(SimControl::WaitClockWork(10000));
+        QVERIFY(SimControl::WaitIdle(10000));
         QCOMPARE(m_events.ViewsOn(3).size(), 3);
     }
 

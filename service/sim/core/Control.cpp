@@ -1,6 +1,7 @@
 #include "Control.h"
 #include "../media/MediaOps.h"
 #include "HangGuard.h"
+#include "ClockWork.h"
 #include "EventBus.h"
 #include "Paths.h"
 #include "Store.h"
@@ -276,6 +277,11 @@ bool SimControl::WaitIdle(int nTimeoutMs)
     const int timeoutMs = Svc::HangGuardMs(nTimeoutMs);
     return Svc::Vehicles::WaitLiveIdle(timeoutMs) && Svc::Alarms::WaitIdle(timeoutMs) && Svc::Service::Instance().Events().WaitIdle(timeoutMs)
            && Svc::Devices::WaitDiscoveryIdle(timeoutMs) && Svc::Media::WaitVoiceIdle(timeoutMs);
+}
+
+bool SimControl::WaitClockWork(int nTimeoutMs)
+{
+    return Svc::ControlEnabled() && Svc::ClockWork::WaitPasses(Svc::HangGuardMs(nTimeoutMs));
 }
 
 std::vector<SimControl::CallRecord> SimControl::CallLog()

@@ -3,6 +3,8 @@
 // The one shape of the service's background passes: a thread that runs a
 // step every period until stopped, and can be woken to run it at once.
 
+#include "ClockWork.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -79,6 +81,9 @@ public:
     void Wake()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // Busy from now: a test waiting for the clock's workers waits for this step.
+        if (m_pClockWork)
+            m_pClockWork->SetIdle(false);
         m_bWake = true;
         m_cv.notify_all();
     }
@@ -92,23 +97,32 @@ public:
 private:
     void Loop()
     {
+        // Its passes are counted for the test control's wait on the clock.
+        ClockWork::Worker clockWork("periodic pass");
         std::unique_lock<std::mutex> lock(m_mutex);
+        m_pClockWork = &clockWork;
         Next next = Next::Period;
         for (;;) {
             const auto woken = [this] { return m_bStop || m_bWake; };
-            if (next == Next::Period)
+            if (next == Next::Period) {
                 m_cv.wait_for(lock, m_period, woken);
-            else
+            } else {
+                // Nothing is due until woken: nothing to catch up with.
+                clockWork.SetIdle(!m_bWake);
                 m_cv.wait(lock, woken);
+                clockWork.SetIdle(false);
+            }
             if (m_bStop)
-                return;
+                break;
             m_bWake = false;
             lock.unlock();
             next = m_step();
+            clockWork.Passed();
             lock.lock();
             if (m_bStop)
-                return;
+                break;
         }
+        m_pClockWork = nullptr;
     }
 
     mutable std::mutex m_mutex;
@@ -118,6 +132,7 @@ private:
     std::chrono::milliseconds m_period{0};
     bool m_bStop = false;
     bool m_bWake = false;
+    ClockWork::Worker* m_pClockWork = nullptr; // the loop's, while it runs
 };
 
 } // namespace Svc
