@@ -276,7 +276,14 @@ void AccessLiveForm::OnNotify(CEventBean* pEvent)
 {
     if (!pEvent)
         return;
-    emit sigReportEvent(new CEventBean(*pEvent));
+    // The record is the service's only during this call: the copy carries
+    // one of its own.
+    auto* copy = new CEventBean(*pEvent);
+    if (pEvent->nType == SVC_EVENT_FACE_ACCESS_RECORD) {
+        const auto* rec = reinterpret_cast<const CFaceRecordLogInfo*>(pEvent->lParam2);
+        copy->lParam2 = reinterpret_cast<long long>(rec ? new CFaceRecordLogInfo(*rec) : nullptr);
+    }
+    emit sigReportEvent(copy);
 }
 
 void AccessLiveForm::slotReportEvent(CEventBean* pEvent)

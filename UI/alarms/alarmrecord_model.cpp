@@ -209,8 +209,7 @@ void ALarmRecordModelEx::openPreviewSlot(int nRow)
         form->raise();
         return;
     }
-    form = new WidgetForm(!playback, pView);
-    form->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    form = new WidgetForm(!playback, pView, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     if (playback)
         form->GetVideoPlayDlg()->PlayRecord(source, static_cast<N_TIME_T>(span.nBegin), static_cast<N_TIME_T>(span.nEnd), records);
     else

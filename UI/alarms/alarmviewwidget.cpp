@@ -55,7 +55,7 @@ QRect ScreenRect(const QWidget* pWidget, bool bAvailable)
 
 } // namespace
 
-AlarmViewWidget::AlarmViewWidget(int nPlayArea, QWidget* parent) : QWidget(parent)
+AlarmViewWidget::AlarmViewWidget(int nPlayArea, QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
     AlarmLogic::RegisterMetaTypes();
     BuildForm();
@@ -89,7 +89,6 @@ AlarmViewWidget::AlarmViewWidget(int nPlayArea, QWidget* parent) : QWidget(paren
     m_pFullBtn->setToolTip(tr("Full Screen"));
     m_pFullBtn->setCheckable(true);
     setWindowTitle(tr("Alarm Triggered Live Video"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowModality(Qt::WindowModal);
     m_pTitle->SetTitle(tr("Alarm-triggered View"));
     connect(m_pTitle, &WidgetTitle::maxWdtSig, this, &AlarmViewWidget::OnMaximize);

@@ -37,7 +37,12 @@ public:
     static constexpr int kMaxChannels = 64;
 
     // nPlayArea: the service's play area of the video grid (the main window passes 5).
-    explicit AlarmViewWidget(int nPlayArea, QWidget* parent = nullptr);
+    // The window's flags are given here, never changed later: its video
+    // windows take their native handles while it is built, and Qt makes a
+    // top-level X window anew when its stay-on-top hint changes, leaving them
+    // with handles that are gone.
+    explicit AlarmViewWidget(int nPlayArea, QWidget* parent = nullptr,
+                             Qt::WindowFlags flags = Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     ~AlarmViewWidget() override;
 
     // Library thread: asks to be shown and hands deep copies over.

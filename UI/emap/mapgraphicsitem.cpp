@@ -400,8 +400,7 @@ void MapGraphicsItem::preview()
             PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Up to %1 channels of live video are allowed.").arg(kMaxLiveWindows)));
             return;
         }
-        pLiveWnd = new WidgetForm(true, pView);
-        pLiveWnd->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        pLiveWnd = new WidgetForm(true, pView, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         connect(pLiveWnd, &WidgetForm::wdtClosedSelf, this, &MapGraphicsItem::wdtClosedSlot);
         connect(pLiveWnd, &WidgetForm::closePlayView, this, &MapGraphicsItem::closePlayView);
     }

@@ -455,12 +455,17 @@ void FaceLiveForm::OnPageClose()
 
 void FaceLiveForm::OnNotify(CEventBean* pEvent)
 {
-    // Service thread: copy and queue, touch nothing else. The payload
-    // pointer travels with the copy; the GUI turn owns the record. One turn
-    // is asked for until it has run, however many records come meanwhile.
+    // Service thread: copy and queue, touch nothing else. The record is the
+    // service's only during this call: the copy carries one of its own, which
+    // the GUI turn owns. One turn is asked for until it has run, however many
+    // records come meanwhile.
     if (!pEvent || (pEvent->nType != SVC_EVENT_LIVE_FACE_RECORD && pEvent->nType != SVC_EVENT_TEMPERATURE_UNIT))
         return;
     auto* copy = new CEventBean(*pEvent);
+    if (pEvent->nType == SVC_EVENT_LIVE_FACE_RECORD) {
+        const auto* rec = reinterpret_cast<const CFaceRecordLogInfo*>(pEvent->lParam2);
+        copy->lParam2 = reinterpret_cast<long long>(rec ? new CFaceRecordLogInfo(*rec) : nullptr);
+    }
     bool ask = false;
     {
         QMutexLocker lock(&m_arrivalMutex);

@@ -104,11 +104,10 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
     m_pCelebrate->hide();
 
     PlacePopPanel();
-    m_pAlarmView = new AlarmViewWidget(5, nullptr);
     // A window of the main window: the window manager keeps it over the
     // main window, and the main window's questions over it. It blocks no
     // window, as when it had no owner.
-    m_pAlarmView->setParent(this, m_pAlarmView->windowFlags() & ~Qt::WindowStaysOnTopHint);
+    m_pAlarmView = new AlarmViewWidget(5, this, Qt::Dialog | Qt::FramelessWindowHint);
     m_pAlarmView->setWindowModality(Qt::NonModal);
     connect(m_pStatus->AlarmPageButton(), &QPushButton::clicked, this, &Frame::OnShowAlarmPage);
     m_pAlarmView->hide();

@@ -12,17 +12,21 @@ const int kNoSource = 0xFFFF;
 const int kDefaultSpeed = 3;
 } // namespace
 
-ZoomPreviewWidget::ZoomPreviewWidget(QWidget* parent) : QWidget(parent)
+// The window's flags come before its video window, which takes its native
+// handle while it is built: flags changed afterwards make Qt create the
+// top-level X window anew at the first show, and the video window's handle
+// would go with the old one.
+ZoomPreviewWidget::ZoomPreviewWidget(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("ZoomPreviewWidget"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
     resize(400, 300);
     setWindowTitle(QString());
     m_pForm = new QVBoxLayout(this);
     m_pForm->setSpacing(0);
     m_pForm->setContentsMargins(0, 0, 0, 0);
     CreateVideo();
-    setWindowFlags(Qt::Tool | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_ShowWithoutActivating);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &ZoomPreviewWidget::OnTimeOut);
 }

@@ -11,13 +11,17 @@ const int kSubStream = 1;
 VideoPlayDlg::VideoPlayDlg(bool bLive, QWidget* parent)
     : QDialog(parent)
 {
+    // Embedded in its parent: the frameless hint alone, no window type (a
+    // dialog made with flags adds its own). Set before the video window
+    // exists: that one takes its native handle at once, and a dialog turned
+    // into a child afterwards would leave it under a top-level X window that
+    // is later destroyed with it.
+    setWindowFlags(Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("VideoPlayDlg"));
     resize(400, 300);
     setWindowTitle(QString());
     pPlay = new VideoPlay(bLive, 0, kPreviewArea, this, 3, TAB_PAGE_NONE);
     pPlay->setAcceptDrops(false);
-    // Embedded in its parent: the frameless hint alone, no window type.
-    setWindowFlags(Qt::FramelessWindowHint);
 }
 
 VideoPlayDlg::~VideoPlayDlg()

@@ -8,7 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-WidgetForm::WidgetForm(bool bFlag, QWidget* parent) : QWidget(parent)
+WidgetForm::WidgetForm(bool bFlag, QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
     setObjectName(QStringLiteral("WidgetBK"));
     resize(405, 305);
@@ -32,7 +32,6 @@ WidgetForm::WidgetForm(bool bFlag, QWidget* parent) : QWidget(parent)
     m_pVideoDlg = new VideoPlayDlg(bFlag, this);
     column->addWidget(m_pVideoDlg);
 
-    setWindowFlags(Qt::FramelessWindowHint);
     connect(m_pTitle, &WidgetTitle::maxWdtSig, this, &WidgetForm::maxWdtSlot);
     connect(m_pTitle, &WidgetTitle::closeWdtSig, this, &WidgetForm::closeWdtSlot);
     connect(m_pVideoDlg, &VideoPlayDlg::closePlayView, this, &WidgetForm::closePlayView);

@@ -12,8 +12,12 @@ class WidgetForm : public QWidget
 {
     Q_OBJECT
 public:
-    // bFlag is handed to the video dialog unchanged.
-    WidgetForm(bool bFlag, QWidget* parent = nullptr);
+    // bFlag is handed to the video dialog unchanged. The window flags are
+    // given here, never set later: the video window takes its native handle
+    // while it is built, and Qt makes a top-level window anew when its flags
+    // change, leaving the native children inside it with handles that are
+    // gone (every frame drawn into them is an X error).
+    WidgetForm(bool bFlag, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::FramelessWindowHint);
     ~WidgetForm() override;
 
     VideoPlayDlg* GetVideoPlayDlg() const { return m_pVideoDlg; }

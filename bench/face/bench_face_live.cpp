@@ -116,9 +116,6 @@ public:
         auto* rec = reinterpret_cast<CFaceRecordLogInfo*>(e->lParam2);
         if (e->nType == SVC_EVENT_LIVE_FACE_RECORD && rec && rec->bSnapshot)
             g_moments->Note(rec->lRecordId, Moments::Delivered, Now());
-        // The observers after this one own their copies; this one is deleted here.
-        if (e->nType == SVC_EVENT_LIVE_FACE_RECORD)
-            delete rec;
     }
 };
 
@@ -130,8 +127,13 @@ public:
     PlainList() { connect(this, &PlainList::report, this, &PlainList::OnReport, Qt::QueuedConnection); }
     void OnNotify(CEventBean* e) override
     {
-        if (e->nType == SVC_EVENT_LIVE_FACE_RECORD)
-            emit report(new CEventBean(*e));
+        if (e->nType != SVC_EVENT_LIVE_FACE_RECORD)
+            return;
+        // The record is the service's during this call only.
+        auto* copy = new CEventBean(*e);
+        if (const auto* rec = reinterpret_cast<const CFaceRecordLogInfo*>(e->lParam2))
+            copy->lParam2 = reinterpret_cast<long long>(new CFaceRecordLogInfo(*rec));
+        emit report(copy);
     }
     QStringListModel model;
 signals:

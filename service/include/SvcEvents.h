@@ -1,8 +1,12 @@
 #pragma once
 // Event types of the service boundary (CEventBean::nType), the one place for
 // these numbers: the service reports them and the client dispatches on them.
-// Each comment says what lParam1/2/3 carry; "owned" payloads are freed by the
-// receiver. The group an event travels in is EventHub::GroupOfType.
+// Each comment says what lParam1/2/3 carry. The group an event travels in is
+// EventHub::GroupOfType.
+//
+// Pointer payloads (marked "*") have one rule: they stay the service's and
+// are valid only during the observer's OnNotify; an observer that keeps or
+// queues one copies it there and owns the copy. No observer frees a payload.
 
 enum tagSvcEventType
 {
@@ -70,16 +74,16 @@ enum tagSvcEventType
     SVC_EVENT_FACE_LIBRARY_CHANGED = 87,    // group 18: library id, 0 created / 1 deleted
     SVC_EVENT_FACE_ATTRIBUTES_CHANGED = 88, // group 18
     SVC_EVENT_FACE_MEMBERS_CHANGED = 89,    // group 18: library id
-    SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED = 90, // group 18: std::list<COMMON_ID>* (owned)
+    SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED = 90, // group 18: std::list<COMMON_ID>*
     SVC_EVENT_TEMPERATURE_UNIT = 91,        // group 22: -, non-zero Celsius
     SVC_EVENT_VEHICLE_LIBRARY_TREE = 92,    // group 19
     SVC_EVENT_VEHICLES_CHANGED = 93,        // groups 19/26: list of {vehicle id, ...}*, flag
     SVC_EVENT_VEHICLE_LIBRARIES_CHANGED = 94, // groups 19/26: list of {library id, ...}*
     SVC_EVENT_FACE_TASKS_CHANGED = 95,      // group 21: channel id
-    SVC_EVENT_LIVE_FACE_RECORD = 97,        // group 20: -, CFaceRecordLogInfo* (owned)
-    SVC_EVENT_LIVE_VEHICLE_RECORD = 99,     // group 25: -, CVehicleRecordLogInfo* (valid during the callback)
+    SVC_EVENT_LIVE_FACE_RECORD = 97,        // group 20: -, CFaceRecordLogInfo*
+    SVC_EVENT_LIVE_VEHICLE_RECORD = 99,     // group 25: -, CVehicleRecordLogInfo*
     SVC_EVENT_VEHICLE_TASKS_CHANGED = 100,  // group 26
-    SVC_EVENT_LIVE_STRUCT_RECORD = 104,     // group 27: -, CStructDataInfo* (valid during the callback)
+    SVC_EVENT_LIVE_STRUCT_RECORD = 104,     // group 27: -, CStructDataInfo*
 
     SVC_EVENT_OPLOGS_CHANGED = 32,          // group 28
     SVC_EVENT_PUSH_LOST = 105,              // group 24: subscribe again

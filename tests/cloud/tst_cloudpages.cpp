@@ -1,6 +1,7 @@
 #include "answermodal.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "cloud/cloudlistpage.h"
 #include "cloud/cloudmanagepage.h"
@@ -102,7 +103,7 @@ private:
     // The page's coalesced refresh, run now.
     static void Refresh(DevCloud& page)
     {
-        SimControl::WaitIdle(3000);
+        SimControl::WaitIdle(15000);
         QCoreApplication::processEvents();
         page.OnRefreshDevStatus();
     }
@@ -193,7 +194,8 @@ private slots:
         QVERIFY(off.value("DevCloudUser/Password").toString().isEmpty());
         QCOMPARE(svc()->MyCloudLogout(), 0);
         DevCloud quiet;
-        QTest::qWait(200);
+        QVERIFY(!quiet.IsTaskRunning()); // a remembered account's login starts with the page
+        QVERIFY(TestWait::TimersArmedBefore(0));
         QVERIFY(!quiet.IsLoggedIn());
     }
 
@@ -403,19 +405,20 @@ private slots:
     {
         QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
         DevCloud page;
-        SimControl::WaitIdle(3000);
-        QTest::qWait(700);
+        QTRY_VERIFY(!page.IsTaskRunning());
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(500)); // the page's coalescing delay
         SimControl::ClearCallLog();
         for (int i = 0; i < 10; ++i)
             SimControl::RaiseEvent(0, CEventBean(SVC_EVENT_DEVICE_STATUS, 1, 0, 0));
-        SimControl::WaitIdle(3000);
-        QTest::qWait(800);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(500));
         QCOMPARE(Calls("DevGetCloudDeviceList"), 1);
         // A cloud group device's change is no reason to read.
         SimControl::ClearCallLog();
         SimControl::RaiseEvent(0, CEventBean(SVC_EVENT_DEVICE_CHANGED, 1, 0, 36866));
-        SimControl::WaitIdle(3000);
-        QTest::qWait(700);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(500));
         QCOMPARE(Calls("DevGetCloudDeviceList"), 0);
     }
 

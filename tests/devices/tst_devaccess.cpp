@@ -1,6 +1,7 @@
 #include "devtestsupport.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "widgets/pop_info.h"
 #include "core/txterrcode.h"
@@ -106,7 +107,7 @@ private slots:
         });
         page.slotAddAccessDev();
         QTRY_VERIFY(Popped(QStringLiteral("The number of devices reached the upper limit.")));
-        QTest::qWait(100);
+        QVERIFY(TestWait::TimersArmedBefore(10)); // the dialog answerer has looked
         QVERIFY(!opened);
         page.slotAddToGroup(-1, found);
         QCOMPARE(AccessCount(), 32);

@@ -1,6 +1,7 @@
 #include "devtestsupport.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "widgets/pop_info.h"
 #include "core/txterrcode.h"
@@ -170,7 +171,7 @@ private slots:
         });
         page.on_btnAdd_clicked();
         QTRY_VERIFY(Popped(QStringLiteral("The number of decoding devices reached the upper limit.")));
-        QTest::qWait(100);
+        QVERIFY(TestWait::TimersArmedBefore(10)); // the dialog answerer has looked
         QVERIFY(!opened);
     }
 
@@ -209,8 +210,8 @@ private slots:
         QCOMPARE(svc()->DevAddElement(encoder, -1), 0);
         std::list<long long> gone{encoder.lDevId};
         QCOMPARE(svc()->DevDelElements(gone), 0);
-        QVERIFY(SimControl::WaitIdle(2000));
-        QTest::qWait(700);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(500)); // the page's coalescing delay
         QCOMPARE(page.ReloadCount(), reloads);
 
         const DEV_ID listed = page.Devices().at(0).lDevId;
@@ -223,7 +224,7 @@ private slots:
             SimControl::RaiseEvent(EVENT_GROUP_DEVICE, CEventBean(SVC_EVENT_DEVICE_CHANGED, listed, 0, 130));
         QVERIFY(SimControl::WaitIdle(30000));
         QTRY_VERIFY(page.ReloadCount() > reloads);
-        QTest::qWait(700);
+        QVERIFY(TestWait::TimersArmedBefore(500));
         QVERIFY2(page.ReloadCount() - reloads <= 2, qPrintable(QString::number(page.ReloadCount() - reloads)));
         QVERIFY(CallCount("DevGetDeviceList") <= 2);
         QVERIFY(CallCount("DevGetElement") <= 2 * (kSeededDecoders + 1));
@@ -232,7 +233,7 @@ private slots:
         const int before = page.ReloadCount();
         QCOMPARE(SimControl::SetDeviceStatus(listed, 2005), 0);
         QTRY_COMPARE(page.Devices().at(0).nStatus, 2005);
-        QTest::qWait(700);
+        QVERIFY(TestWait::TimersArmedBefore(500));
         QVERIFY(page.ReloadCount() - before <= 1);
         // A decoder deleted elsewhere leaves the list.
         std::list<long long> decoder{listed};
@@ -296,7 +297,7 @@ private slots:
             dlg->reject();
         });
         page.on_oTableView_doubleClicked(page.Model()->index(0, 1));
-        QTest::qWait(100);
+        QVERIFY(TestWait::TimersArmedBefore(10)); // the dialog answerer has looked
         QVERIFY(!opened);
         // The service refuses as well.
         std::list<long long> ids{page.Devices().at(0).lDevId};

@@ -1,6 +1,7 @@
 #include "devtestsupport.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "widgets/pop_info.h"
 #include "devconfig/cdevencodecfg.h"
@@ -501,9 +502,9 @@ private slots:
             dev.nPort = 80;
             QCOMPARE(svc()->DevAddElement(dev, -1), 0);
         }
-        QVERIFY(SimControl::WaitIdle(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QTRY_COMPARE(page.Devices().size(), kSeededEncoders + 10);
-        QTest::qWait(700);
+        QVERIFY(TestWait::TimersArmedBefore(500)); // the page's coalescing delay
         QCOMPARE(Count(SimControl::CallLog(), "DevGetDeviceList"), 1);
         QCOMPARE(page.CountLabel()->text(), QStringLiteral("Managed Device(20)"));
 
@@ -512,12 +513,12 @@ private slots:
         const DEV_ID camId = page.Devices().at(cam).lDevId;
         QCOMPARE(SimControl::SetDeviceStatus(camId, 2005), 0);
         QTRY_COMPARE(page.Devices().at(RowOf(page, "10.7.0.3")).nStatus, 2005);
-        QTest::qWait(700);
+        QVERIFY(TestWait::TimersArmedBefore(500));
         SimControl::ClearCallLog();
         SimControl::RaiseEvent(EVENT_GROUP_DEVICE, CEventBean(0, camId, 2005, 0));
-        QVERIFY(SimControl::WaitIdle(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QTRY_VERIFY(Count(SimControl::CallLog(), "DevGetElement") == 1);
-        QTest::qWait(700);
+        QVERIFY(TestWait::TimersArmedBefore(500));
         QCOMPARE(Count(SimControl::CallLog(), "DevGetDeviceList"), 0);
     }
 

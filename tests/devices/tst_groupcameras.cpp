@@ -378,7 +378,7 @@ private slots:
         QVERIFY(table.Model()->Checked().isEmpty());
         // The removal's own event reads the group again (and drops checks):
         // handled now, not in the middle of the next step.
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCoreApplication::processEvents();
 
         // A refused removal is said and keeps the checks.

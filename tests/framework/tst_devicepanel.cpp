@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"
@@ -290,20 +291,22 @@ private slots:
         PhysicalPanel panel;
         panel.InitTree(true, false, false, false);
         panel.show();
-        QTest::qWait(50);
+        QVERIFY(TestWait::TimersArmedBefore(10)); // the look for changes on showing
         QSignalSpy refreshed(&panel, &DevicePanel::tree_refresh);
         for (int i = 0; i < 10; ++i) {
             SimControl::RaiseEvent(0, CEventBean(35, 0, 0, 0));
-            QTest::qWait(8);
+            // Each reaches the panel on its own, as a burst from the devices does.
+            QVERIFY(SimControl::WaitIdle(15000));
+            QCoreApplication::processEvents();
         }
-        QVERIFY(SimControl::WaitIdle(5000));
-        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, 3000);
-        QTest::qWait(700);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QTRY_COMPARE(refreshed.count(), 1);
+        QVERIFY(TestWait::TimersArmedBefore(500)); // the panel's coalescing delay
         QCOMPARE(refreshed.count(), 1);
         // Other device-group events are not for the tree.
         SimControl::RaiseEvent(0, CEventBean(36, 0, 0, 0));
-        QVERIFY(SimControl::WaitIdle(5000));
-        QTest::qWait(700);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(500));
         QCOMPARE(refreshed.count(), 1);
     }
 
@@ -312,7 +315,7 @@ private slots:
         PhysicalPanel panel;
         panel.InitTree(true, false, false, false);
         panel.show();
-        QTest::qWait(50);
+        QVERIFY(TestWait::TimersArmedBefore(10)); // the look for changes on showing
         TreeModel* model = panel.GetModel();
         TreeItem* gate = Find(model, QStringLiteral("Gate LPR Camera"));
         model->setData(model->IndexOf(gate), Qt::Checked, Qt::CheckStateRole);
@@ -325,13 +328,13 @@ private slots:
 
         const CDeviceBean nvr = Device("NVR Building A");
         QCOMPARE(SimControl::SetDeviceStatus(nvr.lDevId, 2005), 0);
-        QVERIFY(SimControl::WaitIdle(5000));
-        QTest::qWait(700);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(500));
         QCOMPARE(refreshed.count(), 0);
         QVERIFY(panel.IsRefreshPending());
 
         panel.show();
-        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, 2000);
+        QTRY_COMPARE(refreshed.count(), 1);
         QVERIFY(!panel.IsRefreshPending());
         TreeItem* offline = Find(model, QStringLiteral("NVR Building A"));
         QCOMPARE(offline->bean.name, QStringLiteral("NVR Building A(0/20)"));
@@ -365,7 +368,7 @@ private slots:
         DevicePanel* panel = owner.get();
         panel->InitTree(true, false, false, false);
         panel->show();
-        QTest::qWait(50);
+        QVERIFY(TestWait::TimersArmedBefore(10)); // the look for changes on showing
         TreeModel* model = panel->GetModel();
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         TreeItem* cam = Find(model, QStringLiteral("A-Cam 05"));
@@ -404,7 +407,7 @@ private slots:
         QCOMPARE(refreshed.count(), 3);
         QCOMPARE(Lines(model), whole);
         QVERIFY(model->IsChecked(Find(model, QStringLiteral("A-Cam 05"))));
-        QTest::qWait(20);
+        QVERIFY(TestWait::TimersArmedBefore(0)); // no turn of the finished build left
         QCOMPARE(refreshed.count(), 3);
     }
 
@@ -467,7 +470,7 @@ private slots:
             panel->SetBuildSlice(0, 0, 0);
         // The service's own work on the new device is done; only this
         // thread's reads count.
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCoreApplication::processEvents();
         const long long gui = reinterpret_cast<long long>(QThread::currentThreadId());
         SimControl::ClearCallLog();

@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "framework/pageform.h"
 #include "framework/waitingdlg.h"
@@ -223,7 +224,7 @@ private slots:
         QVERIFY(!watch); // deleted unstarted
         QVERIFY(TestEnv::ReadServiceLog().contains(QStringLiteral("Task refused, another task is running [QueryUserThread]")));
         QTRY_COMPARE(page->calls.size(), 1);
-        QTest::qWait(100);
+        QVERIFY(TestWait::TimersArmedBefore(0)); // every result queued so far is in
         QCOMPARE(page->calls.size(), 1);
         QCOMPARE(page->calls.first().strUser, QStringLiteral("admin"));
         QCOMPARE(g_runs.load(), 1);
@@ -273,7 +274,7 @@ private slots:
         auto* task = new QueryUserThread;
         QPointer<QueryUserThread> watch(task);
         QVERIFY(page->StartTask(task));
-        QTest::qWait(50);
+        QTRY_VERIFY(watch && watch->isRunning());
         QElapsedTimer clock;
         clock.start();
         delete page;
@@ -296,7 +297,7 @@ private slots:
         auto* task = new QueryUserThread;
         QPointer<QueryUserThread> watch(task);
         QVERIFY(page->StartTask(task));
-        QTest::qWait(50);
+        QTRY_VERIFY(watch && watch->isRunning());
         delete page;
         QVERIFY(watch);
         QVERIFY(watch->isRunning());

@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "core/style_sheet.h"
 #include "framework/treepanel.h"
@@ -114,9 +115,9 @@ private slots:
         QSignalSpy resets(model, &QAbstractItemModel::modelReset);
         for (int i = 0; i < 6; ++i)
             SimControl::RaiseEvent(0, CEventBean(i % 2 ? 34 : 35, 0, 0, 0));
-        QVERIFY(SimControl::WaitIdle(5000));
-        QTRY_COMPARE_WITH_TIMEOUT(resets.count(), 1, 3000);
-        QTest::qWait(700);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QTRY_COMPARE(resets.count(), 1);
+        QVERIFY(TestWait::TimersArmedBefore(500)); // the panel's coalescing delay
         QCOMPARE(resets.count(), 1); // one rebuild for the burst
         QList<CHN_ID> ids;
         QVERIFY(panel.GetCheckedChnList(ids, false));

@@ -294,7 +294,7 @@ private slots:
         QSignalSpy spy(m_view, &TreeViewEx::sig_switch_style);
         SimControl::RaiseEvent(36, CEventBean(134, 0, 0, -1));
         SimControl::RaiseEvent(36, CEventBean(135, 0, 0, 0));
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QTRY_COMPARE(spy.count(), 1);
     }
 

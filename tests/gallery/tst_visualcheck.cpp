@@ -14,6 +14,7 @@
 #include "visualcheck.h"
 
 #include "testmain.h"
+#include "xerrors.h"
 
 #include "login/load_translator.h"
 
@@ -36,11 +37,13 @@ QtMessageHandler g_previous = nullptr;
 void CollectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtWarningMsg || type == QtCriticalMsg) {
-        // Platform remarks that say nothing about our screens.
+        // Platform remarks that say nothing about our screens; an X error
+        // does (a window drawn into or focused that is gone or not shown).
         static const char* const kNoise[] = {"propagateSizeHints", "QXcbConnection", "XDG_RUNTIME_DIR", "QStandardPaths"};
         bool noise = false;
         for (const char* n : kNoise)
             noise = noise || text.contains(QLatin1String(n));
+        noise = noise && !XErrors::IsReport(text);
         if (!noise) {
             QMutexLocker lock(&g_warningsLock);
             g_warnings << text;
@@ -123,7 +126,9 @@ private:
     {
         QStringList faults = VisualCheck::Check(shot.window, qApp->styleSheet(), shot.allowClipped);
         faults << VisualCheck::CheckPlacement(Gallery::Host());
-        for (const QString& w : TakeWarnings())
+        if (!XErrors::Flush())
+            faults << QStringLiteral("the X server did not answer");
+        for (const QString& w : XErrors::WithoutOtherClients(TakeWarnings()))
             faults << QStringLiteral("Qt warning: ") + w;
         return faults;
     }

@@ -1,6 +1,7 @@
 #include "livetest.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "widgets/videoctrlpanelbtn.h"
 #include "framework/mymessagbox.h"
@@ -155,8 +156,8 @@ private slots:
         views.remove_if([](const CViewBean& v) { return v.nKind != 1; }); // the site's custom views
         const CViewBean lobby = views.front();
         SimControl::RaiseEvent(EVENT_GROUP_VIEW_PLAN_SWITCH, CEventBean(114, lobby.lId, 2, 0));
-        QVERIFY(SimControl::WaitIdle(2000));
-        QTest::qWait(50);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(0)); // the switch reached the page
         QCOMPARE(page.form->GetCurViewId(), -1LL);
         QVERIFY(page.form->GetTitleLabel()->text().isEmpty());
 

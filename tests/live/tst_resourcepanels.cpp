@@ -1,6 +1,7 @@
 #include "livetest.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "widgets/pop_info.h"
 #include "framework/mymessagbox.h"
@@ -95,7 +96,7 @@ struct Favourites
     // rebuild run, so a test starts from a quiet panel.
     void Settle()
     {
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCoreApplication::processEvents();
         QTRY_VERIFY(!panel.RefreshHeld());
     }
@@ -269,13 +270,15 @@ private slots:
         for (int i = 0; i < 10; ++i)
             SimControl::RaiseEvent(EVENT_GROUP_DEVICE, CEventBean(i % 2 ? SVC_EVENT_ORGS_CHANGED : SVC_EVENT_CHANNELS_CHANGED, 0, 0, 0));
         QTRY_VERIFY(CallsTo("GetCollectRoot") >= 1);
-        QTest::qWait(700);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(500)); // the panel's coalescing delay
         QCOMPARE(CallsTo("GetCollectRoot"), 1);
 
         fav.panel.hide();
         SimControl::ClearCallLog();
         SimControl::RaiseEvent(EVENT_GROUP_DEVICE, CEventBean(SVC_EVENT_ORGS_CHANGED, 0, 0, 0));
-        QTest::qWait(700);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(500));
         QCOMPARE(CallsTo("GetCollectRoot"), 0);
         fav.panel.show();
         QCOMPARE(CallsTo("GetCollectRoot"), 1);

@@ -1,6 +1,7 @@
 #include "livetest.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "widgets/pop_info.h"
 #include "core/txterrcode.h"
@@ -215,7 +216,7 @@ private slots:
         m_popped.clear();
         page.on_btnDel_clicked();
         QTRY_VERIFY(page.Records().isEmpty());
-        QTest::qWait(50);
+        QVERIFY(TestWait::TimersArmedBefore(0));
         QVERIFY(m_popped.isEmpty());
     }
 

@@ -1,6 +1,7 @@
 #include "livetest.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "widgets/pop_info.h"
 #include "core/txterrcode.h"
@@ -286,7 +287,7 @@ private slots:
         AddSequence("Gate two");
         QTRY_COMPARE(model->Root()->ChildCount(), 3);
         // Every change's event handled: a late one would rebuild below.
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCoreApplication::processEvents();
         int visible = 0;
         for (const TreeItem* item : model->Root()->children)
@@ -300,7 +301,7 @@ private slots:
         for (int i = 0; i < 10; ++i)
             panel.DelayResetModel();
         QTRY_COMPARE(SeqCalls("PatrolQueryElement"), 1);
-        QTest::qWait(600);
+        QVERIFY(TestWait::TimersArmedBefore(500)); // the panel's coalescing delay
         QCOMPARE(SeqCalls("PatrolQueryElement"), 1);
         TreeItem* node = FindNode(model->Root(), TREE_NODE_SEQUENCE, shown);
         QVERIFY(node);

@@ -1,17 +1,24 @@
 // The live page on a real X server (this test runs under Xvfb): sixteen
 // windows playing and recording, a layout change, full screen and back and a skin switch
-// in the main window, without a single X error. Video windows are native
-// windows the service paints into; an X error means the client used one of
-// them (or a drawable, a graphics context) that is gone or does not match.
+// in the main window, and the e-map's floating live windows, without a single
+// X error. Video windows are native windows the service paints into; an X
+// error means the client used one of them (or a drawable, a graphics
+// context) that is gone or does not match.
 
 #include "../login/logintest.h"
 #include "testmain.h"
 
+#include "emap/mapform.h"
+#include "emap/mapgraphicsitem.h"
+#include "emap/mapwidget.h"
 #include "live/liveform.h"
 #include "mainwindow/frame.h"
 #include "mainwindow/frametitle.h"
 #include "video/livevideomanager.h"
 #include "video/video_play.h"
+#include "video/videoplaydlg.h"
+#include "video/widgetform.h"
+#include "xerrors.h"
 
 #include <QtCore/QMutex>
 #include <QtGui/QGuiApplication>
@@ -22,15 +29,15 @@ using namespace LoginTest;
 namespace {
 
 // Qt reports every X error as a warning of its xcb category.
-struct XErrors
+struct Recorded
 {
     QMutex mutex;
     QStringList texts;
     QtMessageHandler previous = nullptr;
 };
-XErrors& Seen()
+Recorded& Seen()
 {
-    static XErrors s;
+    static Recorded s;
     return s;
 }
 void RecordXError(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -49,14 +56,28 @@ CHN_ID Chn(long long dev, int idx) { return static_cast<CHN_ID>((static_cast<lon
 // arrive.
 void Settle(int nMs = 500)
 {
-    SimControl::WaitIdle(3000);
+    SimControl::WaitIdle(15000);
     QTest::qWait(nMs);
 }
 
+// Counts the paint events of a widget.
+struct PaintCounter : QObject
+{
+    explicit PaintCounter(QWidget* pWidget) { pWidget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        count += pEvent->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
+
 QStringList Errors()
 {
+    if (!XErrors::Flush())
+        return {QStringLiteral("the X server did not answer")};
     QMutexLocker lock(&Seen().mutex);
-    return Seen().texts;
+    return XErrors::WithoutOtherClients(Seen().texts);
 }
 
 } // namespace
@@ -138,6 +159,52 @@ private slots:
             panes->GetPane(i)->StopPlay();
         Settle();
         QVERIFY2(Errors().isEmpty(), qPrintable(QStringLiteral("after stopping: ") + Errors().join(QStringLiteral(" | "))));
+    }
+
+    // A camera's live window on the map floats over the page, always on
+    // top: its video window takes its native handle while the floating
+    // window is built, and must keep it through being shown (a handle that
+    // went with a window made anew drew about fifty X errors a second).
+    void mapLiveWindowsWithoutXErrors()
+    {
+        Frame* frame = m_dlg->MainWindow();
+        QVERIFY(frame);
+        frame->OpenTab(TAB_PAGE_EMAP);
+        auto* page = qobject_cast<MapForm*>(frame->Page(TAB_PAGE_EMAP));
+        QVERIFY(page && page->isVisible());
+        MapWidget* view = page->View();
+        QTRY_VERIFY_WITH_TIMEOUT(view->CurrentMap().lId != -1, 10000);
+        MapGraphicsItem* building = nullptr;
+        for (MapGraphicsItem* item : view->Items())
+            if (item->oPoint.strName == "Building A")
+                building = item;
+        QVERIFY(building);
+        view->goToSelfMap(building->oPoint.lId);
+        Settle();
+        QList<WidgetForm*> windows;
+        for (MapGraphicsItem* item : view->Items()) {
+            if (item->nCurChnType != CHN_TYPE_VIDEO || windows.size() == 2)
+                continue;
+            item->preview();
+            if (item->pLiveWnd)
+                windows << item->pLiveWnd;
+        }
+        QCOMPARE(windows.size(), 2);
+        // Each window's video painted a few frames: each one drawn into its
+        // native window.
+        for (WidgetForm* window : windows) {
+            QVERIFY(QTest::qWaitForWindowExposed(window, 10000));
+            VideoPlay* pane = window->GetVideoPlayDlg()->GetPlay();
+            QTRY_VERIFY_WITH_TIMEOUT(pane->GetPlayStatus().nPlayType == 2, 15000);
+            QWidget* surface = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((surface = window->findChild<QWidget*>(QStringLiteral("CorvaneSimSurface"))) != nullptr, 15000);
+            PaintCounter painted(surface);
+            QTRY_VERIFY_WITH_TIMEOUT(painted.count >= 3, 15000);
+        }
+        QVERIFY2(Errors().isEmpty(), qPrintable(QStringLiteral("while the map's live windows play: ") + Errors().join(QStringLiteral(" | "))));
+        view->closeAllLiveWdtSlot();
+        Settle();
+        QVERIFY2(Errors().isEmpty(), qPrintable(QStringLiteral("after closing them: ") + Errors().join(QStringLiteral(" | "))));
     }
 };
 

@@ -183,9 +183,8 @@ private slots:
         SetSound(1, 0, 10);
         auto* player = new PlaySoundHandle;
         player->OnPlayAlarmSound(QString());
-        QTest::qWait(20);
+        QTRY_VERIFY(!m_played.isEmpty());
         delete player; // queue, timer and sound go with it
-        QVERIFY(!m_played.isEmpty());
     }
 
     // The real output comes from the sound module beside the client's

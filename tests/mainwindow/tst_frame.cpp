@@ -102,7 +102,7 @@ private slots:
         // An event copy still queued when the window goes is freed with it.
         const long long before = QueuedCalls::DiscardedCount();
         SimControl::RaiseEvent(EVENT_GROUP_MAIN_3, CEventBean(SVC_EVENT_SHOW_ERROR, 0, SVC_ERR_FAILED, 0));
-        QVERIFY(SimControl::WaitIdle(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
         delete m_pFrame;
         QCOMPARE(QueuedCalls::DiscardedCount() - before, 1);
     }

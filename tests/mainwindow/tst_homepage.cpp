@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "widgets/pop_info.h"
 #include "core/txterrcode.h"
@@ -412,7 +413,7 @@ private slots:
         SimControl::RaiseEvent(0, CEventBean(35, 0, 0, 0));
         SimControl::RaiseEvent(0, CEventBean(35, 7, 0, 0));
         SimControl::RaiseEvent(0, CEventBean(35, 8, 0, 0));
-        QVERIFY(SimControl::WaitIdle(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QTRY_COMPARE(spy.count(), 1);
         QCOMPARE(spy[0][0].toLongLong(), 7LL);
         QVERIFY(!guide.IsWaitPlayLive());
@@ -420,8 +421,8 @@ private slots:
         guide.SetWaitPlayLive(true);
         QMetaObject::invokeMethod(&guide, "slotBtnCancel");
         SimControl::RaiseEvent(0, CEventBean(35, 9, 0, 0));
-        QVERIFY(SimControl::WaitIdle(2000));
-        QTest::qWait(20);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(0)); // what the event queued has run
         QCOMPARE(spy.count(), 1);
     }
 };

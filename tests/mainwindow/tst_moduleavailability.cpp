@@ -65,7 +65,24 @@ class TestModuleAvailability : public QObject
 private slots:
     void init()
     {
-        QCOMPARE(TestEnv::FreshService(), 0);
+        // A row of the button table changes only the session, capabilities
+        // and permission overrides: those are put back as a fresh site has
+        // them, rather than the site built again for each of its rows.
+        const bool buttons = QByteArray(QTest::currentTestFunction()) == "buttons";
+        if (buttons && m_bButtonSite) {
+            CServiceManager* svc = CServiceManager::GetInstance();
+            svc->SessionLogout();
+            SimControl::ClearPermissionOverrides();
+            for (int c = 0; c < kCapabilities; ++c) {
+                SimControl::SetCapability(c, m_abCapability[c]);
+                QCOMPARE(svc->GetUiCapability(c), m_abCapability[c] ? 1 : 0);
+            }
+        } else {
+            QCOMPARE(TestEnv::FreshService(), 0);
+            m_bButtonSite = buttons;
+            for (int c = 0; c < kCapabilities; ++c)
+                m_abCapability[c] = CServiceManager::GetInstance()->GetUiCapability(c) != 0;
+        }
         SimControl::ClearCallLog();
     }
 
@@ -177,6 +194,11 @@ private slots:
             QCOMPARE(Frame::IsModuleAvailable(btn),
                      kRules[btn].listPermission.isEmpty() && kRules[btn].nLowestLevel >= USER_LEVEL_OPERATOR ? 1 : 0);
     }
+
+private:
+    static const int kCapabilities = 25;
+    bool m_bButtonSite = false; // the site was built fresh for the button table
+    bool m_abCapability[kCapabilities] = {};
 };
 
 CORVANE_TEST(TestModuleAvailability)

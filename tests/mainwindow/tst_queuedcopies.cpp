@@ -115,10 +115,10 @@ private slots:
         };
         for (const QueuedCopyCase& c : cases) {
             std::unique_ptr<QWidget> page(c.make());
-            QVERIFY2(SimControl::WaitIdle(5000), c.name);
+            QVERIFY2(SimControl::WaitIdle(15000), c.name);
             const long long before = QueuedCalls::DiscardedCount();
             SimControl::RaiseEvent(c.group, c.event);
-            QVERIFY2(SimControl::WaitIdle(5000), c.name);
+            QVERIFY2(SimControl::WaitIdle(15000), c.name);
             page.reset();
             // Under the leak checker a copy dropped instead shows as a leak too.
             QVERIFY2(QueuedCalls::DiscardedCount() - before >= 1, c.name);

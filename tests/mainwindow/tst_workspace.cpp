@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "widgets/pop_info.h"
 #include "framework/mymessagbox.h"
@@ -304,7 +305,7 @@ private slots:
         alarm.strSourceName = "A-Cam 02";
         static std::list<std::string> texts = {"Alarm ${1} ${2}", "${0}", "at ${3}"};
         SimControl::RaiseEvent(5, CEventBean(43, reinterpret_cast<long long>(&alarm), reinterpret_cast<long long>(&texts), 0));
-        QVERIFY(SimControl::WaitIdle(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QTRY_COMPARE(spy.count(), 3);
         QCOMPARE(spy[0][0].toString(), QStringLiteral("Alarm  NVR Building A   A-Cam 02 "));
         QCOMPARE(spy[1][0].toString(), QStringLiteral(" Building A "));
@@ -313,8 +314,8 @@ private slots:
         param.nSoundOn = 0;
         QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(200, &param), 0);
         SimControl::RaiseEvent(5, CEventBean(43, reinterpret_cast<long long>(&alarm), reinterpret_cast<long long>(&texts), 0));
-        QVERIFY(SimControl::WaitIdle(2000));
-        QTest::qWait(50);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(0)); // what the event queued has run
         QCOMPARE(spy.count(), 3);
     }
 
@@ -323,7 +324,7 @@ private slots:
         SimControl::RaiseEvent(5, CEventBean(13, 1, 2018, 0));
         SimControl::RaiseEvent(5, CEventBean(14, 777, 2018, 0));
         SimControl::RaiseEvent(3, CEventBean(107, 0, 2025, 0));
-        QVERIFY(SimControl::WaitIdle(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QTRY_COMPARE(m_popTexts.size(), 3);
         // Events of different groups may arrive in either order.
         auto shown = [this](const QString& strStart) {
@@ -340,19 +341,19 @@ private slots:
         m_pFrame->OnDragTabOut(TAB_PAGE_FACE);
         PageForm* face = m_pFrame->Page(TAB_PAGE_FACE);
         SimControl::RaiseEvent(23, CEventBean(101, 0, 0, 0));
-        QVERIFY(SimControl::WaitIdle(2000));
-        QTest::qWait(50);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(0)); // what the event queued has run
         QVERIFY(m_asked.isEmpty()); // not acted on without 1
         SimControl::RaiseEvent(23, CEventBean(101, 0, 1, 0));
-        QVERIFY(SimControl::WaitIdle(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QTRY_COMPARE(m_asked.size(), 1);
         QVERIFY(!m_pFrame->TabBar()->GetTabList().contains(TAB_PAGE_VEHICLE));
         QTRY_VERIFY(m_pFrame->AuxWindows().isEmpty());
         QVERIFY(!face->m_bOpened);
         // None of those pages open: no question.
         SimControl::RaiseEvent(23, CEventBean(101, 0, 1, 0));
-        QVERIFY(SimControl::WaitIdle(2000));
-        QTest::qWait(50);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(0)); // what the event queued has run
         QCOMPARE(m_asked.size(), 1);
     }
 
@@ -373,7 +374,6 @@ private slots:
         ini.setValue(QStringLiteral("Attendance/ProgramPath"), program);
         ini.sync();
         m_pFrame->showTab_slot(PAGE_BTN_ATTENDANCE);
-        QTest::qWait(50);
         QTRY_VERIFY(m_popTexts.contains(failed)); // not executable yet
         m_popTexts.clear();
         script.setPermissions(script.permissions() | QFile::ExeOwner);

@@ -59,20 +59,17 @@ public:
         m_events.clear();
     }
     // The first event of that type (and, when given, second parameter), waiting for it.
-    bool Wait(int nType, Event* pOut = nullptr, long long p2 = -1, int nTimeoutMs = 5000) const
+    bool Wait(int nType, Event* pOut = nullptr, long long p2 = -1, int nTimeoutMs = 15000) const
     {
-        QElapsedTimer t;
-        t.start();
-        do {
+        return QTest::qWaitFor([&] {
             for (const Event& e : Events())
                 if (e.nType == nType && (p2 == -1 || e.p2 == p2)) {
                     if (pOut)
                         *pOut = e;
                     return true;
                 }
-            QTest::qWait(20);
-        } while (t.elapsed() < nTimeoutMs);
-        return false;
+            return false;
+        }, nTimeoutMs);
     }
     // Types in arrival order.
     std::vector<std::pair<int, long long>> Sequence() const

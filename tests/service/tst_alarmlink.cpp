@@ -217,8 +217,8 @@ private slots:
         QCOMPARE(LinkSvc()->AlarmSetLink(domeCam, ALARM_TYPE_MOTION_START, "", cfg), 0);
         const Svc::Ptz::Pose before = Svc::Ptz::PoseOf(domeCam);
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, domeCam) > 0);
-        QVERIFY(SimControl::WaitAlarms(5000));
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitAlarms(15000));
+        QVERIFY(SimControl::WaitIdle(15000));
         LinkSvc()->DetachServiceEvent(&sink, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_ALARM_MAIL});
 
         QVERIFY(std::count(sink.types.begin(), sink.types.end(), int(SVC_EVENT_ALARM_MAIL)) == 1);
@@ -242,8 +242,8 @@ private slots:
         QCOMPARE(LinkSvc()->AttachServiceEvent(&sink, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_ALARM_MAIL}), 0);
         const size_t seen = sink.Count();
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_END, domeCam) > 0);
-        QVERIFY(SimControl::WaitAlarms(5000));
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitAlarms(15000));
+        QVERIFY(SimControl::WaitIdle(15000));
         LinkSvc()->DetachServiceEvent(&sink, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_ALARM_MAIL});
         QCOMPARE(sink.Count(), seen);
     }
@@ -255,8 +255,8 @@ private slots:
         CAlarmLinkActCfg cfg = LinkCfg({LinkAction(camA1, 10)});
         QCOMPARE(LinkSvc()->AlarmSetLink(nvr, ALARM_TYPE_ALARM_INPUT_START, "2", cfg), 0);
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_ALARM_INPUT_START, TestEnv::ChannelId(nvr, 2, 3)) > 0);
-        QVERIFY(SimControl::WaitAlarms(5000));
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitAlarms(15000));
+        QVERIFY(SimControl::WaitIdle(15000));
         LinkSvc()->DetachServiceEvent(&sink, EVENT_GROUP_ALARM_LIVE);
         QCOMPARE(int(sink.live.size()), 1);
         QCOMPARE(sink.live.front().lChnId, camA1);
@@ -422,12 +422,12 @@ private slots:
         plan.nEnable = enabled ? 1 : 0;
         QCOMPARE(LinkSvc()->AlarmAddPlan(plan), 0);
         SimControl::SetClock(at.toSecsSinceEpoch());
-        QVERIFY(SimControl::WaitAlarms(5000));
+        QVERIFY(SimControl::WaitAlarms(15000));
         LinkSink sink;
         QCOMPARE(LinkSvc()->AttachServiceEvent(&sink, EVENT_GROUP_ALARM_LIVE), 0);
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_END, domeCam) > 0);
-        QVERIFY(SimControl::WaitAlarms(5000));
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitAlarms(15000));
+        QVERIFY(SimControl::WaitIdle(15000));
         LinkSvc()->DetachServiceEvent(&sink, EVENT_GROUP_ALARM_LIVE);
         QCOMPARE(sink.Count() == 1, acts);
         if (acts) {

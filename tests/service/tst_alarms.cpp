@@ -154,7 +154,7 @@ private slots:
                 Attach();
             }
             SimControl::SetClock(1767225600); // 2026-01-01 00:00:00 UTC
-            QVERIFY(SimControl::WaitAlarms(5000));
+            QVERIFY(SimControl::WaitAlarms(15000));
             SimControl::AlarmStorm(100, 3);
             SimControl::AdvanceClock(3);
             QVERIFY(SimControl::WaitAlarms(60000)); // a guard against a hang: 300 alarms are slow under the sanitizers
@@ -178,7 +178,7 @@ private slots:
     void theBackgroundActivityFollowsItsRate()
     {
         SimControl::SetClock(1767225600);
-        QVERIFY(SimControl::WaitAlarms(5000));
+        QVERIFY(SimControl::WaitAlarms(15000));
         SimControl::SetAlarmActivity(true);
         SimControl::SetAlarmRate(3600); // one a second on average
         SimControl::AdvanceClock(120);
@@ -197,7 +197,7 @@ private slots:
     void aNewSessionHearsTheLastMinutesOnce()
     {
         SimControl::SetClock(1767225600);
-        QVERIFY(SimControl::WaitAlarms(5000));
+        QVERIFY(SimControl::WaitAlarms(15000));
         SimControl::SetAlarmActivity(true);
         SimControl::SetAlarmRate(600); // one every six seconds on average
         AlarmSvc()->SessionLogout();
@@ -224,7 +224,7 @@ private slots:
         const long long chn = TestEnv::ChannelId(cloudRecorder, 0, 2);
         const long long id = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, chn, 2);
         QVERIFY(id > (1LL << 32));
-        QVERIFY(SimControl::WaitAlarms(5000));
+        QVERIFY(SimControl::WaitAlarms(15000));
         QCOMPARE(sink.Alarms().size(), size_t(1));
         const CAlarmBean a = sink.Alarms().front();
         QCOMPARE(a.lAlarmId, id);
@@ -250,7 +250,7 @@ private slots:
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_ALARM_INPUT_START, input, 1) > 0);
         // A source without linkage raises none.
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, TestEnv::ChannelId(cloudRecorder, 0, 1), 1) > 0);
-        QVERIFY(SimControl::WaitAlarms(5000));
+        QVERIFY(SimControl::WaitAlarms(15000));
         std::map<int, AlarmSink::Event> byType;
         for (const AlarmSink::Event& e : sink.Events())
             byType[e.type] = e;
@@ -268,9 +268,9 @@ private slots:
     void aDeviceGoingOffLineRaisesVideoLossOnItsChannels()
     {
         QCOMPARE(SimControl::SetDeviceStatus(cloudRecorder, SVC_ERR_DISCONNECTED), 0);
-        QVERIFY(SimControl::WaitAlarms(5000));
+        QVERIFY(SimControl::WaitAlarms(15000));
         QCOMPARE(SimControl::SetDeviceStatus(cloudRecorder, 0), 0);
-        QVERIFY(SimControl::WaitAlarms(5000));
+        QVERIFY(SimControl::WaitAlarms(15000));
         QList<QPair<int, long long>> got;
         for (const CAlarmBean& a : sink.Alarms())
             got << qMakePair(a.nAlarmType, a.lSourceId);
@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(AlarmRelogin("operator"), 0);
         QCOMPARE(AlarmSvc()->SetSysConfig(SYS_CFG_ALARM, &param), int(SVC_ERR_NO_DEVICE_PERMISSION));
         QCOMPARE(AlarmSvc()->ResetSysConfig(SYS_CFG_ALARM), int(SVC_ERR_NO_DEVICE_PERMISSION));
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(sound.last.load(), -1);
         QCOMPARE(AlarmRelogin("admin"), 0);
         QCOMPARE(AlarmSvc()->SetSysConfig(SYS_CFG_ALARM, &param), 0);

@@ -105,7 +105,7 @@ private slots:
     {
         QCOMPARE(TestEnv::FreshService("alarms"), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
-        QVERIFY(SimControl::WaitAlarms(5000));
+        QVERIFY(SimControl::WaitAlarms(15000));
         QCOMPARE(SearchExec("DELETE FROM alarms"), SQLITE_OK);
         StoreKnownAlarms();
     }

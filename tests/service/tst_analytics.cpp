@@ -33,32 +33,18 @@ const tagAlarmType kCrossLine = ALARM_TYPE_CROSS_LINE;
 // Polls like a page does, until 100 or a failure: the last code.
 int WaitBehavior(tagAlarmType eType, unsigned int nId)
 {
-    QElapsedTimer t;
-    t.start();
+    int rc = 0;
     unsigned int percent = 0;
-    while (t.elapsed() < 10000) {
-        if (const int rc = svc()->BehaviorGetSearchPro(eType, nId, percent))
-            return rc;
-        if (percent == 100)
-            return 0;
-        QTest::qWait(50);
-    }
-    return -1;
+    QTest::qWaitFor([&] { return (rc = svc()->BehaviorGetSearchPro(eType, nId, percent)) != 0 || percent == 100; }, 15000);
+    return rc != 0 ? rc : (percent == 100 ? 0 : -1);
 }
 
 int WaitTraffic(long long lId)
 {
-    QElapsedTimer t;
-    t.start();
+    int rc = 0;
     unsigned int percent = 0;
-    while (t.elapsed() < 10000) {
-        if (const int rc = svc()->AvGetTreafficSearchPro(lId, percent))
-            return rc;
-        if (percent == 100)
-            return 0;
-        QTest::qWait(50);
-    }
-    return -1;
+    QTest::qWaitFor([&] { return (rc = svc()->AvGetTreafficSearchPro(lId, percent)) != 0 || percent == 100; }, 15000);
+    return rc != 0 ? rc : (percent == 100 ? 0 : -1);
 }
 
 // One finished people-counting search: its code, and its records.

@@ -139,7 +139,7 @@ private slots:
         EventObserver observer;
         QCOMPARE(svc()->AttachServiceEvent(&observer, EVENT_GROUP_MAIN_23), 0);
         SimControl::RemoveDisk();
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         mode = 7;
         QCOMPARE(svc()->GetDiskMode(true, mode), 0);
         QCOMPARE(mode, 0);
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(events[0].lParam2, 1LL);
         // Nothing left to remove: no second event.
         SimControl::RemoveDisk();
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(int(observer.Events().size()), 1);
         svc()->DetachServiceEvent(&observer, EVENT_GROUP_MAIN_23);
         // The store keeps the removal across a restart.
@@ -189,7 +189,7 @@ private slots:
             // Disks back in first, so that every removal has something to report.
             Svc::Store::Instance().Write([](sqlite3* db) { return Svc::Store::Exec(db, "UPDATE disks SET removed=0") ? 0 : 1001; });
             SimControl::RemoveDisk();
-            SimControl::WaitIdle(5000);
+            SimControl::WaitIdle(15000);
             return int(pushes.Events().size());
         };
         QCOMPARE(pushed(), 0); // logged in, not subscribed

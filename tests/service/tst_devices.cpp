@@ -329,7 +329,7 @@ private slots:
         DeviceSvc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, before);
 
         QCOMPARE(SimControl::SetDeviceStatus(nvr.lDevId, 2005), 0);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(rec.Types(), (QList<int>{0, 34, 35}));
         {
             std::lock_guard<std::mutex> lock(rec.mutex);

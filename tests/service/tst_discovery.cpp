@@ -201,8 +201,8 @@ private slots:
         discoverySvc()->DevOnvifAttachEvent(&c);
         QCOMPARE(discoverySvc()->DevOnvifDiscovery(Ip(start.toLatin1().constData()), Ip(end.toLatin1().constData())), 0);
         QTRY_COMPARE(c.Count(), found.size());
-        // Nothing more comes after a short wait either.
-        QTest::qWait(50);
+        // Nothing more comes once the discovery is over either.
+        QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(c.Addresses(), found);
         discoverySvc()->DevOnvifDetachEvent(&c);
     }
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(discoverySvc()->DevOnvifAttachEvent(nullptr), 2);
         QCOMPARE(discoverySvc()->SessionLogout(), 0);
         QCOMPARE(discoverySvc()->DevOnvifDiscovery(), 2022);
-        QTest::qWait(50);
+        QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(c.Count(), 0);
         discoverySvc()->DevOnvifDetachEvent(&c);
     }
@@ -263,7 +263,7 @@ private slots:
         QVERIFY(!slow.m_inCallback.load());
         const int atDetach = slow.Count();
         QVERIFY(atDetach < 2 * kNetworkSize);
-        QTest::qWait(300);
+        QVERIFY(SimControl::WaitIdle(15000)); // both discoveries have ended
         QCOMPARE(slow.Count(), atDetach);
     }
 };

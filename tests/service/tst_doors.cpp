@@ -154,14 +154,14 @@ private slots:
     {
         QCOMPARE(DoorStates(ctrl), (QMap<long long, int>{{doors[0], 1}, {doors[1], 1}, {doors[2], 1}, {doors[3], 1}}));
         QCOMPARE(SimControl::SetChannelStatus(doors[2], SVC_ERR_DISCONNECTED), 0);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         events.Clear();
 
         auto items = Items(doors);
         QCOMPARE(dsvc()->DoorSetCommand(DOOR_OPEN, items), 0);
         QCOMPARE(Results(items), (QList<int>{0, 0, SVC_ERR_DISCONNECTED, 0}));
         QCOMPARE(DoorStates(ctrl), (QMap<long long, int>{{doors[0], 0}, {doors[1], 0}, {doors[2], 1}, {doors[3], 0}}));
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(events.Count(SVC_EVENT_CHANNELS_CHANGED), 1);
 
         // A camera, an unknown id and a door: only the door closes.
@@ -200,7 +200,7 @@ private slots:
         // The watcher's own tick may have come first.
         const int raised = Svc::Doors::CheckHeldOpen();
         QVERIFY(raised == 0 || raised == 1);
-        QVERIFY(SimControl::WaitAlarms(5000));
+        QVERIFY(SimControl::WaitAlarms(15000));
         QTRY_COMPARE(alarms.HeldOpen(doors[0]), 1);
         QCOMPARE(Svc::Doors::CheckHeldOpen(), 0);
         QCOMPARE(alarms.HeldOpen(doors[1]), 0);
@@ -243,7 +243,7 @@ private slots:
              SVC_ERR_INVALID_PARAMETER},
             {"no such template", Group(QStringLiteral("Tpl"), 9999, {doors[0]}), SVC_ERR_OBJECT_NOT_FOUND},
         };
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         events.Clear();
         for (const Refusal& r : refusals) {
             CAcsPermissionGroupInfo add = r.group;
@@ -254,7 +254,7 @@ private slots:
         }
         QCOMPARE(dsvc()->AcsGetPermissionGroupInfo(static_cast<unsigned int>(g.lGroupId), read), 0);
         QCOMPARE(read.strName, QStringLiteral("Night Shift"));
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(events.Count(SVC_EVENT_PERMISSION_GROUPS_CHANGED), 0);
 
         // Its own name again, another door; a template of none is allowed.
@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(dsvc()->AcsDeleteAcsPermissionGroup(del), 0);
         QCOMPARE(Results(del), (QList<int>{0, SVC_ERR_OBJECT_NOT_FOUND}));
         QCOMPARE(dsvc()->AcsGetPermissionGroupInfo(static_cast<unsigned int>(g.lGroupId), read), SVC_ERR_OBJECT_NOT_FOUND);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(events.Count(SVC_EVENT_PERMISSION_GROUPS_CHANGED), 2);
     }
 
@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(Results(del), (QList<int>{0, 0}));
         QCOMPARE(dsvc()->AcsGetBlackListList(now), 0);
         QCOMPARE(now.size(), 1);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(events.Count(SVC_EVENT_BLACKLIST_CHANGED), 3);
     }
 

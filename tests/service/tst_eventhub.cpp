@@ -122,7 +122,7 @@ private slots:
         svc()->AttachServiceEvent(&both, std::list<tagEventGroup>{EVENT_GROUP_UI, EVENT_GROUP_DEVICE});
         QCOMPARE(svc()->ReportEvent(CEventBean(134, 0, 0, -1)), 0);
         SimControl::RaiseEvent(EVENT_GROUP_DEVICE, CEventBean(35, 7, 0, 0));
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(ui.count.load(), 1);
         QCOMPARE(ui.lastType.load(), 134);
         QVERIFY(ui.lastThread != std::this_thread::get_id());
@@ -158,7 +158,7 @@ private slots:
         CountingObserver listener;
         svc()->AttachServiceEvent(&listener, static_cast<tagEventGroup>(group));
         QCOMPARE(svc()->ReportEvent(CEventBean(type, 1, 0, 0)), 2);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(listener.count.load(), 0);
         svc()->DetachServiceEvent(&listener, static_cast<tagEventGroup>(group));
     }
@@ -169,11 +169,11 @@ private slots:
         svc()->AttachServiceEvent(&ui, EVENT_GROUP_UI);
         QCOMPARE(svc()->SessionLogout(), 0);
         QCOMPARE(svc()->ReportEvent(CEventBean(134, 0, 0, -1)), 2022);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(ui.count.load(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         QCOMPARE(svc()->ReportEvent(CEventBean(134, 0, 0, -1)), 0);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(ui.count.load(), 1);
         svc()->DetachServiceEvent(&ui, EVENT_GROUP_UI);
     }
@@ -224,7 +224,7 @@ private slots:
         svc()->AttachServiceEvent(&others, EVENT_GROUP_UI);
         svc()->ReportEvent(CEventBean(134, 0, 0, -1));
         svc()->ReportEvent(CEventBean(134, 0, 0, -1));
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(reentrant.count.load(), 1); // detached itself in the first callback
         QCOMPARE(others.count.load(), 3);    // and its report was delivered
         svc()->DetachServiceEvent(&others, EVENT_GROUP_UI);

@@ -40,10 +40,8 @@ struct AccessEvents : IObserver<CEventBean>
         QMutexLocker lock(&mutex);
         seen.append({static_cast<long long>(e->nType), e->lParam1, e->lParam2});
         if (e->nType == SVC_EVENT_FACE_ACCESS_RECORD) {
-            // The receiver owns the record.
-            auto* rec = reinterpret_cast<CFaceRecordLogInfo*>(e->lParam2);
-            passes.append(*rec);
-            delete rec;
+            // The record is the service's: valid during this call only.
+            passes.append(*reinterpret_cast<const CFaceRecordLogInfo*>(e->lParam2));
         }
     }
     bool Saw(int nType, long long p1, long long p2 = -99)

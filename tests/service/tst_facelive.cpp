@@ -45,11 +45,10 @@ struct LiveFaces : IObserver<CEventBean>
     {
         if (e->nType != SVC_EVENT_LIVE_FACE_RECORD)
             return;
-        // The receiver owns the record.
-        auto* rec = reinterpret_cast<CFaceRecordLogInfo*>(e->lParam2);
+        // The record is the service's: valid during this call only.
+        const auto* rec = reinterpret_cast<const CFaceRecordLogInfo*>(e->lParam2);
         QMutexLocker lock(&mutex);
         records.append(*rec);
-        delete rec;
     }
     QList<CFaceRecordLogInfo> Take()
     {

@@ -124,14 +124,26 @@ class TestInout : public QObject
     Q_OBJECT
 
     long long dept = -1;
+    // The rows of a search table only read what their first row stored:
+    // they share its site.
+    QByteArray m_siteOf;
+    QMap<QString, long long> m_persons; // stored by the first row, by name
 
 private slots:
     void init()
     {
+        const QByteArray function = QTest::currentTestFunction();
+        const bool table = function == "passSearch" || function == "personSearch";
+        if (table && function == m_siteOf)
+            return;
+        m_siteOf.clear();
+        m_persons.clear();
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         dept = SimControl::AddDepartment(0, "Test Bench");
         QVERIFY(dept > 0);
+        if (table)
+            m_siteOf = function;
     }
     void cleanup() { Svc::Store::FailReads(std::string()); }
 
@@ -156,14 +168,14 @@ private slots:
         QCOMPARE(isvc()->GetSubDeptOrgList(12345, 6, subs), int(SVC_ERR_OBJECT_NOT_FOUND));
 
         // Events of the start (the department of init among them) are out first.
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         OrgEvents seen;
         isvc()->AttachServiceEvent(&seen, EVENT_GROUP_DEVICE);
         const long long sub = SimControl::AddDepartment(dept, "Night, Weekend");
         QVERIFY(sub > 0);
         QCOMPARE(SimControl::RenameDepartment(sub, "Night, Weekends"), 0);
         QCOMPARE(SimControl::RenameDepartment(424242, "Nobody"), int(SVC_ERR_OBJECT_NOT_FOUND));
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         isvc()->DetachServiceEvent(&seen, EVENT_GROUP_DEVICE);
         QCOMPARE(seen.Count(), 2);
         QCOMPARE(isvc()->GetSubDeptOrgList(dept, 6, subs), 0);
@@ -417,11 +429,15 @@ private slots:
     {
         QFETCH(Items, items);
         QFETCH(QStringList, names);
-        const long long person = SimControl::AddAccessPerson(dept, "Tess Tester", "T0001");
-        QVERIFY(SimControl::InjectInoutPass(person, "Lab, East", 0, At(0, "09:00")) > 0);
-        QVERIFY(SimControl::InjectInoutPass(person, "Main Gate Face Terminal", 1, At(0, "10:00")) > 0);
-        QVERIFY(SimControl::InjectInoutPass(0, "Lab, East", 0, At(0, "11:00"), 0, "Vera Visitor") > 0);
-        QVERIFY(SimControl::InjectInoutPass(0, "Yard", 1, At(0, "12:00"), 2) > 0);
+        if (m_persons.isEmpty()) {
+            const long long person = SimControl::AddAccessPerson(dept, "Tess Tester", "T0001");
+            QVERIFY(person > 0);
+            m_persons.insert(QStringLiteral("Tess Tester"), person);
+            QVERIFY(SimControl::InjectInoutPass(person, "Lab, East", 0, At(0, "09:00")) > 0);
+            QVERIFY(SimControl::InjectInoutPass(person, "Main Gate Face Terminal", 1, At(0, "10:00")) > 0);
+            QVERIFY(SimControl::InjectInoutPass(0, "Lab, East", 0, At(0, "11:00"), 0, "Vera Visitor") > 0);
+            QVERIFY(SimControl::InjectInoutPass(0, "Yard", 1, At(0, "12:00"), 2) > 0);
+        }
 
         CAlarmQueryCond c;
         c.nPageSize = 20;
@@ -525,13 +541,15 @@ private slots:
         QFETCH(Items, items);
         QFETCH(QStringList, names);
         QFETCH(int, code);
-        QMap<QString, long long> ids;
-        int n = 0;
-        for (const char* name : {"Tess Tester", "100% Sure", "Ann_Lee", "Annie Lee", "王小明", "小王"}) {
-            const long long id = SimControl::AddAccessPerson(dept, name, "V" + std::to_string(++n));
-            QVERIFY(id > 0xFFFFFFFFLL);
-            ids[QString::fromUtf8(name)] = id;
+        if (m_persons.isEmpty()) {
+            int n = 0;
+            for (const char* name : {"Tess Tester", "100% Sure", "Ann_Lee", "Annie Lee", "王小明", "小王"}) {
+                const long long id = SimControl::AddAccessPerson(dept, name, "V" + std::to_string(++n));
+                QVERIFY(id > 0xFFFFFFFFLL);
+                m_persons[QString::fromUtf8(name)] = id;
+            }
         }
+        const QMap<QString, long long>& ids = m_persons;
         CAlarmQueryCond c;
         c.nPageSize = 20;
         for (const auto& i : items)

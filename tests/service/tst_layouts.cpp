@@ -107,7 +107,7 @@ private slots:
         list[2] = Layout(24, 2, 4, 7, {0, 0, -1, -1, -1, -1, -1, -1});
         list[0].nRows = list[0].nColumns = list[0].nWndCount = 0; // freed: cells stay as they were
         QCOMPARE(layoutSvc()->CustomLayoutSetElement(list), 0);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         layoutSvc()->DetachServiceEvent(&events, static_cast<tagEventGroup>(10));
         QCOMPARE(events.count.load(), 1);
 

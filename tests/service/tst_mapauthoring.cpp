@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(svc()->EmapGetElement(spot.lId, stored), 0);
         QCOMPARE(QList<int>({stored.nPointType, stored.nPosX, stored.nPosY, stored.nChnType}), QList<int>({0, -700, 10, 0}));
         QCOMPARE(stored.lMapId, root);
-        QVERIFY(SimControl::WaitIdle(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QVERIFY(events.Saw(SVC_EVENT_MAP_CHANGED, root));
         svc()->DetachServiceEvent(&events, EVENT_GROUP_MAP);
 

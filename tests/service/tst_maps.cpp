@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(QList<int>({stored.nColor, stored.nPosX, stored.nPosY}), QList<int>({6, -799, 12}));
         QCOMPARE(stored.lLinkId, dome.lLinkId);
         QCOMPARE(stored.nChnType, dome.nChnType);
-        QVERIFY(SimControl::WaitIdle(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QVERIFY(events.Saw(SVC_EVENT_MAP_CHANGED, campus.lId));
         svc()->DetachServiceEvent(&events, EVENT_GROUP_MAP);
 
@@ -280,7 +280,7 @@ private slots:
 
         const long long alarm = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, cam.lLinkId, 1);
         QVERIFY(alarm > 0);
-        QVERIFY(SimControl::WaitIdle(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QVERIFY(events.Count(SVC_EVENT_MAP_ALARM_STATE) >= 1);
         QCOMPARE(Alarms(cam.lId).last(), alarm);
         QVERIFY(Alarms(nvr.lId).contains(alarm));

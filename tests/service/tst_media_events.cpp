@@ -77,8 +77,8 @@ private slots:
         // Another device's change leaves this window alone.
         events.Clear();
         QCOMPARE(SimControl::SetDeviceStatus(kCounterCam, 0), 0);
-        QVERIFY(SimControl::WaitIdle(2000));
-        QVERIFY(SimControl::WaitWindowEvents(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(SimControl::WaitWindowEvents(15000));
         QVERIFY(events.Events().empty());
         svc()->AvStopPlay(h);
         svc()->DetachVideoPlayEvent(h);
@@ -111,7 +111,7 @@ private slots:
         svc()->AttachVideoPlayEvent(&eb, Handle(b));
         QCOMPARE(svc()->AvPlayLive(Channel(kCounterCam), Handle(a), 1, 0, 1, WND_PLAY_TYPE_LIVE), 0);
         QVERIFY(ea.Wait(64, nullptr, 2));
-        QVERIFY(SimControl::WaitWindowEvents(2000));
+        QVERIFY(SimControl::WaitWindowEvents(15000));
         QVERIFY(eb.Events().empty());
         QCOMPARE(svc()->AttachVideoPlayEvent(nullptr, Handle(b)), 2);
         QCOMPARE(svc()->AttachVideoPlayEvent(&eb, nullptr), 2);
@@ -170,7 +170,7 @@ private slots:
         // The windows still attached keep hearing about their own plays.
         for (int i = kWindows / 2; i < kWindows; ++i)
             svc()->AvPlayLive(Channel(kCounterCam), handles[i], 1, 0, 1, WND_PLAY_TYPE_LIVE);
-        QVERIFY(SimControl::WaitWindowEvents(5000));
+        QVERIFY(SimControl::WaitWindowEvents(15000));
         for (int i = kWindows / 2; i < kWindows; ++i)
             QTRY_VERIFY_WITH_TIMEOUT(!observers[i]->Events().empty(), 5000);
         for (int i = kWindows / 2; i < kWindows; ++i) {
@@ -181,7 +181,7 @@ private slots:
             svc()->AvStopPlay(h);
             svc()->DetachPlayCtrl(h);
         }
-        QVERIFY(SimControl::WaitWindowEvents(5000));
+        QVERIFY(SimControl::WaitWindowEvents(15000));
         QTest::qWait(100);
         for (int i = kWindows / 2; i < kWindows; ++i) {
             QCOMPARE(observers[i]->m_late.load(), 0);

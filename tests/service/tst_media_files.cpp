@@ -200,7 +200,7 @@ private slots:
         QVERIFY(frame.width() > 16);
         QTRY_VERIFY(SimControl::VideoSurface(Handle(player)) != nullptr);
         // The end of the file is reported.
-        QVERIFY(playEvents.Wait(65, nullptr, 2078, 8000));
+        QVERIFY(playEvents.Wait(65, nullptr, 2078, 15000));
         svc()->AvStopPlay(Handle(player));
 
         // A file of the frame-index format earlier versions wrote still plays.

@@ -22,14 +22,7 @@ private:
     // Pulls until a new frame comes (each pull consumes it).
     bool PullFrame(N_HWND h, CVideoData& data)
     {
-        QElapsedTimer t;
-        t.start();
-        do {
-            if (svc()->AvGetVideoData(h, data) == 0 && data.nFrame != 0)
-                return true;
-            QTest::qWait(20);
-        } while (t.elapsed() < 5000);
-        return false;
+        return QTest::qWaitFor([&] { return svc()->AvGetVideoData(h, data) == 0 && data.nFrame != 0; }, 15000);
     }
 
 private slots:

@@ -95,7 +95,15 @@ private slots:
         QCOMPARE(Hash(shown.convertToFormat(QImage::Format_RGB32)), Hash(expected));
         // The surface paints it one to one.
         QWidget* surface = qobject_cast<QWidget*>(SimControl::VideoSurface(h));
-        QTest::qWait(100);
+        const QList<QPoint> probes{QPoint(5, 5), QPoint(160, 90), QPoint(300, 170)};
+        // The surface paints on its own turn of the event loop.
+        QTRY_VERIFY([&] {
+            const QImage g = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (const QPoint& p : probes)
+                if (QColor(g.pixel(p)) != QColor(expected.pixel(p)))
+                    return false;
+            return true;
+        }());
         const QImage grabbed = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (const QPoint& p : {QPoint(5, 5), QPoint(160, 90), QPoint(300, 170)})
             QCOMPARE(QColor(grabbed.pixel(p)), QColor(expected.pixel(p)));

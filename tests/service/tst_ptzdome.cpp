@@ -95,7 +95,7 @@ public:
     }
     std::vector<int> Take()
     {
-        SimControl::WaitIdle(5000);
+        SimControl::WaitIdle(15000);
         std::lock_guard<std::mutex> lock(mutex);
         std::vector<int> out;
         out.swap(types);

@@ -789,7 +789,7 @@ private slots:
         QCOMPARE(svc()->PtzAddCruise(kReadDome, route), 0);
         m_site.lAlarm = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, kReadDome);
         QVERIFY(m_site.lAlarm > 0);
-        QVERIFY(SimControl::WaitAlarms(5000));
+        QVERIFY(SimControl::WaitAlarms(15000));
         std::list<CEmapPointBean> maps;
         QCOMPARE(svc()->EmapGetHotZone(0, maps), 0);
         QVERIFY(!maps.empty());

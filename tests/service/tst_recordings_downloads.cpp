@@ -190,7 +190,7 @@ private slots:
         // Attached again in the same session: not reported twice.
         DownloadReports again;
         svc()->AttachServiceEvent(&again, EVENT_GROUP_TASK);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QVERIFY(again.Reports().empty());
         svc()->DetachServiceEvent(&again, EVENT_GROUP_TASK);
 
@@ -328,7 +328,7 @@ private slots:
         QCOMPARE(svc()->AvRecordStartDownload(chn, static_cast<tagRecordSrc>(src), static_cast<tagRecordType>(type), t0, t0 + length,
                                               static_cast<tagDownloadSpeed>(speed)),
                  code);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QVERIFY(m_reports->Reports().empty());
     }
 

@@ -169,7 +169,7 @@ private slots:
         const CHN_ID chn = Channel("A-Cam 01");
         using Ev = std::vector<std::vector<long long>>;
         auto taken = [&] {
-            [] { QVERIFY(SimControl::WaitIdle(5000)); }();
+            [] { QVERIFY(SimControl::WaitIdle(15000)); }();
             return sink.Take();
         };
         CPlaybackTagInfo tag;

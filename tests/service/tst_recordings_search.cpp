@@ -22,6 +22,7 @@ public:
     static const long long kDevicesAhead = 8 * 3600;
 
 private:
+    QByteArray m_siteOf; // the search table whose rows share the site
     CServiceManager* svc() { return CServiceManager::GetInstance(); }
 
     static CHN_ID Channel(const char* name)
@@ -57,9 +58,21 @@ private:
 private slots:
     void init()
     {
+        // The rows of a search table only read: they share the site built
+        // for the first of them, each starting logged in as admin.
+        const QByteArray function = QTest::currentTestFunction();
+        const bool table = function == "daySearch" || function == "refusedSearches";
+        if (table && function == m_siteOf) {
+            if (svc()->SessionGetLoginStatus() != 1)
+                QCOMPARE(TestEnv::Login("admin"), 0);
+            return;
+        }
+        m_siteOf.clear();
         SimControl::SetClock(Now() - kDevicesAhead);
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
+        if (table)
+            m_siteOf = function;
     }
 
     void cleanupTestCase() { SimControl::SetClock(0); }

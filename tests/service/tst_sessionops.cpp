@@ -140,7 +140,7 @@ private slots:
         timer.start();
         QCOMPARE(SessionSvc()->SwitchUserInitialize(), 0);
         QVERIFY(timer.elapsed() >= 290);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(recorder.Params(52), (QList<long long>{17, 18, 19, 20, 21, 22, 23, 24, 25, 26}));
         QVERIFY(recorder.AllOffThread(QThread::currentThread()));
         QVERIFY(TestEnv::ReadServiceLog().contains(QStringLiteral("Session initialised [admin]")));
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(worker->wait(2000));
         QCOMPARE(code, 2022);
         QVERIFY(timer.elapsed() < 2500);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QVERIFY(recorder.Params(52).size() < 10);
         SimControl::SetSwitchUserInitializeMs(-1);
         QCOMPARE(SimControl::SwitchUserInitializeMs(), 1500);
@@ -174,7 +174,7 @@ private slots:
         SessionRecorder recorder(EVENT_GROUP_LOGIN);
         SimControl::ForceLogout(5);
         QCOMPARE(SessionSvc()->SessionGetLoginStatus(), 0);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(recorder.Params(53), QList<long long>{5});
         // Renewing the subscription needs a session again.
         QCOMPARE(SessionSvc()->SubscribePushInfo(), 2022);
@@ -417,11 +417,11 @@ private slots:
         SessionRecorder recorder(EVENT_GROUP_UPGRADE);
         SimControl::SetUpgradeAvailable("");
         QCOMPARE(SessionSvc()->CheckUpgradeInfo(), 0);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QVERIFY(recorder.Params(132).isEmpty());
         SimControl::SetUpgradeAvailable("2.0");
         QCOMPARE(SessionSvc()->CheckUpgradeInfo(), 0);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(recorder.Params(132).size(), 1);
         QCOMPARE(Info().nUpgradeState, 36);
         QCOMPARE(Info().strPackageName, std::string("Corvane_2.0.pkg"));

@@ -125,7 +125,7 @@ private slots:
     {
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         lwsvc()->AttachServiceEvent(&announced, EVENT_GROUP_VEHICLE_LIVE);
         QMutexLocker lock(&announced.mutex);
         announced.seen.clear();

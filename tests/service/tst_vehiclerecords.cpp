@@ -188,12 +188,19 @@ class TestVehicleRecords : public QObject
     Q_OBJECT
 
     LiveRecords live;
+    // The rows of the stored-records searches only read: they share one
+    // site and one set of stored records (its first midnight; 0 none yet).
+    long long m_lSharedMidnight = 0;
 
 private slots:
     void init()
     {
-        QCOMPARE(TestEnv::FreshService(), 0);
-        QCOMPARE(TestEnv::Login("admin"), 0);
+        const bool shared = QByteArray(QTest::currentTestFunction()) == "searchesFindTheStoredRecords";
+        if (!shared || m_lSharedMidnight <= 0) {
+            m_lSharedMidnight = 0;
+            QCOMPARE(TestEnv::FreshService(), 0);
+            QCOMPARE(TestEnv::Login("admin"), 0);
+        }
         vrsvc()->AttachServiceEvent(&live, EVENT_GROUP_VEHICLE_LIVE);
         QMutexLocker lock(&live.mutex);
         live.seen.clear();
@@ -261,7 +268,7 @@ private slots:
         QVERIFY(!plate.empty());
         const long long id = SimControl::InjectVehicleRecord(Gate(), plate, 4, 9, 3, 62.5f);
         QVERIFY(id > 0);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         {
             QMutexLocker lock(&live.mutex);
             QCOMPARE(live.seen.size(), 1);
@@ -438,9 +445,10 @@ private slots:
         std::list<CAlarmQueryCondItem> items;
         for (const QStringList& c : criteria)
             items.emplace_back(c[0].toInt(), c[1].toInt(), c[2].toStdString());
-        const long long midnight = StoreAcrossDays();
-        QVERIFY(midnight > 0);
-        CompareSearches(midnight, kind, items);
+        if (m_lSharedMidnight <= 0)
+            m_lSharedMidnight = StoreAcrossDays();
+        QVERIFY(m_lSharedMidnight > 0);
+        CompareSearches(m_lSharedMidnight, kind, items);
     }
 
     // An older store gains what the searches read for the records it
@@ -587,7 +595,7 @@ private slots:
         }
         SimControl::SetSmartActivity(false);
         vrsvc()->SmartSubscribeClear();
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QMutexLocker lock(&live.mutex);
         QVERIFY(live.seen.size() >= 2);
         for (const CVehicleRecordLogInfo& r : live.seen)

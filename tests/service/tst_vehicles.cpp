@@ -54,7 +54,7 @@ struct Events : IObserver<CEventBean>
     }
     QList<Seen> Take()
     {
-        SimControl::WaitIdle(5000);
+        SimControl::WaitIdle(15000);
         QMutexLocker lock(&mutex);
         QList<Seen> out;
         out.swap(seen);

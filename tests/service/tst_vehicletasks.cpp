@@ -37,7 +37,7 @@ struct TaskEvents : IObserver<CEventBean>
     }
     QList<QPair<int, long long>> Take()
     {
-        SimControl::WaitIdle(5000);
+        SimControl::WaitIdle(15000);
         QMutexLocker lock(&mutex);
         QList<QPair<int, long long>> out;
         out.swap(seen);

@@ -348,7 +348,7 @@ private slots:
         QCOMPARE(vsvc()->AcsBatchDeletePerson(out), 0);
         QCOMPARE(SimControl::DoorPass(door, p.lPersonId), int(SVC_ERR_PERSON_NOT_FOUND));
         ++refused;
-        QVERIFY(SimControl::WaitAlarms(5000));
+        QVERIFY(SimControl::WaitAlarms(15000));
         QTRY_COMPARE(alarms.Count(door), refused);
         QTRY_COMPARE(alarms.Count(other), 1);
         vsvc()->AlarmDetachEvent(&alarms);

@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(svc()->AvAttachVoiceTalkManager(&rec), 0);
         const CHN_ID chn = Audio(m_nvrB, 1);
         QCOMPARE(svc()->AvStartIntercom(static_cast<long long>(chn)), 0);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         CVoiceStateInfo v = rec.Last();
         QCOMPARE(v.lTalkChnId, chn);
         QVERIFY(v.hTalk != 0);
@@ -146,7 +146,7 @@ private slots:
 
         QCOMPARE(svc()->AvSpeakerClose(), 0);
         QCOMPARE(svc()->AvSetMicVolume(30), 0);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         v = rec.Last();
         QCOMPARE(v.nTalkSpeaker, 0);
         QCOMPARE(v.nAudioOutput, -1);
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(svc()->AvSetSpeakerVolume(-1), 2);
 
         QCOMPARE(svc()->AvStopIntercom(), 0);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         v = rec.Last();
         QCOMPARE(v.hTalk, 0LL);
         QCOMPARE(v.nAudioInput, -1);
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(svc()->AvDetachVoiceTalkManager(&rec), 0);
         const size_t seen = rec.States().size();
         QCOMPARE(svc()->AvStartIntercom(static_cast<long long>(chn)), 0);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(rec.States().size(), seen);
     }
 
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(svc()->AvStartIntercom(a1), 0);
         std::list<long long> ids{a1, gone, b1, a1};
         QCOMPARE(svc()->AvStartBroadcast(ids), 0);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         CVoiceStateInfo v = rec.Last();
         QCOMPARE(v.hTalk, 0LL);
         QVERIFY(v.hBroadcast != 0);
@@ -228,7 +228,7 @@ private slots:
         // A channel going off line shows at the next refresh.
         SimControl::SetDeviceStatus(m_nvrB, 2005);
         QCOMPARE(svc()->AvRefreshBroadcastStatus(), 0);
-        QVERIFY(SimControl::WaitIdle(5000));
+        QVERIFY(SimControl::WaitIdle(15000));
         v = rec.Last();
         QCOMPARE(v.lstBroadcastChn.back().nResult, 2019);
 

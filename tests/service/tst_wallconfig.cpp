@@ -73,7 +73,7 @@ public:
     }
     std::vector<std::pair<long long, long long>> Take()
     {
-        SimControl::WaitIdle(2000);
+        SimControl::WaitIdle(15000);
         std::lock_guard<std::mutex> lock(m_mutex);
         std::vector<std::pair<long long, long long>> out;
         out.swap(m_events);

@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(after.strText, before.strText);
 
         // The adds' own events are delivered before watching the rest.
-        SimControl::WaitIdle(2000);
+        SimControl::WaitIdle(15000);
         WallEventLog events({SVC_EVENT_WALL_LED_CHANGED});
         svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
         QCOMPARE(svc()->VideoWallEditLED(kControlRoom, edit), int(SVC_OK));

@@ -487,7 +487,7 @@ private slots:
 
         // The camera of a pane goes off line, then comes back.
         QCOMPARE(SimControl::SetDeviceStatus(kNvrA, 2005), 0);
-        QVERIFY(SimControl::WaitIdle(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
         auto seen = events.Take();
         QCOMPARE(Window(kLobbyWall, dayWnd).mapSubWnd.at(0).nState, int(SVC_ERR_CAMERA_OFFLINE));
         bool windowEvent = false;
@@ -496,14 +496,14 @@ private slots:
                                                                                           std::make_pair(static_cast<long long>(dayWnd), kLobbyWall)));
         QVERIFY(windowEvent);
         QCOMPARE(SimControl::SetDeviceStatus(kNvrA, 0), 0);
-        QVERIFY(SimControl::WaitIdle(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(Window(kLobbyWall, dayWnd).mapSubWnd.at(0).nState, 0);
         events.Take();
 
         // The decoder goes off line: every playing pane of its windows, its
         // screens (41), and no new play.
         QCOMPARE(SimControl::SetDeviceStatus(kDecoder, 2005), 0);
-        QVERIFY(SimControl::WaitIdle(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
         seen = events.Take();
         bool outputs = false;
         for (const auto& e : seen)

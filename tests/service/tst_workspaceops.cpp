@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(svc()->DevCheckExist(dev), 0);
         QCOMPARE(svc()->DevAddElement(dev, -1), 0);
         QVERIFY(dev.lDevId > 0);
-        QVERIFY(SimControl::WaitIdle(2000));
+        QVERIFY(SimControl::WaitIdle(15000));
         svc()->DetachServiceEvent(&rec, EVENT_GROUP_DEVICE);
         const std::vector<CEventBean> events = rec.Take();
         QCOMPARE(int(events.size()), 2);

@@ -3,7 +3,10 @@
 // offers that user (every row of the main window's page table it may open),
 // runs each page's main actions and the main window's own,
 // and fails when any call reached a service operation that is not built
-// (the service's call log) or when Qt printed any warning.
+// (the service's call log) or when Qt printed any warning. It runs offscreen
+// and once more on an X server under a window manager, as on a desktop, where
+// the X errors Qt reports (a window drawn into or focused that is gone or not
+// shown) are warnings it fails on too.
 //
 // To join it, a page adds one entry to kPageActions below: its TAB_PAGE_E id
 // and a function that runs its main actions on the opened page (search,
@@ -15,6 +18,7 @@
 #include "panetexts.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "xerrors.h"
 
 #include "alarmconfig/alarmcfg_panels.h"
 #include "alarmconfig/alarmcfgpageform.h"
@@ -937,9 +941,10 @@ private slots:
     }
 
     // What the runs above touched: no operation the service has not built,
-    // no warning from Qt.
+    // no warning from Qt (on an X server: no X error either).
     void nothingUnbuiltAndNoWarnings()
     {
+        QVERIFY2(XErrors::Flush(), "the X server did not answer");
         std::set<std::string> unbuilt;
         for (const SimControl::CallRecord& call : SimControl::CallLog())
             if (call.bNotBuilt)
@@ -949,7 +954,8 @@ private slots:
             names << QString::fromStdString(op);
         QVERIFY2(names.isEmpty(), qPrintable(QStringLiteral("operations not built: ") + names.join(QStringLiteral(", "))));
         QMutexLocker lock(&Seen().mutex);
-        QVERIFY2(Seen().texts.isEmpty(), qPrintable(QStringLiteral("Qt warnings: ") + Seen().texts.join(QStringLiteral(" | "))));
+        const QStringList warnings = XErrors::WithoutOtherClients(Seen().texts);
+        QVERIFY2(warnings.isEmpty(), qPrintable(QStringLiteral("Qt warnings: ") + warnings.join(QStringLiteral(" | "))));
     }
 };
 

@@ -12,16 +12,21 @@ bool Add(const char* szName, std::function<QObject*()> factory);
 #define CORVANE_TEST(Class) \
     static const bool s_registered_##Class = TestRegistry::Add(#Class, [] { return new Class; });
 
-#ifdef __SANITIZE_ADDRESS__
-// Under the sanitizers the client runs several times slower: every QTRY_*
-// wait of the tests (each including this header before using them) allows
-// five times its time there. The waits are guards against a hang or a lost
-// update, never a measure of speed.
+// Every QTRY_* wait of the tests (each including this header before using
+// them) is a guard against a hang or a lost update, never a measure of
+// speed: on a small loaded machine the service's threads and the client's
+// timers may lag seconds behind, so no such wait gives up before 15 s, and
+// under the sanitizers, where the client runs several times slower, five
+// times that. A wait that succeeds takes only the time its condition needs.
 #include <QtTest/qtestcase.h>
+#ifdef __SANITIZE_ADDRESS__
+#define CORVANE_TRY_FACTOR 5
+#else
+#define CORVANE_TRY_FACTOR 1
+#endif
 #undef QTRY_IMPL
 #define QTRY_IMPL(expr, timeout) \
-    const int qt_test_timeoutValue = 5 * (timeout); \
-    const int qt_test_step = qt_test_timeoutValue < 350 ? qt_test_timeoutValue / 7 + 1 : 50; \
+    const int qt_test_timeoutValue = CORVANE_TRY_FACTOR * ((timeout) < 15000 ? 15000 : (timeout)); \
+    const int qt_test_step = 50; \
     { QTRY_LOOP_IMPL((expr), qt_test_timeoutValue, qt_test_step); } \
     QTRY_TIMEOUT_DEBUG_IMPL((expr), qt_test_timeoutValue, qt_test_step)
-#endif

@@ -16,6 +16,7 @@
 #include <QtCore/QThread>
 #include <QtTest/QtTest>
 
+#include <atomic>
 #include <memory>
 #include <set>
 
@@ -53,17 +54,21 @@ struct WorkerOnThread
         thread.wait();
         delete worker;
     }
+    // Everything the worker was asked before this has run on its thread:
+    // what those calls were to emit, they have emitted.
+    bool CaughtUp()
+    {
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        QMetaObject::invokeMethod(worker, [done] { *done = true; }, Qt::QueuedConnection);
+        return QTest::qWaitFor([&] { return done->load(); }, 15000 * TestEnv::kSlowFactor);
+    }
 };
 
 // The spy has (at least) that many signals, waiting for them. Unlike
 // QSignalSpy::wait it also counts a signal that came before the wait began.
 bool Got(QSignalSpy& spy, int nCount = 1)
 {
-    QElapsedTimer t;
-    t.start();
-    while (spy.count() < nCount && t.elapsed() < 5000)
-        QTest::qWait(10);
-    return spy.count() >= nCount;
+    return QTest::qWaitFor([&] { return spy.count() >= nCount; }, 15000 * TestEnv::kSlowFactor);
 }
 
 int BackgroundCallsOf(const char* szOp)
@@ -379,7 +384,7 @@ private slots:
         map.reset(rec.at(0).at(3).value<QMap<RECORD_SRC_E, RECORD_LIST>*>());
         QCOMPARE(rec.at(0).at(1).toInt(), 0);
         QVERIFY(!map->value(static_cast<RECORD_SRC_E>(2)).empty());
-        QTest::qWait(100);
+        QVERIFY(w.CaughtUp());
         QCOMPARE(tags.count(), 0);
     }
 
@@ -397,7 +402,7 @@ private slots:
         std::unique_ptr<QMap<RECORD_SRC_E, RECORD_LIST>> map(rec.at(0).at(3).value<QMap<RECORD_SRC_E, RECORD_LIST>*>());
         QVERIFY(map->isEmpty());
         QCOMPARE(rec.at(0).at(1).toInt(), 0);
-        QTest::qWait(100);
+        QVERIFY(w.CaughtUp());
         QCOMPARE(tags.count(), 0); // not a center search
     }
 
@@ -421,7 +426,7 @@ private slots:
         QMetaObject::invokeMethod(w.worker, "OnSetSync", Qt::QueuedConnection, Q_ARG(bool, true));
         QMetaObject::invokeMethod(w.worker, [&] { w.worker->OnPlayback(7, new RECORD_LIST, 100, h, 3); });
         QTRY_COMPARE(BackgroundCallsOf("AvStopPlay"), 2);
-        QTest::qWait(100);
+        QVERIFY(w.CaughtUp());
         QCOMPARE(none.count(), 2);
         QCOMPARE(played.count(), 0);
     }
@@ -518,7 +523,7 @@ private slots:
         QMetaObject::invokeMethod(w.worker, "OnSearchOneChnIdTag", Qt::QueuedConnection, Q_ARG(CHN_ID, Channel(kCounterCam)),
                                   Q_ARG(QDate, QDate::currentDate()), Q_ARG(uint, 1u));
         QVERIFY(Got(tags));
-        QTest::qWait(100);
+        QVERIFY(w.CaughtUp());
         QCOMPARE(tags.count(), 1);
         delete tags.at(0).at(2).value<RECORDTAG_LIST*>();
     }

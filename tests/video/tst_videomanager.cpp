@@ -72,25 +72,11 @@ struct Page
     }
     bool WaitPlaying(int i) const
     {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 10000) {
-            if (Type(i) == 2)
-                return true;
-            QTest::qWait(20);
-        }
-        return false;
+        return QTest::qWaitFor([&] { return Type(i) == 2; }, 15000 * TestEnv::kSlowFactor);
     }
     bool WaitIdle(int i) const
     {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 10000) {
-            if (Type(i) == 0)
-                return true;
-            QTest::qWait(20);
-        }
-        return false;
+        return QTest::qWaitFor([&] { return Type(i) == 0; }, 15000 * TestEnv::kSlowFactor);
     }
 
     std::unique_ptr<QWidget> top;

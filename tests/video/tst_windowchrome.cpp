@@ -1,6 +1,7 @@
 #include "videotest.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "alarms/alarmoutctrldlg.h"
 #include "ptz/manualsnap.h"
@@ -244,14 +245,14 @@ private slots:
         QMouseEvent move(QEvent::MouseMove, QPointF(100, 4), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&slider, &move);
         QCOMPARE(moves.count(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(rest.count(), 1, 2000);
+        QTRY_COMPARE(rest.count(), 1);
         QCOMPARE(rest.first().at(1).toInt(), 250);
         // Leaving before the wait ends: a move report, no rest.
         QCoreApplication::sendEvent(&slider, &move);
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(&slider, &leave);
         QCOMPARE(moves.count(), 3);
-        QTest::qWait(900);
+        QVERIFY(TestWait::TimersArmedBefore(750)); // the hover's wait
         QCOMPARE(rest.count(), 1);
     }
 
@@ -472,10 +473,9 @@ private slots:
         QSignalSpy done(&lw.w, &VideoPlay::snap_finished);
         lw.w.onClickContinuousSnap();
         QCOMPARE(done.count(), 1); // one at once
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 3000);
-        QTest::qWait(1300);
-        QCOMPARE(done.count(), 2); // then it stops
-        QVERIFY(!lw.w.GetConSnapTimer()->isActive());
+        QTRY_COMPARE(done.count(), 2);
+        QTRY_VERIFY(!lw.w.GetConSnapTimer()->isActive()); // then it stops
+        QCOMPARE(done.count(), 2);
 
         // Without the snapshot right of the capability nothing is taken.
         lw.w.GetStatusBean()->oAllowed.bAllowSnap = false;

@@ -3,6 +3,7 @@
 // waiting for a window's play state.
 
 #include "SvcTypes.h"
+#include "testenv.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtTest/QtTest>
@@ -17,17 +18,11 @@ const long long kPtzDome = 3;
 const long long kAudioCam = 9;
 const long long kOfflineCam = 10;  // offline in the site description
 
+// A guard against a hang, not a measure: a loaded machine may take seconds.
 template <class F>
-bool WaitFor(F&& cond, int nTimeoutMs = 5000)
+bool WaitFor(F&& cond, int nTimeoutMs = 15000)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > nTimeoutMs)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
+    return QTest::qWaitFor(std::forward<F>(cond), qMax(nTimeoutMs, 15000) * TestEnv::kSlowFactor);
 }
 
 } // namespace VideoTest

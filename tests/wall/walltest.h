@@ -5,6 +5,7 @@
 
 #include "widgets/pop_info.h"
 #include "wall/canvas/wall_scene.h"
+#include "testenv.h"
 #include "wallsite.h"
 
 #include "Beans.h"
@@ -101,17 +102,11 @@ inline QWidget* CatchPops(QObject* pReceiver, QStringList& listShown)
     return host;
 }
 
+// A guard against a hang, not a measure: a loaded machine may take seconds.
 template <class F>
-bool WaitFor(F&& cond, int nTimeoutMs = 5000)
+bool WaitFor(F&& cond, int nTimeoutMs = 15000)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > nTimeoutMs)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
+    return QTest::qWaitFor(std::forward<F>(cond), qMax(nTimeoutMs, 15000) * TestEnv::kSlowFactor);
 }
 
 // The notifications a test's code pops: caught from the pop-up as it shows
@@ -127,7 +122,7 @@ public:
     }
     ~PopCapture() override { PopInfo::GetInstance()->pMainFrame = nullptr; }
     void Clear() { m_pops.clear(); }
-    // Waits up to 2 s for a text to be popped.
+    // Waits for a text to be popped.
     bool Popped(const QString& text)
     {
         return WaitFor([&] {

@@ -11,6 +11,10 @@ const int kPreviewSubStream = 1;
 
 PreviewWidget::PreviewWidget(QWidget* parent) : QDialog(parent)
 {
+    // A frameless child, not a dialog window, before the video window takes
+    // its native handle: that one must not be made under a top-level X
+    // window that goes when the flags change.
+    setWindowFlags(Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("PreviewWidget"));
     resize(400, 300);
     auto* outer = new QHBoxLayout(this);
@@ -33,7 +37,6 @@ PreviewWidget::PreviewWidget(QWidget* parent) : QDialog(parent)
     m_pVideo = new VideoPlay(true, 0, -1, this, 3, TAB_PAGE_NONE);
     m_pVideo->setMouseTracking(false);
     inner->addWidget(m_pVideo);
-    setWindowFlags(Qt::FramelessWindowHint);
 }
 
 PreviewWidget::~PreviewWidget() = default;

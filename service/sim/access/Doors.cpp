@@ -14,12 +14,10 @@
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../core/PeriodicWorker.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include <sqlite3.h>
@@ -52,10 +50,7 @@ int SetDoor(sqlite3* db, long long lChnId, int nState, long long nNow, bool& bCh
 
 struct Engine
 {
-    std::mutex mutex;
-    std::condition_variable cv;
-    std::thread thread;
-    bool bStop = false;
+    PeriodicWorker worker;
 };
 
 Engine& TheEngine()
@@ -112,31 +107,15 @@ int CheckHeldOpen()
 void StartEngine()
 {
     Engine& e = TheEngine();
-    std::lock_guard<std::mutex> lock(e.mutex);
-    if (e.thread.joinable())
+    if (e.worker.Running())
         return;
-    e.bStop = false;
-    e.thread = std::thread([&e] {
-        std::unique_lock<std::mutex> lk(e.mutex);
-        while (!e.bStop) {
-            lk.unlock();
-            CheckHeldOpen();
-            lk.lock();
-            e.cv.wait_for(lk, std::chrono::milliseconds(kTickMs), [&e] { return e.bStop; });
-        }
-    });
+    e.worker.Start(std::chrono::milliseconds(kTickMs), [] { CheckHeldOpen(); }, PeriodicWorker::First::Step);
 }
 
 void StopEngine()
 {
     Engine& e = TheEngine();
-    {
-        std::lock_guard<std::mutex> lock(e.mutex);
-        e.bStop = true;
-    }
-    e.cv.notify_all();
-    if (e.thread.joinable())
-        e.thread.join();
+    e.worker.Stop();
 }
 
 } // namespace Doors

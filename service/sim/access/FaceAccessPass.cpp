@@ -19,6 +19,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Paths.h"
+#include "../core/PeriodicWorker.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
 #include "../site/SiteGenerator.h"
@@ -27,10 +28,7 @@
 #include <QtCore/QFile>
 
 #include <atomic>
-#include <condition_variable>
 #include <map>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include <sqlite3.h>
@@ -134,18 +132,15 @@ void Deliver(const CFaceRecordLogInfo& rec)
     shared->nRecordType = 2;
     shared->oFacePic.strPath = WriteMailPicture(QStringLiteral("face"), rec.lRecordId, rec.oFacePic.baData).toStdString();
     shared->oFaceInfo.oPic.strPath = WriteMailPicture(QStringLiteral("lib"), rec.lRecordId, rec.oFaceInfo.oPic.baData).toStdString();
-    // Every observer owns the record it gets.
-    Service::Instance().Events().Post(
-        EVENT_GROUP_ACCESS_LIVE, CEventBean(SVC_EVENT_FACE_ACCESS_RECORD, 0, 0, 0),
-        [shared](CEventBean& e) { e.lParam2 = reinterpret_cast<long long>(new CFaceRecordLogInfo(*shared)); });
+    // The record stays the service's: observers see it during their callback
+    // and copy what they keep; it goes after the last of them.
+    Service::Instance().Events().Post(EVENT_GROUP_ACCESS_LIVE,
+                                      CEventBean(SVC_EVENT_FACE_ACCESS_RECORD, 0, reinterpret_cast<long long>(shared.get()), 0), {}, shared);
 }
 
 struct Engine
 {
-    std::mutex mutex;
-    std::condition_variable cv;
-    std::thread thread;
-    bool bStop = false;
+    PeriodicWorker worker;
     std::atomic<bool> bActivity{true};
     std::map<long long, long long> nextMs; // terminal -> time of its next pass
     std::map<long long, long long> count;  // terminal -> passes made
@@ -270,33 +265,17 @@ int LoadPass(long long lPassId, CFaceRecordLogInfo& oRecord)
 void StartEngine()
 {
     Engine& e = TheEngine();
-    std::lock_guard<std::mutex> lock(e.mutex);
-    if (e.thread.joinable())
+    if (e.worker.Running())
         return;
-    e.bStop = false;
     // Tests turn the background passes on themselves.
     e.bActivity = !ControlEnabled();
-    e.thread = std::thread([&e] {
-        std::unique_lock<std::mutex> lk(e.mutex);
-        while (!e.bStop) {
-            lk.unlock();
-            Tick(e);
-            lk.lock();
-            e.cv.wait_for(lk, std::chrono::milliseconds(kTickMs), [&e] { return e.bStop; });
-        }
-    });
+    e.worker.Start(std::chrono::milliseconds(kTickMs), [&e] { Tick(e); }, PeriodicWorker::First::Step);
 }
 
 void StopEngine()
 {
     Engine& e = TheEngine();
-    {
-        std::lock_guard<std::mutex> lock(e.mutex);
-        e.bStop = true;
-    }
-    e.cv.notify_all();
-    if (e.thread.joinable())
-        e.thread.join();
+    e.worker.Stop();
     e.nextMs.clear();
     e.count.clear();
 }

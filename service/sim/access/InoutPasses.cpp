@@ -21,13 +21,11 @@
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../core/PeriodicWorker.h"
 #include "../core/Store.h"
 #include "../site/SiteGenerator.h"
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 #include <sqlite3.h>
 
@@ -98,10 +96,7 @@ int SiteSeed(sqlite3* db, unsigned long long& nSeed)
 
 struct Engine
 {
-    std::mutex mutex;
-    std::condition_variable cv;
-    std::thread thread;
-    bool bStop = false;
+    PeriodicWorker worker;
     std::atomic<bool> bActivity{false};
     long long nNext = 0;
     unsigned long long nCount = 0;
@@ -221,34 +216,18 @@ long long AddPass(const NewPass& pass)
 void StartEngine()
 {
     Engine& e = TheEngine();
-    std::lock_guard<std::mutex> lock(e.mutex);
-    if (e.thread.joinable())
+    if (e.worker.Running())
         return;
-    e.bStop = false;
     e.nNext = 0;
     // Tests turn the background passes on themselves.
     e.bActivity = !ControlEnabled();
-    e.thread = std::thread([&e] {
-        std::unique_lock<std::mutex> lk(e.mutex);
-        while (!e.bStop) {
-            lk.unlock();
-            Tick(e);
-            lk.lock();
-            e.cv.wait_for(lk, std::chrono::milliseconds(kTickMs), [&e] { return e.bStop; });
-        }
-    });
+    e.worker.Start(std::chrono::milliseconds(kTickMs), [&e] { Tick(e); }, PeriodicWorker::First::Step);
 }
 
 void StopEngine()
 {
     Engine& e = TheEngine();
-    {
-        std::lock_guard<std::mutex> lock(e.mutex);
-        e.bStop = true;
-    }
-    e.cv.notify_all();
-    if (e.thread.joinable())
-        e.thread.join();
+    e.worker.Stop();
 }
 
 void SetActivity(bool bOn)

@@ -13,6 +13,7 @@
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../core/PeriodicWorker.h"
 #include "../core/Store.h"
 #include "../config/ConfigCodec.h"
 #include "../devices/DeviceStore.h"
@@ -24,7 +25,6 @@
 #include <map>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 #include <sqlite3.h>
 
 namespace Svc {
@@ -50,9 +50,7 @@ struct Candidate
 struct Engine
 {
     std::mutex mutex;
-    std::condition_variable cv;
-    std::thread thread;
-    bool bStop = false;
+    PeriodicWorker worker;
     bool bActivity = true;
     double dRate = -1;           // per hour; negative: the site's
     double dStormPerSecond = 0;
@@ -250,26 +248,20 @@ void Pass(Engine& e)
     e.nLastBucket = now;
 }
 
-void Run()
+void Step()
 {
     Engine& e = E();
-    std::unique_lock<std::mutex> lock(e.mutex);
-    while (!e.bStop) {
-        e.cv.wait_for(lock, std::chrono::milliseconds(kTickMs), [&] { return e.bStop; });
-        if (e.bStop)
-            break;
-        lock.unlock();
-        Pass(e);
-        // A running site keeps its logs for the days record 102 says; tests
-        // keep the histories they fixed.
-        const long long now = Clock::NowMs();
-        if (!ControlEnabled() && now - e.nLastTrimMs >= 3600 * 1000LL) {
-            e.nLastTrimMs = now;
-            TrimLogsToRetention();
-        }
-        lock.lock();
-        e.passCv.notify_all();
+    Pass(e);
+    // A running site keeps its logs for the days record 102 says; tests
+    // keep the histories they fixed.
+    const long long now = Clock::NowMs();
+    if (!ControlEnabled() && now - e.nLastTrimMs >= 3600 * 1000LL) {
+        e.nLastTrimMs = now;
+        TrimLogsToRetention();
     }
+    // Under the lock, so a waiter between its check and its wait is not missed.
+    std::lock_guard<std::mutex> lock(e.mutex);
+    e.passCv.notify_all();
 }
 
 } // namespace
@@ -277,10 +269,9 @@ void Run()
 void StartEngine()
 {
     Engine& e = E();
-    std::lock_guard<std::mutex> lock(e.mutex);
-    if (e.thread.joinable())
+    if (e.worker.Running())
         return;
-    e.bStop = false;
+    std::lock_guard<std::mutex> lock(e.mutex);
     // Tests decide themselves when the site raises alarms.
     e.bActivity = !ControlEnabled();
     e.dRate = -1;
@@ -289,22 +280,16 @@ void StartEngine()
     e.nGeneration = 0;
     e.nLastBucket = -1;
     e.nLastTrimMs = Clock::NowMs(); // start-up has just trimmed
-    e.thread = std::thread(Run);
+    e.worker.Start(std::chrono::milliseconds(kTickMs), Step);
 }
 
 void StopEngine()
 {
     Engine& e = E();
-    std::thread thread;
-    {
-        std::lock_guard<std::mutex> lock(e.mutex);
-        if (!e.thread.joinable())
-            return;
-        e.bStop = true;
-        e.cv.notify_all();
-        thread = std::move(e.thread);
-    }
-    thread.join();
+    e.worker.Stop();
+    // Waiters learn the engine is gone.
+    std::lock_guard<std::mutex> lock(e.mutex);
+    e.passCv.notify_all();
 }
 
 bool WaitEngine(int nTimeoutMs)
@@ -313,7 +298,7 @@ bool WaitEngine(int nTimeoutMs)
     const long long target = Clock::NowMs() / kBucketMs;
     std::unique_lock<std::mutex> lock(e.mutex);
     return e.passCv.wait_for(lock, std::chrono::milliseconds(nTimeoutMs), [&] {
-        return !e.thread.joinable() || !Service::Instance().LoggedIn() || e.nLastBucket.load() >= target;
+        return !e.worker.Running() || !Service::Instance().LoggedIn() || e.nLastBucket.load() >= target;
     });
 }
 

@@ -12,6 +12,7 @@
 #include "../core/Crypto.h"
 #include "../core/Log.h"
 #include "../core/Names.h"
+#include "../core/PeriodicWorker.h"
 #include "../core/Store.h"
 #include "../cloud/MyCloud.h"
 #include "../netkb/NetKB.h"
@@ -24,9 +25,8 @@
 
 #include <sqlite3.h>
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <chrono>
+#include <vector>
 
 using namespace Svc;
 
@@ -146,28 +146,15 @@ public:
         return *s;
     }
 
+    // Started by the first restart; a wake while a pass runs is kept, so a
+    // restart stored just after the pass read the table is not missed.
     void Wake()
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_thread.joinable()) {
-            m_bStop = false;
-            m_thread = std::thread([this] { Loop(); });
-        }
-        m_cv.notify_all();
+        if (!m_worker.Start(std::chrono::milliseconds(200), [this] { return Pass(); }, PeriodicWorker::First::Step))
+            m_worker.Wake();
     }
 
-    void Stop()
-    {
-        std::thread thread;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_bStop = true;
-            m_cv.notify_all();
-            thread.swap(m_thread);
-        }
-        if (thread.joinable())
-            thread.join();
-    }
+    void Stop() { m_worker.Stop(); }
 
 private:
     // The devices whose restart is over; false when none is under way.
@@ -193,37 +180,24 @@ private:
         return pending;
     }
 
-    void Loop()
+    PeriodicWorker::Next Pass()
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        while (!m_bStop) {
-            lock.unlock();
-            std::vector<std::pair<long long, int>> due;
-            const bool pending = Due(due);
-            for (const auto& dev : due) {
-                const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
-                    Stmt st(db, "UPDATE devices SET reboot_until=0 WHERE id=?1");
-                    st.Bind(1, dev.first);
-                    return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
-                });
-                if (rc == 0)
-                    Devices::SetDeviceStatus(dev.first, dev.second);
-            }
-            lock.lock();
-            if (m_bStop)
-                break;
-            // The clock may be moved by the test control: look again shortly.
-            if (pending)
-                m_cv.wait_for(lock, std::chrono::milliseconds(200));
-            else
-                m_cv.wait(lock);
+        std::vector<std::pair<long long, int>> due;
+        const bool pending = Due(due);
+        for (const auto& dev : due) {
+            const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+                Stmt st(db, "UPDATE devices SET reboot_until=0 WHERE id=?1");
+                st.Bind(1, dev.first);
+                return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
+            });
+            if (rc == 0)
+                Devices::SetDeviceStatus(dev.first, dev.second);
         }
+        // The clock may be moved by the test control: look again shortly.
+        return pending ? PeriodicWorker::Next::Period : PeriodicWorker::Next::WhenWoken;
     }
 
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    std::thread m_thread;
-    bool m_bStop = false;
+    PeriodicWorker m_worker;
 };
 
 int RestartDevice(long long lDevId)

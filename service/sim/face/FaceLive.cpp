@@ -213,15 +213,14 @@ void Deliver(const CFaceRecordLogInfo& rec, bool bAlarm)
     snap->bSnapshot = true;
     snap->oFacePic.strPath = WriteMailPicture(QStringLiteral("liveface"), rec.lRecordId, rec.oFacePic.baData).toStdString();
     auto& bus = Service::Instance().Events();
-    // Every observer owns the record it gets.
-    bus.Post(EVENT_GROUP_FACE_LIVE, CEventBean(SVC_EVENT_LIVE_FACE_RECORD, 0, 0, 0),
-             [snap](CEventBean& e) { e.lParam2 = reinterpret_cast<long long>(new CFaceRecordLogInfo(*snap)); });
+    // The record stays the service's: observers see it during their callback
+    // and copy what they keep; it goes after the last of them.
+    bus.Post(EVENT_GROUP_FACE_LIVE, CEventBean(SVC_EVENT_LIVE_FACE_RECORD, 0, reinterpret_cast<long long>(snap.get()), 0), {}, snap);
     if (!bAlarm)
         return;
     auto cmp = std::make_shared<CFaceRecordLogInfo>(*snap);
     cmp->bSnapshot = false;
-    bus.Post(EVENT_GROUP_FACE_LIVE, CEventBean(SVC_EVENT_LIVE_FACE_RECORD, 0, 0, 0),
-             [cmp](CEventBean& e) { e.lParam2 = reinterpret_cast<long long>(new CFaceRecordLogInfo(*cmp)); });
+    bus.Post(EVENT_GROUP_FACE_LIVE, CEventBean(SVC_EVENT_LIVE_FACE_RECORD, 0, reinterpret_cast<long long>(cmp.get()), 0), {}, cmp);
 }
 
 // One face of the site's activity on a subscribed channel.

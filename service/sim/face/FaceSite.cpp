@@ -7,6 +7,7 @@
 #include "SvcTypes.h"
 
 #include "../core/Log.h"
+#include "../core/PictureMemo.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 #include "../site/SiteGenerator.h"
@@ -59,7 +60,9 @@ int Refuse(const QString& strWhat)
 
 } // namespace
 
-QByteArray DrawPhoto(unsigned long long nSeed, int nIndex)
+namespace {
+
+QByteArray DrawPhotoOnce(unsigned long long nSeed, int nIndex)
 {
     const uint64_t h = SiteGenerator::Hash(nSeed, kHashPhoto, static_cast<uint64_t>(nIndex));
     const uint64_t g = SiteGenerator::Hash(nSeed, kHashPhoto + 1, static_cast<uint64_t>(nIndex));
@@ -143,6 +146,14 @@ QByteArray DrawPhoto(unsigned long long nSeed, int nIndex)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 92);
     return bytes;
+}
+
+} // namespace
+
+QByteArray DrawPhoto(unsigned long long nSeed, int nIndex)
+{
+    static auto* memo = new PictureMemo;
+    return memo->Get(QByteArray::number(nSeed) + '/' + QByteArray::number(nIndex), [&] { return DrawPhotoOnce(nSeed, nIndex); });
 }
 
 int SeedSite(sqlite3* db, unsigned long long nSeed, const QJsonObject& root)

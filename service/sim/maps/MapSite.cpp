@@ -10,10 +10,14 @@
 #include "SvcTypes.h"
 
 #include "../core/Log.h"
+#include "../core/PictureMemo.h"
 #include "../core/Store.h"
 #include "../site/SiteGenerator.h"
 
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
@@ -209,9 +213,18 @@ struct Seeder
     long long AddPicture(const QJsonObject& map)
     {
         const QString file = QStringLiteral("site_map_%1.png").arg(++nPictures);
-        const QImage image = DrawPlan(map, nSeed + static_cast<uint64_t>(nPictures));
-        if (!image.save(CCommonUtil::GetPicTempDir() + file, "PNG"))
+        const uint64_t seed = nSeed + static_cast<uint64_t>(nPictures);
+        static auto* memo = new PictureMemo;
+        const QByteArray png = memo->Get(QByteArray::number(static_cast<qulonglong>(seed)) + '/' + QJsonDocument(map).toJson(QJsonDocument::Compact), [&] {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            return DrawPlan(map, seed).save(&buffer, "PNG") ? bytes : QByteArray();
+        });
+        QFile out(CCommonUtil::GetPicTempDir() + file);
+        if (png.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(png) != png.size())
             return -1;
+        out.close();
         Stmt st(db, "INSERT INTO map_pictures(name, file) VALUES(?1, ?2)");
         st.Bind(1, map.value(QStringLiteral("name")).toString().left(64)).Bind(2, file);
         return st.Exec() ? sqlite3_last_insert_rowid(db) : -1;

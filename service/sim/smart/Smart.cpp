@@ -10,15 +10,14 @@
 #include "../Service.h"
 #include "../core/Clock.h"
 #include "../core/Control.h"
+#include "../core/PeriodicWorker.h"
 #include "../core/Store.h"
 #include "../site/SiteGenerator.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <set>
-#include <thread>
 
 namespace Svc {
 namespace Smart {
@@ -41,9 +40,7 @@ struct Registry
     std::map<int, Producer> producers;
     // (kind, channel) -> when its next record is due; kept while subscribed.
     std::map<std::pair<int, long long>, Pace> pace;
-    std::condition_variable cv;
-    std::thread thread;
-    bool bStop = false;
+    PeriodicWorker worker;
     std::atomic<bool> bActivity{true};
 };
 
@@ -213,33 +210,16 @@ void SetActivity(bool bOn)
 void StartEngine()
 {
     Registry& r = Reg();
-    std::lock_guard<std::mutex> lock(r.mutex);
-    if (r.thread.joinable())
+    if (r.worker.Running())
         return;
-    r.bStop = false;
     // Tests turn the background records on themselves.
     r.bActivity = !ControlEnabled();
-    r.thread = std::thread([&r] {
-        std::unique_lock<std::mutex> lk(r.mutex);
-        while (!r.bStop) {
-            lk.unlock();
-            Tick(r);
-            lk.lock();
-            r.cv.wait_for(lk, std::chrono::milliseconds(kTickMs), [&r] { return r.bStop; });
-        }
-    });
+    r.worker.Start(std::chrono::milliseconds(kTickMs), [&r] { Tick(r); }, PeriodicWorker::First::Step);
 }
 
 void StopEngine()
 {
-    Registry& r = Reg();
-    {
-        std::lock_guard<std::mutex> lock(r.mutex);
-        r.bStop = true;
-    }
-    r.cv.notify_all();
-    if (r.thread.joinable())
-        r.thread.join();
+    Reg().worker.Stop();
     Clear();
 }
 

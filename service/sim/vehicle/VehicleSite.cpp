@@ -7,6 +7,7 @@
 
 #include "../core/Clock.h"
 #include "../core/Log.h"
+#include "../core/PictureMemo.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 #include "../site/SiteGenerator.h"
@@ -110,7 +111,9 @@ const std::list<std::string>& Provinces()
     return provinces;
 }
 
-QByteArray DrawPhoto(unsigned long long nSeed, int nIndex, int nColorCode)
+namespace {
+
+QByteArray DrawPhotoOnce(unsigned long long nSeed, int nIndex, int nColorCode)
 {
     const uint64_t h = SiteGenerator::Hash(nSeed, kHashPhoto, static_cast<uint64_t>(nIndex));
     QImage image(kPhotoWidth, kPhotoHeight, QImage::Format_RGB32);
@@ -162,6 +165,15 @@ QByteArray DrawPhoto(unsigned long long nSeed, int nIndex, int nColorCode)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 88);
     return bytes;
+}
+
+} // namespace
+
+QByteArray DrawPhoto(unsigned long long nSeed, int nIndex, int nColorCode)
+{
+    static auto* memo = new PictureMemo;
+    return memo->Get(QByteArray::number(nSeed) + '/' + QByteArray::number(nIndex) + '/' + QByteArray::number(nColorCode),
+                     [&] { return DrawPhotoOnce(nSeed, nIndex, nColorCode); });
 }
 
 int SeedSite(sqlite3* db, unsigned long long nSeed, const QJsonObject& root)

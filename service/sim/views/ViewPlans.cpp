@@ -16,6 +16,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Names.h"
+#include "../core/PeriodicWorker.h"
 #include "../core/Store.h"
 #include "../site/SiteSeeds.h"
 
@@ -23,10 +24,8 @@
 #include <QtCore/QString>
 
 #include <algorithm>
-#include <condition_variable>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include <sqlite3.h>
@@ -104,9 +103,7 @@ using PlanRun = Plans::Run;
 struct PlanRunnerState
 {
     std::mutex mutex;
-    std::condition_variable cv;
-    std::thread thread;
-    bool bStop = false;
+    PeriodicWorker worker;
     unsigned long long nGeneration = 0;
     std::map<int, PlanRun> runs; // screen id -> run
 };
@@ -199,20 +196,6 @@ void PlanPass()
     RaisePlanSwitches(switches);
 }
 
-void PlanRunLoop()
-{
-    PlanRunnerState& r = PlanRunner();
-    std::unique_lock<std::mutex> lock(r.mutex);
-    while (!r.bStop) {
-        r.cv.wait_for(lock, std::chrono::milliseconds(kRunnerTickMs), [&] { return r.bStop; });
-        if (r.bStop)
-            break;
-        lock.unlock();
-        PlanPass();
-        lock.lock();
-    }
-}
-
 // Ends the runs of a plan on every screen; whether one ran.
 bool EndPlanRuns(long long lPlanId)
 {
@@ -263,29 +246,24 @@ namespace ViewPlans {
 void StartRunner()
 {
     PlanRunnerState& r = PlanRunner();
-    std::lock_guard<std::mutex> lock(r.mutex);
-    if (r.thread.joinable())
+    if (r.worker.Running())
         return;
-    r.bStop = false;
-    r.runs.clear();
-    r.nGeneration = Service::Instance().SessionGeneration();
-    r.thread = std::thread(PlanRunLoop);
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        r.runs.clear();
+        r.nGeneration = Service::Instance().SessionGeneration();
+    }
+    r.worker.Start(std::chrono::milliseconds(kRunnerTickMs), PlanPass);
 }
 
 void StopRunner()
 {
     PlanRunnerState& r = PlanRunner();
-    std::thread thread;
     {
         std::lock_guard<std::mutex> lock(r.mutex);
         r.runs.clear();
-        if (!r.thread.joinable())
-            return;
-        r.bStop = true;
-        r.cv.notify_all();
-        thread = std::move(r.thread);
     }
-    thread.join();
+    r.worker.Stop();
 }
 
 } // namespace ViewPlans

@@ -1,45 +1,27 @@
 #include "WallTimers.h"
 
 #include "../core/Clock.h"
+#include "../core/PeriodicWorker.h"
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 namespace {
 
 const int kWallTimerTickMs = 50;
 
-struct WallTimerThread
+// Never destroyed: the service's shutdown stops it on every exit path.
+Svc::PeriodicWorker& WallTimer()
 {
-    std::mutex mutex;
-    std::condition_variable cv;
-    std::thread thread;
-    bool bStop = false;
-};
-
-WallTimerThread& WallTimer()
-{
-    static auto* t = new WallTimerThread;
+    static auto* t = new Svc::PeriodicWorker;
     return *t;
 }
 
-void WallTimerLoop()
+void WallTimerPass()
 {
-    WallTimerThread& t = WallTimer();
-    std::unique_lock<std::mutex> lock(t.mutex);
-    while (!t.bStop) {
-        t.cv.wait_for(lock, std::chrono::milliseconds(kWallTimerTickMs), [&] { return t.bStop; });
-        if (t.bStop)
-            break;
-        lock.unlock();
-        const long long now = Svc::Clock::NowMs();
-        Svc::Walls::ScenePlanPass(now);
-        Svc::Walls::ScreenPowerPass(now);
-        Svc::Walls::AlarmTaskPass(now);
-        lock.lock();
-    }
+    const long long now = Svc::Clock::NowMs();
+    Svc::Walls::ScenePlanPass(now);
+    Svc::Walls::ScreenPowerPass(now);
+    Svc::Walls::AlarmTaskPass(now);
 }
 
 } // namespace
@@ -52,27 +34,12 @@ void StartTimers()
     LoadScenePlanRuns();
     LoadScreenPower();
     LoadAlarmTaskRuns();
-    WallTimerThread& t = WallTimer();
-    std::lock_guard<std::mutex> lock(t.mutex);
-    if (t.thread.joinable())
-        return;
-    t.bStop = false;
-    t.thread = std::thread(WallTimerLoop);
+    WallTimer().Start(std::chrono::milliseconds(kWallTimerTickMs), WallTimerPass);
 }
 
 void StopTimers()
 {
-    WallTimerThread& t = WallTimer();
-    std::thread thread;
-    {
-        std::lock_guard<std::mutex> lock(t.mutex);
-        if (!t.thread.joinable())
-            return;
-        t.bStop = true;
-        t.cv.notify_all();
-        thread = std::move(t.thread);
-    }
-    thread.join();
+    WallTimer().Stop();
 }
 
 } // namespace Walls

@@ -1,0 +1,27 @@
+#pragma once
+// Waits on the client's own event loop that prove an absence: instead of
+// a fixed time, a marker that comes after what the test waits not to see.
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+namespace TestWait {
+
+// Handles the calls the service's threads have queued to the event loop so
+// far, then waits for a single-shot timer of nMs armed now: every timer of
+// up to nMs armed before it (a coalescing delay, a debounce) has fired by
+// then, and what its handler did directly has happened. A coarse timer may
+// fire up to 5 % late: the marker allows for that.
+inline bool TimersArmedBefore(int nMs, int nTimeoutMs = 60000)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    auto fired = std::make_shared<bool>(false);
+    QTimer::singleShot(nMs + nMs / 10 + 20, Qt::PreciseTimer, [fired] { *fired = true; });
+    return QTest::qWaitFor([&] { return *fired; }, nTimeoutMs);
+}
+
+} // namespace TestWait
