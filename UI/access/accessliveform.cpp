@@ -17,6 +17,7 @@
 #include "video/livevideomanager.h"
 #include "video/playareas.h"
 #include "widgets/custombtn.h"
+#include "face/face_listitem.h"
 #include "widgets/customtablewdt.h"
 
 #include "CommonUtil.h"

@@ -15,6 +15,8 @@
 #include "widgets/custombtn.h"
 #include "widgets/customtablewdt.h"
 
+#include "CommonUtil.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>

@@ -12,6 +12,7 @@
 #include "core/syslog.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
+#include "face/face_listitem.h"
 #include "widgets/customtablewdt.h"
 #include "widgets/facesnapinfowdt.h"
 #include "widgets/pointerhold.h"

@@ -7,6 +7,7 @@
 #include "core/syslog.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
+#include "face/face_listitem.h"
 #include "widgets/customtablewdt.h"
 #include "widgets/facesnapinfowdt.h"
 #include "widgets/picture_enlarge.h"

@@ -13,6 +13,7 @@
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
+#include "vehicle/vehicle_listitem.h"
 #include "widgets/customtablewdt.h"
 #include "widgets/pointerhold.h"
 

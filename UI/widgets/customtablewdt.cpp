@@ -206,15 +206,3 @@ QString TableWidgetItemEx::GetText()
 {
     return data(Qt::DisplayRole).toString().mid(3);
 }
-
-// ---- list items carrying records
-
-CustomListWidgetItem::CustomListWidgetItem(QListWidget* pList, const CFaceRecordLogInfo& oInfo)
-    : QListWidgetItem(pList, 0), m_oInfo(oInfo)
-{
-}
-
-CustomVehicleListWidgetItem::CustomVehicleListWidgetItem(QListWidget* pList, const CVehicleRecordLogInfo& oInfo)
-    : QListWidgetItem(pList, 0), m_oInfo(oInfo)
-{
-}

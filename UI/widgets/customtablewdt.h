@@ -3,10 +3,6 @@
 // editing and no grid; column 0 may hold a check box per row, and the header
 // paints a check-all box over it that toggles every row and follows them.
 
-#include "beans/Face.h"
-#include "beans/Vehicle.h"
-
-#include <QtWidgets/QListWidgetItem>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTableWidgetItem>
 
@@ -54,22 +50,4 @@ public:
 
     void SetText(const QString& strText);
     QString GetText();
-};
-
-// List entry that keeps the whole face record behind it.
-class CustomListWidgetItem : public QListWidgetItem
-{
-public:
-    CustomListWidgetItem(QListWidget* pList, const CFaceRecordLogInfo& oInfo);
-
-    CFaceRecordLogInfo m_oInfo;
-};
-
-// List entry that keeps the whole vehicle record behind it.
-class CustomVehicleListWidgetItem : public QListWidgetItem
-{
-public:
-    CustomVehicleListWidgetItem(QListWidget* pList, const CVehicleRecordLogInfo& oInfo);
-
-    CVehicleRecordLogInfo m_oInfo;
 };

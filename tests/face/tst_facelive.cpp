@@ -28,6 +28,7 @@
 #include "widgets/customdatetimeedit.h"
 #include "widgets/customedit.h"
 #include "widgets/customlabel.h"
+#include "face/face_listitem.h"
 #include "widgets/customtablewdt.h"
 #include "widgets/facesnapinfowdt.h"
 #include "widgets/picture_enlarge.h"

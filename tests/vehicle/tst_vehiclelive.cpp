@@ -16,6 +16,7 @@
 #include "vehicle/vehicle_recordsearch.h"
 #include "vehicle/vehicleform.h"
 #include "vehicle/vehicleplate.h"
+#include "vehicle/vehicle_listitem.h"
 #include "widgets/customtablewdt.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customcheck.h"
