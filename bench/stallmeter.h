@@ -4,6 +4,7 @@
 // wait that keeps the GUI thread turning, and deterministic JPEG photos.
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
@@ -60,13 +61,25 @@ private:
     double m_peak = 0;
 };
 
-// Turns the event loop until done, or until the time-out (ms) when one is given.
+// Turns the event loop until done, or until the time-out (ms) when one is
+// given. The loop sleeps between events as the client's does: a GUI thread
+// polling without pause used its share of the two cores and was then left
+// waiting behind the workers, a stall the client does not have.
 inline void Spin(const std::function<bool()>& done, int nTimeoutMs = -1)
 {
+    if (done())
+        return;
     QElapsedTimer t;
     t.start();
-    while (!done() && (nTimeoutMs < 0 || t.elapsed() < nTimeoutMs))
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(5);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done() || (nTimeoutMs >= 0 && t.elapsed() >= nTimeoutMs))
+            loop.quit();
+    });
+    check.start();
+    loop.exec();
 }
 
 // A noisy 240 x 300 JPEG, the same for the same seed.

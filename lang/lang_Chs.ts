@@ -334,24 +334,12 @@
         <translation>注册照片</translation>
     </message>
     <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
-    </message>
-    <message>
-        <source>Please search first.</source>
-        <translation>请先查询。</translation>
-    </message>
-    <message>
         <source>Entry/Exit Records</source>
         <translation>出入记录</translation>
     </message>
     <message>
         <source>Entry Exit Records</source>
         <translation>出入记录</translation>
-    </message>
-    <message>
-        <source>An export is still running.</source>
-        <translation>导出仍在进行中。</translation>
     </message>
     <message>
         <source>Export Access Control Records</source>
@@ -573,10 +561,6 @@
         <translation>请选择一项。</translation>
     </message>
     <message>
-        <source>Please search first.</source>
-        <translation>请先查询。</translation>
-    </message>
-    <message>
         <source>Visitor Info</source>
         <translation>访客信息</translation>
     </message>
@@ -642,40 +626,8 @@
         <translation>添加</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Select Image</source>
-        <translation>选择图片</translation>
-    </message>
-    <message>
-        <source>Images (*.jpg)</source>
-        <translation>图片 (*.jpg)</translation>
-    </message>
-    <message>
         <source>Please select at least one item.</source>
         <translation>请至少选择一项。</translation>
-    </message>
-    <message>
-        <source>Please complete personnel info.</source>
-        <translation>请完善人员信息。</translation>
-    </message>
-    <message>
-        <source>Please select images.</source>
-        <translation>请选择图片。</translation>
     </message>
 </context>
 <context>
@@ -685,20 +637,8 @@
         <translation>库名称</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>Library</source>
         <translation>人员库</translation>
-    </message>
-    <message>
-        <source>Please enter a name.</source>
-        <translation>请输入名称。</translation>
     </message>
 </context>
 <context>
@@ -859,20 +799,8 @@
         <translation>剩余空间：</translation>
     </message>
     <message>
-        <source>New Library</source>
-        <translation>新建库</translation>
-    </message>
-    <message>
         <source>Do you want to delete it?</source>
         <translation>是否删除？</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -1273,10 +1201,6 @@
         <translation>请选择门禁设备。</translation>
     </message>
     <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
-    </message>
-    <message>
         <source>Please set the temperature range.</source>
         <translation>请设置温度范围。</translation>
     </message>
@@ -1303,10 +1227,6 @@
     <message>
         <source>details</source>
         <translation>详情</translation>
-    </message>
-    <message>
-        <source>Please search first.</source>
-        <translation>请先查询。</translation>
     </message>
     <message>
         <source>Pass Records</source>
@@ -3523,10 +3443,6 @@
         <translation>请至少选择一个通道。</translation>
     </message>
     <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
-    </message>
-    <message>
         <source>Failed to save the picture.</source>
         <translation>保存图片失败。</translation>
     </message>
@@ -3537,10 +3453,6 @@
     <message>
         <source>Exit Full Screen</source>
         <translation>退出全屏</translation>
-    </message>
-    <message>
-        <source>Please search first.</source>
-        <translation>请先查询。</translation>
     </message>
     <message>
         <source>Export Behavior Search Alarm Records</source>
@@ -3708,14 +3620,6 @@
         <translation>导出</translation>
     </message>
     <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
-    </message>
-    <message>
-        <source>Please search first.</source>
-        <translation>请先查询。</translation>
-    </message>
-    <message>
         <source>Export Attendance Statistics Records</source>
         <translation>导出考勤统计记录</translation>
     </message>
@@ -3726,10 +3630,6 @@
     <message>
         <source>Attendance Statistics Records(*.csv)</source>
         <translation>考勤统计记录(*.csv)</translation>
-    </message>
-    <message>
-        <source>An export is still running.</source>
-        <translation>导出仍在进行中。</translation>
     </message>
     <message>
         <source>Export Attendance Statistics</source>
@@ -6682,48 +6582,12 @@
         <translation>批量添加</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Select Image</source>
-        <translation>选择图片</translation>
-    </message>
-    <message>
-        <source>Images (*.jpg)</source>
-        <translation>图片 (*.jpg)</translation>
-    </message>
-    <message>
         <source>Up to 16 faces are allowed at a time.</source>
         <translation>一次最多允许添加16张人脸。</translation>
     </message>
     <message>
         <source>Please select at least one image.</source>
         <translation>请至少选择一张图片。</translation>
-    </message>
-    <message>
-        <source>Please complete personnel info.</source>
-        <translation>请完善人员信息。</translation>
-    </message>
-    <message>
-        <source>Please select images.</source>
-        <translation>请选择图片。</translation>
     </message>
 </context>
 <context>
@@ -7058,14 +6922,6 @@
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Select File</source>
-        <translation>选择文件</translation>
-    </message>
-    <message>
-        <source>Import File(*.csv)</source>
-        <translation>导入文件(*.csv)</translation>
-    </message>
-    <message>
         <source>Please select the file to import.</source>
         <translation>请选择要导入的文件。</translation>
     </message>
@@ -7093,14 +6949,6 @@
 <context>
     <name>FaceLibDlg</name>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>Vehicle Library</source>
         <translation>车辆库</translation>
     </message>
@@ -7115,10 +6963,6 @@
     <message>
         <source>Library Name</source>
         <translation>库名称</translation>
-    </message>
-    <message>
-        <source>Please enter a name.</source>
-        <translation>请输入名称。</translation>
     </message>
 </context>
 <context>
@@ -7350,22 +7194,6 @@
 </context>
 <context>
     <name>FaceLibList</name>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>New Library</source>
-        <translation>新建库</translation>
-    </message>
-    <message>
-        <source>Clear All</source>
-        <translation>清空</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
     <message>
         <source>You need to enable face detection for face library operations.</source>
         <translation>人脸库操作需要先开启人脸检测。</translation>
@@ -7633,10 +7461,6 @@
 </context>
 <context>
     <name>FaceLiveForm</name>
-    <message>
-        <source>Video Channel</source>
-        <translation>视频通道</translation>
-    </message>
     <message>
         <source>Total:</source>
         <translation>总数：</translation>
@@ -7927,24 +7751,12 @@
         <translation>请至少选择一个通道。</translation>
     </message>
     <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
-    </message>
-    <message>
         <source>The temperature range is invalid.</source>
         <translation>温度范围无效。</translation>
     </message>
     <message>
         <source>No matches found.</source>
         <translation>未找到匹配项。</translation>
-    </message>
-    <message>
-        <source>Please search first.</source>
-        <translation>请先查询。</translation>
-    </message>
-    <message>
-        <source>An export is still running.</source>
-        <translation>导出仍在进行中。</translation>
     </message>
 </context>
 <context>
@@ -8708,24 +8520,8 @@
 <context>
     <name>ImportAccessBackground</name>
     <message>
-        <source>Please select a valid file.</source>
-        <translation>请选择有效的文件。</translation>
-    </message>
-    <message>
-        <source>Empty file.</source>
-        <translation>空文件。</translation>
-    </message>
-    <message>
-        <source>The imported file is invalid. Please download the template and try again.</source>
-        <translation>导入的文件无效，请下载模板后重试。</translation>
-    </message>
-    <message>
         <source>Failure Records(Access Control)</source>
         <translation>失败记录(门禁)</translation>
-    </message>
-    <message>
-        <source>Import finished.</source>
-        <translation>导入完成。</translation>
     </message>
     <message>
         <source>ID Card</source>
@@ -8758,9 +8554,6 @@
         <source>The failure records could not be written to %1.</source>
         <translation>无法将失败记录写入 %1。</translation>
     </message>
-</context>
-<context>
-    <name>ImportFaceBackground</name>
     <message>
         <source>Please select a valid file.</source>
         <translation>请选择有效的文件。</translation>
@@ -8774,16 +8567,30 @@
         <translation>导入的文件无效，请下载模板后重试。</translation>
     </message>
     <message>
+        <source>Import finished.</source>
+        <translation>导入完成。</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFaceBackground</name>
+    <message>
         <source>Failure Records</source>
         <translation>失败记录</translation>
     </message>
     <message>
-        <source>Import finished.</source>
-        <translation>导入完成。</translation>
-    </message>
-    <message>
         <source>Error Info</source>
         <translation>错误信息</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFile</name>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Import File(*.csv)</source>
+        <translation>导入文件(*.csv)</translation>
     </message>
 </context>
 <context>
@@ -9041,6 +8848,40 @@
     </message>
 </context>
 <context>
+    <name>LibraryNameDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>请输入名称。</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTree</name>
+    <message>
+        <source>New Library</source>
+        <translation>新建库</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>LiveAddPreset</name>
     <message>
         <source>Add Preset</source>
@@ -9262,6 +9103,13 @@
     <message>
         <source>Full Screen</source>
         <translation>全屏</translation>
+    </message>
+</context>
+<context>
+    <name>LiveTab</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
     </message>
 </context>
 <context>
@@ -9767,6 +9615,13 @@
     <message>
         <source>Failed to copy the picture (%1).</source>
         <translation>图片复制失败（%1）。</translation>
+    </message>
+</context>
+<context>
+    <name>MapAlarmDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -10696,10 +10551,6 @@
     <message>
         <source>All</source>
         <translation>全部</translation>
-    </message>
-    <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>The search time should not exceed one week.</source>
@@ -11683,6 +11534,45 @@
     </message>
 </context>
 <context>
+    <name>PersonBatchAddDlg</name>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>图片 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Please complete personnel info.</source>
+        <translation>请完善人员信息。</translation>
+    </message>
+    <message>
+        <source>Please select images.</source>
+        <translation>请选择图片。</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderPage</name>
     <message>
         <source>This module is not available in this version yet.</source>
@@ -12620,6 +12510,21 @@
     <message>
         <source>End Time:</source>
         <translation>结束时间：</translation>
+    </message>
+</context>
+<context>
+    <name>RecordKit</name>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>An export is still running.</source>
+        <translation>导出仍在进行中。</translation>
     </message>
 </context>
 <context>
@@ -16416,14 +16321,6 @@ Install the client again.</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Select File</source>
-        <translation>选择文件</translation>
-    </message>
-    <message>
-        <source>Import File(*.csv)</source>
-        <translation>导入文件(*.csv)</translation>
-    </message>
-    <message>
         <source>Please select the file to import.</source>
         <translation>请选择要导入的文件。</translation>
     </message>
@@ -16669,20 +16566,8 @@ Install the client again.</source>
         <translation>根库</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
         <source>New Library</source>
         <translation>新建库</translation>
-    </message>
-    <message>
-        <source>Clear All</source>
-        <translation>全部清空</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
     </message>
     <message>
         <source>Clear all the plates in the library?</source>
@@ -16831,10 +16716,6 @@ Install the client again.</source>
 </context>
 <context>
     <name>VehicleLiveForm</name>
-    <message>
-        <source>Video Channel</source>
-        <translation>视频通道</translation>
-    </message>
     <message>
         <source>Snapshots</source>
         <translation>抓拍</translation>
@@ -17136,10 +17017,6 @@ Install the client again.</source>
     <message>
         <source>All</source>
         <translation>全部</translation>
-    </message>
-    <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>Alarm Records</source>
@@ -19363,13 +19240,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>MapAlarmDlg</name>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,11 @@
 #                         build into build-asan with AddressSanitizer and
 #                         UndefinedBehaviorSanitizer and run the whole suite
 #                         there (slower: not part of CI)
+#   tools/build.sh tsan-test
+#                         build the service and its tests into build-tsan
+#                         with ThreadSanitizer and run the service's tests
+#                         there (races of libraries themselves are listed in
+#                         tools/sanitizer/tsan.supp; not part of CI)
 #   tools/build.sh        build only
 set -eu
 cd "$(dirname "$0")/.."
@@ -28,6 +33,12 @@ if [ "${1:-}" = asan-test ]; then
     cmake --build build-asan -j "$jobs"
     cd build-asan
     exec ctest --output-on-failure -j "$jobs" --timeout 1800
+fi
+if [ "${1:-}" = tsan-test ]; then
+    cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE_THREAD=ON -DCORVANE_BUILD_BENCH=OFF
+    cmake --build build-tsan -j "$jobs" --target test_service
+    cd build-tsan
+    exec ctest --output-on-failure -j "$jobs" --timeout 1800 -R '^service\.'
 fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"

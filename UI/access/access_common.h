@@ -5,7 +5,7 @@
 
 #include "widgets/pop_info.h"
 
-#include "Beans.h"
+#include "beans/Device.h"
 #include "SvcResult.h"
 #include "SvcTypes.h"
 
@@ -52,12 +52,6 @@ inline bool IsDoorDevice(const CDeviceBean& dev)
 inline bool IsFaceAccessDevice(const CDeviceBean& dev)
 {
     return IsAccessDevice(dev) && (dev.nFaceCapability & kPersonLibCapability) && SvcStatusIsOnline(dev.nStatus);
-}
-
-// A note of the pop-up: type 0 error, 1 information.
-inline void Note(int nType, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
 }
 
 } // namespace AccessUi

@@ -1,14 +1,11 @@
 #include "access/accessctrl_attendance.h"
 
 #include "access/accessctrl_attendancedep.h"
-#include "core/dialog_folders.h"
 #include "access/accessctrl_attendancedetail.h"
 #include "access/exportattendancerecordthread.h"
-#include "widgets/pop_info.h"
 #include "core/svc.h"
-#include "core/txterrcode.h"
 #include "framework/commonpagecontrolwdt.h"
-#include "framework/progressbardialog.h"
+#include "framework/recordkit.h"
 #include "framework/treemodel.h"
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
@@ -21,7 +18,6 @@
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -37,18 +33,6 @@ const int kAttendanceColumns = 9;
 const int kAttendanceRowHeight = 40;
 const int kAttendanceIconSize = 16;
 const char* const kAttendanceDetailIcon = ":/pic/button/visitor_detail_normal.png";
-// Organisation changes come in bursts: the tree reloads once after them.
-const int kAttendanceTreeReloadMs = 500;
-
-const int kAttendanceKeyName = 1;
-const int kAttendanceKeyDepartment = 2;
-const int kAttendanceKeyTime = 5;
-const int kAttendanceKeyPersonId = 32;
-
-void AttendancePop(int nType, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
-}
 
 QDateTime AttendanceDayStart(const QDate& date)
 {
@@ -194,6 +178,8 @@ void CAttendanceDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& 
 
 CAccessCtrlAttendance::CAccessCtrlAttendance(QWidget* parent) : QWidget(parent)
 {
+    m_pExport = new RecordExport(this, [] { return new ExportAttendanceRecordThread; });
+    m_pExport->SetProgress(tr("Export Attendance Statistics"));
     BuildForm();
     InitCtrl();
     InitConnect();
@@ -207,6 +193,7 @@ CAccessCtrlAttendance::~CAccessCtrlAttendance()
         svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
     // Stopped and joined before its condition goes.
     delete m_pExport;
+    m_pExport = nullptr;
     tableView->setModel(nullptr);
     delete m_pModel;
 }
@@ -388,7 +375,7 @@ void CAccessCtrlAttendance::InitCtrl()
 
     m_pTreeTimer = new QTimer(this);
     m_pTreeTimer->setSingleShot(true);
-    m_pTreeTimer->setInterval(kAttendanceTreeReloadMs);
+    m_pTreeTimer->setInterval(kTreeReloadMs);
     connect(m_pTreeTimer, &QTimer::timeout, widget, &CAccessctrlAttendanceDep::LoadDeptTree);
 }
 
@@ -472,26 +459,24 @@ void CAccessCtrlAttendance::ResetForm()
 
 void CAccessCtrlAttendance::OnQueryClicked()
 {
-    if (!(oDateTimeBegin->dateTime() < oDateTimeEnd->dateTime())) {
-        AttendancePop(0, tr("The start time should be earlier than the end time."));
+    if (!RecordKit::TimeRange::Of(oDateTimeBegin, oDateTimeEnd).Check())
         return;
-    }
     BuildQueryCond();
     QueryRecords();
 }
 
 void CAccessCtrlAttendance::BuildQueryCond()
 {
+    using namespace RecordKit;
     CAlarmQueryCond cond;
-    cond.listItem.push_back(CAlarmQueryCondItem(kAttendanceKeyTime, 3, std::to_string(oDateTimeBegin->dateTime().toSecsSinceEpoch())));
-    cond.listItem.push_back(CAlarmQueryCondItem(kAttendanceKeyTime, 4, std::to_string(oDateTimeEnd->dateTime().toSecsSinceEpoch())));
+    TimeRange::Of(oDateTimeBegin, oDateTimeEnd).AddTo(cond);
     const QString depts = widget->GetCheckedDeptNames();
     if (!depts.isEmpty())
-        cond.listItem.push_back(CAlarmQueryCondItem(kAttendanceKeyDepartment, 9, depts.toStdString()));
+        AddItem(cond, QueryKey::kDepartment, QueryOp::kInList, depts.toStdString());
     if (!lineEdit_Name->text().isEmpty())
-        cond.listItem.push_back(CAlarmQueryCondItem(kAttendanceKeyName, 5, lineEdit_Name->text().toStdString()));
+        AddItem(cond, QueryKey::kName, QueryOp::kContains, lineEdit_Name->text().toStdString());
     if (!lineEdit_No->text().isEmpty())
-        cond.listItem.push_back(CAlarmQueryCondItem(kAttendanceKeyPersonId, 5, lineEdit_No->text().toStdString()));
+        AddItem(cond, QueryKey::kPersonId, QueryOp::kContains, lineEdit_No->text().toStdString());
     cond.nPageSize = static_cast<int>(widget_bottom->GetPerPageNum());
     cond.nStartIndex = 0;
     m_oCond = cond;
@@ -507,7 +492,7 @@ void CAccessCtrlAttendance::QueryRecords()
     if (rc != SVC_OK) {
         widget_bottom->ResetPage(widget_bottom->GetPerPageNum());
         m_pModel->RefreshAll();
-        AttendancePop(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     for (const CAttendanceRecord& r : rows)
@@ -546,14 +531,10 @@ void CAccessCtrlAttendance::OnShowDetail(int nRow)
 
 void CAccessCtrlAttendance::OnExportClicked()
 {
-    if (widget_bottom->GetTotalCount() == 0) {
-        AttendancePop(1, tr("Please search first."));
+    if (!RecordKit::HasSearched(widget_bottom->GetTotalCount() != 0))
         return;
-    }
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export Attendance Statistics Records"),
-                                                      DialogFolders::StartFile(DialogFolders::kExport, tr("Attendance Statistics Records")),
-                                                      tr("Attendance Statistics Records(*.csv)"));
-    DialogFolders::Remember(DialogFolders::kExport, path, false);
+    const QString path = RecordKit::AskExportFile(this, tr("Export Attendance Statistics Records"), tr("Attendance Statistics Records"),
+                                                  tr("Attendance Statistics Records(*.csv)"));
     if (path.isEmpty())
         return;
     StartExport(path);
@@ -561,54 +542,10 @@ void CAccessCtrlAttendance::OnExportClicked()
 
 void CAccessCtrlAttendance::StartExport(const QString& strPath)
 {
-    if (m_pExport && m_pExport->isRunning()) {
-        AttendancePop(1, tr("An export is still running."));
-        return;
-    }
-    if (!m_pExport) {
-        m_pExport = new ExportAttendanceRecordThread;
-        connect(m_pExport, &SuperExportThread::sig_exprotfinished, this, &CAccessCtrlAttendance::OnExprotFinished,
-                Qt::QueuedConnection);
-        connect(m_pExport, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this,
-                qOverload<int>(&CAccessCtrlAttendance::slot_ShowErrMsg), Qt::QueuedConnection);
-        connect(m_pExport, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
-                qOverload<int, QString>(&CAccessCtrlAttendance::slot_ShowErrMsg), Qt::QueuedConnection);
-    }
-    m_pExport->SetQueryCond(m_oCond);
-    m_pExport->strFile = strPath;
-    m_pExport->nTotal = 0xFFFFFFFF;
-    if (!m_pProgress) {
-        m_pProgress = new ProgressBarDialog(this, 100);
-        connect(m_pExport, &SuperExportThread::sig_progress, m_pProgress, &ProgressBarDialog::OnChangeProgressByCurrentPos,
-                Qt::QueuedConnection);
-        connect(m_pProgress, &ProgressBarDialog::sig_stop, this, &CAccessCtrlAttendance::OnStopExport);
-        m_pProgress->setWindowTitle(tr("Export Attendance Statistics"));
-    }
-    m_pProgress->InitProgress(100, true);
-    m_pProgress->show();
-    m_pProgress->setWindowModality(Qt::ApplicationModal);
-    m_pExport->start(QThread::InheritPriority);
+    m_pExport->Start(strPath, [this](SuperExportThread& t) { static_cast<ExportAttendanceRecordThread&>(t).SetQueryCond(m_oCond); });
 }
 
-void CAccessCtrlAttendance::OnStopExport()
+ExportAttendanceRecordThread* CAccessCtrlAttendance::ExportThread() const
 {
-    if (m_pExport)
-        m_pExport->OnSetExportStop(true);
-}
-
-void CAccessCtrlAttendance::OnExprotFinished(QString strFile, QString strPath, QString strConvertPath, int nResult)
-{
-    if (m_pProgress)
-        m_pProgress->hide();
-    SuperExportThread::AnnounceFinished(strFile, strPath, strConvertPath, nResult);
-}
-
-void CAccessCtrlAttendance::slot_ShowErrMsg(int nCode)
-{
-    AttendancePop(0, TxtErrCode::GetInstance()->GetErrText(nCode));
-}
-
-void CAccessCtrlAttendance::slot_ShowErrMsg(int lRet, QString strMsg)
-{
-    AttendancePop(lRet, strMsg);
+    return m_pExport ? static_cast<ExportAttendanceRecordThread*>(m_pExport->Thread()) : nullptr;
 }

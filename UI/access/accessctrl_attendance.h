@@ -10,7 +10,8 @@
 #include "framework/modelex.h"
 #include "framework/tableviewex.h"
 
-#include "Beans.h"
+#include "beans/Common.h"
+#include "beans/Access.h"
 #include "Observer.h"
 
 #include <QtCore/QRect>
@@ -24,7 +25,7 @@ class CustomDateTimeEdit;
 class CustomIconBtn;
 class CustomLinkBtn;
 class ExportAttendanceRecordThread;
-class ProgressBarDialog;
+class RecordExport;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -85,6 +86,9 @@ class CAccessCtrlAttendance : public QWidget, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
+    // Organisation changes come in bursts: the tree reloads once after them.
+    static constexpr int kTreeReloadMs = 500;
+
     explicit CAccessCtrlAttendance(QWidget* parent = nullptr);
     ~CAccessCtrlAttendance() override;
 
@@ -106,7 +110,7 @@ public:
     QLineEdit* NameEdit() const { return lineEdit_Name; }
     QLineEdit* PersonIdEdit() const { return lineEdit_No; }
     QList<CustomLinkBtn*> QuickButtons() const;
-    ExportAttendanceRecordThread* ExportThread() const { return m_pExport; }
+    ExportAttendanceRecordThread* ExportThread() const;
 
 signals:
     void report_event();
@@ -114,14 +118,10 @@ signals:
 public slots:
     void OnQueryClicked();
     void OnExportClicked();
-    void OnStopExport();
-    void OnExprotFinished(QString strFile, QString strPath, QString strConvertPath, int nResult);
     void OnShowDetail(int nRow);
     void OnPageChangeSearch(uint ulStartNum, uint ulPageNumber);
     void OnResetClicked();
     void OnReportEvent();
-    void slot_ShowErrMsg(int nCode);
-    void slot_ShowErrMsg(int lRet, QString strMsg);
     void slotBtnTodayClicked();
     void slotbtnLastSevenClicked();
     void slotbtnLastThirtyClicked();
@@ -141,8 +141,7 @@ private:
     CAttendanceModelEx* m_pModel = nullptr;
     CAlarmQueryCond m_oCond;
     unsigned int m_nTotal = 0;
-    ExportAttendanceRecordThread* m_pExport = nullptr;
-    ProgressBarDialog* m_pProgress = nullptr;
+    RecordExport* m_pExport = nullptr;
     QTimer* m_pTreeTimer = nullptr;
 
     QPushButton* titelButton = nullptr;

@@ -5,6 +5,7 @@
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "framework/commonpagecontrolwdt.h"
+#include "framework/recordkit.h"
 #include "widgets/picture_enlarge.h"
 
 #include "CommonUtil.h"
@@ -135,10 +136,12 @@ void CAccessctrlAttendanceDetail::InitCtrl()
 void CAccessctrlAttendanceDetail::BuildQueryCond()
 {
     m_oCond.listItem.clear();
-    m_oCond.listItem.push_back(CAlarmQueryCondItem(5, 3, DetailDaySeconds(m_oRecord.strDate, " 00:00:00")));
-    m_oCond.listItem.push_back(CAlarmQueryCondItem(5, 4, DetailDaySeconds(m_oRecord.strDate, " 23:59:59")));
-    m_oCond.listItem.push_back(CAlarmQueryCondItem(32, 5, m_oRecord.strPersonId));
-    m_oCond.listItem.push_back(CAlarmQueryCondItem(5, 6, std::string()));
+    using namespace RecordKit;
+    AddItem(m_oCond, QueryKey::kTime, QueryOp::kAtLeast, DetailDaySeconds(m_oRecord.strDate, " 00:00:00"));
+    AddItem(m_oCond, QueryKey::kTime, QueryOp::kAtMost, DetailDaySeconds(m_oRecord.strDate, " 23:59:59"));
+    AddItem(m_oCond, QueryKey::kPersonId, QueryOp::kContains, m_oRecord.strPersonId);
+    // The passes of the day in the order they happened.
+    AddItem(m_oCond, QueryKey::kTime, QueryOp::kOldestFirst, std::string());
 }
 
 void CAccessctrlAttendanceDetail::QueryRecords()

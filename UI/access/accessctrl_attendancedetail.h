@@ -5,7 +5,8 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "beans/Common.h"
+#include "beans/Access.h"
 
 #include <list>
 

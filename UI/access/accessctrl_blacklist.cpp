@@ -1,4 +1,5 @@
 #include "access/accessctrl_blacklist.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 
 #include "access/access_common.h"
@@ -197,7 +198,7 @@ void AccessctrlBlackListDetail::SetBlackListInfo(const CAcsBlackListInfo& oEntry
 void AccessctrlBlackListDetail::OnBtnOkClicked()
 {
     if (m_pNo->text().isEmpty()) {
-        AccessUi::Note(0, tr("Please enter the ID number."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the ID number."));
         return;
     }
     CAcsBlackListInfo entry;

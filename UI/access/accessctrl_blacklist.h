@@ -7,9 +7,10 @@
 #include "access/accessctrl_listpage.h"
 #include "framework/dialogex.h"
 
-#include "Beans.h"
 
 #include <QtWidgets/QWidget>
+
+class CAcsBlackListInfo;
 
 class CbxIdType;
 class QLineEdit;

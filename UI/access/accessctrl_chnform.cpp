@@ -1,5 +1,6 @@
 #include "access/accessctrl_chnform.h"
 
+#include "core/notice.h"
 #include "access/access_common.h"
 #include "core/plain_text.h"
 #include "widgets/pop_info.h"
@@ -268,7 +269,7 @@ void AccessCtrlChnForm::SendCheckedCommand(tagDoorAction eAction)
 void AccessCtrlChnForm::SendDoorCommand(tagDoorAction eAction, const QList<CHN_ID>& listId)
 {
     if (listId.isEmpty()) {
-        AccessUi::Note(0, tr("Please select at least one item."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one item."));
         return;
     }
     std::list<CBatchTaskResult> list;

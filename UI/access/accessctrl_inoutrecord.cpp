@@ -1,12 +1,9 @@
 #include "access/accessctrl_inoutrecord.h"
 
 #include "access/inoutrecordexportthread.h"
-#include "core/dialog_folders.h"
-#include "widgets/pop_info.h"
 #include "core/svc.h"
-#include "core/txterrcode.h"
 #include "framework/commonpagecontrolwdt.h"
-#include "framework/progressbardialog.h"
+#include "framework/recordkit.h"
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
@@ -19,7 +16,6 @@
 #include <QtCore/QDateTime>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -34,33 +30,12 @@ const int kInoutRowHeight = 100;
 const int kInoutPictureWidth = 80;
 const char* const kInoutNoPhoto = ":/pic/bigbtn/no_facepic.png";
 
-// Condition items of the search.
-const int kInoutKeyName = 1;
-const int kInoutKeyDoor = 4;
-const int kInoutKeyTime = 5;
-const int kInoutKeyPersonType = 33;
-const int kInoutKeyDirection = 35;
-const int kInoutRelFrom = 3;
-const int kInoutRelTo = 4;
-const int kInoutRelMatch = 5;
-const int kInoutRelLast = 7;
-
-void InoutPop(int nType, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
-}
-
 QPushButton* InoutButton(QWidget* parent, const char* szName, const QString& strText, bool bCheckable)
 {
     auto* b = new QPushButton(strText, parent);
     b->setObjectName(QLatin1String(szName));
     b->setCheckable(bCheckable);
     return b;
-}
-
-std::string InoutSeconds(const QDateTime& t)
-{
-    return std::to_string(t.toMSecsSinceEpoch() / 1000);
 }
 
 } // namespace
@@ -85,17 +60,19 @@ QWidget* InoutPictureCell(QWidget* pTable, const QByteArray& data, int nWidth)
 
 AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent) : QWidget(parent)
 {
+    m_pExport = new RecordExport(this, [] { return new InoutRecordExportThread; });
+    m_pExport->SetProgress(tr("Export Access Control Records"));
     BuildForm();
     InitCtrl();
     InitStyle();
     InitConnect();
 }
 
-AccessCtrlInoutRecord::~AccessCtrlInoutRecord()
+AccessCtrlInoutRecord::~AccessCtrlInoutRecord() = default;
+
+InoutRecordExportThread* AccessCtrlInoutRecord::ExportThread() const
 {
-    // The thread reads its own copy of the condition; it is stopped and
-    // joined before it goes.
-    delete m_pExport;
+    return static_cast<InoutRecordExportThread*>(m_pExport->Thread());
 }
 
 void AccessCtrlInoutRecord::GetDirectionText(int nCode, QString& strText)
@@ -379,40 +356,31 @@ void AccessCtrlInoutRecord::ResetForm()
 
 void AccessCtrlInoutRecord::BuildQueryCond()
 {
+    using namespace RecordKit;
     m_oCond.listItem.clear();
-    QDateTime begin;
-    QDateTime end;
-    oDateTimeWgt->GetTimeRange(begin, end);
-    if (begin.isValid())
-        m_oCond.listItem.push_back(CAlarmQueryCondItem(kInoutKeyTime, kInoutRelFrom, InoutSeconds(begin)));
-    if (end.isValid())
-        m_oCond.listItem.push_back(CAlarmQueryCondItem(kInoutKeyTime, kInoutRelTo, InoutSeconds(end)));
+    const TimeRange range = TimeRange::Of(oDateTimeWgt);
+    range.AddTo(m_oCond);
     if (!lineEdit_DoorName->text().isEmpty())
-        m_oCond.listItem.push_back(CAlarmQueryCondItem(kInoutKeyDoor, kInoutRelMatch, lineEdit_DoorName->text().toStdString()));
+        AddItem(m_oCond, QueryKey::kCamera, QueryOp::kContains, lineEdit_DoorName->text().toStdString());
     if (!lineEditName->text().isEmpty())
-        m_oCond.listItem.push_back(CAlarmQueryCondItem(kInoutKeyName, kInoutRelMatch, lineEditName->text().toStdString()));
+        AddItem(m_oCond, QueryKey::kName, QueryOp::kContains, lineEditName->text().toStdString());
     if (btnIn->isChecked() || BtnOut->isChecked())
-        m_oCond.listItem.push_back(CAlarmQueryCondItem(kInoutKeyDirection, 0, btnIn->isChecked() ? "0" : "1"));
+        AddItem(m_oCond, QueryKey::kDirection, QueryOp::kEqual, btnIn->isChecked() ? "0" : "1");
     if (BtnVisitor->isChecked())
-        m_oCond.listItem.push_back(CAlarmQueryCondItem(kInoutKeyPersonType, 0, "0"));
+        AddItem(m_oCond, QueryKey::kPersonType, QueryOp::kEqual, "0");
     else if (BtnStaff->isChecked())
-        m_oCond.listItem.push_back(CAlarmQueryCondItem(kInoutKeyPersonType, 0, "1"));
+        AddItem(m_oCond, QueryKey::kPersonType, QueryOp::kEqual, "1");
     else if (btnStranger->isChecked())
-        m_oCond.listItem.push_back(CAlarmQueryCondItem(kInoutKeyPersonType, 0, "2"));
-    m_oCond.listItem.push_back(CAlarmQueryCondItem(kInoutKeyTime, kInoutRelLast, InoutSeconds(end)));
+        AddItem(m_oCond, QueryKey::kPersonType, QueryOp::kEqual, "2");
+    AddNewestFirst(m_oCond, Seconds(range.end));
     m_oCond.nPageSize = static_cast<int>(widget_bottom->GetPerPageNum());
     m_oCond.nStartIndex = 0;
 }
 
 void AccessCtrlInoutRecord::on_btnQuery_clicked()
 {
-    QDateTime begin;
-    QDateTime end;
-    oDateTimeWgt->GetTimeRange(begin, end);
-    if (!(begin < end)) {
-        InoutPop(0, tr("The start time should be earlier than the end time."));
+    if (!RecordKit::TimeRange::Of(oDateTimeWgt).Check())
         return;
-    }
     BuildQueryCond();
     ClearTable();
     widget_bottom->ResetPage(widget_bottom->GetPerPageNum());
@@ -435,7 +403,7 @@ void AccessCtrlInoutRecord::QueryRecords()
     if (rc != SVC_OK) {
         ClearTable();
         widget_bottom->ResetPage(widget_bottom->GetPerPageNum());
-        InoutPop(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     widget_bottom->SetPageInfo(static_cast<quint32>(m_oCond.nStartIndex), static_cast<quint32>(list.size()), total);
@@ -501,14 +469,9 @@ void AccessCtrlInoutRecord::OnBtnShrinkClicked()
 
 void AccessCtrlInoutRecord::on_btnExport_clicked()
 {
-    if (widget_bottom->GetTotalCount() == 0) {
-        InoutPop(1, tr("Please search first."));
+    if (!RecordKit::HasSearched(widget_bottom->GetTotalCount() != 0))
         return;
-    }
-    const QString path = QFileDialog::getSaveFileName(this, tr("Entry/Exit Records"),
-                                                      DialogFolders::StartFile(DialogFolders::kExport, tr("Entry Exit Records")),
-                                                      QStringLiteral("*.csv"));
-    DialogFolders::Remember(DialogFolders::kExport, path, false);
+    const QString path = RecordKit::AskExportFile(this, tr("Entry/Exit Records"), tr("Entry Exit Records"), QStringLiteral("*.csv"));
     if (path.isEmpty())
         return;
     StartExport(path);
@@ -516,54 +479,5 @@ void AccessCtrlInoutRecord::on_btnExport_clicked()
 
 void AccessCtrlInoutRecord::StartExport(const QString& strPath)
 {
-    if (m_pExport && m_pExport->isRunning()) {
-        InoutPop(1, tr("An export is still running."));
-        return;
-    }
-    if (!m_pExport) {
-        m_pExport = new InoutRecordExportThread;
-        connect(m_pExport, &SuperExportThread::sig_exprotfinished, this, &AccessCtrlInoutRecord::OnExprotFinished,
-                Qt::QueuedConnection);
-        connect(m_pExport, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this,
-                qOverload<int>(&AccessCtrlInoutRecord::slot_ShowErrMsg), Qt::QueuedConnection);
-        connect(m_pExport, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
-                qOverload<int, QString>(&AccessCtrlInoutRecord::slot_ShowErrMsg), Qt::QueuedConnection);
-    }
-    m_pExport->SetQueryCond(m_oCond);
-    m_pExport->strFile = strPath;
-    m_pExport->nTotal = 0xFFFFFFFF;
-    if (!m_pProgress) {
-        m_pProgress = new ProgressBarDialog(this, 100);
-        connect(m_pExport, &SuperExportThread::sig_progress, m_pProgress, &ProgressBarDialog::OnChangeProgressByCurrentPos,
-                Qt::QueuedConnection);
-        connect(m_pProgress, &ProgressBarDialog::sig_stop, this, &AccessCtrlInoutRecord::OnStopExport);
-        m_pProgress->setWindowTitle(tr("Export Access Control Records"));
-    }
-    m_pProgress->InitProgress(100, true);
-    m_pProgress->show();
-    m_pProgress->setWindowModality(Qt::ApplicationModal);
-    m_pExport->start(QThread::InheritPriority);
-}
-
-void AccessCtrlInoutRecord::OnStopExport()
-{
-    if (m_pExport)
-        m_pExport->OnSetExportStop(true);
-}
-
-void AccessCtrlInoutRecord::OnExprotFinished(QString strFile, QString strPath, QString strConvertPath, int nResult)
-{
-    if (m_pProgress)
-        m_pProgress->hide();
-    SuperExportThread::AnnounceFinished(strFile, strPath, strConvertPath, nResult);
-}
-
-void AccessCtrlInoutRecord::slot_ShowErrMsg(int nCode)
-{
-    InoutPop(0, TxtErrCode::GetInstance()->GetErrText(nCode));
-}
-
-void AccessCtrlInoutRecord::slot_ShowErrMsg(int lRet, QString strMsg)
-{
-    InoutPop(lRet, strMsg);
+    m_pExport->Start(strPath, [this](SuperExportThread& t) { static_cast<InoutRecordExportThread&>(t).SetQueryCond(m_oCond); });
 }

@@ -5,9 +5,11 @@
 // of its own. A page change and an export use the condition of the last
 // Search, whatever the fields show since.
 
-#include "Beans.h"
+#include "beans/Common.h"
 
 #include <QtWidgets/QWidget>
+
+class CAcsPersonInoutRrecord;
 
 class CScopeSelectWgt;
 class CommonPageControlWdt;
@@ -15,7 +17,7 @@ class CustomEdit;
 class CustomIconBtn;
 class CustomTableWdt;
 class InoutRecordExportThread;
-class ProgressBarDialog;
+class RecordExport;
 class QButtonGroup;
 class QFrame;
 class QLabel;
@@ -55,7 +57,7 @@ public:
     QButtonGroup* PersonTypeGroup() const { return m_pPersonType; }
     QList<QPushButton*> QuickButtons() const;
     QFrame* MoreFrame() const { return frame_more; }
-    InoutRecordExportThread* ExportThread() const { return m_pExport; }
+    InoutRecordExportThread* ExportThread() const;
 
 private slots:
     void on_btnQuery_clicked();
@@ -66,12 +68,8 @@ private slots:
     void OnBtnLast3MonthClicked();
     void OnSetTimeOption();
     void on_btnExport_clicked();
-    void OnStopExport();
-    void OnExprotFinished(QString strFile, QString strPath, QString strConvertPath, int nResult);
     void OnBtnMoreCondClicked();
     void OnBtnShrinkClicked();
-    void slot_ShowErrMsg(int nCode);
-    void slot_ShowErrMsg(int lRet, QString strMsg);
 
 private:
     void BuildForm();
@@ -91,8 +89,7 @@ private:
     CAlarmQueryCond m_oCond;
     QButtonGroup* m_pDirection = nullptr;
     QButtonGroup* m_pPersonType = nullptr;
-    InoutRecordExportThread* m_pExport = nullptr;
-    ProgressBarDialog* m_pProgress = nullptr;
+    RecordExport* m_pExport = nullptr;
     bool m_bSettingRange = false;
 
     QLabel* labelStartTime = nullptr;

@@ -1,5 +1,6 @@
 #include "access/accessctrl_listpage.h"
 
+#include "core/notice.h"
 #include "access/access_common.h"
 #include "framework/mymessagbox.h"
 #include "framework/searchedit.h"
@@ -117,7 +118,7 @@ bool AccessCtrlListPage::CheckedKeys(QList<long long>& listKey) const
     m_pTable->GetCheckedIds(listKey);
     if (!listKey.isEmpty())
         return true;
-    AccessUi::Note(0, QCoreApplication::translate("AccessCtrlListPage", "Please select at least one item."));
+    ShowNotice(MSG_KIND_ERROR, QCoreApplication::translate("AccessCtrlListPage", "Please select at least one item."));
     return false;
 }
 

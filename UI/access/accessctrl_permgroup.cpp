@@ -1,4 +1,6 @@
 #include "access/accessctrl_permgroup.h"
+#include "framework/dialogbuttons.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 
 #include "access/access_common.h"
@@ -274,21 +276,13 @@ AccessctrlPermissionGroupDetail::AccessctrlPermissionGroupDetail(QWidget* parent
     trees->addStretch();
     column->addLayout(trees, 1);
 
-    auto* bottom = new QFrame(this);
+    CustomMainBtn* ok = nullptr;
+    CustomComBtn* cancel = nullptr;
+    QFrame* bottom = DialogButtons::MakeOkCancelBar(this, tr("OK"), tr("Cancel"), ok, cancel);
     bottom->setObjectName(QStringLiteral("PanelBackgroud8"));
     bottom->setFixedHeight(60);
-    auto* buttons = new QHBoxLayout(bottom);
-    buttons->setSpacing(10);
-    buttons->setContentsMargins(0, 0, 20, 0);
-    buttons->addStretch();
-    auto* ok = new CustomMainBtn(bottom);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setText(tr("OK"));
-    auto* cancel = new CustomComBtn(bottom);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    cancel->setText(tr("Cancel"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    bottom->layout()->setSpacing(10);
+    bottom->layout()->setContentsMargins(0, 0, 20, 0);
     column->addWidget(bottom);
     TxtRc::SetDefaultBtn(ok);
 
@@ -413,7 +407,7 @@ void AccessctrlPermissionGroupDetail::OnBtnDelChns()
 void AccessctrlPermissionGroupDetail::OnBtnOkClicked()
 {
     if (m_pName->text().isEmpty()) {
-        AccessUi::Note(0, tr("Please enter the permission group name."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the permission group name."));
         return;
     }
     CAcsPermissionGroupInfo group;
@@ -421,7 +415,7 @@ void AccessctrlPermissionGroupDetail::OnBtnOkClicked()
     group.nValue = kGroupValue;
     group.nTemplateId = m_pTemplate->currentIndex() < 0 ? 0 : GroupIdOf(m_pTemplate->currentData());
     if (m_pRight->setChosen.isEmpty()) {
-        AccessUi::Note(0, tr("Please add at least one door channel."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please add at least one door channel."));
         return;
     }
     group.listChnId = m_pRight->setChosen.values();

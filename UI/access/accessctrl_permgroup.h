@@ -8,9 +8,12 @@
 #include "framework/device_panel.h"
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "beans/Device.h"
+#include "beans/Plan.h"
 
 #include <QtCore/QSet>
+
+class CAcsPermissionGroupInfo;
 
 class CustomBaseComboBox;
 class CustomCheck;

@@ -1,5 +1,6 @@
 #include "access/accessctrl_visitorbasicinfo.h"
 
+#include "core/notice.h"
 #include "access/access_common.h"
 #include "access/image_addwdt.h"
 #include "core/svc.h"
@@ -313,11 +314,11 @@ void AccessCtrlVisitorBasicInfo::GetPersonInfo(CAcsPersonInfo& info)
 bool AccessCtrlVisitorBasicInfo::CheckInput()
 {
     if (lineEdit_name->text().isEmpty()) {
-        AccessUi::Note(0, tr("Please enter the visitor's name."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the visitor's name."));
         return false;
     }
     if (lineEdit_IdNumber->text().isEmpty()) {
-        AccessUi::Note(0, tr("Please enter the ID number."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the ID number."));
         return false;
     }
     return true;
@@ -352,7 +353,7 @@ void AccessCtrlVisitorBasicInfo::OnBtnSearchByName()
 {
     const QString text = cbx_intervieweeName->currentText();
     if (text.isEmpty()) {
-        AccessUi::Note(1, tr("The name cannot be empty."));
+        ShowNotice(MSG_KIND_INFO, tr("The name cannot be empty."));
         return;
     }
     CAlarmQueryCond cond;
@@ -370,11 +371,11 @@ void AccessCtrlVisitorBasicInfo::OnBtnSearchByName()
         return;
     }
     if (total == 0) {
-        AccessUi::Note(1, tr("No matches found."));
+        ShowNotice(MSG_KIND_INFO, tr("No matches found."));
         return;
     }
     if (total > kSearchPage)
-        AccessUi::Note(1, tr("Please enter a full name to narrow down search results."));
+        ShowNotice(MSG_KIND_INFO, tr("Please enter a full name to narrow down search results."));
     ShowPersonsToVisit(found);
 }
 

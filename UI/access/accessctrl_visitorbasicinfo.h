@@ -6,7 +6,7 @@
 // CAcsPersonInfo; it saves nothing itself. Show type 1 makes it read-only
 // for good.
 
-#include "Beans.h"
+#include "beans/Access.h"
 
 #include <QtCore/QByteArray>
 #include <QtWidgets/QWidget>

@@ -4,7 +4,7 @@
 // list (events 81 and 82 of group 16), and loaded when the tab is first
 // shown after it was made or reset, so neither list waits for a change.
 
-#include "Beans.h"
+#include "SvcTypes.h"
 #include "Observer.h"
 
 #include <QtWidgets/QWidget>

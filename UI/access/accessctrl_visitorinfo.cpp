@@ -1,20 +1,18 @@
 #include "access/accessctrl_visitorinfo.h"
 
+#include "core/notice.h"
 #include "access/access_common.h"
-#include "core/dialog_folders.h"
 #include "access/accessctrl_visitorappoint.h"
 #include "core/svc.h"
 #include "core/syslog.h"
-#include "core/txterrcode.h"
 #include "framework/commonpagecontrolwdt.h"
-#include "framework/progressbardialog.h"
+#include "framework/recordkit.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
 #include "widgets/customtablewdt.h"
 
 #include <QtCore/QDateTime>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -23,9 +21,6 @@
 
 namespace {
 
-const int kKeyVisitorName = 1;
-const int kKeyPersonToVisit = 38;
-const int kVisitorRelationContains = 5;
 const int kFieldChars = 20;
 const quint32 kExportPage = 20;
 const int kColumnWidths[] = {20, 160, 200, 160, 160, 200, 120};
@@ -108,6 +103,10 @@ void VisitorRecordExportThread::DoExport()
 
 AccessCtrlVisitorInfo::AccessCtrlVisitorInfo(QWidget* parent) : QWidget(parent)
 {
+    m_pExport = new RecordExport(this, [] { return new VisitorRecordExportThread; });
+    m_pExport->SetProgress(tr("Export Visitor Info"), false, Qt::WindowModal);
+    // The progress dialog keeps the Export button out of reach meanwhile.
+    m_pExport->SetBusyNote(false);
     BuildForm();
     InitCtrl();
     InitStyle();
@@ -115,12 +114,11 @@ AccessCtrlVisitorInfo::AccessCtrlVisitorInfo(QWidget* parent) : QWidget(parent)
     InitTable();
 }
 
-AccessCtrlVisitorInfo::~AccessCtrlVisitorInfo()
+AccessCtrlVisitorInfo::~AccessCtrlVisitorInfo() = default;
+
+VisitorRecordExportThread* AccessCtrlVisitorInfo::ExportThread() const
 {
-    // The thread's destructor stops and joins a running export.
-    delete m_pExport;
-    m_pExport = nullptr;
-    delete m_pProgress.data();
+    return static_cast<VisitorRecordExportThread*>(m_pExport->Thread());
 }
 
 void AccessCtrlVisitorInfo::BuildForm()
@@ -254,10 +252,9 @@ void AccessCtrlVisitorInfo::BuildQueryCond()
 {
     m_oCond.listItem.clear();
     if (!lineEditName->text().isEmpty())
-        m_oCond.listItem.push_back(CAlarmQueryCondItem(kKeyVisitorName, kVisitorRelationContains, lineEditName->text().toUtf8().toStdString()));
+        RecordKit::AddItem(m_oCond, QueryKey::kName, QueryOp::kContains, lineEditName->text());
     if (!lineEditIntervieweeName->text().isEmpty())
-        m_oCond.listItem.push_back(
-            CAlarmQueryCondItem(kKeyPersonToVisit, kVisitorRelationContains, lineEditIntervieweeName->text().toUtf8().toStdString()));
+        RecordKit::AddItem(m_oCond, QueryKey::kPersonToVisit, QueryOp::kContains, lineEditIntervieweeName->text());
     m_oCond.nStartIndex = 0;
     m_oCond.nPageSize = static_cast<int>(wdt_bottom->GetPerPageNum());
 }
@@ -386,7 +383,7 @@ void AccessCtrlVisitorInfo::OnBtnEditVisitorInfo()
 void AccessCtrlVisitorInfo::OnBtnSignout()
 {
     if (tableWdtVistorRecord->rowCount() == 0) {
-        AccessUi::Note(0, tr("Please select one item."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one item."));
         return;
     }
     int checked = 0;
@@ -406,7 +403,7 @@ void AccessCtrlVisitorInfo::OnBtnSignout()
     if (checked == 1)
         OpenVisitorDialog(personId, 0);
     else
-        AccessUi::Note(0, tr("Please select one item."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one item."));
 }
 
 void AccessCtrlVisitorInfo::OpenVisitorDialog(const uint& personId, int type)
@@ -449,14 +446,9 @@ void AccessCtrlVisitorInfo::OpenVisitorDialog(const uint& personId, int type)
 
 void AccessCtrlVisitorInfo::OnExportVisitorRecord()
 {
-    if (wdt_bottom->GetTotalCount() == 0) {
-        AccessUi::Note(1, tr("Please search first."));
+    if (!RecordKit::HasSearched(wdt_bottom->GetTotalCount() != 0))
         return;
-    }
-    const QString path = QFileDialog::getSaveFileName(this, tr("Visitor Info"),
-                                                      DialogFolders::StartFile(DialogFolders::kExport, tr("Visitor Info")),
-                                                      QStringLiteral("*.csv"));
-    DialogFolders::Remember(DialogFolders::kExport, path, false);
+    const QString path = RecordKit::AskExportFile(this, tr("Visitor Info"), tr("Visitor Info"), QStringLiteral("*.csv"));
     if (path.isEmpty())
         return;
     StartExport(path);
@@ -466,54 +458,5 @@ void AccessCtrlVisitorInfo::StartExport(const QString& filePath)
 {
     if (wdt_bottom->GetTotalCount() == 0)
         return;
-    if (!m_pExport) {
-        // Texts the thread reads are made here first, on the GUI thread.
-        TxtErrCode::GetInstance();
-        m_pExport = new VisitorRecordExportThread;
-        connect(m_pExport, &SuperExportThread::sig_exprotfinished, this, &AccessCtrlVisitorInfo::OnExprotFinished, Qt::QueuedConnection);
-        connect(m_pExport, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this, qOverload<int>(&AccessCtrlVisitorInfo::slot_ShowErrMsg),
-                Qt::QueuedConnection);
-        connect(m_pExport, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
-                qOverload<int, QString>(&AccessCtrlVisitorInfo::slot_ShowErrMsg), Qt::QueuedConnection);
-    }
-    // A new export waits for the last one: its condition and file are the thread's until it ends.
-    if (m_pExport->isRunning())
-        return;
-    m_pExport->oCond = m_oCond;
-    m_pExport->strFile = filePath;
-    m_pExport->nTotal = 0xFFFFFFFFu;
-    if (!m_pProgress) {
-        m_pProgress = new ProgressBarDialog(this, 100);
-        connect(m_pExport, &SuperExportThread::sig_progress, m_pProgress.data(), &ProgressBarDialog::OnChangeProgressByCurrentPos,
-                Qt::QueuedConnection);
-        connect(m_pProgress.data(), &ProgressBarDialog::sig_stop, this, &AccessCtrlVisitorInfo::OnStopExport);
-        m_pProgress->setWindowTitle(tr("Export Visitor Info"));
-    }
-    m_pProgress->InitProgress(100, true);
-    m_pProgress->show();
-    m_pProgress->setWindowModality(Qt::WindowModal);
-    m_pExport->start();
-}
-
-void AccessCtrlVisitorInfo::OnStopExport()
-{
-    if (m_pExport)
-        m_pExport->OnSetExportStop(true);
-}
-
-void AccessCtrlVisitorInfo::OnExprotFinished(QString strFile, QString strPath, QString strConvertPath, int nResult)
-{
-    if (m_pProgress)
-        m_pProgress->hide();
-    SuperExportThread::AnnounceFinished(strFile, strPath, strConvertPath, nResult);
-}
-
-void AccessCtrlVisitorInfo::slot_ShowErrMsg(int nCode)
-{
-    AccessUi::Note(0, TxtErrCode::GetInstance()->GetErrText(nCode));
-}
-
-void AccessCtrlVisitorInfo::slot_ShowErrMsg(int lRet, QString strMsg)
-{
-    AccessUi::Note(lRet, strMsg);
+    m_pExport->Start(filePath, [this](SuperExportThread& t) { static_cast<VisitorRecordExportThread&>(t).oCond = m_oCond; });
 }

@@ -7,16 +7,18 @@
 
 #include "framework/superexportthread.h"
 
-#include "Beans.h"
+#include "beans/Common.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
+
+class CAcsPersonRegisterRecord;
 
 class CommonPageControlWdt;
 class CustomEdit;
 class CustomIconBtn;
 class CustomTableWdt;
-class ProgressBarDialog;
+class RecordExport;
 class QPushButton;
 
 // Writes the register records of a search, fetched 20 at a time.
@@ -55,7 +57,7 @@ public:
     QPushButton* SignOutButton() const;
     QPushButton* ExportButton() const;
     const CAlarmQueryCond& Condition() const { return m_oCond; }
-    VisitorRecordExportThread* ExportThread() const { return m_pExport; }
+    VisitorRecordExportThread* ExportThread() const;
     void StartExport(const QString& filePath);
 
 private slots:
@@ -64,11 +66,7 @@ private slots:
     void OnVisitorEntry();
     void OnBtnSignout();
     void OnExportVisitorRecord();
-    void OnStopExport();
-    void OnExprotFinished(QString strFile, QString strPath, QString strConvertPath, int nResult);
     void OnPageChangeSearch(uint ulStartNum, uint ulPageNumber);
-    void slot_ShowErrMsg(int nCode);
-    void slot_ShowErrMsg(int lRet, QString strMsg);
     void OnBtnEditVisitorInfo();
 
 private:
@@ -84,8 +82,7 @@ private:
     void OpenVisitorDialog(const uint& personId, int type);
 
     CAlarmQueryCond m_oCond;
-    VisitorRecordExportThread* m_pExport = nullptr;
-    QPointer<ProgressBarDialog> m_pProgress;
+    RecordExport* m_pExport = nullptr;
     int m_nRememberedRow = 0;
 
     CustomEdit* lineEditName = nullptr;

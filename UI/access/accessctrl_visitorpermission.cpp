@@ -1,4 +1,5 @@
 #include "access/accessctrl_visitorpermission.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 
 #include "access/access_common.h"
@@ -208,14 +209,14 @@ void AccessCtrlVisitorPermissionInfo::GetPermissionInfo(CAcsPersonPermissionInfo
 bool AccessCtrlVisitorPermissionInfo::CheckInput()
 {
     if (dateTimeEdit_Begin->dateTime() >= dateTimeEdit_End->dateTime()) {
-        AccessUi::Note(0, tr("The start time should be earlier than the end time."));
+        ShowNotice(MSG_KIND_ERROR, tr("The start time should be earlier than the end time."));
         dateTimeEdit_End->setFocus();
         return false;
     }
     QList<qint64> ids;
     m_pModel->GetCheckedIdList(ids, TREE_NODE_PERMISSION_GROUP, false, true);
     if (ids.isEmpty()) {
-        AccessUi::Note(0, tr("Please select a permission group."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select a permission group."));
         return false;
     }
     return true;

@@ -4,9 +4,11 @@
 // checkable list with a keyword filter. The groups are read once, when the
 // form is made; saving is the wizard's.
 
-#include "Beans.h"
 
 #include <QtWidgets/QWidget>
+
+class CAcsPermissionGroupInfo;
+class CAcsPersonPermissionInfo;
 
 class CommonDateTimeEdit;
 class QLineEdit;

@@ -1,4 +1,5 @@
 #include "access/accessctrlform.h"
+#include "framework/pagetabs.h"
 
 #include "access/accessctrl_chnform.h"
 #include "access/accessctrl_recordform.h"
@@ -37,12 +38,7 @@ AccessCtrlForm::AccessCtrlForm(QWidget* parent) : PageForm(parent)
 {
     setObjectName(QStringLiteral("AccessCtrlForm"));
     resize(400, 300);
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(5, 5, 5, 5);
-    tabWidget = new QTabWidget(this);
-    tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    layout->addWidget(tabWidget);
+    tabWidget = PageTabs::Fill(this, 5);
     m_pChn = new AccessCtrlChnForm(tabWidget);
     m_pVisitor = new AccessCtrlVisitorInfo(tabWidget);
     m_pRecords = new AccessCtrlRecordForm(tabWidget);

@@ -10,7 +10,7 @@
 #include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
-#include "face/faceshowpictruewdt.h"
+#include "recognition/faceshowpictruewdt.h"
 #include "framework/commonpagewdt.h"
 #include "framework/mymessagbox.h"
 #include "framework/nofocusdelegate.h"
@@ -87,7 +87,7 @@ AccessFaceLibForm::AccessFaceLibForm(QWidget* parent) : QWidget(parent)
     AllChk->hide();
 
     connect(m_pTree, &AccessFaceLibList::sigResetFaceLib, this, &AccessFaceLibForm::slotResetFaceLib);
-    connect(m_pTree, &AccessFaceLibList::sigQueryLib, this, &AccessFaceLibForm::slotQueryLib);
+    connect(m_pTree, &AccessFaceLibList::query_lib, this, &AccessFaceLibForm::slotQueryLib);
     connect(btnQuery, &QPushButton::clicked, this, &AccessFaceLibForm::slotBtnQueryClicked);
     connect(btnReset, &QPushButton::clicked, this, &AccessFaceLibForm::slotBtnResetClicked);
     connect(widgetpage, &CommonPageWdt::sigPageChange, this, &AccessFaceLibForm::slotPageChangeSearch);

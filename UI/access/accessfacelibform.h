@@ -7,7 +7,8 @@
 // changes are made by the dialogs it opens; the page re-reads when the
 // service reports that the shown library's persons changed.
 
-#include "Beans.h"
+#include "beans/Common.h"
+#include "beans/Face.h"
 #include "Observer.h"
 
 #include <QtCore/QList>

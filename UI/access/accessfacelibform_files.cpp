@@ -1,5 +1,7 @@
 // The person files of the library page: the import template, the export
+#include "framework/exportfile.h"
 // with its pictures, and the CSV import.
+#include "core/notice.h"
 #include "access/accessfacelibform.h"
 #include "core/dialog_folders.h"
 #include "access/accessfacelist.h"
@@ -85,7 +87,7 @@ void AccessFaceLibForm::slotBtnDownloadClicked()
         return;
     QString error;
     if (!WriteTemplate(path, error)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, error));
+        ShowNotice(MSG_KIND_ERROR, error);
         return;
     }
     PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_FILE_READY, tr("Template generated successfully.") + QStringLiteral("\n") + path,
@@ -137,7 +139,7 @@ void AccessFaceLibForm::slotHideProgressDlgExport(bool bHide, QString strText, i
         m_pProgress->exec();
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText.isEmpty() ? TxtErrCode::GetInstance()->GetErrText(nCode) : strText));
+    ShowNotice(MSG_KIND_ERROR, strText.isEmpty() ? TxtErrCode::GetInstance()->GetErrText(nCode) : strText);
     m_pProgress->hide();
 }
 
@@ -186,12 +188,8 @@ QString ExportAccessFaceInfoThread::SavePicture(const CFaceInfo& oFace, const QS
             return path;
         path = QStringLiteral("%1_%2.jpg").arg(base).arg(n);
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pic.baData) != pic.baData.size()) {
-        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Open file [%1] failed").arg(path));
-        file.remove();
+    if (!ExportFile::WriteWhole(path, pic.baData))
         return QString();
-    }
     return path;
 }
 
@@ -263,7 +261,7 @@ void ExportAccessFaceInfoThread::DoExport()
         UpdateProgress(start);
     }
     if (CloseCsv() && !pictures.Commit())
-        emit sig_ShowErrMsg(0, SuperExportThread::tr("Failed to write file."));
+        emit sig_ShowErrMsg(MSG_KIND_ERROR, SuperExportThread::tr("Failed to write file."));
 }
 
 // ---- import

@@ -1,4 +1,5 @@
 #include "accessform.h"
+#include "framework/pagetabs.h"
 #include "access/access_common.h"
 #include "access/accessfacelibform.h"
 #include "access/accessliveform.h"
@@ -23,12 +24,7 @@ AccessForm::AccessForm(QWidget* parent) : PageForm(parent)
 {
     setObjectName(QStringLiteral("AccessForm"));
     resize(400, 300);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    tabWidget = new QTabWidget(this);
-    tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    layout->addWidget(tabWidget);
+    tabWidget = PageTabs::Fill(this, 0);
     m_pLib = new AccessFaceLibForm(tabWidget);
     m_pLive = new AccessLiveForm(tabWidget);
     m_pRecord = new AccessRecordForm(tabWidget);

@@ -1,10 +1,12 @@
 #include "access/accesslibmemberdlg.h"
 
+#include "core/notice.h"
 #include "widgets/pop_info.h"
 #include "core/dialog_folders.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
+#include "recognition/memberform.h"
 #include "widgets/clickedlabel.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
@@ -24,15 +26,8 @@
 
 namespace {
 
-const int kMemberFrameWidth = 160;
-const int kMemberFrameHeight = 190;
 const int kMemberMinPicture = 10240;
 const int kMemberMaxPicture = 524288;
-
-void MemberError(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
-}
 
 QString MemberErrorText(int nCode)
 {
@@ -109,16 +104,7 @@ void AccessLibMemberDlg::BuildForm()
     row->setContentsMargins(0, 10, 0, 0);
 
     auto* picColumn = new QVBoxLayout;
-    auto* picFrame = new QFrame(oFrame);
-    picFrame->setObjectName(QStringLiteral("frame"));
-    picFrame->setFixedSize(kMemberFrameWidth, kMemberFrameHeight);
-    auto* picLayout = new QVBoxLayout(picFrame);
-    picLayout->setContentsMargins(0, 0, 0, 0);
-    labelPic = new ClickedLabel(picFrame);
-    labelPic->setObjectName(QStringLiteral("labelPic"));
-    labelPic->setAlignment(Qt::AlignCenter);
-    picLayout->addWidget(labelPic);
-    picColumn->addWidget(picFrame);
+    picColumn->addWidget(MemberForm::MakePhotoFrame(oFrame, QStringLiteral("frame"), labelPic));
     picColumn->addStretch();
     row->addLayout(picColumn);
 
@@ -174,34 +160,12 @@ void AccessLibMemberDlg::BuildForm()
     body->addWidget(lblTipNote2);
     outer->addWidget(oFrame, 1);
 
-    oFrameButton = new QFrame(this);
-    oFrameButton->setObjectName(QStringLiteral("BottomFrame"));
-    auto* buttons = new QHBoxLayout(oFrameButton);
-    buttons->setSpacing(6);
-    buttons->setContentsMargins(10, 8, 10, 8);
-    buttons->addStretch();
-    btnNext = new CustomSecBtn(oFrameButton);
-    btnNext->setObjectName(QStringLiteral("btnNext"));
-    btnNext->setText(tr("Next"));
-    btnOK = new CustomMainBtn(oFrameButton);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnCancel = new CustomComBtn(oFrameButton);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(tr("Cancel"));
-    buttons->addWidget(btnNext);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    MemberForm::StepButtons steps;
+    oFrameButton = MemberForm::MakeStepBar(this, QStringLiteral("BottomFrame"), 10, tr("Next"), tr("Cancel"), steps);
+    btnNext = steps.pNext;
+    btnOK = steps.pOk;
+    btnCancel = steps.pCancel;
     outer->addWidget(oFrameButton);
-}
-
-QPixmap AccessLibMemberDlg::ScalePixmap(const QPixmap& pix, int nLabelHeight)
-{
-    if (pix.height() == 0 || nLabelHeight == 0)
-        return pix;
-    // Compare width : height with the frame's 160 : 190 in integers.
-    if (pix.width() * kMemberFrameHeight <= kMemberFrameWidth * pix.height())
-        return pix.scaled(pix.width() * 188 / pix.height(), 188, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return pix.scaled(158, pix.height() * 158 / pix.width(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 void AccessLibMemberDlg::ShowPicture(const QByteArray& data)
@@ -209,7 +173,7 @@ void AccessLibMemberDlg::ShowPicture(const QByteArray& data)
     QPixmap pix;
     if (data.isEmpty() || !pix.loadFromData(data))
         pix = QPixmap(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_UNKNOWN_MEMBER));
-    labelPic->setPixmap(ScalePixmap(pix, kMemberFrameHeight));
+    labelPic->setPixmap(MemberForm::FitPhoto(pix));
 }
 
 void AccessLibMemberDlg::SetFaceInfo(CFaceInfo& oFace)
@@ -243,11 +207,11 @@ bool AccessLibMemberDlg::GetFaceInfo(CFaceInfo& oFace)
 {
     oFace.mapProperty.clear();
     if (oName->text().isEmpty()) {
-        MemberError(tr("Please enter a name."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter a name."));
         return false;
     }
     if (oPersonCode->text().isEmpty()) {
-        MemberError(tr("Please enter the No."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the No."));
         return false;
     }
     oFace.strName = oName->text().toStdString();
@@ -285,7 +249,7 @@ void AccessLibMemberDlg::slotBtnOKClicked()
         CServiceManager* svc = Svc();
         const int rc = svc ? svc->AccessFaceEditInfo(changed) : kSvcMissing;
         if (rc != 0) {
-            MemberError(MemberErrorText(rc));
+            ShowNotice(MSG_KIND_ERROR, MemberErrorText(rc));
             return;
         }
         accept();
@@ -331,15 +295,15 @@ void AccessLibMemberDlg::ChoosePicture(const QString& strPath)
     const QFileInfo info(strPath);
     // The size first: a huge file is never read whole.
     if (!info.isFile()) {
-        MemberError(MemberErrorText(SVC_ERR_IO_FAILED));
+        ShowNotice(MSG_KIND_ERROR, MemberErrorText(SVC_ERR_IO_FAILED));
         return;
     }
     if (info.size() > kMemberMaxPicture) {
-        MemberError(MemberErrorText(SVC_ERR_IMPORTED_IMAGE_TOO_LARGE));
+        ShowNotice(MSG_KIND_ERROR, MemberErrorText(SVC_ERR_IMPORTED_IMAGE_TOO_LARGE));
         return;
     }
     if (info.size() < kMemberMinPicture) {
-        MemberError(MemberErrorText(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL));
+        ShowNotice(MSG_KIND_ERROR, MemberErrorText(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL));
         return;
     }
     QFile file(strPath);
@@ -348,12 +312,12 @@ void AccessLibMemberDlg::ChoosePicture(const QString& strPath)
     if (file.open(QIODevice::ReadOnly))
         data = file.readAll();
     if (data.isEmpty() || !pix.loadFromData(data)) {
-        MemberError(MemberErrorText(SVC_ERR_IO_FAILED));
+        ShowNotice(MSG_KIND_ERROR, MemberErrorText(SVC_ERR_IO_FAILED));
         return;
     }
     m_oCopy.oPic.strFileName = info.fileName();
     m_oCopy.oPic.baData = data;
-    labelPic->setPixmap(ScalePixmap(pix, kMemberFrameHeight));
+    labelPic->setPixmap(MemberForm::FitPhoto(pix));
 }
 
 void AccessLibMemberDlg::slotDeletePicClicked()

@@ -8,7 +8,7 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "beans/Face.h"
 
 class ClickedLabel;
 class CustomBaseComboBox;
@@ -37,9 +37,6 @@ public:
     // False, with a note, when the name or the No. is empty.
     bool GetFaceInfo(CFaceInfo& oFace);
     void SetNextEnabled(bool bEnabled);
-
-    // The picture scaled to fit the 160 x 190 frame.
-    static QPixmap ScalePixmap(const QPixmap& pix, int nLabelHeight);
 
     QLineEdit* NameEdit() const { return oName; }
     QLineEdit* NoEdit() const { return oPersonCode; }

@@ -1,4 +1,5 @@
 #include "access/accessliveform.h"
+#include "recognition/livetab.h"
 #include "core/queuedcalls.h"
 #include "access/access_common.h"
 #include "access/accessaddface.h"
@@ -64,7 +65,7 @@ AccessLiveForm::AccessLiveForm(QWidget* parent) : PageForm(parent)
     BuildForm();
     LiveFrm->setProperty("state", "normal");
     LiveRepolish(LiveFrm);
-    AccessLiveChnPanel::SetRefreshTarget(oGroup);
+    PlayAreaChnPanel::SetRefreshTarget(PLAY_AREA_FACE_ACCESS_LIVE, oGroup);
     oVideoPlay->Init(PLAY_AREA_FACE_ACCESS_LIVE, true, 0);
     oVideoPlay->SetSelPane(0);
     oVideoPlay->SetMaxPaneCount(4);
@@ -81,11 +82,7 @@ AccessLiveForm::AccessLiveForm(QWidget* parent) : PageForm(parent)
     connect(oGroup, &LiveVideoChnPanel::play_stream, oVideoPlay, &LiveVideoManager::OnPlayStream);
     connect(oGroup, &LiveVideoChnPanel::play_group, oVideoPlay, &LiveVideoManager::OnPlayGroup);
     connect(oVideoPlay, &VideoManager::sel_chn, oGroup, &DevicePanel::OnSetSelectChn);
-    connect(btnLayout01, &QPushButton::clicked, this, &AccessLiveForm::slotSplitOneScreen);
-    connect(btnLayout03, &QPushButton::clicked, this, &AccessLiveForm::slotSplitThreeScreen);
-    connect(btnLayout04, &QPushButton::clicked, this, &AccessLiveForm::slotSplitFourScreen);
-    connect(btnCloseAll, &QPushButton::clicked, this, &AccessLiveForm::slotCloseAllScreen);
-    connect(btnSnapAll, &QPushButton::clicked, oVideoPlay, &VideoManager::OnClickSnapAll);
+    LiveTab::ConnectWindowButtons(oVideoPlay, {btnLayout01, btnLayout03, btnLayout04, btnCloseAll, btnSnapAll});
     connect(btnFull, &QPushButton::clicked, this, &AccessLiveForm::slotFullScreen);
     connect(oVideoPlay, &VideoManager::sig_full_screen, this, &AccessLiveForm::slotFullScreen);
     connect(btnAcsConfig, &QPushButton::clicked, this, &AccessLiveForm::slotBtnConfigClicked);
@@ -389,26 +386,6 @@ void AccessLiveForm::slotBtnConfigClicked()
 void AccessLiveForm::slotHideDevTable()
 {
     frameleft->setVisible(frameleft->isHidden());
-}
-
-void AccessLiveForm::slotSplitOneScreen()
-{
-    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
-}
-
-void AccessLiveForm::slotSplitThreeScreen()
-{
-    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(2));
-}
-
-void AccessLiveForm::slotSplitFourScreen()
-{
-    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));
-}
-
-void AccessLiveForm::slotCloseAllScreen()
-{
-    oVideoPlay->OnCloseAllInThread();
 }
 
 void AccessLiveForm::UpdateFullButton()

@@ -7,8 +7,12 @@
 
 #include "framework/pageform.h"
 
-#include "Beans.h"
+#include "beans/Alarm.h"
 #include "Observer.h"
+
+class CFaceInfo;
+class CFaceRecordLogInfo;
+class CPreventionParam;
 
 class AccessLiveChnPanel;
 class AccessRecordDetail;
@@ -63,10 +67,6 @@ signals:
 
 public slots:
     void slotHideDevTable();
-    void slotSplitOneScreen();
-    void slotSplitThreeScreen();
-    void slotSplitFourScreen();
-    void slotCloseAllScreen();
     void slotFullScreen();
     void slotFullScreenTimeout();
     void slotSnapInfoClicked(COMMON_ID lAlarmId);

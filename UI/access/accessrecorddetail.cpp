@@ -2,6 +2,7 @@
 #include "core/epidemic.h"
 #include "access/access_common.h"
 #include "access/exportsnaprecordthread.h"
+#include "recognition/facebox.h"
 
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -202,15 +203,6 @@ void AccessRecordDetail::InitForm(bool bShowPreNext)
     labelFahrenheit->setVisible(!celsius);
 }
 
-QRect AccessRecordDetail::FaceRect(const CFaceRecordLogInfo& oRecord, const QSize& size)
-{
-    const unsigned w = static_cast<unsigned>(size.width());
-    const unsigned h = static_cast<unsigned>(size.height());
-    const QPoint topLeft(static_cast<int>(oRecord.nFaceLeft * w / 10000), static_cast<int>(oRecord.nFaceTop * h / 10000));
-    const QPoint bottomRight(static_cast<int>(oRecord.nFaceRight * w / 10000), static_cast<int>(oRecord.nFaceBottom * h / 10000));
-    return QRect(topLeft, bottomRight);
-}
-
 void AccessRecordDetail::SetRecordInfo(CFaceRecordLogInfo& oRecord, int nMode)
 {
     m_lRecordId = oRecord.lRecordId;
@@ -231,13 +223,10 @@ void AccessRecordDetail::SetRecordInfo(CFaceRecordLogInfo& oRecord, int nMode)
     }
     btnShowOrgPic->hide();
     if (!m_scene.isNull()) {
-        const QRect box = FaceRect(oRecord, m_scene.size());
+        const QRect box = FaceBox::In(oRecord, m_scene.size());
         if (face.isNull())
             face = m_scene.copy(box);
-        QPainter p(&m_scene);
-        p.setPen(QPen(QColor(0xFF, 0x00, 0x00), 5));
-        p.drawRect(box);
-        p.end();
+        FaceBox::Draw(m_scene, box, 5);
         btnShowOrgPic->show();
     }
 

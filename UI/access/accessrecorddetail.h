@@ -7,9 +7,11 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "SvcTypes.h"
 
 #include <QtGui/QPixmap>
+
+class CFaceRecordLogInfo;
 
 class CustomComBtn;
 class CustomLabel;
@@ -32,7 +34,6 @@ public:
     void SetRecordInfo(CFaceRecordLogInfo& oRecord, int nMode);
 
     // The face box in pixels of a picture of that size (corners inclusive).
-    static QRect FaceRect(const CFaceRecordLogInfo& oRecord, const QSize& size);
 
     QLineEdit* NameEdit() const { return oName; }
     QLineEdit* NoEdit() const { return oPersonCode; }

@@ -1,9 +1,9 @@
 #include "access/accessrecordform.h"
+#include "core/notice.h"
 #include "core/epidemic.h"
 #include "core/queuedcalls.h"
 
 #include "access/access_common.h"
-#include "core/dialog_folders.h"
 #include "access/accessaddface.h"
 #include "access/accessfacelist.h"
 #include "access/accessrecorddetail.h"
@@ -13,6 +13,7 @@
 #include "core/txterrcode.h"
 #include "framework/commonpagewdt.h"
 #include "framework/progressbardialog.h"
+#include "framework/recordkit.h"
 #include "framework/waitingdlg.h"
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/custombtn.h"
@@ -28,7 +29,6 @@
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QButtonGroup>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -47,22 +47,7 @@ const QSize kRecPictureSize(100, 118);
 // The picture inside the view's frame.
 const QSize kRecPictureShown(98, 116);
 
-// Condition keys and relations of a pass search.
-const int kRecKeyTime = 5;
-const int kRecKeyCard = 16;
-const int kRecKeyMask = 27;
-const int kRecKeyTemperature = 28;
-const int kRecKeyResult = 31;
-const int kRecKeyName = 34;
-const int kRecRelEqual = 0;
-const int kRecRelFrom = 3;
-const int kRecRelTo = 4;
-const int kRecRelEnd = 7;
-
-void AppendItem(CAlarmQueryCond& c, int nKey, int nRel, const QString& strValue)
-{
-    c.listItem.push_back(CAlarmQueryCondItem(nKey, nRel, strValue.toStdString()));
-}
+using RecordKit::AddItem;
 
 // A picture cell: the picture scaled to the cell, or the placeholder.
 QWidget* PassPictureCell(QWidget* pTable, const QByteArray& data)
@@ -100,6 +85,15 @@ QDateTime RecDayEnd(const QDate& d)
 
 AccessRecordForm::AccessRecordForm(QWidget* parent) : QWidget(parent)
 {
+    m_pExport = new RecordExport(this, [this] {
+        auto* thread = new ExportSnapRecordThread;
+        connect(thread, &ExportSnapRecordThread::sigHideProgressDlgExport, this, &AccessRecordForm::slotHideProgressDlgExport,
+                Qt::QueuedConnection);
+        return thread;
+    });
+    // Shown once the thread has opened its file.
+    m_pExport->SetProgress(tr("Export Access Passing Records"), true);
+    m_pExport->SetShowAtStart(false);
     BuildForm();
     frameRightB->SetPerPageList({kRecPageSize});
     frameRightB->SetPerPageVisible(false);
@@ -168,6 +162,7 @@ AccessRecordForm::~AccessRecordForm()
         svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_DEVICE, EVENT_GROUP_TEMPERATURE});
     // A running export is stopped and joined before its thread object goes.
     delete m_pExport;
+    m_pExport = nullptr;
     QueuedCalls::Discard(this);
     delete m_pWait;
 }
@@ -479,32 +474,28 @@ bool AccessRecordForm::CheckQueryCond()
     const long long dev = oDevBox->CurrentDeviceId();
     m_lDevId = dev > 0 ? dev : -1;
     if (m_lDevId == -1) {
-        AccessUi::Note(0, tr("Please choose an access controller."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please choose an access controller."));
         return false;
     }
-    QDateTime begin, end;
-    oDateTimeWgt->GetTimeRange(begin, end);
-    if (!(begin < end)) {
-        AccessUi::Note(0, tr("The start time should be earlier than the end time."));
+    if (!RecordKit::TimeRange::Of(oDateTimeWgt).Check())
         return false;
-    }
     if (cbxTemperature->IsChecked()) {
         if (oTempStartEdit->text().isEmpty() || oTempEndEdit->text().isEmpty()) {
-            AccessUi::Note(0, tr("Please set the temperature range."));
+            ShowNotice(MSG_KIND_ERROR, tr("Please set the temperature range."));
             return false;
         }
         if (oTempStartEdit->text().toFloat() * 100.0f >= oTempEndEdit->text().toFloat() * 100.0f) {
-            AccessUi::Note(0, tr("The temperature range is invalid."));
+            ShowNotice(MSG_KIND_ERROR, tr("The temperature range is invalid."));
             return false;
         }
     }
     if (cbxChkResult->IsChecked() && radioBtn_Success->isChecked()) {
         if (cbxName->IsChecked() && oNameEdit->text().isEmpty()) {
-            AccessUi::Note(0, tr("Please enter the name."));
+            ShowNotice(MSG_KIND_ERROR, tr("Please enter the name."));
             return false;
         }
         if (cbxICCard->IsChecked() && oICCardtEdit->text().isEmpty()) {
-            AccessUi::Note(0, tr("Please enter the IC card number."));
+            ShowNotice(MSG_KIND_ERROR, tr("Please enter the IC card number."));
             return false;
         }
     }
@@ -536,22 +527,19 @@ void AccessRecordForm::SearchRecords()
     if (!CheckQueryCond())
         return;
     SetBusy(true);
-    QDateTime begin, end;
-    oDateTimeWgt->GetTimeRange(begin, end);
     CAlarmQueryCond cond;
-    AppendItem(cond, kRecKeyTime, kRecRelFrom, QString::number(begin.toTime_t()));
-    AppendItem(cond, kRecKeyTime, kRecRelTo, QString::number(end.toTime_t()));
+    RecordKit::TimeRange::Of(oDateTimeWgt).AddTo(cond);
     if (!radioBtn_All->isChecked())
-        AppendItem(cond, kRecKeyMask, kRecRelEqual, radioBtn_NoMask->isChecked() ? QStringLiteral("1") : radioBtn_Mask->isChecked() ? QStringLiteral("2") : QStringLiteral("0"));
+        AddItem(cond, QueryKey::kMask, QueryOp::kEqual, radioBtn_NoMask->isChecked() ? QStringLiteral("1") : radioBtn_Mask->isChecked() ? QStringLiteral("2") : QStringLiteral("0"));
     if (cbxChkResult->IsChecked()) {
         if (radioBtn_Success->isChecked()) {
             if (cbxName->IsChecked())
-                AppendItem(cond, kRecKeyName, kRecRelEqual, oNameEdit->text());
+                AddItem(cond, QueryKey::kMemberName, QueryOp::kEqual, oNameEdit->text());
             if (cbxICCard->IsChecked())
-                AppendItem(cond, kRecKeyCard, kRecRelEqual, oICCardtEdit->text());
-            AppendItem(cond, kRecKeyResult, kRecRelEqual, QStringLiteral("1"));
+                AddItem(cond, QueryKey::kCard, QueryOp::kEqual, oICCardtEdit->text());
+            AddItem(cond, QueryKey::kResult, QueryOp::kEqual, QStringLiteral("1"));
         } else {
-            AppendItem(cond, kRecKeyResult, kRecRelEqual, QStringLiteral("2"));
+            AddItem(cond, QueryKey::kResult, QueryOp::kEqual, QStringLiteral("2"));
         }
     }
     if (cbxTemperature->IsChecked()) {
@@ -559,16 +547,16 @@ void AccessRecordForm::SearchRecords()
         float high = oTempEndEdit->text().toFloat() + 0.09f;
         if (!Centigrade()) {
             auto toCelsius = [](float f) { return static_cast<double>(static_cast<long long>(Epidemic::ToCelsius(f) * 100.0f)) / 100.0; };
-            AppendItem(cond, kRecKeyTemperature, kRecRelFrom, QString("%1").arg(toCelsius(low)));
-            AppendItem(cond, kRecKeyTemperature, kRecRelTo, QString("%1").arg(toCelsius(high)));
+            AddItem(cond, QueryKey::kTemperature, QueryOp::kAtLeast, QString("%1").arg(toCelsius(low)));
+            AddItem(cond, QueryKey::kTemperature, QueryOp::kAtMost, QString("%1").arg(toCelsius(high)));
         } else {
-            AppendItem(cond, kRecKeyTemperature, kRecRelFrom, QString("%1").arg(static_cast<double>(low)));
-            AppendItem(cond, kRecKeyTemperature, kRecRelTo, QString("%1").arg(static_cast<double>(high)));
+            AddItem(cond, QueryKey::kTemperature, QueryOp::kAtLeast, QString("%1").arg(static_cast<double>(low)));
+            AddItem(cond, QueryKey::kTemperature, QueryOp::kAtMost, QString("%1").arg(static_cast<double>(high)));
         }
     }
-    AppendItem(cond, kRecKeyTime, kRecRelEnd, QString());
+    RecordKit::AddNewestFirst(cond);
     cond.nPageSize = kRecPageSize;
-    cond.nStartIndex = static_cast<unsigned int>(std::max(0, frameRightB->GetCurPage() - 1) * kRecPageSize);
+    cond.nStartIndex = RecordKit::PageStart(frameRightB->GetCurPage(), kRecPageSize);
     m_oCond = cond;
     m_listRecord.clear();
 
@@ -583,7 +571,7 @@ void AccessRecordForm::SearchRecords()
     m_nTotal = total;
     if (total == 0) {
         SetBusy(false);
-        AccessUi::Note(1, tr("No matches found."));
+        ShowNotice(MSG_KIND_INFO, tr("No matches found."));
         return;
     }
     QueryRecords();
@@ -599,7 +587,7 @@ void AccessRecordForm::QueryRecords()
     if (!m_bBusy)
         SetBusy(true);
     m_oCond.nPageSize = kRecPageSize;
-    m_oCond.nStartIndex = static_cast<unsigned int>(std::max(0, frameRightB->GetCurPage() - 1) * kRecPageSize);
+    m_oCond.nStartIndex = RecordKit::PageStart(frameRightB->GetCurPage(), kRecPageSize);
     QList<CFaceRecordLogInfo> page;
     CServiceManager* svc = Svc();
     const int code = svc ? svc->GetAccessRcdInfoList(m_lDevId, m_oCond, page) : kSvcMissing;
@@ -748,13 +736,9 @@ void AccessRecordForm::slotExportTextAndImage()
 
 void AccessRecordForm::slotBtnExportClicked()
 {
-    if (m_listRecord.isEmpty()) {
-        AccessUi::Note(1, tr("Please search first."));
+    if (!RecordKit::HasSearched(!m_listRecord.isEmpty()))
         return;
-    }
-    const QString suggested = DialogFolders::StartFile(DialogFolders::kExport, tr("Pass Records"));
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export Pass Records"), suggested, tr("Pass Records(*.csv)"));
-    DialogFolders::Remember(DialogFolders::kExport, path, false);
+    const QString path = RecordKit::AskExportFile(this, tr("Export Pass Records"), tr("Pass Records"), tr("Pass Records(*.csv)"));
     if (path.isEmpty())
         return;
     StartExport(path, m_bExportPictures);
@@ -762,54 +746,34 @@ void AccessRecordForm::slotBtnExportClicked()
 
 void AccessRecordForm::StartExport(const QString& strPath, bool bPictures)
 {
-    if (!m_pExport) {
-        m_pExport = new ExportSnapRecordThread;
-        connect(m_pExport, &SuperExportThread::sig_exprotfinished, this, &AccessRecordForm::slotExprotFinished, Qt::QueuedConnection);
-        connect(m_pExport, &ExportSnapRecordThread::sigHideProgressDlgExport, this, &AccessRecordForm::slotHideProgressDlgExport,
-                Qt::QueuedConnection);
-    }
-    m_pExport->SetDeviceId(m_lDevId);
-    m_pExport->SetQueryCond(m_oCond);
-    m_pExport->strFile = strPath;
-    m_pExport->nTotal = 0xFFFFFFFF;
-    m_pExport->SetExportPicture(bPictures);
-    if (!m_pProgress) {
-        m_pProgress = new ProgressBarDialog(parentWidget(), 100);
-        connect(m_pExport, &SuperExportThread::sig_progress, m_pProgress, &ProgressBarDialog::OnChangeProgressByCurrentPos,
-                Qt::QueuedConnection);
-        connect(m_pProgress, &ProgressBarDialog::sig_stop, this, &AccessRecordForm::slotStopExport, Qt::DirectConnection);
-        m_pProgress->setWindowTitle(tr("Export Access Passing Records"));
-    }
-    m_pProgress->InitProgress(100, true);
-    m_pProgress->setModal(true);
-    m_pExport->start(QThread::InheritPriority);
+    m_pExport->Start(strPath, [this, bPictures](SuperExportThread& t) {
+        auto& thread = static_cast<ExportSnapRecordThread&>(t);
+        thread.SetDeviceId(m_lDevId);
+        thread.SetQueryCond(m_oCond);
+        thread.SetExportPicture(bPictures);
+    });
+}
+
+ExportSnapRecordThread* AccessRecordForm::ExportThread() const
+{
+    return m_pExport ? static_cast<ExportSnapRecordThread*>(m_pExport->Thread()) : nullptr;
 }
 
 void AccessRecordForm::slotHideProgressDlgExport(bool bHide, QString strText, int nCode)
 {
     if (QueuedCalls::Discarding(this))
         return;
-    if (!m_pProgress)
+    ProgressBarDialog* progress = m_pExport->Progress();
+    if (!progress)
         return;
     if (!bHide) {
-        m_pProgress->exec();
+        progress->exec();
         return;
     }
-    AccessUi::Note(0, strText.isEmpty() ? TxtErrCode::GetInstance()->GetErrText(nCode) : strText);
-    m_pProgress->hide();
+    if (strText.isEmpty())
+        ShowSvcError(nCode);
+    else
+        ShowNotice(MSG_KIND_ERROR, strText);
+    progress->hide();
 }
 
-void AccessRecordForm::slotExprotFinished(QString strPathFile, QString strFilePath, QString strCovertPath, int nResult)
-{
-    if (QueuedCalls::Discarding(this))
-        return;
-    if (m_pProgress)
-        m_pProgress->hide();
-    SuperExportThread::AnnounceFinished(strPathFile, strFilePath, strCovertPath, nResult);
-}
-
-void AccessRecordForm::slotStopExport()
-{
-    if (m_pExport)
-        m_pExport->OnSetExportStop(true);
-}

@@ -10,7 +10,8 @@
 // calls (the page, the device's name, the temperature unit): the library
 // photo comes with each record.
 
-#include "Beans.h"
+#include "beans/Common.h"
+#include "beans/Face.h"
 #include "Observer.h"
 
 #include <QtWidgets/QWidget>
@@ -25,7 +26,7 @@ class CustomIconBtn;
 class CustomLinkBtn;
 class CustomTableWdt;
 class ExportSnapRecordThread;
-class ProgressBarDialog;
+class RecordExport;
 class QButtonGroup;
 class QFrame;
 class QMenu;
@@ -53,7 +54,7 @@ public:
     CustomTableWdt* Table() const { return tableWidget; }
     CommonPageWdt* Paging() const { return frameRightB; }
     const QList<CFaceRecordLogInfo>& Records() const { return m_listRecord; }
-    ExportSnapRecordThread* ExportThread() const { return m_pExport; }
+    ExportSnapRecordThread* ExportThread() const;
     AccessRecordDetail* Detail() const { return m_pDetail; }
     QRadioButton* StatusButton(int nIndex) const;
     CustomCheck* TemperatureCheck() const { return cbxTemperature; }
@@ -83,8 +84,6 @@ private slots:
     void slotBtnLast7DaysClicked();
     void slotBtnLast1MonthClicked();
     void slotBtnExportClicked();
-    void slotStopExport();
-    void slotExprotFinished(QString strPathFile, QString strFilePath, QString strCovertPath, int nResult);
     void slotRecordDetailShow(bool bShowPreNext, COMMON_ID lRecordId, int lEventType);
     void slotCbxTempChecked();
     void slotCbxResultChecked();
@@ -147,8 +146,7 @@ private:
     AccessRecordDetail* m_pDetail = nullptr;
     QMenu* m_pExportMenu = nullptr;
     bool m_bExportPictures = false;
-    ExportSnapRecordThread* m_pExport = nullptr;
-    ProgressBarDialog* m_pProgress = nullptr;
+    RecordExport* m_pExport = nullptr;
     WaitWidget* m_pWait = nullptr;
     bool m_bBusy = false;
 };

@@ -53,7 +53,7 @@ AccessSelectLibDlg::AccessSelectLibDlg(COMMON_ID lLibId, int nMode, QWidget* par
     connect(btnOK, &QPushButton::clicked, this, &AccessSelectLibDlg::slotBtnOKClicked);
     connect(btnPre, &QPushButton::clicked, this, &AccessSelectLibDlg::slotBtnPreClicked);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_pTree, &AccessFaceLibList::sigTreeRefresh, this, &AccessSelectLibDlg::slotTreeRefresh);
+    connect(m_pTree, &AccessFaceLibList::tree_refresh, this, &AccessSelectLibDlg::slotTreeRefresh);
 }
 
 AccessSelectLibDlg::~AccessSelectLibDlg() = default;

@@ -4,9 +4,11 @@
 // colour of an alarm when the pass would raise one), and the person's name
 // and library, or "Unknown" for a stranger.
 
-#include "Beans.h"
+#include "beans/Face.h"
 
 #include <QtWidgets/QFrame>
+
+class CPreventionParam;
 
 class CustomLabel;
 class QLabel;

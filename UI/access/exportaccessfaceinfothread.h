@@ -6,7 +6,9 @@
 
 #include "framework/superexportthread.h"
 
-#include "Beans.h"
+#include "beans/Common.h"
+
+class CFaceInfo;
 
 class ExportAccessFaceInfoThread : public SuperExportThread
 {

@@ -1,4 +1,5 @@
 #include "access/exportsnaprecordthread.h"
+#include "framework/exportfile.h"
 #include "core/epidemic.h"
 
 #include "core/svc.h"
@@ -123,11 +124,7 @@ QString PassPictureFolder::WriteNew(const QString& strSub, const QString& strSte
     while (QFileInfo::exists(pathIn(folder, n)) || QFileInfo::exists(pathIn(named, n)))
         n = n < 2 ? 2 : n + 1;
     const QString path = pathIn(folder, n);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush()) {
-        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Open file [%1] failed").arg(path));
-        file.close();
-        file.remove();
+    if (!ExportFile::WriteWhole(path, data)) {
         if (m_strFailed.isEmpty())
             m_strFailed = path;
         return QString();

@@ -13,9 +13,12 @@
 
 #include "framework/superexportthread.h"
 
-#include "Beans.h"
+#include "beans/Common.h"
 
 #include <QtCore/QHash>
+
+class CFaceInfo;
+class CFaceRecordLogInfo;
 
 // Column ids of a pass record: 0 time .. 7 device name, 8 snapshot and 9
 // library photo (with pictures only).

@@ -1,5 +1,6 @@
 #include "access/image_addwdt.h"
 
+#include "core/notice.h"
 #include "access/access_common.h"
 #include "core/dialog_folders.h"
 #include "core/svc.h"
@@ -153,7 +154,7 @@ void ImageAddWdt::AddFiles(const QStringList& listFiles)
             return;
         }
         if (file.size() > kMaxFileBytes) {
-            AccessUi::Note(0, tr("Oversize file. Please use image under 512 K."));
+            ShowNotice(MSG_KIND_ERROR, tr("Oversize file. Please use image under 512 K."));
             return;
         }
         const QByteArray bytes = file.readAll();
@@ -172,7 +173,7 @@ CloseBtnLabel* ImageAddWdt::AddPicture(const QByteArray& bytes)
 {
     QImage image;
     if (!image.loadFromData(bytes)) {
-        AccessUi::Note(1, tr("Failed to load the image."));
+        ShowNotice(MSG_KIND_INFO, tr("Failed to load the image."));
         return nullptr;
     }
     auto* label = new CloseBtnLabel;

@@ -5,7 +5,7 @@
 // double-clicked). The strip keeps the files' bytes, not the scaled
 // pictures, and hands them out as CPicFile records.
 
-#include "Beans.h"
+#include "beans/Common.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>

@@ -1,6 +1,7 @@
 #include "access/importaccessbackground.h"
 #include "access/accessfacelibform.h"
 #include "face/face_importdlg.h"
+#include "recognition/personbatchadddlg.h"
 
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -41,42 +42,9 @@ ImportAccessBackground::ImportAccessBackground(COMMON_ID lTargetId, const QVecto
 {
 }
 
-QString ImportAccessBackground::TextInvalidFile() const
-{
-    return tr("Please select a valid file.");
-}
-
-QString ImportAccessBackground::TextEmptyFile() const
-{
-    return tr("Empty file.");
-}
-
-QString ImportAccessBackground::TextBadTemplate() const
-{
-    return tr("The imported file is invalid. Please download the template and try again.");
-}
-
 QString ImportAccessBackground::FailureRecordsPath()
 {
     return CCommonUtil::GetDefaultDataPath() + tr("Failure Records(Access Control)") + QStringLiteral(".csv");
-}
-
-void ImportAccessBackground::OnStopImport()
-{
-    m_semStop.release();
-}
-
-void ImportAccessBackground::OnImportFile(QString strFileName)
-{
-    if (!ImportFile(strFileName))
-        return;
-    emit set_progress(100);
-    emit show_error_msg(tr("Import finished."));
-}
-
-bool ImportAccessBackground::ImportFile(const QString& strFileName)
-{
-    return ImportBackground::ImportFile(strFileName);
 }
 
 int ImportAccessBackground::ParseRecord(const QStringList& listHeader, const QStringList& listFields, CFaceInfo& oFace)
@@ -166,19 +134,7 @@ int ImportAccessBackground::ParseField(int nCol, const QString& strValue, CFaceI
 
 bool ImportAccessBackground::SubmitBatch(std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult)
 {
-    CServiceManager* svc = Svc();
-    for (COMMON_ID lib : m_listLibId) {
-        std::list<CBatchTaskResult> results;
-        const int rc = svc ? svc->AccessBatchAddFace(lib, listFace, results) : kSvcMissing;
-        // A refused request answers for every person of the batch.
-        if (rc != 0 && results.empty())
-            for (const CFaceInfo& f : listFace) {
-                CBatchTaskResult r(lib, rc);
-                r.lIndex = f.lIndex;
-                results.push_back(r);
-            }
-        listResult.splice(listResult.end(), results);
-    }
+    listResult.splice(listResult.end(), PersonBatch::AddToLibraries(m_listLibId, listFace, PersonBatch::AddToAccessLibrary));
     return true;
 }
 

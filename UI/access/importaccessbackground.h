@@ -17,7 +17,6 @@ public:
     bool SubmitBatch(std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult) override;
     void CollectFailures(const std::list<CFaceInfo>& listFace, const std::list<CBatchTaskResult>& listResult,
                          QList<COMMON_ID>& listAdded) override;
-    bool ImportFile(const QString& strFileName) override;
     int WriteFailureRecords(const QList<QStringList>& listFailure) override;
     // The person template asks for "Image Path(Full path)".
     bool AcceptsFullPaths() const override { return true; }
@@ -25,13 +24,6 @@ public:
 
     static QString FailureRecordsPath();
 
-public slots:
-    void OnStopImport();
-    void OnImportFile(QString strFileName);
-
 protected:
-    QString TextInvalidFile() const override;
-    QString TextEmptyFile() const override;
-    QString TextBadTemplate() const override;
     const char* LogSource() const override { return "UI/access_importbackground"; }
 };

@@ -7,7 +7,9 @@
 
 #include "framework/superexportthread.h"
 
-#include "Beans.h"
+#include "beans/Common.h"
+
+class CAcsPersonInoutRrecord;
 
 class InoutRecordExportThread : public SuperExportThread
 {

@@ -7,7 +7,7 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "beans/Session.h"
 
 #include <QtCore/QList>
 

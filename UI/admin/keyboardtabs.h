@@ -11,7 +11,7 @@
 
 #include "admin/keyboardmodels.h"
 
-#include "Beans.h"
+#include "SvcTypes.h"
 #include "Observer.h"
 
 #include <QtCore/QList>

@@ -3,7 +3,7 @@
 // the table shows, the plainer one of the export, and the condition that
 // limits a search to the users whose logs the session user may see.
 
-#include "Beans.h"
+#include "beans/Session.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>

@@ -10,11 +10,13 @@
 #include "framework/pageform.h"
 #include "framework/superexportthread.h"
 
-#include "Beans.h"
+#include "SvcTypes.h"
 #include "Observer.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPointer>
+
+class CLogBean;
 
 class CommonPageWdt;
 class CScopeSelectWgt;

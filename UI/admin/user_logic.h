@@ -3,7 +3,7 @@
 // manage, which levels he may give, what a permission row is called and
 // which resource tabs it shows, and a level's default permissions.
 
-#include "Beans.h"
+#include "beans/Session.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

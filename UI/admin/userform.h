@@ -7,7 +7,7 @@
 #include "framework/checklistmodel.h"
 #include "framework/pageform.h"
 
-#include "Beans.h"
+#include "beans/Session.h"
 
 #include <QtCore/QList>
 

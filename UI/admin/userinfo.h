@@ -12,7 +12,8 @@
 #include "framework/dialogex.h"
 #include "framework/tableviewex.h"
 
-#include "Beans.h"
+#include "beans/Device.h"
+#include "beans/Session.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPair>

@@ -5,11 +5,12 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
 
 #include <QtCore/QList>
 
 #include <list>
+
+class CDeviceBean;
 
 class AlarmCfgCameraPanel;
 class AlarmCfgDevicePanel;

@@ -7,7 +7,7 @@
 
 #include "framework/checklistmodel.h"
 
-#include "Beans.h"
+#include "beans/Common.h"
 
 #include <QtCore/QVector>
 #include <QtWidgets/QWidget>

@@ -5,7 +5,7 @@
 // source's actions live in the tabs; the others stay in their rules, which
 // the step keeps until the wizard takes them back.
 
-#include "Beans.h"
+#include "beans/Alarm.h"
 
 #include <QtCore/QList>
 #include <QtWidgets/QWidget>

@@ -9,7 +9,8 @@
 
 #include "widgets/custombasecombobox.h"
 
-#include "Beans.h"
+#include "beans/Common.h"
+#include "beans/Alarm.h"
 #include "Observer.h"
 
 #include <QtCore/QList>

@@ -8,7 +8,8 @@
 
 #include "framework/device_panel.h"
 
-#include "Beans.h"
+#include "beans/Device.h"
+#include "beans/Alarm.h"
 
 #include <QtWidgets/QWidget>
 

@@ -1,4 +1,5 @@
 #include "alarmconfig_logic.h"
+#include "beans/Device.h"
 
 #include <QtCore/QStringList>
 

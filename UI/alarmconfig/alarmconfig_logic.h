@@ -4,10 +4,12 @@
 // resources may be linked, the id a linkage is stored under, and the
 // "number[name]" text of presets and alarm outputs.
 
-#include "Beans.h"
+#include "SvcTypes.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+
+class CDeviceBean;
 
 namespace AlarmCfgLogic {
 

@@ -4,11 +4,12 @@
 // expressions such as ${Device} that move as one unit: they come from the
 // Expression menu (or the stored plan), never from typing.
 
-#include "Beans.h"
 
 #include <QtCore/QMap>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
+
+class CAlarmPlanInfo;
 
 class CustomBaseComboBox;
 class CustomCheck;

@@ -6,7 +6,7 @@
 #include "core/txt_rc.h"
 #include "widgets/videoctrlpanelbtn.h"
 #include "framework/treemodel.h"
-#include "wall/operate/playselectstream.h"
+#include "video/playselectstream.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/operate/wallctrlpanel.h"

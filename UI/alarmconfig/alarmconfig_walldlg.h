@@ -13,7 +13,11 @@
 #include "framework/device_panel.h"
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "beans/Device.h"
+
+class CADUCapability;
+class CVideoWallInfo;
+class CVideoWallScene;
 
 class CustomBaseComboBox;
 class CustomComBtn;

@@ -5,7 +5,7 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "beans/Alarm.h"
 
 class AlarmConfigLinkAction;
 class AlarmConfigLinkInfo;

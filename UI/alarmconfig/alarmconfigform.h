@@ -6,7 +6,7 @@
 
 #include "framework/pageform.h"
 
-#include "Beans.h"
+#include "SvcTypes.h"
 #include "Observer.h"
 
 #include <QtCore/QPointer>

@@ -6,7 +6,7 @@
 
 #include "alarmchecklist.h"
 
-#include "Beans.h"
+#include "beans/Alarm.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

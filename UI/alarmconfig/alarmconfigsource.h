@@ -7,7 +7,8 @@
 
 #include "framework/device_panel.h"
 
-#include "Beans.h"
+#include "beans/Device.h"
+#include "beans/Alarm.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>

@@ -6,7 +6,7 @@
 
 #include "framework/checklistmodel.h"
 
-#include "Beans.h"
+#include "beans/Alarm.h"
 
 #include <QtCore/QList>
 #include <QtWidgets/QWidget>

@@ -6,7 +6,7 @@
 
 #include "alarmchecklist.h"
 
-#include "Beans.h"
+#include "beans/Wall.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

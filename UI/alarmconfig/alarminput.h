@@ -3,7 +3,8 @@
 // closed, enabled), one input at a time, inside the linkage editor. Loading
 // and saving answer the service's code; the editor says what it means.
 
-#include "Beans.h"
+#include "beans/Common.h"
+#include "beans/Alarm.h"
 
 #include <QtCore/QMetaType>
 #include <QtWidgets/QWidget>

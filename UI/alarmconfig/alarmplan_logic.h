@@ -5,7 +5,7 @@
 // record and source tree filter of each alarm group, and the rules that
 // follow the chosen sources.
 
-#include "Beans.h"
+#include "beans/Alarm.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>

@@ -5,7 +5,7 @@
 // editor. Rebuilt when the service reports changed tasks (event 75); the
 // choices survive rebuilds and change only by clicks or SetSelectedTasks.
 
-#include "Beans.h"
+#include "SvcTypes.h"
 #include "Observer.h"
 
 #include <QtCore/QList>

@@ -5,7 +5,7 @@
 // alarms costs one table rebuild and the model never changes behind the
 // view's back.
 
-#include "Beans.h"
+#include "beans/Alarm.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>

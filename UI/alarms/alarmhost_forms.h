@@ -6,7 +6,7 @@
 
 #include "framework/device_panel.h"
 
-#include "Beans.h"
+#include "beans/Device.h"
 
 #include <QtWidgets/QWidget>
 

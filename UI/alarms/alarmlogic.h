@@ -4,7 +4,7 @@
 // which span a preview plays, where its window goes, what a letter says and
 // which linked channels play for how long.
 
-#include "Beans.h"
+#include "beans/Alarm.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>

@@ -7,9 +7,10 @@
 
 #include "widgets/custombasecombobox.h"
 
-#include "Beans.h"
 
 #include <QtWidgets/QWidget>
+
+class CAlarmQueryCond;
 
 class AlarmConfigSubType;
 class AlarmQuickRange;

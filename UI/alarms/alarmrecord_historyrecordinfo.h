@@ -7,7 +7,8 @@
 
 #include "framework/superexportthread.h"
 
-#include "Beans.h"
+#include "beans/Common.h"
+#include "beans/Alarm.h"
 
 #include <QtCore/QList>
 #include <QtCore/QModelIndex>

@@ -5,7 +5,7 @@
 // filters by level and type (a filter of its own), acknowledges checked
 // alarms, switches the shared alarm sound and previews an alarm's video.
 
-#include "Beans.h"
+#include "beans/Alarm.h"
 #include "Observer.h"
 
 #include <QtCore/QList>

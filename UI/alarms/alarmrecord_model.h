@@ -11,7 +11,8 @@
 #include "framework/nofocusdelegate.h"
 #include "framework/tableviewex.h"
 
-#include "Beans.h"
+#include "beans/Av.h"
+#include "beans/Alarm.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMap>

@@ -5,7 +5,7 @@
 
 #include "framework/modelex.h"
 
-#include "Beans.h"
+#include "beans/Alarm.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

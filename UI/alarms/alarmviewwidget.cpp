@@ -34,7 +34,6 @@ namespace {
 const char* const kSeparatorStyle =
     "QLabel {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 #141414, stop:1 #424242); max-width:2px;}";
 const int kTickMs = 1000;
-const int kRefreshMs = 1000;
 
 QLabel* Separator(QWidget* parent, const char* szName)
 {
@@ -304,7 +303,7 @@ void AlarmViewWidget::RecordAlarm(const CAlarmBean& alarm, const QList<CLinkLive
     if (!m_bLinkView)
         return;
     if (!m_bRefreshPending) {
-        QTimer::singleShot(kRefreshMs, this, &AlarmViewWidget::OnRefresh);
+        QTimer::singleShot(AlarmViewWidget::kRefreshMs, this, &AlarmViewWidget::OnRefresh);
         m_bRefreshPending = true;
     }
     if (m_bFollow)

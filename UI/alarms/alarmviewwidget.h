@@ -6,7 +6,7 @@
 // the layout, stop following new alarms, go to the alarm records or the map,
 // and go full screen.
 
-#include "Beans.h"
+#include "beans/Alarm.h"
 #include "Observer.h"
 
 #include <QtCore/QList>
@@ -55,8 +55,12 @@ public:
     // True while the view is in its own full-screen mode.
     bool m_bFullScreen = false;
 
+    // Alarms reported within this time are shown with one refresh.
+    static constexpr int kRefreshMs = 1000;
+
     // State, for tests.
     const QList<CAlarmBean>& Alarms() const { return m_listAlarm; }
+    bool IsRefreshPending() const { return m_bRefreshPending; }
     const QList<CHN_ID>& PlayedChannels() const { return m_listChn; }
     const QList<int>& PlayTimes() const { return m_listTime; }
     int Tick() const { return m_nTick; }

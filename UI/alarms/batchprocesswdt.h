@@ -9,7 +9,7 @@
 #include "framework/nofocusdelegate.h"
 #include "framework/tableviewex.h"
 
-#include "Beans.h"
+#include "beans/Device.h"
 
 #include <QtCore/QList>
 #include <QtCore/QRect>

@@ -5,7 +5,7 @@
 // (group 6, event 9) becomes an "Alarm Mail" letter on its mail thread,
 // whether or not the list is shown.
 
-#include "Beans.h"
+#include "beans/Alarm.h"
 #include "Observer.h"
 
 #include <QtCore/QList>

@@ -6,7 +6,7 @@
 // thread is stopped cooperatively: Stop wakes it, and it ends at once
 // unless a letter is being handed over; the owner then waits for it.
 
-#include "Beans.h"
+#include "beans/Alarm.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMutex>

@@ -3,7 +3,7 @@
 // row lands on, wrapping rows, where an export goes and what its pictures
 // are called.
 
-#include "Beans.h"
+#include "beans/Av.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QPoint>

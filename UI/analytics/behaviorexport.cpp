@@ -1,4 +1,5 @@
 #include "analytics/behaviorexport.h"
+#include "framework/exportfile.h"
 
 #include "analytics/behavior_logic.h"
 #include "analytics/behaviorform.h"
@@ -57,11 +58,7 @@ QString BehaviorExportThread::SavePicture(const CPicFile& oPic, const QString& s
     const QString path = QDir(strFolder).absoluteFilePath(BehaviorLogic::PictureFileName(oPic.strFileName));
     if (QFileInfo::exists(path))
         return path;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(oPic.baData) != oPic.baData.size() || !file.flush()) {
-        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Open file [%1] failed").arg(path));
-        file.close();
-        file.remove();
+    if (!ExportFile::WriteWhole(path, oPic.baData)) {
         if (pFailed)
             *pFailed = true;
         return QString();

@@ -69,6 +69,16 @@ bool BehaviorChannelPanel::FilterChannel(const CChannelBean& oChn)
 
 BehaviorForm::BehaviorForm(QWidget* parent) : PageForm(parent), m_eAlarmType(AsBehaviorAlarmType(ALARM_TYPE_CROSS_LINE))
 {
+    m_pExport = new RecordExport(this, [this] {
+        auto* thread = new BehaviorExportThread;
+        connect(thread, &BehaviorExportThread::sig_pageOnly, this, [](int nWritten) {
+            ShowNotice(MSG_KIND_INFO, tr("The device is offline: only the %1 records of the page shown were exported.").arg(nWritten));
+        }, Qt::QueuedConnection);
+        return thread;
+    });
+    // Run modally from the export click.
+    m_pExport->SetProgress(tr("Export Behavior Records"));
+    m_pExport->SetShowAtStart(false);
     BuildForm();
     m_pModel = new BehaviorFormModelEx(m_pTable, &m_records, this);
     m_pTable->setModel(m_pModel);
@@ -131,12 +141,8 @@ BehaviorForm::~BehaviorForm()
     if (m_pWatcher->isRunning())
         m_pWatcher->waitForFinished();
     OnStopSearch();
-    delete m_pExportDlg;
-    if (m_pExport) {
-        m_pExport->OnSetExportStop(true);
-        m_pExport->wait();
-        delete m_pExport;
-    }
+    delete m_pExport;
+    m_pExport = nullptr;
     delete m_pWait;
 }
 

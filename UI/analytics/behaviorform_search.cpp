@@ -1,4 +1,5 @@
 // The behaviour page's search: conditions checked, progress followed, results paged, stopped and cleared.
+#include "core/notice.h"
 #include "analytics/behaviorform.h"
 #include "analytics/behaviorform_shared.h"
 
@@ -51,15 +52,11 @@ bool BehaviorForm::CheckSearchCond()
     QList<CHN_ID> channels;
     m_pPanel->GetCheckedChnList(channels, false);
     if (channels.isEmpty()) {
-        ShowBehaviorNote(1, tr("Please select at least one channel."));
+        ShowNotice(MSG_KIND_INFO, tr("Please select at least one channel."));
         return false;
     }
-    QDateTime begin, end;
-    m_pRange->GetTimeRange(begin, end);
-    if (begin >= end) {
-        ShowBehaviorNote(0, tr("The start time should be earlier than the end time."));
+    if (!RecordKit::TimeRange::Of(m_pRange).Check())
         return false;
-    }
     return true;
 }
 
@@ -292,16 +289,6 @@ void BehaviorForm::ShowOverlay(bool bShow)
     } else {
         m_pWait->hide();
     }
-}
-
-void BehaviorForm::slot_ShowErrMsg(int lRet, QString strMsg)
-{
-    ShowBehaviorNote(lRet, strMsg);
-}
-
-void BehaviorForm::slot_ShowErrMsg(int lRet)
-{
-    ShowSvcError(lRet);
 }
 
 void BehaviorForm::mouseEnterEncView(const QModelIndex& index)

@@ -2,7 +2,8 @@
 // What the behaviour page's sources share; one definition for the folder,
 // whose sources may share a translation unit (unity build).
 
-#include "widgets/pop_info.h"
+#include "core/notice.h"
+#include "framework/recordkit.h"
 
 #include "SvcTypes.h"
 
@@ -18,9 +19,4 @@ inline tagAlarmType AsBehaviorAlarmType(int nType)
     tagAlarmType e;
     std::memcpy(&e, &nType, sizeof e);
     return e;
-}
-
-inline void ShowBehaviorNote(int nType, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
 }

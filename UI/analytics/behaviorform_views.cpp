@@ -1,4 +1,5 @@
 // The behaviour page's result views: picture tiles or table, and the linked picture and playback of a record.
+#include "core/notice.h"
 #include "analytics/behaviorform.h"
 #include "analytics/behaviorform_shared.h"
 
@@ -234,7 +235,7 @@ void BehaviorForm::OnBtnPicDownloadClicked()
     const QString path = QDir(folder).absoluteFilePath(BehaviorLogic::PictureFileName(r.oPic.strFileName));
     QImage image;
     if (!image.loadFromData(r.oPic.baData, "JPG") || !image.save(path, "JPG")) {
-        ShowBehaviorNote(0, tr("Failed to save the picture."));
+        ShowNotice(MSG_KIND_ERROR, tr("Failed to save the picture."));
         return;
     }
     PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_FILE_READY, tr("Image saved successfully (%1).").arg(path), folder, -1, path));

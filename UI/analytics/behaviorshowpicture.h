@@ -3,10 +3,12 @@
 // channel, alarm type and time below it, framed normal, hovered or selected
 // in the skin's style; it follows theme switches.
 
-#include "Beans.h"
+#include "SvcTypes.h"
 #include "Observer.h"
 
 #include <QtWidgets/QWidget>
+
+class CBehaviorBean;
 
 class QFrame;
 class QLabel;

@@ -7,7 +7,7 @@
 #include "framework/modelex.h"
 #include "framework/tableviewex.h"
 
-#include "Beans.h"
+#include "beans/Av.h"
 
 #include <QtWidgets/QTableWidget>
 

@@ -3,7 +3,7 @@
 // a person, a face or a non-motor vehicle so the three share one list type.
 // Keys are "<record id>$<kind>": ids are 64-bit, so a key is read back as one.
 
-#include "Beans.h"
+#include "beans/Struct.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMetaType>

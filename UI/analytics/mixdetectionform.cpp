@@ -1,4 +1,5 @@
 #include "analytics/mixdetectionform.h"
+#include "framework/pagetabs.h"
 #include "analytics/mixdetectionliveform.h"
 #include "analytics/mixdetectionvideostructform.h"
 
@@ -71,12 +72,7 @@ QString MixDetectionForm::GetColorText(int nCode) { return FromTable(MIX_TABLE(k
 MixDetectionForm::MixDetectionForm(QWidget* parent) : PageForm(parent)
 {
     setObjectName(QStringLiteral("MixDetectionForm"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    tabWidget = new QTabWidget(this);
-    tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    layout->addWidget(tabWidget);
+    tabWidget = PageTabs::Fill(this, 0);
     m_pLive = new MixDetectionLiveForm(tabWidget);
     m_pRecords = new MixDetectionVideoStructForm(tabWidget);
     m_pLive->hide();

@@ -1,4 +1,5 @@
 // The mixed-detection live tab: its form, its windows and their structured
+#include "recognition/livetab.h"
 // subscriptions, the record lists with their cards, and the details.
 #include "analytics/mixdetectionliveform.h"
 #include "analytics/mixdetectionlivecards.h"
@@ -8,6 +9,7 @@
 #include "core/svc.h"
 #include "video/livevideomanager.h"
 #include "video/playareas.h"
+#include "widgets/pointerhold.h"
 
 #include "SvcEvents.h"
 
@@ -27,6 +29,16 @@ const int kMaxPanes = 2;
 const int kRowHeight = 155;
 const int kColumnWidth = 240;
 const QColor kCellColor(48, 48, 48);
+
+// Keeps the newest kLiveListMax of what waits: older ones would be pushed
+// off the list at once.
+template <class T>
+void Wait(QList<T>& listWaiting, const T& value)
+{
+    listWaiting.append(value);
+    while (listWaiting.size() > MixDetect::kLiveListMax)
+        listWaiting.removeFirst();
+}
 
 template <class T>
 T* LiveNamed(QWidget* parent, const char* szName)
@@ -82,10 +94,13 @@ MixDetectionLiveForm::MixDetectionLiveForm(QWidget* parent) : QWidget(parent)
     connect(this, &MixDetectionLiveForm::play_group, oVideoPlay, &LiveVideoManager::OnPlayGroup);
     connect(tableWidget, &QTableWidget::cellClicked, this, &MixDetectionLiveForm::OnInfoWidDoubleClick);
     connect(listWidget, &QListWidget::itemClicked, this, &MixDetectionLiveForm::onFaceInfoClicked);
+    m_pCardHold = new PointerHold(tableWidget);
+    connect(m_pCardHold, &PointerHold::released, this, &MixDetectionLiveForm::ReleaseCards);
+    m_pFaceHold = new PointerHold(listWidget);
+    connect(m_pFaceHold, &PointerHold::released, this, &MixDetectionLiveForm::ReleaseFaces);
     connect(m_pDetail, &MixDetectLiveFormSnapDetail::show_pre, this, &MixDetectionLiveForm::OnFaceSnapPre);
     connect(m_pDetail, &MixDetectLiveFormSnapDetail::show_next, this, &MixDetectionLiveForm::OnFaceSnapNext);
-    connect(btnSnap, &QPushButton::clicked, this, &MixDetectionLiveForm::on_btnSnap_clicked);
-    connect(btnCloseAll, &QPushButton::clicked, this, &MixDetectionLiveForm::on_btnCloseAll_clicked);
+    LiveTab::ConnectWindowButtons(oVideoPlay, {nullptr, nullptr, nullptr, btnCloseAll, btnSnap});
     connect(btnHideDown, &QPushButton::clicked, this, &MixDetectionLiveForm::on_btnHideDown_clicked);
     if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_STRUCT_LIVE);
@@ -198,26 +213,71 @@ void MixDetectionLiveForm::OnReportEvent(CEventBean* pEvent)
         delete pEvent;
         return;
     }
+    QList<MixDetectionRecord> records;
     for (const CStructPersonInfo& p : data->listPerson)
-        MixDetect::PushFront(m_listPerson, MixDetectionRecord(p));
+        records.append(MixDetectionRecord(p));
     for (const CStructNonMotorVehicleInfo& v : data->listNonMotor)
-        MixDetect::PushFront(m_listPerson, MixDetectionRecord(v));
-    if (!data->listPerson.isEmpty() || !data->listNonMotor.isEmpty()) {
-        RefreshRow(0);
-        // Faces are shown with the person they belong to.
-        if (!data->listPerson.isEmpty() && !data->listFace.isEmpty()) {
-            for (const CStructFaceInfo& f : data->listFace)
-                MixDetect::PushFront(m_listFace, MixDetectionRecord(f));
-            AddFaceItem(data->listFace.first());
-        }
-    }
-    if (!data->listVehicle.isEmpty()) {
-        for (const CStructVehicleInfo& v : data->listVehicle)
-            MixDetect::PushFront(m_listVehicle, v);
-        RefreshRow(1);
-    }
+        records.append(MixDetectionRecord(v));
+    TakeCards(records, data->listVehicle);
+    // Faces are shown with the person they belong to.
+    if (!data->listPerson.isEmpty() && !data->listFace.isEmpty())
+        TakeFaces(data->listFace);
     delete data;
     delete pEvent;
+}
+
+void MixDetectionLiveForm::TakeCards(const QList<MixDetectionRecord>& listRecords, const QList<CStructVehicleInfo>& listVehicles)
+{
+    if (m_pCardHold->IsHeld()) {
+        for (const MixDetectionRecord& r : listRecords)
+            Wait(m_waitingPerson, r);
+        for (const CStructVehicleInfo& v : listVehicles)
+            Wait(m_waitingVehicle, v);
+        return;
+    }
+    // The opened record's position moves with it, so Previous / Next step
+    // to its neighbours; one past the end once it has dropped off.
+    for (const MixDetectionRecord& r : listRecords) {
+        MixDetect::PushFront(m_listPerson, r);
+        m_nPersonColumn = qMin(m_nPersonColumn + 1, MixDetect::kLiveListMax);
+    }
+    if (!listRecords.isEmpty())
+        RefreshRow(0);
+    for (const CStructVehicleInfo& v : listVehicles) {
+        MixDetect::PushFront(m_listVehicle, v);
+        m_nVehicleColumn = qMin(m_nVehicleColumn + 1, MixDetect::kLiveListMax);
+    }
+    if (!listVehicles.isEmpty())
+        RefreshRow(1);
+}
+
+void MixDetectionLiveForm::TakeFaces(const QList<CStructFaceInfo>& listFaces)
+{
+    if (m_pFaceHold->IsHeld()) {
+        Wait(m_waitingFaces, listFaces);
+        return;
+    }
+    for (const CStructFaceInfo& f : listFaces)
+        MixDetect::PushFront(m_listFace, MixDetectionRecord(f));
+    AddFaceItem(listFaces.first());
+    m_nFaceRow = qMin(m_nFaceRow + 1, MixDetect::kLiveListMax);
+}
+
+void MixDetectionLiveForm::ReleaseCards()
+{
+    const QList<MixDetectionRecord> records = m_waitingPerson;
+    const QList<CStructVehicleInfo> vehicles = m_waitingVehicle;
+    m_waitingPerson.clear();
+    m_waitingVehicle.clear();
+    TakeCards(records, vehicles);
+}
+
+void MixDetectionLiveForm::ReleaseFaces()
+{
+    const QList<QList<CStructFaceInfo>> faces = m_waitingFaces;
+    m_waitingFaces.clear();
+    for (const QList<CStructFaceInfo>& f : faces)
+        TakeFaces(f);
 }
 
 void MixDetectionLiveForm::RefreshRow(int nRow)
@@ -334,9 +394,10 @@ void MixDetectionLiveForm::RefreshMotorVehicleSnapDlg(int nRow, int nColumn)
     }
 }
 
-void MixDetectionLiveForm::onFaceInfoClicked(QListWidgetItem*)
+void MixDetectionLiveForm::onFaceInfoClicked(QListWidgetItem* pItem)
 {
-    m_nFaceRow = listWidget->currentRow();
+    // The item clicked: a face added since the press has made another current.
+    m_nFaceRow = pItem ? listWidget->row(pItem) : listWidget->currentRow();
     RefreshFaceSnapDlg(m_nFaceRow);
 }
 
@@ -408,16 +469,6 @@ void MixDetectionLiveForm::OnPlayGroup(std::list<CHN_ID>& listChn)
     emit play_group(listChn);
 }
 
-void MixDetectionLiveForm::on_btnSnap_clicked()
-{
-    oVideoPlay->OnClickSnapAll();
-}
-
-void MixDetectionLiveForm::on_btnCloseAll_clicked()
-{
-    oVideoPlay->OnCloseAllInThread();
-}
-
 void MixDetectionLiveForm::on_btnHideDown_clicked()
 {
     frameleft->setVisible(btnHideDown->isChecked());
@@ -439,6 +490,9 @@ void MixDetectionLiveForm::ResetPage()
     tableWidget->setColumnCount(0);
     m_listVehicle.clear();
     m_listPerson.clear();
+    m_waitingPerson.clear();
+    m_waitingVehicle.clear();
+    m_waitingFaces.clear();
 }
 
 void MixDetectionLiveForm::ClosePage()

@@ -9,10 +9,14 @@
 // Records arrive as event 104 on a service thread with a payload valid only
 // during the callback: OnNotify copies event and payload and queues them;
 // the slot on the GUI thread alone touches lists and widgets and deletes both.
+//
+// While the pointer is on the card table or the face list, records for it
+// wait and come in when the pointer leaves, the list is hidden or the
+// pointer rests: a click opens the record that was under it.
 
 #include "analytics/mixdetection_records.h"
 
-#include "Beans.h"
+#include "beans/Struct.h"
 #include "Observer.h"
 
 #include <QtWidgets/QWidget>
@@ -22,6 +26,7 @@
 class LiveVideoManager;
 class MixDetectLiveFormSnapDetail;
 class MixDetectionLivPanel;
+class PointerHold;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -54,8 +59,6 @@ signals:
     void play_group(std::list<CHN_ID>& listChn);
 
 public slots:
-    void on_btnSnap_clicked();
-    void on_btnCloseAll_clicked();
     void on_btnHideDown_clicked();
     void OnPlayGroup(std::list<CHN_ID>& listChn);
     void OnReportEvent(CEventBean* pEvent);
@@ -78,6 +81,10 @@ private:
     void ClearFaceItems();
     void PlaceDetail(int nWidth, int nHeight);
     void Step(MIXDETECTION_TYPE_E eType, int nDelta);
+    void TakeCards(const QList<MixDetectionRecord>& listRecords, const QList<CStructVehicleInfo>& listVehicles);
+    void TakeFaces(const QList<CStructFaceInfo>& listFaces);
+    void ReleaseCards();
+    void ReleaseFaces();
 
     QList<CStructVehicleInfo> m_listVehicle;
     QList<MixDetectionRecord> m_listPerson;
@@ -86,6 +93,12 @@ private:
     int m_nPersonColumn = 0;
     int m_nVehicleColumn = 0;
     MixDetectLiveFormSnapDetail* m_pDetail = nullptr;
+    PointerHold* m_pCardHold = nullptr;
+    PointerHold* m_pFaceHold = nullptr;
+    // Waiting while their list is held, oldest first; the faces per event.
+    QList<MixDetectionRecord> m_waitingPerson;
+    QList<CStructVehicleInfo> m_waitingVehicle;
+    QList<QList<CStructFaceInfo>> m_waitingFaces;
 
     QFrame* frameleft = nullptr;
     QPushButton* btnChannel = nullptr;

@@ -5,6 +5,7 @@
 #include "analytics/mixdetectionnovehdetail.h"
 
 #include "core/svc.h"
+#include "framework/recordkit.h"
 #include "face/face_libform.h"
 #include "vehicle/vehicle_carlogo.h"
 #include "vehicle/vehicleform.h"
@@ -110,8 +111,8 @@ void MixDetectionFace::AppendCriteria(CAlarmQueryCond& c) const
     {
         int key;
         const CustomBaseComboBox* box;
-    } items[] = {{17, oGenderbox},      {41, oAgeGroupBox},   {42, oGlassesBox}, {43, oJacketSytlebox}, {44, oJacketColorbox},
-                 {45, oPantsStylebox},  {46, oPantsColorbox}, {48, oShoesbox},   {49, oHairstylebox},   {50, oCarryBagbox}};
+    } items[] = {{QueryKey::kGender, oGenderbox},      {QueryKey::kAgeGroup, oAgeGroupBox},   {QueryKey::kGlasses, oGlassesBox}, {QueryKey::kSleeve, oJacketSytlebox}, {QueryKey::kUpperColor, oJacketColorbox},
+                 {QueryKey::kLowerType, oPantsStylebox},  {QueryKey::kLowerColor, oPantsColorbox}, {QueryKey::kShoes, oShoesbox},   {QueryKey::kHair, oHairstylebox},   {QueryKey::kBag, oCarryBagbox}};
     for (const auto& i : items)
         AppendCombo(c, i.key, i.box);
 }
@@ -167,9 +168,9 @@ void MixDetectionPerson::AppendCriteria(CAlarmQueryCond& c) const
     {
         int key;
         const CustomBaseComboBox* box;
-    } items[] = {{17, oGenderbox},     {41, oAgeGroupBox}, {43, oJacketStyleBox}, {44, oJacketColorbox}, {45, oPantsStylebox},
-                 {46, oPantsColorbox}, {48, oShoesbox},    {49, oHairstylebox},   {50, oCarryBagbox},    {51, oSpeedbox},
-                 {52, oDrivingTypebox}, {40, oDirectionBox}};
+    } items[] = {{QueryKey::kGender, oGenderbox},     {QueryKey::kAgeGroup, oAgeGroupBox}, {QueryKey::kSleeve, oJacketStyleBox}, {QueryKey::kUpperColor, oJacketColorbox}, {QueryKey::kLowerType, oPantsStylebox},
+                 {QueryKey::kLowerColor, oPantsColorbox}, {QueryKey::kShoes, oShoesbox},    {QueryKey::kHair, oHairstylebox},   {QueryKey::kBag, oCarryBagbox},    {QueryKey::kSpeed, oSpeedbox},
+                 {QueryKey::kNonMotorType, oDrivingTypebox}, {QueryKey::kMotion, oDirectionBox}};
     for (const auto& i : items)
         AppendCombo(c, i.key, i.box);
 }
@@ -227,25 +228,25 @@ MixDetectionVehicle::MixDetectionVehicle(QWidget* parent) : MixDetectionSearchPa
 
 void MixDetectionVehicle::AppendLeadingItems(CAlarmQueryCond& c) const
 {
-    c.listItem.push_back(CAlarmQueryCondItem(54, 5, "1"));
+    RecordKit::AddItem(c, QueryKey::kVehicleSearch, QueryOp::kContains, "1");
 }
 
 void MixDetectionVehicle::AppendCriteria(CAlarmQueryCond& c) const
 {
-    AppendCombo(c, 21, VehicleTypeBox);
-    AppendCombo(c, 22, PlateCorBox);
-    AppendCombo(c, 23, PlateBox);
-    AppendCombo(c, 40, DriDirectBox);
-    AppendCombo(c, 51, SpeedBox);
-    AppendCombo(c, 24, VehicleCorBox);
+    AppendCombo(c, QueryKey::kVehicleType, VehicleTypeBox);
+    AppendCombo(c, QueryKey::kPlateColor, PlateCorBox);
+    AppendCombo(c, QueryKey::kPlateType, PlateBox);
+    AppendCombo(c, QueryKey::kMotion, DriDirectBox);
+    AppendCombo(c, QueryKey::kSpeed, SpeedBox);
+    AppendCombo(c, QueryKey::kVehicleColor, VehicleCorBox);
     std::string plate;
     widplateid->GetPlateNo(plate);
     if (!plate.empty())
-        c.listItem.push_back(CAlarmQueryCondItem(20, 5, plate));
+        RecordKit::AddItem(c, QueryKey::kPlate, QueryOp::kContains, plate);
     QString make;
     brandwip->GetBrand(make);
     if (!make.isEmpty())
-        c.listItem.push_back(CAlarmQueryCondItem(53, 0, make.toUtf8().toStdString()));
+        RecordKit::AddItem(c, QueryKey::kMake, QueryOp::kEqual, make);
 }
 
 void MixDetectionVehicle::ResetOwnFields()

@@ -4,6 +4,7 @@
 // and their result cards.
 
 #include "analytics/mixdetectionsearchpage.h"
+#include "beans/Struct.h"
 
 #include <QtCore/QList>
 

@@ -3,10 +3,10 @@
 #include "analytics/mixdetectionnovehdetail.h"
 
 #include "core/common_def.h"
-#include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
-#include "core/txterrcode.h"
 #include "framework/commonpagecontrolwdt.h"
+#include "framework/recordkit.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
@@ -162,7 +162,7 @@ void MixDetectionSearchPage::AppendCombo(CAlarmQueryCond& c, int nKey, const Cus
 {
     const int code = pCombo->currentData().toInt();
     if (code != -1)
-        c.listItem.push_back(CAlarmQueryCondItem(nKey, 0, ToStdString(code)));
+        RecordKit::AddItem(c, nKey, QueryOp::kEqual, ToStdString(code));
 }
 
 void MixDetectionSearchPage::ResetCriteria()
@@ -212,27 +212,21 @@ CAlarmQueryCond MixDetectionSearchPage::BuildQueryCond() const
         c.nPageSize = kDefaultPerPage;
     AppendLeadingItems(c);
     if (!ChnEdit->text().isEmpty())
-        c.listItem.push_back(CAlarmQueryCondItem(4, 5, ChnEdit->text().toUtf8().toStdString()));
+        RecordKit::AddItem(c, QueryKey::kCamera, QueryOp::kContains, ChnEdit->text());
     AppendCriteria(c);
-    c.listItem.push_back(CAlarmQueryCondItem(5, 3, ToStdString(static_cast<int>(oStartTimeEdit->dateTime().toTime_t()))));
-    c.listItem.push_back(CAlarmQueryCondItem(5, 4, ToStdString(static_cast<int>(oEndTimeEdit->dateTime().toTime_t()))));
-    c.listItem.push_back(CAlarmQueryCondItem(5, 7, std::string()));
+    RecordKit::TimeRange::Of(oStartTimeEdit, oEndTimeEdit).AddTo(c);
+    RecordKit::AddNewestFirst(c);
     return c;
 }
 
 void MixDetectionSearchPage::on_queryBtn_clicked()
 {
-    const unsigned int start = oStartTimeEdit->dateTime().toTime_t();
-    const unsigned int end = oEndTimeEdit->dateTime().toTime_t();
-    switch (MixDetect::CheckTimeRange(start, end, kWeekSecs)) {
-    case MixDetect::kRangeNotOrdered:
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The start time should be earlier than the end time.")));
+    const RecordKit::TimeRange range = RecordKit::TimeRange::Of(oStartTimeEdit, oEndTimeEdit);
+    if (!range.Check(MSG_KIND_INFO))
         return;
-    case MixDetect::kRangeTooLong:
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The search time should not exceed one week.")));
+    if (MixDetect::CheckTimeRange(range.begin.toTime_t(), range.end.toTime_t(), kWeekSecs) == MixDetect::kRangeTooLong) {
+        ShowNotice(MSG_KIND_INFO, tr("The search time should not exceed one week."));
         return;
-    default:
-        break;
     }
     oQueryCond = BuildQueryCond();
     // The bar keeps its records-per-page choice: a reset to a size it does

@@ -10,7 +10,7 @@
 // condition of the last Search for the paging bar. A reset of the bar keeps
 // its records-per-page choice, so no query goes out with a page of 0.
 
-#include "Beans.h"
+#include "beans/Common.h"
 
 #include <QtCore/QDateTime>
 #include <QtWidgets/QWidget>

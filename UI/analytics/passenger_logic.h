@@ -3,7 +3,7 @@
 // makes, the time text of a unit, the report's file name, the totals over
 // the channels and the real-time sample.
 
-#include "Beans.h"
+#include "beans/Av.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QString>

@@ -5,7 +5,7 @@
 // left per time unit as lines or bars, 30 units in view with a scroll
 // window, and a tip for the unit under the mouse; it follows theme switches.
 
-#include "Beans.h"
+#include "beans/Av.h"
 #include "Observer.h"
 
 #include <qcustomplot.h>

@@ -1,5 +1,6 @@
 #include "analytics/passengerreal.h"
 
+#include "core/notice.h"
 #include "analytics/passenger_logic.h"
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"
@@ -41,11 +42,6 @@ void RepaintRegistryPanel()
         g_registryPanel->update();
     if (auto* panel = qobject_cast<PassengerRealChnPanel*>(g_registryPanel.data()))
         panel->GetTreeView()->viewport()->update();
-}
-
-void Info(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, strText));
 }
 
 QLabel* NamedLabel(const QString& strText, const char* szName, QWidget* parent)
@@ -394,7 +390,7 @@ void PassengerReal::on_btnCount_clicked()
     const QSet<CHN_ID> chosen(checked.begin(), checked.end());
     if (chosen == m_setCounting) {
         if (chosen.isEmpty())
-            Info(tr("Please select at least one video channel."));
+            ShowNotice(MSG_KIND_INFO, tr("Please select at least one video channel."));
         return;
     }
     m_pSearchTimer->stop();
@@ -403,7 +399,7 @@ void PassengerReal::on_btnCount_clicked()
     m_pPanel->SetCountingChannels(checked);
     m_setCounting = chosen;
     if (checked.isEmpty()) {
-        Info(tr("Please select at least one video channel."));
+        ShowNotice(MSG_KIND_INFO, tr("Please select at least one video channel."));
         return;
     }
     m_oCond.lstChnId = std::list<CHN_ID>(checked.begin(), checked.end());

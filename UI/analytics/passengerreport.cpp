@@ -1,4 +1,5 @@
 #include "analytics/passengerreport.h"
+#include "core/notice.h"
 #include "core/queuedcalls.h"
 
 #include "analytics/passenger_logic.h"
@@ -33,11 +34,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
-
-void Note(int nType, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
-}
 
 const char* const kLineIcon = "QPushButton {qproperty-icon: url(:/piccommon/statistic/%1.png); border: 0px;}";
 const char* const kBarIcon = "QPushButton {border: 0px;min-height: 10px;max-height: 10px;min-width: 16px;max-width: 16px;%1"
@@ -542,10 +538,10 @@ bool PassengerReport::CheckTimeRange()
         m_oSearchCond.tEnd = check.tEnd;
         return true;
     case PassengerLogic::RangeCheck::TooManyUnits:
-        Note(1, tr("The counting time should not exceed 60 time units (min/hour/day/month)."));
+        ShowNotice(MSG_KIND_INFO, tr("The counting time should not exceed 60 time units (min/hour/day/month)."));
         return false;
     case PassengerLogic::RangeCheck::StartNotBeforeEnd:
-        Note(1, tr("The start time should be earlier than the end time."));
+        ShowNotice(MSG_KIND_INFO, tr("The start time should be earlier than the end time."));
         return false;
     default:
         return false;
@@ -556,7 +552,7 @@ void PassengerReport::on_btn_Statistics_clicked()
 {
     QList<CHN_ID> channels;
     if (!CheckedChannels(channels)) {
-        Note(1, tr("Please select at least one video channel."));
+        ShowNotice(MSG_KIND_INFO, tr("Please select at least one video channel."));
         return;
     }
     ResetCond();
@@ -575,7 +571,7 @@ void PassengerReport::QuickSearch(int nReportType, N_TIME_T tStart, N_TIME_T tEn
     QList<CHN_ID> channels;
     if (!CheckedChannels(channels)) {
         pPressed->setChecked(false);
-        Note(1, tr("Please select at least one video channel."));
+        ShowNotice(MSG_KIND_INFO, tr("Please select at least one video channel."));
         return;
     }
     ResetCond();
@@ -829,10 +825,10 @@ void PassengerReport::on_btn_Export_clicked()
     DialogFolders::Remember(DialogFolders::kExport, path, false);
     QString why;
     if (!ExportCsv(path, name, &why)) {
-        Note(0, tr("Export failed.") + QLatin1Char('\n') + why);
+        ShowNotice(MSG_KIND_ERROR, tr("Export failed.") + QLatin1Char('\n') + why);
         return;
     }
-    Note(1, tr("People counting statistics exported successfully."));
+    ShowNotice(MSG_KIND_INFO, tr("People counting statistics exported successfully."));
 }
 
 bool PassengerReport::ExportCsv(const QString& strPath, const QString& strName, QString* pWhy)

@@ -9,7 +9,8 @@
 #include "framework/logicdevicepanel.h"
 #include "framework/modelex.h"
 
-#include "Beans.h"
+#include "beans/Device.h"
+#include "beans/Av.h"
 #include "Observer.h"
 
 #include <QtCore/QList>

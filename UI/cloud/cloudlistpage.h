@@ -7,7 +7,7 @@
 // DevCloudMine and DevCloudShare differ in their columns, their heading and
 // the list kind they read; DevCloudShare's tool bar also folds its table.
 
-#include "ServiceManager.h"
+#include "beans/Device.h"
 
 #include <QtCore/QList>
 #include <QtCore/QModelIndex>

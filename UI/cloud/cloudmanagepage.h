@@ -6,7 +6,7 @@
 // Own devices are also added, renamed, deleted and shared; shared ones
 // renamed and given up.
 
-#include "ServiceManager.h"
+#include "beans/Device.h"
 
 #include <QtCore/QList>
 #include <QtCore/QModelIndex>

@@ -8,7 +8,7 @@
 
 #include "framework/waitingdlg.h"
 
-#include "ServiceManager.h"
+#include "beans/Device.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QList>

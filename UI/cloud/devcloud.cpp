@@ -1,4 +1,5 @@
 #include "devcloud.h"
+#include "devices/devmanageform.h"
 
 #include "cloud/cloudlistpage.h"
 #include "cloud/cloudrecords.h"
@@ -327,3 +328,14 @@ void DevCloud::OnRefreshDevStatus()
     m_pMine->SetDevices(mineManaged, false);
     m_pShare->SetDevices(sharedManaged, false);
 }
+
+// The device management page makes and readies this page through its hooks.
+[[maybe_unused]] static const bool bDevCloudOffered = [] {
+    DevCloudPageHooks& hooks = TheDevCloudPageHooks();
+    hooks.make = [](QWidget* parent) -> QWidget* { return new DevCloud(parent); };
+    hooks.init = [](QWidget* page) {
+        if (auto* cloud = qobject_cast<DevCloud*>(page))
+            cloud->InitPage();
+    };
+    return true;
+}();

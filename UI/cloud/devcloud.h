@@ -11,7 +11,7 @@
 #include "framework/waitingdlg.h"
 
 #include "Observer.h"
-#include "ServiceManager.h"
+#include "SvcTypes.h"
 
 #include <list>
 

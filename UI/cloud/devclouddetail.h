@@ -6,7 +6,7 @@
 
 #include "framework/waitingdlg.h"
 
-#include "ServiceManager.h"
+#include "beans/Device.h"
 
 #include <list>
 

@@ -5,7 +5,7 @@
 
 #include "framework/dialogex.h"
 
-#include "ServiceManager.h"
+#include "beans/Device.h"
 
 class CustomCheck;
 class CustomEdit;

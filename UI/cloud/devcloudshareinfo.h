@@ -5,7 +5,9 @@
 
 #include "framework/dialogex.h"
 
-#include "ServiceManager.h"
+#include "SvcTypes.h"
+
+class CDeviceBean;
 
 class CustomBaseComboBox;
 class CustomDateTimeEdit;

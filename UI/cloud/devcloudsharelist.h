@@ -7,7 +7,7 @@
 #include "framework/nofocusdelegate.h"
 #include "widgets/customtablewdt.h"
 
-#include "ServiceManager.h"
+#include "beans/Cloud.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QRect>

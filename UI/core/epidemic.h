@@ -5,9 +5,11 @@
 // or above the threshold is abnormal), so that what is counted, listed and
 // alarmed always agrees. Records carry Celsius; 0 means not measured.
 
-#include "Beans.h"
+#include "beans/Config.h"
 
 #include <QtCore/QString>
+
+class CFaceRecordLogInfo;
 
 namespace Epidemic {
 

@@ -8,7 +8,7 @@
 // The dialog talks to the service on the GUI thread: each call is a read or
 // write of one camera's settings.
 
-#include "ServiceManager.h"
+#include "beans/Device.h"
 
 #include <QtWidgets/QDialog>
 

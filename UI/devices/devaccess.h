@@ -12,7 +12,7 @@
 #include "framework/waitingdlg.h"
 
 #include "Observer.h"
-#include "ServiceManager.h"
+#include "beans/Device.h"
 
 #include <QtCore/QList>
 

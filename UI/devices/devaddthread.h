@@ -4,7 +4,7 @@
 
 #include "framework/waitingdlg.h"
 
-#include "ServiceManager.h"
+#include "beans/Device.h"
 
 #include <QtCore/QList>
 

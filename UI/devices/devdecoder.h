@@ -10,7 +10,7 @@
 #include "framework/waitingdlg.h"
 
 #include "Observer.h"
-#include "ServiceManager.h"
+#include "beans/Device.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>

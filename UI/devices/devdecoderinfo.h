@@ -7,7 +7,7 @@
 
 #include "framework/dialogex.h"
 
-#include "ServiceManager.h"
+#include "beans/Device.h"
 
 class CustomCheck;
 class CustomComBtn;

@@ -9,7 +9,7 @@
 #include "framework/pageform.h"
 
 #include "Observer.h"
-#include "ServiceManager.h"
+#include "beans/Device.h"
 
 #include <QtCore/QList>
 

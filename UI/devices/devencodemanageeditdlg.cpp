@@ -7,6 +7,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
+#include "beans/Device.h"
 
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QFrame>

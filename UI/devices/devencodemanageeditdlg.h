@@ -7,7 +7,8 @@
 
 #include "framework/dialogex.h"
 
-#include "ServiceManager.h"
+class CDeviceBean;
+
 
 class CustomCheck;
 class CustomComBtn;

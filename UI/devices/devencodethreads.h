@@ -4,7 +4,7 @@
 
 #include "framework/waitingdlg.h"
 
-#include "ServiceManager.h"
+#include "SvcTypes.h"
 
 #include <QtCore/QList>
 #include <QtCore/QThread>

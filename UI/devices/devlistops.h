@@ -3,7 +3,7 @@
 // configuration pages, editing one device or the login of several, choosing
 // the devices a time sync may reach, and saying how a delete or add task went.
 
-#include "ServiceManager.h"
+#include "beans/Device.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QList>

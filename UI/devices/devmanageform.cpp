@@ -1,7 +1,6 @@
 #include "devmanageform.h"
 
 #include "admin/keyboardwidget.h"
-#include "cloud/devcloud.h"
 #include "core/svc.h"
 #include "devices/devaccess.h"
 #include "devices/devdecoder.h"
@@ -65,7 +64,8 @@ DevManageForm::DevManageForm(QWidget* parent) : PageForm(parent)
     m_pStack->addWidget(m_pEncode);
     m_pDecoder = new DevDecoder(m_pStack);
     m_pStack->addWidget(m_pDecoder);
-    m_pCloud = new DevCloud(m_pStack);
+    const DevCloudPageHooks& cloud = TheDevCloudPageHooks();
+    m_pCloud = cloud.make ? cloud.make(m_pStack) : new QWidget(m_pStack);
     m_pStack->addWidget(m_pCloud);
     m_pAccess = new DevAccess(m_pStack);
     m_pAccess->setObjectName(QStringLiteral("oPageAccess"));
@@ -130,11 +130,18 @@ DevManageForm::DevManageForm(QWidget* parent) : PageForm(parent)
 
 DevManageForm::~DevManageForm() = default;
 
+DevCloudPageHooks& TheDevCloudPageHooks()
+{
+    static DevCloudPageHooks oHooks;
+    return oHooks;
+}
+
 void DevManageForm::InitPage()
 {
     m_pDecoder->SetRights();
     m_pEncode->InitPage();
-    m_pCloud->InitPage();
+    if (const auto& init = TheDevCloudPageHooks().init)
+        init(m_pCloud);
     m_pAccess->InitPage();
     m_pGroupCameras->SetRights();
     m_pGroups->SetRights();

@@ -5,8 +5,9 @@
 
 #include "framework/pageform.h"
 
+#include <functional>
+
 class DevAccess;
-class DevCloud;
 class DevDecoder;
 class DevEncode;
 class DevManageGroup;
@@ -16,6 +17,17 @@ class QListWidget;
 class QListWidgetItem;
 class QStackedWidget;
 class QTabWidget;
+
+// The cloud devices' page is the cloud folder's, which fills this as the
+// pages library loads (devices includes no cloud header): it makes the page
+// and readies it after every login. Without it the stack keeps an empty
+// place, so the device types keep their rows.
+struct DevCloudPageHooks
+{
+    std::function<QWidget*(QWidget* parent)> make;
+    std::function<void(QWidget* page)> init;
+};
+DevCloudPageHooks& TheDevCloudPageHooks();
 
 class DevManageForm : public PageForm
 {
@@ -31,7 +43,7 @@ public:
     QStackedWidget* Stack() const { return m_pStack; }
     QTabWidget* Tabs() const { return m_pTabs; }
     DevEncode* EncodePage() const { return m_pEncode; }
-    DevCloud* CloudPage() const { return m_pCloud; }
+    QWidget* CloudPage() const { return m_pCloud; }
     DevDecoder* DecoderPage() const { return m_pDecoder; }
     DevAccess* AccessPage() const { return m_pAccess; }
     DevManageGroup* GroupPage() const { return m_pGroups; }
@@ -46,7 +58,7 @@ private:
     QStackedWidget* m_pStack = nullptr;
     DevEncode* m_pEncode = nullptr;
     DevDecoder* m_pDecoder = nullptr;
-    DevCloud* m_pCloud = nullptr;
+    QWidget* m_pCloud = nullptr;
     DevAccess* m_pAccess = nullptr;
     KeyboardWidget* m_pKeyboard = nullptr;
     DevManageGroup* m_pGroups = nullptr;

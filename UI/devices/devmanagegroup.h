@@ -6,7 +6,7 @@
 // cameras.
 
 #include "Observer.h"
-#include "ServiceManager.h"
+#include "SvcTypes.h"
 
 #include <QtWidgets/QWidget>
 

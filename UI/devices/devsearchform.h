@@ -9,7 +9,7 @@
 #include "framework/waitingdlg.h"
 
 #include "Observer.h"
-#include "ServiceManager.h"
+#include "beans/Device.h"
 #include "devices/onlinedevmodelex.h"
 
 #include <QtCore/QList>

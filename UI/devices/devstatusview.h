@@ -7,7 +7,7 @@
 #include "framework/modelex.h"
 #include "framework/tableviewex.h"
 
-#include "ServiceManager.h"
+#include "beans/Device.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMetaType>

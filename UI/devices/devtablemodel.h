@@ -8,7 +8,7 @@
 #include "framework/checklistmodel.h"
 #include "framework/nofocusdelegate.h"
 
-#include "ServiceManager.h"
+#include "beans/Device.h"
 
 #include <QtCore/QList>
 

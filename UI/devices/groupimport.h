@@ -7,7 +7,7 @@
 
 #include "framework/dialogex.h"
 
-#include "ServiceManager.h"
+#include "SvcTypes.h"
 
 #include <QtCore/QModelIndex>
 

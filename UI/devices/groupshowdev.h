@@ -12,7 +12,7 @@
 #include "devices/devtablemodel.h"
 
 #include "Observer.h"
-#include "ServiceManager.h"
+#include "beans/Device.h"
 
 #include <QtCore/QList>
 #include <QtCore/QModelIndex>

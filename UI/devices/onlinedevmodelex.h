@@ -6,7 +6,7 @@
 
 #include "framework/modelex.h"
 
-#include "ServiceManager.h"
+#include "beans/Device.h"
 
 class QTableView;
 

@@ -4,7 +4,7 @@
 // when the task is listed (painting a row asks the service nothing).
 // Plus the window's rules over its lists, as pure functions.
 
-#include "Beans.h"
+#include "beans/Av.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

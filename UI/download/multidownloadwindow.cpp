@@ -1,4 +1,5 @@
 #include "multidownloadwindow.h"
+#include "downloadspeed.h"
 #include "byfileitem.h"
 
 #include "widgets/pop_info.h"
@@ -138,7 +139,7 @@ MultiDownloadWindow::MultiDownloadWindow(QWidget* parent) : WaitTaskDialog(paren
     oEndTime->setDateTime(QDateTime(today, QTime(23, 59, 59)));
     SetTimeRangeVisible(false);
     m_listKept.clear();
-    LoadDownloadSpeed();
+    DownloadSpeedChoice(radio_instant, radio_high, radio_low).Load();
 
     connect(oGroupPanel, &DevicePanel::open_collect_dialog, this, &MultiDownloadWindow::OnOpenCollectDialog);
     connect(oGroupPanel, &DevicePanel::del_collect_chn, oCollect, &CollectPanel::OnDeleteOneChn);
@@ -357,19 +358,6 @@ void MultiDownloadWindow::showEvent(QShowEvent* event)
     activateWindow();
     btnDownLoad->setFocus(Qt::OtherFocusReason);
     btnDownLoad->setDefault(true);
-}
-
-void MultiDownloadWindow::LoadDownloadSpeed()
-{
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_RECORD, &m_oRecordParam);
-    radio_instant->hide();
-    if (m_oRecordParam.nDownloadSpeed == DOWNLOAD_SPEED_NORMAL)
-        radio_low->setChecked(true);
-    else if (m_oRecordParam.nDownloadSpeed == DOWNLOAD_SPEED_TOP)
-        radio_instant->setChecked(true);
-    else
-        radio_high->setChecked(true);
 }
 
 QString MultiDownloadWindow::GetChannelName(CHN_ID lChnId)
@@ -638,13 +626,6 @@ void MultiDownloadWindow::OnNameAndTypeFilter(int)
 
 // ---- Download
 
-int MultiDownloadWindow::GetDownloadSpeed() const
-{
-    if (radio_low->isChecked())
-        return DOWNLOAD_SPEED_NORMAL;
-    return radio_instant->isChecked() ? DOWNLOAD_SPEED_TOP : DOWNLOAD_SPEED_HIGH;
-}
-
 bool MultiDownloadWindow::GetDownloadMode() const { return tabWidget->tabText(tabWidget->currentIndex()) == tr("By Time"); }
 
 namespace {
@@ -702,7 +683,7 @@ int MultiDownloadWindow::DownloadByFile(int nSpeed, int* pFailed)
 
 void MultiDownloadWindow::on_btnDownLoad_clicked()
 {
-    const int speed = GetDownloadSpeed();
+    const int speed = DownloadSpeedChoice(radio_instant, radio_high, radio_low).Chosen();
     int failed = 0;
     bool stop = false;
     const int started = GetDownloadMode() ? DownloadByTime(speed, &failed, &stop) : DownloadByFile(speed, &failed);
@@ -711,25 +692,9 @@ void MultiDownloadWindow::on_btnDownLoad_clicked()
         ShowSvcError(failed);
     if (started == 0)
         return;
-    SaveDownloadSpeed(speed);
+    DownloadSpeedChoice::Remember(speed);
     UncheckAllRows();
     accept();
-}
-
-void MultiDownloadWindow::SaveDownloadSpeed(int nSpeed)
-{
-    CServiceManager* svc = Svc();
-    if (!svc)
-        return;
-    CRecordParam fresh;
-    if (const int rc = svc->GetSysConfig(SYS_CFG_RECORD, &fresh)) {
-        ShowSvcError(rc); // nothing is stored over settings that could not be read
-        return;
-    }
-    m_oRecordParam = fresh;
-    m_oRecordParam.nDownloadSpeed = nSpeed;
-    if (const int rc = svc->SetSysConfig(SYS_CFG_RECORD, &m_oRecordParam))
-        ShowSvcError(rc);
 }
 
 void MultiDownloadWindow::UncheckAllRows()

@@ -7,9 +7,11 @@
 // one, hidden, and keeps it (and its results) for the life of the process.
 
 #include "framework/waitingdlg.h"
-#include "playback/playbackform.h"
+#include "video/playbackchnpanel.h"
 
-#include "Beans.h"
+#include "beans/Config.h"
+#include "beans/Device.h"
+#include "beans/Av.h"
 #include "SvcTypes.h"
 #include "framework/sidebar.h"
 
@@ -133,7 +135,6 @@ protected:
 
 private:
     void BuildForm();
-    void LoadDownloadSpeed();
     void InitFileTable();
     QList<CHN_ID> GetSearchChannels();
     void ClearSearchResult();
@@ -143,12 +144,10 @@ private:
     void AddFileRow(CHN_ID lChnId, const QString& strName, const CRecordBean& oRecord);
     void AddRecordTypeItem(int nType);
     void LimitSelectedChannels(const QList<CHN_ID>& checked);
-    int GetDownloadSpeed() const;
     // True for "By Time", false for "By File".
     bool GetDownloadMode() const;
     int DownloadByTime(int nSpeed, int* pFailed, bool* pStop);
     int DownloadByFile(int nSpeed, int* pFailed);
-    void SaveDownloadSpeed(int nSpeed);
     void UncheckAllRows();
     static QList<int> FindRowsByText(CustomTableWdt* pTable, int nColumn, const QString& strText);
     void FilterByNameAndType(const QString& strName, const QString& strType);
@@ -176,7 +175,6 @@ private:
     CustomComBtn* btnCancel = nullptr;
 
     int m_nRecordSrc = 2;
-    CRecordParam m_oRecordParam;
     QList<CHN_ID> m_listKept;
     ChannelRecordMap m_mapResult;
 };

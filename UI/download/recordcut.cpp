@@ -1,4 +1,5 @@
 #include "recordcut.h"
+#include "downloadspeed.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"
@@ -109,7 +110,7 @@ RecordCut::RecordCut(CHN_ID lChn, N_TIME_T lBegin, N_TIME_T lEnd, int nSrcIn, in
     TxtRc::SetDefaultBtn(btnDownloadCut);
     connect(btnDownloadCut, &QPushButton::clicked, this, &RecordCut::onBtnOkClicked);
     connect(btnCancel, &QPushButton::clicked, this, &RecordCut::onBtnCancelClicked);
-    LoadDownloadSpeed();
+    DownloadSpeedChoice(oInstant, oHigh, oLow).Load();
     frame->setObjectName(QStringLiteral("BottomFrame"));
 }
 
@@ -119,38 +120,9 @@ void RecordCut::SetTimeEditable(bool bEditable)
     oEndTime->setEnabled(bEditable);
 }
 
-void RecordCut::LoadDownloadSpeed()
-{
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_RECORD, &oRecordParam);
-    oInstant->hide();
-    if (oRecordParam.nDownloadSpeed == DOWNLOAD_SPEED_NORMAL)
-        oLow->setChecked(true);
-    else if (oRecordParam.nDownloadSpeed == DOWNLOAD_SPEED_TOP)
-        oInstant->setChecked(true);
-    else
-        oHigh->setChecked(true);
-}
-
-// The record is read again before the speed goes in: writing back the copy of
-// the dialog's opening would undo recording settings changed meanwhile.
-void RecordCut::SaveDownloadSpeed(int nSpeed)
-{
-    CServiceManager* svc = Svc();
-    CRecordParam fresh;
-    int rc = svc ? svc->GetSysConfig(SYS_CFG_RECORD, &fresh) : kSvcMissing;
-    if (rc == 0) {
-        oRecordParam = fresh;
-        oRecordParam.nDownloadSpeed = nSpeed;
-        rc = svc->SetSysConfig(SYS_CFG_RECORD, &oRecordParam);
-    }
-    if (rc != 0)
-        ShowSvcError(rc);
-}
-
 void RecordCut::onBtnOkClicked()
 {
-    const int speed = oLow->isChecked() ? DOWNLOAD_SPEED_NORMAL : oInstant->isChecked() ? DOWNLOAD_SPEED_TOP : DOWNLOAD_SPEED_HIGH;
+    const int speed = DownloadSpeedChoice(oInstant, oHigh, oLow).Chosen();
     const N_TIME_T begin = TxtRc::StampOfShown(lChnId, oStartTime->dateTime(), kCutTimeSrc);
     const N_TIME_T end = TxtRc::StampOfShown(lChnId, oEndTime->dateTime(), kCutTimeSrc);
     if (begin >= end) {
@@ -166,7 +138,7 @@ void RecordCut::onBtnOkClicked()
         ShowSvcError(rc);
         return;
     }
-    SaveDownloadSpeed(speed);
+    DownloadSpeedChoice::Remember(speed);
     accept();
 }
 

@@ -39,13 +39,10 @@ public slots:
     void onBtnCancelClicked();
 
 private:
-    void LoadDownloadSpeed();
-    void SaveDownloadSpeed(int nSpeed);
 
     CHN_ID lChnId;
     int nSrc;
     int nType;
-    CRecordParam oRecordParam;
 
     CustomEdit* oCameraName = nullptr;
     CustomDateTimeEdit* oStartTime = nullptr;

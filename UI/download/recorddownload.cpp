@@ -1,4 +1,5 @@
 #include "recorddownload.h"
+#include "downloadspeed.h"
 #include "byfileitem.h"
 
 #include "widgets/pop_info.h"
@@ -122,7 +123,7 @@ RecordDownload::RecordDownload(const DownloadRecordMap& mapRecordIn, const CReco
     connect(btnCancel, &QPushButton::clicked, this, &RecordDownload::on_btnCancel_clicked);
     for (QPushButton* btn : {pushButton_File, pushButton_Time, pushButton_Tag, pushButton_Lock})
         connect(btn, &QPushButton::clicked, this, &RecordDownload::OnChangeType);
-    LoadDownloadSpeed();
+    DownloadSpeedChoice(radio_instant, radio_high, radio_low).Load();
 }
 
 void RecordDownload::BuildForm()
@@ -523,7 +524,7 @@ int RecordDownload::DownloadByLock(int nSpeed, int* pFailed)
 
 void RecordDownload::OnDownBtnClicked()
 {
-    const int speed = radio_low->isChecked() ? DOWNLOAD_SPEED_NORMAL : radio_instant->isChecked() ? DOWNLOAD_SPEED_TOP : DOWNLOAD_SPEED_HIGH;
+    const int speed = DownloadSpeedChoice(radio_instant, radio_high, radio_low).Chosen();
     int failed = 0;
     bool stopped = false;
     int started = 0;
@@ -539,36 +540,10 @@ void RecordDownload::OnDownBtnClicked()
     if (failed != 0)
         ShowSvcError(failed);
     if (started > 0) {
-        SaveDownloadSpeed(speed);
+        DownloadSpeedChoice::Remember(speed);
         accept();
     } else if (!stopped && failed == 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
     }
 }
 
-void RecordDownload::LoadDownloadSpeed()
-{
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_RECORD, &oRecordParam);
-    radio_instant->hide();
-    if (oRecordParam.nDownloadSpeed == DOWNLOAD_SPEED_NORMAL)
-        radio_low->setChecked(true);
-    else if (oRecordParam.nDownloadSpeed == DOWNLOAD_SPEED_TOP)
-        radio_instant->setChecked(true);
-    else
-        radio_high->setChecked(true);
-}
-
-void RecordDownload::SaveDownloadSpeed(int nSpeed)
-{
-    CServiceManager* svc = Svc();
-    CRecordParam fresh;
-    int rc = svc ? svc->GetSysConfig(SYS_CFG_RECORD, &fresh) : kSvcMissing;
-    if (rc == 0) {
-        oRecordParam = fresh;
-        oRecordParam.nDownloadSpeed = nSpeed;
-        rc = svc->SetSysConfig(SYS_CFG_RECORD, &oRecordParam);
-    }
-    if (rc != 0)
-        ShowSvcError(rc);
-}

@@ -68,8 +68,6 @@ private:
     void LoadTagRows();
     void LoadLockRows();
     void AddRowCheck(CustomTableWdt* pTable, int nRow);
-    void LoadDownloadSpeed();
-    void SaveDownloadSpeed(int nSpeed);
     // Each returns the number of downloads started; *pFailed the first
     // refusal's code, *pStop whether the pass was cut short.
     int DownloadByFile(int nSpeed, int* pFailed);
@@ -78,7 +76,6 @@ private:
     int DownloadByLock(int nSpeed, int* pFailed);
     bool Start(long long lChnId, int nSrc, int nType, long long nBegin, long long nEnd, int nSpeed, int* pFailed);
 
-    CRecordParam oRecordParam;
     DownloadRecordMap mapRecord;
     CHN_ID lPaneChnId = -1;
     int nPaneRecordType = RECORD_TYPE_ALL;

@@ -3,7 +3,7 @@
 // the output is triggered), "Alarm Output n" and one button offering what
 // can be done: "Trigger" a cleared output, "Clear" a triggered one.
 
-#include "Beans.h"
+#include "beans/Device.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>

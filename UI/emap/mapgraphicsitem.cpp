@@ -12,7 +12,9 @@
 #include "video/widgetform.h"
 #include "widgets/custommenu.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QTimer>
+#include <QtCore/QtMath>
 #include <QtGui/QCursor>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
@@ -21,6 +23,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
+
+#include <cmath>
 
 namespace {
 
@@ -43,6 +47,40 @@ int LookUp(const CEmapPointBean& oPoint, CChannelBean& chn)
     chn.nChnType = oPoint.nChnType;
     CServiceManager* svc = Svc();
     return svc ? svc->GetChnInfo(oPoint.lLinkId, chn) : kSvcMissing;
+}
+
+// The marker drawn once for each shape, size and colour: an antialiased
+// path per element each frame held every zoom step of a map with hundreds
+// of elements over a 60 Hz frame. Markers of one shape and colour are alike,
+// so the pictures are shared and few.
+QPixmap MarkerPicture(const QPainterPath& marker, bool bZone, const QSize& icon, const QColor& pen, const QColor& brush,
+                      qreal dpr, QPointF& topLeft)
+{
+    static QHash<QString, QPixmap> pictures;
+    const QRectF bounds = marker.boundingRect().adjusted(-1, -1, 1, 1);
+    topLeft = QPointF(std::floor(bounds.left()), std::floor(bounds.top()));
+    const QString key = QStringLiteral("%1/%2x%3/%4/%5/%6")
+                            .arg(bZone)
+                            .arg(icon.width())
+                            .arg(icon.height())
+                            .arg(pen.rgba())
+                            .arg(brush.rgba())
+                            .arg(dpr);
+    auto it = pictures.constFind(key);
+    if (it != pictures.constEnd())
+        return *it;
+    QPixmap picture(qCeil((bounds.right() - topLeft.x()) * dpr), qCeil((bounds.bottom() - topLeft.y()) * dpr));
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-topLeft);
+    p.setPen(QPen(pen));
+    p.setBrush(QBrush(brush));
+    p.drawPath(marker);
+    p.end();
+    pictures.insert(key, picture);
+    return picture;
 }
 
 } // namespace
@@ -165,6 +203,7 @@ void MapGraphicsItem::UpdateMarker()
     m_shownName = QStaticText(metrics.elidedText(QString::fromUtf8(oPoint.strName.c_str()), Qt::ElideRight, static_cast<int>(w) + 40));
     m_shownName.setTextFormat(Qt::PlainText);
     m_shownName.prepare(QTransform(), QApplication::font());
+    m_label = QPixmap();
 }
 
 QRectF MapGraphicsItem::boundingRect() const
@@ -185,10 +224,11 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     MapPointEdit::GetItemColors(oPoint.nColor, border, fill, selBorder, selFill);
     const bool selected = isSelected();
     const QPen pen(selected ? selBorder : border);
-    painter->setPen(pen);
-    painter->setBrush(QBrush(selected ? selFill : fill));
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPointF markerAt;
+    const QPixmap marker = MarkerPicture(m_marker, IsHotZone(), rcIcon.size(), pen.color(), selected ? selFill : fill, dpr, markerAt);
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->drawPath(m_marker);
+    painter->drawPixmap(markerAt, marker);
     const double w = rcIcon.width(), h = rcIcon.height();
     painter->drawPixmap(rcIcon, pixIcon);
     for (const QPixmap& badge : lstBadges)
@@ -199,12 +239,29 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     // lightness so that the name reads on any map picture.
     const QSizeF text = m_shownName.size();
     const QPointF at(-20 + (w + 40 - text.width()) / 2, h + 10 + (15 - text.height()) / 2);
-    painter->setPen(pen.color().lightness() < 128 ? QColor(255, 255, 255, 220) : QColor(0, 0, 0, 220));
+    if (m_label.isNull() || m_labelInk != pen.color().rgba() || m_labelFont != painter->font()
+        || !qFuzzyCompare(m_label.devicePixelRatioF(), dpr))
+        RenderLabel(pen.color(), painter->font(), dpr);
+    painter->drawPixmap(at - QPointF(1, 1), m_label);
+}
+
+void MapGraphicsItem::RenderLabel(const QColor& ink, const QFont& font, qreal dpr)
+{
+    const QSizeF text = m_shownName.size();
+    m_label = QPixmap(qCeil((text.width() + 2) * dpr), qCeil((text.height() + 2) * dpr));
+    m_label.setDevicePixelRatio(dpr);
+    m_label.fill(Qt::transparent);
+    m_labelInk = ink.rgba();
+    m_labelFont = font;
+    QPainter p(&m_label);
+    p.setFont(font);
+    p.setPen(ink.lightness() < 128 ? QColor(255, 255, 255, 220) : QColor(0, 0, 0, 220));
+    const QPointF at(1, 1);
     for (const QPointF& step : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1), QPointF(-1, -1), QPointF(1, 1),
                                 QPointF(-1, 1), QPointF(1, -1)})
-        painter->drawStaticText(at + step, m_shownName);
-    painter->setPen(pen);
-    painter->drawStaticText(at, m_shownName);
+        p.drawStaticText(at + step, m_shownName);
+    p.setPen(ink);
+    p.drawStaticText(at, m_shownName);
 }
 
 void MapGraphicsItem::RunMenu(QMenu* pMenu)

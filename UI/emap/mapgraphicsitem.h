@@ -9,6 +9,7 @@
 #include "beans/Map.h"
 
 #include <QtCore/QObject>
+#include <QtGui/QFont>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPixmap>
 #include <QtGui/QStaticText>
@@ -108,6 +109,12 @@ private:
     void UpdateMarker();
     QPainterPath m_marker;
     QStaticText m_shownName;
+    // The name on its halo, drawn once: nine text draws per element made
+    // every frame of a zoom slow with hundreds of elements on the map.
+    QPixmap m_label;
+    QRgb m_labelInk = 0;
+    QFont m_labelFont;
+    void RenderLabel(const QColor& ink, const QFont& font, qreal dpr);
 
     void BuildMenus();
     void BuildReviewMenu();

@@ -9,7 +9,8 @@
 // positions hold whatever the zoom or scroll position.
 
 #include "beans/Map.h"
-#include "Beans.h"
+#include "beans/Common.h"
+#include "beans/Map.h"
 #include "SvcTypes.h"
 
 #include <QtCore/QFutureWatcher>

@@ -12,7 +12,8 @@
 
 #include "framework/waitingdlg.h"
 
-#include "Beans.h"
+#include "beans/Common.h"
+#include "beans/Face.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QString>

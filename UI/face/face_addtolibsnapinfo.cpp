@@ -1,4 +1,5 @@
 #include "face/face_addtolibsnapinfo.h"
+#include "core/notice.h"
 #include "face/face_common.h"
 
 #include "core/style_sheet.h"
@@ -247,11 +248,11 @@ bool FaceAddToLibSnapInfo::GetFaceInfo(CFaceInfo& oFace)
 {
     oFace.mapProperty.clear();
     if (oName->text().isEmpty()) {
-        FaceUi::Note(0, tr("Please enter a name."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter a name."));
         return false;
     }
     if (oIdNo->text().isEmpty()) {
-        FaceUi::Note(0, tr("Please enter an ID number."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter an ID number."));
         return false;
     }
     oFace.strName = oName->text().toStdString();

@@ -5,9 +5,11 @@
 // Next the wizard asks the page to check its two required inputs and to
 // write everything into its face record.
 
-#include "Beans.h"
+#include "beans/Common.h"
 
 #include <QtWidgets/QWidget>
+
+class CFaceInfo;
 
 class ClickedLabel;
 class CustomBaseComboBox;

@@ -1,4 +1,5 @@
 #include "face/face_configform.h"
+#include "core/notice.h"
 #include "core/queuedcalls.h"
 #include "face/face_common.h"
 #include "face/face_liblist.h"
@@ -335,11 +336,11 @@ void FaceConfigForm::OpenTaskDialog(COMMON_ID lTaskId)
 void FaceConfigForm::on_btnAdd_clicked()
 {
     if (tableWidget->rowCount() >= kMaxTasks) {
-        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_CHANNEL_MONITORING_LIMIT));
+        ShowSvcError(SVC_ERR_CHANNEL_MONITORING_LIMIT);
         return;
     }
     if (SelectedChannel() == -1) {
-        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_SELECT_ONE_VIDEO_CHANNEL));
+        ShowSvcError(SVC_ERR_SELECT_ONE_VIDEO_CHANNEL);
         return;
     }
     OpenTaskDialog(-1);
@@ -353,7 +354,7 @@ void FaceConfigForm::on_btnDel_clicked()
     for (COMMON_ID id : CheckedTasks())
         entries.emplace_back(id, 0);
     if (entries.empty()) {
-        FaceUi::Note(1, tr("Please select at least one monitoring task."));
+        ShowNotice(MSG_KIND_INFO, tr("Please select at least one monitoring task."));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
@@ -361,7 +362,7 @@ void FaceConfigForm::on_btnDel_clicked()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->FaceDeleteTaskInfoList(SelectedChannel(), entries) : kSvcMissing;
     if (rc != SVC_OK)
-        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
     else
         PopInfo::GetInstance()->ShowBatchResult(entries, false);
     tableWidget->slotAllCheckedChanged(0, true);
@@ -373,7 +374,7 @@ void FaceConfigForm::on_btnCopy_clicked()
         return;
     const QList<COMMON_ID> tasks = CheckedTasks();
     if (tasks.isEmpty()) {
-        FaceUi::Note(1, tr("Please select at least one monitoring task."));
+        ShowNotice(MSG_KIND_INFO, tr("Please select at least one monitoring task."));
         return;
     }
     FaceConfigCopyTo dlg(SelectedChannel(), tasks, this);

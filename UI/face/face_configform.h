@@ -6,7 +6,8 @@
 
 #include "live/livevideochnpanel.h"
 
-#include "Beans.h"
+#include "beans/Device.h"
+#include "beans/Face.h"
 #include "Observer.h"
 
 #include <QtWidgets/QWidget>

@@ -1,5 +1,6 @@
 #include "face/face_importbackground.h"
 #include "face/face_libform.h"
+#include "recognition/personbatchadddlg.h"
 
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -89,7 +90,7 @@ bool ImportBackground::ImportFile(const QString& strFileName)
     QFile file(strFileName);
     if (!QFileInfo(strFileName).isFile() || !file.open(QIODevice::ReadOnly)) {
         emit set_progress(100);
-        emit show_error_msg(TextInvalidFile());
+        emit show_error_msg(tr("Please select a valid file."));
         SYS_LOG_AT(LOG_LEVEL_FAILED, LogSource(), __LINE__, QStringLiteral("Open file [%1] failed").arg(strFileName));
         return false;
     }
@@ -98,13 +99,13 @@ bool ImportBackground::ImportFile(const QString& strFileName)
     QStringList header;
     if (!reader.ReadRecord(header) || file.atEnd()) {
         emit set_progress(100);
-        emit show_error_msg(TextEmptyFile());
+        emit show_error_msg(tr("Empty file."));
         return false;
     }
     const int wanted = m_vecTemplateCol.size() + ExtraColumnCount();
     if (header.size() != wanted && header.size() != wanted + 1) {
         emit set_progress(100);
-        emit show_error_msg(TextBadTemplate());
+        emit show_error_msg(tr("The imported file is invalid. Please download the template and try again."));
         return false;
     }
     const qint64 size = qMax<qint64>(1, file.size());
@@ -161,6 +162,19 @@ bool ImportBackground::IsStoreFailure(int nCode)
     return nCode == SVC_ERR_DB_CONNECT_FAILED || nCode == SVC_ERR_DB_OPERATION_FAILED || nCode == kSvcMissing;
 }
 
+void ImportBackground::OnStopImport()
+{
+    m_semStop.release();
+}
+
+void ImportBackground::OnImportFile(QString strFileName)
+{
+    if (!ImportFile(strFileName))
+        return;
+    emit set_progress(100);
+    emit show_error_msg(tr("Import finished."));
+}
+
 void ImportBackground::ReportFailureRecords(const QList<QStringList>& listFailure)
 {
     if (WriteFailureRecords(listFailure) != 0)
@@ -172,42 +186,9 @@ ImportFaceBackground::ImportFaceBackground(COMMON_ID lTargetId, const QVector<in
 {
 }
 
-QString ImportFaceBackground::TextInvalidFile() const
-{
-    return tr("Please select a valid file.");
-}
-
-QString ImportFaceBackground::TextEmptyFile() const
-{
-    return tr("Empty file.");
-}
-
-QString ImportFaceBackground::TextBadTemplate() const
-{
-    return tr("The imported file is invalid. Please download the template and try again.");
-}
-
 QString ImportFaceBackground::FailureRecordsPath()
 {
     return CCommonUtil::GetDefaultDataPath() + tr("Failure Records") + QStringLiteral(".csv");
-}
-
-void ImportFaceBackground::OnStopImport()
-{
-    m_semStop.release();
-}
-
-void ImportFaceBackground::OnImportFile(QString strFileName)
-{
-    if (!ImportFile(strFileName))
-        return;
-    emit set_progress(100);
-    emit show_error_msg(tr("Import finished."));
-}
-
-bool ImportFaceBackground::ImportFile(const QString& strFileName)
-{
-    return ImportBackground::ImportFile(strFileName);
 }
 
 int ImportFaceBackground::ExtraColumnCount()
@@ -292,20 +273,7 @@ int ImportFaceBackground::ParseField(int nCol, const QString& strField, CFaceInf
 
 bool ImportFaceBackground::SubmitBatch(std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult)
 {
-    CServiceManager* svc = Svc();
-    for (COMMON_ID lib : m_listLibId) {
-        std::list<CBatchTaskResult> results;
-        const int rc = svc ? svc->BatchAddFace(lib, listFace, results) : kSvcMissing;
-        // A refused request answers for every member of the batch: a call
-        // that failed whole is never read as one that added nothing wrong.
-        if (rc != 0 && results.empty())
-            for (const CFaceInfo& f : listFace) {
-                CBatchTaskResult r(lib, rc);
-                r.lIndex = f.lIndex;
-                results.push_back(r);
-            }
-        listResult.splice(listResult.end(), results);
-    }
+    listResult.splice(listResult.end(), PersonBatch::AddToLibraries(m_listLibId, listFace, PersonBatch::AddToFaceLibrary));
     return true;
 }
 

@@ -19,7 +19,8 @@
 // file (no FIFO, device or folder), of the allowed size, checked before it
 // is read, and a JPEG.
 
-#include "Beans.h"
+#include "beans/Common.h"
+#include "beans/Face.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -71,6 +72,12 @@ public:
     // 2160.
     int ReadPicture(const QString& strPath, CPicFile& oPic) const;
 
+public slots:
+    // Runs the import and says when it finished (worker thread).
+    void OnImportFile(QString strFileName);
+    // Any thread: the import stops before its next line.
+    void OnStopImport();
+
 signals:
     void show_error_msg(QString strMsg);
     void show_error_msg(CFaceInfo* pFaceInfo, CBatchTaskResult* pResult);
@@ -78,10 +85,6 @@ signals:
     void sig_BatchWipeIn(QList<COMMON_ID>& listFace, QList<COMMON_ID>& listLib);
 
 protected:
-    // The texts of the refusals, in the derived worker's translation context.
-    virtual QString TextInvalidFile() const = 0;
-    virtual QString TextEmptyFile() const = 0;
-    virtual QString TextBadTemplate() const = 0;
     virtual const char* LogSource() const = 0;
 
 private:
@@ -104,7 +107,6 @@ public:
     bool SubmitBatch(std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult) override;
     void CollectFailures(const std::list<CFaceInfo>& listFace, const std::list<CBatchTaskResult>& listResult,
                          QList<COMMON_ID>& listAdded) override;
-    bool ImportFile(const QString& strFileName) override;
     int WriteFailureRecords(const QList<QStringList>& listFailure) override;
     QString FailureRecordsFile() override { return FailureRecordsPath(); }
     int ExtraColumnCount() override;
@@ -113,13 +115,6 @@ public:
     // The failure-records file of face imports.
     static QString FailureRecordsPath();
 
-public slots:
-    void OnStopImport();
-    void OnImportFile(QString strFileName);
-
 protected:
-    QString TextInvalidFile() const override;
-    QString TextEmptyFile() const override;
-    QString TextBadTemplate() const override;
     const char* LogSource() const override { return "UI/face_importbackground"; }
 };

@@ -3,6 +3,7 @@
 #include "core/dialog_folders.h"
 #include "face/face_importbackground.h"
 #include "face/face_libform.h"
+#include "recognition/importfile.h"
 
 #include "widgets/pop_info.h"
 #include "core/plain_text.h"
@@ -86,16 +87,10 @@ FaceImportDlg::FaceImportDlg(COMMON_ID lTargetId, bool bAccess, const QVector<in
 
 FaceImportDlg::~FaceImportDlg()
 {
-    if (!m_bIdle) {
+    ImportFile::EndWorker(this, m_pThread, m_pWorker, !m_bIdle, [this] {
         emit SigStopImport();
         emit RefreshLater(false, false);
-    }
-    m_pThread->quit();
-    m_pThread->wait();
-    // The worker has stopped: what it queued to this dialog is freed unread.
-    QueuedCalls::Discard(this);
-    delete m_pThread;
-    delete m_pWorker;
+    });
 }
 
 void FaceImportDlg::BuildForm()
@@ -124,23 +119,12 @@ void FaceImportDlg::BuildForm()
     tipRow->addStretch();
     content->addLayout(tipRow);
 
-    auto* fileRow = new QHBoxLayout;
-    auto* label = new QLabel(tr("File Path"), this);
-    label->setObjectName(QStringLiteral("label"));
-    lineEdit = new QLineEdit(this);
-    lineEdit->setObjectName(QStringLiteral("lineEdit"));
-    lineEdit->setReadOnly(true);
-    btnBrowse = new CustomMainBtn(this);
-    btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
-    btnBrowse->setText(tr("Browse..."));
-    btnUpload = new CustomMainBtn(this);
-    btnUpload->setObjectName(QStringLiteral("btnUpload"));
-    btnUpload->setText(tr("Import"));
-    fileRow->addWidget(label);
-    fileRow->addWidget(lineEdit, 1);
-    fileRow->addWidget(btnBrowse);
-    fileRow->addWidget(btnUpload);
-    content->addLayout(fileRow);
+    ImportFile::FileRow file;
+    content->addLayout(
+        ImportFile::MakeFileRow(this, tr("File Path"), QStringLiteral("label"), tr("Browse..."), tr("Import"), file));
+    lineEdit = file.pPath;
+    btnBrowse = file.pBrowse;
+    btnUpload = file.pImport;
 
     oProgress = new QFrame(this);
     oProgress->setObjectName(QStringLiteral("oProgress"));
@@ -239,25 +223,13 @@ ImportBackground* FaceImportDlg::CreateAccessWorker(COMMON_ID lTargetId, const Q
 
 void FaceImportDlg::on_btnBrowse_clicked()
 {
-    // Only what the workers read is offered.
-    const QString path = QFileDialog::getOpenFileName(this, tr("Select File"), DialogFolders::StartFolder(DialogFolders::kImport),
-                                                      tr("Import File(*.csv)"));
-    DialogFolders::Remember(DialogFolders::kImport, path, false);
-    if (path.isEmpty())
-        return;
-    QString shown;
-    CCommonUtil::ConvertFolderPath(path, shown);
-    lineEdit->setText(shown);
+    ImportFile::Choose(this, lineEdit);
 }
 
 void FaceImportDlg::on_btnUpload_clicked()
 {
-    if (lineEdit->text().isEmpty()) {
-        MyMessagBox::ShowMessage(MSGBOX_OK, tr("Please select the file to import."));
+    if (!ImportFile::Ready(lineEdit, tableWidget, tr("Please select the file to import.")))
         return;
-    }
-    tableWidget->clearContents();
-    tableWidget->setRowCount(0);
     lblFailed->setText(tr("Failed Items"));
     btnBrowse->setEnabled(false);
     btnUpload->setEnabled(false);
@@ -301,8 +273,12 @@ void FaceImportDlg::on_btnFailedRecords_clicked()
         return;
     CCommonUtil::SelectAssignedFile(path);
     // Whether a file manager answers cannot be known here: the place is said
-    // in any case, so the file can be found without one.
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The failure records are saved in %1").arg(QDir::toNativeSeparators(path))));
+    // in any case, so the file can be found without one. A notice's text is
+    // cut to one line, so the file also goes with it whole, as an exported
+    // file does: the notice's Open Folder reveals it.
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_FILE_READY,
+                                           tr("The failure records are saved in %1").arg(QDir::toNativeSeparators(path)),
+                                           QFileInfo(path).absolutePath(), -1, path));
 }
 
 void FaceImportDlg::OnShowImportMsg(QString strErrMsg)

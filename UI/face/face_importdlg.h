@@ -7,10 +7,13 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "SvcTypes.h"
 
 #include <QtCore/QList>
 #include <QtCore/QVector>
+
+class CBatchTaskResult;
+class CFaceInfo;
 
 class CustomComBtn;
 class CustomLinkBtn;

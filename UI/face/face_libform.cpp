@@ -545,7 +545,7 @@ void FaceLibForm::on_btnBatchAdd_clicked()
         return;
     QList<COMMON_ID> libs;
     libDlg.GetCheckedLibs(libs);
-    pBatchAddDlg->SetTargetLibs(libs);
+    pBatchAddDlg->SetLibraries(libs);
     pBatchAddDlg->exec();
 }
 

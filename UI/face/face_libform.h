@@ -9,7 +9,8 @@
 
 #include "framework/waitingdlg.h"
 
-#include "Beans.h"
+#include "beans/Common.h"
+#include "beans/Face.h"
 #include "Observer.h"
 
 #include <QtCore/QList>

@@ -1,5 +1,6 @@
 // The face CSV of the library page: the column vocabulary shared with the
 // import, the import template and the start of the member export.
+#include "core/notice.h"
 #include "face/exportfaceinfothread.h"
 #include "core/dialog_folders.h"
 #include "face/face_common.h"
@@ -150,16 +151,16 @@ void FaceLibForm::on_btnDownload_clicked()
     CsvWriter writer;
     writer.SetUtf8Bom(true);
     if (!writer.Open(path)) {
-        FaceUi::Note(0, tr("Failed to open file."));
+        ShowNotice(MSG_KIND_ERROR, tr("Failed to open file."));
         return;
     }
     writer.WriteRow(GetTemplateHeader(cols, props));
     writer.WriteRow(GetTemplateSampleRow());
     if (!writer.Commit()) {
-        FaceUi::Note(0, tr("Failed to open file."));
+        ShowNotice(MSG_KIND_ERROR, tr("Failed to open file."));
         return;
     }
-    FaceUi::Note(1, tr("Template generated successfully."));
+    ShowNotice(MSG_KIND_INFO, tr("Template generated successfully."));
 }
 
 void FaceLibForm::on_btnBatchExport_clicked()
@@ -180,7 +181,7 @@ void FaceLibForm::on_btnBatchExport_clicked()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->FaceQueryElement(lCurLibId, cond, total) : kSvcMissing;
     if (rc != SVC_OK) {
-        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     StartTask(new ExportFaceInfoThread(path, static_cast<int>(total), cond, this));
@@ -190,7 +191,7 @@ void FaceLibForm::OnTaskFinished(int nResult, TaskThread* pThread)
 {
     // A finished export says nothing; one that failed says why.
     if (nResult != SVC_OK && qobject_cast<ExportFaceInfoThread*>(pThread))
-        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(nResult));
+        ShowSvcError(nResult);
 }
 
 void FaceLibForm::on_btnImport_clicked()

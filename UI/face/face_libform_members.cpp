@@ -5,7 +5,7 @@
 #include "face/face_libform.h"
 #include "face/facelibmemberdlg.h"
 #include "face/facelibmemebermodel.h"
-#include "face/faceshowpictruewdt.h"
+#include "recognition/faceshowpictruewdt.h"
 #include "face/facewipeindlg.h"
 
 #include "widgets/pop_info.h"

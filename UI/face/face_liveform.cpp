@@ -4,6 +4,8 @@
 #include "face/face_liveform.h"
 #include "face/facelivechnpanel.h"
 #include "face/facelivedetail.h"
+#include "recognition/liverecords.h"
+#include "recognition/livetab.h"
 #include "widgets/videoctrlpanelbtn.h"
 
 #include "alarms/sendemailthread.h"
@@ -40,14 +42,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
-
-template <class T>
-T* LiveNamed(QWidget* parent, const char* szName)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QLatin1String(szName));
-    return w;
-}
 
 QString LiveConfigIni()
 {
@@ -128,40 +122,32 @@ void FaceLiveForm::BuildForm()
     auto* page = new QHBoxLayout(this);
     page->setSpacing(0);
     page->setContentsMargins(0, 0, 0, 0);
-    auto* splitter = LiveNamed<QSplitter>(this, "splitter");
+    auto* splitter = LiveTab::Named<QSplitter>(this, "splitter");
     splitter->setOrientation(Qt::Horizontal);
     splitter->setHandleWidth(0);
     page->addWidget(splitter);
 
-    frameleft = LiveNamed<QFrame>(splitter, "frameleft");
-    auto* left = new QVBoxLayout(frameleft);
-    left->setSpacing(0);
-    left->setContentsMargins(10, 0, 10, 0);
-    btnGroup = LiveNamed<QPushButton>(frameleft, "btnGroup");
-    btnGroup->setText(tr("Video Channel"));
-    left->addWidget(btnGroup);
-    oGroup = new FaceLiveChnPanel(frameleft);
-    left->addWidget(oGroup);
+    oGroup = LiveTab::ChannelColumn<FaceLiveChnPanel>(splitter, frameleft, btnGroup);
 
-    auto* layoutWidget = LiveNamed<QWidget>(splitter, "layoutWidget");
+    auto* layoutWidget = LiveTab::Named<QWidget>(splitter, "layoutWidget");
     auto* right = new QHBoxLayout(layoutWidget);
     right->setSpacing(0);
     right->setContentsMargins(0, 0, 0, 0);
-    framesnapbkg = LiveNamed<QFrame>(layoutWidget, "framesnapbkg");
+    framesnapbkg = LiveTab::Named<QFrame>(layoutWidget, "framesnapbkg");
     auto* centre = new QVBoxLayout(framesnapbkg);
     centre->setSpacing(0);
     centre->setContentsMargins(0, 0, 0, 0);
 
-    framepeopleStatistics = LiveNamed<QFrame>(framesnapbkg, "framepeopleStatistics");
+    framepeopleStatistics = LiveTab::Named<QFrame>(framesnapbkg, "framepeopleStatistics");
     framepeopleStatistics->setMinimumHeight(30);
     auto* stats = new QHBoxLayout(framepeopleStatistics);
     stats->setContentsMargins(0, 0, 0, 0);
-    btnDisplayPic = LiveNamed<CustomBtn>(framepeopleStatistics, "btnDisplayPic");
+    btnDisplayPic = LiveTab::Named<CustomBtn>(framepeopleStatistics, "btnDisplayPic");
     btnDisplayPic->setFixedSize(24, 24);
     btnDisplayPic->setIconSize(QSize(24, 24));
     stats->addWidget(btnDisplayPic);
     auto statLabel = [this, stats](const char* szName, const QString& strText, bool bNumber) {
-        auto* l = LiveNamed<QLabel>(framepeopleStatistics, szName);
+        auto* l = LiveTab::Named<QLabel>(framepeopleStatistics, szName);
         l->setText(strText);
         if (bNumber)
             l->setMinimumWidth(50);
@@ -175,68 +161,57 @@ void FaceLiveForm::BuildForm()
     labTemperatureAnomaly = statLabel("labTemperatureAnomaly", tr("Abnormal Temperature:"), false);
     labTempAnomalynum = statLabel("labTempAnomalynum", QString(), true);
     stats->addStretch();
-    btnZeroClear = LiveNamed<CustomMainBtn>(framepeopleStatistics, "btnZeroClear");
+    btnZeroClear = LiveTab::Named<CustomMainBtn>(framepeopleStatistics, "btnZeroClear");
     btnZeroClear->setText(tr("Clear Statistics"));
     btnZeroClear->setMaximumHeight(25);
     stats->addWidget(btnZeroClear);
     centre->addWidget(framepeopleStatistics);
 
-    oVideoPlay = LiveNamed<LiveVideoManager>(framesnapbkg, "oVideoPlay");
+    oVideoPlay = LiveTab::Named<LiveVideoManager>(framesnapbkg, "oVideoPlay");
     oVideoPlay->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     centre->addWidget(oVideoPlay, 1);
 
-    frameLayout = LiveNamed<QFrame>(framesnapbkg, "frameLayout");
-    frameLayout->setFixedHeight(40);
-    auto* bar = new QHBoxLayout(frameLayout);
-    bar->setSpacing(6);
-    bar->setContentsMargins(0, 0, 0, 0);
-    auto ctrl = [this, bar](const char* szName) {
-        auto* b = LiveNamed<VideoCtrlPanelBtn>(frameLayout, szName);
-        b->setFixedSize(40, 40);
-        bar->addWidget(b);
-        return b;
-    };
-    btnLayout01 = ctrl("btnLayout01");
-    btnLayout04 = ctrl("btnLayout04");
-    btnCloseAll = ctrl("btnCloseAll");
-    bar->addStretch();
-    btnTempconfig = ctrl("btnTempconfig");
+    frameLayout = LiveTab::WindowBar(framesnapbkg, {{"btnLayout01", &btnLayout01},
+                                                    {"btnLayout04", &btnLayout04},
+                                                    {"btnCloseAll", &btnCloseAll},
+                                                    {nullptr, nullptr},
+                                                    {"btnTempconfig", &btnTempconfig},
+                                                    {"btnAttribute", &btnAttribute}});
     btnTempconfig->setIconSize(QSize(16, 16));
-    btnAttribute = ctrl("btnAttribute");
     centre->addWidget(frameLayout);
 
-    hideFrame = LiveNamed<QFrame>(framesnapbkg, "hideFrame");
+    hideFrame = LiveTab::Named<QFrame>(framesnapbkg, "hideFrame");
     hideFrame->setLineWidth(0);
     auto* hide = new QHBoxLayout(hideFrame);
     hide->setContentsMargins(0, 0, 0, 0);
     hide->addStretch();
-    btnHideDown = LiveNamed<QPushButton>(hideFrame, "btnHideDown");
+    btnHideDown = LiveTab::Named<QPushButton>(hideFrame, "btnHideDown");
     btnHideDown->setFixedHeight(10);
     btnHideDown->setMinimumWidth(80);
     hide->addWidget(btnHideDown);
     hide->addStretch();
     centre->addWidget(hideFrame);
 
-    frameSnapRecord = LiveNamed<QFrame>(framesnapbkg, "frameSnapRecord");
+    frameSnapRecord = LiveTab::Named<QFrame>(framesnapbkg, "frameSnapRecord");
     frameSnapRecord->setLineWidth(0);
     auto* snaps = new QVBoxLayout(frameSnapRecord);
     snaps->setSpacing(0);
     snaps->setContentsMargins(0, 0, 0, 0);
-    framesnap = LiveNamed<QFrame>(frameSnapRecord, "framesnap");
+    framesnap = LiveTab::Named<QFrame>(frameSnapRecord, "framesnap");
     auto* snapTitle = new QHBoxLayout(framesnap);
     snapTitle->setContentsMargins(10, 0, 10, 0);
-    label = LiveNamed<QLabel>(framesnap, "label");
+    label = LiveTab::Named<QLabel>(framesnap, "label");
     label->setText(tr("Snapshots"));
     label->setMargin(10);
     snapTitle->addWidget(label);
     snapTitle->addStretch();
-    btnMoreSnap = LiveNamed<CustomLinkBtn>(framesnap, "btnMoreSnap");
+    btnMoreSnap = LiveTab::Named<CustomLinkBtn>(framesnap, "btnMoreSnap");
     btnMoreSnap->setText(tr("More >"));
     snapTitle->addWidget(btnMoreSnap);
     snaps->addWidget(framesnap);
     auto* snapList = new QHBoxLayout;
     snapList->setContentsMargins(8, 0, 0, 0);
-    listSnapWdt = LiveNamed<QListWidget>(frameSnapRecord, "listSnapWdt");
+    listSnapWdt = LiveTab::Named<QListWidget>(frameSnapRecord, "listSnapWdt");
     listSnapWdt->setMinimumHeight(220);
     listSnapWdt->setFrameShape(QFrame::NoFrame);
     listSnapWdt->setAutoScrollMargin(14);
@@ -246,52 +221,52 @@ void FaceLiveForm::BuildForm()
     centre->addWidget(frameSnapRecord);
     right->addWidget(framesnapbkg, 1);
 
-    frameRecord = LiveNamed<QFrame>(layoutWidget, "frameRecord");
+    frameRecord = LiveTab::Named<QFrame>(layoutWidget, "frameRecord");
     frameRecord->setFixedWidth(280);
     auto* column = new QVBoxLayout(frameRecord);
     column->setSpacing(0);
     column->setContentsMargins(1, 0, 0, 0);
-    auto* frameRecordTitle = LiveNamed<QFrame>(frameRecord, "frameRecordTitle");
+    auto* frameRecordTitle = LiveTab::Named<QFrame>(frameRecord, "frameRecordTitle");
     auto* titleColumn = new QVBoxLayout(frameRecordTitle);
     titleColumn->setSpacing(0);
     titleColumn->setContentsMargins(0, 0, 0, 0);
-    framecompare = LiveNamed<QFrame>(frameRecordTitle, "framecompare");
+    framecompare = LiveTab::Named<QFrame>(frameRecordTitle, "framecompare");
     auto* compare = new QHBoxLayout(framecompare);
     compare->setSpacing(10);
     compare->setContentsMargins(5, 10, 10, 5);
-    cbx_record = LiveNamed<CustomBaseComboBox>(framecompare, "cbx_record");
+    cbx_record = LiveTab::Named<CustomBaseComboBox>(framecompare, "cbx_record");
     cbx_record->setMaximumWidth(110);
     compare->addWidget(cbx_record);
-    btnMatch = LiveNamed<CustomBtn>(framecompare, "btnMatch");
-    btnNoMatch = LiveNamed<CustomBtn>(framecompare, "btnNoMatch");
+    btnMatch = LiveTab::Named<CustomBtn>(framecompare, "btnMatch");
+    btnNoMatch = LiveTab::Named<CustomBtn>(framecompare, "btnNoMatch");
     for (CustomBtn* b : {btnMatch, btnNoMatch}) {
         b->setCheckable(true);
         b->setChecked(true);
         compare->addWidget(b);
     }
     compare->addStretch();
-    btnMoreAlarm = LiveNamed<CustomLinkBtn>(framecompare, "btnMoreAlarm");
+    btnMoreAlarm = LiveTab::Named<CustomLinkBtn>(framecompare, "btnMoreAlarm");
     btnMoreAlarm->setText(tr("More >"));
     btnMoreAlarm->setMinimumWidth(75);
     compare->addWidget(btnMoreAlarm);
     titleColumn->addWidget(framecompare);
     auto* filterRow = new QHBoxLayout;
     filterRow->setContentsMargins(10, 8, 10, 8);
-    cbxAlarmFilter = LiveNamed<CustomBaseComboBox>(frameRecordTitle, "cbxAlarmFilter");
+    cbxAlarmFilter = LiveTab::Named<CustomBaseComboBox>(frameRecordTitle, "cbxAlarmFilter");
     cbxAlarmFilter->setMinimumWidth(150);
     filterRow->addWidget(cbxAlarmFilter);
     filterRow->addStretch();
     titleColumn->addLayout(filterRow);
     column->addWidget(frameRecordTitle);
-    auto* framedown = LiveNamed<QFrame>(frameRecord, "framedown");
+    auto* framedown = LiveTab::Named<QFrame>(frameRecord, "framedown");
     auto* down = new QVBoxLayout(framedown);
     down->setContentsMargins(5, 0, 5, 0);
-    auto* frameRecordList = LiveNamed<QFrame>(framedown, "frameRecordList");
+    auto* frameRecordList = LiveTab::Named<QFrame>(framedown, "frameRecordList");
     auto* lists = new QVBoxLayout(frameRecordList);
     lists->setContentsMargins(0, 0, 0, 0);
-    listMatchWdt = LiveNamed<QListWidget>(frameRecordList, "listMatchWdt");
-    listAllWdt = LiveNamed<QListWidget>(frameRecordList, "listAllWdt");
-    listNoMatchWdt = LiveNamed<QListWidget>(frameRecordList, "listNoMatchWdt");
+    listMatchWdt = LiveTab::Named<QListWidget>(frameRecordList, "listMatchWdt");
+    listAllWdt = LiveTab::Named<QListWidget>(frameRecordList, "listAllWdt");
+    listNoMatchWdt = LiveTab::Named<QListWidget>(frameRecordList, "listNoMatchWdt");
     for (QListWidget* l : {listMatchWdt, listAllWdt, listNoMatchWdt}) {
         l->setFrameShape(QFrame::NoFrame);
         lists->addWidget(l);
@@ -306,7 +281,7 @@ void FaceLiveForm::BuildForm()
 void FaceLiveForm::InitUi()
 {
     m_nCameraFilter = 0;
-    FaceLiveChnPanel::SetRefreshTarget(oGroup);
+    PlayAreaChnPanel::SetRefreshTarget(PLAY_AREA_FACE_LIVE, oGroup);
     oVideoPlay->Init(PLAY_AREA_FACE_LIVE, true, 0);
     oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
     oVideoPlay->SetMaxPaneCount(4);
@@ -407,9 +382,7 @@ void FaceLiveForm::InitConnect()
     });
     connect(oVideoPlay, &VideoManager::sig_full_screen, this, &FaceLiveForm::OnFullScreen);
     connect(oVideoPlay, &VideoManager::sel_chn, oGroup, &DevicePanel::OnSetSelectChn);
-    connect(btnLayout01, &QPushButton::clicked, this, &FaceLiveForm::on_btnLayout01_clicked);
-    connect(btnLayout04, &QPushButton::clicked, this, &FaceLiveForm::on_btnLayout04_clicked);
-    connect(btnCloseAll, &QPushButton::clicked, this, &FaceLiveForm::on_btnCloseAll_clicked);
+    LiveTab::ConnectWindowButtons(oVideoPlay, {btnLayout01, nullptr, btnLayout04, btnCloseAll, nullptr});
     connect(btnHideDown, &QPushButton::clicked, this, &FaceLiveForm::on_btnHideDown_clicked);
     connect(btnTempconfig, &QPushButton::clicked, this, &FaceLiveForm::slotTempConfig);
     connect(btnAttribute, &QPushButton::clicked, this, &FaceLiveForm::slotAttributeConfig);
@@ -504,17 +477,9 @@ void FaceLiveForm::TakeArrivals()
 
 void FaceLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_HWND hWnd)
 {
-    CServiceManager* svc = Svc();
     if (eState == VIDEO_PLAY_TYPE_LIVE || eState == VIDEO_PLAY_TYPE_IDLE) {
-        const int changed = !svc ? 0
-                            : eState == VIDEO_PLAY_TYPE_LIVE ? svc->SmartSubscribe(SMART_SUBSCRIBE_FACE, lChnId, hWnd)
-                                                             : svc->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, hWnd);
-        if (changed) {
-            std::list<long long> list;
-            svc->SmartSubscribeGetList(SMART_SUBSCRIBE_FACE, list);
-            m_listLiveChn = QList<CHN_ID>(list.begin(), list.end());
+        if (LiveRecords::FollowPlay(SMART_SUBSCRIBE_FACE, eState, lChnId, hWnd, m_listLiveChn))
             OnAlarmFilter();
-        }
         m_listLiveChn.clear();
         if (eState == VIDEO_PLAY_TYPE_LIVE)
             FaceLiveChnPanel::AddPlayWindow(lChnId, hWnd);
@@ -528,21 +493,6 @@ void FaceLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_
 }
 
 // ---- windows and full screen
-
-void FaceLiveForm::on_btnLayout01_clicked()
-{
-    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
-}
-
-void FaceLiveForm::on_btnLayout04_clicked()
-{
-    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));
-}
-
-void FaceLiveForm::on_btnCloseAll_clicked()
-{
-    oVideoPlay->OnCloseAllInThread();
-}
 
 void FaceLiveForm::on_btnHideDown_clicked()
 {

@@ -19,11 +19,14 @@
 #include "face/face_livelists.h"
 #include "face/faceform.h"
 
-#include "Beans.h"
+#include "beans/Face.h"
 #include "Observer.h"
 
 #include <QtCore/QMutex>
 #include <QtWidgets/QWidget>
+
+class CPicFile;
+class CPreventionParam;
 
 class CustomBaseComboBox;
 class CustomBtn;
@@ -110,9 +113,6 @@ public slots:
     void slotAttributeConfig();
     void slotZeroClear();
     void slotTimeOut();
-    void on_btnLayout01_clicked();
-    void on_btnLayout04_clicked();
-    void on_btnCloseAll_clicked();
     void on_btnHideDown_clicked();
     void OnFullScreen();
     void OnFullScreenTimeout();

@@ -1,4 +1,5 @@
 #include "face/face_livelists.h"
+#include "recognition/liverecords.h"
 
 #include "core/epidemic.h"
 #include "core/syslog.h"
@@ -44,11 +45,7 @@ QList<CFaceRecordLogInfo> MergeByTime(const QList<CFaceRecordLogInfo>& first, co
 
 QList<CFaceRecordLogInfo> OfChannels(const QList<CFaceRecordLogInfo>& list, const QList<CHN_ID>& listChn)
 {
-    QList<CFaceRecordLogInfo> out;
-    for (const CFaceRecordLogInfo& r : list)
-        if (listChn.contains(r.lChannelId))
-            out.append(r);
-    return out;
+    return LiveRecords::OfChannels(list, listChn, &CFaceRecordLogInfo::lChannelId);
 }
 
 bool ForTemperatureView(const CFaceRecordLogInfo& oRecord, const CPreventionParam& oParam)

@@ -5,11 +5,14 @@
 // the detail dialog through a card list, the day counters and the alarm
 // letter.
 
-#include "Beans.h"
+#include "beans/Face.h"
+#include "beans/Alarm.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
+
+class CPreventionParam;
 
 class QSettings;
 

@@ -1,4 +1,5 @@
 #include "face/face_picshow.h"
+#include "recognition/facebox.h"
 
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -72,11 +73,7 @@ void FacePicShow::SetRecord(CFaceRecordLogInfo oRecord)
     QImage face = QImage::fromData(oRecord.oFacePic.baData);
     const QImage scene = QImage::fromData(oRecord.oScenePic.baData);
     if (face.isNull() && !scene.isNull()) {
-        const unsigned w = static_cast<unsigned>(scene.width());
-        const unsigned h = static_cast<unsigned>(scene.height());
-        const QRect box(QPoint(int(w * oRecord.nFaceLeft / 10000), int(h * oRecord.nFaceTop / 10000)),
-                        QPoint(int(w * oRecord.nFaceRight / 10000), int(h * oRecord.nFaceBottom / 10000)));
-        face = scene.copy(box);
+        face = scene.copy(FaceBox::In(oRecord, scene.size()));
     }
     if (face.isNull())
         face = PicShowDefault().toImage();

@@ -3,7 +3,7 @@
 // left; on the right the library member it matched, with the similarity
 // along the bottom, or the whole scene of a record without a match.
 
-#include "Beans.h"
+#include "beans/Face.h"
 
 #include <QtWidgets/QWidget>
 

@@ -1,8 +1,8 @@
 #include "face/face_recordbase.h"
+#include "core/notice.h"
 #include "core/queuedcalls.h"
 
 #include "face/face_common.h"
-#include "core/dialog_folders.h"
 #include "face/face_recordexport.h"
 #include "face/face_recordlogic.h"
 #include "face/faceaddtolibdialog.h"
@@ -12,7 +12,7 @@
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "framework/commonpagewdt.h"
-#include "framework/progressbardialog.h"
+#include "framework/recordkit.h"
 #include "framework/waitingdlg.h"
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/custombtn.h"
@@ -25,7 +25,6 @@
 #include "SvcTypes.h"
 
 #include <QtWidgets/QButtonGroup>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -73,20 +72,16 @@ FaceRecordPageBase::FaceRecordPageBase(QWidget* parent, const char* szName) : QW
 {
     setObjectName(QLatin1String(szName));
     setWindowTitle(QString());
+    m_pExport = new RecordExport(this, [this] { return NewExportThread(); });
 }
 
 FaceRecordPageBase::~FaceRecordPageBase()
 {
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_TEMPERATURE);
-    if (m_pExport) {
-        m_pExport->OnSetExportStop(true);
-        m_pExport->quit();
-        m_pExport->wait();
-        delete m_pExport;
-    }
+    delete m_pExport;
+    m_pExport = nullptr;
     QueuedCalls::Discard(this);
-    delete m_pProgress;
     delete m_pWait;
 }
 
@@ -328,7 +323,12 @@ FaceSnapInfoWdt* FaceRecordPageBase::Card(int nIndex) const
 
 ProgressBarDialog* FaceRecordPageBase::ProgressDialog() const
 {
-    return m_pProgress.data();
+    return m_pExport ? m_pExport->Progress() : nullptr;
+}
+
+FaceRecordExportThread* FaceRecordPageBase::ExportThread() const
+{
+    return m_pExport ? static_cast<FaceRecordExportThread*>(m_pExport->Thread()) : nullptr;
 }
 
 bool FaceRecordPageBase::ConfiguredCelsius()
@@ -520,18 +520,14 @@ bool FaceRecordPageBase::CheckQueryCond()
     QList<CHN_ID> channels;
     oFaceRecordPanel->GetCheckedChnList(channels, false);
     if (channels.isEmpty()) {
-        FaceUi::Note(1, tr("Please select at least one channel."));
+        ShowNotice(MSG_KIND_INFO, tr("Please select at least one channel."));
         return false;
     }
-    QDateTime begin, end;
-    oDateTimeWgt->GetTimeRange(begin, end);
-    if (begin >= end) {
-        FaceUi::Note(0, tr("The start time should be earlier than the end time."));
+    if (!RecordKit::TimeRange::Of(oDateTimeWgt).Check())
         return false;
-    }
     if (ConditionsShown()
         && lineEdit_LowTemperature->text().toDouble() >= lineEdit_HighTemperature->text().toDouble()) {
-        FaceUi::Note(0, tr("The temperature range is invalid."));
+        ShowNotice(MSG_KIND_ERROR, tr("The temperature range is invalid."));
         return false;
     }
     return true;
@@ -541,14 +537,14 @@ void FaceRecordPageBase::AppendMaskAndTemperature(CAlarmQueryCond& oCond) const
 {
     if (!radioButton_MaskAll->isChecked()) {
         const char* value = radioButton_MaskUnknown->isChecked() ? "0" : radioButton_MaskNo->isChecked() ? "1" : "2";
-        oCond.listItem.push_back(CAlarmQueryCondItem(FaceRecordLogic::kKeyMask, FaceRecordLogic::kOpEqual, value));
+        RecordKit::AddItem(oCond, QueryKey::kMask, QueryOp::kEqual, value);
     }
     if (checkBox_Temperature->IsChecked()) {
         const bool celsius = ConfiguredCelsius();
-        oCond.listItem.push_back(CAlarmQueryCondItem(
-            FaceRecordLogic::kKeyTemperature, FaceRecordLogic::kOpFrom, FaceRecordLogic::ConditionTemperature(lineEdit_LowTemperature->text(), celsius)));
-        oCond.listItem.push_back(CAlarmQueryCondItem(
-            FaceRecordLogic::kKeyTemperature, FaceRecordLogic::kOpTo, FaceRecordLogic::ConditionTemperature(lineEdit_HighTemperature->text(), celsius)));
+        RecordKit::AddItem(oCond, QueryKey::kTemperature, QueryOp::kAtLeast,
+                           FaceRecordLogic::ConditionTemperature(lineEdit_LowTemperature->text(), celsius));
+        RecordKit::AddItem(oCond, QueryKey::kTemperature, QueryOp::kAtMost,
+                           FaceRecordLogic::ConditionTemperature(lineEdit_HighTemperature->text(), celsius));
     }
 }
 
@@ -559,16 +555,15 @@ void FaceRecordPageBase::BuildQueryCond()
     oFaceRecordPanel->GetCheckedChnList(channels, false);
     for (CHN_ID c : channels)
         cond.listChnId.push_back(c);
-    QDateTime begin, end;
-    oDateTimeWgt->GetTimeRange(begin, end);
     AppendItems(cond);
     // The time range stands after the monitoring type, before the rest.
+    CAlarmQueryCond range;
+    RecordKit::TimeRange::Of(oDateTimeWgt).AddTo(range);
     auto at = cond.listItem.begin();
-    if (at != cond.listItem.end() && at->nFieldId == FaceRecordLogic::kKeyMonitorType)
+    if (at != cond.listItem.end() && at->nFieldId == QueryKey::kMonitorType)
         ++at;
-    at = cond.listItem.insert(at, CAlarmQueryCondItem(FaceRecordLogic::kKeyTime, FaceRecordLogic::kOpTo, std::to_string(end.toSecsSinceEpoch())));
-    cond.listItem.insert(at, CAlarmQueryCondItem(FaceRecordLogic::kKeyTime, FaceRecordLogic::kOpFrom, std::to_string(begin.toSecsSinceEpoch())));
-    cond.listItem.push_back(CAlarmQueryCondItem(FaceRecordLogic::kKeyTime, FaceRecordLogic::kOpOrder, std::string()));
+    cond.listItem.splice(at, range.listItem);
+    RecordKit::AddNewestFirst(cond);
     cond.nPageSize = pagewidget->GetPerPageNum();
     cond.nStartIndex = 0;
     m_oCond = cond;
@@ -599,7 +594,7 @@ void FaceRecordPageBase::QueryPage()
 {
     const int perPage = pagewidget->GetPerPageNum();
     m_oCond.nPageSize = perPage;
-    m_oCond.nStartIndex = perPage * (pagewidget->GetCurPage() - 1);
+    m_oCond.nStartIndex = RecordKit::PageStart(pagewidget->GetCurPage(), perPage);
     std::list<CFaceRecordLogInfo> list;
     unsigned int total = 0;
     CServiceManager* svc = Svc();
@@ -607,14 +602,14 @@ void FaceRecordPageBase::QueryPage()
     if (rc != 0) {
         pagewidget->ResetPaging();
         pagewidget->hide();
-        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     m_nTotal = total;
     if (list.empty()) {
         pagewidget->ResetPaging();
         pagewidget->hide();
-        FaceUi::Note(1, tr("No matches found."));
+        ShowNotice(MSG_KIND_INFO, tr("No matches found."));
         return;
     }
     m_listRecord = QList<CFaceRecordLogInfo>(list.begin(), list.end());
@@ -713,13 +708,9 @@ void FaceRecordPageBase::slotAddFaceToLib(CPicFile& oSnaplittlePic)
 
 void FaceRecordPageBase::on_exportBtn_clicked()
 {
-    if (m_nTotal == 0) {
-        FaceUi::Note(1, tr("Please search first."));
+    if (!RecordKit::HasSearched(m_nTotal != 0))
         return;
-    }
-    const QString path = QFileDialog::getSaveFileName(this, ExportCaption(), DialogFolders::StartFile(DialogFolders::kExport, ExportName()),
-                                                      ExportFilter());
-    DialogFolders::Remember(DialogFolders::kExport, path, false);
+    const QString path = RecordKit::AskExportFile(this, ExportCaption(), ExportName(), ExportFilter());
     if (path.isEmpty())
         return;
     StartExport(path);
@@ -727,61 +718,6 @@ void FaceRecordPageBase::on_exportBtn_clicked()
 
 void FaceRecordPageBase::StartExport(const QString& strPath)
 {
-    // A thread still finishing a cancelled export keeps its file and condition.
-    if (m_pExport && m_pExport->isRunning()) {
-        FaceUi::Note(1, tr("An export is still running."));
-        return;
-    }
-    if (!m_pExport) {
-        m_pExport = NewExportThread();
-        connect(m_pExport, &SuperExportThread::sig_exprotfinished, this, &FaceRecordPageBase::OnExprotFinished,
-                Qt::QueuedConnection);
-        connect(m_pExport, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this,
-                qOverload<int>(&FaceRecordPageBase::slot_ShowErrMsg), Qt::QueuedConnection);
-        connect(m_pExport, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
-                qOverload<int, QString>(&FaceRecordPageBase::slot_ShowErrMsg), Qt::QueuedConnection);
-    }
-    m_pExport->SetQueryCond(m_oCond);
-    m_pExport->strFile = strPath;
-    m_pExport->nTotal = 0xFFFFFFFFu;
-    if (!m_pProgress) {
-        m_pProgress = new ProgressBarDialog(parentWidget(), 100);
-        connect(m_pExport, &SuperExportThread::sig_progress, m_pProgress, &ProgressBarDialog::OnChangeProgressByCurrentPos,
-                Qt::QueuedConnection);
-        connect(m_pProgress, &ProgressBarDialog::sig_stop, this, &FaceRecordPageBase::OnStopExport, Qt::DirectConnection);
-        m_pProgress->setWindowTitle(ExportTitle());
-    }
-    m_pProgress->InitProgress(100, true);
-    m_pProgress->show();
-    m_pProgress->setWindowModality(Qt::ApplicationModal);
-    m_pExport->start();
-}
-
-void FaceRecordPageBase::OnStopExport()
-{
-    if (m_pExport)
-        m_pExport->OnSetExportStop(true);
-}
-
-void FaceRecordPageBase::OnExprotFinished(QString strFile, QString strPath, QString strConvertPath, int nResult)
-{
-    if (QueuedCalls::Discarding(this))
-        return;
-    if (m_pProgress)
-        m_pProgress->hide();
-    SuperExportThread::AnnounceFinished(strFile, strPath, strConvertPath, nResult);
-}
-
-void FaceRecordPageBase::slot_ShowErrMsg(int nCode)
-{
-    if (QueuedCalls::Discarding(this))
-        return;
-    FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(nCode));
-}
-
-void FaceRecordPageBase::slot_ShowErrMsg(int lRet, QString strMsg)
-{
-    if (QueuedCalls::Discarding(this))
-        return;
-    FaceUi::Note(lRet, strMsg);
+    m_pExport->SetProgress(ExportTitle(), true);
+    m_pExport->Start(strPath, [this](SuperExportThread& t) { static_cast<FaceRecordExportThread&>(t).SetQueryCond(m_oCond); });
 }

@@ -12,11 +12,14 @@
 
 #include "framework/treepanel.h"
 
-#include "Beans.h"
+#include "beans/Common.h"
+#include "beans/Face.h"
 #include "Observer.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
+
+class CChannelBean;
 
 class CommonPageWdt;
 class CScopeSelectWgt;
@@ -29,6 +32,7 @@ class FaceRecordExportThread;
 class FaceSnapInfoWdt;
 class PicTableWidget;
 class ProgressBarDialog;
+class RecordExport;
 class QBoxLayout;
 class QFrame;
 class QLabel;
@@ -76,7 +80,7 @@ public:
     unsigned int Total() const { return m_nTotal; }
     const CAlarmQueryCond& Condition() const { return m_oCond; }
     FaceSnapInfoWdt* Card(int nIndex) const;
-    FaceRecordExportThread* ExportThread() const { return m_pExport; }
+    FaceRecordExportThread* ExportThread() const;
     ProgressBarDialog* ProgressDialog() const;
 
     // The export of every record of the last search into this file.
@@ -101,10 +105,6 @@ protected slots:
     void slotHighTempEditFinished();
     void slotCbxTempClicked();
     void slotAddFaceToLib(CPicFile& oSnaplittlePic);
-    void OnStopExport();
-    void OnExprotFinished(QString strFile, QString strPath, QString strConvertPath, int nResult);
-    void slot_ShowErrMsg(int nCode);
-    void slot_ShowErrMsg(int lRet, QString strMsg);
     void OnReportEvent(CEventBean* pEvent);
 
 protected:
@@ -192,9 +192,7 @@ protected:
     QList<CFaceRecordLogInfo> m_listRecord;
     bool m_bDetailWanted = true;
     CAlarmQueryCond m_oCond;
-    FaceRecordExportThread* m_pExport = nullptr;
-    // Parented to the page's parent, which may go first.
-    QPointer<ProgressBarDialog> m_pProgress;
+    RecordExport* m_pExport = nullptr;
     WaitWidget* m_pWait = nullptr;
     bool m_bQuerying = false;
     int m_nColumns = 0;

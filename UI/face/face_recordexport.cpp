@@ -1,4 +1,5 @@
 #include "face/face_recordexport.h"
+#include "framework/exportfile.h"
 
 #include "face/face_libform.h"
 #include "face/face_recordform.h"
@@ -55,12 +56,7 @@ QString FaceExportPictures::Write(const CPicFile& oPic)
         name = QStringLiteral("%1(%2)%3").arg(base).arg(n).arg(suffix);
     }
     const QString path = FileNames::PathInside(m_strFolder, name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(oPic.baData) != oPic.baData.size()
-        || !file.flush()) {
-        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Open file [%1] failed").arg(path));
-        file.close();
-        file.remove();
+    if (!ExportFile::WriteWhole(path, oPic.baData)) {
         if (m_strFailed.isEmpty())
             m_strFailed = path;
         return QString();

@@ -19,10 +19,12 @@
 
 #include "framework/superexportthread.h"
 
-#include "Beans.h"
+#include "beans/Common.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QString>
+
+class CFaceRecordLogInfo;
 
 // The pictures of one export: where each went, by cleaned name. They are
 // written into strFolder and named in the file as in strNamedFolder (the

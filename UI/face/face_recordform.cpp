@@ -3,6 +3,7 @@
 #include "face/face_picshow.h"
 #include "face/face_recordexport.h"
 #include "face/face_recordlogic.h"
+#include "SvcQueryKeys.h"
 #include "face/facerecorddetail.h"
 
 #include "core/epidemic.h"
@@ -204,14 +205,14 @@ void FaceRecordForm::OnHideOption()
 
 void FaceRecordForm::AppendItems(CAlarmQueryCond& oCond) const
 {
-    oCond.listItem.push_back(CAlarmQueryCondItem(FaceRecordLogic::kKeyMonitorType, FaceRecordLogic::kOpEqual, MatchChosen() ? "1" : "2"));
+    oCond.listItem.push_back(CAlarmQueryCondItem(QueryKey::kMonitorType, QueryOp::kEqual, MatchChosen() ? "1" : "2"));
     if (!m_bOptionsShown)
         return;
     if (!oNameEdit->text().isEmpty())
-        oCond.listItem.push_back(CAlarmQueryCondItem(FaceRecordLogic::kKeyName, FaceRecordLogic::kOpText, oNameEdit->text().toStdString()));
-    oCond.listItem.push_back(CAlarmQueryCondItem(FaceRecordLogic::kKeySimilarity, FaceRecordLogic::kOpFrom, spinBox_Match->text().toStdString()));
+        oCond.listItem.push_back(CAlarmQueryCondItem(QueryKey::kMemberName, QueryOp::kContains, oNameEdit->text().toStdString()));
+    oCond.listItem.push_back(CAlarmQueryCondItem(QueryKey::kSimilarity, QueryOp::kAtLeast, spinBox_Match->text().toStdString()));
     if (!oIdEdit->text().isEmpty())
-        oCond.listItem.push_back(CAlarmQueryCondItem(FaceRecordLogic::kKeyIdNo, FaceRecordLogic::kOpText, oIdEdit->text().toStdString()));
+        oCond.listItem.push_back(CAlarmQueryCondItem(QueryKey::kIdNo, QueryOp::kContains, oIdEdit->text().toStdString()));
     AppendMaskAndTemperature(oCond);
 }
 

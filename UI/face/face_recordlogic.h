@@ -10,20 +10,6 @@
 
 namespace FaceRecordLogic {
 
-// Condition keys and operators of the record searches.
-const int kKeyTime = 5;
-const int kKeyMonitorType = 6;
-const int kKeySimilarity = 19;
-const int kKeyMask = 27;
-const int kKeyTemperature = 28;
-const int kKeyName = 34;
-const int kKeyIdNo = 39;
-const int kOpEqual = 0;
-const int kOpFrom = 3;
-const int kOpTo = 4;
-const int kOpText = 5;
-const int kOpOrder = 7;
-
 // Temperature limits of the range edits.
 const double kMinCelsius = 35.0;
 const double kMaxCelsius = 42.0;

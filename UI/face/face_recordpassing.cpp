@@ -3,6 +3,7 @@
 #include "face/face_recordexport.h"
 #include "face/face_recordform.h"
 #include "face/face_recordlogic.h"
+#include "SvcQueryKeys.h"
 #include "face/facerecorddetail.h"
 
 #include "core/epidemic.h"
@@ -44,7 +45,7 @@ void FaceRecordPassing::FillCard(FaceSnapInfoWdt* pCard, const CFaceRecordLogInf
 
 void FaceRecordPassing::AppendItems(CAlarmQueryCond& oCond) const
 {
-    oCond.listItem.push_back(CAlarmQueryCondItem(FaceRecordLogic::kKeyMonitorType, FaceRecordLogic::kOpEqual, "0"));
+    oCond.listItem.push_back(CAlarmQueryCondItem(QueryKey::kMonitorType, QueryOp::kEqual, "0"));
     AppendMaskAndTemperature(oCond);
 }
 

@@ -1,4 +1,5 @@
 #include "face/faceaddtolibdialog.h"
+#include "core/notice.h"
 #include "face/face_addtolibsnapinfo.h"
 #include "face/face_common.h"
 #include "face/faceconfigsellib.h"
@@ -108,7 +109,7 @@ void FaceAddToLibDialog::slotBtnOKClicked()
     QList<COMMON_ID> libs;
     m_pLibs->GetCheckedLibs(libs);
     if (libs.isEmpty()) {
-        FaceUi::Note(0, tr("Please select at least one face library."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one face library."));
         return;
     }
     CServiceManager* svc = Svc();
@@ -129,17 +130,17 @@ void FaceAddToLibDialog::slotBtnOKClicked()
         std::list<CBatchTaskResult> results;
         const int rc = svc->BatchAddFace(lib, faces, results);
         if (rc != 0) {
-            FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+            ShowSvcError(rc);
             return;
         }
         for (const CBatchTaskResult& r : results) {
             if (r.nResult != 0) {
-                FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(r.nResult));
+                ShowSvcError(r.nResult);
                 return;
             }
         }
     }
-    FaceUi::Note(1, tr("Imported successfully."));
+    ShowNotice(MSG_KIND_INFO, tr("Imported successfully."));
     accept();
 }
 

@@ -1,4 +1,5 @@
 #include "face/faceconfigcopyto.h"
+#include "framework/dialogbuttons.h"
 #include "face/face_common.h"
 
 #include "widgets/pop_info.h"
@@ -71,19 +72,9 @@ FaceConfigCopyTo::FaceConfigCopyTo(const CHN_ID& lSrcChnId, const QList<COMMON_I
     inner->addWidget(caption);
     inner->addWidget(oDevPanel, 1);
     outer->addWidget(frame, 1);
-    auto* down = new QFrame(this);
-    auto* downLayout = new QHBoxLayout(down);
-    downLayout->setSpacing(6);
-    downLayout->setContentsMargins(-1, 8, 10, 8);
-    downLayout->addStretch();
-    btnOK = new CustomMainBtn(down);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setText(tr("OK"));
-    btnCancel = new CustomComBtn(down);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(tr("Cancel"));
-    downLayout->addWidget(btnOK);
-    downLayout->addWidget(btnCancel);
+    QFrame* down = DialogButtons::MakeOkCancelBar(this, tr("OK"), tr("Cancel"), btnOK, btnCancel);
+    down->layout()->setSpacing(6);
+    down->layout()->setContentsMargins(-1, 8, 10, 8);
     outer->addWidget(down);
     QMetaObject::connectSlotsByName(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

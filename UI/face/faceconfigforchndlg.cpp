@@ -1,4 +1,6 @@
 #include "face/faceconfigforchndlg.h"
+#include "framework/dialogbuttons.h"
+#include "core/notice.h"
 #include "face/face_common.h"
 #include "face/face_configform.h"
 #include "face/face_liblist.h"
@@ -92,23 +94,9 @@ FaceConfigForChnDlg::FaceConfigForChnDlg(CHN_ID lChnId, COMMON_ID lTaskId, QWidg
     frameLayout->addWidget(libs, 1);
     outer->addWidget(frame, 1);
 
-    auto* buttons = new QFrame(this);
-    auto* buttonsLayout = new QHBoxLayout(buttons);
-    buttonsLayout->setSpacing(0);
-    buttonsLayout->setContentsMargins(0, 8, 10, 8);
-    auto* row = new QHBoxLayout;
-    row->setObjectName(QStringLiteral("horizontalLayout_btn"));
-    row->setSpacing(6);
-    row->addStretch();
-    btnOK = new CustomMainBtn(buttons);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setText(tr("OK"));
-    btnCancel = new CustomComBtn(buttons);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(tr("Cancel"));
-    row->addWidget(btnOK);
-    row->addWidget(btnCancel);
-    buttonsLayout->addLayout(row);
+    QFrame* buttons = DialogButtons::MakeOkCancelBar(this, tr("OK"), tr("Cancel"), btnOK, btnCancel);
+    buttons->layout()->setSpacing(6);
+    buttons->layout()->setContentsMargins(0, 8, 10, 8);
     outer->addWidget(buttons);
     QMetaObject::connectSlotsByName(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -175,13 +163,13 @@ void FaceConfigForChnDlg::on_btnOK_clicked()
 {
     const QString name = lineEdit_taskname->text();
     if (name.isEmpty()) {
-        FaceUi::Note(0, tr("Please enter the task name."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the task name."));
         return;
     }
     QList<COMMON_ID> libs;
     oLibList->GetCheckedLibs(libs);
     if (libs.isEmpty()) {
-        FaceUi::Note(0, tr("Please select at least one face library."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one face library."));
         return;
     }
     CFaceTaskInfo task = m_oTaskInfo;
@@ -196,7 +184,7 @@ void FaceConfigForChnDlg::on_btnOK_clicked()
     if (svc)
         rc = task.lTaskId == -1 ? svc->FaceAddTaskInfo(m_lChnId, task) : svc->FaceModifyTaskInfo(task);
     if (rc != SVC_OK) {
-        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     accept();

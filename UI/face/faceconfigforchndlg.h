@@ -6,7 +6,7 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "beans/Face.h"
 
 class CustomBaseComboBox;
 class CustomComBtn;

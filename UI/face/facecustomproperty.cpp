@@ -1,4 +1,5 @@
 #include "face/facecustomproperty.h"
+#include "core/notice.h"
 #include "core/queuedcalls.h"
 #include "face/face_common.h"
 
@@ -73,7 +74,7 @@ void FaceCustomProperty::LoadProperties()
     const int rc = svc ? svc->GetAllCustomProperty(props) : kSvcMissing;
     // A failed read keeps the rows shown and says why, never an empty list.
     if (rc != SVC_OK) {
-        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     m_pModel->Clear(false);
@@ -125,7 +126,7 @@ void FaceCustomProperty::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
     CServiceManager* svc = Svc();
     int rc = svc ? svc->FaceGetPropertyInfo(id, prop) : kSvcMissing;
     if (rc != SVC_OK) {
-        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     if (lBtnId == kBtnEdit) {
@@ -135,7 +136,7 @@ void FaceCustomProperty::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
         prop.bEnable = lBtnId == kBtnEnable ? 1 : 0;
         rc = svc->FaceEditProperty(prop);
         if (rc != SVC_OK)
-            FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+            ShowSvcError(rc);
     }
 }
 
@@ -183,14 +184,14 @@ FaceCustomPropertyDlg::~FaceCustomPropertyDlg() = default;
 void FaceCustomPropertyDlg::on_btnOK_clicked()
 {
     if (lineEdit->text().isEmpty()) {
-        FaceUi::Note(0, tr("Please enter a name."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter a name."));
         return;
     }
     m_oProperty.strName = lineEdit->text().toStdString();
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->FaceEditProperty(m_oProperty) : kSvcMissing;
     if (rc != SVC_OK) {
-        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        ShowSvcError(rc);
         return;
     }
     accept();

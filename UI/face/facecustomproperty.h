@@ -6,7 +6,7 @@
 #include "framework/dialogex.h"
 #include "framework/treemodel.h"
 
-#include "Beans.h"
+#include "beans/Face.h"
 #include "Observer.h"
 
 #include <QtWidgets/QWidget>

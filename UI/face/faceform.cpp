@@ -1,4 +1,5 @@
 #include "faceform.h"
+#include "framework/pagetabs.h"
 #include "face/face_configform.h"
 #include "face/face_libform.h"
 #include "face/face_liveform.h"
@@ -18,13 +19,7 @@ FaceForm::FaceForm(QWidget* parent) : PageForm(parent)
         setObjectName(QStringLiteral("FaceForm"));
     resize(400, 300);
     setAttribute(Qt::WA_StyledBackground);
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    tabWidget = new QTabWidget(this);
-    tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    layout->addWidget(tabWidget);
+    tabWidget = PageTabs::Fill(this, 0);
 
     m_pLibForm = new FaceLibForm(tabWidget);
     m_pConfigForm = new FaceConfigForm(tabWidget);

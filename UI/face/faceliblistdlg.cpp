@@ -1,4 +1,5 @@
 #include "face/faceliblistdlg.h"
+#include "core/notice.h"
 #include "face/face_common.h"
 #include "face/face_liblist.h"
 
@@ -70,7 +71,7 @@ void FaceLibListDlg::on_btnOK_clicked()
     QList<COMMON_ID> checked;
     GetCheckedLibs(checked);
     if (checked.isEmpty()) {
-        FaceUi::Note(0, tr("Please select at least one face library."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one face library."));
         return;
     }
     accept();

@@ -5,7 +5,7 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "SvcTypes.h"
 
 #include <QtCore/QList>
 

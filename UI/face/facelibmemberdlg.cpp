@@ -1,13 +1,14 @@
 #include "face/facelibmemberdlg.h"
 #include "face/face_common.h"
 #include "core/dialog_folders.h"
-#include "face/faceshowpictruewdt.h"
+#include "recognition/faceshowpictruewdt.h"
 
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
 #include "framework/picturereader.h"
+#include "recognition/memberform.h"
 #include "widgets/clickedlabel.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
@@ -31,7 +32,7 @@ const int kMemberMaxText = 63;
 const int kMemberMaxIdNo = 19;
 const qint64 kMemberMinPhoto = 10240;
 const qint64 kMemberMaxPhoto = 524288;
-// The largest the photo is shown (FitPicture).
+// The largest the photo is shown (MemberForm::FitPhoto).
 const QSize kMemberPhotoBox(158, 188);
 // The date shown blank: a face without a date of birth keeps none.
 const QDate kMemberNoDate(1900, 1, 1);
@@ -115,17 +116,7 @@ void FaceLibMemberDlg::BuildForm()
     auto* picColumn = new QVBoxLayout(frame3);
     picColumn->setSpacing(0);
     picColumn->setContentsMargins(0, 0, 0, 0);
-    framepic = new QFrame(frame3);
-    framepic->setObjectName(QStringLiteral("framepic"));
-    framepic->setFixedSize(160, 190);
-    auto* picLayout = new QHBoxLayout(framepic);
-    picLayout->setSpacing(0);
-    picLayout->setContentsMargins(0, 0, 0, 0);
-    labelPic = new ClickedLabel(framepic);
-    labelPic->setObjectName(QStringLiteral("labelPic"));
-    labelPic->setAlignment(Qt::AlignCenter);
-    picLayout->addWidget(labelPic);
-    picColumn->addWidget(framepic);
+    picColumn->addWidget(MemberForm::MakePhotoFrame(frame3, QStringLiteral("framepic"), labelPic));
     picColumn->addStretch();
     row->addWidget(frame3);
 
@@ -222,24 +213,12 @@ void FaceLibMemberDlg::BuildForm()
     frameLayout->addLayout(notes);
     outer->addWidget(oFrame, 1);
 
-    oFrameButton = new QFrame(this);
-    oFrameButton->setObjectName(QStringLiteral("oFrameButton"));
-    auto* buttons = new QHBoxLayout(oFrameButton);
-    buttons->setSpacing(6);
-    buttons->setContentsMargins(0, 8, 10, 8);
-    buttons->addStretch();
-    btnNext = new CustomSecBtn(oFrameButton);
-    btnNext->setObjectName(QStringLiteral("btnNext"));
-    btnNext->setText(tr("Next"));
-    btnOK = new CustomMainBtn(oFrameButton);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
+    MemberForm::StepButtons steps;
+    oFrameButton = MemberForm::MakeStepBar(this, QStringLiteral("oFrameButton"), 0, tr("Next"), tr("Cancel"), steps);
+    btnNext = steps.pNext;
+    btnOK = steps.pOk;
+    btnCancel = steps.pCancel;
     btnOK->setText(tr("Finish"));
-    btnCancel = new CustomComBtn(oFrameButton);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(tr("Cancel"));
-    buttons->addWidget(btnNext);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
     outer->addWidget(oFrameButton);
     connect(btnNext, &QPushButton::clicked, this, &FaceLibMemberDlg::on_btnNext_clicked);
     connect(btnOK, &QPushButton::clicked, this, &FaceLibMemberDlg::on_btnOK_clicked);
@@ -247,20 +226,10 @@ void FaceLibMemberDlg::BuildForm()
     setWindowTitle(tr("Face Info"));
 }
 
-void FaceLibMemberDlg::FitPicture(QPixmap& oPixmap) const
-{
-    if (oPixmap.height() == 0 || labelPic->height() == 0 || oPixmap.width() == 0)
-        return;
-    const double r1 = double(oPixmap.width()) / oPixmap.height();
-    const double r2 = double(framepic->width()) / framepic->height();
-    const QSize size = r1 > r2 ? QSize(158, oPixmap.height() * 158 / oPixmap.width())
-                               : QSize(oPixmap.width() * 188 / oPixmap.height(), 188);
-    oPixmap = oPixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
 void FaceLibMemberDlg::ShowPhoto(QPixmap oPixmap)
 {
-    FitPicture(oPixmap);
+    if (labelPic->height() != 0)
+        oPixmap = MemberForm::FitPhoto(oPixmap);
     labelPic->setPixmap(oPixmap);
     labelPic->setAlignment(Qt::AlignCenter);
 }

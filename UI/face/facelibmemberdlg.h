@@ -7,7 +7,7 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "beans/Face.h"
 
 class ClickedLabel;
 class CustomBaseComboBox;
@@ -53,13 +53,11 @@ public slots:
 private:
     void BuildForm();
     void ShowPhoto(QPixmap oPixmap);
-    void FitPicture(QPixmap& oPixmap) const;
 
     CFaceInfo* m_pFace = nullptr;
     CFaceInfo m_oCopy;
     int m_nMode = 0;
 
-    QFrame* framepic = nullptr;
     ClickedLabel* labelPic = nullptr;
     QLabel* lblFaceLib = nullptr;
     QLineEdit* lineFaceLib = nullptr;

@@ -6,7 +6,7 @@
 
 #include "framework/checklistmodel.h"
 
-#include "Beans.h"
+#include "beans/Face.h"
 
 #include <QtCore/QList>
 

@@ -1,7 +1,6 @@
 #include "face/facelivechnpanel.h"
 #include "face/face_common.h"
 
-#include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "video/playareas.h"
@@ -12,27 +11,7 @@ namespace {
 const unsigned int kFaceChannelMask = 0x80000;
 } // namespace
 
-FaceLiveChnPanel* FaceLiveChnPanel::s_pTarget = nullptr;
-
-FaceLiveChnPanel::FaceLiveChnPanel(QWidget* parent) : LiveVideoChnPanel(parent)
-{
-    setObjectName(QStringLiteral("oGroup"));
-}
-
-FaceLiveChnPanel::~FaceLiveChnPanel()
-{
-    if (s_pTarget == this)
-        SetRefreshTarget(nullptr);
-}
-
-void FaceLiveChnPanel::SetRefreshTarget(FaceLiveChnPanel* pPanel)
-{
-    s_pTarget = pPanel;
-    PlayWindows::OnChange(PLAY_AREA_FACE_LIVE, [] {
-        if (s_pTarget)
-            s_pTarget->DelayRefresh();
-    });
-}
+FaceLiveChnPanel::FaceLiveChnPanel(QWidget* parent) : PlayAreaChnPanel(PLAY_AREA_FACE_LIVE, parent) {}
 
 void FaceLiveChnPanel::AddPlayWindow(CHN_ID lChnId, N_HWND hWnd)
 {
@@ -50,11 +29,6 @@ void FaceLiveChnPanel::ClearPlayWindows()
     for (const QList<N_HWND>& list : windows)
         for (N_HWND h : list)
             PlayWindows::Remove(PLAY_AREA_FACE_LIVE, h);
-}
-
-bool FaceLiveChnPanel::IsChnPlaying(CHN_ID lChnId)
-{
-    return PlayWindows::Of(PLAY_AREA_FACE_LIVE)->contains(lChnId);
 }
 
 QList<CHN_ID> FaceLiveChnPanel::PlayingChannels()
@@ -85,16 +59,10 @@ bool FaceLiveChnPanel::FilterChannel(const CChannelBean& oChn, QStringList& list
     if (!oChn.nFaceRecognition && !oChn.nFaceCapture)
         return false;
     listExtraIcon.clear();
-    if (IsChnPlaying(oChn.lChnId))
-        listExtraIcon << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_PLAYING_SIGN);
+    MarkPlaying(oChn, listExtraIcon);
     if (oChn.nFaceLiveExcluded)
         return false;
     return DevicePanel::FilterChannel(oChn, listExtraIcon);
-}
-
-bool FaceLiveChnPanel::GetChannelButtons(const CChannelBean&, QList<TreeButton>&, QStringList&)
-{
-    return false;
 }
 
 bool FaceLiveChnPanel::GetDeviceButtons(const CDeviceBean&, QList<TreeButton>&, QStringList&)

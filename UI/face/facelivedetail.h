@@ -6,7 +6,8 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "beans/Common.h"
+#include "beans/Face.h"
 
 class CustomBtn;
 class CustomListWidgetItem;

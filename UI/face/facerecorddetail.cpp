@@ -1,6 +1,8 @@
 #include "face/facerecorddetail.h"
 #include "face/face_libform.h"
 
+#include "recognition/facebox.h"
+
 #include "core/epidemic.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -18,22 +20,6 @@
 
 namespace FaceRecordView {
 
-namespace {
-QRect DetailBoxIn(const CFaceRecordLogInfo& r, int w, int h)
-{
-    const unsigned int uw = static_cast<unsigned>(w), uh = static_cast<unsigned>(h);
-    return QRect(QPoint(int(uw * r.nFaceLeft / 10000), int(uh * r.nFaceTop / 10000)),
-                 QPoint(int(uw * r.nFaceRight / 10000), int(uh * r.nFaceBottom / 10000)));
-}
-
-void DetailDrawBox(QPixmap& pix, const QRect& box)
-{
-    QPainter p(&pix);
-    p.setPen(QPen(QColor(0xFF, 0, 0), 2));
-    p.drawRect(box);
-}
-} // namespace
-
 bool DrawFaceBox(const CFaceRecordLogInfo& oRecord, const QByteArray& baScene, int nPreviewWidth, int nPreviewHeight, QPixmap& full,
                  QPixmap& preview, QRect* pFullBox, QRect* pPreviewBox)
 {
@@ -45,10 +31,10 @@ bool DrawFaceBox(const CFaceRecordLogInfo& oRecord, const QByteArray& baScene, i
     }
     const int ph = nPreviewHeight > 0 ? nPreviewHeight : full.height() * nPreviewWidth / full.width();
     preview = full.scaled(nPreviewWidth, ph, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QRect fullBox = DetailBoxIn(oRecord, full.width(), full.height());
-    const QRect previewBox = DetailBoxIn(oRecord, nPreviewWidth, ph);
-    DetailDrawBox(full, fullBox);
-    DetailDrawBox(preview, previewBox);
+    const QRect fullBox = FaceBox::In(oRecord, full.size());
+    const QRect previewBox = FaceBox::In(oRecord, QSize(nPreviewWidth, ph));
+    FaceBox::Draw(full, fullBox, 2);
+    FaceBox::Draw(preview, previewBox, 2);
     if (pFullBox)
         *pFullBox = fullBox;
     if (pPreviewBox)

@@ -4,10 +4,11 @@
 // capture), FaceRecordPassingDetial for a pass-through record (scene and
 // capture only). Both convert the shown temperature when the unit changes.
 
-#include "Beans.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
+
+class CFaceRecordLogInfo;
 
 class PictureEnlarge;
 class QFrame;

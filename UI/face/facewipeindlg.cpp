@@ -4,8 +4,6 @@
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/dialogbuttons.h"
-#include "framework/mymessagbox.h"
-#include "framework/pinyin_manager.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 #include "widgets/custombtn.h"
@@ -18,7 +16,14 @@ namespace {
 const COMMON_ID kWipeInAllFacesLib = 1;
 }
 
-FaceWipeInDlg::FaceWipeInDlg(COMMON_ID lExcludedLib, QWidget* parent) : DialogEx(parent), m_lExcluded(lExcludedLib)
+FaceWipeInDlg::FaceWipeInDlg(COMMON_ID lExcludedLib, QWidget* parent)
+    : LibraryAssignDlg(lExcludedLib,
+                       {tr("Please select at least one item."),
+                        tr("%1 is already in use for monitoring, and the assign operation will be synced to the library on the "
+                           "monitoring device and affect the related monitoring task(s). Continue?"),
+                        tr("%1 are already in use for monitoring, and the assign operation will be synced to the libraries on "
+                           "the monitoring device(s) and affect the related monitoring task(s). Continue?")},
+                       parent)
 {
     setObjectName(QStringLiteral("FaceWipeInDlg"));
     resize(378, 431);
@@ -54,72 +59,31 @@ FaceWipeInDlg::FaceWipeInDlg(COMMON_ID lExcludedLib, QWidget* parent) : DialogEx
     bar->setObjectName(QStringLiteral("PanelBackgroud8"));
     TxtRc::SetDefaultBtn(btnOK);
 
-    m_pModel = new TreeModel(treeView, true);
-    treeView->setModel(m_pModel);
-    m_pDelegate = new TreeItemDelegate(true, false, this);
-    treeView->setItemDelegate(m_pDelegate);
+    SetUpTree(true, false, true);
     LoadLibs();
-}
-
-FaceWipeInDlg::~FaceWipeInDlg()
-{
-    treeView->setItemDelegate(nullptr);
-    treeView->setModel(nullptr);
-    delete m_pDelegate;
-    delete m_pModel;
 }
 
 void FaceWipeInDlg::LoadLibs()
 {
-    m_pModel->BeginRefresh(false);
+    Model()->BeginRefresh(false);
     QList<CFaceLibInfo> libs;
     if (CServiceManager* svc = Svc())
         svc->FaceGetAllLib(-1, libs);
     for (const CFaceLibInfo& lib : libs) {
         // Entry 0 of each device stands for the device itself.
-        if (lib.lLibId == 0 || lib.lLibId == kWipeInAllFacesLib || lib.lLibId == m_lExcluded || lib.bMonitor)
+        if (lib.lLibId == 0 || lib.lLibId == kWipeInAllFacesLib || lib.lLibId == ExcludedLib() || lib.bMonitor)
             continue;
-        TreeItem item;
-        item.bean.id = QVariant::fromValue<qlonglong>(lib.lLibId);
-        item.bean.name = lib.strName;
-        PinyinManager::GetInstance()->GetPinyinList(item.bean.name, item.bean.pinyin);
-        item.icon = QStringLiteral(":/pic/widget/folder_unexpand.png");
-        m_pModel->AddItem(item, nullptr);
+        AddLibrary(lib.lLibId, lib.strName);
     }
-    m_pModel->EndRefresh(false, false);
+    Model()->EndRefresh(false, false);
 }
 
-void FaceWipeInDlg::on_btnOK_clicked()
+bool FaceWipeInDlg::InUse(COMMON_ID lLibId, QString& strName) const
 {
-    QList<qint64> checked;
-    m_pModel->GetCheckedIdList(checked, TREE_NODE_NONE, false, true);
-    if (checked.isEmpty()) {
-        FaceUi::Note(1, tr("Please select at least one item."));
-        return;
-    }
-    QStringList inUse;
+    CFaceLibInfo lib;
     CServiceManager* svc = Svc();
-    for (qint64 id : checked) {
-        CFaceLibInfo lib;
-        if (svc && svc->FaceGetLibInfo(id, lib) == SVC_OK && lib.bMonitor)
-            inUse << lib.strName;
-    }
-    if (!inUse.isEmpty()) {
-        const QString question = inUse.size() == 1
-            ? tr("%1 is already in use for monitoring, and the assign operation will be synced to the library on the monitoring "
-                 "device and affect the related monitoring task(s). Continue?")
-            : tr("%1 are already in use for monitoring, and the assign operation will be synced to the libraries on the "
-                 "monitoring device(s) and affect the related monitoring task(s). Continue?");
-        if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, question.arg(inUse.join(QStringLiteral(", ")))) != 1)
-            return;
-    }
-    QList<COMMON_ID> faces;
-    QList<COMMON_ID> libs(checked.begin(), checked.end());
-    emit sig_BatchWipeIn(faces, libs);
-    accept();
-}
-
-void FaceWipeInDlg::on_btnCancel_clicked()
-{
-    reject();
+    if (!svc || svc->FaceGetLibInfo(lLibId, lib) != SVC_OK || !lib.bMonitor)
+        return false;
+    strName = lib.strName;
+    return true;
 }

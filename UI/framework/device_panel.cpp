@@ -59,6 +59,15 @@ QHash<ORG_ID, int>& OrgDeviceCounts()
     return counts;
 }
 
+// How many nodes each panel's last tree had. A tree that large again is
+// not built at once whatever the caller waits for (it could not be), so a
+// rebuild of it reads every organisation off the GUI thread from the start.
+QHash<const DevicePanel*, int>& LastTreeNodes()
+{
+    static QHash<const DevicePanel*, int> nodes;
+    return nodes;
+}
+
 QString DevicePanelStyle(int nId)
 {
     return StyleSheet::GetInstance()->GetStyle(nId);
@@ -94,6 +103,8 @@ struct DevicePanel::Build
     bool sliced = false;
     // Turns run so far; the first is the call that asked for the rebuild.
     int turns = 0;
+    // The nodes built in the call that asked for the rebuild, whatever the time.
+    int nodesAtOnce = 0;
     // A step that waits for the user (an error box) lets the event loop run.
     bool running = false;
     TreeStage stage;
@@ -219,6 +230,7 @@ DevicePanel::~DevicePanel()
     // First: no callback may reach a half-destroyed panel.
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    LastTreeNodes().remove(this);
     // Closing the panel takes the focus from the search box, which reports
     // a keyword change: the model must not be asked any more.
     disconnect(m_searchEdit, nullptr, this, nullptr);
@@ -304,6 +316,7 @@ void DevicePanel::RefreshTree(bool bReset)
     m_build.reset(new Build);
     m_build->reset = bReset;
     m_build->serial = ++m_buildSerial;
+    m_build->nodesAtOnce = LastTreeNodes().value(this) > m_buildNodesAtOnce ? 0 : m_buildNodesAtOnce;
     if (!bReset)
         m_build->stage.SetSnapshot(m_model->StateSnapshot());
     m_build->slice.start();
@@ -334,7 +347,7 @@ void DevicePanel::RemoveNode(TreeItem* pItem, TreeItem* pParent)
 // tree is whole when InitTree returns however busy the machine is.
 bool DevicePanel::SliceOver() const
 {
-    if (!m_build || !m_build->sliced || m_build->stage.Count() < m_buildNodesAtOnce)
+    if (!m_build || !m_build->sliced || m_build->stage.Count() < m_build->nodesAtOnce)
         return false;
     return m_build->slice.elapsed() >= (m_build->turns == 1 ? m_buildFirstSliceMs : m_buildSliceMs);
 }
@@ -416,6 +429,7 @@ void DevicePanel::FinishPendingBuild()
 void DevicePanel::AdoptBuild()
 {
     std::unique_ptr<Build> build = std::move(m_build);
+    LastTreeNodes().insert(this, build->stage.Count());
     m_model->AdoptTree(build->stage, false, !build->reset);
     if (build->reset) {
         m_searchEdit->ClearText();
@@ -600,7 +614,7 @@ bool DevicePanel::OpenOrg(const std::shared_ptr<OrgStep>& pStep)
     // and one not read before is waited for as long as a small one can take.
     auto known = OrgDeviceCounts().constFind(step.org.lOrgId);
     const bool large = known != OrgDeviceCounts().constEnd() && *known > kDevicesReadAside;
-    const bool atOnce = m_build && m_build->stage.Count() < m_buildNodesAtOnce;
+    const bool atOnce = m_build && m_build->stage.Count() < m_build->nodesAtOnce;
     const bool aside = step.org.nOrgType != 4 && m_build && m_build->sliced
                        && (large || !atOnce || known == OrgDeviceCounts().constEnd());
     if (aside && !step.read)

@@ -16,7 +16,7 @@
 
 #include "framework/treemodel.h"
 
-#include "Beans.h"
+#include "beans/Device.h"
 #include "Observer.h"
 #include "SvcResult.h"
 

@@ -27,6 +27,16 @@ public:
     // without it the changes are dropped. Either way nothing is left over
     // for the next user's session to ask about or to save.
     virtual void OnSessionEnding(bool bSessionOpen) { Q_UNUSED(bSessionOpen); }
+    // What a page made while the user works leaves for later turns (the
+    // windows of a play area): one short step a call; false when nothing
+    // was left to do. Nothing else of the page is used before it is whole.
+    virtual bool BuildStep() { return false; }
+    // The rest at once: the page is about to be used.
+    void FinishBuilding()
+    {
+        while (BuildStep()) {
+        }
+    }
 
     // Set by the main window right after it created the page.
     TAB_PAGE_E m_ePageId = TAB_PAGE_NONE;

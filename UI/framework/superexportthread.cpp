@@ -140,7 +140,7 @@ bool SuperExportThread::OpenCsv()
     if (m_pCsv->Open(strFile))
         return true;
     SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Open file [%1] failed").arg(strFile));
-    emit sig_ShowErrMsg(0, tr("Failed to open file."));
+    emit sig_ShowErrMsg(MSG_KIND_ERROR, tr("Failed to open file."));
     return false;
 }
 
@@ -151,7 +151,7 @@ bool SuperExportThread::WriteRow(const QStringList& listValues)
     m_bWriteFailed = true;
     if (!m_bFailed) {
         SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Write file [%1] failed [%2]").arg(strFile, m_pCsv->ErrorString()));
-        emit sig_ShowErrMsg(0, tr("Failed to write file."));
+        emit sig_ShowErrMsg(MSG_KIND_ERROR, tr("Failed to write file."));
     }
     return false;
 }
@@ -167,7 +167,7 @@ bool SuperExportThread::CloseCsv()
         m_pPictures->Cancel();
         if (!wasFailing) {
             SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Write file [%1] failed [%2]").arg(strFile, m_pCsv->ErrorString()));
-            emit sig_ShowErrMsg(0, tr("Failed to write file."));
+            emit sig_ShowErrMsg(MSG_KIND_ERROR, tr("Failed to write file."));
         }
         return false;
     }
@@ -175,7 +175,7 @@ bool SuperExportThread::CloseCsv()
         return true;
     SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Move pictures beside [%1] failed").arg(strFile));
     if (!wasFailing)
-        emit sig_ShowErrMsg(0, tr("Failed to write file."));
+        emit sig_ShowErrMsg(MSG_KIND_ERROR, tr("Failed to write file."));
     return false;
 }
 
@@ -197,7 +197,7 @@ bool SuperExportThread::OpenPictures()
         return true;
     SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Create folder beside [%1] failed").arg(final));
     m_bWriteFailed = true;
-    emit sig_ShowErrMsg(0, tr("Failed to write file."));
+    emit sig_ShowErrMsg(MSG_KIND_ERROR, tr("Failed to write file."));
     return false;
 }
 
@@ -217,7 +217,7 @@ void SuperExportThread::PictureWriteFailed(const QString& strPath)
     const bool wasFailing = m_bFailed || m_bWriteFailed;
     m_bWriteFailed = true;
     if (!wasFailing)
-        emit sig_ShowErrMsg(0, tr("Failed to write file."));
+        emit sig_ShowErrMsg(MSG_KIND_ERROR, tr("Failed to write file."));
     m_bFailed = true;
 }
 
@@ -277,5 +277,5 @@ void SuperExportThread::RunPagedExport(const PagedExport& oExport)
     }
     CloseCsv();
     if (missing > 0 && !m_bFailed)
-        emit sig_ShowErrMsg(0, tr("%1 records could not be read; the file is incomplete.").arg(missing));
+        emit sig_ShowErrMsg(MSG_KIND_ERROR, tr("%1 records could not be read; the file is incomplete.").arg(missing));
 }

@@ -6,7 +6,7 @@
 
 #include "framework/treemodel.h"
 
-#include "Beans.h"
+#include "beans/Device.h"
 #include "Observer.h"
 
 #include <QtWidgets/QWidget>

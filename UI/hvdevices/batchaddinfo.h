@@ -5,7 +5,7 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "beans/Device.h"
 
 #include <list>
 

@@ -10,7 +10,7 @@
 #include "framework/tableviewex.h"
 
 #include "Observer.h"
-#include "ServiceManager.h"
+#include "beans/Device.h"
 
 #include <QtCore/QList>
 

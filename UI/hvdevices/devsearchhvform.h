@@ -9,7 +9,7 @@
 #include "hvdevices/onlinedevhvmodel.h"
 
 #include "Observer.h"
-#include "ServiceManager.h"
+#include "beans/Device.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMutex>

@@ -4,7 +4,7 @@
 // encoding devices, the remembered login of "EncoderUserInfo" and the
 // pop-up notes.
 
-#include "Beans.h"
+#include "beans/Device.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QString>

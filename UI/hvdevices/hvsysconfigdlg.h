@@ -7,7 +7,7 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "beans/Config.h"
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 #include "framework/nofocusdelegate.h"
 #include "framework/tableviewex.h"
 
-#include "Beans.h"
+#include "beans/Device.h"
 
 #include <QtCore/QList>
 #include <QtCore/QVector>

@@ -9,7 +9,7 @@
 #include "framework/modelex.h"
 #include "framework/tableviewex.h"
 
-#include "Beans.h"
+#include "beans/Device.h"
 #include "Observer.h"
 
 #include <QtCore/QFutureWatcher>

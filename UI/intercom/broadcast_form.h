@@ -10,7 +10,9 @@
 
 #include "framework/logicdevicepanel.h"
 
-#include "Beans.h"
+#include "beans/Common.h"
+#include "beans/Device.h"
+#include "beans/Av.h"
 
 #include <QtCore/QList>
 #include <QtWidgets/QWidget>

@@ -9,7 +9,8 @@
 
 #include "framework/treemodel.h"
 
-#include "Beans.h"
+#include "beans/Device.h"
+#include "beans/Av.h"
 
 #include <QtWidgets/QWidget>
 

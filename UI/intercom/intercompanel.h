@@ -6,6 +6,7 @@
 // asks for a talk, and online audio channels drag onto the tab's video.
 
 #include "framework/logicdevicepanel.h"
+#include "beans/Av.h"
 
 class IntercomPanel : public LogicDevicePanel, public IObserver<CVoiceStateInfo>
 {

@@ -10,7 +10,7 @@
 
 #include "framework/treemodel.h"
 
-#include "Beans.h"
+#include "SvcTypes.h"
 #include "Observer.h"
 #include "SvcTypes.h"
 
@@ -18,6 +18,9 @@
 #include <QtWidgets/QWidget>
 
 #include <atomic>
+
+class CChannelBean;
+class COrgBean;
 
 class CustomTranPicBtn;
 class QDialog;

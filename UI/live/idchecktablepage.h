@@ -12,7 +12,7 @@
 #include "framework/checklistmodel.h"
 #include "framework/pageform.h"
 
-#include "Beans.h"
+#include "beans/Common.h"
 #include "Observer.h"
 
 #include <QtCore/QList>

@@ -47,7 +47,7 @@ void RepolishLiveFrame(QWidget* pWidget)
 
 bool LiveForm::s_bPtzSuspended = true;
 
-LiveForm::LiveForm(int nScreenId, QWidget* parent) : PageForm(parent), m_lLiveId(nScreenId)
+LiveForm::LiveForm(int nScreenId, QWidget* parent, bool bInSteps) : PageForm(parent), m_lLiveId(nScreenId)
 {
     BuildForm();
     oTitle->hide();
@@ -84,12 +84,11 @@ LiveForm::LiveForm(int nScreenId, QWidget* parent) : PageForm(parent), m_lLiveId
     blankFrame->installEventFilter(this);
     oSidebarframe->installEventFilter(this);
 
-    oVideoPlay->Init(m_lLiveId, true, 0);
+    oVideoPlay->InitLater(m_lLiveId, true, 0);
     SetDockedPtzVisible(false);
 
     ConnectPanels();
     ConnectPlayCtrl();
-    oVideoPlay->SetSelPane(0);
     oVideoPlay->ShowPtzModeButton(true);
 
     if (m_lLiveId == 0)
@@ -102,6 +101,19 @@ LiveForm::LiveForm(int nScreenId, QWidget* parent) : PageForm(parent), m_lLiveId
     connect(m_pSidebar, &Sidebar::sigSidebarMousePress, this, &LiveForm::slotSidebarClick);
     if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_VIEW_PLAN_SWITCH);
+    if (!bInSteps)
+        FinishBuilding();
+}
+
+bool LiveForm::BuildStep()
+{
+    if (m_bWhole)
+        return false;
+    if (!oVideoPlay->BuildStep()) {
+        oVideoPlay->SetSelPane(0);
+        m_bWhole = true;
+    }
+    return true;
 }
 
 LiveForm::~LiveForm()
@@ -408,6 +420,7 @@ void LiveForm::OnReportEvent(CEventBean* pEvent)
         return;
     if (pEvent->nType != SVC_EVENT_VIEW_PLAN_SWITCHED || static_cast<qint32>(pEvent->lParam2) != m_lLiveId)
         return;
+    FinishBuilding();
     oView->PlayView(pEvent->lParam1);
     CViewBean view;
     if (CServiceManager* svc = Svc())

@@ -11,7 +11,7 @@
 #include "framework/pageform.h"
 #include "framework/sidebar.h"
 
-#include "Beans.h"
+#include "beans/View.h"
 #include "Observer.h"
 #include "SvcTypes.h"
 
@@ -39,10 +39,12 @@ class LiveForm : public PageForm, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
-    explicit LiveForm(int nScreenId, QWidget* parent = nullptr);
+    // With bInSteps the play area's windows are left for BuildStep.
+    explicit LiveForm(int nScreenId, QWidget* parent = nullptr, bool bInSteps = false);
     ~LiveForm() override;
 
     void InitPage() override;
+    bool BuildStep() override;
     void OnPageClose() override;
     // A service thread: copies the event for the GUI thread.
     void OnNotify(CEventBean* pEvent) override;
@@ -160,6 +162,7 @@ private:
     LivePlayCtrl* oPlayCtrl = nullptr;
 
     bool m_bFullScreen = false;
+    bool m_bWhole = false;
     long long m_lCurViewId = -1;
     int m_lLiveId = 0;
     QString m_strViewPlanName;

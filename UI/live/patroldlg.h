@@ -7,7 +7,8 @@
 #include "framework/dialogex.h"
 #include "framework/logicdevicepanel.h"
 
-#include "Beans.h"
+#include "beans/Device.h"
+#include "beans/View.h"
 
 class CustomComBtn;
 class CustomEdit;

@@ -5,6 +5,7 @@
 // batch. It follows the service's sequence event (62).
 
 #include "live/idchecktablepage.h"
+#include "beans/View.h"
 
 class PatrolModel : public IdCheckModel
 {

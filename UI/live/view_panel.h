@@ -9,7 +9,7 @@
 // custom views; without it those buttons are not offered. In playback mode
 // (1) only custom views of kind 1 are listed, without buttons.
 
-#include "Beans.h"
+#include "beans/View.h"
 #include "Observer.h"
 #include "SvcTypes.h"
 

@@ -13,7 +13,7 @@
 #include "framework/dialogbuttons.h"
 #include "video/layout_manager.h"
 #include "video/playctrllayout.h"
-#include "wall/operate/playselectstream.h"
+#include "video/playselectstream.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
 

@@ -9,7 +9,7 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "beans/View.h"
 #include "SvcTypes.h"
 
 #include <QtCore/QList>

@@ -4,6 +4,7 @@
 // checked views in one batch. It follows the service's view event (61).
 
 #include "live/idchecktablepage.h"
+#include "beans/View.h"
 
 class ViewConfigModel : public IdCheckModel
 {

@@ -5,7 +5,7 @@
 #include "framework/dragpayload.h"
 #include "framework/treemodel.h"
 #include "wall/canvas/wall_pane.h"
-#include "wall/canvas/wallpanestatus.h"
+#include "video/wallpanestatus.h"
 #include "widgets/custombtn.h"
 
 #include "SvcResult.h"

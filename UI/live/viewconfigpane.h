@@ -5,7 +5,7 @@
 // channels, and offers a close button while the mouse is over a bound pane.
 // Every change goes to the editor by signal; the pane stores nothing.
 
-#include "Beans.h"
+#include "beans/View.h"
 #include "SvcTypes.h"
 
 #include <QtCore/QList>

@@ -8,7 +8,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/searchedit.h"
 #include "framework/treeviewex.h"
-#include "wall/plans/patrolplandlg.h"
+#include "live/patrolplandlg.h"
 
 #include "SvcEvents.h"
 #include "SvcResult.h"

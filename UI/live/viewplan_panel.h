@@ -6,7 +6,7 @@
 // which plan runs on its screen and asks the panel to stop it when the tab
 // closes. The list follows the service's plan events (112).
 
-#include "Beans.h"
+#include "beans/View.h"
 #include "Observer.h"
 #include "SvcTypes.h"
 

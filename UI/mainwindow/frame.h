@@ -127,7 +127,13 @@ public:
     // The page, built now if it is offered and still waits for its turn.
     PageForm* Page(int id);
     // The page as it stands, null while it waits for its turn.
-    PageForm* BuiltPage(int id) const { return (id >= 0 && id < TAB_PAGE_NONE) ? m_arrPages[id] : nullptr; }
+    // The page as made, whole or still in steps.
+    PageForm* MadePage(int id) const { return (id >= 0 && id < TAB_PAGE_NONE) ? m_arrPages[id] : nullptr; }
+    // The page when it is whole (made, and its later steps done).
+    PageForm* BuiltPage(int id) const
+    {
+        return (id >= 0 && id < TAB_PAGE_NONE && !m_arrUnfinished[id]) ? m_arrPages[id] : nullptr;
+    }
     FrameTitle* TitleBar() const { return m_pTitle; }
     FrameCentral* Body() const { return m_pBody; }
     FrameStatue* StatusBar() const { return m_pStatus; }
@@ -171,6 +177,10 @@ public slots:
     void slotStartFailed();
     QProcess::ProcessState GetProcessState(QString strAppName);
     void slotPopShow();
+    // One short piece of the pages left for after the login: a page made,
+    // one of its steps, or its set-up for the session once whole. Runs from
+    // the event loop by itself while a session is open.
+    void BuildNextDeferredPage();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -190,7 +200,14 @@ private:
     // is open, dropped once it has ended (PageForm::OnSessionEnding).
     void SettleUnsavedChanges(bool bSessionOpen);
     bool HasActiveDownload() const;
-    void BuildPage(const PageDescriptor& desc);
+    // Makes or drops the page as its capability says; a page made whole
+    // unless bInSteps, which leaves its later steps to the turns after.
+    void BuildPage(const PageDescriptor& desc, bool bInSteps = false);
+    // The page's steps left, done at once, then what follows its building.
+    void FinishPage(TAB_PAGE_E id);
+    // A page just became whole: the session's InitPage (or its wait for the
+    // first use) and a kept view.
+    void CompletePage(TAB_PAGE_E id);
     PageForm* EnsurePage(TAB_PAGE_E id);
     // Builds the page if it waits to be built; a page that loads its data
     // when first used is left for then.
@@ -198,7 +215,6 @@ private:
     // Runs the session's InitPage of a page that left it for its first use.
     void InitPendingPage(TAB_PAGE_E id);
     static bool InitsOnFirstUse(TAB_PAGE_E id);
-    void BuildNextDeferredPage();
     void ReportProgress(int nStep);
     void ShowAlarmView();
     void ShowLinkageFailure(const CEventBean& oEvent);
@@ -226,6 +242,8 @@ private:
     bool m_bSessionPages = false;
     // Pages whose InitPage for this session waits for their first use.
     std::array<bool, TAB_PAGE_NONE> m_arrInitPending = {};
+    // Pages made in a turn after the login whose later steps are not all done.
+    std::array<bool, TAB_PAGE_NONE> m_arrUnfinished = {};
     FramePop* m_pFramePop = nullptr;
     Celebrate* m_pCelebrate = nullptr;
     GuideAddDev* m_pGuide = nullptr;

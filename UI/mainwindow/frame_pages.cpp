@@ -127,41 +127,80 @@ bool BuiltAtLogin(const PageDescriptor& desc) { return desc.eId <= TAB_PAGE_LIVE
 
 // Pages that only reset themselves and load what they show for the user
 // logged in: their InitPage waits until the page is first asked for, so a
-// login does not load walls and maps no one looks at. Pages that gather
-// records while hidden, and the live pages the session restores, init at
-// once.
+// login does not load walls, maps and trees no one looks at. Pages that
+// gather records while hidden (alarm records, the face, vehicle and mixed
+// detection pages), and the first live page the session restores and
+// gives its history, init at once.
 bool Frame::InitsOnFirstUse(TAB_PAGE_E id)
 {
     switch (id) {
+    case TAB_PAGE_LIVE_2:
+    case TAB_PAGE_LIVE_3:
+    case TAB_PAGE_LIVE_4:
     case TAB_PAGE_PLAYBACK:
     case TAB_PAGE_EMAP:
     case TAB_PAGE_VIDEO_WALL:
     case TAB_PAGE_WALL_CONFIG:
+    case TAB_PAGE_VIEW:
+    case TAB_PAGE_ALARM_CONFIG:
+    case TAB_PAGE_SEQUENCE:
     case TAB_PAGE_AUDIO:
+    case TAB_PAGE_PEOPLE_COUNTING:
     case TAB_PAGE_ALARM_PANEL:
+    case TAB_PAGE_DOOR_ACCESS:
+    case TAB_PAGE_FACE_ACCESS:
+    case TAB_PAGE_BEHAVIOR:
+    case TAB_PAGE_DEVICES:
     case TAB_PAGE_USERS:
-    case TAB_PAGE_RECORD_PLAN: return true;
+    case TAB_PAGE_RECORD_PLAN:
+    case TAB_PAGE_OPERATION_LOG: return true;
     default: return false;
     }
 }
 
-void Frame::BuildPage(const PageDescriptor& desc)
+void Frame::BuildPage(const PageDescriptor& desc, bool bInSteps)
 {
     const TAB_PAGE_E id = desc.eId;
     if (PageOffered(desc) && !m_arrPages[id]) {
         if (PageForm* page = CreatePage(id)) {
             m_arrPages[id] = page;
             page->m_ePageId = id;
-            if (m_bSessionPages) {
-                if (InitsOnFirstUse(id))
-                    m_arrInitPending[id] = true;
-                else
-                    page->InitPage();
-            }
+            m_arrUnfinished[id] = true;
+            if (!bInSteps)
+                FinishPage(id);
         }
     } else if (!PageOffered(desc) && m_arrPages[id]) {
         delete m_arrPages[id];
         m_arrPages[id] = nullptr;
+        m_arrUnfinished[id] = false;
+        m_arrInitPending[id] = false;
+    }
+}
+
+void Frame::FinishPage(TAB_PAGE_E id)
+{
+    if (!m_arrUnfinished[id] || !m_arrPages[id])
+        return;
+    m_arrPages[id]->FinishBuilding();
+    CompletePage(id);
+}
+
+void Frame::CompletePage(TAB_PAGE_E id)
+{
+    m_arrUnfinished[id] = false;
+    PageForm* page = m_arrPages[id];
+    if (!page || !m_bSessionPages)
+        return;
+    if (InitsOnFirstUse(id))
+        m_arrInitPending[id] = true;
+    else
+        page->InitPage();
+    auto pending = m_mapPendingViews.find(id);
+    if (pending != m_mapPendingViews.end()) {
+        CViewBean view = pending->second;
+        m_mapPendingViews.erase(pending);
+        if (auto* live = qobject_cast<LiveForm*>(page))
+            live->OnPlayView(view);
     }
 }
 
@@ -170,6 +209,7 @@ PageForm* Frame::EnsurePage(TAB_PAGE_E id)
     if (id < 0 || id >= TAB_PAGE_NONE)
         return nullptr;
     BuildDeferredPage(id);
+    FinishPage(id);
     InitPendingPage(id);
     return m_arrPages[id];
 }
@@ -186,18 +226,11 @@ void Frame::InitPendingPage(TAB_PAGE_E id)
 void Frame::BuildDeferredPage(TAB_PAGE_E id)
 {
     auto it = std::find(m_vecDeferredPages.begin(), m_vecDeferredPages.end(), id);
-    if (it != m_vecDeferredPages.end()) {
-        m_vecDeferredPages.erase(it);
-        if (const PageDescriptor* desc = FindPage(id))
-            BuildPage(*desc);
-        auto pending = m_mapPendingViews.find(id);
-        if (pending != m_mapPendingViews.end()) {
-            CViewBean view = pending->second;
-            m_mapPendingViews.erase(pending);
-            if (auto* live = qobject_cast<LiveForm*>(m_arrPages[id]))
-                live->OnPlayView(view);
-        }
-    }
+    if (it == m_vecDeferredPages.end())
+        return;
+    m_vecDeferredPages.erase(it);
+    if (const PageDescriptor* desc = FindPage(id))
+        BuildPage(*desc, true);
 }
 
 PageForm* Frame::Page(int id)
@@ -208,11 +241,21 @@ PageForm* Frame::Page(int id)
 void Frame::BuildNextDeferredPage()
 {
     // Paused while no one is logged in; the next login carries on.
-    if (!m_bSessionPages || m_vecDeferredPages.empty())
+    if (!m_bSessionPages)
         return;
-    BuildDeferredPage(m_vecDeferredPages.front());
-    if (!m_vecDeferredPages.empty())
-        QTimer::singleShot(0, this, &Frame::BuildNextDeferredPage);
+    // One short piece a turn: a step of the page being made, what follows
+    // once it is whole, or the next page made without its steps.
+    auto unfinished = std::find(m_arrUnfinished.begin(), m_arrUnfinished.end(), true);
+    if (unfinished != m_arrUnfinished.end()) {
+        const auto id = static_cast<TAB_PAGE_E>(unfinished - m_arrUnfinished.begin());
+        if (!m_arrPages[id] || !m_arrPages[id]->BuildStep())
+            CompletePage(id);
+    } else if (!m_vecDeferredPages.empty()) {
+        BuildDeferredPage(m_vecDeferredPages.front());
+    } else {
+        return;
+    }
+    QTimer::singleShot(0, this, &Frame::BuildNextDeferredPage);
 }
 
 void Frame::InitPages()
@@ -226,6 +269,9 @@ void Frame::InitPages()
         }
         if (BuiltAtLogin(desc) || !PageOffered(desc) || m_arrPages[desc.eId]) {
             BuildPage(desc);
+            // A page the last session left half made is finished while the
+            // service prepares the session.
+            FinishPage(desc.eId);
             QCoreApplication::processEvents();
         } else {
             m_vecDeferredPages.push_back(desc.eId);

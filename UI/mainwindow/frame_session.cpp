@@ -188,7 +188,8 @@ void Frame::InitAfterLogin()
     for (int id = 0; id < TAB_PAGE_NONE; ++id) {
         PageForm* page = m_arrPages[id];
         m_arrInitPending[id] = false;
-        if (!page)
+        // A page still being made inits once it is whole.
+        if (!page || m_arrUnfinished[id])
             continue;
         if (InitsOnFirstUse(static_cast<TAB_PAGE_E>(id)))
             m_arrInitPending[id] = true;
@@ -200,7 +201,6 @@ void Frame::InitAfterLogin()
     m_pFramePop->ClearAlarms();
     m_pAlarmView->ResetView();
     m_pAlarmView->hide();
-
     RestoreSession();
 }
 
@@ -353,14 +353,14 @@ void Frame::SaveLiveScreens()
     for (int id = 0; id < TAB_PAGE_NONE; ++id) {
         if (!screenRestore && auxPages.contains(id))
             continue;
-        if (auto* live = qobject_cast<LiveForm*>(m_arrPages[id])) {
+        if (auto* live = qobject_cast<LiveForm*>(BuiltPage(id))) {
             CViewBean view;
             live->GetCurView(view);
             views[live->GetScreenId()] = view;
         }
     }
     for (const auto& pending : m_mapPendingViews)
-        if (!m_arrPages[pending.first])
+        if (!BuiltPage(pending.first))
             views[LiveScreenOf(pending.first)] = pending.second;
     WriteScreenIni(views);
 }
@@ -378,11 +378,11 @@ void Frame::RestoreLiveScreens()
         // A live page still waiting for its turn plays its view once built:
         // building every live page here would hold up the first login.
         const int screen = LiveScreenOf(id);
-        if (screen >= 0 && !m_arrPages[id] && views.count(screen)) {
+        if (screen >= 0 && !BuiltPage(id) && views.count(screen)) {
             m_mapPendingViews[id] = views[screen];
             continue;
         }
-        if (auto* live = qobject_cast<LiveForm*>(m_arrPages[id])) {
+        if (auto* live = qobject_cast<LiveForm*>(BuiltPage(id))) {
             auto it = views.find(live->GetScreenId());
             if (it != views.end())
                 live->OnPlayView(it->second);

@@ -8,7 +8,7 @@
 #include "framework/dialogex.h"
 
 #include "Observer.h"
-#include "ServiceManager.h"
+#include "beans/Device.h"
 
 #include <QtCore/QList>
 

@@ -92,7 +92,7 @@ PageForm* MakeHomePage(Frame& frame, TAB_PAGE_E)
 PageForm* MakeLivePage(Frame& frame, TAB_PAGE_E eId)
 {
     // The first live page is screen 0; the others are numbered by their page id.
-    auto* live = new LiveForm(eId == TAB_PAGE_LIVE_1 ? 0 : static_cast<int>(eId), nullptr);
+    auto* live = new LiveForm(eId == TAB_PAGE_LIVE_1 ? 0 : static_cast<int>(eId), nullptr, true);
     if (eId == TAB_PAGE_LIVE_1 && frame.AddDeviceGuide())
         QObject::connect(frame.AddDeviceGuide(), &GuideAddDev::sigGuideGotoPlayLive, live, &LiveForm::sigGuidePlayLive);
     return live;
@@ -100,7 +100,7 @@ PageForm* MakeLivePage(Frame& frame, TAB_PAGE_E eId)
 
 PageForm* MakePlaybackPage(Frame&, TAB_PAGE_E)
 {
-    return new PlayBackForm(1, nullptr);
+    return new PlayBackForm(1, nullptr, true);
 }
 
 // clang-format off

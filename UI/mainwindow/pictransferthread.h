@@ -3,7 +3,7 @@
 // picture folder (a thumbnail for every picture without one, no thumbnail
 // without its picture).
 
-#include "ServiceManager.h"
+#include "beans/Session.h"
 
 #include <QtCore/QThread>
 

@@ -4,7 +4,7 @@
 // its owner hands it, usually the seconds around an event. It drives its own
 // window; full screen is the owner's, on request.
 
-#include "Beans.h"
+#include "beans/Av.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QMap>

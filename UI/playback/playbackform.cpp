@@ -71,27 +71,46 @@ int PlayBackForm::MapPlaybackType(int nCode)
     return nCode;
 }
 
-PlayBackForm::PlayBackForm(int nPlayArea, QWidget* parent) : PageForm(parent), m_nPlayArea(nPlayArea)
+PlayBackForm::PlayBackForm(int nPlayArea, QWidget* parent, bool bInSteps) : PageForm(parent), m_nPlayArea(nPlayArea)
 {
     m_ePageId = TAB_PAGE_PLAYBACK;
     m_pSmartSearch = new CSmartSearch(this);
     BuildLayout();
-    m_pVideoPlay->Init(m_nPlayArea, false, kPbPaneCount);
+    m_pVideoPlay->InitLater(m_nPlayArea, false, kPbPaneCount);
     m_pPlayCtrl->SetPlaybackType(PB_TYPE_NORMAL);
     m_pTimeline->SetPlaybackType(PB_TYPE_NORMAL);
     m_pRcdType->setCurrentIndex(m_pRcdType->findData(0, Qt::UserRole));
     connect(m_pRcdType, QOverload<int>::of(&QComboBox::activated), this, &PlayBackForm::OnSetPlaybackType);
     ConnectAll();
     CreateZoomPreviews();
-    AdjustPanels();
-    ApplyPlaybackType(PB_TYPE_NORMAL);
-    m_pVideoPlay->SetPaneLayout(VIDEO_LAYOUT_4);
-    m_pVideoPlay->SetSelPane(0);
     m_pPlayCtrl->installEventFilter(this);
     m_pBlankFrame->installEventFilter(this);
     connect(this, &PlayBackForm::marks_changed, this, &PlayBackForm::OnRecordMarksChanged, Qt::QueuedConnection);
     if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_RECORD_MARKS);
+    if (!bInSteps)
+        FinishBuilding();
+}
+
+bool PlayBackForm::BuildStep()
+{
+    if (m_bWhole)
+        return false;
+    if (m_pVideoPlay->BuildStep())
+        return true;
+    for (auto& preview : m_zoomPreviews) {
+        if (!preview) {
+            preview = std::make_unique<ZoomPreviewWidget>();
+            return true;
+        }
+    }
+    ConnectPanes();
+    AdjustPanels();
+    ApplyPlaybackType(PB_TYPE_NORMAL);
+    m_pVideoPlay->SetPaneLayout(VIDEO_LAYOUT_4);
+    m_pVideoPlay->SetSelPane(0);
+    m_bWhole = true;
+    return true;
 }
 
 PlayBackForm::~PlayBackForm()
@@ -371,7 +390,6 @@ void PlayBackForm::ConnectAll()
     connect(m_pDivider, &QPushButton::clicked, this, &PlayBackForm::on_oDivider_clicked);
     connect(m_pPushButton, &QPushButton::clicked, this, &PlayBackForm::on_pushButton_clicked);
     connect(m_pSidebar, &Sidebar::sigSidebarMousePress, this, &PlayBackForm::slotSidebarClick);
-    ConnectPanes();
 }
 
 void PlayBackForm::ConnectPanes()

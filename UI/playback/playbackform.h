@@ -5,15 +5,16 @@
 // them in up to 16 windows, alone or in step. Beside the page: its channel
 // tree, its grid of video windows and its record-type choice.
 
-#include "framework/logicdevicepanel.h"
 #include "framework/pageform.h"
 #include "framework/sidebar.h"
+#include "video/playbackchnpanel.h"
 #include "video/video_manager.h"
 #include "widgets/custombasecombobox.h"
 
 #include "Observer.h"
 #include "beans/Av.h"
 #include "SvcTypes.h"
+#include "beans/View.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
@@ -49,53 +50,6 @@ class Sidebar;
 class ViewPanel;
 class ZoomPreviewWidget;
 
-// Playback types of the page.
-enum : int {
-    PB_TYPE_NORMAL = 0,
-    PB_TYPE_TAG = 100,
-    PB_TYPE_LOCK = 200,
-    PB_TYPE_SMART = 300,
-    PB_TYPE_EVENT = 1000,
-    PB_TYPE_LOCAL_RECORD = 2000,
-    PB_TYPE_LOCAL_PICTURE = 2001,
-    PB_TYPE_VCA = 3000,
-    PB_TYPE_NONE = 3011,
-};
-
-// The channel tree of the page: devices of the recording classes, channels
-// with module 6 (2048 for local files), check boxes except in smart search,
-// where a click chooses the single channel.
-class PlaybackVideoChnPanel : public LogicDevicePanel
-{
-    Q_OBJECT
-public:
-    explicit PlaybackVideoChnPanel(QWidget* pParent = nullptr);
-
-    CHN_ID lSelChnId = -1;
-    int nPlaybackType = 0;
-    bool bShowColBtn = true;
-    int nRecordSrc = RECORD_SRC_DEVICE;
-    QList<CHN_ID> listPlayingChn;
-
-    int ModuleType() const { return nRecordSrc == RECORD_SRC_LOCAL ? 2048 : 6; }
-
-signals:
-    void select_chn(CHN_ID lChnId);
-
-protected slots:
-    void OnShowColFlag(bool bNeed) { bShowColBtn = bNeed; }
-    void onTreeItemLeftClicked(long lBtnId, QModelIndex& index) override;
-
-protected:
-    void LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn) override;
-    bool FilterDevice(const CDeviceBean& oDev, bool& bKeepNode) override;
-    bool FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon) override;
-    bool GetChannelButtons(const CChannelBean& oChn, QList<TreeButton>& listBtn, QStringList& listHoverPic) override;
-    void GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn) override;
-    void GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn) override;
-
-    friend class PlayBackForm;
-};
 
 // The page's grid of video windows; in smart search a double click keeps the layout.
 class PlaybackVideoManager : public VideoManager
@@ -132,10 +86,12 @@ public:
     static constexpr int kZoomPreviewCount = 4;
     static constexpr int kZoomDelayMs = 1000;
 
-    explicit PlayBackForm(int nPlayArea, QWidget* parent = nullptr);
+    // With bInSteps the play windows and the zoom previews are left for BuildStep.
+    explicit PlayBackForm(int nPlayArea, QWidget* parent = nullptr, bool bInSteps = false);
     ~PlayBackForm() override;
 
     void InitPage() override;
+    bool BuildStep() override;
     void OnPageClose() override;
     // A service thread: tag and lock changes, handed to the GUI thread.
     void OnNotify(CEventBean* pEvent) override;
@@ -353,6 +309,7 @@ private:
     PLAYBACK_SPEED_E m_eSpeed = PLAYBACK_SPEED_1;
     bool m_bSyncPaused = true;
     bool m_bTreeFollowsType = true;
+    bool m_bWhole = false;
     QDate m_oCurDate;
     QList<CHN_ID> m_listCheckedChn;
     QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>> m_mapAlarmRecords;

@@ -39,8 +39,7 @@ ZoomPreviewWidget* PlayBackForm::GetZoomPreview(int nIndex) const
 
 void PlayBackForm::CreateZoomPreviews()
 {
-    for (auto& preview : m_zoomPreviews)
-        preview = std::make_unique<ZoomPreviewWidget>();
+    // The previews themselves are made by BuildStep.
     m_pZoomTimer = new QTimer(this);
     m_pZoomTimer->setSingleShot(true);
     connect(m_pZoomTimer, &QTimer::timeout, this, &PlayBackForm::OnZoomTimeOut);

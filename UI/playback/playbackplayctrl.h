@@ -5,18 +5,13 @@
 // shows, enables and checks its own controls and emits what the user asks;
 // the page acts on the windows.
 
+#include "video/playbacktypes.h"
 #include "SvcTypes.h"
 
 #include <QtWidgets/QWidget>
 
 class CPlayStatusBean;
 
-// Capability bits of a video channel (CChannelBean::nCapSet) that playback reads.
-enum : unsigned int {
-    PB_CHN_CAP_DOWNLOAD = 0x04,
-    PB_CHN_CAP_FRAME_STEP = 0x10,
-    PB_CHN_CAP_SMART_SEARCH = 0x20,
-};
 class PlayCtrlLayout;
 class QFrame;
 class QLabel;

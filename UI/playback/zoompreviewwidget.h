@@ -4,11 +4,13 @@
 // the selected window's channel and day, waits paused, moves to the hovered
 // time on request and shows the frame there 300 ms later.
 
-#include "Beans.h"
+#include "SvcTypes.h"
 #include "SvcTypes.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
+
+class CRecordBean;
 
 class QVBoxLayout;
 class VideoPlay;

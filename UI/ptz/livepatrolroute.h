@@ -5,7 +5,8 @@
 // answers its signals by direct connection (presets, patrol start, stop and
 // delete, list reloads) and deletes it after closeDlg().
 
-#include "Beans.h"
+#include "beans/Common.h"
+#include "beans/Ptz.h"
 #include "SvcTypes.h"
 
 #include "widgets/custombasecombobox.h"

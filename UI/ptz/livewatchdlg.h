@@ -6,7 +6,8 @@
 #include "framework/dialogex.h"
 #include "widgets/custombasecombobox.h"
 
-#include "Beans.h"
+#include "beans/Common.h"
+#include "beans/Ptz.h"
 #include "SvcTypes.h"
 
 #include <list>

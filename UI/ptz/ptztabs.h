@@ -4,7 +4,7 @@
 // the patrol state read from the dome. The floating and the docked panel
 // each own one over their own widgets and binding.
 
-#include "Beans.h"
+#include "beans/Ptz.h"
 #include "SvcTypes.h"
 
 #include "widgets/custombasecombobox.h"

@@ -5,7 +5,7 @@
 // the preset and patrol tabs. The docked panel of the live page forwards its
 // buttons to this panel's slots, so this panel does the sending for both.
 
-#include "Beans.h"
+#include "SvcTypes.h"
 #include "Observer.h"
 #include "SvcTypes.h"
 #include "ptz/ptzform.h"

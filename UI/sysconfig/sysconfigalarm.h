@@ -3,7 +3,7 @@
 // alarm kind (copied into the folder of the kind's sound) with a test play,
 // the repeat count, and the recording shown before and after an alarm.
 
-#include "Beans.h"
+#include "beans/Config.h"
 
 #include <QtWidgets/QWidget>
 

@@ -2,7 +2,7 @@
 // Settings page "Attribute Display" (record 204): which details the face
 // cards show for matched faces, unmatched faces and face snapshots.
 
-#include "Beans.h"
+#include "beans/Config.h"
 
 #include <QtWidgets/QWidget>
 

@@ -2,7 +2,7 @@
 // Settings page "Log" (record 102): how long the operation log and the alarm
 // log are kept; the service removes older entries.
 
-#include "Beans.h"
+#include "beans/Config.h"
 
 #include <QtWidgets/QWidget>
 

@@ -3,7 +3,7 @@
 // with, and a test mail per recipient with the settings as typed. The stored
 // password is never shown: an empty password field keeps it.
 
-#include "Beans.h"
+#include "beans/Config.h"
 
 #include <QtWidgets/QWidget>
 

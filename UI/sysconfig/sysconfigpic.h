@@ -2,7 +2,7 @@
 // Settings page "Snapshot" (record 2): automatic or manual snapshots, the
 // continuous snapshot interval and count, the format and the folder.
 
-#include "Beans.h"
+#include "beans/Config.h"
 
 #include <QtWidgets/QWidget>
 

@@ -3,7 +3,7 @@
 // temperature checks of the face pages, the threshold in Celsius or
 // Fahrenheit, and the alarm actions.
 
-#include "Beans.h"
+#include "beans/Config.h"
 
 #include <QtWidgets/QWidget>
 

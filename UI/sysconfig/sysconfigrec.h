@@ -5,7 +5,7 @@
 // checked against the recordings already there, and the recording engine
 // is given the settings after every load and write.
 
-#include "Beans.h"
+#include "beans/Config.h"
 
 #include <QtWidgets/QWidget>
 

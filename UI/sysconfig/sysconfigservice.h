@@ -2,7 +2,7 @@
 // Settings page "Service" (record 201): whether the devices' clocks are kept
 // in step with this computer's, and how often.
 
-#include "Beans.h"
+#include "beans/Config.h"
 
 #include <QtWidgets/QWidget>
 

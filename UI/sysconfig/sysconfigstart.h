@@ -4,7 +4,7 @@
 // when its stored state stops every save (switched on without a user name):
 // then it shows, so the cause can be seen and mended.
 
-#include "Beans.h"
+#include "beans/Config.h"
 
 #include <QtWidgets/QWidget>
 

@@ -2,7 +2,7 @@
 // Settings page "Video" (record 0): processing, default stream, display
 // quality, transport, the main stream in a maximised window, short PTZ.
 
-#include "Beans.h"
+#include "beans/Config.h"
 
 #include <QtWidgets/QWidget>
 

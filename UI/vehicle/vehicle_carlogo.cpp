@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_carlogo.h"
+#include "framework/dialogbuttons.h"
 #include "core/childsignals.h"
 
 #include "core/svc.h"
@@ -92,17 +93,8 @@ VehicleCarLogoDlg::VehicleCarLogoDlg(QWidget* parent) : DialogEx(parent)
     oVehiclebrandTree->setFrameShape(QFrame::NoFrame);
     inner->addWidget(oSearchEdit);
     inner->addWidget(oVehiclebrandTree, 1);
-    auto* buttons = new QHBoxLayout;
+    QHBoxLayout* buttons = DialogButtons::MakeOkCancelRow(this, tr("OK"), tr("Cancel"), btnOK, btnCancel);
     buttons->setSpacing(6);
-    buttons->addStretch();
-    btnOK = new CustomMainBtn(this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setText(tr("OK"));
-    btnCancel = new CustomComBtn(this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(tr("Cancel"));
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
     inner->addLayout(buttons);
     outer->addLayout(inner);
     // Connected one by one: the filter slot's name would read as a button's.

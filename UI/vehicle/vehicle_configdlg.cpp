@@ -1,4 +1,6 @@
 #include "vehicle/vehicle_configdlg.h"
+#include "framework/dialogbuttons.h"
+#include "core/notice.h"
 #include "vehicle/vehicle_common.h"
 #include "vehicle/vehicle_configsel.h"
 
@@ -224,7 +226,7 @@ bool VehicleTaskForm::Fill(CVehicleTaskInfo& oTask) const
 {
     const QString name = oNameEdit->text();
     if (name.isEmpty()) {
-        VehicleUi::Note(0, QCoreApplication::translate("VehicleConfigInfo", "Please enter a task name."));
+        ShowNotice(MSG_KIND_ERROR, QCoreApplication::translate("VehicleConfigInfo", "Please enter a task name."));
         return false;
     }
     oTask.nAlarmType = RadioMatch->isChecked() ? 0 : 1;
@@ -233,7 +235,7 @@ bool VehicleTaskForm::Fill(CVehicleTaskInfo& oTask) const
     else
         selVehicle->GetTaskInfo(oTask);
     if (oTask.mapVehicles.empty() && oTask.lLibId <= 0) {
-        VehicleUi::Note(0, QCoreApplication::translate("VehicleConfigInfo", "Please select at least one vehicle library or one vehicle."));
+        ShowNotice(MSG_KIND_ERROR, QCoreApplication::translate("VehicleConfigInfo", "Please select at least one vehicle library or one vehicle."));
         return false;
     }
     // A hidden cause list is not read: the record keeps its own.
@@ -321,21 +323,9 @@ VehicleConfigDialog::VehicleConfigDialog(QWidget* parent) : DialogEx(parent)
     stackedWidget = new QStackedWidget(this);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     outer->addWidget(stackedWidget, 1);
-    auto* buttons = new QFrame(this);
-    buttons->setObjectName(QStringLiteral("oFrameButton"));
-    auto* row = new QHBoxLayout(buttons);
-    row->setObjectName(QStringLiteral("horizontalLayout"));
-    row->setSpacing(6);
-    row->setContentsMargins(10, 10, 10, 10);
-    row->addStretch();
-    btnOK = new CustomMainBtn(buttons);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setText(tr("OK"));
-    btnCancel = new CustomComBtn(buttons);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(tr("Cancel"));
-    row->addWidget(btnOK);
-    row->addWidget(btnCancel);
+    QFrame* buttons = DialogButtons::MakeOkCancelBar(this, tr("OK"), tr("Cancel"), btnOK, btnCancel);
+    buttons->layout()->setSpacing(6);
+    buttons->layout()->setContentsMargins(10, 10, 10, 10);
     outer->addWidget(buttons);
     QMetaObject::connectSlotsByName(this);
     setWindowTitle(tr("Add Monitoring Task"));
@@ -354,7 +344,7 @@ void VehicleConfigDialog::on_btnOK_clicked()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->VehicleAddTaskInfo(task) : kSvcMissing;
     if (rc != SVC_OK) {
-        VehicleUi::NoteCode(rc);
+        ShowSvcError(rc);
         return;
     }
     accept();
@@ -413,7 +403,7 @@ VehicleConfigModifyDlg::VehicleConfigModifyDlg(long long lTaskId, QWidget* paren
     const int rc = svc ? svc->VehicleGetTaskInfo(lTaskId, task) : kSvcMissing;
     if (rc != SVC_OK) {
         // Nothing to write back: the form stays as it is and OK is off.
-        VehicleUi::NoteCode(rc);
+        ShowSvcError(rc);
         btnok->setEnabled(false);
         return;
     }
@@ -449,7 +439,7 @@ void VehicleConfigModifyDlg::on_btnok_clicked()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->VehicleModifyTaskInfo(task) : kSvcMissing;
     if (rc != SVC_OK) {
-        VehicleUi::NoteCode(rc);
+        ShowSvcError(rc);
         return;
     }
     accept();

@@ -8,7 +8,7 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "beans/Vehicle.h"
 #include "SvcTypes.h"
 
 #include <QtWidgets/QWidget>

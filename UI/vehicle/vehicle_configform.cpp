@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_configform.h"
+#include "core/notice.h"
 #include "vehicle/vehicle_common.h"
 #include "vehicle/vehicle_configdlg.h"
 #include "vehicle/vehicleform.h"
@@ -288,7 +289,7 @@ void VehicleConfigForm::DeleteTasks(std::list<CBatchTaskResult>& listTask)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->VehicleDeleteTaskInfoList(listTask) : kSvcMissing;
     if (rc != SVC_OK) {
-        VehicleUi::NoteCode(rc);
+        ShowSvcError(rc);
         return;
     }
     PopInfo::GetInstance()->ShowBatchResult(listTask, false);
@@ -316,7 +317,7 @@ void VehicleConfigForm::on_btnDel_clicked()
             tasks.emplace_back(TaskIdOfRow(row), 0);
     }
     if (tasks.empty()) {
-        VehicleUi::Note(1, tr("Please select at least one monitoring task."));
+        ShowNotice(MSG_KIND_INFO, tr("Please select at least one monitoring task."));
         return;
     }
     DeleteTasks(tasks);
@@ -391,7 +392,7 @@ void VehicleConfigForm::OnRefreshProgress()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->FaceGetTaskProgress(position) : kSvcMissing;
     if (rc != SVC_OK) {
-        VehicleUi::NoteCode(rc);
+        ShowSvcError(rc);
         EndPoll(true);
         return;
     }
@@ -408,7 +409,7 @@ void VehicleConfigForm::OnRefreshProgress()
     // An apply that never ends must not hold the operator: give up, say so,
     // and let the tables show what the service holds.
     if (m_pollClock.elapsed() >= m_nPollTimeoutMs) {
-        VehicleUi::Note(0, tr("The monitoring task was not applied in time."));
+        ShowNotice(MSG_KIND_ERROR, tr("The monitoring task was not applied in time."));
         EndPoll(true);
         return;
     }

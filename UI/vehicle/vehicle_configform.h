@@ -6,13 +6,15 @@
 // poll fails, the operator cancels or closes it, or it times out; then the
 // library trees and task tabs are told to reload (events 92 and 100).
 
-#include "Beans.h"
+#include "beans/Common.h"
 #include "Observer.h"
 #include "SvcTypes.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
+
+class CVehicleTaskInfo;
 
 class CustomIconBtn;
 class ProgressBarDialog;

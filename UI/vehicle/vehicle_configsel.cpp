@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_configsel.h"
+#include "core/notice.h"
 #include "vehicle/vehicle_common.h"
 #include "vehicle/vehicle_libform.h"
 
@@ -311,7 +312,7 @@ void VehicleSelMemberDlg::on_btnAdd_clicked()
     QList<CVehicleInfo> list;
     m_pMonitorList->GetList(list);
     if (!MergeVehicles(list, checked, VehicleUi::kMaxTaskVehicles)) {
-        VehicleUi::Note(1, tr("Up to %1 vehicles are allowed.").arg(VehicleUi::kMaxTaskVehicles));
+        ShowNotice(MSG_KIND_INFO, tr("Up to %1 vehicles are allowed.").arg(VehicleUi::kMaxTaskVehicles));
         return;
     }
     m_pMonitorList->SetList(list);

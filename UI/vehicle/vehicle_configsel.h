@@ -7,7 +7,7 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "beans/Vehicle.h"
 
 #include <QtCore/QList>
 #include <QtWidgets/QWidget>

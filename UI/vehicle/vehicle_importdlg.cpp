@@ -3,6 +3,7 @@
 #include "core/dialog_folders.h"
 #include "vehicle/vehicle_libform.h"
 #include "vehicle/vehicleform.h"
+#include "recognition/importfile.h"
 
 #include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
@@ -278,21 +279,11 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent) : DialogEx
     row1->addWidget(note, 1);
     row1->addWidget(btnDownload);
     body->addLayout(row1);
-    auto* row2 = new QHBoxLayout;
-    row2->addWidget(new QLabel(tr("File Path"), this));
-    lineEdit = new QLineEdit(this);
-    lineEdit->setObjectName(QStringLiteral("lineEdit"));
-    lineEdit->setReadOnly(true);
-    btnBrowse = new CustomMainBtn(this);
-    btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
-    btnBrowse->setText(tr("Browse..."));
-    btnUpload = new CustomMainBtn(this);
-    btnUpload->setObjectName(QStringLiteral("btnUpload"));
-    btnUpload->setText(tr("Import"));
-    row2->addWidget(lineEdit, 1);
-    row2->addWidget(btnBrowse);
-    row2->addWidget(btnUpload);
-    body->addLayout(row2);
+    ImportFile::FileRow file;
+    body->addLayout(ImportFile::MakeFileRow(this, tr("File Path"), QString(), tr("Browse..."), tr("Import"), file));
+    lineEdit = file.pPath;
+    btnBrowse = file.pBrowse;
+    btnUpload = file.pImport;
     oProgress = new QFrame(this);
     oProgress->setObjectName(QStringLiteral("oProgress"));
     auto* progressRow = new QHBoxLayout(oProgress);
@@ -359,38 +350,21 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent) : DialogEx
 
 VehicleImportDlg::~VehicleImportDlg()
 {
-    if (!m_bIdle) {
+    ImportFile::EndWorker(this, m_pThread, m_pWorker, !m_bIdle, [this] {
         emit SigStopImport();
         emit RefreshLater(false, false);
-    }
-    m_pThread->quit();
-    m_pThread->wait();
-    // Failed records still queued to the dialog are freed, not shown.
-    QueuedCalls::Discard(this);
-    delete m_pWorker;
-    delete m_pThread;
+    });
 }
 
 void VehicleImportDlg::on_btnBrowse_clicked()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Select File"), DialogFolders::StartFolder(DialogFolders::kImport),
-                                                      tr("Import File(*.csv)"));
-    DialogFolders::Remember(DialogFolders::kImport, path, false);
-    if (path.isEmpty())
-        return;
-    QString native;
-    CCommonUtil::ConvertFolderPath(path, native);
-    lineEdit->setText(native);
+    ImportFile::Choose(this, lineEdit);
 }
 
 void VehicleImportDlg::on_btnUpload_clicked()
 {
-    if (lineEdit->text().isEmpty()) {
-        MyMessagBox::ShowMessage(MSGBOX_OK, tr("Please select the file to import."));
+    if (!ImportFile::Ready(lineEdit, tableWidget, tr("Please select the file to import.")))
         return;
-    }
-    tableWidget->clearContents();
-    tableWidget->setRowCount(0);
     btnBrowse->setEnabled(false);
     btnUpload->setEnabled(false);
     m_pProgress->setValue(0);

@@ -16,12 +16,15 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "SvcTypes.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QSemaphore>
 #include <QtCore/QStringList>
+
+class CPicFile;
+class CVehicleInfo;
 
 class CustomLinkBtn;
 class CustomMainBtn;

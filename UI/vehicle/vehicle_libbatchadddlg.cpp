@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_libbatchadddlg.h"
+#include "core/notice.h"
 #include "vehicle/vehicle_common.h"
 #include "core/dialog_folders.h"
 #include "vehicle/vehicleform.h"
@@ -190,22 +191,22 @@ bool VehicleLibBatchAddDlg::LoadPhoto(const QString& strPath)
     const QFileInfo info(strPath);
     // Checked before reading: a huge file or a device is never read.
     if (info.isFile() && info.size() > kMaxPhotoBytes) {
-        VehicleUi::Note(0, tr("Failed to read the image because its size exceeds 2M."));
+        ShowNotice(MSG_KIND_ERROR, tr("Failed to read the image because its size exceeds 2M."));
         return false;
     }
     QPixmap picture;
     QFile file(strPath);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        VehicleUi::Note(0, tr("Failed to read the image."));
+        ShowNotice(MSG_KIND_ERROR, tr("Failed to read the image."));
         return false;
     }
     const QByteArray bytes = file.read(kMaxPhotoBytes + 1);
     if (bytes.size() > kMaxPhotoBytes) {
-        VehicleUi::Note(0, tr("Failed to read the image because its size exceeds 2M."));
+        ShowNotice(MSG_KIND_ERROR, tr("Failed to read the image because its size exceeds 2M."));
         return false;
     }
     if (!picture.loadFromData(bytes)) {
-        VehicleUi::Note(0, tr("Failed to read the image."));
+        ShowNotice(MSG_KIND_ERROR, tr("Failed to read the image."));
         return false;
     }
     m_oPhoto.strFileName = CCommonUtil::GetFileName(strPath);
@@ -234,7 +235,7 @@ void VehicleLibBatchAddDlg::OnClearPic()
 bool VehicleLibBatchAddDlg::Save()
 {
     if (widplateid->IsEmpty()) {
-        VehicleUi::Note(0, tr("The vehicle plate number must not be empty."));
+        ShowNotice(MSG_KIND_ERROR, tr("The vehicle plate number must not be empty."));
         return false;
     }
     CVehicleInfo vehicle;
@@ -250,7 +251,7 @@ bool VehicleLibBatchAddDlg::Save()
         vehicle.lVehicleId = m_lVehicleId;
         const int rc = svc ? svc->VehicleEditMemberInfo(vehicle) : kSvcMissing;
         if (rc != SVC_OK) {
-            VehicleUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+            ShowSvcError(rc);
             return false;
         }
         return true;
@@ -262,13 +263,13 @@ bool VehicleLibBatchAddDlg::Save()
         svc->BatchAddVehicle(m_lLibId, list, results);
     if (results.empty()) {
         ClientLog(LOG_LEVEL_INFO, __FILE__, __LINE__, QStringLiteral("BatchAddResult size is zero"));
-        VehicleUi::Note(0, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_FAILED));
+        ShowSvcError(SVC_ERR_FAILED);
         return false;
     }
     // A refused vehicle is said so and stays in the form (not only a full
     // library): a plate the service does not take is typed again.
     if (results.front().nResult != SVC_OK) {
-        VehicleUi::Note(0, TxtErrCode::GetInstance()->GetErrText(results.front().nResult));
+        ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(results.front().nResult));
         return false;
     }
     return true;

@@ -6,7 +6,9 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "beans/Common.h"
+
+class CVehicleInfo;
 
 class ClickedLabel;
 class CustomBaseComboBox;

@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_libform.h"
+#include "core/notice.h"
 #include "vehicle/vehicle_common.h"
 #include "vehicle/vehicle_importdlg.h"
 #include "vehicle/vehicle_libbatchadddlg.h"
@@ -323,7 +324,7 @@ void VehicleLibForm::InitQueryCond(bool bInit)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->VehicleGetPlateProvince(provinces) : kSvcMissing;
     if (rc != SVC_OK)
-        VehicleUi::NoteCode(rc);
+        ShowSvcError(rc);
     CDeviceVerInfo version;
     if (svc)
         svc->GetDevVersion(version);
@@ -433,7 +434,7 @@ bool VehicleLibForm::QueryPage(int nStart)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->VehicleQueryLib(cond, m_lLibId, total, list) : kSvcMissing;
     if (rc != SVC_OK) {
-        VehicleUi::NoteCode(rc);
+        ShowSvcError(rc);
         return false;
     }
     m_nTotal = total;
@@ -621,7 +622,7 @@ void VehicleLibForm::on_btnDel_clicked()
         return;
     const QList<COMMON_ID> ids = CheckedIds();
     if (ids.isEmpty()) {
-        VehicleUi::Note(0, tr("Please select at least one image."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one image."));
         return;
     }
     std::list<long long> list = ToStd(ids);
@@ -629,7 +630,7 @@ void VehicleLibForm::on_btnDel_clicked()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->BatchVehicleDelete(list, results) : kSvcMissing;
     if (rc != SVC_OK)
-        VehicleUi::NoteCode(rc);
+        ShowSvcError(rc);
     else
         PopInfo::GetInstance()->ShowBatchResult(results, false);
 }
@@ -637,7 +638,7 @@ void VehicleLibForm::on_btnDel_clicked()
 void VehicleLibForm::on_btnWipeIn_clicked()
 {
     if (CheckedIds().isEmpty()) {
-        VehicleUi::Note(0, tr("Please select at least one item."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one item."));
         return;
     }
     VehicleWipeInDlg dlg(m_lLibId, nullptr);
@@ -651,7 +652,7 @@ void VehicleLibForm::on_btnRemove_clicked()
         return;
     const QList<COMMON_ID> ids = CheckedIds();
     if (ids.isEmpty()) {
-        VehicleUi::Note(0, tr("Please select at least one image."));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one image."));
         return;
     }
     std::list<long long> list = ToStd(ids);
@@ -659,7 +660,7 @@ void VehicleLibForm::on_btnRemove_clicked()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->VehicleWipeInfoCancel(list, m_lLibId, results) : kSvcMissing;
     if (rc != SVC_OK)
-        VehicleUi::NoteCode(rc);
+        ShowSvcError(rc);
     else
         PopInfo::GetInstance()->ShowBatchResult(results, false);
 }
@@ -698,7 +699,7 @@ void VehicleLibForm::OnDelMember(int nRow)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->BatchVehicleDelete(list, results) : kSvcMissing;
     if (rc != SVC_OK)
-        VehicleUi::NoteCode(rc);
+        ShowSvcError(rc);
 }
 
 void VehicleLibForm::slot_OnWipeVehicleLib(QList<COMMON_ID>& listVehicle, QList<COMMON_ID>& listLib)
@@ -736,7 +737,7 @@ void VehicleLibForm::slot_OnDelLib(COMMON_ID lLibId)
         CVehicleLibInfo lib;
         rc = svc->VehicleGetLibInfo(lLibId, lib);
         if (rc != SVC_OK) {
-            VehicleUi::NoteCode(rc);
+            ShowSvcError(rc);
             return;
         }
         int withVehicles = 1;
@@ -745,7 +746,7 @@ void VehicleLibForm::slot_OnDelLib(COMMON_ID lLibId)
         rc = svc->VehicleDeleteLib(lLibId, withVehicles);
     }
     if (rc != SVC_OK)
-        VehicleUi::NoteCode(rc);
+        ShowSvcError(rc);
 }
 
 // ---- Events

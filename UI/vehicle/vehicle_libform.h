@@ -8,10 +8,12 @@
 
 #include "framework/waitingdlg.h"
 
-#include "Beans.h"
+#include "beans/Vehicle.h"
 #include "Observer.h"
 
 #include <QtCore/QList>
+
+class CAlarmQueryCond;
 
 class CustomBaseComboBox;
 class CustomComBtn;

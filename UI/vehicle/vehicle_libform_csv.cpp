@@ -1,5 +1,6 @@
 // The vehicle library tab's CSV files: column titles, the import template
 // and the export of the shown library.
+#include "core/notice.h"
 #include "vehicle/vehicle_export.h"
 #include "vehicle/vehicle_libform.h"
 #include "vehicle/vehicleform.h"
@@ -64,10 +65,10 @@ void VehicleLibForm::on_btnDownload_clicked()
     DialogFolders::Remember(DialogFolders::kExport, path, false);
     QString error;
     if (!WriteTemplate(path, error)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to open file.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Failed to open file."));
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Template downloaded successfully.")));
+    ShowNotice(MSG_KIND_INFO, tr("Template downloaded successfully."));
 }
 
 void VehicleLibForm::on_btnBatchExport_clicked()
@@ -103,7 +104,7 @@ void VehicleLibForm::OnTaskFinished(int nResult, TaskThread* pThread)
     if (!export_)
         return;
     if (nResult != SVC_OK) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to open file.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Failed to open file."));
         return;
     }
     if (export_->Missing() > 0) {
@@ -111,5 +112,5 @@ void VehicleLibForm::OnTaskFinished(int nResult, TaskThread* pThread)
             PopMsg(MSG_KIND_ERROR, tr("Export finished; %1 vehicle(s) could not be read and are missing from the file.").arg(export_->Missing())));
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Exported successfully.")));
+    ShowNotice(MSG_KIND_INFO, tr("Exported successfully."));
 }

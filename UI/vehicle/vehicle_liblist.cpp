@@ -13,10 +13,12 @@
 #include "framework/searchedit.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
+#include "recognition/librarytree.h"
 
 #include "SvcEvents.h"
 
 #include <QtCore/QSet>
+#include <QtCore/QTimer>
 #include <QtGui/QCursor>
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
@@ -28,6 +30,9 @@ namespace {
 
 using VehicleUi::kRootLibrary;
 const int kLibRemoved = 1;
+// The least time between two reads of the libraries' counts while reports
+// keep coming.
+const int kRefreshGapMs = 250;
 
 // The part of a node text before its last "(": a library's name.
 QString LibraryNameOfNode(const QString& strText)
@@ -59,6 +64,9 @@ VehicleLibList::VehicleLibList(QWidget* parent) : QWidget(parent)
     m_pTree->setItemDelegate(m_pDelegate);
 
     connect(this, &VehicleLibList::report_event, this, &VehicleLibList::OnReportEvent, Qt::QueuedConnection);
+    m_pRefreshTimer = new QTimer(this);
+    m_pRefreshTimer->setSingleShot(true);
+    connect(m_pRefreshTimer, &QTimer::timeout, this, [this] { RefreshTree(true); });
     connect(m_pTree, &TreeViewEx::click_left_button, this, &VehicleLibList::on_pushTreeItemButton);
     connect(m_pTree, &TreeViewEx::mouse_over_button, this, &VehicleLibList::OnMouseOverTreeButton);
     connect(m_pSearch, &SearchEdit::input_changed, this, &VehicleLibList::onFilter);
@@ -103,8 +111,21 @@ void VehicleLibList::InitTree()
     m_lCurId = -1;
 }
 
+void VehicleLibList::RefreshSoon()
+{
+    if (m_pRefreshTimer->isActive())
+        return;
+    const qint64 since = m_lastRefresh.isValid() ? m_lastRefresh.elapsed() : kRefreshGapMs;
+    if (since >= kRefreshGapMs)
+        RefreshTree(true);
+    else
+        m_pRefreshTimer->start(int(kRefreshGapMs - since));
+}
+
 void VehicleLibList::RefreshTree(bool bKeepState)
 {
+    m_pRefreshTimer->stop();
+    m_lastRefresh.start();
     m_pModel->BeginRefresh(bKeepState);
     std::list<CVehicleLibInfo> libs;
     if (CServiceManager* svc = Svc())
@@ -159,15 +180,12 @@ void VehicleLibList::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
 
 void VehicleLibList::OnMouseOverTreeButton(int nBtnId)
 {
-    QString tip;
-    switch (nBtnId) {
-    case BtnEdit: tip = tr("Edit"); break;
-    case BtnNewLibrary: tip = tr("New Library"); break;
-    case BtnClearAll: tip = tr("Clear All"); break;
-    case BtnDelete: tip = tr("Delete"); break;
-    default: return;
-    }
-    QToolTip::showText(QCursor::pos(), tip);
+    static_assert(int(BtnEdit) == int(LibraryTree::BtnEdit) && int(BtnNewLibrary) == int(LibraryTree::BtnNewLibrary)
+                      && int(BtnClearAll) == int(LibraryTree::BtnClearAll) && int(BtnDelete) == int(LibraryTree::BtnDelete),
+                  "the same buttons as the face and access trees");
+    const QString tip = LibraryTree::ButtonTip(nBtnId);
+    if (!tip.isEmpty())
+        QToolTip::showText(QCursor::pos(), tip);
 }
 
 void VehicleLibList::onFilter(QString strText)
@@ -198,7 +216,7 @@ void VehicleLibList::AddLibrary(TreeItem* pRoot)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->VehicleAddLib(lib) : kSvcMissing;
     if (rc != SVC_OK)
-        VehicleUi::NoteCode(rc);
+        ShowSvcError(rc);
 }
 
 void VehicleLibList::EditLibrary()
@@ -207,7 +225,7 @@ void VehicleLibList::EditLibrary()
     CVehicleLibInfo lib;
     int rc = svc ? svc->VehicleGetLibInfo(m_lCurId, lib) : kSvcMissing;
     if (rc != SVC_OK) {
-        VehicleUi::NoteCode(rc);
+        ShowSvcError(rc);
         return;
     }
     FaceLibDlg dlg(true, QString::fromStdString(lib.strName), this);
@@ -218,7 +236,7 @@ void VehicleLibList::EditLibrary()
     lib.strName = name.toStdString();
     rc = svc->VehicleEditLib(lib);
     if (rc != SVC_OK)
-        VehicleUi::NoteCode(rc);
+        ShowSvcError(rc);
 }
 
 void VehicleLibList::ClearLibrary()
@@ -256,5 +274,5 @@ void VehicleLibList::OnReportEvent(CEventBean* pEvent)
             emit query_lib(-1);
         }
     }
-    RefreshTree(true);
+    RefreshSoon();
 }

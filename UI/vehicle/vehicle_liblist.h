@@ -6,12 +6,14 @@
 // follows the service's library events and never updates itself after its
 // own changes: the events bring them.
 
-#include "Beans.h"
+#include "SvcTypes.h"
 #include "Observer.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QModelIndex>
 #include <QtWidgets/QWidget>
 
+class QTimer;
 class SearchEdit;
 class TreeItem;
 class TreeItemDelegate;
@@ -60,6 +62,9 @@ public slots:
     void onFilter(QString strText);
 
 private:
+    // An import reports every vehicle it adds: the tree reads the counts
+    // again at most every few hundred ms then, and after the last report.
+    void RefreshSoon();
     void AddLibrary(TreeItem* pRoot);
     void EditLibrary();
     void ClearLibrary();
@@ -70,4 +75,6 @@ private:
     TreeModel* m_pModel = nullptr;
     TreeItemDelegate* m_pDelegate = nullptr;
     COMMON_ID m_lCurId = -1;
+    QTimer* m_pRefreshTimer = nullptr;
+    QElapsedTimer m_lastRefresh;
 };

@@ -8,7 +8,7 @@
 #include "framework/nofocusdelegate.h"
 #include "framework/tableviewex.h"
 
-#include "Beans.h"
+#include "beans/Vehicle.h"
 
 #include <QtCore/QList>
 #include <QtCore/QRect>

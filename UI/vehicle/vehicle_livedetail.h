@@ -8,9 +8,11 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "SvcTypes.h"
 
 #include <QtGui/QPixmap>
+
+class CVehicleRecordLogInfo;
 
 class PictureEnlarge;
 class QGridLayout;

@@ -3,6 +3,8 @@
 #include "vehicle/vehicle_liveform.h"
 #include "vehicle/vehicle_livedetail.h"
 #include "vehicle/vehicle_livetables.h"
+#include "recognition/liverecords.h"
+#include "recognition/livetab.h"
 
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -41,68 +43,19 @@ const char* const kLiveStripPlaceholder = ":/pic/status/vehicle_unidentified_sna
 const int kStripWidth = 200;
 const int kDetailHeight = 196;
 
-template <class T>
-T* LiveFormNamed(QWidget* parent, const char* szName)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QLatin1String(szName));
-    return w;
-}
-
 } // namespace
 
 // ---- registry and tree
 
-VehicleLiveChnPanel* VehicleLiveChnPanel::s_pTarget = nullptr;
-
-VehicleLiveChnPanel::VehicleLiveChnPanel(QWidget* parent) : LiveVideoChnPanel(parent)
-{
-    setObjectName(QStringLiteral("oGroup"));
-}
-
-VehicleLiveChnPanel::~VehicleLiveChnPanel()
-{
-    if (s_pTarget == this)
-        SetRefreshTarget(nullptr);
-}
-
-void VehicleLiveChnPanel::SetRefreshTarget(VehicleLiveChnPanel* pPanel)
-{
-    s_pTarget = pPanel;
-    PlayWindows::OnChange(PLAY_AREA_VEHICLE_LIVE, [] {
-        if (s_pTarget)
-            s_pTarget->DelayRefresh();
-    });
-}
-
-void VehicleLiveChnPanel::AddPlayWindow(CHN_ID lChnId, N_HWND hWnd)
-{
-    PlayWindows::Add(PLAY_AREA_VEHICLE_LIVE, lChnId, hWnd);
-}
-
-void VehicleLiveChnPanel::RemovePlayWindow(N_HWND hWnd)
-{
-    PlayWindows::Remove(PLAY_AREA_VEHICLE_LIVE, hWnd);
-}
-
-bool VehicleLiveChnPanel::IsChnPlaying(CHN_ID lChnId)
-{
-    return PlayWindows::Of(PLAY_AREA_VEHICLE_LIVE)->contains(lChnId);
-}
+VehicleLiveChnPanel::VehicleLiveChnPanel(QWidget* parent) : PlayAreaChnPanel(PLAY_AREA_VEHICLE_LIVE, parent) {}
 
 bool VehicleLiveChnPanel::FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon)
 {
     if (!oChn.nVehicleCap)
         return false;
     listExtraIcon.clear();
-    if (IsChnPlaying(oChn.lChnId))
-        listExtraIcon << StyleSheet::GetInstance()->GetStyle(STYLE_PIC_PLAYING_SIGN);
+    MarkPlaying(oChn, listExtraIcon);
     return DevicePanel::FilterChannel(oChn, listExtraIcon);
-}
-
-bool VehicleLiveChnPanel::GetChannelButtons(const CChannelBean&, QList<TreeButton>&, QStringList&)
-{
-    return false;
 }
 
 int VehicleLive::StripRow(const QList<QPair<N_TIME_T, COMMON_ID>>& listShown, N_TIME_T nTime, COMMON_ID lRecordId)
@@ -143,126 +96,107 @@ void VehicleLiveForm::BuildForm()
     auto* page = new QVBoxLayout(this);
     page->setSpacing(0);
     page->setContentsMargins(0, 0, 0, 0);
-    auto* splitter = LiveFormNamed<QSplitter>(this, "splitter");
+    auto* splitter = LiveTab::Named<QSplitter>(this, "splitter");
     splitter->setOrientation(Qt::Horizontal);
     splitter->setHandleWidth(0);
     page->addWidget(splitter, 1);
 
-    frameleft = LiveFormNamed<QFrame>(splitter, "frameleft");
-    auto* left = new QVBoxLayout(frameleft);
-    left->setSpacing(0);
-    left->setContentsMargins(10, 0, 10, 0);
-    btnGroup = LiveFormNamed<QPushButton>(frameleft, "btnGroup");
-    btnGroup->setText(tr("Video Channel"));
-    left->addWidget(btnGroup);
-    oGroup = new VehicleLiveChnPanel(frameleft);
-    left->addWidget(oGroup);
+    oGroup = LiveTab::ChannelColumn<VehicleLiveChnPanel>(splitter, frameleft, btnGroup);
 
-    auto* layoutWidget = LiveFormNamed<QWidget>(splitter, "layoutWidget");
+    auto* layoutWidget = LiveTab::Named<QWidget>(splitter, "layoutWidget");
     auto* right = new QHBoxLayout(layoutWidget);
     right->setSpacing(0);
     right->setContentsMargins(0, 0, 0, 0);
     auto* videoColumn = new QVBoxLayout;
     videoColumn->setSpacing(0);
-    oVideoPlay = LiveFormNamed<LiveVideoManager>(layoutWidget, "oVideoPlay");
+    oVideoPlay = LiveTab::Named<LiveVideoManager>(layoutWidget, "oVideoPlay");
     oVideoPlay->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     videoColumn->addWidget(oVideoPlay, 1);
-    frameLayout = LiveFormNamed<QFrame>(layoutWidget, "frameLayout");
-    frameLayout->setFixedHeight(40);
-    auto* bar = new QHBoxLayout(frameLayout);
-    bar->setSpacing(6);
-    bar->setContentsMargins(0, 0, 0, 0);
-    auto ctrl = [this, bar](const char* szName) {
-        auto* b = LiveFormNamed<VideoCtrlPanelBtn>(frameLayout, szName);
-        b->setFixedSize(40, 40);
-        bar->addWidget(b);
-        return b;
-    };
-    btnLayout01 = ctrl("btnLayout01");
-    btnLayout04 = ctrl("btnLayout04");
-    btnCloseAll = ctrl("btnCloseAll");
-    btnSnapAll = ctrl("btnSnapAll");
-    bar->addStretch();
+    frameLayout = LiveTab::WindowBar(layoutWidget, {{"btnLayout01", &btnLayout01},
+                                                    {"btnLayout04", &btnLayout04},
+                                                    {"btnCloseAll", &btnCloseAll},
+                                                    {"btnSnapAll", &btnSnapAll},
+                                                    {nullptr, nullptr}});
     videoColumn->addWidget(frameLayout);
     right->addLayout(videoColumn, 1);
     auto* snapColumn = new QVBoxLayout;
     snapColumn->setSpacing(0);
-    label = LiveFormNamed<QLabel>(layoutWidget, "label");
+    label = LiveTab::Named<QLabel>(layoutWidget, "label");
     label->setText(tr("Snapshots"));
     label->setMinimumHeight(30);
     label->setMargin(10);
     snapColumn->addWidget(label);
-    listWidget = LiveFormNamed<QListWidget>(layoutWidget, "listWidget");
+    listWidget = LiveTab::Named<QListWidget>(layoutWidget, "listWidget");
     listWidget->setFixedWidth(kStripWidth + 44);
     snapColumn->addWidget(listWidget, 1);
     right->addLayout(snapColumn);
 
     auto* hideRow = new QHBoxLayout;
     hideRow->addStretch();
-    btnHideDown = LiveFormNamed<QPushButton>(this, "btnHideDown");
+    btnHideDown = LiveTab::Named<QPushButton>(this, "btnHideDown");
     btnHideDown->setFixedHeight(10);
     btnHideDown->setMinimumWidth(80);
     hideRow->addWidget(btnHideDown);
     hideRow->addStretch();
     page->addLayout(hideRow);
 
-    frame_4 = LiveFormNamed<QFrame>(this, "frame_4");
+    frame_4 = LiveTab::Named<QFrame>(this, "frame_4");
     frame_4->setFixedHeight(300);
     auto* alarms = new QVBoxLayout(frame_4);
     alarms->setSpacing(0);
     alarms->setContentsMargins(0, 0, 0, 0);
-    frameRecordTitle = LiveFormNamed<QFrame>(frame_4, "frameRecordTitle");
+    frameRecordTitle = LiveTab::Named<QFrame>(frame_4, "frameRecordTitle");
     frameRecordTitle->setFixedHeight(40);
     auto* title = new QHBoxLayout(frameRecordTitle);
     title->setContentsMargins(10, 0, 10, 0);
-    btnMAlarmList = LiveFormNamed<QPushButton>(frameRecordTitle, "btnMAlarmList");
+    btnMAlarmList = LiveTab::Named<QPushButton>(frameRecordTitle, "btnMAlarmList");
     btnMAlarmList->setText(tr("Match Alarm"));
-    btnNoMAlarmList = LiveFormNamed<QPushButton>(frameRecordTitle, "btnNoMAlarmList");
+    btnNoMAlarmList = LiveTab::Named<QPushButton>(frameRecordTitle, "btnNoMAlarmList");
     btnNoMAlarmList->setText(tr("Not Match Alarm"));
     title->addWidget(btnMAlarmList);
     title->addWidget(btnNoMAlarmList);
     title->addStretch();
-    label_4 = LiveFormNamed<QLabel>(frameRecordTitle, "label_4");
+    label_4 = LiveTab::Named<QLabel>(frameRecordTitle, "label_4");
     label_4->setText(tr("Select Camera"));
     title->addWidget(label_4);
-    cbxAlarmFilter = LiveFormNamed<CustomBaseComboBox>(frameRecordTitle, "cbxAlarmFilter");
+    cbxAlarmFilter = LiveTab::Named<CustomBaseComboBox>(frameRecordTitle, "cbxAlarmFilter");
     cbxAlarmFilter->setMinimumWidth(160);
     title->addWidget(cbxAlarmFilter);
     alarms->addWidget(frameRecordTitle);
 
     auto* body = new QHBoxLayout;
     body->setSpacing(0);
-    frame = LiveFormNamed<QFrame>(frame_4, "frame");
+    frame = LiveTab::Named<QFrame>(frame_4, "frame");
     auto* detail = new QVBoxLayout(frame);
     detail->setContentsMargins(0, 0, 0, 0);
-    frame_2 = LiveFormNamed<QFrame>(frame, "frame_2");
+    frame_2 = LiveTab::Named<QFrame>(frame, "frame_2");
     auto* detailTitle = new QHBoxLayout(frame_2);
-    label_2 = LiveFormNamed<QLabel>(frame_2, "label_2");
+    label_2 = LiveTab::Named<QLabel>(frame_2, "label_2");
     label_2->setText(tr("Alarm Details"));
     detailTitle->addWidget(label_2);
     detailTitle->addStretch();
-    btnviewdetails = LiveFormNamed<QPushButton>(frame_2, "btnviewdetails");
+    btnviewdetails = LiveTab::Named<QPushButton>(frame_2, "btnviewdetails");
     btnviewdetails->setText(tr("View Details"));
     detailTitle->addWidget(btnviewdetails);
     detail->addWidget(frame_2);
-    widgetPic = LiveFormNamed<QLabel>(frame, "widgetPic");
+    widgetPic = LiveTab::Named<QLabel>(frame, "widgetPic");
     widgetPic->setFixedWidth(330);
     widgetPic->setLineWidth(6);
     widgetPic->setMargin(10);
     widgetPic->setAlignment(Qt::AlignCenter);
     detail->addWidget(widgetPic, 1);
-    chkRefresh = LiveFormNamed<CustomCheck>(frame, "chkRefresh");
+    chkRefresh = LiveTab::Named<CustomCheck>(frame, "chkRefresh");
     chkRefresh->SetText(tr("Refresh Automatically"));
     detail->addWidget(chkRefresh);
     body->addWidget(frame);
-    framedown = LiveFormNamed<QFrame>(frame_4, "framedown");
+    framedown = LiveTab::Named<QFrame>(frame_4, "framedown");
     auto* tables = new QVBoxLayout(framedown);
     tables->setContentsMargins(10, 0, 10, 0);
-    label_3 = LiveFormNamed<QLabel>(framedown, "label_3");
+    label_3 = LiveTab::Named<QLabel>(framedown, "label_3");
     label_3->setText(tr("Alarm Records"));
     tables->addWidget(label_3);
-    tableViewNoMatch = LiveFormNamed<VehicleNoMatchRecordEX>(framedown, "tableViewNoMatch");
-    tableViewMatch = LiveFormNamed<VehicleMatchRecordEX>(framedown, "tableViewMatch");
+    tableViewNoMatch = LiveTab::Named<VehicleNoMatchRecordEX>(framedown, "tableViewNoMatch");
+    tableViewMatch = LiveTab::Named<VehicleMatchRecordEX>(framedown, "tableViewMatch");
     tables->addWidget(tableViewNoMatch);
     tables->addWidget(tableViewMatch);
     body->addWidget(framedown, 1);
@@ -279,7 +213,7 @@ void VehicleLiveForm::InitUi()
     btnLayout04->setToolTip(tr("4-Window"));
     btnCloseAll->setToolTip(tr("Close All Windows"));
     btnSnapAll->setToolTip(tr("Snapshot All"));
-    VehicleLiveChnPanel::SetRefreshTarget(oGroup);
+    PlayAreaChnPanel::SetRefreshTarget(PLAY_AREA_VEHICLE_LIVE, oGroup);
     framedown->show();
     oVideoPlay->Init(PLAY_AREA_VEHICLE_LIVE, true, 0);
     oVideoPlay->SetMaxPaneCount(4);
@@ -380,10 +314,7 @@ void VehicleLiveForm::InitConnect()
     connect(btnMAlarmList, &QPushButton::clicked, this, &VehicleLiveForm::OnSetCurrentAlarmRecord);
     connect(btnNoMAlarmList, &QPushButton::clicked, this, &VehicleLiveForm::OnSetCurrentAlarmRecord);
     connect(chkRefresh, qOverload<>(&CustomCheck::clicked), this, &VehicleLiveForm::OnRefreshChkChanged);
-    connect(btnLayout01, &QPushButton::clicked, this, &VehicleLiveForm::on_btnLayout01_clicked);
-    connect(btnLayout04, &QPushButton::clicked, this, &VehicleLiveForm::on_btnLayout04_clicked);
-    connect(btnCloseAll, &QPushButton::clicked, this, &VehicleLiveForm::on_btnCloseAll_clicked);
-    connect(btnSnapAll, &QPushButton::clicked, this, &VehicleLiveForm::on_btnSnapAll_clicked);
+    LiveTab::ConnectWindowButtons(oVideoPlay, {btnLayout01, nullptr, btnLayout04, btnCloseAll, btnSnapAll});
     connect(btnHideDown, &QPushButton::clicked, this, &VehicleLiveForm::on_btnHideDown_clicked);
     connect(btnviewdetails, &QPushButton::clicked, this, &VehicleLiveForm::on_btnviewdetails_clicked);
 }
@@ -529,11 +460,7 @@ void VehicleLiveForm::Refilter()
     const QList<CVehicleRecordLogInfo>* all[] = {&lstMatchAll, &lstNoMatchAll};
     QList<CVehicleRecordLogInfo>* shown[] = {&lstMatch, &lstNoMatch};
     for (int i = 0; i < 2; ++i) {
-        QList<CVehicleRecordLogInfo> next;
-        for (const CVehicleRecordLogInfo& r : *all[i])
-            if (nAlarmFilter == 0 || lstSubscribedChn.contains(r.lChnId))
-                next.append(r);
-        *shown[i] = next;
+        *shown[i] = nAlarmFilter == 0 ? *all[i] : LiveRecords::OfChannels(*all[i], lstSubscribedChn, &CVehicleRecordLogInfo::lChnId);
         models[i]->RefreshAll();
     }
 }
@@ -558,17 +485,8 @@ void VehicleLiveForm::SelectFirstRow()
 
 void VehicleLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_HWND hWnd)
 {
-    CServiceManager* svc = Svc();
-    if (!svc || (eState != VIDEO_PLAY_TYPE_LIVE && eState != VIDEO_PLAY_TYPE_IDLE))
+    if (!LiveRecords::FollowPlay(SMART_SUBSCRIBE_VEHICLE, eState, lChnId, hWnd, lstSubscribedChn))
         return;
-    const int changed = eState == VIDEO_PLAY_TYPE_LIVE ? svc->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, lChnId, hWnd)
-                                                       : svc->SmartUnsubscribe(SMART_SUBSCRIBE_VEHICLE, hWnd);
-    if (!changed)
-        return;
-    std::list<long long> list;
-    if (svc->SmartSubscribeGetList(SMART_SUBSCRIBE_VEHICLE, list) != 0)
-        return;
-    lstSubscribedChn = QList<CHN_ID>(list.begin(), list.end());
     // "Current" follows the playing cameras: filter again even while it is
     // already selected.
     if (nAlarmFilter == 1) {
@@ -647,26 +565,6 @@ void VehicleLiveForm::mouseEnterEncView(const QModelIndex& index)
 }
 
 // ---- buttons
-
-void VehicleLiveForm::on_btnLayout01_clicked()
-{
-    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
-}
-
-void VehicleLiveForm::on_btnLayout04_clicked()
-{
-    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));
-}
-
-void VehicleLiveForm::on_btnCloseAll_clicked()
-{
-    oVideoPlay->OnCloseAllInThread();
-}
-
-void VehicleLiveForm::on_btnSnapAll_clicked()
-{
-    oVideoPlay->OnClickSnapAll();
-}
 
 void VehicleLiveForm::on_btnHideDown_clicked()
 {

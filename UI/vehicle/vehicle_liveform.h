@@ -12,14 +12,16 @@
 // inserts one row (the model is not reset per alarm), so the selection and
 // the hovered row stay on their record.
 
-#include "live/livevideochnpanel.h"
+#include "live/playareachnpanel.h"
 
-#include "Beans.h"
+#include "beans/Vehicle.h"
 #include "Observer.h"
 
 #include <QtCore/QList>
 #include <QtWidgets/QListWidgetItem>
 #include <QtWidgets/QWidget>
+
+class CChannelBean;
 
 class CustomBaseComboBox;
 class CustomVehicleListWidgetItem;
@@ -35,29 +37,18 @@ class VehicleLiveSnapDetail;
 class VehicleMatchRecordEX;
 class VehicleMatchRecordModel;
 class VehicleNoMatchRecordModel;
+class VideoCtrlPanelBtn;
 
-// The LPR channels of the live tree, without hover buttons, marked while
-// they play in one of the tab's windows (registry of play area 12).
-class VehicleLiveChnPanel : public LiveVideoChnPanel
+// The LPR channels of the live tree, marked while they play in one of the
+// tab's windows (play area of vehicle live).
+class VehicleLiveChnPanel : public PlayAreaChnPanel
 {
     Q_OBJECT
 public:
     explicit VehicleLiveChnPanel(QWidget* parent = nullptr);
-    ~VehicleLiveChnPanel() override;
-
-    static void AddPlayWindow(CHN_ID lChnId, N_HWND hWnd);
-    static void RemovePlayWindow(N_HWND hWnd);
-    static bool IsChnPlaying(CHN_ID lChnId);
-    // The panel repainted when a channel starts or stops playing; a panel
-    // being deleted withdraws itself, so the registry never reaches it.
-    static void SetRefreshTarget(VehicleLiveChnPanel* pPanel);
 
 protected:
     bool FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon) override;
-    bool GetChannelButtons(const CChannelBean& oChn, QList<TreeButton>& listBtn, QStringList& listHoverPic) override;
-
-private:
-    static VehicleLiveChnPanel* s_pTarget;
 };
 
 namespace VehicleLive {
@@ -109,10 +100,6 @@ signals:
     void report_event(CEventBean* pEvent);
 
 public slots:
-    void on_btnLayout01_clicked();
-    void on_btnLayout04_clicked();
-    void on_btnCloseAll_clicked();
-    void on_btnSnapAll_clicked();
     void on_btnHideDown_clicked();
     void on_btnviewdetails_clicked();
     void OnRefreshChkChanged();
@@ -161,10 +148,10 @@ private:
     VehicleLiveChnPanel* oGroup = nullptr;
     LiveVideoManager* oVideoPlay = nullptr;
     QFrame* frameLayout = nullptr;
-    QPushButton* btnLayout01 = nullptr;
-    QPushButton* btnLayout04 = nullptr;
-    QPushButton* btnCloseAll = nullptr;
-    QPushButton* btnSnapAll = nullptr;
+    VideoCtrlPanelBtn* btnLayout01 = nullptr;
+    VideoCtrlPanelBtn* btnLayout04 = nullptr;
+    VideoCtrlPanelBtn* btnCloseAll = nullptr;
+    VideoCtrlPanelBtn* btnSnapAll = nullptr;
     QLabel* label = nullptr;
     QListWidget* listWidget = nullptr;
     QPushButton* btnHideDown = nullptr;

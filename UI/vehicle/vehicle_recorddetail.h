@@ -5,10 +5,11 @@
 // the record of its result list by reference: the scene fetched for it
 // stays with that record.
 
-#include "Beans.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
+
+class CVehicleRecordLogInfo;
 
 class PictureEnlarge;
 class QFrame;

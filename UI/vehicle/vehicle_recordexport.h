@@ -7,7 +7,7 @@
 
 #include "framework/superexportthread.h"
 
-#include "Beans.h"
+#include "beans/Common.h"
 
 class ExportVehicleRecordThread : public SuperExportThread
 {

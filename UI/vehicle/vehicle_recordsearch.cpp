@@ -7,11 +7,9 @@
 #include "vehicle/vehicleform.h"
 #include "vehicle/vehicleplate.h"
 
-#include "core/dialog_folders.h"
-#include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
-#include "core/txterrcode.h"
-#include "framework/progressbardialog.h"
+#include "framework/recordkit.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
@@ -21,7 +19,6 @@
 #include <QtCore/QFutureWatcher>
 #include <QtGui/QIntValidator>
 #include <QtGui/QMouseEvent>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -38,11 +35,6 @@ namespace {
 const char* const kSearchPlaceholder = ":/pic/status/vehicle_unidentified_list.png";
 const int kSearchFieldWidth = 160;
 const int kSearchCauseColumn = 8;
-
-void SearchNote(int nType, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
-}
 
 QString SearchNum(long long n)
 {
@@ -65,32 +57,25 @@ CAlarmQueryCond BuildCondition(const Criteria& c, int nPageSize)
     CAlarmQueryCond cond;
     cond.nPageSize = nPageSize;
     cond.nStartIndex = 0;
-    cond.listItem.emplace_back(54, 5, "0");
+    using namespace RecordKit;
+    AddItem(cond, QueryKey::kVehicleSearch, QueryOp::kContains, "0");
     if (c.nMonitorType >= 0)
-        cond.listItem.emplace_back(6, 0, c.nMonitorType == 0 ? "918" : "923");
-    cond.listItem.emplace_back(5, 3, SearchNum(c.tStart.toSecsSinceEpoch()).toStdString());
-    cond.listItem.emplace_back(5, 4, SearchNum(c.tEnd.toSecsSinceEpoch()).toStdString());
+        AddItem(cond, QueryKey::kMonitorType, QueryOp::kEqual, c.nMonitorType == 0 ? "918" : "923");
+    TimeRange{c.tStart, c.tEnd}.AddTo(cond);
     if (!c.strCamera.empty())
-        cond.listItem.emplace_back(4, 5, c.strCamera);
+        AddItem(cond, QueryKey::kCamera, QueryOp::kContains, c.strCamera);
     if (!c.strPlate.empty())
-        cond.listItem.emplace_back(20, 5, c.strPlate);
+        AddItem(cond, QueryKey::kPlate, QueryOp::kContains, c.strPlate);
     if (c.nVehicleType != -1)
-        cond.listItem.emplace_back(21, 0, SearchNum(c.nVehicleType).toStdString());
+        AddItem(cond, QueryKey::kVehicleType, QueryOp::kEqual, SearchNum(c.nVehicleType));
     if (c.nPlateColor != -1)
-        cond.listItem.emplace_back(22, 0, SearchNum(c.nPlateColor).toStdString());
+        AddItem(cond, QueryKey::kPlateColor, QueryOp::kEqual, SearchNum(c.nPlateColor));
     if (c.nVehicleColor != -1)
-        cond.listItem.emplace_back(24, 0, SearchNum(c.nVehicleColor).toStdString());
+        AddItem(cond, QueryKey::kVehicleColor, QueryOp::kEqual, SearchNum(c.nVehicleColor));
     if (c.nMonitorType == 0 && c.nCause > 0)
-        cond.listItem.emplace_back(25, 0, SearchNum(c.nCause).toStdString());
-    cond.listItem.emplace_back(5, 7, "");
+        AddItem(cond, QueryKey::kCause, QueryOp::kEqual, SearchNum(c.nCause));
+    AddNewestFirst(cond);
     return cond;
-}
-
-unsigned int PageCount(unsigned int nTotal, unsigned int nPerPage)
-{
-    if (nPerPage == 0 || nTotal == 0)
-        return 1;
-    return (nTotal + nPerPage - 1) / nPerPage;
 }
 
 QPair<QDateTime, QDateTime> QuickRange(int nWhich, const QDate& today)
@@ -110,6 +95,14 @@ QString ResultText(int nStart, int nShown, unsigned int nTotal)
 
 VehicleRecordSearch::VehicleRecordSearch(QWidget* parent, bool bAlarm) : QWidget(parent), m_bAlarm(bAlarm)
 {
+    m_pExport = new RecordExport(this, [bAlarm]() -> SuperExportThread* {
+        if (bAlarm)
+            return new ExportAlarmRecordThread;
+        return new ExportPassingRecordThread;
+    });
+    m_pExport->SetProgress(bAlarm ? tr("Export LRP Alarms") : tr("Export Vehicle Pass-Thru Records"), true);
+    // The progress dialog keeps the Export button out of reach meanwhile.
+    m_pExport->SetBusyNote(false);
     BuildForm();
     InitComboBoxes();
     ResetCriteria();
@@ -122,8 +115,7 @@ VehicleRecordSearch::VehicleRecordSearch(QWidget* parent, bool bAlarm) : QWidget
 VehicleRecordSearch::~VehicleRecordSearch()
 {
     // The export finishes the page it writes, then the thread is joined.
-    delete pExportThread;
-    delete pProgressDlg;
+    delete m_pExport;
 }
 
 void VehicleRecordSearch::BuildForm()
@@ -446,10 +438,8 @@ void VehicleRecordSearch::on_resetBtn_clicked()
 
 void VehicleRecordSearch::Search()
 {
-    if (!(startTimeEdit->dateTime() < endTimeEdit->dateTime())) {
-        SearchNote(0, tr("The start time should be earlier than the end time."));
+    if (!RecordKit::TimeRange::Of(startTimeEdit, endTimeEdit).Check())
         return;
-    }
     if (m_bAlarm)
         m_bCauseColumnHidden = comboAralmType->currentData().toInt() != 0;
     pageEdit->setText(QStringLiteral("1"));
@@ -463,7 +453,7 @@ void VehicleRecordSearch::QueryPage()
     const int size = PerPageCount();
     const int page = CurrentPageField();
     oQueryCond.nPageSize = size;
-    oQueryCond.nStartIndex = size * (page - 1);
+    oQueryCond.nStartIndex = RecordKit::PageStart(page, size);
     const CAlarmQueryCond cond = oQueryCond;
     const auto kind = static_cast<tagVehicleRecordType>(m_bAlarm ? 1 : 0);
     const quint64 generation = ++m_nGeneration;
@@ -489,7 +479,7 @@ void VehicleRecordSearch::QueryPage()
 void VehicleRecordSearch::ShowPage(int nCode, unsigned int nNewTotal, const std::list<CVehicleRecordLogInfo>& listPage, int nStart)
 {
     if (nCode != 0) {
-        SearchNote(0, TxtErrCode::GetInstance()->GetErrText(nCode));
+        ShowSvcError(nCode);
         emit queryFinished(nCode);
         return;
     }
@@ -508,7 +498,7 @@ void VehicleRecordSearch::ShowPage(int nCode, unsigned int nNewTotal, const std:
 
 void VehicleRecordSearch::UpdatePageInfo()
 {
-    nPageCount = int(VehicleSearch::PageCount(nTotal, unsigned(PerPageCount())));
+    nPageCount = RecordKit::PageCount(nTotal, PerPageCount());
     labelPageCount->setText(QStringLiteral("/%1").arg(nPageCount));
     nCurPage = CurrentPageField();
     homeBtn->setEnabled(nCurPage != 1);
@@ -626,68 +616,26 @@ void VehicleRecordSearch::on_btnShow_clicked()
 void VehicleRecordSearch::on_exportBtn_clicked()
 {
     const QString name = m_bAlarm ? tr("Alarm Records") : tr("Passing Records");
-    const QString path = QFileDialog::getSaveFileName(this, m_bAlarm ? tr("Export Alarm Records") : tr("Export Passing Records"),
-                                                      DialogFolders::StartFile(DialogFolders::kExport, name),
-                                                      name + QStringLiteral("(*.csv)"));
+    const QString path = RecordKit::AskExportFile(this, m_bAlarm ? tr("Export Alarm Records") : tr("Export Passing Records"), name,
+                                                  name + QStringLiteral("(*.csv)"));
     if (path.isEmpty())
         return;
-    DialogFolders::Remember(DialogFolders::kExport, path, false);
     StartExport(path);
 }
 
 void VehicleRecordSearch::StartExport(const QString& strFile)
 {
-    if (!pExportThread) {
-        TxtErrCode::GetInstance();
-        if (m_bAlarm)
-            pExportThread = new ExportAlarmRecordThread;
-        else
-            pExportThread = new ExportPassingRecordThread;
-        connect(pExportThread, &SuperExportThread::sig_exprotfinished, this, &VehicleRecordSearch::OnExprotFinished, Qt::QueuedConnection);
-        connect(pExportThread, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this, qOverload<int>(&VehicleRecordSearch::slot_ShowErrMsg),
-                Qt::QueuedConnection);
-        connect(pExportThread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
-                qOverload<int, QString>(&VehicleRecordSearch::slot_ShowErrMsg), Qt::QueuedConnection);
-    }
-    if (pExportThread->isRunning())
-        return;
-    pExportThread->oQueryCond = oQueryCond;
-    pExportThread->strFile = strFile;
-    pExportThread->nTotal = 0xFFFFFFFFu;
-    if (!pProgressDlg) {
-        pProgressDlg = new ProgressBarDialog(parentWidget() ? parentWidget() : this, 100);
-        connect(pExportThread, &SuperExportThread::sig_progress, pProgressDlg, &ProgressBarDialog::OnChangeProgressByCurrentPos,
-                Qt::QueuedConnection);
-        connect(pProgressDlg, &ProgressBarDialog::sig_stop, this, &VehicleRecordSearch::OnStopExport, Qt::DirectConnection);
-        pProgressDlg->setWindowTitle(m_bAlarm ? tr("Export LRP Alarms") : tr("Export Vehicle Pass-Thru Records"));
-    }
-    pProgressDlg->InitProgress(100, true);
-    pProgressDlg->setModal(true);
-    pProgressDlg->show();
-    pExportThread->start();
+    m_pExport->Start(strFile, [this](SuperExportThread& t) { static_cast<ExportVehicleRecordThread&>(t).oQueryCond = oQueryCond; });
 }
 
-void VehicleRecordSearch::OnStopExport()
+ExportVehicleRecordThread* VehicleRecordSearch::ExportThread() const
 {
-    if (pExportThread)
-        pExportThread->OnSetExportStop(true);
+    return m_pExport ? static_cast<ExportVehicleRecordThread*>(m_pExport->Thread()) : nullptr;
 }
 
-void VehicleRecordSearch::OnExprotFinished(QString strFile, QString strPath, QString strConvertPath, int nResult)
+ProgressBarDialog* VehicleRecordSearch::ProgressDialog() const
 {
-    if (pProgressDlg)
-        pProgressDlg->hide();
-    SuperExportThread::AnnounceFinished(strFile, strPath, strConvertPath, nResult);
-}
-
-void VehicleRecordSearch::slot_ShowErrMsg(int nCode)
-{
-    SearchNote(0, TxtErrCode::GetInstance()->GetErrText(nCode));
-}
-
-void VehicleRecordSearch::slot_ShowErrMsg(int lRet, QString strMsg)
-{
-    SearchNote(lRet, strMsg);
+    return m_pExport ? m_pExport->Progress() : nullptr;
 }
 
 // ---- the two pages

@@ -11,7 +11,8 @@
 // query makes the answer of an older one stale (it is dropped). The page
 // keeps the condition of its last search for paging and export.
 
-#include "Beans.h"
+#include "beans/Common.h"
+#include "beans/Vehicle.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
@@ -22,6 +23,7 @@ class CustomDateTimeEdit;
 class CustomEdit;
 class ExportVehicleRecordThread;
 class ProgressBarDialog;
+class RecordExport;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -46,8 +48,6 @@ struct Criteria
 };
 // The condition items in the order the service expects them.
 CAlarmQueryCond BuildCondition(const Criteria& oCriteria, int nPageSize);
-// Pages of nTotal records at nPerPage (at least 1).
-unsigned int PageCount(unsigned int nTotal, unsigned int nPerPage);
 // The quick range ending on the day of tNow: 0 today, 1 last 7 days, 2 last 30 days.
 QPair<QDateTime, QDateTime> QuickRange(int nWhich, const QDate& today);
 // "%1 - %2 Total %3", or "Total 0" when the page is empty.
@@ -90,8 +90,8 @@ public:
     VehicleSearch::Criteria ReadCriteria() const;
     // Starts the export to a file without asking (the button asks first).
     void StartExport(const QString& strFile);
-    ExportVehicleRecordThread* ExportThread() const { return pExportThread; }
-    ProgressBarDialog* ProgressDialog() const { return pProgressDlg; }
+    ExportVehicleRecordThread* ExportThread() const;
+    ProgressBarDialog* ProgressDialog() const;
 
 signals:
     // A query ended (shown or failed); for tests and the benchmark.
@@ -109,10 +109,6 @@ public slots:
     void OnCellClicked(int nRow, int nColumn);
     void on_btnShow_clicked();
     void on_exportBtn_clicked();
-    void OnExprotFinished(QString strFile, QString strPath, QString strConvertPath, int nResult);
-    void OnStopExport();
-    void slot_ShowErrMsg(int nCode);
-    void slot_ShowErrMsg(int lRet, QString strMsg);
 
 protected:
     VehicleRecordSearch(QWidget* parent, bool bAlarm);
@@ -142,8 +138,7 @@ private:
     QList<CVehicleRecordLogInfo> lstRecord;
     bool bAutoShowDetail = true;
     CAlarmQueryCond oQueryCond;
-    ExportVehicleRecordThread* pExportThread = nullptr;
-    ProgressBarDialog* pProgressDlg = nullptr;
+    RecordExport* m_pExport = nullptr;
     quint64 m_nGeneration = 0;
     int m_nPending = 0;
     bool m_bCauseColumnHidden = false;

@@ -1,4 +1,5 @@
 #include "vehicleform.h"
+#include "framework/pagetabs.h"
 #include "vehicle/vehicle_configform.h"
 #include "vehicle/vehicle_libform.h"
 #include "vehicle/vehicle_liveform.h"
@@ -115,12 +116,7 @@ VehicleForm::VehicleForm(QWidget* parent) : PageForm(parent)
 {
     setObjectName(QStringLiteral("VehicleForm"));
     setAttribute(Qt::WA_StyledBackground);
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(5, 5, 5, 5);
-    tabWidget = new QTabWidget(this);
-    tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    layout->addWidget(tabWidget);
+    tabWidget = PageTabs::Fill(this, 5);
     m_pLiveForm = new VehicleLiveForm(tabWidget);
     m_pPassingForm = new VehicleRecordPassing(tabWidget);
     m_pConfigForm = new VehicleConfigForm(tabWidget);

@@ -6,7 +6,7 @@
 
 #include "video_manager.h"
 
-#include "Beans.h"
+#include "beans/View.h"
 
 #include <QtCore/QList>
 

@@ -7,7 +7,7 @@
 // preset of a row are chosen in the cell's own drop-down; a change that
 // concerns a view pane is reported with the pane's key.
 
-#include "Beans.h"
+#include "beans/View.h"
 #include "SvcTypes.h"
 
 #include <QtCore/QList>

@@ -4,7 +4,7 @@
 // every channel with a default view's layout. Each only decides what comes
 // next and announces it; the live window manager plays it.
 
-#include "Beans.h"
+#include "beans/View.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QObject>

@@ -8,7 +8,7 @@
 // frees what it carries and calls nothing.
 
 #include "SvcTypes.h"
-#include "Beans.h"
+#include "beans/Av.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>

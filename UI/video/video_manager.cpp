@@ -101,18 +101,37 @@ int VideoManager::WndCount(int nLayout, bool bCustomFallback)
 
 void VideoManager::Init(int nId, bool bLiveFlag, int nCount)
 {
+    InitLater(nId, bLiveFlag, nCount);
+    while (BuildStep()) {
+    }
+}
+
+void VideoManager::InitLater(int nId, bool bLiveFlag, int nCount)
+{
     nScreenId = nId;
     bLive = bLiveFlag;
     CreatePanels();
-    SetPaneLayout(DefaultLayoutOf(nScreenId));
-    if (nCount > 0)
-        for (int i = 0; i < nCount && i < kMaxPanes; ++i)
-            AddPane(i);
+    nInitCount = qBound(0, nCount, int(kMaxPanes));
+    nLaterCount = qMax(nInitCount, qMin(WndCount(DefaultLayoutOf(nScreenId), true), int(kMaxPanes)));
+    nLaterNext = 0;
+}
+
+bool VideoManager::BuildStep()
+{
+    if (nLaterNext < 0)
+        return false;
+    if (nLaterNext < nLaterCount) {
+        AddPane(nLaterNext++);
+        return true;
+    }
+    nLaterNext = -1;
     RegisterHandles();
     UpdatePaneList();
-    for (int i = 0; i < nCount && i < kMaxPanes; ++i)
+    SetPaneLayout(DefaultLayoutOf(nScreenId));
+    for (int i = 0; i < nInitCount; ++i)
         if (arrPane[i])
             arrPane[i]->RefreshPlayStatus(-1);
+    return true;
 }
 
 void VideoManager::CreatePanels()
@@ -190,7 +209,10 @@ void VideoManager::AddPane(int nIndex)
     }
     if (arrPane[nIndex])
         return;
-    auto* pane = new VideoPlay(bLive, nIndex, nScreenId, nullptr, 3, TAB_PAGE_NONE);
+    // Made inside the area and hidden until a layout places it: moving a
+    // styled window in later would restyle all it holds once more.
+    auto* pane = new VideoPlay(bLive, nIndex, nScreenId, this, 3, TAB_PAGE_NONE);
+    pane->hide();
     pane->setStyleSheet(Style(STYLE_VIDEO_FRAME));
     arrPane[nIndex] = pane;
     arrHandle[nIndex] = pane->GetPlayWnd();

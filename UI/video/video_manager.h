@@ -31,6 +31,12 @@ public:
     ~VideoManager() override;
 
     void Init(int nScreenId, bool bLive, int nCount);
+    // Init with the windows left for BuildStep: a page made while the user
+    // works makes them one a turn. Nothing else is called until it is done.
+    void InitLater(int nScreenId, bool bLive, int nCount);
+    // Makes the next window InitLater left, or places them once all are
+    // made; false when nothing was left to do.
+    bool BuildStep();
     void SetPaneLayoutByNum(int nCount);
     void SetDefaultLayout();
     VideoPlay* GetSelPane() const;
@@ -135,6 +141,10 @@ protected:
     bool bLive = true;
     int nSavedStream = 255;
     bool bPtzFloating = true;
+    // Windows InitLater left: made up to nLaterCount, then placed; -1 once done.
+    int nLaterNext = -1;
+    int nLaterCount = 0;
+    int nInitCount = 0;
 
 private:
     void CreatePanels();

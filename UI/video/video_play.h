@@ -6,7 +6,8 @@
 
 #include "core/app_types.h"
 
-#include "Beans.h"
+#include "beans/Av.h"
+#include "beans/View.h"
 #include "Observer.h"
 #include "SvcTypes.h"
 

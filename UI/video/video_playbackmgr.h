@@ -6,7 +6,7 @@
 // day, and the clip or lock being marked. Every search, play and mark goes
 // to the window's worker as a queued request; the answers come back here.
 
-#include "Beans.h"
+#include "beans/Av.h"
 #include "SvcTypes.h"
 
 #include <QtCore/QDate>

@@ -2,7 +2,7 @@
 // A borderless dialog holding exactly one video window that fills it: the
 // video part of the pop-up preview frame of alarm records and maps.
 
-#include "Beans.h"
+#include "beans/Av.h"
 
 #include <QtWidgets/QDialog>
 

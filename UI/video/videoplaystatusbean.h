@@ -4,7 +4,7 @@
 // change goes straight into the toolbar, status strip and central-recording
 // overlay; the bean also fills the window's context menu.
 
-#include "Beans.h"
+#include "beans/Av.h"
 
 #include <QtCore/QObject>
 

@@ -3,7 +3,7 @@
 // days, Monday first, with the end of the previous and the start of the next
 // month around the page month. Cells are styled by the "state" property.
 
-#include "Beans.h"
+#include "beans/Av.h"
 
 #include <QtCore/QDate>
 #include <QtWidgets/QPushButton>

@@ -4,7 +4,7 @@
 // zoomed picture. Either walks the snapshots of several channels (map mode)
 // or only reports the table row before or after (row mode).
 
-#include "Beans.h"
+#include "beans/Av.h"
 
 #include <QtCore/QList>
 #include <QtGui/QPixmap>

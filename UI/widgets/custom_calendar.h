@@ -3,11 +3,12 @@
 // buttons over a day page, a month page or a year page; in mode 2 also a date
 // and time row with "Now" and "OK".
 
-#include "Beans.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
+
+class CRecMonthResult;
 
 class CalendarDate;
 class CMonthWgt;

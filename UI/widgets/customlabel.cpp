@@ -3,6 +3,7 @@
 #include "custombtn.h"
 
 #include "core/syslog.h"
+#include "beans/Face.h"
 
 #include <QtWidgets/QGraphicsOpacityEffect>
 

@@ -2,9 +2,11 @@
 // A snapshot label that, for some kinds of card, offers "Add To Face Lib"
 // along its bottom edge while the mouse is over it.
 
-#include "Beans.h"
+#include "beans/Common.h"
 
 #include <QtWidgets/QLabel>
+
+class CFaceInfo;
 
 class CustomBtn;
 

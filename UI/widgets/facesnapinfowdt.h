@@ -7,10 +7,13 @@
 // the attribute display settings (record 204); colours and units follow
 // the epidemic settings (record 203).
 
-#include "Beans.h"
+#include "SvcTypes.h"
 #include "Observer.h"
 
 #include <QtWidgets/QWidget>
+
+class CFaceRecordLogInfo;
+class CPicFile;
 
 class CustomLabel;
 class QFrame;

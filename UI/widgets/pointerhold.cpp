@@ -2,6 +2,7 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
+#include <QtGui/QCursor>
 #include <QtWidgets/QAbstractScrollArea>
 
 PointerHold::PointerHold(QAbstractScrollArea* pView, int nRestMs) : QObject(pView), m_pView(pView)
@@ -11,10 +12,20 @@ PointerHold::PointerHold(QAbstractScrollArea* pView, int nRestMs) : QObject(pVie
     m_pRest->setInterval(nRestMs);
     connect(m_pRest, &QTimer::timeout, this, [this] {
         // A button still down is a click under way.
-        if (m_bPressed)
+        if (m_bPressed) {
             m_pRest->start();
-        else
-            Release();
+            return;
+        }
+        // Moves over an entry's own widgets do not reach the viewport: a
+        // pointer that has moved on it since is still aiming.
+        const QPoint at = QCursor::pos();
+        const QWidget* viewport = m_pView->viewport();
+        if (at != m_lastPos && viewport->isVisible() && viewport->rect().contains(viewport->mapFromGlobal(at))) {
+            m_lastPos = at;
+            m_pRest->start();
+            return;
+        }
+        Release();
     });
     // Moves without a button are what tell a resting pointer from one aiming.
     pView->viewport()->setMouseTracking(true);
@@ -64,6 +75,7 @@ bool PointerHold::eventFilter(QObject* pWatched, QEvent* pEvent)
 void PointerHold::Hold()
 {
     m_bHeld = true;
+    m_lastPos = QCursor::pos();
     m_pRest->start();
 }
 

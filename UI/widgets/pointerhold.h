@@ -3,10 +3,11 @@
 // on the entry that was under the pointer: the list's owner asks IsHeld
 // before it moves entries and brings the list up to date on released().
 // The hold ends when the pointer leaves, the list is hidden, or the pointer
-// has rested for a few seconds (a pointer parked over the list must not
-// keep new alarms out of sight).
+// has rested for a few seconds, also over an entry's own widgets (a pointer
+// parked over the list must not keep new alarms out of sight).
 
 #include <QtCore/QObject>
+#include <QtCore/QPoint>
 
 class QAbstractScrollArea;
 class QTimer;
@@ -34,4 +35,5 @@ private:
     QTimer* m_pRest = nullptr;
     bool m_bHeld = false;
     bool m_bPressed = false;
+    QPoint m_lastPos; // of the pointer when last seen aiming
 };

@@ -4,7 +4,8 @@
 // of the main window's screen. Messages that were shown or dismissed (face
 // alerts excepted) go on to the history through already_show_msg.
 
-#include "Beans.h"
+#include "beans/Common.h"
+#include "beans/Face.h"
 #include "core/message_kinds.h"
 
 #include <QtCore/QList>

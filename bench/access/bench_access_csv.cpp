@@ -113,6 +113,9 @@ int main(int argc, char** argv)
     thread.start();
     std::atomic<bool> done{false};
     QObject::connect(worker, &ImportBackground::set_progress, [&done](int p) {
+        // The test control keeps a record of every service call: that log
+        // is no part of the client's memory.
+        SimControl::ClearCallLog();
         if (p >= 100)
             done = true;
     });
@@ -148,8 +151,10 @@ int main(int argc, char** argv)
             std::list<CBatchTaskResult> results;
             svc->AccessBatchAddFace(lib, one, results);
         }
-        if (i % 200 == 0)
+        if (i % 200 == 0) {
+            SimControl::ClearCallLog();
             QApplication::processEvents();
+        }
     }
     const double directMs = double(t.nsecsElapsed()) / 1e6;
     meter.Stop();

@@ -64,6 +64,10 @@ Figures Time(MixDetectionSearchPage& page)
         std::vector<double> ms;
         std::vector<double> svcMs;
         for (int i = 0; i < kRuns; ++i) {
+            // A click comes from an idle event loop: what the last search
+            // left (its cards' deferred deletes, layouts) is done by then.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             SimControl::ClearCallLog();
             QElapsedTimer t;
             t.start();

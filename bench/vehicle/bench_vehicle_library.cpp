@@ -8,6 +8,8 @@
 
 #include "../benchsite.h"
 #include "../benchstats.h"
+#include "../stallmeter.h"
+#include "core/allocator.h"
 #include "framework/csvwriter.h"
 #include "vehicle/vehicle_importdlg.h"
 #include "vehicle/vehicle_libform.h"
@@ -19,10 +21,12 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QThread>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 
+#include <atomic>
 #include <cstdio>
 #include <list>
 
@@ -74,9 +78,12 @@ QByteArray Photo()
 
 int main(int argc, char** argv)
 {
+    // The allocator set up as the client sets it up, before any thread.
+    LimitAllocatorArenas();
     QTemporaryDir data;
     UseOwnDataFolder(data);
     QApplication app(argc, argv);
+    StartAllocatorTrimming(&app);
     CServiceManager* svc = StartSiteAsAdmin(true);
     if (!svc)
         return 1;
@@ -139,7 +146,14 @@ int main(int argc, char** argv)
         return 1;
     }
     const long long target = AddLibrary(svc, "Imported");
-    VehicleImportBackground worker(target);
+    // On a thread of its own with the GUI thread turning its event loop, as
+    // the import dialog runs it: read on this thread, the pages' events about
+    // every added vehicle queued up undelivered and counted as growth.
+    QThread thread;
+    auto* importer = new VehicleImportBackground(target);
+    importer->moveToThread(&thread);
+    VehicleImportBackground& worker = *importer;
+    std::atomic<bool> done{false};
     int failed = 0;
     QObject::connect(&worker, QOverload<CVehicleInfo*, QString>::of(&VehicleImportBackground::show_error_msg),
                      [&failed](CVehicleInfo* v, QString) {
@@ -154,6 +168,11 @@ int main(int argc, char** argv)
     std::vector<long long> memory;
     int lastStep = -1;
     QObject::connect(&worker, &VehicleImportBackground::set_progress, [&](int p) {
+        // The test control keeps a record of every service call: that log
+        // is no part of the client's memory.
+        SimControl::ClearCallLog();
+        if (p >= 100)
+            done = true;
         if (p / 20 != lastStep) {
             lastStep = p / 20;
             memory.push_back(ResidentKb());
@@ -161,8 +180,16 @@ int main(int argc, char** argv)
     });
     const long long startKb = ResidentKb();
     t.restart();
-    worker.OnImportFile(csv);
+    thread.start();
+    // The dialog holds the library's page still while it imports.
+    tab.OnRefreshLater(true, true);
+    QMetaObject::invokeMethod(importer, "OnImportFile", Qt::QueuedConnection, Q_ARG(QString, csv));
+    Spin([&done] { return done.load(); });
     const double seconds = double(t.nsecsElapsed()) / 1e9;
+    thread.quit();
+    thread.wait();
+    delete importer;
+    tab.OnRefreshLater(false, true);
     CVehicleLibInfo imported;
     svc->VehicleGetLibInfo(target, imported);
     std::printf("import of %d lines: %.1f s, %.0f lines/s, %d imported, %d failed\n", kLines, seconds, kLines / seconds,

@@ -18,6 +18,7 @@
 
 #include "../benchsite.h"
 #include "../benchstats.h"
+#include "core/allocator.h"
 #include "vehicle/vehicle_livetables.h"
 #include "vehicle/vehicle_liveform.h"
 #include "video/livevideomanager.h"
@@ -152,9 +153,12 @@ double FolderMiB(const QString& strPath)
 
 int main(int argc, char** argv)
 {
+    // The allocator set up as the client sets it up, before any thread.
+    LimitAllocatorArenas();
     QTemporaryDir data;
     UseOwnDataFolder(data);
     QApplication app(argc, argv);
+    StartAllocatorTrimming(&app);
     int seconds = 600;
     bool waiting = false, liveOnly = false;
     for (int i = 1; i < argc; ++i) {
@@ -195,6 +199,12 @@ int main(int argc, char** argv)
     double minuteWorst = 0, minuteWorstTab = 0, worstTab = 0, worstCommit = 0;
     size_t minuteRows = 0, rows = 0;
     long long commits = 0, committed = 0;
+    // The run's own bookkeeping, sized once: its growth is no part of the
+    // tab's memory.
+    const size_t plates = static_cast<size_t>(seconds) * kPlatesPerSecond;
+    read.reserve(plates + 16);
+    announced.reserve(plates + 16);
+    latencies.reserve(plates + 16);
     LiveEvents events(mutex, clock, announced);
     svc->AttachServiceEvent(&events, EVENT_GROUP_VEHICLE_LIVE);
     QObject::connect(live.MatchTable()->model(), &QAbstractItemModel::rowsInserted, &live, [&] {
@@ -251,6 +261,9 @@ int main(int argc, char** argv)
         return n > 0 ? double(records) / double(n) : 0.0;
     };
     QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        // The test control keeps a record of every service call: that log
+        // is no part of the client's memory.
+        SimControl::ClearCallLog();
         if (clock.elapsed() >= (minute + 1) * 60000LL) {
             ++minute;
             const long long rss = ResidentKb();

@@ -7,13 +7,15 @@
 // helper that returns something gives its "@none" value there.
 
 #include "SvcTypes.h"
-#include "Beans.h"
+#include "beans/Device.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <string>
+
+class CCustomLayout;
 
 class QPen;
 

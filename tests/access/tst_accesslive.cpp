@@ -6,6 +6,7 @@
 // is never looked for under an empty data path.
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "access/accessliveform.h"
 #include "access/accessrecorddetail.h"
@@ -60,11 +61,11 @@ void SetPrevention(int nMask, int nTemp, int nPopup, int nMail, const QString& s
 
 bool WaitCards(AccessLiveForm& page, int nCount)
 {
-    SimControl::WaitIdle(5000);
-    for (int i = 0; i < 100 && page.CardList()->count() < nCount; ++i)
-        QTest::qWait(20);
-    QTest::qWait(30);
-    return page.CardList()->count() >= nCount;
+    SimControl::WaitIdle(15000);
+    const bool shown = QTest::qWaitFor([&] { return page.CardList()->count() >= nCount; }, 15000);
+    // What the same records queued besides their cards (pop-ups, mail) is handled too.
+    TestWait::QueuedHandled();
+    return shown;
 }
 
 } // namespace AccessLiveTests

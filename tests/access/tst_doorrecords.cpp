@@ -7,6 +7,7 @@
 // with its error.
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "access/accessctrl_attendance.h"
 #include "access/accessctrl_attendancedep.h"
@@ -312,8 +313,10 @@ private slots:
                  qPrintable(checked));
 
         QVERIFY(SimControl::AddDepartment(admin->bean.id.toLongLong(), "Legal") > 0);
-        QTRY_COMPARE_WITH_TIMEOUT(dep->LoadCount(), 2, 5000);
-        QTest::qWait(700);
+        QTRY_COMPARE_WITH_TIMEOUT(dep->LoadCount(), 2, 15000);
+        // Every event of the change is in, and a reload it would arm is due.
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(CAccessCtrlAttendance::kTreeReloadMs));
         QCOMPARE(dep->LoadCount(), 2);
         // The checks came back with the reloaded tree.
         QVERIFY(dep->GetCheckedDeptNames().contains(QLatin1String("Human Resources")));

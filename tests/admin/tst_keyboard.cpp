@@ -4,6 +4,7 @@
 // the events of each kind.
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "admin/keyboardeditdlg.h"
 #include "admin/keyboardpickdlg.h"
@@ -91,10 +92,11 @@ private:
     int m_answer = 1;
     int m_asked = 0;
 
+    // Answers queued so far have arrived, and a notice waiting behind
+    // another (a 1 ms interval here) has been shown.
     void TakeNotes()
     {
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
+        QVERIFY(TestWait::TimersArmedBefore(1));
     }
 
 private slots:

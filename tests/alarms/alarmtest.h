@@ -7,7 +7,7 @@
 
 #include "widgets/pop_info.h"
 
-#include "Beans.h"
+#include "beans/Alarm.h"
 #include "ServiceManager.h"
 
 #include <QtTest/QtTest>

@@ -422,7 +422,8 @@ private slots:
             rules.back().listLive.push_back(CLinkLiveBean());
         step.SetLinkRules(rules);
         QCOMPARE(live->Table()->rowCount(), 2);
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         notes.texts.clear();
         TickChannels(live->Tree(), cameras.mid(2, 10));
         live->AddButton()->click();

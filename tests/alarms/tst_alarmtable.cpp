@@ -131,7 +131,8 @@ private slots:
         const QPoint at(cell.left() + dx, cell.center().y());
         // Moving over the cell repaints it, which records where its icon is.
         QTest::mouseMove(f.view.viewport(), at);
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QSignalSpy spy(&f.view, &AlarmRecordViewEx::openPreviewSig);
         QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QCOMPARE(spy.count(), opens ? 1 : 0);

@@ -11,6 +11,7 @@
 
 #include "SimControl.h"
 #include "SvcResult.h"
+#include "testwait.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -54,8 +55,9 @@ private:
     void Deliver(AlarmViewWidget& view, const CAlarmBean& alarm, const QList<CLinkLiveBean>& listAction)
     {
         Report(view, alarm, listAction);
-        QTRY_VERIFY(view.ActionsOf(alarm.lAlarmId).size() == listAction.size() && !view.Alarms().isEmpty());
-        QTest::qWait(1100);
+        QTRY_VERIFY_WITH_TIMEOUT(view.ActionsOf(alarm.lAlarmId).size() == listAction.size() && !view.Alarms().isEmpty()
+                                     && !view.IsRefreshPending(),
+                                 15000);
     }
     // Playing or starting to; a stop reaches the window's thread a moment later.
     bool PanePlays(AlarmViewWidget& view, int nPane)
@@ -124,7 +126,7 @@ private slots:
         Report(view, MakeAlarm(1, ALARM_TYPE_MOTION_START, 1, "2026-01-01 08:00:00"), Actions(wall, {10}));
         Report(view, MakeAlarm(1, ALARM_TYPE_MOTION_START, 1, "2026-01-01 08:00:00"), Actions(wall, {10, 10}));
         QTRY_COMPARE(view.Alarms().size(), 1);
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(); // the second report too
         QCOMPARE(view.Alarms().size(), 1);
         QCOMPARE(view.ActionsOf(1).size(), 1); // the first report's actions
         for (int i = 2; i <= 301; ++i)
@@ -171,7 +173,7 @@ private slots:
         view.m_bLinkView = false;
         Report(view, MakeAlarm(41, ALARM_TYPE_MOTION_START, 1, "2026-01-01 08:00:00"), Actions(wall, {10}));
         QTRY_COMPARE(view.Alarms().size(), 1);
-        QTest::qWait(1100);
+        QVERIFY(TestWait::TimersArmedBefore(AlarmViewWidget::kRefreshMs));
         QVERIFY(view.PlayedChannels().isEmpty());
     }
 

@@ -196,9 +196,11 @@ private slots:
         mail.AddLetter(Numbered(2));
         mail.start();
         QTRY_COMPARE(SimControl::Outbox().size(), before + 1);
-        QTest::qWait(50);
-        QCOMPARE(SimControl::Outbox().size(), before + 1);
         QCOMPARE(Subject(Letter(SimControl::Outbox().back())), QByteArray("Letter 2"));
+        // A letter queued after it goes next: the failed one came not again before it.
+        mail.AddLetter(Numbered(3));
+        QTRY_COMPARE_WITH_TIMEOUT(SimControl::Outbox().size(), before + 2, 15000);
+        QCOMPARE(Subject(Letter(SimControl::Outbox().back())), QByteArray("Letter 3"));
     }
 };
 

@@ -1,6 +1,6 @@
 // The Mixed-Traffic Detection page over the simulated service: its texts as
-// a table, the live lists and cards fed with payloads, the live details
-// stepping through one kind, the tree of structured cameras and its
+// a table, the live lists and cards fed with payloads, the live lists
+// holding still under the pointer, the live details stepping through one kind, the tree of structured cameras and its
 // registry outliving no tab, the tabs a user gets, and the searches: the
 // condition they send, a search of injected records on a card grid, and
 // the details stepping up to a page boundary and no further.
@@ -27,6 +27,7 @@
 #include "widgets/customdatetimeedit.h"
 #include "widgets/elidedlabel.h"
 #include "widgets/picture_enlarge.h"
+#include "widgets/pointerhold.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -66,6 +67,36 @@ CStructFaceInfo Face(long long lId)
     f.lRecordId = lId;
     f.nAgeGroup = 3;
     return f;
+}
+
+enum LiveList
+{
+    kPersonRow,
+    kVehicleRow,
+    kFaceList
+};
+
+// Record n of a live list, told apart by its camera "Cam n".
+CStructDataInfo LiveRecord(LiveList eList, int n)
+{
+    const QString camera = QStringLiteral("Cam %1").arg(n);
+    CStructDataInfo data;
+    CStructPersonInfo p = Person(kBigId + n);
+    p.strChnName = camera;
+    if (eList == kVehicleRow) {
+        CStructVehicleInfo v;
+        v.lRecordId = kBigId + n;
+        v.strChnName = camera;
+        data.listVehicle << v;
+        return data;
+    }
+    data.listPerson << p;
+    if (eList == kFaceList) {
+        CStructFaceInfo f = Face(kBigId + n);
+        f.strChnName = camera;
+        data.listFace << f;
+    }
+    return data;
 }
 
 // Hands the page an event as the service thread would.
@@ -286,6 +317,108 @@ private slots:
         QCOMPARE(table->rowCount(), 0);
         QCOMPARE(page.FaceCards()->count(), 0);
         QVERIFY(page.PersonList().isEmpty() && page.VehicleList().isEmpty() && page.FaceList().isEmpty());
+    }
+
+    void aClickOpensTheRecordUnderThePointer_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::newRow("persons and non-motor vehicles") << int(kPersonRow);
+        QTest::newRow("motor vehicles") << int(kVehicleRow);
+        QTest::newRow("faces") << int(kFaceList);
+    }
+
+    // Records keep coming between the press and the release on the second
+    // entry: the details are of the record that was under the pointer, the
+    // list moves once the pointer has left, and Next steps to the record
+    // that was beside the opened one.
+    void aClickOpensTheRecordUnderThePointer()
+    {
+        QFETCH(int, list);
+        const auto kind = static_cast<LiveList>(list);
+        MixDetectionLiveForm page;
+        page.resize(1400, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (int n = 1; n <= 3; ++n)
+            Deliver(page, LiveRecord(kind, n));
+        QAbstractItemView* view = kind == kFaceList ? static_cast<QAbstractItemView*>(page.FaceCards()) : page.CardTable();
+        const int row = kind == kVehicleRow ? 1 : 0;
+        // The record id an entry keeps, by position.
+        auto shownId = [&](int nPos) -> long long {
+            if (kind == kFaceList) {
+                const QListWidgetItem* item = page.FaceCards()->item(nPos);
+                return item ? item->data(Qt::UserRole).toLongLong() : -1;
+            }
+            const QTableWidgetItem* item = page.CardTable()->item(row, nPos);
+            if (!item)
+                return -1;
+            long long id = item->data(Qt::UserRole).toLongLong();
+            int type = 0;
+            if (row == 0 && !MixDetect::ParseKey(item->data(Qt::UserRole).toString(), id, type))
+                return -1;
+            return id;
+        };
+        QCOMPARE(shownId(0), kBigId + 3);
+        const QModelIndex second = kind == kFaceList ? view->model()->index(1, 0) : view->model()->index(row, 1);
+        const QPoint at = view->visualRect(second).center();
+        QVERIFY(view->viewport()->rect().contains(at));
+
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(view->viewport(), &enter);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        Deliver(page, LiveRecord(kind, 4));
+        Deliver(page, LiveRecord(kind, 5));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        MixDetectLiveFormSnapDetail* dlg = page.DetailDialog();
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->isVisible(), 15000);
+        QCOMPARE(dlg->Scene().pSource->text(), QStringLiteral("Cam 2"));
+        QCOMPARE(shownId(0), kBigId + 3);
+        QCOMPARE(shownId(1), kBigId + 2);
+
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(view->viewport(), &leave);
+        QCOMPARE(shownId(0), kBigId + 5);
+        QCOMPARE(shownId(3), kBigId + 2);
+        QCOMPARE(dlg->Scene().pSource->text(), QStringLiteral("Cam 2"));
+        emit dlg->show_next(dlg->Kind());
+        QCOMPARE(dlg->Scene().pSource->text(), QStringLiteral("Cam 1"));
+        emit dlg->show_pre(dlg->Kind());
+        emit dlg->show_pre(dlg->Kind());
+        QCOMPARE(dlg->Scene().pSource->text(), QStringLiteral("Cam 3"));
+        dlg->hide();
+    }
+
+    // The cards fill the cells, so the table's own viewport sees no move
+    // while the pointer goes over them: a pointer moving there still holds
+    // the row, one that rests lets the new record in.
+    void aPointerMovingOverTheCardsHoldsThem()
+    {
+        MixDetectionLiveForm page;
+        page.resize(1400, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (int n = 1; n <= 3; ++n)
+            Deliver(page, LiveRecord(kPersonRow, n));
+        QTableWidget* table = page.CardTable();
+        QWidget* card = table->cellWidget(0, 1);
+        QVERIFY(card);
+        auto* hold = table->findChild<PointerHold*>();
+        QVERIFY(hold);
+        auto* rest = hold->findChild<QTimer*>();
+        QVERIFY(rest);
+        QSignalSpy rested(rest, &QTimer::timeout);
+        const QPoint centre = card->mapToGlobal(card->rect().center());
+        QCursor::setPos(centre);
+        QTRY_VERIFY_WITH_TIMEOUT(hold->IsHeld(), 15000);
+        Deliver(page, LiveRecord(kPersonRow, 4));
+        QCursor::setPos(centre + QPoint(6, 3));
+        QVERIFY(rested.wait(15000));
+        QVERIFY(hold->IsHeld());
+        QCOMPARE(table->item(0, 0)->data(Qt::UserRole).toString(), MixDetect::MakeKey(kBigId + 3, MIXDETECTION_TYPE_PERSON));
+        QVERIFY(rested.wait(15000));
+        QVERIFY(!hold->IsHeld());
+        QCOMPARE(table->item(0, 0)->data(Qt::UserRole).toString(), MixDetect::MakeKey(kBigId + 4, MIXDETECTION_TYPE_PERSON));
+        QCursor::setPos(page.mapToGlobal(QPoint(-50, -50)));
     }
 
     void detailsStepThroughOneKind()

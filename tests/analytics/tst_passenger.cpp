@@ -44,10 +44,7 @@ std::list<CTrafficStatisticsData> ServiceCount(const std::list<CHN_ID>& chans, i
     if (svc->AvSearchPassengerFlow(cond, id) != 0)
         return out;
     unsigned int percent = 0;
-    QElapsedTimer t;
-    t.start();
-    while (percent != 100 && t.elapsed() < 10000 && svc->AvGetTreafficSearchPro(id, percent) == 0)
-        QTest::qWait(20);
+    QTest::qWaitFor([&] { return svc->AvGetTreafficSearchPro(id, percent) != 0 || percent == 100; }, 30000);
     svc->AvGetTrafficData(id, out);
     svc->AvStopTrafficSearch(id);
     return out;

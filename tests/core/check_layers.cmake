@@ -1,6 +1,8 @@
 # The client's folders form layers, lowest first:
 #
-#   core -> widgets -> framework -> video -> pages -> mainwindow
+#   core -> widgets -> framework -> video -> recognition -> pages -> mainwindow
+#
+# recognition holds what the face, vehicle and face access pages share.
 #
 # A folder includes its own layer and the layers below it, never one above:
 # a lower layer's change may rebuild a higher one, not the other way round,
@@ -12,6 +14,12 @@
 # An exception that no longer occurs fails the check as well, so the list
 # only shrinks.
 #
+# Headers include the bean families they use (beans/<Family>.h; a type seen
+# only through a pointer or reference needs just a declaration), never a
+# header that carries the whole set: a change to one family then rebuilds
+# only what uses it. The carriers are for sources: core/svc.h is how they
+# reach the facade, wall/wall_svc.h the wall sources' prelude.
+#
 # Run as: cmake -DUI_DIR=<UI> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.16)
 
@@ -19,11 +27,12 @@ set(layer_0 core)
 set(layer_1 widgets)
 set(layer_2 framework)
 set(layer_3 video)
-set(layer_4 access admin alarmconfig alarms analytics cloud devconfig devices download emap face hvdevices
+set(layer_4 recognition)
+set(layer_5 access admin alarmconfig alarms analytics cloud devconfig devices download emap face hvdevices
     intercom live login playback ptz recplan sysconfig vehicle wall)
-set(layer_5 mainwindow)
-set(layer_names core widgets framework video pages "main window")
-set(page_layer 4)
+set(layer_6 mainwindow)
+set(layer_names core widgets framework video recognition pages "main window")
+set(page_layer 5)
 
 # "from>to": the page folder on the left may include the one on the right.
 set(page_directions
@@ -77,20 +86,13 @@ set(exceptions
     "video/video_play_snapshot.cpp>ptz/videoptzmanager.h"
     "video/video_play_status.cpp>ptz/videoptzmanager.h"
     "video/videoplayctrl.cpp>ptz/videolinkball.h"
-    # Pages both ways.
-    # The view configuration shows wall panes and opens the wall's sequence
-    # dialog.
-    "live/viewconfig_dlg.cpp>wall/operate/playselectstream.h"
-    "live/viewconfigpane.cpp>wall/canvas/wall_pane.h"
-    "live/viewconfigpane.cpp>wall/canvas/wallpanestatus.h"
-    "live/viewplan_panel.cpp>wall/plans/patrolplandlg.h"
-    # The multi-channel download's channel tree is the playback page's.
-    "download/multidownloadwindow.h>playback/playbackform.h"
-    # Device management opens the cloud device dialog.
-    "devices/devmanageform.cpp>cloud/devcloud.h")
+    # Pages both ways: the view configuration lays its panes out on the
+    # wall's grid.
+    "live/viewconfigpane.cpp>wall/canvas/wall_pane.h")
+
 
 # Where each folder stands.
-foreach(rank RANGE 0 5)
+foreach(rank RANGE 0 6)
   foreach(folder ${layer_${rank}})
     set(rank_of_${folder} ${rank})
   endforeach()
@@ -115,6 +117,9 @@ foreach(direction ${page_directions})
   endif()
 endforeach()
 
+set(bean_set_carriers Beans.h ServiceManager.h core/svc.h wall/wall_svc.h)
+set(source_preludes core/svc.h wall/wall_svc.h)
+
 set(used "")
 file(GLOB_RECURSE files RELATIVE ${UI_DIR} ${UI_DIR}/*/*.h ${UI_DIR}/*/*.cpp)
 foreach(rel ${files})
@@ -127,6 +132,18 @@ foreach(rel ${files})
   file(STRINGS ${UI_DIR}/${rel} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line ${lines})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" path "${line}")
+    if(rel MATCHES "\\.h$" AND NOT rel IN_LIST source_preludes)
+      set(carrier ${path})
+      if(NOT path MATCHES "/" AND EXISTS ${UI_DIR}/${dir}/${path})
+        set(carrier ${dir}/${path})
+      elseif(path MATCHES "^\\.\\./")
+        get_filename_component(carrier ${path} ABSOLUTE BASE_DIR ${UI_DIR}/${dir})
+        file(RELATIVE_PATH carrier ${UI_DIR} ${carrier})
+      endif()
+      if(carrier IN_LIST bean_set_carriers)
+        list(APPEND faults "UI/${rel} includes ${path}, the whole bean set: include the beans/<Family>.h it uses")
+      endif()
+    endif()
     if(path MATCHES "^\\.\\./")
       get_filename_component(absolute ${path} ABSOLUTE BASE_DIR ${UI_DIR}/${dir})
       file(RELATIVE_PATH path ${UI_DIR} ${absolute})

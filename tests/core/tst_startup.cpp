@@ -113,40 +113,27 @@ public:
     }
     bool WaitForStderr(const QString& text, int timeoutMs = 20000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < timeoutMs) {
-            if (QString::fromLocal8Bit(m_stderr).contains(text))
-                return true;
-            QTest::qWait(50);
-        }
-        return false;
+        return QTest::qWaitFor([&] { return QString::fromLocal8Bit(m_stderr).contains(text); }, timeoutMs);
     }
     // The first line of the client's standard output that starts with
     // prefix, without the prefix; null when none came in time.
     QString WaitForOutputLine(const QString& prefix, int timeoutMs = 20000 * kStartupSlowFactor)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < timeoutMs) {
+        QString found;
+        QTest::qWaitFor([&] {
             m_stdout += m_process.readAllStandardOutput();
             for (const QString& line : QString::fromLocal8Bit(m_stdout).split(QLatin1Char('\n')))
-                if (line.startsWith(prefix) && m_stdout.endsWith('\n'))
-                    return line.mid(prefix.size());
-            QTest::qWait(20);
-        }
-        return QString();
+                if (line.startsWith(prefix) && m_stdout.endsWith('\n')) {
+                    found = line.mid(prefix.size());
+                    return true;
+                }
+            return false;
+        }, timeoutMs);
+        return found;
     }
     bool WaitForLog(const QString& text, int timeoutMs = 20000 * kStartupSlowFactor) const
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < timeoutMs) {
-            if (Log().contains(text))
-                return true;
-            QTest::qWait(50);
-        }
-        return false;
+        return QTest::qWaitFor([&] { return Log().contains(text); }, timeoutMs);
     }
 
 private:

@@ -110,3 +110,4 @@ private slots:
 
 CORVANE_TEST(TestTemperature)
 #include "tst_temperature.moc"
+#include "beans/Face.h"

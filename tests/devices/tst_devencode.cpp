@@ -779,6 +779,8 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             auto* window = new CStatusWindow;
             window->RefreshStatus();
+            // Pacing, not a wait for anything: the delete lands while the
+            // service holds the tasks' calls.
             QTest::qWait(30);
             delete window;
         }

@@ -2,6 +2,7 @@
 #include "devtestsupport.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "widgets/pop_info.h"
 #include "devices/dev_addencodeinfo.h"
@@ -46,6 +47,16 @@ void ClearIni()
     QSettings ini(Ini(), QSettings::IniFormat);
     for (const char* group : {"DevSearch", "DevDcSearch", "DevAccessSearch", "EncoderUserInfo", "DecoderUserInfo", "AccessUserInfo"})
         ini.remove(QLatin1String(group));
+}
+
+// The panel's repeating cycle timer (shown panels only): its timeouts mark
+// the cycle ends.
+QTimer* CycleTimer(DevSearchForm& form)
+{
+    for (QTimer* timer : form.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!timer->isSingleShot() && timer->interval() == DevSearchForm::CycleMs())
+            return timer;
+    return nullptr;
 }
 
 void WriteSearch(int kind, bool autoSearch, bool section, const QString& start, const QString& end)
@@ -287,7 +298,10 @@ private slots:
         QVERIFY(form.IsActive());
         QTRY_COMPARE(Sorted(Addresses(form)), found);
         // Still the same after a cycle.
-        QTest::qWait(DevSearchForm::CycleMs() * 2);
+        QTimer* cycle = CycleTimer(form);
+        QVERIFY(cycle);
+        QSignalSpy ends(cycle, &QTimer::timeout);
+        QVERIFY(ends.wait(15000));
         QCOMPARE(Sorted(Addresses(form)), found);
         QCOMPARE(form.CountLabel()->text(), QStringLiteral("Online Device (%1)").arg(found.size()));
         OnLineDevModelEx* model = form.GetModel();
@@ -308,7 +322,10 @@ private slots:
         DevSearchForm form;
         form.SetDevType(0);
         form.show();
-        QTest::qWait(DevSearchForm::CycleMs() + 100);
+        QTimer* cycle = CycleTimer(form);
+        QVERIFY(cycle);
+        QSignalSpy ends(cycle, &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(ends.count() >= 1 && !form.IsSearching(), 15000);
         QVERIFY(form.DisplayedRows().isEmpty());
         for (const SimControl::CallRecord& call : SimControl::CallLog())
             QVERIFY(call.strOp != "DevOnvifDiscovery");
@@ -337,7 +354,12 @@ private slots:
         form.hide();
         QVERIFY(!form.IsActive());
         WriteSearch(0, false, true, "192.168.10.60", "192.168.10.60");
-        QTest::qWait(DevSearchForm::CycleMs() * 2);
+        // What was under way is over and its pushes are in; no cycle is
+        // armed that could list anything.
+        QTRY_VERIFY_WITH_TIMEOUT(!form.IsSearching(), 15000);
+        QVERIFY(SimControl::WaitIdle(15000));
+        TestWait::QueuedHandled();
+        QVERIFY(!CycleTimer(form) || !CycleTimer(form)->isActive());
         QCOMPARE(form.DisplayedRows().size(), 2);
         form.show();
         QTRY_COMPARE(Addresses(form), QStringList({"192.168.10.60"}));
@@ -353,7 +375,9 @@ private slots:
         form.show();
         QTRY_COMPARE(form.DisplayedRows().size(), kEncoders.size());
         QTRY_VERIFY(refreshed.count() >= 1);
-        QTest::qWait(100);
+        QTRY_VERIFY_WITH_TIMEOUT(!form.IsSearching(), 15000);
+        QVERIFY(SimControl::WaitIdle(15000));
+        TestWait::QueuedHandled();
         for (const COnLineDevBean& row : form.DisplayedRows())
             QCOMPARE(row.bAdded, kHeld.contains(QString::fromStdString(row.strIp)));
         // Deleted elsewhere: the next look-up clears the mark.

@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "widgets/pop_info.h"
 #include "core/txt_rc.h"
@@ -140,8 +141,7 @@ private slots:
         QFETCH(int, listed);
         TaskWindow window;
         Report(window, Task(7, state));
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
+        TestWait::QueuedHandled();
         QCOMPARE(window.Tasks().size(), listed);
     }
 

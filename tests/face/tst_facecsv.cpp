@@ -490,14 +490,22 @@ private slots:
         // The failure records are shown, and where they are is said, so they
         // can be found without a file manager.
         CsvWriteFile(ImportFaceBackground::FailureRecordsPath(), "Name,Error Info\nAnn,The name is empty.\n");
-        QStringList notes;
+        // A notice's text is cut to 720 pixels, and the data folder's name
+        // may be long: the file goes with it whole, for Open Folder.
+        QList<PopMsg> notes;
         QObject listener;
         PopInfo::GetInstance()->SetIntervalForTest(1);
-        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &listener, [&notes](PopMsg& m) { notes << m.strText; });
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &listener, [&notes](PopMsg& m) { notes << m; });
         dlg.on_btnFailedRecords_clicked();
         QTRY_VERIFY(!notes.isEmpty());
-        QCOMPARE(notes.first(), QStringLiteral("The failure records are saved in ")
-                                    + QDir::toNativeSeparators(ImportFaceBackground::FailureRecordsPath()));
+        const QString records = ImportFaceBackground::FailureRecordsPath();
+        QCOMPARE(notes.first().nType, int(MSG_KIND_FILE_READY));
+        QCOMPARE(notes.first().strFile, records);
+        QCOMPARE(QDir(notes.first().strPath), QFileInfo(records).absoluteDir());
+        QCOMPARE(notes.first().strText,
+                 QFontMetrics(QApplication::font())
+                     .elidedText(QStringLiteral("The failure records are saved in ") + QDir::toNativeSeparators(records),
+                                 Qt::ElideRight, 720));
         dlg.on_btnClose_clicked();
         QVERIFY(asked.isEmpty());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));

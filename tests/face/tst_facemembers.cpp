@@ -3,6 +3,7 @@
 // before, faces in use; the member dialog's dates, ID types and photo
 // sizes; batch add; the custom attributes; the Assign dialog; the tile.
 #include "testenv.h"
+#include <QtGui/QTextDocument>
 #include "testmain.h"
 
 #include "answermodal.h"
@@ -14,7 +15,7 @@
 #include "face/facecustomproperty.h"
 #include "face/facelibmemberdlg.h"
 #include "face/facelibmemebermodel.h"
-#include "face/faceshowpictruewdt.h"
+#include "recognition/faceshowpictruewdt.h"
 #include "face/facewipeindlg.h"
 #include "framework/commonpagewdt.h"
 #include "framework/mymessagbox.h"
@@ -363,7 +364,7 @@ private slots:
         second.strName = "Visitors";
         QCOMPARE(memberUiSvc()->FaceAddLib(TestEnv::DeviceId("Reception Face Camera"), second), 0);
         QList<COMMON_ID> targets = {MemberUiLibrary("NVR Building A", "VIP"), second.lLibId};
-        dlg.SetTargetLibs(targets);
+        dlg.SetLibraries(targets);
         QVERIFY(!dlg.SelectAll()->findChild<QCheckBox*>()->isEnabled());
         QStringList files;
         for (int bytes : {12000, 10239, 13000, 524289, 14000, 15000, 16000})
@@ -382,8 +383,8 @@ private slots:
             QVERIFY(p.open(QIODevice::Append));
             p.write(QByteArray(12000, '\0'));
         }
-        dlg.AddFiles(files + QStringList{text, png});
-        QCOMPARE(dlg.FaceCount(), 5);
+        dlg.AddPictures(files + QStringList{text, png});
+        QCOMPARE(dlg.Persons().size(), 5);
         QVERIFY(watch.Noted(QStringLiteral("f10239.jpg: The imported image is too small.")));
         QVERIFY(watch.Noted(QStringLiteral("f524289.jpg: The imported image is too large.")));
         QVERIFY(watch.Noted(QStringLiteral("notes.jpg: Invalid image format. Only JPG is allowed.")));
@@ -391,36 +392,35 @@ private slots:
         QVERIFY(dlg.SelectAll()->findChild<QCheckBox*>()->isEnabled());
 
         // Second and fourth checked; the third deleted from its tile.
-        dlg.Grid()->SetCheckedIds({1, 3});
-        dlg.slot_OndelFaceShowPictrue(2);
-        QCOMPARE(dlg.FaceCount(), 4);
+        dlg.Table()->SetCheckedIds({1, 3});
+        dlg.slotDelFaceShowPictrue(2);
+        QCOMPARE(dlg.Persons().size(), 4);
         QList<COMMON_ID> checked;
-        dlg.Grid()->GetCheckedIds(checked);
+        dlg.Table()->GetCheckedIds(checked);
         QCOMPARE(QSet<COMMON_ID>(checked.begin(), checked.end()), (QSet<COMMON_ID>{1, 2}));
-        QCOMPARE(dlg.FaceAt(2).oPic.strFileName, QStringLiteral("f15000.jpg"));
+        QCOMPARE(dlg.Persons().at(2).oFace.oPic.strFileName, QStringLiteral("f15000.jpg"));
 
         QStringList many;
         for (int i = 0; i < 13; ++i)
             many << files.first();
-        dlg.AddFiles(many);
-        QCOMPARE(dlg.FaceCount(), 4);
+        dlg.AddPictures(many);
+        QCOMPARE(dlg.Persons().size(), 4);
         QCOMPARE(watch.asked.size(), 1);
 
-        dlg.on_btnOK_clicked();
+        dlg.slotBtnOKClicked();
         QCOMPARE(watch.asked.size(), 2); // "Please complete personnel info."
         QVERIFY(dlg.result() != QDialog::Accepted);
 
         // Each face completed through the member dialog, stepping with Next.
         int total = 0;
-        for (int i = 0; i < dlg.FaceCount(); ++i) {
-            dlg.slot_OnSelFace(i);
+        for (int i = 0; i < dlg.Persons().size(); ++i) {
             AnswerModal<FaceLibMemberDlg>([i](FaceLibMemberDlg* member) {
                 member->findChild<CustomEdit*>(QStringLiteral("oName"))->setText(QStringLiteral("Batch %1").arg(i));
                 member->findChild<CustomEdit*>(QStringLiteral("oIdNo"))->setText(QStringLiteral("9%1").arg(i));
                 member->on_btnOK_clicked();
             });
-            dlg.slot_OnEditFaceInfo(i);
-            QCOMPARE(dlg.FaceAt(i).strName, QStringLiteral("Batch %1").arg(i).toStdString());
+            dlg.slotEditFaceInfo(i);
+            QCOMPARE(dlg.Persons().at(i).oFace.strName, QStringLiteral("Batch %1").arg(i).toStdString());
         }
         for (COMMON_ID lib : targets) {
             unsigned int n = 0;
@@ -429,11 +429,11 @@ private slots:
             total += static_cast<int>(n);
         }
         watch.notes.clear();
-        dlg.on_btnOK_clicked();
+        dlg.slotBtnOKClicked();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         // The next opening empties the dialog while the worker has its copy.
-        dlg.SetTargetLibs(targets);
-        QCOMPARE(dlg.FaceCount(), 0);
+        dlg.SetLibraries(targets);
+        QCOMPARE(dlg.Persons().size(), 0);
         QTRY_VERIFY([&] {
             int now = 0;
             for (COMMON_ID lib : targets) {
@@ -445,6 +445,35 @@ private slots:
             return now == total + 8;
         }());
         QVERIFY(watch.notes.isEmpty()); // no failure, no summary
+    }
+
+    // A library gone while the dialog was open refuses the whole batch
+    // without a result per photo: the summary still counts every photo as
+    // failed instead of saying nothing.
+    void batchAddToAGoneLibraryIsReported()
+    {
+        MemberUiWatch watch;
+        QTemporaryDir dir;
+        CFaceLibInfo lib;
+        lib.strName = "Gone Soon";
+        QCOMPARE(memberUiSvc()->FaceAddLib(TestEnv::DeviceId("Reception Face Camera"), lib), 0);
+        FaceBatchAdddlg dlg;
+        dlg.SetLibraries({lib.lLibId});
+        dlg.AddPictures({MemberUiFile(dir, QStringLiteral("a.jpg"), 12000), MemberUiFile(dir, QStringLiteral("b.jpg"), 13000)});
+        QCOMPARE(dlg.Persons().size(), 2);
+        for (int i = 0; i < dlg.Persons().size(); ++i) {
+            AnswerModal<FaceLibMemberDlg>([i](FaceLibMemberDlg* member) {
+                member->findChild<CustomEdit*>(QStringLiteral("oName"))->setText(QStringLiteral("Late %1").arg(i));
+                member->findChild<CustomEdit*>(QStringLiteral("oIdNo"))->setText(QStringLiteral("7%1").arg(i));
+                member->on_btnOK_clicked();
+            });
+            dlg.slotEditFaceInfo(i);
+        }
+        QCOMPARE(memberUiSvc()->FaceDeleteLib(lib.lLibId, 1), 0);
+        watch.notes.clear();
+        dlg.slotBtnOKClicked();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QTRY_VERIFY_WITH_TIMEOUT(watch.notes.contains(QStringLiteral("Result: 0 succeeded, 2 failed.")), 15000);
     }
 
     // Attributes: a rename goes through the dialog, a switch through the
@@ -586,6 +615,17 @@ private slots:
         QVERIFY(tile.NameLabel()->text().endsWith(QChar(0x2026)));
         QCOMPARE(tile.NameLabel()->toolTip(), QString::fromStdString(face.strName));
         QCOMPARE(tile.NumberLabel()->text(), QStringLiteral("<ID No.>"));
+        // A name that looks like markup is shown as typed in the tool tip too.
+        CFaceInfo marked;
+        marked.strName = "<b>Maximilian</b> Alexander von Habsburg";
+        tile.slot_OnFaceInfoEdit(marked);
+        const QString tip = tile.NameLabel()->toolTip();
+        QTextDocument shownTip;
+        if (Qt::mightBeRichText(tip))
+            shownTip.setHtml(tip);
+        else
+            shownTip.setPlainText(tip);
+        QCOMPARE(shownTip.toPlainText(), QString::fromStdString(marked.strName));
         QVERIFY(tile.IsDefaultPicture());
         face.strName.clear();
         face.strIdNo = "4403";

@@ -5,6 +5,7 @@
 // and once, fetches of 32, cancel, and one export at a time.
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "widgets/pop_info.h"
 #include "face/face_picshow.h"
@@ -347,7 +348,8 @@ private slots:
         page.resize(1400, 800);
         // Building the page asks for nothing (it is built in the background
         // after a login).
-        QTest::qWait(50);
+        QVERIFY(SimControl::WaitIdle(15000));
+        TestWait::QueuedHandled();
         QCOMPARE(notes.texts, QStringList());
         page.on_queryBtn_clicked();
         QTRY_VERIFY(notes.texts.contains(QStringLiteral("Please select at least one channel.")));

@@ -490,6 +490,43 @@ private slots:
         QCOMPARE(signs, 3);
     }
 
+    // A tree too large to be built at once is not built at once again: its
+    // rebuild lists no organisation's devices on the GUI thread, yet shows
+    // every device and channel once, with what the user had ticked.
+    void aLargeTreeRebuildReadsOrganisationsAside()
+    {
+        QVERIFY(SimControl::AddCloudGroupDevice("Cloud", "10.0.0.8", 600) > 0);
+        std::function<void(bool)> refresh;
+        std::unique_ptr<DevicePanel> panel = MakeRebuildPanel<DevicePanel>(refresh);
+        panel->InitTree(true, false, false, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->IsBuilding(), 30000);
+        TreeModel* model = panel->GetModel();
+        const QStringList whole = Lines(model);
+        QVERIFY(whole.size() > 600);
+        QCOMPARE(QSet<QString>(whole.begin(), whole.end()).size(), whole.size());
+        TreeItem* cam = Find(model, QStringLiteral("A-Cam 05"));
+        QVERIFY(cam);
+        const qint64 camId = TreeModel::IdOf(cam->bean.id);
+        model->setData(model->IndexOf(cam), Qt::Checked, Qt::CheckStateRole);
+
+        QVERIFY(SimControl::WaitIdle(15000));
+        QCoreApplication::processEvents();
+        const long long gui = reinterpret_cast<long long>(QThread::currentThreadId());
+        SimControl::ClearCallLog();
+        refresh(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->IsBuilding(), 30000);
+        QCOMPARE(Lines(model), whole);
+        QList<CHN_ID> ids;
+        QVERIFY(panel->GetCheckedChnList(ids, false));
+        QCOMPARE(ids, QList<CHN_ID>{camId});
+        int onGui = 0, aside = 0;
+        for (const SimControl::CallRecord& c : SimControl::CallLog())
+            if (c.strOp == "OrgGetDevList")
+                ++(c.nThread == gui ? onGui : aside);
+        QCOMPARE(onGui, 0);
+        QVERIFY(aside > 0);
+    }
+
     void failingOrganisationsGiveOneErrorPerRebuild()
     {
         PhysicalPanel panel;

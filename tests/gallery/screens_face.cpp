@@ -242,7 +242,7 @@ GALLERY_SCREEN(face_batch_add)
 {
     auto* dlg = new FaceBatchAdddlg(Gallery::Host());
     QList<COMMON_ID> libs{GalleryLibrary(TestEnv::DeviceId("NVR Building A"), QStringLiteral("VIP"))};
-    dlg->SetTargetLibs(libs);
+    dlg->SetLibraries(libs);
     static QTemporaryDir dir;
     QStringList files;
     for (int i = 1; i <= 4; ++i) {
@@ -252,7 +252,7 @@ GALLERY_SCREEN(face_batch_add)
         f.write(GalleryPhoto(i));
         files << path;
     }
-    dlg->AddFiles(files);
+    dlg->AddPictures(files);
     return GalleryShot(dlg);
 }
 

@@ -22,7 +22,7 @@
 #include "live/viewconfigform.h"
 #include "live/viewplan_panel.h"
 #include "live/viewsavedlg.h"
-#include "wall/plans/patrolplandlg.h"
+#include "live/patrolplandlg.h"
 
 #include "ServiceManager.h"
 

@@ -13,7 +13,7 @@
 #include "wall/canvas/wall_scene.h"
 #include "wall/canvas/wall_screen.h"
 #include "wall/canvas/customwall.h"
-#include "wall/operate/playselectstream.h"
+#include "video/playselectstream.h"
 #include "wall/wall_form.h"
 #include "wall/operate/wall_operateform.h"
 #include "wall/operate/wallctrlpanel.h"

@@ -6,8 +6,8 @@
 #include "gallery.h"
 
 #include "framework/treemodel.h"
-#include "wall/plans/patrolplancheckpanel.h"
-#include "wall/plans/patrolplandlg.h"
+#include "live/patrolplancheckpanel.h"
+#include "live/patrolplandlg.h"
 #include "wall/plans/sceneplanpanel.h"
 #include "wall/config/wall_contral.h"
 #include "wall/config/wallconfigform.h"

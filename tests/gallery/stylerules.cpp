@@ -6,6 +6,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
+
 namespace StyleRules {
 
 namespace {
@@ -73,7 +75,10 @@ std::vector<Compound> ParseSelector(const QString& text)
     QString spaced = text;
     spaced.replace(QLatin1Char('>'), QStringLiteral(" > "));
     bool child = false;
-    for (const QString& part : spaced.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+    // Built once: a pattern made per selector is compiled again each time,
+    // which was a fifth of the visual check's time.
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    for (const QString& part : spaced.split(space, Qt::SkipEmptyParts)) {
         if (part == QLatin1String(">")) {
             child = true;
             continue;
@@ -205,9 +210,25 @@ QString FromShorthand(const QString& value, const QString& property)
 // The winning value among one origin's rules; false when none sets it.
 bool Winner(const QWidget* w, const std::vector<Rule>& rules, const QString& property, bool bSelf, QString& out)
 {
+    static const QString background = QStringLiteral("background");
     int bestSpec = -1, bestOrder = -1;
     for (const Rule& r : rules) {
         if (r.selector.empty() || !r.selector.back().subControl.isEmpty())
+            continue;
+        // The cheap questions first (does the rule name the property, can it
+        // still win, does it match): a shorthand is read only for a rule
+        // that would win, as reading it takes a pattern match.
+        const bool concerns = std::any_of(r.declarations.begin(), r.declarations.end(), [&](const Declaration& d) {
+            return d.property == property || d.property == background;
+        });
+        if (!concerns)
+            continue;
+        if (!(r.specificity > bestSpec || (r.specificity == bestSpec && r.order >= bestOrder)))
+            continue;
+        // A braceless sheet of the widget itself has the universal selector.
+        const bool universalSelf = bSelf && r.selector.size() == 1 && r.selector[0].type == QLatin1String("*")
+                                   && r.selector[0].id.isEmpty();
+        if (!universalSelf && !SelectorMatches(w, r.selector, int(r.selector.size()) - 1))
             continue;
         bool set = false;
         QString value;
@@ -215,7 +236,7 @@ bool Winner(const QWidget* w, const std::vector<Rule>& rules, const QString& pro
             if (d.property == property) {
                 set = true;
                 value = d.value;
-            } else if (d.property == QLatin1String("background")) {
+            } else if (d.property == background) {
                 const QString v = FromShorthand(d.value, property);
                 if (!v.isEmpty()) {
                     set = true;
@@ -225,16 +246,9 @@ bool Winner(const QWidget* w, const std::vector<Rule>& rules, const QString& pro
         }
         if (!set)
             continue;
-        // A braceless sheet of the widget itself has the universal selector.
-        const bool universalSelf = bSelf && r.selector.size() == 1 && r.selector[0].type == QLatin1String("*")
-                                   && r.selector[0].id.isEmpty();
-        if (!universalSelf && !SelectorMatches(w, r.selector, int(r.selector.size()) - 1))
-            continue;
-        if (r.specificity > bestSpec || (r.specificity == bestSpec && r.order >= bestOrder)) {
-            bestSpec = r.specificity;
-            bestOrder = r.order;
-            out = value;
-        }
+        bestSpec = r.specificity;
+        bestOrder = r.order;
+        out = value;
     }
     return bestSpec >= 0;
 }

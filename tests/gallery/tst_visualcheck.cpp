@@ -6,8 +6,8 @@
 // joins by becoming a gallery screen (gallery.h); nothing here changes.
 //
 // CTest runs the check in parts, each in its own process, so that each stays
-// well inside its time limit: CORVANE_GALLERY_PART="k/n" checks every n-th
-// screen from the k-th on (all of them when it is not set).
+// well inside its time limit: CORVANE_GALLERY_PART="k/n" checks the k-th of
+// n parts of about equal time (all screens when it is not set).
 // CORVANE_GALLERY_LANG=Chs checks the screens in that language of lang/.
 
 #include "gallery.h"
@@ -20,11 +20,14 @@
 
 #include "ServiceManager.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QMutex>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <numeric>
 
 namespace {
 
@@ -53,17 +56,64 @@ void CollectWarnings(QtMsgType type, const QMessageLogContext& context, const QS
         g_previous(type, context, text);
 }
 
-// The screens of this part, from CORVANE_GALLERY_PART: every n-th screen
-// from the k-th on. Screens of one kind stand together in the gallery and
-// cost alike (the wall's pages are the heaviest), so dealing them out in
-// turn keeps the parts close in time where consecutive runs did not.
+// The part to check, from CORVANE_GALLERY_PART.
 struct Part
 {
     size_t k = 0; // from 0
     size_t n = 1;
-    bool Has(size_t index) const { return index % n == k; }
     bool IsFirst() const { return k == 0; }
 };
+
+// Seconds the dearer screens took to check (both skins, the switches, the
+// smallest sizes; every screen in one process, on 2026-12-17); any other
+// screen counts as a typical one. A few screens cost as much as twenty
+// others, so every n-th screen made parts of 120 to 159 s; dealt from the
+// dearest down, each to the part with the least so far, they come out
+// within a few seconds of each other.
+const std::pair<const char*, double> kDearScreens[] = {
+    {"main_tabs", 44.6}, {"main_message_panel", 43.5}, {"play_area_64", 39.9}, {"auxiliary_window", 25.3},
+    {"main_alarm_panel", 24.9}, {"main_home", 22.8}, {"main_menu_grid", 22.1}, {"playback_favourites", 13.8},
+    {"fisheye_views", 12.2}, {"mixdetection_vehicle_search", 11.7}, {"playback_event_search", 11.2},
+    {"mixdetection_person_search", 9.6}, {"people_counting_realtime", 9.3}, {"mixdetection_live_page", 8.8},
+    {"face_alarm_records", 8.3}, {"people_counting_report", 8.2}, {"playback_lock_list", 8.1},
+    {"playback_page", 7.8}, {"face_live_epidemic_view", 7.6}, {"face_live_page", 7.6},
+    {"face_alarm_records_not_match", 7.2}, {"play_area", 7.1}, {"behavior_page", 6.7}, {"access_pass_records", 6.4},
+    {"face_pass_records", 6.4}, {"access_library_pictures", 6.2}, {"face_library_pictures", 6.0},
+    {"alarm_view", 6.0}, {"mixdetection_face_search", 5.9}, {"live_page", 5.8}, {"face_library_detection_off", 5.5},
+    {"emap_playback", 5.5}, {"patrol_route_editor", 5.4}, {"access_live_page", 5.3}, {"pickers", 5.3},
+    {"notification_file", 5.2}, {"playback_picture_list", 5.2}, {"playback_views", 5.2}, {"ptz_panel_on_dome", 4.8},
+    {"playback_smart_search", 4.7}, {"playback_tag_list", 4.7}, {"door_inout_records", 4.6},
+    {"door_group_editor", 4.5}, {"emap_page", 4.4}, {"vehicle_alarm_records", 4.3}, {"access_library_page", 4.1},
+    {"vehicle_live_page", 4.1}, {"face_task_page", 4.0}, {"face_library_page", 4.0}, {"wall_page_playback", 3.7},
+    {"mixdetection_search_details", 3.7}, {"vehicle_library_page", 3.7}, {"emap_edit_mode", 3.6},
+    {"alarm_video_bar", 3.6}, {"video_windows", 3.5}, {"vehicle_passing_records", 3.5}, {"vehicle_task_page", 3.5},
+    {"face_batch_add", 3.5}, {"wall_page_audio", 3.4}, {"emap_sub_map", 3.4}, {"multi_download_window", 3.4},
+    {"live_view_editor", 3.3}, {"device_management_decoders", 3.3}, {"door_attendance_details", 3.2},
+    {"audio_page", 3.1}, {"wall_page", 3.1}, {"paging_and_sidebar", 3.1}, {"device_management_groups", 3.1}
+};
+const double kTypicalScreen = 1.6;
+
+// The part (from 0) of every screen, the same in every process.
+std::vector<size_t> DealParts(const std::vector<Gallery::Screen>& screens, size_t n)
+{
+    QHash<QString, double> dear;
+    for (const auto& d : kDearScreens)
+        dear.insert(QLatin1String(d.first), d.second);
+    std::vector<double> cost(screens.size());
+    for (size_t i = 0; i < screens.size(); ++i)
+        cost[i] = dear.value(screens[i].name, kTypicalScreen);
+    std::vector<size_t> order(screens.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return cost[a] > cost[b]; });
+    std::vector<double> load(n, 0.0);
+    std::vector<size_t> part(screens.size(), 0);
+    for (size_t i : order) {
+        const size_t k = size_t(std::min_element(load.begin(), load.end()) - load.begin());
+        part[i] = k;
+        load[k] += cost[i];
+    }
+    return part;
+}
 
 Part ThisPart()
 {
@@ -188,8 +238,9 @@ private slots:
         QTest::addColumn<int>("index");
         const std::vector<Gallery::Screen> screens = Gallery::Screens();
         const Part part = ThisPart();
+        const std::vector<size_t> parts = DealParts(screens, part.n);
         for (size_t i = 0; i < screens.size(); ++i)
-            if (part.Has(i))
+            if (parts[i] == part.k)
                 QTest::newRow(qPrintable(screens[i].name)) << int(i);
     }
     void screens()

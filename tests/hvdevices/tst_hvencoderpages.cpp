@@ -1,6 +1,7 @@
 #include "answermodal.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "widgets/pop_info.h"
 #include "framework/mymessagbox.h"
@@ -204,7 +205,8 @@ private slots:
         m_pops.clear();
         form.SearchButton()->click();
         QTRY_VERIFY(!form.IsTaskRunning());
-        QTest::qWait(50);
+        QVERIFY(SimControl::WaitIdle(15000));
+        TestWait::QueuedHandled();
         QCOMPARE(Addresses(form), QStringList{"192.168.20.20"});
         QVERIFY(m_pops.isEmpty());
     }
@@ -494,7 +496,8 @@ private slots:
         QTRY_VERIFY(page.IsStatusRepaintPending());
         QTRY_COMPARE(page.StatusRepaints(), 1);
         QCOMPARE(page.Devices().at(row).nStatus, 2005);
-        QTest::qWait(DevManageHVForm::kStatusRepaintMs + 100);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(DevManageHVForm::kStatusRepaintMs));
         QVERIFY(page.StatusRepaints() <= 2); // the service's own event may come after the burst
         QVERIFY(page.Model()->StatusText(page.Devices().at(row)).startsWith("Offline("));
 
@@ -559,7 +562,8 @@ private slots:
         for (int i = 0; i < 5; ++i)
             SimControl::RaiseEvent(EVENT_GROUP_DEVICE, changed);
         QTRY_COMPARE(window.Loads(), loads + 1);
-        QTest::qWait(StatusWindowHV::kCoalesceMs + 100);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(StatusWindowHV::kCoalesceMs));
         QCOMPARE(window.Loads(), loads + 1);
         QCOMPARE(window.ShownCount(), devices + int(cameras.size()));
         window.OnExpandRow(row);

@@ -1,6 +1,7 @@
 #include "answermodal.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "widgets/pop_info.h"
 #include "devices/groupinfo.h"
@@ -134,7 +135,7 @@ private slots:
         // Every camera of the left tree, into the built-in IPC group: nothing.
         QVERIFY(dlg.GroupModel()->SetCurItem(QVariant(qlonglong(GroupHvImport::kIpcGroup)), TREE_NODE_ORG));
         dlg.on_btnImportAll_clicked();
-        QTest::qWait(30);
+        TestWait::QueuedHandled();
         QVERIFY(m_pops.isEmpty());
         // With no group chosen.
         dlg.GroupModel()->SetCurItem(QVariant(qlonglong(-5)), TREE_NODE_ORG);
@@ -184,12 +185,14 @@ private slots:
         for (int i = 0; i < 20; ++i)
             SimControl::RaiseEvent(EVENT_GROUP_DEVICE, changed);
         QTRY_COMPARE(dlg.Rebuilds(), 1);
-        QTest::qWait(GroupHvImport::kRebuildMs + 100);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(GroupHvImport::kRebuildMs));
         QCOMPARE(dlg.Rebuilds(), 1);
         CEventBean other;
         other.nType = SVC_EVENT_DEVICE_STATUS;
         SimControl::RaiseEvent(EVENT_GROUP_DEVICE, other);
-        QTest::qWait(GroupHvImport::kRebuildMs + 100);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(GroupHvImport::kRebuildMs));
         QCOMPARE(dlg.Rebuilds(), 1);
     }
 };

@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "widgets/pop_info.h"
 #include "framework/mymessagbox.h"
@@ -257,10 +258,11 @@ private:
     QStringList m_asked;
     QList<int> m_answers;
 
+    // Answers queued so far have arrived, and a notice waiting behind
+    // another (a 1 ms interval here) has been shown.
     void TakeNotes()
     {
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
+        QVERIFY(TestWait::TimersArmedBefore(1));
     }
 
     // The page's tab, shown, with its tree built.
@@ -441,9 +443,10 @@ private slots:
         if (m_asked.size() > 1)
             QCOMPARE(m_asked.value(1), QStringLiteral("Audio is playing for Service Desk Audio Camera, Stop now?"));
         QFETCH(bool, started);
-        // The window's worker asks the service: wait for it, or long enough.
+        // The window's worker asks the service: wait for it, or long enough
+        // (nothing marks a worker that was asked nothing).
         if (started) {
-            QTRY_VERIFY(Voice().hTalk != 0);
+            QTRY_VERIFY_WITH_TIMEOUT(Voice().hTalk != 0, 15000);
         } else {
             QTest::qWait(300);
             QCOMPARE(Voice().hTalk, 0LL);
@@ -554,7 +557,8 @@ private slots:
             form->PlayCtrl()->sldMic->setValue(v);
         QCOMPARE(CallsOf("AvSetMicVolume"), 0);
         QTRY_COMPARE(CallsOf("AvSetMicVolume"), 1);
-        QTest::qWait(300);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(200));
         QCOMPARE(CallsOf("AvSetMicVolume"), 1);
         QCOMPARE(Voice().nMicVolume, 60);
 
@@ -578,8 +582,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(form, "on_btnAdd_clicked"));
         QCOMPARE(form->Table()->rowCount(), 1);
         QVERIFY(QMetaObject::invokeMethod(form, "on_btnDel_clicked"));
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
+        QVERIFY(TestWait::TimersArmedBefore(1));
         QVERIFY(m_notes.contains(QStringLiteral("Please select at least one record.")));
         QCOMPARE(form->Table()->rowCount(), 1);
         // Starting with an empty list sends nothing.

@@ -8,6 +8,9 @@
 #include "framework/treeviewex.h"
 #include "live/history_panel.h"
 #include "live/livevideochnpanel.h"
+#include "live/playareachnpanel.h"
+#include "video/playareas.h"
+#include "video/playwindows.h"
 #include "widgets/customedit.h"
 #include "widgets/custombtn.h"
 
@@ -338,6 +341,34 @@ private slots:
         QModelIndex index = panel.GetModel()->IndexOf(panel.GetModel()->Root()->children.first()->children.first());
         panel.OnTreeItemDoubleClicked(index);
         QCOMPARE(asked, id);
+    }
+
+    // The tabs with a play area of their own each refresh their own tree: a
+    // window of one area refreshes only that area's tree, and a tree that
+    // goes away withdraws itself only.
+    void eachPlayAreaRefreshesItsOwnTree()
+    {
+        PlayAreaChnPanel face(PLAY_AREA_FACE_LIVE, nullptr);
+        auto* vehicle = new PlayAreaChnPanel(PLAY_AREA_VEHICLE_LIVE, nullptr);
+        PlayAreaChnPanel::SetRefreshTarget(PLAY_AREA_FACE_LIVE, &face);
+        PlayAreaChnPanel::SetRefreshTarget(PLAY_AREA_VEHICLE_LIVE, vehicle);
+        QTRY_VERIFY_WITH_TIMEOUT(!face.IsRefreshPending() && !vehicle->IsRefreshPending(), 15000);
+        const auto first = reinterpret_cast<N_HWND>(quintptr(0x9001));
+        const auto second = reinterpret_cast<N_HWND>(quintptr(0x9002));
+
+        PlayWindows::Add(PLAY_AREA_VEHICLE_LIVE, 77, first);
+        QVERIFY(vehicle->IsRefreshPending());
+        QVERIFY(!face.IsRefreshPending());
+        QVERIFY(PlayAreaChnPanel::IsChnPlaying(PLAY_AREA_VEHICLE_LIVE, 77));
+        QVERIFY(!PlayAreaChnPanel::IsChnPlaying(PLAY_AREA_FACE_LIVE, 77));
+
+        delete vehicle;
+        QCOMPARE(PlayAreaChnPanel::RefreshTarget(PLAY_AREA_VEHICLE_LIVE), static_cast<PlayAreaChnPanel*>(nullptr));
+        QCOMPARE(PlayAreaChnPanel::RefreshTarget(PLAY_AREA_FACE_LIVE), &face);
+        PlayWindows::Remove(PLAY_AREA_VEHICLE_LIVE, first); // reaches no deleted tree
+        PlayWindows::Add(PLAY_AREA_FACE_LIVE, 78, second);
+        QVERIFY(face.IsRefreshPending());
+        PlayWindows::Remove(PLAY_AREA_FACE_LIVE, second);
     }
 };
 

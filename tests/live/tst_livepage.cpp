@@ -183,6 +183,8 @@ private slots:
         QCOMPARE(page.form->GetVideoManager()->GetCurLayout(), 11);
         QCOMPARE(page.form->GetCurViewId(), views.back().lId);
         QCOMPARE(page.form->GetViewPanel()->GetCurViewId(), views.back().lId);
+        // A play would go through the window's worker, which marks nothing
+        // for a request it was never given.
         QTest::qWait(200);
         QVERIFY(!page.Playing(0));
 

@@ -18,7 +18,7 @@
 #include "live/viewconfigpanel.h"
 #include "live/viewlayout.h"
 #include "video/playctrllayout.h"
-#include "wall/canvas/wallpanestatus.h"
+#include "video/wallpanestatus.h"
 #include "widgets/customedit.h"
 
 #include "ServiceManager.h"

@@ -6,9 +6,9 @@
 #include "core/style_sheet.h"
 #include "framework/mymessagbox.h"
 #include "live/viewplan_panel.h"
-#include "wall/plans/patrolplancheckpanel.h"
-#include "wall/plans/patrolplandlg.h"
-#include "wall/plans/patrolplanlist.h"
+#include "live/patrolplancheckpanel.h"
+#include "live/patrolplandlg.h"
+#include "live/patrolplanlist.h"
 #include "widgets/customedit.h"
 
 #include "Beans.h"

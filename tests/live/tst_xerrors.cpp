@@ -52,8 +52,9 @@ void RecordXError(QtMsgType type, const QMessageLogContext& context, const QStri
 
 CHN_ID Chn(long long dev, int idx) { return static_cast<CHN_ID>((static_cast<long long>(idx) << 32) | dev); }
 
-// Lets the service's answers and the X server's replies (errors among them)
-// arrive.
+// Lets the service's answers arrive, then the video paint into the windows
+// a while in each state: the drawing is what may cause X errors, and the
+// errors themselves are flushed by Errors().
 void Settle(int nMs = 500)
 {
     SimControl::WaitIdle(15000);

@@ -1,6 +1,7 @@
 #include "logintest.h"
 #include "SimControl.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "login/loginprogress.h"
 #include "mainwindow/frame.h"
@@ -230,7 +231,9 @@ private slots:
         QVERIFY(main && main->isVisible());
         QVERIFY(main->BuiltPage(TAB_PAGE_HOME));
         QVERIFY(!m_dlg->Progress()->isVisible());
-        QTest::qWait(300);
+        // The initialisation's reports are all in: none finishes it again.
+        QVERIFY(SimControl::WaitIdle(15000));
+        TestWait::QueuedHandled();
         QCOMPARE(collect.count(), 1);
     }
 

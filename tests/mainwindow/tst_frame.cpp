@@ -4,11 +4,16 @@
 #include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
 #include "framework/mymessagbox.h"
+#include "access/accessctrlform.h"
 #include "framework/pageform.h"
+#include "live/liveform.h"
+#include "live/view_panel.h"
 #include "mainwindow/ccustomtabwidget.h"
 #include "mainwindow/frame.h"
 #include "mainwindow/framepop.h"
 #include "mainwindow/pagetable.h"
+#include "video/livevideomanager.h"
+#include "video/video_play.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
@@ -244,6 +249,76 @@ private slots:
         QTRY_VERIFY(m_pFrame->BuiltPage(TAB_PAGE_OPERATION_LOG));
     }
 
+    // A page made after the login in steps (its play windows a few a turn):
+    // opened before the steps are done it is whole at once and its windows
+    // work; left alone it becomes whole by itself.
+    void aPageMadeInStepsIsWholeWhenUsed_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("capability");
+        // Pieces of the page done before it is opened; -1: never opened.
+        QTest::addColumn<int>("pieces");
+        QTest::newRow("live 2 opened before it is made") << int(TAB_PAGE_LIVE_2) << int(UI_CAP_LIVE) << 0;
+        QTest::newRow("live 2 opened half made") << int(TAB_PAGE_LIVE_2) << int(UI_CAP_LIVE) << 3;
+        QTest::newRow("live 2 left alone") << int(TAB_PAGE_LIVE_2) << int(UI_CAP_LIVE) << -1;
+        QTest::newRow("playback opened half made") << int(TAB_PAGE_PLAYBACK) << int(UI_CAP_PLAYBACK) << 6;
+        QTest::newRow("playback left alone") << int(TAB_PAGE_PLAYBACK) << int(UI_CAP_PLAYBACK) << -1;
+    }
+    void aPageMadeInStepsIsWholeWhenUsed()
+    {
+        QFETCH(int, page);
+        QFETCH(int, capability);
+        QFETCH(int, pieces);
+        SimControl::SetCapability(capability, false);
+        Relogin("admin");
+        QVERIFY(!m_pFrame->MadePage(page));
+        SimControl::SetCapability(capability, true);
+        m_pFrame->ShowFrame(false);
+        CServiceManager::GetInstance()->SessionLogout();
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        m_pFrame->InitPages();
+        QVERIFY(!m_pFrame->MadePage(page));
+        m_pFrame->ShowFrame(true);
+        if (pieces > 0) {
+            for (int i = 0; i < TAB_PAGE_NONE && !m_pFrame->MadePage(page); ++i)
+                m_pFrame->BuildNextDeferredPage();
+            QVERIFY(m_pFrame->MadePage(page));
+            for (int i = 1; i < pieces; ++i)
+                m_pFrame->BuildNextDeferredPage();
+            QVERIFY(!m_pFrame->BuiltPage(page));
+        }
+        if (pieces >= 0) {
+            m_pFrame->OpenTab(static_cast<TAB_PAGE_E>(page));
+            QVERIFY(m_pFrame->BuiltPage(page));
+            QCOMPARE(m_pFrame->TabBar()->m_nCurPage, page);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(m_pFrame->BuiltPage(page), 30000);
+        }
+        auto* area = m_pFrame->BuiltPage(page)->findChild<VideoManager*>();
+        QVERIFY(area);
+        QCOMPARE(area->GetCurLayout(), int(VIDEO_LAYOUT_4));
+        QCOMPARE(area->GetSelPaneId(), 0);
+        const int panes = page == TAB_PAGE_PLAYBACK ? 16 : 4;
+        for (int i = 0; i < panes; ++i)
+            QVERIFY2(area->GetPane(i), qPrintable(QString::number(i)));
+        QVERIFY(!area->GetPane(panes));
+        if (pieces >= 0)
+            for (int i = 0; i < 4; ++i)
+                QVERIFY(area->GetPane(i)->isVisible());
+        area->SetSelPane(3);
+        QCOMPARE(area->GetSelPaneId(), 3);
+        if (auto* live = qobject_cast<LiveVideoManager*>(area)) {
+            // A camera of the default site plays in the selected window.
+            const CHN_ID camera = (1LL << 32) | 5;
+            live->OnPlayStream(camera, 255, 0, 0);
+            QTRY_VERIFY_WITH_TIMEOUT(area->GetPane(3)->GetPlayStatus().nPlayType == VIDEO_PLAY_TYPE_LIVE, 15000);
+            QCOMPARE(area->GetPane(3)->GetPlayStatus().lChnId, camera);
+            area->GetPane(3)->StopPlay();
+        }
+        if (pieces >= 0)
+            m_pFrame->TabBar()->CloseTab(static_cast<TAB_PAGE_E>(page), true);
+    }
+
     // A later login loads at once what the pages that gather records or
     // take back the session need; the map and the walls load for the user
     // when their page is first asked for, once.
@@ -270,6 +345,28 @@ private slots:
         m_pFrame->Page(TAB_PAGE_EMAP);
         QCOMPARE(calls("EmapGetHotZone"), loads);
         Relogin("admin");
+    }
+
+    // Pages that init when first asked for show, after a switch of user,
+    // what the user now logged in may see, not what the last one could.
+    void aPageInitialisedOnFirstUseFollowsTheUser()
+    {
+        auto viewEditing = [this] {
+            return qobject_cast<LiveForm*>(m_pFrame->Page(TAB_PAGE_LIVE_3))->GetViewPanel()->OperateButtonsShown();
+        };
+        auto doorTabs = [this] {
+            return qobject_cast<AccessCtrlForm*>(m_pFrame->Page(TAB_PAGE_DOOR_ACCESS))->Tabs()->count();
+        };
+        Relogin("admin");
+        QVERIFY(viewEditing());
+        const int adminTabs = doorTabs();
+        QVERIFY(adminTabs > 0);
+        Relogin("operator");
+        QVERIFY(!viewEditing());
+        QVERIFY(doorTabs() < adminTabs);
+        Relogin("admin");
+        QVERIFY(viewEditing());
+        QCOMPARE(doorTabs(), adminTabs);
     }
 
     void pagesExistByCapabilityWhatever_the_permissions()

@@ -2,7 +2,7 @@
 // The download tasks the service reports as created, gathered from its task
 // events (they arrive on the service's threads).
 
-#include "Beans.h"
+#include "beans/Av.h"
 #include "Observer.h"
 #include "SvcEvents.h"
 

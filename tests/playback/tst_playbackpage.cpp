@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 #include "playbackday.h"
 
 #include "widgets/pop_info.h"
@@ -29,6 +30,7 @@
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "SimControl.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
@@ -517,11 +519,16 @@ private slots:
         // smart segments leave the timeline, the recordings stay.
         VideoPlaybackMgr* mgr = page.GetVideoManager()->GetPane(0)->GetPlaybackMgr();
         QSignalSpy refreshed(mgr, QOverload<QDate&, QMap<RECORD_SRC_E, RECORD_LIST>*, int>::of(&VideoPlaybackMgr::refresh_record));
+        QSignalSpy answered(mgr, &VideoPlaybackMgr::set_err_msg);
         page.GetSmartSearch()->SetAllArea(false);
         page.OnSmartRecordSearch(true);
-        QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() >= 1, 10000);
-        // Whatever the play that follows does, it brings no smart segments back.
-        QTest::qWait(2000);
+        QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() >= 1, 15000);
+        // Whatever the play that follows does, it brings no smart segments
+        // back: its answer and the window's events are in.
+        QTRY_VERIFY_WITH_TIMEOUT(answered.count() >= 1, 15000);
+        QVERIFY(SimControl::WaitWindowEvents(15000));
+        QVERIFY(SimControl::WaitIdle(15000));
+        TestWait::QueuedHandled();
         int plain = 0;
         for (const RECORD_LIST& list : timeline->GetRecords())
             for (const CRecordBean& r : list) {
@@ -961,6 +968,9 @@ private:
                                              day.toString(Qt::ISODate))));
                 playing << i;
             }
+            // Looks between turns of the event loop, as a screen is drawn:
+            // qWaitFor, which sleeps between looks without running the loop,
+            // found window 0 still on the day searched before.
             QTest::qWait(20);
         }
         QCOMPARE(playing.size(), chns.size());

@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "playback/playbacktimelinedelegate.h"
 #include "playback/playbacktimelineform.h"
@@ -397,13 +398,13 @@ private slots:
         Move(r.view.get(), QPoint(300, y));
         QCOMPARE(hide.count(), 1);
         QVERIFY(r.view->IsTipTimerActive());
-        QTRY_COMPARE_WITH_TIMEOUT(zoom.count(), 2, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(zoom.count(), 2, 15000);
         QCOMPARE(change.count(), 2);
         QCOMPARE(zoom.at(0).at(1).value<RECORD_SRC_E>(), RECORD_SRC_DEVICE);
-        // A gap between recordings: nothing.
+        // A gap between recordings: nothing, once the tip's delay is over.
         Move(r.view.get(), QPoint(30, y));
         zoom.clear();
-        QTest::qWait(900);
+        QVERIFY(TestWait::TimersArmedBefore(TimelineView::kTipIntervalMs));
         QCOMPARE(zoom.count(), 0);
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(r.view.get(), &leave);

@@ -88,7 +88,10 @@ private slots:
         VideoPlay idle(false, 0, -1);
         preview.LoadFromWindow(&idle, RECORD_SRC_DEVICE);
         QCOMPARE(preview.GetChannel(), CHN_ID(-1));
-        QTest::qWait(100);
+        // No frame timer armed, and what was queued has been handled.
+        QVERIFY(!preview.IsFrameTimerActive());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(requests.Count(), 0);
     }
 

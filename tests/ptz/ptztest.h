@@ -3,7 +3,7 @@
 
 #include "../video/videotest.h"
 
-#include "Beans.h"
+#include "beans/Ptz.h"
 #include "ServiceManager.h"
 
 #include <string>

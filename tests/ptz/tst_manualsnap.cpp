@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "../video/videotest.h"
 
@@ -66,7 +67,8 @@ private:
     QStringList Popped(int nAtLeast)
     {
         VideoTest::WaitFor([&] { return m_popped.size() >= nAtLeast; });
-        QTest::qWait(10);
+        // A notice more, waiting behind these (a 1 ms interval here), would be in.
+        TestWait::TimersArmedBefore(1);
         return m_popped;
     }
 
@@ -85,7 +87,7 @@ private slots:
         m_dir.reset(new QTemporaryDir);
         QVERIFY(m_dir->isValid());
         QVERIFY(QDir().mkpath(Out()));
-        QTest::qWait(10);
+        QVERIFY(TestWait::TimersArmedBefore(1));
         m_popped.clear();
     }
 

@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "../video/videotest.h"
 #include "ptztest.h"
@@ -116,9 +117,11 @@ private:
     QStringList m_popped;
     std::unique_ptr<VideoPtz> m_panel;
 
+    // The notices so far, a notice waiting behind another (a 1 ms interval
+    // here) among them.
     QStringList Popped()
     {
-        QTest::qWait(20);
+        TestWait::TimersArmedBefore(1);
         return m_popped;
     }
 

@@ -5,6 +5,7 @@
 #include "answermodal.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "widgets/pop_info.h"
 #include "framework/mymessagbox.h"
@@ -413,7 +414,8 @@ private slots:
         page.LoadCamera(Camera("Loading Bay Camera"));
         QVERIFY(!page.SaveButton()->isEnabled());
         QVERIFY(!page.Editor()->Table()->isEnabled());
-        QTest::qWait(20);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QVERIFY(TestWait::TimersArmedBefore(1));
         QVERIFY(m_popped.isEmpty());
         // A centre-recorded camera: enabled with its plan.
         page.LoadCamera(Camera("NVR Building A"));

@@ -3,10 +3,13 @@
 // observer that records the per-window events it gets.
 
 #include "Observer.h"
+#include "ServiceManager.h"
+#include "SimControl.h"
 #include "SvcTypes.h"
 
 #include <QtCore/QString>
 #include <QtTest/QtTest>
+#include <QtWidgets/QWidget>
 
 #include <atomic>
 #include <mutex>
@@ -24,6 +27,24 @@ const long long kAudioCam = 9;
 const long long kOfflineCam = 10;  // status 2005 in the site description
 
 inline N_HWND Handle(QWidget& w) { return reinterpret_cast<N_HWND>(w.winId()); }
+
+// The proof that no frame came: one scheduler serves every window, so once
+// a window of an online camera has had nFrames frames shown, a window it
+// would serve has had its turns as well (and its surface, had it one).
+inline bool SchedulerWentRound(int nFrames = 3)
+{
+    QWidget marker;
+    marker.resize(64, 36);
+    marker.show();
+    const N_HWND h = Handle(marker);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc->AvPlayLive(Channel(kCounterCam), h, 2, 0, 1, WND_PLAY_TYPE_LIVE) != 0)
+        return false;
+    const bool went = QTest::qWaitFor([h, nFrames] { return SimControl::FramesDelivered(h) >= nFrames; }, 15000);
+    svc->AvStopPlay(h);
+    svc->DetachPlayCtrl(h);
+    return went;
+}
 
 class Recorder : public IObserver<CEventBean>
 {

@@ -172,6 +172,8 @@ private slots:
         int type = 3;
         QCOMPARE(svc()->AvVideoGetEncodeType(h, type), 0);
         QCOMPARE(type, 1);
+        // The statistics cover the last two seconds of real time: once they
+        // have passed, they hold only frames of the new settings.
         QTest::qWait(2500);
         CStreamStatBean stat;
         QCOMPARE(svc()->AvVideoGetStatistics(h, stat), 0);

@@ -207,7 +207,7 @@ private slots:
         window.show();
         const N_HWND h = MediaTest::Handle(window);
         QCOMPARE(ManagedSvc()->AvPlayLive(chn, h, 1, 0, 1, WND_PLAY_TYPE_LIVE), 0);
-        QTest::qWait(300);
+        QVERIFY(MediaTest::SchedulerWentRound());
         QCOMPARE(SimControl::FramesDelivered(h), 0LL);
         ManagedSvc()->AvStopPlay(h);
 

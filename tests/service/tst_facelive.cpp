@@ -264,17 +264,40 @@ private slots:
         QCOMPARE(lsvc()->FaceGetBigPicSingle(b, FACE_IMAGE_SNAPSHOT, other), 0);
         QCOMPARE(first.baData, again.baData);
         QVERIFY(first.baData != other.baData);
-        // The face sits where the record's box says: skin in the middle of
-        // the box, the corridor's wall just above it.
+        // The person of the record's face picture stands where the record's
+        // box says: a cheek of that face in the box, its clothes below,
+        // the corridor's wall just above.
         CFaceRecordLogInfo rec;
         QCOMPARE(Svc::Faces::LoadRecord(a, rec), 0);
         const QImage scene = QImage::fromData(first.baData);
-        QVERIFY(!scene.isNull());
-        const int cx = (int(rec.nFaceLeft) + int(rec.nFaceRight)) / 2 * scene.width() / 10000;
-        const int cy = (int(rec.nFaceTop) + int(rec.nFaceBottom)) / 2 * scene.height() / 10000;
-        const QColor skin = scene.pixelColor(cx, cy);
-        QVERIFY2(skin.red() > 180 && skin.red() > skin.blue() + 30, qPrintable(skin.name()));
-        const QColor wall = scene.pixelColor(cx, int(rec.nFaceTop) * scene.height() / 10000 - 20);
+        const QImage face = QImage::fromData(rec.oFacePic.baData);
+        QVERIFY(!scene.isNull() && !face.isNull());
+        const QRect box(int(rec.nFaceLeft) * scene.width() / 10000, int(rec.nFaceTop) * scene.height() / 10000,
+                        int(rec.nFaceRight - rec.nFaceLeft) * scene.width() / 10000,
+                        int(rec.nFaceBottom - rec.nFaceTop) * scene.height() / 10000);
+        auto mean = [](const QImage& image, const QPoint& at, int nHalf) {
+            int r = 0, g = 0, b = 0, n = 0;
+            for (int y = at.y() - nHalf; y <= at.y() + nHalf; ++y)
+                for (int x = at.x() - nHalf; x <= at.x() + nHalf; ++x, ++n) {
+                    const QRgb px = image.pixel(x, y);
+                    r += qRed(px);
+                    g += qGreen(px);
+                    b += qBlue(px);
+                }
+            return QColor(r / n, g / n, b / n);
+        };
+        auto near = [](const QColor& x, const QColor& y) {
+            return qAbs(x.red() - y.red()) < 40 && qAbs(x.green() - y.green()) < 40 && qAbs(x.blue() - y.blue()) < 40;
+        };
+        // Left of the nose, below the eyes: a quarter across, 60 % down the
+        // face, which fills the middle of a portrait.
+        const QColor sceneCheek = mean(scene, box.topLeft() + QPoint(box.width() / 4, box.height() * 6 / 10), 2);
+        const QColor photoCheek = mean(face, QPoint(face.width() * (22 + 14) / 100, face.height() * (22 + 32) / 100), 4);
+        QVERIFY2(near(sceneCheek, photoCheek), qPrintable(sceneCheek.name() + " / " + photoCheek.name()));
+        const QColor sceneClothes = scene.pixelColor(box.center().x(), box.bottom() + 50);
+        const QColor photoClothes = face.pixelColor(face.width() / 2, face.height() * 19 / 20);
+        QVERIFY2(near(sceneClothes, photoClothes), qPrintable(sceneClothes.name() + " / " + photoClothes.name()));
+        const QColor wall = scene.pixelColor(box.center().x(), box.top() - 20);
         QVERIFY2(wall.red() < 160, qPrintable(wall.name()));
 
         CPicFile none;

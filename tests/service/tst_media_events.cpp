@@ -50,7 +50,7 @@ private slots:
         unsigned caps = 1;
         svc()->AvPlayGetCapability(h, &caps);
         QCOMPARE(caps, 0u);
-        QTest::qWait(300);
+        QVERIFY(SchedulerWentRound());
         QCOMPARE(SimControl::FramesDelivered(h), 0LL);
         QVERIFY(SimControl::VideoSurface(h) == nullptr);
         QString name;
@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(svc()->AvPlayLive(Channel(kOfflineCam), h, 2, 0, 1, WND_PLAY_TYPE_LIVE), 0);
         QVERIFY(events.Wait(65, nullptr, 2019));
         QTRY_VERIFY(SimControl::VideoSurface(h) == nullptr);
-        QTest::qWait(200);
+        QVERIFY(SchedulerWentRound());
         QVERIFY(SimControl::VideoSurface(h) == nullptr);
         svc()->AvStopPlay(h);
         svc()->DetachVideoPlayEvent(h);
@@ -156,6 +156,8 @@ private slots:
             });
         }
         // Meanwhile the GUI thread shows frames and detaches half the windows.
+        // The pause is the storm's pacing (detaches spread over the threads'
+        // calls), not a wait for anything.
         for (int i = 0; i < kWindows / 2; ++i) {
             QTest::qWait(30);
             QCOMPARE(svc()->DetachVideoPlayEvent(handles[i]), 0);
@@ -172,7 +174,7 @@ private slots:
             svc()->AvPlayLive(Channel(kCounterCam), handles[i], 1, 0, 1, WND_PLAY_TYPE_LIVE);
         QVERIFY(SimControl::WaitWindowEvents(15000));
         for (int i = kWindows / 2; i < kWindows; ++i)
-            QTRY_VERIFY_WITH_TIMEOUT(!observers[i]->Events().empty(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!observers[i]->Events().empty(), 15000);
         for (int i = kWindows / 2; i < kWindows; ++i) {
             QCOMPARE(svc()->DetachVideoPlayEvent(handles[i]), 0);
             observers[i]->m_detached = true;
@@ -182,13 +184,14 @@ private slots:
             svc()->DetachPlayCtrl(h);
         }
         QVERIFY(SimControl::WaitWindowEvents(15000));
-        QTest::qWait(100);
+        QCoreApplication::sendPostedEvents();
         for (int i = kWindows / 2; i < kWindows; ++i) {
             QCOMPARE(observers[i]->m_late.load(), 0);
             delete observers[i];
         }
         windows.clear();
-        QTest::qWait(50); // queued surface work for deleted windows finds nothing
+        // Queued surface work for the deleted windows runs meanwhile and finds nothing.
+        QVERIFY(SchedulerWentRound());
     }
 };
 

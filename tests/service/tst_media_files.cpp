@@ -162,6 +162,8 @@ private slots:
         CPlayStatusBean status;
         svc()->AvPlayGetStatus(Handle(window), status);
         QCOMPARE(status.bLocalRecord, 1);
+        // A live recording lasts as long as it records: the file is to hold
+        // over a second of pictures.
         QTest::qWait(1500);
         QCOMPARE(svc()->AvStopRecord(Handle(window)), 0);
         Recorder::Event finished{};
@@ -239,7 +241,9 @@ private slots:
         PlayLive(window, Channel(kCounterCam), 2);
         QCOMPARE(svc()->AvStartRecord(Handle(window)), 0);
         QVERIFY(events.Wait(126));
-        QTest::qWait(300);
+        // A few frames into the file.
+        const long long shown = SimControl::FramesDelivered(Handle(window));
+        QTRY_VERIFY_WITH_TIMEOUT(SimControl::FramesDelivered(Handle(window)) >= shown + 3, 15000);
         QCOMPARE(svc()->AvStopPlay(Handle(window)), 0);
         Recorder::Event finished{};
         QVERIFY(events.Wait(69, &finished));

@@ -64,6 +64,7 @@ private slots:
         const long long before = SimControl::FramesDelivered(h);
         QElapsedTimer t;
         t.start();
+        // A rate against real time: measured over a span of it.
         QTest::qWait(2000);
         const double rate = (SimControl::FramesDelivered(h) - before) * 1000.0 / t.elapsed();
         QVERIFY2(rate > 1 && rate < 16.5, qPrintable(QString::number(rate)));
@@ -247,10 +248,10 @@ private slots:
         QTRY_COMPARE(surface->geometry(), QRect(0, 0, 500, 200));
         // Keeping the ratio leaves black bars beside a 352 x 288 picture.
         QCOMPARE(svc()->AvSetRenderScale(h, 1), 0);
-        QTest::qWait(200);
-        const QImage shot = surface->grab().toImage();
-        QCOMPARE(QColor(shot.pixel(2, 100)), QColor(Qt::black));
-        QVERIFY(QColor(shot.pixel(250, 100)) != QColor(Qt::black));
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            const QImage shot = surface->grab().toImage();
+            return QColor(shot.pixel(2, 100)) == QColor(Qt::black) && QColor(shot.pixel(250, 100)) != QColor(Qt::black);
+        }(), 15000);
         QCOMPARE(svc()->DetachPlayCtrl(h), 0);
         QTRY_VERIFY(SimControl::VideoSurface(h) == nullptr);
         CPlayStatusBean status;
@@ -277,9 +278,9 @@ private slots:
         // Taking the first frame switches the window to pull mode, which may render
         // once more at the window's own size; after that the still clock gives
         // nothing new until the picture changes.
-        QTest::qWait(200);
+        QVERIFY(SchedulerWentRound());
         QCOMPARE(svc()->AvGetVideoData(h, data), 0);
-        QTest::qWait(200);
+        QVERIFY(SchedulerWentRound());
         QCOMPARE(svc()->AvGetVideoData(h, data), 0);
         QCOMPARE(data.nFrame, 0);
         QVERIFY(SimControl::VideoSurface(h) == nullptr);

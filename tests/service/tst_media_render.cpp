@@ -126,10 +126,10 @@ private slots:
         QCOMPARE(svc()->AvPlayLive(chn, Handle(b), 1, 0, 1, WND_PLAY_TYPE_LIVE), 0);
         QImage fa, fb;
         QTRY_VERIFY(SimControl::SurfaceFrame(Handle(a), fa) && SimControl::SurfaceFrame(Handle(b), fb) && fa.size() == fb.size());
-        QTest::qWait(300);
-        SimControl::SurfaceFrame(Handle(a), fa);
-        SimControl::SurfaceFrame(Handle(b), fb);
-        QCOMPARE(fa.cacheKey(), fb.cacheKey()); // one picture, drawn once
+        // Once both are drawn at their window's size: one picture, drawn once.
+        QTRY_VERIFY_WITH_TIMEOUT(SimControl::SurfaceFrame(Handle(a), fa) && SimControl::SurfaceFrame(Handle(b), fb)
+                                     && fa.cacheKey() == fb.cacheKey(),
+                                 15000);
         svc()->AvStopPlay(Handle(a));
         svc()->AvStopPlay(Handle(b));
     }

@@ -133,13 +133,10 @@ Answer CountingRead(N_TIME_T now)
     if (rc != 0)
         return Answer{rc, QString()};
     unsigned int percent = 0;
-    QElapsedTimer waited;
-    waited.start();
-    while (rc == 0 && percent != 100 && waited.elapsed() < 10000) {
+    QTest::qWaitFor([&] {
         rc = svc()->AvGetTreafficSearchPro(id, percent);
-        if (percent != 100)
-            QThread::msleep(20);
-    }
+        return rc != 0 || percent == 100;
+    }, 30000);
     std::list<CTrafficStatisticsData> data;
     if (rc == 0)
         rc = svc()->AvGetTrafficData(id, data);

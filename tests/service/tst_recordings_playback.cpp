@@ -176,6 +176,7 @@ private slots:
 
         QCOMPARE(svc()->AvPausePlay(m_wnd, 1), 0);
         const long long paused = MediaMs();
+        // Media time follows real time: only time passing shows it stands still.
         QTest::qWait(300);
         QCOMPARE(MediaMs(), paused);
 
@@ -206,6 +207,7 @@ private slots:
         QCOMPARE(svc()->AvSpeedPlay(m_wnd, PLAYBACK_SPEED_8), 0);
         QCOMPARE(svc()->AvPausePlay(m_wnd, 0), 0);
         const long long m0 = MediaMs();
+        // A speed against real time.
         QTest::qWait(500);
         QVERIFY(MediaMs() - m0 >= 8 * 400);
         PLAYBACK_SPEED_E speed = PLAYBACK_SPEED_1;
@@ -379,6 +381,7 @@ private slots:
         QVERIFY(m_events.Wait(64, nullptr, 2));
         QCOMPARE(svc()->AvStartRecord(m_wnd), 0);
         QVERIFY(m_events.Wait(126));
+        // The recording is to span a second boundary of the wall clock.
         QTest::qWait(2200);
         QCOMPARE(svc()->AvStopRecord(m_wnd), 0);
         Recorder::Event done{};

@@ -165,6 +165,8 @@ private slots:
             }
             QCOMPARE(SimControl::QueueVehicleRecord(gate, ""), -1);
             SimControl::AdvanceClock(60);
+            // Nothing marks a writer that waits on the held store, so the
+            // writer gets a while to do what it must not.
             QTest::qWait(200);
             QCOMPARE(announced.Count(), 0);
             QCOMPARE(alarms.count.load(), 0);

@@ -93,7 +93,7 @@
 #include "ptz/videoptzfixed.h"
 #include "video/livevideomanager.h"
 #include "video/video_play.h"
-#include "wall/operate/playselectstream.h"
+#include "video/playselectstream.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/config/wallaudioinfo.h"
@@ -486,7 +486,7 @@ const PageActions kPageActions[] = {
          page->Tabs()->setCurrentIndex(0);
          // The Cloud tab: the login dialog and Device Details opened and
          // closed, the refresh of its lists run.
-         if (DevCloud* cloud = page->CloudPage()) {
+         if (auto* cloud = qobject_cast<DevCloud*>(page->CloudPage())) {
              page->Stack()->setCurrentWidget(cloud);
              CloseNextModal();
              cloud->on_oLoginBtn_clicked();

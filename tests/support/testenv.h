@@ -12,7 +12,7 @@ namespace TestEnv {
 // stretched by this much under them. Never used for waits on the service's
 // simulated clock.
 constexpr int kSlowFactor =
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     5;
 #else
     1;

@@ -19,7 +19,7 @@ bool Add(const char* szName, std::function<QObject*()> factory);
 // under the sanitizers, where the client runs several times slower, five
 // times that. A wait that succeeds takes only the time its condition needs.
 #include <QtTest/qtestcase.h>
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define CORVANE_TRY_FACTOR 5
 #else
 #define CORVANE_TRY_FACTOR 1

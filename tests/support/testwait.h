@@ -10,6 +10,14 @@
 
 namespace TestWait {
 
+// Handles what was queued to the event loop so far (queued connections,
+// posted notices, repaints): the proof for a call that answers at once.
+inline void QueuedHandled()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 // Handles the calls the service's threads have queued to the event loop so
 // far, then waits for a single-shot timer of nMs armed now: every timer of
 // up to nMs armed before it (a coalescing delay, a debounce) has fired by

@@ -150,6 +150,7 @@ private slots:
         w.Run([&] { w.worker->OnSyncPlayTime(m_wnd, clock, 5, speed); });
         QVERIFY(Paused());
         const N_TIME_T held = PlayTime();
+        // Play time counts seconds: only a second passing shows it held.
         QTest::qWait(1200);
         QCOMPARE(PlayTime(), held);
         // The clock has come within reach: the window plays on where it was.
@@ -172,6 +173,7 @@ private slots:
         w.Run([&] { w.worker->OnSyncPlayTime(m_wnd, PlayTime() - 2, 1, PLAYBACK_SPEED_1); });
         QVERIFY(Paused());
         w.Run([&] { w.worker->OnPausePlay(m_wnd, true); });
+        // Past the time the clock took to arrive above (two seconds of it).
         QTest::qWait(3000);
         QVERIFY(Paused());
     }
@@ -190,6 +192,7 @@ private slots:
         w.Run([&] { w.worker->OnPlayback(run.lChnId, only, clock, RECORD_SRC_DEVICE, 21, m_wnd, PLAYBACK_SPEED_1, false); });
         QVERIFY(Paused());
         QCOMPARE(PlayTime(), run.nBeginTime);
+        // Play time counts seconds: only a second passing shows it held.
         QTest::qWait(1200);
         QCOMPARE(PlayTime(), run.nBeginTime);
         w.Run([&] { w.worker->OnSyncPlayTime(m_wnd, run.nBeginTime - 1, 5, PLAYBACK_SPEED_1); });

@@ -1,6 +1,7 @@
 #include "videotest.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "core/txt_rc.h"
 
@@ -291,7 +292,7 @@ private slots:
         w.OnNotify(&event);
         path.clear(); // the window took its own copy
         if (text.isEmpty()) {
-            QTest::qWait(100);
+            TestWait::QueuedHandled();
             QVERIFY(m_shown.isEmpty());
         } else {
             QTRY_COMPARE(m_shown.size(), 1);
@@ -582,6 +583,7 @@ private slots:
         two->listChnId = {chn, Channel(kPtzDome)};
         SimControl::ClearCallLog();
         emit w.GetPlaybackMgr()->search_and_playback(two, 3, day, w.GetPlayWnd(), 3, 0);
+        // Refused before any call: nothing marks a request that asked nothing.
         QTest::qWait(300);
         QCOMPARE(played.count(), 0);
         QCOMPARE(CallsOf("AvSearchRecord"), 0);
@@ -617,12 +619,14 @@ private slots:
         emit w->GetPlaybackMgr()->search_record(Channel(kCounterCam), QDate::currentDate(), 1, 21);
         w->StepForward();
         w->StepBack();
-        QTest::qWait(200); // the search is under way
+        // Nothing marks a service call under way: the pause puts the delete
+        // inside the search's 800 ms.
+        QTest::qWait(200);
         QElapsedTimer t;
         t.start();
         delete w;
         QVERIFY2(t.elapsed() >= 400, qPrintable(QString::number(t.elapsed())));
-        QTest::qWait(100);
+        TestWait::QueuedHandled();
         QCOMPARE(CallsOf("AvSearchRecord"), 1);
         QCOMPARE(CallsOf("AvStepForward"), 0);
         QCOMPARE(CallsOf("AvStepBack"), 0);
@@ -639,7 +643,9 @@ private slots:
         VideoPlaybackMgr* m = w->GetPlaybackMgr();
         const CHN_ID chn = Channel(kCounterCam);
         emit m->search_record(chn, QDate::currentDate(), 1, 21);
-        QTest::qWait(200); // the search is under way
+        // Nothing marks a service call under way: the pause lets the worker
+        // enter the search's 800 ms before the payloads queue behind it.
+        QTest::qWait(200);
         const long long before = QueuedCalls::DiscardedCount();
         emit m->play_record(chn, new RECORD_LIST(1), 0, w->GetPlayWnd(), 3);
         emit m->search_tags(new QList<CHN_ID>{chn}, QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime(),
@@ -746,7 +752,8 @@ private slots:
         w.GetViewRes(saved);
         QCOMPARE(saved.nType, 0);
         QCOMPARE(saved.lChnId, Channel(kOfflineCam));
-        // Still unreachable: the retry changes nothing.
+        // Still unreachable: the retry changes nothing (a retry that finds
+        // the device still off line asks nothing that could mark it).
         w.GetSeqDisplay()->OnTimeout();
         QTest::qWait(200);
         QCOMPARE(w.GetPlayStatus().nPlayType, int(VIDEO_PLAY_TYPE_WAIT_LINK));

@@ -672,7 +672,7 @@ private slots:
         LiveWindow lw(Channel(kPtzDome));
         QVERIFY(lw.Playing());
         lw.w.onClickAlarm();
-        QTest::qWait(50);
+        TestWait::QueuedHandled();
         QVERIFY(m_shown.isEmpty()); // success shows nothing
         lw.w.OnManualRec();
         QTRY_COMPARE(m_shown.size(), 1);

@@ -4,6 +4,7 @@
 #include "answermodal.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 #include "walltest.h"
 
 #include "widgets/pop_info.h"
@@ -354,7 +355,9 @@ private slots:
         QVERIFY(page.GetWall());
         const WALL_ID added = page.GetWall()->Wall().lWallId;
         QCOMPARE(QString::fromStdString(page.GetWall()->Wall().strName), QStringLiteral("Video Wall 1"));
-        QTest::qWait(100);
+        // The service's own news of the wall is in, and added nothing.
+        QVERIFY(SimControl::WaitIdle(15000));
+        TestWait::QueuedHandled();
         QCOMPARE(page.GetWallArea()->GetWallCount(), 3);
 
         // Editing asks first; Cancel leaves the wall alone.

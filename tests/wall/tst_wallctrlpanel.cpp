@@ -4,6 +4,7 @@
 // following its pane, and a refused lock.
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 #include "walltest.h"
 
 #include "widgets/pop_info.h"
@@ -174,7 +175,8 @@ private slots:
         QCOMPARE(bar->ShownPlayType(), int(WND_PLAY_TYPE_WALL_LIVE));
 
         const bool wasLocked = window->GetWndRecord().bLocked != 0;
-        QTest::qWait(20);
+        QVERIFY(SimControl::WaitIdle(15000));
+        TestWait::QueuedHandled();
         m_shown.clear();
         SimControl::FailNext("VideoWallSetLocked", SVC_ERR_FAILED);
         QTest::mouseClick(bar->Button("btnWallLock"), Qt::LeftButton);

@@ -8,7 +8,7 @@
 #include "walltest.h"
 
 #include "core/txterrcode.h"
-#include "wall/operate/playselectstream.h"
+#include "video/playselectstream.h"
 #include "wall/wall_form.h"
 #include "wall/operate/wall_operateform.h"
 #include "wall/canvas/wall_pane.h"

@@ -3,6 +3,7 @@
 // resources dropped on an empty screen of the canvas.
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 #include "answermodal.h"
 #include "walltest.h"
 
@@ -334,7 +335,8 @@ private slots:
         SimControl::FailNext("VideoWallEditSceneWnd", SVC_ERR_FAILED);
         scene->SortByPos();
         QVERIFY(!scene->IsTaskRunning());
-        QTest::qWait(20);
+        QVERIFY(SimControl::WaitIdle(15000));
+        TestWait::QueuedHandled();
         QCOMPARE(m_shown.size(), 1);
     }
 

@@ -4,6 +4,7 @@
 // back the layout and the panes it showed before.
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 #include "walltest.h"
 
 #include "wall/canvas/alarmjnwallini.h"
@@ -104,8 +105,8 @@ private slots:
         // A second alarm while taken over keeps what the first one saved.
         const long long second = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, kAlarmSource);
         QVERIFY(second > 0);
-        SimControl::WaitIdle(2000);
-        QTest::qWait(50);
+        QVERIFY(SimControl::WaitIdle(15000));
+        TestWait::QueuedHandled();
         CAlarmJNWallIni* ini = CAlarmJNWallIni::GetInstance();
         ini->LoadIni(CAlarmJNWallIni::SectionAll);
         QCOMPARE(ini->wallInfo.PaneLayout, before.nLayout);

@@ -13,7 +13,7 @@
 #include "core/txterrcode.h"
 #include "widgets/videoctrlpanelbtn.h"
 #include "framework/dragpayload.h"
-#include "wall/operate/playselectstream.h"
+#include "video/playselectstream.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/canvas/wall_screen.h"

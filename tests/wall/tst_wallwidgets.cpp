@@ -6,7 +6,7 @@
 
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_screen.h"
-#include "wall/canvas/wallpanestatus.h"
+#include "video/wallpanestatus.h"
 #include "wall/canvas/wallscreeninfo.h"
 #include "wall/canvas/wallscreenstatus.h"
 

@@ -8,7 +8,7 @@
 #include "testenv.h"
 #include "wallsite.h"
 
-#include "Beans.h"
+#include "beans/Wall.h"
 #include "ServiceManager.h"
 
 #include <QtCore/QElapsedTimer>

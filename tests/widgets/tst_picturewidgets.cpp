@@ -14,7 +14,7 @@
 #include "widgets/fitpicture.h"
 #include "widgets/pictablewidget.h"
 #include "widgets/facesnapinfowdt.h"
-#include "face/faceshowpictruewdt.h"
+#include "recognition/faceshowpictruewdt.h"
 #include "widgets/picture_enlarge.h"
 
 #include "ServiceManager.h"

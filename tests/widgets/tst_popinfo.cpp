@@ -106,7 +106,8 @@ private slots:
     {
         Pop()->SetIntervalForTest(1000);
         Pop()->ShowMsg(PopMsg(MSG_KIND_INFO, QStringLiteral("A")));
-        QTest::qWait(300);
+        // Once A's time has run a while, B leaves it running.
+        QTRY_VERIFY_WITH_TIMEOUT(Timer()->isActive() && Timer()->remainingTime() <= 700, 15000);
         Pop()->ShowMsg(PopMsg(MSG_KIND_INFO, QStringLiteral("B")));
         QVERIFY(Timer()->isActive());
         QVERIFY(Timer()->remainingTime() <= 800);
@@ -119,7 +120,7 @@ private slots:
         Pop()->SetIntervalForTest(1000);
         Pop()->ShowMsg(PopMsg(MSG_KIND_INFO, QStringLiteral("A")));
         Pop()->ShowMsg(PopMsg(MSG_KIND_INFO, QStringLiteral("B")));
-        QTest::qWait(400);
+        QTRY_VERIFY_WITH_TIMEOUT(Timer()->isActive() && Timer()->remainingTime() <= 600, 15000);
         QTest::mouseClick(Button("btnNext"), Qt::LeftButton);
         QCOMPARE(m_pRec->texts, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
         QVERIFY(Timer()->remainingTime() > 900);

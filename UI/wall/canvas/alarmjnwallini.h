@@ -12,7 +12,7 @@
 // The fields are read and set on the GUI thread; loads and saves take the
 // state mutex.
 
-#include "Beans.h"
+#include "beans/Wall.h"
 
 #include <QtCore/QMutex>
 #include <QtCore/QString>

@@ -5,7 +5,7 @@
 
 #include "wall/canvas/wall_scene.h"
 #include "wall/canvas/wall_screen.h"
-#include "wall/canvas/wallpanestatus.h"
+#include "video/wallpanestatus.h"
 #include "wall/canvas/wallqueryrecord.h"
 
 #include "wall/canvas/alarmjnwallini.h"

@@ -10,11 +10,14 @@
 
 #include "framework/waitingdlg.h"
 
-#include "Beans.h"
+#include "beans/Av.h"
+#include "beans/Wall.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QMap>
 #include <QtWidgets/QFrame>
+
+class CViewRes;
 
 class QLabel;
 class QMimeData;

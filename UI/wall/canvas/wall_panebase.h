@@ -8,7 +8,7 @@
 // Unit conversions are asked of the canvas through the convert_* signals,
 // which the canvas answers synchronously on the GUI thread.
 
-#include "Beans.h"
+#include "beans/Wall.h"
 
 #include <QtCore/QPoint>
 #include <QtCore/QRect>

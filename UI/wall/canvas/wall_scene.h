@@ -15,7 +15,7 @@
 
 #include "framework/waitingdlg.h"
 
-#include "Beans.h"
+#include "beans/Wall.h"
 #include "Observer.h"
 
 #include <QtCore/QList>
@@ -25,6 +25,8 @@
 
 #include <deque>
 #include <map>
+
+class CChannelBean;
 
 class QFontMetrics;
 class WallCustomScreen;

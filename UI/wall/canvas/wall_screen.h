@@ -8,7 +8,7 @@
 
 #include "wall/canvas/wall_panebase.h"
 
-#include "Beans.h"
+#include "beans/Wall.h"
 #include "Observer.h"
 
 #include <QtCore/QList>

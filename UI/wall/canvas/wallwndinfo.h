@@ -6,7 +6,7 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "beans/Wall.h"
 
 #include <QtCore/QMap>
 

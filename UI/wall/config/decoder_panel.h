@@ -6,7 +6,7 @@
 // listed, each marked when it is bound to a screen; outputs are dragged from
 // here onto the screens. Reloads when the decoders change (event 41).
 
-#include "Beans.h"
+#include "beans/Device.h"
 #include "Observer.h"
 
 #include <QtCore/QString>

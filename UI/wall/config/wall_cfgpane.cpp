@@ -3,7 +3,7 @@
 #include "core/svc.h"
 
 #include "wall/config/wall_wnd.h"
-#include "wall/canvas/wallpanestatus.h"
+#include "video/wallpanestatus.h"
 
 #include "widgets/pop_info.h"
 #include "core/queuedcalls.h"

@@ -5,7 +5,7 @@
 // delay of 1-720 minutes. The service switches the screens; the tab only
 // stores the settings and sends the requests.
 
-#include "Beans.h"
+#include "beans/Wall.h"
 #include "SvcTypes.h"
 
 #include <QtWidgets/QWidget>

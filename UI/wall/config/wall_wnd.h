@@ -10,7 +10,7 @@
 
 #include "framework/waitingdlg.h"
 
-#include "Beans.h"
+#include "beans/Wall.h"
 
 #include <QtCore/QList>
 

@@ -5,7 +5,7 @@
 
 #include "framework/pageform.h"
 
-#include "Beans.h"
+#include "beans/Wall.h"
 #include "Observer.h"
 
 #include <QtCore/QMap>

@@ -4,7 +4,9 @@
 // are checked before the wall dialog opens; the page learns the result from
 // the service's wall events.
 
-#include "Beans.h"
+#include "SvcTypes.h"
+
+class CVideoWallInfo;
 
 class QWidget;
 class WallScene;

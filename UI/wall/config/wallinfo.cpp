@@ -8,6 +8,7 @@
 #include "widgets/customedit.h"
 
 #include "CommonUtil.h"
+#include "beans/Wall.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>

@@ -5,7 +5,9 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+class CADUCapability;
+class CVideoWallInfo;
+
 
 class CustomCheck;
 class CustomComBtn;

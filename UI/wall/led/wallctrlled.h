@@ -6,7 +6,7 @@
 
 #include "framework/nofocusdelegate.h"
 
-#include "Beans.h"
+#include "beans/Wall.h"
 
 #include <QtWidgets/QWidget>
 

@@ -9,7 +9,7 @@
 
 #include "framework/dialogex.h"
 
-#include "Beans.h"
+#include "beans/Wall.h"
 
 #include <QtCore/QRect>
 

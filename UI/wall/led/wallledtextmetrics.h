@@ -5,7 +5,7 @@
 // the widths of half-width and full-width characters). Sizes are in output
 // pixels unless a caller passes canvas-scaled values.
 
-#include "Beans.h"
+#include "beans/Wall.h"
 
 #include <QtCore/QString>
 

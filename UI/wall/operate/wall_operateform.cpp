@@ -3,7 +3,7 @@
 #include "core/svc.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_panebase.h"
-#include "wall/operate/playselectstream.h"
+#include "video/playselectstream.h"
 #include "wall/plans/switchscenethread.h"
 #include "hvdevices/group_hv_import.h"
 #include "live/channelcollectdialog.h"

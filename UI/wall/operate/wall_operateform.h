@@ -7,7 +7,8 @@
 
 #include "framework/pageform.h"
 
-#include "Beans.h"
+#include "beans/Wall.h"
+#include "beans/View.h"
 #include "Observer.h"
 
 #include <QtCore/QList>

@@ -3,7 +3,7 @@
 // canvas) per wall, one visible at a time; the wall bar chooses it. Pages
 // are found by wall id, and the service's wall events reach every canvas.
 
-#include "Beans.h"
+#include "beans/Wall.h"
 
 #include <QtCore/QList>
 #include <QtWidgets/QWidget>

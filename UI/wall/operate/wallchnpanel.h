@@ -3,7 +3,7 @@
 // "Play on Wall" above the checkable channel tree. The page only reports
 // the presses; the operation tab plays the checked channels.
 
-#include "Beans.h"
+#include "SvcTypes.h"
 
 #include <QtWidgets/QWidget>
 

@@ -6,7 +6,7 @@
 // canvas objects, which make the service calls; save, splice and renumber
 // are connected by the page that owns it.
 
-#include "Beans.h"
+#include "beans/Wall.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>

@@ -7,7 +7,7 @@
 
 #include "widgets/custombtn.h"
 
-#include "Beans.h"
+#include "beans/Wall.h"
 #include "SvcTypes.h"
 
 #include <QtWidgets/QWidget>

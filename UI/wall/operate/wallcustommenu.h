@@ -5,7 +5,7 @@
 // to its wall; for those who configure walls its menu offers Edit and
 // Delete. The bar and its entries only signal; the page acts.
 
-#include "Beans.h"
+#include "beans/Wall.h"
 
 #include <QtCore/QList>
 #include <QtWidgets/QWidget>

@@ -4,7 +4,7 @@
 // node per online device with inputs, to drag onto a wall window. Rebuilt at
 // every wall switch and when the wall or the decoder outputs change.
 
-#include "Beans.h"
+#include "beans/Device.h"
 #include "Observer.h"
 
 #include <QtWidgets/QWidget>

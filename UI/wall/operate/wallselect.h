@@ -6,7 +6,7 @@
 
 #include "framework/waitingdlg.h"
 
-#include "Beans.h"
+#include "SvcTypes.h"
 
 #include <QtCore/QList>
 

@@ -4,7 +4,7 @@
 // wall (save the shown scene, add, rename, delete). The commands change
 // nothing on the page themselves: the service's scene events do.
 
-#include "Beans.h"
+#include "beans/Wall.h"
 
 #include <QtWidgets/QWidget>
 

@@ -1,6 +1,6 @@
 #include "wall/plans/sceneplanpanel.h"
 #include "core/childsignals.h"
-#include "wall/plans/patrolplandlg.h"
+#include "live/patrolplandlg.h"
 
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"

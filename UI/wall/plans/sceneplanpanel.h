@@ -6,7 +6,7 @@
 // paused, or that none does, and the tab's progress bar acts through
 // PausePlan, ResumePlan and StopPlan.
 
-#include "Beans.h"
+#include "beans/View.h"
 #include "Observer.h"
 #include "SvcTypes.h"
 

@@ -1,6 +1,6 @@
 #include "wall/plans/wallctrlsceneplan.h"
 #include "core/svc.h"
-#include "wall/plans/patrolplanlist.h"
+#include "live/patrolplanlist.h"
 
 #include "SvcResult.h"
 

@@ -3,10 +3,12 @@
 // how it sequences, its interval, the scene on the wall, and its items.
 // It only shows; it changes nothing.
 
-#include "Beans.h"
+#include "SvcTypes.h"
 #include "SvcTypes.h"
 
 #include <QtWidgets/QWidget>
+
+class CPatrolPlanInfo;
 
 class PatrolPlanList;
 class QLabel;

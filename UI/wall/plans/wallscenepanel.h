@@ -6,7 +6,7 @@
 // that its wall's scene list changed.
 
 #include "Observer.h"
-#include "ServiceManager.h"
+#include "beans/Wall.h"
 
 #include <QtCore/QModelIndex>
 #include <QtWidgets/QWidget>

@@ -4,6 +4,7 @@
 // pages page through.
 #include "FaceAccess.h"
 
+#include "SvcQueryKeys.h"
 #include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
@@ -24,10 +25,10 @@ using namespace Svc::FaceAccess;
 namespace {
 
 // Search keys of a member query.
-const int kKeyLibrary = 26;
-const int kKeyPerson = 30;
-const int kKeyName = 34;
-const int kKeyIdNo = 39;
+const int kKeyLibrary = QueryKey::kLibrary;
+const int kKeyPerson = QueryKey::kPerson;
+const int kKeyName = QueryKey::kMemberName;
+const int kKeyIdNo = QueryKey::kIdNo;
 
 struct Terminal
 {

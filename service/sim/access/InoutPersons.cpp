@@ -8,6 +8,7 @@
 #include "Inout.h"
 #include "InoutQuery.h"
 
+#include "SvcQueryKeys.h"
 #include "Beans.h"
 #include "ServiceManager.h"
 #include "SvcResult.h"
@@ -23,7 +24,7 @@ using namespace Svc::Inout;
 
 namespace {
 
-const int kKeyVisitedName = 34;
+const int kKeyVisitedName = QueryKey::kMemberName;
 
 int BuildPersonQuery(const CAlarmQueryCond& oCond, Query& q)
 {

@@ -4,6 +4,7 @@
 // not know is refused.
 
 #include "../core/Store.h"
+#include "SvcQueryKeys.h"
 
 #include <QtCore/QString>
 
@@ -15,20 +16,20 @@ struct sqlite3;
 namespace Svc {
 namespace Inout {
 
-const int kKeyName = 1;
-const int kKeyDepartment = 2;
-const int kKeyDoor = 4;
-const int kKeyTime = 5;
-const int kKeyPersonId = 32;
-const int kKeyPersonType = 33;
-const int kKeyDirection = 35;
-const int kRelEqual = 0;
-const int kRelFrom = 3;
-const int kRelTo = 4;
-const int kRelMatch = 5;
-const int kRelOldestFirst = 6;
-const int kRelNewestFirst = 7;
-const int kRelInList = 9;
+const int kKeyName = QueryKey::kName;
+const int kKeyDepartment = QueryKey::kDepartment;
+const int kKeyDoor = QueryKey::kCamera;
+const int kKeyTime = QueryKey::kTime;
+const int kKeyPersonId = QueryKey::kPersonId;
+const int kKeyPersonType = QueryKey::kPersonType;
+const int kKeyDirection = QueryKey::kDirection;
+const int kRelEqual = QueryOp::kEqual;
+const int kRelFrom = QueryOp::kAtLeast;
+const int kRelTo = QueryOp::kAtMost;
+const int kRelMatch = QueryOp::kContains;
+const int kRelOldestFirst = QueryOp::kOldestFirst;
+const int kRelNewestFirst = QueryOp::kNewestFirst;
+const int kRelInList = QueryOp::kInList;
 const unsigned int kMaxPage = 1000;
 // A condition that names no page size gets one page of this size.
 const unsigned int kDefaultPage = 20;

@@ -15,6 +15,7 @@
 // of a time range with the mask, result and temperature filters by itself.
 #include "FaceAccess.h"
 
+#include "SvcQueryKeys.h"
 #include "Beans.h"
 #include "ServiceManager.h"
 #include "SvcResult.h"
@@ -33,16 +34,16 @@ namespace Svc {
 namespace FaceAccess {
 namespace {
 
-const int kKeyTime = 5;
-const int kKeyCard = 16;
-const int kKeyMask = 27;
-const int kKeyTemperature = 28;
-const int kKeyResult = 31;
-const int kKeyName = 34;
-const int kRelEqual = 0;
-const int kRelFrom = 3;
-const int kRelTo = 4;
-const int kRelOrder = 7;
+const int kKeyTime = QueryKey::kTime;
+const int kKeyCard = QueryKey::kCard;
+const int kKeyMask = QueryKey::kMask;
+const int kKeyTemperature = QueryKey::kTemperature;
+const int kKeyResult = QueryKey::kResult;
+const int kKeyName = QueryKey::kMemberName;
+const int kRelEqual = QueryOp::kEqual;
+const int kRelFrom = QueryOp::kAtLeast;
+const int kRelTo = QueryOp::kAtMost;
+const int kRelOrder = QueryOp::kNewestFirst;
 const unsigned int kMaxPage = 1000;
 
 struct Arg

@@ -63,6 +63,10 @@ struct Engine
     std::condition_variable passCv;
     // Written by the engine thread only.
     std::atomic<long long> nLastBucket{-1};
+    // Passes begun and ended: a waiter counts only a pass that began after
+    // it asked, as one under way may have read the clock before it was set.
+    std::atomic<long long> nPassesBegun{0};
+    long long nPassesEnded = 0; // under mutex
     unsigned long long nGeneration = 0;
     uint64_t nSeed = 0;
     double dSiteRate = 0;
@@ -251,6 +255,7 @@ void Pass(Engine& e)
 void Step()
 {
     Engine& e = E();
+    const long long pass = ++e.nPassesBegun;
     Pass(e);
     // A running site keeps its logs for the days record 102 says; tests
     // keep the histories they fixed.
@@ -261,6 +266,7 @@ void Step()
     }
     // Under the lock, so a waiter between its check and its wait is not missed.
     std::lock_guard<std::mutex> lock(e.mutex);
+    e.nPassesEnded = pass;
     e.passCv.notify_all();
 }
 
@@ -296,9 +302,12 @@ bool WaitEngine(int nTimeoutMs)
 {
     Engine& e = E();
     const long long target = Clock::NowMs() / kBucketMs;
+    const long long begunBefore = e.nPassesBegun.load();
+    e.worker.Wake();
     std::unique_lock<std::mutex> lock(e.mutex);
     return e.passCv.wait_for(lock, std::chrono::milliseconds(nTimeoutMs), [&] {
-        return !e.worker.Running() || !Service::Instance().LoggedIn() || e.nLastBucket.load() >= target;
+        return !e.worker.Running() || !Service::Instance().LoggedIn()
+            || (e.nPassesEnded > begunBefore && e.nLastBucket.load() >= target);
     });
 }
 

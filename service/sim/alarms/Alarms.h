@@ -14,7 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "Beans.h"
+#include "beans/Device.h"
+#include "beans/Alarm.h"
+
+class CVideoWallScene;
 
 class CChannelBean;
 class QJsonObject;

@@ -4,12 +4,13 @@
 // local names, sharing between accounts, and the site's managed subset.
 // A managed cloud device is a device of the site under the same id.
 
-#include "Beans.h"
 
 #include <QtCore/QJsonObject>
 
 #include <list>
 #include <string>
+
+class CDeviceBean;
 
 struct sqlite3;
 

@@ -6,7 +6,7 @@ namespace Svc {
 
 inline int HangGuardMs(int nTimeoutMs)
 {
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     return nTimeoutMs > 0 && nTimeoutMs < 0x7fffffff / 5 ? nTimeoutMs * 5 : nTimeoutMs;
 #else
     return nTimeoutMs;

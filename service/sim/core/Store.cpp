@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <list>
+#include <unordered_map>
 #include <vector>
 
 #include <sys/stat.h>
@@ -78,6 +80,92 @@ bool ReadFails(const char* szSql)
     return true;
 }
 
+// Prepared statements kept per connection for the next Stmt of the same
+// text: the service runs a few hundred statements over and over, and
+// preparing them again was most of the time of a site build. A statement
+// in use is never handed out twice; the least recently used go first.
+class StmtCache
+{
+public:
+    static StmtCache& Instance()
+    {
+        static auto* c = new StmtCache; // used by threads that may outlive static destruction
+        return *c;
+    }
+
+    sqlite3_stmt* Take(sqlite3* db, const char* szSql)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto conn = m_conns.find(db);
+        if (conn == m_conns.end())
+            return nullptr;
+        Conn& c = conn->second;
+        auto it = c.index.find(szSql);
+        if (it == c.index.end())
+            return nullptr;
+        sqlite3_stmt* stmt = it->second->second;
+        c.lru.erase(it->second);
+        c.index.erase(it);
+        return stmt;
+    }
+
+    // Connections the store opened and closes; a statement of any other
+    // connection is finalized as before, so it cannot outlive its connection.
+    void Register(sqlite3* db)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_conns[db];
+    }
+
+    // Keeps a statement done with (reset, bindings cleared).
+    void Give(sqlite3* db, sqlite3_stmt* stmt)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto conn = m_conns.find(db);
+        if (conn == m_conns.end()) {
+            sqlite3_finalize(stmt);
+            return;
+        }
+        Conn& c = conn->second;
+        c.lru.emplace_front(std::string(sqlite3_sql(stmt)), stmt);
+        c.index.emplace(c.lru.front().first, c.lru.begin());
+        if (c.lru.size() > kPerConnection) {
+            auto last = std::prev(c.lru.end());
+            for (auto range = c.index.equal_range(last->first); range.first != range.second; ++range.first) {
+                if (range.first->second == last) {
+                    c.index.erase(range.first);
+                    break;
+                }
+            }
+            sqlite3_finalize(last->second);
+            c.lru.erase(last);
+        }
+    }
+
+    // Before a connection closes: its statements go with it.
+    void Drop(sqlite3* db)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto conn = m_conns.find(db);
+        if (conn == m_conns.end())
+            return;
+        for (auto& entry : conn->second.lru)
+            sqlite3_finalize(entry.second);
+        m_conns.erase(conn);
+    }
+
+private:
+    static constexpr size_t kPerConnection = 256;
+    using Lru = std::list<std::pair<std::string, sqlite3_stmt*>>;
+    struct Conn
+    {
+        Lru lru;
+        std::unordered_multimap<std::string, Lru::iterator> index;
+    };
+    std::mutex m_mutex;
+    std::unordered_map<sqlite3*, Conn> m_conns;
+};
+
 } // namespace
 
 void Store::FailReads(const std::string& strFragment)
@@ -107,7 +195,12 @@ Stmt::Stmt(sqlite3* pDb, const char* szSql) : m_db(pDb)
         m_rc = SQLITE_IOERR;
         return;
     }
-    m_rc = sqlite3_prepare_v2(pDb, szSql, -1, &m_stmt, nullptr);
+    m_stmt = StmtCache::Instance().Take(pDb, szSql);
+    if (m_stmt) {
+        m_rc = SQLITE_OK;
+        return;
+    }
+    m_rc = sqlite3_prepare_v3(pDb, szSql, -1, SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr);
     if (m_rc != SQLITE_OK) {
         SVC_LOG(4, QStringLiteral("SQL prepare failed [%1]: %2").arg(QString::fromUtf8(szSql), QString::fromUtf8(sqlite3_errmsg(pDb))));
         m_stmt = nullptr;
@@ -116,8 +209,11 @@ Stmt::Stmt(sqlite3* pDb, const char* szSql) : m_db(pDb)
 
 Stmt::~Stmt()
 {
-    if (m_stmt)
-        sqlite3_finalize(m_stmt);
+    if (!m_stmt)
+        return;
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    StmtCache::Instance().Give(m_db, m_stmt);
 }
 
 Stmt& Stmt::Bind(int nIndex, long long nValue)
@@ -291,6 +387,8 @@ std::atomic<int> g_openConnections{0};
 
 void CloseConnection(sqlite3* db)
 {
+    if (db)
+        StmtCache::Instance().Drop(db);
     if (db && sqlite3_close_v2(db) == SQLITE_OK)
         --g_openConnections;
 }
@@ -352,6 +450,7 @@ sqlite3* Store::OpenConnection(QString* pError, int* pCode)
         return nullptr;
     }
     ++g_openConnections;
+    StmtCache::Instance().Register(db);
     sqlite3_busy_timeout(db, 10000);
     sqlite3_commit_hook(db, OnCommit, nullptr);
     Exec(db, "PRAGMA journal_mode=WAL");

@@ -1,8 +1,9 @@
+
+class CImageBean;
 #pragma once
 // Remote configuration of cameras: the picture settings and the encoding
 // streams each video channel keeps (the defaults until first changed).
 
-#include "Beans.h"
 
 struct sqlite3;
 

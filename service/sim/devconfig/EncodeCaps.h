@@ -4,7 +4,7 @@
 // rate and Smart Codec. Also the settings a channel starts with and the check
 // a stream list must pass before a camera takes it.
 
-#include "Beans.h"
+#include "beans/Device.h"
 
 #include <string>
 #include <vector>

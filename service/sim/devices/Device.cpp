@@ -59,7 +59,7 @@ int StepChannels(Stmt& st, tagChannelType eType, std::list<CChannelBean>& listCh
         Devices::FillChannel(st, chn);
         // Cameras the user may neither watch nor play are not listed.
         if (eType != CHN_TYPE_VIDEO || Users::SessionSeesCamera(chn.lChnId))
-            listChn.push_back(chn);
+            listChn.push_back(std::move(chn));
     }
     if (const int rc = st.Finished()) {
         listChn.clear();
@@ -67,6 +67,25 @@ int StepChannels(Stmt& st, tagChannelType eType, std::list<CChannelBean>& listCh
     }
     return 0;
 }
+
+// One read snapshot over the statements of a call: the devices of a set are
+// read alike, and the store's read lock is taken once, not once a device.
+class ReadSnapshot
+{
+public:
+    explicit ReadSnapshot(sqlite3* db) : m_db(db), m_own(sqlite3_get_autocommit(db) != 0 && Store::Exec(db, "BEGIN")) {}
+    ~ReadSnapshot()
+    {
+        if (m_own && !Store::Exec(m_db, "COMMIT"))
+            Store::Exec(m_db, "ROLLBACK");
+    }
+    ReadSnapshot(const ReadSnapshot&) = delete;
+    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+private:
+    sqlite3* m_db;
+    bool m_own;
+};
 
 int ChannelsOf(sqlite3* db, long long lDevId, tagChannelType eType, std::list<CChannelBean>& listChn)
 {
@@ -167,6 +186,7 @@ int CServiceManager::DevGetChannelList(const QSet<long long>& setDevId, tagChann
             return rc;
         if (setDevId.isEmpty())
             return 0;
+        const ReadSnapshot snapshot(db);
         Stmt st(db, ChannelsSql().c_str());
         // Asked only for a device without channels of the kind.
         std::unique_ptr<Stmt> known;

@@ -2,10 +2,12 @@
 // Reading devices, channels and organisations out of the store, shared by the
 // device and organisation operations and by the test control.
 
-#include "Beans.h"
 
 #include <cstdint>
 #include <string>
+
+class CChannelBean;
+class CDeviceBean;
 
 struct sqlite3;
 

@@ -125,7 +125,7 @@ int CServiceManager::OrgGetDevList(long long lOrgId, std::list<CDeviceBean>& lis
         while (st.Step()) {
             CDeviceBean dev;
             Devices::FillDevice(st, dev);
-            found.push_back(dev);
+            found.push_back(std::move(dev));
         }
         if (const int rc = st.Finished())
             return rc;

@@ -24,6 +24,7 @@
 #include <QtCore/QMutex>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 
 #include <memory>
 #include <vector>
@@ -273,7 +274,7 @@ void RecordFaceBox(unsigned long long nSeed, long long lRecordId, unsigned int n
     nBox[3] = static_cast<unsigned>((r.top() + r.height()) * 10000 / kSceneHeight);
 }
 
-QByteArray DrawRecordScene(unsigned long long nSeed, long long lRecordId)
+QByteArray DrawRecordScene(unsigned long long nSeed, long long lRecordId, const QByteArray& baFace)
 {
     static QMutex mutex;
     static QCache<long long, QByteArray> cache(32);
@@ -295,12 +296,32 @@ QByteArray DrawRecordScene(unsigned long long nSeed, long long lRecordId)
     p.drawPolygon(QPolygon({QPoint(0, kSceneHeight), QPoint(460, 420), QPoint(820, 420), QPoint(kSceneWidth, kSceneHeight)}));
     p.fillRect(QRect(560, 180, 160, 240), QColor(52, 58, 66));
     const QRect face = SceneFace(nSeed, lRecordId);
-    p.setBrush(QColor(40 + static_cast<int>(h % 120), 60 + static_cast<int>((h >> 8) % 60), 96));
+    // The person of the record's face picture: its clothes, hair and face
+    // (a portrait has the face in the middle, the hair above, the clothes
+    // at the bottom); a generic person without one.
+    const QImage portrait = QImage::fromData(baFace);
+    QColor clothes(40 + static_cast<int>(h % 120), 60 + static_cast<int>((h >> 8) % 60), 96);
+    QColor hair(50, 40, 30);
+    if (!portrait.isNull()) {
+        clothes = portrait.pixelColor(portrait.width() / 2, portrait.height() * 19 / 20);
+        hair = portrait.pixelColor(portrait.width() / 2, portrait.height() / 5);
+    }
+    p.setBrush(clothes);
     p.drawRoundedRect(QRect(face.center().x() - 100, face.bottom() + 12, 200, kSceneHeight - face.bottom()), 40, 40);
-    p.setBrush(QColor(214 + static_cast<int>((h >> 16) % 30), 180, 150));
-    p.drawEllipse(face);
-    p.setBrush(QColor(50, 40, 30));
+    p.setBrush(hair);
     p.drawChord(face.adjusted(-4, -8, 4, 0), 0, 180 * 16);
+    if (portrait.isNull()) {
+        p.setBrush(QColor(214 + static_cast<int>((h >> 16) % 30), 180, 150));
+        p.drawEllipse(face);
+    } else {
+        const QRect middle(portrait.width() * 22 / 100, portrait.height() * 22 / 100, portrait.width() * 56 / 100,
+                           portrait.height() * 54 / 100);
+        QPainterPath oval;
+        oval.addEllipse(face);
+        p.setClipPath(oval);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(face, portrait, middle);
+    }
     p.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -465,15 +486,14 @@ int CServiceManager::FaceGetBigPicSingle(long long lRecordId, tagFaceImageType e
         sqlite3* db = nullptr;
         if (const int rc = ReadConnection(db))
             return rc;
-        Stmt st(db, "SELECT 1 FROM face_records WHERE id=?1");
-        st.Bind(1, lRecordId);
-        if (!st.Step())
-            return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+        CFaceRecordLogInfo rec;
+        if (const int rc = Faces::LoadRecord(lRecordId, rec))
+            return rc;
         unsigned long long seed = 0;
         if (const int rc = Faces::SiteSeed(db, seed))
             return rc;
         CPicFile pic;
-        pic.baData = Faces::DrawRecordScene(seed, lRecordId);
+        pic.baData = Faces::DrawRecordScene(seed, lRecordId, rec.oFacePic.baData);
         pic.strFileName = QStringLiteral("scene_%1.jpg").arg(lRecordId);
         pic.strPath = "face/scene/" + std::to_string(lRecordId);
         oPic = pic;

@@ -5,6 +5,7 @@
 // "_" match themselves and nothing typed reaches the SQL text.
 #include "Faces.h"
 
+#include "SvcQueryKeys.h"
 #include "ServiceManager.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
@@ -38,11 +39,11 @@ const int kMinPhoto = 10240;
 const int kMaxPhoto = 524288;
 
 // Condition keys of the member search.
-const int kKeyName = 1;
-const int kKeyNameAlt = 34;
-const int kKeyGender = 17;
-const int kKeyLibrary = 26;
-const int kKeyIdNo = 39;
+const int kKeyName = QueryKey::kName;
+const int kKeyNameAlt = QueryKey::kMemberName;
+const int kKeyGender = QueryKey::kGender;
+const int kKeyLibrary = QueryKey::kLibrary;
+const int kKeyIdNo = QueryKey::kIdNo;
 
 struct MemberFilter
 {

@@ -20,6 +20,7 @@
 // columns, so a count and a first page are read from the index alone.
 #include "Faces.h"
 
+#include "SvcQueryKeys.h"
 #include "Beans.h"
 #include "ServiceManager.h"
 #include "SvcResult.h"
@@ -43,19 +44,19 @@ namespace Svc {
 namespace Faces {
 namespace {
 
-const int kKeyTime = 5;
-const int kKeyMonitorType = 6;
-const int kKeyGender = 17;
-const int kKeySimilarity = 19;
-const int kKeyMask = 27;
-const int kKeyTemperature = 28;
-const int kKeyName = 34;
-const int kKeyIdNo = 39;
-const int kRelEqual = 0;
-const int kRelFrom = 3;
-const int kRelTo = 4;
-const int kRelText = 5;
-const int kRelOrder = 7;
+const int kKeyTime = QueryKey::kTime;
+const int kKeyMonitorType = QueryKey::kMonitorType;
+const int kKeyGender = QueryKey::kGender;
+const int kKeySimilarity = QueryKey::kSimilarity;
+const int kKeyMask = QueryKey::kMask;
+const int kKeyTemperature = QueryKey::kTemperature;
+const int kKeyName = QueryKey::kMemberName;
+const int kKeyIdNo = QueryKey::kIdNo;
+const int kRelEqual = QueryOp::kEqual;
+const int kRelFrom = QueryOp::kAtLeast;
+const int kRelTo = QueryOp::kAtMost;
+const int kRelText = QueryOp::kContains;
+const int kRelOrder = QueryOp::kNewestFirst;
 const int kMaxPage = 1000;
 const int kMaxChannels = 4096;
 

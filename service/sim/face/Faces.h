@@ -72,8 +72,9 @@ const long long kFirstRecordId = 17179869185LL; // 2^34 + 1
 long long RecordLiveFace(long long lChnId, long long lFaceId, int nSimilarity, float fTemperature, int nMask);
 // A stored record with its face snapshot (not the scene): 0, 8 or 1001.
 int LoadRecord(long long lRecordId, CFaceRecordLogInfo& oRecord);
-// The scene picture of a record, with the face where the record's box says.
-QByteArray DrawRecordScene(unsigned long long nSeed, long long lRecordId);
+// The scene picture of a record, with the person of its face picture
+// (baFace, may be empty) where the record's box says.
+QByteArray DrawRecordScene(unsigned long long nSeed, long long lRecordId, const QByteArray& baFace);
 // The face box of a record's scene, in 1/10000 of its size (left, top,
 // right, bottom).
 void RecordFaceBox(unsigned long long nSeed, long long lRecordId, unsigned int nBox[4]);

@@ -5,10 +5,12 @@
 // the state and pushes a copy to the voice observers, in the order of the
 // changes.
 
-#include "Beans.h"
 
 #include <mutex>
 #include <set>
+
+class CChannelBean;
+class CVoiceStateInfo;
 
 namespace Svc {
 namespace Media {

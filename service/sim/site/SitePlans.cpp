@@ -12,6 +12,9 @@
 #include "../core/Log.h"
 #include "../core/Store.h"
 #include "../walls/WallStore.h"
+#include "beans/Alarm.h"
+#include "beans/View.h"
+#include "beans/Ptz.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>

@@ -4,11 +4,18 @@
 // so that a first start never holds what an operator could not have saved.
 // No events: nobody is logged in yet.
 
-#include "Beans.h"
+#include "SvcTypes.h"
 
 #include <QtCore/QString>
 
 #include <map>
+
+class CAlarmPlanBean;
+class CCruiseBean;
+class CPatrolBean;
+class CPatrolPlanInfo;
+class CVideoWallLEDBean;
+class CVideoWallScene;
 
 struct sqlite3;
 class QJsonObject;

@@ -15,6 +15,7 @@
 //   17, 41..52, 40, 21..24 with relation 0: an attribute code equals the value
 #include "Structured.h"
 
+#include "SvcQueryKeys.h"
 #include "Beans.h"
 #include "ServiceManager.h"
 #include "SvcResult.h"
@@ -23,6 +24,11 @@
 #include "../core/Control.h"
 #include "../core/Store.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+#include <QtCore/QFuture>
+#include <QtCore/QThreadPool>
+
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,18 +39,23 @@ namespace Svc {
 namespace Structured {
 namespace {
 
-const int kKeyTime = 5;
-const int kKeyCamera = 4;
-const int kKeyPlate = 20;
-const int kKeyMake = 53;
-const int kKeyMotorOnly = 54;
-const int kRelEqual = 0;
-const int kRelFrom = 3;
-const int kRelTo = 4;
-const int kRelContains = 5;
-const int kRelClose = 7;
+const int kKeyTime = QueryKey::kTime;
+const int kKeyCamera = QueryKey::kCamera;
+const int kKeyPlate = QueryKey::kPlate;
+const int kKeyMake = QueryKey::kMake;
+const int kKeyMotorOnly = QueryKey::kVehicleSearch;
+const int kRelEqual = QueryOp::kEqual;
+const int kRelFrom = QueryOp::kAtLeast;
+const int kRelTo = QueryOp::kAtMost;
+const int kRelContains = QueryOp::kContains;
+const int kRelClose = QueryOp::kNewestFirst;
 const int kMaxPage = 1000;
 const int kMaxText = 64;
+// Parts of the time range counted side by side.
+const int kCountParts = 2;
+// A week of one group is a few dozen megabytes: read in place from the
+// mapped file rather than copied page by page through a 2 MB cache.
+const char kMapStore[] = "PRAGMA mmap_size=268435456";
 
 struct KeyAttr
 {
@@ -71,12 +82,16 @@ struct Arg
     std::string s;
 };
 
+// The items apart from the time range, which a search binds last: the
+// page over the whole range, the count in parts of it.
 struct Query
 {
     std::string strWhere;
     std::vector<Arg> args;
-    long long nFrom = -1;
+    long long nFrom = -1; // as given last, for the checks
     long long nTo = -1;
+    long long nLow = -1; // what every item together leaves
+    long long nHigh = -1;
 
     void Add(const std::string& strSql, long long n)
     {
@@ -88,8 +103,14 @@ struct Query
         args.push_back({true, 0, s});
         strWhere += " AND " + strSql + "?" + std::to_string(args.size() + 1) + szTail;
     }
-    // The group first (?1), then the items in order.
-    void BindAll(Stmt& st, int nGroup) const
+    std::string Where() const
+    {
+        const std::string n = std::to_string(args.size() + 2);
+        const std::string m = std::to_string(args.size() + 3);
+        return " WHERE grp=?1 AND time>=?" + n + " AND time<=?" + m + strWhere;
+    }
+    // The group first (?1), then the items in order, then the time range.
+    void BindAll(Stmt& st, int nGroup, long long nFromTime, long long nToTime) const
     {
         st.Bind(1, nGroup);
         for (size_t i = 0; i < args.size(); ++i) {
@@ -98,8 +119,21 @@ struct Query
             else
                 st.Bind(static_cast<int>(i) + 2, args[i].n);
         }
+        st.Bind(static_cast<int>(args.size()) + 2, nFromTime);
+        st.Bind(static_cast<int>(args.size()) + 3, nToTime);
     }
 };
+
+QThreadPool& CountPool()
+{
+    // Left to the process: its threads may still hold connections at exit.
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(kCountParts);
+        return p;
+    }();
+    return *pool;
+}
 
 bool ReadNumber(const std::string& strValue, long long& n)
 {
@@ -119,8 +153,13 @@ int BuildQuery(int nGroup, const CAlarmQueryCond& oCond, Query& q)
                 continue;
             if ((rel != kRelFrom && rel != kRelTo) || !ReadNumber(item.strValue, n) || n < 0)
                 return SVC_ERR_INVALID_PARAMETER;
-            (rel == kRelFrom ? q.nFrom : q.nTo) = n;
-            q.Add(rel == kRelFrom ? "time>=" : "time<=", n);
+            if (rel == kRelFrom) {
+                q.nFrom = n;
+                q.nLow = std::max(q.nLow, n);
+            } else {
+                q.nTo = n;
+                q.nHigh = q.nHigh < 0 ? n : std::min(q.nHigh, n);
+            }
             continue;
         case kKeyCamera:
             if (rel != kRelContains || item.strValue.size() > static_cast<size_t>(kMaxText))
@@ -271,21 +310,53 @@ int Search(int nGroup, const CAlarmQueryCond& oCond, int& nTotal, QList<Rec>& li
     sqlite3* db = nullptr;
     if (const int rc = ReadConnection(db))
         return rc;
-    Stmt count(db, ("SELECT COUNT(*) FROM struct_records WHERE grp=?1" + q.strWhere).c_str());
-    q.BindAll(count, nGroup);
-    if (!count.Step())
-        return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
-    const long long total = count.Int64(0);
-    const std::string sql = "SELECT " + RowColumns() + " FROM struct_records WHERE grp=?1" + q.strWhere
+    sqlite3_exec(db, kMapStore, nullptr, nullptr, nullptr);
+    // The count reads every row of the range, the page only the newest: the
+    // parts of the range are counted on the pool while this thread reads
+    // and draws the page.
+    std::vector<QFuture<long long>> parts;
+    const long long span = q.nHigh - q.nLow + 1;
+    for (int i = 0; span > 0 && i < kCountParts; ++i) {
+        const long long from = q.nLow + span * i / kCountParts;
+        const long long to = q.nLow + span * (i + 1) / kCountParts - 1;
+        parts.push_back(QtConcurrent::run(&CountPool(), [q, nGroup, from, to]() -> long long {
+            sqlite3* part = nullptr;
+            if (ReadConnection(part) != 0)
+                return -SVC_ERR_DB_CONNECT_FAILED;
+            sqlite3_exec(part, kMapStore, nullptr, nullptr, nullptr);
+            Stmt count(part, ("SELECT COUNT(*) FROM struct_records" + q.Where()).c_str());
+            q.BindAll(count, nGroup, from, to);
+            if (!count.Step())
+                return -count.Absent(SVC_ERR_DB_OPERATION_FAILED);
+            return count.Int64(0);
+        }));
+    }
+    // Waits for every part on every path: they read q.
+    auto counted = [&parts](long long& nCount) -> int {
+        int rc = 0;
+        nCount = 0;
+        for (QFuture<long long>& f : parts) {
+            const long long n = f.result();
+            if (n < 0 && rc == 0)
+                rc = static_cast<int>(-n);
+            nCount += std::max(0LL, n);
+        }
+        parts.clear();
+        return rc;
+    };
+    const std::string sql = "SELECT " + RowColumns() + " FROM struct_records" + q.Where()
                             + " ORDER BY time DESC, id DESC LIMIT " + std::to_string(oCond.nPageSize) + " OFFSET "
                             + std::to_string(oCond.nStartIndex);
     Stmt page(db, sql.c_str());
-    q.BindAll(page, nGroup);
+    q.BindAll(page, nGroup, q.nLow, q.nHigh);
     std::vector<Row> rows;
     while (page.Step())
         rows.push_back(ReadRow(page));
-    if (const int rc = page.Finished())
+    if (const int rc = page.Finished()) {
+        long long ignored = 0;
+        counted(ignored);
         return rc;
+    }
     // Camera names as they are now: a renamed camera shows its new name.
     std::map<long long, QString> names;
     for (const Row& r : rows) {
@@ -293,10 +364,13 @@ int Search(int nGroup, const CAlarmQueryCond& oCond, int& nTotal, QList<Rec>& li
             continue;
         Stmt name(db, "SELECT name FROM channels WHERE id=?1");
         name.Bind(1, r.lChnId);
-        if (name.Step())
+        if (name.Step()) {
             names[r.lChnId] = name.QText(0);
-        else if (const int rc = name.Finished())
+        } else if (const int rc = name.Finished()) {
+            long long ignored = 0;
+            counted(ignored);
             return rc;
+        }
     }
     QList<Rec> list;
     for (const Row& r : rows) {
@@ -304,6 +378,9 @@ int Search(int nGroup, const CAlarmQueryCond& oCond, int& nTotal, QList<Rec>& li
         ToRecord(r, names[r.lChnId], rec);
         list.append(rec);
     }
+    long long total = 0;
+    if (const int rc = counted(total))
+        return rc;
     nTotal = static_cast<int>(std::min<long long>(total, 0x7fffffff));
     listRecord.swap(list);
     return 0;

@@ -3,6 +3,7 @@
 // the record search and the record pictures, drawn from the record id.
 #include "Vehicles.h"
 
+#include "SvcQueryKeys.h"
 #include "Beans.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -53,18 +54,18 @@ const int kPlateHeight = 64;
 // The largest page a search returns.
 const int kMaxPageSize = 1000;
 // Search keys and operators of the record searches.
-const int kKeyAlarmType = 6;
-const int kKeyTime = 5;
-const int kKeyCamera = 4;
-const int kKeyPlate = 20;
-const int kKeyVehicleType = 21;
-const int kKeyPlateColor = 22;
-const int kKeyVehicleColor = 24;
-const int kKeyCause = 25;
-const int kOpEqual = 0;
-const int kOpAtLeast = 3;
-const int kOpAtMost = 4;
-const int kOpContains = 5;
+const int kKeyAlarmType = QueryKey::kMonitorType;
+const int kKeyTime = QueryKey::kTime;
+const int kKeyCamera = QueryKey::kCamera;
+const int kKeyPlate = QueryKey::kPlate;
+const int kKeyVehicleType = QueryKey::kVehicleType;
+const int kKeyPlateColor = QueryKey::kPlateColor;
+const int kKeyVehicleColor = QueryKey::kVehicleColor;
+const int kKeyCause = QueryKey::kCause;
+const int kOpEqual = QueryOp::kEqual;
+const int kOpAtLeast = QueryOp::kAtLeast;
+const int kOpAtMost = QueryOp::kAtMost;
+const int kOpContains = QueryOp::kContains;
 
 // Attribute mixes of what drives past (codes of the client's tables).
 const int kPlateColors[] = {4, 4, 4, 4, 5, 5, 8, 18, 1};

@@ -4,6 +4,7 @@
 #include "SvcResult.h"
 
 #include "../core/Store.h"
+#include "beans/View.h"
 
 #include <string>
 

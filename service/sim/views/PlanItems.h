@@ -2,9 +2,10 @@
 // The stored form of a sequence plan shared by the view and the scene plans:
 // the plan's fields and its items, each kind in its own pair of tables.
 
-#include "Beans.h"
 
 #include <map>
+
+class CPatrolPlanInfo;
 
 struct sqlite3;
 

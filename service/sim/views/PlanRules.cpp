@@ -3,6 +3,7 @@
 #include "SvcResult.h"
 
 #include "../core/Names.h"
+#include "beans/View.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QString>

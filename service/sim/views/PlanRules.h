@@ -3,11 +3,12 @@
 // must hold, its items in plan order, which item of a day plan is due at a
 // time of day, and how a running plan moves on.
 
-#include "Beans.h"
 
 #include <functional>
 #include <string>
 #include <vector>
+
+class CPatrolPlanInfo;
 
 namespace Svc {
 namespace Plans {

@@ -7,7 +7,7 @@
 // channel's and the camera's states whenever the pane is read, so a device
 // going off line can never leave a stale state behind.
 
-#include "Beans.h"
+#include "beans/Wall.h"
 
 #include <QtCore/QString>
 

@@ -1,4 +1,4 @@
-#include "wall/plans/patrolplanlist.h"
+#include "live/patrolplanlist.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"

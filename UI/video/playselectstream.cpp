@@ -1,4 +1,4 @@
-#include "wall/operate/playselectstream.h"
+#include "video/playselectstream.h"
 
 #include "widgets/pop_info.h"
 #include "core/txt_rc.h"

@@ -1,6 +1,6 @@
-#include "wall/plans/patrolplandlg.h"
-#include "wall/plans/patrolplancheckpanel.h"
-#include "wall/plans/patrolplanlist.h"
+#include "live/patrolplandlg.h"
+#include "live/patrolplancheckpanel.h"
+#include "live/patrolplanlist.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"

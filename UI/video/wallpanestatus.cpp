@@ -1,4 +1,4 @@
-#include "wall/canvas/wallpanestatus.h"
+#include "video/wallpanestatus.h"
 
 #include "widgets/custombtn.h"
 

@@ -1,4 +1,5 @@
-#include "face/faceshowpictruewdt.h"
+#include "recognition/faceshowpictruewdt.h"
+#include "core/plain_text.h"
 #include "core/queuedcalls.h"
 
 #include "core/style_sheet.h"
@@ -194,7 +195,7 @@ void FaceShowPictrueWdt::slot_OnFaceInfoEdit(CFaceInfo& oFace)
         const QFontMetrics metrics(labName->font());
         if (metrics.horizontalAdvance(name) > width) {
             labName->setText(metrics.elidedText(name, Qt::ElideRight, width));
-            labName->setToolTip(name);
+            labName->setToolTip(PlainText::ToolTip(name));
         } else {
             labName->setText(name);
         }

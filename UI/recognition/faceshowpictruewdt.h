@@ -6,10 +6,12 @@
 // check box and SetSelected. It follows a theme switch by itself; the mark
 // is painted again then too.
 
-#include "Beans.h"
+#include "SvcTypes.h"
 #include "Observer.h"
 
 #include <QtWidgets/QWidget>
+
+class CFaceInfo;
 
 class CustomTranPicBtn;
 class QCheckBox;

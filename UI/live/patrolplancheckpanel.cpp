@@ -1,4 +1,4 @@
-#include "wall/plans/patrolplancheckpanel.h"
+#include "live/patrolplancheckpanel.h"
 #include "core/childsignals.h"
 
 #include "core/svc.h"

@@ -1,0 +1,216 @@
+#include "framework/recordkit.h"
+
+#include "core/dialog_folders.h"
+#include "core/notice.h"
+#include "core/svc.h"
+#include "core/txterrcode.h"
+#include "framework/progressbardialog.h"
+#include "framework/superexportthread.h"
+#include "widgets/cscopeselectwgt.h"
+
+#include <QtCore/QCoreApplication>
+#include <climits>
+#include <QtWidgets/QDateTimeEdit>
+#include <QtWidgets/QFileDialog>
+
+namespace RecordKit {
+
+void Note(MessageKind eKind, const QString& strText)
+{
+    ShowNotice(eKind, strText);
+}
+
+void SvcError(int nCode)
+{
+    ShowSvcError(nCode);
+}
+
+TimeRange TimeRange::Of(CScopeSelectWgt* pField)
+{
+    TimeRange r;
+    if (pField)
+        pField->GetTimeRange(r.begin, r.end);
+    return r;
+}
+
+TimeRange TimeRange::Of(const QDateTimeEdit* pBegin, const QDateTimeEdit* pEnd)
+{
+    TimeRange r;
+    if (pBegin)
+        r.begin = pBegin->dateTime();
+    if (pEnd)
+        r.end = pEnd->dateTime();
+    return r;
+}
+
+bool TimeRange::IsOrdered() const
+{
+    return begin.isValid() && end.isValid() && begin < end;
+}
+
+bool TimeRange::Check(MessageKind eKind) const
+{
+    if (IsOrdered())
+        return true;
+    Note(eKind, QCoreApplication::translate("RecordKit", "The start time should be earlier than the end time."));
+    return false;
+}
+
+void TimeRange::AddTo(CAlarmQueryCond& oCond) const
+{
+    AddItem(oCond, QueryKey::kTime, QueryOp::kAtLeast, Seconds(begin));
+    AddItem(oCond, QueryKey::kTime, QueryOp::kAtMost, Seconds(end));
+}
+
+std::string Seconds(const QDateTime& t)
+{
+    return std::to_string(t.toMSecsSinceEpoch() / 1000);
+}
+
+void AddItem(CAlarmQueryCond& oCond, int nKey, int nOp, const std::string& strValue)
+{
+    oCond.listItem.push_back(CAlarmQueryCondItem(nKey, nOp, strValue));
+}
+
+void AddItem(CAlarmQueryCond& oCond, int nKey, int nOp, const QString& strValue)
+{
+    AddItem(oCond, nKey, nOp, strValue.toUtf8().toStdString());
+}
+
+void AddItem(CAlarmQueryCond& oCond, int nKey, int nOp, const char* szValue)
+{
+    AddItem(oCond, nKey, nOp, std::string(szValue ? szValue : ""));
+}
+
+void AddNewestFirst(CAlarmQueryCond& oCond, const std::string& strValue)
+{
+    AddItem(oCond, QueryKey::kTime, QueryOp::kNewestFirst, strValue);
+}
+
+int PageStart(int nPage, int nPerPage)
+{
+    if (nPage < 1 || nPerPage < 1)
+        return 0;
+    const long long start = static_cast<long long>(nPage - 1) * nPerPage;
+    return start > INT_MAX ? INT_MAX : static_cast<int>(start);
+}
+
+int PageCount(long long nTotal, int nPerPage)
+{
+    if (nTotal <= 0 || nPerPage < 1)
+        return 1;
+    const long long pages = (nTotal + nPerPage - 1) / nPerPage;
+    return pages > INT_MAX ? INT_MAX : static_cast<int>(pages);
+}
+
+bool HasSearched(bool bAny)
+{
+    if (!bAny)
+        Note(MSG_KIND_INFO, QCoreApplication::translate("RecordKit", "Please search first."));
+    return bAny;
+}
+
+QString AskExportFile(QWidget* pParent, const QString& strCaption, const QString& strName, const QString& strFilter)
+{
+    const QString path = QFileDialog::getSaveFileName(pParent, strCaption,
+                                                      DialogFolders::StartFile(DialogFolders::kExport, strName), strFilter);
+    DialogFolders::Remember(DialogFolders::kExport, path, false);
+    return path;
+}
+
+QString AskExportFolder(QWidget* pParent, const QString& strCaption)
+{
+    const QString folder = QFileDialog::getExistingDirectory(pParent, strCaption, DialogFolders::StartFolder(DialogFolders::kExport),
+                                                             QFileDialog::ShowDirsOnly);
+    DialogFolders::Remember(DialogFolders::kExport, folder, true);
+    return folder;
+}
+
+} // namespace RecordKit
+
+RecordExport::RecordExport(QWidget* pPage, MakeThread fnMake)
+    : QObject(pPage), m_pPage(pPage), m_fnMake(std::move(fnMake))
+{
+}
+
+RecordExport::~RecordExport()
+{
+    // Stops and joins: the thread reads its own copy of the condition, and
+    // its queued reports die with this receiver.
+    delete m_pThread;
+    // A dialog over the page's parent would outlive the page.
+    delete m_pProgress.data();
+}
+
+void RecordExport::SetProgress(const QString& strTitle, bool bOverParent, Qt::WindowModality eModality)
+{
+    m_strTitle = strTitle;
+    m_bOverParent = bOverParent;
+    m_eModality = eModality;
+    if (m_pProgress)
+        m_pProgress->setWindowTitle(strTitle);
+}
+
+ProgressBarDialog* RecordExport::Progress() const
+{
+    return m_pProgress.data();
+}
+
+bool RecordExport::IsRunning() const
+{
+    return m_pThread && m_pThread->isRunning();
+}
+
+bool RecordExport::Start(const QString& strFile, const std::function<void(SuperExportThread&)>& fnPrepare, quint32 nTotal)
+{
+    if (IsRunning()) {
+        if (m_bBusyNote)
+            RecordKit::Note(MSG_KIND_INFO, QCoreApplication::translate("RecordKit", "An export is still running."));
+        return false;
+    }
+    if (!m_pThread) {
+        // Texts the thread reads are made here first, on the GUI thread.
+        TxtErrCode::GetInstance();
+        m_pThread = m_fnMake();
+        if (!m_pThread)
+            return false;
+        connect(m_pThread, &SuperExportThread::sig_exprotfinished, this, &RecordExport::OnFinished, Qt::QueuedConnection);
+        connect(m_pThread, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this, &RecordKit::SvcError, Qt::QueuedConnection);
+        connect(m_pThread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
+                [](int nKind, const QString& strText) { RecordKit::Note(static_cast<MessageKind>(nKind), strText); },
+                Qt::QueuedConnection);
+    }
+    if (fnPrepare)
+        fnPrepare(*m_pThread);
+    m_pThread->strFile = strFile;
+    m_pThread->nTotal = nTotal;
+    if (!m_pProgress) {
+        QWidget* owner = m_bOverParent ? m_pPage->parentWidget() : nullptr;
+        m_pProgress = new ProgressBarDialog(owner ? owner : m_pPage, 100);
+        connect(m_pThread, &SuperExportThread::sig_progress, m_pProgress.data(), &ProgressBarDialog::OnChangeProgressByCurrentPos,
+                Qt::QueuedConnection);
+        connect(m_pProgress.data(), &ProgressBarDialog::sig_stop, this, &RecordExport::Stop, Qt::DirectConnection);
+        m_pProgress->setWindowTitle(m_strTitle);
+    }
+    m_pProgress->InitProgress(100, true);
+    // Modality is taken when the window is shown, not after.
+    m_pProgress->setWindowModality(m_eModality);
+    if (m_bShowAtStart)
+        m_pProgress->show();
+    m_pThread->start();
+    return true;
+}
+
+void RecordExport::Stop()
+{
+    if (m_pThread)
+        m_pThread->OnSetExportStop(true);
+}
+
+void RecordExport::OnFinished(const QString& strFile, const QString& strPath, const QString& strConvertPath, int nResult)
+{
+    if (m_pProgress)
+        m_pProgress->hide();
+    SuperExportThread::AnnounceFinished(strFile, strPath, strConvertPath, nResult);
+    emit finished(nResult);
+}

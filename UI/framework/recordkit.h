@@ -1,0 +1,129 @@
+#pragma once
+// What the record search pages (face, vehicle, door access, visitors,
+// attendance, mixed detection, behaviour) share: the time range of a search
+// and its check, the condition items every search sends, the notes, and an
+// export run around a SuperExportThread from the file dialog to the end
+// announcement. A page adds only what is its own: its criteria, its table
+// and its export thread.
+
+#include "core/message_kinds.h"
+
+#include "SvcQueryKeys.h"
+#include "beans/Common.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+
+#include <functional>
+#include <string>
+
+class CScopeSelectWgt;
+class ProgressBarDialog;
+class QDateTimeEdit;
+class QWidget;
+class SuperExportThread;
+
+namespace RecordKit {
+
+// A note of the notification window.
+void Note(MessageKind eKind, const QString& strText);
+// The text of a failed service call as an error note.
+void SvcError(int nCode);
+
+// The time range of a search, as its field shows it.
+struct TimeRange
+{
+    QDateTime begin;
+    QDateTime end;
+
+    static TimeRange Of(CScopeSelectWgt* pField);
+    static TimeRange Of(const QDateTimeEdit* pBegin, const QDateTimeEdit* pEnd);
+
+    // Both ends set and the begin before the end.
+    bool IsOrdered() const;
+    // IsOrdered, else "The start time should be earlier than the end time."
+    // as a note of eKind.
+    bool Check(MessageKind eKind = MSG_KIND_ERROR) const;
+    // The two time items (kTime at least begin, at most end), in that order.
+    void AddTo(CAlarmQueryCond& oCond) const;
+};
+
+// Seconds since 1970 as the decimal text of a time item.
+std::string Seconds(const QDateTime& t);
+void AddItem(CAlarmQueryCond& oCond, int nKey, int nOp, const std::string& strValue);
+void AddItem(CAlarmQueryCond& oCond, int nKey, int nOp, const QString& strValue);
+void AddItem(CAlarmQueryCond& oCond, int nKey, int nOp, const char* szValue);
+// The closing item of most searches: newest first.
+void AddNewestFirst(CAlarmQueryCond& oCond, const std::string& strValue = std::string());
+
+// The first record and the size of a page (pages counted from 1). Pages
+// before the first are the first.
+int PageStart(int nPage, int nPerPage);
+// Pages of nTotal records at nPerPage; at least 1, as the bars show it.
+int PageCount(long long nTotal, int nPerPage);
+
+// Export: false (with "Please search first.") when there is nothing to export.
+bool HasSearched(bool bAny);
+// The save dialog of a record export, opening where exports went last;
+// the folder chosen is remembered. Empty when cancelled.
+QString AskExportFile(QWidget* pParent, const QString& strCaption, const QString& strName, const QString& strFilter);
+// The folder dialog of an export that writes a folder of its own.
+QString AskExportFolder(QWidget* pParent, const QString& strCaption);
+
+} // namespace RecordKit
+
+// One page's export runs: the thread is made on the first run and reused,
+// the progress dialog follows it, Cancel stops it, and its end is announced
+// ("Export finished." / "Export failed.") once per run. Errors the thread
+// reports become notes. The thread is stopped and joined when the page goes.
+class RecordExport : public QObject
+{
+    Q_OBJECT
+public:
+    using MakeThread = std::function<SuperExportThread*()>;
+
+    // pPage owns this; fnMake makes the page's export thread.
+    RecordExport(QWidget* pPage, MakeThread fnMake);
+    ~RecordExport() override;
+
+    // The progress dialog: its title, whether it centres over the page's
+    // parent (when it has one) rather than the page, and how modal it is.
+    void SetProgress(const QString& strTitle, bool bOverParent = false, Qt::WindowModality eModality = Qt::ApplicationModal);
+    // A busy page says "An export is still running." (the default) or
+    // ignores the click.
+    void SetBusyNote(bool bOn) { m_bBusyNote = bOn; }
+    // The progress shows when the run starts (the default), or when the
+    // page shows it (a thread that first says whether its file opened).
+    void SetShowAtStart(bool bOn) { m_bShowAtStart = bOn; }
+
+    // Starts a run into strFile: fnPrepare hands the thread its condition.
+    // false while the last run goes on (its file and condition are the
+    // thread's until it ends).
+    bool Start(const QString& strFile, const std::function<void(SuperExportThread&)>& fnPrepare = {},
+               quint32 nTotal = 0xFFFFFFFFu);
+    void Stop();
+    bool IsRunning() const;
+
+    // Made on the first Start.
+    SuperExportThread* Thread() const { return m_pThread; }
+    ProgressBarDialog* Progress() const;
+
+signals:
+    // After the announcement.
+    void finished(int nResult);
+
+private:
+    void OnFinished(const QString& strFile, const QString& strPath, const QString& strConvertPath, int nResult);
+
+    QWidget* m_pPage = nullptr;
+    MakeThread m_fnMake;
+    SuperExportThread* m_pThread = nullptr;
+    QPointer<ProgressBarDialog> m_pProgress;
+    QString m_strTitle;
+    bool m_bOverParent = false;
+    Qt::WindowModality m_eModality = Qt::ApplicationModal;
+    bool m_bBusyNote = true;
+    bool m_bShowAtStart = true;
+};
