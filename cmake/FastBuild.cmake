@@ -6,9 +6,17 @@ if(CCACHE_PROGRAM)
   # Precompiled headers are only cacheable with these sloppiness settings.
   # Paths below the checkout are hashed relative to it and the working folder
   # is left out, so that checkouts in other folders (worktrees) share results.
+  # A result is found only by the contents of every file the compiler read
+  # (depend mode), never by equal preprocessor output: a header changed only
+  # in a directive preprocesses the same, and a precompiled header taken on
+  # that would carry the old file's checksum, so GCC would no longer know the
+  # header as included and read it a second time. Results stored before
+  # depend mode may be such ones, and a cache that holds one finds it again
+  # by the new file's contents, so results are kept apart from those by name.
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+      CCACHE_NAMESPACE=corvane-depend
       ${CCACHE_PROGRAM})
   # The debug information then names the checkout the same way everywhere.
   add_compile_options(-fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.)
