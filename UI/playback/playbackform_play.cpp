@@ -258,7 +258,7 @@ void PlayBackForm::OnCloseAll()
         VideoPlay* pane = m_pVideoPlay->GetPane(i);
         if (!pane || !pane->GetPlaybackMgr())
             continue;
-        if (pane->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE)
+        if (pane->IsPlayingOrAsked())
             pane->StopPlay();
         if (pane->GetPlaybackMgr()->GetChnId() > 0)
             pane->GetPlaybackMgr()->ClosePlayback();
@@ -292,10 +292,10 @@ void PlayBackForm::OnStop()
         m_pTimeline->ClearSyncTime();
         for (int i = 0; i < kPbPaneCount; ++i)
             if (VideoPlay* pane = m_pVideoPlay->GetPane(i))
-                if (pane->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE)
+                if (pane->IsPlayingOrAsked())
                     pane->StopPlay();
     } else if (VideoPlay* pane = SelPane()) {
-        if (pane->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE)
+        if (pane->IsPlayingOrAsked())
             pane->StopPlay();
     }
     m_pTimeline->SetPlayTime(-1);

@@ -116,7 +116,7 @@ void PlayBackForm::SearchChannels(const QList<CHN_ID>& listChn, const QDate& oDa
         VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
         if (!mgr)
             continue;
-        if (pane->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE)
+        if (pane->IsPlayingOrAsked())
             pane->StopPlay();
         mgr->ClosePlayback();
         mgr->oDate = oDate;

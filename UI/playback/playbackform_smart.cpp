@@ -48,7 +48,7 @@ void PlayBackForm::SmartSearchQuery()
     VideoPlay* pane = m_pVideoPlay->GetPane(0);
     if (!pane || !pane->GetPlaybackMgr())
         return;
-    if (pane->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE)
+    if (pane->IsPlayingOrAsked())
         pane->StopPlay();
     pane->GetPlaybackMgr()->ClosePlayback();
     pane->GetPlaybackMgr()->oDate = day;

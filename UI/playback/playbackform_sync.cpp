@@ -72,7 +72,7 @@ void PlayBackForm::OnSyncPlay(bool bSync)
         // Every window starts again from the clock the timeline gives.
         for (int i = 0; i < kPbPaneCount; ++i)
             if (VideoPlay* pane = m_pVideoPlay->GetPane(i))
-                if (pane->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE)
+                if (pane->IsPlayingOrAsked())
                     pane->StopPlay();
         m_pTimeline->SetPlaySrc(RECORD_SRC_DEVICE);
     } else {

@@ -106,6 +106,9 @@ public:
     void StartLive(CHN_ID lChnId, int nStream, bool bOpenRecord, bool bCloseRecord, PLAY_TYPE_E enPlayType);
     void PlayLive(CHN_ID lChnId, int nStream, bool bOpenRecord, bool bCloseRecord, PLAY_TYPE_E enPlayType);
     void StopPlay();
+    // Plays, or a play went to the worker whose status is not back yet: a
+    // window a stop must reach.
+    bool IsPlayingOrAsked() const;
     void ChangeStream(int nStream, bool bTip);
     CPlayStatusBean GetPlayStatus() const;
     VideoAllowedFlags GetCapability() const;

@@ -74,7 +74,7 @@ void VideoPlay::StopPlay()
     pPlaybackMgr->StopPlayTimer();
     // A Stop right after a Play comes before the play's status does: the
     // worker runs both in order, so the stop still has to go.
-    if (pStatusBean->oPlayStatus.nPlayType != VIDEO_PLAY_TYPE_IDLE || bPlayAsked) {
+    if (IsPlayingOrAsked()) {
         emit stop_play(GetPlayWnd());
         CheckLinkDevice();
     }
@@ -85,6 +85,11 @@ void VideoPlay::StopPlay()
     bPlayAsked = false;
     ClearErrMsg();
     setCursor(Qt::ArrowCursor);
+}
+
+bool VideoPlay::IsPlayingOrAsked() const
+{
+    return pStatusBean->oPlayStatus.nPlayType != VIDEO_PLAY_TYPE_IDLE || bPlayAsked;
 }
 
 void VideoPlay::OnClickClose()

@@ -32,6 +32,8 @@
 #include "ServiceManager.h"
 #include "SimControl.h"
 
+#include <algorithm>
+
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -1059,6 +1061,47 @@ private slots:
             QVERIFY2(t >= first && t < first + 60, qPrintable(QStringLiteral("window %1 plays %2, its first recording is at %3")
                                                                  .arg(i)
                                                                  .arg(TxtRc::GetDevTimeString(two.at(i), t), TxtRc::GetDevTimeString(two.at(i), first))));
+        }
+        page.OnCloseAll();
+    }
+
+    // A search in step right after Play, before any window's play status is
+    // back: every window asked to play is stopped, so none goes on playing
+    // the day searched before while the new day waits for Play.
+    void searchRightAfterPlayStopsEveryWindow()
+    {
+        PlayBackForm page(1);
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.GetPlayCtrl()->btnSync->click();
+        const QList<CHN_ID> four = SiteChannels(4);
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        ChoosePlaybackDay(page, yesterday);
+        page.SetCheckedChnList(four);
+        page.GetQueryButton()->click();
+        for (int i = 0; i < four.size(); ++i) {
+            VideoPlaybackMgr* mgr = page.GetVideoManager()->GetPane(i)->GetPlaybackMgr();
+            QTRY_VERIFY_WITH_TIMEOUT(mgr->GetChnId() == four.at(i) && mgr->mapRecords.contains(yesterday), 10000);
+        }
+        ChoosePlaybackDay(page, QDate::currentDate());
+        page.SetCheckedChnList(four);
+        SimControl::ClearCallLog();
+        const auto stops = [] {
+            const auto log = SimControl::CallLog();
+            return std::count_if(log.begin(), log.end(), [](const SimControl::CallRecord& r) { return r.strOp == "AvStopPlay"; });
+        };
+        // One turn: Play asks the four windows, the search comes before
+        // their answers.
+        page.GetPlayCtrl()->btnPlay->click();
+        page.GetQueryButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(stops() >= four.size(), 15000 * TestEnv::kSlowFactor);
+        QVERIFY(SimControl::WaitIdle(10000));
+        CServiceManager* svc = CServiceManager::GetInstance();
+        for (int i = 0; i < four.size(); ++i) {
+            CPlayStatusBean status;
+            svc->AvPlayGetStatus(page.GetVideoManager()->GetPane(i)->GetPlayWnd(), status);
+            QCOMPARE(status.nPlayType, 0);
         }
         page.OnCloseAll();
     }
