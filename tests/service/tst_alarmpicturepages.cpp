@@ -23,10 +23,16 @@ const long long kPagesAlarm = (1LL << 32) + 77;
 long long StorePicturedAlarm(int nCount)
 {
     sqlite3* db = Svc::Store::Instance().Db();
-    Svc::Stmt chn(db, "SELECT id FROM channels WHERE kind=0 ORDER BY id LIMIT 1");
-    if (!chn.Step())
-        return -1;
-    const long long channel = chn.Int64(0);
+    long long channel = 0;
+    {
+        // Let go before writing: a statement on its row holds a read
+        // transaction, and the writes would be refused as busy once another
+        // connection commits.
+        Svc::Stmt chn(db, "SELECT id FROM channels WHERE kind=0 ORDER BY id LIMIT 1");
+        if (!chn.Step())
+            return -1;
+        channel = chn.Int64(0);
+    }
     Svc::Stmt del(db, "DELETE FROM alarms");
     del.Exec();
     Svc::Stmt add(db, "INSERT INTO alarms(id, type, sub_type, level, source_id, time, device_time, source_name, detail)"

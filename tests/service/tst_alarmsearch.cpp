@@ -256,9 +256,15 @@ private slots:
     {
         CServiceManager* svc = CServiceManager::GetInstance();
         sqlite3* db = Svc::Store::Instance().Db();
-        Svc::Stmt chn(db, "SELECT id FROM channels WHERE kind=0 ORDER BY id LIMIT 1");
-        QVERIFY(chn.Step());
-        const long long channel = chn.Int64(0);
+        long long channel = 0;
+        {
+            // Read and let go: a statement still on its row keeps a read
+            // transaction open, and a write after another connection's
+            // commit would then be refused as busy.
+            Svc::Stmt chn(db, "SELECT id FROM channels WHERE kind=0 ORDER BY id LIMIT 1");
+            QVERIFY(chn.Step());
+            channel = chn.Int64(0);
+        }
         QCOMPARE(SearchExec("UPDATE alarms SET source_id=" + std::to_string(channel) + " WHERE id=" + std::to_string(kFirstSearchId + 1)),
                  SQLITE_OK);
         for (int k = 0; k < 2; ++k)
