@@ -55,7 +55,7 @@ if [ $report_only -eq 0 ]; then
     timed configure cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCORVANE_TEST_CPU_LOG="$dir/test-cpu.txt" > "$dir/configure.log"
     timed build cmake --build "$dir" -j "$jobs" > "$dir/build.log" || { tail -20 "$dir/build.log"; exit 1; }
-    timed tests ctest --test-dir "$dir" -j "$jobs" --timeout 900 --output-on-failure > "$dir/ctest.log" || true
+    timed tests ctest --test-dir "$dir" -j "$((jobs * 2))" --timeout 900 --output-on-failure > "$dir/ctest.log" || true
 fi
 
 echo "== $dir"
@@ -77,6 +77,9 @@ if [ -f "$dir/test-cpu.txt" ]; then
     [ -f "$dir/ctest.log" ] && grep -E 'tests passed|Total Test time' "$dir/ctest.log"
     echo "-- 20 slowest tests (wall seconds, CPU seconds)"
     head -20 "$dir/tests.txt" | awk -F '\t' '{ printf "%7.1f %7.1f  %s\n", $2, $3, $1 }'
+    # CORVANE_CPU_BOUND_TESTS in tests/CMakeLists.txt: a whole core each.
+    echo "-- tests over 5 s that keep a core busy (CPU at least 0.9 of wall)"
+    awk -F '\t' '$2 > 5 && $3 >= 0.9 * $2 { printf "%7.1f %7.1f  %s\n", $2, $3, $1 }' "$dir/tests.txt"
 elif [ -f "$dir/ctest.log" ]; then
     # ctest's lines: "  5/318 Test   #7: admin.TestUsers ......   Passed    2.34 sec"
     sed -n 's/^.*Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\2\t\1/p' "$dir/ctest.log" | sort -rn > "$dir/tests.txt"

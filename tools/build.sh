@@ -28,11 +28,14 @@ if [ -n "$missing" ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
+# CTest counts half cores: a test that keeps a core busy takes two slots,
+# one that partly waits one (tests/CMakeLists.txt).
+slots=$((jobs * 2))
 if [ "${1:-}" = asan-test ]; then
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=ON -DCORVANE_BUILD_BENCH=OFF
     cmake --build build-asan -j "$jobs"
     cd build-asan
-    exec ctest --output-on-failure -j "$jobs" --timeout 1800
+    exec ctest --output-on-failure -j "$slots" --timeout 1800
 fi
 if [ "${1:-}" = tsan-test ]; then
     cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE_THREAD=ON -DCORVANE_BUILD_BENCH=OFF
@@ -49,6 +52,6 @@ run)
     ;;
 test)
     cd build
-    exec ctest --output-on-failure -j "$jobs" --timeout 900
+    exec ctest --output-on-failure -j "$slots" --timeout 900
     ;;
 esac

@@ -1,9 +1,9 @@
 // The person files of the library page: the import template, the export
-#include "framework/exportfile.h"
 // with its pictures, and the CSV import.
 #include "core/notice.h"
 #include "access/accessfacelibform.h"
 #include "core/dialog_folders.h"
+#include "framework/exportfile.h"
 #include "access/accessfacelist.h"
 #include "access/accessselectlibdlg.h"
 #include "face/face_importdlg.h"

@@ -1,5 +1,4 @@
 // The mixed-detection live tab: its form, its windows and their structured
-#include "recognition/livetab.h"
 // subscriptions, the record lists with their cards, and the details.
 #include "analytics/mixdetectionliveform.h"
 #include "analytics/mixdetectionlivecards.h"
@@ -7,6 +6,7 @@
 #include "analytics/mixdetectlivesnapdetail.h"
 
 #include "core/svc.h"
+#include "recognition/livetab.h"
 #include "video/livevideomanager.h"
 #include "video/playareas.h"
 #include "widgets/pointerhold.h"
