@@ -982,6 +982,23 @@ private:
         QVERIFY(page.GetQueryButton()->isEnabled());
     }
 
+    // The page shown in step, with chns searched on day: every window has
+    // its channel and the day's recordings.
+    static void SearchedInStep(PlayBackForm& page, const QList<CHN_ID>& chns, const QDate& day)
+    {
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.GetPlayCtrl()->btnSync->click();
+        ChoosePlaybackDay(page, day);
+        page.SetCheckedChnList(chns);
+        page.GetQueryButton()->click();
+        for (int i = 0; i < chns.size(); ++i) {
+            VideoPlaybackMgr* mgr = page.GetVideoManager()->GetPane(i)->GetPlaybackMgr();
+            QTRY_VERIFY_WITH_TIMEOUT(mgr->GetChnId() == chns.at(i) && mgr->mapRecords.contains(day), 10000);
+        }
+    }
+
     // The first second of a window's recordings of a source within the day
     // (the day as the user reads it), as the service stamps it; 0 for none.
     static N_TIME_T FirstOfDay(VideoPlaybackMgr* mgr, const QDate& day, RECORD_SRC_E src)
@@ -1071,19 +1088,10 @@ private slots:
     void searchRightAfterPlayStopsEveryWindow()
     {
         PlayBackForm page(1);
-        page.resize(1280, 800);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.GetPlayCtrl()->btnSync->click();
         const QList<CHN_ID> four = SiteChannels(4);
-        const QDate yesterday = QDate::currentDate().addDays(-1);
-        ChoosePlaybackDay(page, yesterday);
-        page.SetCheckedChnList(four);
-        page.GetQueryButton()->click();
-        for (int i = 0; i < four.size(); ++i) {
-            VideoPlaybackMgr* mgr = page.GetVideoManager()->GetPane(i)->GetPlaybackMgr();
-            QTRY_VERIFY_WITH_TIMEOUT(mgr->GetChnId() == four.at(i) && mgr->mapRecords.contains(yesterday), 10000);
-        }
+        SearchedInStep(page, four, QDate::currentDate().addDays(-1));
+        if (QTest::currentTestFailed())
+            return;
         ChoosePlaybackDay(page, QDate::currentDate());
         page.SetCheckedChnList(four);
         SimControl::ClearCallLog();
@@ -1111,20 +1119,15 @@ private slots:
     void syncPlayStartsAtTheEarliestRecording()
     {
         PlayBackForm page(1);
-        page.resize(1280, 800);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.GetPlayCtrl()->btnSync->click();
         const QList<CHN_ID> four = SiteChannels(4);
         const QDate day = QDate::currentDate().addDays(-1);
-        ChoosePlaybackDay(page, day);
-        page.SetCheckedChnList(four);
-        page.GetQueryButton()->click();
+        SearchedInStep(page, four, day);
+        if (QTest::currentTestFailed())
+            return;
         QDateTime earliest;
         int first = -1;
         for (int i = 0; i < four.size(); ++i) {
             VideoPlaybackMgr* mgr = page.GetVideoManager()->GetPane(i)->GetPlaybackMgr();
-            QTRY_VERIFY_WITH_TIMEOUT(mgr->GetChnId() == four.at(i) && mgr->mapRecords.contains(day), 10000);
             const N_TIME_T t = FirstOfDay(mgr, day, RECORD_SRC_DEVICE);
             QVERIFY(t > 0);
             const QDateTime at = TxtRc::SwitchTimeToLocal(four.at(i), t, RECORD_SRC_DEVICE);
