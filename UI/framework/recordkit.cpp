@@ -15,16 +15,6 @@
 
 namespace RecordKit {
 
-void Note(MessageKind eKind, const QString& strText)
-{
-    ShowNotice(eKind, strText);
-}
-
-void SvcError(int nCode)
-{
-    ShowSvcError(nCode);
-}
-
 TimeRange TimeRange::Of(CScopeSelectWgt* pField)
 {
     TimeRange r;
@@ -52,7 +42,7 @@ bool TimeRange::Check(MessageKind eKind) const
 {
     if (IsOrdered())
         return true;
-    Note(eKind, QCoreApplication::translate("RecordKit", "The start time should be earlier than the end time."));
+    ShowNotice(eKind, QCoreApplication::translate("RecordKit", "The start time should be earlier than the end time."));
     return false;
 }
 
@@ -106,7 +96,7 @@ int PageCount(long long nTotal, int nPerPage)
 bool HasSearched(bool bAny)
 {
     if (!bAny)
-        Note(MSG_KIND_INFO, QCoreApplication::translate("RecordKit", "Please search first."));
+        ShowNotice(MSG_KIND_INFO, QCoreApplication::translate("RecordKit", "Please search first."));
     return bAny;
 }
 
@@ -165,7 +155,7 @@ bool RecordExport::Start(const QString& strFile, const std::function<void(SuperE
 {
     if (IsRunning()) {
         if (m_bBusyNote)
-            RecordKit::Note(MSG_KIND_INFO, QCoreApplication::translate("RecordKit", "An export is still running."));
+            ShowNotice(MSG_KIND_INFO, QCoreApplication::translate("RecordKit", "An export is still running."));
         return false;
     }
     if (!m_pThread) {
@@ -175,9 +165,9 @@ bool RecordExport::Start(const QString& strFile, const std::function<void(SuperE
         if (!m_pThread)
             return false;
         connect(m_pThread, &SuperExportThread::sig_exprotfinished, this, &RecordExport::OnFinished, Qt::QueuedConnection);
-        connect(m_pThread, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this, &RecordKit::SvcError, Qt::QueuedConnection);
+        connect(m_pThread, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this, &ShowSvcError, Qt::QueuedConnection);
         connect(m_pThread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
-                [](int nKind, const QString& strText) { RecordKit::Note(static_cast<MessageKind>(nKind), strText); },
+                [](int nKind, const QString& strText) { ShowNotice(static_cast<MessageKind>(nKind), strText); },
                 Qt::QueuedConnection);
     }
     if (fnPrepare)

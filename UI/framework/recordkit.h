@@ -27,11 +27,6 @@ class SuperExportThread;
 
 namespace RecordKit {
 
-// A note of the notification window.
-void Note(MessageKind eKind, const QString& strText);
-// The text of a failed service call as an error note.
-void SvcError(int nCode);
-
 // The time range of a search, as its field shows it.
 struct TimeRange
 {
