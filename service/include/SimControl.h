@@ -55,6 +55,10 @@ public:
     static void ClearFaults();
     static void SetFacadeAvailable(bool bAvailable);
     static void SetFastPasswordHashing(bool bFast);
+    // What takes a recorder's or the network's time on purpose (the NAT
+    // probe, the progress of behaviour and people-counting searches) takes
+    // it (the default), or answers as soon as it can.
+    static void SetSimulatedPacing(bool bPaced);
 
     // Events: delivered like the library's own, on its dispatcher thread.
     static void RaiseEvent(int nGroup, const CEventBean& oEvent);

@@ -72,12 +72,14 @@ inline bool PopShown(const QStringList& listShown, const QString& strText)
 // CatchPops, cleanupTestCase ReleasePops, init QVERIFY(StartFresh()),
 // cleanup ClearTestState. Pop-ups are caught as texts against a host window,
 // questions are answered "Yes", and every test starts on a fresh service as
-// admin, without config.ini, faults or right overrides.
+// admin (the rows of a function that changes nothing may share one), without
+// config.ini, faults or right overrides.
 class PageFixture : public QObject
 {
 protected:
     QStringList m_popTexts;
     QWidget m_host;
+    QByteArray m_siteOfRows;
 
     bool Popped(const QString& text) const { return PopShown(m_popTexts, text); }
 
@@ -96,16 +98,37 @@ protected:
     bool StartFresh()
     {
         ClearTestState();
+        m_siteOfRows.clear();
         [] {
             QCOMPARE(TestEnv::FreshService(), 0);
             QCOMPARE(TestEnv::Login("admin"), 0);
         }();
         if (QTest::currentTestFailed())
             return false;
+        StartRow();
+        return true;
+    }
+    // For a function whose rows change nothing on the site (each row checks
+    // that): its rows share the site its first row started; the rest starts
+    // fresh for every row.
+    bool StartFreshPerFunction()
+    {
+        const QByteArray function = QTest::currentTestFunction();
+        if (m_siteOfRows == function) {
+            ClearTestState();
+            StartRow();
+            return true;
+        }
+        if (!StartFresh())
+            return false;
+        m_siteOfRows = function;
+        return true;
+    }
+    void StartRow()
+    {
         QFile::remove(Ini());
         m_popTexts.clear();
         MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
-        return true;
     }
     void ClearTestState()
     {

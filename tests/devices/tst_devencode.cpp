@@ -112,7 +112,13 @@ class TestDevEncode : public PageFixture
 private slots:
     void initTestCase() { CatchPops(); }
     void cleanupTestCase() { ReleasePops(); }
-    void init() { QVERIFY(StartFresh()); }
+    void init()
+    {
+        // Rows that only check a refusal or a text leave the site as it was.
+        static const QSet<QByteArray> sharing = {"inputIsCheckedBeforeAnything", "everyDeviceFormRefusesImpossibleAddresses",
+                                                 "operationsAskForTheRightSelection", "statusWindowStorageTexts"};
+        QVERIFY(sharing.contains(QTest::currentTestFunction()) ? StartFreshPerFunction() : StartFresh());
+    }
     void cleanup() { ClearTestState(); }
 
     // ---- Name and group dialogs

@@ -671,6 +671,9 @@ private slots:
         // now) answer the same for the whole run.
         m_now = static_cast<N_TIME_T>(QDateTime::currentSecsSinceEpoch());
         SimControl::SetClock(m_now);
+        // The NAT probe and the counting search are read once per table:
+        // their network's and recorder's pace would be most of this test.
+        SimControl::SetSimulatedPacing(false);
         QCOMPARE(TestEnv::Login("admin"), 0);
         // What the reads find: a logical group with channels, a sequence,
         // history, a screen, sub-type filters.
@@ -807,7 +810,11 @@ private slots:
         }
     }
 
-    void cleanupTestCase() { SimControl::SetClock(0); }
+    void cleanupTestCase()
+    {
+        SimControl::SetClock(0);
+        SimControl::SetSimulatedPacing(true);
+    }
 
     // A new read of the service joins the table above: every operation of
     // the rights table whose name reads is either in it or answers from

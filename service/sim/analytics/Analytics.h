@@ -52,5 +52,10 @@ Counts CountRange(uint64_t nSeed, long long lChnId, long long nBegin, long long 
 // One hour (hour index since 1970) of a channel, whole.
 Counts HourCounts(uint64_t nSeed, long long lChnId, long long nHour, int nUtcOffset);
 
+// The progress a search of behaviour events or people counts may report
+// after running nElapsedMs: it finds its records at once, the pace lets a
+// page show its progress as it would on a recorder (a test may turn it off).
+long long PacedPercent(long long nElapsedMs);
+
 } // namespace Analytics
 } // namespace Svc

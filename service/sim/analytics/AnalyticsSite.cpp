@@ -6,6 +6,7 @@
 #include "SvcResult.h"
 
 #include "../core/Clock.h"
+#include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
 
@@ -15,9 +16,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace Svc {
 namespace Analytics {
 namespace {
+
+const int kSearchPaceMs = 300;
 
 int RefuseEntry(const QString& strWhat)
 {
@@ -92,6 +97,11 @@ int SeedSite(sqlite3* db, uint64_t nSeed, const QJsonObject& root)
         if (const int rc = MarkChannels(db, v.toObject(), {QStringLiteral("peopleCounting")}))
             return rc;
     return CatchUp(db, nSeed, Clock::NowMs() / 1000);
+}
+
+long long PacedPercent(long long nElapsedMs)
+{
+    return SimulatedPacing() ? std::min<long long>(100, nElapsedMs * 100 / kSearchPaceMs) : 100;
 }
 
 } // namespace Analytics

@@ -155,9 +155,6 @@ struct BehaviorSearch
     unsigned long long nGeneration = 0;
 };
 
-// A search reports 100 % once it has run this long (it finds its events at
-// once; the pace lets a page show its progress as it would on a recorder).
-const int kSearchPaceMs = 300;
 // Searches held at once; starting another releases the oldest.
 const size_t kMaxSearches = 64;
 
@@ -280,7 +277,7 @@ int CServiceManager::BehaviorGetSearchPro(tagAlarmType eType, unsigned int nSear
         if (!search)
             return SVC_ERR_OBJECT_NOT_FOUND;
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - search->tStarted).count();
-        nPercent = static_cast<unsigned int>(std::min<long long>(100, ms * 100 / kSearchPaceMs));
+        nPercent = static_cast<unsigned int>(Analytics::PacedPercent(ms));
         return 0;
     });
 }

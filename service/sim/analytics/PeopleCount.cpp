@@ -135,7 +135,6 @@ using namespace Svc;
 namespace {
 
 const int kMaxUnits = 60;
-const int kSearchPaceMs = 300;
 const size_t kMaxSearches = 64;
 
 // A people-counting search: the records are computed on a thread of the
@@ -293,7 +292,7 @@ int CServiceManager::AvGetTreafficSearchPro(long long lSearchId, unsigned int& n
             done = s->listDone.size();
         }
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - s->tStarted).count();
-        const long long paced = std::min<long long>(100, ms * 100 / kSearchPaceMs);
+        const long long paced = Analytics::PacedPercent(ms);
         const long long counted = static_cast<long long>(done * 100 / std::max<size_t>(1, s->nChannels));
         nPercent = static_cast<unsigned int>(std::min(paced, counted));
         return 0;

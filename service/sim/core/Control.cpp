@@ -44,6 +44,7 @@ struct ControlState
     std::atomic<bool> enabled{false};
     std::atomic<bool> facadeAvailable{true};
     std::atomic<bool> fastHash{false};
+    std::atomic<bool> paced{true};
     std::mutex mutex;
     std::map<std::string, std::deque<Fault>> faults;
     std::map<std::string, int> delays;
@@ -140,6 +141,7 @@ void RecordCall(const char* szOp, int nCode, long long nMicroseconds, const std:
 
 bool FacadeAvailable() { return State().facadeAvailable.load(); }
 bool FastPasswordHashing() { return State().fastHash.load(); }
+bool SimulatedPacing() { return State().paced.load(); }
 
 int Unsupported(const char* szOp)
 {
@@ -226,6 +228,12 @@ void SimControl::SetFastPasswordHashing(bool bFast)
 {
     if (Svc::ControlEnabled())
         State().fastHash = bFast;
+}
+
+void SimControl::SetSimulatedPacing(bool bPaced)
+{
+    if (Svc::ControlEnabled())
+        State().paced = bPaced;
 }
 
 void SimControl::RaiseEvent(int nGroup, const CEventBean& oEvent)

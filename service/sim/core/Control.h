@@ -28,6 +28,9 @@ void RecordCall(const char* szOp, int nCode, long long nMicroseconds, const std:
                 bool bNotBuilt = false);
 bool FacadeAvailable();
 bool FastPasswordHashing();
+// Whether what takes a recorder's or the network's time on purpose (a NAT
+// probe, a search's reported progress) takes it; a test can turn it off.
+bool SimulatedPacing();
 
 // The caller's number behind an enum argument, read without loading it as the
 // enum: a value outside the enum's range is the range check's to refuse, and

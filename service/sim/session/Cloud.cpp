@@ -161,7 +161,8 @@ int CServiceManager::GetNatType(int nArea, int& nNatType)
         sqlite3* db = Store::Instance().Db();
         if (!db)
             return SVC_ERR_DB_CONNECT_FAILED;
-        std::this_thread::sleep_for(std::chrono::milliseconds(kNatProbeMs));
+        if (SimulatedPacing())
+            std::this_thread::sleep_for(std::chrono::milliseconds(kNatProbeMs));
         Stmt st(db, "SELECT value FROM meta WHERE key='nat_type'");
         if (st.Step()) {
             nNatType = st.Int(0);
