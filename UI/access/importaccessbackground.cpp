@@ -148,7 +148,7 @@ void ImportAccessBackground::CollectFailures(const std::list<CFaceInfo>& listFac
         }
         for (const CFaceInfo& f : listFace) {
             if (f.lIndex == r.lIndex) {
-                emit show_error_msg(new CFaceInfo(f), new CBatchTaskResult(r));
+                ReportRefused(f, r);
                 break;
             }
         }

@@ -108,6 +108,7 @@ MixDetectionLiveForm::MixDetectionLiveForm(QWidget* parent) : QWidget(parent)
 
 MixDetectionLiveForm::~MixDetectionLiveForm()
 {
+    PointerHold::DisconnectAll(this);
     // No callback arrives once the detach has returned.
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_STRUCT_LIVE);

@@ -14,6 +14,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMetaMethod>
 
 namespace {
 
@@ -125,7 +126,7 @@ bool ImportBackground::ImportFile(const QString& strFileName)
                                                                                   : ParseRecord(header, fields, face);
         if (rc != 0) {
             for (COMMON_ID lib : m_listLibId)
-                emit show_error_msg(new CFaceInfo(face), new CBatchTaskResult(lib, rc));
+                ReportRefused(face, CBatchTaskResult(lib, rc));
             failures << (QStringList(prefix) << ImportErrText(rc));
             continue;
         }
@@ -155,6 +156,13 @@ bool ImportBackground::ImportFile(const QString& strFileName)
     }
     ReportFailureRecords(failures);
     return true;
+}
+
+void ImportBackground::ReportRefused(const CFaceInfo& oFace, const CBatchTaskResult& oResult)
+{
+    void (ImportBackground::*refused)(CFaceInfo*, CBatchTaskResult*) = &ImportBackground::show_error_msg;
+    if (isSignalConnected(QMetaMethod::fromSignal(refused)))
+        emit show_error_msg(new CFaceInfo(oFace), new CBatchTaskResult(oResult));
 }
 
 bool ImportBackground::IsStoreFailure(int nCode)
@@ -287,7 +295,7 @@ void ImportFaceBackground::CollectFailures(const std::list<CFaceInfo>& listFace,
         }
         for (const CFaceInfo& f : listFace) {
             if (static_cast<quint32>(f.lIndex) == static_cast<quint32>(r.lIndex)) {
-                emit show_error_msg(new CFaceInfo(f), new CBatchTaskResult(r));
+                ReportRefused(f, r);
                 break;
             }
         }

@@ -86,6 +86,9 @@ signals:
 
 protected:
     virtual const char* LogSource() const = 0;
+    // Hands the receiver a copy of a refused record: none is made when
+    // nothing receives it (a worker run on its own), which would leak it.
+    void ReportRefused(const CFaceInfo& oFace, const CBatchTaskResult& oResult);
 
 private:
     // A code that fails every row after it (the store cannot be written).

@@ -20,6 +20,7 @@
 #include "video/playareas.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
+#include "widgets/pointerhold.h"
 
 #include "CommonUtil.h"
 #include "SvcEvents.h"
@@ -75,6 +76,7 @@ FaceLiveForm::FaceLiveForm(QWidget* parent) : QWidget(parent)
 
 FaceLiveForm::~FaceLiveForm()
 {
+    PointerHold::DisconnectAll(this);
     if (CServiceManager* svc = Svc()) {
         svc->DetachServiceEvent(this, EVENT_GROUP_FACE_LIVE);
         svc->DetachServiceEvent(this, EVENT_GROUP_TEMPERATURE);

@@ -82,6 +82,7 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent) : QWidget(parent)
 
 VehicleLiveForm::~VehicleLiveForm()
 {
+    PointerHold::DisconnectAll(this);
     // No callback arrives once the detach has returned.
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_VEHICLE_LIVE);

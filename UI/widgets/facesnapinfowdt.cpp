@@ -1,5 +1,4 @@
 #include "facesnapinfowdt.h"
-#include "core/queuedcalls.h"
 
 #include "core/epidemic.h"
 #include "core/plain_text.h"
@@ -213,7 +212,7 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int) : QWidget(parent)
 
     connect(m_pSnapLabel, QOverload<CPicFile&>::of(&CustomLabel::sigBtnAddFaceToLibClick), this,
             &FaceSnapInfoWdt::sigBtnAddFaceToLibClick);
-    connect(this, &FaceSnapInfoWdt::report_event, this, &FaceSnapInfoWdt::OnReportEvent, Qt::QueuedConnection);
+    connect(this, &FaceSnapInfoWdt::theme_switched, this, &FaceSnapInfoWdt::OnThemeSwitched, Qt::QueuedConnection);
     if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_UI);
 }
@@ -222,7 +221,6 @@ FaceSnapInfoWdt::~FaceSnapInfoWdt()
 {
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_UI);
-    QueuedCalls::Discard(this);
 }
 
 QLabel* FaceSnapInfoWdt::Line(int nSlot) const
@@ -233,22 +231,13 @@ QLabel* FaceSnapInfoWdt::Line(int nSlot) const
 void FaceSnapInfoWdt::OnNotify(CEventBean* pEvent)
 {
     if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED)
-        emit report_event(new CEventBean(*pEvent));
+        emit theme_switched();
 }
 
-void FaceSnapInfoWdt::OnReportEvent(CEventBean* pEvent)
+void FaceSnapInfoWdt::OnThemeSwitched()
 {
-    if (QueuedCalls::Discarding(this)) {
-        delete pEvent;
-        return;
-    }
-    if (!pEvent)
-        return;
-    if (pEvent->nType == SVC_EVENT_THEME_SWITCHED) {
-        ApplyFrameStyle();
-        SetSelected(m_bSelected);
-    }
-    delete pEvent;
+    ApplyFrameStyle();
+    SetSelected(m_bSelected);
 }
 
 void FaceSnapInfoWdt::SetPaneType(int nPaneType)

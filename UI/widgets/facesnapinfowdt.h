@@ -55,10 +55,12 @@ public:
 
 signals:
     void sigBtnAddFaceToLibClick(CPicFile& oPic);
-    void report_event(CEventBean* pEvent);
+    // Queued to the card: it carries nothing, so a card that lives as long
+    // as the process (the pop-up's) leaves nothing behind at exit.
+    void theme_switched();
 
 private slots:
-    void OnReportEvent(CEventBean* pEvent);
+    void OnThemeSwitched();
 
 protected:
     void enterEvent(QEvent* event) override;

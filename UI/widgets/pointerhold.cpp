@@ -5,7 +5,7 @@
 #include <QtGui/QCursor>
 #include <QtWidgets/QAbstractScrollArea>
 
-PointerHold::PointerHold(QAbstractScrollArea* pView, int nRestMs) : QObject(pView), m_pView(pView)
+PointerHold::PointerHold(QAbstractScrollArea* pView, int nRestMs) : QObject(pView), m_pViewport(pView->viewport())
 {
     m_pRest = new QTimer(this);
     m_pRest->setSingleShot(true);
@@ -19,8 +19,7 @@ PointerHold::PointerHold(QAbstractScrollArea* pView, int nRestMs) : QObject(pVie
         // Moves over an entry's own widgets do not reach the viewport: a
         // pointer that has moved on it since is still aiming.
         const QPoint at = QCursor::pos();
-        const QWidget* viewport = m_pView->viewport();
-        if (at != m_lastPos && viewport->isVisible() && viewport->rect().contains(viewport->mapFromGlobal(at))) {
+        if (at != m_lastPos && m_pViewport->isVisible() && m_pViewport->rect().contains(m_pViewport->mapFromGlobal(at))) {
             m_lastPos = at;
             m_pRest->start();
             return;
@@ -35,7 +34,7 @@ PointerHold::PointerHold(QAbstractScrollArea* pView, int nRestMs) : QObject(pVie
 
 bool PointerHold::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    const bool viewport = pWatched == m_pView->viewport();
+    const bool viewport = pWatched == m_pViewport;
     switch (pEvent->type()) {
     case QEvent::Enter:
     case QEvent::MouseMove:
@@ -70,6 +69,12 @@ bool PointerHold::eventFilter(QObject* pWatched, QEvent* pEvent)
         break;
     }
     return false;
+}
+
+void PointerHold::DisconnectAll(QWidget* pOwner)
+{
+    for (PointerHold* hold : pOwner->findChildren<PointerHold*>())
+        hold->disconnect(pOwner);
 }
 
 void PointerHold::Hold()

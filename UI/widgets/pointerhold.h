@@ -11,6 +11,7 @@
 
 class QAbstractScrollArea;
 class QTimer;
+class QWidget;
 
 class PointerHold : public QObject
 {
@@ -20,6 +21,10 @@ public:
     explicit PointerHold(QAbstractScrollArea* pView, int nRestMs = 3000);
 
     bool IsHeld() const { return m_bHeld; }
+
+    // For an owner's destructor: the holds inside it stop calling it back
+    // (its lists are hidden and destroyed after its own part is gone).
+    static void DisconnectAll(QWidget* pOwner);
 
 signals:
     void released();
@@ -31,7 +36,9 @@ private:
     void Hold();
     void Release();
 
-    QAbstractScrollArea* m_pView = nullptr;
+    // The view's viewport, kept: while the view is destroyed it still sends
+    // events, and the view may no longer be asked for it.
+    QWidget* m_pViewport = nullptr;
     QTimer* m_pRest = nullptr;
     bool m_bHeld = false;
     bool m_bPressed = false;
