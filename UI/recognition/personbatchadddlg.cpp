@@ -3,6 +3,7 @@
 
 #include "core/dialog_folders.h"
 #include "core/notice.h"
+#include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
@@ -21,6 +22,8 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QVBoxLayout>
+
+#include <memory>
 
 // ---- PersonBatch
 
@@ -157,7 +160,9 @@ PersonBatchAddDlg::PersonBatchAddDlg(const Look& oLook, PersonBatchAddWorker::Ad
 
 PersonBatchAddDlg::~PersonBatchAddDlg()
 {
+    // Joins the worker: a result it sent meanwhile is queued here.
     delete m_pWorker;
+    QueuedCalls::Discard(this);
 }
 
 void PersonBatchAddDlg::SetLibraries(const QList<COMMON_ID>& listLib)
@@ -378,8 +383,8 @@ void PersonBatchAddDlg::slotBtnCancelClicked()
 
 void PersonBatchAddDlg::slotShowAddResult(std::list<CBatchTaskResult>* pResults)
 {
-    if (!pResults)
+    std::unique_ptr<std::list<CBatchTaskResult>> owned(pResults);
+    if (!pResults || QueuedCalls::Discarding(this))
         return;
     PopInfo::GetInstance()->ShowBatchResult(*pResults, false);
-    delete pResults;
 }

@@ -580,7 +580,8 @@ private slots:
         QCOMPARE(tree->RebuildCount(), before);
         QVERIFY(tree->IsRebuildPending());
         QTRY_COMPARE_WITH_TIMEOUT(tree->RebuildCount(), before + 1, 15000);
-        QVERIFY(clock.elapsed() >= 500);
+        // The page's timer is a coarse one, which may fire up to 5 % early.
+        QVERIFY2(clock.elapsed() >= 475, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!tree->IsRebuildPending()); // and no second one to come
         QCOMPARE(tree->RebuildCount(), before + 1);
     }
