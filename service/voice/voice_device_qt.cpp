@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -126,8 +128,13 @@ public:
     QtVoiceDevice()
     {
         m_thread.setObjectName(QStringLiteral("voice-audio"));
+        QObject::connect(&m_thread, &QThread::started, &m_thread, [this] { Signal(m_started); }, Qt::DirectConnection);
+        QObject::connect(&m_thread, &QThread::finished, &m_thread, [this] { Signal(m_finished); }, Qt::DirectConnection);
         m_thread.start();
         m_context.moveToThread(&m_thread);
+        // Its event loop is made before "started": nothing is posted to it
+        // before then.
+        WaitFor(m_started);
     }
     ~QtVoiceDevice() override
     {
@@ -138,6 +145,7 @@ public:
         });
         m_thread.quit();
         m_thread.wait();
+        WaitFor(m_finished);
     }
 
     bool PlayChannel(long long lChnId, int nVolume) override
@@ -208,12 +216,36 @@ public:
     }
 
 private:
+    // The hand-overs to and from the audio thread go through the standard
+    // library's mutex rather than Qt's blocking call, whose own futex-based
+    // wait the thread sanitizer cannot see as ordering the two threads.
     template <class F>
-    bool InThread(F&& fn)
+    bool InThread(F fn)
     {
+        bool done = false;
         bool ok = false;
-        QMetaObject::invokeMethod(&m_context, std::forward<F>(fn), Qt::BlockingQueuedConnection, &ok);
+        const bool posted = QMetaObject::invokeMethod(&m_context, [&] {
+            const bool result = fn();
+            std::lock_guard<std::mutex> lock(m_sync);
+            ok = result;
+            done = true;
+            m_changed.notify_all();
+        }, Qt::QueuedConnection);
+        if (!posted)
+            return false;
+        WaitFor(done);
         return ok;
+    }
+    void Signal(bool& flag)
+    {
+        std::lock_guard<std::mutex> lock(m_sync);
+        flag = true;
+        m_changed.notify_all();
+    }
+    void WaitFor(const bool& flag)
+    {
+        std::unique_lock<std::mutex> lock(m_sync);
+        m_changed.wait(lock, [&flag] { return flag; });
     }
     void StopPlayingHere()
     {
@@ -230,6 +262,10 @@ private:
         m_sink.reset();
     }
 
+    std::mutex m_sync;
+    std::condition_variable m_changed;
+    bool m_started = false;
+    bool m_finished = false;
     QThread m_thread;
     QObject m_context;
     // Touched on the audio thread only.

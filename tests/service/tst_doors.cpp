@@ -16,8 +16,9 @@
 #include "SvcResult.h"
 #include "SvcTypes.h"
 
-#include <QtCore/QMutex>
 #include <QtTest/QtTest>
+
+#include <mutex>
 
 namespace DoorTests {
 
@@ -28,37 +29,37 @@ CServiceManager* dsvc()
 
 struct Seen : IObserver<CEventBean>
 {
-    QMutex mutex;
+    std::mutex mutex;
     QList<int> types;
     void OnNotify(CEventBean* e) override
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         types << e->nType;
     }
     int Count(int nType)
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         return types.count(nType);
     }
     void Clear()
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         types.clear();
     }
 };
 
 struct AlarmsSeen : IObserver<CAlarmBean>
 {
-    QMutex mutex;
+    std::mutex mutex;
     QList<CAlarmBean> alarms;
     void OnNotify(CAlarmBean* a) override
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         alarms << *a;
     }
     int HeldOpen(long long lSource)
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         int n = 0;
         for (const CAlarmBean& a : alarms)
             n += a.nSubType == Svc::Doors::kHeldOpenSubType && a.lSourceId == lSource;

@@ -17,9 +17,10 @@
 #include "SvcTypes.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QMutex>
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
+
+#include <mutex>
 
 #include <sqlite3.h>
 
@@ -32,12 +33,12 @@ CServiceManager* asvc()
 
 struct AccessEvents : IObserver<CEventBean>
 {
-    QMutex mutex;
+    std::mutex mutex;
     QList<QList<long long>> seen; // type, lParam1, lParam2
     QList<CFaceRecordLogInfo> passes;
     void OnNotify(CEventBean* e) override
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         seen.append({static_cast<long long>(e->nType), e->lParam1, e->lParam2});
         if (e->nType == SVC_EVENT_FACE_ACCESS_RECORD) {
             // The record is the service's: valid during this call only.
@@ -46,7 +47,7 @@ struct AccessEvents : IObserver<CEventBean>
     }
     bool Saw(int nType, long long p1, long long p2 = -99)
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         for (const auto& s : seen)
             if (s[0] == nType && s[1] == p1 && (p2 == -99 || s[2] == p2))
                 return true;
@@ -54,7 +55,7 @@ struct AccessEvents : IObserver<CEventBean>
     }
     void Clear()
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         seen.clear();
         passes.clear();
     }
@@ -453,7 +454,7 @@ private slots:
         QVERIFY(a > 0xffffffffLL && b > a);
         QCOMPARE(SimControl::InjectPassRecord(doors, 0, 36.5f, 2), -1LL);
         QVERIFY(SimControl::WaitIdle(15000));
-        QMutexLocker lock(&events.mutex);
+        std::lock_guard<std::mutex> lock(events.mutex);
         QCOMPARE(events.passes.size(), 2);
         const CFaceRecordLogInfo& p = events.passes.at(0);
         QCOMPARE(p.lRecordId, a);

@@ -19,11 +19,11 @@
 #include "SvcTypes.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QMutex>
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
 
 #include <atomic>
+#include <mutex>
 
 namespace FaceLiveTests {
 
@@ -39,7 +39,7 @@ N_HWND Wnd(long long n)
 
 struct LiveFaces : IObserver<CEventBean>
 {
-    QMutex mutex;
+    std::mutex mutex;
     QList<CFaceRecordLogInfo> records;
     void OnNotify(CEventBean* e) override
     {
@@ -47,12 +47,12 @@ struct LiveFaces : IObserver<CEventBean>
             return;
         // The record is the service's: valid during this call only.
         const auto* rec = reinterpret_cast<const CFaceRecordLogInfo*>(e->lParam2);
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         records.append(*rec);
     }
     QList<CFaceRecordLogInfo> Take()
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         QList<CFaceRecordLogInfo> out;
         out.swap(records);
         return out;
@@ -157,7 +157,7 @@ private slots:
     {
         struct Made
         {
-            QMutex mutex;
+            std::mutex mutex;
             QList<long long> channels;
         };
         auto made = std::make_shared<Made>();
@@ -166,7 +166,7 @@ private slots:
         p.nMinGapSec = 1;
         p.nMaxGapSec = 1;
         p.fnMake = [made](long long chn, long long) {
-            QMutexLocker lock(&made->mutex);
+            std::lock_guard<std::mutex> lock(made->mutex);
             made->channels.append(chn);
         };
         Svc::Smart::SetProducer(Svc::Smart::kKindMixed, p);
@@ -180,20 +180,20 @@ private slots:
             SimControl::AdvanceClock(3);
             QVERIFY(SimControl::WaitClockWork(10000));
         }
-        QTRY_VERIFY({ QMutexLocker l(&made->mutex); made->channels.size() >= 3; });
+        QTRY_VERIFY({ std::lock_guard<std::mutex> l(made->mutex); made->channels.size() >= 3; });
         {
-            QMutexLocker l(&made->mutex);
+            std::lock_guard<std::mutex> l(made->mutex);
             QCOMPARE(made->channels.count(m_ch5), made->channels.size());
             made->channels.clear();
         }
         QCOMPARE(s->SmartUnsubscribe(SMART_SUBSCRIBE_STRUCT, Wnd(31)), 1);
         QVERIFY(SimControl::WaitClockWork(10000));
-        { QMutexLocker l(&made->mutex); made->channels.clear(); }
+        { std::lock_guard<std::mutex> l(made->mutex); made->channels.clear(); }
         SimControl::AdvanceClock(5);
         QVERIFY(SimControl::WaitClockWork(10000));
         SimControl::SetSmartActivity(false);
         Svc::Smart::SetProducer(Svc::Smart::kKindMixed, Svc::Smart::Producer());
-        QMutexLocker l(&made->mutex);
+        std::lock_guard<std::mutex> l(made->mutex);
         QVERIFY(made->channels.isEmpty());
     }
 

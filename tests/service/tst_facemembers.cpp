@@ -14,8 +14,9 @@
 #include "SvcResult.h"
 #include "SvcTypes.h"
 
-#include <QtCore/QMutex>
 #include <QtTest/QtTest>
+
+#include <mutex>
 
 namespace FaceMemberTests {
 
@@ -26,16 +27,16 @@ CServiceManager* memberSvc()
 
 struct MemberEvents : IObserver<CEventBean>
 {
-    QMutex mutex;
+    std::mutex mutex;
     QList<QPair<int, long long>> events;
     void OnNotify(CEventBean* e) override
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         events.append({e->nType, e->lParam1});
     }
     bool Saw(int nType, long long p1)
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         return events.contains({nType, p1});
     }
 };

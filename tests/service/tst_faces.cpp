@@ -14,10 +14,11 @@
 #include "SvcResult.h"
 #include "SvcTypes.h"
 
-#include <QtCore/QMutex>
 #include <QtCore/QSet>
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
+
+#include <mutex>
 
 namespace FaceTests {
 
@@ -28,16 +29,16 @@ CServiceManager* svc()
 
 struct Events : IObserver<CEventBean>
 {
-    QMutex mutex;
+    std::mutex mutex;
     QList<QList<long long>> seen; // type, lParam1, lParam2
     void OnNotify(CEventBean* e) override
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         seen.append({static_cast<long long>(e->nType), e->lParam1, e->lParam2});
     }
     bool Saw(int nType, long long p1, long long p2 = -99)
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         for (const auto& s : seen)
             if (s[0] == nType && s[1] == p1 && (p2 == -99 || s[2] == p2))
                 return true;
@@ -45,7 +46,7 @@ struct Events : IObserver<CEventBean>
     }
     void Clear()
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         seen.clear();
     }
 };

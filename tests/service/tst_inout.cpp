@@ -21,10 +21,10 @@
 #include "SvcTypes.h"
 
 #include <QtCore/QDateTime>
-#include <QtCore/QMutex>
 #include <QtTest/QtTest>
 
 #include <algorithm>
+#include <mutex>
 #include <random>
 
 #include <time.h>
@@ -38,16 +38,16 @@ CServiceManager* isvc()
 
 struct OrgEvents : IObserver<CEventBean>
 {
-    QMutex mutex;
+    std::mutex mutex;
     int nOrgs = 0;
     void OnNotify(CEventBean* e) override
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         nOrgs += e->nType == SVC_EVENT_ORGS_CHANGED;
     }
     int Count()
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         return nOrgs;
     }
 };

@@ -16,10 +16,11 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QMutex>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
+
+#include <mutex>
 
 namespace MapAuthoringTests {
 
@@ -61,16 +62,16 @@ CEmapPointBean Zone(long long lParent, const std::string& strName, long long lPi
 
 struct MapEvents : IObserver<CEventBean>
 {
-    QMutex mutex;
+    std::mutex mutex;
     QList<QPair<int, long long>> seen;
     void OnNotify(CEventBean* e) override
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         seen.append({static_cast<int>(e->nType), e->lParam1});
     }
     bool Saw(int nType, long long lParam)
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         return seen.contains({nType, lParam});
     }
 };

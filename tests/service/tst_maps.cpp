@@ -16,11 +16,11 @@
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>
-#include <QtCore/QMutex>
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
 
 #include <functional>
+#include <mutex>
 
 namespace MapTests {
 
@@ -54,16 +54,16 @@ CEmapPointBean Named(const CEmapBean& map, const std::string& strName)
 
 struct MapEvents : IObserver<CEventBean>
 {
-    QMutex mutex;
+    std::mutex mutex;
     QList<QPair<int, long long>> seen; // type, first parameter
     void OnNotify(CEventBean* e) override
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         seen.append({static_cast<int>(e->nType), e->lParam1});
     }
     int Count(int nType)
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         int n = 0;
         for (const auto& s : seen)
             n += s.first == nType;
@@ -71,7 +71,7 @@ struct MapEvents : IObserver<CEventBean>
     }
     bool Saw(int nType, long long lParam)
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         return seen.contains({nType, lParam});
     }
 };

@@ -13,11 +13,11 @@
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
-#include <QtCore/QMutex>
 #include <QtCore/QDateTime>
 #include <QtTest/QtTest>
 
 #include <algorithm>
+#include <mutex>
 #include <sqlite3.h>
 
 namespace RecPlanTests {
@@ -70,7 +70,7 @@ CExPlanBean Holiday(const char* szDate)
 // What the batch events of group 14 said, copied off the service's thread.
 struct BatchEvents : IObserver<CEventBean>
 {
-    QMutex mutex;
+    std::mutex mutex;
     QList<QPair<int, QList<long long>>> started; // batch id, cameras
     QList<CNewSubRecplanBean> results;
 
@@ -78,7 +78,7 @@ struct BatchEvents : IObserver<CEventBean>
     {
         if (p->nType != SVC_EVENT_BACKGROUND_TASK)
             return;
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         if (p->lParam3 == 2) {
             const auto* ids = reinterpret_cast<const std::list<long long>*>(p->lParam2);
             started.append({static_cast<int>(p->lParam1), QList<long long>(ids->begin(), ids->end())});
@@ -88,7 +88,7 @@ struct BatchEvents : IObserver<CEventBean>
     }
     int ResultCount()
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         return results.size();
     }
 };
@@ -384,7 +384,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(events.ResultCount() >= 1, 10000);
         int batch = 0;
         {
-            QMutexLocker lock(&events.mutex);
+            std::lock_guard<std::mutex> lock(events.mutex);
             batch = events.started.value(0).first;
         }
         QCOMPARE(svc()->StopCopyRecPlan(batch), 0);

@@ -10,11 +10,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QMutex>
 #include <QtCore/QThread>
 #include <QtTest/QtTest>
 
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -29,13 +29,13 @@ public:
 
     void OnNotify(CEventBean* pEvent) override
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_events.append(*pEvent);
         m_threads.append(QThread::currentThread());
     }
     QList<CEventBean> Events()
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return m_events;
     }
     QList<long long> Params(int nType)
@@ -48,13 +48,13 @@ public:
     }
     bool AllOffThread(QThread* pThread)
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return !m_threads.contains(pThread);
     }
 
 private:
     tagEventGroup m_group;
-    QMutex m_mutex;
+    std::mutex m_mutex;
     QList<CEventBean> m_events;
     QList<QThread*> m_threads;
 };

@@ -16,9 +16,10 @@
 #include "SvcResult.h"
 #include "SvcTypes.h"
 
-#include <QtCore/QMutex>
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
+
+#include <mutex>
 
 namespace StructTests {
 
@@ -74,7 +75,7 @@ Found Search(int nGroup, const CAlarmQueryCond& c)
 
 struct LiveStruct : IObserver<CEventBean>
 {
-    QMutex mutex;
+    std::mutex mutex;
     QList<CStructDataInfo> events;
     void OnNotify(CEventBean* e) override
     {
@@ -82,7 +83,7 @@ struct LiveStruct : IObserver<CEventBean>
             return;
         // The payload is the service's, valid during the callback: copy it.
         const auto* data = reinterpret_cast<const CStructDataInfo*>(e->lParam2);
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         events.append(*data);
     }
 };
@@ -309,7 +310,7 @@ private slots:
         ssvc()->AttachServiceEvent(&live, EVENT_GROUP_STRUCT_LIVE);
         const long long id = Inject(3, {{20, "LV7"}, {21, "2"}});
         QVERIFY(id > 0);
-        QTRY_VERIFY({ QMutexLocker l(&live.mutex); !live.events.isEmpty(); });
+        QTRY_VERIFY({ std::lock_guard<std::mutex> l(live.mutex); !live.events.isEmpty(); });
         ssvc()->DetachServiceEvent(&live, EVENT_GROUP_STRUCT_LIVE);
         const CStructDataInfo e = live.events.first();
         QCOMPARE(e.listVehicle.size(), 1);
@@ -338,7 +339,7 @@ private slots:
             SimControl::AdvanceClock(11);
             QVERIFY(SimControl::WaitClockWork(10000));
         }
-        QTRY_VERIFY({ QMutexLocker l(&live.mutex); live.events.size() >= 2; });
+        QTRY_VERIFY({ std::lock_guard<std::mutex> l(live.mutex); live.events.size() >= 2; });
         SimControl::SetSmartActivity(false);
         ssvc()->DetachServiceEvent(&live, EVENT_GROUP_STRUCT_LIVE);
         const CStructDataInfo e = live.events.first();

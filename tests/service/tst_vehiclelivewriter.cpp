@@ -17,8 +17,9 @@
 #include "SvcTypes.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QMutex>
 #include <QtTest/QtTest>
+
+#include <mutex>
 
 #include <sqlite3.h>
 
@@ -40,18 +41,18 @@ long long LiveGate()
 
 struct Announced : IObserver<CEventBean>
 {
-    QMutex mutex;
+    std::mutex mutex;
     QList<CVehicleRecordLogInfo> seen;
     void OnNotify(CEventBean* e) override
     {
         if (e->nType != SVC_EVENT_LIVE_VEHICLE_RECORD || !e->lParam2)
             return;
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         seen.append(*reinterpret_cast<CVehicleRecordLogInfo*>(e->lParam2));
     }
     int Count()
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         return seen.size();
     }
 };
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(TestEnv::Login("admin"), 0);
         QVERIFY(SimControl::WaitIdle(15000));
         lwsvc()->AttachServiceEvent(&announced, EVENT_GROUP_VEHICLE_LIVE);
-        QMutexLocker lock(&announced.mutex);
+        std::lock_guard<std::mutex> lock(announced.mutex);
         announced.seen.clear();
     }
     void cleanup()
@@ -181,7 +182,7 @@ private slots:
         QCOMPARE(records, 31LL);
         // The writer may have taken the first plate before the store was held.
         QVERIFY2(commits >= 1 && commits <= 3, qPrintable(QString::number(commits)));
-        QMutexLocker lock(&announced.mutex);
+        std::unique_lock<std::mutex> lock(announced.mutex);
         QStringList order;
         for (const CVehicleRecordLogInfo& r : announced.seen) {
             QCOMPARE(r.nSnapTime, N_TIME_T(readAt));

@@ -16,12 +16,12 @@
 #include "SvcResult.h"
 #include "SvcTypes.h"
 
-#include <QtCore/QMutex>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
 
 #include <algorithm>
+#include <mutex>
 
 namespace VehicleRecordTests {
 
@@ -59,13 +59,13 @@ CAlarmQueryCond VrCond(long long nFrom, long long nTo, const std::list<CAlarmQue
 // Copies each record during the callback, as a receiver must.
 struct LiveRecords : IObserver<CEventBean>
 {
-    QMutex mutex;
+    std::mutex mutex;
     QList<CVehicleRecordLogInfo> seen;
     void OnNotify(CEventBean* e) override
     {
         if (e->nType != SVC_EVENT_LIVE_VEHICLE_RECORD || !e->lParam2)
             return;
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         seen.append(*reinterpret_cast<CVehicleRecordLogInfo*>(e->lParam2));
     }
 };
@@ -202,7 +202,7 @@ private slots:
             QCOMPARE(TestEnv::Login("admin"), 0);
         }
         vrsvc()->AttachServiceEvent(&live, EVENT_GROUP_VEHICLE_LIVE);
-        QMutexLocker lock(&live.mutex);
+        std::lock_guard<std::mutex> lock(live.mutex);
         live.seen.clear();
     }
     void cleanup()
@@ -270,7 +270,7 @@ private slots:
         QVERIFY(id > 0);
         QVERIFY(SimControl::WaitIdle(15000));
         {
-            QMutexLocker lock(&live.mutex);
+            std::lock_guard<std::mutex> lock(live.mutex);
             QCOMPARE(live.seen.size(), 1);
             const CVehicleRecordLogInfo& r = live.seen.front();
             QCOMPARE(r.lRecordId, id);
@@ -590,14 +590,14 @@ private slots:
             SimControl::AdvanceClock(1);
             QVERIFY(SimControl::WaitClockWork(10000));
             QVERIFY(SimControl::WaitIdle(15000));
-            QMutexLocker lock(&live.mutex);
+            std::lock_guard<std::mutex> lock(live.mutex);
             if (live.seen.size() >= 2)
                 break;
         }
         SimControl::SetSmartActivity(false);
         vrsvc()->SmartSubscribeClear();
         QVERIFY(SimControl::WaitIdle(15000));
-        QMutexLocker lock(&live.mutex);
+        std::lock_guard<std::mutex> lock(live.mutex);
         QVERIFY(live.seen.size() >= 2);
         for (const CVehicleRecordLogInfo& r : live.seen)
             QCOMPARE(r.lChnId, Gate());

@@ -17,9 +17,10 @@
 #include "beans/VehicleEvents.h"
 #include "SvcTypes.h"
 
-#include <QtCore/QMutex>
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
+
+#include <mutex>
 
 namespace VehicleTests {
 
@@ -38,7 +39,7 @@ struct Events : IObserver<CEventBean>
         QList<long long> ids;
         long long lParam2;
     };
-    QMutex mutex;
+    std::mutex mutex;
     QList<Seen> seen;
     void OnNotify(CEventBean* e) override
     {
@@ -49,13 +50,13 @@ struct Events : IObserver<CEventBean>
         } else {
             s.ids.append(e->lParam1);
         }
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         seen.append(s);
     }
     QList<Seen> Take()
     {
         SimControl::WaitIdle(15000);
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         QList<Seen> out;
         out.swap(seen);
         return out;

@@ -16,8 +16,9 @@
 #include "SvcResult.h"
 #include "SvcTypes.h"
 
-#include <QtCore/QMutex>
 #include <QtTest/QtTest>
+
+#include <mutex>
 
 namespace VehicleTaskTests {
 
@@ -28,17 +29,17 @@ CServiceManager* tsvc()
 
 struct TaskEvents : IObserver<CEventBean>
 {
-    QMutex mutex;
+    std::mutex mutex;
     QList<QPair<int, long long>> seen; // type, lParam1
     void OnNotify(CEventBean* e) override
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         seen.append({e->nType, e->lParam1});
     }
     QList<QPair<int, long long>> Take()
     {
         SimControl::WaitIdle(15000);
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         QList<QPair<int, long long>> out;
         out.swap(seen);
         return out;
@@ -47,11 +48,11 @@ struct TaskEvents : IObserver<CEventBean>
 
 struct AlarmSink : IObserver<CAlarmBean>
 {
-    QMutex mutex;
+    std::mutex mutex;
     QList<QPair<int, long long>> seen; // type, source
     void OnNotify(CAlarmBean* a) override
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         seen.append({a->nAlarmType, a->lSourceId});
     }
 };
@@ -395,7 +396,7 @@ private slots:
         QCOMPARE(Svc::Vehicles::RaiseMatchAlarms(gate, "新Z99999", 1700000000, matches, &ids), 0);
         QVERIFY(matches.empty());
         QVERIFY(Svc::Alarms::WaitIdle(5000));
-        QMutexLocker lock(&sink.mutex);
+        std::unique_lock<std::mutex> lock(sink.mutex);
         QCOMPARE(sink.seen, expected);
         lock.unlock();
         QCOMPARE(tsvc()->AlarmDetachEvent(&sink), 0);

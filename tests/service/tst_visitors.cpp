@@ -17,9 +17,10 @@
 #include "SvcTypes.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QMutex>
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
+
+#include <mutex>
 
 #include <sqlite3.h>
 
@@ -89,17 +90,17 @@ std::list<CBatchTaskResult> One(long long lId)
 
 struct DoorAlarms : IObserver<CAlarmBean>
 {
-    QMutex mutex;
+    std::mutex mutex;
     QList<long long> sources;
     void OnNotify(CAlarmBean* a) override
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         if (a->nSubType == Svc::Visitors::kAccessDeniedSubType)
             sources << a->lSourceId;
     }
     int Count(long long lDoor)
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         return sources.count(lDoor);
     }
 };

@@ -23,7 +23,8 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
-#include <QtCore/QMutex>
+
+#include <mutex>
 
 #include <sqlite3.h>
 
@@ -370,16 +371,16 @@ int DepartmentsNamed(sqlite3* db, const std::string& strList, std::string& strId
 QByteArray PersonPhoto(unsigned long long nSeed, long long lPersonId)
 {
     // A page shows the same persons again and again: their photos are kept.
-    static QMutex mutex;
+    static std::mutex mutex;
     static QCache<long long, QByteArray> cache(256);
     const long long key = lPersonId ^ static_cast<long long>(nSeed << 1);
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         if (const QByteArray* p = cache.object(key))
             return *p;
     }
     const QByteArray drawn = Faces::DrawPhoto(nSeed, kPhotoBase + static_cast<int>(lPersonId % 50000));
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     cache.insert(key, new QByteArray(drawn));
     return drawn;
 }

@@ -11,14 +11,13 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
+#include "../core/TaskPool.h"
 #include "../devices/DeviceStore.h"
 #include "../media/MediaEngine.h"
 #include "../recordings/RecordArchive.h"
 #include "../site/SiteGenerator.h"
 
-#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QDateTime>
-#include <QtCore/QThreadPool>
 
 #include <sqlite3.h>
 
@@ -158,13 +157,10 @@ std::mutex g_trafficMutex;
 std::map<long long, std::shared_ptr<TrafficSearch>> g_traffic;
 long long g_nextTrafficId = (1LL << 32) + 1;
 
-QThreadPool& CountingPool()
+TaskPool& CountingPool()
 {
-    static QThreadPool* pool = [] {
-        auto* p = new QThreadPool;
-        p->setMaxThreadCount(2);
-        return p;
-    }();
+    // Left to the process, as the structured search's.
+    static auto* pool = new TaskPool(2);
     return *pool;
 }
 
@@ -273,7 +269,7 @@ int CServiceManager::AvSearchPassengerFlow(CTrafficStatisticsCond& oCond, long l
             lSearchId = g_nextTrafficId++;
             g_traffic[lSearchId] = search;
         }
-        QtConcurrent::run(&CountingPool(), [search, now] { RunCount(search, now); });
+        CountingPool().Post([search, now] { RunCount(search, now); });
         return 0;
     });
 }

@@ -21,12 +21,12 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCache>
-#include <QtCore/QMutex>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include <sqlite3.h>
@@ -131,11 +131,11 @@ const int kStrangerFaces = 97;
 
 QByteArray StrangerFace(unsigned long long nSeed, int nIndex)
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     static QCache<int, QByteArray> cache(kStrangerFaces);
     static unsigned long long cachedSeed = 0;
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         if (cachedSeed != nSeed) {
             cache.clear();
             cachedSeed = nSeed;
@@ -144,7 +144,7 @@ QByteArray StrangerFace(unsigned long long nSeed, int nIndex)
             return *hit;
     }
     const QByteArray drawn = DrawPhoto(nSeed, 200000 + nIndex);
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     cache.insert(nIndex, new QByteArray(drawn));
     return drawn;
 }
@@ -276,10 +276,10 @@ void RecordFaceBox(unsigned long long nSeed, long long lRecordId, unsigned int n
 
 QByteArray DrawRecordScene(unsigned long long nSeed, long long lRecordId, const QByteArray& baFace)
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     static QCache<long long, QByteArray> cache(32);
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         if (const QByteArray* hit = cache.object(lRecordId))
             return *hit;
     }
@@ -327,7 +327,7 @@ QByteArray DrawRecordScene(unsigned long long nSeed, long long lRecordId, const 
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 80);
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     cache.insert(lRecordId, new QByteArray(bytes));
     return bytes;
 }

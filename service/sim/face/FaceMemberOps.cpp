@@ -22,8 +22,9 @@
 #include <QtCore/QDate>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QMutex>
 #include <QtCore/QSet>
+
+#include <mutex>
 
 #include <sqlite3.h>
 
@@ -127,15 +128,15 @@ int CheckLibrary(sqlite3* db, long long lLibId)
 // view should not draw them again.
 QByteArray SeededPhoto(long long nKey)
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     static QCache<long long, QByteArray> cache(256);
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         if (const QByteArray* hit = cache.object(nKey))
             return *hit;
     }
     const QByteArray drawn = DrawPhoto(static_cast<unsigned long long>(nKey), 1);
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     cache.insert(nKey, new QByteArray(drawn));
     return drawn;
 }

@@ -12,10 +12,11 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCache>
-#include <QtCore/QMutex>
 #include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+
+#include <mutex>
 
 #include <sqlite3.h>
 
@@ -279,10 +280,10 @@ QByteArray DrawCutout(const Row& oRow, int nWhich)
 
 QByteArray DrawScene(const Row& oRow)
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     static QCache<long long, QByteArray> cache(16);
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         if (const QByteArray* hit = cache.object(oRow.lId))
             return *hit;
     }
@@ -320,7 +321,7 @@ QByteArray DrawScene(const Row& oRow)
     p.drawRect(box.adjusted(-6, -6, 6, 6));
     p.end();
     const QByteArray bytes = Jpeg(image);
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     cache.insert(oRow.lId, new QByteArray(bytes));
     return bytes;
 }

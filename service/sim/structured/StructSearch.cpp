@@ -23,10 +23,7 @@
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
-
-#include <QtConcurrent/QtConcurrentRun>
-#include <QtCore/QFuture>
-#include <QtCore/QThreadPool>
+#include "../core/TaskPool.h"
 
 #include <algorithm>
 #include <map>
@@ -124,14 +121,10 @@ struct Query
     }
 };
 
-QThreadPool& CountPool()
+TaskPool& CountPool()
 {
     // Left to the process: its threads may still hold connections at exit.
-    static QThreadPool* pool = [] {
-        auto* p = new QThreadPool;
-        p->setMaxThreadCount(kCountParts);
-        return p;
-    }();
+    static auto* pool = new TaskPool(kCountParts);
     return *pool;
 }
 
@@ -314,12 +307,12 @@ int Search(int nGroup, const CAlarmQueryCond& oCond, int& nTotal, QList<Rec>& li
     // The count reads every row of the range, the page only the newest: the
     // parts of the range are counted on the pool while this thread reads
     // and draws the page.
-    std::vector<QFuture<long long>> parts;
+    TaskParts<long long> parts(CountPool());
     const long long span = q.nHigh - q.nLow + 1;
     for (int i = 0; span > 0 && i < kCountParts; ++i) {
         const long long from = q.nLow + span * i / kCountParts;
         const long long to = q.nLow + span * (i + 1) / kCountParts - 1;
-        parts.push_back(QtConcurrent::run(&CountPool(), [q, nGroup, from, to]() -> long long {
+        parts.Add([q, nGroup, from, to]() -> long long {
             sqlite3* part = nullptr;
             if (ReadConnection(part) != 0)
                 return -SVC_ERR_DB_CONNECT_FAILED;
@@ -329,19 +322,17 @@ int Search(int nGroup, const CAlarmQueryCond& oCond, int& nTotal, QList<Rec>& li
             if (!count.Step())
                 return -count.Absent(SVC_ERR_DB_OPERATION_FAILED);
             return count.Int64(0);
-        }));
+        });
     }
     // Waits for every part on every path: they read q.
     auto counted = [&parts](long long& nCount) -> int {
         int rc = 0;
         nCount = 0;
-        for (QFuture<long long>& f : parts) {
-            const long long n = f.result();
+        for (const long long n : parts.Results()) {
             if (n < 0 && rc == 0)
                 rc = static_cast<int>(-n);
             nCount += std::max(0LL, n);
         }
-        parts.clear();
         return rc;
     };
     const std::string sql = "SELECT " + RowColumns() + " FROM struct_records" + q.Where()

@@ -25,9 +25,10 @@
 #include <QtCore/QCache>
 #include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QMutex>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+
+#include <mutex>
 
 #include <sqlite3.h>
 
@@ -427,10 +428,10 @@ QColor BodyColor(int nCode)
 // in with its plate, the camera's caption. Same record, same bytes.
 QByteArray DrawScene(unsigned long long nSeed, const CVehicleRecordLogInfo& rec)
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     static QCache<long long, QByteArray> cache(32);
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         if (const QByteArray* hit = cache.object(rec.lRecordId))
             return *hit;
     }
@@ -466,7 +467,7 @@ QByteArray DrawScene(unsigned long long nSeed, const CVehicleRecordLogInfo& rec)
                QString::fromStdString(rec.strChnName));
     p.end();
     const QByteArray bytes = Jpeg(image, 80);
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     cache.insert(rec.lRecordId, new QByteArray(bytes));
     return bytes;
 }
@@ -894,7 +895,7 @@ public:
         const int generation = Store::Instance().Generation();
         long long known = -1, from = 0;
         {
-            QMutexLocker lock(&m_mutex);
+            std::lock_guard<std::mutex> lock(m_mutex);
             const auto it = m_known.find(key);
             if (it != m_known.end() && it->second.nGeneration == generation && it->second.lUpTo <= upTo) {
                 known = it->second.nTotal;
@@ -914,7 +915,7 @@ public:
         } else {
             nTotal = known;
         }
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         if (m_known.size() >= kKept && m_known.find(key) == m_known.end())
             m_known.erase(std::min_element(m_known.begin(), m_known.end(), [](const auto& x, const auto& y) {
                 return x.second.nUsed < y.second.nUsed;
@@ -943,7 +944,7 @@ private:
         return key;
     }
 
-    QMutex m_mutex;
+    std::mutex m_mutex;
     std::map<std::string, Known> m_known;
     unsigned long long m_uses = 0;
 };
