@@ -1,4 +1,5 @@
 #include "alarmoutctrldlg.h"
+#include "video/video_pagedialogs.h"
 
 #include "batchprocesswdt.h"
 
@@ -79,3 +80,12 @@ void AlarmOutCtrlDlg::slotCancelBtnClicked()
 {
     reject();
 }
+
+// A video window's alarm output button opens this dialog for its device.
+[[maybe_unused]] static const bool g_alarmOutputsForVideo = [] {
+    VideoPageDialogs::Instance().fnAlarmOutputs = [](long long lDevId, QWidget* pParent) {
+        AlarmOutCtrlDlg oDlg(lDevId, pParent);
+        oDlg.exec();
+    };
+    return true;
+}();

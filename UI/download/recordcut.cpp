@@ -1,5 +1,6 @@
 #include "recordcut.h"
 #include "downloadspeed.h"
+#include "video/video_pagedialogs.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"
@@ -143,3 +144,13 @@ void RecordCut::onBtnOkClicked()
 }
 
 void RecordCut::onBtnCancelClicked() { reject(); }
+
+// A video window's clip of its recording ends in this dialog.
+[[maybe_unused]] static const bool g_cutRecordingForVideo = [] {
+    VideoPageDialogs::Instance().fnCutRecording = [](CHN_ID lChnId, N_TIME_T lBegin, N_TIME_T lEnd, int nSource,
+                                                      int nType, QWidget* pParent) {
+        RecordCut oDlg(lChnId, lBegin, lEnd, nSource, nType, pParent);
+        oDlg.exec();
+    };
+    return true;
+}();

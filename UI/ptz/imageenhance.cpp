@@ -1,4 +1,5 @@
 #include "ptz/imageenhance.h"
+#include "video/video_pagedialogs.h"
 
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -214,3 +215,12 @@ void ImageEnhance::on_btnClose_clicked()
 {
     reject();
 }
+
+// A video window's "Video Setting" opens this dialog.
+[[maybe_unused]] static const bool g_imageSettingsForVideo = [] {
+    VideoPageDialogs::Instance().fnImageSettings = [](CHN_ID lChnId, QWidget* pParent) {
+        ImageEnhance oDlg(lChnId, pParent);
+        oDlg.exec();
+    };
+    return true;
+}();

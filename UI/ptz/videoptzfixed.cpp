@@ -1,8 +1,10 @@
 #include "ptz/videoptzfixed.h"
 
 #include "core/svc.h"
+#include "ptz/livepatrolroute.h"
 #include "ptz/ptztabs.h"
 #include "ptz/videoptz.h"
+#include "widgets/sliderdisplay.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>

@@ -1,4 +1,5 @@
 #include "sysconfigdlg.h"
+#include "video/video_pagedialogs.h"
 
 #include "sysconfig_common.h"
 #include "sysconfig_maintenance.h"
@@ -347,3 +348,12 @@ void SysConfigTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
                           style->GetColor(STYLE_ACCENT));
     painter->restore();
 }
+
+// A video window's menu opens the system settings on their first page.
+[[maybe_unused]] static const bool g_systemSettingsForVideo = [] {
+    VideoPageDialogs::Instance().fnSystemSettings = [](QWidget* pParent) {
+        SysConfigDlg dlg(0, pParent);
+        dlg.exec();
+    };
+    return true;
+}();

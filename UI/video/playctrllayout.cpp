@@ -4,7 +4,7 @@
 #include "core/svc.h"
 
 #include "widgets/videoctrlpanelbtn.h"
-#include "live/viewcustomlayoutdlg.h"
+#include "video/viewcustomlayoutdlg.h"
 #include "video/layout_manager.h"
 
 #include "Beans.h"

@@ -2,17 +2,17 @@
 
 #include "layout_manager.h"
 #include "video_play.h"
+#include "video_pagedialogs.h"
 #include "videocamerainfo.h"
 #include "videoplaystatusbean.h"
 
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
-#include "ptz/cfisheyeex.h"
-#include "ptz/manualsnap.h"
+#include "video/cfisheyeex.h"
+#include "video/manualsnap.h"
 #include "ptz/videoptz.h"
-#include "ptz/videoptzmanager.h"
-#include "sysconfig/sysconfigdlg.h"
+#include "video/videoptzmanager.h"
 
 #include "Beans.h"
 #include "CommonUtil.h"
@@ -904,8 +904,8 @@ void VideoManager::OnSysCfg()
     CServiceManager* svc = Svc();
     if (!svc || !svc->SessionQueryUserPermission(kPermSysConfig))
         return;
-    SysConfigDlg dlg(0, this);
-    dlg.exec();
+    if (const auto& fn = VideoPageDialogs::Instance().fnSystemSettings)
+        fn(this);
 }
 
 void VideoManager::OnClickSnapAll()

@@ -12,14 +12,10 @@
 #include "videoplaystatus.h"
 #include "videoplaystatusbean.h"
 
-#include "alarms/alarmoutctrldlg.h"
-#include "ptz/imageenhance.h"
-#include "wall/canvas/wall_pane.h"
-#include "wall/operate/wallselectdlg.h"
+#include "video_pagedialogs.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"
-#include "core/syslog.h"
 #include "framework/mymessagbox.h"
 #include "widgets/custommenu.h"
 
@@ -119,14 +115,14 @@ void VideoPlay::OnAlarmOut()
     CServiceManager* pSvc = Svc();
     if (pSvc && pSvc->GetChnInfo(pStatusBean->oPlayStatus.lChnId, oChn) == 0)
         lDevId = oChn.lDevId;
-    AlarmOutCtrlDlg oDlg(lDevId, this);
-    oDlg.exec();
+    if (const auto& fn = VideoPageDialogs::Instance().fnAlarmOutputs)
+        fn(lDevId, this);
 }
 
 void VideoPlay::OnImageEnhance()
 {
-    ImageEnhance oDlg(pStatusBean->oPlayStatus.lChnId, this);
-    oDlg.exec();
+    if (const auto& fn = VideoPageDialogs::Instance().fnImageSettings)
+        fn(pStatusBean->oPlayStatus.lChnId, this);
 }
 
 void VideoPlay::slotBtnAccessClicked()
@@ -143,15 +139,8 @@ void VideoPlay::OnViewCameraInfo() { emit view_CameraInfo(nPaneIndex); }
 
 void VideoPlay::OnPlayToVideoWall()
 {
-    WallSelectDlg dlg;
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    WallPane* pane = dlg.GetSelPane();
-    if (!pane) {
-        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Select pane is null"));
-        return;
-    }
     // The wall window takes over this window's stream (a refusal is shown
     // there); this window plays on.
-    pane->PlayTransByWnd(GetPlayWnd());
+    if (const auto& fn = VideoPageDialogs::Instance().fnPlayOnWall)
+        fn(GetPlayWnd());
 }

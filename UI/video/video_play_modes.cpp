@@ -2,7 +2,7 @@
 #include "video_play.h"
 #include "video_play_shared.h"
 #include "core/dialog_folders.h"
-#include "ptz/videolinkball.h"
+#include "video/videolinkball.h"
 
 #include "actionmanager.h"
 #include "customslider.h"
@@ -13,7 +13,7 @@
 #include "videoplaystatus.h"
 #include "videoplaystatusbean.h"
 
-#include "ptz/videoptzmanager.h"
+#include "video/videoptzmanager.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"

@@ -12,7 +12,7 @@
 #include "videoplaystatus.h"
 #include "videoplaystatusbean.h"
 
-#include "ptz/videoptzmanager.h"
+#include "video/videoptzmanager.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"

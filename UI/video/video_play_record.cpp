@@ -12,7 +12,7 @@
 #include "videoplaystatus.h"
 #include "videoplaystatusbean.h"
 
-#include "download/recordcut.h"
+#include "video_pagedialogs.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"
@@ -96,9 +96,8 @@ void VideoPlay::OnCut() { emit record_cut(!pStatusBean->bClipping, nPaneIndex); 
 
 void VideoPlay::OnRecordCut(N_TIME_T lBeginTime, N_TIME_T lEndTime)
 {
-    RecordCut oDlg(pStatusBean->oPlayStatus.lChnId, lBeginTime, lEndTime, pPlaybackMgr->enPlaySrc,
-                   pPlaybackMgr->GetRecordType(), this);
-    oDlg.exec();
+    if (const auto& fn = VideoPageDialogs::Instance().fnCutRecording)
+        fn(pStatusBean->oPlayStatus.lChnId, lBeginTime, lEndTime, pPlaybackMgr->enPlaySrc, pPlaybackMgr->GetRecordType(), this);
 }
 
 void VideoPlay::OnDownload()

@@ -12,8 +12,8 @@
 #include "videoplaystatus.h"
 #include "videoplaystatusbean.h"
 
-#include "ptz/manualsnap.h"
-#include "ptz/videoptzmanager.h"
+#include "video/manualsnap.h"
+#include "video/videoptzmanager.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"

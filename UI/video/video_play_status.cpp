@@ -17,7 +17,7 @@
 #include "videoplaystatusbean.h"
 
 #include "widgets/videoctrlpanelbtn.h"
-#include "ptz/videoptzmanager.h"
+#include "video/videoptzmanager.h"
 
 #include "widgets/pop_info.h"
 #include "core/queuedcalls.h"

@@ -7,7 +7,7 @@
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "video/patrollist.h"
-#include "ptz/videolinkball.h"
+#include "video/videolinkball.h"
 #include "widgets/elidedlabel.h"
 
 #include <QtCore/QEvent>

@@ -7,7 +7,7 @@
 // Run by hand: bench_mouse_ptz [seconds].
 
 #include "../benchsite.h"
-#include "ptz/videoptzmanager.h"
+#include "video/videoptzmanager.h"
 #include "video/video_playmanualstatus.h"
 #include "video/videoplayctrl.h"
 #include "video/videoplaystatus.h"

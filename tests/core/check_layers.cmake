@@ -62,30 +62,11 @@ set(exceptions
     # header, shared with every framework table so the skins agree.
     "widgets/customtablewdt.cpp>framework/nofocusdelegate.h"
     "widgets/customtablewdt.cpp>framework/tableviewheaderex.h"
-    # The video window opens these pages' dialogs and panels itself (PTZ,
-    # image enhancement, manual snapshots, wall choice, alarm outputs, clip
-    # download, layouts, settings); they go when the window asks for them
-    # through an interface it owns.
-    "video/playctrllayout.cpp>live/viewcustomlayoutdlg.h"
-    "video/video_manager.cpp>ptz/cfisheyeex.h"
-    "video/video_manager.cpp>ptz/manualsnap.h"
+    # The video window's PTZ panel is the PTZ page's, shared with the wall's
+    # operation form; it goes when the window asks for it through an
+    # interface it owns (as it does for the pages' dialogs,
+    # video/video_pagedialogs.h).
     "video/video_manager.cpp>ptz/videoptz.h"
-    "video/video_manager.cpp>ptz/videoptzmanager.h"
-    "video/video_manager.cpp>sysconfig/sysconfigdlg.h"
-    "video/video_play.cpp>ptz/videoptzmanager.h"
-    "video/video_play_actions.cpp>alarms/alarmoutctrldlg.h"
-    "video/video_play_actions.cpp>ptz/imageenhance.h"
-    "video/video_play_actions.cpp>wall/canvas/wall_pane.h"
-    "video/video_play_actions.cpp>wall/operate/wallselectdlg.h"
-    "video/video_play_modes.cpp>ptz/videolinkball.h"
-    "video/video_play_modes.cpp>ptz/videoptzmanager.h"
-    "video/video_play_mouse.cpp>ptz/videoptzmanager.h"
-    "video/video_play_overlays.cpp>ptz/videoptzmanager.h"
-    "video/video_play_record.cpp>download/recordcut.h"
-    "video/video_play_snapshot.cpp>ptz/manualsnap.h"
-    "video/video_play_snapshot.cpp>ptz/videoptzmanager.h"
-    "video/video_play_status.cpp>ptz/videoptzmanager.h"
-    "video/videoplayctrl.cpp>ptz/videolinkball.h"
     # Pages both ways: the view configuration lays its panes out on the
     # wall's grid.
     "live/viewconfigpane.cpp>wall/canvas/wall_pane.h")

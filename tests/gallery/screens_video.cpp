@@ -5,14 +5,14 @@
 
 #include "gallery.h"
 
-#include "live/viewcustomlayoutdlg.h"
+#include "video/viewcustomlayoutdlg.h"
 #include "playback/common_videoplay_wdt.h"
-#include "ptz/cfisheyeex.h"
+#include "video/cfisheyeex.h"
 #include "ptz/imageenhance.h"
 #include "ptz/liveaddpreset.h"
 #include "ptz/livepatrolroute.h"
-#include "ptz/manualsnap.h"
-#include "ptz/videolinkball.h"
+#include "video/manualsnap.h"
+#include "video/videolinkball.h"
 #include "ptz/videoptz.h"
 #include "ptz/videoptzfixed.h"
 #include "video/livevideomanager.h"

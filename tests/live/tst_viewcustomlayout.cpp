@@ -2,8 +2,8 @@
 #include "testmain.h"
 
 #include "framework/mymessagbox.h"
-#include "live/view_customlaywidget.h"
-#include "live/viewcustomlayoutdlg.h"
+#include "video/view_customlaywidget.h"
+#include "video/viewcustomlayoutdlg.h"
 
 #include "Beans.h"
 #include "ServiceManager.h"

@@ -1073,8 +1073,10 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(mgr->GetChnId(), two.at(i), 10000);
             N_TIME_T t = 0;
             QTRY_VERIFY_WITH_TIMEOUT(svc->AvGetPlayTime(pane->GetPlayWnd(), t) == 0 && t > 0, 10000);
-            const N_TIME_T first = FirstOfDay(mgr, day, static_cast<RECORD_SRC_E>(mgr->enPlaySrc));
-            QVERIFY(first > 0);
+            // The window's list of the day's recordings may come in after
+            // its play has started.
+            N_TIME_T first = 0;
+            QTRY_VERIFY_WITH_TIMEOUT((first = FirstOfDay(mgr, day, static_cast<RECORD_SRC_E>(mgr->enPlaySrc))) > 0, 10000);
             QVERIFY2(t >= first && t < first + 60, qPrintable(QStringLiteral("window %1 plays %2, its first recording is at %3")
                                                                  .arg(i)
                                                                  .arg(TxtRc::GetDevTimeString(two.at(i), t), TxtRc::GetDevTimeString(two.at(i), first))));

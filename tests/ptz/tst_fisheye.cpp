@@ -3,7 +3,7 @@
 
 #include "../video/videotest.h"
 
-#include "ptz/cfisheyeex.h"
+#include "video/cfisheyeex.h"
 #include "video/livevideomanager.h"
 #include "video/video_play.h"
 #include "video/videoplaystatusbean.h"

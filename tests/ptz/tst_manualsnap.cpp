@@ -5,8 +5,8 @@
 #include "../video/videotest.h"
 
 #include "widgets/pop_info.h"
-#include "ptz/manual_snapitem.h"
-#include "ptz/manualsnap.h"
+#include "video/manual_snapitem.h"
+#include "video/manualsnap.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -4,7 +4,7 @@
 #include "../video/videotest.h"
 
 #include "ptz/imageenhance.h"
-#include "ptz/videolinkball.h"
+#include "video/videolinkball.h"
 #include "video/video_play.h"
 #include "video/videoplayctrl.h"
 #include "widgets/sliderdisplay.h"

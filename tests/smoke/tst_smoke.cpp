@@ -81,7 +81,7 @@
 #include "playback/playbackplayctrl.h"
 #include "playback/playbackrightpanel.h"
 #include "playback/playbacktimelineform.h"
-#include "ptz/cfisheyeex.h"
+#include "video/cfisheyeex.h"
 #include "admin/logform.h"
 #include "vehicle/vehicle_configform.h"
 #include "vehicle/vehicleform.h"

@@ -1,9 +1,9 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "ptz/cfisheyeex.h"
-#include "ptz/manual_snapitem.h"
-#include "ptz/manualsnap.h"
+#include "video/cfisheyeex.h"
+#include "video/manual_snapitem.h"
+#include "video/manualsnap.h"
 #include "ptz/videoptz.h"
 #include "video/layout_manager.h"
 #include "video/livevideomanager.h"

@@ -4,7 +4,7 @@
 #include "testwait.h"
 
 #include "alarms/alarmoutctrldlg.h"
-#include "ptz/manualsnap.h"
+#include "video/manualsnap.h"
 #include "video/customslider.h"
 #include "video/video_play.h"
 #include "video/video_playmanualstatus.h"

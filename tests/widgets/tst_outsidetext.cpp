@@ -11,7 +11,7 @@
 #include "login/cversiondlg.h"
 #include "mainwindow/framestatue.h"
 #include "live/viewconfigpane.h"
-#include "ptz/cfisheyeex.h"
+#include "video/cfisheyeex.h"
 #include "video/video_play.h"
 #include "wall/led/wallctrlled.h"
 #include "wall/operate/wallcustommenu.h"

@@ -1,9 +1,12 @@
 #include "wall/operate/wallselectdlg.h"
+#include "video/video_pagedialogs.h"
 
+#include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/operate/wallselect.h"
 
 #include "widgets/pop_info.h"
+#include "core/syslog.h"
 #include "core/txt_rc.h"
 #include "widgets/custombasecombobox.h"
 
@@ -75,3 +78,20 @@ void WallSelectDlg::showEvent(QShowEvent* event)
     activateWindow();
     TxtRc::SetDefaultBtn(btnOK);
 }
+
+// A video window's "play on the wall": the chosen wall window takes over its
+// stream.
+[[maybe_unused]] static const bool g_playOnWallForVideo = [] {
+    VideoPageDialogs::Instance().fnPlayOnWall = [](N_HWND hWnd) {
+        WallSelectDlg dlg;
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+        WallPane* pane = dlg.GetSelPane();
+        if (!pane) {
+            SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Select pane is null"));
+            return;
+        }
+        pane->PlayTransByWnd(hWnd);
+    };
+    return true;
+}();

@@ -1,4 +1,4 @@
-#include "ptz/cfisheyeex.h"
+#include "video/cfisheyeex.h"
 
 #include "widgets/custombtn.h"
 

@@ -1,4 +1,4 @@
-#include "view_customlaywidget.h"
+#include "video/view_customlaywidget.h"
 
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"

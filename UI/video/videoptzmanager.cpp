@@ -1,7 +1,7 @@
-#include "ptz/videoptzmanager.h"
+#include "video/videoptzmanager.h"
 
 #include "core/svc.h"
-#include "ptz/ptzdragpace.h"
+#include "video/ptzdragpace.h"
 #include "video/videoplaystatusbean.h"
 
 #include "Beans.h"

@@ -1,9 +1,9 @@
-#include "ptz/manualsnap.h"
+#include "video/manualsnap.h"
 
 #include "core/dialog_folders.h"
 #include "widgets/pop_info.h"
 #include "core/svc.h"
-#include "ptz/manual_snapitem.h"
+#include "video/manual_snapitem.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
 

@@ -1,6 +1,6 @@
-#include "viewcustomlayoutdlg.h"
+#include "video/viewcustomlayoutdlg.h"
 
-#include "view_customlaywidget.h"
+#include "video/view_customlaywidget.h"
 
 #include "core/style_sheet.h"
 #include "core/svc.h"

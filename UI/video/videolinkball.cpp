@@ -1,4 +1,4 @@
-#include "videolinkball.h"
+#include "video/videolinkball.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QFrame>

@@ -1,4 +1,4 @@
-#include "ptz/manual_snapitem.h"
+#include "video/manual_snapitem.h"
 #include "core/dialog_folders.h"
 #include "core/plain_text.h"
 #include "core/svc.h"

@@ -1,4 +1,4 @@
-#include "ptz/ptzdragpace.h"
+#include "video/ptzdragpace.h"
 
 #include "core/svc.h"
 
