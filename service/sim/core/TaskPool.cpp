@@ -22,7 +22,13 @@ TaskPool::~TaskPool()
     std::unique_lock<std::mutex> lock(m_mutex);
     m_bStop = true;
     m_cv.notify_all();
-    m_ended.wait(lock, [this] { return m_nThreads == 0; });
+    m_changed.wait(lock, [this] { return m_nThreads == 0; });
+}
+
+void TaskPool::WaitIdle()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_tasks.empty() && m_nRunning == 0; });
 }
 
 void TaskPool::Post(std::function<void()> fn)
@@ -65,13 +71,17 @@ void TaskPool::Loop()
         }
         std::function<void()> task = std::move(m_tasks.front());
         m_tasks.pop_front();
+        ++m_nRunning;
         lock.unlock();
         task();
         task = nullptr; // its captures go before the lock is taken again
         lock.lock();
+        --m_nRunning;
+        if (m_tasks.empty() && m_nRunning == 0)
+            m_changed.notify_all();
     }
     --m_nThreads;
-    m_ended.notify_all();
+    m_changed.notify_all();
 }
 
 } // namespace Svc

@@ -27,17 +27,20 @@ public:
 
     // Runs fn on a thread of the pool, in the order posted.
     void Post(std::function<void()> fn);
+    // Waits until nothing posted is left to run or running.
+    void WaitIdle();
 
 private:
     void Loop();
 
     std::mutex m_mutex;
     std::condition_variable m_cv;
-    std::condition_variable m_ended;
+    std::condition_variable m_changed; // a task or a thread ended
     std::deque<std::function<void()>> m_tasks;
     const int m_nMax;
     int m_nThreads = 0;
     int m_nIdle = 0;
+    int m_nRunning = 0;
     bool m_bStop = false;
 };
 

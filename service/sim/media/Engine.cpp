@@ -10,11 +10,12 @@
 
 #include "../core/Clock.h"
 #include "../core/Log.h"
+#include "../core/TaskPool.h"
 
 #include "beans/Av.h"
 
-#include <QtCore/QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -103,7 +104,8 @@ struct Engine::Impl
     std::function<void(N_HWND)> onFileFull;
     std::thread scheduler;
     bool bStopping = false;
-    QThreadPool pool;
+    // Two to four drawing threads, by the cores there are.
+    TaskPool pool{std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, 4)};
     std::atomic<unsigned long long> nextGeneration{1};
     std::function<void(N_HWND, long long)> centralEnd;
 
@@ -143,7 +145,7 @@ struct Engine::Impl
             if (!due.empty()) {
                 lock.unlock();
                 for (auto& s : due)
-                    pool.start([this, s] { Draw(s); });
+                    pool.Post([this, s] { Draw(s); });
                 lock.lock();
                 continue;
             }
@@ -259,11 +261,7 @@ Engine& Engine::Instance()
     return *s;
 }
 
-Engine::Engine() : d(new Impl)
-{
-    d->pool.setMaxThreadCount(qBound(2, QThread::idealThreadCount() / 2, 4));
-    d->pool.setExpiryTimeout(-1);
-}
+Engine::Engine() : d(new Impl) {}
 
 namespace {
 void FinishSession(const std::shared_ptr<Session>& old, const std::function<void(N_HWND, long long)>& centralEnd, bool bKeepRecorder)
@@ -646,7 +644,7 @@ void Engine::Shutdown()
     d->cv.notify_all();
     if (scheduler.joinable())
         scheduler.join();
-    d->pool.waitForDone();
+    d->pool.WaitIdle();
     for (auto& kv : sessions) {
         RenderHost::Instance().End(kv.first);
         FinishSession(kv.second, centralEnd, false);
