@@ -617,15 +617,16 @@ int CServiceManager::AvRecordStartDownload(long long lChnId, tagRecordSrc eSrc, 
             q.tasks[task->bean.nTaskId] = task;
             copy = *task;
         }
-        // Kept before the worker can take it, so that its end always comes after.
+        // Kept and reported before the worker can take it, so that its end
+        // and its running reports always come after.
         Downloads::KeepQueued(copy);
+        Downloads::ReportTask(copy);
         {
             Downloads::DownloadQueue& q = Downloads::Q();
             std::lock_guard<std::mutex> lock(q.mutex);
             q.waiting.push_back(copy.bean.nTaskId);
             Downloads::StartWorker(q);
         }
-        Downloads::ReportTask(copy);
         Downloads::Q().wake.notify_all();
         return 0;
     });
@@ -677,15 +678,16 @@ int CServiceManager::AvRecordReDownload(CDownloadTaskBean& oTask)
             copy = Downloads::SetState(task, Downloads::kStateWaiting);
         }
         Downloads::KeepQueued(copy);
+        Downloads::ReportTask(copy);
         {
             std::lock_guard<std::mutex> lock(q.mutex);
-            // Queued only now that it is kept: the worker may end it at once.
+            // Queued only now that it is kept and reported as waiting: the
+            // worker may run or end it at once.
             auto it = q.tasks.find(copy.bean.nTaskId);
             if (it != q.tasks.end() && it->second->bean.nState == Downloads::kStateWaiting)
                 q.waiting.push_back(copy.bean.nTaskId);
             Downloads::StartWorker(q);
         }
-        Downloads::ReportTask(copy);
         q.wake.notify_all();
         oTask = copy.bean;
         return 0;
