@@ -11,7 +11,7 @@
 #include "widgets/custombasecombobox.h"
 #include "widgets/pop_info.h"
 #include "widgets/custombtn.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QFrame>

@@ -9,7 +9,7 @@
 #include "framework/treeviewex.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QHBoxLayout>

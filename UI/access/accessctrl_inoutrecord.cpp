@@ -7,7 +7,7 @@
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 #include "widgets/picture_enlarge.h"
 
 #include "CommonUtil.h"

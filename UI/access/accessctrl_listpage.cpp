@@ -5,7 +5,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/searchedit.h"
 #include "widgets/custombtn.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QCheckBox>

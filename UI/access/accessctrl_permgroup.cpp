@@ -12,7 +12,7 @@
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>

@@ -9,7 +9,7 @@
 #include "framework/recordkit.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include <QtCore/QDateTime>
 #include <QtWidgets/QCheckBox>

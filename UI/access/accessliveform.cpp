@@ -19,7 +19,7 @@
 #include "video/playareas.h"
 #include "widgets/custombtn.h"
 #include "face/face_listitem.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "CommonUtil.h"
 #include "SvcConfigIds.h"

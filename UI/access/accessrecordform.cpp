@@ -19,7 +19,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 #include "widgets/picture_enlarge.h"
 
 #include "CommonUtil.h"

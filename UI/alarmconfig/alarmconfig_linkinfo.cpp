@@ -16,7 +16,7 @@
 #include "framework/treeviewex.h"
 #include "sysconfig/sysconfigdlg.h"
 #include "widgets/custombtn.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "SvcEvents.h"
 

@@ -8,7 +8,7 @@
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QButtonGroup>

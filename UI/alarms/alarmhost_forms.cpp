@@ -6,7 +6,7 @@
 #include "core/syslog.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "framework/treeviewex.h"
 

@@ -5,7 +5,7 @@
 
 #include "framework/dialogex.h"
 #include "framework/nofocusdelegate.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "beans/Cloud.h"
 

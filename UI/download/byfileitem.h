@@ -2,7 +2,7 @@
 // A download table's text cell that keeps the value it was made from: the
 // downloads read these values, never the texts shown.
 
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 class ByFileItem : public TableWidgetItemEx
 {

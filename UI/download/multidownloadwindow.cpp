@@ -12,7 +12,7 @@
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"

@@ -9,7 +9,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
 #include "widgets/customedit.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "CommonUtil.h"
 #include "SvcConfigIds.h"

@@ -12,7 +12,7 @@
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 #include "widgets/custombtn.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "CommonUtil.h"
 #include "SvcEvents.h"

@@ -14,7 +14,7 @@
 #include "framework/customprogressbar.h"
 #include "framework/mymessagbox.h"
 #include "widgets/custombtn.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "CommonUtil.h"
 

@@ -13,7 +13,7 @@
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "face/face_listitem.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 #include "widgets/facesnapinfowdt.h"
 #include "widgets/pointerhold.h"
 

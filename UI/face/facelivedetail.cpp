@@ -8,7 +8,7 @@
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
 #include "face/face_listitem.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 #include "widgets/facesnapinfowdt.h"
 #include "widgets/picture_enlarge.h"
 

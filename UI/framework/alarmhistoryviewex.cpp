@@ -1,4 +1,4 @@
-#include "alarmhistoryviewex.h"
+#include "framework/alarmhistoryviewex.h"
 
 #include <QtWidgets/QHeaderView>
 

@@ -1,4 +1,4 @@
-#include "customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "framework/nofocusdelegate.h"
 #include "framework/tableviewheaderex.h"

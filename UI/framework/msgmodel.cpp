@@ -1,4 +1,4 @@
-#include "msgmodel.h"
+#include "framework/msgmodel.h"
 
 #include "widgets/pop_info.h"
 

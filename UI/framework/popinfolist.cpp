@@ -1,7 +1,7 @@
-#include "popinfolist.h"
+#include "framework/popinfolist.h"
 
-#include "widgets/alarmhistoryviewex.h"
-#include "widgets/msgmodel.h"
+#include "framework/alarmhistoryviewex.h"
+#include "framework/msgmodel.h"
 #include "widgets/pop_info.h"
 
 #include <QtWidgets/QFrame>

@@ -13,7 +13,7 @@
 #include "framework/searchedit.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "SvcEvents.h"
 

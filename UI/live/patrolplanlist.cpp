@@ -3,7 +3,7 @@
 #include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "widgets/custombtn.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 #include "widgets/customtimeedit.h"
 
 #include "Beans.h"

@@ -2,7 +2,7 @@
 
 #include "alarms/popalarmlist.h"
 #include "widgets/pop_info.h"
-#include "widgets/popinfolist.h"
+#include "framework/popinfolist.h"
 #include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"

@@ -9,7 +9,7 @@
 #include "video/videocamerainfo.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QFrame>

@@ -8,7 +8,7 @@
 #include "core/svc.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>

@@ -16,7 +16,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "vehicle/vehicle_listitem.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 #include "widgets/pointerhold.h"
 
 #include "SvcEvents.h"

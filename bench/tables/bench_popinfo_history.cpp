@@ -4,9 +4,9 @@
 
 #include "bench_tables.h"
 
-#include "widgets/msgmodel.h"
+#include "framework/msgmodel.h"
 #include "widgets/pop_info.h"
-#include "widgets/popinfolist.h"
+#include "framework/popinfolist.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QHeaderView>

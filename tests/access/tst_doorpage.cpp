@@ -20,7 +20,7 @@
 #include "widgets/customcheck.h"
 #include "framework/tableviewheaderex.h"
 #include "widgets/customedit.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"

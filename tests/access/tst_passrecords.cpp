@@ -14,7 +14,7 @@
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"

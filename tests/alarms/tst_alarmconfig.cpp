@@ -12,7 +12,7 @@
 #include "framework/treemodel.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "SimControl.h"
 #include "SvcResult.h"

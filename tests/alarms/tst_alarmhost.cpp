@@ -4,7 +4,7 @@
 
 #include "alarms/alarmhost_forms.h"
 #include "alarms/alarmhostform.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "SimControl.h"
 #include "SvcResult.h"

@@ -53,15 +53,6 @@ set(page_directions
 
 # "file>included path", relative to UI.
 set(exceptions
-    # The notification list is the framework's table view and model; they
-    # need the framework's sorting and pinyin search, so the list moves up or
-    # the table view down, not one include.
-    "widgets/alarmhistoryviewex.h>framework/tableviewex.h"
-    "widgets/msgmodel.h>framework/modelex.h"
-    # The generic table widget paints with the framework's delegate and
-    # header, shared with every framework table so the skins agree.
-    "widgets/customtablewdt.cpp>framework/nofocusdelegate.h"
-    "widgets/customtablewdt.cpp>framework/tableviewheaderex.h"
     # The video window's PTZ panel is the PTZ page's, shared with the wall's
     # operation form; it goes when the window asks for it through an
     # interface it owns (as it does for the pages' dialogs,

@@ -9,7 +9,7 @@
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"

@@ -17,7 +17,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/sliderdisplay.h"
 #include "widgets/customedit.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"

@@ -16,7 +16,7 @@
 #include "face/face_libform.h"
 #include "framework/csvreader.h"
 #include "framework/mymessagbox.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"

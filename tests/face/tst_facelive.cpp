@@ -29,7 +29,7 @@
 #include "widgets/customedit.h"
 #include "widgets/customlabel.h"
 #include "face/face_listitem.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 #include "widgets/facesnapinfowdt.h"
 #include "widgets/picture_enlarge.h"
 

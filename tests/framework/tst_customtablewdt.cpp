@@ -3,7 +3,7 @@
 
 #include "framework/tableviewheaderex.h"
 #include "widgets/customcheck.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>

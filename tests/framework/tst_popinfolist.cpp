@@ -1,10 +1,10 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "widgets/alarmhistoryviewex.h"
-#include "widgets/msgmodel.h"
+#include "framework/alarmhistoryviewex.h"
+#include "framework/msgmodel.h"
 #include "widgets/pop_info.h"
-#include "widgets/popinfolist.h"
+#include "framework/popinfolist.h"
 #include "framework/modelex.h"
 
 #include <QtTest/QAbstractItemModelTester>

@@ -4,6 +4,7 @@
 // left behind, whether nothing fits or only the pictures do not.
 #include "testenv.h"
 #include "testmain.h"
+#include "folderentries.h"
 #include "fulldisk.h"
 
 #include "access/accessrecordform.h"
@@ -59,11 +60,6 @@ QByteArray NoisyJpeg(int nSeed)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 90);
     return bytes;
-}
-
-QStringList Entries(const QString& strFolder)
-{
-    return QDir(strFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QByteArray ReadAll(const QString& strPath)
@@ -243,7 +239,7 @@ private slots:
             QVERIFY(run.thread);
             QTRY_VERIFY_WITH_TIMEOUT(Announced("Export finished.", file), 30000);
             QVERIFY(run.thread->wait(30000));
-            QCOMPARE(Entries(good), (QStringList{"Image", "records.csv"}));
+            QCOMPARE(FolderEntries(good), (QStringList{"Image", "records.csv"}));
             fileSize = QFileInfo(file).size();
             QDirIterator it(good + QStringLiteral("/Image"), QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext()) {
@@ -274,7 +270,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Announced("Export failed.", file), 30000);
         QVERIFY(!Announced("Export finished.", file));
         QCOMPARE(ReadAll(file), QByteArray("old\r\n"));
-        QCOMPARE(Entries(full), QStringList{"records.csv"});
+        QCOMPARE(FolderEntries(full), QStringList{"records.csv"});
     }
 };
 

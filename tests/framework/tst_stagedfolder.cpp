@@ -2,6 +2,7 @@
 // the folder only when the export commits; dropped, they leave nothing, and
 // what a killed export left is swept by the next one.
 #include "testmain.h"
+#include "folderentries.h"
 
 #include "framework/stagedfolder.h"
 
@@ -24,11 +25,6 @@ QByteArray Read(const QString& strPath)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QStringList Entries(const QString& strFolder)
-{
-    return QDir(strFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 } // namespace
 
 class TestStagedFolder : public QObject
@@ -47,11 +43,11 @@ private slots:
         QVERIFY(Write(pictures.Path() + QStringLiteral("/new.jpg"), "new"));
         QVERIFY(Write(pictures.Path() + QStringLiteral("/same.jpg"), "after"));
         // Nothing shows in the folder until the commit.
-        QCOMPARE(Entries(final), (QStringList{"old.jpg", "same.jpg"}));
+        QCOMPARE(FolderEntries(final), (QStringList{"old.jpg", "same.jpg"}));
         QVERIFY(pictures.Commit());
-        QCOMPARE(Entries(final), (QStringList{"new.jpg", "old.jpg", "same.jpg"}));
+        QCOMPARE(FolderEntries(final), (QStringList{"new.jpg", "old.jpg", "same.jpg"}));
         QCOMPARE(Read(final + QStringLiteral("/same.jpg")), QByteArray("after"));
-        QCOMPARE(Entries(dir.path()), QStringList{"Image"});
+        QCOMPARE(FolderEntries(dir.path()), QStringList{"Image"});
     }
 
     void droppedPicturesLeaveNothing()
@@ -69,7 +65,7 @@ private slots:
             QVERIFY(pictures.Open(final));
             QVERIFY(Write(pictures.Path() + QStringLiteral("/b.jpg"), "b"));
         }
-        QCOMPARE(Entries(dir.path()), QStringList());
+        QCOMPARE(FolderEntries(dir.path()), QStringList());
     }
 
     // A killed export's staging folder (its process gone) is removed by the

@@ -22,7 +22,7 @@
 #include "alarms/popalarmlist.h"
 #include "framework/treemodel.h"
 #include "widgets/customedit.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 #include "widgets/custombtn.h"
 
 #include "ServiceManager.h"

@@ -8,7 +8,7 @@
 #include "intercom/broadcast_form.h"
 #include "intercom/intercom_form.h"
 #include "intercom/intercompanel.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "testenv.h"
 

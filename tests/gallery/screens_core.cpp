@@ -5,7 +5,7 @@
 #include "gallery.h"
 
 #include "widgets/pop_info.h"
-#include "widgets/popinfolist.h"
+#include "framework/popinfolist.h"
 
 #include <QtGui/QScreen>
 #include <QtWidgets/QWidget>

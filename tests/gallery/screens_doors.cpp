@@ -25,7 +25,7 @@
 #include "widgets/custombasecombobox.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"

@@ -33,7 +33,7 @@
 #include "widgets/custombasecombobox.h"
 #include "video/livevideomanager.h"
 #include "widgets/customedit.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 #include "framework/treemodel.h"
 
 #include "ServiceManager.h"

@@ -13,7 +13,7 @@
 #include "intercom/voicestate.h"
 #include "video/video_play.h"
 #include "widgets/custombtn.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 #include "widgets/sliderdisplay.h"
 
 #include "ServiceManager.h"

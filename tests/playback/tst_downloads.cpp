@@ -21,7 +21,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
 #include "widgets/customheightlabel.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"

@@ -10,7 +10,7 @@
 #include "ptz/livepatrolroute.h"
 #include "ptz/videoptz.h"
 #include "widgets/customedit.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include "Beans.h"
 #include "ServiceManager.h"

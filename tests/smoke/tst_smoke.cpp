@@ -114,7 +114,7 @@
 #include "framework/sidebar.h"
 #include "widgets/custom_calendar.h"
 #include "widgets/custombtn.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 #include "ServiceManager.h"
 
 #include <QtCore/QMutex>

@@ -17,7 +17,7 @@
 #include "vehicle/vehicleform.h"
 #include "vehicle/vehicleplate.h"
 #include "vehicle/vehicle_listitem.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customcheck.h"
 #include "widgets/customdatetimeedit.h"

@@ -18,7 +18,7 @@
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 #include "widgets/videoctrlpanelbtn.h"
 
 #include "ServiceManager.h"

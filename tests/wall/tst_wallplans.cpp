@@ -22,7 +22,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 #include "widgets/customtimeedit.h"
 
 #include "ServiceManager.h"

@@ -2,7 +2,7 @@
 #include "core/plain_text.h"
 
 #include "widgets/custombtn.h"
-#include "widgets/customtablewdt.h"
+#include "framework/customtablewdt.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QFrame>
