@@ -97,7 +97,8 @@ void VideoPlay::OnCut() { emit record_cut(!pStatusBean->bClipping, nPaneIndex); 
 void VideoPlay::OnRecordCut(N_TIME_T lBeginTime, N_TIME_T lEndTime)
 {
     if (const auto& fn = VideoPageDialogs::Instance().fnCutRecording)
-        fn(pStatusBean->oPlayStatus.lChnId, lBeginTime, lEndTime, pPlaybackMgr->enPlaySrc, pPlaybackMgr->GetRecordType(), this);
+        fn(pStatusBean->oPlayStatus.lChnId, lBeginTime, lEndTime, pPlaybackMgr->enPlaySrc,
+           pPlaybackMgr->GetRecordType(), this);
 }
 
 void VideoPlay::OnDownload()
