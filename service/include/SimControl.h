@@ -59,6 +59,10 @@ public:
     // probe, the progress of behaviour and people-counting searches) takes
     // it (the default), or answers as soon as it can.
     static void SetSimulatedPacing(bool bPaced);
+    // A fresh site of the same description, key and clock that this process
+    // built moments before is copied instead of built again (about a second
+    // each); off by default.
+    static void SetSiteReuse(bool bReuse);
 
     // Events: delivered like the library's own, on its dispatcher thread.
     static void RaiseEvent(int nGroup, const CEventBean& oEvent);

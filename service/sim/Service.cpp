@@ -10,6 +10,7 @@
 #include "core/Crypto.h"
 #include "core/Log.h"
 #include "core/Paths.h"
+#include "core/SiteTemplate.h"
 #include "core/StartupRecord.h"
 #include "core/Store.h"
 #include "cloud/MyCloud.h"
@@ -101,6 +102,8 @@ int Service::Startup()
     rc = SiteGenerator::EnsureSite(SimControl::Fixture(), &why);
     if (rc != 0)
         return StartupReport::Fail(STARTUP_STAGE_SITE, rc, SiteGenerator::DescriptionPath(SimControl::Fixture()), why);
+    if (store.MadeEmpty() && SiteReuseWanted())
+        SiteTemplate::Capture(store.Db());
     StartupReport::ClearFailure();
     Downloads::RemoveLeftovers();
     Downloads::RestoreInterrupted();

@@ -11,6 +11,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtTest/QtTest>
 
 #include <sqlite3.h>
@@ -44,6 +46,55 @@ private:
     }
 
     static QString ReadLog() { return TestEnv::ReadServiceLog(); }
+
+    // How each site of this process's log came to be: "built" or "copied".
+    static QStringList SiteStarts()
+    {
+        QStringList starts;
+        static const QRegularExpression line(QStringLiteral("Simulated site (built|copied) from"));
+        auto it = line.globalMatch(ReadLog());
+        while (it.hasNext())
+            starts << it.next().captured(1);
+        return starts;
+    }
+
+    // Every row of every table, in a stable order.
+    static QStringList DumpEverything()
+    {
+        sqlite3* db = Svc::Store::Instance().Db();
+        QStringList tables;
+        Svc::Stmt names(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
+        while (names.Step())
+            tables << names.QText(0);
+        QStringList rows;
+        for (const QString& table : tables) {
+            const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\"").arg(table).toUtf8();
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+                return {QStringLiteral("unreadable ") + table};
+            QStringList part;
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                QStringList cols;
+                for (int i = 0; i < sqlite3_column_count(st); ++i)
+                    cols << QString::fromLatin1(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),
+                                                           sqlite3_column_bytes(st, i)).toBase64());
+                part << table + QLatin1Char('|') + cols.join(QLatin1Char('|'));
+            }
+            sqlite3_finalize(st);
+            part.sort();
+            rows << part;
+        }
+        return rows;
+    }
+
+    static QStringList SitePictures()
+    {
+        QStringList files;
+        Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT file FROM map_pictures ORDER BY id");
+        while (st.Step())
+            files << TestEnv::DataDir() + QStringLiteral("pic/") + st.QText(0);
+        return files;
+    }
 
 private slots:
     void init() { QCOMPARE(TestEnv::FreshService(), 0); }
@@ -424,6 +475,10 @@ private slots:
 
     void siteIsDeterministic()
     {
+        // Built twice, not copied.
+        SimControl::SetSiteReuse(false);
+        const auto reuseBack = qScopeGuard([] { SimControl::SetSiteReuse(true); });
+        QCOMPARE(TestEnv::FreshService(), 0);
         const char* tables[] = {
             "SELECT id, parent_id, kind, name, sort FROM orgs ORDER BY id",
             "SELECT id, org_id, category, type, name, address, serial, status FROM devices ORDER BY id",
@@ -469,6 +524,69 @@ private slots:
         Svc::Stmt narrow(db, sql.constData());
         QVERIFY(narrow.Step());
         QCOMPARE(narrow.Int64(0), 0LL);
+    }
+
+    // A site copied from the one built moments before holds every row and
+    // picture the built one held, and is taken only for the same start.
+    void aCopiedSiteIsTheSiteBuilt()
+    {
+        // A clock of its own: the site of the case's start is not copied.
+        SimControl::SetClock(1798761600 + 3 * 3600);
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(SiteStarts().last(), QStringLiteral("built"));
+        const QStringList built = DumpEverything();
+        const QStringList pictures = SitePictures();
+        QVERIFY(built.size() > 1000);
+        QVERIFY(!pictures.isEmpty());
+        for (const QString& file : pictures)
+            QVERIFY(QFile::remove(file));
+
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(SiteStarts().last(), QStringLiteral("copied"));
+        QCOMPARE(DumpEverything(), built);
+        QCOMPARE(SitePictures(), pictures);
+        for (const QString& file : pictures)
+            QVERIFY(QFileInfo(file).size() > 0);
+    }
+
+    void aSiteIsCopiedOnlyForTheSameStart_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("nothing") << "" << "copied";
+        QTest::newRow("another description") << "fixture" << "built";
+        QTest::newRow("the clock moved") << "clock" << "built";
+        QTest::newRow("another password hashing") << "hashing" << "built";
+        QTest::newRow("another key") << "key" << "built";
+        QTest::newRow("not wanted") << "off" << "built";
+    }
+    void aSiteIsCopiedOnlyForTheSameStart()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, start);
+        SimControl::SetSiteReuse(true);
+        const auto back = qScopeGuard([] {
+            SimControl::SetSiteReuse(true);
+            SimControl::SetFastPasswordHashing(true);
+        });
+        SimControl::SetClock(1798761600 + 3 * 3600);
+        SimControl::Reset("default");
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(SiteStarts().last(), QStringLiteral("built"));
+        std::string fixture = "default";
+        if (change == QLatin1String("fixture"))
+            fixture = "alarms";
+        else if (change == QLatin1String("clock"))
+            SimControl::AdvanceClock(60);
+        else if (change == QLatin1String("hashing"))
+            SimControl::SetFastPasswordHashing(false);
+        else if (change == QLatin1String("off"))
+            SimControl::SetSiteReuse(false);
+        SimControl::Reset(fixture);
+        if (change == QLatin1String("key"))
+            QVERIFY(QFile::remove(TestEnv::DataDir() + QStringLiteral("key.bin")));
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(SiteStarts().last(), start);
     }
 
     void unknownFixtureIsRefused()

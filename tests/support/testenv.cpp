@@ -49,6 +49,9 @@ void PrepareProcess()
     QStandardPaths::setTestModeEnabled(true);
     SimControl::Enable();
     SimControl::SetFastPasswordHashing(true);
+    // Most test cases start a fresh site: one built moments before in this
+    // process is copied rather than built again.
+    SimControl::SetSiteReuse(true);
 }
 
 QString DataDir()

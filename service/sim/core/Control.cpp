@@ -45,6 +45,7 @@ struct ControlState
     std::atomic<bool> facadeAvailable{true};
     std::atomic<bool> fastHash{false};
     std::atomic<bool> paced{true};
+    std::atomic<bool> siteReuse{false};
     std::mutex mutex;
     std::map<std::string, std::deque<Fault>> faults;
     std::map<std::string, int> delays;
@@ -142,6 +143,7 @@ void RecordCall(const char* szOp, int nCode, long long nMicroseconds, const std:
 bool FacadeAvailable() { return State().facadeAvailable.load(); }
 bool FastPasswordHashing() { return State().fastHash.load(); }
 bool SimulatedPacing() { return State().paced.load(); }
+bool SiteReuseWanted() { return State().siteReuse.load(); }
 
 int Unsupported(const char* szOp)
 {
@@ -234,6 +236,12 @@ void SimControl::SetSimulatedPacing(bool bPaced)
 {
     if (Svc::ControlEnabled())
         State().paced = bPaced;
+}
+
+void SimControl::SetSiteReuse(bool bReuse)
+{
+    if (Svc::ControlEnabled())
+        State().siteReuse = bReuse;
 }
 
 void SimControl::RaiseEvent(int nGroup, const CEventBean& oEvent)

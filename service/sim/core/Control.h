@@ -31,6 +31,9 @@ bool FastPasswordHashing();
 // Whether what takes a recorder's or the network's time on purpose (a NAT
 // probe, a search's reported progress) takes it; a test can turn it off.
 bool SimulatedPacing();
+// Whether a fresh site may be copied from the one this process built moments
+// before (SiteTemplate.h) instead of built again.
+bool SiteReuseWanted();
 
 // The caller's number behind an enum argument, read without loading it as the
 // enum: a value outside the enum's range is the range check's to refuse, and

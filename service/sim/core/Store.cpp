@@ -3,6 +3,7 @@
 #include "Control.h"
 #include "Log.h"
 #include "Paths.h"
+#include "SiteTemplate.h"
 #include "StartupRecord.h"
 
 #include <QtCore/QDateTime>
@@ -595,6 +596,7 @@ int Store::Open()
         return SVC_OK;
     if (m_damaged)
         return SVC_ERR_DB_OPERATION_FAILED;
+    m_madeEmpty = false;
     const QString folder = DataDir();
     const QFileInfo folderInfo(folder);
     if (!folderInfo.isDir())
@@ -603,6 +605,7 @@ int Store::Open()
         return Fail(STARTUP_STAGE_DATA_FOLDER, SVC_ERR_DB_CONNECT_FAILED, folder, QStringLiteral("the data folder is not writable"));
     MakeStoreWritable(Path());
 
+    const bool brandNew = !QFileInfo::exists(Path()) && !QFileInfo::exists(Path() + QStringLiteral("-wal"));
     const bool cleanlyClosed = UnchangedSinceCleanClose(Path());
     QString error;
     int code = 0;
@@ -634,6 +637,8 @@ int Store::Open()
         return Fail(STARTUP_STAGE_STORE, SVC_ERR_DB_CONNECT_FAILED, Path(), QStringLiteral("the store cannot be written (%1)").arg(error));
     }
     std::lock_guard<std::mutex> writeLock(m_writeMutex);
+    const bool copied = brandNew && SiteReuseWanted() && SiteTemplate::Restore(db);
+    m_madeEmpty = brandNew && !copied;
     const int rc = Migrations::Apply(db, &error);
     if (rc != 0) {
         CloseConnection(db);

@@ -107,6 +107,10 @@ public:
     static unsigned long long Commits();
     // The result of the last Open: 0, or why the store is unusable.
     int OpenResult() const { return m_openResult.load(); }
+    // Whether the last Open made the file from nothing and built its tables
+    // itself (not copied from SiteTemplate.h): a site built into it next may
+    // be kept as the copy.
+    bool MadeEmpty() const { return m_madeEmpty.load(); }
 
     // Connections open now, on all threads.
     static int OpenConnections();
@@ -143,6 +147,7 @@ private:
     std::atomic<bool> m_open{false};
     std::atomic<int> m_openResult{0};
     std::atomic<int> m_generation{1};
+    std::atomic<bool> m_madeEmpty{false};
     bool m_damaged = false; // a damaged file was set aside: do not start afresh behind the user's back
 };
 
