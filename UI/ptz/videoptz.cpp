@@ -3,6 +3,7 @@
 #include "core/svc.h"
 #include "ptz/livewatchdlg.h"
 #include "ptz/ptztabs.h"
+#include "video/video_pagedialogs.h"
 #include "widgets/sliderdisplay.h"
 
 #include <QtGui/QMouseEvent>
@@ -35,7 +36,7 @@ QPushButton* PlacedButton(QWidget* parent, const char* szName, int x, int y, int
 
 } // namespace
 
-VideoPtz::VideoPtz(QWidget* parent) : QWidget(parent)
+VideoPtz::VideoPtz(QWidget* parent) : VideoPtzPanel(parent)
 {
     BuildForm();
     // Slots named after the form's widgets bind by the form's names; the
@@ -416,3 +417,9 @@ void VideoPtz::OnNotify(CEventBean* pData)
     if (pData)
         m_pTabs->Notify(pData->nType);
 }
+
+// The panel a video window shows beside a pane.
+[[maybe_unused]] static const bool g_ptzPanelForVideo = [] {
+    VideoPageDialogs::Instance().fnPtzPanel = [] { return new VideoPtz(nullptr); };
+    return true;
+}();

@@ -5,51 +5,36 @@
 // the preset and patrol tabs. The docked panel of the live page forwards its
 // buttons to this panel's slots, so this panel does the sending for both.
 
-#include "SvcTypes.h"
 #include "Observer.h"
 #include "SvcTypes.h"
 #include "ptz/ptzform.h"
-
+#include "video/video_ptzpanel.h"
 
 #include <QtCore/QPoint>
-#include <QtWidgets/QWidget>
-
 
 class PtzTabs;
 class QLabel;
 class QPushButton;
 
-class VideoPtz : public QWidget, public IObserver<CEventBean>, private PtzForm
+class VideoPtz : public VideoPtzPanel, public IObserver<CEventBean>, private PtzForm
 {
     Q_OBJECT
 public:
     explicit VideoPtz(QWidget* parent = nullptr);
     ~VideoPtz() override;
 
-    // Binds the panel to a window; a channel without PTZ hides it.
-    void SetInfo(const QString& name, CHN_ID channel, int windowId, N_HWND handle);
-    void SetModeButtonVisible(bool bVisible);
-    // The owner's older name for the same.
-    void ShowPtzModeButton(bool bShow) { SetModeButtonVisible(bShow); }
+    void SetInfo(const QString& name, CHN_ID channel, int windowId, N_HWND handle) override;
+    void SetModeButtonVisible(bool bVisible) override;
     CHN_ID GetChnId() const { return m_lChnId; }
     QString GetTitle() const;
     void OnNotify(CEventBean* pData) override;
-
-    // Set while the owner shows the panel for a pane.
-    bool m_bShown = false;
-    // Index of the bound pane in its window manager.
-    int nWndIndex = -1;
 
     // The command a held button sends on release.
     static int ReleaseCommand(bool bFocusHeld, bool bZoomHeld);
 
 signals:
-    void ptzClosed();
-    void sizeChanged();
     void report_event();
     void lStopPreview(int);
-    void sigPtzSuspended(bool bSuspended);
-    void sigSet3DStatus(bool bOn);
 
 public slots:
     void on_btnW_pressed();

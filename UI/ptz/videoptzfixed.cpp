@@ -166,8 +166,12 @@ void VideoPtzFixed::SetStyleNames()
     btnPtzMode->setObjectName(QStringLiteral("PtzFixedBtn"));
 }
 
-void VideoPtzFixed::ConnectFloating(VideoPtz* f)
+void VideoPtzFixed::ConnectFloating(VideoPtzPanel* pFloating)
 {
+    // Only the PTZ page's own panel sends; an inert one has nothing to take the buttons.
+    auto* f = qobject_cast<VideoPtz*>(pFloating);
+    if (!f)
+        return;
     connect(this, &VideoPtzFixed::sigBtnNPressed, f, &VideoPtz::on_btnN_pressed);
     connect(this, &VideoPtzFixed::sigBtnNEPressed, f, &VideoPtz::on_btnNE_pressed);
     connect(this, &VideoPtzFixed::sigBtnEPressed, f, &VideoPtz::on_btnE_pressed);

@@ -15,6 +15,7 @@
 class PtzTabs;
 class QPushButton;
 class VideoPtz;
+class VideoPtzPanel;
 
 class VideoPtzFixed : public QWidget, public IObserver<CEventBean>, private PtzForm
 {
@@ -28,7 +29,7 @@ public:
     bool Is3DOn() const;
     void OnNotify(CEventBean* pData) override;
     // The live page's wiring: every forwarded request to the floating panel.
-    void ConnectFloating(VideoPtz* pFloating);
+    void ConnectFloating(VideoPtzPanel* pFloating);
 
     // True while the docked panel is the one in use; written by the live page.
     bool m_bShown = false;

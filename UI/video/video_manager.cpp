@@ -11,7 +11,8 @@
 #include "core/syslog.h"
 #include "video/cfisheyeex.h"
 #include "video/manualsnap.h"
-#include "ptz/videoptz.h"
+#include "video/video_pagedialogs.h"
+#include "video/video_ptzpanel.h"
 #include "video/videoptzmanager.h"
 
 #include "Beans.h"
@@ -138,7 +139,8 @@ void VideoManager::CreatePanels()
 {
     pCameraInfo = new VideoCameraInfo(this);
     pCameraInfo->hide();
-    pPtz = new VideoPtz(nullptr);
+    const auto& makePtz = VideoPageDialogs::Instance().fnPtzPanel;
+    pPtz = makePtz ? makePtz() : new VideoPtzPanel(nullptr);
     pPtz->hide();
     pFisheye = new CFisheyeEx(nullptr);
     pFisheye->hide();
@@ -170,9 +172,9 @@ void VideoManager::CreatePanels()
     pFisheye->hide();
     pLayoutMgr = new LayoutManager(gridLayout);
 
-    connect(pPtz, &VideoPtz::sigPtzSuspended, this, &VideoManager::sigPtzSuspendedShow);
-    connect(pPtz, &VideoPtz::sigSet3DStatus, this, &VideoManager::sigMgrSet3DStatus);
-    connect(pPtz, &VideoPtz::sizeChanged, this, QOverload<>::of(&VideoManager::resetPtzPos));
+    connect(pPtz, &VideoPtzPanel::sigPtzSuspended, this, &VideoManager::sigPtzSuspendedShow);
+    connect(pPtz, &VideoPtzPanel::sigSet3DStatus, this, &VideoManager::sigMgrSet3DStatus);
+    connect(pPtz, &VideoPtzPanel::sizeChanged, this, QOverload<>::of(&VideoManager::resetPtzPos));
     connect(pFisheye, &CFisheyeEx::fisheye_fixptzmode, this, &VideoManager::OnSetFisheyeFixPtzMode);
 }
 
@@ -242,7 +244,7 @@ void VideoManager::ConnectPane(int nIndex)
     connect(p, &VideoPlay::snap_all, this, &VideoManager::OnClickSnapAll);
     connect(p, &VideoPlay::mouse_move_in_pane, this, &VideoManager::OnMouseMoveInPane);
     if (VideoPtzManager* ptz = p->GetPtzMgr()) {
-        connect(pPtz, &VideoPtz::ptzClosed, ptz, &VideoPtzManager::ptzClosedSlot);
+        connect(pPtz, &VideoPtzPanel::ptzClosed, ptz, &VideoPtzManager::ptzClosedSlot);
         connect(this, &VideoManager::ptzOpened, ptz, &VideoPtzManager::ptzOpenedSlot);
     }
 }

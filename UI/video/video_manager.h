@@ -19,7 +19,7 @@ class QPushButton;
 class QVBoxLayout;
 class VideoCameraInfo;
 class VideoPlay;
-class VideoPtz;
+class VideoPtzPanel;
 
 class VideoManager : public QWidget
 {
@@ -52,7 +52,7 @@ public:
     void SetFixedPtzShow(bool bShow) { bFixedPtzShown = bShow; }
     bool IsFixedPtzShow() const { return bFixedPtzShown; }
     void ShowPtzModeButton(bool bShow);
-    VideoPtz* GetPtz() const { return pPtz; }
+    VideoPtzPanel* GetPtz() const { return pPtz; }
     CFisheyeEx* GetFisheye() const { return pFisheye; }
     VideoCameraInfo* GetCameraInfo() const { return pCameraInfo; }
 
@@ -167,7 +167,7 @@ private:
     QPushButton* btnNext = nullptr;
     QLabel* labPage = nullptr;
     LayoutManager* pLayoutMgr = nullptr;
-    VideoPtz* pPtz = nullptr;
+    VideoPtzPanel* pPtz = nullptr;
     CFisheyeEx* pFisheye = nullptr;
     VideoCameraInfo* pCameraInfo = nullptr;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // What a video window opens of the pages above it: a device's alarm
 // outputs, the camera's image settings, a wall window to play on, a clip of
-// the recording, the system settings. Each page fills in its own when the
+// the recording, the system settings, and the floating PTZ panel it shows. Each page fills in its own when the
 // pages library loads, so the window names none of them; one left empty
 // does nothing.
 
@@ -10,6 +10,7 @@
 #include <functional>
 
 class QWidget;
+class VideoPtzPanel;
 
 struct VideoPageDialogs
 {
@@ -19,6 +20,7 @@ struct VideoPageDialogs
     std::function<void(CHN_ID lChnId, N_TIME_T lBegin, N_TIME_T lEnd, int nSource, int nType, QWidget* pParent)>
         fnCutRecording;
     std::function<void(QWidget* pParent)> fnSystemSettings;
+    std::function<VideoPtzPanel*()> fnPtzPanel;
 
     static VideoPageDialogs& Instance();
 };

@@ -21,7 +21,7 @@ const int kTimerMs = 100;
 const int kWheelStopMs = 400;
 const int kReleaseLaterMs = 200;
 const float kMaxRectZoom = 20.0f;
-const float kWheelStep = 0.07f;
+const float kPtzWheelStep = 0.07f;
 
 struct GridCell
 {
@@ -378,7 +378,7 @@ void VideoPtzManager::OnWheel(QPoint pt, int nDelta)
     if (status == 2 || status == 3) {
         // Zoom around the cursor: the picture point under it stays there.
         const QPointF anchor(pt.x() / fZoom + rcZoom.x(), pt.y() / fZoom + rcZoom.y());
-        fZoom += nDelta > 0 ? kWheelStep : -kWheelStep;
+        fZoom += nDelta > 0 ? kPtzWheelStep : -kPtzWheelStep;
         if (fZoom <= 1.0f) {
             fZoom = 1.0f;
             if (svc)

@@ -180,7 +180,7 @@ GALLERY_SCREEN(ptz_panel_on_dome)
     LetVideoRun();
     manager->SetSelPane(0);
     manager->OnShowPtz(0);
-    if (VideoPtz* ptz = manager->GetPtz())
+    if (VideoPtzPanel* ptz = manager->GetPtz())
         QMetaObject::invokeMethod(ptz, "on_btnShowPtz_clicked");
     return GalleryShot(host, [host, manager]() {
         if (VideoPlay* pane = manager->GetPane(0))

@@ -253,7 +253,8 @@ private slots:
         LiveVideoManager* panes = live->GetVideoManager();
         // Sixteen windows: one of the right-hand column is narrower than the panel.
         panes->SetPaneLayout(VIDEO_LAYOUT_16);
-        VideoPtz* ptz = panes->GetPtz();
+        auto* ptz = qobject_cast<VideoPtz*>(panes->GetPtz());
+        QVERIFY(ptz);
         // The site's dome, in the left and then the right-hand column.
         const CHN_ID dome = static_cast<CHN_ID>((1LL << 32) | 3);
         for (int pane : {0, 3}) {

@@ -220,7 +220,8 @@ const PageActions kPageActions[] = {
          Settle();
          manager->SetSelPane(0);
          manager->OnShowPtz(0);
-         VideoPtz* ptz = manager->GetPtz();
+         auto* ptz = qobject_cast<VideoPtz*>(manager->GetPtz());
+         QVERIFY(ptz);
          ptz->on_btnN_pressed();
          ptz->OnBtnReleased();
          ptz->on_btnPatrol_clicked();
