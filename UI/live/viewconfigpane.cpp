@@ -4,7 +4,7 @@
 
 #include "framework/dragpayload.h"
 #include "framework/treemodel.h"
-#include "wall/canvas/wall_pane.h"
+#include "video/wallgrid.h"
 #include "video/wallpanestatus.h"
 #include "widgets/custombtn.h"
 

@@ -52,16 +52,7 @@ set(page_directions
     wall>hvdevices wall>live wall>login wall>playback wall>ptz)
 
 # "file>included path", relative to UI.
-set(exceptions
-    # The video window's PTZ panel is the PTZ page's, shared with the wall's
-    # operation form; it goes when the window asks for it through an
-    # interface it owns (as it does for the pages' dialogs,
-    # video/video_pagedialogs.h).
-    "video/video_manager.cpp>ptz/videoptz.h"
-    # Pages both ways: the view configuration lays its panes out on the
-    # wall's grid.
-    "live/viewconfigpane.cpp>wall/canvas/wall_pane.h")
-
+set(exceptions)
 
 # Where each folder stands.
 foreach(rank RANGE 0 6)
