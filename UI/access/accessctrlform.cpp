@@ -39,10 +39,11 @@ AccessCtrlForm::AccessCtrlForm(QWidget* parent) : PageForm(parent)
     setObjectName(QStringLiteral("AccessCtrlForm"));
     resize(400, 300);
     tabWidget = PageTabs::Fill(this, 5);
-    m_pChn = new AccessCtrlChnForm(tabWidget);
-    m_pVisitor = new AccessCtrlVisitorInfo(tabWidget);
-    m_pRecords = new AccessCtrlRecordForm(tabWidget);
-    m_pVisitorCfg = new AccessctrlVisitorCfg(tabWidget);
+    QWidget* tabPages = PageTabs::TabParent(tabWidget);
+    m_pChn = new AccessCtrlChnForm(tabPages);
+    m_pVisitor = new AccessCtrlVisitorInfo(tabPages);
+    m_pRecords = new AccessCtrlRecordForm(tabPages);
+    m_pVisitorCfg = new AccessctrlVisitorCfg(tabPages);
     for (QWidget* page : {static_cast<QWidget*>(m_pChn), static_cast<QWidget*>(m_pVisitor), static_cast<QWidget*>(m_pRecords),
                           static_cast<QWidget*>(m_pVisitorCfg)})
         page->hide();

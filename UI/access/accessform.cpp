@@ -25,9 +25,10 @@ AccessForm::AccessForm(QWidget* parent) : PageForm(parent)
     setObjectName(QStringLiteral("AccessForm"));
     resize(400, 300);
     tabWidget = PageTabs::Fill(this, 0);
-    m_pLib = new AccessFaceLibForm(tabWidget);
-    m_pLive = new AccessLiveForm(tabWidget);
-    m_pRecord = new AccessRecordForm(tabWidget);
+    QWidget* tabPages = PageTabs::TabParent(tabWidget);
+    m_pLib = new AccessFaceLibForm(tabPages);
+    m_pLive = new AccessLiveForm(tabPages);
+    m_pRecord = new AccessRecordForm(tabPages);
     for (QWidget* w : {static_cast<QWidget*>(m_pLib), static_cast<QWidget*>(m_pLive), static_cast<QWidget*>(m_pRecord)})
         w->hide();
 }

@@ -1,4 +1,5 @@
 #include "alarmconfigform.h"
+#include "framework/pagetabs.h"
 
 #include "alarmconfigplan.h"
 #include "alarmconfigwall.h"
@@ -21,11 +22,12 @@ AlarmConfigForm::AlarmConfigForm(QWidget* parent) : PageForm(parent)
     layout->setContentsMargins(5, 5, 5, 5);
     layout->setSpacing(0);
     m_pTabs = new QTabWidget(this);
+    QWidget* tabPages = PageTabs::TabParent(m_pTabs);
     m_pTabs->setObjectName(QStringLiteral("tabWidget"));
     layout->addWidget(m_pTabs);
 
     connect(this, &AlarmConfigForm::report_event, this, &AlarmConfigForm::OnReportEvent, Qt::QueuedConnection);
-    m_pPlan = new AlarmConfigPlan(m_pTabs);
+    m_pPlan = new AlarmConfigPlan(tabPages);
     m_pTabs->addTab(m_pPlan, tr("Alarm Plan"));
     m_pPlan->RefreshList();
     SetWallTaskList(new AlarmConfigWall(m_pTabs));

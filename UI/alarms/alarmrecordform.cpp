@@ -1,4 +1,5 @@
 #include "alarmrecordform.h"
+#include "framework/pagetabs.h"
 
 #include "alarmrecord_history.h"
 #include "alarmrecord_latest.h"
@@ -134,8 +135,9 @@ AlarmRecordForm::AlarmRecordForm(QWidget* parent) : PageForm(parent)
     m_pTabs = new QTabWidget(this);
     m_pTabs->setObjectName(QStringLiteral("tabWidget"));
     layout->addWidget(m_pTabs);
-    m_pLatest = new AlarmRecordLatest(this);
-    m_pHistory = new AlarmRecordHistory(this);
+    QWidget* tabPages = PageTabs::TabParent(m_pTabs);
+    m_pLatest = new AlarmRecordLatest(tabPages);
+    m_pHistory = new AlarmRecordHistory(tabPages);
     m_pTabs->addTab(m_pLatest, tr("Latest Alarm"));
     m_pTabs->addTab(m_pHistory, tr("History Alarm"));
     // Built with the page, on no tab: nothing on the page opens it.

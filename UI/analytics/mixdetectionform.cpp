@@ -73,8 +73,9 @@ MixDetectionForm::MixDetectionForm(QWidget* parent) : PageForm(parent)
 {
     setObjectName(QStringLiteral("MixDetectionForm"));
     tabWidget = PageTabs::Fill(this, 0);
-    m_pLive = new MixDetectionLiveForm(tabWidget);
-    m_pRecords = new MixDetectionVideoStructForm(tabWidget);
+    QWidget* tabPages = PageTabs::TabParent(tabWidget);
+    m_pLive = new MixDetectionLiveForm(tabPages);
+    m_pRecords = new MixDetectionVideoStructForm(tabPages);
     m_pLive->hide();
     m_pRecords->hide();
 }

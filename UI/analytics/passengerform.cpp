@@ -1,4 +1,5 @@
 #include "analytics/passengerform.h"
+#include "framework/pagetabs.h"
 
 #include "analytics/passengerreal.h"
 #include "analytics/passengerreport.h"
@@ -16,8 +17,9 @@ PassengerForm::PassengerForm(QWidget* parent) : PageForm(parent)
     m_pTabs = new QTabWidget(this);
     m_pTabs->setObjectName(QStringLiteral("tabWidget"));
     box->addWidget(m_pTabs);
-    m_pReal = new PassengerReal(m_pTabs);
-    m_pReport = new PassengerReport(m_pTabs);
+    QWidget* tabPages = PageTabs::TabParent(m_pTabs);
+    m_pReal = new PassengerReal(tabPages);
+    m_pReport = new PassengerReport(tabPages);
     connect(m_pReal, &PassengerReal::real_full_screen, this, &PageForm::sig_full_screen);
     m_pTabs->addTab(m_pReal, tr("Realtime Statistics"));
     m_pTabs->addTab(m_pReport, tr("Report Statistics"));

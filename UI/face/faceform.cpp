@@ -20,12 +20,13 @@ FaceForm::FaceForm(QWidget* parent) : PageForm(parent)
     resize(400, 300);
     setAttribute(Qt::WA_StyledBackground);
     tabWidget = PageTabs::Fill(this, 0);
+    QWidget* tabPages = PageTabs::TabParent(tabWidget);
 
-    m_pLibForm = new FaceLibForm(tabWidget);
-    m_pConfigForm = new FaceConfigForm(tabWidget);
-    m_pLiveForm = new FaceLiveForm(tabWidget);
-    m_pRecordForm = new FaceRecordForm(tabWidget);
-    m_pRecordPassing = new FaceRecordPassing(tabWidget);
+    m_pLibForm = new FaceLibForm(tabPages);
+    m_pConfigForm = new FaceConfigForm(tabPages);
+    m_pLiveForm = new FaceLiveForm(tabPages);
+    m_pRecordForm = new FaceRecordForm(tabPages);
+    m_pRecordPassing = new FaceRecordPassing(tabPages);
     for (QWidget* page : {static_cast<QWidget*>(m_pLibForm), static_cast<QWidget*>(m_pConfigForm), static_cast<QWidget*>(m_pLiveForm),
                           static_cast<QWidget*>(m_pRecordForm), static_cast<QWidget*>(m_pRecordPassing)})
         page->hide();

@@ -1,5 +1,6 @@
 #include "framework/pagetabs.h"
 
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -15,6 +16,13 @@ QTabWidget* Fill(QWidget* pPage, int nMargin)
     tabs->setObjectName(QStringLiteral("tabWidget"));
     layout->addWidget(tabs);
     return tabs;
+}
+
+QWidget* TabParent(QTabWidget* pTabs)
+{
+    // The name Qt gives the stack a tab widget makes for itself.
+    auto* stack = pTabs->findChild<QStackedWidget*>(QStringLiteral("qt_tabwidget_stackedwidget"), Qt::FindDirectChildrenOnly);
+    return stack ? static_cast<QWidget*>(stack) : pTabs;
 }
 
 } // namespace PageTabs

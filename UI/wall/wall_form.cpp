@@ -1,4 +1,5 @@
 #include "wall/wall_form.h"
+#include "framework/pagetabs.h"
 
 #include "core/svc.h"
 #include "wall/operate/wall_operateform.h"
@@ -17,11 +18,12 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     layout->setObjectName(QStringLiteral("verticalLayout_3"));
     layout->setContentsMargins(0, 0, 0, 0);
     m_pTabs = new QTabWidget(this);
+    QWidget* tabPages = PageTabs::TabParent(m_pTabs);
     m_pTabs->setObjectName(QStringLiteral("tabWidget"));
     layout->addWidget(m_pTabs);
     // Neither tab is in the tab bar before the first login.
-    m_pOperate = new WallOperateForm(m_pTabs);
-    m_pConfig = new WallConfigForm(m_pTabs);
+    m_pOperate = new WallOperateForm(tabPages);
+    m_pConfig = new WallConfigForm(tabPages);
     m_pOperate->hide();
     m_pConfig->hide();
 }
