@@ -22,15 +22,15 @@ AlarmConfigForm::AlarmConfigForm(QWidget* parent) : PageForm(parent)
     layout->setContentsMargins(5, 5, 5, 5);
     layout->setSpacing(0);
     m_pTabs = new QTabWidget(this);
-    QWidget* tabPages = PageTabs::TabParent(m_pTabs);
     m_pTabs->setObjectName(QStringLiteral("tabWidget"));
     layout->addWidget(m_pTabs);
+    QWidget* tabPages = PageTabs::TabParent(m_pTabs);
 
     connect(this, &AlarmConfigForm::report_event, this, &AlarmConfigForm::OnReportEvent, Qt::QueuedConnection);
     m_pPlan = new AlarmConfigPlan(tabPages);
     m_pTabs->addTab(m_pPlan, tr("Alarm Plan"));
     m_pPlan->RefreshList();
-    SetWallTaskList(new AlarmConfigWall(m_pTabs));
+    SetWallTaskList(new AlarmConfigWall(tabPages));
     if (CServiceManager* svc = Svc()) {
         svc->AttachServiceEvent(this, EVENT_GROUP_ALARM_PLAN);
         // The task list shows its walls' names: a wall renamed or deleted re-reads it.
