@@ -1,4 +1,5 @@
 #include "access/accessctrl_attendance.h"
+#include "core/form_parts.h"
 
 #include "access/accessctrl_attendancedep.h"
 #include "access/accessctrl_attendancedetail.h"
@@ -202,71 +203,49 @@ void CAccessCtrlAttendance::BuildForm()
 {
     setObjectName(QStringLiteral("CAccessCtrlAttendance"));
     resize(1128, 620);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 10, 0, 0);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
+    auto* outer = Boxes::V(this, 0, QMargins(0, 10, 0, 0));
+    auto* frame = Named<QFrame>("frame", this);
     frame->setFrameShape(QFrame::NoFrame);
-    auto* frameLayout = new QHBoxLayout(frame);
-    frameLayout->setSpacing(0);
-    frameLayout->setContentsMargins(0, 0, 0, 0);
-    auto* splitter = new QSplitter(Qt::Horizontal, frame);
-    splitter->setObjectName(QStringLiteral("splitter"));
+    auto* frameLayout = Boxes::H(frame, 0, QMargins(0, 0, 0, 0));
+    auto* splitter = Named<QSplitter>("splitter", Qt::Horizontal, frame);
     splitter->setHandleWidth(8);
     frameLayout->addWidget(splitter);
     outer->addWidget(frame);
 
-    auto* left = new QFrame(splitter);
-    left->setObjectName(QStringLiteral("frame_2"));
+    auto* left = Named<QFrame>("frame_2", splitter);
     left->setFrameShape(QFrame::NoFrame);
     // Room for the department names a site uses.
     left->setMinimumWidth(240);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setSpacing(0);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    titelButton = new QPushButton(tr("Please select department"), left);
-    titelButton->setObjectName(QStringLiteral("titelButton"));
+    auto* leftLayout = Boxes::V(left, 0, QMargins(0, 0, 0, 0));
+    titelButton = Named<QPushButton>("titelButton", tr("Please select department"), left);
     titelButton->setMinimumHeight(30);
     titelButton->setFocusPolicy(Qt::NoFocus);
     titelButton->setStyleSheet(QStringLiteral("margin-left:0px;"));
     titelButton->setCheckable(false);
     leftLayout->addWidget(titelButton);
-    widget = new CAccessctrlAttendanceDep(left);
-    widget->setObjectName(QStringLiteral("widget"));
+    widget = Named<CAccessctrlAttendanceDep>("widget", left);
     leftLayout->addWidget(widget);
 
-    auto* right = new QFrame(splitter);
-    right->setObjectName(QStringLiteral("frame_3"));
+    auto* right = Named<QFrame>("frame_3", splitter);
     right->setFrameShape(QFrame::NoFrame);
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setSpacing(6);
-    rightLayout->setContentsMargins(5, 0, 0, 0);
+    auto* rightLayout = Boxes::V(right, 6, QMargins(5, 0, 0, 0));
     splitter->addWidget(left);
     splitter->addWidget(right);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 3);
 
-    auto* rangeRow = new QHBoxLayout;
-    rangeRow->setSpacing(10);
-    auto* label = new QLabel(tr("Start and End Time"), right);
-    label->setObjectName(QStringLiteral("label"));
+    auto* rangeRow = Boxes::H(nullptr, 10);
+    auto* label = Named<QLabel>("label", tr("Start and End Time"), right);
     label->setAlignment(Qt::AlignCenter);
-    oDateTimeBegin = new CustomDateTimeEdit(right);
-    oDateTimeBegin->setObjectName(QStringLiteral("oDateTimeBegin"));
-    auto* tilde = new QLabel(QStringLiteral("~"), right);
-    tilde->setObjectName(QStringLiteral("label_2"));
+    oDateTimeBegin = Named<CustomDateTimeEdit>("oDateTimeBegin", right);
+    auto* tilde = Named<QLabel>("label_2", QStringLiteral("~"), right);
     tilde->setAlignment(Qt::AlignCenter);
-    oDateTimeEnd = new CustomDateTimeEdit(right);
-    oDateTimeEnd->setObjectName(QStringLiteral("oDateTimeEnd"));
-    btnToday = new CustomLinkBtn(right);
-    btnToday->setObjectName(QStringLiteral("btnToday"));
+    oDateTimeEnd = Named<CustomDateTimeEdit>("oDateTimeEnd", right);
+    btnToday = Named<CustomLinkBtn>("btnToday", right);
     btnToday->setText(tr("Today"));
-    btnLastSeven = new CustomLinkBtn(right);
-    btnLastSeven->setObjectName(QStringLiteral("btnLastSeven"));
+    btnLastSeven = Named<CustomLinkBtn>("btnLastSeven", right);
     btnLastSeven->setText(tr("Last 7 days"));
-    btnLastThirty = new CustomLinkBtn(right);
-    btnLastThirty->setObjectName(QStringLiteral("btnLastThirty"));
+    btnLastThirty = Named<CustomLinkBtn>("btnLastThirty", right);
     btnLastThirty->setText(tr("Last 30 days"));
     rangeRow->addWidget(label);
     rangeRow->addWidget(oDateTimeBegin);
@@ -280,18 +259,13 @@ void CAccessCtrlAttendance::BuildForm()
     rightLayout->addLayout(rangeRow);
     rightLayout->addSpacing(6);
 
-    auto* personRow = new QHBoxLayout;
-    personRow->setSpacing(10);
-    auto* labelName = new QLabel(tr("Name"), right);
-    labelName->setObjectName(QStringLiteral("label_4"));
+    auto* personRow = Boxes::H(nullptr, 10);
+    auto* labelName = Named<QLabel>("label_4", tr("Name"), right);
     labelName->setAlignment(Qt::AlignCenter);
-    lineEdit_Name = new QLineEdit(right);
-    lineEdit_Name->setObjectName(QStringLiteral("lineEdit_Name"));
-    auto* labelNo = new QLabel(tr("Person ID"), right);
-    labelNo->setObjectName(QStringLiteral("label_5"));
+    lineEdit_Name = Named<QLineEdit>("lineEdit_Name", right);
+    auto* labelNo = Named<QLabel>("label_5", tr("Person ID"), right);
     labelNo->setAlignment(Qt::AlignCenter);
-    lineEdit_No = new QLineEdit(right);
-    lineEdit_No->setObjectName(QStringLiteral("lineEdit_No"));
+    lineEdit_No = Named<QLineEdit>("lineEdit_No", right);
     for (QLineEdit* e : {lineEdit_Name, lineEdit_No}) {
         e->setFixedHeight(25);
         e->setMinimumWidth(160);
@@ -306,30 +280,24 @@ void CAccessCtrlAttendance::BuildForm()
 
     auto* actionRow = new QHBoxLayout;
     actionRow->addStretch();
-    btnQuery = new QPushButton(tr("Search"), right);
-    btnQuery->setObjectName(QStringLiteral("btnQuery"));
-    btnReset = new QPushButton(tr("Reset"), right);
-    btnReset->setObjectName(QStringLiteral("btnReset"));
+    btnQuery = Named<QPushButton>("btnQuery", tr("Search"), right);
+    btnReset = Named<QPushButton>("btnReset", tr("Reset"), right);
     actionRow->addWidget(btnQuery);
     actionRow->addWidget(btnReset);
     rightLayout->addLayout(actionRow);
-    auto* line = new QFrame(right);
-    line->setObjectName(QStringLiteral("line"));
+    auto* line = Named<QFrame>("line", right);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     rightLayout->addWidget(line);
     auto* exportRow = new QHBoxLayout;
-    btnExport = new CustomIconBtn(right);
-    btnExport->setObjectName(QStringLiteral("btnExport"));
+    btnExport = Named<CustomIconBtn>("btnExport", right);
     btnExport->setText(tr("Export"));
     exportRow->addWidget(btnExport);
     exportRow->addStretch();
     rightLayout->addLayout(exportRow);
-    tableView = new CAttendanceTableView(right);
-    tableView->setObjectName(QStringLiteral("tableView"));
+    tableView = Named<CAttendanceTableView>("tableView", right);
     rightLayout->addWidget(tableView, 1);
-    widget_bottom = new CommonPageControlWdt(right);
-    widget_bottom->setObjectName(QStringLiteral("widget_bottom"));
+    widget_bottom = Named<CommonPageControlWdt>("widget_bottom", right);
     rightLayout->addWidget(widget_bottom);
 }
 

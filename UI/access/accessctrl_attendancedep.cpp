@@ -1,4 +1,5 @@
 #include "access/accessctrl_attendancedep.h"
+#include "core/form_parts.h"
 
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -20,12 +21,8 @@ CAccessctrlAttendanceDep::CAccessctrlAttendanceDep(QWidget* parent) : QWidget(pa
 {
     setObjectName(QStringLiteral("CAccessctrlAttendanceDep"));
     resize(400, 300);
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    treeView = new TreeViewEx(this);
-    treeView->setObjectName(QStringLiteral("treeView"));
+    auto* layout = Boxes::V(this, 0, QMargins(0, 0, 0, 0), "verticalLayout");
+    treeView = Named<TreeViewEx>("treeView", this);
     treeView->setFrameShape(QFrame::NoFrame);
     layout->addWidget(treeView);
     m_pModel = new TreeModel(treeView, true, nullptr);

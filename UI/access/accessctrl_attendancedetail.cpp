@@ -1,4 +1,5 @@
 #include "access/accessctrl_attendancedetail.h"
+#include "core/form_parts.h"
 
 #include "access/accessctrl_inoutrecord.h"
 #include "widgets/pop_info.h"
@@ -55,22 +56,14 @@ void CAccessctrlAttendanceDetail::BuildForm()
     resize(897, 546);
     setWindowTitle(tr("In & Out Details"));
     SetTitle(tr("In & Out Details"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 30, 0, 0);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(0);
-    row->setContentsMargins(20, 0, 20, 10);
+    auto* outer = Boxes::V(this, 0, QMargins(0, 30, 0, 0));
+    auto* row = Boxes::H(nullptr, 0, QMargins(20, 0, 20, 10));
     outer->addLayout(row);
 
-    auto* left = new QFrame(this);
-    left->setObjectName(QStringLiteral("frame_left"));
+    auto* left = Named<QFrame>("frame_left", this);
     left->setFrameShape(QFrame::NoFrame);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setSpacing(6);
-    leftLayout->setContentsMargins(0, 10, 0, 0);
-    widget = new PictureEnlarge(left);
-    widget->setObjectName(QStringLiteral("widget"));
+    auto* leftLayout = Boxes::V(left, 6, QMargins(0, 10, 0, 0));
+    widget = Named<PictureEnlarge>("widget", left);
     widget->setFixedWidth(130);
     leftLayout->addWidget(widget);
     auto* grid = new QGridLayout;
@@ -94,16 +87,11 @@ void CAccessctrlAttendanceDetail::BuildForm()
     leftLayout->addLayout(grid);
     leftLayout->addStretch();
 
-    auto* right = new QFrame(this);
-    right->setObjectName(QStringLiteral("frame_right"));
+    auto* right = Named<QFrame>("frame_right", this);
     right->setFrameShape(QFrame::NoFrame);
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setSpacing(10);
-    rightLayout->setContentsMargins(20, 10, 0, 0);
-    tableWidget = new QTableWidget(right);
-    tableWidget->setObjectName(QStringLiteral("tableWidget"));
-    widget_bottom = new CommonPageControlWdt(right);
-    widget_bottom->setObjectName(QStringLiteral("widget_bottom"));
+    auto* rightLayout = Boxes::V(right, 10, QMargins(20, 10, 0, 0));
+    tableWidget = Named<QTableWidget>("tableWidget", right);
+    widget_bottom = Named<CommonPageControlWdt>("widget_bottom", right);
     rightLayout->addWidget(tableWidget, 1);
     rightLayout->addWidget(widget_bottom);
     row->addWidget(left, 1);

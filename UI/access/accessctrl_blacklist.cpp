@@ -1,4 +1,5 @@
 #include "access/accessctrl_blacklist.h"
+#include "core/form_parts.h"
 #include "core/notice.h"
 #include "core/childsignals.h"
 
@@ -156,19 +157,13 @@ AccessctrlBlackListDetail::AccessctrlBlackListDetail(QWidget* parent) : DialogEx
     setObjectName(QStringLiteral("AccessctrlBlackListDetail"));
     resize(329, 208);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* column = new QVBoxLayout(this);
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setSpacing(20);
-    column->setContentsMargins(0, 50, 0, 0);
-    auto* form = new QFormLayout;
-    form->setObjectName(QStringLiteral("formLayout"));
+    auto* column = Boxes::V(this, 20, QMargins(0, 50, 0, 0), "verticalLayout");
+    auto* form = Named<QFormLayout>("formLayout");
     form->setHorizontalSpacing(10);
     form->setVerticalSpacing(10);
     form->setContentsMargins(20, 0, 20, 0);
-    m_pType = new CbxIdType(this);
-    m_pType->setObjectName(QStringLiteral("comboBox"));
-    m_pNo = new QLineEdit(this);
-    m_pNo->setObjectName(QStringLiteral("lineEditCardNo"));
+    m_pType = Named<CbxIdType>("comboBox", this);
+    m_pNo = Named<QLineEdit>("lineEditCardNo", this);
     // The service keeps at most this many characters of a document number.
     m_pNo->setMaxLength(kBlackIdNoChars);
     form->addRow(new QLabel(tr("ID Type"), this), m_pType);

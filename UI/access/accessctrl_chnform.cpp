@@ -1,4 +1,5 @@
 #include "access/accessctrl_chnform.h"
+#include "core/form_parts.h"
 
 #include "core/notice.h"
 #include "access/access_common.h"
@@ -64,38 +65,23 @@ AccessCtrlChnForm::AccessCtrlChnForm(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("AccessCtrlChnForm"));
     resize(624, 421);
-    auto* column = new QVBoxLayout(this);
-    column->setObjectName(QStringLiteral("verticalLayout_3"));
-    column->setContentsMargins(5, 5, 5, 5);
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("splitter"));
+    auto* column = Boxes::V(this, Boxes::kStyleSpacing, QMargins(5, 5, 5, 5), "verticalLayout_3");
+    auto* splitter = Named<QSplitter>("splitter", Qt::Horizontal, this);
     column->addWidget(splitter);
 
-    auto* left = new QWidget(splitter);
-    left->setObjectName(QStringLiteral("layoutWidget"));
-    auto* leftColumn = new QVBoxLayout(left);
-    leftColumn->setObjectName(QStringLiteral("verticalLayout"));
-    leftColumn->setSpacing(0);
-    leftColumn->setContentsMargins(0, 0, 0, 0);
-    auto* header = new QPushButton(tr("Device"), left);
-    header->setObjectName(QStringLiteral("PanelCtrl"));
+    auto* left = Named<QWidget>("layoutWidget", splitter);
+    auto* leftColumn = Boxes::V(left, 0, QMargins(0, 0, 0, 0), "verticalLayout");
+    auto* header = Named<QPushButton>("PanelCtrl", tr("Device"), left);
     leftColumn->addWidget(header);
-    m_pPanel = new AccessCtrlPanel(left);
-    m_pPanel->setObjectName(QStringLiteral("oDevicePanel"));
+    m_pPanel = Named<AccessCtrlPanel>("oDevicePanel", left);
     leftColumn->addWidget(m_pPanel, 1);
 
-    auto* right = new QWidget(splitter);
-    right->setObjectName(QStringLiteral("layoutWidget1"));
-    auto* rightColumn = new QVBoxLayout(right);
-    rightColumn->setObjectName(QStringLiteral("verticalLayout_2"));
-    rightColumn->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QHBoxLayout;
-    bar->setObjectName(QStringLiteral("horizontalLayout_3"));
-    m_pOpen = new CustomIconBtn(right);
-    m_pOpen->setObjectName(QStringLiteral("btnDoorOpen"));
+    auto* right = Named<QWidget>("layoutWidget1", splitter);
+    auto* rightColumn = Boxes::V(right, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0), "verticalLayout_2");
+    auto* bar = Named<QHBoxLayout>("horizontalLayout_3");
+    m_pOpen = Named<CustomIconBtn>("btnDoorOpen", right);
     m_pOpen->setText(tr("Open Door"));
-    m_pClose = new CustomIconBtn(right);
-    m_pClose->setObjectName(QStringLiteral("btnDoorClose"));
+    m_pClose = Named<CustomIconBtn>("btnDoorClose", right);
     m_pClose->setText(tr("Close Door"));
     for (CustomIconBtn* b : {m_pOpen, m_pClose}) {
         b->setIconSize(QSize(24, 24));
@@ -108,8 +94,7 @@ AccessCtrlChnForm::AccessCtrlChnForm(QWidget* parent) : QWidget(parent)
             [this] { QTimer::singleShot(0, this, &AccessCtrlChnForm::SetDoorPictures); });
     bar->addStretch();
     rightColumn->addLayout(bar);
-    m_pTable = new CustomTableWdt(right);
-    m_pTable->setObjectName(QStringLiteral("tableWidget"));
+    m_pTable = Named<CustomTableWdt>("tableWidget", right);
     rightColumn->addWidget(m_pTable, 1);
     splitter->setSizes({100, 400});
 
@@ -172,28 +157,23 @@ void AccessCtrlChnForm::AddDoorRow(int nRow, const CDeviceBean& oDev, const CCha
     m_pTable->setItem(nRow, 1, name);
     m_pTable->setItem(nRow, 2, new TableWidgetItemEx(QString::fromStdString(oDev.strName)));
     const bool online = SvcStatusIsOnline(oChn.nStatus);
-    auto* status = new QPushButton(online ? tr("Online") : tr("Offline"));
-    status->setObjectName(QStringLiteral("StatusInTable"));
+    auto* status = Named<QPushButton>("StatusInTable", online ? tr("Online") : tr("Offline"));
     status->setIcon(QIcon(online ? QStringLiteral(":/pic/status/status_online.png") : QStringLiteral(":/pic/status/status_offline.png")));
     m_pTable->SetCellWidget(nRow, 3, status, false);
     if (!online)
         return;
     const int state = oChn.oDoorChn.nDoorState;
-    auto* door = new QPushButton(state == kDoorOpen ? tr("Open") : state == kDoorClosed ? tr("Closed") : QStringLiteral("--"));
-    door->setObjectName(QStringLiteral("StatusInTable"));
+    auto* door = Named<QPushButton>("StatusInTable", state == kDoorOpen ? tr("Open") : state == kDoorClosed ? tr("Closed") : QStringLiteral("--"));
     if (state == kDoorOpen || state == kDoorClosed)
         door->setIcon(QIcon(state == kDoorOpen ? QStringLiteral(":/pic/status/status_open.png") : QStringLiteral(":/pic/status/status_close.png")));
     m_pTable->SetCellWidget(nRow, 4, door, false);
 
     auto* cell = new QWidget;
-    auto* row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = Boxes::H(cell, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
     row->setAlignment(Qt::AlignCenter);
-    auto* open = new QPushButton(cell);
-    open->setObjectName(QStringLiteral("Action_Open"));
+    auto* open = Named<QPushButton>("Action_Open", cell);
     open->setToolTip(tr("Open Door"));
-    auto* close = new QPushButton(cell);
-    close->setObjectName(QStringLiteral("Action_Close"));
+    auto* close = Named<QPushButton>("Action_Close", cell);
     close->setToolTip(tr("Close Door"));
     open->setIcon(QIcon(QStringLiteral(":/pic/button/door_open_normal.png")));
     close->setIcon(QIcon(QStringLiteral(":/pic/button/door_close_normal.png")));

@@ -1,4 +1,5 @@
 #include "access/accessctrl_inoutrecord.h"
+#include "core/form_parts.h"
 
 #include "access/inoutrecordexportthread.h"
 #include "core/svc.h"
@@ -51,8 +52,7 @@ QWidget* InoutPictureCell(QWidget* pTable, const QByteArray& data, int nWidth)
         view->m_bFullScreen = false;
     view->SetPixMapFixedWidth(pixmap, nWidth);
     auto* cell = new QWidget(pTable);
-    auto* layout = new QHBoxLayout(cell);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = Boxes::H(cell, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
     layout->setAlignment(Qt::AlignCenter);
     layout->addWidget(view);
     return cell;
@@ -97,16 +97,11 @@ void AccessCtrlInoutRecord::BuildForm()
 {
     setObjectName(QStringLiteral("AccessCtrlInoutRecord"));
     resize(1128, 620);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(10, 10, 10, 0);
-    outer->setSpacing(10);
+    auto* outer = Boxes::V(this, 10, QMargins(10, 10, 10, 0));
 
-    auto* range = new QHBoxLayout;
-    range->setSpacing(10);
-    labelStartTime = new QLabel(tr("Start and End Time"), this);
-    labelStartTime->setObjectName(QStringLiteral("labelStartTime"));
-    oDateTimeWgt = new CScopeSelectWgt(this);
-    oDateTimeWgt->setObjectName(QStringLiteral("oDateTimeWgt"));
+    auto* range = Boxes::H(nullptr, 10);
+    labelStartTime = Named<QLabel>("labelStartTime", tr("Start and End Time"), this);
+    oDateTimeWgt = Named<CScopeSelectWgt>("oDateTimeWgt", this);
     oDateTimeWgt->setMaximumWidth(287);
     oDateTimeWgt->setMinimumWidth(287);
     BtnLast7Days = InoutButton(this, "BtnLast7Days", tr("Last 7 days"), true);
@@ -122,44 +117,35 @@ void AccessCtrlInoutRecord::BuildForm()
     range->addStretch();
     outer->addLayout(range);
 
-    frame_more = new QFrame(this);
-    frame_more->setObjectName(QStringLiteral("frame_more"));
+    frame_more = Named<QFrame>("frame_more", this);
     auto* grid = new QGridLayout(frame_more);
     grid->setSpacing(10);
     grid->setContentsMargins(10, 10, 10, 10);
-    auto* labelDoor = new QLabel(tr("Door"), frame_more);
-    labelDoor->setObjectName(QStringLiteral("labelDoor"));
-    lineEdit_DoorName = new QLineEdit(frame_more);
-    lineEdit_DoorName->setObjectName(QStringLiteral("lineEdit_DoorName"));
+    auto* labelDoor = Named<QLabel>("labelDoor", tr("Door"), frame_more);
+    lineEdit_DoorName = Named<QLineEdit>("lineEdit_DoorName", frame_more);
     lineEdit_DoorName->setMinimumWidth(200);
-    auto* labelName = new QLabel(tr("Name"), frame_more);
-    labelName->setObjectName(QStringLiteral("labelName"));
-    lineEditName = new CustomEdit(frame_more);
-    lineEditName->setObjectName(QStringLiteral("lineEditName"));
+    auto* labelName = Named<QLabel>("labelName", tr("Name"), frame_more);
+    lineEditName = Named<CustomEdit>("lineEditName", frame_more);
     lineEditName->setMinimumWidth(200);
     grid->addWidget(labelDoor, 0, 0);
     grid->addWidget(lineEdit_DoorName, 0, 1);
     grid->addWidget(labelName, 0, 2);
     grid->addWidget(lineEditName, 0, 3);
 
-    auto* labelDirect = new QLabel(tr("Direction"), frame_more);
-    labelDirect->setObjectName(QStringLiteral("labelDirect"));
+    auto* labelDirect = Named<QLabel>("labelDirect", tr("Direction"), frame_more);
     BtnDirectUnlimited = InoutButton(frame_more, "BtnDirectUnlimited", tr("All"), true);
     btnIn = InoutButton(frame_more, "btnIn", tr("In"), true);
     BtnOut = InoutButton(frame_more, "BtnOut", tr("Out"), true);
-    auto* direction = new QHBoxLayout;
-    direction->setSpacing(6);
+    auto* direction = Boxes::H(nullptr, 6);
     for (QPushButton* b : {BtnDirectUnlimited, btnIn, BtnOut})
         direction->addWidget(b);
     direction->addStretch();
-    auto* labelPersonType = new QLabel(tr("Type"), frame_more);
-    labelPersonType->setObjectName(QStringLiteral("labelPersonType"));
+    auto* labelPersonType = Named<QLabel>("labelPersonType", tr("Type"), frame_more);
     BtnPersonUnlimited = InoutButton(frame_more, "BtnPersonUnlimited", tr("All"), true);
     BtnStaff = InoutButton(frame_more, "BtnStaff", tr("Employee"), true);
     BtnVisitor = InoutButton(frame_more, "BtnVisitor", tr("Visitor"), true);
     btnStranger = InoutButton(frame_more, "btnStranger", tr("Unidentified"), true);
-    auto* type = new QHBoxLayout;
-    type->setSpacing(6);
+    auto* type = Boxes::H(nullptr, 6);
     for (QPushButton* b : {BtnPersonUnlimited, BtnStaff, BtnVisitor, btnStranger})
         type->addWidget(b);
     type->addStretch();
@@ -185,27 +171,23 @@ void AccessCtrlInoutRecord::BuildForm()
     }
     outer->addLayout(actions);
 
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line"));
+    auto* line = Named<QFrame>("line", this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     outer->addWidget(line);
 
     auto* exportRow = new QHBoxLayout;
-    btnExport = new CustomIconBtn(this);
-    btnExport->setObjectName(QStringLiteral("btnExport"));
+    btnExport = Named<CustomIconBtn>("btnExport", this);
     btnExport->setText(tr("Export"));
     btnExport->setIconSize(QSize(24, 24));
     exportRow->addWidget(btnExport);
     exportRow->addStretch();
     outer->addLayout(exportRow);
 
-    tableWidgetRcd = new CustomTableWdt(this);
-    tableWidgetRcd->setObjectName(QStringLiteral("tableWidgetRcd"));
+    tableWidgetRcd = Named<CustomTableWdt>("tableWidgetRcd", this);
     tableWidgetRcd->setFocusPolicy(Qt::StrongFocus);
     outer->addWidget(tableWidgetRcd, 1);
-    widget_bottom = new CommonPageControlWdt(this);
-    widget_bottom->setObjectName(QStringLiteral("widget_bottom"));
+    widget_bottom = Named<CommonPageControlWdt>("widget_bottom", this);
     outer->addWidget(widget_bottom);
 
     // The form's own connections by object name.
@@ -429,8 +411,7 @@ void AccessCtrlInoutRecord::AddRecordRow(const CAcsPersonInoutRrecord& oRecord)
     // Centred in a holder of its own size, so that a row cut by the table's
     // edge shows the box or nothing of it.
     auto* holder = new QWidget(tableWidgetRcd);
-    auto* holderLayout = new QHBoxLayout(holder);
-    holderLayout->setContentsMargins(0, 0, 0, 0);
+    auto* holderLayout = Boxes::H(holder, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
     holderLayout->setAlignment(Qt::AlignCenter);
     auto* check = new QCheckBox(holder);
     holderLayout->addWidget(check);

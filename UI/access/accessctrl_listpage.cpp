@@ -1,4 +1,5 @@
 #include "access/accessctrl_listpage.h"
+#include "core/form_parts.h"
 
 #include "core/notice.h"
 #include "access/access_common.h"
@@ -19,17 +20,11 @@ AccessCtrlListPage::AccessCtrlListPage(const QString& strObjectName, const QStri
     : QWidget(parent)
 {
     setObjectName(strObjectName);
-    auto* column = new QVBoxLayout(this);
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setSpacing(10);
-    column->setContentsMargins(0, 10, 0, 0);
-    auto* bar = new QHBoxLayout;
-    bar->setObjectName(QStringLiteral("horizontalLayout"));
-    m_pAdd = new CustomIconBtn(this);
-    m_pAdd->setObjectName(QStringLiteral("btnAdd"));
+    auto* column = Boxes::V(this, 10, QMargins(0, 10, 0, 0), "verticalLayout");
+    auto* bar = Named<QHBoxLayout>("horizontalLayout");
+    m_pAdd = Named<CustomIconBtn>("btnAdd", this);
     m_pAdd->setText(QCoreApplication::translate("AccessCtrlListPage", "Add"));
-    m_pDel = new CustomIconBtn(this);
-    m_pDel->setObjectName(QStringLiteral("btnDel"));
+    m_pDel = Named<CustomIconBtn>("btnDel", this);
     m_pDel->setText(QCoreApplication::translate("AccessCtrlListPage", "Delete"));
     for (CustomIconBtn* b : {m_pAdd, m_pDel}) {
         b->setFixedHeight(30);
@@ -39,13 +34,11 @@ AccessCtrlListPage::AccessCtrlListPage(const QString& strObjectName, const QStri
     m_pAdd->SetIconIds(12, 13, 14);
     m_pDel->SetIconIds(18, 19, 20);
     bar->addStretch();
-    m_pSearch = new SearchEdit(this);
-    m_pSearch->setObjectName(QStringLiteral("oSearchEdit"));
+    m_pSearch = Named<SearchEdit>("oSearchEdit", this);
     m_pSearch->setFixedWidth(155);
     bar->addWidget(m_pSearch);
     column->addLayout(bar);
-    m_pTable = new CustomTableWdt(this);
-    m_pTable->setObjectName(QStringLiteral("oTableWidget"));
+    m_pTable = Named<CustomTableWdt>("oTableWidget", this);
     m_pTable->setFrameShape(QFrame::NoFrame);
     m_pTable->setSortingEnabled(false);
     column->addWidget(m_pTable, 1);
@@ -84,15 +77,11 @@ int AccessCtrlListPage::AppendRow(long long lKey)
 void AccessCtrlListPage::AddOperatorCell(int nRow, int nColumn, const char* szEditSlot, const char* szDeleteSlot)
 {
     auto* cell = new QWidget;
-    auto* buttons = new QHBoxLayout(cell);
-    buttons->setSpacing(10);
-    buttons->setContentsMargins(0, 0, 0, 0);
+    auto* buttons = Boxes::H(cell, 10, QMargins(0, 0, 0, 0));
     buttons->setAlignment(Qt::AlignCenter);
-    auto* edit = new QPushButton(cell);
-    edit->setObjectName(QStringLiteral("IconToolBtn_Edit"));
+    auto* edit = Named<QPushButton>("IconToolBtn_Edit", cell);
     edit->setToolTip(QCoreApplication::translate("AccessCtrlListPage", "Edit"));
-    auto* del = new QPushButton(cell);
-    del->setObjectName(QStringLiteral("IconOperatorBtn_Cancel"));
+    auto* del = Named<QPushButton>("IconOperatorBtn_Cancel", cell);
     del->setToolTip(QCoreApplication::translate("AccessCtrlListPage", "Cancel"));
     edit->setIcon(QIcon(QStringLiteral(":/pic/button/edit_normal.png")));
     del->setIcon(QIcon(QStringLiteral(":/pic/button/cancel_normal.png")));

@@ -1,4 +1,5 @@
 #include "access/accessctrl_permgroup.h"
+#include "core/form_parts.h"
 #include "framework/dialogbuttons.h"
 #include "core/notice.h"
 #include "core/childsignals.h"
@@ -200,56 +201,39 @@ bool AccessCtrlPermissionGroupPanel::FilterChannel(const CChannelBean& oChn, QSt
 AccessctrlPermissionGroupDetail::AccessctrlPermissionGroupDetail(QWidget* parent) : DialogEx(parent)
 {
     resize(891, 678);
-    auto* column = new QVBoxLayout(this);
-    column->setObjectName(QStringLiteral("verticalLayout_2"));
-    column->setSpacing(20);
-    column->setContentsMargins(0, 50, 0, 0);
+    auto* column = Boxes::V(this, 20, QMargins(0, 50, 0, 0), "verticalLayout_2");
 
-    auto* top = new QHBoxLayout;
-    top->setObjectName(QStringLiteral("horizontalLayout_5"));
-    top->setContentsMargins(10, 0, 10, 0);
-    auto* star = new QLabel(this);
-    star->setObjectName(QStringLiteral("labelStar"));
+    auto* top = Boxes::H(nullptr, Boxes::kStyleSpacing, QMargins(10, 0, 10, 0), "horizontalLayout_5");
+    auto* star = Named<QLabel>("labelStar", this);
     star->setPixmap(QPixmap(QStringLiteral(":/pic/status/star.png")));
     top->addWidget(star);
     top->addWidget(new QLabel(tr("Name"), this));
-    m_pName = new QLineEdit(this);
-    m_pName->setObjectName(QStringLiteral("lineEditName"));
+    m_pName = Named<QLineEdit>("lineEditName", this);
     m_pName->setMinimumWidth(200);
     m_pName->setMaxLength(kGroupNameChars);
     top->addWidget(m_pName);
     top->addSpacing(10);
-    m_pCopy = new CustomCheck(this);
-    m_pCopy->setObjectName(QStringLiteral("checkGroup"));
+    m_pCopy = Named<CustomCheck>("checkGroup", this);
     m_pCopy->SetText(tr("Copy From"));
     top->addWidget(m_pCopy);
-    m_pGroup = new CustomBaseComboBox(this);
-    m_pGroup->setObjectName(QStringLiteral("comboBoxGroup"));
+    m_pGroup = Named<CustomBaseComboBox>("comboBoxGroup", this);
     m_pGroup->setMinimumWidth(200);
     m_pGroup->hide();
     top->addWidget(m_pGroup);
     top->addStretch();
     top->addWidget(new QLabel(tr("Template"), this));
-    m_pTemplate = new CustomBaseComboBox(this);
-    m_pTemplate->setObjectName(QStringLiteral("comboBoxTemplate"));
+    m_pTemplate = Named<CustomBaseComboBox>("comboBoxTemplate", this);
     m_pTemplate->setMinimumWidth(200);
     top->addWidget(m_pTemplate);
     column->addLayout(top);
 
-    auto* trees = new QHBoxLayout;
-    trees->setObjectName(QStringLiteral("horizontalLayout_6"));
-    trees->setSpacing(10);
-    trees->setContentsMargins(10, 0, 10, 0);
+    auto* trees = Boxes::H(nullptr, 10, QMargins(10, 0, 10, 0), "horizontalLayout_6");
     auto makeSide = [this](const QString& strTitle, AccessCtrlPermissionGroupPanel*& pPanel, const char* szName) {
-        auto* frame = new QFrame(this);
-        frame->setObjectName(QStringLiteral("TableViewframe"));
+        auto* frame = Named<QFrame>("TableViewframe", this);
         frame->setMinimumWidth(280);
         frame->setMaximumWidth(330);
-        auto* side = new QVBoxLayout(frame);
-        side->setSpacing(0);
-        side->setContentsMargins(0, 0, 0, 0);
-        auto* header = new QPushButton(strTitle, frame);
-        header->setObjectName(QStringLiteral("PanelCtrl"));
+        auto* side = Boxes::V(frame, 0, QMargins(0, 0, 0, 0));
+        auto* header = Named<QPushButton>("PanelCtrl", strTitle, frame);
         side->addWidget(header);
         pPanel = new AccessCtrlPermissionGroupPanel(frame);
         pPanel->setObjectName(QLatin1String(szName));
@@ -257,14 +241,11 @@ AccessctrlPermissionGroupDetail::AccessctrlPermissionGroupDetail(QWidget* parent
         return frame;
     };
     trees->addWidget(makeSide(tr("Select Channel"), m_pLeft, "oChnLeft"));
-    auto* middle = new QVBoxLayout;
-    middle->setSpacing(20);
+    auto* middle = Boxes::V(nullptr, 20);
     middle->addStretch();
-    auto* add = new QPushButton(this);
-    add->setObjectName(QStringLiteral("btnSelect"));
+    auto* add = Named<QPushButton>("btnSelect", this);
     add->setIcon(QIcon(QStringLiteral(":/pic/button/right_transfer_normal.png")));
-    auto* del = new QPushButton(this);
-    del->setObjectName(QStringLiteral("btnSelect"));
+    auto* del = Named<QPushButton>("btnSelect", this);
     del->setIcon(QIcon(QStringLiteral(":/pic/button/left_transfer_normal.png")));
     for (QPushButton* b : {add, del}) {
         b->setIconSize(QSize(60, 24));

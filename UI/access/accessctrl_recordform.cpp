@@ -1,4 +1,5 @@
 #include "access/accessctrl_recordform.h"
+#include "core/form_parts.h"
 
 #include "access/accessctrl_attendance.h"
 #include "access/accessctrl_inoutrecord.h"
@@ -9,10 +10,8 @@
 AccessCtrlRecordForm::AccessCtrlRecordForm(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("AccessCtrlRecordForm"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    tabWidget = new QTabWidget(this);
-    tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    auto* layout = Named<QVBoxLayout>("verticalLayout", this);
+    tabWidget = Named<QTabWidget>("tabWidget", this);
     layout->addWidget(tabWidget);
     m_pInout = new AccessCtrlInoutRecord(tabWidget);
     m_pAttendance = new CAccessCtrlAttendance(tabWidget);

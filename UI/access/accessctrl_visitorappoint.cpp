@@ -1,4 +1,5 @@
 #include "access/accessctrl_visitorappoint.h"
+#include "core/form_parts.h"
 
 #include "access/accessctrl_visitorbasicinfo.h"
 #include "access/accessctrl_visitorpermission.h"
@@ -53,29 +54,21 @@ void AccessCtrlVisitorAppointDetail::BuildForm()
 {
     setObjectName(QStringLiteral("AccessCtrlVisitorAppointDetail"));
     setFixedSize(1000, 700);
-    auto* column = new QVBoxLayout(this);
-    column->setObjectName(QStringLiteral("verticalLayout_3"));
-    column->setSpacing(10);
-    column->setContentsMargins(10, 10, 10, 10);
+    auto* column = Boxes::V(this, 10, QMargins(10, 10, 10, 10), "verticalLayout_3");
     column->addSpacing(30);
 
     // The step bar.
     auto* stepRow = new QHBoxLayout;
     stepRow->addStretch();
-    auto* frameTop = new QFrame(this);
-    frameTop->setObjectName(QStringLiteral("frameTop"));
+    auto* frameTop = Named<QFrame>("frameTop", this);
     frameTop->setFixedSize(682, 63);
-    auto* steps = new QHBoxLayout(frameTop);
-    steps->setContentsMargins(0, 0, 0, 0);
-    steps->setSpacing(0);
+    auto* steps = Boxes::H(frameTop, 0, QMargins(0, 0, 0, 0));
     auto stepBlock = [frameTop](const char* szFrame, int nWidth, const char* szBtn, const char* szLabel, const QString& strText,
                                 QPushButton*& pBtn, QLabel*& pLabel) {
         auto* block = new QFrame(frameTop);
         block->setObjectName(QLatin1String(szFrame));
         block->setFixedWidth(nWidth);
-        auto* v = new QVBoxLayout(block);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(4);
+        auto* v = Boxes::V(block, 4, QMargins(0, 0, 0, 0));
         pBtn = Button(block, szBtn, QString());
         // The step's number inside its circle.
         pBtn->setText(QString::number(std::strcmp(szBtn, "btnPer") == 0 ? 2 : 1));
@@ -88,13 +81,11 @@ void AccessCtrlVisitorAppointDetail::BuildForm()
         return block;
     };
     steps->addWidget(stepBlock("frameBasic", 338, "btnBaiscInfo", "labelBasicInfo", tr("Complete Basic Info"), btnBaiscInfo, labelBasicInfo));
-    auto* center = new QLabel(frameTop);
-    center->setObjectName(QStringLiteral("label_center"));
+    auto* center = Named<QLabel>("label_center", frameTop);
     center->setFixedWidth(1);
     steps->addWidget(center);
     steps->addWidget(stepBlock("framePremission", 320, "btnPer", "labelPer", tr("Assign Access Permission"), btnPer, labelPer));
-    auto* right = new QLabel(frameTop);
-    right->setObjectName(QStringLiteral("label_right"));
+    auto* right = Named<QLabel>("label_right", frameTop);
     right->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     steps->addWidget(right);
     stepRow->addWidget(frameTop);
@@ -104,21 +95,16 @@ void AccessCtrlVisitorAppointDetail::BuildForm()
     // The two forms, one shown at a time.
     auto* formRow = new QHBoxLayout;
     formRow->addStretch();
-    wdt_visitorBasicInfo = new AccessCtrlVisitorBasicInfo(this);
-    wdt_visitorBasicInfo->setObjectName(QStringLiteral("wdt_visitorBasicInfo"));
+    wdt_visitorBasicInfo = Named<AccessCtrlVisitorBasicInfo>("wdt_visitorBasicInfo", this);
     formRow->addWidget(wdt_visitorBasicInfo);
-    wdt_visitorPermission = new AccessCtrlVisitorPermissionInfo(this);
-    wdt_visitorPermission->setObjectName(QStringLiteral("wdt_visitorPermission"));
+    wdt_visitorPermission = Named<AccessCtrlVisitorPermissionInfo>("wdt_visitorPermission", this);
     wdt_visitorPermission->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     formRow->addWidget(wdt_visitorPermission);
     formRow->addStretch();
     column->addLayout(formRow, 1);
 
-    auto* bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("frame_bottom"));
-    auto* buttons = new QHBoxLayout(bottom);
-    buttons->setSpacing(10);
-    buttons->setContentsMargins(20, 0, 10, 0);
+    auto* bottom = Named<QFrame>("frame_bottom", this);
+    auto* buttons = Boxes::H(bottom, 10, QMargins(20, 0, 10, 0));
     btn_reset = Button(bottom, "btn_reset", tr("Reset"));
     buttons->addWidget(btn_reset);
     buttons->addStretch();
@@ -297,23 +283,17 @@ AccessctrlVisitorBasicInfoDisplay::AccessctrlVisitorBasicInfoDisplay(int type, Q
     setObjectName(QStringLiteral("AccessctrlVisitorBasicInfoDisplay"));
     // Large enough to show the whole form with its photos.
     resize(1080, 640);
-    auto* column = new QVBoxLayout(this);
-    column->setObjectName(QStringLiteral("verticalLayout"));
+    auto* column = Named<QVBoxLayout>("verticalLayout", this);
     column->addSpacing(30);
-    wdt_basicInfo = new AccessCtrlVisitorBasicInfo(this);
-    wdt_basicInfo->setObjectName(QStringLiteral("wdt_basicInfo"));
+    wdt_basicInfo = Named<AccessCtrlVisitorBasicInfo>("wdt_basicInfo", this);
     wdt_basicInfo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     column->addWidget(wdt_basicInfo);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
+    auto* frame = Named<QFrame>("frame", this);
     frame->setFrameShape(QFrame::NoFrame);
-    auto* row = new QHBoxLayout(frame);
-    row->setObjectName(QStringLiteral("horizontalLayout"));
+    auto* row = Named<QHBoxLayout>("horizontalLayout", frame);
     row->addStretch();
-    btnCancel = new QPushButton(tr("Cancel"), frame);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnOk = new QPushButton(frame);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnCancel = Named<QPushButton>("btnCancel", tr("Cancel"), frame);
+    btnOk = Named<QPushButton>("btnOk", frame);
     row->addWidget(btnCancel);
     row->addWidget(btnOk);
     column->addWidget(frame);

@@ -1,4 +1,5 @@
 #include "access/accessctrl_visitorbasicinfo.h"
+#include "core/form_parts.h"
 
 #include "core/notice.h"
 #include "access/access_common.h"
@@ -103,36 +104,21 @@ void AccessCtrlVisitorBasicInfo::BuildForm()
     setObjectName(QStringLiteral("AccessCtrlVisitorBasicInfo"));
     resize(1060, 548);
     setMinimumSize(0, 0);
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout_2"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
+    auto* outer = Boxes::V(this, 0, QMargins(0, 0, 0, 0), "verticalLayout_2");
+    auto* frame = Named<QFrame>("frame", this);
     frame->setFrameShape(QFrame::NoFrame);
     outer->addWidget(frame);
-    auto* column = new QVBoxLayout(frame);
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setSpacing(10);
-    column->setContentsMargins(10, 10, 10, 10);
+    auto* column = Boxes::V(frame, 10, QMargins(10, 10, 10, 10), "verticalLayout");
 
-    frameTop = new QFrame(frame);
-    frameTop->setObjectName(QStringLiteral("frameTop"));
+    frameTop = Named<QFrame>("frameTop", frame);
     frameTop->setFrameShape(QFrame::NoFrame);
-    auto* top = new QHBoxLayout(frameTop);
-    top->setObjectName(QStringLiteral("horizontalLayout_2"));
-    top->setContentsMargins(0, 0, 0, 0);
+    auto* top = Boxes::H(frameTop, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0), "horizontalLayout_2");
     top->addStretch();
     column->addWidget(frameTop);
 
-    auto* basic = new QFrame(frame);
-    basic->setObjectName(QStringLiteral("frame_basicInfo"));
-    auto* basicColumn = new QVBoxLayout(basic);
-    basicColumn->setObjectName(QStringLiteral("verticalLayout_3"));
-    basicColumn->setSpacing(0);
-    basicColumn->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new QGridLayout;
-    grid->setObjectName(QStringLiteral("gridLayout"));
+    auto* basic = Named<QFrame>("frame_basicInfo", frame);
+    auto* basicColumn = Boxes::V(basic, 0, QMargins(0, 0, 0, 0), "verticalLayout_3");
+    auto* grid = Named<QGridLayout>("gridLayout");
     grid->setSpacing(10);
     basicColumn->addLayout(grid);
     column->addWidget(basic);
@@ -147,50 +133,39 @@ void AccessCtrlVisitorBasicInfo::BuildForm()
     // Row 0: name, number of visitors.
     grid->addWidget(Star(basic, "label"), 0, 0);
     grid->addWidget(caption("labelVisitorName", tr("Visitor's Name")), 0, 1);
-    lineEdit_name = new CustomEdit(basic);
-    lineEdit_name->setObjectName(QStringLiteral("lineEdit_name"));
+    lineEdit_name = Named<CustomEdit>("lineEdit_name", basic);
     lineEdit_name->setMinimumWidth(200);
     grid->addWidget(lineEdit_name, 0, 2);
     grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 3);
     grid->addWidget(caption("labelVisitorNum", tr("Total Visitors")), 0, 4);
-    lineEdit_visitorNum = new QLineEdit(basic);
-    lineEdit_visitorNum->setObjectName(QStringLiteral("lineEdit_visitorNum"));
+    lineEdit_visitorNum = Named<QLineEdit>("lineEdit_visitorNum", basic);
     lineEdit_visitorNum->setMinimumWidth(200);
     grid->addWidget(lineEdit_visitorNum, 0, 5);
 
     // Row 1: ID type, organisation.
     grid->addWidget(Star(basic, "label_IdTypeStar"), 1, 0);
     grid->addWidget(caption("labelIdType", tr("ID Type")), 1, 1);
-    comboBox_IdType = new CbxIdType(basic);
-    comboBox_IdType->setObjectName(QStringLiteral("comboBox_IdType"));
+    comboBox_IdType = Named<CbxIdType>("comboBox_IdType", basic);
     grid->addWidget(comboBox_IdType, 1, 2);
     grid->addWidget(caption("labelCompany", tr("Organization")), 1, 4);
-    lineEdit_visitorCom = new QLineEdit(basic);
-    lineEdit_visitorCom->setObjectName(QStringLiteral("lineEdit_visitorCom"));
+    lineEdit_visitorCom = Named<QLineEdit>("lineEdit_visitorCom", basic);
     grid->addWidget(lineEdit_visitorCom, 1, 5);
 
     // Row 2: ID number, person to visit with its search.
     grid->addWidget(Star(basic, "label_IdNoStar"), 2, 0);
     grid->addWidget(caption("labelId", tr("ID No.")), 2, 1);
-    auto* idRow = new QHBoxLayout;
-    idRow->setObjectName(QStringLiteral("horizontalLayout_3"));
-    idRow->setSpacing(4);
-    lineEdit_IdNumber = new QLineEdit(basic);
-    lineEdit_IdNumber->setObjectName(QStringLiteral("lineEdit_IdNumber"));
+    auto* idRow = Boxes::H(nullptr, 4, Boxes::kStyleMargins, "horizontalLayout_3");
+    lineEdit_IdNumber = Named<QLineEdit>("lineEdit_IdNumber", basic);
     idRow->addWidget(lineEdit_IdNumber);
     grid->addLayout(idRow, 2, 2);
     grid->addWidget(caption("labelIntervieweeName", tr("Person to Visit")), 2, 4);
-    auto* visitRow = new QHBoxLayout;
-    visitRow->setObjectName(QStringLiteral("horizontalLayout_5"));
-    visitRow->setSpacing(4);
-    cbx_intervieweeName = new CustomBaseComboBox(basic);
-    cbx_intervieweeName->setObjectName(QStringLiteral("cbx_intervieweeName"));
+    auto* visitRow = Boxes::H(nullptr, 4, Boxes::kStyleMargins, "horizontalLayout_5");
+    cbx_intervieweeName = Named<CustomBaseComboBox>("cbx_intervieweeName", basic);
     cbx_intervieweeName->setEditable(true);
     cbx_intervieweeName->setInsertPolicy(QComboBox::NoInsert);
     cbx_intervieweeName->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     visitRow->addWidget(cbx_intervieweeName);
-    btnSearchByName = new QPushButton(basic);
-    btnSearchByName->setObjectName(QStringLiteral("btnSearchByName"));
+    btnSearchByName = Named<QPushButton>("btnSearchByName", basic);
     btnSearchByName->setToolTip(tr("Search"));
     visitRow->addWidget(btnSearchByName);
     grid->addLayout(visitRow, 2, 5);
@@ -198,34 +173,28 @@ void AccessCtrlVisitorBasicInfo::BuildForm()
 
     // Row 3: gender, department.
     grid->addWidget(caption("labelSex", tr("Gender")), 3, 1);
-    auto* genderRow = new QHBoxLayout;
-    genderRow->setObjectName(QStringLiteral("horizontalLayout_6"));
-    radioButton_male = new QRadioButton(tr("Male"), basic);
-    radioButton_male->setObjectName(QStringLiteral("radioButton_male"));
-    radioButton_female = new QRadioButton(tr("Female"), basic);
-    radioButton_female->setObjectName(QStringLiteral("radioButton_female"));
+    auto* genderRow = Named<QHBoxLayout>("horizontalLayout_6");
+    radioButton_male = Named<QRadioButton>("radioButton_male", tr("Male"), basic);
+    radioButton_female = Named<QRadioButton>("radioButton_female", tr("Female"), basic);
     genderRow->addWidget(radioButton_male);
     genderRow->addWidget(radioButton_female);
     genderRow->addStretch();
     grid->addLayout(genderRow, 3, 2);
     grid->addWidget(caption("labelDept", tr("Department")), 3, 4);
-    lineEdit_IntervieweeDepart = new QLineEdit(basic);
-    lineEdit_IntervieweeDepart->setObjectName(QStringLiteral("lineEdit_IntervieweeDepart"));
+    lineEdit_IntervieweeDepart = Named<QLineEdit>("lineEdit_IntervieweeDepart", basic);
     lineEdit_IntervieweeDepart->setReadOnly(true);
     grid->addWidget(lineEdit_IntervieweeDepart, 3, 5);
 
     // Row 4: phone.
     grid->addWidget(caption("labelTel", tr("Phone No.")), 4, 1);
-    lineEdit_TelNumber = new QLineEdit(basic);
-    lineEdit_TelNumber->setObjectName(QStringLiteral("lineEdit_TelNumber"));
+    lineEdit_TelNumber = Named<QLineEdit>("lineEdit_TelNumber", basic);
     grid->addWidget(lineEdit_TelNumber, 4, 2);
 
     // Row 5: remarks.
     QLabel* remarks = caption("labelDes", tr("Remarks"));
     remarks->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(remarks, 5, 1);
-    textEdit_describe = new QTextEdit(basic);
-    textEdit_describe->setObjectName(QStringLiteral("textEdit_describe"));
+    textEdit_describe = Named<QTextEdit>("textEdit_describe", basic);
     textEdit_describe->setMaximumHeight(70);
     textEdit_describe->setAcceptRichText(false);
     grid->addWidget(textEdit_describe, 5, 2, 1, 4);
@@ -234,15 +203,13 @@ void AccessCtrlVisitorBasicInfo::BuildForm()
     // Rows 7 and 8: the photos.
     grid->addWidget(caption("label_VisitorPhoto", tr("Photo of Visitor")), 7, 1);
     grid->addWidget(caption("label_3", tr("(Up to 6 photos)")), 7, 2, 1, 3);
-    PicWdt = new ImageAddWdt(basic);
-    PicWdt->setObjectName(QStringLiteral("PicWdt"));
+    PicWdt = Named<ImageAddWdt>("PicWdt", basic);
     PicWdt->setMinimumSize(680, 140);
     PicWdt->setMaximumHeight(140);
     grid->addWidget(PicWdt, 8, 1, 1, 5);
 
     // Column 7: the major photo.
-    label_mainPic = new QLabel(basic);
-    label_mainPic->setObjectName(QStringLiteral("label_mainPic"));
+    label_mainPic = Named<QLabel>("label_mainPic", basic);
     label_mainPic->setMinimumSize(200, 250);
     label_mainPic->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     grid->addWidget(label_mainPic, 0, 7, 6, 1, Qt::AlignTop);

@@ -1,4 +1,5 @@
 #include "access/accessctrl_visitorcfg.h"
+#include "core/form_parts.h"
 #include "core/queuedcalls.h"
 
 #include "access/accessctrl_blacklist.h"
@@ -15,12 +16,8 @@ AccessctrlVisitorCfg::AccessctrlVisitorCfg(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("AccessctrlVisitorCfg"));
     resize(400, 300);
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(10, 10, 10, 10);
-    tabWidget = new QTabWidget(this);
-    tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    auto* layout = Boxes::V(this, 0, QMargins(10, 10, 10, 10), "verticalLayout");
+    tabWidget = Named<QTabWidget>("tabWidget", this);
     layout->addWidget(tabWidget);
     m_pGroups = new AccessctrlPermissionGroupInfo(tabWidget);
     m_pBlackList = new AccessctrlBlackListInfo(tabWidget);

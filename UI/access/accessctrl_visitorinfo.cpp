@@ -1,4 +1,5 @@
 #include "access/accessctrl_visitorinfo.h"
+#include "core/form_parts.h"
 
 #include "core/notice.h"
 #include "access/access_common.h"
@@ -62,41 +63,16 @@ QStringList VisitorRecordExportThread::RecordValues(const CAcsPersonRegisterReco
 
 void VisitorRecordExportThread::DoExport()
 {
-    CServiceManager* svc = Svc();
-    if (!svc) {
-        emit sig_ShowErrMsg(int(SVC_ERR_NOT_SUPPORTED));
-        return;
-    }
     PagedExport paged;
     paged.listHeader = HeaderTexts();
     paged.nPerQuery = kExportPage;
     paged.strPageFailLog = QStringLiteral("get visitor record fail [startNum:%1][per page:%2]");
-    paged.fnCount = [this, svc](quint32& nTotal) {
-        CAlarmQueryCond cond = oCond;
-        cond.nPageSize = 1;
-        cond.nStartIndex = 0;
-        std::list<CAcsPersonRegisterRecord> none;
-        unsigned int total = 0;
-        const int rc = svc->AcsFindPersonRegisterRecord(cond, none, total);
-        nTotal = total;
-        return rc;
-    };
-    paged.fnPage = [this, svc](quint32 nStart, quint32 nCount) {
-        CAlarmQueryCond cond = oCond;
-        cond.nStartIndex = static_cast<int>(nStart);
-        cond.nPageSize = static_cast<int>(nCount);
-        std::list<CAcsPersonRegisterRecord> page;
-        unsigned int total = 0;
-        const int rc = svc->AcsFindPersonRegisterRecord(cond, page, total);
-        if (rc != 0)
-            return rc;
-        for (const CAcsPersonRegisterRecord& r : page)
-            if (!WriteRow(RecordValues(r)))
-                break;
-        return 0;
-    };
-    SetCsvUtf8Bom(true);
-    RunPagedExport(paged);
+    RunSearchExport<CAcsPersonRegisterRecord>(
+        paged, oCond,
+        [](CServiceManager* svc, CAlarmQueryCond& cond, std::list<CAcsPersonRegisterRecord>& rows, unsigned int& nTotal) {
+            return svc->AcsFindPersonRegisterRecord(cond, rows, nTotal);
+        },
+        [this](const CAcsPersonRegisterRecord& r) { return WriteRow(RecordValues(r)); });
 }
 
 // ---- AccessCtrlVisitorInfo
@@ -125,18 +101,11 @@ void AccessCtrlVisitorInfo::BuildForm()
 {
     setObjectName(QStringLiteral("AccessCtrlVisitorInfo"));
     resize(947, 594);
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout"));
-    outer->setSpacing(10);
-    outer->setContentsMargins(10, 10, 10, 0);
+    auto* outer = Boxes::V(this, 10, QMargins(10, 10, 10, 0), "verticalLayout");
 
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
+    auto* frame = Named<QFrame>("frame", this);
     frame->setFrameShape(QFrame::NoFrame);
-    auto* cond = new QHBoxLayout(frame);
-    cond->setObjectName(QStringLiteral("horizontalLayout_3"));
-    cond->setSpacing(10);
-    cond->setContentsMargins(0, 0, 0, 0);
+    auto* cond = Boxes::H(frame, 10, QMargins(0, 0, 0, 0), "horizontalLayout_3");
     auto field = [frame](const char* szLabel, const QString& strText, const char* szEdit, const char* szLayout, CustomEdit*& pEdit) {
         auto* row = new QHBoxLayout;
         row->setObjectName(QLatin1String(szLayout));
@@ -153,15 +122,11 @@ void AccessCtrlVisitorInfo::BuildForm()
     cond->addLayout(field("label", tr("Visitor's Name"), "lineEditName", "horizontalLayout", lineEditName));
     cond->addLayout(field("label_4", tr("Person to Visit"), "lineEditIntervieweeName", "horizontalLayout_2", lineEditIntervieweeName));
     cond->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->setObjectName(QStringLiteral("horizontalLayout_7"));
-    buttons->setSpacing(10);
-    auto* search = new CustomMainBtn(frame);
-    search->setObjectName(QStringLiteral("btnSearch"));
+    auto* buttons = Boxes::H(nullptr, 10, Boxes::kStyleMargins, "horizontalLayout_7");
+    auto* search = Named<CustomMainBtn>("btnSearch", frame);
     search->setText(tr("Search"));
     btnSearch = search;
-    auto* reset = new CustomComBtn(frame);
-    reset->setObjectName(QStringLiteral("btnReset"));
+    auto* reset = Named<CustomComBtn>("btnReset", frame);
     reset->setText(tr("Reset"));
     btnReset = reset;
     buttons->addWidget(btnSearch);
@@ -169,17 +134,13 @@ void AccessCtrlVisitorInfo::BuildForm()
     cond->addLayout(buttons);
     outer->addWidget(frame);
 
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line"));
+    auto* line = Named<QFrame>("line", this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     outer->addWidget(line);
 
-    auto* body = new QVBoxLayout;
-    body->setObjectName(QStringLiteral("verticalLayout_2"));
-    auto* tools = new QHBoxLayout;
-    tools->setObjectName(QStringLiteral("horizontalLayout_6"));
-    tools->setSpacing(10);
+    auto* body = Named<QVBoxLayout>("verticalLayout_2");
+    auto* tools = Boxes::H(nullptr, 10, Boxes::kStyleMargins, "horizontalLayout_6");
     auto icon = [this](const char* szName, const QString& strText) {
         auto* b = new CustomIconBtn(this);
         b->setObjectName(QLatin1String(szName));
@@ -195,12 +156,10 @@ void AccessCtrlVisitorInfo::BuildForm()
     tools->addWidget(btnExport);
     tools->addStretch();
     body->addLayout(tools);
-    tableWdtVistorRecord = new CustomTableWdt(this);
-    tableWdtVistorRecord->setObjectName(QStringLiteral("tableWdtVistorRecord"));
+    tableWdtVistorRecord = Named<CustomTableWdt>("tableWdtVistorRecord", this);
     body->addWidget(tableWdtVistorRecord);
     outer->addLayout(body, 1);
-    wdt_bottom = new CommonPageControlWdt(this);
-    wdt_bottom->setObjectName(QStringLiteral("wdt_bottom"));
+    wdt_bottom = Named<CommonPageControlWdt>("wdt_bottom", this);
     outer->addWidget(wdt_bottom);
 }
 
@@ -314,12 +273,9 @@ void AccessCtrlVisitorInfo::AddRecordRow(const CAcsPersonRegisterRecord& r)
         box->setEnabled(false);
     }
     auto* holder = new QWidget;
-    auto* layout = new QHBoxLayout(holder);
-    layout->setSpacing(10);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = Boxes::H(holder, 10, QMargins(0, 0, 0, 0));
     layout->setAlignment(Qt::AlignCenter);
-    auto* edit = new QPushButton(holder);
-    edit->setObjectName(QStringLiteral("IconBtn_Detail"));
+    auto* edit = Named<QPushButton>("IconBtn_Detail", holder);
     edit->setToolTip(tr("Edit"));
     layout->addWidget(edit);
     edit->setEnabled(!left);

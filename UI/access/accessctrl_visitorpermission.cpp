@@ -1,4 +1,5 @@
 #include "access/accessctrl_visitorpermission.h"
+#include "core/form_parts.h"
 #include "core/notice.h"
 #include "core/childsignals.h"
 
@@ -58,73 +59,45 @@ void AccessCtrlVisitorPermissionInfo::BuildForm()
 {
     setObjectName(QStringLiteral("AccessCtrlVisitorPermissionInfo"));
     resize(774, 527);
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout_3"));
-    outer->setSpacing(20);
-    outer->setContentsMargins(30, 10, 30, 10);
+    auto* outer = Boxes::V(this, 20, QMargins(30, 10, 30, 10), "verticalLayout_3");
 
-    auto* frameTop = new QFrame(this);
-    frameTop->setObjectName(QStringLiteral("frameTop"));
-    auto* topRow = new QHBoxLayout(frameTop);
-    topRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-    topRow->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new QGridLayout;
-    grid->setObjectName(QStringLiteral("gridLayout"));
+    auto* frameTop = Named<QFrame>("frameTop", this);
+    auto* topRow = Boxes::H(frameTop, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0), "horizontalLayout_2");
+    auto* grid = Named<QGridLayout>("gridLayout");
     grid->setSpacing(10);
     topRow->addLayout(grid);
     topRow->addStretch();
-    auto* nameLabel = new QLabel(tr("Visitor's Name"), frameTop);
-    nameLabel->setObjectName(QStringLiteral("label"));
+    auto* nameLabel = Named<QLabel>("label", tr("Visitor's Name"), frameTop);
     grid->addWidget(nameLabel, 0, 0);
-    lineEdit_name = new QLineEdit(frameTop);
-    lineEdit_name->setObjectName(QStringLiteral("lineEdit_name"));
+    lineEdit_name = Named<QLineEdit>("lineEdit_name", frameTop);
     lineEdit_name->setReadOnly(true);
     grid->addWidget(lineEdit_name, 0, 1);
-    auto* timeLabel = new QLabel(tr("Valid Time"), frameTop);
-    timeLabel->setObjectName(QStringLiteral("label_2"));
+    auto* timeLabel = Named<QLabel>("label_2", tr("Valid Time"), frameTop);
     grid->addWidget(timeLabel, 1, 0);
-    auto* timeRow = new QHBoxLayout;
-    timeRow->setObjectName(QStringLiteral("horizontalLayout"));
-    timeRow->setSpacing(4);
-    dateTimeEdit_Begin = new CommonDateTimeEdit(frameTop);
-    dateTimeEdit_Begin->setObjectName(QStringLiteral("dateTimeEdit_Begin"));
+    auto* timeRow = Boxes::H(nullptr, 4, Boxes::kStyleMargins, "horizontalLayout");
+    dateTimeEdit_Begin = Named<CommonDateTimeEdit>("dateTimeEdit_Begin", frameTop);
     timeRow->addWidget(dateTimeEdit_Begin);
-    auto* tilde = new QLabel(QStringLiteral("~"), frameTop);
-    tilde->setObjectName(QStringLiteral("label_4"));
+    auto* tilde = Named<QLabel>("label_4", QStringLiteral("~"), frameTop);
     tilde->setAlignment(Qt::AlignCenter);
     timeRow->addWidget(tilde);
-    dateTimeEdit_End = new CommonDateTimeEdit(frameTop);
-    dateTimeEdit_End->setObjectName(QStringLiteral("dateTimeEdit_End"));
+    dateTimeEdit_End = Named<CommonDateTimeEdit>("dateTimeEdit_End", frameTop);
     timeRow->addWidget(dateTimeEdit_End);
     grid->addLayout(timeRow, 1, 1);
     outer->addWidget(frameTop);
 
-    auto* groupColumn = new QVBoxLayout;
-    groupColumn->setObjectName(QStringLiteral("verticalLayout_2"));
-    groupColumn->setSpacing(0);
-    auto* captionRow = new QHBoxLayout;
-    captionRow->setObjectName(QStringLiteral("horizontalLayout_3"));
-    captionRow->setSpacing(4);
-    btn_GroupPermission = new QPushButton(tr("Permission Group"), this);
-    btn_GroupPermission->setObjectName(QStringLiteral("btn_GroupPermission"));
+    auto* groupColumn = Boxes::V(nullptr, 0, Boxes::kStyleMargins, "verticalLayout_2");
+    auto* captionRow = Boxes::H(nullptr, 4, Boxes::kStyleMargins, "horizontalLayout_3");
+    btn_GroupPermission = Named<QPushButton>("btn_GroupPermission", tr("Permission Group"), this);
     captionRow->addWidget(btn_GroupPermission);
     captionRow->addStretch();
     groupColumn->addLayout(captionRow);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frameWdt"));
+    auto* frame = Named<QFrame>("frameWdt", this);
     frameWdt = frame;
-    auto* frameRow = new QHBoxLayout(frame);
-    frameRow->setObjectName(QStringLiteral("horizontalLayout_4"));
-    frameRow->setSpacing(0);
-    frameRow->setContentsMargins(0, 0, 0, 0);
-    auto* treeColumn = new QVBoxLayout;
-    treeColumn->setObjectName(QStringLiteral("verticalLayout"));
-    treeColumn->setSpacing(0);
-    oSearchEdit = new SearchEdit(frame);
-    oSearchEdit->setObjectName(QStringLiteral("oSearchEdit"));
+    auto* frameRow = Boxes::H(frame, 0, QMargins(0, 0, 0, 0), "horizontalLayout_4");
+    auto* treeColumn = Boxes::V(nullptr, 0, Boxes::kStyleMargins, "verticalLayout");
+    oSearchEdit = Named<SearchEdit>("oSearchEdit", frame);
     treeColumn->addWidget(oSearchEdit);
-    tree_GroupPermission = new TreeViewEx(frame);
-    tree_GroupPermission->setObjectName(QStringLiteral("tree_GroupPermission"));
+    tree_GroupPermission = Named<TreeViewEx>("tree_GroupPermission", frame);
     tree_GroupPermission->setMinimumWidth(220);
     tree_GroupPermission->setFrameShape(QFrame::NoFrame);
     treeColumn->addWidget(tree_GroupPermission);

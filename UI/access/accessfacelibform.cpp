@@ -1,4 +1,5 @@
 #include "access/accessfacelibform.h"
+#include "core/form_parts.h"
 #include "core/queuedcalls.h"
 #include "access/access_common.h"
 #include "access/accessfacebatchadddlg.h"
@@ -123,40 +124,27 @@ void AccessFaceLibForm::BuildForm()
 {
     setObjectName(QStringLiteral("AccessFaceLibForm"));
     resize(1093, 596);
-    auto* page = new QVBoxLayout(this);
-    page->setSpacing(0);
-    page->setContentsMargins(0, 0, 0, 0);
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("FrameComSplitter"));
+    auto* page = Boxes::V(this, 0, QMargins(0, 0, 0, 0));
+    auto* splitter = Named<QSplitter>("FrameComSplitter", Qt::Horizontal, this);
     splitter->setHandleWidth(1);
     page->addWidget(splitter);
 
-    auto* left = new QFrame(splitter);
-    left->setObjectName(QStringLiteral("FrameDefBackGround"));
+    auto* left = Named<QFrame>("FrameDefBackGround", splitter);
     left->setMinimumWidth(200);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setSpacing(0);
-    leftLayout->setContentsMargins(10, 0, 10, 0);
-    auto* title = new QPushButton(tr("Library"), left);
-    title->setObjectName(QStringLiteral("PanelCtrl"));
+    auto* leftLayout = Boxes::V(left, 0, QMargins(10, 0, 10, 0));
+    auto* title = Named<QPushButton>("PanelCtrl", tr("Library"), left);
     m_pTree = new AccessFaceLibList(left);
     leftLayout->addWidget(title);
     leftLayout->addWidget(m_pTree, 1);
 
     auto* right = new QWidget(splitter);
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setSpacing(0);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    auto* search = new QFrame(right);
-    search->setObjectName(QStringLiteral("AccSearchFrame"));
-    auto* searchLayout = new QVBoxLayout(search);
-    searchLayout->setContentsMargins(10, 8, 10, 3);
+    auto* rightLayout = Boxes::V(right, 0, QMargins(0, 0, 0, 0));
+    auto* search = Named<QFrame>("AccSearchFrame", right);
+    auto* searchLayout = Boxes::V(search, Boxes::kStyleSpacing, QMargins(10, 8, 10, 3));
     auto* fields = new QHBoxLayout;
-    liNameEdit = new QLineEdit(search);
-    liNameEdit->setObjectName(QStringLiteral("liNameEdit"));
+    liNameEdit = Named<QLineEdit>("liNameEdit", search);
     liNameEdit->setFixedWidth(170);
-    liIDEdit = new QLineEdit(search);
-    liIDEdit->setObjectName(QStringLiteral("liIDEdit"));
+    liIDEdit = Named<QLineEdit>("liIDEdit", search);
     liIDEdit->setFixedWidth(170);
     fields->addWidget(new QLabel(tr("Name"), search));
     fields->addWidget(liNameEdit);
@@ -176,11 +164,8 @@ void AccessFaceLibForm::BuildForm()
     searchLayout->addLayout(searchButtons);
     rightLayout->addWidget(search);
 
-    auto* tools = new QFrame(right);
-    tools->setObjectName(QStringLiteral("framePanelAccess"));
-    auto* toolLayout = new QHBoxLayout(tools);
-    toolLayout->setSpacing(6);
-    toolLayout->setContentsMargins(10, 4, 10, 4);
+    auto* tools = Named<QFrame>("framePanelAccess", right);
+    auto* toolLayout = Boxes::H(tools, 6, QMargins(10, 4, 10, 4));
     AllChk = new CustomCheck(tools);
     AllChk->SetText(tr("Select All"));
     btnAdd = LibFormActionButton(tools, tr("Add"), 80, 12, 13, 14);
@@ -194,11 +179,9 @@ void AccessFaceLibForm::BuildForm()
     btnAdd->setMenu(menu);
     connect(menu, &QMenu::aboutToShow, btnAdd, &CustomIconBtn::slotShowMenu);
     connect(menu, &QMenu::aboutToHide, btnAdd, &CustomIconBtn::slotHideMenu);
-    btnPic = new QPushButton(tools);
-    btnPic->setObjectName(QStringLiteral("BehImageBtn"));
+    btnPic = Named<QPushButton>("BehImageBtn", tools);
     btnPic->setToolTip(tr("Image"));
-    btnTable = new QPushButton(tools);
-    btnTable->setObjectName(QStringLiteral("BehTableBtn"));
+    btnTable = Named<QPushButton>("BehTableBtn", tools);
     btnTable->setToolTip(tr("List"));
     for (QPushButton* b : {btnPic, btnTable}) {
         b->setCheckable(true);
@@ -213,12 +196,9 @@ void AccessFaceLibForm::BuildForm()
     toolLayout->addWidget(btnTable);
     rightLayout->addWidget(tools);
 
-    auto* results = new QFrame(right);
-    results->setObjectName(QStringLiteral("FrameNoneBorder"));
-    auto* resultLayout = new QVBoxLayout(results);
-    resultLayout->setContentsMargins(0, 0, 0, 0);
-    m_pGrid = new PicTableWidget(results);
-    m_pGrid->setObjectName(QStringLiteral("FaceLibPicTabelWdt"));
+    auto* results = Named<QFrame>("FrameNoneBorder", right);
+    auto* resultLayout = Boxes::V(results, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    m_pGrid = Named<PicTableWidget>("FaceLibPicTabelWdt", results);
     m_pGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pGrid->setSelectionMode(QAbstractItemView::MultiSelection);
     m_pGrid->horizontalHeader()->hide();

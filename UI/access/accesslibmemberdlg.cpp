@@ -1,4 +1,5 @@
 #include "access/accesslibmemberdlg.h"
+#include "core/form_parts.h"
 
 #include "core/notice.h"
 #include "widgets/pop_info.h"
@@ -86,35 +87,26 @@ void AccessLibMemberDlg::BuildForm()
     resize(576, 395);
     setWindowTitle(QString());
     SetMaximizable(false);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(5);
+    auto* outer = Boxes::V(this, 5);
     // The title bar is not in the layout and takes the top 30 pixels: a
     // frame starting higher runs its border through the title.
     outer->setContentsMargins(0, 30, 0, 0);
 
-    oFrame = new QFrame(this);
-    oFrame->setObjectName(QStringLiteral("PanelBackgroud8"));
+    oFrame = Named<QFrame>("PanelBackgroud8", this);
     oFrame->setFrameShape(QFrame::StyledPanel);
     oFrame->setFrameShadow(QFrame::Raised);
-    auto* body = new QVBoxLayout(oFrame);
-    body->setSpacing(0);
-    body->setContentsMargins(20, 20, 20, 30);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(5);
-    row->setContentsMargins(0, 10, 0, 0);
+    auto* body = Boxes::V(oFrame, 0, QMargins(20, 20, 20, 30));
+    auto* row = Boxes::H(nullptr, 5, QMargins(0, 10, 0, 0));
 
     auto* picColumn = new QVBoxLayout;
     picColumn->addWidget(MemberForm::MakePhotoFrame(oFrame, QStringLiteral("frame"), labelPic));
     picColumn->addStretch();
     row->addLayout(picColumn);
 
-    auto* gridFrame = new QFrame(oFrame);
-    gridFrame->setObjectName(QStringLiteral("frame_10"));
-    auto* grid = new QGridLayout(gridFrame);
-    grid->setObjectName(QStringLiteral("gridLayout"));
+    auto* gridFrame = Named<QFrame>("frame_10", oFrame);
+    auto* grid = Named<QGridLayout>("gridLayout", gridFrame);
     auto mark = [&](int nRow, const char* szName) {
-        auto* l = new QLabel(QStringLiteral("*"), gridFrame);
-        l->setObjectName(QStringLiteral("FaceMemberLabel"));
+        auto* l = Named<QLabel>("FaceMemberLabel", QStringLiteral("*"), gridFrame);
         l->setProperty("formName", QLatin1String(szName));
         grid->addWidget(l, nRow, 0);
     };
@@ -137,8 +129,7 @@ void AccessLibMemberDlg::BuildForm()
     label(1, "labelCode", tr("No."));
     oPersonCode = edit(1, "oPersonCode");
     labType = label(2, "labType", tr("ID Type"));
-    comboIdType = new CustomBaseComboBox(gridFrame);
-    comboIdType->setObjectName(QStringLiteral("comboIdType"));
+    comboIdType = Named<CustomBaseComboBox>("comboIdType", gridFrame);
     grid->addWidget(comboIdType, 2, 2);
     label(3, "label_7", tr("ID No."));
     oIdNo = edit(3, "oIdNo");
@@ -150,11 +141,9 @@ void AccessLibMemberDlg::BuildForm()
     row->addWidget(gridFrame, 1);
     body->addLayout(row);
     body->addSpacing(16);
-    lblTip = new QLabel(tr("Note: To continue editing, click Next."), oFrame);
-    lblTip->setObjectName(QStringLiteral("TipText"));
+    lblTip = Named<QLabel>("TipText", tr("Note: To continue editing, click Next."), oFrame);
     lblTip->setMargin(5);
-    lblTipNote2 = new QLabel(tr("Note: Please add a picture or enter an IC Card No.."), oFrame);
-    lblTipNote2->setObjectName(QStringLiteral("TipText"));
+    lblTipNote2 = Named<QLabel>("TipText", tr("Note: Please add a picture or enter an IC Card No.."), oFrame);
     lblTipNote2->setMargin(5);
     body->addWidget(lblTip);
     body->addWidget(lblTipNote2);

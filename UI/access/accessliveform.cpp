@@ -1,4 +1,5 @@
 #include "access/accessliveform.h"
+#include "core/form_parts.h"
 #include "recognition/livetab.h"
 #include "core/queuedcalls.h"
 #include "access/access_common.h"
@@ -137,35 +138,22 @@ void AccessLiveForm::BuildForm()
 {
     setObjectName(QStringLiteral("AccessLiveForm"));
     resize(1099, 644);
-    auto* page = new QHBoxLayout(this);
-    page->setSpacing(0);
-    page->setContentsMargins(0, 0, 0, 0);
+    auto* page = Boxes::H(this, 0, QMargins(0, 0, 0, 0));
 
-    auto* left = new QHBoxLayout;
-    left->setSpacing(0);
-    frameleft = new QFrame(this);
-    frameleft->setObjectName(QStringLiteral("PanelBackgroud"));
+    auto* left = Boxes::H(nullptr, 0);
+    frameleft = Named<QFrame>("PanelBackgroud", this);
     frameleft->setFixedWidth(250);
-    auto* leftColumn = new QVBoxLayout(frameleft);
-    leftColumn->setSpacing(0);
-    leftColumn->setContentsMargins(0, 0, 0, 0);
-    auto* head = new QHBoxLayout;
-    head->setSpacing(6);
-    head->setContentsMargins(10, 0, 0, 0);
-    auto* btnGroup = new QPushButton(tr("Video Channel"), frameleft);
-    btnGroup->setObjectName(QStringLiteral("PanelCtrl"));
+    auto* leftColumn = Boxes::V(frameleft, 0, QMargins(0, 0, 0, 0));
+    auto* head = Boxes::H(nullptr, 6, QMargins(10, 0, 0, 0));
+    auto* btnGroup = Named<QPushButton>("PanelCtrl", tr("Video Channel"), frameleft);
     head->addWidget(btnGroup);
     leftColumn->addLayout(head);
     oGroup = new AccessLiveChnPanel(frameleft);
     leftColumn->addWidget(oGroup, 1);
     left->addWidget(frameleft);
-    frameHideDown = new QFrame(this);
-    frameHideDown->setObjectName(QStringLiteral("frameHideDown"));
-    auto* hide = new QVBoxLayout(frameHideDown);
-    hide->setSpacing(0);
-    hide->setContentsMargins(0, 0, 0, 0);
-    btnHideDown = new QPushButton(frameHideDown);
-    btnHideDown->setObjectName(QStringLiteral("btnHideVertical"));
+    frameHideDown = Named<QFrame>("frameHideDown", this);
+    auto* hide = Boxes::V(frameHideDown, 0, QMargins(0, 0, 0, 0));
+    btnHideDown = Named<QPushButton>("btnHideVertical", frameHideDown);
     btnHideDown->setCheckable(true);
     btnHideDown->setChecked(false);
     btnHideDown->setMaximumWidth(10);
@@ -188,29 +176,18 @@ void AccessLiveForm::BuildForm()
     left->addWidget(frameHideDown);
     page->addLayout(left, 0);
 
-    auto* right = new QHBoxLayout;
-    right->setSpacing(0);
-    auto* video = new QVBoxLayout;
-    video->setSpacing(0);
-    video->setContentsMargins(0, 0, 0, 0);
-    LiveFrm = new QFrame(this);
-    LiveFrm->setObjectName(QStringLiteral("LiveFrm"));
-    auto* live = new QVBoxLayout(LiveFrm);
-    live->setSpacing(6);
-    live->setContentsMargins(0, 0, 0, 0);
-    oVideoPlay = new LiveVideoManager(LiveFrm);
-    oVideoPlay->setObjectName(QStringLiteral("oVideoPlay"));
+    auto* right = Boxes::H(nullptr, 0);
+    auto* video = Boxes::V(nullptr, 0, QMargins(0, 0, 0, 0));
+    LiveFrm = Named<QFrame>("LiveFrm", this);
+    auto* live = Boxes::V(LiveFrm, 6, QMargins(0, 0, 0, 0));
+    oVideoPlay = Named<LiveVideoManager>("oVideoPlay", LiveFrm);
     live->addWidget(oVideoPlay);
     video->addWidget(LiveFrm, 1);
-    blankframe = new QFrame(this);
-    blankframe->setObjectName(QStringLiteral("blankframe"));
+    blankframe = Named<QFrame>("blankframe", this);
     blankframe->setMinimumHeight(2);
     video->addWidget(blankframe);
-    toolbar = new QFrame(this);
-    toolbar->setObjectName(QStringLiteral("AccessToolPanel"));
-    auto* tools = new QHBoxLayout(toolbar);
-    tools->setSpacing(0);
-    tools->setContentsMargins(0, 0, 0, 0);
+    toolbar = Named<QFrame>("AccessToolPanel", this);
+    auto* tools = Boxes::H(toolbar, 0, QMargins(0, 0, 0, 0));
     btnLayout01 = LiveToolButton(toolbar, "btnScreen1", tr("1-Window"));
     btnLayout03 = LiveToolButton(toolbar, "btnScreen3", tr("3-Window"));
     btnLayout04 = LiveToolButton(toolbar, "btnScreen4", tr("4-Window"));
@@ -224,30 +201,21 @@ void AccessLiveForm::BuildForm()
     video->addWidget(toolbar);
     right->addLayout(video, 1);
 
-    borderFrame = new QFrame(this);
-    borderFrame->setObjectName(QStringLiteral("AccessRightFrame"));
-    auto* cards = new QVBoxLayout(borderFrame);
-    cards->setSpacing(0);
-    cards->setContentsMargins(1, 0, 0, 0);
-    frame_2 = new QFrame(borderFrame);
-    frame_2->setObjectName(QStringLiteral("Record"));
-    auto* cardHead = new QHBoxLayout(frame_2);
-    cardHead->setSpacing(10);
-    cardHead->setContentsMargins(0, 0, 0, 0);
-    auto* title = new QLabel(tr("Pass-Thru Records"), frame_2);
-    title->setObjectName(QStringLiteral("LabWallPlayBackPanel"));
+    borderFrame = Named<QFrame>("AccessRightFrame", this);
+    auto* cards = Boxes::V(borderFrame, 0, QMargins(1, 0, 0, 0));
+    frame_2 = Named<QFrame>("Record", borderFrame);
+    auto* cardHead = Boxes::H(frame_2, 10, QMargins(0, 0, 0, 0));
+    auto* title = Named<QLabel>("LabWallPlayBackPanel", tr("Pass-Thru Records"), frame_2);
     title->setMargin(10);
     title->setMinimumHeight(40);
-    btnAcsConfig = new CustomTranPicBtn(frame_2);
-    btnAcsConfig->setObjectName(QStringLiteral("btnAccessConfig"));
+    btnAcsConfig = Named<CustomTranPicBtn>("btnAccessConfig", frame_2);
     btnAcsConfig->setFixedSize(40, 40);
     btnAcsConfig->setToolTip(tr("Access Config"));
     btnAcsConfig->SetIconIds(616, 617, 618);
     cardHead->addWidget(title, 1);
     cardHead->addWidget(btnAcsConfig);
     cards->addWidget(frame_2);
-    listWidget = new QListWidget(borderFrame);
-    listWidget->setObjectName(QStringLiteral("FaceSnapList"));
+    listWidget = Named<QListWidget>("FaceSnapList", borderFrame);
     listWidget->setMinimumWidth(300);
     cards->addWidget(listWidget, 1);
     right->addWidget(borderFrame);

@@ -1,4 +1,5 @@
 #include "access/accessrecorddetail.h"
+#include "core/form_parts.h"
 #include "core/epidemic.h"
 #include "access/access_common.h"
 #include "access/exportsnaprecordthread.h"
@@ -69,19 +70,13 @@ void AccessRecordDetail::BuildForm()
     setObjectName(QStringLiteral("AccessRecordDetail"));
     resize(1004, 559);
     setWindowTitle(tr("Pass-Thru Details"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(15);
-    outer->setContentsMargins(0, 30, 0, 0);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(6);
-    row->setContentsMargins(10, 20, 10, 0);
+    auto* outer = Boxes::V(this, 15, QMargins(0, 30, 0, 0));
+    auto* row = Boxes::H(nullptr, 6, QMargins(10, 20, 10, 0));
 
-    auto* left = new QFrame(this);
-    left->setObjectName(QStringLiteral("frame_3"));
+    auto* left = Named<QFrame>("frame_3", this);
     left->setMinimumSize(500, 440);
     auto* leftGrid = new QGridLayout(left);
-    auto* pics = new QFrame(left);
-    pics->setObjectName(QStringLiteral("frame"));
+    auto* pics = Named<QFrame>("frame", left);
     auto* picGrid = new QGridLayout(pics);
     picGrid->setSpacing(6);
     picGrid->setContentsMargins(10, 0, 10, 0);
@@ -91,11 +86,9 @@ void AccessRecordDetail::BuildForm()
         c->setFixedHeight(14);
         c->setProperty("styleName", QStringLiteral("LabDevCfgPage"));
     }
-    snapLabel = new CustomLabel(pics);
-    snapLabel->setObjectName(QStringLiteral("snapLabel"));
+    snapLabel = Named<CustomLabel>("snapLabel", pics);
     snapLabel->setFixedSize(kDetailPicWidth, kDetailPicHeight);
-    libLabel = new QLabel(pics);
-    libLabel->setObjectName(QStringLiteral("libLabel"));
+    libLabel = Named<QLabel>("libLabel", pics);
     libLabel->setFixedSize(kDetailPicWidth, kDetailPicHeight);
     libLabel->setAlignment(Qt::AlignCenter);
     picGrid->addWidget(snapCaption, 0, 0);
@@ -117,16 +110,13 @@ void AccessRecordDetail::BuildForm()
     leftGrid->setRowStretch(2, 1);
     row->addWidget(left);
 
-    auto* right = new QFrame(this);
-    right->setObjectName(QStringLiteral("frame_4"));
+    auto* right = Named<QFrame>("frame_4", this);
     right->setMinimumSize(378, 440);
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 12, 0, 0);
+    auto* rightLayout = Boxes::V(right, Boxes::kStyleSpacing, QMargins(0, 12, 0, 0));
     QLabel* info = DetailCaption(right, "label_4", tr("Personal Info"));
     info->setFixedHeight(14);
     rightLayout->addWidget(info);
-    auto* grid = new QGridLayout;
-    grid->setObjectName(QStringLiteral("gridLayout_4"));
+    auto* grid = Named<QGridLayout>("gridLayout_4");
     grid->setSpacing(10);
     grid->setContentsMargins(6, 10, 9, 10);
     oName = DetailField(right, "oName");
@@ -160,22 +150,15 @@ void AccessRecordDetail::BuildForm()
     row->addWidget(right);
     outer->addLayout(row, 1);
 
-    auto* bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("downframe"));
-    auto* buttons = new QHBoxLayout(bar);
-    buttons->setSpacing(6);
-    buttons->setContentsMargins(10, 8, 10, 8);
-    btnShowOrgPic = new CustomMainBtn(bar);
-    btnShowOrgPic->setObjectName(QStringLiteral("btnShowOrgPic"));
+    auto* bar = Named<QFrame>("downframe", this);
+    auto* buttons = Boxes::H(bar, 6, QMargins(10, 8, 10, 8));
+    btnShowOrgPic = Named<CustomMainBtn>("btnShowOrgPic", bar);
     btnShowOrgPic->setText(tr("Show Original Snapshot"));
-    btnPre = new CustomSecBtn(bar);
-    btnPre->setObjectName(QStringLiteral("btnPre"));
+    btnPre = Named<CustomSecBtn>("btnPre", bar);
     btnPre->setText(tr("Previous"));
-    btnNext = new CustomMainBtn(bar);
-    btnNext->setObjectName(QStringLiteral("btnNext"));
+    btnNext = Named<CustomMainBtn>("btnNext", bar);
     btnNext->setText(tr("Next"));
-    btnCancel = new CustomComBtn(bar);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel = Named<CustomComBtn>("btnCancel", bar);
     btnCancel->setText(tr("Cancel"));
     buttons->addWidget(btnShowOrgPic);
     buttons->addStretch();

@@ -1,4 +1,5 @@
 #include "access/accessrecordform.h"
+#include "core/form_parts.h"
 #include "core/notice.h"
 #include "core/epidemic.h"
 #include "core/queuedcalls.h"
@@ -54,8 +55,7 @@ QWidget* PassPictureCell(QWidget* pTable, const QByteArray& data)
 {
     auto* cell = new QFrame;
     cell->setFrameShape(QFrame::NoFrame);
-    auto* row = new QHBoxLayout(cell);
-    row->setContentsMargins(20, 0, 0, 0);
+    auto* row = Boxes::H(cell, Boxes::kStyleSpacing, QMargins(20, 0, 0, 0));
     row->setAlignment(Qt::AlignLeft);
     auto* pic = new PictureEnlarge(pTable);
     pic->m_bFullScreen = false;
@@ -170,9 +170,7 @@ AccessRecordForm::~AccessRecordForm()
 void AccessRecordForm::BuildForm()
 {
     setObjectName(QStringLiteral("AccessRecordForm"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = Boxes::V(this, 0, QMargins(0, 0, 0, 0));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(20);
@@ -181,27 +179,20 @@ void AccessRecordForm::BuildForm()
     grid->setRowMinimumHeight(0, 40);
     grid->setRowMinimumHeight(1, 40);
     auto labelled = [this](const QString& strText, QWidget* pField) {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(10);
+        auto* row = Boxes::H(nullptr, 10);
         row->addWidget(new QLabel(strText, this));
         row->addWidget(pField, 1);
         return row;
     };
-    oDevBox = new AccessDevComboBox(this);
-    oDevBox->setObjectName(QStringLiteral("oDevBox"));
+    oDevBox = Named<AccessDevComboBox>("oDevBox", this);
     grid->addLayout(labelled(tr("Access Control Device"), oDevBox), 0, 0);
-    auto* timeRow = new QHBoxLayout;
-    timeRow->setSpacing(10);
+    auto* timeRow = Boxes::H(nullptr, 10);
     timeRow->addWidget(new QLabel(tr("Time"), this));
-    oDateTimeWgt = new CScopeSelectWgt(this);
-    oDateTimeWgt->setObjectName(QStringLiteral("oDateTimeWgt"));
+    oDateTimeWgt = Named<CScopeSelectWgt>("oDateTimeWgt", this);
     oDateTimeWgt->setMaximumWidth(287);
     timeRow->addWidget(oDateTimeWgt);
-    auto* quick = new QWidget(this);
-    quick->setObjectName(QStringLiteral("widget"));
-    auto* quickRow = new QHBoxLayout(quick);
-    quickRow->setSpacing(20);
-    quickRow->setContentsMargins(0, 0, 0, 0);
+    auto* quick = Named<QWidget>("widget", this);
+    auto* quickRow = Boxes::H(quick, 20, QMargins(0, 0, 0, 0));
     btnToday = new CustomLinkBtn(quick);
     btnToday->setText(tr("Today"));
     btnLast7Days = new CustomLinkBtn(quick);
@@ -216,8 +207,7 @@ void AccessRecordForm::BuildForm()
     timeRow->addStretch();
     grid->addLayout(timeRow, 0, 1, 1, 5);
 
-    auto* status = new QHBoxLayout;
-    status->setSpacing(10);
+    auto* status = Boxes::H(nullptr, 10);
     status->addWidget(new QLabel(tr("Status"), this));
     radioBtn_All = new QRadioButton(tr("All"), this);
     radioBtn_Mask = new QRadioButton(tr("Mask"), this);
@@ -228,12 +218,9 @@ void AccessRecordForm::BuildForm()
     status->addStretch();
     grid->addLayout(status, 1, 0);
 
-    auto* filters = new QHBoxLayout;
-    filters->setSpacing(50);
-    auto* temp = new QHBoxLayout;
-    temp->setSpacing(6);
-    cbxTemperature = new CustomCheck(this);
-    cbxTemperature->setObjectName(QStringLiteral("cbxTemperature"));
+    auto* filters = Boxes::H(nullptr, 50);
+    auto* temp = Boxes::H(nullptr, 6);
+    cbxTemperature = Named<CustomCheck>("cbxTemperature", this);
     oTempStartEdit = new TemperatureEdit(this);
     oTempEndEdit = new TemperatureEdit(this);
     for (TemperatureEdit* e : {oTempStartEdit, oTempEndEdit})
@@ -245,10 +232,8 @@ void AccessRecordForm::BuildForm()
     temp->addWidget(tilde);
     temp->addWidget(oTempEndEdit);
     filters->addLayout(temp);
-    auto* result = new QHBoxLayout;
-    result->setSpacing(10);
-    cbxChkResult = new CustomCheck(this);
-    cbxChkResult->setObjectName(QStringLiteral("cbxChkResult"));
+    auto* result = Boxes::H(nullptr, 10);
+    cbxChkResult = Named<CustomCheck>("cbxChkResult", this);
     cbxChkResult->SetText(tr("Authentication Result"));
     radioBtn_Success = new QRadioButton(tr("Succeeded"), this);
     radioBtn_Failure = new QRadioButton(tr("Failed"), this);
@@ -259,14 +244,11 @@ void AccessRecordForm::BuildForm()
     filters->addStretch();
     grid->addLayout(filters, 1, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 0, 10, 0);
+    auto* buttons = Boxes::H(nullptr, Boxes::kStyleSpacing, QMargins(0, 0, 10, 0));
     buttons->addStretch();
-    auto* query = new CustomMainBtn(this);
-    query->setObjectName(QStringLiteral("queryBtn"));
+    auto* query = Named<CustomMainBtn>("queryBtn", this);
     query->setText(tr("Search"));
-    auto* reset = new CustomComBtn(this);
-    reset->setObjectName(QStringLiteral("resetBtn"));
+    auto* reset = Named<CustomComBtn>("resetBtn", this);
     reset->setText(tr("Reset"));
     buttons->addWidget(query);
     buttons->addWidget(reset);
@@ -275,9 +257,7 @@ void AccessRecordForm::BuildForm()
     auto textFilter = [this](const QString& strName, const QString& strText, CustomCheck*& pCheck, CustomEdit*& pEdit) {
         auto* frame = new QFrame(this);
         frame->setObjectName(strName);
-        auto* row = new QHBoxLayout(frame);
-        row->setSpacing(10);
-        row->setContentsMargins(0, 0, 0, 0);
+        auto* row = Boxes::H(frame, 10, QMargins(0, 0, 0, 0));
         pCheck = new CustomCheck(frame);
         pCheck->SetText(strText);
         pEdit = new CustomEdit(frame);
@@ -298,13 +278,9 @@ void AccessRecordForm::BuildForm()
     grid->setColumnStretch(1, 1);
     outer->addLayout(grid, 1);
 
-    auto* bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("framePanelAccessRec"));
-    auto* barRow = new QHBoxLayout(bar);
-    barRow->setSpacing(10);
-    barRow->setContentsMargins(10, 1, 10, 1);
-    exportBtn = new CustomIconBtn(bar);
-    exportBtn->setObjectName(QStringLiteral("exportBtn"));
+    auto* bar = Named<QFrame>("framePanelAccessRec", this);
+    auto* barRow = Boxes::H(bar, 10, QMargins(10, 1, 10, 1));
+    exportBtn = Named<CustomIconBtn>("exportBtn", bar);
     exportBtn->setText(tr("Export"));
     exportBtn->setIconSize(QSize(24, 24));
     exportBtn->setMinimumWidth(90);
@@ -312,8 +288,7 @@ void AccessRecordForm::BuildForm()
     barRow->addStretch();
     outer->addWidget(bar, 1);
 
-    tableWidget = new CustomTableWdt(this);
-    tableWidget->setObjectName(QStringLiteral("tableWidget"));
+    tableWidget = Named<CustomTableWdt>("tableWidget", this);
     tableWidget->setColumnCount(11);
     SetHeaders();
     const int widths[] = {150, 100, 120, 120, 120, 100, 120, 180, 150, 150, 150};
@@ -324,8 +299,7 @@ void AccessRecordForm::BuildForm()
     tableWidget->horizontalHeader()->setStretchLastSection(true);
     tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     outer->addWidget(tableWidget, 10);
-    frameRightB = new CommonPageWdt(this);
-    frameRightB->setObjectName(QStringLiteral("frameRightB"));
+    frameRightB = Named<CommonPageWdt>("frameRightB", this);
     frameRightB->setMinimumHeight(20);
     outer->addWidget(frameRightB);
 
@@ -632,21 +606,18 @@ void AccessRecordForm::AddRecordRow(int nRow, const CFaceRecordLogInfo& oRecord,
     tableWidget->SetCellWidget(nRow, 9, PassPictureCell(tableWidget, photo), false);
 
     auto* cell = new QWidget;
-    auto* row = new QHBoxLayout(cell);
-    row->setContentsMargins(20, 0, 10, 0);
+    auto* row = Boxes::H(cell, Boxes::kStyleSpacing, QMargins(20, 0, 10, 0));
     row->setAlignment(Qt::AlignLeft);
     QPixmap check;
     const bool hasPhoto = oRecord.nVerifyResult == 1 && check.loadFromData(photo) && check.width() > 0;
     if (!hasPhoto) {
-        auto* add = new CustomTranPicBtn(cell);
-        add->setObjectName(QStringLiteral("btnAddToLib"));
+        auto* add = Named<CustomTranPicBtn>("btnAddToLib", cell);
         add->SetIconIds(12, 13, 671);
         add->setToolTip(tr("Add To Lib"));
         connect(add, &QPushButton::clicked, this, [this, nRow] { RowButton(nRow, 0); });
         row->addWidget(add);
     }
-    auto* details = new CustomTranPicBtn(cell);
-    details->setObjectName(QStringLiteral("btnDetails"));
+    auto* details = Named<CustomTranPicBtn>("btnDetails", cell);
     details->SetIconIds(503, 504, 671);
     details->setToolTip(tr("details"));
     connect(details, &QPushButton::clicked, this, [this, nRow] { RowButton(nRow, 1); });

@@ -1,4 +1,5 @@
 #include "access/accessselectlibdlg.h"
+#include "core/form_parts.h"
 #include "access/accessfacelist.h"
 
 #include "widgets/pop_info.h"
@@ -18,31 +19,22 @@ AccessSelectLibDlg::AccessSelectLibDlg(COMMON_ID lLibId, int nMode, QWidget* par
     setWindowTitle(tr("Select Library"));
     SetMaximizable(false);
     resize(360, 480);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 40, 0, 0);
-    auto* body = new QFrame(this);
-    body->setObjectName(QStringLiteral("PanelBackgroud8"));
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(10, 10, 10, 10);
+    auto* outer = Boxes::V(this, 0, QMargins(0, 40, 0, 0));
+    auto* body = Named<QFrame>("PanelBackgroud8", this);
+    auto* bodyLayout = Boxes::V(body, Boxes::kStyleSpacing, QMargins(10, 10, 10, 10));
     m_pTree = new AccessFaceLibList(body);
     m_pTree->SetMode(true, true, false, false, false);
     m_pTree->SetStyleMode(0);
     bodyLayout->addWidget(m_pTree);
     outer->addWidget(body, 1);
-    auto* bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("BottomFrame"));
-    auto* buttons = new QHBoxLayout(bar);
-    buttons->setContentsMargins(10, 8, 10, 8);
+    auto* bar = Named<QFrame>("BottomFrame", this);
+    auto* buttons = Boxes::H(bar, Boxes::kStyleSpacing, QMargins(10, 8, 10, 8));
     buttons->addStretch();
-    btnPre = new CustomSecBtn(bar);
-    btnPre->setObjectName(QStringLiteral("btnPre"));
+    btnPre = Named<CustomSecBtn>("btnPre", bar);
     btnPre->setText(tr("Previous"));
-    btnOK = new CustomMainBtn(bar);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK = Named<CustomMainBtn>("btnOK", bar);
     btnOK->setText(tr("OK"));
-    btnCancel = new CustomComBtn(bar);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel = Named<CustomComBtn>("btnCancel", bar);
     btnCancel->setText(tr("Cancel"));
     buttons->addWidget(btnPre);
     buttons->addWidget(btnOK);

@@ -1,4 +1,5 @@
 #include "access/accesssnapinfoshow.h"
+#include "core/form_parts.h"
 #include "core/epidemic.h"
 #include "access/access_common.h"
 #include "access/exportsnaprecordthread.h"
@@ -41,25 +42,19 @@ void CardColour(QLabel* pLabel, bool bAlarm)
 AccessSnapInfoShow::AccessSnapInfoShow(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("AccessSnapInfoShow"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(8, 4, 8, 2);
-    outer->setSpacing(2);
-    auto* pictures = new QHBoxLayout;
-    pictures->setSpacing(6);
-    m_pSnap = new CustomLabel(this);
-    m_pSnap->setObjectName(QStringLiteral("snapLabel"));
+    auto* outer = Boxes::V(this, 2, QMargins(8, 4, 8, 2));
+    auto* pictures = Boxes::H(nullptr, 6);
+    m_pSnap = Named<CustomLabel>("snapLabel", this);
     m_pSnap->setFixedSize(kCardSnapSide, kCardSnapSide);
     m_pSnap->SetAccessMode(true);
-    m_pPhoto = new QLabel(this);
-    m_pPhoto->setObjectName(QStringLiteral("libLabel"));
+    m_pPhoto = Named<QLabel>("libLabel", this);
     m_pPhoto->setFixedSize(kCardSnapSide, kCardSnapSide);
     m_pPhoto->setAlignment(Qt::AlignCenter);
     pictures->addWidget(m_pSnap);
     pictures->addWidget(m_pPhoto);
     pictures->addStretch();
     outer->addLayout(pictures);
-    m_pLive = new QPushButton(tr("View Live Video"), this);
-    m_pLive->setObjectName(QStringLiteral("btnViewLive"));
+    m_pLive = Named<QPushButton>("btnViewLive", tr("View Live Video"), this);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);

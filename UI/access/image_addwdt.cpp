@@ -1,4 +1,5 @@
 #include "access/image_addwdt.h"
+#include "core/form_parts.h"
 
 #include "core/notice.h"
 #include "access/access_common.h"
@@ -29,8 +30,7 @@ const char* const kHoverBorder = "QLabel{border-width: 2px;border-style: solid;b
 CloseBtnLabel::CloseBtnLabel(QWidget* parent) : QLabel(parent)
 {
     setStyleSheet(QLatin1String(kIdleBorder));
-    m_pClose = new QPushButton(this);
-    m_pClose->setObjectName(QStringLiteral("CloseBtn5"));
+    m_pClose = Named<QPushButton>("CloseBtn5", this);
     m_pClose->setFixedSize(16, 16);
     m_pClose->setCursor(Qt::PointingHandCursor);
     m_pClose->hide();
@@ -75,22 +75,13 @@ ImageAddWdt::ImageAddWdt(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ImageAddWdt"));
     resize(490, 115);
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = Boxes::V(this, 0, QMargins(0, 0, 0, 0), "verticalLayout");
     frameAddPic = new QFrame(this);
     frameAddPic->setFrameShape(QFrame::NoFrame);
     frameAddPic->setFrameShadow(QFrame::Plain);
     outer->addWidget(frameAddPic);
-    auto* row = new QHBoxLayout(frameAddPic);
-    row->setObjectName(QStringLiteral("horizontalLayout"));
-    row->setSpacing(0);
-    row->setContentsMargins(0, 0, 0, 0);
-    AddPicLayout = new QHBoxLayout;
-    AddPicLayout->setObjectName(QStringLiteral("AddPicLayout"));
-    AddPicLayout->setSpacing(10);
-    AddPicLayout->setContentsMargins(10, 4, 6, 4);
+    auto* row = Boxes::H(frameAddPic, 0, QMargins(0, 0, 0, 0), "horizontalLayout");
+    AddPicLayout = Boxes::H(nullptr, 10, QMargins(10, 4, 6, 4), "AddPicLayout");
     row->addLayout(AddPicLayout);
     row->addStretch();
     AddPicLayout->setAlignment(Qt::AlignLeft);

@@ -47,43 +47,14 @@ QStringList InoutRecordExportThread::RecordTexts(const CAcsPersonInoutRrecord& o
 
 void InoutRecordExportThread::DoExport()
 {
-    CServiceManager* svc = Svc();
-    if (!svc) {
-        emit sig_ShowErrMsg(kSvcMissing);
-        return;
-    }
     PagedExport paged;
     paged.listHeader = HeaderTexts();
     paged.nPerQuery = kInoutExportPage;
     paged.strPageFailLog = QStringLiteral("get inout record fail [startNum:%1][per page:%2]");
-    paged.fnCount = [this, svc](quint32& nTotal) {
-        CAlarmQueryCond cond = m_oCond;
-        cond.nPageSize = 1;
-        cond.nStartIndex = 0;
-        std::list<CAcsPersonInoutRrecord> list;
-        unsigned int total = 0;
-        const int rc = svc->AcsFindInoutRecord(cond, list, total);
-        nTotal = total;
-        return rc;
-    };
-    paged.fnPage = [this, svc](quint32 nStart, quint32 nCount) {
-        CAlarmQueryCond cond = m_oCond;
-        cond.nPageSize = static_cast<int>(nCount);
-        cond.nStartIndex = static_cast<int>(nStart);
-        std::list<CAcsPersonInoutRrecord> list;
-        unsigned int total = 0;
-        const int rc = svc->AcsFindInoutRecord(cond, list, total);
-        if (rc != SVC_OK) {
-            // Stops the export with the error; what was written stays.
-            SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("get inout record fail [startNum:%1][per page:%2]").arg(nStart).arg(nCount));
-            emit sig_ShowErrMsg(rc);
-            return rc;
-        }
-        for (const CAcsPersonInoutRrecord& r : list)
-            if (!WriteRow(RecordTexts(r)))
-                break;
-        return 0;
-    };
-    SetCsvUtf8Bom(true);
-    RunPagedExport(paged);
+    RunSearchExport<CAcsPersonInoutRrecord>(
+        paged, m_oCond,
+        [](CServiceManager* svc, CAlarmQueryCond& cond, std::list<CAcsPersonInoutRrecord>& rows, unsigned int& nTotal) {
+            return svc->AcsFindInoutRecord(cond, rows, nTotal);
+        },
+        [this](const CAcsPersonInoutRrecord& r) { return WriteRow(RecordTexts(r)); });
 }

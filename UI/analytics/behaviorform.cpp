@@ -1,5 +1,6 @@
 // The behaviour analysis page: its form, the channel tree it offers, the alarm type and the page hooks.
 #include "analytics/behaviorform.h"
+#include "core/form_parts.h"
 #include "analytics/behaviorform_shared.h"
 
 #include "analytics/behavior_logic.h"
@@ -148,12 +149,10 @@ BehaviorForm::~BehaviorForm()
 
 void BehaviorForm::BuildForm()
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = Boxes::V(this, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
     QFrame* frame = NewFrame(this, "BehFrame");
     outer->addWidget(frame);
-    auto* frameBox = new QVBoxLayout(frame);
-    frameBox->setContentsMargins(0, 0, 0, 0);
+    auto* frameBox = Boxes::V(frame, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
     m_pSplitter = new QSplitter(Qt::Horizontal, frame);
     m_pSplitter->setHandleWidth(0);
     m_pSplitter->setChildrenCollapsible(true);
@@ -162,33 +161,24 @@ void BehaviorForm::BuildForm()
     // Channels.
     m_pLeft = NewFrame(m_pSplitter, "BehPanelBackgroud");
     m_pLeft->setMinimumSize(262, 300);
-    auto* leftBox = new QVBoxLayout(m_pLeft);
-    leftBox->setContentsMargins(0, 0, 0, 0);
-    leftBox->setSpacing(0);
-    auto* header = new QPushButton(tr("Channel"), m_pLeft);
-    header->setObjectName(QStringLiteral("PanelCtrl"));
+    auto* leftBox = Boxes::V(m_pLeft, 0, QMargins(0, 0, 0, 0));
+    auto* header = Named<QPushButton>("PanelCtrl", tr("Channel"), m_pLeft);
     leftBox->addWidget(header);
-    m_pPanel = new BehaviorChannelPanel(m_pLeft);
-    m_pPanel->setObjectName(QStringLiteral("oTreePanel"));
+    m_pPanel = Named<BehaviorChannelPanel>("oTreePanel", m_pLeft);
     leftBox->addWidget(m_pPanel, 1);
 
     QFrame* right = NewFrame(m_pSplitter, "BehTopRightFrame");
-    auto* rightBox = new QVBoxLayout(right);
-    rightBox->setContentsMargins(0, 0, 0, 0);
-    rightBox->setSpacing(0);
+    auto* rightBox = Boxes::V(right, 0, QMargins(0, 0, 0, 0));
 
     // Time row.
     m_pTimeRow = NewFrame(right, "BehTopRightFrame");
-    auto* timeBox = new QHBoxLayout(m_pTimeRow);
-    timeBox->setContentsMargins(20, 8, 20, 8);
-    timeBox->setSpacing(12);
+    auto* timeBox = Boxes::H(m_pTimeRow, 12, QMargins(20, 8, 20, 8));
     timeBox->addWidget(new QLabel(tr("Search Time："), m_pTimeRow));
     m_pRange = new CScopeSelectWgt(m_pTimeRow);
     m_pRange->setMaximumWidth(287);
     timeBox->addWidget(m_pRange);
     auto quick = [this, timeBox](const QString& text) {
-        auto* b = new CustomLinkBtn(m_pTimeRow);
-        b->setObjectName(QStringLiteral("QuickSearchBtn"));
+        auto* b = Named<CustomLinkBtn>("QuickSearchBtn", m_pTimeRow);
         b->setText(text);
         b->setCheckable(true);
         b->installEventFilter(this);
@@ -203,9 +193,7 @@ void BehaviorForm::BuildForm()
 
     // Type row.
     m_pTypeRow = NewFrame(right, "BehTopRightFrameLine");
-    auto* typeBox = new QHBoxLayout(m_pTypeRow);
-    typeBox->setContentsMargins(20, 8, 20, 8);
-    typeBox->setSpacing(12);
+    auto* typeBox = Boxes::H(m_pTypeRow, 12, QMargins(20, 8, 20, 8));
     typeBox->addWidget(new QLabel(tr("Alarm Type："), m_pTypeRow));
     m_pRadioCross = new QRadioButton(tr("Cross Line Detection"), m_pTypeRow);
     m_pRadioIntrusion = new QRadioButton(tr("Intrusion Detection"), m_pTypeRow);
@@ -225,19 +213,14 @@ void BehaviorForm::BuildForm()
     rightBox->addWidget(m_pTypeRow);
 
     QFrame* bottom = NewFrame(right, "BehBottomRightFrame");
-    auto* bottomBox = new QHBoxLayout(bottom);
-    bottomBox->setContentsMargins(0, 0, 0, 0);
-    bottomBox->setSpacing(0);
+    auto* bottomBox = Boxes::H(bottom, 0, QMargins(0, 0, 0, 0));
     rightBox->addWidget(bottom, 1);
 
     // Results.
     m_pResults = new QWidget(bottom);
-    auto* resultsBox = new QVBoxLayout(m_pResults);
-    resultsBox->setContentsMargins(0, 0, 0, 0);
-    resultsBox->setSpacing(0);
+    auto* resultsBox = Boxes::V(m_pResults, 0, QMargins(0, 0, 0, 0));
     QFrame* exportBar = NewFrame(m_pResults, "FaceExportFrame");
-    auto* exportBox = new QHBoxLayout(exportBar);
-    exportBox->setContentsMargins(20, 5, 20, 5);
+    auto* exportBox = Boxes::H(exportBar, Boxes::kStyleSpacing, QMargins(20, 5, 20, 5));
     m_pBtnExport = new CustomIconBtn(exportBar);
     m_pBtnExport->setText(tr("Export"));
     m_pBtnExport->setMinimumSize(80, 30);
@@ -255,8 +238,7 @@ void BehaviorForm::BuildForm()
     exportBox->addWidget(m_pBtnList);
     resultsBox->addWidget(exportBar);
     m_pStack = new QStackedWidget(m_pResults);
-    m_pGrid = new BehaviorFormPicTableWidget(m_pStack);
-    m_pGrid->setObjectName(QStringLiteral("BehPicTabelWdt"));
+    m_pGrid = Named<BehaviorFormPicTableWidget>("BehPicTabelWdt", m_pStack);
     QFont gridFont(QStringLiteral("Agency FB"));
     gridFont.setWeight(QFont::Bold);
     m_pGrid->setFont(gridFont);
@@ -273,8 +255,7 @@ void BehaviorForm::BuildForm()
     // Divider.
     m_pDivider = NewFrame(bottom, "BehRightHideFrame");
     m_pDivider->setFixedWidth(10);
-    auto* dividerBox = new QVBoxLayout(m_pDivider);
-    dividerBox->setContentsMargins(0, 0, 0, 0);
+    auto* dividerBox = Boxes::V(m_pDivider, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
     m_pBtnDivider = NewToggle(m_pDivider, "btnHideVertical", QString(), QSize(10, 80));
     dividerBox->addStretch(1);
     dividerBox->addWidget(m_pBtnDivider);
@@ -284,17 +265,13 @@ void BehaviorForm::BuildForm()
     // Picture and playback.
     m_pRight = NewFrame(bottom, "BehPlayBackFrame");
     m_pRight->setMaximumWidth(kBehaviorRightWidth);
-    auto* panelBox = new QVBoxLayout(m_pRight);
-    panelBox->setContentsMargins(0, 0, 0, 0);
-    panelBox->setSpacing(0);
+    auto* panelBox = Boxes::V(m_pRight, 0, QMargins(0, 0, 0, 0));
     m_pPlayback = new CommonVideoPlayWdt(m_pRight);
     panelBox->addWidget(m_pPlayback, 8);
     m_pCaption = NewFrame(m_pRight, "BehPicLabelFrame");
     m_pCaption->setFixedHeight(30);
-    auto* captionBox = new QHBoxLayout(m_pCaption);
-    captionBox->setContentsMargins(10, 0, 0, 0);
-    auto* caption = new QLabel(tr("Alarm Image"), m_pCaption);
-    caption->setObjectName(QStringLiteral("BehPicLabel"));
+    auto* captionBox = Boxes::H(m_pCaption, Boxes::kStyleSpacing, QMargins(10, 0, 0, 0));
+    auto* caption = Named<QLabel>("BehPicLabel", tr("Alarm Image"), m_pCaption);
     captionBox->addWidget(caption);
     panelBox->addWidget(m_pCaption, 1);
     m_pViewer = new CShowPictureWidget(m_pRight);
@@ -306,8 +283,7 @@ void BehaviorForm::BuildForm()
     m_pPicCtrl = NewFrame(m_pRight, "BehCtrlBackgroud");
     m_pPicCtrl->setMaximumHeight(46);
     m_pPicCtrl->installEventFilter(this);
-    auto* ctrlBox = new QHBoxLayout(m_pPicCtrl);
-    ctrlBox->setContentsMargins(10, 4, 10, 4);
+    auto* ctrlBox = Boxes::H(m_pPicCtrl, Boxes::kStyleSpacing, QMargins(10, 4, 10, 4));
     m_pBtnSave = NewToggle(m_pPicCtrl, "btnSavePanel", tr("Save"), QSize(24, 24));
     m_pBtnFull = NewToggle(m_pPicCtrl, "btnFullScreen", tr("Full Screen"), QSize(24, 24));
     m_pBtnSave->setIconSize(QSize(16, 16));

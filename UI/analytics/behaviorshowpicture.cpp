@@ -1,4 +1,5 @@
 #include "analytics/behaviorshowpicture.h"
+#include "core/form_parts.h"
 #include "core/queuedcalls.h"
 
 #include "analytics/behaviorform.h"
@@ -19,8 +20,7 @@ const int kTileHeight = 250;
 
 QLabel* AddTextRow(QVBoxLayout* rows, QWidget* parent, const char* szName, const char* szPlaceholder)
 {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(6);
+    auto* row = Boxes::H(nullptr, 6);
     auto* label = new QLabel(QLatin1String(szPlaceholder), parent);
     label->setObjectName(QLatin1String(szName));
     label->setTextFormat(Qt::PlainText);
@@ -36,27 +36,19 @@ BehaviorShowPicture::BehaviorShowPicture(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("BehaviorShowPicture"));
     setWindowTitle(QStringLiteral("BehaviorShowPicture"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(6, 6, 6, 6);
-    m_pFrame = new QFrame(this);
-    m_pFrame->setObjectName(QStringLiteral("picFrame"));
+    auto* outer = Boxes::V(this, 0, QMargins(6, 6, 6, 6));
+    m_pFrame = Named<QFrame>("picFrame", this);
     m_pFrame->setFrameShape(QFrame::NoFrame);
     m_pFrame->setFrameShadow(QFrame::Raised);
     m_pFrame->setMinimumSize(202, 197);
     outer->addWidget(m_pFrame);
-    auto* inner = new QVBoxLayout(m_pFrame);
-    inner->setSpacing(8);
-    inner->setContentsMargins(0, 0, 0, 0);
-    m_pPic = new QLabel(QStringLiteral("<Pic>"), m_pFrame);
-    m_pPic->setObjectName(QStringLiteral("labPic"));
+    auto* inner = Boxes::V(m_pFrame, 8, QMargins(0, 0, 0, 0));
+    m_pPic = Named<QLabel>("labPic", QStringLiteral("<Pic>"), m_pFrame);
     m_pPic->setTextFormat(Qt::PlainText);
     m_pPic->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pPic->setMinimumSize(0, 0);
     inner->addWidget(m_pPic);
-    auto* rows = new QVBoxLayout;
-    rows->setSpacing(0);
-    rows->setContentsMargins(9, 0, 0, 4);
+    auto* rows = Boxes::V(nullptr, 0, QMargins(9, 0, 0, 4));
     m_pName = AddTextRow(rows, m_pFrame, "labName", "<Name>");
     m_pAlarm = AddTextRow(rows, m_pFrame, "labAlarm", "<Alarm>");
     m_pTime = AddTextRow(rows, m_pFrame, "labTime", "<Time>");

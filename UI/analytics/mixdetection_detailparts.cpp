@@ -1,8 +1,10 @@
 #include "analytics/mixdetection_detailparts.h"
+#include "core/form_parts.h"
 #include "analytics/mixdetection_records.h"
 #include "analytics/mixdetectionform.h"
 
 #include "core/svc.h"
+#include "face/face_libform.h"
 #include "vehicle/vehicleform.h"
 #include "widgets/picture_enlarge.h"
 
@@ -12,6 +14,7 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyle>
@@ -44,12 +47,9 @@ SceneColumn BuildSceneColumn(QWidget* parent, const QString& strCaption, const Q
                              bool bReadOnly)
 {
     SceneColumn c;
-    c.pColumn = new QWidget(parent);
-    c.pColumn->setObjectName(QStringLiteral("frameSnapshot"));
-    auto* v = new QVBoxLayout(c.pColumn);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(strCaption, c.pColumn);
-    caption->setObjectName(QStringLiteral("TipText"));
+    c.pColumn = Named<QWidget>("frameSnapshot", parent);
+    auto* v = Boxes::V(c.pColumn, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    auto* caption = Named<QLabel>("TipText", strCaption, c.pColumn);
     v->addWidget(caption);
     c.pScene = new PictureEnlarge(c.pColumn);
     c.pScene->setMinimumSize(kSceneWidth, kSceneMinHeight);
@@ -121,8 +121,7 @@ void FieldRow::SetValue(const QString& strValue) const
 FieldRow AddFieldRow(QWidget* parent, QGridLayout* pGrid, int nRow, const QString& strCaption)
 {
     FieldRow r;
-    r.pCaption = new QLabel(strCaption, parent);
-    r.pCaption->setObjectName(QStringLiteral("TipText"));
+    r.pCaption = Named<QLabel>("TipText", strCaption, parent);
     r.pField = new QLineEdit(parent);
     r.pField->setReadOnly(true);
     r.pField->setMinimumWidth(40);
@@ -131,27 +130,61 @@ FieldRow AddFieldRow(QWidget* parent, QGridLayout* pGrid, int nRow, const QStrin
     return r;
 }
 
+void AddFieldRows(QWidget* pPane, QVBoxLayout* pColumn, FieldRow* pRows, const QStringList& listCaptions)
+{
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < listCaptions.size(); ++i)
+        pRows[i] = AddFieldRow(pPane, grid, i, listCaptions[i]);
+    pColumn->addLayout(grid);
+}
+
+QFrame* TitledPane(QWidget* parent, const char* szName, const QString& strTitle, QVBoxLayout*& pColumn, QLabel** ppTitle)
+{
+    auto* pane = Named<QFrame>(szName, parent);
+    pColumn = new QVBoxLayout(pane);
+    auto* title = Named<QLabel>("TipText", strTitle, pane);
+    pColumn->addWidget(title);
+    if (ppTitle)
+        *ppTitle = title;
+    return pane;
+}
+
+void AddButtonRow(QVBoxLayout* pOuter, std::initializer_list<QWidget*> listButtons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* b : listButtons)
+        row->addWidget(b);
+    pOuter->addLayout(row);
+}
+
+QStringList PersonValues(int nGender, int nAge, int nUpperColor, int nSleeve, int nLowerColor, int nLowerType, int nShoe,
+                         int nHair, int nBag)
+{
+    return {FaceLibForm::GetGenderText(nGender),
+            MixDetectionForm::GetAgeGroupText(nAge),
+            GarmentText(MixDetectionForm::GetColorText(nUpperColor), MixDetectionForm::GetSleeveText(nSleeve)),
+            GarmentText(MixDetectionForm::GetColorText(nLowerColor), MixDetectionForm::GetLowerGarmentText(nLowerType)),
+            MixDetectionForm::GetShoeStyleText(nShoe),
+            MixDetectionForm::GetHairstyleText(nHair),
+            MixDetectionForm::GetBagStyleText(nBag)};
+}
+
 VehiclePane BuildVehiclePane(QWidget* parent, const QStringList& listCaptions, const QString& strTitle)
 {
     VehiclePane p;
-    p.pPane = new QFrame(parent);
-    p.pPane->setObjectName(QStringLiteral("frameVehicle"));
-    auto* v = new QVBoxLayout(p.pPane);
-    auto* title = new QLabel(strTitle, p.pPane);
-    title->setObjectName(QStringLiteral("TipText"));
-    v->addWidget(title);
-    p.pVehicle = new QLabel(p.pPane);
-    p.pVehicle->setObjectName(QStringLiteral("VehiclePicLab"));
+    QVBoxLayout* v = nullptr;
+    p.pPane = TitledPane(parent, "frameVehicle", strTitle, v);
+    p.pVehicle = Named<QLabel>("VehiclePicLab", p.pPane);
     p.pVehicle->setFixedSize(140, 180);
-    p.pPlate = new QLabel(p.pPane);
-    p.pPlate->setObjectName(QStringLiteral("PlatePicLab"));
+    p.pPlate = Named<QLabel>("PlatePicLab", p.pPane);
     p.pPlate->setFixedSize(140, 60);
     v->addWidget(p.pVehicle, 0, Qt::AlignHCenter);
     v->addWidget(p.pPlate, 0, Qt::AlignHCenter);
-    auto* grid = new QGridLayout;
-    for (int i = 0; i < 7; ++i)
-        p.rows[i] = AddFieldRow(p.pPane, grid, i, listCaptions.value(i));
-    v->addLayout(grid);
+    QStringList captions = listCaptions.mid(0, 7);
+    while (captions.size() < 7)
+        captions << QString();
+    AddFieldRows(p.pPane, v, p.rows, captions);
     v->addStretch();
     return p;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // What the two details dialogs of the page share: the left column (the
-// scene snapshot with its source and time), the motor-vehicle pane, rows of
-// caption and read-only field, and the cut-out pictures at a fixed height.
+// scene snapshot with its source and time), the motor-vehicle pane, titled
+// panes with rows of caption and read-only field, the cut-out pictures at a
+// fixed height, and the buttons under it all.
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
+
+#include <initializer_list>
 
 class CAlarmSnapshotPic;
 class CPicFile;
@@ -14,6 +17,7 @@ class QFrame;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 
 namespace MixDetect {
 
@@ -43,6 +47,31 @@ struct FieldRow
     void SetValue(const QString& strValue) const;
 };
 FieldRow AddFieldRow(QWidget* parent, QGridLayout* pGrid, int nRow, const QString& strCaption);
+// One row a caption, in a grid added to pColumn; pRows holds as many rows.
+void AddFieldRows(QWidget* pPane, QVBoxLayout* pColumn, FieldRow* pRows, const QStringList& listCaptions);
+
+// A pane named szName: its title ("TipText") over a column, returned in
+// pColumn.
+QFrame* TitledPane(QWidget* parent, const char* szName, const QString& strTitle, QVBoxLayout*& pColumn,
+                   QLabel** ppTitle = nullptr);
+
+// A dialog button of the least size the details dialogs give theirs.
+template <class B>
+B* DetailButton(QWidget* parent, const char* szName, const QString& strText)
+{
+    auto* b = new B(parent);
+    b->setObjectName(QLatin1String(szName));
+    b->setText(strText);
+    b->setMinimumSize(120, 30);
+    return b;
+}
+// The buttons in a row at the right, under what pOuter holds.
+void AddButtonRow(QVBoxLayout* pOuter, std::initializer_list<QWidget*> listButtons);
+
+// A person's seven values: gender, age, upper and lower garment, shoes,
+// hairstyle and bag.
+QStringList PersonValues(int nGender, int nAge, int nUpperColor, int nSleeve, int nLowerColor, int nLowerType, int nShoe,
+                         int nHair, int nBag);
 
 struct VehiclePane
 {

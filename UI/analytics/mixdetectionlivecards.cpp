@@ -1,4 +1,5 @@
 #include "analytics/mixdetectionlivecards.h"
+#include "core/form_parts.h"
 #include "analytics/mixdetection_records.h"
 #include "analytics/mixdetectionform.h"
 
@@ -46,15 +47,11 @@ MixDetectionLiveFormInfo::MixDetectionLiveFormInfo(QWidget* parent) : QWidget(pa
     resize(374, 155);
     setMinimumSize(212, 110);
     setMaximumHeight(155);
-    auto* outer = new QHBoxLayout(this);
-    outer->setSpacing(6);
-    outer->setContentsMargins(1, 1, 1, 1);
+    auto* outer = Boxes::H(this, 6, QMargins(1, 1, 1, 1));
     auto* pictures = new QVBoxLayout;
-    Main_lab = new QLabel(this);
-    Main_lab->setObjectName(QStringLiteral("Main_lab"));
+    Main_lab = Named<QLabel>("Main_lab", this);
     Main_lab->setMinimumSize(70, 80);
-    Second_lab = new QLabel(this);
-    Second_lab->setObjectName(QStringLiteral("Second_lab"));
+    Second_lab = Named<QLabel>("Second_lab", this);
     Second_lab->setMinimumSize(70, 20);
     Second_lab->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     pictures->addWidget(Main_lab, 3);
@@ -178,14 +175,10 @@ MixDetectionLiveFormFaceInfo::MixDetectionLiveFormFaceInfo(QWidget* parent) : QW
     setObjectName(QStringLiteral("MixDetectionLiveFormFaceInfo"));
     setAttribute(Qt::WA_StyledBackground);
     resize(216, 166);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(1, 1, 1, 1);
-    auto* top = new QHBoxLayout;
-    top->setSpacing(10);
+    auto* outer = Boxes::V(this, 0, QMargins(1, 1, 1, 1));
+    auto* top = Boxes::H(nullptr, 10);
     auto picture = [this, top](const char* szName) {
-        auto* frame = new QFrame(this);
-        frame->setObjectName(QStringLiteral("NonPicFrame"));
+        auto* frame = Named<QFrame>("NonPicFrame", this);
         frame->setFixedSize(100, 100);
         auto* l = new QLabel(frame);
         l->setObjectName(QLatin1String(szName));
@@ -199,13 +192,11 @@ MixDetectionLiveFormFaceInfo::MixDetectionLiveFormFaceInfo(QWidget* parent) : QW
     auto* grid = new QGridLayout;
     grid->setSpacing(10);
     auto title = [this](const QString& strText) {
-        auto* l = new QLabel(strText, this);
-        l->setObjectName(QStringLiteral("TitleLabel"));
+        auto* l = Named<QLabel>("TitleLabel", strText, this);
         return l;
     };
     auto value = [this]() {
-        auto* l = new QLabel(this);
-        l->setObjectName(QStringLiteral("ValueLabel"));
+        auto* l = Named<QLabel>("ValueLabel", this);
         l->setTextFormat(Qt::PlainText);
         return l;
     };

@@ -1,6 +1,7 @@
 // The mixed-detection live tab: its form, its windows and their structured
 // subscriptions, the record lists with their cards, and the details.
 #include "analytics/mixdetectionliveform.h"
+#include "core/form_parts.h"
 #include "analytics/mixdetectionlivecards.h"
 #include "analytics/mixdetectionlivpanel.h"
 #include "analytics/mixdetectlivesnapdetail.h"
@@ -38,14 +39,6 @@ void Wait(QList<T>& listWaiting, const T& value)
     listWaiting.append(value);
     while (listWaiting.size() > MixDetect::kLiveListMax)
         listWaiting.removeFirst();
-}
-
-template <class T>
-T* LiveNamed(QWidget* parent, const char* szName)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QLatin1String(szName));
-    return w;
 }
 
 } // namespace
@@ -118,70 +111,60 @@ void MixDetectionLiveForm::BuildForm()
 {
     setObjectName(QStringLiteral("MixDetectionLiveForm"));
     resize(1109, 650);
-    auto* page = new QHBoxLayout(this);
-    page->setSpacing(0);
-    page->setContentsMargins(0, 0, 0, 0);
+    auto* page = Boxes::H(this, 0, QMargins(0, 0, 0, 0));
 
-    frameleft = LiveNamed<QFrame>(this, "frameleft");
+    frameleft = Named<QFrame>("frameleft", this);
     frameleft->setFixedWidth(240);
-    auto* left = new QVBoxLayout(frameleft);
-    left->setSpacing(0);
-    left->setContentsMargins(0, 0, 0, 0);
-    btnChannel = LiveNamed<QPushButton>(frameleft, "btnChannel");
+    auto* left = Boxes::V(frameleft, 0, QMargins(0, 0, 0, 0));
+    btnChannel = Named<QPushButton>("btnChannel", frameleft);
     btnChannel->setText(tr("Video Channel"));
     left->addWidget(btnChannel);
     oGroup = new MixDetectionLivPanel(frameleft);
     left->addWidget(oGroup);
     page->addWidget(frameleft);
 
-    btnHideDown = LiveNamed<QPushButton>(this, "btnHideDown");
+    btnHideDown = Named<QPushButton>("btnHideDown", this);
     btnHideDown->setFixedWidth(10);
     btnHideDown->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     page->addWidget(btnHideDown);
 
-    auto* centre = new QVBoxLayout;
-    centre->setSpacing(0);
-    oVideoPlay = LiveNamed<LiveVideoManager>(this, "oVideoPlay");
+    auto* centre = Boxes::V(nullptr, 0);
+    oVideoPlay = Named<LiveVideoManager>("oVideoPlay", this);
     oVideoPlay->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     centre->addWidget(oVideoPlay, 1);
-    frameLayout = LiveNamed<QFrame>(this, "frameLayout");
+    frameLayout = Named<QFrame>("frameLayout", this);
     frameLayout->setFixedHeight(40);
-    auto* bar = new QHBoxLayout(frameLayout);
-    bar->setContentsMargins(0, 0, 0, 0);
-    btnCloseAll = LiveNamed<QPushButton>(frameLayout, "btnCloseAll");
-    btnSnap = LiveNamed<QPushButton>(frameLayout, "btnSnap");
+    auto* bar = Boxes::H(frameLayout, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    btnCloseAll = Named<QPushButton>("btnCloseAll", frameLayout);
+    btnSnap = Named<QPushButton>("btnSnap", frameLayout);
     for (QPushButton* b : {btnCloseAll, btnSnap}) {
         b->setFixedSize(40, 40);
         bar->addWidget(b);
     }
     bar->addStretch();
     centre->addWidget(frameLayout);
-    frameRecord = LiveNamed<QFrame>(this, "frameRecord");
+    frameRecord = Named<QFrame>("frameRecord", this);
     frameRecord->setFixedHeight(350);
-    auto* record = new QVBoxLayout(frameRecord);
-    record->setSpacing(0);
-    record->setContentsMargins(0, 0, 0, 0);
-    frameRecordTitle = LiveNamed<QFrame>(frameRecord, "frameRecordTitle");
+    auto* record = Boxes::V(frameRecord, 0, QMargins(0, 0, 0, 0));
+    frameRecordTitle = Named<QFrame>("frameRecordTitle", frameRecord);
     frameRecordTitle->setFixedHeight(30);
-    auto* title = new QHBoxLayout(frameRecordTitle);
-    title->setContentsMargins(10, 0, 10, 0);
-    labRecord = LiveNamed<QLabel>(frameRecordTitle, "labRecord");
+    auto* title = Boxes::H(frameRecordTitle, Boxes::kStyleSpacing, QMargins(10, 0, 10, 0));
+    labRecord = Named<QLabel>("labRecord", frameRecordTitle);
     labRecord->setText(tr("Pedestrian/Non-Motor Vehicle/Motor Vehicle"));
     title->addWidget(labRecord);
     record->addWidget(frameRecordTitle);
-    tableWidget = LiveNamed<QTableWidget>(frameRecord, "tableWidget");
+    tableWidget = Named<QTableWidget>("tableWidget", frameRecord);
     record->addWidget(tableWidget);
     centre->addWidget(frameRecord);
     page->addLayout(centre, 1);
 
-    auto* right = new QVBoxLayout;
-    right->setSpacing(0);
-    labFace = LiveNamed<QLabel>(this, "labFace");
+    auto* right = Boxes::V(nullptr, 0);
+    labFace = Named<QLabel>("labFace", this);
     labFace->setText(tr("Face Recognition"));
     labFace->setMinimumHeight(30);
     labFace->setMargin(10);
     right->addWidget(labFace);
-    listWidget = LiveNamed<QListWidget>(this, "listWidget");
+    listWidget = Named<QListWidget>("listWidget", this);
     listWidget->setMinimumWidth(230);
     right->addWidget(listWidget);
     page->addLayout(right);

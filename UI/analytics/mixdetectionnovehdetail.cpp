@@ -1,4 +1,6 @@
 #include "analytics/mixdetectionnovehdetail.h"
+#include "core/form_parts.h"
+#include "analytics/mixdetection_detailparts.h"
 #include "analytics/mixdetection_records.h"
 #include "analytics/mixdetectionform.h"
 
@@ -18,47 +20,13 @@ namespace {
 
 const int kResultCutoutHeight = 137;
 
-template <class B>
-B* ResultButton(QWidget* parent, const char* szName, const QString& strText)
-{
-    auto* b = new B(parent);
-    b->setObjectName(QLatin1String(szName));
-    b->setText(strText);
-    b->setMinimumSize(120, 30);
-    return b;
-}
-
-QFrame* ResultPane(QWidget* parent, const char* szName, const QString& strTitle, QVBoxLayout*& pLayout)
-{
-    auto* pane = new QFrame(parent);
-    pane->setObjectName(QLatin1String(szName));
-    pLayout = new QVBoxLayout(pane);
-    auto* title = new QLabel(strTitle, pane);
-    title->setObjectName(QStringLiteral("TipText"));
-    pLayout->addWidget(title);
-    return pane;
-}
-
-QStringList PersonValues(int nGender, int nAge, int nUpperColor, int nSleeve, int nLowerColor, int nLowerType, int nShoe,
-                         int nHair, int nBag)
-{
-    return {FaceLibForm::GetGenderText(nGender),
-            MixDetectionForm::GetAgeGroupText(nAge),
-            MixDetect::GarmentText(MixDetectionForm::GetColorText(nUpperColor), MixDetectionForm::GetSleeveText(nSleeve)),
-            MixDetect::GarmentText(MixDetectionForm::GetColorText(nLowerColor), MixDetectionForm::GetLowerGarmentText(nLowerType)),
-            MixDetectionForm::GetShoeStyleText(nShoe),
-            MixDetectionForm::GetHairstyleText(nHair),
-            MixDetectionForm::GetBagStyleText(nBag)};
-}
-
 } // namespace
 
 MixDetectionNoVehDetail::MixDetectionNoVehDetail(QWidget* parent) : DialogEx(parent)
 {
     setObjectName(QStringLiteral("MixDetectionNoVehDetail"));
     resize(1256, 562);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(10, 30, 10, 10);
+    auto* outer = Boxes::V(this, Boxes::kStyleSpacing, QMargins(10, 30, 10, 10));
     auto* row = new QHBoxLayout;
     m_scene = MixDetect::BuildSceneColumn(this, tr("Snapshot"), tr("Alarm Source"), tr("Snapshot Time"), true);
     row->addWidget(m_scene.pColumn);
@@ -69,46 +37,32 @@ MixDetectionNoVehDetail::MixDetectionNoVehDetail(QWidget* parent) : DialogEx(par
     row->addWidget(m_vehicle.pPane);
 
     QVBoxLayout* fv = nullptr;
-    m_pFacePane = ResultPane(this, "frameFace", tr("Face Info"), fv);
-    m_pFacePic = new QLabel(m_pFacePane);
-    m_pFacePic->setObjectName(QStringLiteral("FacePicLab"));
+    m_pFacePane = MixDetect::TitledPane(this, "frameFace", tr("Face Info"), fv);
+    m_pFacePic = Named<QLabel>("FacePicLab", m_pFacePane);
     m_pFacePic->setFixedSize(180, 137);
     fv->addWidget(m_pFacePic, 0, Qt::AlignHCenter);
-    auto* fgrid = new QGridLayout;
-    const QStringList faceCaptions{tr("Gender"), tr("Age"), tr("Glasses Type")};
-    for (int i = 0; i < 3; ++i)
-        m_faceRows[i] = MixDetect::AddFieldRow(m_pFacePane, fgrid, i, faceCaptions[i]);
-    fv->addLayout(fgrid);
+    MixDetect::AddFieldRows(m_pFacePane, fv, m_faceRows, {tr("Gender"), tr("Age"), tr("Glasses Type")});
     fv->addStretch();
     row->addWidget(m_pFacePane);
 
     QVBoxLayout* pv = nullptr;
-    m_pPersonPane = ResultPane(this, "framePerson", tr("Person Info"), pv);
+    m_pPersonPane = MixDetect::TitledPane(this, "framePerson", tr("Person Info"), pv);
     auto* frame = new QFrame(m_pPersonPane);
     frame->setFixedSize(180, 137);
-    m_pPersonPic = new QLabel(frame);
-    m_pPersonPic->setObjectName(QStringLiteral("PersonPicLab"));
+    m_pPersonPic = Named<QLabel>("PersonPicLab", frame);
     m_pPersonPic->setFixedSize(180, 137);
     pv->addWidget(frame, 0, Qt::AlignHCenter);
-    auto* pgrid = new QGridLayout;
-    const QStringList captions{tr("Gender"),     tr("Age"),       tr("Upper Garment"), tr("Lower Garment"), tr("Shoe Style"),
-                               tr("Hairstyle"), tr("Bag Style"), tr("Speed"),         tr("Direction"),     tr("Non-Motor Vehicle Type")};
-    for (int i = 0; i < 10; ++i)
-        m_personRows[i] = MixDetect::AddFieldRow(m_pPersonPane, pgrid, i, captions[i]);
-    pv->addLayout(pgrid);
+    MixDetect::AddFieldRows(m_pPersonPane, pv, m_personRows,
+                            {tr("Gender"), tr("Age"), tr("Upper Garment"), tr("Lower Garment"), tr("Shoe Style"),
+                             tr("Hairstyle"), tr("Bag Style"), tr("Speed"), tr("Direction"), tr("Non-Motor Vehicle Type")});
     pv->addStretch();
     row->addWidget(m_pPersonPane);
     outer->addLayout(row, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    LastBtn = ResultButton<CustomSecBtn>(this, "LastBtn", tr("Previous"));
-    NextBtn = ResultButton<CustomMainBtn>(this, "NextBtn", tr("Next"));
-    CloseBtn = ResultButton<CustomComBtn>(this, "CloseBtn", tr("Close"));
-    buttons->addWidget(LastBtn);
-    buttons->addWidget(NextBtn);
-    buttons->addWidget(CloseBtn);
-    outer->addLayout(buttons);
+    LastBtn = MixDetect::DetailButton<CustomSecBtn>(this, "LastBtn", tr("Previous"));
+    NextBtn = MixDetect::DetailButton<CustomMainBtn>(this, "NextBtn", tr("Next"));
+    CloseBtn = MixDetect::DetailButton<CustomComBtn>(this, "CloseBtn", tr("Close"));
+    MixDetect::AddButtonRow(outer, {LastBtn, NextBtn, CloseBtn});
     SetTitle(tr("Details"));
     setWindowTitle(tr("Details"));
     QMetaObject::connectSlotsByName(this);
@@ -139,7 +93,7 @@ void MixDetectionNoVehDetail::ShowNonVehicleRecord(const CStructNoMotorVheicleRe
     QStringList values;
     if (!r.listPersonAttr.isEmpty()) {
         const CStructPersonAttrInfo& a = r.listPersonAttr.first();
-        values = PersonValues(a.nGender, a.nAgeGroup, a.nUpperColor, a.nUpperSleeve, a.nLowerColor, a.nLowerType, a.nShoeStyle,
+        values = MixDetect::PersonValues(a.nGender, a.nAgeGroup, a.nUpperColor, a.nUpperSleeve, a.nLowerColor, a.nLowerType, a.nShoeStyle,
                               a.nHairstyle, a.nBagStyle);
     }
     for (int i = 0; i < 7; ++i)
@@ -157,7 +111,7 @@ void MixDetectionNoVehDetail::ShowFaceRecord(const CStructFaceRecordLogInfo& r, 
     MixDetect::ShowSourceAndTime(m_scene, r.strChnName, r.nTime);
     MixDetect::ShowCutout(m_pPersonPic, r.oPersonPic.baData, kResultCutoutHeight, MixDetect::kPicNonMotor, true);
     MixDetect::ShowCutout(m_pFacePic, r.oFacePic.baData, kResultCutoutHeight, MixDetect::kPicNonMotor, true);
-    const QStringList values = PersonValues(r.nGender, r.nAgeGroup, r.nUpperColor, r.nUpperSleeve, r.nLowerColor, r.nLowerType,
+    const QStringList values = MixDetect::PersonValues(r.nGender, r.nAgeGroup, r.nUpperColor, r.nUpperSleeve, r.nLowerColor, r.nLowerType,
                                             r.nShoeStyle, r.nHairstyle, r.nBagStyle);
     for (int i = 0; i < 7; ++i)
         m_personRows[i].SetValue(values[i]);

@@ -1,4 +1,5 @@
 #include "analytics/mixdetectionsearches.h"
+#include "core/form_parts.h"
 #include "analytics/mixdetection_detailparts.h"
 #include "analytics/mixdetection_records.h"
 #include "analytics/mixdetectionform.h"
@@ -31,10 +32,8 @@ QString Gender(int n) { return FaceLibForm::GetGenderText(n); }
 QFrame* CardFrame(QWidget* pCard, int nWidth, int nHeight)
 {
     pCard->resize(nWidth, nHeight);
-    auto* outer = new QVBoxLayout(pCard);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QFrame(pCard);
-    frame->setObjectName(QStringLiteral("frame"));
+    auto* outer = Boxes::V(pCard, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    auto* frame = Named<QFrame>("frame", pCard);
     frame->setStyleSheet(QStringLiteral("#frame{border:2px solid #ffffff; background-color: #ffffff;}"));
     outer->addWidget(frame);
     return frame;
@@ -53,8 +52,7 @@ ElidedLabel* CardValue(QWidget* parent, const char* szName, const char* szStyle 
 void CardRow(QGridLayout* pGrid, int nRow, const QString& strCaption, QLabel* pValue)
 {
     // Captions stay whole; the values take what is left.
-    auto* caption = new QLabel(strCaption, pValue->parentWidget());
-    caption->setObjectName(QStringLiteral("TipText"));
+    auto* caption = Named<QLabel>("TipText", strCaption, pValue->parentWidget());
     pGrid->addWidget(caption, nRow, 0);
     pGrid->addWidget(pValue, nRow, 1);
     pGrid->setColumnStretch(1, 1);
@@ -204,8 +202,7 @@ void MixDetectionPerson::ShowRecord(int nIndex, bool bShowNext, bool bShowLast)
 MixDetectionVehicle::MixDetectionVehicle(QWidget* parent) : MixDetectionSearchPage(5, parent)
 {
     setObjectName(QStringLiteral("page_Vehicle"));
-    widplateid = new VehiclePlate(this);
-    widplateid->setObjectName(QStringLiteral("widplateid"));
+    widplateid = Named<VehiclePlate>("widplateid", this);
     widplateid->setMinimumSize(150, 27);
     // Tall enough for the plate edit and the make buttons the skins draw 28 px high.
     widplateid->setMaximumSize(200, 32);
@@ -214,8 +211,7 @@ MixDetectionVehicle::MixDetectionVehicle(QWidget* parent) : MixDetectionSearchPa
     VehicleTypeBox = AddCombo(tr("Vehicle Type"), "VehicleTypeBox", 1, 1, 0, 28, VehicleForm::GetVehicleTypeText);
     PlateCorBox = AddCombo(tr("Plate Color"), "PlateCorBox", 1, 2, 0, 19, VehicleForm::GetPlateColorText);
     PlateBox = AddCombo(tr("Plate Type"), "PlateBox", 1, 3, 0, 22, VehicleForm::GetPlateTypeText);
-    brandwip = new VehicleCarLogo(this);
-    brandwip->setObjectName(QStringLiteral("brandwip"));
+    brandwip = Named<VehicleCarLogo>("brandwip", this);
     brandwip->setMinimumSize(150, 27);
     // Wide enough for "All" and "Select" side by side at the skins' button width.
     brandwip->setMaximumSize(212, 27);

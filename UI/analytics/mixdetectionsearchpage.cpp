@@ -1,4 +1,5 @@
 #include "analytics/mixdetectionsearchpage.h"
+#include "core/form_parts.h"
 #include "analytics/behavior_logic.h"
 #include "analytics/mixdetectionnovehdetail.h"
 
@@ -41,15 +42,13 @@ const int kDefaultPerPage = 20;
 
 MixDetectionSearchPage::MixDetectionSearchPage(int nCardsPerRow, QWidget* parent) : QWidget(parent), m_nCardsPerRow(nCardsPerRow)
 {
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(20, 10, 20, 10);
+    auto* page = Boxes::V(this, Boxes::kStyleSpacing, QMargins(20, 10, 20, 10));
     m_pGrid = new QGridLayout;
     m_pGrid->setHorizontalSpacing(30);
     m_pGrid->setVerticalSpacing(10);
     page->addLayout(m_pGrid);
 
-    ChnEdit = new QLineEdit(this);
-    ChnEdit->setObjectName(QStringLiteral("ChnEdit"));
+    ChnEdit = Named<QLineEdit>("ChnEdit", this);
     ChnEdit->setMinimumSize(150, 25);
     ChnEdit->setMaximumSize(200, 25);
     AddField(tr("Channel"), ChnEdit, 0, 0);
@@ -90,18 +89,15 @@ MixDetectionSearchPage::MixDetectionSearchPage(int nCardsPerRow, QWidget* parent
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    queryBtn = new CustomMainBtn(this);
-    queryBtn->setObjectName(QStringLiteral("queryBtn"));
+    queryBtn = Named<CustomMainBtn>("queryBtn", this);
     queryBtn->setText(tr("Search"));
-    resetBtn = new CustomComBtn(this);
-    resetBtn->setObjectName(QStringLiteral("resetBtn"));
+    resetBtn = Named<CustomComBtn>("resetBtn", this);
     resetBtn->setText(tr("Reset"));
     buttons->addWidget(queryBtn);
     buttons->addWidget(resetBtn);
     page->addLayout(buttons);
 
-    tableWidget = new QTableWidget(this);
-    tableWidget->setObjectName(QStringLiteral("MixRecTableWidget"));
+    tableWidget = Named<QTableWidget>("MixRecTableWidget", this);
     tableWidget->horizontalHeader()->hide();
     tableWidget->verticalHeader()->hide();
     tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -111,8 +107,7 @@ MixDetectionSearchPage::MixDetectionSearchPage(int nCardsPerRow, QWidget* parent
     tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableWidget->setShowGrid(false);
     page->addWidget(tableWidget, 1);
-    m_pPageControl = new CommonPageControlWdt(this);
-    m_pPageControl->setObjectName(QStringLiteral("PageControl"));
+    m_pPageControl = Named<CommonPageControlWdt>("PageControl", this);
     page->addWidget(m_pPageControl);
     m_pPageControl->SetPerPageMap({{QStringLiteral("20"), 20}, {QStringLiteral("30"), 30}, {QStringLiteral("50"), 50}});
 }

@@ -1,4 +1,5 @@
 #include "analytics/mixdetectionvideostructform.h"
+#include "core/form_parts.h"
 #include "analytics/mixdetectionsearches.h"
 
 #include "framework/panelctrl_btn.h"
@@ -18,13 +19,9 @@ const int kPageFace = 2;
 MixDetectionVideoStructForm::MixDetectionVideoStructForm(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MixDetectionVideoStructForm"));
-    auto* page = new QVBoxLayout(this);
-    page->setSpacing(0);
-    page->setContentsMargins(0, 0, 0, 0);
-    auto* header = new PanelCtrlBtnGroup(this);
-    header->setObjectName(QStringLiteral("channel_collect"));
-    auto* bar = new QHBoxLayout(header);
-    bar->setSpacing(6);
+    auto* page = Boxes::V(this, 0, QMargins(0, 0, 0, 0));
+    auto* header = Named<PanelCtrlBtnGroup>("channel_collect", this);
+    auto* bar = Boxes::H(header, 6);
     bar->addWidget(new QLabel(tr("Search Object"), header));
     auto button = [header, bar](const QString& strText) {
         auto* b = new CustomIconBtn(header);
@@ -37,8 +34,7 @@ MixDetectionVideoStructForm::MixDetectionVideoStructForm(QWidget* parent) : QWid
     btnFace = button(tr("Face"));
     bar->addStretch();
     page->addWidget(header);
-    stackedWidget = new QStackedWidget(this);
-    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    stackedWidget = Named<QStackedWidget>("stackedWidget", this);
     m_pVehicle = new MixDetectionVehicle;
     m_pPerson = new MixDetectionPerson;
     m_pFace = new MixDetectionFace;

@@ -1,4 +1,5 @@
 #include "analytics/mixdetectlivesnapdetail.h"
+#include "core/form_parts.h"
 #include "analytics/mixdetectionform.h"
 
 #include "face/face_libform.h"
@@ -23,24 +24,13 @@ QLabel* LivePictureLabel(QWidget* parent, const char* szName)
     return l;
 }
 
-template <class B>
-B* LiveButton(QWidget* parent, const char* szName, const QString& strText)
-{
-    auto* b = new B(parent);
-    b->setObjectName(QLatin1String(szName));
-    b->setText(strText);
-    b->setMinimumSize(120, 30);
-    return b;
-}
-
 } // namespace
 
 MixDetectLiveFormSnapDetail::MixDetectLiveFormSnapDetail(QWidget* parent) : DialogEx(parent)
 {
     setObjectName(QStringLiteral("MixDetectLiveFormSnapDetail"));
     resize(1436, 586);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(10, 30, 10, 10);
+    auto* outer = Boxes::V(this, Boxes::kStyleSpacing, QMargins(10, 30, 10, 10));
     auto* row = new QHBoxLayout;
     m_scene = MixDetect::BuildSceneColumn(this, tr("Snapshot"), tr("Alarm Source"), tr("Snapshot Time"), false);
     row->addWidget(m_scene.pColumn);
@@ -51,51 +41,33 @@ MixDetectLiveFormSnapDetail::MixDetectLiveFormSnapDetail(QWidget* parent) : Dial
                                             tr("Motor Vehicle Info"));
     row->addWidget(m_vehicle.pPane);
 
-    m_pNonMotorPane = new QFrame(this);
-    m_pNonMotorPane->setObjectName(QStringLiteral("frameNonMotor"));
-    auto* nv = new QVBoxLayout(m_pNonMotorPane);
-    auto* nTitle = new QLabel(tr("Non-Motor Vehicle Info"), m_pNonMotorPane);
-    nTitle->setObjectName(QStringLiteral("TipText"));
-    nv->addWidget(nTitle);
+    QVBoxLayout* nv = nullptr;
+    m_pNonMotorPane = MixDetect::TitledPane(this, "frameNonMotor", tr("Non-Motor Vehicle Info"), nv);
     m_pNonMotorPic = LivePictureLabel(m_pNonMotorPane, "NonMotorPicLab");
     nv->addWidget(m_pNonMotorPic, 0, Qt::AlignHCenter);
-    auto* ngrid = new QGridLayout;
-    const QStringList nCaptions{tr("Gender"), tr("Age"), tr("Upper Garment"), tr("Speed"), tr("Direction"), tr("Non-Motor Vehicle Type")};
-    for (int i = 0; i < 6; ++i)
-        m_nonMotorRows[i] = MixDetect::AddFieldRow(m_pNonMotorPane, ngrid, i, nCaptions[i]);
-    nv->addLayout(ngrid);
+    MixDetect::AddFieldRows(m_pNonMotorPane, nv, m_nonMotorRows,
+                            {tr("Gender"), tr("Age"), tr("Upper Garment"), tr("Speed"), tr("Direction"), tr("Non-Motor Vehicle Type")});
     nv->addStretch();
     row->addWidget(m_pNonMotorPane);
 
-    m_pPersonPane = new QFrame(this);
-    m_pPersonPane->setObjectName(QStringLiteral("framePerson"));
-    auto* pv = new QVBoxLayout(m_pPersonPane);
-    m_pPersonTitle = new QLabel(m_pPersonPane);
-    m_pPersonTitle->setObjectName(QStringLiteral("TipText"));
-    pv->addWidget(m_pPersonTitle);
+    QVBoxLayout* pv = nullptr;
+    m_pPersonPane = MixDetect::TitledPane(this, "framePerson", QString(), pv, &m_pPersonTitle);
     auto* pics = new QHBoxLayout;
     m_pFacePic = LivePictureLabel(m_pPersonPane, "FacePicLab");
     m_pPersonPic = LivePictureLabel(m_pPersonPane, "PersonPicLab");
     pics->addWidget(m_pFacePic);
     pics->addWidget(m_pPersonPic);
     pv->addLayout(pics);
-    auto* pgrid = new QGridLayout;
-    for (int i = 0; i < 7; ++i)
-        m_personRows[i] = MixDetect::AddFieldRow(m_pPersonPane, pgrid, i, QString());
-    pv->addLayout(pgrid);
+    // Captions follow the record's kind (SwitchMode).
+    MixDetect::AddFieldRows(m_pPersonPane, pv, m_personRows, QVector<QString>(7).toList());
     pv->addStretch();
     row->addWidget(m_pPersonPane);
     outer->addLayout(row, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnPre = LiveButton<CustomComBtn>(this, "btnPre", tr("Previous"));
-    btnNext = LiveButton<CustomMainBtn>(this, "btnNext", tr("Next"));
-    btnCancel = LiveButton<CustomComBtn>(this, "btnCancel", tr("Close"));
-    buttons->addWidget(btnPre);
-    buttons->addWidget(btnNext);
-    buttons->addWidget(btnCancel);
-    outer->addLayout(buttons);
+    btnPre = MixDetect::DetailButton<CustomComBtn>(this, "btnPre", tr("Previous"));
+    btnNext = MixDetect::DetailButton<CustomMainBtn>(this, "btnNext", tr("Next"));
+    btnCancel = MixDetect::DetailButton<CustomComBtn>(this, "btnCancel", tr("Close"));
+    MixDetect::AddButtonRow(outer, {btnPre, btnNext, btnCancel});
     SetTitle(tr("Details"));
     setWindowTitle(tr("Details"));
     QMetaObject::connectSlotsByName(this);
@@ -148,12 +120,8 @@ void MixDetectLiveFormSnapDetail::ShowPersonInfo(const CStructPersonInfo& p, boo
     MixDetect::ShowScene(m_scene.pScene, p.oSceneSnap, MixDetect::kPicPerson);
     MixDetect::ShowCutout(m_pPersonPic, p.oPersonPic.baData, kLiveCutoutHeight, MixDetect::kPicPerson, false);
     MixDetect::ShowSourceAndTime(m_scene, p.strChnName, p.nTime);
-    const QStringList values{FaceLibForm::GetGenderText(p.nGender), MixDetectionForm::GetAgeGroupText(p.nAgeGroup),
-                             MixDetect::GarmentText(MixDetectionForm::GetColorText(p.nUpperColor), MixDetectionForm::GetSleeveText(p.nUpperSleeve)),
-                             MixDetect::GarmentText(MixDetectionForm::GetColorText(p.nLowerColor),
-                                                    MixDetectionForm::GetLowerGarmentText(p.nLowerType)),
-                             MixDetectionForm::GetShoeStyleText(p.nShoeStyle), MixDetectionForm::GetHairstyleText(p.nHairstyle),
-                             MixDetectionForm::GetBagStyleText(p.nBagStyle)};
+    const QStringList values = MixDetect::PersonValues(p.nGender, p.nAgeGroup, p.nUpperColor, p.nUpperSleeve, p.nLowerColor,
+                                                       p.nLowerType, p.nShoeStyle, p.nHairstyle, p.nBagStyle);
     for (int i = 0; i < 7; ++i)
         m_personRows[i].SetValue(values[i]);
     SetButtons(bShowPre, bShowNext);

@@ -1,4 +1,5 @@
 #include "analytics/passengerform.h"
+#include "core/form_parts.h"
 #include "framework/pagetabs.h"
 
 #include "analytics/passengerreal.h"
@@ -10,12 +11,8 @@
 PassengerForm::PassengerForm(QWidget* parent) : PageForm(parent)
 {
     setObjectName(QStringLiteral("PassengerForm"));
-    auto* box = new QVBoxLayout(this);
-    box->setObjectName(QStringLiteral("verticalLayout"));
-    box->setSpacing(0);
-    box->setContentsMargins(0, 0, 0, 0);
-    m_pTabs = new QTabWidget(this);
-    m_pTabs->setObjectName(QStringLiteral("tabWidget"));
+    auto* box = Boxes::V(this, 0, QMargins(0, 0, 0, 0), "verticalLayout");
+    m_pTabs = Named<QTabWidget>("tabWidget", this);
     box->addWidget(m_pTabs);
     QWidget* tabPages = PageTabs::TabParent(m_pTabs);
     m_pReal = new PassengerReal(tabPages);

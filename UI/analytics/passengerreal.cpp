@@ -1,4 +1,5 @@
 #include "analytics/passengerreal.h"
+#include "core/form_parts.h"
 
 #include "core/notice.h"
 #include "analytics/passenger_logic.h"
@@ -126,13 +127,10 @@ void PassengerRealChnPanel::GetLogicChannels(ORG_ID, std::list<CChannelBean>&)
 PassengerRealPlayCtrl::PassengerRealPlayCtrl(QWidget* parent) : QWidget(parent)
 {
     setFixedHeight(42);
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("PlayCtrlPanel"));
+    auto* outer = Boxes::H(this, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    auto* frame = Named<QFrame>("PlayCtrlPanel", this);
     outer->addWidget(frame);
-    auto* row = new QHBoxLayout(frame);
-    row->setContentsMargins(10, 0, 10, 0);
+    auto* row = Boxes::H(frame, Boxes::kStyleSpacing, QMargins(10, 0, 10, 0));
     auto make = [frame](const char* szName, const QString& strTip) {
         auto* b = new CustomBtn(frame);
         b->setObjectName(QLatin1String(szName));
@@ -144,8 +142,7 @@ PassengerRealPlayCtrl::PassengerRealPlayCtrl(QWidget* parent) : QWidget(parent)
     m_pBtnClose = make("btnClosePanel", tr("Close All Windows"));
     m_pBtnFull = make("btnFullScreen", tr("Full Screen"));
     m_pBtnFull->setCheckable(true);
-    auto* divider = new QLabel(frame);
-    divider->setObjectName(QStringLiteral("PlayCtrlDivider"));
+    auto* divider = Named<QLabel>("PlayCtrlDivider", frame);
     row->addWidget(m_pBtnLayout);
     row->addWidget(m_pBtnClose);
     row->addStretch(1);
@@ -175,24 +172,17 @@ void PassengerRealPlayCtrl::SetFullScreen(bool bFull)
 
 PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent)
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("Passenger"));
+    auto* outer = Boxes::V(this, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    auto* splitter = Named<QSplitter>("Passenger", Qt::Horizontal, this);
     splitter->setHandleWidth(0);
     splitter->setAutoFillBackground(true);
     outer->addWidget(splitter);
 
-    m_pLeft = new QFrame(splitter);
-    m_pLeft->setObjectName(QStringLiteral("PanelBackgroudLeft"));
-    auto* leftBox = new QVBoxLayout(m_pLeft);
-    leftBox->setContentsMargins(0, 0, 0, 10);
-    auto* panelFrame = new QFrame(m_pLeft);
-    panelFrame->setObjectName(QStringLiteral("PanelBackgroud"));
-    auto* panelBox = new QVBoxLayout(panelFrame);
-    panelBox->setContentsMargins(14, 5, 0, 0);
-    auto* caption = new CustomTranPicBtn(panelFrame);
-    caption->setObjectName(QStringLiteral("PanelCtrl"));
+    m_pLeft = Named<QFrame>("PanelBackgroudLeft", splitter);
+    auto* leftBox = Boxes::V(m_pLeft, Boxes::kStyleSpacing, QMargins(0, 0, 0, 10));
+    auto* panelFrame = Named<QFrame>("PanelBackgroud", m_pLeft);
+    auto* panelBox = Boxes::V(panelFrame, Boxes::kStyleSpacing, QMargins(14, 5, 0, 0));
+    auto* caption = Named<CustomTranPicBtn>("PanelCtrl", panelFrame);
     caption->setText(tr("Video Channel"));
     panelBox->addWidget(caption);
     m_pPanel = new PassengerRealChnPanel(panelFrame);
@@ -200,8 +190,7 @@ PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent)
     panelBox->addWidget(m_pPanel, 1);
     leftBox->addWidget(panelFrame, 1);
     leftBox->addSpacing(10);
-    auto* count = new CustomMainBtn(m_pLeft);
-    count->setObjectName(QStringLiteral("btnCount"));
+    auto* count = Named<CustomMainBtn>("btnCount", m_pLeft);
     count->setText(tr("Count"));
     m_pBtnCount = count;
     auto* countRow = new QHBoxLayout;
@@ -210,36 +199,26 @@ PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent)
     countRow->addStretch(1);
     leftBox->addLayout(countRow);
 
-    auto* right = new QFrame(splitter);
-    right->setObjectName(QStringLiteral("PanelBackgroudRight"));
-    auto* rightBox = new QVBoxLayout(right);
-    rightBox->setContentsMargins(1, 1, 1, 0);
-    rightBox->setSpacing(0);
+    auto* right = Named<QFrame>("PanelBackgroudRight", splitter);
+    auto* rightBox = Boxes::V(right, 0, QMargins(1, 1, 1, 0));
     m_pVideo = new LiveVideoManager(right);
     rightBox->addWidget(m_pVideo, 1);
     m_pPlayCtrl = new PassengerRealPlayCtrl(right);
     rightBox->addWidget(m_pPlayCtrl);
 
-    auto* strip = new QFrame(right);
-    strip->setObjectName(QStringLiteral("RealPanelBackgroud"));
+    auto* strip = Named<QFrame>("RealPanelBackgroud", right);
     strip->setMinimumHeight(240);
     strip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* stripBox = new QHBoxLayout(strip);
-    stripBox->setContentsMargins(0, 0, 0, 0);
-    auto* numbers = new QFrame(strip);
-    numbers->setObjectName(QStringLiteral("PanelBorderRightTop"));
+    auto* stripBox = Boxes::H(strip, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    auto* numbers = Named<QFrame>("PanelBorderRightTop", strip);
     numbers->setMinimumWidth(350);
     numbers->setMinimumHeight(100);
-    auto* numbersBox = new QVBoxLayout(numbers);
-    numbersBox->setContentsMargins(0, 30, 0, 10);
-    numbersBox->setSpacing(30);
-    auto* remainBox = new QVBoxLayout;
-    remainBox->setSpacing(6);
+    auto* numbersBox = Boxes::V(numbers, 30, QMargins(0, 30, 0, 10));
+    auto* remainBox = Boxes::V(nullptr, 6);
     m_pRemain = NamedLabel(kNoNumber, "PeopleRealRemainVaue", numbers);
     m_pRemain->setMinimumSize(48, 48);
     m_pRemain->setAlignment(Qt::AlignCenter);
-    auto* remainCaption = new QPushButton(tr("People Remaining"), numbers);
-    remainCaption->setObjectName(QStringLiteral("PeopleRealRemain"));
+    auto* remainCaption = Named<QPushButton>("PeopleRealRemain", tr("People Remaining"), numbers);
     remainCaption->setMaximumWidth(200);
     remainBox->addWidget(m_pRemain, 0, Qt::AlignHCenter);
     remainBox->addWidget(remainCaption, 0, Qt::AlignHCenter);
@@ -247,10 +226,8 @@ PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent)
     auto* form = new QFormLayout;
     form->setHorizontalSpacing(10);
     form->setVerticalSpacing(10);
-    auto* enterCaption = new QPushButton(tr("People Entered"), numbers);
-    enterCaption->setObjectName(QStringLiteral("PeopleRealEnter"));
-    auto* leftCaption = new QPushButton(tr("People Left"), numbers);
-    leftCaption->setObjectName(QStringLiteral("PeopleRealLeft"));
+    auto* enterCaption = Named<QPushButton>("PeopleRealEnter", tr("People Entered"), numbers);
+    auto* leftCaption = Named<QPushButton>("PeopleRealLeft", tr("People Left"), numbers);
     m_pEnter = NamedLabel(kNoNumber, "CommonLabelColor", numbers);
     m_pEnter->setMinimumWidth(20);
     m_pLeftCount = NamedLabel(kNoNumber, "CommonLabelColor", numbers);
@@ -263,10 +240,8 @@ PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent)
     numbersBox->addLayout(formRow);
     stripBox->addWidget(numbers);
 
-    auto* chartBlock = new QFrame(strip);
-    chartBlock->setObjectName(QStringLiteral("PanelBorderLeft"));
-    auto* chartGrid = new QVBoxLayout(chartBlock);
-    chartGrid->setContentsMargins(10, 10, 10, 10);
+    auto* chartBlock = Named<QFrame>("PanelBorderLeft", strip);
+    auto* chartGrid = Boxes::V(chartBlock, Boxes::kStyleSpacing, QMargins(10, 10, 10, 10));
     auto* chartRow = new QHBoxLayout;
     auto* yColumn = new QVBoxLayout;
     m_pYMax = NamedLabel(QStringLiteral("10"), "CommonLabelColor", chartBlock);
@@ -279,12 +254,10 @@ PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent)
     yColumn->addStretch(1);
     yColumn->addWidget(m_pYZero);
     chartRow->addLayout(yColumn);
-    m_pChart = new CustomPlotReal(chartBlock);
-    m_pChart->setObjectName(QStringLiteral("ChartPanelBackgroud"));
+    m_pChart = Named<CustomPlotReal>("ChartPanelBackgroud", chartBlock);
     chartRow->addWidget(m_pChart, 1);
     chartGrid->addLayout(chartRow, 1);
-    auto* xRow = new QHBoxLayout;
-    xRow->setContentsMargins(60, 0, 0, 0);
+    auto* xRow = Boxes::H(nullptr, Boxes::kStyleSpacing, QMargins(60, 0, 0, 0));
     m_pXBegin = NamedLabel(QString(), "CommonLabelColor1", chartBlock);
     m_pXEnd = NamedLabel(QString(), "CommonLabelColor1", chartBlock);
     xRow->addWidget(m_pXBegin);

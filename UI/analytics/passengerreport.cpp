@@ -1,4 +1,5 @@
 #include "analytics/passengerreport.h"
+#include "core/form_parts.h"
 #include "core/notice.h"
 #include "core/queuedcalls.h"
 
@@ -97,47 +98,33 @@ PassengerProgress::PassengerProgress(QWidget* pHost) : QWidget(pHost), m_pHost(p
     setObjectName(QStringLiteral("PassengerProgress"));
     resize(567, 380);
     setMinimumWidth(400);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto* outer = Boxes::V(this, 0, QMargins(0, 0, 0, 0));
     outer->addStretch(1);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(0);
+    auto* row = Boxes::H(nullptr, 0);
     row->addStretch(1);
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("WidgetBK"));
+    auto* panel = Named<QFrame>("WidgetBK", this);
     panel->setFixedSize(350, 180);
-    auto* panelBox = new QVBoxLayout(panel);
-    panelBox->setSpacing(0);
-    panelBox->setContentsMargins(1, 1, 1, 1);
-    auto* title = new WidgetTitle(panel);
-    title->setObjectName(QStringLiteral("widgetTitle"));
+    auto* panelBox = Boxes::V(panel, 0, QMargins(1, 1, 1, 1));
+    auto* title = Named<WidgetTitle>("widgetTitle", panel);
     title->setFixedHeight(30);
     title->SetTitle(tr("Progress"));
     title->SetMovable(false);
     title->HideMaxRestoreBtn();
     panelBox->addWidget(title);
-    auto* barFrame = new QFrame(panel);
-    barFrame->setObjectName(QStringLiteral("PanelBackgroud5"));
+    auto* barFrame = Named<QFrame>("PanelBackgroud5", panel);
     barFrame->setFixedHeight(100);
-    auto* barBox = new QHBoxLayout(barFrame);
-    barBox->setContentsMargins(40, 40, 50, 40);
-    m_pBar = new CustomProgressBar(barFrame);
-    m_pBar->setObjectName(QStringLiteral("progressSearch"));
+    auto* barBox = Boxes::H(barFrame, Boxes::kStyleSpacing, QMargins(40, 40, 50, 40));
+    m_pBar = Named<CustomProgressBar>("progressSearch", barFrame);
     m_pBar->setValue(0);
     m_pBar->setTextVisible(true);
     m_pBar->setAlignment(Qt::AlignCenter);
     barBox->addWidget(m_pBar);
     panelBox->addWidget(barFrame);
-    auto* stopFrame = new QFrame(panel);
-    stopFrame->setObjectName(QStringLiteral("TopBorderFrame"));
+    auto* stopFrame = Named<QFrame>("TopBorderFrame", panel);
     stopFrame->setFixedHeight(50);
-    auto* stopBox = new QHBoxLayout(stopFrame);
-    stopBox->setSpacing(0);
-    stopBox->setContentsMargins(0, 0, 14, 0);
+    auto* stopBox = Boxes::H(stopFrame, 0, QMargins(0, 0, 14, 0));
     stopBox->addStretch(1);
-    auto* stop = new CustomMainBtn(stopFrame);
-    stop->setObjectName(QStringLiteral("btnStopSearch"));
+    auto* stop = Named<CustomMainBtn>("btnStopSearch", stopFrame);
     stop->setText(tr("Stop"));
     m_pStop = stop;
     stopBox->addWidget(m_pStop);
@@ -308,55 +295,39 @@ PassengerReport::~PassengerReport()
 
 void PassengerReport::BuildForm()
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("Passenger"));
+    auto* outer = Boxes::V(this, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    auto* splitter = Named<QSplitter>("Passenger", Qt::Horizontal, this);
     splitter->setHandleWidth(0);
     outer->addWidget(splitter);
 
-    auto* left = new QFrame(splitter);
-    left->setObjectName(QStringLiteral("PanelBackgroudLeft"));
-    auto* leftBox = new QVBoxLayout(left);
-    leftBox->setContentsMargins(15, 6, 0, 0);
-    auto* caption = new QPushButton(tr("Video Channel"), left);
-    caption->setObjectName(QStringLiteral("PanelCtrl"));
+    auto* left = Named<QFrame>("PanelBackgroudLeft", splitter);
+    auto* leftBox = Boxes::V(left, Boxes::kStyleSpacing, QMargins(15, 6, 0, 0));
+    auto* caption = Named<QPushButton>("PanelCtrl", tr("Video Channel"), left);
     leftBox->addWidget(caption);
-    m_pPanel = new PassengerVideoChnPanel(left);
-    m_pPanel->setObjectName(QStringLiteral("oGrouppanel"));
+    m_pPanel = Named<PassengerVideoChnPanel>("oGrouppanel", left);
     leftBox->addWidget(m_pPanel, 1);
 
-    auto* right = new QFrame(splitter);
-    right->setObjectName(QStringLiteral("PanelBackgroud1"));
-    auto* rightBox = new QVBoxLayout(right);
-    rightBox->setContentsMargins(0, 0, 0, 0);
-    rightBox->setSpacing(0);
+    auto* right = Named<QFrame>("PanelBackgroud1", splitter);
+    auto* rightBox = Boxes::V(right, 0, QMargins(0, 0, 0, 0));
 
-    auto* cond = new QFrame(right);
-    cond->setObjectName(QStringLiteral("OptDownPanelBKG"));
+    auto* cond = Named<QFrame>("OptDownPanelBKG", right);
     cond->setMinimumHeight(42);
-    auto* condBox = new QHBoxLayout(cond);
-    condBox->setContentsMargins(21, 0, 0, 0);
-    condBox->setSpacing(20);
+    auto* condBox = Boxes::H(cond, 20, QMargins(21, 0, 0, 0));
     condBox->addWidget(new QLabel(tr("Counting Type"), cond));
-    m_pType = new CustomBaseComboBox(cond);
-    m_pType->setObjectName(QStringLiteral("cbx_Formtype"));
+    m_pType = Named<CustomBaseComboBox>("cbx_Formtype", cond);
     m_pType->setMinimumWidth(120);
     m_pType->setView(new QListView(m_pType));
     condBox->addWidget(m_pType);
-    m_pRange = new CScopeSelectWgt(cond);
-    m_pRange->setObjectName(QStringLiteral("oDateTimeWgt"));
+    m_pRange = Named<CScopeSelectWgt>("oDateTimeWgt", cond);
     m_pRange->setMaximumWidth(287);
     condBox->addWidget(m_pRange);
-    auto* count = new CustomMainBtn(cond);
-    count->setObjectName(QStringLiteral("btn_Statistics"));
+    auto* count = Named<CustomMainBtn>("btn_Statistics", cond);
     count->setText(tr("Count"));
     count->setMinimumWidth(80);
     m_pBtnCount = count;
     condBox->addWidget(m_pBtnCount);
     auto quick = [cond, condBox](const QString& text) {
-        auto* b = new CustomLinkBtn(cond);
-        b->setObjectName(QStringLiteral("QuickSearchBtn"));
+        auto* b = Named<CustomLinkBtn>("QuickSearchBtn", cond);
         b->setText(text);
         b->setCheckable(true);
         condBox->addWidget(b);
@@ -368,13 +339,10 @@ void PassengerReport::BuildForm()
     condBox->addStretch(1);
     rightBox->addWidget(cond);
 
-    auto* plot = new QFrame(right);
-    plot->setObjectName(QStringLiteral("frame_plot"));
-    auto* plotBox = new QVBoxLayout(plot);
-    plotBox->setContentsMargins(61, 0, 73, 0);
+    auto* plot = Named<QFrame>("frame_plot", right);
+    auto* plotBox = Boxes::V(plot, Boxes::kStyleSpacing, QMargins(61, 0, 73, 0));
     auto* titleRow = new QHBoxLayout;
-    m_pUnit = new QLabel(tr("(People)"), plot);
-    m_pUnit->setObjectName(QStringLiteral("GraphUnit"));
+    m_pUnit = Named<QLabel>("GraphUnit", tr("(People)"), plot);
     m_pUnit->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     titleRow->addWidget(m_pUnit);
     titleRow->addStretch(1);
@@ -395,25 +363,20 @@ void PassengerReport::BuildForm()
     m_pGraphGroup->addButton(m_pBtnBar);
     m_pBtnCurve->setChecked(true);
     plotBox->addLayout(titleRow);
-    m_pChart = new CustomPlotEx(plot);
-    m_pChart->setObjectName(QStringLiteral("oFormgraph"));
+    m_pChart = Named<CustomPlotEx>("oFormgraph", plot);
     m_pChart->setMinimumHeight(220);
     plotBox->addWidget(m_pChart, 1);
-    m_pScroll = new QScrollBar(Qt::Horizontal, plot);
-    m_pScroll->setObjectName(QStringLiteral("HScrollBar"));
+    m_pScroll = Named<QScrollBar>("HScrollBar", Qt::Horizontal, plot);
     m_pScroll->setMinimum(0);
     plotBox->addWidget(m_pScroll);
-    m_pLegend = new QFrame(plot);
-    m_pLegend->setObjectName(QStringLiteral("framePlotIcon"));
-    auto* legendBox = new QHBoxLayout(m_pLegend);
-    legendBox->setContentsMargins(0, 4, 0, 8);
+    m_pLegend = Named<QFrame>("framePlotIcon", plot);
+    auto* legendBox = Boxes::H(m_pLegend, Boxes::kStyleSpacing, QMargins(0, 4, 0, 8));
     legendBox->addStretch(1);
     auto legend = [this, legendBox](const QString& text, QPushButton*& icon) {
         icon = new QPushButton(m_pLegend);
         icon->setIconSize(QSize(16, 16));
         legendBox->addWidget(icon);
-        auto* check = new CustomCheck(m_pLegend);
-        check->setObjectName(QStringLiteral("LabelColor"));
+        auto* check = Named<CustomCheck>("LabelColor", m_pLegend);
         check->SetText(text);
         legendBox->addWidget(check);
         return check;
@@ -426,17 +389,11 @@ void PassengerReport::BuildForm()
     plotBox->addWidget(m_pLegend);
     rightBox->addWidget(plot, 3);
 
-    auto* list = new QFrame(right);
-    list->setObjectName(QStringLiteral("frameList"));
-    auto* listBox = new QVBoxLayout(list);
-    listBox->setContentsMargins(0, 0, 0, 0);
-    listBox->setSpacing(0);
-    auto* tools = new QFrame(list);
-    tools->setObjectName(QStringLiteral("OptUpPanelBKG"));
-    auto* toolsBox = new QHBoxLayout(tools);
-    toolsBox->setContentsMargins(21, 5, 0, 5);
-    auto* exportBtn = new CustomIconBtn(tools);
-    exportBtn->setObjectName(QStringLiteral("btn_Export"));
+    auto* list = Named<QFrame>("frameList", right);
+    auto* listBox = Boxes::V(list, 0, QMargins(0, 0, 0, 0));
+    auto* tools = Named<QFrame>("OptUpPanelBKG", list);
+    auto* toolsBox = Boxes::H(tools, Boxes::kStyleSpacing, QMargins(21, 5, 0, 5));
+    auto* exportBtn = Named<CustomIconBtn>("btn_Export", tools);
     exportBtn->setText(tr("Export"));
     exportBtn->SetIconIds(487, 488, 489);
     exportBtn->setMinimumSize(85, 24);
@@ -445,8 +402,7 @@ void PassengerReport::BuildForm()
     toolsBox->addWidget(m_pBtnExport);
     toolsBox->addStretch(1);
     listBox->addWidget(tools);
-    m_pTable = new TableViewEx(list);
-    m_pTable->setObjectName(QStringLiteral("oListgraph"));
+    m_pTable = Named<TableViewEx>("oListgraph", list);
     m_pTable->setFrameShape(QFrame::NoFrame);
     listBox->addWidget(m_pTable, 1);
     rightBox->addWidget(list, 2);

@@ -1,4 +1,5 @@
 #include "face/face_addtolibsnapinfo.h"
+#include "core/form_parts.h"
 #include "core/notice.h"
 #include "face/face_common.h"
 
@@ -46,31 +47,17 @@ FaceAddToLibSnapInfo::FaceAddToLibSnapInfo(const CPicFile& oSnapshot, QWidget* p
 {
     setObjectName(QStringLiteral("FaceAddToLibSnapInfo"));
     resize(680, 355);
-    auto* main = new QVBoxLayout(this);
-    main->setSpacing(0);
-    main->setContentsMargins(0, 25, 0, 70);
-    auto* oFrame = new QFrame(this);
-    oFrame->setObjectName(QStringLiteral("oFrame"));
-    auto* frameLayout = new QVBoxLayout(oFrame);
-    frameLayout->setSpacing(0);
-    frameLayout->setContentsMargins(20, 0, 20, 0);
-    auto* frame2 = new QFrame(oFrame);
-    frame2->setObjectName(QStringLiteral("frame_2"));
-    auto* row = new QHBoxLayout(frame2);
-    row->setSpacing(10);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* frame3 = new QFrame(frame2);
-    frame3->setObjectName(QStringLiteral("frame_3"));
-    auto* picColumn = new QVBoxLayout(frame3);
-    picColumn->setSpacing(0);
-    picColumn->setContentsMargins(0, 0, 0, 0);
-    framepic = new QFrame(frame3);
-    framepic->setObjectName(QStringLiteral("framepic"));
+    auto* main = Boxes::V(this, 0, QMargins(0, 25, 0, 70));
+    auto* oFrame = Named<QFrame>("oFrame", this);
+    auto* frameLayout = Boxes::V(oFrame, 0, QMargins(20, 0, 20, 0));
+    auto* frame2 = Named<QFrame>("frame_2", oFrame);
+    auto* row = Boxes::H(frame2, 10, QMargins(0, 0, 0, 0));
+    auto* frame3 = Named<QFrame>("frame_3", frame2);
+    auto* picColumn = Boxes::V(frame3, 0, QMargins(0, 0, 0, 0));
+    framepic = Named<QFrame>("framepic", frame3);
     framepic->setFixedSize(kSnapFrameWidth, kSnapFrameHeight);
-    auto* picLayout = new QVBoxLayout(framepic);
-    picLayout->setContentsMargins(3, 2, 3, 2);
-    labelPic = new ClickedLabel(framepic);
-    labelPic->setObjectName(QStringLiteral("labelPic"));
+    auto* picLayout = Boxes::V(framepic, Boxes::kStyleSpacing, QMargins(3, 2, 3, 2));
+    labelPic = Named<ClickedLabel>("labelPic", framepic);
     labelPic->setFixedSize(154, 186);
     // A picture shown here, not one to open or remove.
     labelPic->m_bClickable = false;
@@ -80,16 +67,13 @@ FaceAddToLibSnapInfo::FaceAddToLibSnapInfo(const CPicFile& oSnapshot, QWidget* p
     picColumn->addStretch();
     row->addWidget(frame3);
 
-    auto* frame = new QFrame(frame2);
-    frame->setObjectName(QStringLiteral("frame"));
-    gridLayout = new QGridLayout(frame);
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    auto* frame = Named<QFrame>("frame", frame2);
+    gridLayout = Named<QGridLayout>("gridLayout", frame);
     gridLayout->setHorizontalSpacing(5);
     gridLayout->setVerticalSpacing(10);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     auto* lblLib = SnapGridLabel(frame, "lblFaceLib", tr("Library"));
-    auto* lineLib = new QLineEdit(frame);
-    lineLib->setObjectName(QStringLiteral("lineFaceLib"));
+    auto* lineLib = Named<QLineEdit>("lineFaceLib", frame);
     gridLayout->addWidget(lblLib, 0, 1);
     gridLayout->addWidget(lineLib, 0, 2, 1, 4);
     lblLib->hide();
@@ -105,22 +89,17 @@ FaceAddToLibSnapInfo::FaceAddToLibSnapInfo(const CPicFile& oSnapshot, QWidget* p
     oName = SnapGridEdit(frame, "oName");
     gridLayout->addWidget(oName, 1, 2);
     gridLayout->addWidget(SnapGridLabel(frame, "label_11", tr("Date of Birth")), 1, 4);
-    dateTimeEdit = new CustomDateTimeEdit(frame);
-    dateTimeEdit->setObjectName(QStringLiteral("dateTimeEdit"));
+    dateTimeEdit = Named<CustomDateTimeEdit>("dateTimeEdit", frame);
     dateTimeEdit->setDisplayFormat(QStringLiteral("yyyy/M/d"));
     dateTimeEdit->setCalendarPopup(true);
     dateTimeEdit->setDate(QDate(2000, 1, 1));
     gridLayout->addWidget(dateTimeEdit, 1, 5);
 
     gridLayout->addWidget(SnapGridLabel(frame, "label_2", tr("Gender")), 2, 1);
-    auto* genders = new QHBoxLayout;
-    genders->setSpacing(6);
-    radioUnidentified = new QRadioButton(tr("Unidentified"), frame);
-    radioUnidentified->setObjectName(QStringLiteral("radioUnidentified"));
-    radioMale = new QRadioButton(tr("Male"), frame);
-    radioMale->setObjectName(QStringLiteral("radioMale"));
-    radioFemale = new QRadioButton(tr("Female"), frame);
-    radioFemale->setObjectName(QStringLiteral("radioFemale"));
+    auto* genders = Boxes::H(nullptr, 6);
+    radioUnidentified = Named<QRadioButton>("radioUnidentified", tr("Unidentified"), frame);
+    radioMale = Named<QRadioButton>("radioMale", tr("Male"), frame);
+    radioFemale = Named<QRadioButton>("radioFemale", tr("Female"), frame);
     genders->addWidget(radioUnidentified);
     genders->addWidget(radioMale);
     genders->addWidget(radioFemale);
@@ -132,8 +111,7 @@ FaceAddToLibSnapInfo::FaceAddToLibSnapInfo(const CPicFile& oSnapshot, QWidget* p
 
     gridLayout->addWidget(star("label_9"), 3, 0);
     gridLayout->addWidget(SnapGridLabel(frame, "label_5", tr("ID Type")), 3, 1);
-    comboIdType = new CustomBaseComboBox(frame);
-    comboIdType->setObjectName(QStringLiteral("comboIdType"));
+    comboIdType = Named<CustomBaseComboBox>("comboIdType", frame);
     comboIdType->setMinimumHeight(25);
     gridLayout->addWidget(comboIdType, 3, 2);
     gridLayout->addWidget(SnapGridLabel(frame, "label_6", tr("Province")), 3, 4);

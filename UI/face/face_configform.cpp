@@ -1,4 +1,5 @@
 #include "face/face_configform.h"
+#include "core/form_parts.h"
 #include "core/notice.h"
 #include "core/queuedcalls.h"
 #include "face/face_common.h"
@@ -119,39 +120,24 @@ FaceConfigForm::FaceConfigForm(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FaceConfigForm"));
     resize(876, 435);
-    auto* outer = new QHBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = Boxes::H(this, 0, QMargins(0, 0, 0, 0));
     auto* splitter = new QSplitter(this);
     splitter->setHandleWidth(0);
     outer->addWidget(splitter);
 
-    auto* left = new QFrame(splitter);
-    left->setObjectName(QStringLiteral("BehPanelBackgroud"));
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setSpacing(0);
-    leftLayout->setContentsMargins(10, 0, 10, 0);
-    auto* title = new QPushButton(tr("Video Channel"), left);
-    title->setObjectName(QStringLiteral("PanelCtrl"));
+    auto* left = Named<QFrame>("BehPanelBackgroud", splitter);
+    auto* leftLayout = Boxes::V(left, 0, QMargins(10, 0, 10, 0));
+    auto* title = Named<QPushButton>("PanelCtrl", tr("Video Channel"), left);
     oGroup = new FaceDevicePanel(left);
     leftLayout->addWidget(title);
     leftLayout->addWidget(oGroup, 1);
 
-    auto* right = new QFrame(splitter);
-    right->setObjectName(QStringLiteral("PanelBackgroud2_1"));
-    auto* rightLayout = new QHBoxLayout(right);
-    rightLayout->setSpacing(10);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    auto* frameTask = new QFrame(right);
-    frameTask->setObjectName(QStringLiteral("frameTask"));
-    auto* taskLayout = new QVBoxLayout(frameTask);
-    taskLayout->setSpacing(0);
-    taskLayout->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QFrame(frameTask);
-    bar->setObjectName(QStringLiteral("FaceControlFrame"));
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setSpacing(6);
-    barLayout->setContentsMargins(10, 5, -1, 5);
+    auto* right = Named<QFrame>("PanelBackgroud2_1", splitter);
+    auto* rightLayout = Boxes::H(right, 10, QMargins(0, 0, 0, 0));
+    auto* frameTask = Named<QFrame>("frameTask", right);
+    auto* taskLayout = Boxes::V(frameTask, 0, QMargins(0, 0, 0, 0));
+    auto* bar = Named<QFrame>("FaceControlFrame", frameTask);
+    auto* barLayout = Boxes::H(bar, 6, QMargins(10, 5, -1, 5));
     btnAdd = MakeToolbarButton(bar, "btnAdd", tr("Add"), 12, 13, 14);
     btnDel = MakeToolbarButton(bar, "btnDel", tr("Delete"), 18, 19, 20);
     btnCopy = MakeToolbarButton(bar, "btnCopy", tr("Copy To"), -1, -1, -1);
@@ -160,8 +146,7 @@ FaceConfigForm::FaceConfigForm(QWidget* parent) : QWidget(parent)
     barLayout->addWidget(btnCopy);
     barLayout->addStretch();
     taskLayout->addWidget(bar);
-    tableWidget = new CustomTableWdt(frameTask);
-    tableWidget->setObjectName(QStringLiteral("tableWidget"));
+    tableWidget = Named<CustomTableWdt>("tableWidget", frameTask);
     tableWidget->setFrameShape(QFrame::NoFrame);
     tableWidget->SetCheckAllEnabled(true);
     tableWidget->verticalHeader()->setDefaultSectionSize(36);
@@ -289,12 +274,10 @@ void FaceConfigForm::FillTable(const std::list<CFaceTaskInfo>& listTask)
         auto* opsLayout = new QHBoxLayout(ops);
         opsLayout->setAlignment(Qt::AlignLeft);
         opsLayout->setContentsMargins(20, 0, 10, 0);
-        auto* edit = new CustomTranPicBtn(ops);
-        edit->setObjectName(QStringLiteral("btnRowEdit"));
+        auto* edit = Named<CustomTranPicBtn>("btnRowEdit", ops);
         edit->SetIconIds(15, 16, 17);
         edit->setToolTip(tr("Edit"));
-        auto* del = new CustomTranPicBtn(ops);
-        del->setObjectName(QStringLiteral("btnRowDelete"));
+        auto* del = Named<CustomTranPicBtn>("btnRowDelete", ops);
         del->SetIconIds(18, 19, 20);
         del->setToolTip(tr("Delete"));
         opsLayout->addWidget(edit);

@@ -1,4 +1,5 @@
 #include "face/face_importdlg.h"
+#include "core/form_parts.h"
 #include "core/queuedcalls.h"
 #include "core/dialog_folders.h"
 #include "face/face_importbackground.h"
@@ -99,12 +100,8 @@ void FaceImportDlg::BuildForm()
     setFixedSize(925, 635);
     setWindowTitle(tr("Import Data"));
     SetMaximizable(false);
-    auto* main = new QVBoxLayout(this);
-    main->setSpacing(10);
-    main->setContentsMargins(0, 30, 0, 0);
-    auto* content = new QVBoxLayout;
-    content->setSpacing(10);
-    content->setContentsMargins(10, 10, 10, 0);
+    auto* main = Boxes::V(this, 10, QMargins(0, 30, 0, 0));
+    auto* content = Boxes::V(nullptr, 10, QMargins(10, 10, 10, 0));
 
     auto* tipRow = new QHBoxLayout;
     label_2 = new QLabel(tr("Note: Make sure the size of each photo is between 10KB and 500KB, and the file to import complies "
@@ -126,13 +123,9 @@ void FaceImportDlg::BuildForm()
     btnBrowse = file.pBrowse;
     btnUpload = file.pImport;
 
-    oProgress = new QFrame(this);
-    oProgress->setObjectName(QStringLiteral("oProgress"));
-    auto* progressRow = new QHBoxLayout(oProgress);
-    progressRow->setSpacing(10);
-    progressRow->setContentsMargins(10, 0, 0, 0);
-    horizontalScrollBar = new CustomProgressBar(oProgress);
-    horizontalScrollBar->setObjectName(QStringLiteral("UploadProcessBar"));
+    oProgress = Named<QFrame>("oProgress", this);
+    auto* progressRow = Boxes::H(oProgress, 10, QMargins(10, 0, 0, 0));
+    horizontalScrollBar = Named<CustomProgressBar>("UploadProcessBar", oProgress);
     horizontalScrollBar->setMinimumWidth(600);
     horizontalScrollBar->setValue(0);
     horizontalScrollBar->setAlignment(Qt::AlignCenter);
@@ -140,26 +133,22 @@ void FaceImportDlg::BuildForm()
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(g, QPalette::Text, Qt::white);
     horizontalScrollBar->setPalette(palette);
-    auto* label_3 = new QLabel(tr("Importing data"), oProgress);
-    label_3->setObjectName(QStringLiteral("label_3"));
+    auto* label_3 = Named<QLabel>("label_3", tr("Importing data"), oProgress);
     progressRow->addWidget(horizontalScrollBar);
     progressRow->addWidget(label_3);
     progressRow->addStretch();
     content->addWidget(oProgress);
 
     auto* failedRow = new QHBoxLayout;
-    lblFailed = new QLabel(tr("Failed Items"), this);
-    lblFailed->setObjectName(QStringLiteral("lblFailed"));
-    btnFailedRecords = new CustomLinkBtn(this);
-    btnFailedRecords->setObjectName(QStringLiteral("btnFailedRecords"));
+    lblFailed = Named<QLabel>("lblFailed", tr("Failed Items"), this);
+    btnFailedRecords = Named<CustomLinkBtn>("btnFailedRecords", this);
     btnFailedRecords->setText(tr("Edit Failure Records"));
     failedRow->addWidget(lblFailed);
     failedRow->addStretch();
     failedRow->addWidget(btnFailedRecords);
     content->addLayout(failedRow);
 
-    tableWidget = new CustomTableWdt(this);
-    tableWidget->setObjectName(QStringLiteral("tableWidget"));
+    tableWidget = Named<CustomTableWdt>("tableWidget", this);
     tableWidget->setFrameShape(QFrame::NoFrame);
     tableWidget->horizontalHeader()->setStretchLastSection(true);
     content->addWidget(tableWidget, 1);
@@ -167,12 +156,9 @@ void FaceImportDlg::BuildForm()
 
     auto* downframe = new QFrame(this);
     downframe->setMinimumHeight(40);
-    auto* bottom = new QHBoxLayout(downframe);
-    bottom->setSpacing(0);
-    bottom->setContentsMargins(0, 8, 10, 8);
+    auto* bottom = Boxes::H(downframe, 0, QMargins(0, 8, 10, 8));
     bottom->addStretch();
-    btnClose = new CustomComBtn(downframe);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose = Named<CustomComBtn>("btnClose", downframe);
     btnClose->setText(tr("Close"));
     bottom->addWidget(btnClose);
     main->addWidget(downframe);

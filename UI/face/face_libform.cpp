@@ -1,4 +1,5 @@
 #include "face/face_libform.h"
+#include "core/form_parts.h"
 #include "core/queuedcalls.h"
 #include "face/face_common.h"
 #include "face/face_liblist.h"
@@ -101,33 +102,20 @@ void FaceLibForm::BuildForm()
 {
     setObjectName(QStringLiteral("FaceLibForm"));
     resize(1157, 620);
-    auto* page = new QHBoxLayout(this);
-    page->setObjectName(QStringLiteral("horizontalLayout_10"));
-    page->setSpacing(0);
-    page->setContentsMargins(0, 0, 0, 0);
+    auto* page = Boxes::H(this, 0, QMargins(0, 0, 0, 0), "horizontalLayout_10");
 
-    auto* left = new QFrame(this);
-    left->setObjectName(QStringLiteral("BehPanelBackgroud"));
+    auto* left = Named<QFrame>("BehPanelBackgroud", this);
     left->setFixedWidth(250);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setSpacing(0);
-    leftLayout->setContentsMargins(10, 0, 10, 0);
-    auto* libTitle = new QPushButton(tr("Face Library"), left);
-    libTitle->setObjectName(QStringLiteral("PanelCtrl"));
-    oLibList = new FaceLibList(left);
-    oLibList->setObjectName(QStringLiteral("oLibList"));
-    frame_Attribute = new QFrame(left);
-    frame_Attribute->setObjectName(QStringLiteral("frame_Attribute"));
-    auto* attr = new QVBoxLayout(frame_Attribute);
-    attr->setSpacing(0);
-    attr->setContentsMargins(0, 0, 0, 0);
-    oTitle = new QPushButton(tr("Custom Attribute"), frame_Attribute);
-    oTitle->setObjectName(QStringLiteral("oTitle"));
+    auto* leftLayout = Boxes::V(left, 0, QMargins(10, 0, 10, 0));
+    auto* libTitle = Named<QPushButton>("PanelCtrl", tr("Face Library"), left);
+    oLibList = Named<FaceLibList>("oLibList", left);
+    frame_Attribute = Named<QFrame>("frame_Attribute", left);
+    auto* attr = Boxes::V(frame_Attribute, 0, QMargins(0, 0, 0, 0));
+    oTitle = Named<QPushButton>("oTitle", tr("Custom Attribute"), frame_Attribute);
     oTitle->setCheckable(true);
     oTitle->setChecked(true);
     attr->addWidget(oTitle);
-    oProperty = new FaceCustomProperty(frame_Attribute);
-    oProperty->setObjectName(QStringLiteral("oProperty"));
+    oProperty = Named<FaceCustomProperty>("oProperty", frame_Attribute);
     oProperty->setMinimumHeight(170);
     attr->addWidget(oProperty);
     leftLayout->addWidget(libTitle);
@@ -135,21 +123,14 @@ void FaceLibForm::BuildForm()
     leftLayout->addWidget(frame_Attribute);
     page->addWidget(left);
 
-    auto* right = new QVBoxLayout;
-    right->setSpacing(0);
-    auto* search = new QFrame(this);
-    search->setObjectName(QStringLiteral("BehTopRightFrameLine"));
+    auto* right = Boxes::V(nullptr, 0);
+    auto* search = Named<QFrame>("BehTopRightFrameLine", this);
     search->setFrameShape(QFrame::NoFrame);
-    auto* rows = new QVBoxLayout(search);
-    rows->setObjectName(QStringLiteral("verticalLayout_2"));
-    rows->setSpacing(10);
-    rows->setContentsMargins(10, 17, 0, 15);
+    auto* rows = Boxes::V(search, 10, QMargins(10, 17, 0, 15), "verticalLayout_2");
     auto* row1 = new QHBoxLayout;
-    liNameEdit = new QLineEdit(search);
-    liNameEdit->setObjectName(QStringLiteral("liNameEdit"));
+    liNameEdit = Named<QLineEdit>("liNameEdit", search);
     liNameEdit->setMinimumWidth(170);
-    liIDEdit = new QLineEdit(search);
-    liIDEdit->setObjectName(QStringLiteral("liIDEdit"));
+    liIDEdit = Named<QLineEdit>("liIDEdit", search);
     liIDEdit->setMinimumWidth(170);
     row1->addWidget(MakeLabel(search, "label", tr("Name")));
     row1->addWidget(liNameEdit);
@@ -157,9 +138,7 @@ void FaceLibForm::BuildForm()
     row1->addWidget(MakeLabel(search, "label_2", tr("ID No.")));
     row1->addWidget(liIDEdit);
     row1->addSpacing(45);
-    auto* gender = new QHBoxLayout;
-    gender->setObjectName(QStringLiteral("horizontalLayout_8"));
-    gender->setSpacing(10);
+    auto* gender = Boxes::H(nullptr, 10, Boxes::kStyleMargins, "horizontalLayout_8");
     gender->addWidget(MakeLabel(search, "label_3", tr("Gender")));
     buttonGroup = new QButtonGroup(this);
     buttonGroup->setExclusive(true);
@@ -177,20 +156,15 @@ void FaceLibForm::BuildForm()
     row1->addLayout(gender);
     row1->addStretch();
     rows->addLayout(row1);
-    auto* row2 = new QHBoxLayout;
-    row2->setObjectName(QStringLiteral("horizontalLayout_9"));
-    row2->setContentsMargins(0, 0, 29, 0);
+    auto* row2 = Boxes::H(nullptr, Boxes::kStyleSpacing, QMargins(0, 0, 29, 0), "horizontalLayout_9");
     label_Note = MakeLabel(search, "label_Note", tr("Note:"));
     label_Text = MakeLabel(search, "label_Text", QString());
     label_Text->setMinimumWidth(30);
-    btnOpen = new CustomMainBtn(search);
-    btnOpen->setObjectName(QStringLiteral("btnOpen"));
+    btnOpen = Named<CustomMainBtn>("btnOpen", search);
     btnOpen->setText(tr("On"));
-    btnQuery = new CustomMainBtn(search);
-    btnQuery->setObjectName(QStringLiteral("btnQuery"));
+    btnQuery = Named<CustomMainBtn>("btnQuery", search);
     btnQuery->setText(tr(" Search"));
-    btnReset = new CustomComBtn(search);
-    btnReset->setObjectName(QStringLiteral("btnReset"));
+    btnReset = Named<CustomComBtn>("btnReset", search);
     btnReset->setText(tr("Reset"));
     row2->addWidget(label_Note);
     row2->addWidget(label_Text);
@@ -201,21 +175,14 @@ void FaceLibForm::BuildForm()
     rows->addLayout(row2);
     right->addWidget(search);
 
-    framecontrol = new QFrame(this);
-    framecontrol->setObjectName(QStringLiteral("FaceExportFrame"));
-    auto* bar = new QHBoxLayout(framecontrol);
-    bar->setSpacing(6);
-    bar->setContentsMargins(10, 4, 10, 4);
-    AllChk = new CustomCheck(framecontrol);
-    AllChk->setObjectName(QStringLiteral("AllChk"));
+    framecontrol = Named<QFrame>("FaceExportFrame", this);
+    auto* bar = Boxes::H(framecontrol, 6, QMargins(10, 4, 10, 4));
+    AllChk = Named<CustomCheck>("AllChk", framecontrol);
     AllChk->SetText(tr("Select All"));
     AllChk->hide();
     bar->addWidget(AllChk);
-    frame = new QFrame(framecontrol);
-    frame->setObjectName(QStringLiteral("frame"));
-    auto* buttons = new QHBoxLayout(frame);
-    buttons->setObjectName(QStringLiteral("horizontalLayout_5"));
-    buttons->setContentsMargins(0, 0, 0, 0);
+    frame = Named<QFrame>("frame", framecontrol);
+    auto* buttons = Boxes::H(frame, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0), "horizontalLayout_5");
     auto button = [&](CustomIconBtn*& p, const char* szName, const QString& strText, int nIcon, int nWidth) {
         p = MakeToolbarButton(frame, szName, strText, nIcon, nIcon < 0 ? -1 : nIcon + 1, nIcon < 0 ? -1 : nIcon + 2);
         p->setMinimumWidth(nWidth);
@@ -233,13 +200,11 @@ void FaceLibForm::BuildForm()
     button(btnDownload, "btnDownload", tr("Generate Template"), 32, 100);
     bar->addWidget(frame);
     bar->addStretch();
-    btnPic = new QPushButton(framecontrol);
-    btnPic->setObjectName(QStringLiteral("BehImageBtn"));
+    btnPic = Named<QPushButton>("BehImageBtn", framecontrol);
     btnPic->setFixedSize(30, 30);
     btnPic->setCheckable(true);
     btnPic->setToolTip(tr("Image"));
-    btnTable = new QPushButton(framecontrol);
-    btnTable->setObjectName(QStringLiteral("BehTableBtn"));
+    btnTable = Named<QPushButton>("BehTableBtn", framecontrol);
     btnTable->setFixedSize(30, 30);
     btnTable->setCheckable(true);
     btnTable->setChecked(true);
@@ -248,18 +213,12 @@ void FaceLibForm::BuildForm()
     bar->addWidget(btnTable);
     right->addWidget(framecontrol);
 
-    auto* views = new QFrame(this);
-    views->setObjectName(QStringLiteral("frame_2"));
-    auto* viewLayout = new QHBoxLayout(views);
-    viewLayout->setObjectName(QStringLiteral("horizontalLayout_7"));
-    viewLayout->setSpacing(0);
-    viewLayout->setContentsMargins(0, 0, 0, 0);
-    tableView = new TableViewEx(views);
-    tableView->setObjectName(QStringLiteral("tableView"));
+    auto* views = Named<QFrame>("frame_2", this);
+    auto* viewLayout = Boxes::H(views, 0, QMargins(0, 0, 0, 0), "horizontalLayout_7");
+    tableView = Named<TableViewEx>("tableView", views);
     viewLayout->addWidget(tableView);
     right->addWidget(views, 1);
-    widgetpage = new CommonPageWdt(this);
-    widgetpage->setObjectName(QStringLiteral("widgetpage"));
+    widgetpage = Named<CommonPageWdt>("widgetpage", this);
     widgetpage->SetPerPageList({16, 24, 32});
     widgetpage->hide();
     right->addWidget(widgetpage);

@@ -2,6 +2,7 @@
 // or a picture grid, check marks kept across the pages of one library, the
 // search, paging, and editing and deleting members.
 #include "face/face_common.h"
+#include "core/form_parts.h"
 #include "face/face_libform.h"
 #include "face/facelibmemberdlg.h"
 #include "face/facelibmemebermodel.h"
@@ -41,8 +42,7 @@ void FaceLibForm::SetupMemberViews(QLayout* pViews)
     const int widths[][2] = {{0, 25}, {1, 100}, {2, 100}, {3, 120}, {8, 150}, {10, 150}};
     for (const auto& w : widths)
         tableView->setColumnWidth(w[0], w[1]);
-    tableWidget = new PicTableWidget(tableView->parentWidget());
-    tableWidget->setObjectName(QStringLiteral("FaceLibPicTabelWdt"));
+    tableWidget = Named<PicTableWidget>("FaceLibPicTabelWdt", tableView->parentWidget());
     tableWidget->setColumnCount(kMemberGridColumns);
     tableWidget->horizontalHeader()->hide();
     tableWidget->verticalHeader()->hide();

@@ -2,6 +2,7 @@
 // subscriptions, full screen, and the day's counters with the epidemic
 // alarm. The record lists and the details are in face_liveform_lists.cpp.
 #include "face/face_liveform.h"
+#include "core/form_parts.h"
 #include "face/facelivechnpanel.h"
 #include "face/facelivedetail.h"
 #include "recognition/liverecords.h"
@@ -121,35 +122,28 @@ void FaceLiveForm::BuildForm()
     setObjectName(QStringLiteral("FaceLiveForm"));
     setWindowTitle(QStringLiteral("FaceLiveForm"));
     resize(968, 687);
-    auto* page = new QHBoxLayout(this);
-    page->setSpacing(0);
-    page->setContentsMargins(0, 0, 0, 0);
-    auto* splitter = LiveTab::Named<QSplitter>(this, "splitter");
+    auto* page = Boxes::H(this, 0, QMargins(0, 0, 0, 0));
+    auto* splitter = Named<QSplitter>("splitter", this);
     splitter->setOrientation(Qt::Horizontal);
     splitter->setHandleWidth(0);
     page->addWidget(splitter);
 
     oGroup = LiveTab::ChannelColumn<FaceLiveChnPanel>(splitter, frameleft, btnGroup);
 
-    auto* layoutWidget = LiveTab::Named<QWidget>(splitter, "layoutWidget");
-    auto* right = new QHBoxLayout(layoutWidget);
-    right->setSpacing(0);
-    right->setContentsMargins(0, 0, 0, 0);
-    framesnapbkg = LiveTab::Named<QFrame>(layoutWidget, "framesnapbkg");
-    auto* centre = new QVBoxLayout(framesnapbkg);
-    centre->setSpacing(0);
-    centre->setContentsMargins(0, 0, 0, 0);
+    auto* layoutWidget = Named<QWidget>("layoutWidget", splitter);
+    auto* right = Boxes::H(layoutWidget, 0, QMargins(0, 0, 0, 0));
+    framesnapbkg = Named<QFrame>("framesnapbkg", layoutWidget);
+    auto* centre = Boxes::V(framesnapbkg, 0, QMargins(0, 0, 0, 0));
 
-    framepeopleStatistics = LiveTab::Named<QFrame>(framesnapbkg, "framepeopleStatistics");
+    framepeopleStatistics = Named<QFrame>("framepeopleStatistics", framesnapbkg);
     framepeopleStatistics->setMinimumHeight(30);
-    auto* stats = new QHBoxLayout(framepeopleStatistics);
-    stats->setContentsMargins(0, 0, 0, 0);
-    btnDisplayPic = LiveTab::Named<CustomBtn>(framepeopleStatistics, "btnDisplayPic");
+    auto* stats = Boxes::H(framepeopleStatistics, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    btnDisplayPic = Named<CustomBtn>("btnDisplayPic", framepeopleStatistics);
     btnDisplayPic->setFixedSize(24, 24);
     btnDisplayPic->setIconSize(QSize(24, 24));
     stats->addWidget(btnDisplayPic);
     auto statLabel = [this, stats](const char* szName, const QString& strText, bool bNumber) {
-        auto* l = LiveTab::Named<QLabel>(framepeopleStatistics, szName);
+        auto* l = Named<QLabel>(szName, framepeopleStatistics);
         l->setText(strText);
         if (bNumber)
             l->setMinimumWidth(50);
@@ -163,13 +157,13 @@ void FaceLiveForm::BuildForm()
     labTemperatureAnomaly = statLabel("labTemperatureAnomaly", tr("Abnormal Temperature:"), false);
     labTempAnomalynum = statLabel("labTempAnomalynum", QString(), true);
     stats->addStretch();
-    btnZeroClear = LiveTab::Named<CustomMainBtn>(framepeopleStatistics, "btnZeroClear");
+    btnZeroClear = Named<CustomMainBtn>("btnZeroClear", framepeopleStatistics);
     btnZeroClear->setText(tr("Clear Statistics"));
     btnZeroClear->setMaximumHeight(25);
     stats->addWidget(btnZeroClear);
     centre->addWidget(framepeopleStatistics);
 
-    oVideoPlay = LiveTab::Named<LiveVideoManager>(framesnapbkg, "oVideoPlay");
+    oVideoPlay = Named<LiveVideoManager>("oVideoPlay", framesnapbkg);
     oVideoPlay->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     centre->addWidget(oVideoPlay, 1);
 
@@ -182,38 +176,33 @@ void FaceLiveForm::BuildForm()
     btnTempconfig->setIconSize(QSize(16, 16));
     centre->addWidget(frameLayout);
 
-    hideFrame = LiveTab::Named<QFrame>(framesnapbkg, "hideFrame");
+    hideFrame = Named<QFrame>("hideFrame", framesnapbkg);
     hideFrame->setLineWidth(0);
-    auto* hide = new QHBoxLayout(hideFrame);
-    hide->setContentsMargins(0, 0, 0, 0);
+    auto* hide = Boxes::H(hideFrame, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
     hide->addStretch();
-    btnHideDown = LiveTab::Named<QPushButton>(hideFrame, "btnHideDown");
+    btnHideDown = Named<QPushButton>("btnHideDown", hideFrame);
     btnHideDown->setFixedHeight(10);
     btnHideDown->setMinimumWidth(80);
     hide->addWidget(btnHideDown);
     hide->addStretch();
     centre->addWidget(hideFrame);
 
-    frameSnapRecord = LiveTab::Named<QFrame>(framesnapbkg, "frameSnapRecord");
+    frameSnapRecord = Named<QFrame>("frameSnapRecord", framesnapbkg);
     frameSnapRecord->setLineWidth(0);
-    auto* snaps = new QVBoxLayout(frameSnapRecord);
-    snaps->setSpacing(0);
-    snaps->setContentsMargins(0, 0, 0, 0);
-    framesnap = LiveTab::Named<QFrame>(frameSnapRecord, "framesnap");
-    auto* snapTitle = new QHBoxLayout(framesnap);
-    snapTitle->setContentsMargins(10, 0, 10, 0);
-    label = LiveTab::Named<QLabel>(framesnap, "label");
+    auto* snaps = Boxes::V(frameSnapRecord, 0, QMargins(0, 0, 0, 0));
+    framesnap = Named<QFrame>("framesnap", frameSnapRecord);
+    auto* snapTitle = Boxes::H(framesnap, Boxes::kStyleSpacing, QMargins(10, 0, 10, 0));
+    label = Named<QLabel>("label", framesnap);
     label->setText(tr("Snapshots"));
     label->setMargin(10);
     snapTitle->addWidget(label);
     snapTitle->addStretch();
-    btnMoreSnap = LiveTab::Named<CustomLinkBtn>(framesnap, "btnMoreSnap");
+    btnMoreSnap = Named<CustomLinkBtn>("btnMoreSnap", framesnap);
     btnMoreSnap->setText(tr("More >"));
     snapTitle->addWidget(btnMoreSnap);
     snaps->addWidget(framesnap);
-    auto* snapList = new QHBoxLayout;
-    snapList->setContentsMargins(8, 0, 0, 0);
-    listSnapWdt = LiveTab::Named<QListWidget>(frameSnapRecord, "listSnapWdt");
+    auto* snapList = Boxes::H(nullptr, Boxes::kStyleSpacing, QMargins(8, 0, 0, 0));
+    listSnapWdt = Named<QListWidget>("listSnapWdt", frameSnapRecord);
     listSnapWdt->setMinimumHeight(220);
     listSnapWdt->setFrameShape(QFrame::NoFrame);
     listSnapWdt->setAutoScrollMargin(14);
@@ -223,52 +212,43 @@ void FaceLiveForm::BuildForm()
     centre->addWidget(frameSnapRecord);
     right->addWidget(framesnapbkg, 1);
 
-    frameRecord = LiveTab::Named<QFrame>(layoutWidget, "frameRecord");
+    frameRecord = Named<QFrame>("frameRecord", layoutWidget);
     frameRecord->setFixedWidth(280);
-    auto* column = new QVBoxLayout(frameRecord);
-    column->setSpacing(0);
-    column->setContentsMargins(1, 0, 0, 0);
-    auto* frameRecordTitle = LiveTab::Named<QFrame>(frameRecord, "frameRecordTitle");
-    auto* titleColumn = new QVBoxLayout(frameRecordTitle);
-    titleColumn->setSpacing(0);
-    titleColumn->setContentsMargins(0, 0, 0, 0);
-    framecompare = LiveTab::Named<QFrame>(frameRecordTitle, "framecompare");
-    auto* compare = new QHBoxLayout(framecompare);
-    compare->setSpacing(10);
-    compare->setContentsMargins(5, 10, 10, 5);
-    cbx_record = LiveTab::Named<CustomBaseComboBox>(framecompare, "cbx_record");
+    auto* column = Boxes::V(frameRecord, 0, QMargins(1, 0, 0, 0));
+    auto* frameRecordTitle = Named<QFrame>("frameRecordTitle", frameRecord);
+    auto* titleColumn = Boxes::V(frameRecordTitle, 0, QMargins(0, 0, 0, 0));
+    framecompare = Named<QFrame>("framecompare", frameRecordTitle);
+    auto* compare = Boxes::H(framecompare, 10, QMargins(5, 10, 10, 5));
+    cbx_record = Named<CustomBaseComboBox>("cbx_record", framecompare);
     cbx_record->setMaximumWidth(110);
     compare->addWidget(cbx_record);
-    btnMatch = LiveTab::Named<CustomBtn>(framecompare, "btnMatch");
-    btnNoMatch = LiveTab::Named<CustomBtn>(framecompare, "btnNoMatch");
+    btnMatch = Named<CustomBtn>("btnMatch", framecompare);
+    btnNoMatch = Named<CustomBtn>("btnNoMatch", framecompare);
     for (CustomBtn* b : {btnMatch, btnNoMatch}) {
         b->setCheckable(true);
         b->setChecked(true);
         compare->addWidget(b);
     }
     compare->addStretch();
-    btnMoreAlarm = LiveTab::Named<CustomLinkBtn>(framecompare, "btnMoreAlarm");
+    btnMoreAlarm = Named<CustomLinkBtn>("btnMoreAlarm", framecompare);
     btnMoreAlarm->setText(tr("More >"));
     btnMoreAlarm->setMinimumWidth(75);
     compare->addWidget(btnMoreAlarm);
     titleColumn->addWidget(framecompare);
-    auto* filterRow = new QHBoxLayout;
-    filterRow->setContentsMargins(10, 8, 10, 8);
-    cbxAlarmFilter = LiveTab::Named<CustomBaseComboBox>(frameRecordTitle, "cbxAlarmFilter");
+    auto* filterRow = Boxes::H(nullptr, Boxes::kStyleSpacing, QMargins(10, 8, 10, 8));
+    cbxAlarmFilter = Named<CustomBaseComboBox>("cbxAlarmFilter", frameRecordTitle);
     cbxAlarmFilter->setMinimumWidth(150);
     filterRow->addWidget(cbxAlarmFilter);
     filterRow->addStretch();
     titleColumn->addLayout(filterRow);
     column->addWidget(frameRecordTitle);
-    auto* framedown = LiveTab::Named<QFrame>(frameRecord, "framedown");
-    auto* down = new QVBoxLayout(framedown);
-    down->setContentsMargins(5, 0, 5, 0);
-    auto* frameRecordList = LiveTab::Named<QFrame>(framedown, "frameRecordList");
-    auto* lists = new QVBoxLayout(frameRecordList);
-    lists->setContentsMargins(0, 0, 0, 0);
-    listMatchWdt = LiveTab::Named<QListWidget>(frameRecordList, "listMatchWdt");
-    listAllWdt = LiveTab::Named<QListWidget>(frameRecordList, "listAllWdt");
-    listNoMatchWdt = LiveTab::Named<QListWidget>(frameRecordList, "listNoMatchWdt");
+    auto* framedown = Named<QFrame>("framedown", frameRecord);
+    auto* down = Boxes::V(framedown, Boxes::kStyleSpacing, QMargins(5, 0, 5, 0));
+    auto* frameRecordList = Named<QFrame>("frameRecordList", framedown);
+    auto* lists = Boxes::V(frameRecordList, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    listMatchWdt = Named<QListWidget>("listMatchWdt", frameRecordList);
+    listAllWdt = Named<QListWidget>("listAllWdt", frameRecordList);
+    listNoMatchWdt = Named<QListWidget>("listNoMatchWdt", frameRecordList);
     for (QListWidget* l : {listMatchWdt, listAllWdt, listNoMatchWdt}) {
         l->setFrameShape(QFrame::NoFrame);
         lists->addWidget(l);

@@ -140,8 +140,8 @@ private:
     void TakeArrivals();
     void AddRecord(const CFaceRecordLogInfo& oRecord, const CPreventionParam& oParam);
     // Lists and cards.
-    void AddMatchRecord(const CFaceRecordLogInfo& oRecord);
-    void AddNotMatchRecord(const CFaceRecordLogInfo& oRecord);
+    // A comparison (match or not-match alarm) for its column.
+    void AddComparedRecord(const CFaceRecordLogInfo& oRecord, bool bMatch);
     void AddTempRecord(const CFaceRecordLogInfo& oRecord, const CPreventionParam& oParam);
     void AddSnapRecord(const CFaceRecordLogInfo& oRecord);
     void ShowNewRecord(const CFaceRecordLogInfo& oRecord, bool bMatch);

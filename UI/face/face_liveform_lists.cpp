@@ -32,10 +32,8 @@ void FaceLiveForm::AddRecord(const CFaceRecordLogInfo& oRecord, const CPreventio
 {
     if (cbx_record->currentIndex() == 1) {
         AddTempRecord(oRecord, oParam);
-    } else if (oRecord.nRecordType == 0) {
-        AddMatchRecord(oRecord);
-    } else if (oRecord.nRecordType == 1) {
-        AddNotMatchRecord(oRecord);
+    } else if (oRecord.nRecordType == 0 || oRecord.nRecordType == 1) {
+        AddComparedRecord(oRecord, oRecord.nRecordType == 0);
     }
     if (oRecord.bSnapshot) {
         AddSnapRecord(oRecord);
@@ -44,27 +42,16 @@ void FaceLiveForm::AddRecord(const CFaceRecordLogInfo& oRecord, const CPreventio
     CheckEpidemicAlarm(oRecord, oParam);
 }
 
-void FaceLiveForm::AddMatchRecord(const CFaceRecordLogInfo& oRecord)
+void FaceLiveForm::AddComparedRecord(const CFaceRecordLogInfo& oRecord, bool bMatch)
 {
     // The snapshot delivery of a face goes to the strip; the comparison to the column.
     if (oRecord.bSnapshot)
         return;
-    FaceLive::KeepNewest(m_listMatch, oRecord);
+    FaceLive::KeepNewest(bMatch ? m_listMatch : m_listNotMatch, oRecord);
     if (m_nCameraFilter == 1 && !m_listLiveChn.contains(oRecord.lChannelId))
         return;
-    FaceLive::KeepNewest(m_listShownMatch, oRecord);
-    ShowNewRecord(oRecord, true);
-}
-
-void FaceLiveForm::AddNotMatchRecord(const CFaceRecordLogInfo& oRecord)
-{
-    if (oRecord.bSnapshot)
-        return;
-    FaceLive::KeepNewest(m_listNotMatch, oRecord);
-    if (m_nCameraFilter == 1 && !m_listLiveChn.contains(oRecord.lChannelId))
-        return;
-    FaceLive::KeepNewest(m_listShownNotMatch, oRecord);
-    ShowNewRecord(oRecord, false);
+    FaceLive::KeepNewest(bMatch ? m_listShownMatch : m_listShownNotMatch, oRecord);
+    ShowNewRecord(oRecord, bMatch);
 }
 
 void FaceLiveForm::AddTempRecord(const CFaceRecordLogInfo& oRecord, const CPreventionParam& oParam)

@@ -1,4 +1,5 @@
 #include "face/face_picshow.h"
+#include "core/form_parts.h"
 #include "recognition/facebox.h"
 
 #include "core/style_sheet.h"
@@ -35,21 +36,14 @@ FacePicShow::FacePicShow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("FacePicShow"));
     resize(269, 196);
     setFixedHeight(196);
-    auto* box = new QVBoxLayout(this);
-    box->setSpacing(10);
-    box->setContentsMargins(0, 0, 0, 10);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(2);
-    row->setContentsMargins(10, 0, 10, 0);
-    labelSnapPic = new QLabel(this);
-    labelSnapPic->setObjectName(QStringLiteral("labelSnapPic"));
-    labelStandarPic = new QLabel(this);
-    labelStandarPic->setObjectName(QStringLiteral("labelStandarPic"));
+    auto* box = Boxes::V(this, 10, QMargins(0, 0, 0, 10));
+    auto* row = Boxes::H(nullptr, 2, QMargins(10, 0, 10, 0));
+    labelSnapPic = Named<QLabel>("labelSnapPic", this);
+    labelStandarPic = Named<QLabel>("labelStandarPic", this);
     row->addWidget(labelSnapPic);
     row->addWidget(labelStandarPic);
     box->addLayout(row, 1);
-    m_pSimilar = new QLabel(this);
-    m_pSimilar->setObjectName(QStringLiteral("SimilarLabel"));
+    m_pSimilar = Named<QLabel>("SimilarLabel", this);
     m_pSimilar->setAlignment(Qt::AlignCenter);
     m_pSimilar->hide();
 }

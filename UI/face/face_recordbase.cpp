@@ -1,4 +1,5 @@
 #include "face/face_recordbase.h"
+#include "core/form_parts.h"
 #include "core/notice.h"
 #include "core/queuedcalls.h"
 
@@ -87,51 +88,37 @@ FaceRecordPageBase::~FaceRecordPageBase()
 
 void FaceRecordPageBase::BuildForm()
 {
-    auto* pageBox = new QHBoxLayout(this);
-    pageBox->setContentsMargins(0, 0, 0, 0);
-    pageBox->setSpacing(0);
-    splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("splitter"));
+    auto* pageBox = Boxes::H(this, 0, QMargins(0, 0, 0, 0));
+    splitter = Named<QSplitter>("splitter", Qt::Horizontal, this);
     splitter->setHandleWidth(0);
     pageBox->addWidget(splitter);
 
     frame_left = RecordFrame(splitter, "BehPanelBackgroud");
-    auto* leftBox = new QVBoxLayout(frame_left);
-    leftBox->setContentsMargins(10, 0, 10, 0);
-    leftBox->setSpacing(0);
-    titelButton = new QPushButton(tr("Channel"), frame_left);
-    titelButton->setObjectName(QStringLiteral("PanelCtrl"));
+    auto* leftBox = Boxes::V(frame_left, 0, QMargins(10, 0, 10, 0));
+    titelButton = Named<QPushButton>("PanelCtrl", tr("Channel"), frame_left);
     titelButton->setMinimumHeight(30);
     titelButton->setFocusPolicy(Qt::NoFocus);
     titelButton->setStyleSheet(QStringLiteral("margin-left:0px;"));
     leftBox->addWidget(titelButton);
-    oFaceRecordPanel = new FaceRecordPanel(frame_left);
-    oFaceRecordPanel->setObjectName(QStringLiteral("oFaceRecordPanel"));
+    oFaceRecordPanel = Named<FaceRecordPanel>("oFaceRecordPanel", frame_left);
     oFaceRecordPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     leftBox->addWidget(oFaceRecordPanel, 1);
     frame_left->setMinimumWidth(240);
 
     frame_right = RecordFrame(splitter, "BehTopRightFrameLine");
-    auto* rightBox = new QVBoxLayout(frame_right);
-    rightBox->setContentsMargins(0, 0, 0, 0);
-    rightBox->setSpacing(0);
+    auto* rightBox = Boxes::V(frame_right, 0, QMargins(0, 0, 0, 0));
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
 
     // First row: (the tab's own widgets), the time range and quick ranges.
-    auto* firstRow = new QHBoxLayout;
-    firstRow->setContentsMargins(10, 10, 10, 10);
-    firstRow->setSpacing(10);
+    auto* firstRow = Boxes::H(nullptr, 10, QMargins(10, 10, 10, 10));
     m_pFirstRow = firstRow;
     label_6 = RecordLabel(frame_right, "label_6", tr("Alarm Time"));
     firstRow->addWidget(label_6);
-    oDateTimeWgt = new CScopeSelectWgt(frame_right);
-    oDateTimeWgt->setObjectName(QStringLiteral("oDateTimeWgt"));
+    oDateTimeWgt = Named<CScopeSelectWgt>("oDateTimeWgt", frame_right);
     oDateTimeWgt->setMaximumWidth(287);
     firstRow->addWidget(oDateTimeWgt);
-    auto* quick = new QHBoxLayout;
-    quick->setSpacing(18);
-    quick->setContentsMargins(29, 0, 0, 0);
+    auto* quick = Boxes::H(nullptr, 18, QMargins(29, 0, 0, 0));
     btnToday = new CustomLinkBtn(frame_right);
     btnToday->setText(tr("Today"));
     btnLast7Days = new CustomLinkBtn(frame_right);
@@ -149,14 +136,10 @@ void FaceRecordPageBase::BuildForm()
 
     // Conditions: the tab's own rows, then mask and temperature.
     m_pConditionFrame = RecordFrame(frame_right, "FaceMoreConditionFrame");
-    auto* condBox = new QVBoxLayout(m_pConditionFrame);
-    condBox->setContentsMargins(10, 0, 10, 0);
-    condBox->setSpacing(10);
+    auto* condBox = Boxes::V(m_pConditionFrame, 10, QMargins(10, 0, 10, 0));
     m_pConditionBox = condBox;
     m_pMaskRow = RecordFrame(m_pConditionFrame, "MaskFrame");
-    auto* maskBox = new QHBoxLayout(m_pMaskRow);
-    maskBox->setContentsMargins(0, 0, 0, 0);
-    maskBox->setSpacing(10);
+    auto* maskBox = Boxes::H(m_pMaskRow, 10, QMargins(0, 0, 0, 0));
     label_Mask = RecordLabel(m_pMaskRow, "label_Mask", tr("Mask Status"));
     maskBox->addWidget(label_Mask);
     radioButton_MaskAll = new QRadioButton(tr("All"), m_pMaskRow);
@@ -172,16 +155,13 @@ void FaceRecordPageBase::BuildForm()
         maskBox->addWidget(b);
     }
     maskBox->addSpacing(20);
-    checkBox_Temperature = new CustomCheck(m_pMaskRow);
-    checkBox_Temperature->setObjectName(QStringLiteral("checkBox_Temperature"));
+    checkBox_Temperature = Named<CustomCheck>("checkBox_Temperature", m_pMaskRow);
     checkBox_Temperature->SetText(tr("Temperature"));
     maskBox->addWidget(checkBox_Temperature);
-    lineEdit_LowTemperature = new TemperatureEdit(m_pMaskRow);
-    lineEdit_LowTemperature->setObjectName(QStringLiteral("lineEdit_LowTemperature"));
+    lineEdit_LowTemperature = Named<TemperatureEdit>("lineEdit_LowTemperature", m_pMaskRow);
     label_3 = RecordLabel(m_pMaskRow, "label_3", QStringLiteral("~"));
     label_3->setFixedWidth(6);
-    lineEdit_HighTemperature = new TemperatureEdit(m_pMaskRow);
-    lineEdit_HighTemperature->setObjectName(QStringLiteral("lineEdit_HighTemperature"));
+    lineEdit_HighTemperature = Named<TemperatureEdit>("lineEdit_HighTemperature", m_pMaskRow);
     for (TemperatureEdit* e : {lineEdit_LowTemperature, lineEdit_HighTemperature}) {
         e->setFixedSize(50, 20);
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -198,26 +178,20 @@ void FaceRecordPageBase::BuildForm()
     rightBox->addWidget(m_pConditionFrame);
 
     // Buttons.
-    auto* bar = new QHBoxLayout;
-    bar->setContentsMargins(0, 10, 10, 10);
-    bar->setSpacing(6);
+    auto* bar = Boxes::H(nullptr, 6, QMargins(0, 10, 10, 10));
     m_pButtonBar = bar;
     bar->addStretch(1);
-    queryBtn = new CustomMainBtn(frame_right);
-    queryBtn->setObjectName(QStringLiteral("queryBtn"));
+    queryBtn = Named<CustomMainBtn>("queryBtn", frame_right);
     queryBtn->setText(tr("Search"));
-    resetBtn = new CustomComBtn(frame_right);
-    resetBtn->setObjectName(QStringLiteral("resetBtn"));
+    resetBtn = Named<CustomComBtn>("resetBtn", frame_right);
     resetBtn->setText(tr("Reset"));
     bar->addWidget(queryBtn);
     bar->addWidget(resetBtn);
     rightBox->addLayout(bar);
 
     QFrame* exportFrame = RecordFrame(frame_right, "FaceExportFrame");
-    auto* exportBox = new QHBoxLayout(exportFrame);
-    exportBox->setContentsMargins(10, 5, 10, 5);
-    exportBtn = new CustomIconBtn(exportFrame);
-    exportBtn->setObjectName(QStringLiteral("exportBtn"));
+    auto* exportBox = Boxes::H(exportFrame, Boxes::kStyleSpacing, QMargins(10, 5, 10, 5));
+    exportBtn = Named<CustomIconBtn>("exportBtn", exportFrame);
     exportBtn->setText(tr("Export"));
     exportBtn->setIconSize(QSize(24, 24));
     exportBtn->SetIconIds(487, 488, 671);
@@ -226,13 +200,9 @@ void FaceRecordPageBase::BuildForm()
     rightBox->addWidget(exportFrame);
 
     // Results: cards above the paging bar, the show / hide strip, the detail.
-    auto* results = new QHBoxLayout;
-    results->setContentsMargins(0, 1, 0, 0);
-    results->setSpacing(0);
-    auto* column = new QVBoxLayout;
-    column->setSpacing(0);
-    tableWidget = new PicTableWidget(frame_right);
-    tableWidget->setObjectName(QStringLiteral("FacePicTabelWdt"));
+    auto* results = Boxes::H(nullptr, 0, QMargins(0, 1, 0, 0));
+    auto* column = Boxes::V(nullptr, 0);
+    tableWidget = Named<PicTableWidget>("FacePicTabelWdt", frame_right);
     tableWidget->setFrameShape(QFrame::NoFrame);
     tableWidget->setAutoScrollMargin(60);
     tableWidget->horizontalHeader()->hide();
@@ -242,23 +212,18 @@ void FaceRecordPageBase::BuildForm()
     tableWidget->setSelectionMode(QAbstractItemView::NoSelection);
     tableWidget->setFocusPolicy(Qt::NoFocus);
     column->addWidget(tableWidget, 1);
-    pagewidget = new CommonPageWdt(frame_right);
-    pagewidget->setObjectName(QStringLiteral("pagewidget"));
+    pagewidget = Named<CommonPageWdt>("pagewidget", frame_right);
     column->addWidget(pagewidget);
     results->addLayout(column, 1);
     frame_hide = RecordFrame(frame_right, "BehRightHideFrame");
-    auto* hideBox = new QVBoxLayout(frame_hide);
-    hideBox->setContentsMargins(0, 0, 0, 0);
-    btnShow = new QPushButton(frame_hide);
-    btnShow->setObjectName(QStringLiteral("btnHideVertical"));
+    auto* hideBox = Boxes::V(frame_hide, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    btnShow = Named<QPushButton>("btnHideVertical", frame_hide);
     btnShow->setFixedSize(10, 80);
     btnShow->setCheckable(true);
     hideBox->addWidget(btnShow);
     results->addWidget(frame_hide);
     frameDetail = RecordFrame(frame_right, "frameDetail");
-    m_pDetailBox = new QVBoxLayout(frameDetail);
-    m_pDetailBox->setContentsMargins(0, 0, 0, 0);
-    m_pDetailBox->setSpacing(0);
+    m_pDetailBox = Boxes::V(frameDetail, 0, QMargins(0, 0, 0, 0));
     results->addWidget(frameDetail);
     rightBox->addLayout(results, 1);
 

@@ -82,7 +82,7 @@ void FaceRecordExportThread::DoExport()
     const auto kind = static_cast<tagFaceRecordType>(m_nKind);
 
     PagedExport e;
-    e.listHeader = Header();
+    e.listHeader = m_fnHeader();
     e.nPerQuery = kPerQuery;
     e.bPictures = true;
     e.strPageFailLog = QStringLiteral("Read face records [%1, %2] failed");
@@ -112,7 +112,7 @@ void FaceRecordExportThread::DoExport()
             pictures.reset(new FaceExportPictures(staged, FinalPicturePath(staged)));
         }
         for (const CFaceRecordLogInfo& r : page) {
-            const QStringList row = Row(r, *pictures, celsius);
+            const QStringList row = m_fnRow(r, *pictures, celsius);
             if (pictures->Failed()) {
                 PictureWriteFailed(pictures->FailedPath());
                 break;

@@ -62,13 +62,16 @@ public:
     static const int kPerQuery = 32;
 
 protected:
-    explicit FaceRecordExportThread(int nKind) : m_nKind(nKind) {}
+    using HeaderFn = QStringList (*)();
+    using RowFn = QStringList (*)(const CFaceRecordLogInfo& oRecord, FaceExportPictures& oPictures, bool bCelsius);
+    // Records of kind nKind, written as fnHeader and fnRow say.
+    FaceRecordExportThread(int nKind, HeaderFn fnHeader, RowFn fnRow) : m_nKind(nKind), m_fnHeader(fnHeader), m_fnRow(fnRow) {}
     void DoExport() override;
-    virtual QStringList Header() const = 0;
-    virtual QStringList Row(const CFaceRecordLogInfo& oRecord, FaceExportPictures& oPictures, bool bCelsius) const = 0;
 
 private:
     int m_nKind;
+    HeaderFn m_fnHeader;
+    RowFn m_fnRow;
     CAlarmQueryCond m_oCond;
 };
 
@@ -77,17 +80,10 @@ class ExportBRecordThread : public FaceRecordExportThread
 {
     Q_OBJECT
 public:
-    ExportBRecordThread() : FaceRecordExportThread(1) {}
+    ExportBRecordThread() : FaceRecordExportThread(1, &HeaderLine, &Line) {}
     // The CSV header and the values of one record, as written.
     static QStringList HeaderLine();
     static QStringList Line(const CFaceRecordLogInfo& oRecord, FaceExportPictures& oPictures, bool bCelsius);
-
-protected:
-    QStringList Header() const override { return HeaderLine(); }
-    QStringList Row(const CFaceRecordLogInfo& oRecord, FaceExportPictures& oPictures, bool bCelsius) const override
-    {
-        return Line(oRecord, oPictures, bCelsius);
-    }
 };
 
 // Pass-through records: 5 columns, the face.
@@ -95,15 +91,8 @@ class ExportRecordPassingThread : public FaceRecordExportThread
 {
     Q_OBJECT
 public:
-    ExportRecordPassingThread() : FaceRecordExportThread(0) {}
+    ExportRecordPassingThread() : FaceRecordExportThread(0, &HeaderLine, &Line) {}
     // The CSV header and the values of one record, as written.
     static QStringList HeaderLine();
     static QStringList Line(const CFaceRecordLogInfo& oRecord, FaceExportPictures& oPictures, bool bCelsius);
-
-protected:
-    QStringList Header() const override { return HeaderLine(); }
-    QStringList Row(const CFaceRecordLogInfo& oRecord, FaceExportPictures& oPictures, bool bCelsius) const override
-    {
-        return Line(oRecord, oPictures, bCelsius);
-    }
 };

@@ -1,4 +1,5 @@
 #include "face/face_recordform.h"
+#include "core/form_parts.h"
 
 #include "face/face_picshow.h"
 #include "face/face_recordexport.h"
@@ -32,10 +33,8 @@ FaceRecordForm::FaceRecordForm(QWidget* parent) : FaceRecordPageBase(parent, "Fa
     BuildForm();
 
     // Monitoring type before the time range.
-    auto* labelType = new QLabel(tr("Monitoring Type"), frame_right);
-    labelType->setObjectName(QStringLiteral("labelType"));
-    comboxAlarmType = new CustomBaseComboBox(frame_right);
-    comboxAlarmType->setObjectName(QStringLiteral("comboxAlarmType"));
+    auto* labelType = Named<QLabel>("labelType", tr("Monitoring Type"), frame_right);
+    comboxAlarmType = Named<CustomBaseComboBox>("comboxAlarmType", frame_right);
     comboxAlarmType->setMinimumWidth(160);
     comboxAlarmType->setView(new QListView(comboxAlarmType));
     comboxAlarmType->addItem(tr("Match Alarm"), 0);
@@ -44,30 +43,20 @@ FaceRecordForm::FaceRecordForm(QWidget* parent) : FaceRecordPageBase(parent, "Fa
     m_pFirstRow->insertWidget(1, comboxAlarmType);
 
     // Name, ID number and match threshold above the mask row.
-    m_pNameRow = new QFrame(m_pConditionFrame);
-    m_pNameRow->setObjectName(QStringLiteral("FaceNameRow"));
-    auto* nameBox = new QHBoxLayout(m_pNameRow);
-    nameBox->setContentsMargins(0, 10, 0, 0);
-    nameBox->setSpacing(10);
-    auto* labelName = new QLabel(tr("Name"), m_pNameRow);
-    labelName->setObjectName(QStringLiteral("label_name"));
-    oNameEdit = new QLineEdit(m_pNameRow);
-    oNameEdit->setObjectName(QStringLiteral("oNameEdit"));
+    m_pNameRow = Named<QFrame>("FaceNameRow", m_pConditionFrame);
+    auto* nameBox = Boxes::H(m_pNameRow, 10, QMargins(0, 10, 0, 0));
+    auto* labelName = Named<QLabel>("label_name", tr("Name"), m_pNameRow);
+    oNameEdit = Named<QLineEdit>("oNameEdit", m_pNameRow);
     oNameEdit->setMinimumWidth(160);
-    auto* labelId = new QLabel(tr("ID No."), m_pNameRow);
-    labelId->setObjectName(QStringLiteral("label_id"));
-    oIdEdit = new CustomEdit(m_pNameRow);
-    oIdEdit->setObjectName(QStringLiteral("oIdEdit"));
+    auto* labelId = Named<QLabel>("label_id", tr("ID No."), m_pNameRow);
+    oIdEdit = Named<CustomEdit>("oIdEdit", m_pNameRow);
     oIdEdit->setFixedWidth(160);
-    auto* labelMatch = new QLabel(tr("Match"), m_pNameRow);
-    labelMatch->setObjectName(QStringLiteral("label_match"));
-    SliderMatch = new SliderDisplay(m_pNameRow, true);
-    SliderMatch->setObjectName(QStringLiteral("SliderMatch"));
+    auto* labelMatch = Named<QLabel>("label_match", tr("Match"), m_pNameRow);
+    SliderMatch = Named<SliderDisplay>("SliderMatch", m_pNameRow, true);
     SliderMatch->setOrientation(Qt::Horizontal);
     SliderMatch->setMinimumWidth(100);
     SliderMatch->setRange(0, 100);
-    spinBox_Match = new QSpinBox(m_pNameRow);
-    spinBox_Match->setObjectName(QStringLiteral("spinBox_Match"));
+    spinBox_Match = Named<QSpinBox>("spinBox_Match", m_pNameRow);
     spinBox_Match->setMinimumWidth(60);
     spinBox_Match->setRange(0, 100);
     for (QWidget* w : std::initializer_list<QWidget*>{labelName, oNameEdit, labelId, oIdEdit, labelMatch, SliderMatch, spinBox_Match})
@@ -75,15 +64,13 @@ FaceRecordForm::FaceRecordForm(QWidget* parent) : FaceRecordPageBase(parent, "Fa
     nameBox->addStretch(1);
     m_pConditionBox->insertWidget(0, m_pNameRow);
 
-    btnMoreOption = new CustomSecBtn(frame_right);
-    btnMoreOption->setObjectName(QStringLiteral("FaceMoreCondition"));
+    btnMoreOption = Named<CustomSecBtn>("FaceMoreCondition", frame_right);
     btnMoreOption->setCheckable(true);
     m_pButtonBar->addWidget(btnMoreOption);
 
     m_pCompare = new FacePicShow(frameDetail);
     m_pDetailBox->addWidget(m_pCompare);
-    oDetailForm = new FaceRecordDetail(frameDetail);
-    oDetailForm->setObjectName(QStringLiteral("oDetailForm"));
+    oDetailForm = Named<FaceRecordDetail>("oDetailForm", frameDetail);
     m_pDetailBox->addWidget(oDetailForm, 1);
 
     connect(comboxAlarmType, qOverload<int>(&QComboBox::currentIndexChanged), this, &FaceRecordForm::OnHideOption);

@@ -1,4 +1,5 @@
 #include "face/face_recordpassing.h"
+#include "core/form_parts.h"
 
 #include "face/face_recordexport.h"
 #include "face/face_recordform.h"
@@ -15,8 +16,7 @@ FaceRecordPassing::FaceRecordPassing(QWidget* parent) : FaceRecordPageBase(paren
 {
     resize(1133, 737);
     BuildForm();
-    oDetailForm = new FaceRecordPassingDetial(frameDetail);
-    oDetailForm->setObjectName(QStringLiteral("oDetailForm"));
+    oDetailForm = Named<FaceRecordPassingDetial>("oDetailForm", frameDetail);
     m_pDetailBox->addWidget(oDetailForm, 1);
     ResetConditions();
     oFaceRecordPanel->Refresh();

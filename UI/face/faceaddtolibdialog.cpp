@@ -1,4 +1,5 @@
 #include "face/faceaddtolibdialog.h"
+#include "core/form_parts.h"
 #include "core/notice.h"
 #include "face/face_addtolibsnapinfo.h"
 #include "face/face_common.h"
@@ -20,17 +21,11 @@ FaceAddToLibDialog::FaceAddToLibDialog(const CPicFile& oSnapshot, QWidget* paren
 {
     setObjectName(QStringLiteral("FaceAddToLibDialog"));
     resize(516, 295);
-    auto* main = new QVBoxLayout(this);
-    main->setSpacing(6);
-    main->setContentsMargins(0, 30, 0, 0);
-    stackedWidget = new QStackedWidget(this);
-    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    auto* main = Boxes::V(this, 6, QMargins(0, 30, 0, 0));
+    stackedWidget = Named<QStackedWidget>("stackedWidget", this);
     main->addWidget(stackedWidget, 1);
-    auto* bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("FaceBottomFrame"));
-    auto* buttons = new QHBoxLayout(bottom);
-    buttons->setSpacing(6);
-    buttons->setContentsMargins(0, 8, 10, 8);
+    auto* bottom = Named<QFrame>("FaceBottomFrame", this);
+    auto* buttons = Boxes::H(bottom, 6, QMargins(0, 8, 10, 8));
     buttons->addStretch();
     btnPre = new CustomSecBtn(bottom);
     btnPre->setText(tr("Previous"));

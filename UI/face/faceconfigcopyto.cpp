@@ -1,4 +1,5 @@
 #include "face/faceconfigcopyto.h"
+#include "core/form_parts.h"
 #include "framework/dialogbuttons.h"
 #include "face/face_common.h"
 
@@ -58,15 +59,9 @@ FaceConfigCopyTo::FaceConfigCopyTo(const CHN_ID& lSrcChnId, const QList<COMMON_I
 {
     setObjectName(QStringLiteral("FaceConfigCopyTo"));
     resize(400, 571);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(6);
-    outer->setContentsMargins(0, 30, 0, 0);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
-    auto* inner = new QVBoxLayout(frame);
-    inner->setObjectName(QStringLiteral("verticalLayout_2"));
-    inner->setSpacing(0);
-    inner->setContentsMargins(10, 0, 0, 0);
+    auto* outer = Boxes::V(this, 6, QMargins(0, 30, 0, 0));
+    auto* frame = Named<QFrame>("frame", this);
+    auto* inner = Boxes::V(frame, 0, QMargins(10, 0, 0, 0), "verticalLayout_2");
     auto* caption = new QPushButton(tr("Video Channel"), frame);
     oDevPanel = new FaceConfigCopyPanel(frame);
     inner->addWidget(caption);

@@ -1,4 +1,5 @@
 #include "face/faceconfigforchndlg.h"
+#include "core/form_parts.h"
 #include "framework/dialogbuttons.h"
 #include "core/notice.h"
 #include "face/face_common.h"
@@ -36,14 +37,10 @@ FaceConfigForChnDlg::FaceConfigForChnDlg(CHN_ID lChnId, COMMON_ID lTaskId, QWidg
     resize(566, 679);
     setMinimumSize(566, 679);
     setMaximumWidth(566);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 30, 0, 0);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
-    auto* frameLayout = new QVBoxLayout(frame);
-    frameLayout->setContentsMargins(10, 0, 10, 0);
-    auto* params = new QFrame(frame);
-    params->setObjectName(QStringLiteral("frame_Params"));
+    auto* outer = Boxes::V(this, Boxes::kStyleSpacing, QMargins(0, 30, 0, 0));
+    auto* frame = Named<QFrame>("frame", this);
+    auto* frameLayout = Boxes::V(frame, Boxes::kStyleSpacing, QMargins(10, 0, 10, 0));
+    auto* params = Named<QFrame>("frame_Params", frame);
     auto* grid = new QGridLayout(params);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(10);
@@ -57,39 +54,31 @@ FaceConfigForChnDlg::FaceConfigForChnDlg(CHN_ID lChnId, COMMON_ID lTaskId, QWidg
     auto* star = new QLabel(QStringLiteral("*"), params);
     grid->addWidget(star, 0, 0);
     label(0, "label_taskname", tr("Task Name"));
-    lineEdit_taskname = new CustomEdit(params);
-    lineEdit_taskname->setObjectName(QStringLiteral("lineEdit_taskname"));
+    lineEdit_taskname = Named<CustomEdit>("lineEdit_taskname", params);
     grid->addWidget(lineEdit_taskname, 0, 3);
     label(1, "alarmtype", tr("Monitoring Type"));
-    alarmtypecombox = new CustomBaseComboBox(params);
-    alarmtypecombox->setObjectName(QStringLiteral("alarmtypecombox"));
+    alarmtypecombox = Named<CustomBaseComboBox>("alarmtypecombox", params);
     alarmtypecombox->setMaxVisibleItems(10);
     grid->addWidget(alarmtypecombox, 1, 3);
     label(2, "label_threshold", tr("Alarm Threshold"));
     auto* thresholdRow = new QHBoxLayout;
-    horizontalSlider = new SliderDisplay(params, true);
-    horizontalSlider->setObjectName(QStringLiteral("horizontalSlider"));
+    horizontalSlider = Named<SliderDisplay>("horizontalSlider", params, true);
     horizontalSlider->setOrientation(Qt::Horizontal);
     horizontalSlider->setRange(0, 100);
-    spinBox = new QSpinBox(params);
-    spinBox->setObjectName(QStringLiteral("spinBox"));
+    spinBox = Named<QSpinBox>("spinBox", params);
     spinBox->setRange(0, 100);
     thresholdRow->addWidget(horizontalSlider, 1);
     thresholdRow->addWidget(spinBox);
     grid->addLayout(thresholdRow, 2, 3);
     label(3, "label", tr("Remarks"))->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text_discript = new MulitLineEdit(params);
-    text_discript->setObjectName(QStringLiteral("text_discript"));
+    text_discript = Named<MulitLineEdit>("text_discript", params);
     text_discript->setMaximumHeight(40);
     grid->addWidget(text_discript, 3, 3);
     grid->setColumnStretch(3, 1);
     frameLayout->addWidget(params);
-    auto* libs = new QFrame(frame);
-    libs->setObjectName(QStringLiteral("frame_Libs"));
-    auto* libsLayout = new QHBoxLayout(libs);
-    libsLayout->setContentsMargins(0, 0, 0, 0);
-    oLibList = new FaceLibList(libs);
-    oLibList->setObjectName(QStringLiteral("oLibList"));
+    auto* libs = Named<QFrame>("frame_Libs", frame);
+    auto* libsLayout = Boxes::H(libs, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    oLibList = Named<FaceLibList>("oLibList", libs);
     libsLayout->addWidget(oLibList);
     frameLayout->addWidget(libs, 1);
     outer->addWidget(frame, 1);

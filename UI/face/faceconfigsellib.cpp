@@ -1,4 +1,5 @@
 #include "face/faceconfigsellib.h"
+#include "core/form_parts.h"
 #include "face/face_liblist.h"
 
 #include <QtWidgets/QFrame>
@@ -10,18 +11,11 @@ FaceConfigSelLib::FaceConfigSelLib(bool bMultiSelect, QWidget* parent) : QWidget
     Q_UNUSED(bMultiSelect);
     setObjectName(QStringLiteral("FaceConfigSelLib"));
     resize(275, 300);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
-    auto* inner = new QVBoxLayout(frame);
-    inner->setSpacing(0);
-    inner->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QPushButton(tr("Face Library"), frame);
-    caption->setObjectName(QStringLiteral("FacePanelCtrl"));
-    oLibList = new FaceLibList(frame);
-    oLibList->setObjectName(QStringLiteral("oLibList"));
+    auto* outer = Boxes::V(this, 0, QMargins(0, 0, 0, 0));
+    auto* frame = Named<QFrame>("frame", this);
+    auto* inner = Boxes::V(frame, 0, QMargins(0, 0, 0, 0));
+    auto* caption = Named<QPushButton>("FacePanelCtrl", tr("Face Library"), frame);
+    oLibList = Named<FaceLibList>("oLibList", frame);
     inner->addWidget(caption);
     inner->addWidget(oLibList, 1);
     outer->addWidget(frame);

@@ -1,4 +1,5 @@
 #include "face/facecustomproperty.h"
+#include "core/form_parts.h"
 #include "core/notice.h"
 #include "core/queuedcalls.h"
 #include "face/face_common.h"
@@ -30,12 +31,8 @@ FaceCustomProperty::FaceCustomProperty(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FaceCustomProperty"));
     resize(400, 300);
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    treeView = new TreeViewEx(this);
-    treeView->setObjectName(QStringLiteral("treeView"));
+    auto* layout = Boxes::V(this, 0, QMargins(0, 0, 0, 0), "verticalLayout");
+    treeView = Named<TreeViewEx>("treeView", this);
     treeView->setFrameShape(QFrame::NoFrame);
     treeView->setFrameShadow(QFrame::Raised);
     layout->addWidget(treeView);
@@ -159,13 +156,11 @@ FaceCustomPropertyDlg::FaceCustomPropertyDlg(const CCustomProperty& oProperty, Q
     resize(320, 194);
     setWindowTitle(tr("Custom Attribute"));
     SetMaximizable(false);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(-1, 30, -1, -1);
+    auto* outer = Boxes::V(this, Boxes::kStyleSpacing, QMargins(-1, 30, -1, -1));
     outer->addStretch();
     auto* row = new QHBoxLayout;
     auto* form = new QFormLayout;
-    lineEdit = new CustomEdit(this);
-    lineEdit->setObjectName(QStringLiteral("lineEdit"));
+    lineEdit = Named<CustomEdit>("lineEdit", this);
     form->addRow(new QLabel(tr("Attribute Name"), this), lineEdit);
     row->addStretch();
     row->addLayout(form);

@@ -1,4 +1,5 @@
 #include "face/faceliblistdlg.h"
+#include "core/form_parts.h"
 #include "core/notice.h"
 #include "face/face_common.h"
 #include "face/face_liblist.h"
@@ -16,19 +17,12 @@ FaceLibListDlg::FaceLibListDlg(COMMON_ID lLibId, QWidget* parent) : DialogEx(par
     setFixedSize(629, 652);
     setWindowTitle(tr("Select Face Library"));
     SetMaximizable(false);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 30, 0, 0);
-    auto* frameList = new QFrame(this);
-    frameList->setObjectName(QStringLiteral("frame_list"));
+    auto* outer = Boxes::V(this, 0, QMargins(0, 30, 0, 0));
+    auto* frameList = Named<QFrame>("frame_list", this);
     frameList->setFrameShape(QFrame::NoFrame);
-    auto* list = new QVBoxLayout(frameList);
-    list->setSpacing(0);
-    list->setContentsMargins(9, 0, 0, 0);
-    auto* title = new QPushButton(tr("Face Library"), frameList);
-    title->setObjectName(QStringLiteral("FacePanelCtrl"));
-    oLibList = new FaceLibList(frameList);
-    oLibList->setObjectName(QStringLiteral("oLibList"));
+    auto* list = Boxes::V(frameList, 0, QMargins(9, 0, 0, 0));
+    auto* title = Named<QPushButton>("FacePanelCtrl", tr("Face Library"), frameList);
+    oLibList = Named<FaceLibList>("oLibList", frameList);
     list->addWidget(title);
     list->addWidget(oLibList, 1);
     outer->addWidget(frameList, 1);

@@ -1,4 +1,5 @@
 #include "face/facelibmemberdlg.h"
+#include "core/form_parts.h"
 #include "face/face_common.h"
 #include "core/dialog_folders.h"
 #include "recognition/faceshowpictruewdt.h"
@@ -97,34 +98,21 @@ void FaceLibMemberDlg::BuildForm()
     setObjectName(QStringLiteral("FaceLibMemberDlg"));
     resize(658, 384);
     SetMaximizable(false);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 30, 0, 0);
-    auto* oFrame = new QFrame(this);
-    oFrame->setObjectName(QStringLiteral("oFrame"));
-    auto* frameLayout = new QVBoxLayout(oFrame);
-    frameLayout->setSpacing(0);
-    frameLayout->setContentsMargins(10, 25, 10, 0);
-    auto* frame2 = new QFrame(oFrame);
-    frame2->setObjectName(QStringLiteral("frame_2"));
+    auto* outer = Boxes::V(this, 0, QMargins(0, 30, 0, 0));
+    auto* oFrame = Named<QFrame>("oFrame", this);
+    auto* frameLayout = Boxes::V(oFrame, 0, QMargins(10, 25, 10, 0));
+    auto* frame2 = Named<QFrame>("frame_2", oFrame);
     frame2->setFrameShape(QFrame::NoFrame);
-    auto* row = new QHBoxLayout(frame2);
-    row->setSpacing(10);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* frame3 = new QFrame(frame2);
-    frame3->setObjectName(QStringLiteral("frame_3"));
-    auto* picColumn = new QVBoxLayout(frame3);
-    picColumn->setSpacing(0);
-    picColumn->setContentsMargins(0, 0, 0, 0);
+    auto* row = Boxes::H(frame2, 10, QMargins(0, 0, 0, 0));
+    auto* frame3 = Named<QFrame>("frame_3", frame2);
+    auto* picColumn = Boxes::V(frame3, 0, QMargins(0, 0, 0, 0));
     picColumn->addWidget(MemberForm::MakePhotoFrame(frame3, QStringLiteral("framepic"), labelPic));
     picColumn->addStretch();
     row->addWidget(frame3);
 
-    auto* frame = new QFrame(frame2);
-    frame->setObjectName(QStringLiteral("frame"));
+    auto* frame = Named<QFrame>("frame", frame2);
     frame->setFrameShape(QFrame::NoFrame);
-    auto* grid = new QGridLayout(frame);
-    grid->setObjectName(QStringLiteral("gridLayout"));
+    auto* grid = Named<QGridLayout>("gridLayout", frame);
     grid->setHorizontalSpacing(5);
     grid->setVerticalSpacing(10);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -146,15 +134,13 @@ void FaceLibMemberDlg::BuildForm()
     };
     lblFaceLib = label(tr("Library"), 0, 1);
     lblFaceLib->setObjectName(QStringLiteral("lblFaceLib"));
-    lineFaceLib = new QLineEdit(frame);
-    lineFaceLib->setObjectName(QStringLiteral("lineFaceLib"));
+    lineFaceLib = Named<QLineEdit>("lineFaceLib", frame);
     grid->addWidget(lineFaceLib, 0, 2, 1, 4);
     star(1);
     label(tr("Name"), 1, 1);
     edit(oName, "oName", 1, 2);
     label(tr("Date of Birth"), 1, 4);
-    dateTimeEdit = new CustomDateTimeEdit(frame);
-    dateTimeEdit->setObjectName(QStringLiteral("dateTimeEdit"));
+    dateTimeEdit = Named<CustomDateTimeEdit>("dateTimeEdit", frame);
     dateTimeEdit->setDisplayFormat(tr("yyyy/M/d"));
     dateTimeEdit->setMinimumDate(kMemberNoDate);
     dateTimeEdit->setSpecialValueText(QStringLiteral(" "));
@@ -178,8 +164,7 @@ void FaceLibMemberDlg::BuildForm()
     edit(oCountry, "oCountry", 2, 5);
     star(3);
     label(tr("ID Type"), 3, 1);
-    comboIdType = new CustomBaseComboBox(frame);
-    comboIdType->setObjectName(QStringLiteral("comboIdType"));
+    comboIdType = Named<CustomBaseComboBox>("comboIdType", frame);
     comboIdType->setMinimumHeight(25);
     grid->addWidget(comboIdType, 3, 2);
     label(tr("Province"), 3, 4);

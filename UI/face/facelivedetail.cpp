@@ -1,4 +1,5 @@
 #include "face/facelivedetail.h"
+#include "core/form_parts.h"
 #include "face/faceaddtolibdialog.h"
 #include "face/facerecorddetail.h"
 
@@ -23,8 +24,7 @@ const int kLivePreviewHeight = 418;
 
 QFrame* DetailMarker(QWidget* parent)
 {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QStringLiteral("FaceDetailFrame"));
+    auto* f = Named<QFrame>("FaceDetailFrame", parent);
     f->setFixedSize(4, 14);
     f->setFrameShape(QFrame::StyledPanel);
     return f;
@@ -35,47 +35,33 @@ FaceLiveDetail::FaceLiveDetail(QWidget* parent) : DialogEx(parent)
 {
     setObjectName(QStringLiteral("FaceLiveDetail"));
     setWindowTitle(tr("View Details"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout_5"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 30, 0, 0);
+    auto* outer = Boxes::V(this, 0, QMargins(0, 30, 0, 0), "verticalLayout_5");
     outer->setSizeConstraint(QLayout::SetFixedSize);
-    auto* body = new QHBoxLayout;
-    body->setSpacing(20);
-    body->setContentsMargins(25, 16, 25, 9);
-    auto* left = new QVBoxLayout;
-    left->setSpacing(10);
+    auto* body = Boxes::H(nullptr, 20, QMargins(25, 16, 25, 9));
+    auto* left = Boxes::V(nullptr, 10);
     auto* head = new QHBoxLayout;
     head->addWidget(DetailMarker(this));
-    auto* largeInfo = new QLabel(tr("Snapshot"), this);
-    largeInfo->setObjectName(QStringLiteral("label_largePicInfo"));
+    auto* largeInfo = Named<QLabel>("label_largePicInfo", tr("Snapshot"), this);
     head->addWidget(largeInfo, 1);
     left->addLayout(head);
-    widget = new PictureEnlarge(this);
-    widget->setObjectName(QStringLiteral("widget"));
+    widget = Named<PictureEnlarge>("widget", this);
     widget->setFixedSize(kLivePreviewWidth, kLivePreviewHeight);
     left->addWidget(widget);
     left->addStretch();
     body->addLayout(left);
 
-    auto* frameSnapInfo = new QFrame(this);
-    frameSnapInfo->setObjectName(QStringLiteral("frameSnapInfo"));
-    auto* right = new QVBoxLayout(frameSnapInfo);
-    right->setContentsMargins(0, 0, 0, 0);
+    auto* frameSnapInfo = Named<QFrame>("frameSnapInfo", this);
+    auto* right = Boxes::V(frameSnapInfo, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
     auto* head2 = new QHBoxLayout;
     head2->addWidget(DetailMarker(frameSnapInfo));
-    label_littleInfo = new QLabel(frameSnapInfo);
-    label_littleInfo->setObjectName(QStringLiteral("label_littleInfo"));
+    label_littleInfo = Named<QLabel>("label_littleInfo", frameSnapInfo);
     head2->addWidget(label_littleInfo, 1);
     right->addLayout(head2);
-    faceCardWdt = new FaceSnapInfoWdt(frameSnapInfo);
-    faceCardWdt->setObjectName(QStringLiteral("faceCardWdt"));
+    faceCardWdt = Named<FaceSnapInfoWdt>("faceCardWdt", frameSnapInfo);
     faceCardWdt->SetPaneType(6);
     right->addWidget(faceCardWdt);
-    auto* addRow = new QHBoxLayout;
-    addRow->setContentsMargins(0, 10, 0, 0);
-    btnAddToLib = new CustomComBtn(frameSnapInfo);
-    btnAddToLib->setObjectName(QStringLiteral("btnAddtoLib"));
+    auto* addRow = Boxes::H(nullptr, Boxes::kStyleSpacing, QMargins(0, 10, 0, 0));
+    btnAddToLib = Named<CustomComBtn>("btnAddtoLib", frameSnapInfo);
     btnAddToLib->setText(tr("Add To Face Lib"));
     btnAddToLib->setMinimumSize(120, 30);
     addRow->addWidget(btnAddToLib);
@@ -85,19 +71,14 @@ FaceLiveDetail::FaceLiveDetail(QWidget* parent) : DialogEx(parent)
     body->addWidget(frameSnapInfo);
     outer->addLayout(body);
 
-    auto* down = new QFrame(this);
-    down->setObjectName(QStringLiteral("FaceBottomFrame"));
-    auto* buttons = new QHBoxLayout(down);
-    buttons->setContentsMargins(0, 8, 25, 8);
+    auto* down = Named<QFrame>("FaceBottomFrame", this);
+    auto* buttons = Boxes::H(down, Boxes::kStyleSpacing, QMargins(0, 8, 25, 8));
     buttons->addStretch();
-    btnPre = new CustomSecBtn(down);
-    btnPre->setObjectName(QStringLiteral("btnPre"));
+    btnPre = Named<CustomSecBtn>("btnPre", down);
     btnPre->setText(tr("Previous"));
-    btnNext = new CustomMainBtn(down);
-    btnNext->setObjectName(QStringLiteral("btnNext"));
+    btnNext = Named<CustomMainBtn>("btnNext", down);
     btnNext->setText(tr("Next"));
-    btnCancel = new CustomComBtn(down);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel = Named<CustomComBtn>("btnCancel", down);
     btnCancel->setText(tr("Cancel"));
     buttons->addWidget(btnPre);
     buttons->addWidget(btnNext);

@@ -1,4 +1,5 @@
 #include "face/facerecorddetail.h"
+#include "core/form_parts.h"
 #include "face/face_libform.h"
 
 #include "recognition/facebox.h"
@@ -102,14 +103,11 @@ FaceRecordDetail::FaceRecordDetail(QWidget* parent) : QWidget(parent)
     setWindowTitle(tr("Details"));
     resize(300, 574);
     setFixedWidth(300);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    oPic = new PictureEnlarge(this);
-    oPic->setObjectName(QStringLiteral("oPic"));
+    auto* layout = Boxes::V(this, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    oPic = Named<PictureEnlarge>("oPic", this);
     oPic->setFixedSize(300, 200);
     layout->addWidget(oPic);
-    frameInfo = new QFrame(this);
-    frameInfo->setObjectName(QStringLiteral("frameInfo"));
+    frameInfo = Named<QFrame>("frameInfo", this);
     auto* info = new QGridLayout(frameInfo);
     info->setContentsMargins(10, 0, 10, 0);
     const struct
@@ -219,16 +217,11 @@ FaceRecordPassingDetial::FaceRecordPassingDetial(QWidget* parent) : QWidget(pare
     setObjectName(QStringLiteral("FaceRecordPassingDetial"));
     resize(300, 570);
     setFixedWidth(300);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("BehFrame"));
+    auto* layout = Boxes::V(this, 0, QMargins(0, 0, 0, 0));
+    auto* frame = Named<QFrame>("BehFrame", this);
     frame->setFixedWidth(300);
-    auto* inner = new QVBoxLayout(frame);
-    inner->setContentsMargins(0, 0, 0, 0);
-    oPic = new PictureEnlarge(frame);
-    oPic->setObjectName(QStringLiteral("oPic"));
+    auto* inner = Boxes::V(frame, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    oPic = Named<PictureEnlarge>("oPic", frame);
     oPic->setMinimumSize(300, 170);
     inner->addWidget(oPic);
     auto* grid = new QGridLayout;

@@ -1,4 +1,5 @@
 #include "face/facewipeindlg.h"
+#include "core/form_parts.h"
 #include "face/face_common.h"
 
 #include "core/svc.h"
@@ -30,23 +31,13 @@ FaceWipeInDlg::FaceWipeInDlg(COMMON_ID lExcludedLib, QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setWindowTitle(tr("Assign"));
     SetMaximizable(false);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(20);
-    outer->setContentsMargins(0, 50, 0, 0);
-    auto* frame2 = new QFrame(this);
-    frame2->setObjectName(QStringLiteral("frame_2"));
-    auto* middle = new QVBoxLayout(frame2);
-    middle->setSpacing(6);
-    middle->setContentsMargins(20, 0, 20, 0);
-    auto* frame = new QFrame(frame2);
-    frame->setObjectName(QStringLiteral("PanelBackgroud2_1"));
-    auto* list = new QVBoxLayout(frame);
-    list->setSpacing(0);
-    list->setContentsMargins(0, 0, 0, 0);
-    auto* header = new QPushButton(tr("Select Library"), frame);
-    header->setObjectName(QStringLiteral("PanelCtrl"));
-    treeView = new TreeViewEx(frame);
-    treeView->setObjectName(QStringLiteral("treeView"));
+    auto* outer = Boxes::V(this, 20, QMargins(0, 50, 0, 0));
+    auto* frame2 = Named<QFrame>("frame_2", this);
+    auto* middle = Boxes::V(frame2, 6, QMargins(20, 0, 20, 0));
+    auto* frame = Named<QFrame>("PanelBackgroud2_1", frame2);
+    auto* list = Boxes::V(frame, 0, QMargins(0, 0, 0, 0));
+    auto* header = Named<QPushButton>("PanelCtrl", tr("Select Library"), frame);
+    treeView = Named<TreeViewEx>("treeView", frame);
     treeView->setFrameShape(QFrame::NoFrame);
     treeView->setFrameShadow(QFrame::Plain);
     list->addWidget(header);

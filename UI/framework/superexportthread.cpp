@@ -6,6 +6,7 @@
 
 #include "CommonUtil.h"
 #include "widgets/pop_info.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 
 #include <QtCore/QDir>
@@ -234,6 +235,14 @@ QString SuperExportThread::WritePicture(const QString& strName, const QByteArray
         return QString();
     }
     return QStringLiteral("Image/") + QFileInfo(path).fileName();
+}
+
+CServiceManager* SuperExportThread::ServiceOrReport()
+{
+    CServiceManager* svc = Svc();
+    if (!svc)
+        emit sig_ShowErrMsg(kSvcMissing);
+    return svc;
 }
 
 void SuperExportThread::RunPagedExport(const PagedExport& oExport)

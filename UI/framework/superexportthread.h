@@ -17,7 +17,9 @@
 
 #include <atomic>
 #include <functional>
+#include <list>
 
+class CServiceManager;
 class CsvWriter;
 class StagedFolder;
 
@@ -92,6 +94,51 @@ protected:
         bool bPictures = false;
     };
     void RunPagedExport(const PagedExport& oExport);
+
+    // The standard body over a record search that pages by its condition,
+    // in UTF-8 with a byte-order mark: fnQuery(svc, cond, rows, nTotal) is
+    // the service call and fnWrite(row) writes one row (false stops the
+    // page). The count asks for one record; a failed page reports its error
+    // once and the export goes on without it.
+    template <class Row, class Cond, class Query, class Write>
+    void RunSearchExport(PagedExport oExport, const Cond& oCond, Query fnQuery, Write fnWrite)
+    {
+        CServiceManager* svc = ServiceOrReport();
+        if (!svc)
+            return;
+        oExport.fnCount = [svc, oCond, fnQuery](quint32& nTotal) {
+            Cond cond = oCond;
+            cond.nPageSize = 1;
+            cond.nStartIndex = 0;
+            std::list<Row> rows;
+            unsigned int total = 0;
+            const int rc = fnQuery(svc, cond, rows, total);
+            nTotal = total;
+            return rc;
+        };
+        oExport.fnPage = [this, svc, oCond, fnQuery, fnWrite, bReported = false](quint32 nStart, quint32 nCount) mutable {
+            Cond cond = oCond;
+            cond.nPageSize = int(nCount);
+            cond.nStartIndex = int(nStart);
+            std::list<Row> rows;
+            unsigned int total = 0;
+            const int rc = fnQuery(svc, cond, rows, total);
+            if (rc != 0) {
+                if (!bReported)
+                    emit sig_ShowErrMsg(rc);
+                bReported = true;
+                return rc;
+            }
+            for (const Row& r : rows)
+                if (!fnWrite(r))
+                    break;
+            return 0;
+        };
+        SetCsvUtf8Bom(true);
+        RunPagedExport(oExport);
+    }
+    // The service, or null with its absence reported.
+    CServiceManager* ServiceOrReport();
 
     // Opens strFile through the shared writer; reports "Failed to open file."
     bool OpenCsv();

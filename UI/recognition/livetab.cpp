@@ -9,17 +9,15 @@ namespace LiveTab {
 
 QFrame* WindowBar(QWidget* parent, std::initializer_list<std::pair<const char*, VideoCtrlPanelBtn**>> listButtons)
 {
-    auto* frame = Named<QFrame>(parent, "frameLayout");
+    auto* frame = Named<QFrame>("frameLayout", parent);
     frame->setFixedHeight(40);
-    auto* bar = new QHBoxLayout(frame);
-    bar->setSpacing(6);
-    bar->setContentsMargins(0, 0, 0, 0);
+    auto* bar = Boxes::H(frame, 6, QMargins(0, 0, 0, 0));
     for (const auto& button : listButtons) {
         if (!button.first) {
             bar->addStretch();
             continue;
         }
-        auto* b = Named<VideoCtrlPanelBtn>(frame, button.first);
+        auto* b = Named<VideoCtrlPanelBtn>(button.first, frame);
         b->setFixedSize(40, 40);
         bar->addWidget(b);
         *button.second = b;

@@ -1,6 +1,8 @@
 #pragma once
-// Pieces the live tabs of face and vehicle build alike: named widgets, the
-// channel column left of the windows and the button bar under them.
+// Pieces the live tabs of face and vehicle build alike: the channel column
+// left of the windows and the button bar under them.
+
+#include "core/form_parts.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QFrame>
@@ -15,24 +17,14 @@ class VideoManager;
 
 namespace LiveTab {
 
-template <class T>
-T* Named(QWidget* parent, const char* szName)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QLatin1String(szName));
-    return w;
-}
-
 // The column "frameleft": the "Video Channel" header "btnGroup" over the
 // channel tree, which is made in the column.
 template <class Tree>
 Tree* ChannelColumn(QWidget* parent, QFrame*& pColumn, QPushButton*& pHeader)
 {
-    pColumn = Named<QFrame>(parent, "frameleft");
-    auto* left = new QVBoxLayout(pColumn);
-    left->setSpacing(0);
-    left->setContentsMargins(10, 0, 10, 0);
-    pHeader = Named<QPushButton>(pColumn, "btnGroup");
+    pColumn = Named<QFrame>("frameleft", parent);
+    auto* left = Boxes::V(pColumn, 0, QMargins(10, 0, 10, 0));
+    pHeader = Named<QPushButton>("btnGroup", pColumn);
     pHeader->setText(QCoreApplication::translate("LiveTab", "Video Channel"));
     left->addWidget(pHeader);
     auto* tree = new Tree(pColumn);

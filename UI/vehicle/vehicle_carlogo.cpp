@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_carlogo.h"
+#include "core/form_parts.h"
 #include "framework/dialogbuttons.h"
 #include "core/childsignals.h"
 
@@ -79,16 +80,11 @@ VehicleCarLogoDlg::VehicleCarLogoDlg(QWidget* parent) : DialogEx(parent)
 {
     setObjectName(QStringLiteral("VehicleCarLogoDlg"));
     resize(367, 470);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(9);
-    outer->setContentsMargins(11, 40, 11, 11);
-    auto* inner = new QVBoxLayout;
-    inner->setSpacing(6);
-    oSearchEdit = new SearchEdit(this);
-    oSearchEdit->setObjectName(QStringLiteral("oSearchEdit"));
+    auto* outer = Boxes::V(this, 9, QMargins(11, 40, 11, 11));
+    auto* inner = Boxes::V(nullptr, 6);
+    oSearchEdit = Named<SearchEdit>("oSearchEdit", this);
     oSearchEdit->SetInGroup(true);
-    oVehiclebrandTree = new TreeViewEx(this);
-    oVehiclebrandTree->setObjectName(QStringLiteral("oVehiclebrandTree"));
+    oVehiclebrandTree = Named<TreeViewEx>("oVehiclebrandTree", this);
     oVehiclebrandTree->setMinimumWidth(220);
     oVehiclebrandTree->setFrameShape(QFrame::NoFrame);
     inner->addWidget(oSearchEdit);
@@ -162,15 +158,11 @@ VehicleCarLogo::VehicleCarLogo(QWidget* parent) : QWidget(parent)
     resize(158, 27);
     setFixedHeight(27);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(6);
-    Unlimitedbtn = new QPushButton(tr("All"), this);
-    Unlimitedbtn->setObjectName(QStringLiteral("Unlimitedbtn"));
+    auto* outer = Boxes::V(this, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    auto* row = Boxes::H(nullptr, 6);
+    Unlimitedbtn = Named<QPushButton>("Unlimitedbtn", tr("All"), this);
     Unlimitedbtn->setFixedHeight(25);
-    Choicebtn = new QPushButton(tr("Select"), this);
-    Choicebtn->setObjectName(QStringLiteral("Choicebtn"));
+    Choicebtn = Named<QPushButton>("Choicebtn", tr("Select"), this);
     Choicebtn->setFixedHeight(25);
     row->addWidget(Unlimitedbtn);
     row->addWidget(Choicebtn);

@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_configdlg.h"
+#include "core/form_parts.h"
 #include "framework/dialogbuttons.h"
 #include "core/notice.h"
 #include "vehicle/vehicle_common.h"
@@ -96,8 +97,7 @@ void VehicleTaskForm::Build(QWidget* pHost, QGridLayout* pGrid, QStackedWidget* 
 
     pGrid->addWidget(Star(pHost, "label"), rowName, 0);
     pGrid->addWidget(Caption(pHost, "label_taskname", QCoreApplication::translate("VehicleConfigInfo", "Task Name")), rowName, 1);
-    oNameEdit = new CustomEdit(pHost);
-    oNameEdit->setObjectName(QStringLiteral("oNameEdit"));
+    oNameEdit = Named<CustomEdit>("oNameEdit", pHost);
     oNameEdit->SetInputRule(1, kMaxTaskName, 0);
     pGrid->addWidget(oNameEdit, rowName, 2);
 
@@ -124,12 +124,9 @@ void VehicleTaskForm::Build(QWidget* pHost, QGridLayout* pGrid, QStackedWidget* 
     pGrid->addWidget(Caption(pHost, "label_3", QCoreApplication::translate("VehicleConfigInfo", "Monitoring Type")), rowType, 1);
     auto* types = new QGridLayout;
     types->setHorizontalSpacing(20);
-    RadioMatch = new QRadioButton(bEdit ? QCoreApplication::translate("VehicleConfigInfo", "Match Alarm") : QCoreApplication::translate("VehicleConfigInfo", "Match"), pHost);
-    RadioMatch->setObjectName(QStringLiteral("RadioMatch"));
-    RadioNoMatch = new QRadioButton(bEdit ? QCoreApplication::translate("VehicleConfigInfo", "Not Match Alarm") : QCoreApplication::translate("VehicleConfigInfo", "Not Match"), pHost);
-    RadioNoMatch->setObjectName(QStringLiteral("RadioNoMatch"));
-    btnExplain = new QPushButton(pHost);
-    btnExplain->setObjectName(QStringLiteral("Help"));
+    RadioMatch = Named<QRadioButton>("RadioMatch", bEdit ? QCoreApplication::translate("VehicleConfigInfo", "Match Alarm") : QCoreApplication::translate("VehicleConfigInfo", "Match"), pHost);
+    RadioNoMatch = Named<QRadioButton>("RadioNoMatch", bEdit ? QCoreApplication::translate("VehicleConfigInfo", "Not Match Alarm") : QCoreApplication::translate("VehicleConfigInfo", "Not Match"), pHost);
+    btnExplain = Named<QPushButton>("Help", pHost);
     btnExplain->setToolTip(QCoreApplication::translate("VehicleConfigInfo", "Match Alarm: Alarm when a match is found for the snapshot.") + QLatin1Char('\n')
                            + QCoreApplication::translate("VehicleConfigInfo", "Not Match Alarm: Alarm when no matches are found for the snapshot."));
     types->addWidget(RadioMatch, 0, 0);
@@ -147,8 +144,7 @@ void VehicleTaskForm::Build(QWidget* pHost, QGridLayout* pGrid, QStackedWidget* 
     labelCause = Caption(pHost, bEdit ? "label_9" : "label_8", QCoreApplication::translate("VehicleConfigInfo", "Cause"));
     labelCause->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     pGrid->addWidget(labelCause, rowCause, 1);
-    reasonBox = new CustomBaseComboBox(pHost);
-    reasonBox->setObjectName(QStringLiteral("reasonBox"));
+    reasonBox = Named<CustomBaseComboBox>("reasonBox", pHost);
     for (int code = 1; code <= kCauseCount; ++code)
         reasonBox->addItem(CauseText(code), code);
     reasonBox->setCurrentIndex(0);
@@ -158,24 +154,20 @@ void VehicleTaskForm::Build(QWidget* pHost, QGridLayout* pGrid, QStackedWidget* 
     remarksLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     remarksLabel->setFocusPolicy(Qt::NoFocus);
     pGrid->addWidget(remarksLabel, rowRemarks, 1);
-    discript_textEdit = new MulitLineEdit(pHost);
-    discript_textEdit->setObjectName(QStringLiteral("discript_textEdit"));
+    discript_textEdit = Named<MulitLineEdit>("discript_textEdit", pHost);
     discript_textEdit->setMaximumHeight(40);
     discript_textEdit->SetLengthRange(kMaxRemarks, 0);
     pGrid->addWidget(discript_textEdit, rowRemarks, 2);
 
     pGrid->addWidget(Star(pHost, "label_7"), rowObject, 0);
     pGrid->addWidget(Caption(pHost, "label_5", QCoreApplication::translate("VehicleConfigInfo", "Monitoring Object")), rowObject, 1);
-    auto* objectFrame = new QFrame(pHost);
-    objectFrame->setObjectName(QStringLiteral("frame"));
+    auto* objectFrame = Named<QFrame>("frame", pHost);
     objectFrame->setFrameShape(QFrame::NoFrame);
     auto* objects = new QGridLayout(objectFrame);
     objects->setContentsMargins(0, 0, 0, 0);
     objects->setHorizontalSpacing(20);
-    radioLib = new QRadioButton(QCoreApplication::translate("VehicleConfigInfo", "Vehicle Library"), objectFrame);
-    radioLib->setObjectName(QStringLiteral("radioLib"));
-    radioVehicle = new QRadioButton(QCoreApplication::translate("VehicleConfigInfo", "Vehicle"), objectFrame);
-    radioVehicle->setObjectName(QStringLiteral("radioVehicle"));
+    radioLib = Named<QRadioButton>("radioLib", QCoreApplication::translate("VehicleConfigInfo", "Vehicle Library"), objectFrame);
+    radioVehicle = Named<QRadioButton>("radioVehicle", QCoreApplication::translate("VehicleConfigInfo", "Vehicle"), objectFrame);
     objects->addWidget(radioLib, 0, 0);
     objects->addWidget(radioVehicle, 0, 1);
     objects->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
@@ -281,14 +273,11 @@ VehicleConfigInfo::VehicleConfigInfo(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("VehicleConfigInfo"));
     resize(446, 599);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(6);
-    outer->setContentsMargins(11, 0, 11, 11);
+    auto* outer = Boxes::V(this, 6, QMargins(11, 0, 11, 11));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(10);
-    auto* stack = new QStackedWidget(this);
-    stack->setObjectName(QStringLiteral("stackedWidget"));
+    auto* stack = Named<QStackedWidget>("stackedWidget", this);
     m_form.Build(this, grid, stack, false);
     outer->addLayout(grid);
     outer->addWidget(stack, 1);
@@ -317,11 +306,8 @@ VehicleConfigDialog::VehicleConfigDialog(QWidget* parent) : DialogEx(parent)
 {
     setObjectName(QStringLiteral("VehicleConfigDialog"));
     resize(518, 712);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 40, 0, 0);
-    stackedWidget = new QStackedWidget(this);
-    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    auto* outer = Boxes::V(this, 0, QMargins(0, 40, 0, 0));
+    stackedWidget = Named<QStackedWidget>("stackedWidget", this);
     outer->addWidget(stackedWidget, 1);
     QFrame* buttons = DialogButtons::MakeOkCancelBar(this, tr("OK"), tr("Cancel"), btnOK, btnCancel);
     buttons->layout()->setSpacing(6);
@@ -362,33 +348,23 @@ VehicleConfigModifyDlg::VehicleConfigModifyDlg(long long lTaskId, QWidget* paren
 {
     setObjectName(QStringLiteral("VehicleConfigModifyDlg"));
     resize(500, 682);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(10);
-    outer->setContentsMargins(0, 40, 0, 0);
-    auto* formRow = new QHBoxLayout;
-    formRow->setSpacing(10);
-    formRow->setContentsMargins(10, 0, 10, 0);
+    auto* outer = Boxes::V(this, 10, QMargins(0, 40, 0, 0));
+    auto* formRow = Boxes::H(nullptr, 10, QMargins(10, 0, 10, 0));
     auto* form = new QVBoxLayout;
     auto* grid = new QGridLayout;
     grid->setSpacing(6);
-    auto* stack = new QStackedWidget(this);
-    stack->setObjectName(QStringLiteral("stackedWidget"));
+    auto* stack = Named<QStackedWidget>("stackedWidget", this);
     m_form.Build(this, grid, stack, true);
     form->addLayout(grid);
     form->addWidget(stack, 1);
     formRow->addLayout(form);
     outer->addLayout(formRow, 1);
-    auto* buttons = new QFrame(this);
-    buttons->setObjectName(QStringLiteral("oFrameButton"));
-    auto* row = new QHBoxLayout(buttons);
-    row->setSpacing(6);
-    row->setContentsMargins(10, 10, 10, 10);
+    auto* buttons = Named<QFrame>("oFrameButton", this);
+    auto* row = Boxes::H(buttons, 6, QMargins(10, 10, 10, 10));
     row->addStretch();
-    btnok = new CustomMainBtn(buttons);
-    btnok->setObjectName(QStringLiteral("btnok"));
+    btnok = Named<CustomMainBtn>("btnok", buttons);
     btnok->setText(tr("OK"));
-    btncancel = new CustomComBtn(buttons);
-    btncancel->setObjectName(QStringLiteral("btncancel"));
+    btncancel = Named<CustomComBtn>("btncancel", buttons);
     btncancel->setText(tr("Cancel"));
     row->addWidget(btnok);
     row->addWidget(btncancel);

@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_configform.h"
+#include "core/form_parts.h"
 #include "core/notice.h"
 #include "vehicle/vehicle_common.h"
 #include "vehicle/vehicle_configdlg.h"
@@ -70,13 +71,9 @@ VehicleConfigForm::VehicleConfigForm(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("VehicleConfigForm"));
     resize(943, 573);
-    auto* outer = new QHBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* frameLeft = new QFrame(this);
-    frameLeft->setObjectName(QStringLiteral("frameLeft"));
-    auto* left = new QVBoxLayout(frameLeft);
-    left->setContentsMargins(6, 6, 0, 6);
+    auto* outer = Boxes::H(this, 0, QMargins(0, 0, 0, 0));
+    auto* frameLeft = Named<QFrame>("frameLeft", this);
+    auto* left = Boxes::V(frameLeft, Boxes::kStyleSpacing, QMargins(6, 6, 0, 6));
     auto* bar = new QHBoxLayout;
     btnAdd = MakeToolbarButton(frameLeft, "btnAdd", tr("Add"), 12, 13, 14);
     btnDel = MakeToolbarButton(frameLeft, "btnDel", tr("Delete"), 18, 19, 20);
@@ -84,8 +81,7 @@ VehicleConfigForm::VehicleConfigForm(QWidget* parent) : QWidget(parent)
     bar->addWidget(btnDel);
     bar->addStretch();
     left->addLayout(bar);
-    tableWidget = new QTableWidget(frameLeft);
-    tableWidget->setObjectName(QStringLiteral("tableWidget"));
+    tableWidget = Named<QTableWidget>("tableWidget", frameLeft);
     tableWidget->setFrameShape(QFrame::NoFrame);
     left->addWidget(tableWidget, 1);
     outer->addWidget(frameLeft);
@@ -191,17 +187,13 @@ void VehicleConfigForm::FillRow(int nRow, const CVehicleTaskInfo& oTask)
     tableWidget->setItem(nRow, ColStatus, status);
 
     auto* cell = new QWidget(tableWidget);
-    auto* layout = new QHBoxLayout(cell);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = Boxes::H(cell, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
     layout->setAlignment(Qt::AlignCenter);
-    auto* edit = new QPushButton(cell);
-    edit->setObjectName(QStringLiteral("ScenebtnEdit"));
+    auto* edit = Named<QPushButton>("ScenebtnEdit", cell);
     edit->setToolTip(tr("Edit"));
-    auto* del = new QPushButton(cell);
-    del->setObjectName(QStringLiteral("ScenebtnDel"));
+    auto* del = Named<QPushButton>("ScenebtnDel", cell);
     del->setToolTip(tr("Delete"));
-    auto* onOff = new QPushButton(cell);
-    onOff->setObjectName(QStringLiteral("btnSwitch"));
+    auto* onOff = Named<QPushButton>("btnSwitch", cell);
     onOff->setStyleSheet(SwitchStyle(oTask.nStatus == 1));
     onOff->setToolTip(oTask.nStatus == 1 ? tr("Disable") : tr("Enable"));
     layout->addWidget(edit);

@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_configsel.h"
+#include "core/form_parts.h"
 #include "core/notice.h"
 #include "vehicle/vehicle_common.h"
 #include "vehicle/vehicle_libform.h"
@@ -37,18 +38,11 @@ VehicleConfigSelLib::VehicleConfigSelLib(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("VehicleConfigSelLib"));
     resize(400, 300);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(10, 0, 10, 10);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("PanelBackgroud2_1"));
-    auto* inner = new QVBoxLayout(frame);
-    inner->setSpacing(0);
-    inner->setContentsMargins(0, 0, 0, 0);
-    auto* header = new QPushButton(tr("Vehicle Library"), frame);
-    header->setObjectName(QStringLiteral("PanelCtrl"));
-    listWidget = new QListWidget(frame);
-    listWidget->setObjectName(QStringLiteral("listWidget"));
+    auto* outer = Boxes::V(this, 0, QMargins(10, 0, 10, 10));
+    auto* frame = Named<QFrame>("PanelBackgroud2_1", this);
+    auto* inner = Boxes::V(frame, 0, QMargins(0, 0, 0, 0));
+    auto* header = Named<QPushButton>("PanelCtrl", tr("Vehicle Library"), frame);
+    listWidget = Named<QListWidget>("listWidget", frame);
     listWidget->setFrameShape(QFrame::NoFrame);
     listWidget->setFrameShadow(QFrame::Plain);
     // Rows follow the list's width (a skin with another scroll bar).
@@ -137,18 +131,11 @@ VehicleMonitorList::VehicleMonitorList(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("VehicleMonitorList"));
     resize(400, 300);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("PanelFrame5"));
-    auto* inner = new QVBoxLayout(frame);
-    inner->setSpacing(0);
-    inner->setContentsMargins(0, 0, 0, 0);
-    auto* header = new QPushButton(tr("Selected"), frame);
-    header->setObjectName(QStringLiteral("PanelCtrl"));
-    treeView = new TreeViewEx(frame);
-    treeView->setObjectName(QStringLiteral("treeView"));
+    auto* outer = Boxes::V(this, 0, QMargins(0, 0, 0, 0));
+    auto* frame = Named<QFrame>("PanelFrame5", this);
+    auto* inner = Boxes::V(frame, 0, QMargins(0, 0, 0, 0));
+    auto* header = Named<QPushButton>("PanelCtrl", tr("Selected"), frame);
+    treeView = Named<TreeViewEx>("treeView", frame);
     treeView->setFrameShape(QFrame::NoFrame);
     treeView->setFrameShadow(QFrame::Plain);
     inner->addWidget(header);
@@ -228,23 +215,15 @@ VehicleSelMemberDlg::VehicleSelMemberDlg(QWidget* parent) : DialogEx(parent)
     setObjectName(QStringLiteral("VehicleSelMemberDlg"));
     resize(1170, 780);
     setWindowTitle(tr("Select Vehicle"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = Boxes::V(this, 0, QMargins(0, 0, 0, 0));
     outer->addSpacing(30);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
-    auto* row = new QHBoxLayout(frame);
-    row->setSpacing(0);
-    row->setContentsMargins(0, 10, 10, 10);
-    vehicleLibForm = new VehicleLibForm(frame);
-    vehicleLibForm->setObjectName(QStringLiteral("vehicleLibForm"));
+    auto* frame = Named<QFrame>("frame", this);
+    auto* row = Boxes::H(frame, 0, QMargins(0, 10, 10, 10));
+    vehicleLibForm = Named<VehicleLibForm>("vehicleLibForm", frame);
     row->addWidget(vehicleLibForm, 1);
-    auto* column = new QVBoxLayout;
-    column->setSpacing(6);
+    auto* column = Boxes::V(nullptr, 6);
     column->addStretch();
-    btnAdd = new QPushButton(frame);
-    btnAdd->setObjectName(QStringLiteral("btnAdd"));
+    btnAdd = Named<QPushButton>("btnAdd", frame);
     btnAdd->setIconSize(QSize(60, 24));
     btnAdd->setIcon(QIcon(QStringLiteral(":/pic/widget/import_normal.png")));
     btnAdd->setToolTip(tr("Add"));
@@ -252,22 +231,16 @@ VehicleSelMemberDlg::VehicleSelMemberDlg(QWidget* parent) : DialogEx(parent)
     column->addStretch();
     row->addLayout(column);
     row->addSpacing(10);
-    m_pMonitorList = new VehicleMonitorList(frame);
-    m_pMonitorList->setObjectName(QStringLiteral("MonitorList"));
+    m_pMonitorList = Named<VehicleMonitorList>("MonitorList", frame);
     m_pMonitorList->setMinimumWidth(180);
     row->addWidget(m_pMonitorList);
     outer->addWidget(frame, 1);
-    auto* frame2 = new QFrame(this);
-    frame2->setObjectName(QStringLiteral("frame_2"));
-    auto* buttons = new QHBoxLayout(frame2);
-    buttons->setSpacing(6);
-    buttons->setContentsMargins(11, 11, 11, 11);
+    auto* frame2 = Named<QFrame>("frame_2", this);
+    auto* buttons = Boxes::H(frame2, 6, QMargins(11, 11, 11, 11));
     buttons->addStretch();
-    btnOk = new CustomMainBtn(frame2);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk = Named<CustomMainBtn>("btnOk", frame2);
     btnOk->setText(tr("OK"));
-    btnCancel = new CustomComBtn(frame2);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel = Named<CustomComBtn>("btnCancel", frame2);
     btnCancel->setText(tr("Cancel"));
     buttons->addWidget(btnOk);
     buttons->addWidget(btnCancel);
@@ -343,22 +316,16 @@ VehicleConfigSelVehicle::VehicleConfigSelVehicle(QWidget* parent) : QWidget(pare
 {
     setObjectName(QStringLiteral("VehicleConfigSelVehicle"));
     resize(400, 300);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(5);
-    outer->setContentsMargins(10, 0, 10, 0);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(10);
-    btnSelVehicle = new QPushButton(tr("Select Vehicle"), this);
-    btnSelVehicle->setObjectName(QStringLiteral("btnSelVehicle"));
-    labelNote = new QLabel(tr("Note: Up to 32 vehicles are allowed."), this);
-    labelNote->setObjectName(QStringLiteral("labelNote"));
+    auto* outer = Boxes::V(this, 5, QMargins(10, 0, 10, 0));
+    auto* row = Boxes::H(nullptr, 10);
+    btnSelVehicle = Named<QPushButton>("btnSelVehicle", tr("Select Vehicle"), this);
+    labelNote = Named<QLabel>("labelNote", tr("Note: Up to 32 vehicles are allowed."), this);
     labelNote->setMargin(5);
     row->addWidget(btnSelVehicle);
     row->addWidget(labelNote);
     row->addStretch();
     outer->addLayout(row);
-    m_pMonitorList = new VehicleMonitorList(this);
-    m_pMonitorList->setObjectName(QStringLiteral("MonitorList"));
+    m_pMonitorList = Named<VehicleMonitorList>("MonitorList", this);
     outer->addWidget(m_pMonitorList, 1);
     QMetaObject::connectSlotsByName(this);
     btnSelVehicle->setObjectName(QStringLiteral("btnStep"));

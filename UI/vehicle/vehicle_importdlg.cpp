@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_importdlg.h"
+#include "core/form_parts.h"
 #include "vehicle/vehicle_common.h"
 #include "core/dialog_folders.h"
 #include "vehicle/vehicle_libform.h"
@@ -264,17 +265,11 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent) : DialogEx
     resize(790, 519);
     setMinimumSize(790, 519);
     setWindowTitle(tr("Import Data"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 40, 0, 0);
-    outer->setSpacing(0);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(20, 10, 20, 10);
-    body->setSpacing(10);
+    auto* outer = Boxes::V(this, 0, QMargins(0, 40, 0, 0));
+    auto* body = Boxes::V(nullptr, 10, QMargins(20, 10, 20, 10));
     auto* row1 = new QHBoxLayout;
-    auto* note = new QLabel(tr("Note: Make sure each photo is less than 2M, and the file to import complies with the template."), this);
-    note->setObjectName(QStringLiteral("TipText"));
-    btnDownload = new CustomLinkBtn(this);
-    btnDownload->setObjectName(QStringLiteral("btnDownload"));
+    auto* note = Named<QLabel>("TipText", tr("Note: Make sure each photo is less than 2M, and the file to import complies with the template."), this);
+    btnDownload = Named<CustomLinkBtn>("btnDownload", this);
     btnDownload->setText(tr("Download Template"));
     row1->addWidget(note, 1);
     row1->addWidget(btnDownload);
@@ -284,12 +279,9 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent) : DialogEx
     lineEdit = file.pPath;
     btnBrowse = file.pBrowse;
     btnUpload = file.pImport;
-    oProgress = new QFrame(this);
-    oProgress->setObjectName(QStringLiteral("oProgress"));
-    auto* progressRow = new QHBoxLayout(oProgress);
-    progressRow->setContentsMargins(0, 0, 0, 0);
-    m_pProgress = new CustomProgressBar(oProgress);
-    m_pProgress->setObjectName(QStringLiteral("UploadProcessBar"));
+    oProgress = Named<QFrame>("oProgress", this);
+    auto* progressRow = Boxes::H(oProgress, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    m_pProgress = Named<CustomProgressBar>("UploadProcessBar", oProgress);
     m_pProgress->setMinimumWidth(600);
     m_pProgress->setRange(0, 100);
     m_pProgress->setValue(0);
@@ -299,8 +291,7 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent) : DialogEx
     oProgress->hide();
     body->addWidget(oProgress);
     body->addWidget(new QLabel(tr("Failed Items"), this));
-    tableWidget = new QTableWidget(this);
-    tableWidget->setObjectName(QStringLiteral("tableWidget"));
+    tableWidget = Named<QTableWidget>("tableWidget", this);
     tableWidget->setColumnCount(6);
     tableWidget->setHorizontalHeaderLabels({tr("Plate No."), tr("Plate Color"), tr("Plate Type"), tr("Vehicle Type"),
                                             tr("Vehicle Color"), tr("Error Info")});
@@ -317,13 +308,10 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent) : DialogEx
     tableWidget->setMinimumHeight(150);
     body->addWidget(tableWidget, 1);
     outer->addLayout(body, 1);
-    auto* bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("PanelBackgroud2_4"));
-    auto* bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(10, 10, 10, 10);
+    auto* bottom = Named<QFrame>("PanelBackgroud2_4", this);
+    auto* bottomRow = Boxes::H(bottom, Boxes::kStyleSpacing, QMargins(10, 10, 10, 10));
     bottomRow->addStretch();
-    btnCancel = new CustomComBtn(bottom);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel = Named<CustomComBtn>("btnCancel", bottom);
     btnCancel->setText(tr("Close"));
     bottomRow->addWidget(btnCancel);
     outer->addWidget(bottom);

@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_libbatchadddlg.h"
+#include "core/form_parts.h"
 #include "core/notice.h"
 #include "vehicle/vehicle_common.h"
 #include "core/dialog_folders.h"
@@ -52,19 +53,12 @@ VehicleLibBatchAddDlg::VehicleLibBatchAddDlg(const CVehicleInfo& oRecord, int nM
     setObjectName(QStringLiteral("VehicleLibBatchAddDlg"));
     resize(506, 457);
     setWindowTitle(tr("Vehicle Info"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 30, 0, 0);
-    outer->setSpacing(0);
-    auto* oFrame = new QFrame(this);
-    oFrame->setObjectName(QStringLiteral("oFrame"));
-    auto* body = new QVBoxLayout(oFrame);
-    body->setContentsMargins(20, 20, 20, 20);
-    body->setSpacing(10);
-    auto* grid = new QGridLayout;
-    grid->setObjectName(QStringLiteral("gridLayout"));
+    auto* outer = Boxes::V(this, 0, QMargins(0, 30, 0, 0));
+    auto* oFrame = Named<QFrame>("oFrame", this);
+    auto* body = Boxes::V(oFrame, 10, QMargins(20, 20, 20, 20));
+    auto* grid = Named<QGridLayout>("gridLayout");
     grid->setSpacing(10);
-    auto* star = new QLabel(oFrame);
-    star->setObjectName(QStringLiteral("label_8"));
+    auto* star = Named<QLabel>("label_8", oFrame);
     star->setText(QStringLiteral("<span style=\"color:#E53935\">*</span>"));
     star->setTextFormat(Qt::RichText);
     grid->addWidget(star, 1, 0);
@@ -72,34 +66,26 @@ VehicleLibBatchAddDlg::VehicleLibBatchAddDlg(const CVehicleInfo& oRecord, int nM
         grid->addWidget(new QLabel(strLabel, oFrame), nRow, 1);
         grid->addWidget(pField, nRow, 2);
     };
-    widplateid = new VehiclePlate(oFrame);
-    widplateid->setObjectName(QStringLiteral("widplateid"));
+    widplateid = Named<VehiclePlate>("widplateid", oFrame);
     row(1, tr("Plate No."), widplateid);
-    comb_PlateType = new CustomBaseComboBox(oFrame);
-    comb_PlateType->setObjectName(QStringLiteral("comb_PlateType"));
+    comb_PlateType = Named<CustomBaseComboBox>("comb_PlateType", oFrame);
     row(2, tr("Plate Type"), comb_PlateType);
-    comb_PlateColor = new CustomBaseComboBox(oFrame);
-    comb_PlateColor->setObjectName(QStringLiteral("comb_PlateColor"));
+    comb_PlateColor = Named<CustomBaseComboBox>("comb_PlateColor", oFrame);
     row(4, tr("Plate Color"), comb_PlateColor);
-    comb_VehType = new CustomBaseComboBox(oFrame);
-    comb_VehType->setObjectName(QStringLiteral("comb_VehType"));
+    comb_VehType = Named<CustomBaseComboBox>("comb_VehType", oFrame);
     auto* vehTypeLabel = new QLabel(tr("Vehicle Type"), oFrame);
     grid->addWidget(vehTypeLabel, 5, 1);
     grid->addWidget(comb_VehType, 5, 2);
     vehTypeLabel->hide();
     comb_VehType->hide();
-    comb_VehColor = new CustomBaseComboBox(oFrame);
-    comb_VehColor->setObjectName(QStringLiteral("comb_VehColor"));
+    comb_VehColor = Named<CustomBaseComboBox>("comb_VehColor", oFrame);
     row(6, tr("Vehicle Color"), comb_VehColor);
     auto* photo = new QWidget(oFrame);
-    auto* photoLayout = new QHBoxLayout(photo);
-    photoLayout->setContentsMargins(0, 0, 0, 0);
-    labelPic = new ClickedLabel(photo);
-    labelPic->setObjectName(QStringLiteral("labelPic"));
+    auto* photoLayout = Boxes::H(photo, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    labelPic = Named<ClickedLabel>("labelPic", photo);
     labelPic->setFixedWidth(164);
     labelPic->hide();
-    widget = new MapPicAdd(photo);
-    widget->setObjectName(QStringLiteral("widget"));
+    widget = Named<MapPicAdd>("widget", photo);
     widget->setFixedSize(175, 144);
     widget->SetText(tr("Image size up to 2M."));
     photoLayout->addWidget(labelPic);
@@ -109,27 +95,20 @@ VehicleLibBatchAddDlg::VehicleLibBatchAddDlg(const CVehicleInfo& oRecord, int nM
     grid->addWidget(photo, 7, 2);
     grid->setColumnStretch(2, 1);
     body->addLayout(grid);
-    tipText = new QLabel(tr("Note: Click Next to save and continue to add a new vehicle."), oFrame);
-    tipText->setObjectName(QStringLiteral("TipText"));
+    tipText = Named<QLabel>("TipText", tr("Note: Click Next to save and continue to add a new vehicle."), oFrame);
     tipText->setMargin(5);
     body->addWidget(tipText);
     body->addStretch();
     outer->addWidget(oFrame, 1);
 
-    auto* buttons = new QFrame(this);
-    buttons->setObjectName(QStringLiteral("PanelBackgroud8"));
-    auto* buttonRow = new QHBoxLayout(buttons);
-    buttonRow->setContentsMargins(10, 10, 10, 10);
-    buttonRow->setSpacing(5);
+    auto* buttons = Named<QFrame>("PanelBackgroud8", this);
+    auto* buttonRow = Boxes::H(buttons, 5, QMargins(10, 10, 10, 10));
     buttonRow->addStretch();
-    btnNext = new CustomComBtn(buttons);
-    btnNext->setObjectName(QStringLiteral("btnNext"));
+    btnNext = Named<CustomComBtn>("btnNext", buttons);
     btnNext->setText(tr("Next"));
-    btnOk = new CustomMainBtn(buttons);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk = Named<CustomMainBtn>("btnOk", buttons);
     btnOk->setText(tr("Ok"));
-    btnCancel = new CustomComBtn(buttons);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel = Named<CustomComBtn>("btnCancel", buttons);
     btnCancel->setText(tr("Cancel"));
     buttonRow->addWidget(btnNext);
     buttonRow->addWidget(btnOk);

@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_libform.h"
+#include "core/form_parts.h"
 #include "core/notice.h"
 #include "vehicle/vehicle_common.h"
 #include "vehicle/vehicle_importdlg.h"
@@ -98,34 +99,24 @@ void VehicleLibForm::BuildForm()
 {
     setObjectName(QStringLiteral("VehicleLibForm"));
     resize(1289, 638);
-    auto* main = new QHBoxLayout(this);
-    main->setObjectName(QStringLiteral("horizontalLayout_3"));
-    main->setSpacing(10);
-    main->setContentsMargins(0, 0, 0, 0);
+    auto* main = Boxes::H(this, 10, QMargins(0, 0, 0, 0), "horizontalLayout_3");
 
     auto* left = new QFrame(this);
     left->setFixedWidth(250);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setSpacing(0);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
+    auto* leftLayout = Boxes::V(left, 0, QMargins(0, 0, 0, 0));
     auto* title = new QPushButton(tr("Vehicle Library"), left);
-    oLibList = new VehicleLibList(left);
-    oLibList->setObjectName(QStringLiteral("oLibList"));
+    oLibList = Named<VehicleLibList>("oLibList", left);
     leftLayout->addWidget(title);
     leftLayout->addWidget(oLibList, 1);
     main->addWidget(left);
     left->setObjectName(QStringLiteral("PanelBackgroud2_1"));
     title->setObjectName(QStringLiteral("PanelCtrl"));
 
-    auto* right = new QVBoxLayout;
-    right->setObjectName(QStringLiteral("verticalLayout_2"));
-    right->setSpacing(10);
+    auto* right = Boxes::V(nullptr, 10, Boxes::kStyleMargins, "verticalLayout_2");
     main->addLayout(right, 1);
 
-    auto* frame_3 = new QFrame(this);
-    frame_3->setObjectName(QStringLiteral("frame_3"));
-    auto* grid = new QGridLayout(frame_3);
-    grid->setObjectName(QStringLiteral("gridLayout"));
+    auto* frame_3 = Named<QFrame>("frame_3", this);
+    auto* grid = Named<QGridLayout>("gridLayout", frame_3);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(5);
     grid->setVerticalSpacing(10);
@@ -142,11 +133,9 @@ void VehicleLibForm::BuildForm()
         return c;
     };
     grid->addWidget(label("label", tr("Plate No.")), 0, 0);
-    auto* plate = new QHBoxLayout;
-    plate->setSpacing(5);
+    auto* plate = Boxes::H(nullptr, 5);
     comb_Type = combo("comb_Type", 60);
-    edit_vehicleId = new QLineEdit(frame_3);
-    edit_vehicleId->setObjectName(QStringLiteral("edit_vehicleId"));
+    edit_vehicleId = Named<QLineEdit>("edit_vehicleId", frame_3);
     edit_vehicleId->setMinimumWidth(100);
     plate->addWidget(comb_Type);
     plate->addWidget(edit_vehicleId, 1);
@@ -168,29 +157,22 @@ void VehicleLibForm::BuildForm()
     comb_PlateColor = combo("comb_PlateColor", 120);
     grid->addWidget(comb_PlateColor, 1, 4);
     auto* buttons = new QHBoxLayout;
-    btnQuery = new CustomMainBtn(frame_3);
-    btnQuery->setObjectName(QStringLiteral("btnQuery"));
+    btnQuery = Named<CustomMainBtn>("btnQuery", frame_3);
     btnQuery->setText(tr("Search"));
-    btnReset = new CustomComBtn(frame_3);
-    btnReset->setObjectName(QStringLiteral("btnReset"));
+    btnReset = Named<CustomComBtn>("btnReset", frame_3);
     btnReset->setText(tr("Reset"));
     buttons->addWidget(btnQuery);
     buttons->addWidget(btnReset);
     grid->addLayout(buttons, 1, 9);
     right->addWidget(frame_3);
 
-    line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line"));
+    line = Named<QFrame>("line", this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     right->addWidget(line);
 
-    frame_4 = new QFrame(this);
-    frame_4->setObjectName(QStringLiteral("frame_4"));
-    auto* bar = new QHBoxLayout(frame_4);
-    bar->setObjectName(QStringLiteral("frame"));
-    bar->setSpacing(6);
-    bar->setContentsMargins(0, 0, 0, 0);
+    frame_4 = Named<QFrame>("frame_4", this);
+    auto* bar = Boxes::H(frame_4, 6, QMargins(0, 0, 0, 0), "frame");
     auto tool = [&](CustomIconBtn*& p, const char* szName, const QString& strText, int nIcon, int nWidth) {
         p = MakeToolbarButton(frame_4, szName, strText, nIcon, nIcon < 0 ? -1 : nIcon + 1, nIcon < 0 ? -1 : nIcon + 2);
         p->setMinimumWidth(nWidth);
@@ -211,38 +193,26 @@ void VehicleLibForm::BuildForm()
     bar->addStretch();
     right->addWidget(frame_4);
 
-    auto* frame_2 = new QFrame(this);
-    frame_2->setObjectName(QStringLiteral("frame_2"));
-    auto* tableLayout = new QHBoxLayout(frame_2);
-    tableLayout->setSpacing(0);
-    tableLayout->setContentsMargins(0, 0, 0, 0);
-    tableView = new VehicleLibMemberViewEx(frame_2);
-    tableView->setObjectName(QStringLiteral("tableView"));
+    auto* frame_2 = Named<QFrame>("frame_2", this);
+    auto* tableLayout = Boxes::H(frame_2, 0, QMargins(0, 0, 0, 0));
+    tableView = Named<VehicleLibMemberViewEx>("tableView", frame_2);
     tableView->setIconSize(QSize(24, 24));
     tableLayout->addWidget(tableView);
     right->addWidget(frame_2, 1);
 
-    auto* frameRightB = new QFrame(this);
-    frameRightB->setObjectName(QStringLiteral("frameRightB"));
-    auto* paging = new QHBoxLayout(frameRightB);
-    paging->setObjectName(QStringLiteral("horizontalLayout_16"));
-    paging->setSpacing(6);
-    paging->setContentsMargins(9, 9, 9, 9);
+    auto* frameRightB = Named<QFrame>("frameRightB", this);
+    auto* paging = Boxes::H(frameRightB, 6, QMargins(9, 9, 9, 9), "horizontalLayout_16");
     paging->addStretch();
-    labelTotal = new QLabel(frameRightB);
-    labelTotal->setObjectName(QStringLiteral("labelTotal"));
+    labelTotal = Named<QLabel>("labelTotal", frameRightB);
     paging->addWidget(labelTotal);
     paging->addSpacing(40);
-    perPageNumberCombo = new CustomBaseComboBox(frameRightB);
-    perPageNumberCombo->setObjectName(QStringLiteral("perPageNumberCombo"));
+    perPageNumberCombo = Named<CustomBaseComboBox>("perPageNumberCombo", frameRightB);
     perPageNumberCombo->setMaximumWidth(50);
     paging->addWidget(perPageNumberCombo);
-    auto* perPage = new QLabel(tr("Per Page"), frameRightB);
-    perPage->setObjectName(QStringLiteral("label_10"));
+    auto* perPage = Named<QLabel>("label_10", tr("Per Page"), frameRightB);
     paging->addWidget(perPage);
     paging->addSpacing(40);
-    auto* nav = new QHBoxLayout;
-    nav->setSpacing(2);
+    auto* nav = Boxes::H(nullptr, 2);
     auto navButton = [&](const char* szName) {
         auto* b = new QPushButton(frameRightB);
         b->setObjectName(QLatin1String(szName));
@@ -255,13 +225,11 @@ void VehicleLibForm::BuildForm()
     lastBtn = navButton("lastBtn");
     paging->addLayout(nav);
     paging->addSpacing(15);
-    pageEdit = new CustomEdit(frameRightB);
-    pageEdit->setObjectName(QStringLiteral("pageEdit"));
+    pageEdit = Named<CustomEdit>("pageEdit", frameRightB);
     pageEdit->setMinimumWidth(40);
     pageEdit->setMaximumWidth(60);
     paging->addWidget(pageEdit);
-    totalNumberLable = new QLabel(QStringLiteral("/1"), frameRightB);
-    totalNumberLable->setObjectName(QStringLiteral("totalNumberLable"));
+    totalNumberLable = Named<QLabel>("totalNumberLable", QStringLiteral("/1"), frameRightB);
     totalNumberLable->setMinimumWidth(30);
     paging->addWidget(totalNumberLable);
     paging->addStretch();
@@ -616,7 +584,8 @@ void VehicleLibForm::on_btnBatchAdd_clicked()
     dlg.exec();
 }
 
-void VehicleLibForm::on_btnDel_clicked()
+void VehicleLibForm::BatchOnChecked(
+    const std::function<int(CServiceManager*, std::list<long long>&, std::list<CBatchTaskResult>&)>& fnCall)
 {
     if (!ConfirmInUse())
         return;
@@ -628,11 +597,18 @@ void VehicleLibForm::on_btnDel_clicked()
     std::list<long long> list = ToStd(ids);
     std::list<CBatchTaskResult> results = Prefilled(ids);
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->BatchVehicleDelete(list, results) : kSvcMissing;
+    const int rc = svc ? fnCall(svc, list, results) : kSvcMissing;
     if (rc != SVC_OK)
         ShowSvcError(rc);
     else
         PopInfo::GetInstance()->ShowBatchResult(results, false);
+}
+
+void VehicleLibForm::on_btnDel_clicked()
+{
+    BatchOnChecked([](CServiceManager* svc, std::list<long long>& list, std::list<CBatchTaskResult>& results) {
+        return svc->BatchVehicleDelete(list, results);
+    });
 }
 
 void VehicleLibForm::on_btnWipeIn_clicked()
@@ -648,21 +624,9 @@ void VehicleLibForm::on_btnWipeIn_clicked()
 
 void VehicleLibForm::on_btnRemove_clicked()
 {
-    if (!ConfirmInUse())
-        return;
-    const QList<COMMON_ID> ids = CheckedIds();
-    if (ids.isEmpty()) {
-        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one image."));
-        return;
-    }
-    std::list<long long> list = ToStd(ids);
-    std::list<CBatchTaskResult> results = Prefilled(ids);
-    CServiceManager* svc = Svc();
-    const int rc = svc ? svc->VehicleWipeInfoCancel(list, m_lLibId, results) : kSvcMissing;
-    if (rc != SVC_OK)
-        ShowSvcError(rc);
-    else
-        PopInfo::GetInstance()->ShowBatchResult(results, false);
+    BatchOnChecked([this](CServiceManager* svc, std::list<long long>& list, std::list<CBatchTaskResult>& results) {
+        return svc->VehicleWipeInfoCancel(list, m_lLibId, results);
+    });
 }
 
 void VehicleLibForm::on_btnImport_clicked()

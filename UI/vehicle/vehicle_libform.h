@@ -13,7 +13,12 @@
 
 #include <QtCore/QList>
 
+#include <functional>
+#include <list>
+
 class CAlarmQueryCond;
+class CBatchTaskResult;
+class CServiceManager;
 
 class CustomBaseComboBox;
 class CustomComBtn;
@@ -104,6 +109,9 @@ private:
     // Yes when the library is not in use, or the user goes on anyway.
     bool ConfirmInUse();
     QList<COMMON_ID> CheckedIds() const;
+    // One batch call on the checked members (after ConfirmInUse), its
+    // result shown per member.
+    void BatchOnChecked(const std::function<int(CServiceManager*, std::list<long long>&, std::list<CBatchTaskResult>&)>& fnCall);
     void StartExport(const QString& strPath, int nCount);
 
     VehicleLibList* oLibList = nullptr;

@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_liblist.h"
+#include "core/form_parts.h"
 #include "core/childsignals.h"
 #include "vehicle/vehicle_common.h"
 
@@ -46,15 +47,10 @@ QString LibraryNameOfNode(const QString& strText)
 VehicleLibList::VehicleLibList(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("VehicleLibList"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(6);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_pSearch = new SearchEdit(this);
-    m_pSearch->setObjectName(QStringLiteral("oSearchEdit"));
+    auto* layout = Boxes::V(this, 6, QMargins(0, 0, 0, 0), "verticalLayout");
+    m_pSearch = Named<SearchEdit>("oSearchEdit", this);
     m_pSearch->SetInGroup(true);
-    m_pTree = new TreeViewEx(this);
-    m_pTree->setObjectName(QStringLiteral("treeView"));
+    m_pTree = Named<TreeViewEx>("treeView", this);
     m_pTree->setFrameShape(QFrame::NoFrame);
     layout->addWidget(m_pSearch);
     layout->addWidget(m_pTree, 1);

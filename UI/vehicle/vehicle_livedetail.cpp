@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_livedetail.h"
+#include "core/form_parts.h"
 #include "vehicle/vehicle_livetables.h"
 #include "vehicle/vehicleform.h"
 
@@ -50,9 +51,7 @@ VehicleLiveDetailBase::VehicleLiveDetailBase(QWidget* parent, bool bAlarm) : Dia
 {
     setWindowTitle(tr("Details"));
     setModal(true);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(20, 40, 20, 0);
-    outer->setSpacing(10);
+    auto* outer = Boxes::V(this, 10, QMargins(20, 40, 20, 0));
     auto* pictures = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(DetailCaption(this, tr("Original Snapshot")));
@@ -63,8 +62,7 @@ VehicleLiveDetailBase::VehicleLiveDetailBase(QWidget* parent, bool bAlarm) : Dia
     pictures->addLayout(left, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(DetailCaption(this, tr("Plate Image")));
-    label_littlePic = new QLabel(this);
-    label_littlePic->setObjectName(QStringLiteral("label_littlePic"));
+    label_littlePic = Named<QLabel>("label_littlePic", this);
     label_littlePic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_littlePic->setMinimumWidth(kDetailPlateWidth);
     right->addWidget(label_littlePic, 1);
@@ -72,8 +70,7 @@ VehicleLiveDetailBase::VehicleLiveDetailBase(QWidget* parent, bool bAlarm) : Dia
         label_6 = DetailCaption(this, tr("Vehicle Photo"));
         label_6->setObjectName(QStringLiteral("label_6"));
         right->addWidget(label_6);
-        label_lConPic = new QLabel(this);
-        label_lConPic->setObjectName(QStringLiteral("label_lConPic"));
+        label_lConPic = Named<QLabel>("label_lConPic", this);
         label_lConPic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label_lConPic->setTextFormat(Qt::PlainText);
         right->addWidget(label_lConPic, 2);
@@ -83,31 +80,30 @@ VehicleLiveDetailBase::VehicleLiveDetailBase(QWidget* parent, bool bAlarm) : Dia
     pictures->addLayout(right);
     outer->addLayout(pictures, 1);
 
-    auto* info = new QFrame(this);
-    info->setObjectName(QStringLiteral("PanelFrame5"));
+    auto* info = Named<QFrame>("PanelFrame5", this);
     auto* infoLayout = new QVBoxLayout(info);
-    auto* title = new QPushButton(bAlarm ? tr("Alarm Info") : tr("Snapshot Info"), info);
-    title->setObjectName(QStringLiteral("PanelCtrl"));
+    auto* title = Named<QPushButton>("PanelCtrl", bAlarm ? tr("Alarm Info") : tr("Snapshot Info"), info);
     title->setFocusPolicy(Qt::NoFocus);
     infoLayout->addWidget(title);
     auto* grid = new QGridLayout;
     int row = 0;
-    for (const QString& c : {tr("Snapshot Time"), tr("Camera Name"), tr("Plate No."), tr("Plate Color"), tr("Plate Type")})
-        AddRow(grid, row++, 0, c);
+    using F = VehicleUi::DetailValues;
+    for (const auto& c : {qMakePair(F::SnapTime, tr("Snapshot Time")), qMakePair(F::Camera, tr("Camera Name")),
+                          qMakePair(F::PlateNo, tr("Plate No.")), qMakePair(F::PlateColor, tr("Plate Color")),
+                          qMakePair(F::PlateType, tr("Plate Type"))})
+        AddRow(grid, row++, 0, c.first, c.second);
     row = 0;
-    QStringList rightColumn = {tr("Vehicle Type"), tr("Vehicle Color")};
+    QList<QPair<F::Field, QString>> rightColumn = {{F::VehicleType, tr("Vehicle Type")}, {F::VehicleColor, tr("Vehicle Color")}};
     if (bAlarm)
-        rightColumn << tr("Cause");
-    rightColumn << tr("Speed");
-    for (const QString& c : rightColumn)
-        AddRow(grid, row++, 2, c);
+        rightColumn.append({F::Cause, tr("Cause")});
+    rightColumn.append({F::Speed, tr("Speed")});
+    for (const auto& c : rightColumn)
+        AddRow(grid, row++, 2, c.first, c.second);
     infoLayout->addLayout(grid);
     outer->addWidget(info);
 
-    auto* bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("PanelBackgroud2_4"));
-    auto* buttons = new QHBoxLayout(bar);
-    buttons->setContentsMargins(0, 10, 0, 10);
+    auto* bar = Named<QFrame>("PanelBackgroud2_4", this);
+    auto* buttons = Boxes::H(bar, Boxes::kStyleSpacing, QMargins(0, 10, 0, 10));
     buttons->addStretch();
     btnPre = new QPushButton(tr("Previous"), bar);
     btnNext = new QPushButton(tr("Next"), bar);
@@ -124,7 +120,8 @@ VehicleLiveDetailBase::VehicleLiveDetailBase(QWidget* parent, bool bAlarm) : Dia
     TxtRc::SetDefaultBtn(btnNext);
 }
 
-QLabel* VehicleLiveDetailBase::AddRow(QGridLayout* pGrid, int nRow, int nColumn, const QString& strCaption)
+QLabel* VehicleLiveDetailBase::AddRow(QGridLayout* pGrid, int nRow, int nColumn, VehicleUi::DetailValues::Field eField,
+                                      const QString& strCaption)
 {
     auto* caption = DetailCaption(this, strCaption);
     caption->setObjectName(QStringLiteral("OptionLabel"));
@@ -132,16 +129,13 @@ QLabel* VehicleLiveDetailBase::AddRow(QGridLayout* pGrid, int nRow, int nColumn,
     value->setTextFormat(Qt::PlainText);
     pGrid->addWidget(caption, nRow, nColumn);
     pGrid->addWidget(value, nRow, nColumn + 1);
-    m_values.append({strCaption, value});
+    m_values.Add(eField, strCaption, value);
     return value;
 }
 
 QString VehicleLiveDetailBase::Value(const QString& strCaption) const
 {
-    for (const auto& v : m_values)
-        if (v.first == strCaption)
-            return v.second->text();
-    return QString();
+    return m_values.Value(strCaption);
 }
 
 void VehicleLiveDetailBase::FillCapture(const CVehicleRecordLogInfo& oRecord)
@@ -162,29 +156,7 @@ void VehicleLiveDetailBase::FillCapture(const CVehicleRecordLogInfo& oRecord)
     if (plate.isNull() || plate.width() == 0)
         plate.load(QLatin1String(kDetailPlatePlaceholder));
     label_littlePic->setPixmap(VehicleUi::FramedToWidth(plate, kDetailPlateWidth, kDetailFrame));
-    for (const auto& v : m_values) {
-        QString text;
-        const QString& c = v.first;
-        if (c == tr("Snapshot Time"))
-            text = VehicleUi::TimeText(oRecord.nSnapTime);
-        else if (c == tr("Camera Name"))
-            text = QString::fromStdString(oRecord.strChnName);
-        else if (c == tr("Plate No."))
-            text = QString::fromStdString(oRecord.strPlateNo);
-        else if (c == tr("Plate Color"))
-            text = VehicleForm::GetPlateColorText(oRecord.nPlateColor);
-        else if (c == tr("Plate Type"))
-            text = VehicleForm::GetPlateTypeText(oRecord.nPlateType);
-        else if (c == tr("Vehicle Type"))
-            text = VehicleForm::GetVehicleTypeText(oRecord.nVehicleType);
-        else if (c == tr("Vehicle Color"))
-            text = VehicleForm::GetVehicleColorText(oRecord.nVehicleColor);
-        else if (c == tr("Cause"))
-            text = VehicleForm::GetMonitorReasonText(oRecord.nMonitorReason);
-        else if (c == tr("Speed"))
-            text = VehicleUi::SpeedText(oRecord.fSpeed, oRecord.nSpeedUnit);
-        v.second->setText(text);
-    }
+    m_values.Fill(oRecord);
 }
 
 void VehicleLiveDetailBase::on_btnCancel_clicked()

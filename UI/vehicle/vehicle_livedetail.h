@@ -7,6 +7,7 @@
 // not-match alarm or a capture of the Snapshots strip.
 
 #include "framework/dialogex.h"
+#include "vehicle/vehicle_detailvalues.h"
 
 #include "SvcTypes.h"
 
@@ -59,9 +60,9 @@ protected:
     QPushButton* btnCancel = nullptr;
 
 private:
-    QLabel* AddRow(QGridLayout* pGrid, int nRow, int nColumn, const QString& strCaption);
+    QLabel* AddRow(QGridLayout* pGrid, int nRow, int nColumn, VehicleUi::DetailValues::Field eField, const QString& strCaption);
 
-    QList<QPair<QString, QLabel*>> m_values;
+    VehicleUi::DetailValues m_values;
 };
 
 class VehicleLiveAlarmDetail : public VehicleLiveDetailBase

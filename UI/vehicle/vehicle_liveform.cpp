@@ -1,6 +1,7 @@
 // The LPR live tab: form, windows and their subscriptions, the alarm lists
 // and tables, the strip and the details.
 #include "vehicle/vehicle_liveform.h"
+#include "core/form_parts.h"
 #include "vehicle/vehicle_livedetail.h"
 #include "vehicle/vehicle_livetables.h"
 #include "recognition/liverecords.h"
@@ -94,23 +95,18 @@ void VehicleLiveForm::BuildForm()
 {
     setObjectName(QStringLiteral("VehicleLiveForm"));
     resize(986, 920);
-    auto* page = new QVBoxLayout(this);
-    page->setSpacing(0);
-    page->setContentsMargins(0, 0, 0, 0);
-    auto* splitter = LiveTab::Named<QSplitter>(this, "splitter");
+    auto* page = Boxes::V(this, 0, QMargins(0, 0, 0, 0));
+    auto* splitter = Named<QSplitter>("splitter", this);
     splitter->setOrientation(Qt::Horizontal);
     splitter->setHandleWidth(0);
     page->addWidget(splitter, 1);
 
     oGroup = LiveTab::ChannelColumn<VehicleLiveChnPanel>(splitter, frameleft, btnGroup);
 
-    auto* layoutWidget = LiveTab::Named<QWidget>(splitter, "layoutWidget");
-    auto* right = new QHBoxLayout(layoutWidget);
-    right->setSpacing(0);
-    right->setContentsMargins(0, 0, 0, 0);
-    auto* videoColumn = new QVBoxLayout;
-    videoColumn->setSpacing(0);
-    oVideoPlay = LiveTab::Named<LiveVideoManager>(layoutWidget, "oVideoPlay");
+    auto* layoutWidget = Named<QWidget>("layoutWidget", splitter);
+    auto* right = Boxes::H(layoutWidget, 0, QMargins(0, 0, 0, 0));
+    auto* videoColumn = Boxes::V(nullptr, 0);
+    oVideoPlay = Named<LiveVideoManager>("oVideoPlay", layoutWidget);
     oVideoPlay->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     videoColumn->addWidget(oVideoPlay, 1);
     frameLayout = LiveTab::WindowBar(layoutWidget, {{"btnLayout01", &btnLayout01},
@@ -120,84 +116,77 @@ void VehicleLiveForm::BuildForm()
                                                     {nullptr, nullptr}});
     videoColumn->addWidget(frameLayout);
     right->addLayout(videoColumn, 1);
-    auto* snapColumn = new QVBoxLayout;
-    snapColumn->setSpacing(0);
-    label = LiveTab::Named<QLabel>(layoutWidget, "label");
+    auto* snapColumn = Boxes::V(nullptr, 0);
+    label = Named<QLabel>("label", layoutWidget);
     label->setText(tr("Snapshots"));
     label->setMinimumHeight(30);
     label->setMargin(10);
     snapColumn->addWidget(label);
-    listWidget = LiveTab::Named<QListWidget>(layoutWidget, "listWidget");
+    listWidget = Named<QListWidget>("listWidget", layoutWidget);
     listWidget->setFixedWidth(kStripWidth + 44);
     snapColumn->addWidget(listWidget, 1);
     right->addLayout(snapColumn);
 
     auto* hideRow = new QHBoxLayout;
     hideRow->addStretch();
-    btnHideDown = LiveTab::Named<QPushButton>(this, "btnHideDown");
+    btnHideDown = Named<QPushButton>("btnHideDown", this);
     btnHideDown->setFixedHeight(10);
     btnHideDown->setMinimumWidth(80);
     hideRow->addWidget(btnHideDown);
     hideRow->addStretch();
     page->addLayout(hideRow);
 
-    frame_4 = LiveTab::Named<QFrame>(this, "frame_4");
+    frame_4 = Named<QFrame>("frame_4", this);
     frame_4->setFixedHeight(300);
-    auto* alarms = new QVBoxLayout(frame_4);
-    alarms->setSpacing(0);
-    alarms->setContentsMargins(0, 0, 0, 0);
-    frameRecordTitle = LiveTab::Named<QFrame>(frame_4, "frameRecordTitle");
+    auto* alarms = Boxes::V(frame_4, 0, QMargins(0, 0, 0, 0));
+    frameRecordTitle = Named<QFrame>("frameRecordTitle", frame_4);
     frameRecordTitle->setFixedHeight(40);
-    auto* title = new QHBoxLayout(frameRecordTitle);
-    title->setContentsMargins(10, 0, 10, 0);
-    btnMAlarmList = LiveTab::Named<QPushButton>(frameRecordTitle, "btnMAlarmList");
+    auto* title = Boxes::H(frameRecordTitle, Boxes::kStyleSpacing, QMargins(10, 0, 10, 0));
+    btnMAlarmList = Named<QPushButton>("btnMAlarmList", frameRecordTitle);
     btnMAlarmList->setText(tr("Match Alarm"));
-    btnNoMAlarmList = LiveTab::Named<QPushButton>(frameRecordTitle, "btnNoMAlarmList");
+    btnNoMAlarmList = Named<QPushButton>("btnNoMAlarmList", frameRecordTitle);
     btnNoMAlarmList->setText(tr("Not Match Alarm"));
     title->addWidget(btnMAlarmList);
     title->addWidget(btnNoMAlarmList);
     title->addStretch();
-    label_4 = LiveTab::Named<QLabel>(frameRecordTitle, "label_4");
+    label_4 = Named<QLabel>("label_4", frameRecordTitle);
     label_4->setText(tr("Select Camera"));
     title->addWidget(label_4);
-    cbxAlarmFilter = LiveTab::Named<CustomBaseComboBox>(frameRecordTitle, "cbxAlarmFilter");
+    cbxAlarmFilter = Named<CustomBaseComboBox>("cbxAlarmFilter", frameRecordTitle);
     cbxAlarmFilter->setMinimumWidth(160);
     title->addWidget(cbxAlarmFilter);
     alarms->addWidget(frameRecordTitle);
 
-    auto* body = new QHBoxLayout;
-    body->setSpacing(0);
-    frame = LiveTab::Named<QFrame>(frame_4, "frame");
-    auto* detail = new QVBoxLayout(frame);
-    detail->setContentsMargins(0, 0, 0, 0);
-    frame_2 = LiveTab::Named<QFrame>(frame, "frame_2");
+    auto* body = Boxes::H(nullptr, 0);
+    frame = Named<QFrame>("frame", frame_4);
+    auto* detail = Boxes::V(frame, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    frame_2 = Named<QFrame>("frame_2", frame);
     auto* detailTitle = new QHBoxLayout(frame_2);
-    label_2 = LiveTab::Named<QLabel>(frame_2, "label_2");
+    label_2 = Named<QLabel>("label_2", frame_2);
     label_2->setText(tr("Alarm Details"));
     detailTitle->addWidget(label_2);
     detailTitle->addStretch();
-    btnviewdetails = LiveTab::Named<QPushButton>(frame_2, "btnviewdetails");
+    btnviewdetails = Named<QPushButton>("btnviewdetails", frame_2);
     btnviewdetails->setText(tr("View Details"));
     detailTitle->addWidget(btnviewdetails);
     detail->addWidget(frame_2);
-    widgetPic = LiveTab::Named<QLabel>(frame, "widgetPic");
+    widgetPic = Named<QLabel>("widgetPic", frame);
     widgetPic->setFixedWidth(330);
     widgetPic->setLineWidth(6);
     widgetPic->setMargin(10);
     widgetPic->setAlignment(Qt::AlignCenter);
     detail->addWidget(widgetPic, 1);
-    chkRefresh = LiveTab::Named<CustomCheck>(frame, "chkRefresh");
+    chkRefresh = Named<CustomCheck>("chkRefresh", frame);
     chkRefresh->SetText(tr("Refresh Automatically"));
     detail->addWidget(chkRefresh);
     body->addWidget(frame);
-    framedown = LiveTab::Named<QFrame>(frame_4, "framedown");
-    auto* tables = new QVBoxLayout(framedown);
-    tables->setContentsMargins(10, 0, 10, 0);
-    label_3 = LiveTab::Named<QLabel>(framedown, "label_3");
+    framedown = Named<QFrame>("framedown", frame_4);
+    auto* tables = Boxes::V(framedown, Boxes::kStyleSpacing, QMargins(10, 0, 10, 0));
+    label_3 = Named<QLabel>("label_3", framedown);
     label_3->setText(tr("Alarm Records"));
     tables->addWidget(label_3);
-    tableViewNoMatch = LiveTab::Named<VehicleNoMatchRecordEX>(framedown, "tableViewNoMatch");
-    tableViewMatch = LiveTab::Named<VehicleMatchRecordEX>(framedown, "tableViewMatch");
+    tableViewNoMatch = Named<VehicleNoMatchRecordEX>("tableViewNoMatch", framedown);
+    tableViewMatch = Named<VehicleMatchRecordEX>("tableViewMatch", framedown);
     tables->addWidget(tableViewNoMatch);
     tables->addWidget(tableViewMatch);
     body->addWidget(framedown, 1);

@@ -86,4 +86,5 @@ QString SpeedText(float fSpeed, int nUnit);
 QString TimeText(N_TIME_T nTime);
 // The bytes decoded with the format the data names; null when they are not a picture.
 QPixmap DecodePixmap(const QByteArray& baData);
+
 } // namespace VehicleUi

@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_recorddetail.h"
+#include "core/form_parts.h"
 #include "vehicle/vehicle_livetables.h"
 #include "vehicle/vehicleform.h"
 
@@ -29,14 +30,10 @@ QLabel* PlainLabel(const QString& strText, QWidget* parent, const char* szName)
 VehicleRecordDetailBase::VehicleRecordDetailBase(QWidget* parent, bool bAlarm) : QWidget(parent), m_bAlarm(bAlarm)
 {
     resize(bAlarm ? 304 : 401, bAlarm ? 584 : 568);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto* strip = new QFrame(this);
-    strip->setObjectName(QStringLiteral("PanelBackground8_1"));
+    auto* outer = Boxes::V(this, 0, QMargins(0, 0, 0, 0));
+    auto* strip = Named<QFrame>("PanelBackground8_1", this);
     strip->setMaximumHeight(29);
-    auto* stripLayout = new QVBoxLayout(strip);
-    stripLayout->setContentsMargins(10, 0, 0, 0);
+    auto* stripLayout = Boxes::V(strip, Boxes::kStyleSpacing, QMargins(10, 0, 0, 0));
     stripLayout->addWidget(PlainLabel(tr("Details"), strip, "OptionLabel"));
     outer->addWidget(strip);
     QWidget* content = this;
@@ -46,30 +43,24 @@ VehicleRecordDetailBase::VehicleRecordDetailBase(QWidget* parent, bool bAlarm) :
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setStyleSheet(QStringLiteral("QScrollArea{background-color:#FFFFFF;}"));
-        content = new QWidget(scroll);
-        content->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+        content = Named<QWidget>("scrollAreaWidgetContents", scroll);
         content->setStyleSheet(QStringLiteral("QWidget#scrollAreaWidgetContents{background-color:#FFFFFF;}"));
         scroll->setWidget(content);
         outer->addWidget(scroll, 1);
-        column = new QVBoxLayout(content);
-        column->setContentsMargins(10, 10, 10, 10);
-        frameConPic = new QFrame(content);
-        frameConPic->setObjectName(QStringLiteral("frameConPic"));
-        auto* mon = new QVBoxLayout(frameConPic);
-        mon->setContentsMargins(0, 0, 0, 0);
+        column = Boxes::V(content, Boxes::kStyleSpacing, QMargins(10, 10, 10, 10));
+        frameConPic = Named<QFrame>("frameConPic", content);
+        auto* mon = Boxes::V(frameConPic, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
         mon->addWidget(PlainLabel(tr("Monitoring Info"), frameConPic, "labelTitle"));
         label = PlainLabel(tr("Vehicle Photo"), frameConPic, "label");
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         mon->addWidget(label);
-        oConPic = new PictureEnlarge(frameConPic);
-        oConPic->setObjectName(QStringLiteral("oConPic"));
+        oConPic = Named<PictureEnlarge>("oConPic", frameConPic);
         mon->addWidget(oConPic);
         frameConPic->hide();
         column->addWidget(frameConPic);
         column->addWidget(PlainLabel(tr("Captured Info"), content, "labelTitle"));
     } else {
-        column = new QVBoxLayout;
-        column->setContentsMargins(10, 10, 10, 10);
+        column = Boxes::V(nullptr, Boxes::kStyleSpacing, QMargins(10, 10, 10, 10));
         outer->addLayout(column, 1);
     }
     oPic = new PictureEnlarge(content);
@@ -78,17 +69,20 @@ VehicleRecordDetailBase::VehicleRecordDetailBase(QWidget* parent, bool bAlarm) :
     column->addWidget(oPic);
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(bAlarm ? 6 : 14);
-    QStringList captions = {tr("Snapshot Time"), tr("Camera Name")};
+    using F = VehicleUi::DetailValues;
+    QList<QPair<F::Field, QString>> captions = {{F::SnapTime, tr("Snapshot Time")}, {F::Camera, tr("Camera Name")}};
     if (bAlarm)
-        captions << tr("Cause");
-    captions << tr("Plate No.") << tr("Plate Color") << tr("Plate Type") << tr("Vehicle Type") << tr("Vehicle Color") << tr("Speed");
+        captions.append({F::Cause, tr("Cause")});
+    captions += QList<QPair<F::Field, QString>>{{F::PlateNo, tr("Plate No.")},         {F::PlateColor, tr("Plate Color")},
+                                                {F::PlateType, tr("Plate Type")},     {F::VehicleType, tr("Vehicle Type")},
+                                                {F::VehicleColor, tr("Vehicle Color")}, {F::Speed, tr("Speed")}};
     int row = 0;
-    for (const QString& c : captions) {
-        grid->addWidget(PlainLabel(c, content, "OptionLabel"), row, 0);
+    for (const auto& c : captions) {
+        grid->addWidget(PlainLabel(c.second, content, "OptionLabel"), row, 0);
         auto* value = PlainLabel(QString(), content, "OptionValueLabel");
         value->setWordWrap(true);
         grid->addWidget(value, row, 1);
-        m_values.append({c, value});
+        m_values.Add(c.first, c.second, value);
         ++row;
     }
     column->addLayout(grid);
@@ -97,10 +91,7 @@ VehicleRecordDetailBase::VehicleRecordDetailBase(QWidget* parent, bool bAlarm) :
 
 QString VehicleRecordDetailBase::Value(const QString& strCaption) const
 {
-    for (const auto& v : m_values)
-        if (v.first == strCaption)
-            return v.second->text();
-    return QString();
+    return m_values.Value(strCaption);
 }
 
 void VehicleRecordDetailBase::setDetailInfo(CVehicleRecordLogInfo& oRecord)
@@ -119,29 +110,7 @@ void VehicleRecordDetailBase::setDetailInfo(CVehicleRecordLogInfo& oRecord)
     oPic->SetPixMapFixedWidth(pixSnap, kRecordSnapWidth);
     oPic->SetBtnToolTip(tr("Show Original Snapshot"));
     FillMonitored(oRecord);
-    for (const auto& v : m_values) {
-        const QString& c = v.first;
-        QString text;
-        if (c == tr("Snapshot Time"))
-            text = VehicleUi::TimeText(oRecord.nSnapTime);
-        else if (c == tr("Camera Name"))
-            text = QString::fromStdString(oRecord.strChnName);
-        else if (c == tr("Cause"))
-            text = VehicleForm::GetMonitorReasonText(oRecord.nMonitorReason);
-        else if (c == tr("Plate No."))
-            text = QString::fromStdString(oRecord.strPlateNo);
-        else if (c == tr("Plate Color"))
-            text = VehicleForm::GetPlateColorText(oRecord.nPlateColor);
-        else if (c == tr("Plate Type"))
-            text = VehicleForm::GetPlateTypeText(oRecord.nPlateType);
-        else if (c == tr("Vehicle Type"))
-            text = VehicleForm::GetVehicleTypeText(oRecord.nVehicleType);
-        else if (c == tr("Vehicle Color"))
-            text = VehicleForm::GetVehicleColorText(oRecord.nVehicleColor);
-        else if (c == tr("Speed"))
-            text = VehicleUi::SpeedText(oRecord.fSpeed, oRecord.nSpeedUnit);
-        v.second->setText(text);
-    }
+    m_values.Fill(oRecord);
 }
 
 void VehicleRecordDetailBase::clearDetailInfo()
@@ -149,8 +118,7 @@ void VehicleRecordDetailBase::clearDetailInfo()
     oPic->ClearPicture();
     if (oConPic)
         oConPic->ClearPicture();
-    for (const auto& v : m_values)
-        v.second->clear();
+    m_values.Clear();
 }
 
 VehicleRecordAlarmDetail::VehicleRecordAlarmDetail(QWidget* parent) : VehicleRecordDetailBase(parent, true)

@@ -5,6 +5,7 @@
 // the record of its result list by reference: the scene fetched for it
 // stays with that record.
 
+#include "vehicle/vehicle_detailvalues.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
@@ -38,7 +39,7 @@ protected:
     PictureEnlarge* oConPic = nullptr;
 
 private:
-    QList<QPair<QString, QLabel*>> m_values;
+    VehicleUi::DetailValues m_values;
     bool m_bAlarm = false;
     int m_nFetches = 0;
 };

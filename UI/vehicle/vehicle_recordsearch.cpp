@@ -1,6 +1,7 @@
 // The vehicle alarm and pass-through record searches: criteria, queries on
 // a worker thread, paging, the detail panel and the export.
 #include "vehicle/vehicle_recordsearch.h"
+#include "core/form_parts.h"
 #include "vehicle/vehicle_livetables.h"
 #include "vehicle/vehicle_recorddetail.h"
 #include "vehicle/vehicle_recordexport.h"
@@ -120,13 +121,11 @@ VehicleRecordSearch::~VehicleRecordSearch()
 
 void VehicleRecordSearch::BuildForm()
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(10, 10, 10, 10);
+    auto* outer = Boxes::V(this, Boxes::kStyleSpacing, QMargins(10, 10, 10, 10));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     auto caption = [this](const QString& t) {
-        auto* l = new QLabel(t, this);
-        l->setObjectName(QStringLiteral("OptionLabel"));
+        auto* l = Named<QLabel>("OptionLabel", t, this);
         return l;
     };
     auto combo = [this](const char* szName) {
@@ -229,8 +228,7 @@ void VehicleRecordSearch::BuildForm()
     auto* left = new QVBoxLayout;
     tableWidget = new QTableWidget(this);
     left->addWidget(tableWidget, 1);
-    framePaging = new QFrame(this);
-    framePaging->setObjectName(QStringLiteral("PanelBackgroud2_2"));
+    framePaging = Named<QFrame>("PanelBackgroud2_2", this);
     auto* paging = new QHBoxLayout(framePaging);
     labelTotal = new QLabel(framePaging);
     paging->addWidget(labelTotal);
@@ -263,12 +261,9 @@ void VehicleRecordSearch::BuildForm()
     paging->addWidget(labelPageCount);
     left->addWidget(framePaging);
     body->addLayout(left, 1);
-    auto* showFrame = new QFrame(this);
-    showFrame->setObjectName(QStringLiteral("PanelFrame5_1"));
-    auto* showLayout = new QVBoxLayout(showFrame);
-    showLayout->setContentsMargins(0, 0, 0, 0);
-    btnShow = new QPushButton(showFrame);
-    btnShow->setObjectName(QStringLiteral("btnHideVertical"));
+    auto* showFrame = Named<QFrame>("PanelFrame5_1", this);
+    auto* showLayout = Boxes::V(showFrame, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    btnShow = Named<QPushButton>("btnHideVertical", showFrame);
     btnShow->setCheckable(true);
     btnShow->setFixedWidth(12);
     btnShow->setMinimumHeight(80);
@@ -276,10 +271,8 @@ void VehicleRecordSearch::BuildForm()
     showLayout->addWidget(btnShow);
     showLayout->addStretch();
     body->addWidget(showFrame);
-    frameDetail = new QFrame(this);
-    frameDetail->setObjectName(QStringLiteral("PanelFrame5_1"));
-    auto* detail = new QVBoxLayout(frameDetail);
-    detail->setContentsMargins(0, 0, 0, 0);
+    frameDetail = Named<QFrame>("PanelFrame5_1", this);
+    auto* detail = Boxes::V(frameDetail, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
     if (m_bAlarm)
         pDetail = new VehicleRecordAlarmDetail(frameDetail);
     else

@@ -1,4 +1,5 @@
 #include "vehicle/vehicleplate.h"
+#include "core/form_parts.h"
 
 #include "core/svc.h"
 #include "widgets/custombasecombobox.h"
@@ -22,16 +23,11 @@ VehiclePlate::VehiclePlate(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("VehiclePlate"));
     resize(400, 78);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* row = new QHBoxLayout;
-    row->setObjectName(QStringLiteral("horizontalLayout_2"));
-    row->setSpacing(5);
-    comb_Type = new CustomBaseComboBox(this);
-    comb_Type->setObjectName(QStringLiteral("comb_Type"));
+    auto* outer = Boxes::V(this, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
+    auto* row = Boxes::H(nullptr, 5, Boxes::kStyleMargins, "horizontalLayout_2");
+    comb_Type = Named<CustomBaseComboBox>("comb_Type", this);
     comb_Type->setMinimumWidth(60);
-    edit_vehicleId = new QLineEdit(this);
-    edit_vehicleId->setObjectName(QStringLiteral("edit_vehicleId"));
+    edit_vehicleId = Named<QLineEdit>("edit_vehicleId", this);
     row->addWidget(comb_Type);
     row->addWidget(edit_vehicleId, 1);
     outer->addLayout(row);

@@ -1,4 +1,5 @@
 #include "vehicle/vehiclewipeindlg.h"
+#include "core/form_parts.h"
 #include "vehicle/vehicle_common.h"
 
 #include "core/svc.h"
@@ -29,17 +30,10 @@ VehicleWipeInDlg::VehicleWipeInDlg(COMMON_ID lExcludedLib, QWidget* parent)
     setObjectName(QStringLiteral("VehicleWipeInDlg"));
     resize(362, 417);
     setWindowTitle(tr("Assign"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 30, 0, 0);
-    outer->setSpacing(0);
-    auto* list = new QVBoxLayout;
-    list->setObjectName(QStringLiteral("verticalLayout_2"));
-    list->setContentsMargins(20, 20, 20, 20);
-    list->setSpacing(0);
-    auto* header = new QPushButton(tr("Select Library"), this);
-    header->setObjectName(QStringLiteral("PanelCtrl"));
-    treeView = new TreeViewEx(this);
-    treeView->setObjectName(QStringLiteral("treeView"));
+    auto* outer = Boxes::V(this, 0, QMargins(0, 30, 0, 0));
+    auto* list = Boxes::V(nullptr, 0, QMargins(20, 20, 20, 20), "verticalLayout_2");
+    auto* header = Named<QPushButton>("PanelCtrl", tr("Select Library"), this);
+    treeView = Named<TreeViewEx>("treeView", this);
     treeView->setFrameShape(QFrame::NoFrame);
     list->addWidget(header);
     list->addWidget(treeView, 1);

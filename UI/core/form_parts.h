@@ -1,0 +1,56 @@
+#pragma once
+// The two steps every hand-built form repeats: a child made and named for
+// its style sheet, and a box layout given its spacing and margins. One line
+// each, so the forms say what differs between them and not how Qt is called.
+
+#include <QtCore/QMargins>
+#include <QtWidgets/QBoxLayout>
+
+#include <utility>
+
+// A new object named for the style sheet and for tests that look it up.
+template <class T, class... Args>
+T* Named(const char* szName, Args&&... args)
+{
+    T* p = new T(std::forward<Args>(args)...);
+    p->setObjectName(QLatin1String(szName));
+    return p;
+}
+
+namespace Boxes {
+
+// Spacing and margins a form leaves to Qt (the style's, or the parent
+// layout's).
+constexpr int kStyleSpacing = -1;
+const QMargins kStyleMargins(-1, -1, -1, -1);
+
+namespace Detail {
+template <class L>
+L* Make(QWidget* parent, int nSpacing, const QMargins& margins, const char* szName)
+{
+    L* p = parent ? new L(parent) : new L;
+    if (szName)
+        p->setObjectName(QLatin1String(szName));
+    if (nSpacing != kStyleSpacing)
+        p->setSpacing(nSpacing);
+    if (margins != kStyleMargins)
+        p->setContentsMargins(margins);
+    return p;
+}
+} // namespace Detail
+
+// A column (V) or a row (H) laid over parent, or to be nested where parent
+// is null.
+inline QVBoxLayout* V(QWidget* parent, int nSpacing, const QMargins& margins = kStyleMargins,
+                      const char* szName = nullptr)
+{
+    return Detail::Make<QVBoxLayout>(parent, nSpacing, margins, szName);
+}
+
+inline QHBoxLayout* H(QWidget* parent, int nSpacing, const QMargins& margins = kStyleMargins,
+                      const char* szName = nullptr)
+{
+    return Detail::Make<QHBoxLayout>(parent, nSpacing, margins, szName);
+}
+
+} // namespace Boxes
