@@ -66,11 +66,9 @@ void CAccessctrlAttendanceDetail::BuildForm()
     widget = Named<PictureEnlarge>("widget", left);
     widget->setFixedWidth(130);
     leftLayout->addWidget(widget);
-    auto* grid = new QGridLayout;
-    grid->setSpacing(6);
+    auto* grid = Boxes::Grid(nullptr, 6);
     auto label = [left](const char* szName, const QString& strText) {
-        auto* l = new QLabel(strText, left);
-        l->setObjectName(QLatin1String(szName));
+        auto* l = Named<QLabel>(szName, strText, left);
         l->setTextFormat(Qt::PlainText);
         return l;
     };

@@ -33,8 +33,7 @@ const char* const kInoutNoPhoto = ":/pic/bigbtn/no_facepic.png";
 
 QPushButton* InoutButton(QWidget* parent, const char* szName, const QString& strText, bool bCheckable)
 {
-    auto* b = new QPushButton(strText, parent);
-    b->setObjectName(QLatin1String(szName));
+    auto* b = Named<QPushButton>(szName, strText, parent);
     b->setCheckable(bCheckable);
     return b;
 }
@@ -118,9 +117,7 @@ void AccessCtrlInoutRecord::BuildForm()
     outer->addLayout(range);
 
     frame_more = Named<QFrame>("frame_more", this);
-    auto* grid = new QGridLayout(frame_more);
-    grid->setSpacing(10);
-    grid->setContentsMargins(10, 10, 10, 10);
+    auto* grid = Boxes::Grid(frame_more, 10, QMargins(10, 10, 10, 10));
     auto* labelDoor = Named<QLabel>("labelDoor", tr("Door"), frame_more);
     lineEdit_DoorName = Named<QLineEdit>("lineEdit_DoorName", frame_more);
     lineEdit_DoorName->setMinimumWidth(200);

@@ -235,8 +235,7 @@ AccessctrlPermissionGroupDetail::AccessctrlPermissionGroupDetail(QWidget* parent
         auto* side = Boxes::V(frame, 0, QMargins(0, 0, 0, 0));
         auto* header = Named<QPushButton>("PanelCtrl", strTitle, frame);
         side->addWidget(header);
-        pPanel = new AccessCtrlPermissionGroupPanel(frame);
-        pPanel->setObjectName(QLatin1String(szName));
+        pPanel = Named<AccessCtrlPermissionGroupPanel>(szName, frame);
         side->addWidget(pPanel, 1);
         return frame;
     };

@@ -21,8 +21,7 @@ const char* const kOtherStep = "";
 
 QPushButton* Button(QWidget* parent, const char* szName, const QString& strText)
 {
-    auto* b = new QPushButton(strText, parent);
-    b->setObjectName(QLatin1String(szName));
+    auto* b = Named<QPushButton>(szName, strText, parent);
     b->setAutoDefault(false);
     return b;
 }
@@ -36,15 +35,9 @@ AccessCtrlVisitorAppointDetail::AccessCtrlVisitorAppointDetail(QWidget* parent) 
     setWindowTitle(tr("Sign In"));
     btnBaiscInfo->setCheckable(true);
     btnPer->setCheckable(true);
-    TxtRc::SetDefaultBtn(btn_next);
     InitStyle();
-    wdt_visitorPermission->hide();
-    wdt_visitorBasicInfo->show();
-    btn_Ok->hide();
-    btn_pre->hide();
-    btn_reset->show();
-    btn_next->show();
-    SetFirstStepStyle();
+    // Opens on the first step, as Previous returns to it.
+    OnPreBtnClicked();
     InitConnect();
 }
 
@@ -65,8 +58,7 @@ void AccessCtrlVisitorAppointDetail::BuildForm()
     auto* steps = Boxes::H(frameTop, 0, QMargins(0, 0, 0, 0));
     auto stepBlock = [frameTop](const char* szFrame, int nWidth, const char* szBtn, const char* szLabel, const QString& strText,
                                 QPushButton*& pBtn, QLabel*& pLabel) {
-        auto* block = new QFrame(frameTop);
-        block->setObjectName(QLatin1String(szFrame));
+        auto* block = Named<QFrame>(szFrame, frameTop);
         block->setFixedWidth(nWidth);
         auto* v = Boxes::V(block, 4, QMargins(0, 0, 0, 0));
         pBtn = Button(block, szBtn, QString());
@@ -74,8 +66,7 @@ void AccessCtrlVisitorAppointDetail::BuildForm()
         pBtn->setText(QString::number(std::strcmp(szBtn, "btnPer") == 0 ? 2 : 1));
         pBtn->setFixedSize(33, 33);
         v->addWidget(pBtn, 0, Qt::AlignHCenter);
-        pLabel = new QLabel(strText, block);
-        pLabel->setObjectName(QLatin1String(szLabel));
+        pLabel = Named<QLabel>(szLabel, strText, block);
         pLabel->setAlignment(Qt::AlignCenter);
         v->addWidget(pLabel);
         return block;

@@ -46,8 +46,7 @@ std::string Std(const QString& s)
 
 QLabel* Star(QWidget* parent, const char* szName)
 {
-    auto* star = new QLabel(parent);
-    star->setObjectName(QLatin1String(szName));
+    auto* star = Named<QLabel>(szName, parent);
     const QPixmap pic(QStringLiteral(":/pic/status/star.png"));
     star->setPixmap(pic);
     if (pic.isNull()) {
@@ -118,15 +117,13 @@ void AccessCtrlVisitorBasicInfo::BuildForm()
 
     auto* basic = Named<QFrame>("frame_basicInfo", frame);
     auto* basicColumn = Boxes::V(basic, 0, QMargins(0, 0, 0, 0), "verticalLayout_3");
-    auto* grid = Named<QGridLayout>("gridLayout");
-    grid->setSpacing(10);
+    auto* grid = Boxes::Grid(nullptr, 10, Boxes::kStyleMargins, "gridLayout");
     basicColumn->addLayout(grid);
     column->addWidget(basic);
     column->addStretch();
 
     auto caption = [basic](const char* szName, const QString& strText) {
-        auto* l = new QLabel(strText, basic);
-        l->setObjectName(QLatin1String(szName));
+        auto* l = Named<QLabel>(szName, strText, basic);
         return l;
     };
 

@@ -107,13 +107,10 @@ void AccessCtrlVisitorInfo::BuildForm()
     frame->setFrameShape(QFrame::NoFrame);
     auto* cond = Boxes::H(frame, 10, QMargins(0, 0, 0, 0), "horizontalLayout_3");
     auto field = [frame](const char* szLabel, const QString& strText, const char* szEdit, const char* szLayout, CustomEdit*& pEdit) {
-        auto* row = new QHBoxLayout;
-        row->setObjectName(QLatin1String(szLayout));
+        auto* row = Named<QHBoxLayout>(szLayout);
         row->setSpacing(10);
-        auto* label = new QLabel(strText, frame);
-        label->setObjectName(QLatin1String(szLabel));
-        pEdit = new CustomEdit(frame);
-        pEdit->setObjectName(QLatin1String(szEdit));
+        auto* label = Named<QLabel>(szLabel, strText, frame);
+        pEdit = Named<CustomEdit>(szEdit, frame);
         pEdit->setMinimumWidth(200);
         row->addWidget(label);
         row->addWidget(pEdit);
@@ -142,8 +139,7 @@ void AccessCtrlVisitorInfo::BuildForm()
     auto* body = Named<QVBoxLayout>("verticalLayout_2");
     auto* tools = Boxes::H(nullptr, 10, Boxes::kStyleMargins, "horizontalLayout_6");
     auto icon = [this](const char* szName, const QString& strText) {
-        auto* b = new CustomIconBtn(this);
-        b->setObjectName(QLatin1String(szName));
+        auto* b = Named<CustomIconBtn>(szName, this);
         b->setText(strText);
         b->setIconSize(QSize(24, 24));
         return b;

@@ -63,8 +63,7 @@ void AccessCtrlVisitorPermissionInfo::BuildForm()
 
     auto* frameTop = Named<QFrame>("frameTop", this);
     auto* topRow = Boxes::H(frameTop, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0), "horizontalLayout_2");
-    auto* grid = Named<QGridLayout>("gridLayout");
-    grid->setSpacing(10);
+    auto* grid = Boxes::Grid(nullptr, 10, Boxes::kStyleMargins, "gridLayout");
     topRow->addLayout(grid);
     topRow->addStretch();
     auto* nameLabel = Named<QLabel>("label", tr("Visitor's Name"), frameTop);

@@ -291,34 +291,23 @@ void AccessFaceLibForm::slotBtnResetClicked()
 
 void AccessFaceLibForm::QueryFirstPage()
 {
-    if (m_lLibId == -1) {
-        m_listMembers.clear();
-        widgetpage->SetTotalCount(0);
-        return;
-    }
-    CAlarmQueryCond cond = BuildQueryCond();
-    cond.nPageSize = widgetpage->GetPerPageNum();
-    cond.nStartIndex = 0;
-    QList<CFaceInfo> list;
-    unsigned int total = 0;
-    CServiceManager* svc = Svc();
-    const int rc = svc ? svc->FaceQueryLib(-1, cond, total, list) : kSvcMissing;
-    if (rc != 0) {
-        LibFormError(LibFormErrorText(rc));
+    if (m_lLibId == -1 || !QueryPage(0, widgetpage->GetPerPageNum())) {
         // The members of another library must not stay under this one's name.
         m_listMembers.clear();
         widgetpage->SetTotalCount(0);
-        return;
     }
-    m_nTotal = total;
-    m_listMembers = list;
-    widgetpage->SetTotalCount(static_cast<int>(total));
 }
 
 void AccessFaceLibForm::slotPageChangeSearch(int nStart, int nCount)
 {
     if (widgetpage->GetTotalCount() <= 0)
         return;
+    if (QueryPage(nStart, nCount))
+        RefreshView();
+}
+
+bool AccessFaceLibForm::QueryPage(int nStart, int nCount)
+{
     CAlarmQueryCond cond = BuildQueryCond();
     cond.nPageSize = nCount;
     cond.nStartIndex = nStart;
@@ -328,12 +317,12 @@ void AccessFaceLibForm::slotPageChangeSearch(int nStart, int nCount)
     const int rc = svc ? svc->FaceQueryLib(-1, cond, total, list) : kSvcMissing;
     if (rc != 0) {
         LibFormError(LibFormErrorText(rc));
-        return;
+        return false;
     }
     m_nTotal = total;
     m_listMembers = list;
     widgetpage->SetTotalCount(static_cast<int>(total));
-    RefreshView();
+    return true;
 }
 
 void AccessFaceLibForm::RefreshView()

@@ -107,6 +107,9 @@ public slots:
 private:
     void BuildForm();
     void QueryFirstPage();
+    // One page of the library's members; false (reported) when it could not
+    // be read.
+    bool QueryPage(int nStart, int nCount);
     void RefreshView();
     void FillPictureTiles();
     void DeleteMembers(const QList<COMMON_ID>& listId);

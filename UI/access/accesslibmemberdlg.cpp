@@ -111,14 +111,12 @@ void AccessLibMemberDlg::BuildForm()
         grid->addWidget(l, nRow, 0);
     };
     auto label = [&](int nRow, const char* szName, const QString& strText) {
-        auto* l = new QLabel(strText, gridFrame);
-        l->setObjectName(QLatin1String(szName));
+        auto* l = Named<QLabel>(szName, strText, gridFrame);
         grid->addWidget(l, nRow, 1);
         return l;
     };
     auto edit = [&](int nRow, const char* szName) {
-        auto* e = new QLineEdit(gridFrame);
-        e->setObjectName(QLatin1String(szName));
+        auto* e = Named<QLineEdit>(szName, gridFrame);
         grid->addWidget(e, nRow, 2);
         return e;
     };
@@ -149,11 +147,7 @@ void AccessLibMemberDlg::BuildForm()
     body->addWidget(lblTipNote2);
     outer->addWidget(oFrame, 1);
 
-    MemberForm::StepButtons steps;
-    oFrameButton = MemberForm::MakeStepBar(this, QStringLiteral("BottomFrame"), 10, tr("Next"), tr("Cancel"), steps);
-    btnNext = steps.pNext;
-    btnOK = steps.pOk;
-    btnCancel = steps.pCancel;
+    oFrameButton = MemberForm::MakeStepBar(this, QStringLiteral("BottomFrame"), 10, tr("Next"), tr("Cancel"), btnNext, btnOK, btnCancel);
     outer->addWidget(oFrameButton);
 }
 

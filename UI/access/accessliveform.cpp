@@ -53,8 +53,7 @@ void LiveRepolish(QWidget* w)
 
 VideoCtrlPanelBtn* LiveToolButton(QWidget* parent, const char* szName, const QString& strTip)
 {
-    auto* b = new VideoCtrlPanelBtn(parent);
-    b->setObjectName(QLatin1String(szName));
+    auto* b = Named<VideoCtrlPanelBtn>(szName, parent);
     b->setToolTip(strTip);
     return b;
 }

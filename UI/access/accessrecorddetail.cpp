@@ -27,17 +27,9 @@ namespace {
 const int kDetailPicWidth = 230;
 const int kDetailPicHeight = 280;
 
-QLabel* DetailCaption(QWidget* parent, const char* szName, const QString& strText)
-{
-    auto* l = new QLabel(strText, parent);
-    l->setObjectName(QLatin1String(szName));
-    return l;
-}
-
 QLineEdit* DetailField(QWidget* parent, const char* szName)
 {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(szName));
+    auto* e = Named<QLineEdit>(szName, parent);
     e->setEnabled(false);
     return e;
 }
@@ -77,11 +69,9 @@ void AccessRecordDetail::BuildForm()
     left->setMinimumSize(500, 440);
     auto* leftGrid = new QGridLayout(left);
     auto* pics = Named<QFrame>("frame", left);
-    auto* picGrid = new QGridLayout(pics);
-    picGrid->setSpacing(6);
-    picGrid->setContentsMargins(10, 0, 10, 0);
-    QLabel* snapCaption = DetailCaption(pics, "label", tr("Snapshot"));
-    QLabel* libCaption = DetailCaption(pics, "label_2", tr("Library Photo"));
+    auto* picGrid = Boxes::Grid(pics, 6, QMargins(10, 0, 10, 0));
+    QLabel* snapCaption = Named<QLabel>("label", tr("Snapshot"), pics);
+    QLabel* libCaption = Named<QLabel>("label_2", tr("Library Photo"), pics);
     for (QLabel* c : {snapCaption, libCaption}) {
         c->setFixedHeight(14);
         c->setProperty("styleName", QStringLiteral("LabDevCfgPage"));
@@ -97,14 +87,12 @@ void AccessRecordDetail::BuildForm()
     picGrid->addWidget(libLabel, 1, 1);
     picGrid->setRowStretch(1, 1);
     leftGrid->addWidget(pics, 0, 0);
-    auto* where = new QGridLayout;
-    where->setSpacing(12);
-    where->setContentsMargins(10, 10, 10, 10);
+    auto* where = Boxes::Grid(nullptr, 12, QMargins(10, 10, 10, 10));
     cameraName = DetailField(left, "cameraName");
     snapTime = DetailField(left, "snapTime");
-    where->addWidget(DetailCaption(left, "label_24", tr("Camera")), 0, 0);
+    where->addWidget(Named<QLabel>("label_24", tr("Camera"), left), 0, 0);
     where->addWidget(cameraName, 0, 1);
-    where->addWidget(DetailCaption(left, "label_25", tr("Time")), 2, 0);
+    where->addWidget(Named<QLabel>("label_25", tr("Time"), left), 2, 0);
     where->addWidget(snapTime, 2, 1);
     leftGrid->addLayout(where, 1, 0);
     leftGrid->setRowStretch(2, 1);
@@ -113,12 +101,10 @@ void AccessRecordDetail::BuildForm()
     auto* right = Named<QFrame>("frame_4", this);
     right->setMinimumSize(378, 440);
     auto* rightLayout = Boxes::V(right, Boxes::kStyleSpacing, QMargins(0, 12, 0, 0));
-    QLabel* info = DetailCaption(right, "label_4", tr("Personal Info"));
+    QLabel* info = Named<QLabel>("label_4", tr("Personal Info"), right);
     info->setFixedHeight(14);
     rightLayout->addWidget(info);
-    auto* grid = Named<QGridLayout>("gridLayout_4");
-    grid->setSpacing(10);
-    grid->setContentsMargins(6, 10, 9, 10);
+    auto* grid = Boxes::Grid(nullptr, 10, QMargins(6, 10, 9, 10), "gridLayout_4");
     oName = DetailField(right, "oName");
     oPersonCode = DetailField(right, "oPersonCode");
     oIDNo = DetailField(right, "oIDNo");
@@ -126,21 +112,21 @@ void AccessRecordDetail::BuildForm()
     oRemark = DetailField(right, "oRemark");
     oMaskEdit = DetailField(right, "oMaskEdit");
     oTemperatureEdit = DetailField(right, "oTemperatureEdit");
-    grid->addWidget(DetailCaption(right, "label_27", tr("Name")), 0, 0);
+    grid->addWidget(Named<QLabel>("label_27", tr("Name"), right), 0, 0);
     grid->addWidget(oName, 0, 2);
-    grid->addWidget(DetailCaption(right, "label_29", tr("No.")), 1, 0);
+    grid->addWidget(Named<QLabel>("label_29", tr("No."), right), 1, 0);
     grid->addWidget(oPersonCode, 1, 2);
-    grid->addWidget(DetailCaption(right, "label_33", tr("ID No.")), 2, 0);
+    grid->addWidget(Named<QLabel>("label_33", tr("ID No."), right), 2, 0);
     grid->addWidget(oIDNo, 2, 2);
-    grid->addWidget(DetailCaption(right, "label_5", tr("IC Card No.")), 3, 0);
+    grid->addWidget(Named<QLabel>("label_5", tr("IC Card No."), right), 3, 0);
     grid->addWidget(oICNumberEdit, 3, 2);
-    grid->addWidget(DetailCaption(right, "label_36", tr("Remarks")), 4, 0);
+    grid->addWidget(Named<QLabel>("label_36", tr("Remarks"), right), 4, 0);
     grid->addWidget(oRemark, 4, 2);
-    grid->addWidget(DetailCaption(right, "label_Mask", tr("Mask")), 5, 0);
+    grid->addWidget(Named<QLabel>("label_Mask", tr("Mask"), right), 5, 0);
     grid->addWidget(oMaskEdit, 5, 2);
     auto* tempCaptions = new QHBoxLayout;
-    labelCelsius = DetailCaption(right, "label_Temperature", tr("Temperature(℃)"));
-    labelFahrenheit = DetailCaption(right, "label_3", tr("Temperature(℉)"));
+    labelCelsius = Named<QLabel>("label_Temperature", tr("Temperature(℃)"), right);
+    labelFahrenheit = Named<QLabel>("label_3", tr("Temperature(℉)"), right);
     tempCaptions->addWidget(labelCelsius);
     tempCaptions->addWidget(labelFahrenheit);
     grid->addLayout(tempCaptions, 6, 0);

@@ -1,4 +1,5 @@
 #include "access/accesssnapinfoshow.h"
+#include "core/plain_text.h"
 #include "core/form_parts.h"
 #include "core/epidemic.h"
 #include "access/access_common.h"
@@ -21,14 +22,6 @@ namespace {
 
 const int kCardSnapSide = 120;
 const char* const kCardAlarmColour = "#F06178";
-
-QLabel* CardText(QWidget* parent, const char* szName)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(szName));
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
 
 // The alarm colour marks a value; otherwise the skin's text colour, which
 // stays readable on the light skin too.
@@ -58,12 +51,12 @@ AccessSnapInfoShow::AccessSnapInfoShow(QWidget* parent) : QFrame(parent)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
-    m_pName = CardText(this, "nameLabel");
-    m_pLib = CardText(this, "libNameLabel");
-    m_pCamera = CardText(this, "cameraLabel");
-    m_pTime = CardText(this, "timeLabel");
-    m_pMask = CardText(this, "maskLabel");
-    m_pTemp = CardText(this, "tempLabel");
+    m_pName = PlainText::Label("nameLabel", QString(), this);
+    m_pLib = PlainText::Label("libNameLabel", QString(), this);
+    m_pCamera = PlainText::Label("cameraLabel", QString(), this);
+    m_pTime = PlainText::Label("timeLabel", QString(), this);
+    m_pMask = PlainText::Label("maskLabel", QString(), this);
+    m_pTemp = PlainText::Label("tempLabel", QString(), this);
     grid->addWidget(m_pName, 0, 0);
     grid->addWidget(m_pLib, 0, 1);
     grid->addWidget(m_pCamera, 1, 0);

@@ -45,16 +45,14 @@ const int kPageSize = 12;
 
 QFrame* NewFrame(QWidget* parent, const char* szName)
 {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QLatin1String(szName));
+    auto* f = Named<QFrame>(szName, parent);
     f->setFrameShape(QFrame::NoFrame);
     return f;
 }
 
 QPushButton* NewToggle(QWidget* parent, const char* szName, const QString& strTip, QSize size)
 {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(szName));
+    auto* b = Named<QPushButton>(szName, parent);
     b->setCheckable(true);
     b->setFixedSize(size);
     b->setToolTip(strTip);

@@ -21,8 +21,7 @@ const int kTileHeight = 250;
 QLabel* AddTextRow(QVBoxLayout* rows, QWidget* parent, const char* szName, const char* szPlaceholder)
 {
     auto* row = Boxes::H(nullptr, 6);
-    auto* label = new QLabel(QLatin1String(szPlaceholder), parent);
-    label->setObjectName(QLatin1String(szName));
+    auto* label = Named<QLabel>(szName, QLatin1String(szPlaceholder), parent);
     label->setTextFormat(Qt::PlainText);
     row->addWidget(label);
     row->addStretch(1);

@@ -22,8 +22,7 @@ const int kCardPictureMaxWidth = 96;
 
 ElidedLabel* CardNamedLabel(QWidget* parent, const char* szName)
 {
-    auto* l = new ElidedLabel(parent);
-    l->setObjectName(QLatin1String(szName));
+    auto* l = Named<ElidedLabel>(szName, parent);
     l->setTextFormat(Qt::PlainText);
     return l;
 }
@@ -56,8 +55,7 @@ MixDetectionLiveFormInfo::MixDetectionLiveFormInfo(QWidget* parent) : QWidget(pa
     Second_lab->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     pictures->addWidget(Main_lab, 3);
     pictures->addWidget(Second_lab, 1);
-    auto* grid = new QGridLayout;
-    grid->setSpacing(10);
+    auto* grid = Boxes::Grid(nullptr, 10);
     grid->setRowStretch(0, 1);
     static const char* const kTitles[] = {"label_5", "label_1", "label_2", "label_3", "label_4", "label_6"};
     static const char* const kValues[] = {"PlateNolab", "attributes_1", "attributes_2", "attributes_3", "attributes_4", "attributes_5"};
@@ -180,8 +178,7 @@ MixDetectionLiveFormFaceInfo::MixDetectionLiveFormFaceInfo(QWidget* parent) : QW
     auto picture = [this, top](const char* szName) {
         auto* frame = Named<QFrame>("NonPicFrame", this);
         frame->setFixedSize(100, 100);
-        auto* l = new QLabel(frame);
-        l->setObjectName(QLatin1String(szName));
+        auto* l = Named<QLabel>(szName, frame);
         l->setFixedSize(100, 100);
         top->addWidget(frame);
         return l;
@@ -189,8 +186,7 @@ MixDetectionLiveFormFaceInfo::MixDetectionLiveFormFaceInfo(QWidget* parent) : QW
     FacePic_lab = picture("FacePic_lab");
     PersionPic_lac = picture("PersionPic_lac");
     outer->addLayout(top);
-    auto* grid = new QGridLayout;
-    grid->setSpacing(10);
+    auto* grid = Boxes::Grid(nullptr, 10);
     auto title = [this](const QString& strText) {
         auto* l = Named<QLabel>("TitleLabel", strText, this);
         return l;

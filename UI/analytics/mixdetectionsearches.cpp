@@ -60,8 +60,7 @@ void CardRow(QGridLayout* pGrid, int nRow, const QString& strCaption, QLabel* pV
 
 QLabel* CardPictureLabel(QWidget* parent, const char* szName, int nWidth, int nHeight)
 {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(szName));
+    auto* l = Named<QLabel>(szName, parent);
     l->setFixedSize(nWidth, nHeight);
     l->setAlignment(Qt::AlignCenter);
     return l;
@@ -363,8 +362,7 @@ MixDetectionVehicleWig::MixDetectionVehicleWig(QWidget* parent) : QWidget(parent
     auto* v = new QVBoxLayout;
     label_time = CardValue(frame, "label_time");
     v->addWidget(label_time);
-    auto* grid = new QGridLayout;
-    grid->setSpacing(10);
+    auto* grid = Boxes::Grid(nullptr, 10);
     label_plateno = CardValue(frame, "label_plateno", "PlateLabel");
     label_cameraname = CardValue(frame, "label_cameraname");
     label_vehicletype = CardValue(frame, "label_vehicletype");

@@ -141,8 +141,7 @@ void MixDetectionSearchPage::AddField(const QString& strLabel, QWidget* pField, 
 CustomBaseComboBox* MixDetectionSearchPage::AddCombo(const QString& strLabel, const char* szName, int nRow, int nPair, int nFirst,
                                                      int nLast, QString (*fnText)(int))
 {
-    auto* c = new CustomBaseComboBox(this);
-    c->setObjectName(QLatin1String(szName));
+    auto* c = Named<CustomBaseComboBox>(szName, this);
     c->setMinimumSize(150, 25);
     c->setMaximumSize(200, 25);
     c->addItem(tr("All"), -1);

@@ -18,8 +18,7 @@ const int kLiveCutoutHeight = 180;
 
 QLabel* LivePictureLabel(QWidget* parent, const char* szName)
 {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(szName));
+    auto* l = Named<QLabel>(szName, parent);
     l->setMinimumSize(140, 180);
     return l;
 }

@@ -1,4 +1,5 @@
 #include "analytics/passengerreal.h"
+#include "core/plain_text.h"
 #include "core/form_parts.h"
 
 #include "core/notice.h"
@@ -43,14 +44,6 @@ void RepaintRegistryPanel()
         g_registryPanel->update();
     if (auto* panel = qobject_cast<PassengerRealChnPanel*>(g_registryPanel.data()))
         panel->GetTreeView()->viewport()->update();
-}
-
-QLabel* NamedLabel(const QString& strText, const char* szName, QWidget* parent)
-{
-    auto* l = new QLabel(strText, parent);
-    l->setObjectName(QLatin1String(szName));
-    l->setTextFormat(Qt::PlainText);
-    return l;
 }
 
 } // namespace
@@ -132,8 +125,7 @@ PassengerRealPlayCtrl::PassengerRealPlayCtrl(QWidget* parent) : QWidget(parent)
     outer->addWidget(frame);
     auto* row = Boxes::H(frame, Boxes::kStyleSpacing, QMargins(10, 0, 10, 0));
     auto make = [frame](const char* szName, const QString& strTip) {
-        auto* b = new CustomBtn(frame);
-        b->setObjectName(QLatin1String(szName));
+        auto* b = Named<CustomBtn>(szName, frame);
         b->setToolTip(strTip);
         b->setFixedSize(32, 32);
         return b;
@@ -215,7 +207,7 @@ PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent)
     numbers->setMinimumHeight(100);
     auto* numbersBox = Boxes::V(numbers, 30, QMargins(0, 30, 0, 10));
     auto* remainBox = Boxes::V(nullptr, 6);
-    m_pRemain = NamedLabel(kNoNumber, "PeopleRealRemainVaue", numbers);
+    m_pRemain = PlainText::Label("PeopleRealRemainVaue", kNoNumber, numbers);
     m_pRemain->setMinimumSize(48, 48);
     m_pRemain->setAlignment(Qt::AlignCenter);
     auto* remainCaption = Named<QPushButton>("PeopleRealRemain", tr("People Remaining"), numbers);
@@ -228,9 +220,9 @@ PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent)
     form->setVerticalSpacing(10);
     auto* enterCaption = Named<QPushButton>("PeopleRealEnter", tr("People Entered"), numbers);
     auto* leftCaption = Named<QPushButton>("PeopleRealLeft", tr("People Left"), numbers);
-    m_pEnter = NamedLabel(kNoNumber, "CommonLabelColor", numbers);
+    m_pEnter = PlainText::Label("CommonLabelColor", kNoNumber, numbers);
     m_pEnter->setMinimumWidth(20);
-    m_pLeftCount = NamedLabel(kNoNumber, "CommonLabelColor", numbers);
+    m_pLeftCount = PlainText::Label("CommonLabelColor", kNoNumber, numbers);
     form->addRow(enterCaption, m_pEnter);
     form->addRow(leftCaption, m_pLeftCount);
     auto* formRow = new QHBoxLayout;
@@ -244,8 +236,8 @@ PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent)
     auto* chartGrid = Boxes::V(chartBlock, Boxes::kStyleSpacing, QMargins(10, 10, 10, 10));
     auto* chartRow = new QHBoxLayout;
     auto* yColumn = new QVBoxLayout;
-    m_pYMax = NamedLabel(QStringLiteral("10"), "CommonLabelColor", chartBlock);
-    m_pYZero = NamedLabel(QStringLiteral("0"), "CommonLabelColor", chartBlock);
+    m_pYMax = PlainText::Label("CommonLabelColor", QStringLiteral("10"), chartBlock);
+    m_pYZero = PlainText::Label("CommonLabelColor", QStringLiteral("0"), chartBlock);
     for (QLabel* l : {m_pYMax, m_pYZero}) {
         l->setMinimumWidth(80);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -258,8 +250,8 @@ PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent)
     chartRow->addWidget(m_pChart, 1);
     chartGrid->addLayout(chartRow, 1);
     auto* xRow = Boxes::H(nullptr, Boxes::kStyleSpacing, QMargins(60, 0, 0, 0));
-    m_pXBegin = NamedLabel(QString(), "CommonLabelColor1", chartBlock);
-    m_pXEnd = NamedLabel(QString(), "CommonLabelColor1", chartBlock);
+    m_pXBegin = PlainText::Label("CommonLabelColor1", QString(), chartBlock);
+    m_pXEnd = PlainText::Label("CommonLabelColor1", QString(), chartBlock);
     xRow->addWidget(m_pXBegin);
     xRow->addStretch(1);
     xRow->addWidget(m_pXEnd);

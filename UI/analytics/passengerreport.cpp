@@ -347,8 +347,7 @@ void PassengerReport::BuildForm()
     titleRow->addWidget(m_pUnit);
     titleRow->addStretch(1);
     auto graphBtn = [plot, titleRow](const char* szName, const QString& strTip) {
-        auto* b = new CustomBtn(plot);
-        b->setObjectName(QLatin1String(szName));
+        auto* b = Named<CustomBtn>(szName, plot);
         b->setToolTip(strTip);
         b->setCheckable(true);
         b->setIconSize(QSize(32, 32));

@@ -1,12 +1,16 @@
 #pragma once
 // The two steps every hand-built form repeats: a child made and named for
-// its style sheet, and a box layout given its spacing and margins. One line
+// its style sheet, and a layout given its spacing and margins. One line
 // each, so the forms say what differs between them and not how Qt is called.
 
 #include <QtCore/QMargins>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGridLayout>
 
 #include <utility>
+
+class QFrame;
+class QPushButton;
 
 // A new object named for the style sheet and for tests that look it up.
 template <class T, class... Args>
@@ -39,7 +43,7 @@ L* Make(QWidget* parent, int nSpacing, const QMargins& margins, const char* szNa
 }
 } // namespace Detail
 
-// A column (V) or a row (H) laid over parent, or to be nested where parent
+// A column (V), a row (H) or a grid laid over parent, or to be nested where parent
 // is null.
 inline QVBoxLayout* V(QWidget* parent, int nSpacing, const QMargins& margins = kStyleMargins,
                       const char* szName = nullptr)
@@ -53,4 +57,21 @@ inline QHBoxLayout* H(QWidget* parent, int nSpacing, const QMargins& margins = k
     return Detail::Make<QHBoxLayout>(parent, nSpacing, margins, szName);
 }
 
+inline QGridLayout* Grid(QWidget* parent, int nSpacing, const QMargins& margins = kStyleMargins,
+                         const char* szName = nullptr)
+{
+    return Detail::Make<QGridLayout>(parent, nSpacing, margins, szName);
+}
+
 } // namespace Boxes
+
+// A frame named szFrame whose column (no margins or spacing) starts with a
+// header button named szHeader showing strTitle; what the caller makes in
+// the frame goes under it.
+struct TitledFrame
+{
+    QFrame* pFrame = nullptr;
+    QVBoxLayout* pColumn = nullptr;
+    QPushButton* pHeader = nullptr;
+};
+TitledFrame MakeTitledFrame(QWidget* parent, const char* szFrame, const char* szHeader, const QString& strTitle);

@@ -1,6 +1,9 @@
 #include "plain_text.h"
 
+#include "form_parts.h"
+
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QLabel>
 
 namespace PlainText {
 
@@ -32,6 +35,13 @@ QString Isolated(const QString& strText)
         }
     }
     return strText;
+}
+
+QLabel* Label(const char* szName, const QString& strText, QWidget* parent)
+{
+    auto* label = Named<QLabel>(szName, strText, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 } // namespace PlainText

@@ -5,7 +5,13 @@
 
 #include <QtCore/QString>
 
+class QLabel;
+class QWidget;
+
 namespace PlainText {
+
+// A label named szName that shows its text, and any set later, as it is.
+QLabel* Label(const char* szName, const QString& strText, QWidget* parent);
 
 // A tool tip showing the text as it is. Tool tips guess at rich text: a text
 // they would take for markup goes in escaped, inside a paragraph that keeps

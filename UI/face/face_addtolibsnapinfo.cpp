@@ -26,17 +26,9 @@ namespace {
 const int kSnapFrameWidth = 160;
 const int kSnapFrameHeight = 190;
 
-QLabel* SnapGridLabel(QWidget* parent, const char* szName, const QString& strText)
-{
-    auto* l = new QLabel(strText, parent);
-    l->setObjectName(QLatin1String(szName));
-    return l;
-}
-
 CustomEdit* SnapGridEdit(QWidget* parent, const char* szName)
 {
-    auto* e = new CustomEdit(parent);
-    e->setObjectName(QLatin1String(szName));
+    auto* e = Named<CustomEdit>(szName, parent);
     e->setMinimumHeight(25);
     return e;
 }
@@ -72,30 +64,30 @@ FaceAddToLibSnapInfo::FaceAddToLibSnapInfo(const CPicFile& oSnapshot, QWidget* p
     gridLayout->setHorizontalSpacing(5);
     gridLayout->setVerticalSpacing(10);
     gridLayout->setContentsMargins(0, 0, 0, 0);
-    auto* lblLib = SnapGridLabel(frame, "lblFaceLib", tr("Library"));
+    auto* lblLib = Named<QLabel>("lblFaceLib", tr("Library"), frame);
     auto* lineLib = Named<QLineEdit>("lineFaceLib", frame);
     gridLayout->addWidget(lblLib, 0, 1);
     gridLayout->addWidget(lineLib, 0, 2, 1, 4);
     lblLib->hide();
     lineLib->hide();
     auto star = [frame](const char* szName) {
-        auto* l = SnapGridLabel(frame, szName, QStringLiteral("*"));
+        auto* l = Named<QLabel>(szName, QStringLiteral("*"), frame);
         l->setAlignment(Qt::AlignCenter);
         l->setObjectName(QStringLiteral("FaceMemberLabel"));
         return l;
     };
     gridLayout->addWidget(star("label_8"), 1, 0);
-    gridLayout->addWidget(SnapGridLabel(frame, "label", tr("Name")), 1, 1);
+    gridLayout->addWidget(Named<QLabel>("label", tr("Name"), frame), 1, 1);
     oName = SnapGridEdit(frame, "oName");
     gridLayout->addWidget(oName, 1, 2);
-    gridLayout->addWidget(SnapGridLabel(frame, "label_11", tr("Date of Birth")), 1, 4);
+    gridLayout->addWidget(Named<QLabel>("label_11", tr("Date of Birth"), frame), 1, 4);
     dateTimeEdit = Named<CustomDateTimeEdit>("dateTimeEdit", frame);
     dateTimeEdit->setDisplayFormat(QStringLiteral("yyyy/M/d"));
     dateTimeEdit->setCalendarPopup(true);
     dateTimeEdit->setDate(QDate(2000, 1, 1));
     gridLayout->addWidget(dateTimeEdit, 1, 5);
 
-    gridLayout->addWidget(SnapGridLabel(frame, "label_2", tr("Gender")), 2, 1);
+    gridLayout->addWidget(Named<QLabel>("label_2", tr("Gender"), frame), 2, 1);
     auto* genders = Boxes::H(nullptr, 6);
     radioUnidentified = Named<QRadioButton>("radioUnidentified", tr("Unidentified"), frame);
     radioMale = Named<QRadioButton>("radioMale", tr("Male"), frame);
@@ -105,24 +97,24 @@ FaceAddToLibSnapInfo::FaceAddToLibSnapInfo(const CPicFile& oSnapshot, QWidget* p
     genders->addWidget(radioFemale);
     gridLayout->addLayout(genders, 2, 2);
     gridLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Fixed, QSizePolicy::Minimum), 2, 3);
-    gridLayout->addWidget(SnapGridLabel(frame, "label_12", tr("Nationality")), 2, 4);
+    gridLayout->addWidget(Named<QLabel>("label_12", tr("Nationality"), frame), 2, 4);
     oCountry = SnapGridEdit(frame, "oCountry");
     gridLayout->addWidget(oCountry, 2, 5);
 
     gridLayout->addWidget(star("label_9"), 3, 0);
-    gridLayout->addWidget(SnapGridLabel(frame, "label_5", tr("ID Type")), 3, 1);
+    gridLayout->addWidget(Named<QLabel>("label_5", tr("ID Type"), frame), 3, 1);
     comboIdType = Named<CustomBaseComboBox>("comboIdType", frame);
     comboIdType->setMinimumHeight(25);
     gridLayout->addWidget(comboIdType, 3, 2);
-    gridLayout->addWidget(SnapGridLabel(frame, "label_6", tr("Province")), 3, 4);
+    gridLayout->addWidget(Named<QLabel>("label_6", tr("Province"), frame), 3, 4);
     oProvince = SnapGridEdit(frame, "oProvince");
     gridLayout->addWidget(oProvince, 3, 5);
 
     gridLayout->addWidget(star("label_10"), 4, 0);
-    gridLayout->addWidget(SnapGridLabel(frame, "label_7", tr("ID No.")), 4, 1);
+    gridLayout->addWidget(Named<QLabel>("label_7", tr("ID No."), frame), 4, 1);
     oIdNo = SnapGridEdit(frame, "oIdNo");
     gridLayout->addWidget(oIdNo, 4, 2);
-    gridLayout->addWidget(SnapGridLabel(frame, "label_3", tr("City")), 4, 4);
+    gridLayout->addWidget(Named<QLabel>("label_3", tr("City"), frame), 4, 4);
     oCity = SnapGridEdit(frame, "oCity");
     gridLayout->addWidget(oCity, 4, 5);
     for (int i = 0; i < 5; ++i) {

@@ -37,13 +37,6 @@ namespace {
 const char* const kSource = "UI/face_libform";
 const COMMON_ID kAllFacesLib = 1;
 
-QLabel* MakeLabel(QWidget* parent, const char* szName, const QString& strText)
-{
-    auto* label = new QLabel(strText, parent);
-    label->setObjectName(QLatin1String(szName));
-    return label;
-}
-
 } // namespace
 
 FaceLibForm::FaceLibForm(QWidget* parent) : WaitTaskWidget(parent, true, false)
@@ -109,15 +102,14 @@ void FaceLibForm::BuildForm()
     auto* leftLayout = Boxes::V(left, 0, QMargins(10, 0, 10, 0));
     auto* libTitle = Named<QPushButton>("PanelCtrl", tr("Face Library"), left);
     oLibList = Named<FaceLibList>("oLibList", left);
-    frame_Attribute = Named<QFrame>("frame_Attribute", left);
-    auto* attr = Boxes::V(frame_Attribute, 0, QMargins(0, 0, 0, 0));
-    oTitle = Named<QPushButton>("oTitle", tr("Custom Attribute"), frame_Attribute);
+    const TitledFrame attr = MakeTitledFrame(left, "frame_Attribute", "oTitle", tr("Custom Attribute"));
+    frame_Attribute = attr.pFrame;
+    oTitle = attr.pHeader;
     oTitle->setCheckable(true);
     oTitle->setChecked(true);
-    attr->addWidget(oTitle);
     oProperty = Named<FaceCustomProperty>("oProperty", frame_Attribute);
     oProperty->setMinimumHeight(170);
-    attr->addWidget(oProperty);
+    attr.pColumn->addWidget(oProperty);
     leftLayout->addWidget(libTitle);
     leftLayout->addWidget(oLibList, 1);
     leftLayout->addWidget(frame_Attribute);
@@ -132,19 +124,18 @@ void FaceLibForm::BuildForm()
     liNameEdit->setMinimumWidth(170);
     liIDEdit = Named<QLineEdit>("liIDEdit", search);
     liIDEdit->setMinimumWidth(170);
-    row1->addWidget(MakeLabel(search, "label", tr("Name")));
+    row1->addWidget(Named<QLabel>("label", tr("Name"), search));
     row1->addWidget(liNameEdit);
     row1->addSpacing(45);
-    row1->addWidget(MakeLabel(search, "label_2", tr("ID No.")));
+    row1->addWidget(Named<QLabel>("label_2", tr("ID No."), search));
     row1->addWidget(liIDEdit);
     row1->addSpacing(45);
     auto* gender = Boxes::H(nullptr, 10, Boxes::kStyleMargins, "horizontalLayout_8");
-    gender->addWidget(MakeLabel(search, "label_3", tr("Gender")));
+    gender->addWidget(Named<QLabel>("label_3", tr("Gender"), search));
     buttonGroup = new QButtonGroup(this);
     buttonGroup->setExclusive(true);
     auto radio = [&](QRadioButton*& p, const char* szName, const QString& strText) {
-        p = new QRadioButton(strText, search);
-        p->setObjectName(QLatin1String(szName));
+        p = Named<QRadioButton>(szName, strText, search);
         buttonGroup->addButton(p);
         gender->addWidget(p);
     };
@@ -157,8 +148,8 @@ void FaceLibForm::BuildForm()
     row1->addStretch();
     rows->addLayout(row1);
     auto* row2 = Boxes::H(nullptr, Boxes::kStyleSpacing, QMargins(0, 0, 29, 0), "horizontalLayout_9");
-    label_Note = MakeLabel(search, "label_Note", tr("Note:"));
-    label_Text = MakeLabel(search, "label_Text", QString());
+    label_Note = Named<QLabel>("label_Note", tr("Note:"), search);
+    label_Text = Named<QLabel>("label_Text", QString(), search);
     label_Text->setMinimumWidth(30);
     btnOpen = Named<CustomMainBtn>("btnOpen", search);
     btnOpen->setText(tr("On"));
@@ -429,13 +420,19 @@ void FaceLibForm::OnRefreshLater(bool bSuspend, bool bRefresh)
         SelectLibrary(lCurLibId);
 }
 
-void FaceLibForm::on_btnRemove_clicked()
+bool FaceLibForm::RefusedInUse(const QString& strRefusal)
 {
     CServiceManager* svc = Svc();
-    if (!svc || svc->isFaceLibMonitor(lCurLibId)) {
-        MyMessagBox::ShowMessage(MSGBOX_OK, tr("This face library is in use for monitoring and you cannot remove face(s) from it."));
+    if (svc && !svc->isFaceLibMonitor(lCurLibId))
+        return false;
+    MyMessagBox::ShowMessage(MSGBOX_OK, strRefusal);
+    return true;
+}
+
+void FaceLibForm::on_btnRemove_clicked()
+{
+    if (RefusedInUse(tr("This face library is in use for monitoring and you cannot remove face(s) from it.")))
         return;
-    }
     QList<COMMON_ID> checked;
     GetCheckedIds(checked);
     if (checked.isEmpty()) {
@@ -448,7 +445,8 @@ void FaceLibForm::on_btnRemove_clicked()
     std::list<CBatchTaskResult> results;
     for (long long id : faces)
         results.emplace_back(id, 0);
-    const int rc = svc->FaceWipeFaceCancel(faces, lCurLibId, results);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->FaceWipeFaceCancel(faces, lCurLibId, results) : kSvcMissing;
     if (rc != SVC_OK)
         FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
     else
@@ -493,11 +491,8 @@ void FaceLibForm::showEvent(QShowEvent* pEvent)
 
 void FaceLibForm::on_btnBatchAdd_clicked()
 {
-    CServiceManager* svc = Svc();
-    if (!svc || svc->isFaceLibMonitor(lCurLibId)) {
-        MyMessagBox::ShowMessage(MSGBOX_OK, tr("This face library is in use for monitoring and cannot be edited."));
+    if (RefusedInUse(tr("This face library is in use for monitoring and cannot be edited.")))
         return;
-    }
     FaceLibListDlg libDlg(lCurLibId);
     libDlg.SetStyleMode(0);
     if (libDlg.exec() != QDialog::Accepted)

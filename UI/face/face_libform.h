@@ -137,6 +137,8 @@ protected:
     void OnTaskFinished(int nResult, TaskThread* pThread) override;
 
 private:
+    // True, with strRefusal shown, while a monitoring task uses the library.
+    bool RefusedInUse(const QString& strRefusal);
     void BuildForm();
     void SetupMemberViews(QLayout* pViews);
     void QueryMembers();

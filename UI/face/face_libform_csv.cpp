@@ -196,11 +196,8 @@ void FaceLibForm::OnTaskFinished(int nResult, TaskThread* pThread)
 
 void FaceLibForm::on_btnImport_clicked()
 {
-    CServiceManager* svc = Svc();
-    if (!svc || svc->isFaceLibMonitor(lCurLibId)) {
-        MyMessagBox::ShowMessage(MSGBOX_OK, tr("This face library is in use for monitoring and cannot be edited."));
+    if (RefusedInUse(tr("This face library is in use for monitoring and cannot be edited.")))
         return;
-    }
     FaceImportDlg importDlg(lCurLibId, false, vecTemplateCol, this);
     FaceLibListDlg libDlg(lCurLibId);
     libDlg.SetStyleMode(0);

@@ -142,6 +142,11 @@ private:
     // Lists and cards.
     // A comparison (match or not-match alarm) for its column.
     void AddComparedRecord(const CFaceRecordLogInfo& oRecord, bool bMatch);
+    // The columns the match buttons choose, filled from the shown lists
+    // with their first card selected.
+    void FillShownColumns();
+    // The list whose cards the details step through: the record's column.
+    QListWidget* DetailList(int lEventType, bool bIsSnapped) const;
     void AddTempRecord(const CFaceRecordLogInfo& oRecord, const CPreventionParam& oParam);
     void AddSnapRecord(const CFaceRecordLogInfo& oRecord);
     void ShowNewRecord(const CFaceRecordLogInfo& oRecord, bool bMatch);

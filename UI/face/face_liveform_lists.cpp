@@ -272,6 +272,11 @@ void FaceLiveForm::FilterCompareRecords()
         m_listShownMatch = m_listMatch;
         m_listShownNotMatch = m_listNotMatch;
     }
+    FillShownColumns();
+}
+
+void FaceLiveForm::FillShownColumns()
+{
     const bool match = btnMatch->isChecked();
     const bool noMatch = btnNoMatch->isChecked();
     if (match && noMatch) {
@@ -349,19 +354,7 @@ void FaceLiveForm::slotSetCurrentAlarmRecord(bool)
     listAllWdt->setVisible(match == noMatch);
     listMatchWdt->setVisible(match && !noMatch);
     listNoMatchWdt->setVisible(noMatch && !match);
-    if (match && noMatch) {
-        m_listMerged = FaceLive::MergeByTime(m_listShownMatch, m_listShownNotMatch);
-        FillAllList();
-        SelectFirstRow(listAllWdt);
-    } else if (match) {
-        FillCompareList(0);
-        SelectFirstRow(listMatchWdt);
-    } else if (noMatch) {
-        FillCompareList(1);
-        SelectFirstRow(listNoMatchWdt);
-    } else {
-        ClearCards(listAllWdt);
-    }
+    FillShownColumns();
     SyncCards();
 }
 
@@ -424,32 +417,27 @@ void FaceLiveForm::ShowNeighbourDetail(QListWidget* pList, bool bPrevious)
     m_pDetail->SetRecord(card->m_oInfo, target, pList->count());
 }
 
+QListWidget* FaceLiveForm::DetailList(int lEventType, bool bIsSnapped) const
+{
+    if (bIsSnapped)
+        return listSnapWdt;
+    if (cbx_record->currentIndex() == 1 || (btnMatch->isChecked() && btnNoMatch->isChecked()))
+        return listAllWdt;
+    if (lEventType == 1)
+        return listNoMatchWdt;
+    if (lEventType == 0)
+        return listMatchWdt;
+    return nullptr;
+}
+
 void FaceLiveForm::OnAlarmPreDetailShow(COMMON_ID, int lEventType, bool bIsSnapped, CustomListWidgetItem*)
 {
-    QListWidget* list = nullptr;
-    if (bIsSnapped)
-        list = listSnapWdt;
-    else if (cbx_record->currentIndex() == 1 || (btnMatch->isChecked() && btnNoMatch->isChecked()))
-        list = listAllWdt;
-    else if (lEventType == 1)
-        list = listNoMatchWdt;
-    else if (lEventType == 0)
-        list = listMatchWdt;
-    ShowNeighbourDetail(list, true);
+    ShowNeighbourDetail(DetailList(lEventType, bIsSnapped), true);
 }
 
 void FaceLiveForm::OnAlarmNextDetailShow(COMMON_ID, int lEventType, bool bIsSnapped, CustomListWidgetItem*)
 {
-    QListWidget* list = nullptr;
-    if (bIsSnapped)
-        list = listSnapWdt;
-    else if (cbx_record->currentIndex() == 1 || (btnMatch->isChecked() && btnNoMatch->isChecked()))
-        list = listAllWdt;
-    else if (lEventType == 1)
-        list = listNoMatchWdt;
-    else if (lEventType == 0)
-        list = listMatchWdt;
-    ShowNeighbourDetail(list, false);
+    ShowNeighbourDetail(DetailList(lEventType, bIsSnapped), false);
 }
 
 void FaceLiveForm::slotAddFaceToLib(CPicFile& oPic)

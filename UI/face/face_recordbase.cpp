@@ -1,4 +1,5 @@
 #include "face/face_recordbase.h"
+#include "core/plain_text.h"
 #include "core/form_parts.h"
 #include "core/notice.h"
 #include "core/queuedcalls.h"
@@ -41,17 +42,8 @@ const int kCardLastRowExtra = 10;
 
 QFrame* RecordFrame(QWidget* parent, const char* szName)
 {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QLatin1String(szName));
+    auto* f = Named<QFrame>(szName, parent);
     return f;
-}
-
-QLabel* RecordLabel(QWidget* parent, const char* szName, const QString& strText)
-{
-    auto* l = new QLabel(strText, parent);
-    l->setObjectName(QLatin1String(szName));
-    l->setTextFormat(Qt::PlainText);
-    return l;
 }
 
 } // namespace
@@ -113,7 +105,7 @@ void FaceRecordPageBase::BuildForm()
     // First row: (the tab's own widgets), the time range and quick ranges.
     auto* firstRow = Boxes::H(nullptr, 10, QMargins(10, 10, 10, 10));
     m_pFirstRow = firstRow;
-    label_6 = RecordLabel(frame_right, "label_6", tr("Alarm Time"));
+    label_6 = PlainText::Label("label_6", tr("Alarm Time"), frame_right);
     firstRow->addWidget(label_6);
     oDateTimeWgt = Named<CScopeSelectWgt>("oDateTimeWgt", frame_right);
     oDateTimeWgt->setMaximumWidth(287);
@@ -140,7 +132,7 @@ void FaceRecordPageBase::BuildForm()
     m_pConditionBox = condBox;
     m_pMaskRow = RecordFrame(m_pConditionFrame, "MaskFrame");
     auto* maskBox = Boxes::H(m_pMaskRow, 10, QMargins(0, 0, 0, 0));
-    label_Mask = RecordLabel(m_pMaskRow, "label_Mask", tr("Mask Status"));
+    label_Mask = PlainText::Label("label_Mask", tr("Mask Status"), m_pMaskRow);
     maskBox->addWidget(label_Mask);
     radioButton_MaskAll = new QRadioButton(tr("All"), m_pMaskRow);
     radioButton_MaskNo = new QRadioButton(tr("No mask"), m_pMaskRow);
@@ -159,7 +151,7 @@ void FaceRecordPageBase::BuildForm()
     checkBox_Temperature->SetText(tr("Temperature"));
     maskBox->addWidget(checkBox_Temperature);
     lineEdit_LowTemperature = Named<TemperatureEdit>("lineEdit_LowTemperature", m_pMaskRow);
-    label_3 = RecordLabel(m_pMaskRow, "label_3", QStringLiteral("~"));
+    label_3 = PlainText::Label("label_3", QStringLiteral("~"), m_pMaskRow);
     label_3->setFixedWidth(6);
     lineEdit_HighTemperature = Named<TemperatureEdit>("lineEdit_HighTemperature", m_pMaskRow);
     for (TemperatureEdit* e : {lineEdit_LowTemperature, lineEdit_HighTemperature}) {
@@ -169,8 +161,8 @@ void FaceRecordPageBase::BuildForm()
     maskBox->addWidget(lineEdit_LowTemperature);
     maskBox->addWidget(label_3);
     maskBox->addWidget(lineEdit_HighTemperature);
-    label_Centigrade = RecordLabel(m_pMaskRow, "label_Centigrade", QStringLiteral("℃"));
-    label_Fahrenheit = RecordLabel(m_pMaskRow, "label_Fahrenheit", QStringLiteral("℉"));
+    label_Centigrade = PlainText::Label("label_Centigrade", QStringLiteral("℃"), m_pMaskRow);
+    label_Fahrenheit = PlainText::Label("label_Fahrenheit", QStringLiteral("℉"), m_pMaskRow);
     maskBox->addWidget(label_Centigrade);
     maskBox->addWidget(label_Fahrenheit);
     maskBox->addStretch(1);

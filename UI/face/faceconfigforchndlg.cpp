@@ -46,8 +46,7 @@ FaceConfigForChnDlg::FaceConfigForChnDlg(CHN_ID lChnId, COMMON_ID lTaskId, QWidg
     grid->setVerticalSpacing(10);
     grid->setContentsMargins(0, 10, 0, 0);
     auto label = [&](int nRow, const char* szName, const QString& strText) {
-        auto* l = new QLabel(strText, params);
-        l->setObjectName(QLatin1String(szName));
+        auto* l = Named<QLabel>(szName, strText, params);
         grid->addWidget(l, nRow, 1);
         return l;
     };

@@ -12,13 +12,10 @@ FaceConfigSelLib::FaceConfigSelLib(bool bMultiSelect, QWidget* parent) : QWidget
     setObjectName(QStringLiteral("FaceConfigSelLib"));
     resize(275, 300);
     auto* outer = Boxes::V(this, 0, QMargins(0, 0, 0, 0));
-    auto* frame = Named<QFrame>("frame", this);
-    auto* inner = Boxes::V(frame, 0, QMargins(0, 0, 0, 0));
-    auto* caption = Named<QPushButton>("FacePanelCtrl", tr("Face Library"), frame);
-    oLibList = Named<FaceLibList>("oLibList", frame);
-    inner->addWidget(caption);
-    inner->addWidget(oLibList, 1);
-    outer->addWidget(frame);
+    const TitledFrame panel = MakeTitledFrame(this, "frame", "FacePanelCtrl", tr("Face Library"));
+    oLibList = Named<FaceLibList>("oLibList", panel.pFrame);
+    panel.pColumn->addWidget(oLibList, 1);
+    outer->addWidget(panel.pFrame);
     oLibList->SetStyleMode(0);
     oLibList->SetMode(true, true, false, false, false);
 }

@@ -127,8 +127,7 @@ void FaceLibMemberDlg::BuildForm()
         l->setAlignment(Qt::AlignCenter);
     };
     auto edit = [&](CustomEdit*& p, const char* szName, int r, int c) {
-        p = new CustomEdit(frame);
-        p->setObjectName(QLatin1String(szName));
+        p = Named<CustomEdit>(szName, frame);
         p->setMinimumHeight(25);
         grid->addWidget(p, r, c);
     };
@@ -198,11 +197,7 @@ void FaceLibMemberDlg::BuildForm()
     frameLayout->addLayout(notes);
     outer->addWidget(oFrame, 1);
 
-    MemberForm::StepButtons steps;
-    oFrameButton = MemberForm::MakeStepBar(this, QStringLiteral("oFrameButton"), 0, tr("Next"), tr("Cancel"), steps);
-    btnNext = steps.pNext;
-    btnOK = steps.pOk;
-    btnCancel = steps.pCancel;
+    oFrameButton = MemberForm::MakeStepBar(this, QStringLiteral("oFrameButton"), 0, tr("Next"), tr("Cancel"), btnNext, btnOK, btnCancel);
     btnOK->setText(tr("Finish"));
     outer->addWidget(oFrameButton);
     connect(btnNext, &QPushButton::clicked, this, &FaceLibMemberDlg::on_btnNext_clicked);

@@ -79,18 +79,10 @@ namespace {
 
 QLineEdit* DetailValueField(QWidget* parent, const char* szName)
 {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(szName));
+    auto* e = Named<QLineEdit>(szName, parent);
     e->setMinimumSize(160, 25);
     e->setReadOnly(true);
     return e;
-}
-
-QLabel* DetailCaption(QWidget* parent, const char* szName, const QString& strText)
-{
-    auto* l = new QLabel(strText, parent);
-    l->setObjectName(QLatin1String(szName));
-    return l;
 }
 
 } // namespace
@@ -108,8 +100,7 @@ FaceRecordDetail::FaceRecordDetail(QWidget* parent) : QWidget(parent)
     oPic->setFixedSize(300, 200);
     layout->addWidget(oPic);
     frameInfo = Named<QFrame>("frameInfo", this);
-    auto* info = new QGridLayout(frameInfo);
-    info->setContentsMargins(10, 0, 10, 0);
+    auto* info = Boxes::Grid(frameInfo, Boxes::kStyleSpacing, QMargins(10, 0, 10, 0));
     const struct
     {
         const char* label;
@@ -120,13 +111,13 @@ FaceRecordDetail::FaceRecordDetail(QWidget* parent) : QWidget(parent)
                 {"label_8", tr("ID No."), "oId"},          {"label_17", tr("Match"), "oSimilar"}};
     int r = 0;
     for (const auto& row : rows) {
-        info->addWidget(DetailCaption(frameInfo, row.label, row.text), r, 0);
+        info->addWidget(Named<QLabel>(row.label, row.text, frameInfo), r, 0);
         auto* v = DetailValueField(frameInfo, row.value);
         v->setEnabled(false);
         info->addWidget(v, r++, 1);
     }
     for (int i = 0; i < 5; ++i) {
-        m_pPropLabel[i] = DetailCaption(frameInfo, "labelProperty", QString());
+        m_pPropLabel[i] = Named<QLabel>("labelProperty", QString(), frameInfo);
         m_pPropLabel[i]->setObjectName(QStringLiteral("labelProperty%1").arg(i + 1));
         m_pPropValue[i] = DetailValueField(frameInfo, "oProperty");
         m_pPropValue[i]->setObjectName(QStringLiteral("oProperty%1").arg(i + 1));
@@ -136,9 +127,8 @@ FaceRecordDetail::FaceRecordDetail(QWidget* parent) : QWidget(parent)
         m_pPropValue[i]->hide();
     }
     layout->addWidget(frameInfo);
-    auto* capture = new QGridLayout;
-    capture->setContentsMargins(10, 0, 10, 0);
-    capture->addWidget(DetailCaption(this, "Detials", tr("Snapshot Details")), 0, 0);
+    auto* capture = Boxes::Grid(nullptr, Boxes::kStyleSpacing, QMargins(10, 0, 10, 0));
+    capture->addWidget(Named<QLabel>("Detials", tr("Snapshot Details"), this), 0, 0);
     const struct
     {
         const char* label;
@@ -148,7 +138,7 @@ FaceRecordDetail::FaceRecordDetail(QWidget* parent) : QWidget(parent)
                 {"label_9", tr("Mask"), "oMask"},             {"label_11", tr("Temperature"), "oTemperature"}};
     r = 1;
     for (const auto& row : caps) {
-        capture->addWidget(DetailCaption(this, row.label, row.text), r, 0);
+        capture->addWidget(Named<QLabel>(row.label, row.text, this), r, 0);
         auto* v = DetailValueField(this, row.value);
         v->setEnabled(false);
         capture->addWidget(v, r++, 1);
@@ -224,10 +214,8 @@ FaceRecordPassingDetial::FaceRecordPassingDetial(QWidget* parent) : QWidget(pare
     oPic = Named<PictureEnlarge>("oPic", frame);
     oPic->setMinimumSize(300, 170);
     inner->addWidget(oPic);
-    auto* grid = new QGridLayout;
-    grid->setSpacing(6);
-    grid->setContentsMargins(10, 0, 10, 9);
-    grid->addWidget(DetailCaption(frame, "Detials", tr("Details")), 0, 0);
+    auto* grid = Boxes::Grid(nullptr, 6, QMargins(10, 0, 10, 9));
+    grid->addWidget(Named<QLabel>("Detials", tr("Details"), frame), 0, 0);
     const struct
     {
         const char* label;
@@ -237,7 +225,7 @@ FaceRecordPassingDetial::FaceRecordPassingDetial(QWidget* parent) : QWidget(pare
                 {"label_16", tr("Mask"), "oMask"},             {"label_17", tr("Temperature"), "oTemperature"}};
     int r = 1;
     for (const auto& row : rows) {
-        grid->addWidget(DetailCaption(frame, row.label, row.text), r, 0);
+        grid->addWidget(Named<QLabel>(row.label, row.text, frame), r, 0);
         auto* v = DetailValueField(frame, row.value);
         v->setFixedHeight(25);
         v->setEnabled(false);

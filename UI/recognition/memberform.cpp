@@ -1,4 +1,5 @@
 #include "recognition/memberform.h"
+#include "core/form_parts.h"
 
 #include "widgets/clickedlabel.h"
 #include "widgets/custombtn.h"
@@ -38,25 +39,20 @@ QPixmap FitPhoto(const QPixmap& oPhoto)
 }
 
 QFrame* MakeStepBar(QWidget* pDialog, const QString& strName, int nLeftMargin, const QString& strNext, const QString& strCancel,
-                    StepButtons& oButtons)
+                    CustomSecBtn*& pNext, CustomMainBtn*& pOk, CustomComBtn*& pCancel)
 {
     auto* bar = new QFrame(pDialog);
     bar->setObjectName(strName);
-    auto* row = new QHBoxLayout(bar);
-    row->setSpacing(6);
-    row->setContentsMargins(nLeftMargin, 8, 10, 8);
+    auto* row = Boxes::H(bar, 6, QMargins(nLeftMargin, 8, 10, 8));
     row->addStretch();
-    oButtons.pNext = new CustomSecBtn(bar);
-    oButtons.pNext->setObjectName(QStringLiteral("btnNext"));
-    oButtons.pNext->setText(strNext);
-    oButtons.pOk = new CustomMainBtn(bar);
-    oButtons.pOk->setObjectName(QStringLiteral("btnOK"));
-    oButtons.pCancel = new CustomComBtn(bar);
-    oButtons.pCancel->setObjectName(QStringLiteral("btnCancel"));
-    oButtons.pCancel->setText(strCancel);
-    row->addWidget(oButtons.pNext);
-    row->addWidget(oButtons.pOk);
-    row->addWidget(oButtons.pCancel);
+    pNext = Named<CustomSecBtn>("btnNext", bar);
+    pNext->setText(strNext);
+    pOk = Named<CustomMainBtn>("btnOK", bar);
+    pCancel = Named<CustomComBtn>("btnCancel", bar);
+    pCancel->setText(strCancel);
+    row->addWidget(pNext);
+    row->addWidget(pOk);
+    row->addWidget(pCancel);
     return bar;
 }
 

@@ -28,13 +28,7 @@ QPixmap FitPhoto(const QPixmap& oPhoto);
 // The bar named strName along the dialog's foot: "btnNext", "btnOK" and
 // "btnCancel" to the right. The texts come from the dialog, whose
 // translations hold them; the main button's is the dialog's to set.
-struct StepButtons
-{
-    CustomSecBtn* pNext = nullptr;
-    CustomMainBtn* pOk = nullptr;
-    CustomComBtn* pCancel = nullptr;
-};
 QFrame* MakeStepBar(QWidget* pDialog, const QString& strName, int nLeftMargin, const QString& strNext, const QString& strCancel,
-                    StepButtons& oButtons);
+                    CustomSecBtn*& pNext, CustomMainBtn*& pOk, CustomComBtn*& pCancel);
 
 } // namespace MemberForm

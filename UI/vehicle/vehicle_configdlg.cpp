@@ -48,23 +48,14 @@ QString Tr(const char* szText)
 
 QLabel* Star(QWidget* pHost, const char* szName)
 {
-    auto* star = new QLabel(pHost);
-    star->setObjectName(QLatin1String(szName));
+    auto* star = Named<QLabel>(szName, pHost);
     star->setPixmap(QPixmap(QStringLiteral(":/pic/status/star.png")));
     return star;
 }
 
-QLabel* Caption(QWidget* pHost, const char* szName, const QString& strText)
-{
-    auto* label = new QLabel(strText, pHost);
-    label->setObjectName(QLatin1String(szName));
-    return label;
-}
-
 CustomDateTimeEdit* PeriodEdit(QWidget* pHost, const char* szName, const QTime& time)
 {
-    auto* edit = new CustomDateTimeEdit(pHost);
-    edit->setObjectName(QLatin1String(szName));
+    auto* edit = Named<CustomDateTimeEdit>(szName, pHost);
     edit->SetPopupAbove(false);
     edit->SetCalendarMode(2);
     edit->SetTimeType(0);
@@ -96,18 +87,18 @@ void VehicleTaskForm::Build(QWidget* pHost, QGridLayout* pGrid, QStackedWidget* 
     const int rowObject = bEdit ? 9 : 5;
 
     pGrid->addWidget(Star(pHost, "label"), rowName, 0);
-    pGrid->addWidget(Caption(pHost, "label_taskname", QCoreApplication::translate("VehicleConfigInfo", "Task Name")), rowName, 1);
+    pGrid->addWidget(Named<QLabel>("label_taskname", QCoreApplication::translate("VehicleConfigInfo", "Task Name"), pHost), rowName, 1);
     oNameEdit = Named<CustomEdit>("oNameEdit", pHost);
     oNameEdit->SetInputRule(1, kMaxTaskName, 0);
     pGrid->addWidget(oNameEdit, rowName, 2);
 
     labelPeriodStar = Star(pHost, bEdit ? "label_6" : "label_2");
     pGrid->addWidget(labelPeriodStar, rowPeriod, 0);
-    label_validtime = Caption(pHost, "label_validtime", QCoreApplication::translate("VehicleConfigInfo", "Monitoring Time"));
+    label_validtime = Named<QLabel>("label_validtime", QCoreApplication::translate("VehicleConfigInfo", "Monitoring Time"), pHost);
     pGrid->addWidget(label_validtime, rowPeriod, 1);
     auto* period = new QHBoxLayout;
     dateTimeEdit_start = PeriodEdit(pHost, "dateTimeEdit_start", QTime(0, 0, 0));
-    label_4 = Caption(pHost, "label_4", QStringLiteral("~"));
+    label_4 = Named<QLabel>("label_4", QStringLiteral("~"), pHost);
     label_4->setMaximumWidth(10);
     dateTimeEdit_end = PeriodEdit(pHost, "dateTimeEdit_end", QTime(23, 59, 59));
     period->addWidget(dateTimeEdit_start);
@@ -121,7 +112,7 @@ void VehicleTaskForm::Build(QWidget* pHost, QGridLayout* pGrid, QStackedWidget* 
         w->hide();
 
     pGrid->addWidget(Star(pHost, bEdit ? "label_2" : "label_6"), rowType, 0);
-    pGrid->addWidget(Caption(pHost, "label_3", QCoreApplication::translate("VehicleConfigInfo", "Monitoring Type")), rowType, 1);
+    pGrid->addWidget(Named<QLabel>("label_3", QCoreApplication::translate("VehicleConfigInfo", "Monitoring Type"), pHost), rowType, 1);
     auto* types = new QGridLayout;
     types->setHorizontalSpacing(20);
     RadioMatch = Named<QRadioButton>("RadioMatch", bEdit ? QCoreApplication::translate("VehicleConfigInfo", "Match Alarm") : QCoreApplication::translate("VehicleConfigInfo", "Match"), pHost);
@@ -141,7 +132,7 @@ void VehicleTaskForm::Build(QWidget* pHost, QGridLayout* pGrid, QStackedWidget* 
     typeGroup->addButton(RadioNoMatch, 1);
     RadioMatch->setChecked(true);
 
-    labelCause = Caption(pHost, bEdit ? "label_9" : "label_8", QCoreApplication::translate("VehicleConfigInfo", "Cause"));
+    labelCause = Named<QLabel>(bEdit ? "label_9" : "label_8", QCoreApplication::translate("VehicleConfigInfo", "Cause"), pHost);
     labelCause->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     pGrid->addWidget(labelCause, rowCause, 1);
     reasonBox = Named<CustomBaseComboBox>("reasonBox", pHost);
@@ -150,7 +141,7 @@ void VehicleTaskForm::Build(QWidget* pHost, QGridLayout* pGrid, QStackedWidget* 
     reasonBox->setCurrentIndex(0);
     pGrid->addWidget(reasonBox, rowCause, 2);
 
-    auto* remarksLabel = Caption(pHost, "label_configReason", QCoreApplication::translate("VehicleConfigInfo", "Remarks"));
+    auto* remarksLabel = Named<QLabel>("label_configReason", QCoreApplication::translate("VehicleConfigInfo", "Remarks"), pHost);
     remarksLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     remarksLabel->setFocusPolicy(Qt::NoFocus);
     pGrid->addWidget(remarksLabel, rowRemarks, 1);
@@ -160,11 +151,10 @@ void VehicleTaskForm::Build(QWidget* pHost, QGridLayout* pGrid, QStackedWidget* 
     pGrid->addWidget(discript_textEdit, rowRemarks, 2);
 
     pGrid->addWidget(Star(pHost, "label_7"), rowObject, 0);
-    pGrid->addWidget(Caption(pHost, "label_5", QCoreApplication::translate("VehicleConfigInfo", "Monitoring Object")), rowObject, 1);
+    pGrid->addWidget(Named<QLabel>("label_5", QCoreApplication::translate("VehicleConfigInfo", "Monitoring Object"), pHost), rowObject, 1);
     auto* objectFrame = Named<QFrame>("frame", pHost);
     objectFrame->setFrameShape(QFrame::NoFrame);
-    auto* objects = new QGridLayout(objectFrame);
-    objects->setContentsMargins(0, 0, 0, 0);
+    auto* objects = Boxes::Grid(objectFrame, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
     objects->setHorizontalSpacing(20);
     radioLib = Named<QRadioButton>("radioLib", QCoreApplication::translate("VehicleConfigInfo", "Vehicle Library"), objectFrame);
     radioVehicle = Named<QRadioButton>("radioVehicle", QCoreApplication::translate("VehicleConfigInfo", "Vehicle"), objectFrame);
@@ -351,8 +341,7 @@ VehicleConfigModifyDlg::VehicleConfigModifyDlg(long long lTaskId, QWidget* paren
     auto* outer = Boxes::V(this, 10, QMargins(0, 40, 0, 0));
     auto* formRow = Boxes::H(nullptr, 10, QMargins(10, 0, 10, 0));
     auto* form = new QVBoxLayout;
-    auto* grid = new QGridLayout;
-    grid->setSpacing(6);
+    auto* grid = Boxes::Grid(nullptr, 6);
     auto* stack = Named<QStackedWidget>("stackedWidget", this);
     m_form.Build(this, grid, stack, true);
     form->addLayout(grid);

@@ -39,17 +39,14 @@ VehicleConfigSelLib::VehicleConfigSelLib(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("VehicleConfigSelLib"));
     resize(400, 300);
     auto* outer = Boxes::V(this, 0, QMargins(10, 0, 10, 10));
-    auto* frame = Named<QFrame>("PanelBackgroud2_1", this);
-    auto* inner = Boxes::V(frame, 0, QMargins(0, 0, 0, 0));
-    auto* header = Named<QPushButton>("PanelCtrl", tr("Vehicle Library"), frame);
-    listWidget = Named<QListWidget>("listWidget", frame);
+    const TitledFrame panel = MakeTitledFrame(this, "PanelBackgroud2_1", "PanelCtrl", tr("Vehicle Library"));
+    listWidget = Named<QListWidget>("listWidget", panel.pFrame);
     listWidget->setFrameShape(QFrame::NoFrame);
     listWidget->setFrameShadow(QFrame::Plain);
     // Rows follow the list's width (a skin with another scroll bar).
     listWidget->setResizeMode(QListView::Adjust);
-    inner->addWidget(header);
-    inner->addWidget(listWidget, 1);
-    outer->addWidget(frame);
+    panel.pColumn->addWidget(listWidget, 1);
+    outer->addWidget(panel.pFrame);
     m_pBtnGroup = new QButtonGroup(this);
     m_pBtnGroup->setExclusive(true);
     if (CServiceManager* svc = Svc())
@@ -132,15 +129,12 @@ VehicleMonitorList::VehicleMonitorList(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("VehicleMonitorList"));
     resize(400, 300);
     auto* outer = Boxes::V(this, 0, QMargins(0, 0, 0, 0));
-    auto* frame = Named<QFrame>("PanelFrame5", this);
-    auto* inner = Boxes::V(frame, 0, QMargins(0, 0, 0, 0));
-    auto* header = Named<QPushButton>("PanelCtrl", tr("Selected"), frame);
-    treeView = Named<TreeViewEx>("treeView", frame);
+    const TitledFrame panel = MakeTitledFrame(this, "PanelFrame5", "PanelCtrl", tr("Selected"));
+    treeView = Named<TreeViewEx>("treeView", panel.pFrame);
     treeView->setFrameShape(QFrame::NoFrame);
     treeView->setFrameShadow(QFrame::Plain);
-    inner->addWidget(header);
-    inner->addWidget(treeView, 1);
-    outer->addWidget(frame);
+    panel.pColumn->addWidget(treeView, 1);
+    outer->addWidget(panel.pFrame);
     m_pVehicleModel = new TreeModel(treeView, false);
     treeView->setModel(m_pVehicleModel);
     m_pDelegate = new TreeItemDelegate(false, true, this);

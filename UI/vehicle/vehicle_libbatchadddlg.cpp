@@ -56,8 +56,7 @@ VehicleLibBatchAddDlg::VehicleLibBatchAddDlg(const CVehicleInfo& oRecord, int nM
     auto* outer = Boxes::V(this, 0, QMargins(0, 30, 0, 0));
     auto* oFrame = Named<QFrame>("oFrame", this);
     auto* body = Boxes::V(oFrame, 10, QMargins(20, 20, 20, 20));
-    auto* grid = Named<QGridLayout>("gridLayout");
-    grid->setSpacing(10);
+    auto* grid = Boxes::Grid(nullptr, 10, Boxes::kStyleMargins, "gridLayout");
     auto* star = Named<QLabel>("label_8", oFrame);
     star->setText(QStringLiteral("<span style=\"color:#E53935\">*</span>"));
     star->setTextFormat(Qt::RichText);

@@ -116,18 +116,15 @@ void VehicleLibForm::BuildForm()
     main->addLayout(right, 1);
 
     auto* frame_3 = Named<QFrame>("frame_3", this);
-    auto* grid = Named<QGridLayout>("gridLayout", frame_3);
-    grid->setContentsMargins(0, 0, 0, 0);
+    auto* grid = Boxes::Grid(frame_3, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0), "gridLayout");
     grid->setHorizontalSpacing(5);
     grid->setVerticalSpacing(10);
     auto label = [&](const char* szName, const QString& strText) {
-        auto* l = new QLabel(strText, frame_3);
-        l->setObjectName(QLatin1String(szName));
+        auto* l = Named<QLabel>(szName, strText, frame_3);
         return l;
     };
     auto combo = [&](const char* szName, int nMinWidth) {
-        auto* c = new CustomBaseComboBox(frame_3);
-        c->setObjectName(QLatin1String(szName));
+        auto* c = Named<CustomBaseComboBox>(szName, frame_3);
         if (nMinWidth > 0)
             c->setMinimumWidth(nMinWidth);
         return c;
@@ -214,8 +211,7 @@ void VehicleLibForm::BuildForm()
     paging->addSpacing(40);
     auto* nav = Boxes::H(nullptr, 2);
     auto navButton = [&](const char* szName) {
-        auto* b = new QPushButton(frameRightB);
-        b->setObjectName(QLatin1String(szName));
+        auto* b = Named<QPushButton>(szName, frameRightB);
         nav->addWidget(b);
         return b;
     };

@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_recorddetail.h"
+#include "core/plain_text.h"
 #include "core/form_parts.h"
 #include "vehicle/vehicle_livetables.h"
 #include "vehicle/vehicleform.h"
@@ -17,14 +18,6 @@ namespace {
 const char* const kRecordLoadFail = ":/piccommon/status/load_pic_fail_2.png";
 const int kRecordSnapWidth = 260;
 const int kRecordPhotoWidth = 160;
-
-QLabel* PlainLabel(const QString& strText, QWidget* parent, const char* szName)
-{
-    auto* l = new QLabel(strText, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setObjectName(QLatin1String(szName));
-    return l;
-}
 } // namespace
 
 VehicleRecordDetailBase::VehicleRecordDetailBase(QWidget* parent, bool bAlarm) : QWidget(parent), m_bAlarm(bAlarm)
@@ -34,7 +27,7 @@ VehicleRecordDetailBase::VehicleRecordDetailBase(QWidget* parent, bool bAlarm) :
     auto* strip = Named<QFrame>("PanelBackground8_1", this);
     strip->setMaximumHeight(29);
     auto* stripLayout = Boxes::V(strip, Boxes::kStyleSpacing, QMargins(10, 0, 0, 0));
-    stripLayout->addWidget(PlainLabel(tr("Details"), strip, "OptionLabel"));
+    stripLayout->addWidget(PlainText::Label("OptionLabel", tr("Details"), strip));
     outer->addWidget(strip);
     QWidget* content = this;
     QVBoxLayout* column = nullptr;
@@ -50,15 +43,15 @@ VehicleRecordDetailBase::VehicleRecordDetailBase(QWidget* parent, bool bAlarm) :
         column = Boxes::V(content, Boxes::kStyleSpacing, QMargins(10, 10, 10, 10));
         frameConPic = Named<QFrame>("frameConPic", content);
         auto* mon = Boxes::V(frameConPic, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
-        mon->addWidget(PlainLabel(tr("Monitoring Info"), frameConPic, "labelTitle"));
-        label = PlainLabel(tr("Vehicle Photo"), frameConPic, "label");
+        mon->addWidget(PlainText::Label("labelTitle", tr("Monitoring Info"), frameConPic));
+        label = PlainText::Label("label", tr("Vehicle Photo"), frameConPic);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         mon->addWidget(label);
         oConPic = Named<PictureEnlarge>("oConPic", frameConPic);
         mon->addWidget(oConPic);
         frameConPic->hide();
         column->addWidget(frameConPic);
-        column->addWidget(PlainLabel(tr("Captured Info"), content, "labelTitle"));
+        column->addWidget(PlainText::Label("labelTitle", tr("Captured Info"), content));
     } else {
         column = Boxes::V(nullptr, Boxes::kStyleSpacing, QMargins(10, 10, 10, 10));
         outer->addLayout(column, 1);
@@ -78,8 +71,8 @@ VehicleRecordDetailBase::VehicleRecordDetailBase(QWidget* parent, bool bAlarm) :
                                                 {F::VehicleColor, tr("Vehicle Color")}, {F::Speed, tr("Speed")}};
     int row = 0;
     for (const auto& c : captions) {
-        grid->addWidget(PlainLabel(c.second, content, "OptionLabel"), row, 0);
-        auto* value = PlainLabel(QString(), content, "OptionValueLabel");
+        grid->addWidget(PlainText::Label("OptionLabel", c.second, content), row, 0);
+        auto* value = PlainText::Label("OptionValueLabel", QString(), content);
         value->setWordWrap(true);
         grid->addWidget(value, row, 1);
         m_values.Add(c.first, c.second, value);

@@ -129,8 +129,7 @@ void VehicleRecordSearch::BuildForm()
         return l;
     };
     auto combo = [this](const char* szName) {
-        auto* c = new CustomBaseComboBox(this);
-        c->setObjectName(QLatin1String(szName));
+        auto* c = Named<CustomBaseComboBox>(szName, this);
         c->setFixedWidth(kSearchFieldWidth);
         c->setView(new QListView(c));
         return c;
