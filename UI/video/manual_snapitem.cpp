@@ -61,11 +61,11 @@ ManualSnapItem::ManualSnapItem(const QString& strPath, QWidget* parent) : QWidge
     BuildForm();
     QMetaObject::connectSlotsByName(this);
     pFrame->setObjectName(QStringLiteral("FrameImageItem"));
-    pFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_SNAP_FRAME));
 
     pCheckBox = new QCheckBox(this);
     pCheckBox->setStyleSheet(QStringLiteral("QCheckBox::indicator{subcontrol-position: left top}"));
     pCheckBox->move(25, 15);
+    ApplyFrameStyle();
 
     const QImage oPicture(strPath);
     if (!oPicture.isNull())
@@ -184,8 +184,25 @@ void ManualSnapItem::ApplyMarks()
 
 void ManualSnapItem::CheckedChanged(int nState)
 {
-    pFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(nState == Qt::Checked ? STYLE_SNAP_FRAME_CHECKED : STYLE_SNAP_FRAME));
+    ApplyFrameStyle();
     emit Checked_Changed(nState);
+}
+
+void ManualSnapItem::ApplyFrameStyle()
+{
+    if (!pFrame || !pCheckBox)
+        return;
+    const QString sheet = StyleSheet::GetInstance()->GetStyle(pCheckBox->isChecked() ? STYLE_SNAP_FRAME_CHECKED : STYLE_SNAP_FRAME);
+    // Set only when it changed: setting a sheet restyles the frame again.
+    if (pFrame->styleSheet() != sheet)
+        pFrame->setStyleSheet(sheet);
+}
+
+void ManualSnapItem::changeEvent(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::StyleChange)
+        ApplyFrameStyle();
+    QWidget::changeEvent(pEvent);
 }
 
 void ManualSnapItem::on_btnsave_clicked()

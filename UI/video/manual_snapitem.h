@@ -37,6 +37,10 @@ public slots:
     void SetPicMarks(QString strMarks);
     void DeleteOriginalImage();
 
+protected:
+    // The frame's sheet is its skin's: a live switch restyles it.
+    void changeEvent(QEvent* pEvent) override;
+
 private slots:
     void on_btnsave_clicked();
     void on_btncopy_clicked();
@@ -44,6 +48,8 @@ private slots:
 
 private:
     void BuildForm();
+    // The frame's sheet for the current skin and check state.
+    void ApplyFrameStyle();
     void WriteJpegCopy();
     void ApplyMarks();
 

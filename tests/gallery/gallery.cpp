@@ -15,6 +15,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
+#include <QtCore/QThread>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -105,14 +106,19 @@ void Settle(int nMs)
 {
     QElapsedTimer clock;
     clock.start();
-    do {
+    for (;;) {
         for (int i = 0; i < 4; ++i) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         SimControl::WaitIdle(2000);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    } while (clock.elapsed() < nMs);
+        if (clock.elapsed() >= nMs)
+            return;
+        // What is left to come comes from timers and the service's threads:
+        // a pass now and then sees it without keeping a core busy.
+        QThread::msleep(5);
+    }
 }
 
 void SettleUntil(const std::function<bool()>& fnDone)
@@ -134,8 +140,18 @@ void SettleDiscoveries(const QWidget* pWindow)
     Settle();
 }
 
+namespace {
+int g_nSkin = -1; // none set yet
+} // namespace
+
+int CurrentSkin()
+{
+    return g_nSkin;
+}
+
 void SetSkin(int nTheme)
 {
+    g_nSkin = nTheme;
     StoreTheme(nTheme);
     SingleApplication::LoadStyleSheet();
     AnnounceTheme();

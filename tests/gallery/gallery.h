@@ -82,6 +82,8 @@ void SettleDiscoveries(const QWidget* pWindow);
 // a screen is built that is the skin it starts in; while it is open, a live
 // switch.
 void SetSkin(int nTheme);
+// The skin set last; -1 before any was.
+int CurrentSkin();
 QString SkinName(int nTheme);
 
 // The smallest size a dialog the user can resize lets itself be made: what

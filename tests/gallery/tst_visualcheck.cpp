@@ -249,24 +249,35 @@ private slots:
         const Gallery::Screen screen = Gallery::Screens()[size_t(index)];
         Faults faults;
         VisualCheck::Shapes fresh[2];
-        // Each skin fresh, then each switched live into the other.
-        for (int theme : {1, 0}) {
-            Gallery::SetSkin(theme);
+        // Built fresh in each skin and switched live into the other, what a
+        // user who starts in either skin sees: the dark window into the
+        // white skin, the white one (built there) back into the dark, where
+        // every screen starts and ends.
+        const int kDark = 1, kWhite = 0;
+        // The dark window in the white skin, before the white sizes are known.
+        VisualCheck::Shapes darkSwitched;
+        for (int theme : {kDark, kWhite}) {
+            if (theme != Gallery::CurrentSkin())
+                Gallery::SetSkin(theme);
             TakeWarnings();
             GalleryShot shot = Gallery::Open(screen);
             QVERIFY2(shot.window, "the screen built no window");
             faults.Add(Gallery::SkinName(theme), CheckOpen(shot));
             fresh[theme] = VisualCheck::Sizes(shot.window);
-            if (theme == 0) {
-                for (int other : {1, 0}) {
-                    Gallery::SetSkin(other);
-                    const QString when = QStringLiteral("switched to %1").arg(Gallery::SkinName(other));
-                    faults.Add(when, CheckOpen(shot));
-                    faults.Add(when, VisualCheck::CompareSizes(fresh[other], VisualCheck::Sizes(shot.window)));
-                }
+            const int other = 1 - theme;
+            const QString when = QStringLiteral("switched to %1").arg(Gallery::SkinName(other));
+            Gallery::SetSkin(other);
+            faults.Add(when, CheckOpen(shot));
+            if (theme == kDark) {
+                darkSwitched = VisualCheck::Sizes(shot.window);
+            } else {
+                faults.Add(when, VisualCheck::CompareSizes(fresh[kDark], VisualCheck::Sizes(shot.window)));
+                faults.Add(QStringLiteral("switched to %1").arg(Gallery::SkinName(kWhite)),
+                           VisualCheck::CompareSizes(fresh[kWhite], darkSwitched));
             }
             // Last: a window made small and back may lay itself out anew.
-            faults.Add(Gallery::SkinName(theme) + QStringLiteral(" at its smallest"), CheckSmallest(shot));
+            faults.Add(Gallery::SkinName(other) + QStringLiteral(" at its smallest, built ") + Gallery::SkinName(theme),
+                       CheckSmallest(shot));
             Gallery::Close(shot);
         }
         if (!faults.IsEmpty())

@@ -11,10 +11,12 @@
 #include "recordings/Downloads.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
 #include <QtCore/QSemaphore>
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -338,6 +340,8 @@ private slots:
     {
         const CHN_ID chn = Channel("A-Cam 01");
         const int begin = static_cast<int>(Today() - 86400);
+        QElapsedTimer sinceStart;
+        sinceStart.start();
         // A whole day at normal speed runs long enough to be stopped.
         QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, begin + 86399, DOWNLOAD_SPEED_NORMAL), 0);
         QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nState == 0; }, 20000));
@@ -349,7 +353,17 @@ private slots:
         QCOMPARE(part.size(), 1);
         QVERIFY(part.first().endsWith(QLatin1String(".mp4.part")));
         QVERIFY(QTest::qWaitFor([&] { return QFileInfo(Folder() + part.first()).size() > 0; }, 10000));
-        QVERIFY2(speed >= 8 * 1000, qPrintable(QString::number(speed))); // kilobytes a second at least
+        // Bits, not bytes: a speed reported after the file had this size
+        // counts at least its bytes times eight over no more time than this
+        // test has waited. Half of that bound still tells the units apart
+        // however slowly a loaded machine writes.
+        const qint64 bytes = QFileInfo(Folder() + part.first()).size();
+        const int before = speed;
+        QVERIFY(QTest::qWaitFor([&] {
+            return svc()->AvGetRecordDownloadSpeed(m_reports->Last().hDownload, speed) == 0 && speed != before;
+        }, 10000));
+        const qint64 floorBits = bytes * 8 * 1000 / std::max<qint64>(1, sinceStart.elapsed());
+        QVERIFY2(speed >= floorBits / 2, qPrintable(QStringLiteral("%1 bits/s, %2 bytes written").arg(speed).arg(bytes)));
         QCOMPARE(svc()->BatchTaskStop(static_cast<unsigned int>(m_reports->Last().nTaskId)), 0);
         QVERIFY(m_reports->WaitState(2));
         const CDownloadTaskBean stopped = m_reports->Last();
