@@ -1,7 +1,8 @@
 #pragma once
-// The two steps every hand-built form repeats: a child made and named for
-// its style sheet, and a layout given its spacing and margins. One line
-// each, so the forms say what differs between them and not how Qt is called.
+// What every hand-built form repeats: a child made and named for its style
+// sheet, a layout given its spacing and margins, a frame under a header. One
+// line each, so the forms say what differs between them and not how Qt is
+// called.
 
 #include <QtCore/QMargins>
 #include <QtWidgets/QBoxLayout>
@@ -43,8 +44,8 @@ L* Make(QWidget* parent, int nSpacing, const QMargins& margins, const char* szNa
 }
 } // namespace Detail
 
-// A column (V), a row (H) or a grid laid over parent, or to be nested where parent
-// is null.
+// A column (V), a row (H) or a grid laid over parent, or to be nested
+// where parent is null.
 inline QVBoxLayout* V(QWidget* parent, int nSpacing, const QMargins& margins = kStyleMargins,
                       const char* szName = nullptr)
 {
