@@ -234,12 +234,15 @@ void CAccessCtrlAttendance::BuildForm()
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 3);
 
+    auto centred = [right](const char* szName, const QString& strText) {
+        auto* l = Named<QLabel>(szName, strText, right);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
     auto* rangeRow = Boxes::H(nullptr, 10);
-    auto* label = Named<QLabel>("label", tr("Start and End Time"), right);
-    label->setAlignment(Qt::AlignCenter);
+    auto* label = centred("label", tr("Start and End Time"));
     oDateTimeBegin = Named<CustomDateTimeEdit>("oDateTimeBegin", right);
-    auto* tilde = Named<QLabel>("label_2", QStringLiteral("~"), right);
-    tilde->setAlignment(Qt::AlignCenter);
+    auto* tilde = centred("label_2", QStringLiteral("~"));
     oDateTimeEnd = Named<CustomDateTimeEdit>("oDateTimeEnd", right);
     btnToday = Named<CustomLinkBtn>("btnToday", right);
     btnToday->setText(tr("Today"));
@@ -260,11 +263,9 @@ void CAccessCtrlAttendance::BuildForm()
     rightLayout->addSpacing(6);
 
     auto* personRow = Boxes::H(nullptr, 10);
-    auto* labelName = Named<QLabel>("label_4", tr("Name"), right);
-    labelName->setAlignment(Qt::AlignCenter);
+    auto* labelName = centred("label_4", tr("Name"));
     lineEdit_Name = Named<QLineEdit>("lineEdit_Name", right);
-    auto* labelNo = Named<QLabel>("label_5", tr("Person ID"), right);
-    labelNo->setAlignment(Qt::AlignCenter);
+    auto* labelNo = centred("label_5", tr("Person ID"));
     lineEdit_No = Named<QLineEdit>("lineEdit_No", right);
     for (QLineEdit* e : {lineEdit_Name, lineEdit_No}) {
         e->setFixedHeight(25);

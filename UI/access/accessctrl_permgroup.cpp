@@ -175,10 +175,7 @@ AccessCtrlPermissionGroupPanel::AccessCtrlPermissionGroupPanel(QWidget* parent) 
 
 void AccessCtrlPermissionGroupPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    CServiceManager* svc = Svc();
-    const int code = svc ? svc->DevGetChannelList(setDev, CHN_TYPE_DOOR, AccessUi::kDoorSelector, mapChn) : kSvcMissing;
-    if (code != 0)
-        ShowLoadError(code);
+    LoadChannels(setDev, CHN_TYPE_DOOR, AccessUi::kDoorSelector, mapChn);
 }
 
 bool AccessCtrlPermissionGroupPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)

@@ -9,28 +9,16 @@
 
 #include "SvcTypes.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
 
-// The module's tabs in their order and the permission each needs.
-struct DoorTab
-{
-    const char* szTitle;
-    int nPermission;
-};
-const DoorTab kManualTab = {QT_TRANSLATE_NOOP("AccessCtrlForm", "Manual Control"), USER_PERM_DOOR_ACCESS_FIRST + 1};
-const DoorTab kVisitorTab = {QT_TRANSLATE_NOOP("AccessCtrlForm", "Visitor Management"), USER_PERM_DOOR_ACCESS_FIRST + 2};
-const DoorTab kRecordsTab = {QT_TRANSLATE_NOOP("AccessCtrlForm", "Records Search"), USER_PERM_DOOR_ACCESS_FIRST};
-const DoorTab kVisitorCfgTab = {QT_TRANSLATE_NOOP("AccessCtrlForm", "Visitor Config"), USER_PERM_DOOR_ACCESS_LAST};
-
-bool Holds(int nPermission)
-{
-    CServiceManager* svc = Svc();
-    return svc && svc->SessionQueryUserPermission(nPermission) != 0;
-}
+// The rights of the module's tabs.
+const int kManualRight = USER_PERM_DOOR_ACCESS_FIRST + 1;
+const int kVisitorRight = USER_PERM_DOOR_ACCESS_FIRST + 2;
+const int kRecordsRight = USER_PERM_DOOR_ACCESS_FIRST;
+const int kVisitorCfgRight = USER_PERM_DOOR_ACCESS_LAST;
 
 } // namespace
 
@@ -53,19 +41,10 @@ AccessCtrlForm::~AccessCtrlForm() = default;
 
 void AccessCtrlForm::InitPage()
 {
-    // Rebuilt, not amended: the tabs are those of the user now logged in.
-    tabWidget->clear();
-    const QList<QPair<QWidget*, DoorTab>> tabs = {
-        {m_pChn, kManualTab}, {m_pVisitor, kVisitorTab}, {m_pRecords, kRecordsTab}, {m_pVisitorCfg, kVisitorCfgTab}};
-    for (const auto& t : tabs) {
-        if (Holds(t.second.nPermission)) {
-            t.first->show();
-            tabWidget->addTab(t.first, QCoreApplication::translate("AccessCtrlForm", t.second.szTitle));
-        } else {
-            t.first->hide();
-        }
-    }
-    tabWidget->setCurrentIndex(0);
+    PageTabs::ShowPermitted(tabWidget, {{m_pChn, tr("Manual Control"), kManualRight, {}},
+                                        {m_pVisitor, tr("Visitor Management"), kVisitorRight, {}},
+                                        {m_pRecords, tr("Records Search"), kRecordsRight, {}},
+                                        {m_pVisitorCfg, tr("Visitor Config"), kVisitorCfgRight, {}}});
 }
 
 void AccessCtrlForm::OnPageClose()

@@ -10,16 +10,6 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
-namespace {
-
-bool TabsHolds(int nPermission)
-{
-    CServiceManager* svc = Svc();
-    return svc && svc->SessionQueryUserPermission(nPermission) != 0;
-}
-
-} // namespace
-
 AccessForm::AccessForm(QWidget* parent) : PageForm(parent)
 {
     setObjectName(QStringLiteral("AccessForm"));
@@ -38,27 +28,9 @@ AccessForm::~AccessForm() = default;
 void AccessForm::InitPage()
 {
     // The child pages stay; only the tabs change with the user.
-    tabWidget->clear();
-    if (TabsHolds(AccessUi::kPermLibrary)) {
-        m_pLib->show();
-        tabWidget->addTab(m_pLib, tr("Library Management"));
-    } else {
-        m_pLib->hide();
-    }
-    if (TabsHolds(AccessUi::kPermLive)) {
-        m_pLive->show();
-        m_pLive->InitPage();
-        tabWidget->addTab(m_pLive, tr("Realtime Monitoring"));
-    } else {
-        m_pLive->hide();
-    }
-    if (TabsHolds(AccessUi::kPermRecords)) {
-        m_pRecord->show();
-        tabWidget->addTab(m_pRecord, tr("Entry/Exit Records"));
-    } else {
-        m_pRecord->hide();
-    }
-    tabWidget->setCurrentIndex(0);
+    PageTabs::ShowPermitted(tabWidget, {{m_pLib, tr("Library Management"), AccessUi::kPermLibrary, {}},
+                                        {m_pLive, tr("Realtime Monitoring"), AccessUi::kPermLive, [this] { m_pLive->InitPage(); }},
+                                        {m_pRecord, tr("Entry/Exit Records"), AccessUi::kPermRecords, {}}});
 }
 
 void AccessForm::OnPageClose()

@@ -34,6 +34,16 @@ QLineEdit* DetailField(QWidget* parent, const char* szName)
     return e;
 }
 
+// A row of the grid: its caption in column 0, the value's field in nColumn.
+QLineEdit* AddDetailRow(QGridLayout* pGrid, int nRow, int nColumn, QWidget* parent, const char* szCaption, const QString& strCaption,
+                        const char* szField)
+{
+    QLineEdit* field = DetailField(parent, szField);
+    pGrid->addWidget(Named<QLabel>(szCaption, strCaption, parent), nRow, 0);
+    pGrid->addWidget(field, nRow, nColumn);
+    return field;
+}
+
 bool DetailCentigrade()
 {
     CPreventionParam param;
@@ -88,12 +98,8 @@ void AccessRecordDetail::BuildForm()
     picGrid->setRowStretch(1, 1);
     leftGrid->addWidget(pics, 0, 0);
     auto* where = Boxes::Grid(nullptr, 12, QMargins(10, 10, 10, 10));
-    cameraName = DetailField(left, "cameraName");
-    snapTime = DetailField(left, "snapTime");
-    where->addWidget(Named<QLabel>("label_24", tr("Camera"), left), 0, 0);
-    where->addWidget(cameraName, 0, 1);
-    where->addWidget(Named<QLabel>("label_25", tr("Time"), left), 2, 0);
-    where->addWidget(snapTime, 2, 1);
+    cameraName = AddDetailRow(where, 0, 1, left, "label_24", tr("Camera"), "cameraName");
+    snapTime = AddDetailRow(where, 2, 1, left, "label_25", tr("Time"), "snapTime");
     leftGrid->addLayout(where, 1, 0);
     leftGrid->setRowStretch(2, 1);
     row->addWidget(left);
@@ -105,25 +111,13 @@ void AccessRecordDetail::BuildForm()
     info->setFixedHeight(14);
     rightLayout->addWidget(info);
     auto* grid = Boxes::Grid(nullptr, 10, QMargins(6, 10, 9, 10), "gridLayout_4");
-    oName = DetailField(right, "oName");
-    oPersonCode = DetailField(right, "oPersonCode");
-    oIDNo = DetailField(right, "oIDNo");
-    oICNumberEdit = DetailField(right, "oICNumberEdit");
-    oRemark = DetailField(right, "oRemark");
-    oMaskEdit = DetailField(right, "oMaskEdit");
+    oName = AddDetailRow(grid, 0, 2, right, "label_27", tr("Name"), "oName");
+    oPersonCode = AddDetailRow(grid, 1, 2, right, "label_29", tr("No."), "oPersonCode");
+    oIDNo = AddDetailRow(grid, 2, 2, right, "label_33", tr("ID No."), "oIDNo");
+    oICNumberEdit = AddDetailRow(grid, 3, 2, right, "label_5", tr("IC Card No."), "oICNumberEdit");
+    oRemark = AddDetailRow(grid, 4, 2, right, "label_36", tr("Remarks"), "oRemark");
+    oMaskEdit = AddDetailRow(grid, 5, 2, right, "label_Mask", tr("Mask"), "oMaskEdit");
     oTemperatureEdit = DetailField(right, "oTemperatureEdit");
-    grid->addWidget(Named<QLabel>("label_27", tr("Name"), right), 0, 0);
-    grid->addWidget(oName, 0, 2);
-    grid->addWidget(Named<QLabel>("label_29", tr("No."), right), 1, 0);
-    grid->addWidget(oPersonCode, 1, 2);
-    grid->addWidget(Named<QLabel>("label_33", tr("ID No."), right), 2, 0);
-    grid->addWidget(oIDNo, 2, 2);
-    grid->addWidget(Named<QLabel>("label_5", tr("IC Card No."), right), 3, 0);
-    grid->addWidget(oICNumberEdit, 3, 2);
-    grid->addWidget(Named<QLabel>("label_36", tr("Remarks"), right), 4, 0);
-    grid->addWidget(oRemark, 4, 2);
-    grid->addWidget(Named<QLabel>("label_Mask", tr("Mask"), right), 5, 0);
-    grid->addWidget(oMaskEdit, 5, 2);
     auto* tempCaptions = new QHBoxLayout;
     labelCelsius = Named<QLabel>("label_Temperature", tr("Temperature(℃)"), right);
     labelFahrenheit = Named<QLabel>("label_3", tr("Temperature(℉)"), right);

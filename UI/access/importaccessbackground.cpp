@@ -38,7 +38,7 @@ bool LettersDigits(const QString& s)
 } // namespace
 
 ImportAccessBackground::ImportAccessBackground(COMMON_ID lTargetId, const QVector<int>& vecTemplateCols)
-    : ImportBackground(lTargetId, vecTemplateCols)
+    : ImportBackground(lTargetId, vecTemplateCols, PersonBatch::AddToAccessLibrary)
 {
 }
 
@@ -129,29 +129,6 @@ int ImportAccessBackground::ParseField(int nCol, const QString& strValue, CFaceI
     default:
         SYS_LOG_AT(LOG_LEVEL_INVALID, LogSource(), __LINE__, QStringLiteral("Invalid template col [%1]").arg(nCol));
         return 0;
-    }
-}
-
-bool ImportAccessBackground::SubmitBatch(std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult)
-{
-    listResult.splice(listResult.end(), PersonBatch::AddToLibraries(m_listLibId, listFace, PersonBatch::AddToAccessLibrary));
-    return true;
-}
-
-void ImportAccessBackground::CollectFailures(const std::list<CFaceInfo>& listFace, const std::list<CBatchTaskResult>& listResult,
-                                             QList<COMMON_ID>& listAdded)
-{
-    for (const CBatchTaskResult& r : listResult) {
-        if (r.nResult == 0) {
-            listAdded.prepend(r.lId);
-            continue;
-        }
-        for (const CFaceInfo& f : listFace) {
-            if (f.lIndex == r.lIndex) {
-                ReportRefused(f, r);
-                break;
-            }
-        }
     }
 }
 

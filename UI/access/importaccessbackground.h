@@ -14,9 +14,6 @@ public:
 
     int ParseRecord(const QStringList& listHeader, const QStringList& listFields, CFaceInfo& oFace) override;
     int ParseField(int nCol, const QString& strField, CFaceInfo& oFace) override;
-    bool SubmitBatch(std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult) override;
-    void CollectFailures(const std::list<CFaceInfo>& listFace, const std::list<CBatchTaskResult>& listResult,
-                         QList<COMMON_ID>& listAdded) override;
     int WriteFailureRecords(const QList<QStringList>& listFailure) override;
     // The person template asks for "Image Path(Full path)".
     bool AcceptsFullPaths() const override { return true; }

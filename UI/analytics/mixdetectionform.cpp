@@ -48,12 +48,6 @@ const char* const kColor[] = {MIX_TEXT("Black"),       MIX_TEXT("White"),       
 const int kRightLive = USER_PERM_MIXED_DETECTION_1;
 const int kRightRecords = USER_PERM_MIXED_DETECTION_2;
 
-bool Holds(int nRight)
-{
-    CServiceManager* svc = Svc();
-    return svc && svc->SessionQueryUserPermission(nRight) == 1;
-}
-
 } // namespace
 
 QString MixDetectionForm::GetAgeGroupText(int nCode) { return FromTable(MIX_TABLE(kAge), 1, nCode); }
@@ -89,24 +83,8 @@ MixDetectionForm::~MixDetectionForm()
 
 void MixDetectionForm::InitPage()
 {
-    while (tabWidget->count() > 0)
-        tabWidget->removeTab(0);
-    if (Holds(kRightLive)) {
-        m_pLive->ResetPage();
-        m_pLive->show();
-        tabWidget->addTab(m_pLive, tr("Realtime Monitoring"));
-    } else {
-        m_pLive->hide();
-    }
-    if (Holds(kRightRecords)) {
-        m_pRecords->ResetPages();
-        m_pRecords->show();
-        tabWidget->addTab(m_pRecords, tr("Detection Records"));
-    } else {
-        m_pRecords->hide();
-    }
-    if (tabWidget->count() > 0)
-        tabWidget->setCurrentIndex(0);
+    PageTabs::ShowPermitted(tabWidget, {{m_pLive, tr("Realtime Monitoring"), kRightLive, [this] { m_pLive->ResetPage(); }},
+                                        {m_pRecords, tr("Detection Records"), kRightRecords, [this] { m_pRecords->ResetPages(); }}});
 }
 
 void MixDetectionForm::OnPageClose()

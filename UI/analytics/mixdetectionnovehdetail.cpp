@@ -77,6 +77,21 @@ void MixDetectionNoVehDetail::SwitchMode(Mode eMode)
         m_personRows[i].SetVisible(eMode == kModePerson);
 }
 
+void MixDetectionNoVehDetail::ShowScene(Mode eMode, const CAlarmSnapshotPic& oScene, const char* szPlaceholder,
+                                        const QString& strSource, unsigned int nTime)
+{
+    SwitchMode(eMode);
+    MixDetect::ShowScene(m_scene.pScene, oScene, szPlaceholder);
+    MixDetect::ShowSourceAndTime(m_scene, strSource, nTime);
+}
+
+// Rows 1 to 7: the person's values (empty when there is none).
+void MixDetectionNoVehDetail::ShowPersonValues(const QStringList& listValue)
+{
+    for (int i = 0; i < 7; ++i)
+        m_personRows[i].SetValue(listValue.value(i));
+}
+
 void MixDetectionNoVehDetail::SetButtons(bool bShowNext, bool bShowLast)
 {
     NextBtn->setVisible(bShowNext);
@@ -85,9 +100,7 @@ void MixDetectionNoVehDetail::SetButtons(bool bShowNext, bool bShowLast)
 
 void MixDetectionNoVehDetail::ShowNonVehicleRecord(const CStructNoMotorVheicleRecordLogInfo& r, bool bShowNext, bool bShowLast)
 {
-    SwitchMode(kModePerson);
-    MixDetect::ShowScene(m_scene.pScene, r.oSceneSnap, MixDetect::kPicPerson);
-    MixDetect::ShowSourceAndTime(m_scene, r.strChnName, r.nTime);
+    ShowScene(kModePerson, r.oSceneSnap, MixDetect::kPicPerson, r.strChnName, r.nTime);
     MixDetect::ShowCutout(m_pPersonPic, r.oNonMotorPic.baData, kResultCutoutHeight, MixDetect::kPicNonMotor, true);
     // Rows 1 to 7 describe the first person; without one they stay empty.
     QStringList values;
@@ -96,8 +109,7 @@ void MixDetectionNoVehDetail::ShowNonVehicleRecord(const CStructNoMotorVheicleRe
         values = MixDetect::PersonValues(a.nGender, a.nAgeGroup, a.nUpperColor, a.nUpperSleeve, a.nLowerColor, a.nLowerType, a.nShoeStyle,
                               a.nHairstyle, a.nBagStyle);
     }
-    for (int i = 0; i < 7; ++i)
-        m_personRows[i].SetValue(values.value(i));
+    ShowPersonValues(values);
     m_personRows[7].SetValue(MixDetectionForm::GetSpeedText(r.nSpeedClass));
     m_personRows[8].SetValue(MixDetectionForm::GetDirectionText(r.nDirection));
     m_personRows[9].SetValue(MixDetectionForm::GetNonMotorTypeText(r.nNonMotorType));
@@ -106,15 +118,12 @@ void MixDetectionNoVehDetail::ShowNonVehicleRecord(const CStructNoMotorVheicleRe
 
 void MixDetectionNoVehDetail::ShowFaceRecord(const CStructFaceRecordLogInfo& r, bool bShowNext, bool bShowLast)
 {
-    SwitchMode(kModeFace);
-    MixDetect::ShowScene(m_scene.pScene, r.oSceneSnap, MixDetect::kPicPerson);
-    MixDetect::ShowSourceAndTime(m_scene, r.strChnName, r.nTime);
+    ShowScene(kModeFace, r.oSceneSnap, MixDetect::kPicPerson, r.strChnName, r.nTime);
     MixDetect::ShowCutout(m_pPersonPic, r.oPersonPic.baData, kResultCutoutHeight, MixDetect::kPicNonMotor, true);
     MixDetect::ShowCutout(m_pFacePic, r.oFacePic.baData, kResultCutoutHeight, MixDetect::kPicNonMotor, true);
     const QStringList values = MixDetect::PersonValues(r.nGender, r.nAgeGroup, r.nUpperColor, r.nUpperSleeve, r.nLowerColor, r.nLowerType,
                                             r.nShoeStyle, r.nHairstyle, r.nBagStyle);
-    for (int i = 0; i < 7; ++i)
-        m_personRows[i].SetValue(values[i]);
+    ShowPersonValues(values);
     m_faceRows[0].SetValue(values[0]);
     m_faceRows[1].SetValue(values[1]);
     m_faceRows[2].SetValue(MixDetectionForm::GetGlassesText(r.nGlasses));
@@ -123,9 +132,7 @@ void MixDetectionNoVehDetail::ShowFaceRecord(const CStructFaceRecordLogInfo& r, 
 
 void MixDetectionNoVehDetail::ShowVehicleRecord(const CStructVehicleRecordLogInfo& r, bool bShowNext, bool bShowLast)
 {
-    SwitchMode(kModeVehicle);
-    MixDetect::ShowScene(m_scene.pScene, r.oSceneSnap, MixDetect::kPicVehicleScene);
-    MixDetect::ShowSourceAndTime(m_scene, r.strChnName, r.nTime);
+    ShowScene(kModeVehicle, r.oSceneSnap, MixDetect::kPicVehicleScene, r.strChnName, r.nTime);
     MixDetect::ShowVehicle(m_vehicle, r.oVehiclePic.baData, r.oPlatePic.baData, r.nPlateColor, r.nPlateType, r.nVehicleType,
                            r.nVehicleColor, r.strLogoKey, r.nDirection, r.nSpeedClass);
     SetButtons(bShowNext, bShowLast);

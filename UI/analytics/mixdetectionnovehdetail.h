@@ -52,6 +52,10 @@ private:
         kModeVehicle
     };
     void SwitchMode(Mode eMode);
+    // The record's kind, scene, source and time.
+    void ShowScene(Mode eMode, const CAlarmSnapshotPic& oScene, const char* szPlaceholder, const QString& strSource,
+                   unsigned int nTime);
+    void ShowPersonValues(const QStringList& listValue);
     void SetButtons(bool bShowNext, bool bShowLast);
 
     MixDetect::SceneColumn m_scene;

@@ -75,12 +75,7 @@ void PassengerRealChnPanel::SetCountingChannels(const QList<CHN_ID>& listChn)
 
 void PassengerRealChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    CServiceManager* svc = Svc();
-    if (!svc || setDev.isEmpty())
-        return;
-    const int rc = svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, -1, mapChn);
-    if (rc != SVC_OK)
-        ShowLoadError(rc);
+    LoadChannels(setDev, CHN_TYPE_VIDEO, 0xFFFFFFFF, mapChn);
 }
 
 bool PassengerRealChnPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)

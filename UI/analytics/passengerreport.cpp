@@ -51,12 +51,7 @@ PassengerVideoChnPanel::PassengerVideoChnPanel(QWidget* parent) : LogicDevicePan
 
 void PassengerVideoChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    CServiceManager* svc = Svc();
-    if (!svc || setDev.isEmpty())
-        return;
-    const int rc = svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, -1, mapChn);
-    if (rc != SVC_OK)
-        ShowLoadError(rc);
+    LoadChannels(setDev, CHN_TYPE_VIDEO, 0xFFFFFFFF, mapChn);
 }
 
 bool PassengerVideoChnPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)

@@ -74,12 +74,7 @@ void FaceDevicePanel::onTreeItemRightClicked(QVariant id, TREE_NODE_TYPE_E eType
 
 void FaceDevicePanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    CServiceManager* svc = Svc();
-    if (!svc || setDev.isEmpty())
-        return;
-    const int rc = svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, kFaceChannelFilter, mapChn);
-    if (rc != SVC_OK)
-        ShowLoadError(rc);
+    LoadChannels(setDev, CHN_TYPE_VIDEO, kFaceChannelFilter, mapChn);
 }
 
 bool FaceDevicePanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)

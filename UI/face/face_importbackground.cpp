@@ -40,8 +40,8 @@ void ImportRegisterTypes()
 
 } // namespace
 
-ImportBackground::ImportBackground(COMMON_ID lTargetId, const QVector<int>& vecTemplateCols)
-    : m_semStop(0), m_lTargetId(lTargetId), m_vecTemplateCol(vecTemplateCols)
+ImportBackground::ImportBackground(COMMON_ID lTargetId, const QVector<int>& vecTemplateCols, AddToLibrary fnAdd)
+    : m_semStop(0), m_lTargetId(lTargetId), m_vecTemplateCol(vecTemplateCols), m_fnAdd(fnAdd)
 {
     ImportRegisterTypes();
 }
@@ -135,8 +135,7 @@ bool ImportBackground::ImportFile(const QString& strFileName)
         std::list<CFaceInfo> members = {face};
         std::list<CBatchTaskResult> results;
         SubmitBatch(members, results);
-        QList<COMMON_ID> added;
-        CollectFailures(members, results, added);
+        ReportFailures(members, results);
         for (const CBatchTaskResult& r : results) {
             if (r.nResult != 0) {
                 failures << (QStringList(prefix) << ImportErrText(r.nResult));
@@ -156,6 +155,25 @@ bool ImportBackground::ImportFile(const QString& strFileName)
     }
     ReportFailureRecords(failures);
     return true;
+}
+
+void ImportBackground::SubmitBatch(std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult)
+{
+    listResult.splice(listResult.end(), PersonBatch::AddToLibraries(m_listLibId, listFace, m_fnAdd));
+}
+
+void ImportBackground::ReportFailures(const std::list<CFaceInfo>& listFace, const std::list<CBatchTaskResult>& listResult)
+{
+    for (const CBatchTaskResult& r : listResult) {
+        if (r.nResult == 0)
+            continue;
+        for (const CFaceInfo& f : listFace) {
+            if (f.lIndex == r.lIndex) {
+                ReportRefused(f, r);
+                break;
+            }
+        }
+    }
 }
 
 void ImportBackground::ReportRefused(const CFaceInfo& oFace, const CBatchTaskResult& oResult)
@@ -190,7 +208,7 @@ void ImportBackground::ReportFailureRecords(const QList<QStringList>& listFailur
 }
 
 ImportFaceBackground::ImportFaceBackground(COMMON_ID lTargetId, const QVector<int>& vecTemplateCols)
-    : ImportBackground(lTargetId, vecTemplateCols)
+    : ImportBackground(lTargetId, vecTemplateCols, PersonBatch::AddToFaceLibrary)
 {
 }
 
@@ -276,29 +294,6 @@ int ImportFaceBackground::ParseField(int nCol, const QString& strField, CFaceInf
     default:
         SYS_LOG_AT(LOG_LEVEL_INVALID, LogSource(), __LINE__, QStringLiteral("Invalid template col [%1]").arg(nCol));
         return 0;
-    }
-}
-
-bool ImportFaceBackground::SubmitBatch(std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult)
-{
-    listResult.splice(listResult.end(), PersonBatch::AddToLibraries(m_listLibId, listFace, PersonBatch::AddToFaceLibrary));
-    return true;
-}
-
-void ImportFaceBackground::CollectFailures(const std::list<CFaceInfo>& listFace, const std::list<CBatchTaskResult>& listResult,
-                                           QList<COMMON_ID>& listAdded)
-{
-    for (const CBatchTaskResult& r : listResult) {
-        if (r.nResult == 0) {
-            listAdded.append(r.lId);
-            continue;
-        }
-        for (const CFaceInfo& f : listFace) {
-            if (static_cast<quint32>(f.lIndex) == static_cast<quint32>(r.lIndex)) {
-                ReportRefused(f, r);
-                break;
-            }
-        }
     }
 }
 

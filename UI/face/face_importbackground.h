@@ -34,7 +34,10 @@ class ImportBackground : public QObject
 {
     Q_OBJECT
 public:
-    ImportBackground(COMMON_ID lTargetId, const QVector<int>& vecTemplateCols);
+    // The service call adding members to one library (face or face access).
+    using AddToLibrary = int (*)(COMMON_ID lLibId, std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult);
+
+    ImportBackground(COMMON_ID lTargetId, const QVector<int>& vecTemplateCols, AddToLibrary fnAdd);
 
     QSemaphore m_semStop;
     COMMON_ID m_lTargetId = 0;
@@ -46,10 +49,9 @@ public:
     // One column into the member: 0 or a code.
     virtual int ParseField(int nCol, const QString& strField, CFaceInfo& oFace) = 0;
     // Adds the members to every library of the list; results are appended.
-    virtual bool SubmitBatch(std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult) = 0;
-    // Reports the failed results, collects the ids of the added faces.
-    virtual void CollectFailures(const std::list<CFaceInfo>& listFace, const std::list<CBatchTaskResult>& listResult,
-                                 QList<COMMON_ID>& listAdded) = 0;
+    void SubmitBatch(std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult);
+    // Reports the failed results.
+    void ReportFailures(const std::list<CFaceInfo>& listFace, const std::list<CBatchTaskResult>& listResult);
     // The whole import; false when the file was refused or it was stopped.
     virtual bool ImportFile(const QString& strFileName);
     // The failure-records file: 0, or a code when it could not be written.
@@ -97,6 +99,7 @@ private:
     void ReportFailureRecords(const QList<QStringList>& listFailure);
 
     QString m_strCsvFolder;
+    AddToLibrary m_fnAdd;
 };
 
 class ImportFaceBackground : public ImportBackground
@@ -107,9 +110,6 @@ public:
 
     int ParseRecord(const QStringList& listHeader, const QStringList& listFields, CFaceInfo& oFace) override;
     int ParseField(int nCol, const QString& strField, CFaceInfo& oFace) override;
-    bool SubmitBatch(std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult) override;
-    void CollectFailures(const std::list<CFaceInfo>& listFace, const std::list<CBatchTaskResult>& listResult,
-                         QList<COMMON_ID>& listAdded) override;
     int WriteFailureRecords(const QList<QStringList>& listFailure) override;
     QString FailureRecordsFile() override { return FailureRecordsPath(); }
     int ExtraColumnCount() override;

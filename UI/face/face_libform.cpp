@@ -489,16 +489,23 @@ void FaceLibForm::showEvent(QShowEvent* pEvent)
     emit sig_show_event();
 }
 
-void FaceLibForm::on_btnBatchAdd_clicked()
+bool FaceLibForm::ChooseTargetLibraries(QList<COMMON_ID>& listLib)
 {
     if (RefusedInUse(tr("This face library is in use for monitoring and cannot be edited.")))
-        return;
+        return false;
     FaceLibListDlg libDlg(lCurLibId);
     libDlg.SetStyleMode(0);
     if (libDlg.exec() != QDialog::Accepted)
-        return;
+        return false;
+    libDlg.GetCheckedLibs(listLib);
+    return true;
+}
+
+void FaceLibForm::on_btnBatchAdd_clicked()
+{
     QList<COMMON_ID> libs;
-    libDlg.GetCheckedLibs(libs);
+    if (!ChooseTargetLibraries(libs))
+        return;
     pBatchAddDlg->SetLibraries(libs);
     pBatchAddDlg->exec();
 }

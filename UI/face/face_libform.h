@@ -139,6 +139,9 @@ protected:
 private:
     // True, with strRefusal shown, while a monitoring task uses the library.
     bool RefusedInUse(const QString& strRefusal);
+    // The libraries a batch or an import goes into, chosen by the user;
+    // false when this library is in use or the choice was cancelled.
+    bool ChooseTargetLibraries(QList<COMMON_ID>& listLib);
     void BuildForm();
     void SetupMemberViews(QLayout* pViews);
     void QueryMembers();

@@ -8,7 +8,6 @@
 #include "face/face_importdlg.h"
 #include "face/face_libform.h"
 #include "face/face_liblist.h"
-#include "face/faceliblistdlg.h"
 
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -196,15 +195,10 @@ void FaceLibForm::OnTaskFinished(int nResult, TaskThread* pThread)
 
 void FaceLibForm::on_btnImport_clicked()
 {
-    if (RefusedInUse(tr("This face library is in use for monitoring and cannot be edited.")))
+    QList<COMMON_ID> libs;
+    if (!ChooseTargetLibraries(libs))
         return;
     FaceImportDlg importDlg(lCurLibId, false, vecTemplateCol, this);
-    FaceLibListDlg libDlg(lCurLibId);
-    libDlg.SetStyleMode(0);
-    if (libDlg.exec() != QDialog::Accepted)
-        return;
-    QList<COMMON_ID> libs;
-    libDlg.GetCheckedLibs(libs);
     importDlg.SetLibraryList(libs);
     importDlg.InitFailedTable(false);
     connect(&importDlg, &FaceImportDlg::RefreshLater, oLibList, &FaceLibList::OnRefreshLater);

@@ -31,10 +31,7 @@ void FaceConfigCopyPanel::OnRefresh()
 
 void FaceConfigCopyPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    CServiceManager* svc = Svc();
-    const int rc = svc ? svc->DevGetChannelList(setDev, CHN_TYPE_VIDEO, 0xFFFFFFFF, mapChn) : kSvcMissing;
-    if (rc != SVC_OK)
-        ShowLoadError(rc);
+    LoadChannels(setDev, CHN_TYPE_VIDEO, 0xFFFFFFFF, mapChn);
 }
 
 // Only the device that carries the source camera.

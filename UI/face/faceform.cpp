@@ -73,42 +73,13 @@ void FaceForm::SeedCustomProperties()
 
 void FaceForm::InitPage()
 {
-    tabWidget->blockSignals(true);
-    tabWidget->clear();
-    tabWidget->blockSignals(false);
     SeedCustomProperties();
-    CServiceManager* svc = Svc();
-    auto held = [svc](int nPermission) { return svc && svc->SessionQueryUserPermission(nPermission); };
-    struct Tab
-    {
-        MENU_PERMISSION_E ePermission;
-        QString strTitle;
-    };
-    const Tab tabs[] = {{MENU_FACE_REALTIME, tr("Realtime Monitoring")},
-                        {MENU_FACE_LIBRARY, tr("Face Library Management")},
-                        {MENU_FACE_TASK, tr("Monitoring Task")},
-                        {MENU_FACE_ALARM_RECORDS, tr("Alarm Records")},
-                        {MENU_FACE_PASS_RECORDS, tr("Pass-Thru Records")}};
-    for (const Tab& tab : tabs) {
-        QWidget* page = PageOf(tab.ePermission);
-        if (!held(tab.ePermission)) {
-            page->hide();
-            continue;
-        }
-        page->show();
-        if (tab.ePermission == MENU_FACE_REALTIME)
-            m_pLiveForm->InitPage();
-        else if (tab.ePermission == MENU_FACE_LIBRARY)
-            m_pLibForm->InitPage();
-        else if (tab.ePermission == MENU_FACE_TASK)
-            m_pConfigForm->InitPage();
-        else if (tab.ePermission == MENU_FACE_ALARM_RECORDS)
-            m_pRecordForm->InitPage();
-        else if (tab.ePermission == MENU_FACE_PASS_RECORDS)
-            m_pRecordPassing->InitPage();
-        tabWidget->addTab(page, tab.strTitle);
-    }
-    tabWidget->setCurrentIndex(0);
+    PageTabs::ShowPermitted(tabWidget, {{m_pLiveForm, tr("Realtime Monitoring"), MENU_FACE_REALTIME, [this] { m_pLiveForm->InitPage(); }},
+                                        {m_pLibForm, tr("Face Library Management"), MENU_FACE_LIBRARY, [this] { m_pLibForm->InitPage(); }},
+                                        {m_pConfigForm, tr("Monitoring Task"), MENU_FACE_TASK, [this] { m_pConfigForm->InitPage(); }},
+                                        {m_pRecordForm, tr("Alarm Records"), MENU_FACE_ALARM_RECORDS, [this] { m_pRecordForm->InitPage(); }},
+                                        {m_pRecordPassing, tr("Pass-Thru Records"), MENU_FACE_PASS_RECORDS,
+                                         [this] { m_pRecordPassing->InitPage(); }}});
 }
 
 void FaceForm::OnPageClose()

@@ -464,6 +464,16 @@ void DevicePanel::ShowLoadError(int nCode)
     ShowSvcError(nCode);
 }
 
+void DevicePanel::LoadChannels(const QSet<DEV_ID>& setDev, tagChannelType eType, unsigned int nSelector,
+                               std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
+{
+    mapChn.clear();
+    if (setDev.isEmpty())
+        return;
+    CServiceManager* svc = Svc();
+    ShowLoadError(svc ? svc->DevGetChannelList(setDev, eType, nSelector, mapChn) : kSvcMissing);
+}
+
 // A kind that fails is reported; the kinds read before and after it stay.
 void DevicePanel::LoadChannelKinds(const QSet<DEV_ID>& setDev, const QList<QPair<tagChannelType, unsigned int>>& listKind,
                                    std::map<DEV_ID, std::list<CChannelBean>>& mapChn)

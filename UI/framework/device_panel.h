@@ -144,6 +144,10 @@ protected:
     // A failed service call: one error pop-up per rebuild, however many fail
     // (0: nothing failed).
     void ShowLoadError(int nCode);
+    // The channels of one kind chosen by its selector (what most panels'
+    // LoadChannelMap asks).
+    void LoadChannels(const QSet<DEV_ID>& setDev, tagChannelType eType, unsigned int nSelector,
+                      std::map<DEV_ID, std::list<CChannelBean>>& mapChn);
     // The channels of several kinds, each read with its selector, in one
     // map, a device's kinds in the order given. The service starts every
     // read from an empty map, so each kind is read apart and merged.

@@ -1,5 +1,7 @@
 #include "framework/pagetabs.h"
 
+#include "core/svc.h"
+
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -23,6 +25,27 @@ QWidget* TabParent(QTabWidget* pTabs)
     // The name Qt gives the stack a tab widget makes for itself.
     auto* stack = pTabs->findChild<QStackedWidget*>(QStringLiteral("qt_tabwidget_stackedwidget"), Qt::FindDirectChildrenOnly);
     return stack ? static_cast<QWidget*>(stack) : pTabs;
+}
+
+void ShowPermitted(QTabWidget* pTabs, const QVector<Tab>& listTab)
+{
+    CServiceManager* svc = Svc();
+    // Emptying the tabs is not a choice of the user: no tab change is told.
+    pTabs->blockSignals(true);
+    pTabs->clear();
+    pTabs->blockSignals(false);
+    for (const Tab& tab : listTab) {
+        if (tab.nPermission != kEveryone && !(svc && svc->SessionQueryUserPermission(tab.nPermission))) {
+            tab.pPage->hide();
+            continue;
+        }
+        tab.pPage->show();
+        if (tab.fnInit)
+            tab.fnInit();
+        pTabs->addTab(tab.pPage, tab.strTitle);
+    }
+    if (pTabs->count() > 0)
+        pTabs->setCurrentIndex(0);
 }
 
 } // namespace PageTabs

@@ -1,10 +1,31 @@
 #pragma once
 // The tab widget "tabWidget" that fills a module page made of tabs.
 
+#include <QtCore/QString>
+#include <QtCore/QVector>
+
+#include <functional>
+
 class QTabWidget;
 class QWidget;
 
 namespace PageTabs {
+
+// A tab of a module page: shown to a user who holds its right (kEveryone:
+// to every user), set up by fnInit (when given) as it is shown.
+struct Tab
+{
+    QWidget* pPage;
+    QString strTitle;
+    int nPermission;
+    std::function<void()> fnInit;
+};
+constexpr int kEveryone = -1;
+
+// The tabs of the user now logged in, in the order given, the first one
+// current; the pages of the others are hidden. Rebuilt, not amended, so
+// nothing of the user before stays.
+void ShowPermitted(QTabWidget* pTabs, const QVector<Tab>& listTab);
 
 // Lays the page out as one tab widget, nMargin from every edge.
 QTabWidget* Fill(QWidget* pPage, int nMargin);

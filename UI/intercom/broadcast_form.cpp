@@ -80,8 +80,7 @@ bool BroadcastPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
 
 void BroadcastPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    CServiceManager* svc = Svc();
-    ShowLoadError(svc ? svc->DevGetChannelList(setDev, CHN_TYPE_AUDIO, kBroadcastChannelMask, mapChn) : kSvcMissing);
+    LoadChannels(setDev, CHN_TYPE_AUDIO, kBroadcastChannelMask, mapChn);
 }
 
 void BroadcastPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)

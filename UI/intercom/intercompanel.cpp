@@ -63,10 +63,7 @@ bool IntercomPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
 
 void IntercomPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
-    CServiceManager* svc = Svc();
-    const int rc = svc ? svc->DevGetChannelList(setDev, CHN_TYPE_AUDIO, kTalkDeviceMask, mapChn) : kSvcMissing;
-    if (rc != SVC_OK)
-        ShowLoadError(rc);
+    LoadChannels(setDev, CHN_TYPE_AUDIO, kTalkDeviceMask, mapChn);
 }
 
 void IntercomPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)

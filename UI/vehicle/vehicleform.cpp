@@ -9,7 +9,6 @@
 
 #include <QtCore/QCoreApplication>
 
-#include <functional>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -137,37 +136,13 @@ VehicleForm::~VehicleForm()
 
 void VehicleForm::InitPage()
 {
-    tabWidget->blockSignals(true);
-    tabWidget->clear();
-    tabWidget->blockSignals(false);
-    CServiceManager* svc = Svc();
-    auto held = [svc](int nPermission) { return svc && svc->SessionQueryUserPermission(nPermission); };
-    m_pLibForm->show();
-    m_pLibForm->InitPage();
-    tabWidget->addTab(m_pLibForm, tr("Vehicle Library Management"));
-    struct Tab
-    {
-        int nPermission;
-        QWidget* pPage;
-        std::function<void()> fnInit;
-        QString strTitle;
-    };
-    const Tab tabs[] = {
-        {kTaskPermission, m_pConfigForm, [this] { m_pConfigForm->ReloadTaskList(); }, tr("Monitoring Task")},
-        {kLivePermission, m_pLiveForm, [this] { m_pLiveForm->InitPage(); }, tr("Realtime Monitoring")},
-        {kAlarmPermission, m_pAlarmForm, [this] { m_pAlarmForm->InitPage(); }, tr("Alarm Records")},
-        {kPassingPermission, m_pPassingForm, [this] { m_pPassingForm->InitPage(); }, tr("Pass-Thru Records")},
-    };
-    for (const Tab& t : tabs) {
-        if (!held(t.nPermission)) {
-            t.pPage->hide();
-            continue;
-        }
-        t.pPage->show();
-        t.fnInit();
-        tabWidget->addTab(t.pPage, t.strTitle);
-    }
-    tabWidget->setCurrentIndex(0);
+    PageTabs::ShowPermitted(
+        tabWidget,
+        {{m_pLibForm, tr("Vehicle Library Management"), PageTabs::kEveryone, [this] { m_pLibForm->InitPage(); }},
+         {m_pConfigForm, tr("Monitoring Task"), kTaskPermission, [this] { m_pConfigForm->ReloadTaskList(); }},
+         {m_pLiveForm, tr("Realtime Monitoring"), kLivePermission, [this] { m_pLiveForm->InitPage(); }},
+         {m_pAlarmForm, tr("Alarm Records"), kAlarmPermission, [this] { m_pAlarmForm->InitPage(); }},
+         {m_pPassingForm, tr("Pass-Thru Records"), kPassingPermission, [this] { m_pPassingForm->InitPage(); }}});
 }
 
 void VehicleForm::OnPageClose()

@@ -1,8 +1,13 @@
+#include "testenv.h"
 #include "testmain.h"
 
 #include "framework/pagetabs.h"
 
+#include "SimControl.h"
+#include "SvcTypes.h"
+
 #include <QtCore/QScopeGuard>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -27,7 +32,7 @@ public:
 } // namespace
 
 // A tab's content made where its tab puts it is neither moved nor styled
-// again when the tab is added.
+// again when the tab is added; a module page's tabs follow the user's rights.
 class TestPageTabs : public QObject
 {
     Q_OBJECT
@@ -71,6 +76,62 @@ private slots:
         tabs->setCurrentIndex(1);
         QVERIFY(elsewhere->isVisible());
         QVERIFY(!inPlace->isVisible());
+    }
+
+    // Only what the user now logged in holds is shown, set up as it shows;
+    // nothing of the tabs before stays, and emptying them is no tab change.
+    void tabsFollowTheUsersRights()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login(), 0);
+        const auto rightsBack = qScopeGuard([] { SimControl::ClearPermissionOverrides(); });
+        const int rightA = USER_PERM_MIXED_DETECTION_1;
+        const int rightB = USER_PERM_MIXED_DETECTION_2;
+
+        QWidget page;
+        QTabWidget* tabs = PageTabs::Fill(&page, 0);
+        QWidget* stack = PageTabs::TabParent(tabs);
+        auto* everyone = new QWidget(stack);
+        auto* pageA = new QWidget(stack);
+        auto* pageB = new QWidget(stack);
+        QMap<QWidget*, int> setUps;
+        const auto setUp = [&setUps](QWidget* w) { return [&setUps, w] { ++setUps[w]; }; };
+        const QVector<PageTabs::Tab> all = {{everyone, QStringLiteral("Everyone"), PageTabs::kEveryone, setUp(everyone)},
+                                            {pageA, QStringLiteral("A"), rightA, setUp(pageA)},
+                                            {pageB, QStringLiteral("B"), rightB, {}}};
+        tabs->addTab(new QWidget(stack), QStringLiteral("left from before"));
+        tabs->setCurrentIndex(0);
+        QSignalSpy changes(tabs, &QTabWidget::currentChanged);
+
+        const auto tabTexts = [tabs] {
+            QStringList texts;
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+            return texts;
+        };
+        struct Step
+        {
+            bool bHoldsA, bHoldsB;
+            QStringList listTabs;
+        };
+        const Step steps[] = {{true, false, {"Everyone", "A"}}, {false, true, {"Everyone", "B"}}, {false, false, {"Everyone"}}};
+        for (const Step& step : steps) {
+            SimControl::SetPermissionOverride(rightA, step.bHoldsA);
+            SimControl::SetPermissionOverride(rightB, step.bHoldsB);
+            setUps.clear();
+            changes.clear();
+            PageTabs::ShowPermitted(tabs, all);
+            QCOMPARE(tabTexts(), step.listTabs);
+            QCOMPARE(tabs->currentIndex(), 0);
+            // The stack hides a tab that is not current too: a page left out
+            // must be hidden, not only missing from the tabs.
+            for (const auto& p : {qMakePair(pageA, step.bHoldsA), qMakePair(pageB, step.bHoldsB)})
+                QVERIFY(p.second ? tabs->indexOf(p.first) >= 0 : tabs->indexOf(p.first) < 0 && p.first->isHidden());
+            QCOMPARE(setUps.value(everyone), 1);
+            QCOMPARE(setUps.value(pageA), step.bHoldsA ? 1 : 0);
+            for (const QList<QVariant>& change : changes)
+                QVERIFY2(change.at(0).toInt() >= 0, "the emptied tabs were told as a change");
+        }
     }
 };
 
