@@ -30,19 +30,31 @@ QWidget* TabParent(QTabWidget* pTabs)
 void ShowPermitted(QTabWidget* pTabs, const QVector<Tab>& listTab)
 {
     CServiceManager* svc = Svc();
-    // Emptying the tabs is not a choice of the user: no tab change is told.
-    pTabs->blockSignals(true);
-    pTabs->clear();
-    pTabs->blockSignals(false);
+    QVector<const Tab*> shown;
     for (const Tab& tab : listTab) {
-        if (tab.nPermission != kEveryone && !(svc && svc->SessionQueryUserPermission(tab.nPermission))) {
+        if (tab.nPermission == kEveryone || (svc && svc->SessionQueryUserPermission(tab.nPermission)))
+            shown.push_back(&tab);
+        else
             tab.pPage->hide();
-            continue;
-        }
-        tab.pPage->show();
-        if (tab.fnInit)
-            tab.fnInit();
-        pTabs->addTab(tab.pPage, tab.strTitle);
+    }
+    // The same tabs as the user before (the same user again, most often):
+    // kept, since emptying and filling a tab widget takes a while.
+    bool same = pTabs->count() == shown.size();
+    for (int i = 0; same && i < shown.size(); ++i)
+        same = pTabs->widget(i) == shown[i]->pPage && pTabs->tabText(i) == shown[i]->strTitle;
+    if (!same) {
+        // Emptying the tabs is not a choice of the user: no tab change is told.
+        pTabs->blockSignals(true);
+        pTabs->clear();
+        pTabs->blockSignals(false);
+    }
+    for (const Tab* tab : shown) {
+        if (!same)
+            tab->pPage->show();
+        if (tab->fnInit)
+            tab->fnInit();
+        if (!same)
+            pTabs->addTab(tab->pPage, tab->strTitle);
     }
     if (pTabs->count() > 0)
         pTabs->setCurrentIndex(0);

@@ -23,8 +23,8 @@ struct Tab
 constexpr int kEveryone = -1;
 
 // The tabs of the user now logged in, in the order given, the first one
-// current; the pages of the others are hidden. Rebuilt, not amended, so
-// nothing of the user before stays.
+// current; the pages of the others are hidden. Nothing of the user before
+// stays: the tabs are made again unless they are the same tabs.
 void ShowPermitted(QTabWidget* pTabs, const QVector<Tab>& listTab);
 
 // Lays the page out as one tab widget, nMargin from every edge.

@@ -114,10 +114,16 @@ private slots:
             bool bHoldsA, bHoldsB;
             QStringList listTabs;
         };
-        const Step steps[] = {{true, false, {"Everyone", "A"}}, {false, true, {"Everyone", "B"}}, {false, false, {"Everyone"}}};
+        // The same rights twice: the tabs stay, the pages are set up again
+        // and the first tab is current again.
+        const Step steps[] = {{true, false, {"Everyone", "A"}},
+                              {true, false, {"Everyone", "A"}},
+                              {false, true, {"Everyone", "B"}},
+                              {false, false, {"Everyone"}}};
         for (const Step& step : steps) {
             SimControl::SetPermissionOverride(rightA, step.bHoldsA);
             SimControl::SetPermissionOverride(rightB, step.bHoldsB);
+            tabs->setCurrentIndex(tabs->count() - 1);
             setUps.clear();
             changes.clear();
             PageTabs::ShowPermitted(tabs, all);
