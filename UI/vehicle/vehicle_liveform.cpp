@@ -9,6 +9,7 @@
 
 #include "core/style_sheet.h"
 #include "core/svc.h"
+#include "widgets/repolish.h"
 #include "widgets/videoctrlpanelbtn.h"
 #include "video/livevideomanager.h"
 #include "video/playareas.h"
@@ -273,6 +274,11 @@ void VehicleLiveForm::InitObjectNames()
                  {btnviewdetails, "ShowDetail"}};
     for (const auto& n : names)
         n.w->setObjectName(QLatin1String(n.name));
+    // A new name alone does not style a widget again: what was styled under
+    // its first name (or its parent's) is styled under the new ones.
+    for (const auto& n : names)
+        if (n.w->testAttribute(Qt::WA_WState_Polished))
+            Repolish(n.w);
 }
 
 void VehicleLiveForm::InitConnect()

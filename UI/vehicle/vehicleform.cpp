@@ -116,11 +116,12 @@ VehicleForm::VehicleForm(QWidget* parent) : PageForm(parent)
     setObjectName(QStringLiteral("VehicleForm"));
     setAttribute(Qt::WA_StyledBackground);
     tabWidget = PageTabs::Fill(this, 5);
-    m_pLiveForm = new VehicleLiveForm(tabWidget);
-    m_pPassingForm = new VehicleRecordPassing(tabWidget);
-    m_pConfigForm = new VehicleConfigForm(tabWidget);
-    m_pAlarmForm = new VehicleRecordAlarm(tabWidget);
-    m_pLibForm = new VehicleLibForm(tabWidget);
+    QWidget* tabPages = PageTabs::TabParent(tabWidget);
+    m_pLiveForm = new VehicleLiveForm(tabPages);
+    m_pPassingForm = new VehicleRecordPassing(tabPages);
+    m_pConfigForm = new VehicleConfigForm(tabPages);
+    m_pAlarmForm = new VehicleRecordAlarm(tabPages);
+    m_pLibForm = new VehicleLibForm(tabPages);
     for (QWidget* w : std::initializer_list<QWidget*>{m_pLiveForm, m_pPassingForm, m_pConfigForm, m_pAlarmForm, m_pLibForm})
         w->hide();
 }
