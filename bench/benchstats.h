@@ -11,6 +11,9 @@
 #include <functional>
 #include <sys/resource.h>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 // CPU seconds of the whole process, user and system.
 inline double CpuSeconds()
@@ -37,6 +40,20 @@ inline long StatusKb(const char* szKey)
 inline long long ResidentKb()
 {
     return StatusKb("VmRSS:");
+}
+
+// What the program's allocations hold now in KiB (glibc: arenas and mapped
+// chunks); -1 where it cannot be read. Resident memory that grows while this
+// stays put is the allocator's free pages, code and mapped files, not data
+// anyone keeps.
+inline long long HeapInUseKb()
+{
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<long long>((m.uordblks + m.hblkhd) / 1024);
+#else
+    return -1;
+#endif
 }
 
 // The middle value (the upper one of an even count); 0 for no values.

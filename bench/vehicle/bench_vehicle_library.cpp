@@ -3,7 +3,9 @@
 //      first page of the seeded 8-vehicle library, as a ratio (goal for a
 //      page change: under 50 ms);
 //   2. an import of 10,000 CSV lines, a quarter of them with a photo: lines
-//      per second, and the resident memory at every 2,000 lines (goal: flat).
+//      per second, and the resident memory, the heap in use and the store
+//      engine's share at every 2,000 lines (goal: flat after the first
+//      2,000 lines).
 // Run by hand: bench_vehicle_library.
 
 #include "../benchsite.h"
@@ -17,6 +19,7 @@
 #include "widgets/customedit.h"
 
 #include "ServiceManager.h"
+#include "SimControl.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
@@ -26,6 +29,7 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <list>
@@ -165,7 +169,20 @@ int main(int argc, char** argv)
         std::list<CBatchTaskResult> results;
         svc->VehicleWipeVehicleInfo(ids, l.first(), results);
     });
-    std::vector<long long> memory;
+    // Resident memory, heap in use and the store engine's share of it, at
+    // the start and at the end of every 2,000 lines. The heap also at its
+    // lowest over each 2,000 lines, read at every line: what stays kept,
+    // without the line under way (a photo, a statement) in it.
+    struct Sample
+    {
+        long long rssKb, heapKb, storeKb, floorKb;
+    };
+    auto sample = [] {
+        const long long heap = HeapInUseKb();
+        return Sample{ResidentKb(), heap, SimControl::StoreMemoryBytes() / 1024, heap};
+    };
+    std::vector<Sample> memory;
+    long long floorKb = -1;
     int lastStep = -1;
     QObject::connect(&worker, &VehicleImportBackground::set_progress, [&](int p) {
         // The test control keeps a record of every service call: that log
@@ -173,12 +190,17 @@ int main(int argc, char** argv)
         SimControl::ClearCallLog();
         if (p >= 100)
             done = true;
+        const long long heap = HeapInUseKb();
+        floorKb = floorKb < 0 ? heap : std::min(floorKb, heap);
         if (p / 20 != lastStep) {
             lastStep = p / 20;
-            memory.push_back(ResidentKb());
+            Sample m = sample();
+            m.floorKb = floorKb;
+            memory.push_back(m);
+            floorKb = -1;
         }
     });
-    const long long startKb = ResidentKb();
+    const Sample start = sample();
     t.restart();
     thread.start();
     // The dialog holds the library's page still while it imports.
@@ -194,10 +216,23 @@ int main(int argc, char** argv)
     svc->VehicleGetLibInfo(target, imported);
     std::printf("import of %d lines: %.1f s, %.0f lines/s, %d imported, %d failed\n", kLines, seconds, kLines / seconds,
                 imported.nMemberCount, failed);
-    std::printf("  resident memory: start %lld KB", startKb);
-    for (long long kb : memory)
-        std::printf(", %lld", kb);
-    std::printf(" KB (goal: flat)\n");
+    const char* const rows[] = {"resident memory", "heap in use", "  of it the store engine", "heap at its lowest"};
+    for (int r = 0; r < 4; ++r) {
+        auto of = [r](const Sample& m) { return r == 0 ? m.rssKb : r == 1 ? m.heapKb : r == 2 ? m.storeKb : m.floorKb; };
+        std::printf("  %-24s start %lld", rows[r], of(start));
+        for (const Sample& m : memory)
+            std::printf(", %lld", of(m));
+        std::printf(" KiB\n");
+    }
+    // Flat once the first 2,000 lines have filled what is bounded: the heap
+    // after them against the first 2,000 lines' own growth.
+    if (memory.size() >= 3) {
+        const long long first = memory[1].floorKb - start.heapKb;
+        const long long after = memory.back().floorKb - memory[1].floorKb;
+        std::printf("  heap growth at its lowest after the first 2,000 lines: %+lld KiB over %d lines (%.2f of the first 2,000"
+                    " lines' %+lld KiB; goal: flat, under 1024 KiB)\n",
+                    after, kLines - 2000, first > 0 ? double(after) / double(first) : -1.0, first);
+    }
     svc->SessionLogout();
     svc->CleanupService();
     return 0;

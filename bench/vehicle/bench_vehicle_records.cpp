@@ -6,9 +6,11 @@
 //      each plate waits for its own commit before the next is read): the
 //      worst and the median time from the plate being read to its row in
 //      the match table (goal under 100 ms), minute by minute with the
-//      resident memory, the tab's share (from event 99 to the row), the
-//      longest commit of the live writer and the plates each commit held,
-//      and the growth over the run (goal: flat, the lists are bounded);
+//      resident memory and the heap in use (the store engine's share
+//      apart), the tab's share (from event 99 to the row), the longest
+//      commit of the live writer and the plates each commit held, and the
+//      growth after the first minute (goal: flat, the lists are bounded; the
+//      heap in use tells what is kept from the allocator's free pages);
 //   2. 1,000,000 stored records: the first page of a search of each kind of
 //      filter, each counted afresh, against the first page of the search by
 //      time range alone in the same run, as a ratio (goal for a filtered
@@ -224,7 +226,8 @@ int main(int argc, char** argv)
         ++minuteRows;
     });
     const long long rssBefore = ResidentKb();
-    long long rssFirstMinute = -1;
+    const long long heapBefore = HeapInUseKb();
+    long long rssFirstMinute = -1, heapFirstMinute = -1, heapLastMinute = -1;
     std::atomic<bool> done{false};
     std::atomic<long long> refused{0};
     SimControl::VehicleLiveCommits(nullptr, nullptr, nullptr, true);
@@ -267,14 +270,20 @@ int main(int argc, char** argv)
         if (clock.elapsed() >= (minute + 1) * 60000LL) {
             ++minute;
             const long long rss = ResidentKb();
-            if (rssFirstMinute < 0)
+            const long long heap = HeapInUseKb();
+            if (rssFirstMinute < 0) {
                 rssFirstMinute = rss;
+                heapFirstMinute = heap;
+            }
+            heapLastMinute = heap;
             double commitMs = 0;
             const double perCommit = takeCommits(commitMs);
             QMutexLocker lock(&mutex);
             std::printf("live: minute %2d: %5zu rows, worst latency %6.1f ms (the tab's share %6.1f ms; commits at worst %6.1f ms,"
-                        " %.1f plates each), resident memory %lld KiB (%+lld KiB)\n",
-                        minute, minuteRows, minuteWorst, minuteWorstTab, commitMs, perCommit, rss, rss - rssBefore);
+                        " %.1f plates each), resident memory %lld KiB (%+lld KiB), heap in use %lld KiB (%+lld KiB; the store"
+                        " engine %lld KiB)\n",
+                        minute, minuteRows, minuteWorst, minuteWorstTab, commitMs, perCommit, rss, rss - rssBefore, heap,
+                        heap - heapBefore, SimControl::StoreMemoryBytes() / 1024);
             std::fflush(stdout);
             minuteWorst = 0;
             minuteWorstTab = 0;
@@ -295,6 +304,7 @@ int main(int argc, char** argv)
     double lastCommitMs = 0;
     takeCommits(lastCommitMs);
     const long long rssAfter = ResidentKb();
+    const long long heapAfter = HeapInUseKb();
     std::sort(latencies.begin(), latencies.end());
     const double worst = latencies.empty() ? -1 : latencies.back();
     const double median = latencies.empty() ? -1 : latencies[latencies.size() / 2];
@@ -307,6 +317,18 @@ int main(int argc, char** argv)
     std::printf("live: resident memory %lld KiB before, %lld KiB after (%+lld KiB", rssBefore, rssAfter, rssAfter - rssBefore);
     if (rssFirstMinute >= 0)
         std::printf("; %+lld KiB after the first minute", rssAfter - rssFirstMinute);
+    std::printf(")\n");
+    // The goal is flat after the first minute, when the lists and caches
+    // are full: the heap in use is the figure that shows what is kept (the
+    // resident size also moves with the allocator's free pages).
+    std::printf("live: heap in use %lld KiB before, %lld KiB after (%+lld KiB", heapBefore, heapAfter, heapAfter - heapBefore);
+    // Minute marks against each other: the same point of the tab's work,
+    // where the figure after the run also holds its last plates in flight.
+    if (heapFirstMinute >= 0)
+        std::printf("; from minute 1 to minute %d %+lld KiB, %.3f of the first minute's own growth; goal: flat, under 1024 KiB",
+                    minute, heapLastMinute - heapFirstMinute,
+                    heapFirstMinute > heapBefore ? double(heapLastMinute - heapFirstMinute) / double(heapFirstMinute - heapBefore)
+                                                 : -1.0);
     std::printf(")\n");
     std::fflush(stdout);
     live.ClosePage();
