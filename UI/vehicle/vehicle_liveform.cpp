@@ -500,9 +500,7 @@ void VehicleLiveForm::OnSelRowChanged(int nRow)
     if (nRow < 0 || nRow >= list.size())
         return;
     CVehicleRecordLogInfo& rec = list[nRow];
-    if (rec.oSnapPic.baData.isEmpty())
-        if (CServiceManager* svc = Svc())
-            svc->VehicleGetRecordPicSingle(rec);
+    FetchScene(rec);
     QPixmap pix = VehicleUi::DecodePixmap(rec.oSnapPic.baData);
     if (pix.isNull() || pix.height() == 0)
         pix.load(QLatin1String(kLiveLoadFail));
@@ -579,9 +577,8 @@ bool VehicleLiveForm::PrepareDetails(bool bFetch)
     if (row < 0 || row >= list.size())
         return false;
     CVehicleRecordLogInfo& rec = list[row];
-    if (bFetch && rec.oSnapPic.baData.isEmpty())
-        if (CServiceManager* svc = Svc())
-            svc->VehicleGetRecordPicSingle(rec);
+    if (bFetch)
+        FetchScene(rec);
     if (match)
         pAlarmDetail->setDetailInfo(rec);
     else
@@ -627,6 +624,27 @@ void VehicleLiveForm::OnAlarmNextDetailShow(COMMON_ID lAlarmId, int lEventType, 
     StepDetail(lAlarmId, lEventType, bFromStrip, false);
 }
 
+void VehicleLiveForm::FetchScene(CVehicleRecordLogInfo& oRecord)
+{
+    if (oRecord.oSnapPic.baData.isEmpty())
+        if (CServiceManager* svc = Svc())
+            svc->VehicleGetRecordPicSingle(oRecord);
+    // A scene is some 30 KB: with every new alarm selected, the two lists
+    // would hold one per record, up to 200. Kept: this one and the selected
+    // alarm's.
+    const bool match = MatchShownNow();
+    const QList<CVehicleRecordLogInfo>& shown = match ? lstMatch : lstNoMatch;
+    const int selectedRow = (match ? tableViewMatch : tableViewNoMatch)->currentIndex().row();
+    const COMMON_ID selected = selectedRow >= 0 && selectedRow < shown.size() ? shown.at(selectedRow).lRecordId : -1;
+    for (QList<CVehicleRecordLogInfo>* list : {&lstMatch, &lstNoMatch}) {
+        for (int i = 0; i < list->size(); ++i) {
+            const CVehicleRecordLogInfo& r = list->at(i);
+            if (!r.oSnapPic.baData.isEmpty() && r.lRecordId != oRecord.lRecordId && r.lRecordId != selected)
+                (*list)[i].oSnapPic.baData = QByteArray();
+        }
+    }
+}
+
 void VehicleLiveForm::StepDetail(COMMON_ID lAlarmId, int lEventType, bool bFromStrip, bool bPrevious)
 {
     if (lEventType == 0 || lEventType == 1) {
@@ -641,9 +659,7 @@ void VehicleLiveForm::StepDetail(COMMON_ID lAlarmId, int lEventType, bool bFromS
         if (i < n && !bFromStrip) {
             // Newest first: Previous is the next older record.
             CVehicleRecordLogInfo& rec = list[bPrevious ? (i + 1) % n : (n + i - 1) % n];
-            if (rec.oSnapPic.baData.isEmpty())
-                if (CServiceManager* svc = Svc())
-                    svc->VehicleGetRecordPicSingle(rec);
+            FetchScene(rec);
             if (lEventType == 0)
                 pAlarmDetail->setDetailInfo(rec);
             else

@@ -11,6 +11,9 @@
 // queues them; the GUI slot files the copies and deletes them. A new alarm
 // inserts one row (the model is not reset per alarm), so the selection and
 // the hovered row stay on their record.
+//
+// A record's scene is fetched when it is shown (the selected alarm, the one
+// the details show); the lists keep the scenes of those two only.
 
 #include "live/playareachnpanel.h"
 
@@ -126,6 +129,8 @@ private:
     void SelectFirstRow();
     void ShowLoadFail();
     void StepDetail(COMMON_ID lAlarmId, int lEventType, bool bFromStrip, bool bPrevious);
+    // The scene of a shown record, fetched once and kept while it is shown.
+    void FetchScene(CVehicleRecordLogInfo& oRecord);
     bool MatchShownNow() const;
 
     QButtonGroup* pAlarmBtnGroup = nullptr;

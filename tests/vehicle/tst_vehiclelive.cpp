@@ -275,6 +275,37 @@ private slots:
         QCOMPARE(live.MatchTable()->model()->rowCount(), 100);
     }
 
+    // A scene is fetched to be shown and kept while it is: with every alarm
+    // selected as it comes, the list holds the selected alarm's scene only;
+    // the details stepping through it add the one they show, no more.
+    void scenesKeptWhileShown()
+    {
+        VehicleLiveForm live;
+        const std::string plate = TestEnv::FirstPlateOf("Blacklist");
+        QVERIFY(!plate.empty());
+        for (int i = 0; i < 12; ++i)
+            QVERIFY(SimControl::InjectVehicleRecord(GateChannel(), plate) > 0);
+        QVERIFY(QTest::qWaitFor([&live] { return live.MatchShown().size() == 12; }, 5000));
+        auto withScene = [&live] {
+            QList<COMMON_ID> ids;
+            for (const CVehicleRecordLogInfo& r : live.MatchShown())
+                if (!r.oSnapPic.baData.isEmpty())
+                    ids << r.lRecordId;
+            return ids;
+        };
+        auto idAt = [&live](int nRow) { return live.MatchShown().at(nRow).lRecordId; };
+        QCOMPARE(live.MatchTable()->currentIndex().row(), 0);
+        QCOMPARE(withScene(), QList<COMMON_ID>{idAt(0)});
+        live.OnAlarmPreDetailShow(idAt(0), 0, false);
+        QCOMPARE(live.AlarmDialog()->AlarmId(), idAt(1));
+        QCOMPARE(withScene(), (QList<COMMON_ID>{idAt(0), idAt(1)}));
+        live.OnAlarmPreDetailShow(idAt(1), 0, false);
+        QCOMPARE(withScene(), (QList<COMMON_ID>{idAt(0), idAt(2)}));
+        // Selecting another alarm lets the first one's scene go.
+        live.MatchTable()->selectRow(5);
+        QCOMPARE(withScene(), QList<COMMON_ID>{idAt(5)});
+    }
+
     // Searches: the page over a day of history, paging with its clamps, a
     // page size change going back to page 1, start after end refused, and a
     // failed query leaving the page as it was.
