@@ -110,7 +110,7 @@ int VehicleImportBackground::ReadPhoto(const QString& strCell, const QString& st
     QFile file(real);
     if (!file.open(QIODevice::ReadOnly))
         return SVC_ERR_IMAGE_FILE_OPEN_FAILED;
-    const QByteArray bytes = file.read(kMaxPhotoBytes + 1);
+    const QByteArray bytes = VehicleUi::ReadAtMost(file, kMaxPhotoBytes);
     if (bytes.size() > kMaxPhotoBytes)
         return SVC_ERR_IMAGE_TOO_BIG;
     if (!bytes.startsWith(QByteArray("\xFF\xD8\xFF", 3)))

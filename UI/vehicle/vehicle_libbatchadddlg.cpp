@@ -178,7 +178,7 @@ bool VehicleLibBatchAddDlg::LoadPhoto(const QString& strPath)
         ShowNotice(MSG_KIND_ERROR, tr("Failed to read the image."));
         return false;
     }
-    const QByteArray bytes = file.read(kMaxPhotoBytes + 1);
+    const QByteArray bytes = VehicleUi::ReadAtMost(file, kMaxPhotoBytes);
     if (bytes.size() > kMaxPhotoBytes) {
         ShowNotice(MSG_KIND_ERROR, tr("Failed to read the image because its size exceeds 2M."));
         return false;

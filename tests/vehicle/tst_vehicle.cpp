@@ -655,6 +655,11 @@ private slots:
         QVERIFY(WriteFile(text, "not a picture"));
         QVERIFY(!dlg.LoadPhoto(text));
         QVERIFY(watch.Noted("Failed to read the image."));
+        // A small one holds its own size, not the limit's.
+        const QString small = m_dir.filePath("small.jpg");
+        QVERIFY(WriteFile(small, Jpeg(64, 64)));
+        QVERIFY(dlg.LoadPhoto(small));
+        QVERIFY(dlg.Photo().baData.capacity() < 2 * dlg.Photo().baData.size());
     }
 
     // Editing: the plate is locked; the photo bytes go back untouched. Bytes
@@ -877,6 +882,20 @@ private slots:
         QCOMPARE(added[1].nPlateColor, 4);
         QCOMPARE(added[1].oPicFile.strFileName, QStringLiteral("missing.jpg"));
         QVERIFY(added[1].oPicFile.baData.isEmpty());
+    }
+
+    // A photo read for a line holds its own bytes, not a buffer of the
+    // 2 MiB limit that every line under way and every failed line's copy
+    // would carry along.
+    void photoHoldsItsOwnSize()
+    {
+        QTemporaryDir dir;
+        const QByteArray small = Jpeg(10, 10);
+        QVERIFY(WriteFile(dir.filePath("ok.jpg"), small));
+        CPicFile photo;
+        QCOMPARE(VehicleImportBackground::ReadPhoto("ok.jpg", dir.path(), photo), 0);
+        QCOMPARE(photo.baData, small);
+        QVERIFY2(photo.baData.capacity() < 2 * small.size(), qPrintable(QString::number(photo.baData.capacity())));
     }
 
     // One vehicle per plate: a plate already stored, by hand, by an earlier
