@@ -304,16 +304,37 @@ void PinyinManager::GetPinyinList(const QString& strText, QList<PinyinItem>& lis
         listOut = it.value();
         return;
     }
+    const auto old = m_cacheOld.find(lower);
+    if (old != m_cacheOld.end()) {
+        listOut = old.value();
+        m_cacheOld.erase(old);
+    } else {
+        ConvertLower(lower, listOut);
+    }
+    if (m_cache.size() >= kCacheGeneration) {
+        m_cacheOld.swap(m_cache);
+        m_cache.clear();
+    }
+    m_cache.insert(lower, listOut);
+}
+
+void PinyinManager::ConvertText(const QString& strText, QList<PinyinItem>& listOut)
+{
+    WaitLoaded();
+    ConvertLower(strText.toLower(), listOut);
+}
+
+void PinyinManager::ConvertLower(const QString& strLower, QList<PinyinItem>& listOut) const
+{
     listOut.clear();
-    listOut.reserve(lower.size());
-    for (const QChar c : lower) {
+    listOut.reserve(strLower.size());
+    for (const QChar c : strLower) {
         PinyinItem item;
         const int rank = RankOf(c);
         item.bHasPinyin = rank >= 0;
         item.strText = item.bHasPinyin ? m_table.readings.at(rank) : QString(c);
         listOut.append(item);
     }
-    m_cache.insert(lower, listOut);
 }
 
 int PinyinManager::CompareChar(QChar a, QChar b)
@@ -366,4 +387,5 @@ int PinyinManager::ComparePinyinList(const QList<PinyinItem>& a, const QList<Pin
 void PinyinManager::ClearCache()
 {
     m_cache.clear();
+    m_cacheOld.clear();
 }

@@ -49,7 +49,14 @@ public:
     // The kept parsed table in the user's start-up cache folder.
     static QString DefaultCachePath();
 
+    // Through a cache of the converted texts: at most kCacheGeneration texts
+    // are sure to stay (a tree of that many names finds them all again at
+    // its next rebuild); past that the least recently used go.
     void GetPinyinList(const QString& strText, QList<PinyinItem>& listOut);
+    // The same without the cache, for a text that holds a changing value (a
+    // library's member count): each value would stay in the cache.
+    void ConvertText(const QString& strText, QList<PinyinItem>& listOut);
+    static const int kCacheGeneration = 65536;
     // Negative when a sorts first, 0 when equal, positive when b sorts first.
     int Compare(const QString& a, const QString& b);
     int CompareChar(QChar a, QChar b);
@@ -58,7 +65,7 @@ public:
     // Forgets every converted text (end of a session: the next user's names
     // need not stay in memory).
     void ClearCache();
-    int CacheSize() const { return m_cache.size(); }
+    int CacheSize() const { return m_cache.size() + m_cacheOld.size(); }
 
     // True once the table was read (or found missing).
     bool IsLoaded() const { return m_bLoaded.load(std::memory_order_acquire); }
@@ -94,10 +101,15 @@ private:
     // parsed text (kept for the next start).
     static Table LoadTable(const QString& strTablePath, const QString& strCachePath, bool& bFromCache);
     int RankOf(QChar c) const { return m_table.rank[c.unicode()]; }
+    void ConvertLower(const QString& strLower, QList<PinyinItem>& listOut) const;
 
     Table m_table;
     std::atomic<bool> m_bLoaded{false};
     bool m_bFromCache = false; // written by the worker before m_bLoaded
     std::future<void> m_load;
+    // Two generations: a text found in the older one moves to the newer;
+    // when the newer holds kCacheGeneration texts it becomes the older, and
+    // the older goes with what nobody asked for since.
     QHash<QString, QList<PinyinItem>> m_cache;
+    QHash<QString, QList<PinyinItem>> m_cacheOld;
 };

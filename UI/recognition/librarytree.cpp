@@ -204,7 +204,8 @@ void LibraryTree::AddDeviceNodes(const QList<CFaceLibInfo>& listLib, DEV_ID lDev
                 item.hoverPictures << style->GetStyle(STYLE_PIC_DELETE_ACTIVE);
             }
         }
-        PinyinManager::GetInstance()->GetPinyinList(item.bean.name, item.bean.pinyin);
+        // The name carries the member count: converted afresh, not cached.
+        PinyinManager::GetInstance()->ConvertText(item.bean.name, item.bean.pinyin);
         TreeItem* added = m_pModel->AddItem(item, lib.lLibId == 0 ? nullptr : parent);
         if (lib.lLibId == 0)
             parent = added;

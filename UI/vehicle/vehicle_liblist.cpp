@@ -147,7 +147,8 @@ void VehicleLibList::RefreshTree(bool bKeepState)
             item.buttons.append(TreeButton{BtnDelete, style->GetStyle(STYLE_PIC_DELETE)});
             item.hoverPictures << style->GetStyle(STYLE_PIC_DELETE_ACTIVE);
         }
-        PinyinManager::GetInstance()->GetPinyinList(item.bean.name, item.bean.pinyin);
+        // The name carries the member count: converted afresh, not cached.
+        PinyinManager::GetInstance()->ConvertText(item.bean.name, item.bean.pinyin);
         TreeItem* added = m_pModel->AddItem(item, lib.lLibId == kRootLibrary ? nullptr : root);
         if (lib.lLibId == kRootLibrary)
             root = added;

@@ -182,6 +182,33 @@ private slots:
         QCOMPARE(m_pinyin->CacheSize(), 1);
     }
 
+    // The cache keeps the texts asked for lately, a bounded number of them:
+    // a text asked for again within every generation stays, the rest go.
+    // A text converted without the cache leaves it as it was.
+    void cacheIsBounded()
+    {
+        m_pinyin->ClearCache();
+        QList<PinyinItem> items;
+        const int generation = PinyinManager::kCacheGeneration;
+        for (int i = 0; i < 3 * generation; ++i) {
+            m_pinyin->GetPinyinList(QStringLiteral("Staff cars(%1)").arg(i), items);
+            if (i % 1000 == 0)
+                m_pinyin->GetPinyinList(U("安"), items);
+            QVERIFY(m_pinyin->CacheSize() <= 2 * generation);
+        }
+        QVERIFY(m_pinyin->CacheSize() > generation);
+        const int before = m_pinyin->CacheSize();
+        m_pinyin->GetPinyinList(U("安"), items);
+        QCOMPARE(m_pinyin->CacheSize(), before); // found, not added
+        QCOMPARE(items.first().strText, QStringLiteral("an"));
+        m_pinyin->ConvertText(QStringLiteral("Blacklist(41)"), items);
+        QCOMPARE(items.size(), 13);
+        QCOMPARE(items.first().strText, QStringLiteral("b"));
+        QCOMPARE(m_pinyin->CacheSize(), before);
+        m_pinyin->ClearCache();
+        QCOMPARE(m_pinyin->CacheSize(), 0);
+    }
+
     void comparesConvertedLists()
     {
         QList<PinyinItem> ai, an, latin, aiLonger;

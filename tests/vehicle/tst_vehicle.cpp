@@ -9,6 +9,7 @@
 #include "widgets/pop_info.h"
 #include "framework/csvreader.h"
 #include "framework/mymessagbox.h"
+#include "framework/pinyin_manager.h"
 #include "framework/treemodel.h"
 #include "vehicle/vehicle_export.h"
 #include "vehicle/vehicle_importdlg.h"
@@ -519,6 +520,9 @@ private slots:
         };
         const long long team = NewLibrary("Team");
         QTRY_VERIFY_WITH_TIMEOUT(texts().contains("Team(0)"), 15000);
+        // Each count is a text of its own: none of them joins the shared
+        // cache of converted names, which would keep every one for good.
+        const int cached = PinyinManager::GetInstance()->CacheSize();
         std::list<CVehicleInfo> list{Vehicle("京E00001"), Vehicle("京E00002")};
         std::list<CBatchTaskResult> added;
         QCOMPARE(svc()->BatchAddVehicle(team, list, added), 0);
@@ -535,6 +539,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(texts().contains("Team(0)") && texts().contains("Staff cars(26)")
                                      && texts().contains("Root Library(40)"),
                                  15000);
+        QCOMPARE(PinyinManager::GetInstance()->CacheSize(), cached);
     }
 
     // The first press on a row's pencil edits that row (the pointer came
