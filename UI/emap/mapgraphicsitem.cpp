@@ -52,20 +52,37 @@ int LookUp(const CEmapPointBean& oPoint, CChannelBean& chn)
 // The marker drawn once for each shape, size and colour: an antialiased
 // path per element each frame held every zoom step of a map with hundreds
 // of elements over a 60 Hz frame. Markers of one shape and colour are alike,
-// so the pictures are shared and few.
+// so the pictures are shared and few; the key is looked up for every element
+// in every frame, so it is made of plain numbers, not text.
+struct MarkerKey
+{
+    bool bZone;
+    int nWidth;
+    int nHeight;
+    QRgb pen;
+    QRgb brush;
+    qreal dpr;
+
+    bool operator==(const MarkerKey& o) const
+    {
+        return bZone == o.bZone && nWidth == o.nWidth && nHeight == o.nHeight && pen == o.pen && brush == o.brush
+               && dpr == o.dpr;
+    }
+};
+
+uint qHash(const MarkerKey& k, uint seed = 0)
+{
+    return ::qHash((quint64(k.pen) << 32) | k.brush, seed) ^ ::qHash((k.nWidth << 16) ^ k.nHeight ^ (int(k.bZone) << 31), seed)
+           ^ ::qHash(k.dpr, seed);
+}
+
 QPixmap MarkerPicture(const QPainterPath& marker, bool bZone, const QSize& icon, const QColor& pen, const QColor& brush,
                       qreal dpr, QPointF& topLeft)
 {
-    static QHash<QString, QPixmap> pictures;
+    static QHash<MarkerKey, QPixmap> pictures;
     const QRectF bounds = marker.boundingRect().adjusted(-1, -1, 1, 1);
     topLeft = QPointF(std::floor(bounds.left()), std::floor(bounds.top()));
-    const QString key = QStringLiteral("%1/%2x%3/%4/%5/%6")
-                            .arg(bZone)
-                            .arg(icon.width())
-                            .arg(icon.height())
-                            .arg(pen.rgba())
-                            .arg(brush.rgba())
-                            .arg(dpr);
+    const MarkerKey key{bZone, icon.width(), icon.height(), pen.rgba(), brush.rgba(), dpr};
     auto it = pictures.constFind(key);
     if (it != pictures.constEnd())
         return *it;

@@ -74,6 +74,11 @@ MapWidget::MapWidget(QWidget* parent) : QGraphicsView(parent)
     ShowMapControls(false);
     m_bNavExpanded = true;
     setScene(m_pScene);
+    // No cached background: the view makes its cache anew, a viewport-sized
+    // pixmap, at every change of scale, and the first touch of that memory
+    // took a wheel step over a 60 Hz frame. The picture drawn at the view's
+    // scale costs no more than drawing it into that cache did.
+    setCacheMode(QGraphicsView::CacheNone);
     setDragMode(QGraphicsView::ScrollHandDrag);
     viewport()->setCursor(Qt::ClosedHandCursor);
 }
@@ -249,8 +254,7 @@ void MapWidget::ApplySceneRect()
 {
     m_pScene->setSceneRect(-m_dPicWidth / 2, -m_dPicHeight / 2, m_dPicWidth, m_dPicHeight);
     setScene(m_pScene);
-    setCacheMode(QGraphicsView::CacheBackground);
-    resetCachedContent();
+    viewport()->update();
 }
 
 void MapWidget::ComputeFit(int nMinSteps)
@@ -322,7 +326,6 @@ void MapWidget::OnPictureDecoded()
     m_imgThumb = std::move(decoded.thumbnail);
     m_ePicture = PictureShown;
     SaveThumbnail();
-    resetCachedContent();
     viewport()->update();
     emit pictureShown();
 }
@@ -458,5 +461,5 @@ void MapWidget::OnThemeChanged()
         svc->EmapGetHotZone(0, zones);
     if (zones.empty())
         FillEmptyPicture();
-    resetCachedContent();
+    viewport()->update();
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The map view: one map at a time, its picture as the cached background and
-// one item per hot spot or hot zone; wheel zoom and hand panning, remembered
-// per map in the map record; the navigator in the bottom-right corner; sub
-// maps opened from their zones; in review mode alarms, live windows (at most
-// four per map) and playback from the hot spots.
+// The map view: one map at a time, its picture as the background (drawn at
+// the view's scale, not cached) and one item per hot spot or hot zone; wheel
+// zoom and hand panning, remembered per map in the map record; the navigator
+// in the bottom-right corner; sub maps opened from their zones; in review
+// mode alarms, live windows (at most four per map) and playback from the hot
+// spots.
 //
 // Scene coordinates have their origin at the picture centre, so element
 // positions hold whatever the zoom or scroll position.

@@ -142,7 +142,7 @@ int main(int argc, char** argv)
     }
     QApplication::processEvents();
 
-    // The baseline: the same picture as the cached background's stand-in,
+    // The baseline: the same picture as the background's stand-in,
     // 500 pixmap items keeping their size on screen.
     QGraphicsScene scene;
     scene.setSceneRect(-picture.width() / 2.0, -picture.height() / 2.0, picture.width(), picture.height());

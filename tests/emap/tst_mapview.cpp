@@ -1,5 +1,6 @@
 // The map view over the simulated site: opening the root map, zoom limits
-// and the position remembered per map, sub maps and back, the navigator,
+// and the position remembered per map, the picture drawn at every zoom
+// step, sub maps and back, the navigator,
 // the four live windows of a map, hot spots following their devices and
 // alarms, a map that cannot be read, and the hot spot's dialogs and menus.
 #include "testenv.h"
@@ -7,6 +8,7 @@
 
 #include "core/Store.h"
 #include "widgets/pop_info.h"
+#include "core/style_sheet.h"
 #include "core/txt_rc.h"
 #include "emap/mapalarmdlg.h"
 #include "emap/mapform.h"
@@ -42,6 +44,7 @@
 #include <QtWidgets/QTextEdit>
 #include <QtTest/QtTest>
 
+#include <cmath>
 #include <functional>
 
 namespace MapViewTests {
@@ -203,6 +206,59 @@ private slots:
         QCOMPARE(again.ZoomSlider()->value(), 420);
         QCOMPARE(again.horizontalScrollBar()->value(), scrolled);
         QVERIFY(qAbs(again.transform().m11() - std::pow(1.02, 20)) < 1e-3);
+    }
+
+    // What the view shows at each zoom step, zoomed out past the picture's
+    // edges and in: every sampled pixel where no element lies is the
+    // picture's pixel under it at that scale, or the colour around the map.
+    void thePictureIsDrawnAtEveryZoomStep()
+    {
+        MapWidget view(nullptr);
+        view.resize(1000, 640);
+        view.show();
+        QVERIFY(view.LoadRootMap());
+        QTRY_VERIFY_WITH_TIMEOUT(view.IsPictureShown(), 20000);
+        const QImage picture = view.Picture().toImage().convertToFormat(QImage::Format_RGB32);
+        const int kStyleAroundMap = 565; // the view's colour around and under a map
+        const QColor around = StyleSheet::GetInstance()->GetColor(kStyleAroundMap);
+        // A pixel whose neighbours as far as one pixel of the view reaches are
+        // alike: a scaled drawing may take any of them.
+        const auto uniformAt = [&picture](const QPoint& at, int nReach) {
+            const QRect near = QRect(at - QPoint(nReach, nReach), at + QPoint(nReach, nReach)) & picture.rect();
+            for (int y = near.top(); y <= near.bottom(); ++y)
+                for (int x = near.left(); x <= near.right(); ++x)
+                    if (picture.pixel(x, y) != picture.pixel(at))
+                        return false;
+            return true;
+        };
+        for (int zoom : {300, 341, 384, 400, 423, 450}) {
+            view.ZoomSlider()->setValue(zoom);
+            view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum() / 3);
+            const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QTransform toScene = view.viewportTransform().inverted();
+            const int reach = static_cast<int>(std::ceil(1 / view.transform().m11())) + 1;
+            int onPicture = 0, offPicture = 0;
+            for (int y = 5; y < shown.height(); y += 9) {
+                for (int x = 5; x < shown.width(); x += 9) {
+                    if (!view.items(QRect(x, y, 1, 1), Qt::IntersectsItemBoundingRect).isEmpty())
+                        continue;
+                    const QPointF scene = toScene.map(QPointF(x + 0.5, y + 0.5));
+                    const QPointF inPicture = scene - view.sceneRect().topLeft();
+                    const QPoint pixel(static_cast<int>(std::floor(inPicture.x())), static_cast<int>(std::floor(inPicture.y())));
+                    const QString where = QStringLiteral("zoom %1 at %2,%3").arg(zoom).arg(x).arg(y);
+                    if (!QRect(QPoint(0, 0), picture.size()).adjusted(-2, -2, 1, 1).contains(pixel)) {
+                        QVERIFY2(QColor(shown.pixel(x, y)) == around, qPrintable(where));
+                        ++offPicture;
+                    } else if (QRect(QPoint(1, 1), picture.size() - QSize(2, 2)).contains(pixel) && uniformAt(pixel, reach)) {
+                        QVERIFY2(shown.pixel(x, y) == picture.pixel(pixel), qPrintable(where));
+                        ++onPicture;
+                    }
+                }
+            }
+            QVERIFY2(onPicture > 50, qPrintable(QString::number(zoom)));
+            if (zoom <= 341) // the whole picture is on view, with room around it
+                QVERIFY2(offPicture > 50, qPrintable(QString::number(zoom)));
+        }
     }
 
     void subMapsOpenFromTheirZonesAndGoBack()
