@@ -1,6 +1,7 @@
 #pragma once
 // What the benchmarks of the GUI thread share: the resident memory, a meter
-// of the GUI thread's longest stall (and of the peak memory meanwhile), a
+// of the GUI thread's longest stall (and of the peak memory meanwhile), the
+// same measure on an idle thread (what the machine's load alone costs), a
 // wait that keeps the GUI thread turning, and deterministic JPEG photos.
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
@@ -11,7 +12,10 @@
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 // Resident memory in MB, from /proc.
 inline double ResidentMb()
@@ -59,6 +63,45 @@ private:
     qint64 m_worst = 0;
     double m_start = 0;
     double m_peak = 0;
+};
+
+// The longest gap between two 2 ms naps of a thread that does nothing else,
+// meanwhile: the stall the machine's load alone gives any thread, the
+// reference for a GUI thread's stall in the same run. A GUI stall far above
+// it is the client's; one near it is the machine's.
+class LoadProbe
+{
+public:
+    ~LoadProbe() { Stop(); }
+    void Start()
+    {
+        Stop();
+        m_worst = 0;
+        m_stop = false;
+        m_thread = std::thread([this] {
+            using Clock = std::chrono::steady_clock;
+            Clock::time_point last = Clock::now();
+            while (!m_stop) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                const Clock::time_point now = Clock::now();
+                const qint64 gap = std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count();
+                m_worst = std::max<qint64>(m_worst, gap);
+                last = now;
+            }
+        });
+    }
+    qint64 Stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_worst;
+    }
+
+private:
+    std::thread m_thread;
+    std::atomic<bool> m_stop{true};
+    std::atomic<qint64> m_worst{0};
 };
 
 // Turns the event loop until done, or until the time-out (ms) when one is

@@ -3,7 +3,8 @@
 // (one service call per line and library), beside the same persons added by
 // direct service calls without a file (the baseline). Lines per second, the
 // growth of the resident memory (goal: flat) and the GUI thread's longest
-// stall (goal < 50 ms, measured by a 2 ms timer). Run by hand: bench_access_csv.
+// stall (goal < 50 ms, measured by a 2 ms timer) beside an idle thread's
+// longest in the same time (the machine's load). Run by hand: bench_access_csv.
 
 #include "../benchsite.h"
 #include "../stallmeter.h"
@@ -42,10 +43,12 @@ long long NewLibrary(CServiceManager* svc, long long lDev, const QString& strNam
     return svc->AccessAddLib(lDev, lib) == 0 ? lib.lLibId : -1;
 }
 
-void Report(const char* szWhat, int nLines, double dMs, const Meter& meter)
+void Report(const char* szWhat, int nLines, double dMs, const Meter& meter, qint64 nIdleStall)
 {
-    std::printf("%s: %d lines in %.0f ms, %.0f lines/s, memory +%.1f MB, longest GUI stall %lld ms (goal < 50)\n",
-                szWhat, nLines, dMs, nLines * 1000.0 / std::max(1.0, dMs), meter.Growth(), static_cast<long long>(meter.Stall()));
+    std::printf("%s: %d lines in %.0f ms, %.0f lines/s, memory +%.1f MB, longest GUI stall %lld ms (goal < 50; "
+                "an idle thread's meanwhile %lld ms)\n",
+                szWhat, nLines, dMs, nLines * 1000.0 / std::max(1.0, dMs), meter.Growth(), static_cast<long long>(meter.Stall()),
+                static_cast<long long>(nIdleStall));
 }
 
 } // namespace
@@ -120,14 +123,16 @@ int main(int argc, char** argv)
             done = true;
     });
     Meter meter;
+    LoadProbe idle;
     meter.Start();
+    idle.Start();
     QElapsedTimer t;
     t.start();
     QMetaObject::invokeMethod(worker, "OnImportFile", Qt::QueuedConnection, Q_ARG(QString, csv));
     Spin([&done] { return done.load(); });
     const double importMs = double(t.nsecsElapsed()) / 1e6;
     meter.Stop();
-    Report("import into 2 libraries", kLines, importMs, meter);
+    Report("import into 2 libraries", kLines, importMs, meter, idle.Stop());
     thread.quit();
     thread.wait();
     delete worker;
@@ -136,6 +141,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < kLibraries; ++i)
         baseLibs << NewLibrary(svc, dev, QStringLiteral("Direct %1").arg(i + 1));
     meter.Start();
+    idle.Start();
     t.restart();
     for (int i = 0; i < kLines; ++i) {
         CFaceInfo face;
@@ -158,7 +164,7 @@ int main(int argc, char** argv)
     }
     const double directMs = double(t.nsecsElapsed()) / 1e6;
     meter.Stop();
-    Report("baseline: direct service calls (GUI thread)", kLines, directMs, meter);
+    Report("baseline: direct service calls (GUI thread)", kLines, directMs, meter, idle.Stop());
     std::printf("  import / direct time: %.2f\n", importMs / std::max(1.0, directMs));
     unsigned int total = 0;
     CAlarmQueryCond cond;
