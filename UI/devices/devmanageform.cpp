@@ -7,6 +7,7 @@
 #include "devices/devencode.h"
 #include "devices/devmanagegroup.h"
 #include "devices/groupshowdev.h"
+#include "framework/pagetabs.h"
 
 #include "SvcConfigIds.h"
 
@@ -42,19 +43,25 @@ DevManageForm::DevManageForm(QWidget* parent) : PageForm(parent)
     frameLayout->setContentsMargins(0, 0, 0, 0);
     frameLayout->setSpacing(0);
     outer->addWidget(frame);
+    frame->setObjectName(QStringLiteral("FrameDevManager"));
+    // The tabs' content is made where the tabs keep it, named as the style
+    // sheet knows it: nothing is styled a second time.
+    m_pTabs = new QTabWidget(frame);
+    frameLayout->addWidget(m_pTabs);
+    QWidget* tabPages = PageTabs::TabParent(m_pTabs);
 
-    auto* devices = new QSplitter(Qt::Horizontal, this);
+    auto* devices = new QSplitter(Qt::Horizontal, tabPages);
     devices->setObjectName(QStringLiteral("DeviceSplitter"));
     devices->setHandleWidth(1);
-    QFrame* left = Panel(devices, "oDeviceLeft");
+    QFrame* left = Panel(devices, "PanelBackgroudDev");
     auto* leftLayout = new QHBoxLayout(left);
     leftLayout->setSpacing(0);
     leftLayout->setContentsMargins(0, 10, 0, 0);
     m_pTypes = new QListWidget(left);
-    m_pTypes->setObjectName(QStringLiteral("oDevType"));
+    m_pTypes->setObjectName(QStringLiteral("DevListWidget"));
     m_pTypes->setFrameShape(QFrame::NoFrame);
     leftLayout->addWidget(m_pTypes);
-    QFrame* right = Panel(devices, "oDeviceRight");
+    QFrame* right = Panel(devices, "PanelBackgroudDev");
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     m_pStack = new QStackedWidget(right);
@@ -75,16 +82,16 @@ DevManageForm::DevManageForm(QWidget* parent) : PageForm(parent)
     devices->addWidget(left);
     devices->addWidget(right);
 
-    auto* groups = new QSplitter(Qt::Horizontal, this);
+    auto* groups = new QSplitter(Qt::Horizontal, tabPages);
     groups->setObjectName(QStringLiteral("GroupSplitter"));
     groups->setHandleWidth(1);
-    QFrame* groupLeft = Panel(groups, "oGroupLeft");
+    QFrame* groupLeft = Panel(groups, "PanelBackgroudDev");
     auto* groupLeftLayout = new QVBoxLayout(groupLeft);
     groupLeftLayout->setContentsMargins(0, 0, 0, 0);
     m_pGroups = new DevManageGroup(groupLeft);
     m_pGroups->setObjectName(QStringLiteral("oGroupWidget"));
     groupLeftLayout->addWidget(m_pGroups);
-    QFrame* groupRight = Panel(groups, "oGroupRight");
+    QFrame* groupRight = Panel(groups, "PanelBackgroudDev");
     auto* groupLayout = new QVBoxLayout(groupRight);
     groupLayout->setContentsMargins(0, 0, 0, 0);
     m_pGroupCameras = new GroupShowDev(groupRight);
@@ -93,13 +100,6 @@ DevManageForm::DevManageForm(QWidget* parent) : PageForm(parent)
     groups->addWidget(groupLeft);
     groups->addWidget(groupRight);
 
-    frame->setObjectName(QStringLiteral("FrameDevManager"));
-    for (QFrame* panel : {left, right, groupLeft, groupRight})
-        panel->setObjectName(QStringLiteral("PanelBackgroudDev"));
-    m_pTypes->setObjectName(QStringLiteral("DevListWidget"));
-
-    m_pTabs = new QTabWidget(this);
-    frameLayout->addWidget(m_pTabs);
     m_pTabs->addTab(devices, tr("Device"));
     m_pTabs->addTab(groups, tr("Group"));
     for (QSplitter* splitter : {devices, groups}) {
