@@ -9,11 +9,20 @@
 
 #include <list>
 
-CustomBaseComboBox::CustomBaseComboBox(QWidget* parent) : QComboBox(parent)
+// The pop-up is made when it is first needed (Qt makes it on demand): made
+// with every combo box, it was a good share of building a page full of them.
+CustomBaseComboBox::CustomBaseComboBox(QWidget* parent) : QComboBox(parent) {}
+
+QWidget* CustomBaseComboBox::PopupWindow()
 {
     QWidget* container = view()->window();
-    container->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    container->setAttribute(Qt::WA_TranslucentBackground);
+    if (container != m_pDressedPopup) {
+        // Before it is first shown: a translucent window has to be made so.
+        container->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+        container->setAttribute(Qt::WA_TranslucentBackground);
+        m_pDressedPopup = container;
+    }
+    return container;
 }
 
 namespace {
@@ -45,10 +54,12 @@ private:
 void CustomBaseComboBox::UseListView()
 {
     setView(new ListLaidOutWhenOpen(this));
+    PopupWindow();
 }
 
 void CustomBaseComboBox::showPopup()
 {
+    PopupWindow();
     auto* list = dynamic_cast<ListLaidOutWhenOpen*>(view());
     if (list)
         list->LayOutForOpening();
@@ -89,7 +100,7 @@ void CustomBaseComboBox::UseKeptSizes(const QSize& hint, const QSize& minimum)
 
 StreamComobox::StreamComobox(QWidget* parent) : CustomBaseComboBox(parent)
 {
-    m_pPopupFrame = findChild<QFrame*>();
+    m_pPopupFrame = qobject_cast<QFrame*>(PopupWindow());
     if (m_pPopupFrame)
         m_pPopupFrame->installEventFilter(this);
     setFocusPolicy(Qt::ClickFocus);

@@ -36,7 +36,12 @@ public:
     QString StartupSizeKey() const override;
     void UseKeptSizes(const QSize& hint, const QSize& minimum) override;
 
+protected:
+    // The pop-up's window, made now if need be and dressed as the kit's.
+    QWidget* PopupWindow();
+
 private:
+    QWidget* m_pDressedPopup = nullptr;
     bool m_bKeepsStartupSizes = false;
     QSize m_keptHint;
     QSize m_keptMinimum;

@@ -65,16 +65,19 @@ private slots:
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
 
-        const Qt::WindowFlags flags = Container(*kit)->windowFlags();
-        QVERIFY(flags & Qt::FramelessWindowHint);
-        QVERIFY(flags & Qt::NoDropShadowWindowHint);
-        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Popup);
-        QVERIFY(Container(*kit)->testAttribute(Qt::WA_TranslucentBackground));
+        // Made when it first opens, not with the combo box.
+        QVERIFY(!Container(*kit));
 
         plain->showPopup();
         const int plainY = Container(*plain)->y();
         plain->hidePopup();
         kit->showPopup();
+        QVERIFY(Container(*kit) && Container(*kit)->isVisible());
+        const Qt::WindowFlags flags = Container(*kit)->windowFlags();
+        QVERIFY(flags & Qt::FramelessWindowHint);
+        QVERIFY(flags & Qt::NoDropShadowWindowHint);
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Popup);
+        QVERIFY(Container(*kit)->testAttribute(Qt::WA_TranslucentBackground));
         QCOMPARE(Container(*kit)->y(), plainY + 1);
         kit->hidePopup();
     }
