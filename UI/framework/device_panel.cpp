@@ -21,7 +21,11 @@
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <future>
+
+#include <pthread.h>
+#include <time.h>
 
 namespace {
 
@@ -37,10 +41,23 @@ const int kDevicesReadAside = 2048;
 // organisation even on a busy machine; later, a moment.
 const int kAtOnceReadWaitMs = 200;
 const int kReadWaitMs = 2;
+// A read that has had more processor time than this is not of a small
+// organisation (a few hundred devices take a few milliseconds): the nodes
+// built at once do not wait for it. Counted in processor time, not on the
+// clock, so that a busy machine does not make a small one look large.
+const int kSmallReadCpuMs = 20;
+
+qint64 CpuNs(clockid_t clock)
+{
+    timespec t{};
+    if (clock_gettime(clock, &t) != 0)
+        return 0;
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 // The organisations' reads have threads of their own: they do not queue
-// behind old trees being freed on the global pool. Never destroyed: its
-// idle threads end with the process.
+// behind other work on the global pool. Never destroyed: its idle threads
+// end with the process.
 QThreadPool& OrgReadPool()
 {
     static QThreadPool* pool = [] {
@@ -132,6 +149,14 @@ struct DevicePanel::OrgRead
     int rc = SVC_OK;
     std::list<COrgBean> subs;
     std::list<CDeviceBean> devs;
+    // The reading thread's processor clock and its reading when the read
+    // began, once started is set.
+    std::atomic<bool> started{false};
+    clockid_t clock = 0;
+    qint64 startNs = 0;
+
+    // Processor time the read has had so far.
+    qint64 CpuMs() const { return started.load(std::memory_order_acquire) ? (CpuNs(clock) - startNs) / 1000000 : 0; }
 };
 
 // One organisation being built: its node, what the service gave for it, how
@@ -575,6 +600,11 @@ bool DevicePanel::ReadOrgAside(OrgStep& step)
         QObject* wake = &build->wake;
         const quint64 serial = build->serial;
         auto task = std::make_shared<std::packaged_task<void()>>([this, read, orgId, wake, serial] {
+            // Without its clock the read is waited for as for a small one.
+            if (pthread_getcpuclockid(pthread_self(), &read->clock) == 0) {
+                read->startNs = CpuNs(read->clock);
+                read->started.store(true, std::memory_order_release);
+            }
             if (CServiceManager* svc = Svc()) {
                 read->rc = svc->OrgGetOrgList(orgId, read->subs);
                 if (read->rc == SVC_OK)
@@ -596,8 +626,16 @@ bool DevicePanel::ReadOrgAside(OrgStep& step)
         step.read = read;
         OrgReadPool().start([task] { (*task)(); });
     }
-    const bool ready =
-        build->read.wait_for(std::chrono::milliseconds(build->sliced ? step.readWaitMs : 0)) == std::future_status::ready;
+    bool ready = build->read.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
+    if (!ready && build->sliced) {
+        // A long wait gives up as soon as the read shows it is a large one.
+        QElapsedTimer waited;
+        waited.start();
+        const int stepMs = std::min(step.readWaitMs, kReadWaitMs);
+        while (!ready && waited.elapsed() < step.readWaitMs
+               && (step.readWaitMs <= kReadWaitMs || step.read->CpuMs() < kSmallReadCpuMs))
+            ready = build->read.wait_for(std::chrono::milliseconds(stepMs)) == std::future_status::ready;
+    }
     step.readWaitMs = kReadWaitMs;
     if (!ready && build->sliced) {
         build->waiting = true;

@@ -4,18 +4,20 @@
 #include "framework/treeviewex.h"
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QThreadPool>
 #include <QtCore/QTimer>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTreeView>
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace {
 
 const char* const kTreeModelSource = "UI/treemodel";
+// Old nodes freed a turn: about a millisecond.
+const int kOldNodesPerTurn = 8192;
 
 // A new node under parent with the record's fields. The spelling is worked
 // out when a sort needs it (most trees keep the service's order, and it is
@@ -118,26 +120,24 @@ TreeStage::~TreeStage() = default;
 TreeItem* TreeStage::AddItem(const TreeItem& item, TreeItem* pParent)
 {
     TreeItem* node = AppendCopy(item, pParent ? pParent : m_root.get());
-    const TreeNodeKey key = NodeKeyOf(node, m_root.get());
-    m_byKey.insert(key, node);
+    ++m_count;
     if (m_snapshot) {
+        const TreeNodeKey key = NodeKeyOf(node, m_root.get());
         if (m_snapshot->checked.contains(key))
             m_toCheck.push_back(node);
         if (m_snapshot->expanded.contains(key))
             m_toExpand.push_back(node);
+        if (m_snapshot->current.id != -1 && key == m_snapshot->current)
+            m_current = node;
     }
     return node;
 }
 
 void TreeStage::Unindex(const TreeItem* pItem)
 {
-    const TreeNodeKey key = NodeKeyOf(pItem, m_root.get());
-    for (auto it = m_byKey.find(key); it != m_byKey.end() && it.key() == key; ++it)
-        if (it.value() == pItem) {
-            m_byKey.erase(it);
-            break;
-        }
+    --m_count;
     if (m_snapshot) {
+        const TreeNodeKey key = NodeKeyOf(pItem, m_root.get());
         auto forget = [pItem](std::vector<TreeItem*>& list) {
             auto it = std::find(list.begin(), list.end(), pItem);
             if (it != list.end())
@@ -147,6 +147,8 @@ void TreeStage::Unindex(const TreeItem* pItem)
             forget(m_toCheck);
         if (m_snapshot->expanded.contains(key))
             forget(m_toExpand);
+        if (m_current == pItem)
+            m_current = nullptr;
     }
     for (const TreeItem* child : pItem->children)
         Unindex(child);
@@ -169,6 +171,7 @@ TreeModel::TreeModel(QTreeView* pView, bool bCheckable, QObject* pParent)
 
 TreeModel::~TreeModel()
 {
+    FreeOldNodes(std::numeric_limits<int>::max());
     delete m_root;
 }
 
@@ -369,8 +372,10 @@ std::shared_ptr<const TreeStateSnapshot> TreeModel::StateSnapshot() const
         // What an earlier rebuild saved is what comes back.
         snapshot->checked = m_savedChecked;
         snapshot->expanded = m_savedExpanded;
+        snapshot->current = m_savedCurrent;
         return snapshot;
     }
+    snapshot->current = KeyOf(GetCurItem());
     if (m_checkable) {
         snapshot->checked.reserve(static_cast<int>(m_checkedItems.size()));
         for (const TreeItem* item : m_checkedItems)
@@ -414,12 +419,32 @@ void TreeModel::DetachTree()
     m_filterActive = false; // a new tree starts unfiltered
     m_preFilterExpanded.clear();
     m_restoreCurrent = nullptr;
-    // Nothing refers to the old nodes any more; what they hold is implicitly
-    // shared data, safe to release on another thread.
-    if (old.size() == 1 && !old.front()->HasChild())
-        delete old.front();
-    else if (!old.isEmpty())
-        QThreadPool::globalInstance()->start([old] { qDeleteAll(old); });
+    // Nothing refers to the old nodes any more. A small tree goes at once.
+    m_oldNodes.insert(m_oldNodes.end(), old.begin(), old.end());
+    FreeOldNodes(kOldNodesPerTurn);
+}
+
+void TreeModel::FreeOldNodes(int nCount)
+{
+    for (; nCount > 0 && !m_oldNodes.empty(); --nCount) {
+        TreeItem* node = m_oldNodes.back();
+        m_oldNodes.pop_back();
+        m_oldNodes.insert(m_oldNodes.end(), node->children.cbegin(), node->children.cend());
+        node->children.clear();
+        delete node;
+    }
+    if (m_oldNodes.empty()) {
+        // A tree's worth of pointers is not kept for the next one.
+        std::vector<TreeItem*>().swap(m_oldNodes);
+        return;
+    }
+    if (m_freeQueued)
+        return;
+    m_freeQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_freeQueued = false;
+        FreeOldNodes(kOldNodesPerTurn);
+    });
 }
 
 void TreeModel::Clear(bool bKeepState)
@@ -560,37 +585,35 @@ void TreeModel::AdoptTree(TreeStage& stage, bool bSort, bool bRestore)
     m_root->children.swap(stage.m_root->children);
     for (TreeItem* top : qAsConst(m_root->children))
         top->parent = m_root;
-    auto byKey = std::make_shared<QMultiHash<TreeNodeKey, TreeItem*>>();
-    byKey->swap(stage.m_byKey);
     std::vector<TreeItem*> toCheck, toExpand;
     toCheck.swap(stage.m_toCheck);
     toExpand.swap(stage.m_toExpand);
+    // The current node found as it came, unless another became current since.
+    const bool currentFound = stage.m_snapshot && stage.m_snapshot->current == m_savedCurrent;
+    TreeItem* current = stage.m_current;
+    stage.m_current = nullptr;
+    stage.m_count = 0;
     stage.m_snapshot.reset();
     if (bSort)
         SortChildren(m_root);
     endResetModel();
     m_viewHidden.clear();
     if (bRestore) {
+        const bool checks = m_checkable && !found;
+        const bool expanded = m_view && !m_savedExpanded.isEmpty() && !found;
+        const bool findCurrent = m_savedCurrent.id != -1 && !currentFound;
+        if (checks || expanded || findCurrent)
+            FindSavedKeys(checks ? &toCheck : nullptr, expanded ? &toExpand : nullptr, findCurrent ? &current : nullptr);
         if (m_savedCurrent.id != -1)
-            m_restoreCurrent = byKey->value(m_savedCurrent, nullptr);
-        if (m_checkable) {
-            if (found)
-                RestoreChecks(toCheck);
-            else
-                RestoreChecksByKey(*byKey);
-        }
-        if (m_view && !m_savedExpanded.isEmpty()) {
-            if (found)
-                RestoreExpanded(toExpand);
-            else
-                RestoreExpandedByKey(*byKey);
-        }
+            m_restoreCurrent = current;
+        if (m_checkable)
+            RestoreChecks(toCheck);
+        if (m_view && !m_savedExpanded.isEmpty())
+            RestoreExpanded(toExpand);
         RestoreView();
     } else {
         ExpandDefault();
     }
-    // A hundred thousand keys take a while to free.
-    QThreadPool::globalInstance()->start([keys = std::move(byKey)]() mutable { keys.reset(); });
 }
 
 void TreeModel::RestoreChecks(const std::vector<TreeItem*>& listLeaf)
@@ -625,14 +648,27 @@ void TreeModel::RestoreChecks(const std::vector<TreeItem*>& listLeaf)
     }
 }
 
-// As RestoreChecks(TreeItem*), without visiting unticked subtrees.
-void TreeModel::RestoreChecksByKey(const QMultiHash<TreeNodeKey, TreeItem*>& byKey)
+void TreeModel::FindSavedKeys(std::vector<TreeItem*>* pChecked, std::vector<TreeItem*>* pExpanded, TreeItem** ppCurrent) const
 {
-    std::vector<TreeItem*> leaves;
-    for (const TreeNodeKey& key : qAsConst(m_savedChecked))
-        for (auto it = byKey.find(key); it != byKey.end() && it.key() == key; ++it)
-            leaves.push_back(it.value());
-    RestoreChecks(leaves);
+    if (pChecked)
+        pChecked->clear();
+    if (pExpanded)
+        pExpanded->clear();
+    if (ppCurrent)
+        *ppCurrent = nullptr;
+    std::vector<TreeItem*> stack(m_root->children.crbegin(), m_root->children.crend());
+    while (!stack.empty()) {
+        TreeItem* item = stack.back();
+        stack.pop_back();
+        const TreeNodeKey key = KeyOf(item);
+        if (pChecked && m_savedChecked.contains(key))
+            pChecked->push_back(item);
+        if (pExpanded && m_savedExpanded.contains(key))
+            pExpanded->push_back(item);
+        if (ppCurrent && key == m_savedCurrent)
+            *ppCurrent = item;
+        stack.insert(stack.end(), item->children.crbegin(), item->children.crend());
+    }
 }
 
 // A node opens again when it and every node above it were open.
@@ -645,15 +681,6 @@ void TreeModel::RestoreExpanded(const std::vector<TreeItem*>& listItem)
         if (chain)
             m_view->expand(IndexOf(item));
     }
-}
-
-void TreeModel::RestoreExpandedByKey(const QMultiHash<TreeNodeKey, TreeItem*>& byKey)
-{
-    std::vector<TreeItem*> items;
-    for (const TreeNodeKey& key : qAsConst(m_savedExpanded))
-        for (auto it = byKey.find(key); it != byKey.end() && it.key() == key; ++it)
-            items.push_back(it.value());
-    RestoreExpanded(items);
 }
 
 void TreeModel::Refresh()

@@ -149,22 +149,25 @@ uint qHash(const TreeNodeKey& key, uint seed = 0);
 TreeNodeKey NodeKeyOf(const TreeItem* pItem, const TreeItem* pRoot);
 
 // What a rebuild keeping state brings back, read from a model when the
-// build starts (TreeModel::StateSnapshot): the ticked leaves and the open
-// nodes by key, and the model's state version then.
+// build starts (TreeModel::StateSnapshot): the ticked leaves, the open
+// nodes and the current one by key, and the model's state version then.
 struct TreeStateSnapshot
 {
     QSet<TreeNodeKey> checked;
     QSet<TreeNodeKey> expanded;
+    TreeNodeKey current;
     quint64 version = 0;
 };
 
 // A tree built apart from any model: on a worker, or over several turns of
-// the event loop while the model still shows the old tree. It keeps its
-// nodes by key as they come, and, given a snapshot, the nodes to tick and
-// open, so that the model restores what the user had without a pass over
-// the new tree. It touches nothing shared: one thread at a time fills it,
-// then the GUI thread hands it to TreeModel::AdoptTree, which leaves it
-// empty.
+// the event loop while the model still shows the old tree. Given a
+// snapshot, it keeps the nodes to tick, open and make current as they
+// come, so that the model restores what the user had without a pass over
+// the new tree (only a state changed meanwhile costs one). It keeps no
+// index of every node: on a tree of half a million nodes growing and
+// freeing one cost more than a turn. It touches nothing shared: one thread
+// at a time fills it, then the GUI thread hands it to TreeModel::AdoptTree,
+// which leaves it empty.
 class TreeStage
 {
 public:
@@ -181,18 +184,20 @@ public:
     // Takes the node and its subtree out and deletes them.
     void RemoveItem(TreeItem* pItem, TreeItem* pParent);
     TreeItem* Root() const { return m_root.get(); }
-    int Count() const { return m_byKey.size(); }
+    int Count() const { return m_count; }
 
 private:
     friend class TreeModel;
     void Unindex(const TreeItem* pItem);
 
     std::unique_ptr<TreeItem> m_root;
-    QMultiHash<TreeNodeKey, TreeItem*> m_byKey;
+    int m_count = 0;
     std::shared_ptr<const TreeStateSnapshot> m_snapshot;
-    // Nodes whose keys the snapshot holds, in the order they came.
+    // Nodes whose keys the snapshot holds, in the order they came; of
+    // several with the current key, the last.
     std::vector<TreeItem*> m_toCheck;
     std::vector<TreeItem*> m_toExpand;
+    TreeItem* m_current = nullptr;
 };
 
 class TreeModel : public QAbstractItemModel
@@ -258,6 +263,8 @@ public:
     // Rows a cleared keyword hid under closed nodes are still being shown
     // in turns of the event loop (tests, benchmarks).
     bool IsShowingRows() const { return m_showRowsPending; }
+    // Nodes of replaced trees are still being freed in turns (tests).
+    bool IsFreeingOldNodes() const { return !m_oldNodes.empty(); }
 
     // An id read as a number; what does not convert reads as 0.
     static qint64 IdOf(const QVariant& id);
@@ -281,9 +288,11 @@ private:
     void RestoreExpanded(TreeItem* pItem);
     // The leaves ticked again, then each parent whose children all are.
     void RestoreChecks(const std::vector<TreeItem*>& listLeaf);
-    void RestoreChecksByKey(const QMultiHash<TreeNodeKey, TreeItem*>& byKey);
     void RestoreExpanded(const std::vector<TreeItem*>& listItem);
-    void RestoreExpandedByKey(const QMultiHash<TreeNodeKey, TreeItem*>& byKey);
+    // The nodes holding the saved keys, found in one pass over the tree
+    // (ticked leaves and open nodes in tree order; of several current, the
+    // last).
+    void FindSavedKeys(std::vector<TreeItem*>* pChecked, std::vector<TreeItem*>* pExpanded, TreeItem** ppCurrent) const;
     void SaveScroll();
     // The nodes whose opening a rebuild keeps.
     const QSet<TreeItem*>& OwnExpanded() const { return m_filterActive ? m_preFilterExpanded : m_expandedItems; }
@@ -313,9 +322,11 @@ private:
     // A subtree leaves the model: its nodes leave the hidden, checked and
     // expanded sets.
     void ForgetSubtree(TreeItem* pItem);
-    // Takes every node out of the model and the sets; the nodes are deleted
-    // on a worker (a large tree takes long to free).
+    // Takes every node out of the model and the sets; the nodes are freed
+    // a share per turn (FreeOldNodes).
     void DetachTree();
+    // Frees up to nCount old nodes, and asks a later turn for the rest.
+    void FreeOldNodes(int nCount);
 
     bool m_checkable;
     QTreeView* m_view;
@@ -350,6 +361,12 @@ private:
     bool m_showRowsPending = false;
     // Moves on with every change of what is ticked or open.
     quint64 m_stateVersion = 0;
+    // Nodes of old trees still to free, each with its subtree. Freed on
+    // this thread a share per turn: freed on a worker, half a million nodes
+    // held the allocator against the next tree's build for a tenth of a
+    // second, and freed here their memory goes to that build.
+    std::vector<TreeItem*> m_oldNodes;
+    bool m_freeQueued = false;
 };
 
 // Marks the channels that play in the page's windows (role Qt::UserRole + 1).

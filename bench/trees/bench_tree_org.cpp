@@ -171,7 +171,7 @@ int main(int argc, char** argv)
                 cameras, turnsSeen);
     std::printf("rebuild, longest turn of the GUI thread  %8.2f ms (slowest run %.1f ms; goal: under 50 ms)\n", longest,
                 slowest);
-    std::printf("  first opening, longest turn           %8.2f ms\n", firstLongest);
+    std::printf("  first opening, longest turn           %8.2f ms (goal: under 50 ms)\n", firstLongest);
     std::printf("  whole rebuild over the turns          %8.1f ms (goal: under 3000 ms)\n", whole);
     std::printf("  per recorder: %.1f us with %d recorders, %.1f us for %d recorders more; ratio %.2f (linear: 1)\n",
                 perRecorderBig, devices, perRecorderSmall, small, perRecorderSmall > 0 ? perRecorderBig / perRecorderSmall : 0.0);

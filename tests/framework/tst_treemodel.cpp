@@ -10,6 +10,7 @@
 #include <QtWidgets/QScrollBar>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -56,6 +57,45 @@ TreeItem* Find(TreeModel& model, const char* name)
 void Check(TreeModel& model, TreeItem* item, bool on)
 {
     model.setData(model.IndexOf(item), on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+// "name" lines of the whole tree, depth first.
+QStringList Names(const TreeModel& model, const QModelIndex& parent = QModelIndex())
+{
+    QStringList out;
+    for (int r = 0; r < model.rowCount(parent); ++r) {
+        const QModelIndex idx = model.index(r, 0, parent);
+        out << idx.data().toString() << Names(model, idx);
+    }
+    return out;
+}
+
+// Organisations of recorders of cameras, in a stage: more nodes than are
+// freed in a turn.
+void StageRecorders(TreeStage& stage, int nOrgs, int nDevices, int nCameras)
+{
+    for (int o = 0; o < nOrgs; ++o) {
+        TreeItem org(nullptr);
+        org.bean.id = QVariant(qlonglong(o + 1));
+        org.bean.name = QStringLiteral("Org %1").arg(o);
+        org.bean.nodeType = TREE_NODE_ORG;
+        TreeItem* orgNode = stage.AddItem(org, nullptr);
+        for (int d = 0; d < nDevices; ++d) {
+            TreeItem dev(nullptr);
+            const qint64 devId = qint64(o + 1) * 100000 + d;
+            dev.bean.id = QVariant(qlonglong(devId));
+            dev.bean.name = QStringLiteral("Recorder %1-%2").arg(o).arg(d);
+            dev.bean.nodeType = TREE_NODE_DEVICE;
+            TreeItem* devNode = stage.AddItem(dev, orgNode);
+            for (int c = 0; c < nCameras; ++c) {
+                TreeItem cam(nullptr);
+                cam.bean.id = QVariant(qlonglong((qint64(c + 1) << 32) | devId));
+                cam.bean.name = QStringLiteral("Cam %1 of %2-%3").arg(c).arg(o).arg(d);
+                cam.bean.nodeType = TREE_NODE_CHANNEL;
+                stage.AddItem(cam, devNode);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -417,11 +457,70 @@ private slots:
         Check(model, Find(model, "back yard"), true);
         Check(model, Find(model, "Fence"), true);
         view.collapse(model.IndexOf(n["dev1"]));
+        view.setCurrentIndex(model.IndexOf(n["a32"]));
         model.AdoptTree(stage, false, true);
         QCOMPARE(Checked(model), (QStringList{"Front Door", "back yard", "Fence"}));
         QVERIFY(!view.isExpanded(model.IndexOf(s["dev1"])));
         QVERIFY(view.isExpanded(model.IndexOf(s["orgA"])));
         QCOMPARE(model.CheckedCount(), CheckedFlags(model));
+        QCOMPARE(model.GetCurItem(), s["a32"]);
+
+        // Only the current node changed while the next tree was built.
+        TreeStage next;
+        next.SetSnapshot(model.StateSnapshot());
+        QHash<QString, TreeItem*> t;
+        for (const FixtureNode& f : DefaultTree())
+            AddFixtureNode(next, t, f);
+        view.setCurrentIndex(model.IndexOf(s["c21"]));
+        model.AdoptTree(next, false, true);
+        QCOMPARE(model.GetCurItem(), t["c21"]);
+        QCOMPARE(Checked(model), (QStringList{"Front Door", "back yard", "Fence"}));
+    }
+
+    // A replaced tree of many nodes is freed over later turns: the new tree
+    // is whole at once and stays so, with its state, while the old goes,
+    // and a model closed meanwhile takes the rest with it.
+    void aReplacedTreeIsFreedInTurns()
+    {
+        TreeViewEx view;
+        auto model = std::make_unique<TreeModel>(&view, true);
+        view.setModel(model.get());
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        {
+            TreeStage big;
+            StageRecorders(big, 3, 100, 40);
+            QCOMPARE(big.Count(), 3 + 300 + 12000);
+            model->AdoptTree(big, false, false);
+        }
+        QCOMPARE(model->rowCount(), 3);
+        Check(*model, Find(*model, "Recorder 1-7"), true);
+        view.expand(model->IndexOf(Find(*model, "Org 1")));
+
+        TreeStage small;
+        small.SetSnapshot(model->StateSnapshot());
+        StageRecorders(small, 2, 10, 4);
+        const int count = small.Count();
+        model->AdoptTree(small, false, true);
+        QVERIFY(model->IsFreeingOldNodes());
+        const QStringList names = Names(*model);
+        QCOMPARE(names.size(), count);
+        QCOMPARE(names.mid(0, 3), (QStringList{"Org 0", "Recorder 0-0", "Cam 0 of 0-0"}));
+        QCOMPARE(Checked(*model), (QStringList{"Recorder 1-7", "Cam 0 of 1-7", "Cam 1 of 1-7", "Cam 2 of 1-7", "Cam 3 of 1-7"}));
+        QVERIFY(view.isExpanded(model->IndexOf(Find(*model, "Org 1"))));
+        QTRY_VERIFY(!model->IsFreeingOldNodes());
+        QCOMPARE(Names(*model), names);
+        QCOMPARE(model->CheckedCount(), CheckedFlags(*model));
+
+        TreeStage again;
+        StageRecorders(again, 3, 100, 40);
+        model->AdoptTree(again, false, false);
+        TreeStage last;
+        StageRecorders(last, 1, 1, 1);
+        model->AdoptTree(last, false, false);
+        QVERIFY(model->IsFreeingOldNodes());
+        QCOMPARE(Names(*model), (QStringList{"Org 0", "Recorder 0-0", "Cam 0 of 0-0"}));
+        view.setModel(nullptr);
+        model.reset();
     }
 
     // Nodes taken out of a tree being built are gone from its keys: the
