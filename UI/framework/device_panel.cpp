@@ -45,7 +45,7 @@ const int kReadWaitMs = 2;
 // organisation (a few hundred devices take a few milliseconds): the nodes
 // built at once do not wait for it. Counted in processor time, not on the
 // clock, so that a busy machine does not make a small one look large.
-const int kSmallReadCpuMs = 20;
+const int kSmallReadCpuMs = 10;
 
 qint64 CpuNs(clockid_t clock)
 {

@@ -147,6 +147,17 @@ TreeItem* Find(TreeModel* model, const QString& prefix)
     return nullptr;
 }
 
+// The organisations whose devices a tree lists, at every depth.
+int DeviceOrganisations(long long lParent = 0)
+{
+    std::list<COrgBean> orgs;
+    svc()->OrgGetOrgList(lParent, orgs);
+    int count = 0;
+    for (const COrgBean& org : orgs)
+        count += (org.nOrgType != 4 ? 1 : 0) + DeviceOrganisations(org.lOrgId);
+    return count;
+}
+
 // Error and warning pop-ups: without a main window each one is logged as dropped.
 int PopUps()
 {
@@ -491,8 +502,9 @@ private slots:
     }
 
     // A tree too large to be built at once is not built at once again: its
-    // rebuild lists no organisation's devices on the GUI thread, yet shows
-    // every device and channel once, with what the user had ticked.
+    // rebuild lists no organisation's devices on the GUI thread, and none
+    // twice, yet shows every device and channel once, with what the user
+    // had ticked.
     void aLargeTreeRebuildReadsOrganisationsAside()
     {
         QVERIFY(SimControl::AddCloudGroupDevice("Cloud", "10.0.0.8", 600) > 0);
@@ -524,7 +536,7 @@ private slots:
             if (c.strOp == "OrgGetDevList")
                 ++(c.nThread == gui ? onGui : aside);
         QCOMPARE(onGui, 0);
-        QVERIFY(aside > 0);
+        QCOMPARE(aside, DeviceOrganisations());
     }
 
     void failingOrganisationsGiveOneErrorPerRebuild()
