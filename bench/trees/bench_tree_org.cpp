@@ -1,10 +1,11 @@
 // An organisation of thousands of devices in a device panel on the service:
 // one organisation of the site holding 5,000 recorders (or the count given)
 // with 10 cameras each. The panel's rebuild is timed turn by turn of the
-// event loop (each turn is a GUI-thread operation; goal under 50 ms) and
-// whole (goal under 3 s, growing with the recorders: a tenth more recorders
-// in a second organisation cost a tenth more), beside the cameras of all of
-// the organisation's recorders read in one call.
+// event loop (each turn is a GUI-thread operation; goal under 50 ms, the
+// first opening's too) and whole (goal under 3 s, growing with the
+// recorders: per recorder no dearer than a site of a tenth of them, timed
+// first in the same run), beside the cameras of all of the organisation's
+// recorders read in one call.
 // Run by hand: bench_tree_org [devices].
 
 #include "../benchsite.h"
@@ -83,30 +84,25 @@ int main(int argc, char** argv)
     CServiceManager* svc = StartSiteAsAdmin(true);
     if (!svc)
         return 1;
-    const long long org = AddBigOrganisation(devices, 1000000);
-    if (org < 0) {
-        std::fprintf(stderr, "organisation not written\n");
-        return 1;
-    }
-
-    // The first opening: no panel has read the organisation before.
-    CameraPanel panel;
-    panel.resize(400, 800);
-    QElapsedTimer firstTurn;
-    firstTurn.start();
-    panel.InitTree(false, false, false, false);
-    panel.show();
-    double firstLongest = 0;
-    do {
-        QApplication::processEvents();
-        firstLongest = std::max(firstLongest, double(firstTurn.nsecsElapsed()) / 1e6);
-        firstTurn.restart();
-    } while (panel.IsBuilding());
-
     const int runs = 5;
     int turnsSeen = 0;
+    // The longest turn of the first opening.
+    auto open = [](CameraPanel& panel) {
+        panel.resize(400, 800);
+        QElapsedTimer turn;
+        turn.start();
+        panel.InitTree(false, false, false, false);
+        panel.show();
+        double longest = 0;
+        do {
+            QApplication::processEvents();
+            longest = std::max(longest, double(turn.nsecsElapsed()) / 1e6);
+            turn.restart();
+        } while (panel.IsBuilding());
+        return longest;
+    };
     // The median longest turn, the slowest one and the median whole rebuild.
-    auto measure = [&](double& longestMs, double& slowestMs, double& wholeMs) {
+    auto measure = [&](CameraPanel& panel, double& longestMs, double& slowestMs, double& wholeMs) {
         std::vector<double> longest, whole;
         for (int i = 0; i < runs; ++i) {
             QApplication::processEvents();
@@ -133,20 +129,32 @@ int main(int argc, char** argv)
         slowestMs = longest.back();
         wholeMs = whole[whole.size() / 2];
     };
-    double longest = 0, slowest = 0, whole = 0;
-    measure(longest, slowest, whole);
-    const double wholeOne = whole;
-    // The same site with a tenth of the recorders more: the rebuild grows
-    // with the recorders added, not faster.
+    // The site with an organisation of a tenth of the recorders first: the
+    // large one's rebuild grows with the recorders, not faster.
     const int small = std::max(1, devices / 10);
     if (AddBigOrganisation(small, 3000000) < 0) {
         std::fprintf(stderr, "organisation not written\n");
         return 1;
     }
-    double l2 = 0, s2 = 0, w2 = 0;
-    measure(l2, s2, w2);
-    const double perRecorderSmall = (w2 - wholeOne) * 1000.0 / small;
-    const double perRecorderBig = wholeOne * 1000.0 / devices;
+    double wholeSmall = 0;
+    {
+        CameraPanel smallPanel;
+        open(smallPanel);
+        double l = 0, s = 0;
+        measure(smallPanel, l, s, wholeSmall);
+    }
+    const long long org = AddBigOrganisation(devices, 1000000);
+    if (org < 0) {
+        std::fprintf(stderr, "organisation not written\n");
+        return 1;
+    }
+    // The first opening: no panel has read the organisation before.
+    CameraPanel panel;
+    const double firstLongest = open(panel);
+    double longest = 0, slowest = 0, whole = 0;
+    measure(panel, longest, slowest, whole);
+    const double perRecorderSmall = wholeSmall * 1000.0 / small;
+    const double perRecorderBig = whole * 1000.0 / (devices + small);
 
     std::list<CDeviceBean> devs;
     svc->OrgGetDevList(org, devs);
@@ -173,8 +181,8 @@ int main(int argc, char** argv)
                 slowest);
     std::printf("  first opening, longest turn           %8.2f ms (goal: under 50 ms)\n", firstLongest);
     std::printf("  whole rebuild over the turns          %8.1f ms (goal: under 3000 ms)\n", whole);
-    std::printf("  per recorder: %.1f us with %d recorders, %.1f us for %d recorders more; ratio %.2f (linear: 1)\n",
-                perRecorderBig, devices, perRecorderSmall, small, perRecorderSmall > 0 ? perRecorderBig / perRecorderSmall : 0.0);
+    std::printf("  per recorder: %.1f us with %d recorders, %.1f us with %d; ratio %.2f (linear: 1, faster growth: above)\n",
+                perRecorderBig, devices + small, perRecorderSmall, small, perRecorderSmall > 0 ? perRecorderBig / perRecorderSmall : 0.0);
     std::printf("  baseline: the organisation's cameras read in one call %8.1f ms   ratio %.2f\n", reads[reads.size() / 2],
                 longest / reads[reads.size() / 2]);
     svc->CleanupService();
