@@ -599,7 +599,12 @@ void TreeModel::AdoptTree(TreeStage& stage, bool bSort, bool bRestore)
     endResetModel();
     m_viewHidden.clear();
     if (bRestore) {
-        const bool checks = m_checkable && !found;
+        if (!found) {
+            // What changed meanwhile is found by key, in one pass if at all.
+            toCheck.clear();
+            toExpand.clear();
+        }
+        const bool checks = m_checkable && !m_savedChecked.isEmpty() && !found;
         const bool expanded = m_view && !m_savedExpanded.isEmpty() && !found;
         const bool findCurrent = m_savedCurrent.id != -1 && !currentFound;
         if (checks || expanded || findCurrent)

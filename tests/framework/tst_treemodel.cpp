@@ -475,6 +475,18 @@ private slots:
         model.AdoptTree(next, false, true);
         QCOMPARE(model.GetCurItem(), t["c21"]);
         QCOMPARE(Checked(model), (QStringList{"Front Door", "back yard", "Fence"}));
+
+        // Every tick cleared meanwhile: none comes back.
+        TreeStage cleared;
+        cleared.SetSnapshot(model.StateSnapshot());
+        QHash<QString, TreeItem*> u;
+        for (const FixtureNode& f : DefaultTree())
+            AddFixtureNode(cleared, u, f);
+        model.ClearChecked();
+        model.AdoptTree(cleared, false, true);
+        QCOMPARE(Checked(model), QStringList());
+        QCOMPARE(model.CheckedCount(), 0);
+        QCOMPARE(model.GetCurItem(), u["c21"]);
     }
 
     // A replaced tree of many nodes is freed over later turns: the new tree
