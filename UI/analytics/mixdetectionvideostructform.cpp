@@ -35,9 +35,10 @@ MixDetectionVideoStructForm::MixDetectionVideoStructForm(QWidget* parent) : QWid
     bar->addStretch();
     page->addWidget(header);
     stackedWidget = Named<QStackedWidget>("stackedWidget", this);
-    m_pVehicle = new MixDetectionVehicle;
-    m_pPerson = new MixDetectionPerson;
-    m_pFace = new MixDetectionFace;
+    // Made inside the stack: made apart, adding them styled each again.
+    m_pVehicle = new MixDetectionVehicle(stackedWidget);
+    m_pPerson = new MixDetectionPerson(stackedWidget);
+    m_pFace = new MixDetectionFace(stackedWidget);
     stackedWidget->addWidget(m_pVehicle);
     stackedWidget->addWidget(m_pPerson);
     stackedWidget->addWidget(m_pFace);
