@@ -4,7 +4,10 @@
 // tab bar call.
 
 #include "core/app_types.h"
+#include "framework/pageparts.h"
 #include "framework/waitingdlg.h"
+
+#include <deque>
 
 class PageForm : public WaitTaskWidget
 {
@@ -31,17 +34,25 @@ public:
     // windows of a play area): one short step a call; false when nothing
     // was left to do. Nothing else of the page is used before it is whole.
     virtual bool BuildStep() { return false; }
+    // One short piece of what is left: a part its widgets gave
+    // PageParts::Later while the page was made in steps, else BuildStep.
+    bool Step();
     // The rest at once: the page is about to be used.
     void FinishBuilding()
     {
-        while (BuildStep()) {
+        while (Step()) {
         }
     }
+    // The parts collected while the page was made (PageParts::Collect).
+    void AddParts(std::vector<PageParts::Part> vecParts);
 
     // Set by the main window right after it created the page.
     TAB_PAGE_E m_ePageId = TAB_PAGE_NONE;
     // Set when the main window's tab control first put the page into its stack.
     bool m_bOpened = false;
+
+private:
+    std::deque<PageParts::Part> m_listParts;
 
 signals:
     void sig_full_screen(TAB_PAGE_E ePage, bool bFull);

@@ -162,7 +162,9 @@ void Frame::BuildPage(const PageDescriptor& desc, bool bInSteps)
 {
     const TAB_PAGE_E id = desc.eId;
     if (PageOffered(desc) && !m_arrPages[id]) {
+        PageParts::Collect parts;
         if (PageForm* page = CreatePage(id)) {
+            page->AddParts(parts.Take());
             m_arrPages[id] = page;
             page->m_ePageId = id;
             m_arrUnfinished[id] = true;
@@ -248,7 +250,7 @@ void Frame::BuildNextDeferredPage()
     auto unfinished = std::find(m_arrUnfinished.begin(), m_arrUnfinished.end(), true);
     if (unfinished != m_arrUnfinished.end()) {
         const auto id = static_cast<TAB_PAGE_E>(unfinished - m_arrUnfinished.begin());
-        if (!m_arrPages[id] || !m_arrPages[id]->BuildStep())
+        if (!m_arrPages[id] || !m_arrPages[id]->Step())
             CompletePage(id);
     } else if (!m_vecDeferredPages.empty()) {
         BuildDeferredPage(m_vecDeferredPages.front());

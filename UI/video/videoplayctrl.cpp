@@ -121,23 +121,51 @@ VideoPlayCtrl::VideoPlayCtrl(N_HWND hWnd, bool bLive, QWidget* parent)
     btnImageEnhance->hide();
     btnSpeed->hide();
 
-    pSpeakerVolume = new VideoVolume(true, false, this);
-    pSpeakerVolume->hide();
-    pIntercomVolume = new VideoVolume(true, true, this);
-    pIntercomVolume->hide();
     pSpeedPopup = new VideoSpeed(this);
     pSpeedPopup->hide();
-    pLinkBallPopup = new VideoLinkBall(this);
-    pLinkBallPopup->hide();
     pCamInfoTimer = new QTimer(this);
     connect(pCamInfoTimer, &QTimer::timeout, this, &VideoPlayCtrl::OnUpdateCamInfo);
     connect(pSpeedPopup, &VideoSpeed::setPlaySpeed, this, &VideoPlayCtrl::setPlaySpeed);
-    connect(pLinkBallPopup, &VideoLinkBall::sig_SelLinkType, this, &VideoPlayCtrl::OnSelLinkType);
     connect(btnSound, &QPushButton::clicked, this, &VideoPlayCtrl::OnSoundClicked);
     connect(btnIntercom, &QPushButton::clicked, this, &VideoPlayCtrl::OnIntercomClicked);
     btnSound->installEventFilter(this);
     btnIntercom->installEventFilter(this);
     ShowLinkType(0);
+}
+
+VideoVolume* VideoPlayCtrl::GetSpeakerVolume()
+{
+    if (!pSpeakerVolume) {
+        pSpeakerVolume = new VideoVolume(true, false, this);
+        pSpeakerVolume->hide();
+    }
+    return pSpeakerVolume;
+}
+
+VideoVolume* VideoPlayCtrl::GetIntercomVolume()
+{
+    if (!pIntercomVolume) {
+        pIntercomVolume = new VideoVolume(true, true, this);
+        pIntercomVolume->hide();
+    }
+    return pIntercomVolume;
+}
+
+VideoLinkBall* VideoPlayCtrl::GetLinkBallPopup()
+{
+    if (!pLinkBallPopup) {
+        pLinkBallPopup = new VideoLinkBall(this);
+        pLinkBallPopup->hide();
+        connect(pLinkBallPopup, &VideoLinkBall::sig_SelLinkType, this, &VideoPlayCtrl::OnSelLinkType);
+    }
+    return pLinkBallPopup;
+}
+
+void VideoPlayCtrl::HideVolumes()
+{
+    for (VideoVolume* pPopup : {pSpeakerVolume, pIntercomVolume})
+        if (pPopup)
+            pPopup->hide();
 }
 
 VideoPlayCtrl::~VideoPlayCtrl()
@@ -170,8 +198,7 @@ void VideoPlayCtrl::ShowPanel()
 void VideoPlayCtrl::HidePanel()
 {
     pCamInfoTimer->stop();
-    pSpeakerVolume->hide();
-    pIntercomVolume->hide();
+    HideVolumes();
     pSpeedPopup->hide();
     hide();
     bHiddenByLeave = true;
@@ -228,19 +255,19 @@ void VideoPlayCtrl::PlaceAbove(QWidget* pPopup, QWidget* pButton)
 
 void VideoPlayCtrl::on_btnSpeed_clicked() { PlaceAbove(pSpeedPopup, btnSpeed); }
 
-void VideoPlayCtrl::on_btnLinkBall_clicked() { PlaceAbove(pLinkBallPopup, btnLinkBall); }
+void VideoPlayCtrl::on_btnLinkBall_clicked() { PlaceAbove(GetLinkBallPopup(), btnLinkBall); }
 
 void VideoPlayCtrl::OnSoundClicked(bool checked)
 {
     emit set_sound(checked);
-    if (!checked)
+    if (!checked && pSpeakerVolume)
         pSpeakerVolume->hide();
 }
 
 void VideoPlayCtrl::OnIntercomClicked(bool checked)
 {
     emit set_intercom(checked);
-    if (!checked)
+    if (!checked && pIntercomVolume)
         pIntercomVolume->hide();
 }
 
@@ -252,7 +279,8 @@ void VideoPlayCtrl::OnSelLinkType(VIDEO_LINK_BALL_E enType)
 
 void VideoPlayCtrl::ShowVolume(VideoVolume* pPopup, QWidget* pButton, bool bIntercom)
 {
-    (bIntercom ? pSpeakerVolume : pIntercomVolume)->hide();
+    if (VideoVolume* pOther = bIntercom ? pSpeakerVolume : pIntercomVolume)
+        pOther->hide();
     const QPoint pt = pButton->mapTo(this, QPoint(0, 0));
     const QPoint local(pt.x() + pButton->width() / 2 - pPopup->width() / 2, pt.y() - pPopup->height());
     pPopup->move(mapToGlobal(local));
@@ -274,9 +302,9 @@ bool VideoPlayCtrl::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter) {
         if (watched == btnSound && btnSound->isChecked())
-            ShowVolume(pSpeakerVolume, btnSound, false);
+            ShowVolume(GetSpeakerVolume(), btnSound, false);
         else if (watched == btnIntercom && btnIntercom->isChecked())
-            ShowVolume(pIntercomVolume, btnIntercom, true);
+            ShowVolume(GetIntercomVolume(), btnIntercom, true);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -300,7 +328,6 @@ void VideoPlayCtrl::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
     pCamInfoTimer->stop();
-    pSpeakerVolume->hide();
-    pIntercomVolume->hide();
+    HideVolumes();
     pSpeedPopup->hide();
 }

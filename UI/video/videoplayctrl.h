@@ -45,10 +45,12 @@ public:
     // The label's text from a stream id, bit rate and resolution text.
     void ShowCamInfo(int nStream, const QString& strBitRate, const QString& strResolution);
 
-    VideoVolume* GetSpeakerVolume() const { return pSpeakerVolume; }
-    VideoVolume* GetIntercomVolume() const { return pIntercomVolume; }
+    // The volume and linkage pop-ups are made when first needed: most
+    // windows never open them.
+    VideoVolume* GetSpeakerVolume();
+    VideoVolume* GetIntercomVolume();
     VideoSpeed* GetSpeedPopup() const { return pSpeedPopup; }
-    VideoLinkBall* GetLinkBallPopup() const { return pLinkBallPopup; }
+    VideoLinkBall* GetLinkBallPopup();
 
     VideoPlayBtn* btnPlay;
     VideoPlayBtn* btnSnap;
@@ -93,12 +95,13 @@ protected:
 
 private:
     void ShowVolume(VideoVolume* pPopup, QWidget* pButton, bool bIntercom);
+    void HideVolumes();
     void PlaceAbove(QWidget* pPopup, QWidget* pButton);
 
-    VideoVolume* pSpeakerVolume;
-    VideoVolume* pIntercomVolume;
+    VideoVolume* pSpeakerVolume = nullptr;
+    VideoVolume* pIntercomVolume = nullptr;
     VideoSpeed* pSpeedPopup;
-    VideoLinkBall* pLinkBallPopup;
+    VideoLinkBall* pLinkBallPopup = nullptr;
     QTimer* pCamInfoTimer;
     N_HWND hPlayWnd;
     bool bHiddenByLeave = true;

@@ -121,13 +121,6 @@ CScopeSelectWgt::CScopeSelectWgt(QWidget* parent) : QWidget(parent)
 
     slotStatusChange(false);
 
-    const Qt::WindowFlags popup = Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
-    m_pMonth = new CDoubleMonth(this);
-    m_pMonth->setParent(this, popup);
-    m_pMonth->setFixedSize(400, 200);
-    m_pCalendar = new CDoubleCalendar(this);
-    m_pCalendar->setParent(this, popup);
-
     m_nTimeType = 0;
     ApplyTimeFormat();
     m_pBeginEdit->setDateTime(QDateTime::currentDateTime());
@@ -135,13 +128,6 @@ CScopeSelectWgt::CScopeSelectWgt(QWidget* parent) : QWidget(parent)
 
     m_pBeginEdit->installEventFilter(this);
     m_pEndEdit->installEventFilter(this);
-    connect(m_pCalendar, QOverload<QDate, QDate>::of(&CDoubleCalendar::current_time), this,
-            &CScopeSelectWgt::OnScopeSelectedDate);
-    connect(m_pCalendar, QOverload<QDateTime, QDateTime>::of(&CDoubleCalendar::current_time), this,
-            &CScopeSelectWgt::OnScopeSelectedDateTime);
-    connect(m_pCalendar, &CDoubleCalendar::closed, m_pFrame, &CDateTimeFrame::slotSetProperty);
-    connect(m_pMonth, &CDoubleMonth::closed, m_pFrame, &CDateTimeFrame::slotSetProperty);
-    connect(m_pMonth, &CDoubleMonth::sigSelectMonth, this, &CScopeSelectWgt::OnScopeSelectedDate);
     connect(m_pBtnCalendar, &QPushButton::clicked, this, &CScopeSelectWgt::slotShowCalendar);
     connect(m_pBeginEdit, &QDateTimeEdit::dateTimeChanged, this, &CScopeSelectWgt::timeChanged);
     connect(m_pEndEdit, &QDateTimeEdit::dateTimeChanged, this, &CScopeSelectWgt::timeChanged);
@@ -151,6 +137,38 @@ CScopeSelectWgt::CScopeSelectWgt(QWidget* parent) : QWidget(parent)
 CScopeSelectWgt::~CScopeSelectWgt()
 {
     delete m_pForm;
+}
+
+namespace {
+const Qt::WindowFlags kScopePopup = Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
+}
+
+CDoubleCalendar* CScopeSelectWgt::RangeCalendar() const
+{
+    if (!m_pCalendar) {
+        auto* self = const_cast<CScopeSelectWgt*>(this);
+        m_pCalendar = new CDoubleCalendar(self);
+        m_pCalendar->setParent(self, kScopePopup);
+        connect(m_pCalendar, QOverload<QDate, QDate>::of(&CDoubleCalendar::current_time), self,
+                &CScopeSelectWgt::OnScopeSelectedDate);
+        connect(m_pCalendar, QOverload<QDateTime, QDateTime>::of(&CDoubleCalendar::current_time), self,
+                &CScopeSelectWgt::OnScopeSelectedDateTime);
+        connect(m_pCalendar, &CDoubleCalendar::closed, m_pFrame, &CDateTimeFrame::slotSetProperty);
+    }
+    return m_pCalendar;
+}
+
+CDoubleMonth* CScopeSelectWgt::MonthPicker() const
+{
+    if (!m_pMonth) {
+        auto* self = const_cast<CScopeSelectWgt*>(this);
+        m_pMonth = new CDoubleMonth(self);
+        m_pMonth->setParent(self, kScopePopup);
+        m_pMonth->setFixedSize(400, 200);
+        connect(m_pMonth, &CDoubleMonth::closed, m_pFrame, &CDateTimeFrame::slotSetProperty);
+        connect(m_pMonth, &CDoubleMonth::sigSelectMonth, self, &CScopeSelectWgt::OnScopeSelectedDate);
+    }
+    return m_pMonth;
 }
 
 void CScopeSelectWgt::ApplyTimeFormat()
@@ -193,24 +211,26 @@ void CScopeSelectWgt::slotShowCalendar()
     const QPoint below = parentWidget() ? parentWidget()->mapToGlobal(pos()) : mapToGlobal(QPoint(0, 0));
     const QPoint at(below.x(), below.y() + height());
     if (m_nTimeType == 4) {
-        m_pMonth->SetMonthRange(m_pBeginEdit->date(), m_pEndEdit->date());
-        m_pMonth->move(at);
-        m_pMonth->show();
-        m_pMonth->raise();
+        CDoubleMonth* month = MonthPicker();
+        month->SetMonthRange(m_pBeginEdit->date(), m_pEndEdit->date());
+        month->move(at);
+        month->show();
+        month->raise();
         return;
     }
-    m_pCalendar->setFixedSize(480, m_nTimeType == 3 ? 250 : 330);
-    m_pCalendar->SetTimeType(m_nTimeType);
+    CDoubleCalendar* calendar = RangeCalendar();
+    calendar->setFixedSize(480, m_nTimeType == 3 ? 250 : 330);
+    calendar->SetTimeType(m_nTimeType);
     QDateTime begin = m_pBeginEdit->dateTime();
     QDateTime end = m_pEndEdit->dateTime();
-    m_pCalendar->SetDateTimeRange(begin, end);
-    if (m_pCalendar->isVisible()) {
-        m_pCalendar->hide();
+    calendar->SetDateTimeRange(begin, end);
+    if (calendar->isVisible()) {
+        calendar->hide();
         return;
     }
-    m_pCalendar->move(at);
-    m_pCalendar->show();
-    m_pCalendar->raise();
+    calendar->move(at);
+    calendar->show();
+    calendar->raise();
 }
 
 void CScopeSelectWgt::OnScopeSelectedDate(QDate begin, QDate end)

@@ -60,8 +60,9 @@ public:
     QDateTimeEdit* EndEdit() const { return m_pEndEdit; }
     QLabel* TildeLabel() const { return m_pLabel; }
     QPushButton* CalendarButton() const { return m_pBtnCalendar; }
-    CDoubleCalendar* RangeCalendar() const { return m_pCalendar; }
-    CDoubleMonth* MonthPicker() const { return m_pMonth; }
+    // The pop-ups are made when first needed: most fields are never opened.
+    CDoubleCalendar* RangeCalendar() const;
+    CDoubleMonth* MonthPicker() const;
 
 signals:
     void timeChanged();
@@ -92,7 +93,7 @@ private:
     QDateTimeEdit* m_pEndEdit = nullptr;
     QLabel* m_pLabel = nullptr;
     QPushButton* m_pBtnCalendar = nullptr;
-    CDoubleMonth* m_pMonth = nullptr;
-    CDoubleCalendar* m_pCalendar = nullptr;
+    mutable CDoubleMonth* m_pMonth = nullptr;
+    mutable CDoubleCalendar* m_pCalendar = nullptr;
     int m_nTimeType = 0;
 };

@@ -9,15 +9,27 @@
 
 CustomDateTimeEdit::CustomDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent)
 {
-    m_pCalendar = new CustomCalendar(this, true);
-    m_pCalendar->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    m_pCalendar->setFixedSize(239, 330);
-    m_bPopupAbove = true;
-    m_nMode = 0;
-    connect(m_pCalendar, &CustomCalendar::calendar_clicked, this, &CustomDateTimeEdit::OnEditDateChanged);
-    connect(m_pCalendar, &CustomCalendar::selected_datetime, this, &CustomDateTimeEdit::OnSelectedDateTime);
     // The text takes the presses on it: those open the calendar too.
     lineEdit()->installEventFilter(this);
+}
+
+CustomCalendar* CustomDateTimeEdit::Calendar() const
+{
+    if (!m_pCalendar) {
+        auto* self = const_cast<CustomDateTimeEdit*>(this);
+        m_pCalendar = new CustomCalendar(self, true);
+        m_pCalendar->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+        m_pCalendar->setFixedSize(239, 330);
+        if (m_nTimeType >= 0)
+            m_pCalendar->SetTimeType(m_nTimeType);
+        if (m_bDefaultRange) {
+            m_pCalendar->SetMinYear(2001);
+            m_pCalendar->SetMaxYear(2036);
+        }
+        connect(m_pCalendar, &CustomCalendar::calendar_clicked, self, &CustomDateTimeEdit::OnEditDateChanged);
+        connect(m_pCalendar, &CustomCalendar::selected_datetime, self, &CustomDateTimeEdit::OnSelectedDateTime);
+    }
+    return m_pCalendar;
 }
 
 bool CustomDateTimeEdit::eventFilter(QObject* watched, QEvent* event)
@@ -34,7 +46,9 @@ void CustomDateTimeEdit::SetCalendarMode(int nMode)
 
 void CustomDateTimeEdit::SetTimeType(int nType)
 {
-    m_pCalendar->SetTimeType(nType);
+    m_nTimeType = nType;
+    if (m_pCalendar)
+        m_pCalendar->SetTimeType(nType);
 }
 
 void CustomDateTimeEdit::SetDefaultRange(bool bDefault)
@@ -42,8 +56,11 @@ void CustomDateTimeEdit::SetDefaultRange(bool bDefault)
     if (!bDefault)
         return;
     setDateTimeRange(QDateTime(QDate(2001, 1, 1), QTime(0, 0, 0)), QDateTime(QDate(2036, 12, 31), QTime(23, 59, 59)));
-    m_pCalendar->SetMinYear(2001);
-    m_pCalendar->SetMaxYear(2036);
+    m_bDefaultRange = true;
+    if (m_pCalendar) {
+        m_pCalendar->SetMinYear(2001);
+        m_pCalendar->SetMaxYear(2036);
+    }
 }
 
 void CustomDateTimeEdit::SetWholeDateTyping(bool bOn)
@@ -128,7 +145,7 @@ void CustomDateTimeEdit::SetPopupAbove(bool bAbove)
 void CustomDateTimeEdit::OnEditDateChanged(QDate date)
 {
     setDate(date);
-    if (m_nMode == 1)
+    if (m_nMode == 1 && m_pCalendar)
         m_pCalendar->hide();
 }
 
@@ -144,7 +161,7 @@ void CustomDateTimeEdit::mousePressEvent(QMouseEvent*)
 
 void CustomDateTimeEdit::TogglePopup()
 {
-    m_pCalendar->SetMode(m_nMode);
+    Calendar()->SetMode(m_nMode);
     if (m_nMode == 1)
         m_pCalendar->setFixedSize(239, 240);
     if (m_pCalendar->isVisible()) {

@@ -23,7 +23,8 @@ public:
     // "1990/3/7", "1990-3-7", or a year alone, which keeps month and day.
     void SetWholeDateTyping(bool bOn);
 
-    CustomCalendar* Calendar() const { return m_pCalendar; }
+    // Made when first needed: most edits are never opened.
+    CustomCalendar* Calendar() const;
 
 public slots:
     void OnEditDateChanged(QDate date);
@@ -37,7 +38,10 @@ protected:
     QDateTime dateTimeFromText(const QString& text) const override;
 
 private:
-    CustomCalendar* m_pCalendar = nullptr;
+    mutable CustomCalendar* m_pCalendar = nullptr;
+    // What the calendar is given when it is made.
+    int m_nTimeType = -1;
+    bool m_bDefaultRange = false;
     bool m_bPopupAbove = true;
     int m_nMode = 0;
     bool m_bWholeDates = false;

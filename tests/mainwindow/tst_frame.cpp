@@ -29,6 +29,8 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
 
+#include <memory>
+
 namespace {
 
 const char* const kPageClasses[26] = {
@@ -247,6 +249,46 @@ private slots:
             }
         }
         QTRY_VERIFY(m_pFrame->BuiltPage(TAB_PAGE_OPERATION_LOG));
+    }
+
+    // A page made in steps, a part a turn, ends up with the widgets it has
+    // when made at once, in the same places and as shown or hidden.
+    void aPageMadeInStepsHasWhatItHasMadeAtOnce_data()
+    {
+        QTest::addColumn<int>("page");
+        for (const PageDescriptor& desc : PageTable())
+            if (desc.eId != TAB_PAGE_HOME)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(kPageClasses[desc.eId]).arg(desc.eId)))
+                    << int(desc.eId);
+    }
+    void aPageMadeInStepsHasWhatItHasMadeAtOnce()
+    {
+        QFETCH(int, page);
+        const PageDescriptor* desc = FindPage(page);
+        QVERIFY(desc);
+        const auto widgetsOf = [](PageForm* form) {
+            QStringList list;
+            for (QWidget* w : form->findChildren<QWidget*>()) {
+                QString path;
+                for (QObject* o = w; o && o != form; o = o->parent())
+                    path.prepend(QStringLiteral("/%1#%2").arg(o->metaObject()->className(), o->objectName()));
+                list << path + (w->isHidden() ? QStringLiteral(" hidden") : QString());
+            }
+            list.sort();
+            return list;
+        };
+        std::unique_ptr<PageForm> atOnce(desc->pfnCreate(*m_pFrame, desc->eId));
+        QVERIFY(atOnce);
+        atOnce->FinishBuilding();
+        std::unique_ptr<PageForm> inSteps;
+        {
+            PageParts::Collect parts;
+            inSteps.reset(desc->pfnCreate(*m_pFrame, desc->eId));
+            QVERIFY(inSteps);
+            inSteps->AddParts(parts.Take());
+        }
+        inSteps->FinishBuilding();
+        QCOMPARE(widgetsOf(inSteps.get()), widgetsOf(atOnce.get()));
     }
 
     // A page made after the login in steps (its play windows a few a turn):
