@@ -1,4 +1,5 @@
 #include "access/accessctrlform.h"
+#include "framework/pageparts.h"
 #include "framework/pagetabs.h"
 
 #include "access/accessctrl_chnform.h"
@@ -28,13 +29,11 @@ AccessCtrlForm::AccessCtrlForm(QWidget* parent) : PageForm(parent)
     resize(400, 300);
     tabWidget = PageTabs::Fill(this, 5);
     QWidget* tabPages = PageTabs::TabParent(tabWidget);
-    m_pChn = new AccessCtrlChnForm(tabPages);
-    m_pVisitor = new AccessCtrlVisitorInfo(tabPages);
-    m_pRecords = new AccessCtrlRecordForm(tabPages);
-    m_pVisitorCfg = new AccessctrlVisitorCfg(tabPages);
-    for (QWidget* page : {static_cast<QWidget*>(m_pChn), static_cast<QWidget*>(m_pVisitor), static_cast<QWidget*>(m_pRecords),
-                          static_cast<QWidget*>(m_pVisitorCfg)})
-        page->hide();
+    // One tab a turn while the page is made in steps.
+    PageParts::Later([this, tabPages] { m_pChn = PageParts::Hidden(new AccessCtrlChnForm(tabPages)); });
+    PageParts::Later([this, tabPages] { m_pVisitor = PageParts::Hidden(new AccessCtrlVisitorInfo(tabPages)); });
+    PageParts::Later([this, tabPages] { m_pRecords = PageParts::Hidden(new AccessCtrlRecordForm(tabPages)); });
+    PageParts::Later([this, tabPages] { m_pVisitorCfg = PageParts::Hidden(new AccessctrlVisitorCfg(tabPages)); });
 }
 
 AccessCtrlForm::~AccessCtrlForm() = default;

@@ -1,4 +1,5 @@
 #include "accessform.h"
+#include "framework/pageparts.h"
 #include "framework/pagetabs.h"
 #include "access/access_common.h"
 #include "access/accessfacelibform.h"
@@ -16,11 +17,10 @@ AccessForm::AccessForm(QWidget* parent) : PageForm(parent)
     resize(400, 300);
     tabWidget = PageTabs::Fill(this, 0);
     QWidget* tabPages = PageTabs::TabParent(tabWidget);
-    m_pLib = new AccessFaceLibForm(tabPages);
-    m_pLive = new AccessLiveForm(tabPages);
-    m_pRecord = new AccessRecordForm(tabPages);
-    for (QWidget* w : {static_cast<QWidget*>(m_pLib), static_cast<QWidget*>(m_pLive), static_cast<QWidget*>(m_pRecord)})
-        w->hide();
+    // One tab a turn while the page is made in steps.
+    PageParts::Later([this, tabPages] { m_pLib = PageParts::Hidden(new AccessFaceLibForm(tabPages)); });
+    PageParts::Later([this, tabPages] { m_pLive = PageParts::Hidden(new AccessLiveForm(tabPages)); });
+    PageParts::Later([this, tabPages] { m_pRecord = PageParts::Hidden(new AccessRecordForm(tabPages)); });
 }
 
 AccessForm::~AccessForm() = default;

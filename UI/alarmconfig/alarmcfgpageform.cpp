@@ -1,4 +1,5 @@
 #include "alarmcfgpageform.h"
+#include "framework/pageparts.h"
 
 #include "alarmcfg_panels.h"
 #include "alarmconfig_linkinfo.h"
@@ -55,9 +56,16 @@ AlarmCfgPageForm::AlarmCfgPageForm(QWidget* parent) : PageForm(parent)
     m_pTabs->setObjectName(QStringLiteral("tabWidget"));
     row->addWidget(m_pTabs);
 
+    // One tab a turn while the page is made in steps.
+    PageParts::Later([this] { AddCameraTab(); });
+    PageParts::Later([this] { AddDeviceTab(); });
+}
+
+void AlarmCfgPageForm::AddCameraTab()
+{
+    QWidget* left = nullptr;
     auto* cameraTab = new QWidget(m_pTabs);
     cameraTab->setObjectName(QStringLiteral("tab_Camera"));
-    QWidget* left = nullptr;
     BuildAlarmCfgTab(cameraTab, "oFrameCamera", "frame_2", tr("Camera"), left);
     m_pCameras = new AlarmCfgCameraPanel(left);
     m_pCameras->setObjectName(QStringLiteral("oGroupPanel"));
@@ -68,28 +76,34 @@ AlarmCfgPageForm::AlarmCfgPageForm(QWidget* parent) : PageForm(parent)
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     m_pTabs->addTab(cameraTab, tr("Camera Alarm"));
+    connect(m_pCameras, &AlarmCfgCameraPanel::select_chn, m_pCameraCfg, &AlarmConfigLinkCfg::OnSelCamera);
+}
 
+void AlarmCfgPageForm::AddDeviceTab()
+{
+    QWidget* left = nullptr;
     auto* deviceTab = new QWidget(m_pTabs);
     deviceTab->setObjectName(QStringLiteral("tab_Device"));
     BuildAlarmCfgTab(deviceTab, "oFrameDevice", "frame", tr("Device"), left);
     m_pDevices = new AlarmCfgDevicePanel(left);
     m_pDevices->setObjectName(QStringLiteral("oDevicePanel"));
     left->layout()->addWidget(m_pDevices);
-    splitter = static_cast<QSplitter*>(left->parentWidget());
+    auto* splitter = static_cast<QSplitter*>(left->parentWidget());
     m_pDeviceCfg = new AlarmConfigLinkCfg(splitter);
     m_pDeviceCfg->setObjectName(QStringLiteral("oDeviceLinkCfg"));
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     m_pTabs->addTab(deviceTab, tr("Device Alarm"));
     m_pTabs->setCurrentIndex(0);
-
-    connect(m_pCameras, &AlarmCfgCameraPanel::select_chn, m_pCameraCfg, &AlarmConfigLinkCfg::OnSelCamera);
     connect(m_pDevices, &AlarmCfgDevicePanel::select_chn, m_pDeviceCfg, &AlarmConfigLinkCfg::OnSelDevice);
 }
 
 void AlarmCfgPageForm::OnSessionEnding(bool bSessionOpen)
 {
     for (AlarmConfigLinkCfg* editor : {m_pCameraCfg, m_pDeviceCfg}) {
+        // A page still being made has no editor yet, and nothing to ask.
+        if (!editor)
+            continue;
         if (bSessionOpen)
             editor->CheckModified();
         else

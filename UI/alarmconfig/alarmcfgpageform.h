@@ -29,6 +29,8 @@ public:
     AlarmConfigLinkCfg* DeviceEditor() const { return m_pDeviceCfg; }
 
 private:
+    void AddCameraTab();
+    void AddDeviceTab();
     QTabWidget* m_pTabs = nullptr;
     AlarmCfgCameraPanel* m_pCameras = nullptr;
     AlarmCfgDevicePanel* m_pDevices = nullptr;

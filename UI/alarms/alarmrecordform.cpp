@@ -1,4 +1,5 @@
 #include "alarmrecordform.h"
+#include "framework/pageparts.h"
 #include "framework/pagetabs.h"
 
 #include "alarmrecord_history.h"
@@ -136,13 +137,20 @@ AlarmRecordForm::AlarmRecordForm(QWidget* parent) : PageForm(parent)
     m_pTabs->setObjectName(QStringLiteral("tabWidget"));
     layout->addWidget(m_pTabs);
     QWidget* tabPages = PageTabs::TabParent(m_pTabs);
-    m_pLatest = new AlarmRecordLatest(tabPages);
-    m_pHistory = new AlarmRecordHistory(tabPages);
-    m_pTabs->addTab(m_pLatest, tr("Latest Alarm"));
-    m_pTabs->addTab(m_pHistory, tr("History Alarm"));
+    // One tab a turn while the page is made in steps.
+    PageParts::Later([this, tabPages] {
+        m_pLatest = new AlarmRecordLatest(tabPages);
+        m_pTabs->addTab(m_pLatest, tr("Latest Alarm"));
+    });
+    PageParts::Later([this, tabPages] {
+        m_pHistory = new AlarmRecordHistory(tabPages);
+        m_pTabs->addTab(m_pHistory, tr("History Alarm"));
+    });
     // Built with the page, on no tab: nothing on the page opens it.
-    m_pServer = new AlarmRecordServer(this);
-    m_pServer->hide();
+    PageParts::Later([this] {
+        m_pServer = new AlarmRecordServer(this);
+        m_pServer->hide();
+    });
 }
 
 void AlarmRecordForm::InitPage()

@@ -1,4 +1,5 @@
 #include "analytics/mixdetectionform.h"
+#include "framework/pageparts.h"
 #include "framework/pagetabs.h"
 #include "analytics/mixdetectionliveform.h"
 #include "analytics/mixdetectionvideostructform.h"
@@ -68,10 +69,14 @@ MixDetectionForm::MixDetectionForm(QWidget* parent) : PageForm(parent)
     setObjectName(QStringLiteral("MixDetectionForm"));
     tabWidget = PageTabs::Fill(this, 0);
     QWidget* tabPages = PageTabs::TabParent(tabWidget);
-    m_pLive = new MixDetectionLiveForm(tabPages);
-    m_pRecords = new MixDetectionVideoStructForm(tabPages);
-    m_pLive->hide();
-    m_pRecords->hide();
+    PageParts::Later([this, tabPages] {
+        m_pLive = new MixDetectionLiveForm(tabPages);
+        m_pLive->hide();
+    });
+    PageParts::Later([this, tabPages] {
+        m_pRecords = new MixDetectionVideoStructForm(tabPages);
+        m_pRecords->hide();
+    });
 }
 
 MixDetectionForm::~MixDetectionForm()
@@ -89,5 +94,6 @@ void MixDetectionForm::InitPage()
 
 void MixDetectionForm::OnPageClose()
 {
-    m_pLive->ClosePage();
+    if (m_pLive)
+        m_pLive->ClosePage();
 }

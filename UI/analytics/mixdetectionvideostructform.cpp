@@ -2,6 +2,7 @@
 #include "core/form_parts.h"
 #include "analytics/mixdetectionsearches.h"
 
+#include "framework/pageparts.h"
 #include "framework/panelctrl_btn.h"
 #include "widgets/custombtn.h"
 
@@ -35,13 +36,6 @@ MixDetectionVideoStructForm::MixDetectionVideoStructForm(QWidget* parent) : QWid
     bar->addStretch();
     page->addWidget(header);
     stackedWidget = Named<QStackedWidget>("stackedWidget", this);
-    // Made inside the stack: made apart, adding them styled each again.
-    m_pVehicle = new MixDetectionVehicle(stackedWidget);
-    m_pPerson = new MixDetectionPerson(stackedWidget);
-    m_pFace = new MixDetectionFace(stackedWidget);
-    stackedWidget->addWidget(m_pVehicle);
-    stackedWidget->addWidget(m_pPerson);
-    stackedWidget->addWidget(m_pFace);
     page->addWidget(stackedWidget, 1);
     connect(btnPerson, &QPushButton::clicked, this, &MixDetectionVideoStructForm::on_btnPerson_clicked);
     connect(btnVehicle, &QPushButton::clicked, this, &MixDetectionVideoStructForm::on_btnVehicle_clicked);
@@ -49,7 +43,22 @@ MixDetectionVideoStructForm::MixDetectionVideoStructForm(QWidget* parent) : QWid
     // The style sheet draws the three by this name.
     for (CustomIconBtn* b : {btnPerson, btnVehicle, btnFace})
         b->setObjectName(QStringLiteral("btnFour"));
-    Choose(btnPerson, kPagePerson);
+    // The searches are made inside the stack (made apart, adding them styled
+    // each again), one a turn while the page is made in steps.
+    PageParts::Later([this] { m_pVehicle = AddSearch<MixDetectionVehicle>(); });
+    PageParts::Later([this] { m_pPerson = AddSearch<MixDetectionPerson>(); });
+    PageParts::Later([this] {
+        m_pFace = AddSearch<MixDetectionFace>();
+        Choose(btnPerson, kPagePerson);
+    });
+}
+
+template <typename T>
+T* MixDetectionVideoStructForm::AddSearch()
+{
+    auto* search = new T(stackedWidget);
+    stackedWidget->addWidget(search);
+    return search;
 }
 
 void MixDetectionVideoStructForm::Choose(CustomIconBtn* pButton, int nPage)

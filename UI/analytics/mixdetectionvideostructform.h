@@ -33,6 +33,8 @@ public slots:
 
 private:
     void Choose(CustomIconBtn* pButton, int nPage);
+    template <typename T>
+    T* AddSearch();
 
     CustomIconBtn* btnPerson = nullptr;
     CustomIconBtn* btnVehicle = nullptr;

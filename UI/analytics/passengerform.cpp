@@ -1,5 +1,6 @@
 #include "analytics/passengerform.h"
 #include "core/form_parts.h"
+#include "framework/pageparts.h"
 #include "framework/pagetabs.h"
 
 #include "analytics/passengerreal.h"
@@ -15,11 +16,16 @@ PassengerForm::PassengerForm(QWidget* parent) : PageForm(parent)
     m_pTabs = Named<QTabWidget>("tabWidget", this);
     box->addWidget(m_pTabs);
     QWidget* tabPages = PageTabs::TabParent(m_pTabs);
-    m_pReal = new PassengerReal(tabPages);
-    m_pReport = new PassengerReport(tabPages);
-    connect(m_pReal, &PassengerReal::real_full_screen, this, &PageForm::sig_full_screen);
-    m_pTabs->addTab(m_pReal, tr("Realtime Statistics"));
-    m_pTabs->addTab(m_pReport, tr("Report Statistics"));
+    // One tab a turn while the page is made in steps.
+    PageParts::Later([this, tabPages] {
+        m_pReal = new PassengerReal(tabPages);
+        connect(m_pReal, &PassengerReal::real_full_screen, this, &PageForm::sig_full_screen);
+        m_pTabs->addTab(m_pReal, tr("Realtime Statistics"));
+    });
+    PageParts::Later([this, tabPages] {
+        m_pReport = new PassengerReport(tabPages);
+        m_pTabs->addTab(m_pReport, tr("Report Statistics"));
+    });
 }
 
 void PassengerForm::InitPage()

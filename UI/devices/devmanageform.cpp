@@ -7,6 +7,7 @@
 #include "devices/devencode.h"
 #include "devices/devmanagegroup.h"
 #include "devices/groupshowdev.h"
+#include "framework/pageparts.h"
 #include "framework/pagetabs.h"
 
 #include "SvcConfigIds.h"
@@ -67,48 +68,29 @@ DevManageForm::DevManageForm(QWidget* parent) : PageForm(parent)
     m_pStack = new QStackedWidget(right);
     m_pStack->setObjectName(QStringLiteral("oDevList"));
     rightLayout->addWidget(m_pStack);
-    m_pEncode = new DevEncode(m_pStack);
-    m_pStack->addWidget(m_pEncode);
-    m_pDecoder = new DevDecoder(m_pStack);
-    m_pStack->addWidget(m_pDecoder);
-    const DevCloudPageHooks& cloud = TheDevCloudPageHooks();
-    m_pCloud = cloud.make ? cloud.make(m_pStack) : new QWidget(m_pStack);
-    m_pStack->addWidget(m_pCloud);
-    m_pAccess = new DevAccess(m_pStack);
-    m_pAccess->setObjectName(QStringLiteral("oPageAccess"));
-    m_pStack->addWidget(m_pAccess);
-    m_pKeyboard = new KeyboardWidget(m_pStack);
-    m_pStack->addWidget(m_pKeyboard);
     devices->addWidget(left);
     devices->addWidget(right);
-
-    auto* groups = new QSplitter(Qt::Horizontal, tabPages);
-    groups->setObjectName(QStringLiteral("GroupSplitter"));
-    groups->setHandleWidth(1);
-    QFrame* groupLeft = Panel(groups, "PanelBackgroudDev");
-    auto* groupLeftLayout = new QVBoxLayout(groupLeft);
-    groupLeftLayout->setContentsMargins(0, 0, 0, 0);
-    m_pGroups = new DevManageGroup(groupLeft);
-    m_pGroups->setObjectName(QStringLiteral("oGroupWidget"));
-    groupLeftLayout->addWidget(m_pGroups);
-    QFrame* groupRight = Panel(groups, "PanelBackgroudDev");
-    auto* groupLayout = new QVBoxLayout(groupRight);
-    groupLayout->setContentsMargins(0, 0, 0, 0);
-    m_pGroupCameras = new GroupShowDev(groupRight);
-    m_pGroupCameras->setObjectName(QStringLiteral("oGroupWidgetView"));
-    groupLayout->addWidget(m_pGroupCameras);
-    groups->addWidget(groupLeft);
-    groups->addWidget(groupRight);
-
+    devices->setStretchFactor(0, 0);
+    devices->setStretchFactor(1, 1);
     m_pTabs->addTab(devices, tr("Device"));
-    m_pTabs->addTab(groups, tr("Group"));
-    for (QSplitter* splitter : {devices, groups}) {
-        splitter->setStretchFactor(0, 0);
-        splitter->setStretchFactor(1, 1);
-    }
-    m_pTabs->setCurrentIndex(0);
-    m_pStack->setCurrentIndex(0);
-    connect(m_pGroups, &DevManageGroup::sendGroupId, m_pGroupCameras, &GroupShowDev::showCamera);
+
+    // A list or the group tab a turn while the page is made in steps.
+    PageParts::Later([this] { m_pEncode = AddToStack(new DevEncode(m_pStack)); });
+    PageParts::Later([this] { m_pDecoder = AddToStack(new DevDecoder(m_pStack)); });
+    PageParts::Later([this] {
+        const DevCloudPageHooks& cloud = TheDevCloudPageHooks();
+        m_pCloud = AddToStack(cloud.make ? cloud.make(m_pStack) : new QWidget(m_pStack));
+    });
+    PageParts::Later([this] {
+        m_pAccess = new DevAccess(m_pStack);
+        m_pAccess->setObjectName(QStringLiteral("oPageAccess"));
+        AddToStack(m_pAccess);
+    });
+    PageParts::Later([this] {
+        m_pKeyboard = AddToStack(new KeyboardWidget(m_pStack));
+        m_pStack->setCurrentIndex(0);
+    });
+    PageParts::Later([this, tabPages] { AddGroupTab(tabPages); });
     connect(m_pTypes, &QListWidget::itemClicked, this, &DevManageForm::slotCurrentDevTypeChanged);
 
     auto addType = [this](int nType, const QString& text, const char* icon) {
@@ -126,6 +108,40 @@ DevManageForm::DevManageForm(QWidget* parent) : PageForm(parent)
     if (custom.nNetKeyboard == 1)
         addType(4, tr("Network Keyboard"), ":/piccommon/tree_node/keyboard.png");
     m_pTypes->setCurrentRow(0);
+}
+
+template <typename T>
+T* DevManageForm::AddToStack(T* pList)
+{
+    m_pStack->addWidget(pList);
+    return pList;
+}
+
+void DevManageForm::AddGroupTab(QWidget* pTabPages)
+{
+    auto* groups = new QSplitter(Qt::Horizontal, pTabPages);
+    groups->setObjectName(QStringLiteral("GroupSplitter"));
+    groups->setHandleWidth(1);
+    QFrame* groupLeft = Panel(groups, "PanelBackgroudDev");
+    auto* groupLeftLayout = new QVBoxLayout(groupLeft);
+    groupLeftLayout->setContentsMargins(0, 0, 0, 0);
+    m_pGroups = new DevManageGroup(groupLeft);
+    m_pGroups->setObjectName(QStringLiteral("oGroupWidget"));
+    groupLeftLayout->addWidget(m_pGroups);
+    QFrame* groupRight = Panel(groups, "PanelBackgroudDev");
+    auto* groupLayout = new QVBoxLayout(groupRight);
+    groupLayout->setContentsMargins(0, 0, 0, 0);
+    m_pGroupCameras = new GroupShowDev(groupRight);
+    m_pGroupCameras->setObjectName(QStringLiteral("oGroupWidgetView"));
+    groupLayout->addWidget(m_pGroupCameras);
+    groups->addWidget(groupLeft);
+    groups->addWidget(groupRight);
+
+    m_pTabs->addTab(groups, tr("Group"));
+    groups->setStretchFactor(0, 0);
+    groups->setStretchFactor(1, 1);
+    m_pTabs->setCurrentIndex(0);
+    connect(m_pGroups, &DevManageGroup::sendGroupId, m_pGroupCameras, &GroupShowDev::showCamera);
 }
 
 DevManageForm::~DevManageForm() = default;

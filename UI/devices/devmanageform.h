@@ -53,6 +53,10 @@ public slots:
     void slotCurrentDevTypeChanged(QListWidgetItem* pItem);
 
 private:
+    template <typename T>
+    T* AddToStack(T* pList);
+    void AddGroupTab(QWidget* pTabPages);
+
     QTabWidget* m_pTabs = nullptr;
     QListWidget* m_pTypes = nullptr;
     QStackedWidget* m_pStack = nullptr;

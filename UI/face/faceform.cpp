@@ -1,4 +1,5 @@
 #include "faceform.h"
+#include "framework/pageparts.h"
 #include "framework/pagetabs.h"
 #include "face/face_configform.h"
 #include "face/face_libform.h"
@@ -22,16 +23,16 @@ FaceForm::FaceForm(QWidget* parent) : PageForm(parent)
     tabWidget = PageTabs::Fill(this, 0);
     QWidget* tabPages = PageTabs::TabParent(tabWidget);
 
-    m_pLibForm = new FaceLibForm(tabPages);
-    m_pConfigForm = new FaceConfigForm(tabPages);
-    m_pLiveForm = new FaceLiveForm(tabPages);
-    m_pRecordForm = new FaceRecordForm(tabPages);
-    m_pRecordPassing = new FaceRecordPassing(tabPages);
-    for (QWidget* page : {static_cast<QWidget*>(m_pLibForm), static_cast<QWidget*>(m_pConfigForm), static_cast<QWidget*>(m_pLiveForm),
-                          static_cast<QWidget*>(m_pRecordForm), static_cast<QWidget*>(m_pRecordPassing)})
-        page->hide();
+    // One tab a turn while the page is made in steps.
+    PageParts::Later([this, tabPages] { m_pLibForm = PageParts::Hidden(new FaceLibForm(tabPages)); });
+    PageParts::Later([this, tabPages] { m_pConfigForm = PageParts::Hidden(new FaceConfigForm(tabPages)); });
+    PageParts::Later([this, tabPages] {
+        m_pLiveForm = PageParts::Hidden(new FaceLiveForm(tabPages));
+        connect(m_pLiveForm, &FaceLiveForm::sigJmpMenu, this, &FaceForm::slotJumpMenu);
+    });
+    PageParts::Later([this, tabPages] { m_pRecordForm = PageParts::Hidden(new FaceRecordForm(tabPages)); });
+    PageParts::Later([this, tabPages] { m_pRecordPassing = PageParts::Hidden(new FaceRecordPassing(tabPages)); });
     connect(tabWidget, &QTabWidget::currentChanged, this, &FaceForm::slotTabChange);
-    connect(m_pLiveForm, &FaceLiveForm::sigJmpMenu, this, &FaceForm::slotJumpMenu);
 }
 
 FaceForm::~FaceForm()

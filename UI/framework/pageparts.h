@@ -21,6 +21,14 @@ using Part = std::function<void()>;
 
 void Later(Part fnPart);
 
+// A tab's page made hidden, as its tab widget keeps the pages it does not show.
+template <typename T>
+T* Hidden(T* pWidget)
+{
+    pWidget->hide();
+    return pWidget;
+}
+
 // Keeps the parts given to Later while it lives (the innermost one when
 // nested), on the GUI thread.
 class Collect
@@ -35,6 +43,14 @@ public:
 
 private:
     friend void Later(Part fnPart);
+
+// A tab's page made hidden, as its tab widget keeps the pages it does not show.
+template <typename T>
+T* Hidden(T* pWidget)
+{
+    pWidget->hide();
+    return pWidget;
+}
     std::vector<Part> m_vecParts;
     Collect* m_pOuter;
 };

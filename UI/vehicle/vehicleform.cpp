@@ -1,4 +1,5 @@
 #include "vehicleform.h"
+#include "framework/pageparts.h"
 #include "framework/pagetabs.h"
 #include "vehicle/vehicle_configform.h"
 #include "vehicle/vehicle_libform.h"
@@ -117,13 +118,12 @@ VehicleForm::VehicleForm(QWidget* parent) : PageForm(parent)
     setAttribute(Qt::WA_StyledBackground);
     tabWidget = PageTabs::Fill(this, 5);
     QWidget* tabPages = PageTabs::TabParent(tabWidget);
-    m_pLiveForm = new VehicleLiveForm(tabPages);
-    m_pPassingForm = new VehicleRecordPassing(tabPages);
-    m_pConfigForm = new VehicleConfigForm(tabPages);
-    m_pAlarmForm = new VehicleRecordAlarm(tabPages);
-    m_pLibForm = new VehicleLibForm(tabPages);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pLiveForm, m_pPassingForm, m_pConfigForm, m_pAlarmForm, m_pLibForm})
-        w->hide();
+    // One tab a turn while the page is made in steps.
+    PageParts::Later([this, tabPages] { m_pLiveForm = PageParts::Hidden(new VehicleLiveForm(tabPages)); });
+    PageParts::Later([this, tabPages] { m_pPassingForm = PageParts::Hidden(new VehicleRecordPassing(tabPages)); });
+    PageParts::Later([this, tabPages] { m_pConfigForm = PageParts::Hidden(new VehicleConfigForm(tabPages)); });
+    PageParts::Later([this, tabPages] { m_pAlarmForm = PageParts::Hidden(new VehicleRecordAlarm(tabPages)); });
+    PageParts::Later([this, tabPages] { m_pLibForm = PageParts::Hidden(new VehicleLibForm(tabPages)); });
 }
 
 VehicleForm::~VehicleForm()

@@ -1,4 +1,5 @@
 #include "wall/wall_form.h"
+#include "framework/pageparts.h"
 #include "framework/pagetabs.h"
 
 #include "core/svc.h"
@@ -22,10 +23,9 @@ WallForm::WallForm(QWidget* parent) : PageForm(parent)
     m_pTabs->setObjectName(QStringLiteral("tabWidget"));
     layout->addWidget(m_pTabs);
     // Neither tab is in the tab bar before the first login.
-    m_pOperate = new WallOperateForm(tabPages);
-    m_pConfig = new WallConfigForm(tabPages);
-    m_pOperate->hide();
-    m_pConfig->hide();
+    // One tab a turn while the page is made in steps.
+    PageParts::Later([this, tabPages] { m_pOperate = PageParts::Hidden(new WallOperateForm(tabPages)); });
+    PageParts::Later([this, tabPages] { m_pConfig = PageParts::Hidden(new WallConfigForm(tabPages)); });
 }
 
 // The tabs go before the form they sit in.

@@ -3,7 +3,8 @@
 // then every later part and window) against the 50 ms a turn may take, and
 // the page made at once beside it, in the same run. The pages are extra
 // copies made beside the main window's own, which stay as they are.
-//   bench_page_steps [runs]   (offscreen unless DISPLAY is set)
+//   bench_page_steps [runs [page]]   (offscreen unless DISPLAY is set)
+// With a page id, every step of that page is printed as well.
 #include "../benchsite.h"
 #include "../benchstats.h"
 #include "core/single_application.h"
@@ -50,6 +51,7 @@ struct Made
     double longestStep = 0;
     int steps = 0;
     double whole = 0;
+    std::vector<double> each;
 };
 
 Made MakeInSteps(const PageDescriptor& desc, Frame& frame)
@@ -66,6 +68,7 @@ Made MakeInSteps(const PageDescriptor& desc, Frame& frame)
     }
     made.longestStep = Ms(step);
     made.whole = made.longestStep;
+    made.each.push_back(made.longestStep);
     made.steps = 1;
     if (!page)
         return made;
@@ -75,6 +78,7 @@ Made MakeInSteps(const PageDescriptor& desc, Frame& frame)
         const bool more = page->Step();
         const double ms = Ms(step);
         made.whole += ms;
+        made.each.push_back(ms);
         if (!more)
             break;
         made.longestStep = std::max(made.longestStep, ms);
@@ -95,6 +99,7 @@ int main(int argc, char** argv)
     SingleApplication app(argc, argv);
     SimControl::Enable();
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    const int shown = argc > 2 ? atoi(argv[2]) : -1;
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     app.LoadStyleSheet();
     if (CServiceManager::GetInstance()->StartupService() != 0) {
@@ -138,6 +143,13 @@ int main(int argc, char** argv)
         const double l = Median(longest);
         worst = std::max(worst, l);
         std::printf("%-5d %14.1f %8.0f %14.1f %8.2f\n", id, l, Median(steps), Median(whole), l / 50.0);
+        if (id == shown)
+            for (const Made& m : list) {
+                std::printf("      steps:");
+                for (double ms : m.each)
+                    std::printf(" %.1f", ms);
+                std::printf("\n");
+            }
     }
     std::printf("longest step of any page: %.1f ms (goal: under 50 ms; %.2f x the goal)\n", worst, worst / 50.0);
     std::fflush(stdout);
