@@ -384,6 +384,7 @@ void AlarmViewWidget::on_btnLayout_clicked()
 {
     if (m_pLayoutPicker->isHidden()) {
         const QPoint below = m_pLayoutBtn->mapToGlobal(QPoint(0, 0));
+        m_pLayoutPicker->MakeEntries();
         m_pLayoutPicker->adjustSize();
         m_pLayoutPicker->move(below.x(), below.y() - m_pLayoutPicker->height());
         m_pLayoutPicker->show();

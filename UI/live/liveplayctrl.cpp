@@ -117,6 +117,7 @@ void LivePlayCtrl::on_btnLayout_clicked()
         m_pLayout->hide();
         return;
     }
+    m_pLayout->MakeEntries();
     m_pLayout->show();
     m_pLayout->raise();
     const QPoint at = btnLayout->mapToGlobal(QPoint(0, 0));

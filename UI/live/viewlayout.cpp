@@ -60,6 +60,7 @@ void ViewLayout::on_btnLayout_clicked()
         m_pPopup->hide();
         return;
     }
+    m_pPopup->MakeEntries();
     m_pPopup->show();
     m_pPopup->raise();
     m_pPopup->move(PopupPos(btnLayout->mapToGlobal(QPoint(0, 0)), m_pPopup->height()));

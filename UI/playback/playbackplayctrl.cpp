@@ -408,6 +408,7 @@ void PlaybackPlayctrl::on_btnLayout_clicked()
         return;
     }
     const QPoint at = btnLayout->mapToGlobal(QPoint(0, 0));
+    m_pLayout->MakeEntries();
     m_pLayout->move(at.x(), at.y() - m_pLayout->height() - 5);
     m_pLayout->show();
     m_pLayout->raise();

@@ -92,11 +92,22 @@ PlayCtrlLayout::PlayCtrlLayout(QWidget* parent, bool bAllowCustom)
     gridlayout_custom->setContentsMargins(kEntryMargin, kEntryMargin, kEntryMargin, kEntryMargin);
     gridlayout_custom->setSpacing(0);
 
+    listLayout = {VIDEO_LAYOUT_1, VIDEO_LAYOUT_3,  VIDEO_LAYOUT_4,    VIDEO_LAYOUT_4_2, VIDEO_LAYOUT_5_2, VIDEO_LAYOUT_6,
+                  VIDEO_LAYOUT_7, VIDEO_LAYOUT_8,  VIDEO_LAYOUT_9,    VIDEO_LAYOUT_10,  VIDEO_LAYOUT_10_2, VIDEO_LAYOUT_13,
+                  VIDEO_LAYOUT_16, VIDEO_LAYOUT_17, VIDEO_LAYOUT_25, VIDEO_LAYOUT_32,  VIDEO_LAYOUT_36,  VIDEO_LAYOUT_64};
+    if (!bAllowCustom)
+        widget->hide();
+    adjustSize();
+}
+
+void PlayCtrlLayout::MakeEntries()
+{
+    if (pItemMN)
+        return;
     pItemMN = new GridItemWidget(QStringLiteral("M*N"), QStringLiteral("ScreenMN"));
     pItemMN->setParent(this);
     pItemMN->hide();
     connect(pItemMN->pBtn, &QPushButton::clicked, this, &PlayCtrlLayout::OnBtnMNClicked);
-
     static const EntrySpec kEntries[] = {
         {VIDEO_LAYOUT_1, "1", "btnScreen1", &PlayCtrlLayout::OnBtn1Clicked},
         {VIDEO_LAYOUT_2, "2", "btnScreen2", &PlayCtrlLayout::OnBtn2Clicked},
@@ -124,13 +135,7 @@ PlayCtrlLayout::PlayCtrlLayout(QWidget* parent, bool bAllowCustom)
         connect(item->pBtn, &QPushButton::clicked, this, e.slot);
         mapItems.insert(e.enLayout, item);
     }
-    SetLayoutList({VIDEO_LAYOUT_1, VIDEO_LAYOUT_3, VIDEO_LAYOUT_4, VIDEO_LAYOUT_4_2, VIDEO_LAYOUT_5_2, VIDEO_LAYOUT_6,
-                   VIDEO_LAYOUT_7, VIDEO_LAYOUT_8, VIDEO_LAYOUT_9, VIDEO_LAYOUT_10, VIDEO_LAYOUT_10_2, VIDEO_LAYOUT_13,
-                   VIDEO_LAYOUT_16, VIDEO_LAYOUT_17, VIDEO_LAYOUT_25, VIDEO_LAYOUT_32, VIDEO_LAYOUT_36, VIDEO_LAYOUT_64});
-
-    if (!bAllowCustom)
-        widget->hide();
-    adjustSize();
+    PlaceEntries();
 }
 
 PlayCtrlLayout::~PlayCtrlLayout()
@@ -178,6 +183,7 @@ void PlayCtrlLayout::ToggleAbove(QWidget* pAnchor)
         hide();
         return;
     }
+    MakeEntries();
     show();
     raise();
     adjustSize();
@@ -186,6 +192,13 @@ void PlayCtrlLayout::ToggleAbove(QWidget* pAnchor)
 }
 
 void PlayCtrlLayout::SetLayoutList(const QList<VIDEO_LAYOUT_E>& listLayout)
+{
+    this->listLayout = listLayout;
+    if (pItemMN)
+        PlaceEntries();
+}
+
+void PlayCtrlLayout::PlaceEntries()
 {
     while (QLayoutItem* item = gridLayout->takeAt(0))
         delete item;
@@ -231,6 +244,7 @@ bool PlayCtrlLayout::eventFilter(QObject* watched, QEvent* event)
 
 void PlayCtrlLayout::showEvent(QShowEvent* event)
 {
+    MakeEntries();
     QList<CCustomLayout> layouts;
     if (CServiceManager* svc = Svc())
         svc->CustomLayoutGetElement(layouts);

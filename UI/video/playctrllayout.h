@@ -55,7 +55,9 @@ public:
     ~PlayCtrlLayout() override;
 
     // The standard entries to offer, in any order (-1 ignored; 21 adds "M*N").
+    // The entries are made when the picker is first shown (or MakeEntries).
     void SetLayoutList(const QList<VIDEO_LAYOUT_E>& listLayout);
+    void MakeEntries();
     // Hidden when shown; else shown at its own size 5 px above pAnchor, its
     // left edge on the anchor's.
     void ToggleAbove(QWidget* pAnchor);
@@ -101,6 +103,7 @@ private:
     };
 
     void BuildForm();
+    void PlaceEntries();
     void RebuildCustom();
     void ClearCustom();
     void Choose(VIDEO_LAYOUT_E enLayout);
@@ -117,5 +120,6 @@ private:
     GridItemWidget* pItemEdit = nullptr;
     QMap<VIDEO_LAYOUT_E, GridItemWidget*> mapItems;
     QList<CustomEntry*> listCustom;
+    QList<VIDEO_LAYOUT_E> listLayout;
     bool bAllowCustom;
 };

@@ -387,6 +387,8 @@ private slots:
         QCOMPARE(folders.size(), 1);
         const QString folder = dir.path() + QLatin1Char('/') + folders.front();
         bool bom = false;
+        // The pictures are put in place with the file, as the export ends.
+        QTRY_VERIFY(notes.texts.join(QLatin1Char('\n')).contains(QStringLiteral("Export finished.")));
         QList<QStringList> rows;
         QTRY_VERIFY((rows = ReadCsv(folder + QStringLiteral("/Behavior Records.csv"), &bom)).size() == 31);
         QVERIFY(bom);
@@ -399,7 +401,6 @@ private slots:
             QImage picture;
             QVERIFY(picture.load(rows[i][4]));
         }
-        QTRY_VERIFY(notes.texts.join(QLatin1Char('\n')).contains(QStringLiteral("Export finished.")));
 
         // A second export right after goes into a folder of its own.
         page.ExportInto(dir.path());

@@ -65,6 +65,9 @@ private slots:
         PlayCtrlLayout picker(nullptr, true);
         QCOMPARE(picker.objectName(), QStringLiteral("PopWindBackgroud"));
         QCOMPARE(int(picker.windowFlags()), 2051);
+        // The entries are made when the picker first shows.
+        QCOMPARE(ShownEntries(picker), 0);
+        picker.show();
         QCOMPARE(ShownEntries(picker), 18);
         QCOMPARE(Place(picker, "ScreenMN"), QStringLiteral("-"));
         QCOMPARE(Place(picker, "btnScreen2"), QStringLiteral("-"));
@@ -94,6 +97,7 @@ private slots:
         for (int id : list)
             layouts << static_cast<VIDEO_LAYOUT_E>(id);
         picker.SetLayoutList(layouts);
+        picker.MakeEntries();
         const char* names[] = {"ScreenMN", "btnScreen1", "btnScreen4", "btnScreen9", "btnScreen16"};
         for (int i = 0; i < 5; ++i)
             QCOMPARE(Place(picker, names[i]), places.at(i));
