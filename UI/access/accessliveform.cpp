@@ -66,9 +66,10 @@ AccessLiveForm::AccessLiveForm(QWidget* parent) : PageForm(parent)
     LiveFrm->setProperty("state", "normal");
     LiveRepolish(LiveFrm);
     PlayAreaChnPanel::SetRefreshTarget(PLAY_AREA_FACE_ACCESS_LIVE, oGroup);
-    oVideoPlay->Init(PLAY_AREA_FACE_ACCESS_LIVE, true, 0);
-    oVideoPlay->SetSelPane(0);
-    oVideoPlay->SetMaxPaneCount(4);
+    oVideoPlay->Init(PLAY_AREA_FACE_ACCESS_LIVE, true, 0, [this] {
+        oVideoPlay->SetSelPane(0);
+        oVideoPlay->SetMaxPaneCount(4);
+    });
     btnFull->setCheckable(true);
     UpdateFullButton();
     toolbar->installEventFilter(this);

@@ -48,9 +48,10 @@ MixDetectionLiveForm::MixDetectionLiveForm(QWidget* parent) : QWidget(parent)
     BuildForm();
     btnCloseAll->setToolTip(tr("Close All"));
     btnSnap->setToolTip(tr("Snapshot"));
-    oVideoPlay->Init(PLAY_AREA_MIX_DETECTION, true, 0);
-    oVideoPlay->SetPaneLayout(VIDEO_LAYOUT_2);
-    oVideoPlay->SetMaxPaneCount(kMaxPanes);
+    oVideoPlay->Init(PLAY_AREA_MIX_DETECTION, true, 0, [this] {
+        oVideoPlay->SetPaneLayout(VIDEO_LAYOUT_2);
+        oVideoPlay->SetMaxPaneCount(kMaxPanes);
+    });
     btnHideDown->setCheckable(true);
     btnHideDown->setChecked(true);
     listWidget->setViewMode(QListView::ListMode);

@@ -262,8 +262,7 @@ PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent)
     model->playRegistry = PassengerRealChnPanel::GetPlayWndMap();
     m_pPanel->SetModel(model);
     m_pPanel->ReloadTree();
-    m_pVideo->Init(PLAY_AREA_PEOPLE_COUNTING, true, 0);
-    m_pVideo->SetSelPane(0);
+    m_pVideo->Init(PLAY_AREA_PEOPLE_COUNTING, true, 0, [this] { m_pVideo->SetSelPane(0); });
 
     m_pSearchTimer = new QTimer(this);
     m_pSearchTimer->setInterval(kRefreshMs);

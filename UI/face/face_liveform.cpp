@@ -264,9 +264,10 @@ void FaceLiveForm::InitUi()
 {
     m_nCameraFilter = 0;
     PlayAreaChnPanel::SetRefreshTarget(PLAY_AREA_FACE_LIVE, oGroup);
-    oVideoPlay->Init(PLAY_AREA_FACE_LIVE, true, 0);
-    oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
-    oVideoPlay->SetMaxPaneCount(4);
+    oVideoPlay->Init(PLAY_AREA_FACE_LIVE, true, 0, [this] {
+        oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(0));
+        oVideoPlay->SetMaxPaneCount(4);
+    });
     framepeopleStatistics->hide();
     m_pDetail = new FaceLiveDetail(this);
     connect(m_pDetail, &FaceLiveDetail::show_pre, this, &FaceLiveForm::OnAlarmPreDetailShow);

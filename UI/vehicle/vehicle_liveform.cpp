@@ -206,8 +206,10 @@ void VehicleLiveForm::InitUi()
     btnSnapAll->setToolTip(tr("Snapshot All"));
     PlayAreaChnPanel::SetRefreshTarget(PLAY_AREA_VEHICLE_LIVE, oGroup);
     framedown->show();
-    oVideoPlay->Init(PLAY_AREA_VEHICLE_LIVE, true, 0);
-    oVideoPlay->SetMaxPaneCount(4);
+    oVideoPlay->Init(PLAY_AREA_VEHICLE_LIVE, true, 0, [this] {
+        oVideoPlay->SetMaxPaneCount(4);
+        oVideoPlay->SetSelPane(0);
+    });
 
     listWidget->setViewMode(QListView::IconMode);
     listWidget->setIconSize(QSize(kStripWidth, 150));
@@ -252,7 +254,6 @@ void VehicleLiveForm::InitUi()
         connect(d, &VehicleLiveDetailBase::show_next, this, &VehicleLiveForm::OnAlarmNextDetailShow);
     }
     chkRefresh->SetChecked(true);
-    oVideoPlay->SetSelPane(0);
     tableViewMatch->show();
     pMatchModel->RefreshAll();
     ShowLoadFail();

@@ -1,4 +1,5 @@
 #include "video_manager.h"
+#include "framework/pageparts.h"
 
 #include "layout_manager.h"
 #include "video_play.h"
@@ -100,11 +101,20 @@ int VideoManager::WndCount(int nLayout, bool bCustomFallback)
     return n;
 }
 
-void VideoManager::Init(int nId, bool bLiveFlag, int nCount)
+void VideoManager::Init(int nId, bool bLiveFlag, int nCount, std::function<void()> fnWhole)
 {
     InitLater(nId, bLiveFlag, nCount);
-    while (BuildStep()) {
-    }
+    BuildInParts(std::move(fnWhole));
+}
+
+void VideoManager::BuildInParts(std::function<void()> fnWhole)
+{
+    PageParts::Later([this, fn = std::move(fnWhole)]() mutable {
+        if (BuildStep())
+            BuildInParts(std::move(fn));
+        else if (fn)
+            fn();
+    });
 }
 
 void VideoManager::InitLater(int nId, bool bLiveFlag, int nCount)

@@ -10,6 +10,8 @@
 #include <QtCore/QPoint>
 #include <QtWidgets/QWidget>
 
+#include <functional>
+
 class CFisheyeEx;
 class CViewBean;
 class LayoutManager;
@@ -30,7 +32,9 @@ public:
     explicit VideoManager(QWidget* parent = nullptr);
     ~VideoManager() override;
 
-    void Init(int nScreenId, bool bLive, int nCount);
+    // The windows are made at once, or one a turn while their page is made
+    // in steps (PageParts::Later); fnWhole runs once they are all placed.
+    void Init(int nScreenId, bool bLive, int nCount, std::function<void()> fnWhole = {});
     // Init with the windows left for BuildStep: a page made while the user
     // works makes them one a turn. Nothing else is called until it is done.
     void InitLater(int nScreenId, bool bLive, int nCount);
@@ -147,6 +151,7 @@ protected:
     int nInitCount = 0;
 
 private:
+    void BuildInParts(std::function<void()> fnWhole);
     void CreatePanels();
     void PlacePageButtons();
     void SetPageLabel(int nIndex, int nCount, int nExtra);

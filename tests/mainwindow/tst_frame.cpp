@@ -272,7 +272,9 @@ private slots:
                 QString path;
                 for (QObject* o = w; o && o != form; o = o->parent())
                     path.prepend(QStringLiteral("/%1#%2").arg(o->metaObject()->className(), o->objectName()));
-                list << path + (w->isHidden() ? QStringLiteral(" hidden") : QString());
+                // A scroll bar's container shows as the content's size asks.
+                const bool sized = w->objectName().startsWith(QLatin1String("qt_scrollarea_"));
+                list << path + (w->isHidden() && !sized ? QStringLiteral(" hidden") : QString());
             }
             list.sort();
             return list;
