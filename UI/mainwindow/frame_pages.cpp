@@ -257,7 +257,10 @@ void Frame::BuildNextDeferredPage()
     } else {
         return;
     }
-    QTimer::singleShot(0, this, &Frame::BuildNextDeferredPage);
+    // Not a zero timer nor a posted call: either may run again in the same
+    // pass of the event loop, and what waits for the GUI thread (input, its
+    // timers) would wait for every step of that pass.
+    QTimer::singleShot(1, Qt::PreciseTimer, this, &Frame::BuildNextDeferredPage);
 }
 
 void Frame::InitPages()

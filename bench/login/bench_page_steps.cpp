@@ -1,7 +1,7 @@
 // Each module page made in steps, as the main window makes it after a
 // login: the longest single step (the constructor with what it does at once,
-// then every later part and window) against the 50 ms a turn may take, and
-// the page made at once beside it, in the same run. The pages are extra
+// then every later part and window, each with the events it posts, such as
+// the polish of its new widgets) against the 50 ms a turn may take. The pages are extra
 // copies made beside the main window's own, which stay as they are.
 //   bench_page_steps [runs [page]]   (offscreen unless DISPLAY is set)
 // With a page id, every step of that page is printed as well.
@@ -66,6 +66,7 @@ Made MakeInSteps(const PageDescriptor& desc, Frame& frame)
         if (page)
             page->AddParts(parts.Take());
     }
+    QCoreApplication::sendPostedEvents();
     made.longestStep = Ms(step);
     made.whole = made.longestStep;
     made.each.push_back(made.longestStep);
@@ -76,6 +77,7 @@ Made MakeInSteps(const PageDescriptor& desc, Frame& frame)
     for (;;) {
         step.restart();
         const bool more = page->Step();
+        QCoreApplication::sendPostedEvents();
         const double ms = Ms(step);
         made.whole += ms;
         made.each.push_back(ms);
