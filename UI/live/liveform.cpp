@@ -110,6 +110,10 @@ bool LiveForm::BuildStep()
     if (m_bWhole)
         return false;
     if (!oVideoPlay->BuildStep()) {
+        // The docked panel's movement, lens, 3D, switches and guard are sent
+        // by the floating panel (made with the windows), which stays bound
+        // to the same pane while hidden.
+        oVideoPtzFixed->ConnectFloating(oVideoPlay->GetPtz());
         oVideoPlay->SetSelPane(0);
         m_bWhole = true;
     }
@@ -258,9 +262,6 @@ void LiveForm::ConnectPanels()
     connect(oViewPlan, &ViewPlanPanel::signal_StopViewPlan, this, &LiveForm::OnViewPlanStop);
     connect(oVideoPlay, &VideoManager::sigMgrSet3DStatus, oVideoPtzFixed, &VideoPtzFixed::slotSet3DState);
     connect(oVideoPlay, &VideoManager::sigUpdatePtzInfo, oVideoPtzFixed, &VideoPtzFixed::slotSetInfo);
-    // The docked panel's movement, lens, 3D, switches and guard are sent by
-    // the floating panel, which stays bound to the same pane while hidden.
-    oVideoPtzFixed->ConnectFloating(oVideoPlay->GetPtz());
 }
 
 void LiveForm::ConnectPlayCtrl()

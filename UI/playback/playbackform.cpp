@@ -1,6 +1,7 @@
 // The playback page: its layout and wiring, the record source and type, the
 // page's life (shown, hidden, closed) and the marks the service reports.
 #include "playbackform.h"
+#include "framework/pageparts.h"
 #include "playbackform_shared.h"
 
 #include "playbackpictureview.h"
@@ -76,6 +77,18 @@ PlayBackForm::PlayBackForm(int nPlayArea, QWidget* parent, bool bInSteps) : Page
     m_ePageId = TAB_PAGE_PLAYBACK;
     m_pSmartSearch = new CSmartSearch(this);
     BuildLayout();
+    // The right part (windows, control bar, timeline) and what joins it to the
+    // left column are a step of their own while the page is made in steps.
+    PageParts::Later([this] {
+        BuildRightPart();
+        ConnectParts();
+    });
+    if (!bInSteps)
+        FinishBuilding();
+}
+
+void PlayBackForm::ConnectParts()
+{
     m_pVideoPlay->InitLater(m_nPlayArea, false, kPbPaneCount);
     m_pPlayCtrl->SetPlaybackType(PB_TYPE_NORMAL);
     m_pTimeline->SetPlaybackType(PB_TYPE_NORMAL);
@@ -88,8 +101,6 @@ PlayBackForm::PlayBackForm(int nPlayArea, QWidget* parent, bool bInSteps) : Page
     connect(this, &PlayBackForm::marks_changed, this, &PlayBackForm::OnRecordMarksChanged, Qt::QueuedConnection);
     if (CServiceManager* svc = Svc())
         svc->AttachServiceEvent(this, EVENT_GROUP_RECORD_MARKS);
-    if (!bInSteps)
-        FinishBuilding();
 }
 
 bool PlayBackForm::BuildStep()
@@ -267,6 +278,13 @@ void PlayBackForm::BuildLayout()
     body->addLayout(column, 1);
     left->addLayout(body, 1);
 
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIDEO_CHANNEL, true);
+    m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIEW, true);
+    m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
+}
+
+void PlayBackForm::BuildRightPart()
+{
     // Right part: video windows over the control bar and the timeline.
     auto* rightPart = new QWidget(m_pSplitter);
     rightPart->setObjectName(QStringLiteral("RightPanelInPlayback"));
@@ -322,10 +340,6 @@ void PlayBackForm::BuildLayout()
     m_pSplitter->setChildrenCollapsible(false);
     m_pSplitter->setStretchFactor(0, 0);
     m_pSplitter->setStretchFactor(1, 1);
-
-    m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIDEO_CHANNEL, true);
-    m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIEW, true);
-    m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
 }
 
 void PlayBackForm::ConnectAll()

@@ -266,6 +266,8 @@ protected:
 
 private:
     void BuildLayout();
+    void BuildRightPart();
+    void ConnectParts();
     void ConnectAll();
     void ConnectPanes();
     void AdjustPanels();

@@ -131,6 +131,11 @@ bool VideoManager::BuildStep()
 {
     if (nLaterNext < 0)
         return false;
+    // The PTZ and fisheye panels first: every window connects to them.
+    if (!pPtz) {
+        CreateToolPanels();
+        return true;
+    }
     if (nLaterNext < nLaterCount) {
         AddPane(nLaterNext++);
         return true;
@@ -149,11 +154,6 @@ void VideoManager::CreatePanels()
 {
     pCameraInfo = new VideoCameraInfo(this);
     pCameraInfo->hide();
-    const auto& makePtz = VideoPageDialogs::Instance().fnPtzPanel;
-    pPtz = makePtz ? makePtz() : new VideoPtzPanel(nullptr);
-    pPtz->hide();
-    pFisheye = new CFisheyeEx(nullptr);
-    pFisheye->hide();
     btnPrev = new QPushButton(this);
     btnNext = new QPushButton(this);
     labPage = new QLabel(this);
@@ -163,8 +163,6 @@ void VideoManager::CreatePanels()
     btnPrev->setParent(this, kToolFlags);
     btnNext->setParent(this, kToolFlags);
     labPage->setParent(this, kToolFlags);
-    pPtz->setParent(parentWidget(), kToolFlags);
-    pFisheye->setParent(parentWidget(), kToolFlags);
     connect(btnPrev, &QPushButton::clicked, this, &VideoManager::OnPre);
     connect(btnNext, &QPushButton::clicked, this, &VideoManager::OnNext);
     btnPrev->setFixedSize(64, 64);
@@ -178,10 +176,24 @@ void VideoManager::CreatePanels()
     btnNext->hide();
     labPage->hide();
     pCameraInfo->hide();
-    pPtz->hide();
-    pFisheye->hide();
     pLayoutMgr = new LayoutManager(gridLayout);
 
+}
+
+void VideoManager::CreateToolPanels()
+{
+    const auto& makePtz = VideoPageDialogs::Instance().fnPtzPanel;
+    pPtz = makePtz ? makePtz() : new VideoPtzPanel(nullptr);
+    pPtz->hide();
+    pFisheye = new CFisheyeEx(nullptr);
+    pFisheye->hide();
+    // Frameless top-level tool windows over the video.
+    pPtz->setParent(parentWidget(), kToolFlags);
+    pFisheye->setParent(parentWidget(), kToolFlags);
+    pPtz->hide();
+    pFisheye->hide();
+    if (nPtzModeButton >= 0)
+        pPtz->ShowPtzModeButton(nPtzModeButton != 0);
     connect(pPtz, &VideoPtzPanel::sigPtzSuspended, this, &VideoManager::sigPtzSuspendedShow);
     connect(pPtz, &VideoPtzPanel::sigSet3DStatus, this, &VideoManager::sigMgrSet3DStatus);
     connect(pPtz, &VideoPtzPanel::sizeChanged, this, QOverload<>::of(&VideoManager::resetPtzPos));
@@ -333,6 +345,8 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E enLayout)
     ReapplyStreams();
     if (nSelPane >= WndCount(layout, true))
         SetSelPane(0);
+    if (!pPtz)
+        return;
     if (pPtz->isVisible())
         ShowPtzAt(nSelPane);
     if (pFisheye->isVisible())
@@ -827,7 +841,7 @@ void VideoManager::OnSetFisheyeFixPtzMode(int lWndId, FISHEYE_FIX_MODE_E lFixMod
 
 void VideoManager::resetPtzPos(int paneId)
 {
-    if (paneId != nSelPane)
+    if (paneId != nSelPane || !pPtz)
         return;
     if (pPtz->isVisible())
         ShowPtzAt(paneId);
@@ -842,14 +856,18 @@ void VideoManager::resetPtzPos()
 
 void VideoManager::ShowPtzModeButton(bool bShow)
 {
-    pPtz->ShowPtzModeButton(bShow);
+    nPtzModeButton = bShow ? 1 : 0;
+    if (pPtz)
+        pPtz->ShowPtzModeButton(bShow);
 }
 
 void VideoManager::hideEvent(QHideEvent* event)
 {
     emit sigHideFixedPtz();
-    pPtz->hide();
-    pFisheye->hide();
+    if (pPtz) {
+        pPtz->hide();
+        pFisheye->hide();
+    }
     pCameraInfo->close();
     QWidget::hideEvent(event);
 }

@@ -153,6 +153,7 @@ protected:
 private:
     void BuildInParts(std::function<void()> fnWhole);
     void CreatePanels();
+    void CreateToolPanels();
     void PlacePageButtons();
     void SetPageLabel(int nIndex, int nCount, int nExtra);
     QPoint GetPanelPos(int nIndex, int nPanelHeight) const;
@@ -173,6 +174,8 @@ private:
     QLabel* labPage = nullptr;
     LayoutManager* pLayoutMgr = nullptr;
     VideoPtzPanel* pPtz = nullptr;
+    // Shown or hidden before the panel was made (-1: as the panel has it).
+    int nPtzModeButton = -1;
     CFisheyeEx* pFisheye = nullptr;
     VideoCameraInfo* pCameraInfo = nullptr;
 };
