@@ -1,4 +1,5 @@
 #include "wall/operate/wall_operateform.h"
+#include "framework/pageparts.h"
 
 #include "core/svc.h"
 #include "wall/canvas/wall_pane.h"
@@ -110,6 +111,12 @@ WallOperateForm::WallOperateForm(QWidget* parent) : PageForm(parent)
     m_pSidebarFrame->installEventFilter(this);
     connect(m_pSidebar, &Sidebar::sigSidebarMousePress, this, [this](SIDEBAR_BTN_E e) { slotSidebarClick(e); });
     layout->addWidget(side);
+    // The wall column is a step of its own while the page is made in steps.
+    PageParts::Later([this, layout] { BuildWallColumn(layout); });
+}
+
+void WallOperateForm::BuildWallColumn(QHBoxLayout* layout)
+{
     auto* right = new QVBoxLayout;
     right->setContentsMargins(10, 8, 10, 10);
     right->setSpacing(8);

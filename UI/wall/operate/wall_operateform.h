@@ -21,6 +21,7 @@ class CollectPanel;
 class CustomMainBtn;
 class PatrolPanel;
 class QFrame;
+class QHBoxLayout;
 class QStackedWidget;
 class QTimer;
 class ScenePlanPanel;
@@ -141,6 +142,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildWallColumn(QHBoxLayout* layout);
     void LoadWalls();
     // The wall column, or only the add button when there is no wall.
     void UpdateWallView();
