@@ -60,29 +60,24 @@ void ChangeSheet(const QString& qss)
     if (qApp->styleSheet() == qss)
         return;
     ShowWatcher& watcher = Watcher();
-    std::vector<QWidget*> roots;
     const QWidgetList all = QApplication::allWidgets();
-    for (QWidget* w : all)
-        if (IsHiddenRoot(w))
-            roots.push_back(w);
     // Qt re-polishes (and un-polishes) only polished widgets, and sends its
     // style change only to widgets without a style of their own: hidden
-    // widgets pass for such until their next show.
+    // widgets pass for such until their next show. A widget not visible is
+    // a hidden root or lies under one, so one pass over all finds them.
     // Guarded: a widget's handler of the change may delete another widget.
     std::vector<QPointer<QWidget>> hiddenMarked;
-    for (QWidget* root : roots) {
-        QList<QWidget*> subtree = root->findChildren<QWidget*>();
-        subtree.prepend(root);
-        for (QWidget* w : subtree) {
-            w->setAttribute(Qt::WA_WState_Polished, false);
-            if (!w->testAttribute(Qt::WA_SetStyle)) {
-                w->setAttribute(Qt::WA_SetStyle, true);
-                hiddenMarked.emplace_back(w);
-            }
+    for (QWidget* w : all) {
+        if (w->windowType() == Qt::Desktop || w->isVisible())
+            continue;
+        w->setAttribute(Qt::WA_WState_Polished, false);
+        if (!w->testAttribute(Qt::WA_SetStyle)) {
+            w->setAttribute(Qt::WA_SetStyle, true);
+            hiddenMarked.emplace_back(w);
         }
-        if (!watcher.roots.contains(root)) {
-            root->installEventFilter(&watcher);
-            watcher.roots.insert(root, root);
+        if (IsHiddenRoot(w) && !watcher.roots.contains(w)) {
+            w->installEventFilter(&watcher);
+            watcher.roots.insert(w, w);
         }
     }
     if (qApp->styleSheet().isEmpty() || qss.isEmpty()) {

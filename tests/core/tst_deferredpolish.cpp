@@ -165,6 +165,23 @@ private slots:
         QCOMPARE(Colour(own), QStringLiteral("#00ff00"));
     }
 
+    void aDialogShownOverAHiddenPageTakesTheSkinAtOnce()
+    {
+        // A window of its own shows while the page that owns it is hidden.
+        Fixture f;
+        QDialog over(f.hiddenPage);
+        new QVBoxLayout(&over);
+        QLabel* label = Probe(&over);
+        over.show();
+        QTRY_VERIFY(label->isVisible());
+        QVERIFY(!f.hiddenPage->isVisible());
+        SingleApplication::ApplyStyleSheet(Sheet("#00ff00"));
+        QCOMPARE(Colour(label), QStringLiteral("#00ff00"));
+        QCOMPARE(Colour(f.shown), QStringLiteral("#00ff00"));
+        f.stack->setCurrentIndex(1);
+        QCOMPARE(Colour(f.hidden), QStringLiteral("#00ff00"));
+    }
+
     void anUnchangedSheetDoesNothing()
     {
         Fixture f;
