@@ -7,6 +7,7 @@
 // With a page id, every step of that page is printed as well.
 #include "../benchsite.h"
 #include "../benchstats.h"
+#include "../stallmeter.h"
 #include "core/single_application.h"
 #include "framework/pageform.h"
 #include "login/logindlg.h"
@@ -26,23 +27,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <vector>
 
 namespace {
-
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 60000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    return true;
-}
 
 double Ms(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e6; }
 
@@ -110,12 +98,14 @@ int main(int argc, char** argv)
     }
     LoginDlg* dlg = LoginDlg::GetInstance();
     dlg->show();
-    WaitFor([dlg] { return dlg->isVisible(); });
+    Spin([dlg] { return dlg->isVisible(); }, 60000);
     dlg->findChild<CustomEdit*>(QStringLiteral("lineEdit_UserName"))->setText(QStringLiteral("admin"));
     dlg->findChild<CustomEdit*>(QStringLiteral("lineEdit_Pwd"))
         ->setText(QString::fromStdString(DemoPasswordOf(QStringLiteral("admin"))));
     dlg->on_btnLogin_clicked();
-    if (!WaitFor([dlg] { return dlg->MainWindow() && dlg->MainWindow()->isVisible() && !dlg->isVisible(); })) {
+    const auto whole = [dlg] { return dlg->MainWindow() && dlg->MainWindow()->isVisible() && !dlg->isVisible(); };
+    Spin(whole, 60000);
+    if (!whole()) {
         std::fprintf(stderr, "bench_page_steps: the main window did not show\n");
         return 1;
     }
@@ -124,7 +114,7 @@ int main(int argc, char** argv)
     // once a process is not counted for the first copy below.
     for (const PageDescriptor& desc : PageTable())
         frame.Page(desc.eId);
-    WaitFor([] { return false; }, 1000);
+    Spin([] { return false; }, 1000);
 
     std::map<int, std::vector<Made>> made;
     for (int run = 0; run < runs; ++run)
