@@ -1,4 +1,5 @@
 #include "emap/mapform.h"
+#include "framework/pageparts.h"
 
 #include "emap/mappicmanage.h"
 #include "emap/maprelation.h"
@@ -107,10 +108,14 @@ MapForm::MapForm(QWidget* parent) : PageForm(parent)
     m_pModeGroup->addButton(m_pBtnReview);
     m_pModeGroup->addButton(m_pBtnEditMode);
     m_bNoRootMap = true;
-    InitPage();
-    m_pCbDoor->hide();
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, kEventGroups);
+    // The first map is loaded a step after the form while the page is made
+    // in steps.
+    PageParts::Later([this] {
+        InitPage();
+        m_pCbDoor->hide();
+        if (CServiceManager* svc = Svc())
+            svc->AttachServiceEvent(this, kEventGroups);
+    });
 }
 
 MapForm::~MapForm()

@@ -70,8 +70,6 @@ LiveForm::LiveForm(int nScreenId, QWidget* parent, bool bInSteps) : PageForm(par
     connect(oGroup, &LiveVideoChnPanel::refresh_device_chn, this, &LiveForm::OnRefreshDeviceChn);
     connect(oVideoPlay, &VideoManager::sigPtzSuspendedShow, this, &LiveForm::slotUpdatePtzMode);
     connect(oVideoPlay, &VideoManager::sigLivePtzShowMode, this, &LiveForm::slotFixedPtzShow);
-    connect(oVideoPtzFixed, &VideoPtzFixed::sigSwitchPtzMode, this, &LiveForm::slotUpdatePtzMode);
-    connect(oVideoPtzFixed, &VideoPtzFixed::sigCloseFixedPtz, this, &LiveForm::slotCloseFixedPtz);
     connect(oVideoPlay, &VideoManager::sigWindowFixedPtz, this, &LiveForm::slotSwitchWindow);
     connect(oVideoPlay, &VideoManager::sigCloseFixedPtz, this, &LiveForm::slotCloseFixedPtz);
     connect(oVideoPlay, &VideoManager::sigHideFixedPtz, this, &LiveForm::slotHideFixedPtz);
@@ -109,6 +107,11 @@ bool LiveForm::BuildStep()
 {
     if (m_bWhole)
         return false;
+    // The docked PTZ panel, hidden until asked for, is a step of its own.
+    if (!oVideoPtzFixed) {
+        MakeDockedPtz();
+        return true;
+    }
     if (!oVideoPlay->BuildStep()) {
         // The docked panel's movement, lens, 3D, switches and guard are sent
         // by the floating panel (made with the windows), which stays bound
@@ -173,8 +176,6 @@ void LiveForm::BuildForm()
     ptz_frame->setObjectName(QStringLiteral("ptz_frame"));
     auto* ptzLayout = new QVBoxLayout(ptz_frame);
     ptzLayout->setContentsMargins(0, 0, 0, 0);
-    oVideoPtzFixed = new VideoPtzFixed(ptz_frame);
-    ptzLayout->addWidget(oVideoPtzFixed, 0, Qt::AlignHCenter);
     column->addWidget(ptz_frame);
 
     oView = new ViewPanel(stackedWidget);
@@ -260,6 +261,15 @@ void LiveForm::ConnectPanels()
     connect(oVideoPlay, &VideoManager::sig_full_screen, this, &LiveForm::OnFullScreen);
     connect(oViewPlan, &ViewPlanPanel::signal_PlayViewPlan, this, &LiveForm::OnViewPlanStart);
     connect(oViewPlan, &ViewPlanPanel::signal_StopViewPlan, this, &LiveForm::OnViewPlanStop);
+}
+
+void LiveForm::MakeDockedPtz()
+{
+    oVideoPtzFixed = new VideoPtzFixed(ptz_frame);
+    oVideoPtzFixed->setVisible(ptz_frame->isVisibleTo(this));
+    static_cast<QVBoxLayout*>(ptz_frame->layout())->addWidget(oVideoPtzFixed, 0, Qt::AlignHCenter);
+    connect(oVideoPtzFixed, &VideoPtzFixed::sigSwitchPtzMode, this, &LiveForm::slotUpdatePtzMode);
+    connect(oVideoPtzFixed, &VideoPtzFixed::sigCloseFixedPtz, this, &LiveForm::slotCloseFixedPtz);
     connect(oVideoPlay, &VideoManager::sigMgrSet3DStatus, oVideoPtzFixed, &VideoPtzFixed::slotSet3DState);
     connect(oVideoPlay, &VideoManager::sigUpdatePtzInfo, oVideoPtzFixed, &VideoPtzFixed::slotSetInfo);
 }

@@ -131,6 +131,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    void MakeDockedPtz();
     void BuildForm();
     void ConnectPanels();
     void ConnectPlayCtrl();

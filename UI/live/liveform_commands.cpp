@@ -75,7 +75,8 @@ void LiveForm::WritePtzShowMode() const
 // The docked panel's frame goes with it, so no empty frame is left standing.
 void LiveForm::SetDockedPtzVisible(bool bShow)
 {
-    oVideoPtzFixed->setVisible(bShow);
+    if (oVideoPtzFixed)
+        oVideoPtzFixed->setVisible(bShow);
     ptz_frame->setVisible(bShow);
 }
 
