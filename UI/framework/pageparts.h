@@ -43,14 +43,6 @@ public:
 
 private:
     friend void Later(Part fnPart);
-
-// A tab's page made hidden, as its tab widget keeps the pages it does not show.
-template <typename T>
-T* Hidden(T* pWidget)
-{
-    pWidget->hide();
-    return pWidget;
-}
     std::vector<Part> m_vecParts;
     Collect* m_pOuter;
 };

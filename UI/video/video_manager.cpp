@@ -177,7 +177,6 @@ void VideoManager::CreatePanels()
     labPage->hide();
     pCameraInfo->hide();
     pLayoutMgr = new LayoutManager(gridLayout);
-
 }
 
 void VideoManager::CreateToolPanels()
