@@ -148,7 +148,7 @@ ProgressBarDialog* RecordExport::Progress() const
 
 bool RecordExport::IsRunning() const
 {
-    return m_pThread && m_pThread->isRunning();
+    return m_pThread && m_pThread->isRunning() && !m_bEnded;
 }
 
 bool RecordExport::Start(const QString& strFile, const std::function<void(SuperExportThread&)>& fnPrepare, quint32 nTotal)
@@ -158,6 +158,10 @@ bool RecordExport::Start(const QString& strFile, const std::function<void(SuperE
             ShowNotice(MSG_KIND_INFO, QCoreApplication::translate("RecordKit", "An export is still running."));
         return false;
     }
+    // A run that told its end may not have left its thread yet: a start
+    // then would be ignored.
+    if (m_pThread)
+        m_pThread->wait();
     if (!m_pThread) {
         // Texts the thread reads are made here first, on the GUI thread.
         TxtErrCode::GetInstance();
@@ -187,6 +191,7 @@ bool RecordExport::Start(const QString& strFile, const std::function<void(SuperE
     m_pProgress->setWindowModality(m_eModality);
     if (m_bShowAtStart)
         m_pProgress->show();
+    m_bEnded = false;
     m_pThread->start();
     return true;
 }
@@ -199,6 +204,7 @@ void RecordExport::Stop()
 
 void RecordExport::OnFinished(const QString& strFile, const QString& strPath, const QString& strConvertPath, int nResult)
 {
+    m_bEnded = true;
     if (m_pProgress)
         m_pProgress->hide();
     SuperExportThread::AnnounceFinished(strFile, strPath, strConvertPath, nResult);

@@ -121,4 +121,6 @@ private:
     Qt::WindowModality m_eModality = Qt::ApplicationModal;
     bool m_bBusyNote = true;
     bool m_bShowAtStart = true;
+    // The running export has told its end (its thread may still be leaving).
+    bool m_bEnded = false;
 };

@@ -39,6 +39,8 @@ class HeldExport : public SuperExportThread
 public:
     std::atomic<bool> bRelease{false};
     std::atomic<int> nRuns{0};
+    // How long a stopped run stays in its thread after telling its end.
+    std::atomic<int> nLingerMs{0};
     QString strCond;
 
     ~HeldExport() override
@@ -48,6 +50,11 @@ public:
     }
 
 protected:
+    void run() override
+    {
+        SuperExportThread::run();
+        QThread::msleep(static_cast<unsigned long>(nLingerMs.load()));
+    }
     void DoExport() override
     {
         ++nRuns;
@@ -215,6 +222,33 @@ private slots:
         g_notes.clear();
         QVERIFY(RecordKit::HasSearched(true));
         QVERIFY(g_notes.isEmpty());
+    }
+
+    // The end is told from inside the run; a start as soon as the page hears
+    // it is taken, not refused as an export still running.
+    void aStartRightAfterTheEndIsTaken()
+    {
+        QTemporaryDir dir;
+        auto page = std::make_unique<QWidget>();
+        RecordExport run(page.get(), [] { return new HeldExport; });
+        QSignalSpy ends(&run, &RecordExport::finished);
+        QVERIFY(run.Start(dir.filePath(QStringLiteral("first.csv")), {}));
+        auto* thread = static_cast<HeldExport*>(run.Thread());
+        QTRY_COMPARE_WITH_TIMEOUT(thread->nRuns.load(), 1, 15000);
+        thread->nLingerMs = 300;
+        g_notes.clear();
+        run.Stop();
+        QVERIFY(ends.wait(15000));
+        QVERIFY(thread->isRunning());
+        QVERIFY(run.Start(dir.filePath(QStringLiteral("second.csv")), [](SuperExportThread& t) {
+            auto& held = static_cast<HeldExport&>(t);
+            held.nLingerMs = 0;
+            held.bRelease = true;
+        }));
+        QVERIFY(!g_notes.contains(QStringLiteral("1 An export is still running.")));
+        QTRY_COMPARE_WITH_TIMEOUT(ends.count(), 2, 15000);
+        QCOMPARE(ends.at(1).at(0).toInt(), int(SuperExportThread::ExportSucceeded));
+        QCOMPARE(thread->nRuns.load(), 2);
     }
 
     void anExportRunsStopsAndRunsAgain()
