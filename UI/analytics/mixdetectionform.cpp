@@ -69,14 +69,9 @@ MixDetectionForm::MixDetectionForm(QWidget* parent) : PageForm(parent)
     setObjectName(QStringLiteral("MixDetectionForm"));
     tabWidget = PageTabs::Fill(this, 0);
     QWidget* tabPages = PageTabs::TabParent(tabWidget);
-    PageParts::Later([this, tabPages] {
-        m_pLive = new MixDetectionLiveForm(tabPages);
-        m_pLive->hide();
-    });
-    PageParts::Later([this, tabPages] {
-        m_pRecords = new MixDetectionVideoStructForm(tabPages);
-        m_pRecords->hide();
-    });
+    // One tab a turn while the page is made in steps.
+    PageParts::Later([this, tabPages] { m_pLive = PageParts::Hidden(new MixDetectionLiveForm(tabPages)); });
+    PageParts::Later([this, tabPages] { m_pRecords = PageParts::Hidden(new MixDetectionVideoStructForm(tabPages)); });
 }
 
 MixDetectionForm::~MixDetectionForm()
