@@ -700,8 +700,10 @@ private slots:
 
     void instantPlaybackAndBack()
     {
-        // The camera records in pieces with gaps between them: the clock is
-        // fixed a minute into a piece of yesterday, whatever the time of day.
+        // The camera records in pieces with gaps between them: the camera's
+        // clock is fixed a minute into a piece of yesterday, whatever the time
+        // of day. Recordings and the camera's clock are in the camera's time,
+        // the service's clock is not: the camera's offset is taken off.
         RECORD_LIST pieces;
         const N_TIME_T now = N_TIME_T(QDateTime::currentSecsSinceEpoch());
         QCOMPARE(chromeSvc()->AvSearchRecord(Channel(kCounterCam), static_cast<tagRecordSrc>(2),
@@ -711,6 +713,12 @@ private slots:
                                         [](const CRecordBean& r) { return r.nEndTime - r.nBeginTime >= 120; });
         QVERIFY(piece != pieces.end());
         SimControl::SetClock(piece->nBeginTime + 60);
+        N_TIME_T camera = 0;
+        QCOMPARE(chromeSvc()->DevGetCurrentTime(Channel(kCounterCam), camera), 0);
+        SimControl::SetClock(2 * (piece->nBeginTime + 60) - camera);
+        QCOMPARE(chromeSvc()->DevGetCurrentTime(Channel(kCounterCam), camera), 0);
+        // The clock goes on: a second may have passed.
+        QVERIFY2(camera >= piece->nBeginTime + 60 && camera <= piece->nBeginTime + 62, qPrintable(QString::number(camera)));
         LiveWindow lw(Channel(kCounterCam));
         QVERIFY(lw.Playing());
         lw.w.RefreshPlayStatus(-1);
