@@ -166,7 +166,7 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    LimitAllocatorArenas();
+    SetUpAllocator();
     signal(SIGPIPE, SIG_IGN);
     sigset_t all;
     sigfillset(&all);

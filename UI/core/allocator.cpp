@@ -4,6 +4,7 @@
 #include <QtCore/QTimer>
 
 #include <cstdlib>
+#include <cstring>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -13,11 +14,14 @@ const int kArenas = 4;
 const int kTrimIntervalMs = 60 * 1000;
 } // namespace
 
-void LimitAllocatorArenas()
+void SetUpAllocator()
 {
 #if defined(__GLIBC__)
     if (!std::getenv("MALLOC_ARENA_MAX"))
         mallopt(M_ARENA_MAX, kArenas);
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (!tunables || !std::strstr(tunables, "mxfast"))
+        mallopt(M_MXFAST, 0);
 #endif
 }
 

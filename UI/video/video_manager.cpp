@@ -131,11 +131,6 @@ bool VideoManager::BuildStep()
 {
     if (nLaterNext < 0)
         return false;
-    // The PTZ and fisheye panels first: every window connects to them.
-    if (!pPtz) {
-        CreateToolPanels();
-        return true;
-    }
     if (nLaterNext < nLaterCount) {
         AddPane(nLaterNext++);
         return true;
@@ -152,14 +147,11 @@ bool VideoManager::BuildStep()
 
 void VideoManager::CreatePanels()
 {
-    pCameraInfo = new VideoCameraInfo(this);
-    pCameraInfo->hide();
     btnPrev = new QPushButton(this);
     btnNext = new QPushButton(this);
     labPage = new QLabel(this);
 
     // Frameless top-level tool windows over the video.
-    pCameraInfo->setParent(this, kToolFlags);
     btnPrev->setParent(this, kToolFlags);
     btnNext->setParent(this, kToolFlags);
     labPage->setParent(this, kToolFlags);
@@ -175,28 +167,59 @@ void VideoManager::CreatePanels()
     btnPrev->hide();
     btnNext->hide();
     labPage->hide();
-    pCameraInfo->hide();
     pLayoutMgr = new LayoutManager(gridLayout);
 }
 
-void VideoManager::CreateToolPanels()
+// The tool panels are frameless top-level windows over the video, made
+// when first needed: most play areas never show them, and every widget
+// made costs again at each skin switch.
+VideoPtzPanel* VideoManager::GetPtz()
 {
+    if (pPtz)
+        return pPtz;
     const auto& makePtz = VideoPageDialogs::Instance().fnPtzPanel;
     pPtz = makePtz ? makePtz() : new VideoPtzPanel(nullptr);
     pPtz->hide();
-    pFisheye = new CFisheyeEx(nullptr);
-    pFisheye->hide();
-    // Frameless top-level tool windows over the video.
     pPtz->setParent(parentWidget(), kToolFlags);
-    pFisheye->setParent(parentWidget(), kToolFlags);
     pPtz->hide();
-    pFisheye->hide();
     if (nPtzModeButton >= 0)
         pPtz->ShowPtzModeButton(nPtzModeButton != 0);
     connect(pPtz, &VideoPtzPanel::sigPtzSuspended, this, &VideoManager::sigPtzSuspendedShow);
     connect(pPtz, &VideoPtzPanel::sigSet3DStatus, this, &VideoManager::sigMgrSet3DStatus);
     connect(pPtz, &VideoPtzPanel::sizeChanged, this, QOverload<>::of(&VideoManager::resetPtzPos));
+    for (VideoPlay* pane : arrPane)
+        if (pane)
+            ConnectPtzClosed(pane);
+    return pPtz;
+}
+
+CFisheyeEx* VideoManager::GetFisheye()
+{
+    if (pFisheye)
+        return pFisheye;
+    pFisheye = new CFisheyeEx(nullptr);
+    pFisheye->hide();
+    pFisheye->setParent(parentWidget(), kToolFlags);
+    pFisheye->hide();
     connect(pFisheye, &CFisheyeEx::fisheye_fixptzmode, this, &VideoManager::OnSetFisheyeFixPtzMode);
+    return pFisheye;
+}
+
+VideoCameraInfo* VideoManager::GetCameraInfo()
+{
+    if (!pCameraInfo) {
+        pCameraInfo = new VideoCameraInfo(this);
+        pCameraInfo->hide();
+        pCameraInfo->setParent(this, kToolFlags);
+        pCameraInfo->hide();
+    }
+    return pCameraInfo;
+}
+
+void VideoManager::ConnectPtzClosed(VideoPlay* pPane)
+{
+    if (VideoPtzManager* ptz = pPane->GetPtzMgr())
+        connect(pPtz, &VideoPtzPanel::ptzClosed, ptz, &VideoPtzManager::ptzClosedSlot);
 }
 
 // ---- Windows
@@ -264,10 +287,10 @@ void VideoManager::ConnectPane(int nIndex)
     connect(p, &VideoPlay::playstatus_changed, this, &VideoManager::playstatus_changed);
     connect(p, &VideoPlay::snap_all, this, &VideoManager::OnClickSnapAll);
     connect(p, &VideoPlay::mouse_move_in_pane, this, &VideoManager::OnMouseMoveInPane);
-    if (VideoPtzManager* ptz = p->GetPtzMgr()) {
-        connect(pPtz, &VideoPtzPanel::ptzClosed, ptz, &VideoPtzManager::ptzClosedSlot);
+    if (VideoPtzManager* ptz = p->GetPtzMgr())
         connect(this, &VideoManager::ptzOpened, ptz, &VideoPtzManager::ptzOpenedSlot);
-    }
+    if (pPtz)
+        ConnectPtzClosed(p);
 }
 
 void VideoManager::RegisterHandles()
@@ -344,11 +367,9 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E enLayout)
     ReapplyStreams();
     if (nSelPane >= WndCount(layout, true))
         SetSelPane(0);
-    if (!pPtz)
-        return;
-    if (pPtz->isVisible())
+    if (pPtz && pPtz->isVisible())
         ShowPtzAt(nSelPane);
-    if (pFisheye->isVisible())
+    if (pFisheye && pFisheye->isVisible())
         ShowFisheyeAt(nSelPane);
 }
 
@@ -396,7 +417,7 @@ void VideoManager::SetSelPane(int nPaneId)
     const bool changed = nPaneId != nSelPane;
     if (changed) {
         UpdatePaneSelStatus(nPaneId);
-        if (!pCameraInfo->isHidden())
+        if (pCameraInfo && !pCameraInfo->isHidden())
             RefreshCameraInfo(nPaneId);
     }
     const CPlayStatusBean status = arrPane[nSelPane]->GetPlayStatus();
@@ -570,17 +591,23 @@ void VideoManager::OnSwapWnd(int nSource, int nTarget)
     pLayoutMgr->SwapPane(arrPane[nSource], arrPane[nTarget]);
     nSelPane = nTarget;
     RegisterHandles();
-    pPtz->close();
-    pFisheye->close();
+    if (pPtz)
+        pPtz->close();
+    if (pFisheye)
+        pFisheye->close();
 }
 
 void VideoManager::ResetPlayState()
 {
     LeaveSinglePane();
-    pFisheye->bWanted = false;
-    pFisheye->hide();
-    pPtz->m_bShown = false;
-    pPtz->hide();
+    if (pFisheye) {
+        pFisheye->bWanted = false;
+        pFisheye->hide();
+    }
+    if (pPtz) {
+        pPtz->m_bShown = false;
+        pPtz->hide();
+    }
     emit sigCloseFixedPtz();
 }
 
@@ -612,21 +639,21 @@ void VideoManager::ClosePane(int nIndex)
         return;
     arrPane[nIndex]->StopPlay();
     arrPane[nIndex]->update();
-    if (pPtz->nWndIndex == nIndex) {
+    if (pPtz && pPtz->nWndIndex == nIndex) {
         emit sigHideFixedPtz();
         pPtz->hide();
     }
-    if (pFisheye->nWndIndex == nIndex)
+    if (pFisheye && pFisheye->nWndIndex == nIndex)
         pFisheye->hide();
 }
 
 void VideoManager::OnCloseWnd(int nWndId)
 {
-    if (pPtz->nWndIndex == nWndId) {
+    if (pPtz && pPtz->nWndIndex == nWndId) {
         emit sigHideFixedPtz();
         pPtz->hide();
     }
-    if (pFisheye->nWndIndex == nWndId)
+    if (pFisheye && pFisheye->nWndIndex == nWndId)
         pFisheye->hide();
 }
 
@@ -685,13 +712,15 @@ QPoint VideoManager::OnScreen(const QPoint& ptPanel, const QSize& szPanel) const
 void VideoManager::ShowPtzAt(int nIndex)
 {
     if (nIndex < 0 || nIndex >= kMaxPanes || !arrPane[nIndex]) {
-        pPtz->hide();
+        if (pPtz)
+            pPtz->hide();
         return;
     }
-    pPtz->m_bShown = true;
-    pPtz->move(OnScreen(GetPanelPos(nIndex, pPtz->frameGeometry().height()), pPtz->frameGeometry().size()));
+    VideoPtzPanel* ptz = GetPtz();
+    ptz->m_bShown = true;
+    ptz->move(OnScreen(GetPanelPos(nIndex, ptz->frameGeometry().height()), ptz->frameGeometry().size()));
     if (bPtzFloating) {
-        pPtz->show();
+        ptz->show();
         emit ptzOpened();
     }
 }
@@ -699,12 +728,14 @@ void VideoManager::ShowPtzAt(int nIndex)
 void VideoManager::ShowFisheyeAt(int nIndex)
 {
     if (nIndex < 0 || nIndex >= kMaxPanes || !arrPane[nIndex]) {
-        pFisheye->hide();
+        if (pFisheye)
+            pFisheye->hide();
         return;
     }
-    pFisheye->bWanted = true;
-    pFisheye->move(OnScreen(GetPanelPos(nIndex, pFisheye->frameGeometry().height()), pFisheye->frameGeometry().size()));
-    pFisheye->show();
+    CFisheyeEx* fisheye = GetFisheye();
+    fisheye->bWanted = true;
+    fisheye->move(OnScreen(GetPanelPos(nIndex, fisheye->frameGeometry().height()), fisheye->frameGeometry().size()));
+    fisheye->show();
 }
 
 void VideoManager::UpdatePtzInfo(int nIndex)
@@ -715,7 +746,7 @@ void VideoManager::UpdatePtzInfo(int nIndex)
     const CHN_ID chn = arrPane[nIndex]->GetPlayStatus().lChnId;
     if (bFixedPtzShown)
         emit sigUpdatePtzInfo(title, chn, nIndex, arrHandle[nIndex]);
-    pPtz->SetInfo(title, chn, nIndex, arrHandle[nIndex]);
+    GetPtz()->SetInfo(title, chn, nIndex, arrHandle[nIndex]);
 }
 
 void VideoManager::UpdateFisheyeInfo(int nIndex)
@@ -731,8 +762,9 @@ void VideoManager::UpdateFisheyeInfo(int nIndex)
     int fixMode = 0;
     if (!svc || svc->AvGetFishEyePtzFixMode(arrHandle[nIndex], ptzMode, fixMode) != 0)
         ptzMode = fixMode = 0;
-    pFisheye->SetFixPtzMode(static_cast<FISHEYE_FIX_MODE_E>(fixMode), static_cast<FISHEYE_PTZ_MODE_E>(ptzMode));
-    pFisheye->SetWndInfo(nIndex, name);
+    CFisheyeEx* fisheye = GetFisheye();
+    fisheye->SetFixPtzMode(static_cast<FISHEYE_FIX_MODE_E>(fixMode), static_cast<FISHEYE_PTZ_MODE_E>(ptzMode));
+    fisheye->SetWndInfo(nIndex, name);
 }
 
 void VideoManager::RefreshFisheye()
@@ -740,10 +772,10 @@ void VideoManager::RefreshFisheye()
     VideoPlay* sel = GetSelPane();
     if (!sel)
         return;
-    if (sel->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE && pFisheye->bWanted && sel->GetCapability().bFisheye) {
+    if (sel->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE && pFisheye && pFisheye->bWanted && sel->GetCapability().bFisheye) {
         UpdateFisheyeInfo(nSelPane);
         ShowFisheyeAt(nSelPane);
-    } else {
+    } else if (pFisheye) {
         pFisheye->hide();
     }
 }
@@ -754,10 +786,10 @@ void VideoManager::FollowSelectionPtz()
     if (!sel)
         return;
     if (sel->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE) {
-        if (pPtz->m_bShown && sel->IsPtzEnabled()) {
+        if (pPtz && pPtz->m_bShown && sel->IsPtzEnabled()) {
             UpdatePtzInfo(nSelPane);
             ShowPtzAt(nSelPane);
-        } else {
+        } else if (pPtz) {
             pPtz->hide();
         }
         const bool fixed = bFixedPtzShown && sel->IsPtzEnabled() && !bPtzFloating;
@@ -765,7 +797,8 @@ void VideoManager::FollowSelectionPtz()
             UpdatePtzInfo(nSelPane);
         emit sigWindowFixedPtz(fixed);
     } else {
-        pPtz->hide();
+        if (pPtz)
+            pPtz->hide();
         emit sigWindowFixedPtz(false);
     }
 }
@@ -774,10 +807,14 @@ void VideoManager::OnShowPtz(int nId)
 {
     if (nId < 0 || nId >= kMaxPanes || !arrPane[nId]) {
         SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid pane [%1]").arg(nId));
-        pPtz->m_bShown = false;
-        pPtz->hide();
+        if (pPtz) {
+            pPtz->m_bShown = false;
+            pPtz->hide();
+        }
         return;
     }
+    // Asked for by the user: made now if need be.
+    GetPtz();
     if (nId == nSelPane && pPtz->isVisible()) {
         pPtz->m_bShown = false;
         pPtz->hide();
@@ -815,10 +852,13 @@ void VideoManager::OnShowPtz(int nId)
 void VideoManager::onShowFisheye(int nId)
 {
     if (static_cast<unsigned>(nId) >= static_cast<unsigned>(kMaxPanes)) {
-        pFisheye->bWanted = false;
-        pFisheye->hide();
+        if (pFisheye) {
+            pFisheye->bWanted = false;
+            pFisheye->hide();
+        }
         return;
     }
+    GetFisheye();
     if (nId == nSelPane && pFisheye->isVisible()) {
         pFisheye->bWanted = false;
         pFisheye->hide();
@@ -840,11 +880,11 @@ void VideoManager::OnSetFisheyeFixPtzMode(int lWndId, FISHEYE_FIX_MODE_E lFixMod
 
 void VideoManager::resetPtzPos(int paneId)
 {
-    if (paneId != nSelPane || !pPtz)
+    if (paneId != nSelPane)
         return;
-    if (pPtz->isVisible())
+    if (pPtz && pPtz->isVisible())
         ShowPtzAt(paneId);
-    if (paneId == nSelPane && pFisheye->isVisible())
+    if (pFisheye && pFisheye->isVisible())
         ShowFisheyeAt(paneId);
 }
 
@@ -863,26 +903,28 @@ void VideoManager::ShowPtzModeButton(bool bShow)
 void VideoManager::hideEvent(QHideEvent* event)
 {
     emit sigHideFixedPtz();
-    if (pPtz) {
+    if (pPtz)
         pPtz->hide();
+    if (pFisheye)
         pFisheye->hide();
-    }
-    pCameraInfo->close();
+    if (pCameraInfo)
+        pCameraInfo->close();
     QWidget::hideEvent(event);
 }
 
 void VideoManager::OnViewCameraInfo(int nId)
 {
-    pCameraInfo->show();
+    VideoCameraInfo* info = GetCameraInfo();
+    info->show();
     const QPoint centre = mapToGlobal(geometry().center());
-    pCameraInfo->move(centre - QPoint(pCameraInfo->width() / 2, pCameraInfo->height() / 2));
-    if (!pCameraInfo->isHidden() && IsValidPane(nId))
+    info->move(centre - QPoint(info->width() / 2, info->height() / 2));
+    if (!info->isHidden() && IsValidPane(nId))
         RefreshCameraInfo(nId);
 }
 
 void VideoManager::RefreshCameraInfo(int nIndex)
 {
-    if (pCameraInfo->isHidden() || nIndex < 0 || nIndex >= kMaxPanes || !arrPane[nIndex])
+    if (!pCameraInfo || pCameraInfo->isHidden() || nIndex < 0 || nIndex >= kMaxPanes || !arrPane[nIndex])
         return;
     const CPlayStatusBean status = arrPane[nIndex]->GetPlayStatus();
     pCameraInfo->RefreshInfo(status.lChnId, arrHandle[nIndex], nIndex, status.nPlayType);
@@ -895,16 +937,17 @@ void VideoManager::OnRefreshPlayStatus(int nId)
     if (nId == nSelPane && arrPane[nId]) {
         VideoPlay* pane = arrPane[nId];
         const CPlayStatusBean status = pane->GetPlayStatus();
-        if (status.nPlayType != VIDEO_PLAY_TYPE_IDLE && (pPtz->m_bShown || bFixedPtzShown) && pane->IsPtzEnabled()) {
+        if (status.nPlayType != VIDEO_PLAY_TYPE_IDLE && ((pPtz && pPtz->m_bShown) || bFixedPtzShown) && pane->IsPtzEnabled()) {
             UpdatePtzInfo(nId);
         } else {
-            pPtz->hide();
+            if (pPtz)
+                pPtz->hide();
             if (bFixedPtzShown && status.nPlayType == VIDEO_PLAY_TYPE_WAIT_LINK)
                 emit sigLivePtzShowMode(nId);
         }
-        if (status.nPlayType != VIDEO_PLAY_TYPE_IDLE && pFisheye->bWanted && pane->GetCapability().bFisheye)
+        if (status.nPlayType != VIDEO_PLAY_TYPE_IDLE && pFisheye && pFisheye->bWanted && pane->GetCapability().bFisheye)
             UpdateFisheyeInfo(nId);
-        else
+        else if (pFisheye)
             pFisheye->hide();
         emit sel_pane_refresh();
     }

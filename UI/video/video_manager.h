@@ -56,9 +56,10 @@ public:
     void SetFixedPtzShow(bool bShow) { bFixedPtzShown = bShow; }
     bool IsFixedPtzShow() const { return bFixedPtzShown; }
     void ShowPtzModeButton(bool bShow);
-    VideoPtzPanel* GetPtz() const { return pPtz; }
-    CFisheyeEx* GetFisheye() const { return pFisheye; }
-    VideoCameraInfo* GetCameraInfo() const { return pCameraInfo; }
+    // Made when first asked for.
+    VideoPtzPanel* GetPtz();
+    CFisheyeEx* GetFisheye();
+    VideoCameraInfo* GetCameraInfo();
 
     // State, read by the pages (and tests).
     VideoPlay* GetPane(int nIndex) const;
@@ -153,7 +154,7 @@ protected:
 private:
     void BuildInParts(std::function<void()> fnWhole);
     void CreatePanels();
-    void CreateToolPanels();
+    void ConnectPtzClosed(VideoPlay* pPane);
     void PlacePageButtons();
     void SetPageLabel(int nIndex, int nCount, int nExtra);
     QPoint GetPanelPos(int nIndex, int nPanelHeight) const;

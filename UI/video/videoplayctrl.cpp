@@ -121,11 +121,8 @@ VideoPlayCtrl::VideoPlayCtrl(N_HWND hWnd, bool bLive, QWidget* parent)
     btnImageEnhance->hide();
     btnSpeed->hide();
 
-    pSpeedPopup = new VideoSpeed(this);
-    pSpeedPopup->hide();
     pCamInfoTimer = new QTimer(this);
     connect(pCamInfoTimer, &QTimer::timeout, this, &VideoPlayCtrl::OnUpdateCamInfo);
-    connect(pSpeedPopup, &VideoSpeed::setPlaySpeed, this, &VideoPlayCtrl::setPlaySpeed);
     connect(btnSound, &QPushButton::clicked, this, &VideoPlayCtrl::OnSoundClicked);
     connect(btnIntercom, &QPushButton::clicked, this, &VideoPlayCtrl::OnIntercomClicked);
     btnSound->installEventFilter(this);
@@ -149,6 +146,18 @@ VideoVolume* VideoPlayCtrl::GetIntercomVolume()
         pIntercomVolume->hide();
     }
     return pIntercomVolume;
+}
+
+VideoSpeed* VideoPlayCtrl::GetSpeedPopup()
+{
+    if (!pSpeedPopup) {
+        pSpeedPopup = new VideoSpeed(this);
+        pSpeedPopup->hide();
+        if (nSpeedIndex >= 0)
+            pSpeedPopup->SetIndex(nSpeedIndex);
+        connect(pSpeedPopup, &VideoSpeed::setPlaySpeed, this, &VideoPlayCtrl::setPlaySpeed);
+    }
+    return pSpeedPopup;
 }
 
 VideoLinkBall* VideoPlayCtrl::GetLinkBallPopup()
@@ -184,7 +193,9 @@ void VideoPlayCtrl::ShowPlaySpeed(int nSpeed)
     if (nIndex < 0)
         return;
     btnSpeed->setText(TxtRc::GetSpeedText(nSpeed) + QLatin1Char('x'));
-    pSpeedPopup->SetIndex(nIndex);
+    nSpeedIndex = nIndex;
+    if (pSpeedPopup)
+        pSpeedPopup->SetIndex(nIndex);
 }
 
 void VideoPlayCtrl::ShowPanel()
@@ -199,7 +210,8 @@ void VideoPlayCtrl::HidePanel()
 {
     pCamInfoTimer->stop();
     HideVolumes();
-    pSpeedPopup->hide();
+    if (pSpeedPopup)
+        pSpeedPopup->hide();
     hide();
     bHiddenByLeave = true;
 }
@@ -253,7 +265,7 @@ void VideoPlayCtrl::PlaceAbove(QWidget* pPopup, QWidget* pButton)
     pPopup->show();
 }
 
-void VideoPlayCtrl::on_btnSpeed_clicked() { PlaceAbove(pSpeedPopup, btnSpeed); }
+void VideoPlayCtrl::on_btnSpeed_clicked() { PlaceAbove(GetSpeedPopup(), btnSpeed); }
 
 void VideoPlayCtrl::on_btnLinkBall_clicked() { PlaceAbove(GetLinkBallPopup(), btnLinkBall); }
 
@@ -329,5 +341,6 @@ void VideoPlayCtrl::hideEvent(QHideEvent* e)
     QWidget::hideEvent(e);
     pCamInfoTimer->stop();
     HideVolumes();
-    pSpeedPopup->hide();
+    if (pSpeedPopup)
+        pSpeedPopup->hide();
 }

@@ -45,11 +45,11 @@ public:
     // The label's text from a stream id, bit rate and resolution text.
     void ShowCamInfo(int nStream, const QString& strBitRate, const QString& strResolution);
 
-    // The volume and linkage pop-ups are made when first needed: most
-    // windows never open them.
+    // The volume, speed and linkage pop-ups are made when first needed:
+    // most windows never open them.
     VideoVolume* GetSpeakerVolume();
     VideoVolume* GetIntercomVolume();
-    VideoSpeed* GetSpeedPopup() const { return pSpeedPopup; }
+    VideoSpeed* GetSpeedPopup();
     VideoLinkBall* GetLinkBallPopup();
 
     VideoPlayBtn* btnPlay;
@@ -100,7 +100,9 @@ private:
 
     VideoVolume* pSpeakerVolume = nullptr;
     VideoVolume* pIntercomVolume = nullptr;
-    VideoSpeed* pSpeedPopup;
+    VideoSpeed* pSpeedPopup = nullptr;
+    // The speed shown, for a speed pop-up made later; -1 before any.
+    int nSpeedIndex = -1;
     VideoLinkBall* pLinkBallPopup = nullptr;
     QTimer* pCamInfoTimer;
     N_HWND hPlayWnd;

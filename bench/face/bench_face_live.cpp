@@ -283,7 +283,7 @@ int Run(QApplication& app, CServiceManager* svc, int seconds)
 int main(int argc, char** argv)
 {
     // The allocator set up as the client sets it up, before any thread.
-    LimitAllocatorArenas();
+    SetUpAllocator();
     QTemporaryDir root;
     UseOwnFolders(root);
     QApplication app(argc, argv);

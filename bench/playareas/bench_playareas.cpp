@@ -56,7 +56,7 @@ double ServiceMicroseconds()
 int main(int argc, char** argv)
 {
     // The allocator set up as the client sets it up.
-    LimitAllocatorArenas();
+    SetUpAllocator();
     QTemporaryDir data;
     UseOwnDataFolder(data);
     QApplication app(argc, argv);

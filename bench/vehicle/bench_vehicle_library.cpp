@@ -83,7 +83,7 @@ QByteArray Photo()
 int main(int argc, char** argv)
 {
     // The allocator set up as the client sets it up, before any thread.
-    LimitAllocatorArenas();
+    SetUpAllocator();
     QTemporaryDir data;
     UseOwnDataFolder(data);
     QApplication app(argc, argv);

@@ -156,7 +156,7 @@ double FolderMiB(const QString& strPath)
 int main(int argc, char** argv)
 {
     // The allocator set up as the client sets it up, before any thread.
-    LimitAllocatorArenas();
+    SetUpAllocator();
     QTemporaryDir data;
     UseOwnDataFolder(data);
     QApplication app(argc, argv);

@@ -7,6 +7,7 @@
 //   bench_theme_switch_window [runs]    (offscreen unless DISPLAY is set)
 #include "../benchsite.h"
 #include "../benchstats.h"
+#include "core/allocator.h"
 #include "core/deferred_polish.h"
 #include "core/single_application.h"
 #include "login/logindlg.h"
@@ -26,6 +27,7 @@
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -42,6 +44,15 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs = 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
+}
+
+// The GUI thread's own CPU time: apart from what the service's threads
+// and the rest of the machine take meanwhile.
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // The gaps between the ticks of a 5 ms timer while work runs and its
@@ -65,7 +76,7 @@ struct Heartbeat
     }
     // Runs the work inside the event loop, then lets everything it queued
     // run for settleMs; gives the longest gap in ms and the work's own time.
-    double Measure(const std::function<void()>& work, int settleMs, double* pWorkMs)
+    double Measure(const std::function<void()>& work, int settleMs, double* pWorkMs, double* pCpuMs = nullptr)
     {
         longest = 0;
         clock.start();
@@ -77,8 +88,11 @@ struct Heartbeat
             longest = std::max(longest, before - last);
             last = before;
             w.start();
+            const double cpu0 = ThreadCpuMs();
             work();
             *pWorkMs = w.nsecsElapsed() / 1e6;
+            if (pCpuMs)
+                *pCpuMs = ThreadCpuMs() - cpu0;
             const qint64 after = clock.nsecsElapsed();
             longest = std::max(longest, after - last);
             last = after;
@@ -96,13 +110,15 @@ struct Heartbeat
 
 int main(int argc, char** argv)
 {
+    // The allocator set up as the client sets it up, before any thread.
+    SetUpAllocator();
     QTemporaryDir root;
     UseOwnFolders(root);
 
     SingleApplication app(argc, argv);
     SimControl::Enable();
     SimControl::SetFastPasswordHashing(true);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 6;
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 11;
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     app.LoadStyleSheet();
     CServiceManager* svc = CServiceManager::GetInstance();
@@ -136,13 +152,14 @@ int main(int argc, char** argv)
     const int widgets = frame->findChildren<QWidget*>().size();
 
     Heartbeat beat;
-    std::vector<double> stalls, works, plains, shows;
+    std::vector<double> stalls, works, cpus, plains, shows;
     int theme = 0;
     for (int run = 0; run < runs; ++run) {
         theme = 1 - theme;
-        double work = 0;
-        stalls.push_back(beat.Measure([&] { frame->TitleBar()->SwitchTheme(theme); }, 1500, &work));
+        double work = 0, cpu = 0;
+        stalls.push_back(beat.Measure([&] { frame->TitleBar()->SwitchTheme(theme); }, 1500, &work, &cpu));
         works.push_back(work);
+        cpus.push_back(cpu);
         // Each page shown once in the new skin: the part of the switch left
         // to a page's next show.
         double pageShow = 0;
@@ -153,22 +170,28 @@ int main(int argc, char** argv)
             pageShow = std::max(pageShow, beat.Measure([&] { frame->OpenTab(page.eId); }, 30, &openMs));
         }
         shows.push_back(pageShow);
-        // The same sheet with one more space is a change to Qt, which then
-        // re-polishes every widget, hidden or not, once all are polished.
+        std::printf("run %d to %s: longest stall %.1f ms, switch call %.1f ms (GUI thread's CPU %.1f ms), "
+                    "longest first page show %.1f ms\n",
+                    run + 1, theme ? "dark" : "light", stalls.back(), work, cpu, pageShow);
+        std::fflush(stdout);
+    }
+    // The same sheet with one more space is a change to Qt, which then
+    // re-polishes every widget, hidden or not, once all are polished. Timed
+    // after the switches: the heap it leaves behind is not a user's.
+    for (int run = 0; run < 2; ++run) {
         for (QWidget* top : QApplication::topLevelWidgets())
             DeferredPolish::CatchUp(top);
         double plain = 0;
         beat.Measure([&] { qApp->setStyleSheet(qApp->styleSheet() + QLatin1Char(' ')); }, 300, &plain);
         plains.push_back(plain);
-        std::printf("run %d to %s: longest stall %.1f ms, switch call %.1f ms, longest first page show %.1f ms; "
-                    "Qt re-polishing all %.1f ms\n",
-                    run + 1, theme ? "dark" : "light", stalls.back(), work, pageShow, plain);
+        std::printf("Qt re-polishing all, run %d: %.1f ms\n", run + 1, plain);
         std::fflush(stdout);
     }
     const double stall = Median(stalls);
     const double plain = Median(plains);
     std::printf("%d pages open (%d widgets in the main window), median of %d switches\n", pages, widgets, runs);
     std::printf("longest GUI-thread stall of a skin switch: %.1f ms (goal: under 300 ms)\n", stall);
+    std::printf("the switch call's GUI-thread CPU time: %.1f ms\n", Median(cpus));
     std::printf("longest stall of a page's first show after the switch: %.1f ms (goal: under 500 ms)\n", Median(shows));
     std::printf("Qt re-polishing every widget for a changed sheet:  %.1f ms\n", plain);
     std::printf("ratio stall / Qt re-polishing all: %.2f\n", plain > 0 ? stall / plain : 0.0);
