@@ -11,6 +11,7 @@
 #include "video/video_play.h"
 #include "video/videocamerainfo.h"
 #include "video/videoplaystatusbean.h"
+#include "video/videoptzmanager.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -456,6 +457,26 @@ private slots:
         page.mgr->OnShowPtz(-1);
         QCOMPARE(TestEnv::ReadServiceLog().count(QStringLiteral("Invalid pane [-1]")) - before, 1);
         QVERIFY(!page.mgr->GetPtz()->m_bShown);
+    }
+
+    // The PTZ panel is made when first needed: its closing still reaches
+    // the windows made before it and those a larger layout makes after it.
+    void ptzPanelMadeLaterReachesEveryWindow()
+    {
+        Page page;
+        const int before = page.Created();
+        QVERIFY(before > 0);
+        VideoPtzPanel* panel = page.mgr->GetPtz();
+        QVERIFY(panel);
+        QCOMPARE(page.mgr->GetPtz(), panel);
+        page.mgr->SetPaneLayout(VIDEO_LAYOUT_9);
+        QVERIFY(page.Created() > before);
+        emit page.mgr->ptzOpened();
+        for (int i = 0; i < page.Created(); ++i)
+            QVERIFY(page.mgr->GetPane(i)->GetPtzMgr()->IsPtzPanelShown());
+        emit panel->ptzClosed();
+        for (int i = 0; i < page.Created(); ++i)
+            QVERIFY2(!page.mgr->GetPane(i)->GetPtzMgr()->IsPtzPanelShown(), qPrintable(QString::number(i)));
     }
 
     // The fisheye panel, once asked for, comes back with its window; the
