@@ -11,7 +11,7 @@ class QObject;
 // caches for every widget at a skin switch, hundreds of thousands of blocks)
 // were otherwise left unmerged and merged in one pass at a later
 // allocation, each block read a second time after it had left the cache;
-// merged as they are freed, a switch with every page open takes a third
+// merged as they are freed, a switch with every page open takes 5 to 10 %
 // less. Values set in the environment (MALLOC_ARENA_MAX, GLIBC_TUNABLES)
 // are left to rule.
 void SetUpAllocator();
