@@ -7,31 +7,106 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include <iterator>
 #include <vector>
 
 namespace DeferredPolish {
 
 namespace {
 
-class ShowWatcher : public QObject
+// Hidden subtrees waiting for their first show in the current sheet.
+QHash<QWidget*, QPointer<QWidget>>& Roots()
+{
+    static auto* roots = new QHash<QWidget*, QPointer<QWidget>>;
+    return *roots;
+}
+
+// A root that still exists (a dead one's address may be a new widget's).
+bool IsRoot(QWidget* w)
+{
+    auto& roots = Roots();
+    const auto it = roots.find(w);
+    if (it == roots.end())
+        return false;
+    if (!it->isNull())
+        return true;
+    roots.erase(it);
+    return false;
+}
+
+// Set while a subtree is brought up to date: its polish passes.
+bool g_bCatchingUp = false;
+
+// A widget hidden under a parent not shown yet is polished on its first
+// show, not with its parent: most hidden parts (tool bars of video windows,
+// panels, pop-ups, a page's other modes) are never shown, and every polished
+// widget costs again at each change of skin. The first Show inside such a
+// subtree, before any of it is painted or has its own show handled,
+// polishes all of it but the parts hidden in it.
+class ShowFilter : public QObject
 {
 public:
-    QHash<QWidget*, QPointer<QWidget>> roots;
-
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override
     {
-        // Show reaches a widget before its first paint, after its children
-        // had theirs; the subtree is polished here in one go.
-        if (pEvent->type() == QEvent::Show && pWatched->isWidgetType())
-            CatchUp(static_cast<QWidget*>(pWatched));
+        if (!pWatched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(pWatched);
+        // Qt asks every new widget to polish itself soon after it is made;
+        // one not shown by then is polished when it shows, is measured or
+        // its parent shows.
+        if (pEvent->type() == QEvent::PolishRequest)
+            return !w->isVisible();
+        if (pEvent->type() == QEvent::Polish)
+            return !g_bCatchingUp && WaitsForShow(w);
+        if (pEvent->type() == QEvent::Show && !Roots().isEmpty()) {
+            // The outermost waiting subtree the widget lies in.
+            QWidget* top = nullptr;
+            for (QWidget* a = w; a; a = a->parentWidget()) {
+                if (IsRoot(a))
+                    top = a;
+                if (a->isWindow())
+                    break;
+            }
+            if (top)
+                CatchUp(top);
+        }
+        return false;
+    }
+
+private:
+    static bool WaitsForShow(QWidget* w)
+    {
+        // One polished already (from a base class's constructor, under that
+        // class's name) takes Qt's polish as its class's.
+        if (w->isWindow() || w->isVisible() || w->testAttribute(Qt::WA_WState_Polished))
+            return false;
+        // Under a parent that shows: it shows now or is measured.
+        QWidget* parent = w->parentWidget();
+        if (!parent || parent->isVisible())
+            return false;
+        // In a part hidden under a parent not shown, or waiting already.
+        for (QWidget* a = w; a && !a->isWindow(); a = a->parentWidget()) {
+            if (a != w && a->testAttribute(Qt::WA_WState_Polished))
+                return false;
+            if (IsRoot(a))
+                return true;
+            QWidget* above = a->parentWidget();
+            if (a->isHidden() && above && !above->isVisible()) {
+                Roots().insert(a, a);
+                return true;
+            }
+        }
         return false;
     }
 };
 
-ShowWatcher& Watcher()
+void InstallFilter()
 {
-    static ShowWatcher* watcher = new ShowWatcher;
-    return *watcher;
+    static ShowFilter* filter = nullptr;
+    if (!filter && qApp) {
+        filter = new ShowFilter;
+        qApp->installEventFilter(filter);
+    }
 }
 
 void PolishOne(QWidget* w)
@@ -55,11 +130,16 @@ bool IsHiddenRoot(QWidget* w)
 
 } // namespace
 
+void DeferHiddenPolish()
+{
+    InstallFilter();
+}
+
 void ChangeSheet(const QString& qss)
 {
+    InstallFilter();
     if (qApp->styleSheet() == qss)
         return;
-    ShowWatcher& watcher = Watcher();
     const QWidgetList all = QApplication::allWidgets();
     // Qt re-polishes (and un-polishes) only polished widgets, and sends its
     // style change only to widgets without a style of their own: hidden
@@ -75,10 +155,8 @@ void ChangeSheet(const QString& qss)
             w->setAttribute(Qt::WA_SetStyle, true);
             hiddenMarked.emplace_back(w);
         }
-        if (IsHiddenRoot(w) && !watcher.roots.contains(w)) {
-            w->installEventFilter(&watcher);
-            watcher.roots.insert(w, w);
-        }
+        if (IsHiddenRoot(w))
+            Roots().insert(w, w);
     }
     if (qApp->styleSheet().isEmpty() || qss.isEmpty()) {
         qApp->setStyleSheet(qss);
@@ -112,33 +190,40 @@ void ChangeSheet(const QString& qss)
             w->setAttribute(Qt::WA_SetStyle, false);
 }
 
-void CatchUp(QWidget* pRoot)
+void CatchUp(QWidget* pRoot, bool bHiddenToo)
 {
     if (!pRoot)
         return;
-    pRoot->removeEventFilter(&Watcher());
-    auto& roots = Watcher().roots;
+    auto& roots = Roots();
     roots.remove(pRoot);
-    for (auto it = roots.begin(); it != roots.end();)
-        it = it->isNull() ? roots.erase(it) : it + 1;
-    // Parents first: a child's rules depend on its parent's polish.
+    // Parents first: a child's rules depend on its parent's polish. A part
+    // hidden under the widget waits for its own show.
     std::vector<QWidget*> order{pRoot};
     for (size_t i = 0; i < order.size(); ++i)
-        for (QObject* child : order[i]->children())
-            if (child->isWidgetType())
-                order.push_back(static_cast<QWidget*>(child));
+        for (QObject* child : order[i]->children()) {
+            if (!child->isWidgetType())
+                continue;
+            auto* c = static_cast<QWidget*>(child);
+            if (!bHiddenToo && c->isHidden() && !c->isVisible() && !c->testAttribute(Qt::WA_WState_Polished)) {
+                roots.insert(c, c);
+                continue;
+            }
+            order.push_back(c);
+        }
+    const bool wasCatchingUp = g_bCatchingUp;
+    g_bCatchingUp = true;
     for (QWidget* w : order)
         if (!w->testAttribute(Qt::WA_WState_Polished))
             PolishOne(w);
+    g_bCatchingUp = wasCatchingUp;
 }
 
 int Pending()
 {
-    auto& roots = Watcher().roots;
-    int n = 0;
-    for (const auto& root : roots)
-        n += root.isNull() ? 0 : 1;
-    return n;
+    auto& roots = Roots();
+    for (auto it = roots.begin(); it != roots.end();)
+        it = it->isNull() ? roots.erase(it) : std::next(it);
+    return roots.size();
 }
 
 } // namespace DeferredPolish

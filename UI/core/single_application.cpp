@@ -130,6 +130,7 @@ QString SingleApplication::InstanceName(const QString& strExecutable, const QStr
 SingleApplication::SingleApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    DeferredPolish::DeferHiddenPolish();
     // Clients with data folders of their own (each its own store) run side
     // by side; a second one on the same folder hands over to the first.
     m_strDataFolder = CCommonUtil::GetDefaultDataPath();

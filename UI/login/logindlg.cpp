@@ -186,7 +186,10 @@ void LoginDlg::BuildServerRows(QVBoxLayout* panel)
 {
     // Login kind, server and service area: hidden holders of the values a
     // login stores (server address and port, cloud flag, cloud area).
+    // Hidden from the start, they are not styled for a dialog that never
+    // shows them.
     ui->frame_TabBar = new QFrame(ui->LoginFrm);
+    ui->frame_TabBar->hide();
     ui->frame_TabBar->setObjectName(QStringLiteral("frame_TabBar"));
     ui->frame_TabBar->setMinimumWidth(300);
     auto* tabBarLayout = new QHBoxLayout(ui->frame_TabBar);
@@ -207,6 +210,7 @@ void LoginDlg::BuildServerRows(QVBoxLayout* panel)
     panel->addWidget(ui->frame_TabBar);
 
     ui->frame_IP = new QFrame(ui->LoginFrm);
+    ui->frame_IP->hide();
     ui->frame_IP->setObjectName(QStringLiteral("frame_IP"));
     auto* ipLayout = new QVBoxLayout(ui->frame_IP);
     ipLayout->setContentsMargins(0, 0, 0, 0);
@@ -274,6 +278,7 @@ void LoginDlg::BuildCredentialBox(QVBoxLayout* panel)
     boxLayout->setContentsMargins(40, 0, 40, 0);
 
     ui->frame_serarea = new QFrame(ui->Box);
+    ui->frame_serarea->hide();
     ui->frame_serarea->setObjectName(QStringLiteral("frame_serarea"));
     auto* areaLayout = new QHBoxLayout(ui->frame_serarea);
     areaLayout->setContentsMargins(0, 0, 0, 0);

@@ -38,6 +38,25 @@ public:
     }
 };
 
+// Notes the colour it has when it is shown, before its first paint.
+class ShowProbe : public QLabel
+{
+public:
+    explicit ShowProbe(QWidget* parent) : QLabel(QStringLiteral("probe"), parent)
+    {
+        setObjectName(QStringLiteral("probe"));
+        parent->layout()->addWidget(this);
+    }
+    QString colourAtShow;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        colourAtShow = Colour(this);
+        QLabel::showEvent(e);
+    }
+};
+
 QLabel* Probe(QWidget* parent)
 {
     auto* label = new QLabel(QStringLiteral("probe"), parent);
@@ -99,7 +118,35 @@ class TestDeferredPolish : public QObject
         }
     };
 
+    // A window whose panel is hidden when the window first shows; in the
+    // panel a part hidden too.
+    struct HiddenPanel
+    {
+        std::unique_ptr<QWidget> window{new QWidget};
+        QWidget* panel = new QWidget(window.get());
+        QWidget* part = nullptr;
+        ShowProbe* inPanel = nullptr;
+        ShowProbe* inPart = nullptr;
+
+        HiddenPanel()
+        {
+            (new QVBoxLayout(window.get()))->addWidget(Probe(window.get()));
+            window->layout()->addWidget(panel);
+            new QVBoxLayout(panel);
+            inPanel = new ShowProbe(panel);
+            part = new QWidget(panel);
+            new QVBoxLayout(part);
+            panel->layout()->addWidget(part);
+            inPart = new ShowProbe(part);
+            part->hide();
+            panel->hide();
+            window->show();
+            QCoreApplication::processEvents();
+        }
+    };
+
 private slots:
+    void initTestCase() { DeferredPolish::DeferHiddenPolish(); }
     void init() { qApp->setStyleSheet(Sheet("#ff0000")); }
     void cleanup() { qApp->setStyleSheet(QString()); }
 
@@ -180,6 +227,64 @@ private slots:
         QCOMPARE(Colour(f.shown), QStringLiteral("#00ff00"));
         f.stack->setCurrentIndex(1);
         QCOMPARE(Colour(f.hidden), QStringLiteral("#00ff00"));
+    }
+
+    void aPartHiddenAtTheFirstShowIsPolishedWhenItShows()
+    {
+        HiddenPanel f;
+        QVERIFY(!f.inPanel->testAttribute(Qt::WA_WState_Polished));
+        f.panel->show();
+        // Styled before anything in it is shown; the part hidden in it waits.
+        QCOMPARE(f.inPanel->colourAtShow, QStringLiteral("#ff0000"));
+        QVERIFY(!f.inPart->testAttribute(Qt::WA_WState_Polished));
+        f.part->show();
+        QCOMPARE(f.inPart->colourAtShow, QStringLiteral("#ff0000"));
+        // Shown again after a change of sheet: the new one.
+        f.panel->hide();
+        SingleApplication::ApplyStyleSheet(Sheet("#00ff00"));
+        f.panel->show();
+        QCOMPARE(f.inPart->colourAtShow, QStringLiteral("#00ff00"));
+    }
+
+    void aWaitingPartShowsTheSheetOfItsShow()
+    {
+        HiddenPanel f;
+        SingleApplication::ApplyStyleSheet(Sheet("#00ff00"));
+        SingleApplication::ApplyStyleSheet(Sheet("#0000ff"));
+        // Added while it waits, and shown with the panel.
+        auto* late = new ShowProbe(f.panel);
+        f.part->show();
+        f.panel->show();
+        for (ShowProbe* probe : {f.inPanel, f.inPart, late})
+            QCOMPARE(probe->colourAtShow, QStringLiteral("#0000ff"));
+        // Read without a show.
+        auto* other = new QWidget(f.window.get());
+        new QVBoxLayout(other);
+        QLabel* unshown = Probe(other);
+        other->hide();
+        QVERIFY(!unshown->testAttribute(Qt::WA_WState_Polished));
+        DeferredPolish::CatchUp(other, true);
+        QCOMPARE(Colour(unshown), QStringLiteral("#0000ff"));
+    }
+
+    void aPartMeasuredWhileHiddenIsStyledWhenShown()
+    {
+        // A form that hides a part as it builds it, then measures its contents.
+        QWidget window;
+        new QVBoxLayout(&window);
+        auto* part = new QWidget(&window);
+        part->hide();
+        window.layout()->addWidget(part);
+        new QVBoxLayout(part);
+        auto* button = new QPushButton(QStringLiteral("probe"), part);
+        button->setObjectName(QStringLiteral("probe"));
+        part->layout()->addWidget(button);
+        button->sizeHint();
+        window.show();
+        QCoreApplication::processEvents();
+        QVERIFY(!button->testAttribute(Qt::WA_WState_Polished));
+        part->show();
+        QCOMPARE(Colour(button), QStringLiteral("#ff0000"));
     }
 
     void anUnchangedSheetDoesNothing()
