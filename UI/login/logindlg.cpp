@@ -186,8 +186,8 @@ void LoginDlg::BuildServerRows(QVBoxLayout* panel)
 {
     // Login kind, server and service area: hidden holders of the values a
     // login stores (server address and port, cloud flag, cloud area).
-    // Hidden from the start, they are not styled for a dialog that never
-    // shows them.
+    // Hidden from the start and never opened, they are not styled and get
+    // no list pop-ups of their own.
     ui->frame_TabBar = new QFrame(ui->LoginFrm);
     ui->frame_TabBar->hide();
     ui->frame_TabBar->setObjectName(QStringLiteral("frame_TabBar"));
@@ -248,7 +248,6 @@ void LoginDlg::BuildServerRows(QVBoxLayout* panel)
     ui->cbxServer->setEditable(true);
     ui->cbxServer->setFixedWidth(136);
     ui->cbxServer->lineEdit()->setMaxLength(64);
-    ui->cbxServer->UseListView();
     ui->cbxServer->KeepStartupSizes();
     m_pDelegate = new LoginCbxDelegate(this);
     ui->cbxServer->setItemDelegate(m_pDelegate);
@@ -285,7 +284,6 @@ void LoginDlg::BuildCredentialBox(QVBoxLayout* panel)
     ui->cbxSerArea = new CustomBaseComboBox(ui->frame_serarea);
     ui->cbxSerArea->setObjectName(QStringLiteral("cbxSerArea"));
     ui->cbxSerArea->setEditable(false);
-    ui->cbxSerArea->UseListView();
     ui->cbxSerArea->KeepStartupSizes();
     areaLayout->addWidget(ui->cbxSerArea);
     boxLayout->addWidget(ui->frame_serarea);
