@@ -267,6 +267,18 @@ private slots:
         QCOMPARE(Colour(unshown), QStringLiteral("#0000ff"));
     }
 
+    void aWindowMadeButNotShownWaitsForItsShow()
+    {
+        // Qt asks each new widget to polish itself at the next turn.
+        QWidget window;
+        new QVBoxLayout(&window);
+        QLabel* label = Probe(&window);
+        QCoreApplication::processEvents();
+        QVERIFY(!label->testAttribute(Qt::WA_WState_Polished));
+        window.show();
+        QCOMPARE(Colour(label), QStringLiteral("#ff0000"));
+    }
+
     void aPartMeasuredWhileHiddenIsStyledWhenShown()
     {
         // A form that hides a part as it builds it, then measures its contents.
