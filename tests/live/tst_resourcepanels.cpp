@@ -230,8 +230,9 @@ private slots:
     }
 
     // One Delete on a checkable panel with a folder and all its sub-folders
-    // checked: the leaves go (with their channels), the folder holding
-    // folders stays with one message.
+    // checked: the leaves go (with their channels), the folders holding
+    // folders stay with one message each: the folder and the top node,
+    // checked with all below it.
     void deleteKeepsFoldersThatHoldFolders()
     {
         const long long root = FavRoot();
@@ -253,7 +254,11 @@ private slots:
         QCOMPARE(asked, 1);
         QCOMPARE(FolderNames(outer), QStringList());
         QCOMPARE(FolderNames(root), QStringList{"Outer"});
-        QTRY_COMPARE(fav.popped.count(QStringLiteral("The organization contains other organization(s) and cannot be deleted.")), 1);
+        // Counted once the notification has shown everything queued.
+        const QString kept = QStringLiteral("The organization contains other organization(s) and cannot be deleted.");
+        QTRY_VERIFY(!fav.popped.isEmpty());
+        QTRY_VERIFY(PopInfo::GetInstance()->isHidden());
+        QCOMPARE(fav.popped.count(kept), 2);
         // The service itself keeps the root and folders holding folders.
         QVERIFY(favSvc()->BatchDeleteOrgInfo({root}) != SVC_OK);
         AddFavFolder(outer, QStringLiteral("Again"));
