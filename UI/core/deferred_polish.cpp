@@ -34,6 +34,28 @@ bool IsRoot(QWidget* w)
     return false;
 }
 
+// Drops the roots destroyed while they waited.
+void SweepRoots()
+{
+    auto& roots = Roots();
+    for (auto it = roots.begin(); it != roots.end();)
+        it = it->isNull() ? roots.erase(it) : std::next(it);
+}
+
+// Dialogs made and destroyed over a day leave their hidden parts behind:
+// swept whenever the table has doubled since the last sweep, so it stays
+// in proportion to the widgets alive.
+void AddRoot(QWidget* w)
+{
+    static int s_nSwept = 0;
+    auto& roots = Roots();
+    roots.insert(w, w);
+    if (roots.size() > 2 * s_nSwept + 256) {
+        SweepRoots();
+        s_nSwept = roots.size();
+    }
+}
+
 // Set while a subtree is brought up to date: its polish passes.
 bool g_bCatchingUp = false;
 
@@ -92,7 +114,7 @@ private:
                 return true;
             QWidget* above = a->parentWidget();
             if (a->isHidden() && above && !above->isVisible()) {
-                Roots().insert(a, a);
+                AddRoot(a);
                 return true;
             }
         }
@@ -156,7 +178,7 @@ void ChangeSheet(const QString& qss)
             hiddenMarked.emplace_back(w);
         }
         if (IsHiddenRoot(w))
-            Roots().insert(w, w);
+            AddRoot(w);
     }
     if (qApp->styleSheet().isEmpty() || qss.isEmpty()) {
         qApp->setStyleSheet(qss);
@@ -194,8 +216,7 @@ void CatchUp(QWidget* pRoot, bool bHiddenToo)
 {
     if (!pRoot)
         return;
-    auto& roots = Roots();
-    roots.remove(pRoot);
+    Roots().remove(pRoot);
     // Parents first: a child's rules depend on its parent's polish. A part
     // hidden under the widget waits for its own show.
     std::vector<QWidget*> order{pRoot};
@@ -205,7 +226,7 @@ void CatchUp(QWidget* pRoot, bool bHiddenToo)
                 continue;
             auto* c = static_cast<QWidget*>(child);
             if (!bHiddenToo && c->isHidden() && !c->isVisible() && !c->testAttribute(Qt::WA_WState_Polished)) {
-                roots.insert(c, c);
+                AddRoot(c);
                 continue;
             }
             order.push_back(c);
@@ -220,10 +241,8 @@ void CatchUp(QWidget* pRoot, bool bHiddenToo)
 
 int Pending()
 {
-    auto& roots = Roots();
-    for (auto it = roots.begin(); it != roots.end();)
-        it = it->isNull() ? roots.erase(it) : std::next(it);
-    return roots.size();
+    SweepRoots();
+    return Roots().size();
 }
 
 } // namespace DeferredPolish
