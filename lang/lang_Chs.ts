@@ -9547,6 +9547,26 @@
         <source>You are not allowed to log in during this period. Please contact admin.</source>
         <translation>当前时段不允许登录，请联系管理员。</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Clear Password</source>
+        <translation>清除密码</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
 </context>
 <context>
     <name>LoginProgress</name>

@@ -374,8 +374,18 @@ void LoginDlg::GroupLoginKinds()
     m_pKindGroup->addButton(ui->BtnCloudLogin);
     ui->BtnIPLogin->setChecked(true);
     ui->editPort->SetRange(65535, 1, nullptr);
-    setTabOrder(ui->BtnIPLogin, ui->BtnCloudLogin);
-    setTabOrder(ui->BtnCloudLogin, ui->btn_Close);
+    // Tab follows the form as it is read: where to log in (server, area,
+    // language), who, the options, Login, and the close button last. Hidden
+    // holders are skipped by Tab.
+    QWidget* const order[] = {ui->BtnIPLogin, ui->BtnCloudLogin, ui->btnLoginServe, ui->EditIP, ui->cbxServer,
+                              ui->editPort, ui->cbxSerArea, ui->cbxLanguage, ui->lineEdit_UserName, ui->lineEdit_Pwd,
+                              ui->checkRemPsw, ui->checkAutoLogin, ui->btnLogin, ui->btn_Close};
+    for (size_t i = 1; i < sizeof(order) / sizeof(order[0]); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    // Return and Enter log in wherever the focus is: a focused button other
+    // than Login would take them for itself (the close button ends the client).
+    for (QPushButton* button : {ui->btn_Close, ui->btnLoginServe, ui->BtnIPLogin, ui->BtnCloudLogin})
+        button->setAutoDefault(false);
 }
 
 void LoginDlg::RetranslateTexts()
@@ -388,6 +398,14 @@ void LoginDlg::RetranslateTexts()
     ui->checkRemPsw->SetText(tr("Save Password"));
     ui->BtnIPLogin->setText(tr("IP/Domain"));
     ui->BtnCloudLogin->setText(tr("Cloud"));
+    // For screen readers: the window has no title, the close button and the
+    // credential rows show pictures only.
+    setAccessibleName(tr("Login"));
+    ui->btn_Close->setAccessibleName(tr("Close"));
+    ui->lineEdit_UserName->setAccessibleName(tr("User Name"));
+    ui->lineEdit_Pwd->setAccessibleName(tr("Password"));
+    ui->clearPassword->setAccessibleName(tr("Clear Password"));
+    ui->cbxLanguage->setAccessibleName(tr("Language"));
 }
 
 // A kept password shows as the service's stand-in, which logs in with the

@@ -36,8 +36,14 @@ void LoginDlg::SetLoginMode(int nMode)
     else
         session = FillServerFromSession(startup);
     ApplyStartupChoices(startup);
-    if (nMode != 0)
+    if (nMode != 0) {
         ApplyModeControls(nMode, startup, session);
+    } else {
+        // Typing goes where the user starts: the name, or the password of
+        // the user remembered.
+        CustomEdit* first = ui->lineEdit_UserName->text().isEmpty() ? ui->lineEdit_UserName : ui->lineEdit_Pwd;
+        first->setFocus(Qt::OtherFocusReason);
+    }
     session.strPassword.assign(session.strPassword.size(), '\0');
 
     ui->frame_TabBar->hide();
