@@ -1,4 +1,5 @@
 #include "widgets/commondatetimeedit.h"
+#include "widgets/typedtime.h"
 
 #include <QtCore/QDateTime>
 
@@ -8,6 +9,7 @@ CommonDateTimeEdit::CommonDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent)
     setMinimumDateTime(QDateTime(QDate(2001, 1, 1), QTime(0, 0, 0), Qt::LocalTime));
     setDateTime(QDateTime::currentDateTime());
     setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    TypedTime::SelectSectionOnClick(this);
 }
 
 CommonDateTimeEdit::~CommonDateTimeEdit() = default;

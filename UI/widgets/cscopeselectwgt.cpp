@@ -1,4 +1,5 @@
 #include "cscopeselectwgt.h"
+#include "typedtime.h"
 
 #include "custom_doublecalendar.h"
 #include "custom_doublemonth.h"
@@ -107,6 +108,7 @@ CScopeSelectWgt::CScopeSelectWgt(QWidget* parent) : QWidget(parent)
         edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
         edit->setMinimumDateTime(minimum);
         edit->setMaximumDateTime(maximum);
+        TypedTime::SelectSectionOnClick(edit);
     }
     m_pLabel->setText(QStringLiteral("~"));
     m_pLabel->setObjectName(QStringLiteral("ScopeWgtLblInSelectWgt"));

@@ -1,4 +1,5 @@
 #include "custom_calendar.h"
+#include "typedtime.h"
 
 #include "calendardate.h"
 #include "custom_doublemonth.h"
@@ -107,6 +108,7 @@ void CustomCalendar::BuildForm(bool bPopup)
     m_pDateEdt->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_pDateEdt->setGroupSeparatorShown(false);
     m_pDateEdt->setCalendarPopup(false);
+    TypedTime::SelectSectionOnClick(m_pDateEdt);
     edits->addWidget(m_pDateEdt);
     m_pTimeEdt = new CustomTimeEdit(m_pFrameEdt);
     m_pTimeEdt->setObjectName(QStringLiteral("oTimeEdt"));

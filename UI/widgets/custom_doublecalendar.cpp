@@ -1,4 +1,5 @@
 #include "custom_doublecalendar.h"
+#include "typedtime.h"
 
 #include "calendardate.h"
 #include "customtimeedit.h"
@@ -108,6 +109,7 @@ void CDoubleCalendar::BuildForm()
         edit->setObjectName(QLatin1String(szName));
         edit->setFixedHeight(25);
         edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        TypedTime::SelectSectionOnClick(edit);
         return edit;
     };
     auto makeTime = [this](const char* szName) {

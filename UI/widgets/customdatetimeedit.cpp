@@ -1,6 +1,7 @@
 #include "customdatetimeedit.h"
 
 #include "custom_calendar.h"
+#include "typedtime.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QKeyEvent>
@@ -11,6 +12,7 @@ CustomDateTimeEdit::CustomDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent)
 {
     // The text takes the presses on it: those open the calendar too.
     lineEdit()->installEventFilter(this);
+    TypedTime::SelectSectionOnClick(this);
 }
 
 CustomCalendar* CustomDateTimeEdit::Calendar() const
@@ -28,12 +30,16 @@ CustomCalendar* CustomDateTimeEdit::Calendar() const
         }
         connect(m_pCalendar, &CustomCalendar::calendar_clicked, self, &CustomDateTimeEdit::OnEditDateChanged);
         connect(m_pCalendar, &CustomCalendar::selected_datetime, self, &CustomDateTimeEdit::OnSelectedDateTime);
+        m_pCalendar->installEventFilter(self);
     }
     return m_pCalendar;
 }
 
 bool CustomDateTimeEdit::eventFilter(QObject* watched, QEvent* event)
 {
+    // A press opens the calendar, which would keep what is typed next.
+    if (watched == m_pCalendar && TypedTime::PassFromPopup(m_pCalendar, this, event))
+        return true;
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress && isEnabled())
         TogglePopup();
     return QDateTimeEdit::eventFilter(watched, event);

@@ -1,4 +1,5 @@
 #include "customedit.h"
+#include "typedtime.h"
 
 #include "core/style_sheet.h"
 
@@ -256,4 +257,5 @@ CustomDateTime::CustomDateTime(QWidget* parent) : QDateTimeEdit(parent)
 {
     setMaximumDateTime(QDateTime(QDate(2036, 12, 31), QTime(23, 59, 59), Qt::LocalTime));
     setMinimumDateTime(QDateTime(QDate(2001, 1, 1), QTime(0, 0, 0), Qt::LocalTime));
+    TypedTime::SelectSectionOnClick(this);
 }

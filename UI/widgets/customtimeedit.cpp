@@ -1,6 +1,7 @@
 #include "customtimeedit.h"
 #include "core/childsignals.h"
 
+#include "typedtime.h"
 #include "repolish.h"
 
 #include <QtWidgets/QLineEdit>
@@ -18,6 +19,8 @@ CustomTimeEdit::CustomTimeEdit(QWidget* parent)
     m_pClockBtn->setCursor(Qt::ArrowCursor);
     m_pClockBtn->setFixedSize(20, 20);
     m_pClockBtn->setObjectName(QStringLiteral("btnTimeInCalendar"));
+    // A part of the field: the keyboard stays in the text.
+    m_pClockBtn->setFocusPolicy(Qt::NoFocus);
     auto* action = new QWidgetAction(this);
     action->setDefaultWidget(m_pClockBtn);
     lineEdit()->addAction(action, QLineEdit::TrailingPosition);
@@ -27,6 +30,8 @@ CustomTimeEdit::CustomTimeEdit(QWidget* parent)
     connect(m_pSelector, &CTimeSelectWgt::sigCancel, this, &CustomTimeEdit::slotCancel);
     connect(m_pSelector, &CTimeSelectWgt::sigOk, this, &CustomTimeEdit::slotOk);
     connect(m_pSelector, &CTimeSelectWgt::sigClosed, this, &CustomTimeEdit::slotStyleChanged);
+    m_pSelector->installEventFilter(this);
+    TypedTime::SelectSectionOnClick(this);
 
     SetState(this, "Normal");
 }
@@ -35,6 +40,14 @@ CustomTimeEdit::~CustomTimeEdit()
 {
     // The open selector says it closed as it hides with this field.
     ChildSignals::Cut(this);
+}
+
+bool CustomTimeEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    // Digits typed while the wheels are open are the field's.
+    if (watched == m_pSelector && TypedTime::PassFromPopup(m_pSelector, this, event))
+        return true;
+    return QTimeEdit::eventFilter(watched, event);
 }
 
 void CustomTimeEdit::SetTimeType(int nType)
@@ -55,6 +68,11 @@ void CustomTimeEdit::slotTimeSelectShow()
     if (m_pSelector->isVisible()) {
         m_pSelector->hide();
         return;
+    }
+    // What is typed while the wheels are open goes to this field.
+    if (!hasFocus()) {
+        setFocus(Qt::MouseFocusReason);
+        setSelectedSection(sectionAt(0));
     }
     m_pSelector->move(mapToGlobal(QPoint(0, 0)) + QPoint(0, height()));
     if (!text().isEmpty()) {

@@ -24,6 +24,9 @@ public:
     CTimeSelectWgt* Selector() const { return m_pSelector; }
     QPushButton* ClockButton() const { return m_pClockBtn; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void slotTimeSelectShow();
     void slotTimeChange(int nValue, TIME_TYPE_E eType);
