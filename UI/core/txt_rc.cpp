@@ -391,6 +391,33 @@ N_TIME_T TxtRc::StampOfShown(qint64 lId, const QDateTime& oShown, RECORD_SRC_E e
     return CShownTime::ShownToStamp(cfg, UseDevClock() ? 1 : 0, static_cast<int>(oShown.toSecsSinceEpoch()), eSrc);
 }
 
+QDateTime TxtRc::ShownEventTime(qint64 lId, N_TIME_T nInstant)
+{
+    // An instant counts as a stamp of this machine's clock; ids are positive.
+    if (lId <= 0)
+        return QDateTime::fromSecsSinceEpoch(nInstant);
+    return ShownTime(lId, nInstant, RECORD_SRC_LOCAL);
+}
+
+QString TxtRc::GetEventTimeText(qint64 lId, N_TIME_T nInstant, const QString& strFormat)
+{
+    if (nInstant == 0)
+        return QString();
+    return ShownEventTime(lId, nInstant).toString(strFormat.isEmpty() ? QStringLiteral("yyyy-MM-dd HH:mm:ss") : strFormat);
+}
+
+N_TIME_T TxtRc::EventRecordStamp(qint64 lId, N_TIME_T nInstant)
+{
+    return StampOfShown(lId, ShownEventTime(lId, nInstant), RECORD_SRC_DEVICE);
+}
+
+N_TIME_T TxtRc::EventInstantOfShown(qint64 lId, const QDateTime& oShown)
+{
+    if (lId <= 0)
+        return static_cast<N_TIME_T>(oShown.toSecsSinceEpoch());
+    return StampOfShown(lId, oShown, RECORD_SRC_LOCAL);
+}
+
 QDateTime TxtRc::SwitchTimeToLocal(qint64 lId, N_TIME_T nDevTime, RECORD_SRC_E eSrc)
 {
     int seconds = nDevTime;

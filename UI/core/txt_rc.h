@@ -70,4 +70,15 @@ public:
     static bool ShowsDevClock(qint64 lId);
     static QDateTime ShownTime(qint64 lId, N_TIME_T nStamp, RECORD_SRC_E eSrc);
     static N_TIME_T StampOfShown(qint64 lId, const QDateTime& oShown, RECORD_SRC_E eSrc);
+
+    // Events (alarms; behaviour, face, vehicle, structured and access
+    // records) are kept as the instants they happened and read in the same
+    // base, on the clock of the device that reported them (a channel or a
+    // device id; none, 0 or -1, reads this machine's clock). An event's clip is
+    // the recording at the stamp of its instant.
+    static QDateTime ShownEventTime(qint64 lId, N_TIME_T nInstant);
+    // Empty for the instant 0 (not happened); "yyyy-MM-dd HH:mm:ss" unless told.
+    static QString GetEventTimeText(qint64 lId, N_TIME_T nInstant, const QString& strFormat = QString());
+    static N_TIME_T EventRecordStamp(qint64 lId, N_TIME_T nInstant);
+    static N_TIME_T EventInstantOfShown(qint64 lId, const QDateTime& oShown);
 };

@@ -89,6 +89,10 @@ public:
     // device answers) and raises event 35. 0, 8 for an unknown channel, or
     // the store's code.
     static int SetChannelStatus(long long lChnId, int nStatus);
+    // Puts a device's clock in another time zone (minutes east of UTC, no
+    // summer time) and raises event 34 for it. 0, 8 for an unknown device,
+    // or the store's code.
+    static int SetDeviceTimeZone(long long lDevId, int nMinutes);
     // The start-up record (100) as the site's own set-up writes it, with no
     // session and no check of whose server or user it names; and read back
     // with its passwords, which GetSysConfig never hands out.

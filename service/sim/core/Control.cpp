@@ -286,6 +286,25 @@ int SimControl::SetChannelStatus(long long lChnId, int nStatus)
     return rc;
 }
 
+int SimControl::SetDeviceTimeZone(long long lDevId, int nMinutes)
+{
+    if (!Svc::ControlEnabled())
+        return SVC_ERR_NOT_SUPPORTED;
+    const int rc = Svc::Store::Instance().Write([&](sqlite3* db) {
+        Svc::Stmt known(db, "SELECT 1 FROM devices WHERE id=?1");
+        known.Bind(1, lDevId);
+        if (!known.Step())
+            return known.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+        Svc::Stmt st(db, "INSERT INTO dev_time(device_id, tz_minutes) VALUES(?1, ?2)"
+                         " ON CONFLICT(device_id) DO UPDATE SET tz_minutes=excluded.tz_minutes, dst=0");
+        st.Bind(1, lDevId).Bind(2, nMinutes);
+        return st.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
+    });
+    if (rc == SVC_OK)
+        Svc::Service::Instance().Raise(SVC_EVENT_DEVICE_CHANGED, lDevId);
+    return rc;
+}
+
 bool SimControl::WaitIdle(int nTimeoutMs)
 {
     // Live records first, they raise alarms; alarms next: reporting one may
