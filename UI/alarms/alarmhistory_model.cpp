@@ -38,7 +38,7 @@ QVariant ALarmHistoryModelEx::data(const QModelIndex& index, int role) const
     if (role == kTextRole) {
         switch (index.column()) {
         case ColCheck: return QString();
-        case ColTime: return QString::fromUtf8(alarm.strAlarmTime.c_str());
+        case ColTime: return AlarmLogic::AlarmTimeText(alarm);
         case ColSource: return AlarmLogic::SourceText(alarm);
         case ColType: return AlarmRecordForm::GetAlarmTypeName(0, alarm.nAlarmType, alarm.nSubType);
         case ColStatus: return AlarmRecordForm::GetAckStatusName(alarm.bAcknowledged != 0);

@@ -1,6 +1,7 @@
 #include "alarmlogic.h"
 
 #include "alarmrecordform.h"
+#include "core/txt_rc.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
@@ -50,6 +51,14 @@ qint64 AlarmSeconds(const CAlarmBean& alarm)
 {
     const QDateTime t = QDateTime::fromString(QString::fromUtf8(alarm.strAlarmTime.c_str()), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return t.isValid() ? t.toSecsSinceEpoch() : -1;
+}
+
+QString AlarmTimeText(const CAlarmBean& alarm)
+{
+    const qint64 t = AlarmSeconds(alarm);
+    if (t <= 0)
+        return QString::fromUtf8(alarm.strAlarmTime.c_str());
+    return TxtRc::GetEventTimeText(alarm.lSourceId, static_cast<N_TIME_T>(t));
 }
 
 QString SourceText(const CAlarmBean& alarm)
@@ -103,7 +112,7 @@ CEmailLetter AlarmMail(const CAlarmBean& alarm, const QString& strSourceName)
 {
     const QStringList lines = {
         QCoreApplication::translate("PopAlarmList", "Alarm Time: %1")
-            .arg(QString::fromUtf8(alarm.strAlarmTime.c_str()).toHtmlEscaped()),
+            .arg(AlarmTimeText(alarm).toHtmlEscaped()),
         QCoreApplication::translate("PopAlarmList", "Alarm Source: %1").arg(strSourceName.toHtmlEscaped()),
         QCoreApplication::translate("PopAlarmList", "Alarm Type: %1")
             .arg(AlarmRecordForm::GetAlarmTypeName(0, alarm.nAlarmType, 0).toHtmlEscaped()),

@@ -27,6 +27,10 @@ void RemoveIds(QList<CAlarmBean>& list, const QList<qint64>& listId);
 // The alarm time ("yyyy-MM-dd HH:mm:ss", local time) in seconds since 1970;
 // -1 when it cannot be read.
 qint64 AlarmSeconds(const CAlarmBean& alarm);
+// The alarm time as every alarm screen shows it: on the clock of the alarm's
+// device or on this machine's, as the time base says ("yyyy-MM-dd HH:mm:ss";
+// the stored text when it cannot be read).
+QString AlarmTimeText(const CAlarmBean& alarm);
 
 // The source as the alarm tables show it: the name, and the detail in
 // square brackets when there is one.

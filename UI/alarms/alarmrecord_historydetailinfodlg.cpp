@@ -1,4 +1,5 @@
 #include "alarmrecord_historydetailinfodlg.h"
+#include "alarmlogic.h"
 
 #include "alarmrecordform.h"
 
@@ -95,7 +96,7 @@ ALarmRecordHistoryDetailInfoDlg::ALarmRecordHistoryDetailInfoDlg(const CAlarmBea
     auto text = [](const std::string& s) { return QString::fromUtf8(s.c_str()); };
     m_arrField[0]->setText(AlarmRecordForm::GetAlarmTypeName(0, alarm.nAlarmType, -1));
     m_arrField[1]->setText(text(alarm.strSourceName));
-    m_arrField[2]->setText(text(alarm.strAlarmTime));
+    m_arrField[2]->setText(AlarmLogic::AlarmTimeText(alarm));
     m_arrField[4]->setText(AlarmRecordForm::GetAckStatusName(alarm.bAcknowledged != 0));
     m_arrField[5]->setText(text(alarm.strAckUser));
     m_arrField[6]->setText(text(alarm.strAckTime));

@@ -1,4 +1,5 @@
 #include "alarmrecord_historyrecordinfo.h"
+#include "alarmlogic.h"
 
 #include "core/dialog_folders.h"
 #include "alarmhistory_model.h"
@@ -55,7 +56,7 @@ QStringList AlarmRecordExportThread::HeaderRow()
 
 QStringList AlarmRecordExportThread::RecordRow(const CAlarmBean& a)
 {
-    return {QString::fromUtf8(a.strAlarmTime.c_str()),
+    return {AlarmLogic::AlarmTimeText(a),
             QString::fromUtf8(a.strSourceName.c_str()),
             AlarmRecordForm::GetAlarmTypeName(0, a.nAlarmType, a.nSubType),
             AlarmRecordForm::GetAlarmLevelName(a.nAlarmLevel),

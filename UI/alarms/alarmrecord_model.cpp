@@ -1,4 +1,6 @@
 #include "alarmrecord_model.h"
+#include "alarmlogic.h"
+#include "core/txt_rc.h"
 
 #include "alarmrecordform.h"
 
@@ -70,7 +72,7 @@ QVariant ALarmRecordModelEx::data(const QModelIndex& index, int role) const
     if (role == kTextRole) {
         switch (index.column()) {
         case ColCheck: return QString();
-        case ColTime: return QString::fromUtf8(alarm.strAlarmTime.c_str());
+        case ColTime: return AlarmLogic::AlarmTimeText(alarm);
         case ColSource: return AlarmLogic::SourceText(alarm);
         case ColType: return AlarmRecordForm::GetAlarmTypeName(0, alarm.nAlarmType, alarm.nSubType);
         default: return QVariant();
@@ -169,7 +171,10 @@ bool ALarmRecordModelEx::PreparePreview(const CAlarmBean& alarm, bool& bPlayback
         return true;
     CAlarmParam param;
     svc->GetSysConfig(SYS_CFG_ALARM, &param);
-    span = AlarmLogic::PreviewSpan(AlarmLogic::AlarmSeconds(alarm), param.nPlaybackBefore, param.nPlaybackAfter);
+    // The recording is stamped on the device's clock, the alarm with its instant.
+    const qint64 instant = AlarmLogic::AlarmSeconds(alarm);
+    const qint64 stamp = instant > 0 ? TxtRc::EventRecordStamp(alarm.lSourceId, static_cast<N_TIME_T>(instant)) : instant;
+    span = AlarmLogic::PreviewSpan(stamp, param.nPlaybackBefore, param.nPlaybackAfter);
     const int rc = svc->AvSearchRecord(alarm.lSourceId, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, static_cast<N_TIME_T>(span.nBegin),
                                        static_cast<N_TIME_T>(span.nEnd), listRecord);
     if (rc != 0)

@@ -1,4 +1,5 @@
 #include "alarmview_models.h"
+#include "alarmlogic.h"
 
 #include "core/svc.h"
 
@@ -31,7 +32,7 @@ QVariant AlarmSrcDevModelEx::data(const QModelIndex& index, int role) const
     switch (index.column()) {
     case 0: return QString::fromUtf8(alarm.strSourceName.c_str());
     case 1: return AlarmRecordForm::GetAlarmTypeName(0, alarm.nAlarmType, alarm.nSubType);
-    case 2: return QString::fromUtf8(alarm.strAlarmTime.c_str());
+    case 2: return AlarmLogic::AlarmTimeText(alarm);
     default: return QVariant();
     }
 }

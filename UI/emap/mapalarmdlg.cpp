@@ -1,5 +1,6 @@
 #include "emap/mapalarmdlg.h"
 
+#include "alarms/alarmlogic.h"
 #include "alarms/alarmrecordform.h"
 #include "core/svc.h"
 
@@ -70,7 +71,7 @@ void MapAlarmDlg::setAlarmTxt()
         CAlarmBean alarm;
         if (svc->AlarmGetElement(id, alarm) != SVC_OK)
             continue;
-        lines << QStringLiteral("%1  %2").arg(QString::fromUtf8(alarm.strAlarmTime.c_str()),
+        lines << QStringLiteral("%1  %2").arg(AlarmLogic::AlarmTimeText(alarm),
                                               AlarmRecordForm::GetAlarmTypeName(0, alarm.nAlarmType, alarm.nSubType));
     }
     alarmTxt->clear();

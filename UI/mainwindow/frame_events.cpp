@@ -8,6 +8,7 @@
 #include "frametitle.h"
 #include "auxiliarymonitorform.h"
 
+#include "alarms/alarmlogic.h"
 #include "alarms/alarmrecordform.h"
 #include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
@@ -183,7 +184,7 @@ int Frame::GetAlarmSoundValues(const CAlarmBean& oAlarm, QString& strTypeName, Q
     strTypeName = AlarmRecordForm::GetAlarmTypeName(1, oAlarm.nAlarmType, -1);
     strOrgName = QString::fromUtf8(org.strOrgName.c_str());
     strDevName = QString::fromUtf8(dev.strName.c_str());
-    strTime = QString::fromUtf8(oAlarm.strAlarmTime.c_str());
+    strTime = AlarmLogic::AlarmTimeText(oAlarm);
     strSource = QString::fromUtf8(oAlarm.strSourceName.c_str());
     return 0;
 }

@@ -303,8 +303,13 @@ private slots:
         QVERIFY(form);
         QCOMPARE(form->GetTitle(), QStringLiteral("Cloud-Cam 01"));
         const QPair<CRecordBean, RECORD_LIST>& played = form->GetVideoPlayDlg()->GetPlay()->GetPlaybackMgr()->GetPlayRecord();
-        QCOMPARE(played.first.nBeginTime, static_cast<N_TIME_T>(kLatestListClock + 60 - 10));
-        QCOMPARE(played.first.nEndTime, static_cast<N_TIME_T>(kLatestListClock + 60 + 20));
+        // The recordings are stamped on the recorder's own clock.
+        CDevTimeCfg clock;
+        QCOMPARE(Svc()->DevGetTimeCfg(cam, clock), 0);
+        const QDateTime wall = QDateTime::fromSecsSinceEpoch(kLatestListClock + 60, Qt::OffsetFromUTC, clock.nTimeZoneMinutes * 60);
+        const N_TIME_T stamp = static_cast<N_TIME_T>(QDateTime(wall.date(), wall.time(), Qt::LocalTime).toSecsSinceEpoch());
+        QCOMPARE(played.first.nBeginTime, stamp - 10);
+        QCOMPARE(played.first.nEndTime, stamp + 20);
         // The same source again: the same window.
         model->openPreviewSlot(0);
         QCOMPARE(model->PreviewWindows().size(), 1);
