@@ -1,5 +1,6 @@
 #include "analytics/behavior_logic.h"
 
+#include "core/txt_rc.h"
 #include "framework/filenames.h"
 
 #include "ServiceManager.h"
@@ -69,7 +70,7 @@ std::list<CBehaviorBean> ToRecords(const CBehaviorSearchResult& result, int nTyp
         CChannelBean chn;
         if (svc && svc->GetChnInfo(item.nChnId, chn) == 0)
             bean.strChnName = chn.strChnName;
-        bean.strAlarmTime = QDateTime::fromSecsSinceEpoch(item.nAlarmTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
+        bean.strAlarmTime = TxtRc::GetEventTimeText(bean.lChnId, static_cast<N_TIME_T>(item.nAlarmTime)).toStdString();
         bean.nAlarmType = nType;
         bean.oPic.strFileName = item.oPic.strFileName;
         bean.oPic.baData = item.oPic.baData;

@@ -10,6 +10,7 @@
 #include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
+#include "core/txt_rc.h"
 #include "core/txterrcode.h"
 #include "framework/commonpagewdt.h"
 #include "framework/nofocusdelegate.h"
@@ -146,8 +147,9 @@ int BehaviorForm::OnLinkPlayBack(int lRow)
         return 20;
     const int row = qBound(0, lRow, static_cast<int>(m_records.size()) - 1);
     const CBehaviorBean& r = m_records[static_cast<size_t>(row)];
-    const QDateTime when = QDateTime::fromString(QString::fromStdString(r.strAlarmTime), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    const N_TIME_T t = static_cast<N_TIME_T>(when.toSecsSinceEpoch());
+    // The record's time is the one shown; its clip is the recording at that shown time.
+    const QDateTime when = QDateTime::fromString(QString::fromStdString(r.strAlarmTime), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const N_TIME_T t = TxtRc::StampOfShown(r.lChnId, when, RECORD_SRC_DEVICE);
     CServiceManager* svc = Svc();
     std::list<CRecordBean> found;
     tagRecordSrc src;

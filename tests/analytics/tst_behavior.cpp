@@ -9,6 +9,7 @@
 #include "analytics/behavior_logic.h"
 #include "analytics/behaviorform.h"
 #include "analytics/behaviorshowpicture.h"
+#include "core/txt_rc.h"
 #include "framework/commonpagewdt.h"
 #include "playback/common_videoplay_wdt.h"
 #include "widgets/cscopeselectwgt.h"
@@ -356,7 +357,9 @@ private slots:
         auto long_enough = std::find_if(recordings.begin(), recordings.end(),
                                         [](const CRecordBean& r) { return r.nEndTime - r.nBeginTime > 60; });
         QVERIFY(long_enough != recordings.end());
-        const QDateTime t = QDateTime::fromSecsSinceEpoch(long_enough->nBeginTime + 30);
+        // Recordings are stamped on the camera's clock, events with their instant.
+        const N_TIME_T stamp = long_enough->nBeginTime + 30;
+        const QDateTime t = TxtRc::SwitchTimeToLocal(Cam(8), stamp, RECORD_SRC_DEVICE);
         QCOMPARE(SimControl::InjectBehaviorEvents(ALARM_TYPE_INTRUSION, Cam(8), t.toSecsSinceEpoch()), 1);
         BehaviorForm page;
         SimControl::ClearCallLog();
@@ -364,8 +367,8 @@ private slots:
         QCOMPARE(int(page.Records().size()), 1);
         const CRecordBean& r = page.PlaybackPane()->GetRecord();
         QCOMPARE(r.lChnId, Cam(8));
-        QCOMPARE(r.nBeginTime, N_TIME_T(t.toSecsSinceEpoch() - 5));
-        QCOMPARE(r.nEndTime, N_TIME_T(t.toSecsSinceEpoch() + 5));
+        QCOMPARE(r.nBeginTime, stamp - 5);
+        QCOMPARE(r.nEndTime, stamp + 5);
         QCOMPARE(r.nRecordSrc, 2);
         bool searched = false;
         for (const SimControl::CallRecord& call : SimControl::CallLog())

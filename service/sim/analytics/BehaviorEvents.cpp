@@ -211,11 +211,12 @@ QByteArray DrawEventPicture(long long lChnId, int nType, long long nTime)
     return bytes;
 }
 
-std::string PictureName(long long lId, int nType, long long nTime)
+// Named by the event's time as the client shows it (the time base of 201).
+std::string PictureName(long long lId, long long lChnId, int nType, long long nTime)
 {
     const QString kind = nType == ALARM_TYPE_INTRUSION ? QStringLiteral("Intrusion") : QStringLiteral("CrossLine");
     return QStringLiteral("%1_%2_%3.jpg")
-        .arg(kind, QDateTime::fromSecsSinceEpoch(nTime).toString(QStringLiteral("yyyyMMddhhmmss")))
+        .arg(kind, Rec::ShownTime(lChnId, nTime, RECORD_SRC_LOCAL).toString(QStringLiteral("yyyyMMddhhmmss")))
         .arg(lId)
         .toStdString();
 }
@@ -305,7 +306,7 @@ int CServiceManager::BehaviorGetSearchData(tagAlarmType eType, CBehaviorSearchIn
             CBehaviorSearchItem item;
             item.nChnId = st.Int64(0);
             item.nAlarmTime = static_cast<unsigned int>(st.Int64(2));
-            item.oPic.strFileName = QString::fromStdString(PictureName(search->vecIds[i], st.Int(1), st.Int64(2)));
+            item.oPic.strFileName = QString::fromStdString(PictureName(search->vecIds[i], item.nChnId, st.Int(1), st.Int64(2)));
             item.oPic.baData = DrawEventPicture(item.nChnId, st.Int(1), st.Int64(2));
             result.listItem.push_back(item);
         }
