@@ -4,6 +4,7 @@
 #include "analytics/mixdetectionform.h"
 
 #include "core/svc.h"
+#include "core/txt_rc.h"
 #include "face/face_libform.h"
 #include "vehicle/vehicleform.h"
 #include "widgets/picture_enlarge.h"
@@ -38,9 +39,9 @@ void Grey(QLabel* pLabel)
 
 } // namespace
 
-QString TimeText(unsigned int nTime)
+QString TimeText(CHN_ID lChnId, unsigned int nTime)
 {
-    return QString::fromStdString(CCommonUtil::GetLocalTimeString(static_cast<int>(nTime)));
+    return TxtRc::GetEventTimeText(lChnId, static_cast<N_TIME_T>(nTime));
 }
 
 SceneColumn BuildSceneColumn(QWidget* parent, const QString& strCaption, const QString& strSource, const QString& strTime,
@@ -83,10 +84,10 @@ void ShowScene(PictureEnlarge* pScene, const CAlarmSnapshotPic& oRef, const char
     pScene->SetPixmap(QPixmap(QLatin1String(szPlaceholder)));
 }
 
-void ShowSourceAndTime(const SceneColumn& oColumn, const QString& strSource, unsigned int nTime)
+void ShowSourceAndTime(const SceneColumn& oColumn, const QString& strSource, CHN_ID lChnId, unsigned int nTime)
 {
     oColumn.pSource->setText(strSource);
-    oColumn.pTime->setText(TimeText(nTime));
+    oColumn.pTime->setText(TimeText(lChnId, nTime));
 }
 
 void FieldRow::SetVisible(bool bVisible) const

@@ -4,6 +4,8 @@
 // panes with rows of caption and read-only field, the cut-out pictures at a
 // fixed height, and the buttons under it all.
 
+#include "SvcTypes.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
@@ -33,8 +35,9 @@ SceneColumn BuildSceneColumn(QWidget* parent, const QString& strCaption, const Q
                              const QString& strTime, bool bReadOnly);
 // Fetches the scene of a record and shows it, or the placeholder on grey.
 void ShowScene(PictureEnlarge* pScene, const CAlarmSnapshotPic& oRef, const char* szPlaceholder);
-void ShowSourceAndTime(const SceneColumn& oColumn, const QString& strSource, unsigned int nTime);
-QString TimeText(unsigned int nTime);
+void ShowSourceAndTime(const SceneColumn& oColumn, const QString& strSource, CHN_ID lChnId, unsigned int nTime);
+// A capture time on the clock the time base names for its channel.
+QString TimeText(CHN_ID lChnId, unsigned int nTime);
 
 // A caption with a read-only field in row nRow of a grid.
 struct FieldRow

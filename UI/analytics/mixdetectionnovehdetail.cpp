@@ -78,11 +78,11 @@ void MixDetectionNoVehDetail::SwitchMode(Mode eMode)
 }
 
 void MixDetectionNoVehDetail::ShowScene(Mode eMode, const CAlarmSnapshotPic& oScene, const char* szPlaceholder,
-                                        const QString& strSource, unsigned int nTime)
+                                        const QString& strSource, CHN_ID lChnId, unsigned int nTime)
 {
     SwitchMode(eMode);
     MixDetect::ShowScene(m_scene.pScene, oScene, szPlaceholder);
-    MixDetect::ShowSourceAndTime(m_scene, strSource, nTime);
+    MixDetect::ShowSourceAndTime(m_scene, strSource, lChnId, nTime);
 }
 
 // Rows 1 to 7: the person's values (empty when there is none).
@@ -100,7 +100,7 @@ void MixDetectionNoVehDetail::SetButtons(bool bShowNext, bool bShowLast)
 
 void MixDetectionNoVehDetail::ShowNonVehicleRecord(const CStructNoMotorVheicleRecordLogInfo& r, bool bShowNext, bool bShowLast)
 {
-    ShowScene(kModePerson, r.oSceneSnap, MixDetect::kPicPerson, r.strChnName, r.nTime);
+    ShowScene(kModePerson, r.oSceneSnap, MixDetect::kPicPerson, r.strChnName, r.lChnId, r.nTime);
     MixDetect::ShowCutout(m_pPersonPic, r.oNonMotorPic.baData, kResultCutoutHeight, MixDetect::kPicNonMotor, true);
     // Rows 1 to 7 describe the first person; without one they stay empty.
     QStringList values;
@@ -118,7 +118,7 @@ void MixDetectionNoVehDetail::ShowNonVehicleRecord(const CStructNoMotorVheicleRe
 
 void MixDetectionNoVehDetail::ShowFaceRecord(const CStructFaceRecordLogInfo& r, bool bShowNext, bool bShowLast)
 {
-    ShowScene(kModeFace, r.oSceneSnap, MixDetect::kPicPerson, r.strChnName, r.nTime);
+    ShowScene(kModeFace, r.oSceneSnap, MixDetect::kPicPerson, r.strChnName, r.lChnId, r.nTime);
     MixDetect::ShowCutout(m_pPersonPic, r.oPersonPic.baData, kResultCutoutHeight, MixDetect::kPicNonMotor, true);
     MixDetect::ShowCutout(m_pFacePic, r.oFacePic.baData, kResultCutoutHeight, MixDetect::kPicNonMotor, true);
     const QStringList values = MixDetect::PersonValues(r.nGender, r.nAgeGroup, r.nUpperColor, r.nUpperSleeve, r.nLowerColor, r.nLowerType,
@@ -132,7 +132,7 @@ void MixDetectionNoVehDetail::ShowFaceRecord(const CStructFaceRecordLogInfo& r, 
 
 void MixDetectionNoVehDetail::ShowVehicleRecord(const CStructVehicleRecordLogInfo& r, bool bShowNext, bool bShowLast)
 {
-    ShowScene(kModeVehicle, r.oSceneSnap, MixDetect::kPicVehicleScene, r.strChnName, r.nTime);
+    ShowScene(kModeVehicle, r.oSceneSnap, MixDetect::kPicVehicleScene, r.strChnName, r.lChnId, r.nTime);
     MixDetect::ShowVehicle(m_vehicle, r.oVehiclePic.baData, r.oPlatePic.baData, r.nPlateColor, r.nPlateType, r.nVehicleType,
                            r.nVehicleColor, r.strLogoKey, r.nDirection, r.nSpeedClass);
     SetButtons(bShowNext, bShowLast);

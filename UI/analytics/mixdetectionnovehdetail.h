@@ -54,7 +54,7 @@ private:
     void SwitchMode(Mode eMode);
     // The record's kind, scene, source and time.
     void ShowScene(Mode eMode, const CAlarmSnapshotPic& oScene, const char* szPlaceholder, const QString& strSource,
-                   unsigned int nTime);
+                   CHN_ID lChnId, unsigned int nTime);
     void ShowPersonValues(const QStringList& listValue);
     void SetButtons(bool bShowNext, bool bShowLast);
 

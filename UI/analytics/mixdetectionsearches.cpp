@@ -302,7 +302,7 @@ void MixDetectionFaceWig::SetRecord(const CStructFaceRecordLogInfo* r)
 {
     ShowCardPicture(FacePicLab, r->oFacePic.baData, true);
     ShowCardPicture(PersonPicLab, r->oPersonPic.baData, false);
-    oPassTimelab->SetFullText(MixDetect::TimeText(r->nTime));
+    oPassTimelab->SetFullText(MixDetect::TimeText(r->lChnId, r->nTime));
     ChnNamelab->SetFullText(r->strChnName);
     AgeLab->SetFullText(MixDetectionForm::GetAgeGroupText(r->nAgeGroup));
     GenderLab->SetFullText(FaceLibForm::GetGenderText(r->nGender));
@@ -341,7 +341,7 @@ void MixDetectionPersonWig::SetRecord(const CStructNoMotorVheicleRecordLogInfo* 
         MixDetect::ShowScaled(PersonPicLab, pix, pix.size().scaled(QSize(kPersonPicWidth, 154), Qt::KeepAspectRatio));
     else
         MixDetect::ShowFitted(PersonPicLab, QPixmap(QLatin1String(MixDetect::kPicPerson)));
-    oPassTimeLab->SetFullText(MixDetect::TimeText(r->nTime));
+    oPassTimeLab->SetFullText(MixDetect::TimeText(r->lChnId, r->nTime));
     oChnNameLab->SetFullText(r->strChnName);
     if (r->listPersonAttr.isEmpty())
         return;
@@ -384,7 +384,7 @@ void MixDetectionVehicleWig::SetRecord(const CStructVehicleRecordLogInfo& r)
     if (pix.isNull())
         pix = QPixmap(QLatin1String(MixDetect::kPicVehicle));
     MixDetect::ShowScaled(VehiclePicLab, pix, QSize(100, 160));
-    label_time->SetFullText(MixDetect::TimeText(r.nTime));
+    label_time->SetFullText(MixDetect::TimeText(r.lChnId, r.nTime));
     label_plateno->SetFullText(QString::fromStdString(r.strPlateNo));
     label_cameraname->SetFullText(r.strChnName);
     label_vehicletype->SetFullText(VehicleForm::GetVehicleTypeText(r.nVehicleType));

@@ -118,7 +118,7 @@ void MixDetectLiveFormSnapDetail::ShowPersonInfo(const CStructPersonInfo& p, boo
     SwitchMode(MIXDETECTION_TYPE_PERSON);
     MixDetect::ShowScene(m_scene.pScene, p.oSceneSnap, MixDetect::kPicPerson);
     MixDetect::ShowCutout(m_pPersonPic, p.oPersonPic.baData, kLiveCutoutHeight, MixDetect::kPicPerson, false);
-    MixDetect::ShowSourceAndTime(m_scene, p.strChnName, p.nTime);
+    MixDetect::ShowSourceAndTime(m_scene, p.strChnName, p.lChnId, p.nTime);
     const QStringList values = MixDetect::PersonValues(p.nGender, p.nAgeGroup, p.nUpperColor, p.nUpperSleeve, p.nLowerColor,
                                                        p.nLowerType, p.nShoeStyle, p.nHairstyle, p.nBagStyle);
     for (int i = 0; i < 7; ++i)
@@ -132,9 +132,9 @@ void MixDetectLiveFormSnapDetail::ShowFaceInfo(const CStructFaceInfo& f, bool bS
     MixDetect::ShowScene(m_scene.pScene, f.oSceneSnap, MixDetect::kPicPerson);
     MixDetect::ShowCutout(m_pFacePic, f.oFacePic.baData, kLiveCutoutHeight, MixDetect::kPicPerson, false);
     MixDetect::ShowCutout(m_pPersonPic, f.oPersonPic.baData, kLiveCutoutHeight, MixDetect::kPicPerson, false);
-    MixDetect::ShowSourceAndTime(m_scene, f.strChnName, f.nTime);
+    MixDetect::ShowSourceAndTime(m_scene, f.strChnName, f.lChnId, f.nTime);
     m_personRows[0].SetValue(f.strChnName);
-    m_personRows[1].SetValue(MixDetect::TimeText(f.nTime));
+    m_personRows[1].SetValue(MixDetect::TimeText(f.lChnId, f.nTime));
     m_personRows[2].SetValue(MixDetectionForm::GetAgeGroupText(f.nAgeGroup));
     m_personRows[3].SetValue(FaceLibForm::GetGenderText(f.nGender));
     m_personRows[5].SetValue(MixDetectionForm::GetGlassesText(f.nGlasses));
@@ -146,7 +146,7 @@ void MixDetectLiveFormSnapDetail::ShowNonMotorVehicleInfo(const CStructNonMotorV
     SwitchMode(MIXDETECTION_TYPE_NONMOTOR);
     MixDetect::ShowScene(m_scene.pScene, v.oSceneSnap, MixDetect::kPicNonMotor);
     MixDetect::ShowCutout(m_pNonMotorPic, v.oNonMotorPic.baData, kLiveCutoutHeight, MixDetect::kPicNonMotor, false);
-    MixDetect::ShowSourceAndTime(m_scene, v.strChnName, v.nTime);
+    MixDetect::ShowSourceAndTime(m_scene, v.strChnName, v.lChnId, v.nTime);
     // Without a rider the rider's rows are empty, not another record's.
     QStringList rider{QString(), QString(), QString()};
     if (!v.listPersonAttr.isEmpty()) {
@@ -167,7 +167,7 @@ void MixDetectLiveFormSnapDetail::ShowMotorVehicleInfo(const CStructVehicleInfo&
 {
     SwitchMode(MIXDETECTION_TYPE_VEHICLE);
     MixDetect::ShowScene(m_scene.pScene, v.oSceneSnap, MixDetect::kPicVehicleScene);
-    MixDetect::ShowSourceAndTime(m_scene, v.strChnName, v.nTime);
+    MixDetect::ShowSourceAndTime(m_scene, v.strChnName, v.lChnId, v.nTime);
     MixDetect::ShowVehicle(m_vehicle, v.oVehiclePic.baData, v.oPlatePic.baData, v.nPlateColor, v.nPlateType, v.nVehicleType,
                            v.nVehicleColor, v.strLogoKey, v.nDirection, v.nSpeedClass);
     SetButtons(bShowPre, bShowNext);

@@ -2,6 +2,7 @@
 #include "recognition/liverecords.h"
 
 #include "core/epidemic.h"
+#include "core/txt_rc.h"
 #include "core/syslog.h"
 
 #include "CommonUtil.h"
@@ -121,7 +122,7 @@ CEmailLetter BuildLetter(const CFaceRecordLogInfo& oRecord, const CPreventionPar
 {
     const bool celsius = Epidemic::IsCelsius(oParam);
     QStringList lines;
-    lines << QCoreApplication::translate("FaceLiveForm", "Alarm Time: %1").arg(QString::fromStdString(CCommonUtil::GetLocalTimeString(oRecord.nAlarmTime)).toHtmlEscaped());
+    lines << QCoreApplication::translate("FaceLiveForm", "Alarm Time: %1").arg(TxtRc::GetEventTimeText(oRecord.lChannelId, oRecord.nAlarmTime).toHtmlEscaped());
     lines << QCoreApplication::translate("FaceLiveForm", "Alarm Source: %1").arg(QString::fromStdString(oRecord.strAlarmSource).toHtmlEscaped());
     lines << QCoreApplication::translate("FaceLiveForm", "Mask Type: %1").arg(MaskText(oRecord.nMaskState).toHtmlEscaped());
     lines << QCoreApplication::translate("FaceLiveForm", "Temperature: %1%2")

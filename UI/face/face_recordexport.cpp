@@ -1,4 +1,5 @@
 #include "face/face_recordexport.h"
+#include "core/txt_rc.h"
 #include "framework/exportfile.h"
 
 #include "face/face_libform.h"
@@ -136,7 +137,7 @@ QStringList ExportBRecordThread::HeaderLine()
 QStringList ExportBRecordThread::Line(const CFaceRecordLogInfo& r, FaceExportPictures& oPictures, bool bCelsius)
 {
     const CFaceInfo& m = r.oFaceInfo;
-    return {RecordText(CCommonUtil::GetLocalTimeString(r.nAlarmTime)),
+    return {TxtRc::GetEventTimeText(r.lChannelId, r.nAlarmTime),
             RecordText(r.strAlarmSource),
             FaceRecordForm::GetMaskText(r.nMaskState),
             FaceRecordForm::TemperatureText(r.fTemperature, bCelsius),
@@ -160,6 +161,6 @@ QStringList ExportRecordPassingThread::HeaderLine()
 
 QStringList ExportRecordPassingThread::Line(const CFaceRecordLogInfo& r, FaceExportPictures& oPictures, bool bCelsius)
 {
-    return {RecordText(CCommonUtil::GetLocalTimeString(r.nAlarmTime)), RecordText(r.strAlarmSource), FaceRecordPassing::GetMaskText(r.nMaskState),
+    return {TxtRc::GetEventTimeText(r.lChannelId, r.nAlarmTime), RecordText(r.strAlarmSource), FaceRecordPassing::GetMaskText(r.nMaskState),
             FaceRecordPassing::TemperatureText(r.fTemperature, bCelsius), oPictures.Write(r.oFacePic)};
 }

@@ -1,5 +1,6 @@
 #include "face/facerecorddetail.h"
 #include "core/form_parts.h"
+#include "core/txt_rc.h"
 #include "face/face_libform.h"
 
 #include "recognition/facebox.h"
@@ -172,7 +173,7 @@ void FaceRecordDetail::SetRecord(const CFaceRecordLogInfo& oRecord)
                                  .arg(QString::fromStdString(p.strNationality), QString::fromStdString(p.strProvince),
                                       QString::fromStdString(p.strCity)));
     Field("oAlarmSrc")->setText(QString::fromStdString(oRecord.strAlarmSource));
-    Field("oTime")->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(oRecord.nAlarmTime)));
+    Field("oTime")->setText(TxtRc::GetEventTimeText(oRecord.lChannelId, oRecord.nAlarmTime));
     Field("oSimilar")->setText(QStringLiteral("%1%").arg(oRecord.nSimilarity));
     Field("oMask")->setText(FaceRecordView::MaskText(oRecord.nMaskState));
     Field("oTemperature")->setText(FaceRecordView::TemperatureText(oRecord.fTemperature));
@@ -253,7 +254,7 @@ void FaceRecordPassingDetial::SetRecord(const CFaceRecordLogInfo& oRecord)
     }
     oPic->SetBtnToolTip(tr("Show Original Snapshot"));
     Field("oAlarmSrc")->setText(QString::fromStdString(oRecord.strAlarmSource));
-    Field("oTime")->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(oRecord.nAlarmTime)));
+    Field("oTime")->setText(TxtRc::GetEventTimeText(oRecord.lChannelId, oRecord.nAlarmTime));
     Field("oMask")->setText(FaceRecordView::MaskText(oRecord.nMaskState));
     Field("oTemperature")->setText(FaceRecordView::TemperatureText(oRecord.fTemperature));
 }

@@ -26,7 +26,7 @@ void DetailValues::Fill(const CVehicleRecordLogInfo& oRecord) const
     for (const Row& r : m_rows) {
         QString text;
         switch (r.eField) {
-        case SnapTime: text = TimeText(oRecord.nSnapTime); break;
+        case SnapTime: text = TimeText(oRecord.lChnId, oRecord.nSnapTime); break;
         case Camera: text = QString::fromStdString(oRecord.strChnName); break;
         case Cause: text = VehicleForm::GetMonitorReasonText(oRecord.nMonitorReason); break;
         case PlateNo: text = QString::fromStdString(oRecord.strPlateNo); break;

@@ -427,7 +427,7 @@ void VehicleLiveForm::AddSnapshot(const CVehicleRecordLogInfo& oRecord)
         return; // older than every capture the strip keeps
     auto* item = new CustomVehicleListWidgetItem(nullptr, oRecord);
     item->setIcon(QIcon(QPixmap::fromImage(image)));
-    item->setText(VehicleUi::TimeText(oRecord.nSnapTime));
+    item->setText(VehicleUi::TimeText(oRecord.lChnId, oRecord.nSnapTime));
     item->setTextAlignment(Qt::AlignLeft);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     listWidget->insertItem(row, item);

@@ -1,5 +1,6 @@
 #include "vehicle/vehicle_livetables.h"
 #include "vehicle/vehicleform.h"
+#include "core/txt_rc.h"
 
 #include "CommonUtil.h"
 
@@ -18,9 +19,9 @@ QString SpeedText(float fSpeed, int nUnit)
     return QStringLiteral("%1%2").arg(double(fSpeed)).arg(VehicleForm::GetSpeedUnitText(nUnit));
 }
 
-QString TimeText(N_TIME_T nTime)
+QString TimeText(CHN_ID lChnId, N_TIME_T nTime)
 {
-    return QString::fromStdString(CCommonUtil::GetLocalTimeString(nTime));
+    return TxtRc::GetEventTimeText(lChnId, nTime);
 }
 
 QPixmap DecodePixmap(const QByteArray& baData)
@@ -94,7 +95,7 @@ QString VehicleMatchRecordModel::Text(const CVehicleRecordLogInfo& rec, int nCol
     case 4: return VehicleForm::GetVehicleTypeText(rec.nVehicleType);
     case 5: return VehicleForm::GetVehicleColorText(rec.nVehicleColor);
     case 6: return QString::fromStdString(rec.strChnName);
-    case 7: return VehicleUi::TimeText(rec.nSnapTime);
+    case 7: return VehicleUi::TimeText(rec.lChnId, rec.nSnapTime);
     case 8: return VehicleForm::GetMonitorReasonText(rec.nMonitorReason);
     case 9: return VehicleUi::SpeedText(rec.fSpeed, rec.nSpeedUnit);
     default: return QString();

@@ -82,8 +82,8 @@ using VehicleNoMatchRecordDelegate = VehicleMatchRecordDelegate;
 namespace VehicleUi {
 // "%1%2": the speed as QString::arg formats a double, then the unit text.
 QString SpeedText(float fSpeed, int nUnit);
-// The local time text of a record time.
-QString TimeText(N_TIME_T nTime);
+// A record time on the clock the time base names for its channel.
+QString TimeText(CHN_ID lChnId, N_TIME_T nTime);
 // The bytes decoded with the format the data names; null when they are not a picture.
 QPixmap DecodePixmap(const QByteArray& baData);
 

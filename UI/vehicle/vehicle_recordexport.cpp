@@ -40,6 +40,6 @@ void ExportVehicleRecordThread::DoExport()
             return WriteRow({picture, QString::fromStdString(r.strPlateNo), VehicleForm::GetPlateColorText(r.nPlateColor),
                              VehicleForm::GetPlateTypeText(r.nPlateType), VehicleForm::GetVehicleTypeText(r.nVehicleType),
                              VehicleForm::GetVehicleColorText(r.nVehicleColor), QString::fromStdString(r.strChnName),
-                             VehicleUi::TimeText(time), VehicleUi::SpeedText(r.fSpeed, r.nSpeedUnit)});
+                             VehicleUi::TimeText(r.lChnId, time), VehicleUi::SpeedText(r.fSpeed, r.nSpeedUnit)});
         });
 }

@@ -517,7 +517,7 @@ void VehicleRecordSearch::FillTable()
         QStringList texts = {QString::fromStdString(r.strPlateNo), VehicleForm::GetPlateColorText(r.nPlateColor),
                              VehicleForm::GetPlateTypeText(r.nPlateType), VehicleForm::GetVehicleTypeText(r.nVehicleType),
                              VehicleForm::GetVehicleColorText(r.nVehicleColor), QString::fromStdString(r.strChnName),
-                             VehicleUi::TimeText(r.nSnapTime)};
+                             VehicleUi::TimeText(r.lChnId, r.nSnapTime)};
         if (m_bAlarm)
             texts << VehicleForm::GetMonitorReasonText(r.nMonitorReason);
         texts << VehicleUi::SpeedText(r.fSpeed, r.nSpeedUnit);

@@ -1,6 +1,7 @@
 #include "facesnapinfowdt.h"
 
 #include "core/epidemic.h"
+#include "core/txt_rc.h"
 #include "core/plain_text.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -457,8 +458,8 @@ void FaceSnapInfoWdt::ApplyAttributes(const CFaceRecordLogInfo& oRecord, int nMo
     m_nHiddenRows = 0;
     const QString channel = QString::fromStdString(oRecord.strAlarmSource);
     const QString time = nMode >= 1 && nMode <= 3
-                             ? QString::fromStdString(CCommonUtil::GetLocalTimeString(oRecord.nAlarmTime))
-                             : QDateTime::fromSecsSinceEpoch(oRecord.nAlarmTime).time().toString();
+                             ? TxtRc::GetEventTimeText(oRecord.lChannelId, oRecord.nAlarmTime)
+                             : TxtRc::ShownEventTime(oRecord.lChannelId, oRecord.nAlarmTime).time().toString();
     bool showMask = true;
     bool showTemp = true;
     QList<int> items;
@@ -557,7 +558,7 @@ void FaceSnapInfoWdt::ApplyAttributes(const CFaceRecordLogInfo& oRecord, int nMo
 
 void FaceSnapInfoWdt::FillFixedLines(const CFaceRecordLogInfo& oRecord)
 {
-    SetLine(L2, QDateTime::fromSecsSinceEpoch(oRecord.nAlarmTime).time().toString(), "FaceSnapInfoWdtTime");
+    SetLine(L2, TxtRc::ShownEventTime(oRecord.lChannelId, oRecord.nAlarmTime).time().toString(), "FaceSnapInfoWdtTime");
     SetLine(L1, QString::fromStdString(oRecord.strAlarmSource), "FaceSnapInfoWdtChanel");
     const int kind = oRecord.nRecordType;
     QString name;

@@ -43,6 +43,7 @@ public:
     CPicFile oFacePic;
     CPicFile oPersonPic;
     CAlarmSnapshotPic oSceneSnap;
+    CHN_ID lChnId = 0;               // the capturing channel: its clock reads nTime
 };
 
 class CORVANE_SVC_EXPORT CStructFaceInfo
@@ -59,6 +60,7 @@ public:
     CPicFile oFacePic;
     CPicFile oPersonPic;
     CAlarmSnapshotPic oSceneSnap;
+    CHN_ID lChnId = 0;               // the capturing channel: its clock reads nTime
 };
 
 class CORVANE_SVC_EXPORT CStructNonMotorVehicleInfo
@@ -73,6 +75,7 @@ public:
     QList<CStructPersonAttrInfo> listPersonAttr; // riders
     CPicFile oNonMotorPic;
     CAlarmSnapshotPic oSceneSnap;
+    CHN_ID lChnId = 0;               // the capturing channel: its clock reads nTime
 };
 
 class CORVANE_SVC_EXPORT CStructVehicleInfo
@@ -92,6 +95,7 @@ public:
     CPicFile oVehiclePic;
     CPicFile oPlatePic;
     CAlarmSnapshotPic oSceneSnap;
+    CHN_ID lChnId = 0;               // the capturing channel: its clock reads nTime
 };
 
 // Payload of event 104.
@@ -132,6 +136,7 @@ public:
     CPicFile oFacePic;
     CPicFile oPersonPic;
     CAlarmSnapshotPic oSceneSnap;
+    CHN_ID lChnId = 0;               // the capturing channel: its clock reads nTime
 };
 
 class CORVANE_SVC_EXPORT CStructNoMotorVheicleRecordLogInfo
@@ -146,6 +151,7 @@ public:
     QList<CStructPersonAttrInfo> listPersonAttr;
     CPicFile oNonMotorPic;
     CAlarmSnapshotPic oSceneSnap;
+    CHN_ID lChnId = 0;               // the capturing channel: its clock reads nTime
 };
 
 class CORVANE_SVC_EXPORT CStructVehicleRecordLogInfo
@@ -167,4 +173,5 @@ public:
     CPicFile oVehiclePic;
     CPicFile oPlatePic;
     CAlarmSnapshotPic oSceneSnap;
+    CHN_ID lChnId = 0;               // the capturing channel: its clock reads nTime
 };

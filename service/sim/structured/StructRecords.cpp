@@ -291,6 +291,7 @@ void FillPayload(const Row* pRows, int nCount, const QString& strChnName, CStruc
             p.oPersonPic.baData = DrawCutout(r, kPicPerson);
             p.oFacePic.baData = DrawCutout(r, kPicFace);
             p.oSceneSnap = scene;
+            p.lChnId = r.lChnId;
             oData.listPerson.append(p);
             break;
         }
@@ -305,6 +306,7 @@ void FillPayload(const Row* pRows, int nCount, const QString& strChnName, CStruc
             f.oFacePic.baData = DrawCutout(r, kPicFace);
             f.oPersonPic.baData = DrawCutout(r, kPicPerson);
             f.oSceneSnap = scene;
+            f.lChnId = r.lChnId;
             oData.listFace.append(f);
             break;
         }
@@ -331,6 +333,7 @@ void FillPayload(const Row* pRows, int nCount, const QString& strChnName, CStruc
             }
             v.oNonMotorPic.baData = DrawCutout(r, kPicNonMotor);
             v.oSceneSnap = scene;
+            v.lChnId = r.lChnId;
             oData.listNonMotor.append(v);
             break;
         }
@@ -350,6 +353,7 @@ void FillPayload(const Row* pRows, int nCount, const QString& strChnName, CStruc
             v.oVehiclePic.baData = DrawCutout(r, kPicVehicle);
             v.oPlatePic.baData = DrawCutout(r, kPicPlate);
             v.oSceneSnap = scene;
+            v.lChnId = r.lChnId;
             oData.listVehicle.append(v);
             break;
         }

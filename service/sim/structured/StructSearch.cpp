@@ -258,6 +258,7 @@ void ToRecord(const Row& r, const QString& name, CStructFaceRecordLogInfo& o)
     o.oFacePic.baData = DrawCutout(r, kPicFace);
     o.oPersonPic.baData = DrawCutout(r, kPicPerson);
     o.oSceneSnap = Scene(r);
+    o.lChnId = r.lChnId;
 }
 
 void ToRecord(const Row& r, const QString& name, CStructNoMotorVheicleRecordLogInfo& o)
@@ -272,6 +273,7 @@ void ToRecord(const Row& r, const QString& name, CStructNoMotorVheicleRecordLogI
         o.listPersonAttr.append(PersonAttr(r));
     o.oNonMotorPic.baData = DrawCutout(r, r.nKind == kKindPerson ? kPicPerson : kPicNonMotor);
     o.oSceneSnap = Scene(r);
+    o.lChnId = r.lChnId;
 }
 
 void ToRecord(const Row& r, const QString& name, CStructVehicleRecordLogInfo& o)
@@ -290,6 +292,7 @@ void ToRecord(const Row& r, const QString& name, CStructVehicleRecordLogInfo& o)
     o.oVehiclePic.baData = DrawCutout(r, kPicVehicle);
     o.oPlatePic.baData = DrawCutout(r, kPicPlate);
     o.oSceneSnap = Scene(r);
+    o.lChnId = r.lChnId;
 }
 
 template <class Rec>
