@@ -1,4 +1,5 @@
 #include "access/accessctrl_attendancedetail.h"
+#include "core/txt_rc.h"
 #include "core/form_parts.h"
 
 #include "access/accessctrl_inoutrecord.h"
@@ -170,7 +171,7 @@ void CAccessctrlAttendanceDetail::AddRecordRow(int nRow, const CAcsPersonInoutRr
     QString direction;
     AccessCtrlInoutRecord::GetDirectionText(oPass.nDirection, direction);
     const QStringList texts = {QString::number(nRow + 1), QString::fromStdString(m_oRecord.strDate),
-                               QString::fromStdString(CCommonUtil::GetLocalTimeString3(static_cast<int>(oPass.nPassTime))),
+                               TxtRc::GetEventTimeText(oPass.lDoorId, oPass.nPassTime, QStringLiteral("HH:mm:ss")),
                                QString::fromStdString(oPass.strDoorName), direction};
     for (int c = 0; c < texts.size(); ++c) {
         auto* item = new QTableWidgetItem(texts.at(c));

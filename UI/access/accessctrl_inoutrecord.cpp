@@ -1,4 +1,5 @@
 #include "access/accessctrl_inoutrecord.h"
+#include "core/txt_rc.h"
 #include "core/form_parts.h"
 
 #include "access/inoutrecordexportthread.h"
@@ -422,7 +423,7 @@ void AccessCtrlInoutRecord::AddRecordRow(const CAcsPersonInoutRrecord& oRecord)
                                direction,
                                QString::fromStdString(oRecord.strPersonName),
                                type,
-                               QDateTime::fromSecsSinceEpoch(oRecord.nPassTime).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")),
+                               TxtRc::GetEventTimeText(oRecord.lDoorId, oRecord.nPassTime, QStringLiteral("yyyy/MM/dd HH:mm:ss")),
                                QString::fromStdString(oRecord.strPhone),
                                QString::fromStdString(oRecord.strDepartment)};
     for (int c = 0; c < texts.size(); ++c) {

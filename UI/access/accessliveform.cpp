@@ -1,4 +1,5 @@
 #include "access/accessliveform.h"
+#include "core/txt_rc.h"
 #include "core/form_parts.h"
 #include "recognition/livetab.h"
 #include "core/queuedcalls.h"
@@ -469,7 +470,7 @@ CEmailLetter AccessLiveForm::BuildLetter(const CFaceRecordLogInfo& oRecord, cons
     const bool matched = oRecord.nVerifyResult == 1;
     const QString unknown = tr("Unknown");
     QStringList lines;
-    lines << tr("Alarm Time: %1").arg(esc(QString::fromStdString(CCommonUtil::GetLocalTimeString(oRecord.nAlarmTime))));
+    lines << tr("Alarm Time: %1").arg(esc(TxtRc::GetEventTimeText(oRecord.lChannelId, oRecord.nAlarmTime)));
     lines << tr("Name: %1").arg(matched ? esc(QString::fromStdString(p.strName)) : unknown);
     lines << tr("No.: %1").arg(matched ? esc(p.strPersonCode) : unknown);
     lines << tr("ID No.: %1").arg(matched ? esc(QString::fromStdString(p.strIdNo)) : unknown);

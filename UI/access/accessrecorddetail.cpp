@@ -1,4 +1,5 @@
 #include "access/accessrecorddetail.h"
+#include "core/txt_rc.h"
 #include "core/form_parts.h"
 #include "core/epidemic.h"
 #include "access/access_common.h"
@@ -231,7 +232,7 @@ void AccessRecordDetail::SetRecordInfo(CFaceRecordLogInfo& oRecord, int nMode)
     }
 
     cameraName->setText(QString::fromStdString(oRecord.strAlarmSource));
-    snapTime->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(oRecord.nAlarmTime)));
+    snapTime->setText(TxtRc::GetEventTimeText(oRecord.lChannelId, oRecord.nAlarmTime));
     const CFaceInfo& p = oRecord.oFaceInfo;
     if (oRecord.nVerifyResult == 1) {
         oName->setText(QString::fromStdString(p.strName));

@@ -1,4 +1,5 @@
 #include "access/accesssnapinfoshow.h"
+#include "core/txt_rc.h"
 #include "core/plain_text.h"
 #include "core/form_parts.h"
 #include "core/epidemic.h"
@@ -102,7 +103,7 @@ void AccessSnapInfoShow::SetSnapInfo(const CFaceRecordLogInfo& oInfo, bool bHide
         m_pPhoto->clear();
 
     m_pCamera->setText(QString::fromStdString(oInfo.strAlarmSource));
-    m_pTime->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(oInfo.nAlarmTime)));
+    m_pTime->setText(TxtRc::GetEventTimeText(oInfo.lChannelId, oInfo.nAlarmTime));
     m_pMask->setText(GetMaskTypeText(oInfo.nMaskState));
     const bool maskAlarm = Epidemic::IsNoMask(oInfo, param);
     m_bAlarmTemp = Epidemic::IsFever(oInfo, param);

@@ -1,4 +1,5 @@
 #include "access/exportsnaprecordthread.h"
+#include "core/txt_rc.h"
 #include "framework/exportfile.h"
 #include "core/epidemic.h"
 
@@ -86,7 +87,7 @@ QStringList PassRecordTexts(const CFaceRecordLogInfo& oRecord, const QString& st
     const QString unknown = PassText("Unknown");
     auto value = [&](const QString& s) { return matched ? s : unknown; };
     const QString card = QString::fromStdString(f.strICCard);
-    return {QString::fromStdString(CCommonUtil::GetLocalTimeString(static_cast<int>(oRecord.nAlarmTime))),
+    return {TxtRc::GetEventTimeText(oRecord.lChannelId, oRecord.nAlarmTime),
             value(QString::fromStdString(f.strName)),
             value(f.strPersonCode),
             value(QString::fromStdString(f.strIdNo)),
@@ -136,7 +137,7 @@ QString PassPictureFolder::SaveSnapshot(const CFaceRecordLogInfo& oRecord, bool 
 {
     const QString name = oRecord.nVerifyResult == 1 ? QString::fromStdString(oRecord.oFaceInfo.strName)
                                                     : QCoreApplication::translate("ExportSnapRecordThread", "Unknown");
-    const QString stamp = QDateTime::fromSecsSinceEpoch(oRecord.nAlarmTime).toString(QStringLiteral("yyyyMMddHHmmss"));
+    const QString stamp = TxtRc::ShownEventTime(oRecord.lChannelId, oRecord.nAlarmTime).toString(QStringLiteral("yyyyMMddHHmmss"));
     const bool none = oRecord.fTemperature > -0.000001f && oRecord.fTemperature < 0.000001f;
     const QString temp = none ? QStringLiteral("0.0")
                               : PassTemperatureText(oRecord.fTemperature, bCentigrade)

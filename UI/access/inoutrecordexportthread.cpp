@@ -1,4 +1,5 @@
 #include "access/inoutrecordexportthread.h"
+#include "core/txt_rc.h"
 
 #include "access/accessctrl_inoutrecord.h"
 #include "core/svc.h"
@@ -38,7 +39,7 @@ QStringList InoutRecordExportThread::RecordTexts(const CAcsPersonInoutRrecord& o
             direction,
             QString::fromStdString(oRecord.strPersonName),
             type,
-            QDateTime::fromSecsSinceEpoch(oRecord.nPassTime).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")),
+            TxtRc::GetEventTimeText(oRecord.lDoorId, oRecord.nPassTime, QStringLiteral("yyyy/MM/dd HH:mm:ss")),
             QString::fromStdString(oRecord.strPhone),
             QString::fromStdString(oRecord.strDepartment),
             QString(),

@@ -82,6 +82,7 @@ public:
     std::string strPersonId;
     CPicFile oCapturePic;
     CPicFile oRegisterPic;
+    CHN_ID lDoorId = 0;              // the door of that name, 0 when the site has none now; its clock reads nPassTime
 };
 
 class CORVANE_SVC_EXPORT CAcsPersonPermissionInfo
@@ -120,4 +121,5 @@ public:
     std::string strFirstIn;
     std::string strLastOut;
     int nDuration = 0;               // seconds
+    CHN_ID lDoorId = 0;              // the door of that name, 0 when the site has none now
 };

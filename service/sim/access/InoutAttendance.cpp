@@ -13,11 +13,15 @@
 #include "Beans.h"
 #include "CommonUtil.h"
 #include "ServiceManager.h"
+#include "ShownTime.h"
+#include "SvcConfigIds.h"
 #include "SvcResult.h"
 
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
+#include "../config/ConfigCodec.h"
+#include "../recordings/RecordArchive.h"
 
 #include <QtCore/QDateTime>
 
@@ -283,6 +287,58 @@ private:
     Day m_odd;
 };
 
+// The rows' doors and their clocks: with device times asked for (201), a
+// first entry and a last exit read on the clock of the row's door, as the
+// passes themselves do; otherwise, or for a door gone or without settings,
+// on this machine's.
+class DoorClocks
+{
+public:
+    explicit DoorClocks(sqlite3* db) : m_db(db)
+    {
+        CServiceParam param;
+        ReadConfig(SYS_CFG_SERVICE, &param);
+        m_bDevClock = param.nUseDevTime != 0;
+    }
+
+    long long DoorId(const std::string& strDoor)
+    {
+        const auto it = m_doors.find(strDoor);
+        if (it != m_doors.end())
+            return it->second.lId;
+        Door d;
+        Stmt st(m_db, "SELECT id FROM channels WHERE kind=?1 AND name=?2 ORDER BY device_id, idx LIMIT 1");
+        st.Bind(1, static_cast<int>(CHN_TYPE_DOOR)).Bind(2, strDoor);
+        if (st.Step())
+            d.lId = st.Int64(0);
+        if (d.lId != 0 && m_bDevClock)
+            d.bClock = Rec::ChannelClock(d.lId, d.oCfg) > 0 && d.oCfg.IsValid();
+        m_doors[strDoor] = d;
+        return d.lId;
+    }
+
+    std::string DateTime(const std::string& strDoor, long long nTime, LocalTimes& oLocal)
+    {
+        DoorId(strDoor);
+        const Door& d = m_doors[strDoor];
+        if (nTime <= 0 || !d.bClock)
+            return oLocal.DateTime(nTime);
+        const int shown = CShownTime::StampToShown(d.oCfg, 1, static_cast<int>(nTime), RECORD_SRC_LOCAL);
+        return QDateTime::fromSecsSinceEpoch(shown).toString(QLatin1String(kTimeFormat)).toStdString();
+    }
+
+private:
+    struct Door
+    {
+        long long lId = 0;
+        bool bClock = false;
+        CDevTimeCfg oCfg;
+    };
+    sqlite3* m_db;
+    bool m_bDevClock = false;
+    std::map<std::string, Door> m_doors;
+};
+
 // A search is counted once and its pages turned on from where the last one
 // ended (an export turns hundreds; an offset walks every row before it
 // again), both while the store commits nothing: the key is the condition
@@ -403,6 +459,7 @@ int CServiceManager::AcsQueryAttendanceRecord(const CAlarmQueryCond& oCond, unsi
         q.BindAll(st, 1);
         std::list<CAttendanceRecord> out;
         LocalTimes times;
+        DoorClocks doors(db);
         long long lastDay = 0, lastPerson = 0;
         while (st.Step()) {
             CAttendanceRecord r;
@@ -412,8 +469,9 @@ int CServiceManager::AcsQueryAttendanceRecord(const CAlarmQueryCond& oCond, unsi
             r.strPersonId = st.Text(2);
             r.strDepartment = st.Text(3);
             r.strDoor = st.Text(4);
-            r.strFirstIn = times.DateTime(st.Int64(5));
-            r.strLastOut = times.DateTime(st.Int64(6));
+            r.lDoorId = doors.DoorId(r.strDoor);
+            r.strFirstIn = doors.DateTime(r.strDoor, st.Int64(5), times);
+            r.strLastOut = doors.DateTime(r.strDoor, st.Int64(6), times);
             r.nDuration = static_cast<int>(st.Int64(7));
             lastPerson = st.Int64(8);
             out.push_back(r);

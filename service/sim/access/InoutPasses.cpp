@@ -263,7 +263,8 @@ int CServiceManager::AcsFindInoutRecord(const CAlarmQueryCond& oCond, std::list<
         const long long total = count.Int64(0);
         const int page = oCond.nPageSize > 0 ? oCond.nPageSize : int(kDefaultPage);
         const std::string sql = "SELECT id, time, door, direction, person_type, person_id, name, phone, department, person_no,"
-                                " camera FROM acs_inout WHERE 1"
+                                " camera, (SELECT c.id FROM channels c WHERE c.kind=" + std::to_string(int(CHN_TYPE_DOOR))
+                                + " AND c.name=acs_inout.door ORDER BY c.device_id, c.idx LIMIT 1) FROM acs_inout WHERE 1"
                                 + q.strWhere + (q.bOldestFirst ? " ORDER BY time, id" : " ORDER BY time DESC, id DESC")
                                 + " LIMIT " + std::to_string(page) + " OFFSET " + std::to_string(oCond.nStartIndex);
         Stmt st(db, sql.c_str());
@@ -281,6 +282,7 @@ int CServiceManager::AcsFindInoutRecord(const CAlarmQueryCond& oCond, std::list<
             r.strPhone = st.Text(7);
             r.strDepartment = st.Text(8);
             r.strPersonId = st.Text(9);
+            r.lDoorId = st.IsNull(11) ? 0 : st.Int64(11);
             // A camera sees the person as registered; a card reader takes no picture.
             if (st.Int(10) != 0) {
                 r.oCapturePic.baData = person > 0 ? PersonPhoto(seed, person) : PassCapture(seed, id);
