@@ -234,7 +234,7 @@ QDateTime WallQueryRecord::ChosenTime() const
 
 void WallQueryRecord::OnPlayRecord(N_TIME_T lTime, RECORD_SRC_E eSrc)
 {
-    const QDateTime local = TxtRc::SwitchTimeToLocal(m_lChnId, lTime, RECORD_SRC_NONE);
+    const QDateTime local = TxtRc::ShownTime(m_lChnId, lTime, RECORD_SRC_NONE);
     m_pTimeEdit->setTime(local.time());
     m_oPlayTime = local;
     if (!CheckPlayTime(eSrc, local)) {
@@ -249,7 +249,7 @@ void WallQueryRecord::OnPlayRecord(N_TIME_T lTime, RECORD_SRC_E eSrc)
 
 bool WallQueryRecord::CheckPlayTime(int nSrc, const QDateTime& oTime)
 {
-    const N_TIME_T dev = TxtRc::SwitchTimeToDev(m_lChnId, oTime, RECORD_SRC_NONE);
+    const N_TIME_T dev = TxtRc::StampOfShown(m_lChnId, oTime, RECORD_SRC_NONE);
     const RECORD_LIST records = m_pTimeline->GetRecords().value(static_cast<RECORD_SRC_E>(nSrc));
     bool found = false;
     for (const CRecordBean& r : records) {
@@ -272,7 +272,7 @@ void WallQueryRecord::PlayChosenTime()
     QDate day = m_oDate;
     int src = 0;
     m_pPreview->GetPlaybackMgr()->GetPlaySrc(day, src);
-    OnPlayRecord(TxtRc::SwitchTimeToDev(m_lChnId, chosen, RECORD_SRC_NONE), static_cast<RECORD_SRC_E>(src));
+    OnPlayRecord(TxtRc::StampOfShown(m_lChnId, chosen, RECORD_SRC_NONE), static_cast<RECORD_SRC_E>(src));
 }
 
 void WallQueryRecord::OnClickPlay()
@@ -366,12 +366,12 @@ void WallQueryRecord::GetRecordList(QMap<RECORD_SRC_E, RECORD_LIST>& mapRecord, 
 
 N_TIME_T WallQueryRecord::GetPlayTime() const
 {
-    return TxtRc::SwitchTimeToDev(m_lChnId, m_oPlayTime, RECORD_SRC_NONE);
+    return TxtRc::StampOfShown(m_lChnId, m_oPlayTime, RECORD_SRC_NONE);
 }
 
 N_TIME_T WallQueryRecord::GetDayEndTime() const
 {
-    return TxtRc::SwitchTimeToDev(m_lChnId, QDateTime(m_oDate, QTime(23, 59, 59)), RECORD_SRC_NONE);
+    return TxtRc::StampOfShown(m_lChnId, QDateTime(m_oDate, QTime(23, 59, 59)), RECORD_SRC_NONE);
 }
 
 void WallQueryRecord::on_btnOK_clicked()

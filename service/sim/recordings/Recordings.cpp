@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 #include <sqlite3.h>
 
 using namespace Svc;
@@ -498,16 +499,31 @@ int CServiceManager::AvQureryRecordMonthStatus(CRecMonthInfo& oInfo, CRecMonthRe
         if (const int rc = Rec::LoadArchive(archive))
             return rc;
         // 1: every channel asked has recordings that day; 2: some of them; 0: none.
-        const long long firstDay = Rec::DayOf(QDateTime(first, QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
-        for (int d = 1; d <= first.daysInMonth(); ++d) {
-            const long long day = firstDay + d - 1;
-            size_t with = 0;
-            const long long b = Rec::DayStart(day);
-            const long long e = b + Rec::kDaySeconds - 1;
+        // A day is the day the user reads (the time base of 201), as the
+        // client's day searches count it: its stamps differ per channel.
+        CServiceParam base;
+        ReadConfig(SYS_CFG_SERVICE, &base);
+        std::vector<CDevTimeCfg> clocks(oInfo.listChnId.size());
+        {
+            size_t i = 0;
             for (CHN_ID chn : oInfo.listChnId)
+                Rec::ChannelClock(chn, clocks[i++]);
+        }
+        const int stampSrc = oInfo.nRecordSrc == Rec::SrcLocal ? int(RECORD_SRC_LOCAL) : int(RECORD_SRC_DEVICE);
+        for (int d = 1; d <= first.daysInMonth(); ++d) {
+            const QDate date = first.addDays(d - 1);
+            const int from = static_cast<int>(QDateTime(date, QTime(0, 0)).toSecsSinceEpoch());
+            const int next = static_cast<int>(QDateTime(date.addDays(1), QTime(0, 0)).toSecsSinceEpoch());
+            size_t with = 0;
+            size_t i = 0;
+            for (CHN_ID chn : oInfo.listChnId) {
+                const CDevTimeCfg& clock = clocks[i++];
+                const long long b = CShownTime::ShownToStamp(clock, base.nUseDevTime, from, stampSrc);
+                const long long e = CShownTime::ShownToStamp(clock, base.nUseDevTime, next, stampSrc) - 1;
                 if (oInfo.nRecordSrc == Rec::SrcLocal ? !Rec::LocalFiles(chn, b, e, &archive.nFailed).empty()
                                                       : !Rec::Available(archive, chn, oInfo.nRecordSrc, b, e).empty())
                     ++with;
+            }
             if (archive.nFailed)
                 return archive.nFailed;
             result.nDayStatus[d] = with == 0 ? 0 : with == oInfo.listChnId.size() ? 1 : 2;
