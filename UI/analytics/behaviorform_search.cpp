@@ -10,6 +10,7 @@
 #include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
+#include "core/txt_rc.h"
 #include "core/txterrcode.h"
 #include "framework/commonpagewdt.h"
 #include "framework/nofocusdelegate.h"
@@ -71,8 +72,11 @@ void BehaviorForm::GetSearchCond()
     m_oStartCond.listChnId = std::list<CHN_ID>(channels.begin(), channels.end());
     QDateTime begin, end;
     m_pRange->GetTimeRange(begin, end);
-    m_oStartCond.nStartTime = static_cast<unsigned int>(begin.toSecsSinceEpoch());
-    m_oStartCond.nEndTime = static_cast<unsigned int>(end.toSecsSinceEpoch());
+    // The range is read in the time base, on the clock of the one device
+    // whose cameras are searched; the service keeps the events' instants.
+    const CHN_ID clock = channels.isEmpty() ? -1 : channels.front();
+    m_oStartCond.nStartTime = static_cast<unsigned int>(TxtRc::EventInstantOfShown(clock, begin));
+    m_oStartCond.nEndTime = static_cast<unsigned int>(TxtRc::EventInstantOfShown(clock, end));
 }
 
 void BehaviorForm::OnSearchBtnClicked()

@@ -146,7 +146,7 @@ class TestEventTimes : public QObject
         QVERIFY(CheckChannel(page.ChannelPanel()->GetModel(), cam));
         // The range is picked in the base the page reads.
         const QDateTime shown = QDateTime::fromString(Expected(instant, bDev, nZone), kText);
-        page.RangeField()->SetTimeRange(shown.addSecs(-3600 - 86400), shown.addSecs(3600 + 86400));
+        page.RangeField()->SetTimeRange(shown.addSecs(-1), shown.addSecs(1));
         page.IntrusionRadio()->setChecked(true);
         page.OnSearchBtnClicked();
         QTRY_VERIFY_WITH_TIMEOUT(!page.IsSearchRunning(), 10000);
@@ -227,6 +227,7 @@ class TestEventTimes : public QObject
         cond.nPageSize = 10;
         AddItem(cond, QueryKey::kTime, QueryOp::kAtLeast, std::to_string(kInstant - 60));
         AddItem(cond, QueryKey::kTime, QueryOp::kAtMost, std::to_string(kInstant + 60));
+        AddItem(cond, QueryKey::kName, QueryOp::kContains, "Eve"); // not the site's own passes
         std::list<CAcsPersonInoutRrecord> passes;
         unsigned int total = 0;
         QCOMPARE(Svc()->AcsFindInoutRecord(cond, passes, total), 0);
