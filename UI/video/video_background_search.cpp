@@ -274,14 +274,20 @@ void VideoBackground::OnStartSearchPic(QList<CHN_ID>* pList, QDateTime lBeginTim
     std::unique_ptr<QList<CHN_ID>> pChn(pList);
     if (Dropped())
         return;
-    std::list<CHN_ID> listChn;
-    if (pChn)
-        listChn.assign(pChn->begin(), pChn->end());
     auto pMap = std::make_unique<std::map<CHN_ID, SNAP_LIST>>();
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvSearchSnap(listChn, static_cast<N_TIME_T>(lBeginTime.toSecsSinceEpoch()),
-                                                static_cast<N_TIME_T>(lEndTime.toSecsSinceEpoch()), *pMap)
-                           : SVC_ERR_NOT_SUPPORTED;
+    int nCode = pSvc ? SVC_OK : SVC_ERR_NOT_SUPPORTED;
+    // Pictures are kept with their instants; the range is read in the time
+    // base, on each channel's own clock.
+    for (int i = 0; pSvc && pChn && i < pChn->size() && nCode == SVC_OK; ++i) {
+        const CHN_ID lChnId = pChn->at(i);
+        if (pMap->count(lChnId))
+            continue;
+        std::map<CHN_ID, SNAP_LIST> one;
+        nCode = pSvc->AvSearchSnap({lChnId}, TxtRc::EventInstantOfShown(lChnId, lBeginTime), TxtRc::EventInstantOfShown(lChnId, lEndTime),
+                                   one);
+        pMap->insert(one.begin(), one.end());
+    }
     pChn.reset();
     if (nCode != SVC_OK) {
         emit search_failed(nCode);

@@ -9,7 +9,9 @@
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
 
-// Snapshots taken at alarms: found by channel and time, with real pictures.
+// Snapshots taken at alarms: found by channel and instant, with real pictures.
+// The alarms are stamped on the devices' clocks; the pictures and the range
+// searched are instants.
 class TestRecordingsSnapshots : public QObject
 {
     Q_OBJECT
@@ -48,8 +50,9 @@ private slots:
         const CHN_ID a = Named("A-Cam 03");
         const CHN_ID b = Named("Lobby PTZ Dome");
         std::map<CHN_ID, SNAP_LIST> map;
-        const long long begin = Today() - 3 * 86400;
-        QCOMPARE(svc()->AvSearchSnap({a, b, 424242}, N_TIME_T(begin), N_TIME_T(Now()), map), 0);
+        const long long begin = Today() - 3 * 86400 - kDevicesAhead;
+        const long long now = Now() - kDevicesAhead;
+        QCOMPARE(svc()->AvSearchSnap({a, b, 424242}, N_TIME_T(begin), N_TIME_T(now), map), 0);
         QCOMPARE(int(map.size()), 2);
         QHash<QString, QDateTime> written;
         for (const auto& entry : map) {
@@ -57,13 +60,14 @@ private slots:
             N_TIME_T previous = 0;
             for (const CSnapBean& s : entry.second) {
                 QCOMPARE(s.ChnId(), entry.first);
-                QVERIFY(s.nTime >= begin && s.nTime <= Now());
+                QVERIFY(s.nTime >= begin && s.nTime <= now);
                 QVERIFY(s.nTime >= previous);
                 previous = s.nTime;
                 // Taken when an alarm or alarm input fired.
                 bool alarm = false;
-                for (const Svc::Rec::Piece& e : Svc::Rec::DayEvents(Seed(), entry.first, Svc::Rec::DayOf(s.nTime)))
-                    alarm = alarm || (e.begin == s.nTime && (e.type == 1 || e.type == 3));
+                const long long stamp = s.nTime + kDevicesAhead;
+                for (const Svc::Rec::Piece& e : Svc::Rec::DayEvents(Seed(), entry.first, Svc::Rec::DayOf(stamp)))
+                    alarm = alarm || (e.begin == stamp && (e.type == 1 || e.type == 3));
                 QVERIFY(alarm);
                 const QString path = QString::fromStdString(s.strPicPath);
                 QFile file(path);
@@ -77,7 +81,7 @@ private slots:
         }
         // The same search again: the same pictures, not drawn again.
         std::map<CHN_ID, SNAP_LIST> again;
-        QCOMPARE(svc()->AvSearchSnap({a, b}, N_TIME_T(begin), N_TIME_T(Now()), again), 0);
+        QCOMPARE(svc()->AvSearchSnap({a, b}, N_TIME_T(begin), N_TIME_T(now), again), 0);
         QVERIFY(again == map);
         for (auto it = written.cbegin(); it != written.cend(); ++it)
             QCOMPARE(QFileInfo(it.key()).lastModified(), it.value());
@@ -85,11 +89,11 @@ private slots:
         // Before the seven days and after now: nothing.
         QCOMPARE(svc()->AvSearchSnap({a}, N_TIME_T(Today() - 20 * 86400), N_TIME_T(Today() - 10 * 86400), again), 0);
         QVERIFY(again.empty());
-        QCOMPARE(svc()->AvSearchSnap({a}, N_TIME_T(Now() + 1), N_TIME_T(Now() + 86400), again), 0);
+        QCOMPARE(svc()->AvSearchSnap({a}, N_TIME_T(now + 1), N_TIME_T(now + 86400), again), 0);
         QVERIFY(again.empty());
-        QCOMPARE(svc()->AvSearchSnap({a}, N_TIME_T(Now()), N_TIME_T(Now() - 1), again), 2);
+        QCOMPARE(svc()->AvSearchSnap({a}, N_TIME_T(now), N_TIME_T(now - 1), again), 2);
         QCOMPARE(svc()->SessionLogout(), 0);
-        QCOMPARE(svc()->AvSearchSnap({a}, N_TIME_T(begin), N_TIME_T(Now()), again), 2022);
+        QCOMPARE(svc()->AvSearchSnap({a}, N_TIME_T(begin), N_TIME_T(now), again), 2022);
     }
 };
 

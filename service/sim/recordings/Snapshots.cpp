@@ -4,6 +4,7 @@
 #include "RecordArchive.h"
 #include "SvcResult.h"
 
+#include "CommonUtil.h"
 #include "ServiceManager.h"
 
 #include "../Service.h"
@@ -24,12 +25,13 @@ namespace {
 
 const QSize kSnapSize(704, 576);
 
-// The picture of a snapshot; drawn once, then read from the data folder. The
-// name is made of numbers only.
+// The picture of a snapshot at an instant; drawn once, then read from the
+// data folder. The name is made of numbers only, the clock its time is
+// drawn on among them.
 QString SnapshotFile(const Media::ChannelMedia& chn, long long t)
 {
     const QString dir = DataDir() + QStringLiteral("snapshots/");
-    const QString path = dir + QStringLiteral("%1_%2.jpg").arg(static_cast<qulonglong>(chn.lChnId)).arg(t);
+    const QString path = dir + QStringLiteral("%1_%2_%3.jpg").arg(static_cast<qulonglong>(chn.lChnId)).arg(t).arg(chn.bDevClock);
     if (QFileInfo::exists(path))
         return path;
     if (!QDir().mkpath(dir))
@@ -66,21 +68,39 @@ int CServiceManager::AvSearchSnap(const std::list<CHN_ID>& listChnId, N_TIME_T n
             }
             if (loaded != 0 || Media::CheckRight(Media::ActPlayback, id) != 0)
                 continue; // no video channel, or none the user may see
+            // The range and the pictures are instants; the events are
+            // stamped on the device's clock.
+            CDevTimeCfg clock;
+            const bool zoned = Rec::ChannelClock(id, clock) > 0;
+            auto stampOf = [&](long long instant) {
+                int t = static_cast<int>(instant);
+                if (zoned)
+                    CCommonUtil::SwitchTimeToDev(clock, t);
+                return static_cast<long long>(t);
+            };
+            auto instantOf = [&](long long stamp) {
+                int t = static_cast<int>(stamp);
+                if (zoned)
+                    CCommonUtil::SwitchTimeToLocal(clock, t);
+                return static_cast<long long>(t);
+            };
+            const long long from = stampOf(nBeginTime);
+            const long long to = stampOf(nEndTime);
             const long long now = Rec::DeviceNow(archive, id);
             const long long today = Rec::DayOf(now);
-            const long long first = std::max(Rec::DayOf(nBeginTime), today - Rec::kRetentionDays + 1);
-            const long long last = std::min(Rec::DayOf(nEndTime), today);
+            const long long first = std::max(Rec::DayOf(from), today - Rec::kRetentionDays + 1);
+            const long long last = std::min(Rec::DayOf(to), today);
             SNAP_LIST snaps;
             for (long long day = first; day <= last; ++day)
                 for (const Rec::Piece& e : Rec::DayEvents(archive.seed, id, day)) {
-                    if ((e.type != Rec::TypeAlarm && e.type != Rec::TypeAlarmInput) || e.begin < nBeginTime || e.begin > nEndTime
+                    if ((e.type != Rec::TypeAlarm && e.type != Rec::TypeAlarmInput) || e.begin < from || e.begin > to
                         || e.begin > now)
                         continue;
                     CSnapBean snap;
                     snap.nChnIdLow = static_cast<int>(static_cast<unsigned long long>(id) & 0xffffffffULL);
                     snap.lChnIdHigh = static_cast<long long>(static_cast<unsigned long long>(id) >> 32);
-                    snap.nTime = static_cast<N_TIME_T>(e.begin);
-                    snap.strPicPath = SnapshotFile(chn, e.begin).toStdString();
+                    snap.nTime = static_cast<N_TIME_T>(instantOf(e.begin));
+                    snap.strPicPath = SnapshotFile(chn, snap.nTime).toStdString();
                     if (!snap.strPicPath.empty())
                         snaps.push_back(snap);
                 }
