@@ -3,10 +3,13 @@
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcConfigIds.h"
 #include "core/Store.h"
 #include "recordings/RecordModel.h"
 
 #include <QtTest/QtTest>
+
+#include <ctime>
 
 // Recording searches over the simulated recorders: what a day holds per
 // source and type, where recordings stop, the seven days kept, and the month
@@ -23,6 +26,7 @@ public:
 
 private:
     QByteArray m_siteOf; // the search table whose rows share the site
+    QByteArray m_oldTz;
     CServiceManager* svc() { return CServiceManager::GetInstance(); }
 
     static CHN_ID Channel(const char* name)
@@ -75,7 +79,23 @@ private slots:
             m_siteOf = function;
     }
 
-    void cleanupTestCase() { SimControl::SetClock(0); }
+    void initTestCase()
+    {
+        // This machine at UTC: the days it reads are the days of UTC.
+        m_oldTz = qgetenv("TZ");
+        qputenv("TZ", "UTC0");
+        tzset();
+    }
+
+    void cleanupTestCase()
+    {
+        SimControl::SetClock(0);
+        if (m_oldTz.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", m_oldTz);
+        tzset();
+    }
 
     // A device day is a run of consecutive typed pieces: no overlaps, a group
     // per run, new group after every gap, and most of the day recorded.
@@ -323,13 +343,28 @@ private slots:
         QCOMPARE(result.nMonth, 12);
         QCOMPARE(result.nRecordType, 1);
         QCOMPARE(result.listChnId, info.listChnId);
+        // The days read on this machine's clock (UTC here): the recorders run
+        // eight hours ahead, so their first day kept began on the 7th at 16:00.
         for (int d = 1; d <= 31; ++d)
-            QCOMPARE(result.nDayStatus[d], (d >= 8 && d <= 14) ? 1 : 0);
+            QCOMPARE(result.nDayStatus[d], (d >= 7 && d <= 14) ? 1 : 0);
 
         info.nRecordSrc = 1;
         QCOMPARE(svc()->AvQureryRecordMonthStatus(info, result), 0);
         for (int d = 1; d <= 31; ++d)
-            QCOMPARE(result.nDayStatus[d], (d >= 8 && d <= 14) ? 2 : 0);
+            QCOMPARE(result.nDayStatus[d], (d >= 7 && d <= 14) ? 2 : 0);
+
+        // Read on the devices' clocks: their own seven days.
+        CServiceParam base;
+        QCOMPARE(svc()->GetSysConfig(SYS_CFG_SERVICE, &base), 0);
+        base.nUseDevTime = 1;
+        QCOMPARE(svc()->SetSysConfig(SYS_CFG_SERVICE, &base), 0);
+        info.nRecordSrc = 2;
+        QCOMPARE(svc()->AvQureryRecordMonthStatus(info, result), 0);
+        for (int d = 1; d <= 31; ++d)
+            QCOMPARE(result.nDayStatus[d], (d >= 8 && d <= 14) ? 1 : 0);
+        base.nUseDevTime = 0;
+        QCOMPARE(svc()->SetSysConfig(SYS_CFG_SERVICE, &base), 0);
+        info.nRecordSrc = 1;
 
         // A lock keeps its day after the seven days.
         CPlaybackLockInfo lock;

@@ -190,10 +190,12 @@ int SeedHistory(sqlite3* db, uint64_t nSeed, const QJsonObject& alarms)
         std::string strName;
         std::string strDetail;
         bool bVideo;
+        int nZoneMinutes; // the device reports its alarms on its own clock
     };
     std::vector<Candidate> candidates;
     long long weight = 0;
-    Stmt src(db, "SELECT s.source_id, s.type, s.level, s.weight, COALESCE(c.name, d.name), d.name, COALESCE(c.kind, -1)"
+    Stmt src(db, "SELECT s.source_id, s.type, s.level, s.weight, COALESCE(c.name, d.name), d.name, COALESCE(c.kind, -1),"
+                 " COALESCE((SELECT t.tz_minutes FROM dev_time t WHERE t.device_id=s.device_id), 0)"
                  " FROM alarm_sources s JOIN devices d ON d.id=s.device_id LEFT JOIN channels c ON c.id=s.source_id"
                  " ORDER BY s.source_id, s.type");
     while (src.Step()) {
@@ -206,6 +208,7 @@ int SeedHistory(sqlite3* db, uint64_t nSeed, const QJsonObject& alarms)
         c.strName = src.Text(4);
         c.strDetail = src.Text(5) == c.strName || src.Int(6) < 0 ? std::string() : src.Text(5);
         c.bVideo = src.Int(6) == KindVideo;
+        c.nZoneMinutes = src.Int(7);
         candidates.push_back(std::move(c));
     }
     if (src.Finished() != 0)
@@ -240,7 +243,7 @@ int SeedHistory(sqlite3* db, uint64_t nSeed, const QJsonObject& alarms)
         const bool acked = !users.empty() && t < now - 86400 && (h >> 40) % 4 != 0;
         ins.Reset();
         ins.Bind(1, firstId + i).Bind(2, c->nType).Bind(3, c->nLevel).Bind(4, c->lSource).Bind(5, t)
-            .Bind(6, QDateTime::fromSecsSinceEpoch(t).toString(pattern)).Bind(7, c->strName).Bind(8, c->strDetail)
+            .Bind(6, QDateTime::fromSecsSinceEpoch(t, Qt::OffsetFromUTC, c->nZoneMinutes * 60).toString(pattern)).Bind(7, c->strName).Bind(8, c->strDetail)
             .Bind(9, acked ? 1 : 0).Bind(10, acked ? users[(h >> 44) % users.size()] : std::string())
             .Bind(12, acked ? std::string("Checked on site") : std::string()).Bind(13, c->bVideo ? 1 : 0)
             .Bind(14, SubTypeOf(c->nType, h >> 48));
