@@ -223,12 +223,18 @@ QString SysConfigDlg::GetItemTitle(int nKey) const
 
 bool SysConfigDlg::CheckInput()
 {
-    if (m_pStart->CheckInput())
-        return true;
-    // The cause is on the start-up page: show it there.
-    m_pStack->setCurrentIndex(SYSCFG_PAGE_STARTUP);
-    m_pBtnDefault->show();
-    return false;
+    // The cause is shown on its page.
+    const std::pair<int, std::function<bool()>> checks[] = {
+        {SYSCFG_PAGE_STARTUP, [this] { return m_pStart->CheckInput(); }},
+        {SYSCFG_PAGE_EMAIL, [this] { return m_pMail->CheckInput(); }}};
+    for (const auto& check : checks) {
+        if (check.second())
+            continue;
+        m_pStack->setCurrentIndex(check.first);
+        m_pBtnDefault->show();
+        return false;
+    }
+    return true;
 }
 
 int SysConfigDlg::SaveAllConfig()

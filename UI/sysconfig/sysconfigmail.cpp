@@ -1,6 +1,7 @@
 #include "sysconfigmail.h"
 
 #include "sysconfig_common.h"
+#include "mailaddress.h"
 
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -80,12 +81,13 @@ SysConfigMail::SysConfigMail(QWidget* parent) : QWidget(parent)
     page->addLayout(buttons);
     QMetaObject::connectSlotsByName(this);
 
-    SMTPSvr->SetInputRule(3, 64, 1);
+    // Addresses are typed here: the at sign, ':' and '/' must get through.
+    SMTPSvr->SetAddressRule(64, 1);
     Port->SetRange(65535, 1, nullptr);
-    Username->SetInputRule(3, 64, 0);
+    Username->SetAddressRule(64, 0);
     Password->SetInputRule(4, 32, 0);
     for (CustomEdit* e : {Sender, Receiver1, Receiver2, Receiver3})
-        e->SetInputRule(3, 64, 0);
+        e->SetAddressRule(64, 0);
     m_pEncryption = new QButtonGroup(this);
     m_pEncryption->addButton(btnNotEncrypt, 0);
     m_pEncryption->addButton(btnSSLEncrypt, 1);
@@ -143,6 +145,45 @@ CEmailParam SysConfigMail::FromControls(const CEmailParam& oBase) const
     record.strRecipient2 = SysConfig::Utf8(Receiver2->text());
     record.strRecipient3 = SysConfig::Utf8(Receiver3->text());
     return record;
+}
+
+QString SysConfigMail::AddressFault(QWidget** ppField) const
+{
+    if (m_nReadRc != SVC_OK)
+        return QString(); // saves nothing, so nothing to check
+    struct Field
+    {
+        CustomEdit* pEdit;
+        QString strName;
+        bool bMailbox;
+    };
+    // Empty fields are stored as they are; what is typed must be an address.
+    const Field fields[] = {{SMTPSvr, tr("SMTP Server"), false}, {Sender, tr("Sender"), true},
+                            {Receiver1, tr("Recipient1"), true},  {Receiver2, tr("Recipient2"), true},
+                            {Receiver3, tr("Recipient3"), true}};
+    for (const Field& f : fields) {
+        const QString text = f.pEdit->text();
+        if (text.isEmpty() || (f.bMailbox ? MailAddress::IsMailbox(text) : MailAddress::IsHost(text)))
+            continue;
+        if (ppField)
+            *ppField = f.pEdit;
+        return f.bMailbox ? tr("%1: \"%2\" is not an e-mail address (name@example.com).").arg(f.strName, text)
+                          : tr("%1: \"%2\" is not a server name or IP address.").arg(f.strName, text);
+    }
+    return QString();
+}
+
+bool SysConfigMail::CheckInput()
+{
+    QWidget* field = nullptr;
+    const QString fault = AddressFault(&field);
+    if (fault.isEmpty())
+        return true;
+    SysConfig::PostError(fault);
+    // Once the dialog has brought this page to the front.
+    if (field)
+        QMetaObject::invokeMethod(field, "setFocus", Qt::QueuedConnection);
+    return false;
 }
 
 int SysConfigMail::SaveConfig()

@@ -21,6 +21,12 @@ public:
     ~SysConfigMail() override;
     void LoadConfig();
     int SaveConfig();
+    // Before OK and Apply: a server or mailbox typed that is not one is
+    // refused with a note naming its field, which gets the focus.
+    bool CheckInput();
+    // The note CheckInput posts, empty when every address holds; the
+    // field at fault in *ppField.
+    QString AddressFault(QWidget** ppField = nullptr) const;
     void RestoreDefault();
 
     CustomEdit* SMTPSvr = nullptr;

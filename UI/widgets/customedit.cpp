@@ -10,6 +10,9 @@
 
 namespace {
 
+// The rule type the address rule records: outside the numbered rules.
+const int kAddressRule = 103;
+
 // The characters a file name may not hold, as the tool tip lists them.
 const char kFileNameForbidden[] = "/\\:*?'\"<>|%&";
 
@@ -85,6 +88,14 @@ void CustomEdit::SetInputRule(int nType, int nMaxLen, int nMinLen)
         setToolTip(QString());
         break;
     }
+}
+
+void CustomEdit::SetAddressRule(int nMaxLen, int nMinLen)
+{
+    // Not one of the numbered rules: no clamping, no input-method switch.
+    m_nRuleType = kAddressRule;
+    ReplaceValidator(new QRegExpValidator(QRegExp(QStringLiteral("[a-z+-_]{%1,%2}").arg(nMinLen).arg(nMaxLen)), this));
+    setToolTip(tr("%1 to %2 characters: letters, digits and %3, no spaces.").arg(nMinLen).arg(nMaxLen).arg(QStringLiteral("+,-./:;<=>?@[\\]^_")));
 }
 
 void CustomEdit::SetRange(unsigned long long nMax, unsigned long long nMin, QLabel* pLabel)

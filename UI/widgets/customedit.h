@@ -20,6 +20,11 @@ public:
     // Rules: 0 numeric (through SetRange), 1 length, 2 file-name safe,
     // 3 identifier, 4 password, 5 password with tip, 8 identifier with spaces.
     void SetInputRule(int nType, int nMaxLen, int nMinLen);
+    // Addresses (host names, e-mail and web addresses): rule 3's letters and
+    // digits and every character from "+" to "_" in code order, among them
+    // "@", ".", "-", ":" and "/"; no spaces. Rule 3 itself stays the
+    // identifier set its other users rely on.
+    void SetAddressRule(int nMaxLen, int nMinLen);
     void SetRange(unsigned long long nMax, unsigned long long nMin, QLabel* pLabel);
     // A numeric field left unclamped keeps what was typed, for a form that
     // refuses a value out of range with a message rather than changing it.

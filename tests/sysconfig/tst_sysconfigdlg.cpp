@@ -9,6 +9,7 @@
 #include "sysconfig/sysconfigattribute.h"
 #include "sysconfig/sysconfigdlg.h"
 #include "sysconfig/sysconfiglog.h"
+#include "sysconfig/mailaddress.h"
 #include "sysconfig/sysconfigmail.h"
 #include "sysconfig/sysconfigpic.h"
 #include "sysconfig/sysconfigprevention.h"
@@ -541,6 +542,92 @@ private slots:
         mail->on_btnSend_clicked();
         QCOMPARE(SimControl::Outbox().size(), before + 2);
         QTRY_VERIFY(m_notes.contains(QStringLiteral("Please enter the recipient's address.")));
+    }
+
+    void mailAddressesAreJudgedWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("host");
+        QTest::addColumn<bool>("mailbox");
+        QTest::newRow("host name") << QStringLiteral("smtp.example.org") << true << false;
+        QTest::newRow("single label") << QStringLiteral("mailhost") << true << false;
+        QTest::newRow("IPv4") << QStringLiteral("192.168.1.20") << true << false;
+        QTest::newRow("IPv4 shorthand") << QStringLiteral("1.2") << false << false;
+        QTest::newRow("IPv4 out of range") << QStringLiteral("300.1.1.1") << false << false;
+        QTest::newRow("IPv6") << QStringLiteral("fe80::1") << true << false;
+        QTest::newRow("host with port") << QStringLiteral("smtp.example.org:25") << false << false;
+        QTest::newRow("hyphen at a label's end") << QStringLiteral("smtp-.example.org") << false << false;
+        QTest::newRow("path") << QStringLiteral("../../x") << false << false;
+        QTest::newRow("mailbox") << QStringLiteral("a@b.c") << false << true;
+        QTest::newRow("mailbox with plus and dots") << QStringLiteral("ops.team+alarms@example.org") << false << true;
+        QTest::newRow("mailbox at an address") << QStringLiteral("ops@[10.0.0.1]") << false << true;
+        QTest::newRow("at sign dropped") << QStringLiteral("ab.c") << true << false;
+        QTest::newRow("no local part") << QStringLiteral("@example.org") << false << false;
+        QTest::newRow("no domain") << QStringLiteral("ops@") << false << false;
+        QTest::newRow("doubled dot") << QStringLiteral("a..b@example.org") << false << false;
+        QTest::newRow("two at signs") << QStringLiteral("a@b@example.org") << false << false;
+        QTest::newRow("slash in the domain") << QStringLiteral("a@example.org/x") << false << false;
+    }
+
+    void mailAddressesAreJudgedWhole()
+    {
+        QFETCH(QString, text);
+        QTEST(MailAddress::IsHost(text), "host");
+        QTEST(MailAddress::IsMailbox(text), "mailbox");
+    }
+
+    // Typed into the page as a user does, addresses arrive whole; Apply
+    // refuses what is not one, names the field and keeps the record.
+    void mailPageTakesAddressesAndRefusesOthers_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("recipient") << "Receiver2" << "guard@example.org" << QString();
+        QTest::newRow("sender") << "Sender" << "ops@example.org" << QString();
+        QTest::newRow("user name as an address") << "Username" << "ops@example.org" << QString();
+        QTest::newRow("server") << "SMTPSvr" << "smtp.example.org" << QString();
+        QTest::newRow("recipient without at sign") << "Receiver2" << "ab.c"
+                                                   << "Recipient2: \"ab.c\" is not an e-mail address (name@example.com).";
+        QTest::newRow("sender as a path") << "Sender" << "../../x"
+                                          << "Sender: \"../../x\" is not an e-mail address (name@example.com).";
+        QTest::newRow("server with a path") << "SMTPSvr" << "mail/relay"
+                                            << "SMTP Server: \"mail/relay\" is not a server name or IP address.";
+    }
+
+    void mailPageTakesAddressesAndRefusesOthers()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        const CEmailParam before = Stored<CEmailParam>(SYS_CFG_EMAIL);
+        SysConfigDlg dlg(SYSCFG_PAGE_VIDEO, nullptr);
+        dlg.show();
+        auto* mail = PageOf<SysConfigMail>(dlg, SYSCFG_PAGE_EMAIL);
+        mail->SMTPSvr->setText(QStringLiteral("smtp.example.org"));
+        mail->UseAuth->SetChecked(true);
+        mail->on_UseAuth_clicked();
+        auto* edit = mail->findChild<CustomEdit*>(field);
+        QVERIFY(edit);
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        dlg.on_btnApply_clicked();
+        const CEmailParam after = Stored<CEmailParam>(SYS_CFG_EMAIL);
+        if (refusal.isEmpty()) {
+            QTRY_VERIFY(m_notes.contains(QStringLiteral("System configurations saved successfully.")));
+            const std::string stored = field == QLatin1String("SMTPSvr")    ? after.strSmtpServer
+                                       : field == QLatin1String("Sender")   ? after.strSender
+                                       : field == QLatin1String("Username") ? after.strUser
+                                                                            : after.strRecipient2;
+            QCOMPARE(QString::fromStdString(stored), typed);
+            return;
+        }
+        QTRY_VERIFY(m_notes.contains(refusal));
+        QVERIFY(!m_notes.contains(QStringLiteral("System configurations saved successfully.")));
+        QCOMPARE(dlg.Stack()->currentIndex(), int(SYSCFG_PAGE_EMAIL));
+        QTRY_COMPARE(dlg.focusWidget(), static_cast<QWidget*>(edit));
+        QVERIFY(after == before);
     }
 
     // A chosen .wav named like another file of the sound folder is copied

@@ -87,6 +87,33 @@ private slots:
         QTEST(edit.maxLength(), "maxLength");
     }
 
+    // The mail page's addresses: the at sign, ':' and '/' get through, a
+    // space does not; rule 3 keeps refusing them (rows above).
+    void addressRule_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("mailbox") << QStringLiteral("ops.team+1@example.org") << true;
+        QTest::newRow("host and port") << QStringLiteral("smtp.example.org:465") << true;
+        QTest::newRow("path-like") << QStringLiteral("../../x") << true;
+        QTest::newRow("space") << QStringLiteral("a b@c.d") << false;
+        QTest::newRow("past the set") << QStringLiteral("a~b") << false;
+        QTest::newRow("too long") << QString(65, QLatin1Char('a')) << false;
+    }
+
+    void addressRule()
+    {
+        QFETCH(QString, input);
+        CustomEdit edit(nullptr);
+        edit.SetAddressRule(64, 0);
+        QTEST(Accepts(edit, input), "accepted");
+        QCOMPARE(edit.toolTip(), QStringLiteral("0 to 64 characters: letters, digits and +,-./:;<=>?@[\\]^_, no spaces."));
+        // Typed key by key as a user does.
+        edit.clear();
+        QTest::keyClicks(&edit, QStringLiteral("a@b.c"));
+        QCOMPARE(edit.text(), QStringLiteral("a@b.c"));
+    }
+
     void passwordRulesEchoBulletsAndStyle()
     {
         CustomEdit four(nullptr);
