@@ -432,9 +432,15 @@ void AccessRecordForm::slotHideQueryCond()
 
 void AccessRecordForm::slotTempTypeChanged(bool bCentigrade)
 {
+    // Values are converted only when the unit changes, and an empty edit
+    // stays empty: "-17.8" made from nothing is refused by the Celsius
+    // input, and every key typed over it with it.
+    const bool switched = m_nEditUnit != -1 && m_nEditUnit != (bCentigrade ? 1 : 0);
+    m_nEditUnit = bCentigrade ? 1 : 0;
     for (TemperatureEdit* e : {oTempStartEdit, oTempEndEdit}) {
         e->SetTemperatureUnit(!bCentigrade);
-        e->setText(Epidemic::ConvertedText(e->text().toFloat(), bCentigrade));
+        if (switched && !e->text().isEmpty())
+            e->setText(Epidemic::ConvertedText(e->text().toFloat(), bCentigrade));
     }
     cbxTemperature->SetText(tr("Temperature") + (bCentigrade ? QStringLiteral("(\u2103)") : QStringLiteral("(\u2109)")));
     SetHeaders();

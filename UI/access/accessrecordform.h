@@ -139,6 +139,9 @@ private:
 
     CAlarmQueryCond m_oCond;
     long long m_lDevId = -1;
+    // The unit the temperature edits take now: 1 Celsius, 0 Fahrenheit, -1
+    // before the first. The service also announces a unit that did not change.
+    int m_nEditUnit = -1;
     unsigned int m_nTotal = 0;
     QList<CFaceRecordLogInfo> m_listRecord;
     QButtonGroup* m_pStatusGroup = nullptr;

@@ -25,6 +25,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QRadioButton>
 #include <QtTest/QtTest>
+#include <QtWidgets/QCheckBox>
 
 namespace PassRecordTests {
 
@@ -172,6 +173,73 @@ private slots:
             const bool stranger = page.Records().at(r).nVerifyResult != 1;
             QCOMPARE(page.Table()->cellWidget(r, 10)->findChild<QWidget*>(QStringLiteral("btnAddToLib")) != nullptr, stranger);
         }
+    }
+
+    // The temperature filter as an operator uses it: tick the box with the
+    // mouse, type both bounds, search. The typed values reach the service.
+    void temperatureFilterTakesTypedValues_data()
+    {
+        QTest::addColumn<QString>("low");
+        QTest::addColumn<QString>("high");
+        QTest::addColumn<int>("found");
+        QTest::newRow("36 to 37.5") << "36" << "37.5" << 1;
+        QTest::newRow("35 to 40") << "35" << "40" << 2;
+        QTest::newRow("38 to 40") << "38" << "40" << 0;
+    }
+
+    void temperatureFilterTakesTypedValues()
+    {
+        QFETCH(QString, low);
+        QFETCH(QString, high);
+        SimControl::AdvanceClock(5);
+        SimControl::InjectPassRecord(gate, 0, 37.2f, 2);
+        SimControl::AdvanceClock(5);
+        SimControl::InjectPassRecord(gate, 0, 35.6f, 2);
+        AccessRecordForm page;
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.DeviceCombo()->RefreshDevices();
+        page.TimeRange()->SetTimeRange(QDateTime::fromSecsSinceEpoch(t0), QDateTime::fromSecsSinceEpoch(t0 + 100));
+        auto* box = page.TemperatureCheck()->findChild<QCheckBox*>();
+        QVERIFY(box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+        QVERIFY(page.TemperatureCheck()->IsChecked());
+        for (auto pair : {qMakePair(page.TemperatureFrom(), low), qMakePair(page.TemperatureTo(), high)}) {
+            QVERIFY(pair.first->isEnabled());
+            QTest::mouseClick(pair.first, Qt::LeftButton);
+            QTest::keyClicks(pair.first, pair.second);
+            QCOMPARE(pair.first->text(), pair.second);
+        }
+        page.slotBtnQueryClicked();
+        QVERIFY(!notes.contains(QStringLiteral("Please set the temperature range.")));
+        QTEST(int(page.Records().size()), "found");
+    }
+
+    // The service announces the unit also when it did not change (the first
+    // write of the epidemic settings): nothing is converted then, and empty
+    // edits stay empty and typable through a real switch and back.
+    void unitAnnouncementsKeepTheEditsTypable()
+    {
+        AccessRecordForm page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* box = page.TemperatureCheck()->findChild<QCheckBox*>();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+        page.TemperatureFrom()->setText(QStringLiteral("36"));
+        auto announce = [](int nUnit) { SimControl::RaiseEvent(EVENT_GROUP_TEMPERATURE, CEventBean(SVC_EVENT_TEMPERATURE_UNIT, 0, nUnit, 0)); };
+        // Celsius as it was, then Fahrenheit: had the first converted, 36
+        // would have become 2.2 and then 36.0.
+        announce(1);
+        announce(0);
+        QTRY_COMPARE(page.TemperatureFrom()->text(), QStringLiteral("96.8"));
+        QCOMPARE(page.TemperatureTo()->text(), QString());
+        announce(1);
+        QTRY_COMPARE(page.TemperatureFrom()->text(), QStringLiteral("36.0"));
+        QCOMPARE(page.TemperatureTo()->text(), QString());
+        QTest::mouseClick(page.TemperatureTo(), Qt::LeftButton);
+        QTest::keyClicks(page.TemperatureTo(), QStringLiteral("37.5"));
+        QCOMPARE(page.TemperatureTo()->text(), QStringLiteral("37.5"));
     }
 
     // Failed checks stop a search before the service is asked; the mask and
