@@ -24,6 +24,7 @@
 
 #include "SvcEvents.h"
 
+#include <algorithm>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -230,7 +231,7 @@ void AccessFaceLibForm::slotReportEvent(CEventBean* pEvent)
     }
     if (pEvent && pEvent->nType == SVC_EVENT_PERSONS_CHANGED && pEvent->lParam1 == m_lLibId) {
         m_nTotal = 0;
-        QueryFirstPage();
+        QueryShownPage();
         RefreshView();
     }
     delete pEvent;
@@ -289,8 +290,24 @@ void AccessFaceLibForm::slotBtnResetClicked()
     slotBtnQueryClicked();
 }
 
+void AccessFaceLibForm::QueryShownPage()
+{
+    const int perPage = widgetpage->GetPerPageNum();
+    const int page = std::max(1, widgetpage->GetCurPage());
+    if (m_lLibId == -1 || !QueryPage((page - 1) * perPage, perPage)) {
+        m_listMembers.clear();
+        widgetpage->SetTotalCount(0);
+        return;
+    }
+    // The new total has put the bar on its last page: fetch that one.
+    if (m_listMembers.isEmpty() && m_nTotal > 0 && widgetpage->GetCurPage() < page)
+        QueryPage((widgetpage->GetCurPage() - 1) * perPage, perPage);
+}
+
 void AccessFaceLibForm::QueryFirstPage()
 {
+    // The bar goes with the rows: page 1 is what is fetched.
+    widgetpage->SetFirstPage();
     if (m_lLibId == -1 || !QueryPage(0, widgetpage->GetPerPageNum())) {
         // The members of another library must not stay under this one's name.
         m_listMembers.clear();

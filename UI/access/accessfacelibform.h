@@ -107,6 +107,9 @@ public slots:
 private:
     void BuildForm();
     void QueryFirstPage();
+    // The page the paging bar shows, or the last one when that is gone (the
+    // persons of a later page were deleted): bar and rows always agree.
+    void QueryShownPage();
     // One page of the library's members; false (reported) when it could not
     // be read.
     bool QueryPage(int nStart, int nCount);

@@ -50,7 +50,9 @@ AccessFaceLibList::AccessFaceLibList(QWidget* parent)
     m_pDevBox = static_cast<AccessDevComboBox*>(DeviceComboBase());
     connect(TreeView(), &TreeViewEx::sig_switch_style, this, &AccessFaceLibList::slotRefreshLibList);
     connect(m_pDevBox, QOverload<int>::of(&QComboBox::activated), this, &AccessFaceLibList::slotQueryPeopleLib);
-    AttachEvents({EVENT_GROUP_ACCESS_LIB, EVENT_GROUP_DEVICE}, {SVC_EVENT_DEVICE_STATUS, SVC_EVENT_PERSON_LIBRARIES_CHANGED});
+    // Persons coming and going change the counts the node texts carry.
+    AttachEvents({EVENT_GROUP_ACCESS_LIB, EVENT_GROUP_DEVICE},
+                 {SVC_EVENT_DEVICE_STATUS, SVC_EVENT_PERSON_LIBRARIES_CHANGED, SVC_EVENT_PERSONS_CHANGED});
 }
 
 AccessFaceLibList::~AccessFaceLibList()
@@ -109,6 +111,11 @@ QString AccessFaceLibList::DeviceNodeName(const CFaceLibInfo& oDevice, const QLi
 
 void AccessFaceLibList::OnReport(const CEventBean& oEvent)
 {
+    if (oEvent.nType == SVC_EVENT_PERSONS_CHANGED) {
+        if (!m_bSuspended)
+            RefreshTree(true);
+        return;
+    }
     if (oEvent.nType != SVC_EVENT_PERSON_LIBRARIES_CHANGED)
         return;
     if (!m_bSuspended)

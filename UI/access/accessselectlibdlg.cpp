@@ -4,12 +4,14 @@
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"
+#include "core/txterrcode.h"
 #include "widgets/custombtn.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <list>
 
 AccessSelectLibDlg::AccessSelectLibDlg(COMMON_ID lLibId, int nMode, QWidget* parent)
@@ -81,23 +83,62 @@ void AccessSelectLibDlg::slotBtnOKClicked()
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one face library.")));
         return;
     }
-    if (m_nMode == 1) {
-        CServiceManager* svc = Svc();
-        std::list<CBatchTaskResult> all;
-        std::list<CFaceInfo> persons(m_listFace.begin(), m_listFace.end());
-        int index = 0;
-        for (CFaceInfo& f : persons)
-            f.lIndex = index++;
-        for (COMMON_ID lib : libs) {
-            std::list<CBatchTaskResult> results;
-            const int rc = svc ? svc->AccessBatchAddFace(lib, persons, results) : kSvcMissing;
-            if (rc != 0)
-                results.emplace_back(lib, rc);
-            all.insert(all.end(), results.begin(), results.end());
-        }
-        PopInfo::GetInstance()->ShowBatchResult(all, true);
-    }
+    if (m_nMode == 1 && !AddToLibraries(libs))
+        return;
     accept();
+}
+
+QString AccessSelectLibDlg::PersonFault(const CBatchTaskResult& oResult, COMMON_ID lLibId) const
+{
+    // Names may repeat in a library; the number the person is known by may
+    // not, and that is what the service's "name exists" stands for here.
+    if (oResult.nResult == SVC_ERR_NAME_EXISTS) {
+        QString number;
+        for (const CFaceInfo& f : m_listFace)
+            if (f.lIndex == oResult.lIndex)
+                number = f.strPersonCode;
+        CFaceLibInfo lib;
+        if (CServiceManager* svc = Svc())
+            svc->GetAccessLibInfo(lLibId, lib);
+        return tr("The No. \"%1\" is already taken in \"%2\".").arg(number, lib.strName);
+    }
+    return TxtErrCode::GetInstance()->GetErrText(oResult.nResult);
+}
+
+bool AccessSelectLibDlg::AddToLibraries(const QList<COMMON_ID>& listLib)
+{
+    CServiceManager* svc = Svc();
+    // Each person's place in the batch, echoed by its result.
+    for (int i = 0; i < m_listFace.size(); ++i)
+        m_listFace[i].lIndex = i;
+    std::list<CFaceInfo> persons(m_listFace.begin(), m_listFace.end());
+    QString fault;
+    QList<qint64> pending;
+    for (COMMON_ID lib : listLib) {
+        std::list<CBatchTaskResult> results;
+        const int rc = svc ? svc->AccessBatchAddFace(lib, persons, results) : kSvcMissing;
+        if (rc != 0) {
+            // The libraries after it are not tried: the same would refuse them.
+            fault = TxtErrCode::GetInstance()->GetErrText(rc);
+            for (COMMON_ID rest : listLib.mid(listLib.indexOf(lib)))
+                pending.append(rest);
+            break;
+        }
+        const auto failed = std::find_if(results.begin(), results.end(), [](const CBatchTaskResult& r) { return r.nResult != 0; });
+        if (failed == results.end())
+            continue;
+        if (fault.isEmpty())
+            fault = PersonFault(*failed, lib);
+        pending.append(lib);
+    }
+    if (fault.isEmpty())
+        return true;
+    // What failed stays before the user: the libraries still to do stay
+    // ticked, those that took the person(s) are unticked, and Previous
+    // brings the person dialog back with what was typed.
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, fault));
+    m_pTree->SetCheckedLibIds(pending);
+    return false;
 }
 
 void AccessSelectLibDlg::slotBtnPreClicked()

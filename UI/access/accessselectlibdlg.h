@@ -1,7 +1,8 @@
 #pragma once
 // "Select Library": every face access terminal with its person libraries to
 // check. Mode 0 only returns the choice; mode 1 (with Previous) adds the
-// persons handed over to every checked library when OK is pressed.
+// persons handed over to every checked library when OK is pressed; when a
+// library or a person is refused it says why and stays open.
 
 #include "framework/dialogex.h"
 
@@ -35,6 +36,11 @@ public slots:
     void slotTreeRefresh();
 
 private:
+    // Adds the persons to each library; false, with the reason shown, when
+    // a library refused the call or a person.
+    bool AddToLibraries(const QList<COMMON_ID>& listLib);
+    QString PersonFault(const CBatchTaskResult& oResult, COMMON_ID lLibId) const;
+
     AccessFaceLibList* m_pTree = nullptr;
     CustomSecBtn* btnPre = nullptr;
     CustomMainBtn* btnOK = nullptr;
