@@ -602,9 +602,45 @@ void VehicleLibForm::BatchOnChecked(
 
 void VehicleLibForm::on_btnDel_clicked()
 {
-    BatchOnChecked([](CServiceManager* svc, std::list<long long>& list, std::list<CBatchTaskResult>& results) {
-        return svc->BatchVehicleDelete(list, results);
-    });
+    // An in-use library asks before anything else, also with nothing checked.
+    CServiceManager* svc = Svc();
+    const bool libraryInUse = !svc || svc->isVehicleLibMonitor(m_lLibId);
+    if (libraryInUse && !ConfirmInUse())
+        return;
+    const QList<COMMON_ID> ids = CheckedIds();
+    if (ids.isEmpty()) {
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one image."));
+        return;
+    }
+    if (!libraryInUse && !ConfirmDelete(ids))
+        return;
+    std::list<long long> list = ToStd(ids);
+    std::list<CBatchTaskResult> results = Prefilled(ids);
+    const int rc = svc ? svc->BatchVehicleDelete(list, results) : kSvcMissing;
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
+    else
+        PopInfo::GetInstance()->ShowBatchResult(results, false);
+}
+
+bool VehicleLibForm::AnyInMonitor(const QList<COMMON_ID>& listIds) const
+{
+    for (const CVehicleInfo& v : m_listVehicle)
+        if (v.nInMonitor && listIds.contains(v.lVehicleId))
+            return true;
+    return false;
+}
+
+bool VehicleLibForm::ConfirmDelete(const QList<COMMON_ID>& listIds)
+{
+    // Deleting a vehicle takes it out of every library, the monitored ones
+    // too: a vehicle "In Use" weighs as much as an in-use library.
+    if (AnyInMonitor(listIds))
+        return MyMessagBox::ShowMessage(MSGBOX_YES_NO,
+                                        tr("This library is already in use, and operations (add, delete, import, remove) to its "
+                                           "member(s)  will affect the related monitoring task(s). Continue?"))
+            == 1;
+    return MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) == 1;
 }
 
 void VehicleLibForm::on_btnWipeIn_clicked()
@@ -652,8 +688,13 @@ void VehicleLibForm::OnDelMember(int nRow)
     if (nRow < 0 || nRow >= m_listVehicle.size())
         return;
     const COMMON_ID id = m_listVehicle.at(nRow).lVehicleId;
-    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
+    CServiceManager* monitor = Svc();
+    if (monitor && monitor->isVehicleLibMonitor(m_lLibId)) {
+        if (!ConfirmInUse())
+            return;
+    } else if (!ConfirmDelete({id})) {
         return;
+    }
     std::list<long long> list{id};
     std::list<CBatchTaskResult> results = Prefilled({id});
     CServiceManager* svc = Svc();

@@ -108,6 +108,11 @@ private:
     bool ConfirmDropSelection();
     // Yes when the library is not in use, or the user goes on anyway.
     bool ConfirmInUse();
+    // The one question before vehicles are deleted: the in-use question when
+    // the library, or one of the vehicles through another library, is used
+    // by a monitoring task, else "Are you sure you want to delete it?".
+    bool ConfirmDelete(const QList<COMMON_ID>& listIds);
+    bool AnyInMonitor(const QList<COMMON_ID>& listIds) const;
     QList<COMMON_ID> CheckedIds() const;
     // One batch call on the checked members (after ConfirmInUse), its
     // result shown per member.

@@ -502,6 +502,79 @@ private slots:
         QVERIFY(watch.Noted("Please select at least one image."));
     }
 
+    // Deleting always asks first, once: the in-use question when the
+    // library is monitored or a checked vehicle is "In Use" through another
+    // library (deleting it takes it out of that one too), else the plain
+    // question; the toolbar and the row button alike.
+    void deletingAsksFirst()
+    {
+        Watch watch;
+        const long long blacklist = Library("Blacklist");
+        const long long spare = NewLibrary("Spare");
+        std::list<CVehicleInfo> add{Vehicle("京E00001")};
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(svc()->BatchAddVehicle(spare, add, results), 0);
+        const COMMON_ID loose = All(spare).first().lVehicleId;
+        COMMON_ID watched = -1;
+        for (const CVehicleInfo& v : All(blacklist))
+            if (v.nInMonitor)
+                watched = v.lVehicleId;
+        QVERIFY(watched != -1);
+        // Spare, not monitored, holds a vehicle of the monitored Blacklist.
+        std::list<long long> share{watched};
+        std::list<CBatchTaskResult> shared{CBatchTaskResult(watched, 0)};
+        QCOMPARE(svc()->VehicleWipeVehicleInfo(share, spare, shared), 0);
+        QVERIFY(!svc()->isVehicleLibMonitor(spare));
+
+        VehicleLibForm tab;
+        tab.InitPage();
+        tab.OnQueryLib(spare);
+        VehicleLibMemeberModel* model = tab.Model();
+        auto rowOf = [&](COMMON_ID id) {
+            for (int row = 0; row < tab.PageVehicles().size(); ++row)
+                if (tab.PageVehicles().at(row).lVehicleId == id)
+                    return row;
+            return -1;
+        };
+        auto check = [&](COMMON_ID id) {
+            model->CheckAll(); // a second call clears, whatever was checked
+            if (!model->Checked().isEmpty())
+                model->CheckAll();
+            model->setData(model->index(rowOf(id), 0), Qt::Checked, Qt::CheckStateRole);
+        };
+        const QString inUse = QStringLiteral("will affect the related monitoring task(s)");
+        struct Case
+        {
+            const char* name;
+            COMMON_ID id;
+            bool row;
+            bool expectInUse;
+        };
+        for (const Case& c : {Case{"toolbar, in use", watched, false, true}, Case{"row, in use", watched, true, true},
+                              Case{"toolbar, loose", loose, false, false}, Case{"row, loose", loose, true, false}}) {
+            QVERIFY2(rowOf(c.id) >= 0, c.name);
+            watch.asked.clear();
+            watch.answer = 0;
+            if (c.row) {
+                tab.OnDelMember(rowOf(c.id));
+            } else {
+                check(c.id);
+                tab.on_btnDel_clicked();
+            }
+            QCOMPARE(watch.asked.size(), 1);
+            QVERIFY2(watch.asked.first().contains(inUse) == c.expectInUse, c.name);
+            if (!c.expectInUse)
+                QVERIFY2(watch.asked.first().contains(QStringLiteral("Are you sure you want to delete it?")), c.name);
+            SimControl::WaitIdle(5000);
+            QVERIFY2(rowOf(c.id) >= 0, c.name); // "No" deletes nothing
+        }
+        watch.answer = 1;
+        check(loose);
+        tab.on_btnDel_clicked();
+        QTRY_COMPARE(rowOf(loose), -1);
+        QCOMPARE(Members(spare), 1);
+    }
+
     // The node texts follow every change of membership made elsewhere:
     // vehicles added, assigned, taken out and deleted.
     void treeCountsFollowTheMembers()
