@@ -45,6 +45,7 @@ FaceLibForm::FaceLibForm(QWidget* parent) : WaitTaskWidget(parent, true, false)
     vecTemplateCol = {0, 1, 3, 4, 5, 6, 7, 8, 11};
 
     oLibList->SetMode(false, false, true, true, false);
+    oLibList->SetOpenOnLibrary(true);
     connect(oLibList, &FaceLibList::query_lib, this, &FaceLibForm::OnQueryLib);
     connect(oLibList, &FaceLibList::sig_del_member_list, this, &FaceLibForm::slotDelMemberList);
     connect(oLibList, &FaceLibList::sig_del_lib, this, &FaceLibForm::slot_OnDelLib);
@@ -288,6 +289,9 @@ void FaceLibForm::InitPage()
     RefreshView();
     oLibList->Reset();
     oProperty->Refresh();
+    // Shown already (a new login over an open page): no show event follows.
+    if (oLibList->isVisible())
+        oLibList->OpenOnLibrary();
 }
 
 void FaceLibForm::SetEditable(bool bEditable)

@@ -15,6 +15,7 @@
 
 #include <QtCore/QTimer>
 
+#include <algorithm>
 #include <list>
 
 using FaceUi::kLeftOutDeviceType;
@@ -54,6 +55,9 @@ void DevComboBox::RefreshDevices()
     }
     setCurrentIndex(0);
     setCurrentText(remembered);
+    // The library page opens on a device, not on the blank entry.
+    if (currentIndex() <= 0 && count() > 1)
+        setCurrentIndex(1);
     if (currentText() != remembered)
         emit activated(currentIndex());
 }
@@ -224,7 +228,37 @@ void FaceLibList::OnQueryPeopleLib(int nIndex)
     RefreshSmartStatus(-1);
     RefreshTree(false);
     m_lCurId = -1;
-    emit query_lib(-1);
+    if (!OpenOnLibrary())
+        emit query_lib(-1);
+}
+
+void FaceLibList::showEvent(QShowEvent* pEvent)
+{
+    LibraryTree::showEvent(pEvent);
+    OpenOnLibrary();
+}
+
+bool FaceLibList::OpenOnLibrary()
+{
+    if (!m_bOpenOnLibrary)
+        return false;
+    std::list<qint64> libs;
+    Model()->GetVisibleIdList(TREE_NODE_LIBRARY, libs);
+    // The library shown stays the one marked: a rebuild must not leave
+    // another row looking chosen, nor the chosen one unmarked.
+    // A device row the user chose stays chosen too.
+    if (m_lCurId != -1 && Devices().contains(m_lCurId))
+        return false;
+    if (std::find(libs.begin(), libs.end(), m_lCurId) != libs.end()) {
+        Model()->SetCurItem(QVariant::fromValue<qlonglong>(m_lCurId), TREE_NODE_LIBRARY);
+        return false;
+    }
+    if (libs.empty())
+        return false;
+    m_lCurId = libs.front();
+    Model()->SetCurItem(QVariant::fromValue<qlonglong>(m_lCurId), TREE_NODE_LIBRARY);
+    emit query_lib(m_lCurId);
+    return true;
 }
 
 void FaceLibList::OnRefreshLater(bool bLater, bool bRefresh)

@@ -7,7 +7,8 @@
 
 #include "recognition/librarytree.h"
 
-// The device combo: the online face-capable devices, a blank entry first.
+// The device combo: the online face-capable devices after a blank entry;
+// it stands on the first device, or on the blank entry when there is none.
 class DevComboBox : public LibDeviceCombo
 {
     Q_OBJECT
@@ -40,6 +41,14 @@ public:
     void ClearLibrary();
     void DeleteLibrary(TreeItem* pLibrary);
 
+    // The library page: once built and after a device is picked, the first
+    // library of the device is chosen and reported when none is, so the
+    // page never shows a library marked whose members it did not load.
+    void SetOpenOnLibrary(bool bOpen) { m_bOpenOnLibrary = bOpen; }
+    // Chooses the first library when none (or one gone) is current; true
+    // when it chose one and reported it.
+    bool OpenOnLibrary();
+
     const QList<DEV_ID>& DeviceList() const { return Devices(); }
     DevComboBox* DeviceCombo() const { return m_pDevBox; }
     // Pending rebuilds of a burst of library events (one runs per burst).
@@ -56,6 +65,7 @@ public slots:
     void slotRefreshNodeShow();
 
 protected:
+    void showEvent(QShowEvent* pEvent) override;
     void LoadDevices() override;
     void ReadLibraries(DEV_ID lDevId, QList<CFaceLibInfo>& listLib) override;
     void ReadCapacity(DEV_ID lDevId, CFaceLibCapacity& oCap) override;
@@ -76,4 +86,5 @@ private:
     bool m_bRefreshPending = false;
     // A library created here or elsewhere: the rebuild makes its node current.
     bool m_bSelectCurrent = false;
+    bool m_bOpenOnLibrary = false;
 };

@@ -7,6 +7,7 @@
 #include "widgets/pop_info.h"
 #include "face/face_configform.h"
 #include "face/face_libform.h"
+#include "framework/commonpagewdt.h"
 #include "face/face_liblist.h"
 #include "face/faceconfigcopyto.h"
 #include "face/faceconfigforchndlg.h"
@@ -392,8 +393,9 @@ private slots:
         // The custom attribute frame stays out of sight on this page.
         QVERIFY(!page.findChild<QFrame*>(QStringLiteral("frame_Attribute"))->isVisible());
         FaceLibList* tree = page.LibraryTree();
-        QModelIndex vip = tree->Model()->IndexOf(Node(tree->Model(), Library(nvr, "VIP"), TREE_NODE_LIBRARY));
-        QVERIFY(!vip.isValid()); // the page shows one device at a time, none chosen yet
+        // The page opens on its first device and on a library of it.
+        QTRY_VERIFY(page.GetCurrentLibId() > 0);
+        QCOMPARE(tree->CurrentId(), page.GetCurrentLibId());
         CFaceLibInfo empty;
         empty.strName = "Empty";
         QCOMPARE(svc()->FaceAddLib(nvr, empty), 0);
@@ -413,6 +415,49 @@ private slots:
         CFaceLibInfo vipInfo;
         QCOMPARE(svc()->FaceGetLibInfo(Library(nvr, "VIP"), vipInfo), 0);
         QCOMPARE(vipInfo.nCount, 0);
+    }
+
+    // The page opens on a device and on a library whose members it shows,
+    // the library marked in the tree; picking another device does the same
+    // there. Before, the combo stood blank and a marked library showed
+    // nothing until clicked again.
+    void libraryPageOpensOnSomething()
+    {
+        FaceLibForm page;
+        page.InitPage();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        FaceLibList* tree = page.LibraryTree();
+        DevComboBox* box = tree->DeviceCombo();
+        QCOMPARE(box->currentIndex(), 1);
+        const long long device = box->CurrentDeviceId(-1);
+        QVERIFY(device > 0);
+        auto shown = [&] {
+            const COMMON_ID lib = page.GetCurrentLibId();
+            const TreeItem* marked = tree->Model()->GetCurItem();
+            return lib > 0 && (lib >> 32) == box->CurrentDeviceId(-1) && tree->CurrentId() == lib && marked
+                   && TreeModel::IdOf(marked->bean.id) == lib && marked->bean.nodeType == TREE_NODE_LIBRARY;
+        };
+        QTRY_VERIFY(shown());
+        CFaceLibInfo info;
+        QCOMPARE(svc()->FaceGetLibInfo(page.GetCurrentLibId(), info), 0);
+        QCOMPARE(page.Members().size(), qMin(info.nCount, page.PagingBar()->GetPerPageNum()));
+
+        // Shown again (another tab and back): the same library, still marked.
+        const COMMON_ID first = page.GetCurrentLibId();
+        page.hide();
+        page.show();
+        QTRY_VERIFY(shown());
+        QCOMPARE(page.GetCurrentLibId(), first);
+
+        const int other = box->findData(QVariant(qlonglong(nvr)));
+        QVERIFY(other > 0);
+        if (box->currentIndex() != other) {
+            box->setCurrentIndex(other);
+            emit box->activated(other);
+            QTRY_VERIFY(shown());
+            QCOMPARE(page.GetCurrentLibId() >> 32, nvr);
+        }
     }
 
     // The page's hint while the chosen camera's face detection is off; "On"
