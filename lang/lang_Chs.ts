@@ -1283,6 +1283,10 @@
         <source>Please select at least one face library.</source>
         <translation>请至少选择一个人脸库。</translation>
     </message>
+    <message>
+        <source>The No. &quot;%1&quot; is already taken in &quot;%2&quot;.</source>
+        <translation>编号“%1”在“%2”中已被占用。</translation>
+    </message>
 </context>
 <context>
     <name>AccessSnapInfoShow</name>
@@ -3932,6 +3936,14 @@
         <source>Media stream not ready.</source>
         <translation>媒体流未就绪。</translation>
     </message>
+    <message>
+        <source>%1: the bit rate is empty; enter %2 to %3 Kbps.</source>
+        <translation>%1：码率为空，请输入 %2 到 %3 Kbps。</translation>
+    </message>
+    <message>
+        <source>%1: the I frame interval is empty; enter %2 to %3.</source>
+        <translation>%1：I帧间隔为空，请输入 %2 到 %3。</translation>
+    </message>
 </context>
 <context>
     <name>CDoubleCalendar</name>
@@ -4821,6 +4833,10 @@
     <message>
         <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+), dots (.) and spaces.</source>
         <translation>%1～%2个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）、加号（+）、点（.）和空格。</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters: letters, digits and %3, no spaces.</source>
+        <translation>%1 到 %2 个字符：字母、数字和 %3，不含空格。</translation>
     </message>
 </context>
 <context>
@@ -11593,6 +11609,25 @@
     </message>
 </context>
 <context>
+    <name>PictureNotes</name>
+    <message>
+        <source>Photos must be JPEG pictures of %1 KB to %2 KB.</source>
+        <translation>照片须为 %1 KB 到 %2 KB 的 JPEG 图片。</translation>
+    </message>
+    <message>
+        <source>Photos must be JPEG pictures of %1 KB to %2 KB; &quot;%3&quot; holds no picture.</source>
+        <translation>照片须为 %1 KB 到 %2 KB 的 JPEG 图片；“%3”中没有图片。</translation>
+    </message>
+    <message>
+        <source>Photos must be JPEG pictures of %1 KB to %2 KB; &quot;%3&quot; cannot be read.</source>
+        <translation>照片须为 %1 KB 到 %2 KB 的 JPEG 图片；“%3”无法读取。</translation>
+    </message>
+    <message>
+        <source>Photos must be JPEG pictures of %1 KB to %2 KB; &quot;%3&quot; has %4 KB.</source>
+        <translation>照片须为 %1 KB 到 %2 KB 的 JPEG 图片；“%3”为 %4 KB。</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderPage</name>
     <message>
         <source>This module is not available in this version yet.</source>
@@ -13165,6 +13200,14 @@ Install the client again.</source>
     <message>
         <source>Failed to send mail to [%1].(%2)</source>
         <translation>发送邮件至[%1]失败。(%2)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an e-mail address (name@example.com).</source>
+        <translation>%1：“%2”不是电子邮件地址（如 name@example.com）。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a server name or IP address.</source>
+        <translation>%1：“%2”不是服务器名称或IP地址。</translation>
     </message>
 </context>
 <context>

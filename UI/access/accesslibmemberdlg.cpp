@@ -7,6 +7,7 @@
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
+#include "framework/picturenotes.h"
 #include "recognition/memberform.h"
 #include "widgets/clickedlabel.h"
 #include "widgets/custombasecombobox.h"
@@ -277,16 +278,20 @@ void AccessLibMemberDlg::ChoosePicture(const QString& strPath)
 {
     const QFileInfo info(strPath);
     // The size first: a huge file is never read whole.
+    using PictureNotes::Fault;
     if (!info.isFile()) {
         ShowNotice(MSG_KIND_ERROR, MemberErrorText(SVC_ERR_IO_FAILED));
+        PictureNotes::Explain(Fault::NotPicture, strPath, kMemberMinPicture, kMemberMaxPicture);
         return;
     }
     if (info.size() > kMemberMaxPicture) {
         ShowNotice(MSG_KIND_ERROR, MemberErrorText(SVC_ERR_IMPORTED_IMAGE_TOO_LARGE));
+        PictureNotes::Explain(Fault::TooLarge, strPath, kMemberMinPicture, kMemberMaxPicture);
         return;
     }
     if (info.size() < kMemberMinPicture) {
         ShowNotice(MSG_KIND_ERROR, MemberErrorText(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL));
+        PictureNotes::Explain(Fault::TooSmall, strPath, kMemberMinPicture, kMemberMaxPicture);
         return;
     }
     QFile file(strPath);
@@ -296,6 +301,7 @@ void AccessLibMemberDlg::ChoosePicture(const QString& strPath)
         data = file.readAll();
     if (data.isEmpty() || !pix.loadFromData(data)) {
         ShowNotice(MSG_KIND_ERROR, MemberErrorText(SVC_ERR_IO_FAILED));
+        PictureNotes::Explain(Fault::NotPicture, strPath, kMemberMinPicture, kMemberMaxPicture);
         return;
     }
     m_oCopy.oPic.strFileName = info.fileName();

@@ -6,6 +6,7 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMimeDatabase>
 #include <QtCore/QSet>
 #include <QtCore/QTextStream>
 #include <QtCore/QUrl>
@@ -62,26 +63,44 @@ namespace DocumentViewer {
 
 QStringList PdfViewers()
 {
+    return Viewers(kPdfType);
+}
+
+bool CanOpen(const QString& strPath)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(strPath);
+    QStringList types{type.name()};
+    types += type.allAncestors();
+    // Everything derives from these; a program for them opens nothing in particular.
+    types.removeAll(QStringLiteral("application/octet-stream"));
+    for (const QString& name : types)
+        if (!Viewers(name).isEmpty())
+            return true;
+    return false;
+}
+
+QStringList Viewers(const QString& strMimeType)
+{
     const QStringList appDirs = ApplicationDirs();
     QSet<QString> found;
-    // Desktop entries that say they open PDF files.
+    // Desktop entries that say they open the type.
     for (const QString& dir : appDirs) {
         QDirIterator it(dir, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
-            if (Values(file, {QStringLiteral("Desktop Entry")}, QStringLiteral("MimeType")).contains(kPdfType)
+            if (Values(file, {QStringLiteral("Desktop Entry")}, QStringLiteral("MimeType")).contains(strMimeType)
                 && !Hidden(file))
                 found.insert(QFileInfo(file).fileName());
         }
     }
-    // Associations the user or the system made for PDF files.
+    // Associations the user or the system made for the type.
     QStringList lists;
     for (const QString& dir : EnvDirs("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config"))
                                   + EnvDirs("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg")) + appDirs)
         lists << dir + QStringLiteral("/mimeapps.list");
     for (const QString& list : lists)
         for (const QString& entry : Values(list, {QStringLiteral("Default Applications"), QStringLiteral("Added Associations")},
-                                           kPdfType))
+                                           strMimeType))
             for (const QString& dir : appDirs)
                 if (QFileInfo::exists(dir + QLatin1Char('/') + entry) && !Hidden(dir + QLatin1Char('/') + entry))
                     found.insert(entry);

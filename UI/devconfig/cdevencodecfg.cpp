@@ -62,8 +62,8 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent) : QDialog(parent), ui(new CDevEnco
     ui->frameDevCbx->hide();
     ui->oNvrChanlistcombo->hide();
     for (const CDevEncodeCfgForm::Stream& s : ui->streams) {
-        s.bitRate->SetRange(16384, 128, nullptr);
-        s.iFrame->SetRange(250, 5, nullptr);
+        s.bitRate->SetRange(EncodeLimits::kMaxBitRate, EncodeLimits::kMinBitRate, nullptr);
+        s.iFrame->SetRange(EncodeLimits::kMaxIFrame, EncodeLimits::kMinIFrame, nullptr);
     }
     FillRotationList();
     // Nothing to save before the streams of a camera were read.

@@ -14,6 +14,14 @@
 
 #include <list>
 
+// What the bit-rate and I-frame edits take.
+namespace EncodeLimits {
+const int kMinBitRate = 128;
+const int kMaxBitRate = 16384;
+const int kMinIFrame = 5;
+const int kMaxIFrame = 250;
+} // namespace EncodeLimits
+
 class CustomBaseComboBox;
 class CustomCheck;
 class CustomEdit;
@@ -177,6 +185,10 @@ private:
     void ApplyMjpegLimits();
     void CollectStreamInfo();
     void SaveEncodeInfo();
+    // A stream the device will take whose bit rate or I frame interval the
+    // user can fill but left empty: the note naming stream and field, which
+    // a save posts instead of sending 0 for the device to refuse.
+    QString EmptyEncodeField(QWidget** ppField = nullptr) const;
     void WireEncodeSignals(bool bConnect);
     void CodecChanged(int nStream);
     void BitRateTypeChanged(int nStream);

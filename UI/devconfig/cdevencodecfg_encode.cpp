@@ -21,7 +21,7 @@
 
 namespace {
 
-const int kMaxBitRate = 16384;
+using namespace EncodeLimits;
 
 // Resolutions known by name: a camera's entry of the same pixel count is
 // shown, and sent back, as the named one.
@@ -476,10 +476,49 @@ void CDevEncodeCfg::CollectStreamInfo()
     }
 }
 
+QString CDevEncodeCfg::EmptyEncodeField(QWidget** ppField) const
+{
+    const bool camera = m_oDev.nDevSubType == 2 || m_oDev.nDevSubType == 36868;
+    const QString streamNames[3] = {tr("Main Stream"), tr("Sub Stream"), tr("Third Stream")};
+    for (unsigned i = 0; i < qMin(m_oStreams.nStreamNum, 16u); ++i) {
+        const tagVideoStreamInfo& r = m_oStreams.stStream[i];
+        if (r.nStreamType > 2)
+            continue;
+        const CDevEncodeCfgForm::Stream& s = ui->streams[r.nStreamType];
+        const bool sent = r.nStreamType == 0 || (camera ? s.enable->IsChecked() : r.bEnable != 0);
+        if (!sent)
+            continue;
+        const QString& stream = streamNames[r.nStreamType];
+        // A field disabled (MJPEG) or hidden (Smart Codec) is not the user's to fill.
+        auto empty = [](const CustomEdit* e) { return e->isEnabled() && !e->isHidden() && e->text().isEmpty(); };
+        if (empty(s.bitRate)) {
+            if (ppField)
+                *ppField = s.bitRate;
+            return tr("%1: the bit rate is empty; enter %2 to %3 Kbps.").arg(stream).arg(kMinBitRate).arg(kMaxBitRate);
+        }
+        if (empty(s.iFrame)) {
+            if (ppField)
+                *ppField = s.iFrame;
+            return tr("%1: the I frame interval is empty; enter %2 to %3.").arg(stream).arg(kMinIFrame).arg(kMaxIFrame);
+        }
+    }
+    return QString();
+}
+
 void CDevEncodeCfg::SaveEncodeInfo()
 {
     if (m_nEncodeLoaded == 0)
         return;
+    // The device refuses an empty field only as "invalid parameter": say
+    // which one before sending.
+    QWidget* field = nullptr;
+    const QString missing = EmptyEncodeField(&field);
+    if (!missing.isEmpty()) {
+        ShowError(missing);
+        if (field)
+            field->setFocus();
+        return;
+    }
     CollectStreamInfo();
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->DevSetEncodeInfo(m_lChnId, m_oStreams) : kSvcMissing;

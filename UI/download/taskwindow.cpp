@@ -3,7 +3,9 @@
 #include "tasktreemodel.h"
 
 #include "widgets/pop_info.h"
+#include "core/document_viewer.h"
 #include "core/queuedcalls.h"
+#include "core/syslog.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
@@ -603,7 +605,15 @@ const DownloadTaskItem* TaskWindow::FirstChecked() const
 
 std::function<bool(const QUrl&)>& TaskWindow::UrlOpener()
 {
-    static std::function<bool(const QUrl&)> opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    // The desktop's opener reports success once it has started, even when it
+    // then finds no program for the file: ask the desktop first.
+    static std::function<bool(const QUrl&)> opener = [](const QUrl& url) {
+        if (!DocumentViewer::CanOpen(url.toLocalFile())) {
+            SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("No program opens [%1]").arg(url.toLocalFile()));
+            return false;
+        }
+        return QDesktopServices::openUrl(url);
+    };
     return opener;
 }
 

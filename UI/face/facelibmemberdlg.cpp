@@ -8,6 +8,7 @@
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
+#include "framework/picturenotes.h"
 #include "framework/picturereader.h"
 #include "recognition/memberform.h"
 #include "widgets/clickedlabel.h"
@@ -294,20 +295,24 @@ void FaceLibMemberDlg::ChoosePhoto(const QString& strPath)
     }
     if (picture.isNull()) {
         MemberError(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IO_FAILED));
+        PictureNotes::Explain(PictureNotes::Fault::NotPicture, strPath, kMemberMinPhoto, kMemberMaxPhoto);
         return;
     }
     const qint64 size = QFileInfo(strPath).size();
     if (size > kMemberMaxPhoto) {
         MemberError(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMPORTED_IMAGE_TOO_LARGE));
+        PictureNotes::Explain(PictureNotes::Fault::TooLarge, strPath, kMemberMinPhoto, kMemberMaxPhoto);
         return;
     }
     if (size < kMemberMinPhoto) {
         MemberError(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL));
+        PictureNotes::Explain(PictureNotes::Fault::TooSmall, strPath, kMemberMinPhoto, kMemberMaxPhoto);
         return;
     }
     QFile file(strPath);
     if (!file.open(QIODevice::ReadOnly)) {
         MemberError(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IO_FAILED));
+        PictureNotes::Explain(PictureNotes::Fault::NotPicture, strPath, kMemberMinPhoto, kMemberMaxPhoto);
         return;
     }
     m_oCopy.oPic.strFileName = QFileInfo(strPath).fileName();

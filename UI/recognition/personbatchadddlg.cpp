@@ -6,6 +6,7 @@
 #include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
+#include "framework/picturenotes.h"
 #include "framework/mymessagbox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
@@ -185,8 +186,9 @@ void PersonBatchAddDlg::slotBtnAddClicked()
     AddPictures(paths);
 }
 
-void PersonBatchAddDlg::Refuse(const QString& strPath, int nCode) const
+void PersonBatchAddDlg::Refuse(const QString& strPath, int nCode)
 {
+    ++m_nRefused;
     const QString text = TxtErrCode::GetInstance()->GetErrText(nCode);
     // Among several photos chosen the name tells the user which one.
     if (m_oLook.bNameRefusedFiles)
@@ -202,6 +204,7 @@ void PersonBatchAddDlg::AddPictures(const QStringList& listPath)
         SayTooMany();
         return;
     }
+    const int refusedBefore = m_nRefused;
     for (const QString& path : listPath) {
         const QFileInfo info(path);
         // The size decides before anything is read: a huge file is never loaded.
@@ -231,6 +234,9 @@ void PersonBatchAddDlg::AddPictures(const QStringList& listPath)
         }
         m_listPending.append(qMakePair(bytes, info));
     }
+    // Once per choice, after its refusals: what a photo must be.
+    if (m_nRefused != refusedBefore)
+        ShowNotice(MSG_KIND_INFO, PictureNotes::Texts::Rule(kMinPhoto, kMaxPhoto));
     RefreshTable();
     m_listPending.clear();
 }

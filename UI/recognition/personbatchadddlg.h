@@ -148,9 +148,12 @@ private:
     void RefreshTable();
     void RemovePerson(int nTileId);
     bool CollectPersons(std::list<CFaceInfo>& listOut) const;
-    void Refuse(const QString& strPath, int nCode) const;
+    void Refuse(const QString& strPath, int nCode);
 
     const Look m_oLook;
+    // Pictures refused so far, so that a choice with refusals ends with
+    // what a photo must be.
+    int m_nRefused = 0;
     QFrame* m_pTop = nullptr;
     QFrame* m_pBottom = nullptr;
     CustomCheck* AllChk = nullptr;

@@ -14,6 +14,7 @@
 #include "access/accessfacelist.h"
 #include "access/accessform.h"
 #include "access/accesslibmemberdlg.h"
+#include "access/accessselectlibdlg.h"
 #include "widgets/pop_info.h"
 #include "core/txterrcode.h"
 #include "framework/commonpagewdt.h"
@@ -27,7 +28,10 @@
 #include "SimControl.h"
 #include "SvcResult.h"
 
+#include <QtCore/QBuffer>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabWidget>
 #include <QtTest/QAbstractItemModelTester>
@@ -48,6 +52,31 @@ long long AccessLibrary(const char* szDevice, const QString& strName)
         if (l.lLibId != 0 && l.strName == strName)
             return l.lLibId;
     return -1;
+}
+
+// The text of the tree node that carries the id.
+QString NodeText(TreeModel* pModel, qint64 lId)
+{
+    std::function<QString(const QModelIndex&)> find = [&](const QModelIndex& parent) -> QString {
+        for (int row = 0; row < pModel->rowCount(parent); ++row) {
+            const QModelIndex index = pModel->index(row, 0, parent);
+            if (TreeModel::IdOf(pModel->ItemOf(index)->bean.id) == lId)
+                return pModel->ItemOf(index)->bean.name;
+            const QString below = find(index);
+            if (!below.isEmpty())
+                return below;
+        }
+        return QString();
+    };
+    return find(QModelIndex());
+}
+
+CFaceInfo Person(const QString& strName, const QString& strNo)
+{
+    CFaceInfo f;
+    f.strName = strName.toStdString();
+    f.strPersonCode = strNo;
+    return f;
 }
 
 QByteArray FileOfSize(int nBytes)
@@ -160,6 +189,103 @@ private slots:
         QTRY_COMPARE(notes.value(notes.size() - 1), QStringLiteral("Please select at least one item."));
     }
 
+    // The tree's counts and the paging bar follow the persons added and
+    // deleted elsewhere: the bar never shows a page whose rows are not the
+    // ones on screen.
+    void countsAndPagingFollowTheChanges()
+    {
+        AccessFaceLibForm page;
+        AccessFaceLibList* tree = page.LibraryTree();
+        tree->RefreshTree(false);
+        const long long employees = AccessLibrary("Main Gate Face Terminal", QStringLiteral("Employees"));
+        QCOMPARE(NodeText(tree->Model(), employees), QStringLiteral("Employees(20)"));
+        page.slotQueryLib(employees);
+        std::list<CFaceInfo> one{Person(QStringLiteral("Newcomer"), QStringLiteral("N-21"))};
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(asvc()->AccessBatchAddFace(employees, one, results), 0);
+        QTRY_COMPARE(page.Total(), 21u);
+        QTRY_COMPARE(NodeText(tree->Model(), employees), QStringLiteral("Employees(21)"));
+        QVERIFY(NodeText(tree->Model(), TestEnv::DeviceId("Main Gate Face Terminal")).endsWith(QStringLiteral("(27)")));
+
+        // Page 2 of 21: five persons. One deleted: page 2 shows the other four.
+        QPushButton* second = nullptr;
+        for (QPushButton* b : page.Paging()->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("2") && !b->isHidden())
+                second = b;
+        QVERIFY(second);
+        second->click();
+        QCOMPARE(page.Paging()->GetCurPage(), 2);
+        QCOMPARE(page.Members().size(), 5);
+        auto remove = [&](int nCount) {
+            std::list<long long> ids;
+            for (int i = 0; i < nCount; ++i)
+                ids.push_back(page.Members().at(i).lFaceId);
+            std::list<CBatchTaskResult> out;
+            QCOMPARE(asvc()->AccessBatchFaceDel(employees, ids, out), 0);
+        };
+        remove(1);
+        QTRY_COMPARE(page.Total(), 20u);
+        QCOMPARE(page.Paging()->GetCurPage(), 2);
+        QCOMPARE(page.Members().size(), 4);
+        // The rest of page 2 gone: the bar and the rows are page 1's.
+        remove(4);
+        QTRY_COMPARE(page.Total(), 16u);
+        QCOMPARE(page.Paging()->GetCurPage(), 1);
+        QCOMPARE(page.Members().size(), 16);
+        QTRY_COMPARE(NodeText(tree->Model(), employees), QStringLiteral("Employees(16)"));
+    }
+
+    // A person whose No. a library already has: the chooser says so, stays
+    // open with the library still ticked (one that took the person is
+    // unticked), and Previous brings back what was typed, photo and all.
+    void takenNumberKeepsTheChooser()
+    {
+        const long long employees = AccessLibrary("Main Gate Face Terminal", QStringLiteral("Employees"));
+        const long long contractors = AccessLibrary("Main Gate Face Terminal", QStringLiteral("Contractors"));
+        CAlarmQueryCond cond;
+        cond.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string(employees)));
+        cond.nPageSize = 1;
+        unsigned int total = 0;
+        QList<CFaceInfo> first;
+        QCOMPARE(asvc()->FaceQueryLib(-1, cond, total, first), 0);
+        QVERIFY(!first.isEmpty());
+        const QString taken = first.first().strPersonCode;
+
+        CFaceInfo person = Person(QStringLiteral("Second Ann"), taken);
+        // Noise keeps the JPEG above the 10 KB a photo needs.
+        QImage face(200, 240, QImage::Format_RGB32);
+        QRandomGenerator noise(7);
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                face.setPixel(x, y, noise.generate());
+        QBuffer jpeg(&person.oPic.baData);
+        QVERIFY(jpeg.open(QIODevice::WriteOnly) && face.save(&jpeg, "JPG"));
+        person.oPic.strFileName = QStringLiteral("ann.jpg");
+        AccessSelectLibDlg chooser(0, 1, nullptr);
+        chooser.LibraryTree()->RefreshTree(false);
+        chooser.LibraryTree()->SetCheckedLibIds({employees, contractors});
+        chooser.AddFaceInfo(person);
+        chooser.slotBtnOKClicked();
+        QVERIFY(chooser.result() != QDialog::Accepted);
+        QTRY_VERIFY2(notes.contains(QStringLiteral("The No. \"%1\" is already taken in \"Employees\".").arg(taken)), qPrintable(notes.join(" / ")));
+        QList<qint64> ticked;
+        chooser.LibraryTree()->GetCheckedLibIds(ticked);
+        QCOMPARE(ticked, QList<qint64>{employees});
+        total = 0;
+        cond.listItem.front().strValue = std::to_string(contractors);
+        cond.listItem.push_back(CAlarmQueryCondItem(34, 0, "Second Ann"));
+        QList<CFaceInfo> added;
+        QCOMPARE(asvc()->FaceQueryLib(-1, cond, total, added), 0);
+        QCOMPARE(total, 1u);
+
+        CFaceInfo back;
+        connect(&chooser, &AccessSelectLibDlg::sigBtnPreClicked, this, [&](CFaceInfo& f) { back = f; });
+        chooser.slotBtnPreClicked();
+        QCOMPARE(back.strPersonCode, taken);
+        QCOMPARE(QString::fromStdString(back.strName), QStringLiteral("Second Ann"));
+        QCOMPARE(back.oPic.baData, person.oPic.baData);
+    }
+
     // The header box checks every row, and a second press unchecks them;
     // checking the last unchecked row ticks the flag; checks carry over to
     // the picture view.
@@ -222,7 +348,20 @@ private slots:
             dlg.ChoosePicture(path);
             QCOMPARE(dlg.WorkingCopy().oPic.baData.isEmpty(), !p.taken);
         }
-        QTRY_COMPARE(notes.value(notes.size() - 1), TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMPORTED_IMAGE_TOO_LARGE));
+        // The refusal's own text, then the file and what a photo must be.
+        QTRY_COMPARE(notes.value(notes.size() - 1), QStringLiteral("Photos must be JPEG pictures of 10 KB to 512 KB; \"p524289.jpg\" has 512.1 KB."));
+        QCOMPARE(notes.value(notes.size() - 2), TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMPORTED_IMAGE_TOO_LARGE));
+        QVERIFY(notes.contains(QStringLiteral("Photos must be JPEG pictures of 10 KB to 512 KB; \"p10239.jpg\" has 9.9 KB.")));
+        // A text file named .jpg: "I/O failed.", and why.
+        const QString text = dir.filePath(QStringLiteral("notes.jpg"));
+        QFile t(text);
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write(QByteArray(20000, 'x'));
+        t.close();
+        dlg.ChoosePicture(text);
+        QVERIFY(dlg.WorkingCopy().oPic.baData.isEmpty());
+        QTRY_COMPARE(notes.value(notes.size() - 1), QStringLiteral("Photos must be JPEG pictures of 10 KB to 512 KB; \"notes.jpg\" holds no picture."));
+        QCOMPARE(notes.value(notes.size() - 2), QStringLiteral("I/O failed."));
 
         CFaceInfo stored;
         AccessLibMemberDlg edit(stored, AccessLibMemberDlg::ModeEdit, false, nullptr);

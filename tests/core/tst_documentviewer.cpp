@@ -55,6 +55,24 @@ private slots:
         QCOMPARE(DocumentViewer::PdfViewers(), viewers);
     }
 
+    // Whether the desktop has a program for a downloaded clip or its folder:
+    // by the file's type or one it derives from.
+    void canOpenByTheFilesType()
+    {
+        QVERIFY(m_desktop->InstallMimeTypes());
+        QVERIFY(m_desktop->Write(QStringLiteral("dl/clip.mp4"), "x"));
+        const QString clip = m_desktop->Dir(QStringLiteral("dl/clip.mp4"));
+        const QString folder = m_desktop->Dir(QStringLiteral("dl"));
+        QVERIFY(!DocumentViewer::CanOpen(clip));
+        QVERIFY(!DocumentViewer::CanOpen(folder));
+        const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nExec=p %f\n");
+        QVERIFY(m_desktop->Write(QStringLiteral("sys2/applications/player.desktop"), (entry + "MimeType=video/mp4;\n").toUtf8()));
+        QVERIFY(DocumentViewer::CanOpen(clip));
+        QVERIFY(!DocumentViewer::CanOpen(folder));
+        QVERIFY(m_desktop->Write(QStringLiteral("home/applications/files.desktop"), (entry + "MimeType=inode/directory;\n").toUtf8()));
+        QVERIFY(DocumentViewer::CanOpen(folder));
+    }
+
     void openSaysWhatWentWrong()
     {
         QVERIFY(m_desktop->Write(QStringLiteral("doc/manual.pdf"), "%PDF-1.4\n"));

@@ -312,6 +312,39 @@ private slots:
         QCOMPARE(main.nFrameRate, 60u);
     }
 
+    // An empty bit rate or I frame interval of a stream the camera takes is
+    // named before anything is sent (the camera answered only "invalid
+    // parameter"); a disabled field (MJPEG) is not the user's to fill.
+    void anEmptyFieldIsNamedBeforeSaving_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("main I frame") << "oIFrameGapEdit_1" << "Main Stream: the I frame interval is empty; enter 5 to 250.";
+        QTest::newRow("main bit rate") << "oBitRatioEdit_1" << "Main Stream: the bit rate is empty; enter 128 to 16384 Kbps.";
+    }
+
+    void anEmptyFieldIsNamedBeforeSaving()
+    {
+        QFETCH(QString, edit);
+        auto dlg = Open("Hall Fisheye");
+        QVERIFY(dlg);
+        dlg->Form().tabWidget->setCurrentIndex(1);
+        QVERIFY(dlg->EncodeLoaded());
+        auto* field = dlg->findChild<CustomEdit*>(edit);
+        QVERIFY(field && field->isEnabled());
+        field->clear();
+        SimControl::ClearCallLog();
+        dlg->Form().oEncodeCfgBtn->click();
+        QFETCH(QString, note);
+        QTRY_VERIFY(Popped(note));
+        QVERIFY(!Popped(QStringLiteral("Configuration Failed.")));
+        QCOMPARE(Calls("DevSetEncodeInfo"), 0);
+        field->setText(QStringLiteral("200")); // within both ranges
+        dlg->Form().oEncodeCfgBtn->click();
+        QTRY_VERIFY(Popped(QStringLiteral("Configuration succeeded")));
+        QCOMPARE(Calls("DevSetEncodeInfo"), 1);
+    }
+
     // Switching the sub stream off while the third is on asks first; on a
     // camera Save then sends both off.
     void subStreamOffTakesTheThirdAlong()

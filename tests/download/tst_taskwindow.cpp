@@ -1,6 +1,7 @@
 #include "testenv.h"
 #include "testmain.h"
 #include "testwait.h"
+#include "desktopfixture.h"
 
 #include "widgets/pop_info.h"
 #include "core/txt_rc.h"
@@ -354,6 +355,25 @@ private slots:
         window.slotPlay();
         QCOMPARE(opened.size(), 1);
         TaskWindow::UrlOpener() = previous;
+
+        // With the desktop's own opener: no player installed is "Failed to
+        // open." on screen, not only the opener's complaint on stderr.
+        DesktopFixture desktop;
+        QVERIFY(desktop.InstallMimeTypes());
+        QObject sink;
+        QStringList notes;
+        PopInfo::GetInstance()->SetIntervalForTest(5);
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &sink, [&notes](PopMsg& msg) { notes << msg.strText; });
+        window.Model()->SetChecked({1});
+        window.slotPlay();
+        QTRY_VERIFY(notes.contains(QStringLiteral("Failed to open.")));
+        QVERIFY(desktop.opened.isEmpty());
+        QVERIFY(desktop.Write(QStringLiteral("sys1/applications/player.desktop"),
+                              "[Desktop Entry]\nType=Application\nExec=player %f\nMimeType=video/mp4;\n"));
+        notes.clear();
+        window.slotPlay();
+        QCOMPARE(desktop.opened, (QList<QUrl>{QUrl::fromLocalFile(QFileInfo(file).canonicalFilePath())}));
+        QVERIFY(!notes.contains(QStringLiteral("Failed to open.")));
     }
 
     // Batch configuration: 64-bit device ids keep their rows; results land

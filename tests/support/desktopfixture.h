@@ -54,6 +54,16 @@ public:
                      "[Desktop Entry]\nType=Application\nExec=viewer %f\nMimeType=application/pdf;\n");
     }
 
+    // The types of the fake desktop's type database (the XDG folders hold
+    // the real one no longer): clips by their ".mp4", and folders.
+    bool InstallMimeTypes() const
+    {
+        return Write(QStringLiteral("sys1/mime/packages/clips.xml"),
+                     "<?xml version=\"1.0\"?>\n<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">"
+                     "<mime-type type=\"video/mp4\"><glob pattern=\"*.mp4\"/></mime-type>"
+                     "<mime-type type=\"inode/directory\"/></mime-info>\n");
+    }
+
 public slots:
     void open(const QUrl& url) { opened << url; }
 
