@@ -28,11 +28,13 @@ const int kDetailPictureWidth = 80;
 const int kDetailPhotoWidth = 120;
 const char* const kDetailNoPhoto = ":/pic/bigbtn/no_facepic.png";
 
-std::string DetailDaySeconds(const std::string& strDate, const char* szTime)
+// A time of the row's day as read on its door's clock (the time base), as
+// the instant the service searches.
+std::string DetailDaySeconds(const CAttendanceRecord& oRecord, const char* szTime)
 {
-    const QDateTime t = QDateTime::fromString(QString::fromStdString(strDate) + QLatin1String(szTime),
+    const QDateTime t = QDateTime::fromString(QString::fromStdString(oRecord.strDate) + QLatin1String(szTime),
                                               QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    return std::to_string(t.toSecsSinceEpoch());
+    return std::to_string(TxtRc::EventInstantOfShown(oRecord.lDoorId, t));
 }
 
 } // namespace
@@ -124,8 +126,8 @@ void CAccessctrlAttendanceDetail::BuildQueryCond()
 {
     m_oCond.listItem.clear();
     using namespace RecordKit;
-    AddItem(m_oCond, QueryKey::kTime, QueryOp::kAtLeast, DetailDaySeconds(m_oRecord.strDate, " 00:00:00"));
-    AddItem(m_oCond, QueryKey::kTime, QueryOp::kAtMost, DetailDaySeconds(m_oRecord.strDate, " 23:59:59"));
+    AddItem(m_oCond, QueryKey::kTime, QueryOp::kAtLeast, DetailDaySeconds(m_oRecord, " 00:00:00"));
+    AddItem(m_oCond, QueryKey::kTime, QueryOp::kAtMost, DetailDaySeconds(m_oRecord, " 23:59:59"));
     AddItem(m_oCond, QueryKey::kPersonId, QueryOp::kContains, m_oRecord.strPersonId);
     // The passes of the day in the order they happened.
     AddItem(m_oCond, QueryKey::kTime, QueryOp::kOldestFirst, std::string());

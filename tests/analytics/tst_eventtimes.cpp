@@ -242,6 +242,16 @@ class TestEventTimes : public QObject
         QCOMPARE(int(days.size()), 1);
         out.detail = QString::fromStdString(days.front().strFirstIn);
         out.expected = Expected(kInstant, bDev, nZone);
+        // The day it counts under is the day it is read on.
+        QCOMPARE(QString::fromStdString(days.front().strDate), out.expected.left(10));
+        QCOMPARE(days.front().lDoorId, passes.front().lDoorId);
+        // The other base moves the stored days with it.
+        QVERIFY(SetBase(!bDev));
+        QCOMPARE(Svc()->AcsQueryAttendanceRecord(byName, total, days), 0);
+        QCOMPARE(int(days.size()), 1);
+        QCOMPARE(QString::fromStdString(days.front().strDate), Expected(kInstant, !bDev, nZone).left(10));
+        QCOMPARE(QString::fromStdString(days.front().strFirstIn), Expected(kInstant, !bDev, nZone));
+        QVERIFY(SetBase(bDev));
     }
 
     // A visitor signs in at this machine: no device's clock to read.

@@ -19,8 +19,11 @@
 // spent in its closed stays; a stay nobody closed counts nothing and leaves
 // the exit empty.
 
+#include "beans/Device.h"
+
 #include <QtCore/QByteArray>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,8 +62,27 @@ struct DayRow
 
 // Local midnight of the day of a time.
 long long DayOf(long long nTime);
-// The rows of one person from the person's passes in time order.
-std::vector<DayRow> Compute(const std::vector<Pass>& vecPass);
+
+// The day a pass counts under is the date the user reads it on: with device
+// times asked for (configuration 201) the date on the clock of the pass's
+// door, otherwise (or for a door gone or without settings) on this
+// machine's; as the local midnight of that date.
+class ShownDays
+{
+public:
+    explicit ShownDays(sqlite3* db);
+    long long DayOf(long long nTime, const std::string& strDoor);
+    bool DeviceClocks() const { return m_bDevClock; }
+
+private:
+    sqlite3* m_db;
+    bool m_bDevClock = false;
+    std::map<std::string, CDevTimeCfg> m_doors; // not valid: this machine's clock
+};
+
+// The rows of one person from the person's passes in time order, on the
+// days pDays names (this machine's when none).
+std::vector<DayRow> Compute(const std::vector<Pass>& vecPass, ShownDays* pDays = nullptr);
 
 // One pass to store. nPersonId a person of a department (0 for a visitor or
 // somebody unidentified, who then has no attendance).

@@ -79,11 +79,43 @@ long long DayOf(long long nTime)
     return cache.nStart;
 }
 
-std::vector<DayRow> Compute(const std::vector<Pass>& vecPass)
+ShownDays::ShownDays(sqlite3* db) : m_db(db)
+{
+    CServiceParam param;
+    ReadConfig(SYS_CFG_SERVICE, &param);
+    m_bDevClock = param.nUseDevTime != 0;
+}
+
+long long ShownDays::DayOf(long long nTime, const std::string& strDoor)
+{
+    if (!m_bDevClock)
+        return Inout::DayOf(nTime);
+    auto it = m_doors.find(strDoor);
+    if (it == m_doors.end()) {
+        CDevTimeCfg cfg;
+        Stmt st(m_db, "SELECT t.tz_minutes, t.dst, t.dst_bias, t.dst_begin, t.dst_end FROM channels c"
+                      " JOIN dev_time t ON t.device_id=c.device_id WHERE c.kind=?1 AND c.name=?2 ORDER BY c.device_id, c.idx LIMIT 1");
+        st.Bind(1, static_cast<int>(CHN_TYPE_DOOR)).Bind(2, strDoor);
+        if (st.Step()) {
+            cfg.bValid = 1;
+            cfg.nTimeZoneMinutes = st.Int(0);
+            cfg.bDst = st.Int(1);
+            cfg.nDstBiasMinutes = st.Int(2);
+            cfg.nDstBegin = st.Int(3);
+            cfg.nDstEnd = st.Int(4);
+        }
+        it = m_doors.emplace(strDoor, cfg).first;
+    }
+    if (!it->second.IsValid())
+        return Inout::DayOf(nTime);
+    return Inout::DayOf(CShownTime::StampToShown(it->second, 1, static_cast<int>(nTime), RECORD_SRC_LOCAL));
+}
+
+std::vector<DayRow> Compute(const std::vector<Pass>& vecPass, ShownDays* pDays)
 {
     std::map<long long, DayRow> rows;
-    auto row = [&rows](long long nTime) -> DayRow& {
-        const long long day = DayOf(nTime);
+    auto row = [&rows, pDays](long long nTime, const std::string& strDoor) -> DayRow& {
+        const long long day = pDays ? pDays->DayOf(nTime, strDoor) : DayOf(nTime);
         DayRow& r = rows[day];
         r.nDay = day;
         return r;
@@ -91,7 +123,7 @@ std::vector<DayRow> Compute(const std::vector<Pass>& vecPass)
     const Pass* open = nullptr;
     for (const Pass& p : vecPass) {
         if (p.nDirection == kDirectionIn) {
-            DayRow& r = row(p.nTime);
+            DayRow& r = row(p.nTime, p.strDoor);
             if (r.nFirstIn == 0 || p.nTime < r.nFirstIn) {
                 r.nFirstIn = p.nTime;
                 r.strDoor = p.strDoor;
@@ -100,12 +132,12 @@ std::vector<DayRow> Compute(const std::vector<Pass>& vecPass)
             open = &p;
         } else if (p.nDirection == kDirectionOut) {
             if (open && p.nTime - open->nTime <= kMaxStaySeconds) {
-                DayRow& r = row(open->nTime);
+                DayRow& r = row(open->nTime, open->strDoor);
                 r.nLastOut = std::max(r.nLastOut, p.nTime);
                 r.nDuration += p.nTime - open->nTime;
             } else {
                 // An exit without an entry: shown as the day's exit, no time spent.
-                DayRow& r = row(p.nTime);
+                DayRow& r = row(p.nTime, p.strDoor);
                 r.nLastOut = std::max(r.nLastOut, p.nTime);
                 if (r.strDoor.empty())
                     r.strDoor = p.strDoor;
@@ -122,13 +154,17 @@ std::vector<DayRow> Compute(const std::vector<Pass>& vecPass)
 
 // The days a pass at nTime can change: its own and the two beside it (a
 // stay is shorter than a day). They are computed from every pass that can
-// reach them, which a window of kMaxStaySeconds around them holds.
-int RecomputeAround(sqlite3* db, long long lPersonId, long long nTime)
+// reach them, which a window of kMaxStaySeconds around them holds; on the
+// doors' clocks a day lies up to a day off this machine's, and the window
+// is that much wider.
+int RecomputeAround(sqlite3* db, long long lPersonId, long long nTime, const std::string& strDoor)
 {
-    const QDate date = QDateTime::fromSecsSinceEpoch(nTime).date();
+    ShownDays shown(db);
+    const QDate date = QDateTime::fromSecsSinceEpoch(shown.DayOf(nTime, strDoor)).date();
     const long long days[3] = {StartOf(date.addDays(-1)), StartOf(date), StartOf(date.addDays(1))};
-    const long long from = days[0] - kMaxStaySeconds;
-    const long long to = StartOf(date.addDays(2)) + kMaxStaySeconds;
+    const long long slack = shown.DeviceClocks() ? 86400 : 0;
+    const long long from = days[0] - kMaxStaySeconds - slack;
+    const long long to = StartOf(date.addDays(2)) + kMaxStaySeconds + slack;
     std::vector<Pass> passes;
     Stmt st(db, "SELECT time, direction, door FROM acs_inout WHERE person_id=?1 AND time>=?2 AND time<?3 ORDER BY time, id");
     st.Bind(1, lPersonId).Bind(2, from).Bind(3, to);
@@ -140,20 +176,21 @@ int RecomputeAround(sqlite3* db, long long lPersonId, long long nTime)
     del.Bind(1, lPersonId).Bind(2, days[0]).Bind(3, days[1]).Bind(4, days[2]);
     if (!del.Exec())
         return SVC_ERR_DB_OPERATION_FAILED;
-    return InsertRows(db, lPersonId, Compute(passes), days, 3);
+    return InsertRows(db, lPersonId, Compute(passes, &shown), days, 3);
 }
 
 int RebuildAttendance(sqlite3* db)
 {
     if (!Store::Exec(db, "DELETE FROM acs_attendance"))
         return SVC_ERR_DB_OPERATION_FAILED;
+    ShownDays shown(db);
     Stmt st(db, "SELECT person_id, time, direction, door FROM acs_inout WHERE person_id>0 ORDER BY person_id, time, id");
     std::vector<Pass> passes;
     long long person = 0;
     auto flush = [&]() -> int {
         if (passes.empty())
             return 0;
-        const int rc = InsertRows(db, person, Compute(passes), nullptr, 0);
+        const int rc = InsertRows(db, person, Compute(passes, &shown), nullptr, 0);
         passes.clear();
         return rc;
     };
@@ -168,8 +205,32 @@ int RebuildAttendance(sqlite3* db)
     }
     if (const int rc = st.Finished())
         return rc;
-    return flush();
+    if (const int rc = flush())
+        return rc;
+    Stmt mark(db, "INSERT INTO meta(key, value) VALUES('attendance_base', ?1) ON CONFLICT(key) DO UPDATE SET value=excluded.value");
+    mark.Bind(1, std::string(shown.DeviceClocks() ? "1" : "0"));
+    return mark.Exec() ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
 }
+
+namespace {
+
+// A change of the time base moves the days of the passes: the attendance is
+// computed again on the new days, once.
+const bool g_baseWatch = [] {
+    ConfigCodec::OnWritten(SYS_CFG_SERVICE, [] {
+        Store::Instance().Write([](sqlite3* db) -> int {
+            CServiceParam param;
+            ReadConfig(SYS_CFG_SERVICE, &param);
+            const std::string base = param.nUseDevTime ? "1" : "0";
+            Stmt st(db, "SELECT value FROM meta WHERE key='attendance_base'");
+            const std::string kept = st.Step() ? st.Text(0) : std::string("0");
+            return kept == base ? 0 : RebuildAttendance(db);
+        });
+    });
+    return true;
+}();
+
+} // namespace
 
 } // namespace Inout
 } // namespace Svc

@@ -32,7 +32,7 @@
 namespace Svc {
 namespace Inout {
 
-int RecomputeAround(sqlite3* db, long long lPersonId, long long nTime);
+int RecomputeAround(sqlite3* db, long long lPersonId, long long nTime, const std::string& strDoor);
 
 namespace {
 
@@ -198,7 +198,7 @@ long long WritePass(sqlite3* db, const NewPass& pass)
         return -SVC_ERR_DB_OPERATION_FAILED;
     const long long id = sqlite3_last_insert_rowid(db);
     if (pass.nPersonId > 0)
-        if (const int rc = RecomputeAround(db, pass.nPersonId, pass.nTime))
+        if (const int rc = RecomputeAround(db, pass.nPersonId, pass.nTime, pass.strDoor))
             return -rc;
     return id;
 }
