@@ -6,6 +6,7 @@
 
 #include "SvcTypes.h"
 #include <string>
+#include <vector>
 
 // The part of the installation a start-up failure concerns.
 enum tagStartupStage
@@ -16,6 +17,15 @@ enum tagStartupStage
     STARTUP_STAGE_SITE = 3,         // the site description is missing or invalid
     STARTUP_STAGE_KEY = 4,          // the key of the stored secrets cannot be used
     STARTUP_STAGE_IMPORT = 5,       // a staged configuration import
+};
+
+// A local recording a kill cut off, finished by this start under a name
+// that tells the time it holds.
+struct CCutRecording
+{
+    std::string strPath;  // the file now (UTF-8)
+    long long nBeginMs = 0; // local time of its first and the end of its last picture
+    long long nEndMs = 0;
 };
 
 class CORVANE_SVC_EXPORT CStartupReport
@@ -37,6 +47,9 @@ public:
     int nImportResult = -1;
     std::string strImportPath;
     std::string strImportDetail;
+    // Local recordings this start finished (an earlier run was killed while
+    // they were written); said once, by the start that finished them.
+    std::vector<CCutRecording> vecCutRecordings;
 
     // The report of the last StartupService and TakeImportCfgEffect.
     static CStartupReport Get();

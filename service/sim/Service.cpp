@@ -105,8 +105,11 @@ int Service::Startup()
     if (store.MadeEmpty() && SiteReuseWanted())
         SiteTemplate::Capture(store.Db());
     StartupReport::ClearFailure();
-    Downloads::RemoveLeftovers();
+    // Downloads take back their part files first; what is left of theirs is
+    // swept, and local recordings a kill cut off are finished.
     Downloads::RestoreInterrupted();
+    Downloads::RemoveLeftovers();
+    Media::FinishCutRecordings();
     m_started = true;
     Media::OnServiceStarted();
     Alarms::StartEngine();

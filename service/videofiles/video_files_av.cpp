@@ -23,6 +23,7 @@ extern "C" {
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace Svc {
@@ -83,6 +84,7 @@ public:
     int Open(const QString& strPath, const QJsonObject& header) override;
     bool Append(long long nMediaMs, const QImage& image) override;
     QString Close() override;
+    QString CloseAs(const QString& strPath) override;
     void Abort() override;
     bool IsOpen() const override;
     QString Path() const override;
@@ -221,6 +223,9 @@ int AvRecordWriter::Open(const QString& strPath, const QJsonObject& header)
         a.part.clear(); // not ours to remove
         return fail("part file");
     }
+    // Held while the file is written: a start that finds the part unlocked
+    // knows its writer is gone (CutFile.h), and leaves a locked one alone.
+    ::flock(a.fd, LOCK_EX | LOCK_NB);
     a.limit = WriteLimitFor(QFileInfo(a.part).canonicalFilePath());
     const bool ts = IsTs(strPath);
     if (avformat_alloc_output_context2(&a.fmt, nullptr, ts ? "mpegts" : "mp4", nullptr) < 0 || !a.fmt)
@@ -283,8 +288,18 @@ int AvRecordWriter::Open(const QString& strPath, const QJsonObject& header)
         av_dict_set(&a.fmt->metadata, "comment", QJsonDocument(tags).toJson(QJsonDocument::Compact).constData(), 0);
         av_dict_set(&a.fmt->metadata, "title", name.toUtf8().constData(), 0);
     }
-    if (avformat_write_header(a.fmt, nullptr) < 0)
+    // An MP4 is written in fragments of a second (a key frame starts each),
+    // each whole in the file once written: a file cut off by a kill plays up
+    // to its last written second, where a single index at the end would
+    // leave nothing playable. MPEG-TS is a stream of packets anyway.
+    AVDictionary* muxOpts = nullptr;
+    if (!ts)
+        av_dict_set(&muxOpts, "movflags", "frag_keyframe+empty_moov", 0);
+    const int headerRc = avformat_write_header(a.fmt, &muxOpts);
+    av_dict_free(&muxOpts);
+    if (headerRc < 0)
         return fail("header");
+    avio_flush(a.io);
     a.headerWritten = true;
     a.frame = av_frame_alloc();
     a.pkt = av_packet_alloc();
@@ -315,6 +330,9 @@ bool AvRecordWriter::Drain(bool bFlush)
         av_packet_rescale_ts(a.pkt, a.enc->time_base, a.stream->time_base);
         const int wrc = av_interleaved_write_frame(a.fmt, a.pkt);
         av_packet_unref(a.pkt);
+        // What the container finished (a fragment, TS packets) goes to the
+        // file now rather than waiting in the buffer for a kill to lose it.
+        avio_flush(a.fmt->pb);
         if (wrc < 0 || a.fmt->pb->error < 0)
             return false;
         (void)bFlush;
@@ -360,9 +378,16 @@ bool AvRecordWriter::Append(long long nMediaMs, const QImage& image)
 
 QString AvRecordWriter::Close()
 {
+    return CloseAs(Path());
+}
+
+QString AvRecordWriter::CloseAs(const QString& strPath)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_av)
         return QString();
+    if (!strPath.isEmpty())
+        m_path = strPath;
     Av& a = *m_av;
     bool ok = !a.failed && a.lastPts >= 0;
     if (ok) {
@@ -660,17 +685,27 @@ QImage AvRecordFile::FrameAt(long long nMediaMs)
     const bool farAhead = (m_cur.Valid() ? m_cur.ms : (m_next.Valid() ? m_next.ms : 0)) + kForwardMs < t;
     if (behind || farAhead || (!m_cur.Valid() && !m_next.Valid()))
         SeekTo(t);
-    for (;;) {
-        if (m_next.Valid() && m_next.ms <= t) {
-            std::swap(m_cur, m_next);
-            m_next.ms = -1;
+    auto decodeTo = [&] {
+        for (;;) {
+            if (m_next.Valid() && m_next.ms <= t) {
+                std::swap(m_cur, m_next);
+                m_next.ms = -1;
+            }
+            if (m_next.Valid() && m_next.ms > t)
+                break;
+            if (!DecodeNext(m_next)) {
+                m_next.ms = -1;
+                break;
+            }
         }
-        if (m_next.Valid() && m_next.ms > t)
-            break;
-        if (!DecodeNext(m_next)) {
-            m_next.ms = -1;
-            break;
-        }
+    };
+    decodeTo();
+    // An MPEG-TS is sought by its time stamps, which may land past the key
+    // frame before t (in the last pictures of a file): nothing decodes
+    // then, so the seek goes further back.
+    for (long long back = 1000; !m_cur.Valid() && !m_next.Valid() && back < 2 * (t + 1000); back *= 2) {
+        SeekTo(t - back);
+        decodeTo();
     }
     const Decoded& show = m_cur.Valid() ? m_cur : m_next;
     if (!show.Valid())

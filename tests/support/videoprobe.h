@@ -56,4 +56,22 @@ struct VideoProbe
         p.bRead = !p.strCodec.isEmpty();
         return p;
     }
+
+    // What a full decode of every picture (ffmpeg -v error -i f -f null -)
+    // reports: empty for a clean file; "ffmpeg is not installed" without it.
+    static QString DecodeErrors(const QString& strPath)
+    {
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (tool.isEmpty())
+            return QStringLiteral("ffmpeg is not installed");
+        QProcess proc;
+        proc.start(tool, {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), strPath,
+                          QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+        if (!proc.waitForFinished(120000))
+            return QStringLiteral("ffmpeg did not finish");
+        const QString errors = QString::fromLocal8Bit(proc.readAllStandardError()).trimmed();
+        if (proc.exitCode() != 0 && errors.isEmpty())
+            return QStringLiteral("ffmpeg failed with %1").arg(proc.exitCode());
+        return errors;
+    }
 };

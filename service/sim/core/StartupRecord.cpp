@@ -48,6 +48,12 @@ void Import(int nResult, const QString& strPath, const QString& strDetail)
     g_report.strImportDetail = strDetail.toStdString();
 }
 
+void CutRecordings(const std::vector<CCutRecording>& vecFiles)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_report.vecCutRecordings = vecFiles;
+}
+
 CStartupReport Get()
 {
     std::lock_guard<std::mutex> lock(g_mutex);

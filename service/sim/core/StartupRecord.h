@@ -15,6 +15,8 @@ int Fail(int nStage, int nCode, const QString& strPath, const QString& strDetail
 void ClearFailure();
 void StoreSetAside(const QString& strWhere, bool bFailed);
 void Import(int nResult, const QString& strPath, const QString& strDetail);
+// The local recordings this start finished (replaces those of an earlier start).
+void CutRecordings(const std::vector<CCutRecording>& vecFiles);
 CStartupReport Get();
 // Forgets everything (the data folder changed).
 void Reset();

@@ -106,6 +106,16 @@ QString LocalRecordWriter::Close()
     return impl ? impl->Close() : QString();
 }
 
+QString LocalRecordWriter::CloseAs(const QString& strPath)
+{
+    VideoFileWriter* impl = Impl();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_path = strPath;
+    }
+    return impl ? impl->CloseAs(strPath) : QString();
+}
+
 void LocalRecordWriter::Abort()
 {
     if (VideoFileWriter* impl = Impl())

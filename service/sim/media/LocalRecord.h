@@ -5,7 +5,9 @@
 // own: VideoFileModule.h).
 //
 // A file is written as "<name>.part" and gets its name only once it is
-// complete; a file that could not be finished is removed. What the client
+// complete; a file that could not be finished is removed. An MP4 is written
+// in fragments, so that a part file a kill cut off still plays up to its last
+// whole second; the next start finishes such files (CutFile.h). What the client
 // needs beyond the video (channel, its name, stream, media time of the first
 // frame) travels in the container's own tags: the "comment" of an MP4, the
 // service provider and name of an MPEG-TS. Files without them (made
@@ -48,6 +50,9 @@ public:
     // was taken meanwhile). The final path, or empty when it could not be
     // finished: then nothing is left.
     QString Close();
+    // The same under another name in the same folder (a file that holds less
+    // than its name was to say).
+    QString CloseAs(const QString& strPath);
     // Ends without a file.
     void Abort();
     bool IsOpen() const;

@@ -1,8 +1,11 @@
 // Local recording of a window (configuration record 3 gives the folder and
 // the file kind) and playing such files back into a window.
 #include "MediaOps.h"
+#include "CutFile.h"
 #include "LocalRecord.h"
 #include "SvcResult.h"
+
+#include "../core/StartupRecord.h"
 
 #include "ServiceManager.h"
 
@@ -15,6 +18,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QJsonObject>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStorageInfo>
 
 #include <cmath>
@@ -74,6 +78,51 @@ int RecordingCount()
     return n;
 }
 } // namespace
+
+void FinishCutRecordings()
+{
+    QStringList folders{DefaultRecordFolder()};
+    CRecordParam param;
+    if (ReadConfig(3, &param) == 0) {
+        const QString chosen = CheckedFolder(param.strLocalPath, folders.front());
+        if (!chosen.isEmpty() && !folders.contains(chosen))
+            folders << chosen;
+    }
+    // Only the names a recording gives, "<channel>_<start>[_n].<mp4|ts>.part"
+    // (a download's "<channel>_<start>_<end>" is the downloads' own).
+    const QRegularExpression ours(QStringLiteral("^(.+)_(\\d{14})(_\\d+)?\\.(mp4|ts)\\.part$"));
+    const QRegularExpression download(QStringLiteral("_\\d{14}_\\d{14}(_\\d+)?\\.(mp4|ts)\\.part$"));
+    const QString format = QStringLiteral("yyyyMMddHHmmss");
+    std::vector<CCutRecording> finished;
+    for (const QString& folder : folders) {
+        const QFileInfoList parts = QDir(folder).entryInfoList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
+        for (const QFileInfo& part : parts) {
+            const QRegularExpressionMatch m = ours.match(part.fileName());
+            if (!m.hasMatch() || download.match(part.fileName()).hasMatch())
+                continue;
+            const QDateTime begin = QDateTime::fromString(m.captured(2), format);
+            if (!begin.isValid())
+                continue;
+            QString path;
+            CutFileScan scan;
+            const CutFileResult rc = FinishCutFile(part.absoluteFilePath(), [&](const CutFileScan& held) {
+                // Named by what it holds: its start and the end of its last whole second.
+                const QDateTime end = begin.addMSecs(held.nMediaMs);
+                return part.absolutePath() + QLatin1Char('/') + m.captured(1) + QLatin1Char('_') + m.captured(2) + QLatin1Char('_')
+                       + end.toString(format) + QLatin1Char('.') + m.captured(4);
+            }, path, &scan);
+            if (rc != CutFileRecovered)
+                continue;
+            SVC_LOG(2, QStringLiteral("Cut-off recording finished [%1] (%2 ms)").arg(QFileInfo(path).fileName()).arg(scan.nMediaMs));
+            CCutRecording file;
+            file.strPath = path.toUtf8().toStdString();
+            file.nBeginMs = begin.toMSecsSinceEpoch();
+            file.nEndMs = file.nBeginMs + scan.nMediaMs;
+            finished.push_back(file);
+        }
+    }
+    StartupReport::CutRecordings(finished);
+}
 
 int StartLocalRecording(N_HWND hWnd)
 {

@@ -8,6 +8,9 @@ namespace Media {
 
 // Starts local recording of what the window plays and reports event 126.
 int StartLocalRecording(N_HWND hWnd);
+// At the start: local recordings a kill cut off are cut to what plays and
+// named with the time they hold, for the start-up report.
+void FinishCutRecordings();
 // Before a new recording file in the folder: frees the recording space the
 // recording engine was given (SaveCruRecordInfo) by removing the oldest
 // finished recordings when it overwrites, or answers 23 when it stops.

@@ -19,6 +19,7 @@ public:
     virtual int Open(const QString& strPath, const QJsonObject& header) = 0;
     virtual bool Append(long long nMediaMs, const QImage& image) = 0;
     virtual QString Close() = 0;
+    virtual QString CloseAs(const QString& strPath) = 0;
     virtual void Abort() = 0;
     virtual bool IsOpen() const = 0;
     virtual QString Path() const = 0;
@@ -30,7 +31,7 @@ public:
 };
 
 // Raised whenever the table changes, so a stale module is refused.
-const int kVideoFileModuleVersion = 1;
+const int kVideoFileModuleVersion = 2;
 
 struct VideoFileModule
 {
