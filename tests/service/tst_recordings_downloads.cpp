@@ -7,12 +7,14 @@
 #include "SvcConfigIds.h"
 #include "SvcEvents.h"
 #include "core/Store.h"
+#include "media/CutFile.h"
 #include "media/LocalRecord.h"
 #include "recordings/Downloads.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSemaphore>
 #include <QtTest/QtTest>
 
@@ -80,6 +82,37 @@ int RecordingStart(CHN_ID chn)
     return 0;
 }
 
+// The span a download's file name says it holds, "<channel>_<from>_<to>.<suffix>", in seconds; -1 when it says none.
+long long NamedSpan(const QString& strName)
+{
+    static const QRegularExpression re(QStringLiteral("_(\\d{14})_(\\d{14})(_\\d+)?\\.(mp4|ts)$"));
+    const QRegularExpressionMatch m = re.match(strName);
+    if (!m.hasMatch())
+        return -1;
+    const QString format = QStringLiteral("yyyyMMddHHmmss");
+    return QDateTime::fromString(m.captured(1), format).secsTo(QDateTime::fromString(m.captured(2), format));
+}
+
+// The seconds a file holds as ffprobe reads it, after a clean full decode;
+// -1 (and the reason in pWhy) otherwise. Without the tools, the service's reader.
+double PlayableSeconds(const QString& strPath, QString* pWhy)
+{
+    const VideoProbe probe = VideoProbe::Of(strPath);
+    if (!probe.bAvailable) {
+        int code = 0;
+        const auto file = Svc::Media::LocalRecordFile::Open(strPath, &code);
+        if (!file)
+            *pWhy = QStringLiteral("unreadable: %1").arg(code);
+        return file ? (file->LastMs() - file->FirstMs()) / 1000.0 + 0.1 : -1;
+    }
+    if (!probe.bRead) {
+        *pWhy = probe.strError;
+        return -1;
+    }
+    *pWhy = VideoProbe::DecodeErrors(strPath);
+    return pWhy->isEmpty() ? probe.dDuration : -1;
+}
+
 } // namespace
 
 // Recording downloads: a real file written through a part file, progress
@@ -102,6 +135,14 @@ class TestRecordingsDownloads : public QObject
     }
 
     static QString Folder() { return TestEnv::DataDir() + QStringLiteral("Download/"); }
+    // Whether the part file being written holds at least that much whole.
+    static bool PartHolds(long long nMs)
+    {
+        const QStringList parts = QDir(Folder()).entryList({QStringLiteral("*.part")}, QDir::Files);
+        QFile part(parts.isEmpty() ? QString() : Folder() + parts.first());
+        Svc::Media::CutFileScan scan;
+        return part.open(QIODevice::ReadOnly) && Svc::Media::ScanCutFile(part, scan) && scan.nMediaMs >= nMs;
+    }
     static QStringList FilesInFolder() { return QDir(Folder()).entryList(QDir::Files); }
 
     // A recording of yesterday on the device, at least two minutes long.
@@ -146,20 +187,24 @@ private slots:
     }
     void cleanupTestCase() { SimControl::SetClock(0); }
 
-    // Downloads queued or running when the process was killed are shown
-    // after the restart as stopped (waiting, then stopped, to the task
-    // window of the user who asked for them) and start again.
-    void killedQueueIsShownInterruptedAndRestarts()
+    // Downloads queued, running or stopped when the process was killed come
+    // back after the restart as stopped (waiting, then stopped, to the task
+    // window of the user who asked for them), the running one with what it
+    // had written kept as a file that plays and says the span it holds; each
+    // goes on from there.
+    void killedQueueComesBackStoppedWithWhatItWrote()
     {
         if (qEnvironmentVariable("CORVANE_QUEUER_CHILD") == QLatin1String("1"))
             QSKIP("runs as the child");
         const QString childData = TestEnv::DataDir() + QStringLiteral("queuer/");
+        QDir(childData).removeRecursively();
         QDir().mkpath(childData);
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("CORVANE_QUEUER_CHILD"), QStringLiteral("1"));
         env.insert(QStringLiteral("CORVANE_CHILD_DATA"), childData);
         child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("TestDownloadQueuer")});
         QVERIFY(child.waitForStarted());
         QByteArray said;
@@ -170,6 +215,8 @@ private slots:
         QVERIFY(child.processId() > 0);
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
         child.waitForFinished();
+        const QString folder = childData + QStringLiteral("Download/");
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.part")}, QDir::Files).size(), 1);
 
         svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
         const QByteArray own = qgetenv("CORVANE_DATA_DIR");
@@ -179,32 +226,71 @@ private slots:
         QCOMPARE(TestEnv::Login("admin"), 0);
         m_reports.reset(new DownloadReports);
         svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
-        // Both, each reported waiting and then stopped.
-        QVERIFY(QTest::qWaitFor([&] { return m_reports->Reports().size() >= 4; }, 20000));
+        // The running one, four waiting behind it and one stopped, each
+        // reported waiting and then stopped.
+        const bool all = QTest::qWaitFor([&] { return m_reports->Reports().size() >= 12; }, 20000);
+        QVERIFY2(all, qPrintable(QStringLiteral("%1 reports").arg(m_reports->Reports().size())));
+        QVERIFY(SimControl::WaitIdle(15000));
         const std::vector<CDownloadTaskBean> reports = m_reports->Reports();
-        QCOMPARE(int(reports.size()), 4);
+        QCOMPARE(int(reports.size()), 12);
         std::map<int, std::vector<int>> states;
         for (const CDownloadTaskBean& r : reports)
             states[r.nTaskId].push_back(r.nState);
-        QCOMPARE(int(states.size()), 2);
+        QCOMPARE(int(states.size()), 6);
         for (const auto& s : states)
             QCOMPARE(s.second, (std::vector<int>{3, 2}));
-        // Attached again in the same session: not reported twice.
+        // Another task window attaching later hears them too (to it alone);
+        // one attached again in the same session is not told twice.
         DownloadReports again;
         svc()->AttachServiceEvent(&again, EVENT_GROUP_TASK);
         QVERIFY(SimControl::WaitIdle(15000));
-        QVERIFY(again.Reports().empty());
+        QCOMPARE(int(again.Reports().size()), 12);
+        QCOMPARE(int(m_reports->Reports().size()), 12);
         svc()->DetachServiceEvent(&again, EVENT_GROUP_TASK);
+        svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+        svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QCOMPARE(int(m_reports->Reports().size()), 12);
 
-        // The short one starts again and completes.
+        // What the running one wrote: no part file, a file that plays clean
+        // and never claims more than it holds.
+        CDownloadTaskBean cut;
         CDownloadTaskBean shortOne;
-        for (const CDownloadTaskBean& r : reports)
-            if (r.nEndTime - r.nStartTime == 60)
+        for (const CDownloadTaskBean& r : reports) {
+            if (r.nEndTime - r.nStartTime == 600 && r.nState == 2)
+                cut = r;
+            if (r.nEndTime - r.nStartTime == 60 && r.nState == 2 && r.nProgress == 0)
                 shortOne = r;
-        QVERIFY(shortOne.nTaskId != 0);
-        CDownloadTaskBean copy = shortOne;
+        }
+        QVERIFY(cut.nTaskId != 0 && shortOne.nTaskId != 0);
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
+        QVERIFY2(cut.nProgress > 0 && cut.nProgress < 100, qPrintable(QString::number(cut.nProgress)));
+        const QString kept = cut.strFolder + QLatin1Char('/') + cut.strFileName;
+        QVERIFY2(QFileInfo(kept).isFile(), qPrintable(kept));
+        const long long span = NamedSpan(cut.strFileName);
+        QVERIFY2(span > 0 && span < 600, qPrintable(cut.strFileName));
+        QString why;
+        const double held = PlayableSeconds(kept, &why);
+        QVERIFY2(held > 0, qPrintable(why));
+        QVERIFY2(held <= span + 1, qPrintable(QStringLiteral("%1 s in %2").arg(held).arg(cut.strFileName)));
+
+        // It goes on from where the kill cut it, with what it had done.
+        CDownloadTaskBean copy = cut;
         copy.nState = 3;
         copy.nProgress = 0;
+        QCOMPARE(svc()->AvRecordReDownload(copy), 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_reports->Last(cut.nTaskId).nState == 0 && !m_reports->Last(cut.nTaskId).strFileName.isEmpty(); },
+                                20000));
+        QVERIFY(m_reports->Last(cut.nTaskId).nProgress >= cut.nProgress);
+        const QString from = cut.strFileName.section(QLatin1Char('_'), -1).section(QLatin1Char('.'), 0, 0);
+        QVERIFY2(m_reports->Last(cut.nTaskId).strFileName.contains(QLatin1Char('_') + from + QLatin1Char('_')),
+                 qPrintable(m_reports->Last(cut.nTaskId).strFileName + QLatin1Char(' ') + cut.strFileName));
+        QCOMPARE(svc()->BatchTaskStop(static_cast<unsigned int>(cut.nTaskId)), 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_reports->Last(cut.nTaskId).nState == 2; }, 20000));
+
+        // A short one starts again and completes.
+        copy = shortOne;
+        copy.nState = 3;
         QCOMPARE(svc()->AvRecordReDownload(copy), 0);
         QVERIFY(QTest::qWaitFor([&] { return m_reports->Last(shortOne.nTaskId).nState == 1; }, 60000));
 
@@ -212,6 +298,46 @@ private slots:
         svc()->CleanupService();
         qputenv("CORVANE_DATA_DIR", own);
         QCOMPARE(svc()->StartupService(), 0);
+        svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+    }
+
+    // Stopped by the end of the service (an exit): listed again after the
+    // restart with its progress and its file until it is cleared.
+    void stoppedTaskIsListedUntilCleared()
+    {
+        const CHN_ID chn = Channel("A-Cam 01");
+        const CRecordBean rec = Recording(chn);
+        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 3600,
+                                              DOWNLOAD_SPEED_NORMAL), 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nState == 0 && m_reports->Last().nProgress >= 2; }, 30000));
+        svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+        svc()->CleanupService();
+        const QStringList files = FilesInFolder();
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(NamedSpan(files.first()) > 0 && NamedSpan(files.first()) < 3600, qPrintable(files.first()));
+
+        for (int start = 0; start < 2; ++start) {
+            QCOMPARE(svc()->StartupService(), 0);
+            QCOMPARE(TestEnv::Login("admin"), 0);
+            DownloadReports reports;
+            svc()->AttachServiceEvent(&reports, EVENT_GROUP_TASK);
+            QVERIFY(SimControl::WaitIdle(15000));
+            if (start == 0) {
+                QCOMPARE(int(reports.Reports().size()), 2);
+                const CDownloadTaskBean stopped = reports.Last();
+                QCOMPARE(stopped.nState, 2);
+                QVERIFY(stopped.nProgress >= 2);
+                QCOMPARE(stopped.strFileName, files.first());
+                QCOMPARE(svc()->AvRecordDownloadTaskClear(static_cast<unsigned int>(stopped.nTaskId)), 0);
+            } else {
+                QVERIFY(reports.Reports().empty()); // cleared: gone for good
+            }
+            svc()->DetachServiceEvent(&reports, EVENT_GROUP_TASK);
+            svc()->CleanupService();
+        }
+        QCOMPARE(FilesInFolder(), files); // clearing a task leaves its file
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
         svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
     }
 
@@ -364,13 +490,20 @@ private slots:
         }, 10000));
         const qint64 floorBits = bytes * 8 * 1000 / std::max<qint64>(1, sinceStart.elapsed());
         QVERIFY2(speed >= floorBits / 2, qPrintable(QStringLiteral("%1 bits/s, %2 bytes written").arg(speed).arg(bytes)));
+        QVERIFY(QTest::qWaitFor([] { return PartHolds(3000); }, 20000)); // a few seconds in the file
         QCOMPARE(svc()->BatchTaskStop(static_cast<unsigned int>(m_reports->Last().nTaskId)), 0);
         QVERIFY(m_reports->WaitState(2));
         const CDownloadTaskBean stopped = m_reports->Last();
         QVERIFY(stopped.strFileName.size() > 0);
         QCOMPARE(FilesInFolder(), QStringList{stopped.strFileName});
         QVERIFY(stopped.strFileName.endsWith(QLatin1String(".mp4")));
-        QVERIFY(QFileInfo(Folder() + stopped.strFileName).size() > 0);
+        // Named by the span it holds, not the day that was asked for.
+        const long long span = NamedSpan(stopped.strFileName);
+        QVERIFY2(span > 0 && span < 86399, qPrintable(stopped.strFileName));
+        QString why;
+        const double held = PlayableSeconds(Folder() + stopped.strFileName, &why);
+        QVERIFY2(held > 0, qPrintable(why));
+        QVERIFY2(held <= span + 1, qPrintable(QStringLiteral("%1 s in %2").arg(held).arg(stopped.strFileName)));
         // A finished task can be forgotten; a second time it is unknown.
         QCOMPARE(svc()->AvRecordDownloadTaskClear(static_cast<unsigned int>(stopped.nTaskId)), 0);
         QCOMPARE(svc()->AvRecordDownloadTaskClear(static_cast<unsigned int>(stopped.nTaskId)), 8);
@@ -382,9 +515,13 @@ private slots:
         const int begin = static_cast<int>(Today() - 86400);
         QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, begin + 86399, DOWNLOAD_SPEED_NORMAL), 0);
         QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nState == 0; }, 20000));
+        QVERIFY(QTest::qWaitFor([] { return PartHolds(3000); }, 20000)); // a few seconds in the file
         QCOMPARE(svc()->SessionLogout(), 0);
         QVERIFY(m_reports->WaitState(2));
-        QCOMPARE(FilesInFolder(), QStringList());
+        // Stopped like a user's stop: what it wrote is a file of the span it holds.
+        const CDownloadTaskBean stopped = m_reports->Last();
+        QCOMPARE(FilesInFolder(), QStringList{stopped.strFileName});
+        QVERIFY2(NamedSpan(stopped.strFileName) > 0 && NamedSpan(stopped.strFileName) < 86399, qPrintable(stopped.strFileName));
     }
 
     void unusableFolderFailsWithoutAFile()
@@ -415,6 +552,8 @@ private slots:
         QCOMPARE(svc()->AvRecordReDownload(running), 11);
         QCOMPARE(svc()->BatchTaskStop(static_cast<unsigned int>(running.nTaskId)), 0);
         QVERIFY(m_reports->WaitState(2));
+        const int stoppedAt = m_reports->Last().nProgress;
+        const size_t reportsBefore = m_reports->Reports().size();
 
         CDownloadTaskBean again = m_reports->Last();
         again.nProgress = 0;
@@ -434,6 +573,19 @@ private slots:
         const QString format = QStringLiteral("yyyyMMddHHmmss");
         const auto startOf = [&](const QString& name) { return QDateTime::fromString(name.section(QLatin1Char('_'), -2, -2), format); };
         QVERIFY2(startOf(first) < startOf(done.strFileName), qPrintable(first + QLatin1Char(' ') + done.strFileName));
+        // The first ends where the second starts; together they hold the whole span once.
+        QCOMPARE(first.section(QLatin1Char('_'), -1).section(QLatin1Char('.'), 0, 0), done.strFileName.section(QLatin1Char('_'), -2, -2));
+        QString why;
+        const double one = PlayableSeconds(Folder() + first, &why);
+        QVERIFY2(one > 0, qPrintable(why));
+        const double two = PlayableSeconds(Folder() + done.strFileName, &why);
+        QVERIFY2(two > 0, qPrintable(why));
+        QVERIFY2(qAbs(one + two - 119) <= 1.5, qPrintable(QStringLiteral("%1 + %2 s").arg(one).arg(two)));
+        // Its progress went on from where it stopped.
+        const std::vector<CDownloadTaskBean> after = m_reports->Reports();
+        for (size_t i = reportsBefore; i < after.size(); ++i)
+            if (after[i].nTaskId == running.nTaskId && after[i].nState == 0)
+                QVERIFY2(after[i].nProgress >= stoppedAt, qPrintable(QStringLiteral("%1 after %2").arg(after[i].nProgress).arg(stoppedAt)));
         QCOMPARE(svc()->AvRecordReDownload(again), 11); // complete: nothing to restart
         CDownloadTaskBean unknown;
         unknown.nTaskId = 999999;
@@ -506,8 +658,9 @@ private slots:
     }
 };
 
-// Run as a child of the test below: queues two downloads (one running for
-// minutes, one waiting behind it), says so, and waits to be killed.
+// Run as a child of the test above: stops one download, then queues five
+// (one running for minutes, four waiting behind it), says so once the
+// running one has written a few seconds, and waits to be killed.
 class TestDownloadQueuer : public QObject
 {
     Q_OBJECT
@@ -520,14 +673,32 @@ private slots:
         SimControl::SetClock(DownloadsClock());
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
-        Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT id FROM channels WHERE name='A-Cam 01' AND kind=0");
-        QVERIFY(st.Step());
-        const CHN_ID chn = st.Int64(0);
+        CHN_ID chn = 0;
+        {
+            // Reset before the downloads write: a statement left open holds
+            // this thread's connection on an old snapshot.
+            Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT id FROM channels WHERE name='A-Cam 01' AND kind=0");
+            QVERIFY(st.Step());
+            chn = st.Int64(0);
+        }
         const int begin = RecordingStart(chn);
         QVERIFY(begin > 0);
         CServiceManager* svc = CServiceManager::GetInstance();
-        QCOMPARE(svc->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, begin + 3600, DOWNLOAD_SPEED_NORMAL), 0);
+        // One stopped before, then one running with four waiting behind it.
         QCOMPARE(svc->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, begin + 60, DOWNLOAD_SPEED_TOP), 0);
+        QCOMPARE(svc->BatchTaskStop(1), 0);
+        QCOMPARE(svc->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, begin + 600, DOWNLOAD_SPEED_NORMAL), 0);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(svc->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, begin + 60, DOWNLOAD_SPEED_TOP), 0);
+        // Killed once the running one has written a few seconds.
+        const QString folder = qEnvironmentVariable("CORVANE_CHILD_DATA") + QStringLiteral("Download/");
+        auto written = [&] {
+            const QFileInfoList parts = QDir(folder).entryInfoList({QStringLiteral("*.part")}, QDir::Files);
+            QFile part(parts.isEmpty() ? QString() : parts.first().absoluteFilePath());
+            Svc::Media::CutFileScan scan;
+            return part.open(QIODevice::ReadOnly) && Svc::Media::ScanCutFile(part, scan) && scan.nMediaMs >= 10000;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(written(), 60000);
         std::printf("queued\n");
         std::fflush(stdout);
         // Killed from here on; never ends by itself.

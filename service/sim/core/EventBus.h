@@ -10,6 +10,7 @@
 #include "Observer.h"
 #include "SvcTypes.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -85,10 +86,25 @@ public:
         return it != m_observers.end() && !it->second.empty();
     }
 
-    void Post(const Key& key, const T& value, Prepare prepare = Prepare(), std::shared_ptr<void> owner = nullptr)
+    // The observers of a key now.
+    std::vector<IObserver<T>*> Observers(const Key& key) const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_queue.push_back(Item{key, value, std::move(prepare), std::move(owner)});
+        auto it = m_observers.find(key);
+        return it == m_observers.end() ? std::vector<IObserver<T>*>() : it->second;
+    }
+
+    void Post(const Key& key, const T& value, Prepare prepare = Prepare(), std::shared_ptr<void> owner = nullptr)
+    {
+        PostTo(key, nullptr, value, std::move(prepare), std::move(owner));
+    }
+
+    // Delivered to one observer of the key only (every one when null), in
+    // the order of everything posted.
+    void PostTo(const Key& key, IObserver<T>* pOnly, const T& value, Prepare prepare = Prepare(), std::shared_ptr<void> owner = nullptr)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_queue.push_back(Item{key, value, std::move(prepare), std::move(owner), pOnly});
         // While Stop drains the queue (a callback posting more), the draining
         // loop delivers this too: restarting here would clear the stop and
         // leave Stop joining a loop that never ends.
@@ -139,6 +155,7 @@ private:
         T value;
         Prepare prepare;
         std::shared_ptr<void> owner;
+        IObserver<T>* only = nullptr;
     };
 
     void WaitNotInFlight(std::unique_lock<std::mutex>& lock, IObserver<T>* pObserver)
@@ -177,6 +194,9 @@ private:
             auto it = m_observers.find(item.key);
             if (it != m_observers.end())
                 targets = it->second;
+            if (item.only)
+                targets.erase(std::remove_if(targets.begin(), targets.end(), [&](IObserver<T>* p) { return p != item.only; }),
+                              targets.end());
             for (IObserver<T>* observer : targets) {
                 // Detached since the list was copied: skip it.
                 if (!IsAttached(item.key, observer))

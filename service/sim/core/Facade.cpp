@@ -72,7 +72,7 @@ int CServiceManager::AttachServiceEvent(IObserver<CEventBean>* pObserver, tagEve
         Svc::Service::Instance().Events().Attach(eGroup, pObserver);
         // A task window learns of the downloads a killed run left behind.
         if (eGroup == EVENT_GROUP_TASK)
-            Svc::Downloads::ReportInterrupted();
+            Svc::Downloads::ReportInterrupted(pObserver);
         return 0;
     });
 }

@@ -13,6 +13,7 @@
 #include "../core/Log.h"
 #include "../core/Paths.h"
 #include "../core/Store.h"
+#include "../media/CutFile.h"
 #include "../media/LocalRecord.h"
 #include "../media/MediaEngine.h"
 #include "../media/MediaOps.h"
@@ -34,6 +35,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace Svc {
@@ -66,10 +68,11 @@ struct DownloadTask
     CDownloadTaskBean bean;
     // The user who asked for it.
     long long lUserId = 0;
-    // Interrupted by the end of an earlier run of the service: reported to
-    // its user's task window once a session of theirs attaches (generation).
+    // Taken back from an earlier run of the service: reported to each task
+    // window of its user once per session (generation, and the windows told).
     bool bInterrupted = false;
-    unsigned long long nReportedTo = 0;
+    unsigned long long nReportedGeneration = 0;
+    std::set<const void*> reportedTo;
     int nSrc = 0;
     int nType = 0;
     int nSpeed = 0;
@@ -80,9 +83,11 @@ struct DownloadTask
     int nFormat = 0;
     long long nBytes = 0;
     int nBitsPerSecond = 0;          // what the speed query answers
-    // Where a download stopped by its user goes on when restarted (seconds;
-    // 0: from its start): what it wrote before is kept as a file.
+    // Where a stopped download goes on when restarted (seconds; 0: from its
+    // start): what it wrote before is kept as a file named by what it holds.
     long long nResumeFrom = 0;
+    // The part file being written, while it runs.
+    QString strPart;
 };
 
 struct DownloadQueue
@@ -102,21 +107,31 @@ DownloadQueue& Q()
     return *q;
 }
 
-// A queued or running task is kept in the store until it ends, so that a
-// run of the service killed meanwhile leaves it behind as interrupted (not
-// silently gone) for the next run. Called without the queue's lock.
-// Whether this run kept a task in the store (a stop then clears them).
-std::atomic<bool> g_keptAny{false};
-
+// A task is kept in the store from its request until it completes, fails or
+// is cleared: a stopped one stays listed (stopped, with its progress) across
+// runs, and one that a killed run left queued or running comes back stopped
+// with what it had written. Called without the queue's lock.
 void KeepQueued(const DownloadTask& task)
 {
-    g_keptAny = true;
+    const QString file = task.bean.strFileName.isEmpty() ? QString() : task.bean.strFolder + QLatin1Char('/') + task.bean.strFileName;
     Store::Instance().Write([&](sqlite3* db) -> int {
         Stmt st(db, "INSERT OR REPLACE INTO download_queue(id, user_id, chn_id, src, type, speed, begin_time, end_time, folder,"
-                    " format) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+                    " format, state, progress, resume_from, part, file) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13,"
+                    " ?14, ?15)");
         st.Bind(1, static_cast<long long>(task.bean.nTaskId)).Bind(2, task.lUserId).Bind(3, static_cast<long long>(task.bean.lChnId))
             .Bind(4, task.nSrc).Bind(5, task.nType).Bind(6, task.nSpeed).Bind(7, static_cast<long long>(task.bean.nStartTime))
-            .Bind(8, static_cast<long long>(task.bean.nEndTime)).Bind(9, task.strFolderSetting).Bind(10, task.nFormat);
+            .Bind(8, static_cast<long long>(task.bean.nEndTime)).Bind(9, task.strFolderSetting).Bind(10, task.nFormat)
+            .Bind(11, task.bean.nState).Bind(12, task.bean.nProgress).Bind(13, task.nResumeFrom).Bind(14, task.strPart).Bind(15, file);
+        return st.Exec() ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
+    });
+}
+
+// The part file a running task writes, so that a kill leaves it findable.
+void KeepPart(int nTaskId, const QString& strPart)
+{
+    Store::Instance().Write([&](sqlite3* db) -> int {
+        Stmt st(db, "UPDATE download_queue SET state=0, part=?2 WHERE id=?1");
+        st.Bind(1, static_cast<long long>(nTaskId)).Bind(2, strPart);
         return st.Exec() ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
     });
 }
@@ -130,13 +145,16 @@ void ForgetQueued(int nTaskId)
     });
 }
 
-// Reports the task as it stands; the copy lives until the last observer returned.
-void ReportTask(const DownloadTask& task)
+// Reports the task as it stands (to one observer when given); the copy
+// lives until the last observer returned.
+void ReportTask(const DownloadTask& task, IObserver<CEventBean>* pOnly = nullptr)
 {
     auto payload = std::make_shared<CDownloadTaskBean>(task.bean);
-    Service::Instance().Events().Post(EVENT_GROUP_TASK,
-                                      CEventBean(SVC_EVENT_BACKGROUND_TASK, 0, reinterpret_cast<long long>(payload.get()), kKindDownload),
-                                      {}, payload);
+    const CEventBean event(SVC_EVENT_BACKGROUND_TASK, 0, reinterpret_cast<long long>(payload.get()), kKindDownload);
+    if (pOnly)
+        Service::Instance().Events().PostTo(EVENT_GROUP_TASK, pOnly, event, {}, payload);
+    else
+        Service::Instance().Events().Post(EVENT_GROUP_TASK, event, {}, payload);
 }
 
 // Under the queue's lock: sets the state and returns a copy to report.
@@ -214,25 +232,84 @@ bool ShouldStop(const std::shared_ptr<DownloadTask>& task, std::chrono::steady_c
     return stop();
 }
 
+// Frames written for the spans.
+long long FramesOf(const std::vector<Rec::Span>& spans)
+{
+    long long n = 0;
+    for (const Rec::Span& s : spans)
+        n += (s.end - s.begin + 1) * kFramesPerSecond;
+    return n;
+}
+
+// The spans from nFrom on.
+std::vector<Rec::Span> SpansFrom(const std::vector<Rec::Span>& all, long long nFrom)
+{
+    std::vector<Rec::Span> out;
+    for (const Rec::Span& s : all)
+        if (s.end >= nFrom)
+            out.push_back({std::max(s.begin, nFrom), s.end});
+    return out;
+}
+
+// The recording second of the frame with that index in the spans' file
+// (past the last one: the second after the spans).
+long long SecondOfFrame(const std::vector<Rec::Span>& spans, long long nFrame)
+{
+    for (const Rec::Span& s : spans) {
+        const long long frames = (s.end - s.begin + 1) * kFramesPerSecond;
+        if (nFrame < frames)
+            return s.begin + nFrame / kFramesPerSecond;
+        nFrame -= frames;
+    }
+    return spans.empty() ? 0 : spans.back().end + 1;
+}
+
+// "<channel>_<from>_<to>": the recording a file holds, in the times the user reads.
+QString FileBase(long long lChnId, const QString& strChnName, int nSrc, long long nFrom, long long nTo)
+{
+    const QString format = QStringLiteral("yyyyMMddHHmmss");
+    return Media::SafeFileName(strChnName) + QLatin1Char('_') + Rec::ShownTime(lChnId, nFrom, nSrc).toString(format) + QLatin1Char('_')
+           + Rec::ShownTime(lChnId, nTo, nSrc).toString(format);
+}
+
+QString Suffix(int nFormat) { return nFormat == 1 ? QStringLiteral(".ts") : QStringLiteral(".mp4"); }
+
+int Percent(long long nDone, long long nTotal)
+{
+    // 100 only once the file is in place.
+    return static_cast<int>(std::min<long long>(99, nDone * 100 / std::max<long long>(1, nTotal)));
+}
+
 class TaskWriter
 {
 public:
-    // nFrom: the first second asked for (later than the task's start when it goes on after a stop).
-    TaskWriter(std::shared_ptr<DownloadTask> task, long long nFrom) : m_task(std::move(task)), m_nFrom(nFrom) {}
+    // nFrom: the first second asked for (later than the task's start when it
+    // goes on after a stop); nBefore and nTotal: the frames of the task
+    // written before nFrom, and in all.
+    TaskWriter(std::shared_ptr<DownloadTask> task, long long nFrom, long long nBefore, long long nTotal, int nProgress)
+        : m_task(std::move(task)), m_nFrom(nFrom), m_nBefore(nBefore), m_nTotal(nTotal), m_nFloor(nProgress)
+    {
+    }
 
     // 0 when the file is complete and in place under strFinal; -1 when the
-    // task was stopped; otherwise the failure's code. Nothing is left under
-    // a final name unless it is 0.
+    // task was stopped (what it wrote is then under strFinal, named by the
+    // span it holds, and the task goes on from where it stopped); otherwise
+    // the failure's code. Nothing is left under a final name unless it is 0 or -1.
     int Run(const std::vector<Rec::Span>& spans, QString& strFinal);
 
 private:
     int Prepare(QString& strFinal, Media::ChannelMedia& chn, const Media::StreamSpec*& stream);
-    void Progress(long long nDone, long long nTotal, int& nLastPercent);
+    void Progress(long long nDone, int& nLastPercent);
 
     std::shared_ptr<DownloadTask> m_task;
     Media::LocalRecordWriter m_writer;
     long long m_nFirstMs = 0;
     long long m_nFrom = 0;
+    long long m_nBefore = 0;
+    long long m_nTotal = 0;
+    // The progress it had: a restart writes the stop's last second again,
+    // and the row does not step back for it.
+    int m_nFloor = 0;
 };
 
 int TaskWriter::Prepare(QString& strFinal, Media::ChannelMedia& chn, const Media::StreamSpec*& stream)
@@ -246,12 +323,8 @@ int TaskWriter::Prepare(QString& strFinal, Media::ChannelMedia& chn, const Media
         SVC_LOG(4, QStringLiteral("Download folder unusable [%1]").arg(m_task->strFolderSetting));
         return SVC_ERR_FILE_WRITE_FAILED;
     }
-    const QString format = QStringLiteral("yyyyMMddHHmmss");
-    const QString base = Media::SafeFileName(chn.strName) + QLatin1Char('_')
-                         + Rec::ShownTime(chn.lChnId, m_nFrom, m_task->nSrc).toString(format) + QLatin1Char('_')
-                         + Rec::ShownTime(chn.lChnId, m_task->bean.nEndTime, m_task->nSrc).toString(format);
-    const QString suffix = m_task->nFormat == 1 ? QStringLiteral(".ts") : QStringLiteral(".mp4");
-    strFinal = Media::UniqueFile(folder, base, suffix);
+    strFinal = Media::UniqueFile(folder, FileBase(chn.lChnId, chn.strName, m_task->nSrc, m_nFrom, m_task->bean.nEndTime),
+                                 Suffix(m_task->nFormat));
     if (strFinal.isEmpty())
         return SVC_ERR_FILE_WRITE_FAILED;
     {
@@ -260,7 +333,9 @@ int TaskWriter::Prepare(QString& strFinal, Media::ChannelMedia& chn, const Media
         std::lock_guard<std::mutex> lock(Q().mutex);
         m_task->bean.strFolder = info.absolutePath();
         m_task->bean.strFileName = info.fileName();
+        m_task->strPart = strFinal + QStringLiteral(".part");
     }
+    KeepPart(m_task->bean.nTaskId, strFinal + QStringLiteral(".part"));
     const int width = std::min(stream && stream->nWidth > 0 ? stream->nWidth : 704, kMaxFrameWidth);
     const int height = stream && stream->nWidth > 0 ? stream->nHeight * width / stream->nWidth : 576 * width / 704;
     // The picture's caption tells what the file holds (one truth with the
@@ -282,10 +357,9 @@ int TaskWriter::Prepare(QString& strFinal, Media::ChannelMedia& chn, const Media
     return m_writer.Open(strFinal, header);
 }
 
-void TaskWriter::Progress(long long nDone, long long nTotal, int& nLastPercent)
+void TaskWriter::Progress(long long nDone, int& nLastPercent)
 {
-    // 100 only once the file is in place.
-    const int percent = static_cast<int>(std::min<long long>(99, nDone * 100 / std::max<long long>(1, nTotal)));
+    const int percent = std::max(m_nFloor, Percent(m_nBefore + nDone, m_nTotal));
     if (percent == nLastPercent)
         return;
     nLastPercent = percent;
@@ -308,9 +382,6 @@ int TaskWriter::Run(const std::vector<Rec::Span>& spans, QString& strFinal)
         m_writer.Abort();
         return rc;
     }
-    long long total = 0;
-    for (const Rec::Span& s : spans)
-        total += (s.end - s.begin + 1) * kFramesPerSecond;
     const QSize size(m_writer.Width(), m_writer.Height());
     const int nStream = stream ? stream->nType : 0;
     const int perSecond = FramesPerWallSecond(m_task->nSpeed);
@@ -318,6 +389,7 @@ int TaskWriter::Run(const std::vector<Rec::Span>& spans, QString& strFinal)
     long long done = 0;
     int lastPercent = -1;
     int rc = 0;
+    long long stoppedAt = 0;
     // Spans follow each other in the file: a gap in the recordings is not
     // played as a still picture.
     long long fileMs = spans.empty() ? 0 : spans.front().begin * 1000;
@@ -327,15 +399,15 @@ int TaskWriter::Run(const std::vector<Rec::Span>& spans, QString& strFinal)
             if (perSecond > 0)
                 due += std::chrono::milliseconds(done * 1000 / perSecond);
             if (ShouldStop(m_task, due)) {
+                // Stopped by its user, the end of the session or of the
+                // service: the same, what was written is kept.
                 rc = -1;
-                std::lock_guard<std::mutex> lock(Q().mutex);
-                if (m_task->bStop && done > 0)
-                    m_task->nResumeFrom = ms / 1000;
+                stoppedAt = ms / 1000;
             }
             else if (!m_writer.Append(fileMs, Media::RenderFrame(chn, nStream, ms, size, QStringLiteral("PLAYBACK"))))
                 rc = m_writer.Error() ? m_writer.Error() : SVC_ERR_FILE_WRITE_FAILED;
             else
-                Progress(++done, total, lastPercent);
+                Progress(++done, lastPercent);
             const long long elapsedMs = std::max<long long>(1, std::chrono::duration_cast<std::chrono::milliseconds>(
                                                             std::chrono::steady_clock::now() - started).count());
             std::lock_guard<std::mutex> lock(Q().mutex);
@@ -344,21 +416,31 @@ int TaskWriter::Run(const std::vector<Rec::Span>& spans, QString& strFinal)
         if (rc)
             break;
     }
-    if (rc == -1 && m_task->nResumeFrom > 0) {
-        // Stopped by its user: what was written stays, a finished file; when
-        // it cannot be finished, a restart writes it again.
-        strFinal = m_writer.Close();
-        if (strFinal.isEmpty()) {
-            std::lock_guard<std::mutex> lock(Q().mutex);
-            m_task->nResumeFrom = 0;
-        }
+    if (rc == -1 && done > 0 && stoppedAt > m_nFrom) {
+        // The file is named by the span it holds, never by the whole request;
+        // a restart goes on from where it stopped into another file.
+        const QString folder = QFileInfo(strFinal).absolutePath() + QLatin1Char('/');
+        const QString held = Media::UniqueFile(folder, FileBase(chn.lChnId, chn.strName, m_task->nSrc, m_nFrom, stoppedAt),
+                                               Suffix(m_task->nFormat));
+        strFinal = held.isEmpty() ? QString() : m_writer.CloseAs(held);
+        std::lock_guard<std::mutex> lock(Q().mutex);
+        // When it cannot be finished, a restart writes that span again.
+        m_task->nResumeFrom = strFinal.isEmpty() ? m_nFrom : stoppedAt;
+        m_task->strPart.clear();
         return rc;
     }
     if (rc) {
         m_writer.Abort();
+        strFinal.clear();
+        std::lock_guard<std::mutex> lock(Q().mutex);
+        m_task->strPart.clear();
         return rc;
     }
     strFinal = m_writer.Close();
+    {
+        std::lock_guard<std::mutex> lock(Q().mutex);
+        m_task->strPart.clear();
+    }
     if (strFinal.isEmpty())
         return m_writer.Error() ? m_writer.Error() : SVC_ERR_FILE_WRITE_FAILED;
     return 0;
@@ -377,36 +459,49 @@ void RunTask(const std::shared_ptr<DownloadTask>& task)
     {
         std::lock_guard<std::mutex> lock(Q().mutex);
         from = std::max(from, task->nResumeFrom);
-        task->nResumeFrom = 0;
     }
     // The asked end is where the file ends: its last whole second is the one before.
-    const std::vector<Rec::Span> spans = RecordedSpans(task->bean.lChnId, task->nSrc, task->nType, from, task->bean.nEndTime - 1LL, &rc);
-    if (rc == 0 && spans.empty()) {
+    const std::vector<Rec::Span> all = RecordedSpans(task->bean.lChnId, task->nSrc, task->nType, task->bean.nStartTime,
+                                                     task->bean.nEndTime - 1LL, &rc);
+    const std::vector<Rec::Span> spans = SpansFrom(all, from);
+    const long long total = FramesOf(all);
+    const long long before = total - FramesOf(spans);
+    bool ended = false;
+    if (rc == 0 && all.empty()) {
         std::lock_guard<std::mutex> lock(Q().mutex);
         copy = SetState(*task, kStateNoRecording);
+        ended = true;
+    } else if (rc == 0 && spans.empty()) {
+        // Everything was written before it stopped: the files are there.
+        std::lock_guard<std::mutex> lock(Q().mutex);
+        copy = SetState(*task, kStateDone);
+        ended = true;
     } else {
         QString path;
         if (rc == 0)
-            rc = TaskWriter(task, from).Run(spans, path);
+            rc = TaskWriter(task, from, before, total, from > task->bean.nStartTime ? copy.bean.nProgress : 0).Run(spans, path);
         std::lock_guard<std::mutex> lock(Q().mutex);
-        if (rc == 0) {
+        if (!path.isEmpty()) {
             const QFileInfo info(path);
             task->bean.strFolder = info.absolutePath();
             task->bean.strFileName = info.fileName();
+        }
+        if (rc == 0) {
             copy = SetState(*task, kStateDone);
+            ended = true;
         } else {
-            if (rc < 0 && !path.isEmpty()) {
-                const QFileInfo info(path);
-                task->bean.strFolder = info.absolutePath();
-                task->bean.strFileName = info.fileName();
-            }
             copy = SetState(*task, rc < 0 ? kStateStopped : kStateFailed, rc < 0 ? 0 : rc);
+            ended = rc > 0;
         }
     }
     SVC_LOG(2, QStringLiteral("Download [%1] of [%2] %3..%4 ended in state [%5] [%6]")
                    .arg(copy.bean.nTaskId).arg(copy.bean.lChnId).arg(copy.bean.nStartTime).arg(copy.bean.nEndTime)
                    .arg(copy.bean.nState).arg(copy.bean.nReserved1));
-    ForgetQueued(copy.bean.nTaskId);
+    // A stopped one stays in the store, to be listed and resumed after a restart too.
+    if (ended)
+        ForgetQueued(copy.bean.nTaskId);
+    else
+        KeepQueued(copy);
     ReportTask(copy);
 }
 
@@ -442,15 +537,19 @@ void StartWorker(DownloadQueue& q)
 
 // Under the queue's lock: ended tasks nobody cleared are forgotten, oldest
 // first, so that a long-running service does not keep every download ever made.
-void ForgetOldestEnded(DownloadQueue& q)
+std::vector<int> ForgetOldestEnded(DownloadQueue& q)
 {
+    std::vector<int> forgotten;
     for (auto it = q.tasks.begin(); q.tasks.size() >= static_cast<size_t>(kMaxKeptTasks) && it != q.tasks.end();) {
         const int state = it->second->bean.nState;
-        if (state != kStateRunning && state != kStateWaiting)
+        if (state != kStateRunning && state != kStateWaiting) {
+            forgotten.push_back(it->first);
             it = q.tasks.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
+    return forgotten;
 }
 
 int CheckDownloadSource(int nSrc)
@@ -474,79 +573,149 @@ void Shutdown()
         worker = std::move(q.worker);
     }
     q.wake.notify_all();
+    // The running one stops as on a user's stop (what it wrote is kept as a
+    // file) and stays in the store with the waiting ones: the next run lists
+    // them all as stopped.
     if (worker.joinable())
         worker.join();
-    // A service stopped on purpose ends its downloads as stopped: none is
-    // left behind as interrupted.
-    if (g_keptAny.exchange(false))
-        Store::Instance().Write([](sqlite3* db) -> int { return Store::Exec(db, "DELETE FROM download_queue") ? 0 : int(SVC_ERR_DB_OPERATION_FAILED); });
 }
+
+namespace {
+
+// A part file a killed run was writing: cut to what plays, named by the
+// span it holds, and the task goes on after it.
+void FinishCutDownload(DownloadTask& task, const QString& strPart)
+{
+    int rc = 0;
+    const std::vector<Rec::Span> all = RecordedSpans(task.bean.lChnId, task.nSrc, task.nType, task.bean.nStartTime,
+                                                     task.bean.nEndTime - 1LL, &rc);
+    const long long from = std::max<long long>(task.bean.nStartTime, task.nResumeFrom);
+    const std::vector<Rec::Span> spans = SpansFrom(all, from);
+    Media::ChannelMedia chn;
+    if (rc != 0 || spans.empty() || Media::LoadChannel(task.bean.lChnId, chn) != 0) {
+        SVC_LOG(4, QStringLiteral("Cut-off download cannot be finished [%1] [%2]").arg(strPart).arg(rc));
+        return;
+    }
+    long long to = from;
+    QString path;
+    const Media::CutFileResult result = Media::FinishCutFile(strPart, [&](const Media::CutFileScan& held) {
+        // The frames in the file give the recording second where it stopped.
+        to = SecondOfFrame(spans, held.nFrames);
+        const QFileInfo info(strPart);
+        return info.absolutePath() + QLatin1Char('/') + FileBase(chn.lChnId, chn.strName, task.nSrc, from, to) + Suffix(task.nFormat);
+    }, path);
+    if (result != Media::CutFileRecovered)
+        return;
+    const QFileInfo info(path);
+    task.bean.strFolder = info.absolutePath();
+    task.bean.strFileName = info.fileName();
+    task.nResumeFrom = to;
+    const long long total = FramesOf(all);
+    task.bean.nProgress = Percent(total - FramesOf(SpansFrom(all, to)), total);
+    SVC_LOG(2, QStringLiteral("Cut-off download [%1] finished as [%2]").arg(task.bean.nTaskId).arg(info.fileName()));
+}
+
+} // namespace
 
 void RestoreInterrupted()
 {
     sqlite3* db = Store::Instance().Db();
     if (!db)
         return;
+    std::vector<std::shared_ptr<DownloadTask>> restored;
+    std::vector<QString> parts;
+    {
+        Stmt st(db, "SELECT id, user_id, chn_id, src, type, speed, begin_time, end_time, folder, format, state, progress,"
+                    " resume_from, part, file FROM download_queue ORDER BY id");
+        while (st.Step()) {
+            auto task = std::make_shared<DownloadTask>();
+            task->bean.nTaskId = st.Int(0);
+            task->bean.hDownload = reinterpret_cast<void*>(static_cast<intptr_t>(task->bean.nTaskId));
+            task->lUserId = st.Int64(1);
+            task->bean.lChnId = st.Int64(2);
+            task->nSrc = st.Int(3);
+            task->nType = st.Int(4);
+            task->nSpeed = st.Int(5);
+            task->bean.nStartTime = static_cast<int>(st.Int64(6));
+            task->bean.nEndTime = static_cast<int>(st.Int64(7));
+            task->strFolderSetting = st.QText(8);
+            task->nFormat = st.Int(9);
+            task->bean.nProgress = std::max(0, std::min(99, st.Int(11)));
+            task->nResumeFrom = st.Int64(12);
+            const QFileInfo file(st.QText(14));
+            if (!st.QText(14).isEmpty()) {
+                task->bean.strFolder = file.absolutePath();
+                task->bean.strFileName = file.fileName();
+            }
+            parts.push_back(st.QText(13));
+            task->bean.nState = kStateStopped;
+            task->bInterrupted = true;
+            restored.push_back(task);
+        }
+        st.Reset();
+    }
+    for (size_t i = 0; i < restored.size(); ++i) {
+        DownloadTask& task = *restored[i];
+        if (!parts[i].isEmpty() && QFileInfo::exists(parts[i]))
+            FinishCutDownload(task, parts[i]);
+        // From now on a stopped task of this run, with what it had done.
+        KeepQueued(task);
+    }
     DownloadQueue& q = Q();
     std::lock_guard<std::mutex> lock(q.mutex);
-    Stmt st(db, "SELECT id, user_id, chn_id, src, type, speed, begin_time, end_time, folder, format FROM download_queue ORDER BY id");
-    while (st.Step()) {
-        auto task = std::make_shared<DownloadTask>();
-        task->bean.nTaskId = st.Int(0);
-        task->bean.hDownload = reinterpret_cast<void*>(static_cast<intptr_t>(task->bean.nTaskId));
-        task->lUserId = st.Int64(1);
-        task->bean.lChnId = st.Int64(2);
-        task->nSrc = st.Int(3);
-        task->nType = st.Int(4);
-        task->nSpeed = st.Int(5);
-        task->bean.nStartTime = static_cast<int>(st.Int64(6));
-        task->bean.nEndTime = static_cast<int>(st.Int64(7));
-        task->strFolderSetting = st.QText(8);
-        task->nFormat = st.Int(9);
-        task->bean.nState = kStateStopped;
-        task->bInterrupted = true;
+    for (const auto& task : restored) {
         q.tasks[task->bean.nTaskId] = task;
         q.nNextId = std::max(q.nNextId, task->bean.nTaskId + 1);
     }
-    st.Reset();
-    // Taken back: from now on they are stopped tasks of this run.
-    Store::Instance().Write([](sqlite3* w) -> int { return Store::Exec(w, "DELETE FROM download_queue") ? 0 : int(SVC_ERR_DB_OPERATION_FAILED); });
-    if (!q.tasks.empty())
-        SVC_LOG(2, QStringLiteral("Downloads interrupted by the end of the last run [%1]").arg(q.tasks.size()));
+    if (!restored.empty())
+        SVC_LOG(2, QStringLiteral("Downloads of the last run taken back as stopped [%1]").arg(restored.size()));
 }
 
-void ReportInterrupted()
+void ReportInterrupted(IObserver<CEventBean>* pObserver)
 {
-    // Reported once per session, to a task window that hears it.
-    if (!Service::Instance().LoggedIn() || !Service::Instance().Events().HasObservers(EVENT_GROUP_TASK))
+    // Told once per session to each task window of the user that hears it.
+    if (!Service::Instance().LoggedIn())
+        return;
+    std::vector<IObserver<CEventBean>*> targets;
+    if (pObserver)
+        targets.push_back(pObserver);
+    else
+        targets = Service::Instance().Events().Observers(EVENT_GROUP_TASK);
+    if (targets.empty())
         return;
     const long long user = Service::Instance().User().lUserId;
     const unsigned long long generation = Service::Instance().SessionGeneration();
-    std::vector<DownloadTask> shown;
+    std::vector<std::pair<IObserver<CEventBean>*, DownloadTask>> shown;
     {
         DownloadQueue& q = Q();
         std::lock_guard<std::mutex> lock(q.mutex);
         for (auto& entry : q.tasks) {
             DownloadTask& task = *entry.second;
-            if (!task.bInterrupted || task.lUserId != user || task.nReportedTo == generation || task.bean.nState != kStateStopped)
+            if (!task.bInterrupted || task.lUserId != user || task.bean.nState != kStateStopped)
                 continue;
-            task.nReportedTo = generation;
-            shown.push_back(task);
+            if (task.nReportedGeneration != generation) {
+                task.nReportedGeneration = generation;
+                task.reportedTo.clear();
+            }
+            for (IObserver<CEventBean>* target : targets)
+                if (task.reportedTo.insert(target).second)
+                    shown.emplace_back(target, task);
         }
     }
     // A task window takes a task it has not seen when it is reported
     // waiting; then it learns that it stopped.
-    for (DownloadTask& task : shown) {
-        DownloadTask waiting = task;
+    for (auto& entry : shown) {
+        DownloadTask waiting = entry.second;
         waiting.bean.nState = kStateWaiting;
-        ReportTask(waiting);
-        ReportTask(task);
+        ReportTask(waiting, entry.first);
+        ReportTask(entry.second, entry.first);
     }
 }
 
 void RemoveLeftovers()
 {
-    // Only the names a download gives: <channel>_<start>_<end>[_n].<mp4|ts>.part
+    // Only the names a download gives: <channel>_<start>_<end>[_n].<mp4|ts>.part;
+    // those of tasks taken back were finished before (RestoreInterrupted).
     const QRegularExpression ours(QStringLiteral("^.+_\\d{14}_\\d{14}(_\\d+)?\\.(mp4|ts)\\.part$"));
     QStringList folders{DataDir() + QStringLiteral("Download/")};
     CRecordParam param;
@@ -608,15 +777,18 @@ int CServiceManager::AvRecordStartDownload(long long lChnId, tagRecordSrc eSrc, 
         task->bean.nEndTime = nEndTime;
         task->bean.nState = Downloads::kStateWaiting;
         Downloads::DownloadTask copy;
+        std::vector<int> forgotten;
         {
             Downloads::DownloadQueue& q = Downloads::Q();
             std::lock_guard<std::mutex> lock(q.mutex);
-            Downloads::ForgetOldestEnded(q);
+            forgotten = Downloads::ForgetOldestEnded(q);
             task->bean.nTaskId = q.nNextId++;
             task->bean.hDownload = reinterpret_cast<void*>(static_cast<intptr_t>(task->bean.nTaskId));
             q.tasks[task->bean.nTaskId] = task;
             copy = *task;
         }
+        for (int id : forgotten)
+            Downloads::ForgetQueued(id);
         // Kept and reported before the worker can take it, so that its end
         // and its running reports always come after.
         Downloads::KeepQueued(copy);
@@ -667,7 +839,9 @@ int CServiceManager::AvRecordReDownload(CDownloadTaskBean& oTask)
             // Span, source, type and speed stay the task's own; the file is named afresh when it runs.
             task.bStop = false;
             task.nSession = Service::Instance().SessionGeneration();
-            task.bean.nProgress = 0;
+            // One that goes on from where it stopped keeps what it had done.
+            if (task.nResumeFrom <= task.bean.nStartTime)
+                task.bean.nProgress = 0;
             task.bean.nResetField1 = 0;
             task.bean.nResetField2 = 0;
             task.nBitsPerSecond = 0;
@@ -716,7 +890,7 @@ int CServiceManager::BatchTaskStop(unsigned int nTaskId)
             q.waiting.erase(std::remove(q.waiting.begin(), q.waiting.end(), task.bean.nTaskId), q.waiting.end());
             copy = Downloads::SetState(task, Downloads::kStateStopped);
         }
-        Downloads::ForgetQueued(copy.bean.nTaskId);
+        Downloads::KeepQueued(copy);
         Downloads::ReportTask(copy);
         return 0;
     });
@@ -726,7 +900,7 @@ int CServiceManager::AvRecordDownloadTaskClear(unsigned int nTaskId)
 {
     return Run("AvRecordDownloadTaskClear", [&]() -> int {
         Downloads::DownloadQueue& q = Downloads::Q();
-        std::lock_guard<std::mutex> lock(q.mutex);
+        std::unique_lock<std::mutex> lock(q.mutex);
         auto it = q.tasks.find(static_cast<int>(nTaskId));
         if (it == q.tasks.end())
             return SVC_ERR_OBJECT_NOT_FOUND;
@@ -734,6 +908,8 @@ int CServiceManager::AvRecordDownloadTaskClear(unsigned int nTaskId)
         if (state == Downloads::kStateRunning || state == Downloads::kStateWaiting)
             return SVC_ERR_INVALID_PARAMETER; // stop it first
         q.tasks.erase(it);
+        lock.unlock();
+        Downloads::ForgetQueued(static_cast<int>(nTaskId));
         return 0;
     });
 }
@@ -752,9 +928,16 @@ int CServiceManager::AvGetRecordDownloadSpeed(void* hDownload, int& nSpeed)
 }
 
 namespace Svc {
-// Downloads queued or running, until they end: what a killed run leaves behind.
+// Downloads from their request until they complete, fail or are cleared.
 SVC_MIGRATION("downloads", 1,
               "CREATE TABLE download_queue(id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL, chn_id INTEGER NOT NULL,"
               " src INTEGER NOT NULL, type INTEGER NOT NULL, speed INTEGER NOT NULL, begin_time INTEGER NOT NULL,"
               " end_time INTEGER NOT NULL, folder TEXT NOT NULL, format INTEGER NOT NULL);");
+// What a stopped task had done, and the part file a running one writes.
+SVC_MIGRATION("downloads", 2,
+              "ALTER TABLE download_queue ADD COLUMN state INTEGER NOT NULL DEFAULT 3;"
+              "ALTER TABLE download_queue ADD COLUMN progress INTEGER NOT NULL DEFAULT 0;"
+              "ALTER TABLE download_queue ADD COLUMN resume_from INTEGER NOT NULL DEFAULT 0;"
+              "ALTER TABLE download_queue ADD COLUMN part TEXT NOT NULL DEFAULT '';"
+              "ALTER TABLE download_queue ADD COLUMN file TEXT NOT NULL DEFAULT '';");
 } // namespace Svc

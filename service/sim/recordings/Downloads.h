@@ -3,10 +3,18 @@
 // writes, in order, into a video file (MP4, or MPEG-TS when record 3 asks
 // for it) that any player opens and the client plays like a window's local
 // recording. A task writes into "<file>.part" and names it when complete: a
-// failed download leaves no half file; one its user stopped keeps what it
-// wrote as a finished file, and a restart goes on from there into another. Tasks are reported by
-// event 72, kind 1, with a copy of the task; a failed one ends in state 5
-// with its code in nReserved1 (2075 a full disk, 8010 another write failure).
+// failed download leaves no half file; a stopped one (by its user, the end
+// of its session or of the service) keeps what it wrote as a finished file
+// named by the span it holds, and a restart goes on from there into another.
+// A task stays in the store until it completes, fails or is cleared, so a
+// later run lists it as stopped with its progress; a part file a killed run
+// was writing is finished at the next start (media/CutFile.h). Tasks are
+// reported by event 72, kind 1, with a copy of the task; a failed one ends
+// in state 5 with its code in nReserved1 (2075 a full disk, 8010 another
+// write failure).
+
+#include "Observer.h"
+#include "SvcTypes.h"
 
 namespace Svc {
 namespace Downloads {
@@ -20,17 +28,21 @@ const int kMaxFrameWidth = 352;
 // is cleaned up).
 void Shutdown();
 
-// Removes the part files of downloads a kill cut off (nothing else: a
-// download folder may be shared with other programs' part files), and those
-// of client packages. Called when the service starts, before any download.
+// Removes the part files of downloads a kill cut off that no task of the
+// store knows (nothing else: a download folder may be shared with other
+// programs' part files), and those of client packages. Called when the
+// service starts, after RestoreInterrupted and before any download.
 void RemoveLeftovers();
 
-// Takes back the downloads a killed run left queued or running: they stand
-// as stopped, and can be started again. Called when the service starts.
+// Takes back the downloads an earlier run left: stopped ones, and those a
+// kill left queued or running, stand as stopped with what they had written
+// (a cut part file finished) and can be started again. Called when the
+// service starts.
 void RestoreInterrupted();
-// Reports the session user's interrupted downloads once per session (a task
-// window attached to the task events: waiting, then stopped).
-void ReportInterrupted();
+// Reports the session user's downloads taken back from an earlier run once
+// per session to each task window (an observer of the task events; all of
+// them when null): waiting, then stopped.
+void ReportInterrupted(IObserver<CEventBean>* pObserver = nullptr);
 
 } // namespace Downloads
 } // namespace Svc
