@@ -114,6 +114,7 @@ public:
     int GetPlaybackType() const { return m_nPlaybackType; }
     int GetRecordSrc() const { return m_eRecordSrc; }
     bool IsSyncMode() const { return m_bSyncMode; }
+    bool IsSyncPaused() const { return m_bSyncPaused; }
     bool IsFullScreen() const { return m_bFullScreen; }
     const QList<CHN_ID>& GetCheckedChannels() const { return m_listCheckedChn; }
     QDate GetCurDate() const { return m_oCurDate; }

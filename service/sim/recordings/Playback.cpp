@@ -347,6 +347,13 @@ int CheckHandle(N_HWND hWnd)
 
 // 0 with the window's playback in spec; otherwise why there is none: no
 // window, 4 for a window playing live, kNoPlayer for one playing nothing.
+// The paused flag the window's status reads (a recording held at its end reads paused too).
+bool ReportsPaused(N_HWND hWnd)
+{
+    CPlayStatusBean status;
+    return Media::Engine::Instance().Status(hWnd, status) && status.bPaused != 0;
+}
+
 int PlaybackOf(N_HWND hWnd, Media::PlaySpec& spec)
 {
     if (const int rc = CheckHandle(hWnd))
@@ -414,28 +421,43 @@ int CServiceManager::AvPausePlay(N_HWND hWnd, int nPause)
             s.bPaused = nPause != 0;
             Update(hWnd, s);
         }
-        return Media::Engine::Instance().SetPaused(hWnd, nPause != 0);
+        const bool wasPaused = ReportsPaused(hWnd);
+        if (const int rc = Media::Engine::Instance().SetPaused(hWnd, nPause != 0))
+            return rc;
+        // Paused or playing again is a new play status: the window reads it
+        // back, so what it shows follows what plays.
+        if (wasPaused != (nPause != 0))
+            Media::RaiseWindowEvent(hWnd, kEventPlayStatus, spec.channel.lChnId, spec.nPlayType, 0);
+        return 0;
     });
 }
 
+namespace {
+
+// A frame step leaves the window paused on the frame.
+int StepFrames(N_HWND hWnd, int nFrames)
+{
+    Media::PlaySpec spec;
+    if (const int rc = PlaybackOf(hWnd, spec))
+        return rc;
+    const bool wasPaused = ReportsPaused(hWnd);
+    if (const int rc = Media::Engine::Instance().Step(hWnd, nFrames))
+        return rc;
+    if (!wasPaused)
+        Media::RaiseWindowEvent(hWnd, kEventPlayStatus, spec.channel.lChnId, spec.nPlayType, 0);
+    return 0;
+}
+
+} // namespace
+
 int CServiceManager::AvStepForward(N_HWND hWnd)
 {
-    return Run("AvStepForward", [&]() -> int {
-        Media::PlaySpec spec;
-        if (const int rc = PlaybackOf(hWnd, spec))
-            return rc;
-        return Media::Engine::Instance().Step(hWnd, 1);
-    });
+    return Run("AvStepForward", [&]() -> int { return StepFrames(hWnd, 1); });
 }
 
 int CServiceManager::AvStepBack(N_HWND hWnd)
 {
-    return Run("AvStepBack", [&]() -> int {
-        Media::PlaySpec spec;
-        if (const int rc = PlaybackOf(hWnd, spec))
-            return rc;
-        return Media::Engine::Instance().Step(hWnd, -1);
-    });
+    return Run("AvStepBack", [&]() -> int { return StepFrames(hWnd, -1); });
 }
 
 int CServiceManager::AvSetPlayTime(N_HWND hWnd, N_TIME_T nTime)
