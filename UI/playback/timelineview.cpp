@@ -167,9 +167,11 @@ void TimelineView::mouseMoveEvent(QMouseEvent* e)
     }
     m_pTipTimer->start(kTipIntervalMs);
     viewport()->update();
+    // Over the pointer: its x on the screen (the panel's label column lies
+    // left of the table), at the height of the table's top.
     const QWidget* host = parentWidget();
-    const QPoint local(e->pos().x(), y());
-    m_previewPos = host ? host->mapToGlobal(local) : mapToGlobal(QPoint(e->pos().x(), 0));
+    const int top = host ? host->mapToGlobal(QPoint(0, y())).y() : mapToGlobal(QPoint(0, 0)).y();
+    m_previewPos = QPoint(viewport()->mapToGlobal(e->pos()).x(), top);
     m_eHoverSrc = GetSrcByRow(index.row());
     emit play_record_view_hide();
     QTableView::mouseMoveEvent(e);

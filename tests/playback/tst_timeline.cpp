@@ -412,6 +412,36 @@ private slots:
         QCOMPARE(r.header()->GetTipPos(), -1.0);
     }
 
+    // The preview of a resting pointer stands over the pointer: at its x on
+    // the screen (the label column left of the table shifts nothing), at the
+    // height of the table's top.
+    void previewStandsOverThePointer()
+    {
+        PlayBackTimelineForm form;
+        form.resize(900, 186);
+        const QDate day = QDate::currentDate();
+        const N_TIME_T dayBegin = static_cast<N_TIME_T>(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch());
+        QMap<RECORD_SRC_E, RECORD_LIST> map;
+        map[RECORD_SRC_DEVICE] = {Rec(dayBegin, dayBegin + 86399)};
+        form.SetRecordResult(-1, day, map, 21, -1);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TimelineView* table = form.GetTableView();
+        QVERIFY2(table->mapTo(&form, QPoint(0, 0)).x() > 0, "the row labels stand left of the table");
+        QSignalSpy previews(&form, &PlayBackTimelineForm::sig_bar_zoom_preview);
+        const int row = TimelineView::GetRowBySrc(RECORD_SRC_DEVICE);
+        QVERIFY(!table->isRowHidden(row));
+        for (int x : {40, 300, table->viewport()->width() - 40}) {
+            previews.clear();
+            const QPoint at(x, table->rowViewportPosition(row) + 10);
+            Move(table, at);
+            QTRY_VERIFY(previews.count() > 0);
+            const QPoint pos = previews.first().first().toPoint();
+            QCOMPARE(pos.x(), table->viewport()->mapToGlobal(at).x());
+            QCOMPARE(pos.y(), table->mapToGlobal(QPoint(0, 0)).y());
+        }
+    }
+
     void clickPlaysTheTimeUnderThePointer()
     {
         Ruler r;
