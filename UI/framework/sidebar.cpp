@@ -170,22 +170,32 @@ void Sidebar::SetCurItem(SIDEBAR_BTN_E eCategory)
     emit sigSidebarMousePress(m_eCurrent);
 }
 
+void Sidebar::Expand(bool bExpand)
+{
+    ShowItemText(bExpand);
+    setFixedWidth(bExpand ? kExpandedWidth : kCollapsedWidth);
+}
+
 bool Sidebar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pBarFrame) {
         if (event->type() == QEvent::Leave) {
-            ShowItemText(false);
-            setFixedWidth(kCollapsedWidth);
+            m_bChosen = false;
+            Expand(false);
             return false;
         }
         if (event->type() == QEvent::Enter) {
-            ShowItemText(true);
-            setFixedWidth(kExpandedWidth);
+            if (!m_bChosen)
+                Expand(true);
             return true;
         }
     } else if (event->type() == QEvent::MouseButtonPress) {
         for (auto it = m_mapEntry.cbegin(); it != m_mapEntry.cend(); ++it) {
             if (it->item == watched) {
+                // Chosen: the wide bar gets out of the way of the panel's
+                // first rows beside it, which the pointer goes to next.
+                m_bChosen = true;
+                Expand(false);
                 SetCurItem(SIDEBAR_BTN_E(it.key()));
                 return true;
             }

@@ -61,6 +61,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Expand(bool bExpand);
     void InitItems();
     void ShowItemText(bool bShow);
 
@@ -69,4 +70,7 @@ private:
     QMap<int, SidebarItem*> m_mapFormItem;
     QMap<int, SidebarEntry> m_mapEntry;
     SIDEBAR_BTN_E m_eCurrent = SIDEBAR_BTN_NONE;
+    // Set by a press on an entry: the bar stays narrow until the pointer
+    // has left it.
+    bool m_bChosen = false;
 };

@@ -8,6 +8,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 
 namespace {
 
@@ -86,6 +87,48 @@ private slots:
         Send(frame, QEvent::Leave);
         QCOMPARE(bar.width(), 40);
         QVERIFY(text->isHidden());
+    }
+
+    // A choice made on the wide bar narrows it at once: the first rows of
+    // the panel beside it, where the pointer goes next, take the clicks
+    // meant for them. It widens again once the pointer has left and come back.
+    void choosingNarrowsTheBarUntilThePointerLeaves()
+    {
+        QWidget page;
+        page.resize(400, 300);
+        auto* rows = new QListWidget(&page);
+        rows->setGeometry(40, 0, 360, 300);
+        rows->addItems({QStringLiteral("1 Day"), QStringLiteral("2 Night")});
+        Sidebar bar(&page);
+        bar.setGeometry(0, 0, 40, 300);
+        bar.raise();
+        for (SIDEBAR_BTN_E c : {SIDEBAR_BTN_VIDEO_CHANNEL, SIDEBAR_BTN_SIGNAL_SOURCE, SIDEBAR_BTN_SCENE})
+            bar.SetItemVisible(c, true);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QFrame* frame = bar.findChild<QFrame*>(QStringLiteral("barFrame"));
+        QLabel* text = ItemOf(bar, SIDEBAR_BTN_SCENE)->findChild<QLabel*>(QStringLiteral("itemLbl"));
+        // The first row's name, just right of the narrow bar.
+        const QPoint firstRow(100, rows->mapTo(&page, rows->visualItemRect(rows->item(0)).center()).y());
+
+        Send(frame, QEvent::Enter);
+        QCOMPARE(bar.width(), 200);
+        QVERIFY(bar.isAncestorOf(page.childAt(firstRow)));
+        QSignalSpy chosen(&bar, &Sidebar::sigSidebarMousePress);
+        Press(ItemOf(bar, SIDEBAR_BTN_SCENE), Qt::LeftButton);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(bar.GetCurItem(), SIDEBAR_BTN_SCENE);
+        QCOMPARE(bar.width(), 40);
+        QVERIFY(text->isHidden());
+        QCOMPARE(page.childAt(firstRow), rows->viewport());
+
+        // Still over the bar: it stays narrow, whatever enters it reports.
+        Send(frame, QEvent::Enter);
+        QCOMPARE(bar.width(), 40);
+        Send(frame, QEvent::Leave);
+        Send(frame, QEvent::Enter);
+        QCOMPARE(bar.width(), 200);
+        QVERIFY(!text->isHidden());
     }
 
     void selecting()
