@@ -71,18 +71,48 @@ IconBtn::IconBtn(PAGE_BTN_E id, QWidget* parent) : QPushButton(parent), m_eId(id
     connect(this, &IconBtn::drag_start, this, &IconBtn::OnDragStart);
 }
 
+// A name that does not fit the tile's width takes a second line, broken
+// between words; only what two lines cannot hold is elided.
+QString IconBtn::FitMenuName(const QString& strName, const QFontMetrics& metrics, int nRoom, bool& bCut)
+{
+    bCut = false;
+    if (metrics.horizontalAdvance(strName) <= nRoom)
+        return strName;
+    int split = -1;
+    for (int i = strName.indexOf(QLatin1Char(' ')); i > 0; i = strName.indexOf(QLatin1Char(' '), i + 1)) {
+        if (metrics.horizontalAdvance(strName.left(i)) > nRoom)
+            break;
+        split = i;
+    }
+    if (split < 0) {
+        bCut = true;
+        return metrics.elidedText(strName, Qt::ElideRight, nRoom);
+    }
+    const QString rest = strName.mid(split + 1);
+    QString second = rest;
+    if (metrics.horizontalAdvance(rest) > nRoom) {
+        bCut = true;
+        second = metrics.elidedText(rest, Qt::ElideRight, nRoom);
+    }
+    return strName.left(split) + QLatin1Char('\n') + second;
+}
+
 void IconBtn::ElideMenuName()
 {
     const QString name = ModuleBtn::GetModuleName(m_eId);
-    const QFontMetrics metrics(m_pMenuName->font());
-    const int room = m_pMenuFace->width() - 4;
-    if (metrics.horizontalAdvance(name) > room) {
-        m_pMenuName->setText(metrics.elidedText(name, Qt::ElideRight, room));
-        m_pMenuName->setToolTip(name);
-    } else {
-        m_pMenuName->setText(name);
-        m_pMenuName->setToolTip(QString());
-    }
+    // Measured in the skin's font, not the one the label had before it.
+    m_pMenuName->ensurePolished();
+    bool cut = false;
+    m_pMenuName->setText(FitMenuName(name, QFontMetrics(m_pMenuName->font()), m_pMenuFace->width() - 4, cut));
+    m_pMenuName->setToolTip(cut ? name : QString());
+}
+
+void IconBtn::changeEvent(QEvent* event)
+{
+    QPushButton::changeEvent(event);
+    // A new skin may bring another font size.
+    if (event->type() == QEvent::StyleChange && m_pMenuName)
+        ElideMenuName();
 }
 
 void IconBtn::SetMenuMode(bool bMenu)

@@ -6,6 +6,7 @@
 
 #include <QtWidgets/QPushButton>
 
+class QFontMetrics;
 class QFrame;
 class QLabel;
 
@@ -19,6 +20,9 @@ public:
     PAGE_BTN_E Id() const { return m_eId; }
     int HoverState() const { return m_nHover; }
     QLabel* MenuNameLabel() const { return m_pMenuName; }
+    // The menu face's name for a room of nRoom pixels: on one line, else on
+    // two broken between words; bCut when even two lines cut it.
+    static QString FitMenuName(const QString& strName, const QFontMetrics& metrics, int nRoom, bool& bCut);
 
 signals:
     void drag_start(PAGE_BTN_E enTabId);
@@ -33,6 +37,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void ElideMenuName();

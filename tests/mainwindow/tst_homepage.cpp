@@ -4,6 +4,7 @@
 
 #include "widgets/pop_info.h"
 #include "core/txterrcode.h"
+#include "core/single_application.h"
 #include "core/syslog.h"
 #include "mainwindow/customerservicedlg.h"
 #include "mainwindow/customform.h"
@@ -284,6 +285,58 @@ private slots:
         QSignalSpy spy2(&listTile, &IconBtn::drag_start);
         QCoreApplication::sendEvent(&listTile, &noButton);
         QCOMPARE(spy2.count(), 0);
+    }
+
+    // In the skin's font every module's name on the menu grid reads whole,
+    // on a second line where one is too narrow for it; only what two lines
+    // cannot hold is elided, with the whole name as tool tip.
+    void menuTilesShowWholeNames()
+    {
+        SingleApplication::LoadStyleSheet();
+        Store(QString(), QString());
+        {
+            MenuWdt menu;
+            menu.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&menu));
+            QCOMPARE(menu.ShownModules().size(), 24);
+            for (int id : menu.ShownModules()) {
+                IconBtn* tile = menu.Tile(id);
+                QLabel* label = tile->MenuNameLabel();
+                const QString name = ModuleBtn::GetModuleName(id);
+                QCOMPARE(label->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), name);
+                QVERIFY2(label->toolTip().isEmpty(), qPrintable(name));
+                const QFontMetrics metrics(label->font());
+                for (const QString& line : label->text().split(QLatin1Char('\n')))
+                    QVERIFY2(metrics.horizontalAdvance(line) <= label->width(), qPrintable(line));
+                QVERIFY2(label->height() >= label->sizeHint().height()
+                             && label->mapTo(tile, QPoint(0, label->height())).y() <= tile->height(),
+                         qPrintable(name));
+            }
+        }
+        qApp->setStyleSheet(QString());
+
+        QFont font;
+        font.setPixelSize(14);
+        const QFontMetrics metrics(font);
+        const int room = metrics.horizontalAdvance(QStringLiteral("Management"));
+        struct Case { const char* name; const char* shown; bool cut; };
+        const Case cases[] = {
+            {"Playback", "Playback", false},
+            {"Device Management", "Device\nManagement", false},
+            {"Recording Schedule Management", nullptr, true}, // a third line would be needed
+            {"Superintendentship", nullptr, true},            // one word wider than the tile
+        };
+        for (const Case& c : cases) {
+            bool cut = false;
+            const QString shown = IconBtn::FitMenuName(QLatin1String(c.name), metrics, room, cut);
+            QCOMPARE(cut, c.cut);
+            if (c.shown)
+                QCOMPARE(shown, QLatin1String(c.shown));
+            else
+                QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+            for (const QString& line : shown.split(QLatin1Char('\n')))
+                QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
+        }
     }
 
     void theMenuGridFollowsTheStoredArrangement()
