@@ -7,6 +7,7 @@
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "widgets/videoctrlpanelbtn.h"
+#include "framework/modelex.h"
 #include "framework/tableviewex.h"
 #include "framework/widgettitle.h"
 #include "video/livevideomanager.h"
@@ -18,6 +19,7 @@
 #include "SvcEvents.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QFrame>
@@ -25,6 +27,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QVBoxLayout>
 #include "core/queuedcalls.h"
@@ -314,6 +317,7 @@ void AlarmViewWidget::OnRefresh()
 {
     m_bRefreshPending = false;
     m_pSrcModel->RefreshAll();
+    FitTypeColumn();
     if (m_current.lAlarmId <= 0)
         return;
     const int row = m_listAlarm.indexOf(m_current);
@@ -322,6 +326,37 @@ void AlarmViewWidget::OnRefresh()
         PlayActions(m_mapLink.value(m_current.lAlarmId));
         m_bPlayPending = false;
     }
+}
+
+// The alarm types are read whole: their column grows to the widest listed
+// (up to a limit; a longer one is elided with its tool tip), and the left
+// side grows to hold the source, type and time columns at their widths.
+void AlarmViewWidget::FitTypeColumn()
+{
+    const int kTypeColumn = 1;
+    const int kTextIndent = 20 + 8; // the table's text starts 20 px into a cell
+    const int kWidest = 260;
+    const int kTimeWidth = 150;
+    m_pSrcTable->ensurePolished();
+    const QFontMetrics metrics(m_pSrcTable->font());
+    int need = 0;
+    for (int row = 0; row < m_pSrcModel->rowCount(); ++row)
+        need = qMax(need, metrics.horizontalAdvance(m_pSrcModel->index(row, kTypeColumn).data(ModelEx::kTextRole).toString()));
+    need = qMin(need + kTextIndent, kWidest);
+    if (need > m_pSrcTable->columnWidth(kTypeColumn))
+        m_pSrcTable->setColumnWidth(kTypeColumn, need);
+    QList<int> sizes = m_pSplitter->sizes();
+    if (sizes.size() != 2 || sizes.at(0) <= 0)
+        return; // full screen: the left side is away
+    const QScrollBar* bar = m_pSrcTable->verticalScrollBar();
+    const int fit = m_pSrcTable->columnWidth(0) + m_pSrcTable->columnWidth(kTypeColumn) + kTimeWidth
+                    + 2 * m_pSrcTable->frameWidth() + (bar && bar->isVisible() ? bar->width() : 0);
+    const int grow = fit - sizes.at(0);
+    if (grow <= 0)
+        return;
+    sizes[0] = fit;
+    sizes[1] = qMax(0, sizes.at(1) - grow);
+    m_pSplitter->setSizes(sizes);
 }
 
 void AlarmViewWidget::PlayActions(const QList<CLinkLiveBean>& listAction)
@@ -344,7 +379,10 @@ void AlarmViewWidget::PlayActions(const QList<CLinkLiveBean>& listAction)
 
 void AlarmViewWidget::OnTimeout()
 {
-    if (!m_bFollow)
+    // Opened under a dialog that holds the application, the linked video
+    // is neither seen nor can it be kept: its play times count once the
+    // dialog is gone, not while the operator answers it.
+    if (!m_bFollow || m_bBlocked)
         return;
     ++m_nTick;
     for (int pane : AlarmLogic::PanesEndingAt(m_listTime, m_nTick))
@@ -353,6 +391,15 @@ void AlarmViewWidget::OnTimeout()
         m_nTick = 0;
         m_pTimer->stop();
     }
+}
+
+bool AlarmViewWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked)
+        m_bBlocked = true;
+    else if (event->type() == QEvent::WindowUnblocked)
+        m_bBlocked = false;
+    return QWidget::event(event);
 }
 
 // ---- Operator actions

@@ -102,12 +102,14 @@ private slots:
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void BuildForm();
     void RecordAlarm(const CAlarmBean& alarm, const QList<CLinkLiveBean>& listAction);
     void PlayActions(const QList<CLinkLiveBean>& listAction);
+    void FitTypeColumn();
     void ApplyTheme();
 
     WidgetTitle* m_pTitle = nullptr;
@@ -141,6 +143,8 @@ private:
     bool m_bRefreshPending = false;
     bool m_bPlayPending = false;
     bool m_bMaximized = false;
+    // A dialog holds the application (the view under it, out of reach).
+    bool m_bBlocked = false;
     QPoint m_ptNormal{0, 0};
     QSize m_sizeNormal{1160, 680};
     QList<int> m_listSplitter;

@@ -13,7 +13,11 @@
 #include "SvcResult.h"
 #include "testwait.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QDialog>
+#include <QtCore/QTimer>
 
 using namespace AlarmTest;
 
@@ -102,6 +106,30 @@ private slots:
         SimControl::ClearFaults();
     }
 
+    // The alarm types read whole in their column ("Cross Line Detection",
+    // not "Cross Line D"); the source and time columns keep their widths.
+    void alarmTypesReadWhole()
+    {
+        AlarmViewWidget view(5);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        Deliver(view, MakeAlarm(31, 905, 1, "2026-01-01 08:00:00", ChannelId(wall, 0, 1)), Actions(wall, {30}));
+        Deliver(view, MakeAlarm(32, 904, 1, "2026-01-01 08:00:01", ChannelId(wall, 0, 2)), Actions(wall, {30}));
+        TableViewEx* table = view.AlarmTable();
+        QCOMPARE(table->model()->rowCount(), 2);
+        const QFontMetrics metrics(table->font());
+        for (int row = 0; row < 2; ++row) {
+            const QString type = table->model()->index(row, 1).data(ModelEx::kTextRole).toString();
+            QVERIFY(type == QLatin1String("Cross Line Detection") || type == QLatin1String("Intrusion Detection"));
+            QVERIFY2(20 + metrics.horizontalAdvance(type) <= table->columnWidth(1), qPrintable(type));
+        }
+        QCOMPARE(table->columnWidth(0), 150);
+        QVERIFY(table->columnWidth(2) >= 150);
+        // All three fit the side: no scrolling sideways to read the time.
+        QTRY_VERIFY(!table->horizontalScrollBar()->isVisible());
+        view.VideoGrid()->OnCloseAllInThread();
+    }
+
     void panesStopWhenTheirPlayTimeRunsOut()
     {
         AlarmViewWidget view(5);
@@ -118,6 +146,34 @@ private slots:
         QTRY_VERIFY(!PanePlays(view, 1) && !PanePlays(view, 2));
         QVERIFY(!view.IsTimerRunning());
         QCOMPARE(view.Tick(), 0);
+    }
+
+    // Opened under a dialog that holds the application (the operator is
+    // answering it), the view keeps its linked video: the play times count
+    // from when the dialog is gone, instead of running out unseen.
+    void playTimesWaitWhileADialogHoldsTheView()
+    {
+        QWidget main;
+        main.resize(800, 600);
+        main.show();
+        AlarmViewWidget view(5, &main, Qt::Dialog | Qt::FramelessWindowHint);
+        view.setWindowModality(Qt::NonModal);
+        QDialog dialog(&main);
+        dialog.setModal(true);
+        dialog.show();
+        view.show();
+        auto* ticks = view.findChild<QTimer*>();
+        QVERIFY(ticks);
+        Deliver(view, MakeAlarm(41, ALARM_TYPE_MOTION_START, 1, "2026-01-01 08:00:00", ChannelId(wall, 0, 1)), Actions(wall, {2, 3}));
+        QTRY_VERIFY(PanePlays(view, 0) && PanePlays(view, 1));
+        QSignalSpy seconds(ticks, &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(seconds.count() >= 4, 15000);
+        QCOMPARE(view.Tick(), 0);
+        QVERIFY(PanePlays(view, 0) && PanePlays(view, 1));
+
+        dialog.close();
+        QTRY_VERIFY(!PanePlays(view, 0) && !PanePlays(view, 1));
+        QVERIFY(!view.IsTimerRunning());
     }
 
     void anAlarmIsListedOnceAndTheOldestGoesAt301()
