@@ -108,6 +108,14 @@ QPoint PreviewPosition(const QPoint& ptCursor, const QSize& sizeWindow, const QR
     return pt;
 }
 
+QPoint ViewClearOfPanel(const QRect& rcView, const QRect& rcPanel, const QRect& rcAvailable)
+{
+    if (!rcView.intersects(rcPanel))
+        return rcView.topLeft();
+    const int top = qMax(rcAvailable.top(), rcPanel.top() - rcView.height());
+    return QPoint(rcView.left(), qMin(top, rcView.top()));
+}
+
 CEmailLetter AlarmMail(const CAlarmBean& alarm, const QString& strSourceName)
 {
     const QStringList lines = {

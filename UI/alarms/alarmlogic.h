@@ -56,6 +56,11 @@ Span PreviewSpan(qint64 nAlarmTime, int nBefore, int nAfter);
 // The preview window's top-left: its right edge 49 px left of the pointer,
 // its top at the pointer, moved up or down to stay within the view's area.
 QPoint PreviewPosition(const QPoint& ptCursor, const QSize& sizeWindow, const QRect& rcView);
+// Where the alarm-triggered view goes so that the main window's pop-up panel
+// (which stays above every window) leaves it whole: where it is when they do
+// not meet, else moved up until its bottom is just above the panel, never
+// above the top of the screen's free area.
+QPoint ViewClearOfPanel(const QRect& rcView, const QRect& rcPanel, const QRect& rcAvailable);
 
 // The alarm mail of an alarm: subject "Alarm Mail", four lines joined by
 // "<br>", every value HTML-escaped.

@@ -15,6 +15,7 @@
 #include "guideadddev.h"
 #include "playsoundhandle.h"
 
+#include "alarms/alarmlogic.h"
 #include "alarms/alarmviewwidget.h"
 #include "widgets/pop_info.h"
 #include "core/queuedcalls.h"
@@ -309,6 +310,7 @@ void Frame::slotPopShow()
 {
     PlacePopPanel();
     m_pFramePop->showAlarmWin_slot();
+    KeepAlarmViewClearOfPanel();
 }
 
 void Frame::OnHideFramePop()
@@ -374,6 +376,22 @@ void Frame::ShowAlarmView()
                            topLeft.y() + (height() - m_pAlarmView->height()) / 2);
         m_bFirstAlarmView = false;
     }
+    KeepAlarmViewClearOfPanel();
+}
+
+// The pop-up panel stays above every window: the alarm-triggered view moves
+// up out of its way rather than losing its bottom bar under it.
+void Frame::KeepAlarmViewClearOfPanel()
+{
+    if (!m_pAlarmView || !m_pAlarmView->isVisible() || !m_pFramePop || !m_pFramePop->isVisible())
+        return;
+    if (m_pAlarmView->m_bFullScreen || m_pAlarmView->isMaximized() || m_pAlarmView->isFullScreen())
+        return;
+    QScreen* screen = m_pAlarmView->screen();
+    const QRect view = m_pAlarmView->frameGeometry();
+    const QPoint to = AlarmLogic::ViewClearOfPanel(view, m_pFramePop->frameGeometry(), screen ? screen->availableGeometry() : view);
+    if (to != view.topLeft())
+        m_pAlarmView->move(to);
 }
 
 void Frame::OnShowAlarmPage()

@@ -217,6 +217,7 @@ private:
     static bool InitsOnFirstUse(TAB_PAGE_E id);
     void ReportProgress(int nStep);
     void ShowAlarmView();
+    void KeepAlarmViewClearOfPanel();
     void ShowLinkageFailure(const CEventBean& oEvent);
     // A removed disk: asks nothing when no disk-dependent page is open.
     void CloseDiskPages();

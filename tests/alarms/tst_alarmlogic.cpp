@@ -141,6 +141,25 @@ private slots:
         QCOMPARE(AlarmLogic::PreviewPosition(cursor, QSize(405, 305), QRect(0, 100, 900, 400)), topLeft);
     }
 
+    void viewClearOfPanel_data()
+    {
+        QTest::addColumn<QRect>("view");
+        QTest::addColumn<QPoint>("topLeft");
+        // A 1920 x 1050 free area; the panel spans y 820..1019 over the
+        // main window's width, the view is 1160 x 680.
+        QTest::newRow("centred: its bottom bar under the panel, moved up") << QRect(380, 185, 1160, 680) << QPoint(380, 820 - 680);
+        QTest::newRow("clear of it already: stays") << QRect(380, 100, 1160, 680) << QPoint(380, 100);
+        QTest::newRow("below the panel's top: moved up above it") << QRect(380, 900, 1160, 680) << QPoint(380, 140);
+        QTest::newRow("taller than the room above: at the top") << QRect(380, 185, 1160, 900) << QPoint(380, 0);
+        QTest::newRow("beside the panel: stays") << QRect(380, 185, 1160, 680).translated(2000, 0) << QPoint(2380, 185);
+    }
+    void viewClearOfPanel()
+    {
+        QFETCH(QRect, view);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(AlarmLogic::ViewClearOfPanel(view, QRect(0, 820, 1920, 200), QRect(0, 0, 1920, 1050)), topLeft);
+    }
+
     void alarmMailEscapesEveryValue()
     {
         CAlarmBean alarm = MakeAlarm(1, 501, 1, "2026-01-01 08:00:00");
