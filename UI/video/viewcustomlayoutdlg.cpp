@@ -11,6 +11,7 @@
 #include "CommonUtil.h"
 
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -32,11 +33,18 @@ QString ItemText(int nWndCount)
 
 void ViewCustomLayoutDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
-    if (option.state & QStyle::State_Selected) {
-        const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
-        painter->drawPixmap(option.rect.topLeft() + QPoint(20, 11), icon.pixmap(kMiniature, QIcon::Normal, QIcon::On));
-    }
+    // The row is drawn without its miniature (its room kept, so the count
+    // stays where it was), and the miniature once, untinted, at the same
+    // place in every row: drawn by the row too, a selected row showed two
+    // grids a few pixels apart.
+    QStyleOptionViewItem row(option);
+    initStyleOption(&row, index);
+    const QIcon icon = row.icon;
+    row.icon = QIcon();
+    const QWidget* view = option.widget;
+    QStyle* style = view ? view->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &row, painter, view);
+    painter->drawPixmap(option.rect.topLeft() + QPoint(20, 11), icon.pixmap(kMiniature, QIcon::Normal, QIcon::On));
 }
 
 ViewCustomLayoutdlg::ViewCustomLayoutdlg(QWidget* parent)

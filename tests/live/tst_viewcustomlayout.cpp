@@ -1,6 +1,8 @@
 #include "testenv.h"
 #include "testmain.h"
 
+#include "core/style_ids.h"
+#include "core/style_sheet.h"
 #include "framework/mymessagbox.h"
 #include "video/view_customlaywidget.h"
 #include "video/viewcustomlayoutdlg.h"
@@ -96,6 +98,45 @@ private slots:
         QCOMPARE(layoutSvc()->CustomLayoutGetById(24, stored), 0);
         QCOMPARE(stored.nWndCount, 6);
         QCOMPARE(stored.listCell.count(-1), 5);
+    }
+
+    // A new 3 x 3 layout's miniature in the list, selected as after Add or
+    // not: one grid, four lines each way at even steps, at the same place
+    // in both rows.
+    void miniatureIsOneEvenGrid()
+    {
+        ViewCustomLayoutdlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        auto* list = dlg.findChild<QListWidget*>(QStringLiteral("CustomLayoutListWgt"));
+        dlg.findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
+        dlg.findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
+        QCOMPARE(list->count(), 4);
+        QListWidgetItem* selected = list->item(3);
+        QListWidgetItem* other = list->item(2);
+        QCOMPARE(list->currentItem(), selected);
+        const QColor pen = StyleSheet::GetInstance()->GetColor(STYLE_ACCENT);
+        const QImage image = list->viewport()->grab().toImage();
+        QList<int> lefts;
+        for (QListWidgetItem* item : {selected, other}) {
+            const QRect rect = list->visualItemRect(item);
+            // The columns of the row holding a vertical line of the pen
+            // colour over the miniature's middle rows.
+            QList<int> columns;
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                int run = 0;
+                for (int y = rect.top() + 15; y < rect.top() + 43; ++y)
+                    run += image.pixelColor(x, y) == pen ? 1 : 0;
+                if (run >= 20)
+                    columns << x;
+            }
+            QVERIFY2(columns.size() == 4, qPrintable(QStringLiteral("%1 lines").arg(columns.size())));
+            const int step = columns.at(1) - columns.at(0);
+            for (int i = 2; i < 4; ++i)
+                QVERIFY2(qAbs(columns.at(i) - columns.at(i - 1) - step) <= 1, "even steps");
+            lefts << columns.first() - rect.left();
+        }
+        QCOMPARE(lefts.at(0), lefts.at(1));
     }
 
     void rowChangeDropsCombinations()
