@@ -10,6 +10,7 @@
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
@@ -183,29 +184,43 @@ private slots:
         QCOMPARE(ShownPicture(btn), PictureOf(id));
     }
 
-    // The blue main buttons ("Search", "Next") keep a readable text at
-    // rest and under the mouse, in both skins.
-    void mainButtonTextReadableInEveryState_data()
+    // Text buttons keep a readable text at rest, under the mouse and
+    // pressed, in both skins: the blue main buttons ("Search", "Next"), and a
+    // secondary button while it is its dialog's default, the look a dialog's
+    // button takes once it has had the focus ("Combine" after a click).
+    void textButtonReadableInEveryState_data()
     {
+        QTest::addColumn<bool>("secondary");
         QTest::addColumn<int>("theme");
         QTest::addColumn<int>("state");
-        const char* states[] = {"rest", "hover"};
-        for (int theme : {0, 1})
-            for (int state = 0; state < 2; ++state)
-                QTest::addRow("%s, %s", theme == 0 ? "light" : "dark", states[state]) << theme << state;
+        const char* states[] = {"rest", "hover", "pressed"};
+        for (bool secondary : {false, true})
+            for (int theme : {0, 1})
+                for (int state = 0; state < 3; ++state)
+                    QTest::addRow("%s, %s, %s", secondary ? "default secondary" : "main", theme == 0 ? "light" : "dark",
+                                  states[state])
+                        << secondary << theme << state;
     }
-    void mainButtonTextReadableInEveryState()
+    void textButtonReadableInEveryState()
     {
+        QFETCH(bool, secondary);
         QFETCH(int, theme);
         QFETCH(int, state);
         SetTheme(theme);
         SingleApplication::LoadStyleSheet();
-        CustomMainBtn btn(nullptr);
-        btn.setText(QStringLiteral("Search"));
-        btn.resize(90, 30);
+        QDialog dialog;
+        QPushButton* btn = secondary ? static_cast<QPushButton*>(new CustomComBtn(&dialog)) : new CustomMainBtn(&dialog);
+        btn->setText(secondary ? QStringLiteral("Combine") : QStringLiteral("Search"));
+        btn->resize(90, 30);
+        if (secondary)
+            btn->setDefault(true);
         if (state == 1)
-            btn.setAttribute(Qt::WA_UnderMouse);
-        QVERIFY2(TextContrast(btn) >= 3.0, qPrintable(QString::number(TextContrast(btn))));
+            btn->setAttribute(Qt::WA_UnderMouse);
+        if (state == 2)
+            btn->setDown(true);
+        // A pressed button flashes a lighter face; its text still stands out.
+        const double least = state == 2 ? 2.0 : 3.0;
+        QVERIFY2(TextContrast(*btn) >= least, qPrintable(QString::number(TextContrast(*btn))));
         qApp->setStyleSheet(QString());
     }
 
