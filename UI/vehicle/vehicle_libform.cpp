@@ -478,15 +478,20 @@ bool VehicleLibForm::ConfirmDropSelection()
         == 1;
 }
 
+bool VehicleLibForm::AskInUse()
+{
+    return MyMessagBox::ShowMessage(MSGBOX_YES_NO,
+                                    tr("This library is already in use, and operations (add, delete, import, remove) to its "
+                                       "member(s)  will affect the related monitoring task(s). Continue?"))
+        == 1;
+}
+
 bool VehicleLibForm::ConfirmInUse()
 {
     CServiceManager* svc = Svc();
     if (!svc || !svc->isVehicleLibMonitor(m_lLibId))
         return true;
-    return MyMessagBox::ShowMessage(MSGBOX_YES_NO,
-                                    tr("This library is already in use, and operations (add, delete, import, remove) to its "
-                                       "member(s)  will affect the related monitoring task(s). Continue?"))
-        == 1;
+    return AskInUse();
 }
 
 void VehicleLibForm::on_homeBtn_clicked()
@@ -605,7 +610,7 @@ void VehicleLibForm::on_btnDel_clicked()
     // An in-use library asks before anything else, also with nothing checked.
     CServiceManager* svc = Svc();
     const bool libraryInUse = !svc || svc->isVehicleLibMonitor(m_lLibId);
-    if (libraryInUse && !ConfirmInUse())
+    if (libraryInUse && !AskInUse())
         return;
     const QList<COMMON_ID> ids = CheckedIds();
     if (ids.isEmpty()) {
@@ -636,10 +641,7 @@ bool VehicleLibForm::ConfirmDelete(const QList<COMMON_ID>& listIds)
     // Deleting a vehicle takes it out of every library, the monitored ones
     // too: a vehicle "In Use" weighs as much as an in-use library.
     if (AnyInMonitor(listIds))
-        return MyMessagBox::ShowMessage(MSGBOX_YES_NO,
-                                        tr("This library is already in use, and operations (add, delete, import, remove) to its "
-                                           "member(s)  will affect the related monitoring task(s). Continue?"))
-            == 1;
+        return AskInUse();
     return MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) == 1;
 }
 
@@ -690,7 +692,7 @@ void VehicleLibForm::OnDelMember(int nRow)
     const COMMON_ID id = m_listVehicle.at(nRow).lVehicleId;
     CServiceManager* monitor = Svc();
     if (monitor && monitor->isVehicleLibMonitor(m_lLibId)) {
-        if (!ConfirmInUse())
+        if (!AskInUse())
             return;
     } else if (!ConfirmDelete({id})) {
         return;

@@ -108,6 +108,8 @@ private:
     bool ConfirmDropSelection();
     // Yes when the library is not in use, or the user goes on anyway.
     bool ConfirmInUse();
+    // The in-use question itself; true for Yes.
+    bool AskInUse();
     // The one question before vehicles are deleted: the in-use question when
     // the library, or one of the vehicles through another library, is used
     // by a monitoring task, else "Are you sure you want to delete it?".
