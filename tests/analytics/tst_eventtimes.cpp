@@ -14,11 +14,13 @@
 #include "analytics/behaviorform.h"
 #include "analytics/behaviorviews.h"
 #include "analytics/mixdetection_detailparts.h"
+#include "analytics/mixdetectionnovehdetail.h"
 #include "core/txt_rc.h"
 #include "face/facerecorddetail.h"
 #include "framework/modelex.h"
 #include "playback/common_videoplay_wdt.h"
 #include "vehicle/vehicle_livetables.h"
+#include "vehicle/vehicle_recordsearch.h"
 #include "widgets/cscopeselectwgt.h"
 
 #include "ServiceManager.h"
@@ -185,7 +187,20 @@ class TestEventTimes : public QObject
     {
         Zone("Gate LPR Camera", nZone);
         const CHN_ID lpr = TestEnv::ChannelId(TestEnv::DeviceId("Gate LPR Camera"), 0, 1);
-        out.list = VehicleUi::TimeText(lpr, static_cast<N_TIME_T>(kInstant));
+        SimControl::SetClock(kInstant);
+        QVERIFY(SimControl::InjectVehicleRecord(lpr, "TB1234") > 0);
+        QVERIFY(SimControl::WaitIdle(5000));
+        VehicleSearch::Criteria criteria;
+        criteria.tStart = QDateTime::fromSecsSinceEpoch(kInstant - 1);
+        criteria.tEnd = QDateTime::fromSecsSinceEpoch(kInstant + 1);
+        criteria.strPlate = "TB1234";
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        QCOMPARE(Svc()->VehicleRecordGetElement(VehicleSearch::BuildCondition(criteria, 10), VEHICLE_RECORD_PASS, total, records), 0);
+        QCOMPARE(int(records.size()), 1);
+        QCOMPARE(records.front().lChnId, lpr);
+        // The list row and the details read the same text.
+        out.list = VehicleUi::TimeText(records.front().lChnId, records.front().nSnapTime);
         out.detail = out.list;
         out.expected = Expected(kInstant, bDev, nZone);
     }
@@ -194,8 +209,21 @@ class TestEventTimes : public QObject
     {
         Zone("Yard Analytics Camera", nZone);
         const CHN_ID cam = TestEnv::ChannelId(TestEnv::DeviceId("Yard Analytics Camera"), 0, 1);
-        out.list = MixDetect::TimeText(cam, static_cast<unsigned int>(kInstant));
-        out.detail = out.list;
+        QVERIFY(SimControl::InjectStructRecord(1, cam, kInstant, {}) > 0);
+        CAlarmQueryCond cond;
+        cond.nPageSize = 10;
+        AddItem(cond, QueryKey::kTime, QueryOp::kAtLeast, std::to_string(kInstant - 1));
+        AddItem(cond, QueryKey::kTime, QueryOp::kAtMost, std::to_string(kInstant + 1));
+        AddItem(cond, QueryKey::kTime, QueryOp::kNewestFirst, std::string());
+        int total = 0;
+        QList<CStructFaceRecordLogInfo> records;
+        QCOMPARE(Svc()->GetFaceRecordByDetail(cond, total, records), 0);
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.front().lChnId, cam); // the record says whose clock reads it
+        out.list = MixDetect::TimeText(records.front().lChnId, records.front().nTime);
+        MixDetectionNoVehDetail detail;
+        detail.ShowFaceRecord(records.front(), false, false);
+        out.detail = detail.Scene().pTime->text();
         out.expected = Expected(kInstant, bDev, nZone);
     }
 
