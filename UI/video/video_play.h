@@ -333,6 +333,12 @@ private:
     // Asks the worker for live video of a channel: the text of what the
     // window showed before goes, and errors of other channels are dropped.
     void AskLive(CHN_ID lChnId, int nStream, bool bOpenRecord, bool bCloseRecord, PLAY_TYPE_E enPlayType);
+    // What the window shows goes before another camera is asked for,
+    // whatever that one answers (off line, refused): its picture must not
+    // run on under the next one's text. The window's sequence goes on.
+    void StopShown();
+    // The same, unless the window already shows or asked for that channel.
+    void StopShownUnless(CHN_ID lNext);
     void ClearErrMsg();
     void RefreshToolTip();
     void UpdatePlayRegistry(CHN_ID lChnId);
@@ -384,6 +390,7 @@ private:
     CHN_ID lAskedLiveChn = -1; // the channel live video was last asked for; -1 none
     bool bPlayAsked = false;       // a play went to the worker and its status is not back yet
     CHN_ID lErrMsgChn = -1;
+    bool bNoVideoText = false;     // the label says "No Video", not an error
     QTimer* pRecTimer = nullptr;
     QTime* pRecTime = nullptr;
     N_HWND hRegistered = nullptr; // the handle as the registries know it

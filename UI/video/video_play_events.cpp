@@ -182,9 +182,12 @@ void VideoPlay::setErrMsg(int lErrMsg)
     if (lErrMsg == 0) {
         ClearErrMsg();
     } else {
-        const CHN_ID lChnId = WindowChannel();
+        // A live window names the camera it asked for: the refusal of the
+        // next one comes when the one before has already gone.
+        const CHN_ID lChnId = bLive && lAskedLiveChn > 0 ? lAskedLiveChn : WindowChannel();
         if (lChnId > 0) {
             lErrMsgChn = lChnId;
+            bNoVideoText = false;
             const QString strSentence = TxtErrCode::GetInstance()->GetErrTextInSentence(lErrMsg);
             CChannelBean oChn;
             CServiceManager* pSvc = Svc();

@@ -47,7 +47,34 @@ void VideoPlay::StartLive(CHN_ID lChnId, int nStream, bool bOpenRecord, bool bCl
 
 void VideoPlay::PlayLive(CHN_ID lChnId, int nStream, bool bOpenRecord, bool bCloseRecord, PLAY_TYPE_E enPlayType)
 {
+    StopShownUnless(lChnId);
     AskLive(lChnId, nStream, bOpenRecord, bCloseRecord, enPlayType);
+}
+
+void VideoPlay::StopShownUnless(CHN_ID lNext)
+{
+    // The same camera asked again is only re-asked: no flash, and its local
+    // recording goes on.
+    const CPlayStatusBean& s = pStatusBean->oPlayStatus;
+    const CHN_ID lShown = bPlayAsked ? lAskedLiveChn : s.lChnId;
+    if (lNext > 0 && lShown == lNext && s.nPlayType != VIDEO_PLAY_TYPE_WAIT_LINK)
+        return;
+    StopShown();
+}
+
+void VideoPlay::StopShown()
+{
+    pPlaybackMgr->StopPlayTimer();
+    // A Stop right after a Play comes before the play's status does: the
+    // worker runs both in order, so the stop still has to go.
+    if (IsPlayingOrAsked())
+        emit stop_play(GetPlayWnd());
+    // A window no longer waits for a linked channel once it is stopped.
+    if (pStatusBean->oPlayStatus.nPlayType == VIDEO_PLAY_TYPE_WAIT_LINK)
+        pStatusBean->oPlayStatus.nPlayType = VIDEO_PLAY_TYPE_IDLE;
+    lAskedLiveChn = -1;
+    bPlayAsked = false;
+    ClearErrMsg();
 }
 
 void VideoPlay::AskLive(CHN_ID lChnId, int nStream, bool bOpenRecord, bool bCloseRecord, PLAY_TYPE_E enPlayType)
@@ -63,6 +90,7 @@ void VideoPlay::AskLive(CHN_ID lChnId, int nStream, bool bOpenRecord, bool bClos
 void VideoPlay::ClearErrMsg()
 {
     strErrMsg.clear();
+    bNoVideoText = false;
     lErrMsgChn = -1;
     label->clear();
 }
@@ -71,19 +99,10 @@ void VideoPlay::StopPlay()
 {
     if (pSeq->GetId() > 0)
         pSeq->Stop();
-    pPlaybackMgr->StopPlayTimer();
-    // A Stop right after a Play comes before the play's status does: the
-    // worker runs both in order, so the stop still has to go.
-    if (IsPlayingOrAsked()) {
-        emit stop_play(GetPlayWnd());
+    const bool bWasBusy = IsPlayingOrAsked();
+    StopShown();
+    if (bWasBusy)
         CheckLinkDevice();
-    }
-    // A window no longer waits for a linked channel once it is stopped.
-    if (pStatusBean->oPlayStatus.nPlayType == VIDEO_PLAY_TYPE_WAIT_LINK)
-        pStatusBean->oPlayStatus.nPlayType = VIDEO_PLAY_TYPE_IDLE;
-    lAskedLiveChn = -1;
-    bPlayAsked = false;
-    ClearErrMsg();
     setCursor(Qt::ArrowCursor);
 }
 

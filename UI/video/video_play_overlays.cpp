@@ -45,14 +45,21 @@ void VideoPlay::ResetPanel()
     const int nType = pStatusBean->oPlayStatus.nPlayType;
     int nShow = 0; // 0 label, 1 idle picture, 2 resume
     if (nType != 0) {
+        // "No Video" said there was nothing to play: not over a recording
+        // that plays now.
+        if (bNoVideoText)
+            ClearErrMsg();
         nShow = 0;
     } else if (bLive || pPlaybackMgr->GetChnId() == -1) {
-        nShow = 1;
+        // A live camera that was refused says why, not the idle picture.
+        const bool bRefused = bLive && !strErrMsg.isEmpty() && lAskedLiveChn > 0 && lErrMsgChn == lAskedLiveChn;
+        nShow = bRefused ? 0 : 1;
     } else if (strErrMsg.isEmpty()) {
         if (!pPlaybackMgr->IsDateWithoutRecord()) {
             nShow = 2;
         } else {
             strErrMsg = tr("No Video");
+            bNoVideoText = true;
             resetErrorMsg();
             nShow = 0;
         }

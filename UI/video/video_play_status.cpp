@@ -68,7 +68,8 @@ void VideoPlay::RefreshPlayStatus(int lStaus)
     if (lStaus != -1)
         oStatus.nPlayType = lStaus;
     // A window waiting for its linked channel keeps the resource the service does not know.
-    if (oStatus.nPlayType == VIDEO_PLAY_TYPE_WAIT_LINK || (lStaus == -1 && oStatus.nPlayType == VIDEO_PLAY_TYPE_IDLE && pStatusBean->oPlayStatus.nPlayType == VIDEO_PLAY_TYPE_WAIT_LINK)) {
+    // The stop of the camera it showed before reports idle: it still waits.
+    if (oStatus.nPlayType == VIDEO_PLAY_TYPE_WAIT_LINK || (oStatus.nPlayType == VIDEO_PLAY_TYPE_IDLE && pStatusBean->oPlayStatus.nPlayType == VIDEO_PLAY_TYPE_WAIT_LINK)) {
         oStatus.nPlayType = VIDEO_PLAY_TYPE_WAIT_LINK;
         oStatus.lChnId = pStatusBean->oPlayStatus.lChnId;
         oStatus.strDevCode = pStatusBean->oPlayStatus.strDevCode;

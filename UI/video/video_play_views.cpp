@@ -15,6 +15,7 @@
 #include "videoplayctrl.h"
 #include "videoplaystatus.h"
 #include "videoplaystatusbean.h"
+#include "videoptzmanager.h"
 
 #include "widgets/videoctrlpanelbtn.h"
 
@@ -163,18 +164,27 @@ void VideoPlay::PlayViewRes(const CViewRes& oRes, PLAY_TYPE_E enPlayType)
     long long lChnId = oRes.lChnId;
     CServiceManager* pSvc = Svc();
     if (pSvc && pSvc->ViewCheckLinkChannel(true, oRes.strDevCode, lChnId) == 1) {
+        StopShownUnless(lChnId);
         AskLive(lChnId, oRes.nStream, oRes.nRecord != 0, true, enPlayType);
         emit goto_preset(lChnId, oRes.nPreset);
         return;
     }
-    CPlayStatusBean& s = pStatusBean->oPlayStatus;
+    // The step to a camera that cannot play ends the one shown: the pane
+    // says why, over no picture.
+    StopShown();
+    CPlayStatusBean s;
     s.lChnId = oRes.lChnId;
     s.strDevCode = oRes.strDevCode;
     s.nStream = oRes.nStream;
     s.nReserved = oRes.nRecord;
     s.nPlayType = VIDEO_PLAY_TYPE_WAIT_LINK;
+    pStatusBean->SetPlayStatus(s, bLive);
+    pStatusBean->ApplyCapability(0, bLive, nScreenId);
+    pPtzMgr->UpdatePtzEnabled();
+    RemoveFromRegistry();
     lAskedLiveChn = oRes.lChnId;
     setErrMsg(2019);
+    RefreshToolTip();
 }
 
 void VideoPlay::PlayPatrol(long long lId) { pSeq->Start(lId); }

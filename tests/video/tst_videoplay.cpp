@@ -231,6 +231,29 @@ private slots:
         QCOMPARE(w.GetErrMsg(), ErrorText(next, 2021));
     }
 
+    // A playback window with a channel and no recordings of its day says
+    // "No Video"; a recording played there (an event's, by its file) takes
+    // the text away, whichever of its answers comes first.
+    void noVideoGoesWhenARecordingPlays()
+    {
+        VideoPlay w(false, 0, 1);
+        w.resize(400, 300);
+        w.show();
+        const CHN_ID chn = Channel(kCounterCam);
+        // The play's answer first: the window is still idle then.
+        w.GetPlaybackMgr()->OnFinishRecFilePlayback(chn, 0, RECORD_SRC_DEVICE);
+        QCOMPARE(w.GetLabelText(), QStringLiteral("No Video"));
+        // Then its status: a recording plays.
+        w.OnReportEvent(new CEventBean(SVC_WND_EVENT_PLAY_STATUS, chn, VIDEO_PLAY_TYPE_PLAYBACK, 0));
+        QCOMPARE(w.GetErrMsg(), QString());
+        QCOMPARE(w.GetLabelText(), QString());
+        // An error of the recording is shown as it comes, and kept.
+        w.OnReportEvent(new CEventBean(SVC_WND_EVENT_PLAY_ERROR, chn, 2021, 0));
+        QCOMPARE(w.GetErrMsg(), ErrorText(chn, 2021));
+        w.OnReportEvent(new CEventBean(SVC_WND_EVENT_PLAY_STATUS, chn, VIDEO_PLAY_TYPE_PLAYBACK, 0));
+        QCOMPARE(w.GetErrMsg(), ErrorText(chn, 2021));
+    }
+
     // Channel names are UTF-8 in the service and in the window.
     void channelNamesAreUtf8()
     {
@@ -735,6 +758,100 @@ private slots:
         QCOMPARE(PlaySvc()->PatrolAddElement(empty), 0);
         w.PlayPatrol(empty.lId);
         QCOMPARE(s->GetId(), -1LL);
+    }
+
+    // Whatever the next camera answers, the one shown goes first: the pane
+    // says why over no picture, never under the still running picture of
+    // the camera before. A sequence then steps on to a camera that plays.
+    void nextCameraThatCannotPlayEndsTheShownOne_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<bool>("unknown"); // the camera is gone, not off line
+        QTest::newRow("sequence step to a camera off line") << 0 << false;
+        QTest::newRow("view pane of a camera off line") << 1 << false;
+        QTest::newRow("channel list with a camera off line") << 2 << false;
+        QTest::newRow("channel list with a camera that is gone") << 2 << true;
+    }
+    void nextCameraThatCannotPlayEndsTheShownOne()
+    {
+        QFETCH(int, path);
+        QFETCH(bool, unknown);
+        const CHN_ID shown = Channel(kCounterCam);
+        const CHN_ID next = unknown ? Channel(kPtzDome, 40) : Channel(kPtzDome);
+        CPatrolBean seq;
+        seq.strName = "Tour";
+        seq.nInterval = 600; // stepped by hand
+        for (CHN_ID chn : {shown, next}) {
+            CPatrolRes r;
+            r.lChnId = chn;
+            r.nStream = 1;
+            seq.vecPatrolRes.push_back(r);
+        }
+        QCOMPARE(PlaySvc()->PatrolAddElement(seq), 0);
+
+        VideoPlay w(true, 0, 0);
+        w.resize(400, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const N_HWND h = w.GetPlayWnd();
+        if (path == 0)
+            w.PlayPatrol(seq.lId);
+        else
+            w.StartLive(shown, 1, false, true, WND_PLAY_TYPE_LIVE);
+        QVERIFY(WaitPlayType(w, VIDEO_PLAY_TYPE_LIVE, true));
+        QTRY_VERIFY(SimControl::VideoSurface(h) != nullptr);
+
+        if (!unknown)
+            QCOMPARE(SimControl::SetDeviceStatus(kPtzDome, 2005), 0);
+        if (path == 0) {
+            w.GetSeqDisplay()->Next();
+        } else if (path == 1) {
+            CViewRes res;
+            res.lChnId = next;
+            res.nStream = 1;
+            w.PlayViewRes(res, WND_PLAY_TYPE_LIVE);
+        } else {
+            w.PlayLive(next, 1, false, true, WND_PLAY_TYPE_LIVE);
+        }
+        const QString text = ErrorText(next, unknown ? 2018 : 2019);
+        QVERIFY(WaitFor([&] { return SimControl::VideoSurface(h) == nullptr && w.GetLabelText() == text; }));
+        QVERIFY(SimControl::WaitWindowEvents(10000));
+        QApplication::processEvents();
+        QImage frame;
+        QVERIFY(!SimControl::SurfaceFrame(h, frame));
+        CPlayStatusBean svc;
+        QCOMPARE(PlaySvc()->AvPlayGetStatus(h, svc), 0);
+        QCOMPARE(svc.bPlaying, 0);
+        QVERIFY(svc.lChnId != shown);
+        QCOMPARE(w.GetPlayStatus().bPlaying, 0);
+        QCOMPARE(w.GetLabelText(), text);
+        QCOMPARE(w.VisiblePlaceholder(), 0);
+        QVERIFY(!PlayWindows::Of(PLAY_AREA_LIVE_1)->contains(shown));
+
+        if (path == 0) {
+            // The sequence goes on: the next step plays again.
+            QCOMPARE(w.GetSeqDisplay()->GetId(), seq.lId);
+            w.GetSeqDisplay()->Next();
+            QVERIFY(WaitFor([&] { return w.GetPlayStatus().lChnId == shown && w.GetPlayStatus().bPlaying; }));
+            QVERIFY(w.GetLabelText().isEmpty());
+            QTRY_VERIFY(SimControl::VideoSurface(h) != nullptr);
+        }
+    }
+
+    // The same camera asked again is not stopped first: it plays on.
+    void sameCameraAgainPlaysOn()
+    {
+        VideoPlay w(true, 0, 0);
+        w.resize(400, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const CHN_ID chn = Channel(kCounterCam);
+        w.StartLive(chn, 1, false, true, WND_PLAY_TYPE_LIVE);
+        QVERIFY(WaitPlayType(w, VIDEO_PLAY_TYPE_LIVE, true));
+        SimControl::ClearCallLog();
+        w.PlayLive(chn, 1, false, false, WND_PLAY_TYPE_LIVE);
+        QVERIFY(WaitFor([&] { return CallsOf("AvPlayLive") == 1; }));
+        QCOMPARE(CallsOf("AvStopPlay"), 0);
     }
 
     void linkedChannelWaitsAndStarts()
