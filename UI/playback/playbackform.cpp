@@ -702,7 +702,10 @@ void PlayBackForm::OnPageClose()
     const QDate today = QDate::currentDate();
     m_pStartTime->setDateTime(QDateTime(today, QTime(0, 0, 0)));
     m_pEndTime->setDateTime(QDateTime(today, QTime(23, 59, 59)));
-    m_pCalendar->ShowDateTime(QDateTime::currentDateTime());
+    // Today chosen, as the timeline shows it: the day the last user chose
+    // must not stay selected under another date.
+    QDateTime now = QDateTime::currentDateTime();
+    m_pCalendar->PrepareShow(now);
     m_nPlaybackType = PB_TYPE_NONE;
     m_pPicturePanel->ResetPictures();
     m_pRightPanel->oPlayback_PicView->Clear();

@@ -281,6 +281,8 @@ private:
     void CheckExactly(const QList<CHN_ID>& listChn);
     void RefreshCtrl();
     void ShowSelPaneResult();
+    // Event and analytics searches: one list of every channel found.
+    bool IsAlarmSearchType() const;
     void RebuildPlayingChannels();
     void PlaceCtrlBar(bool bWithTimeline);
     void SearchChannels(const QList<CHN_ID>& listChn, const QDate& oDate);

@@ -30,13 +30,20 @@ void PlayBackForm::OnRefreshRecord(QDate& oDate, QMap<RECORD_SRC_E, RECORD_LIST>
     const CHN_ID chn = pane && pane->GetPlaybackMgr() ? pane->GetPlaybackMgr()->GetChnId() : -1;
     const int type = pane && pane->GetPlaybackMgr() ? pane->GetPlaybackMgr()->GetRecordType() : kPbRecordTypeAll;
     m_pTimeline->SetRecordResult(chn, oDate, *pRecords, type, pane && pane->GetPlaybackMgr() ? pane->GetPlaybackMgr()->GetCutBeginTime() : -1);
-    m_pRightPanel->oPlayback_FileView->SetRecords(chn, oDate, *pRecords);
+    // The list of an event or analytics search holds every channel found: the
+    // day of the one window (empty when it closes) must not replace it.
+    if (!IsAlarmSearchType())
+        m_pRightPanel->oPlayback_FileView->SetRecords(chn, oDate, *pRecords);
     LoadZoomPreviews(pane);
     RefreshCtrl();
 }
 
 void PlayBackForm::ShowSelPaneResult()
 {
+    // An event or analytics search lists the records of every channel, and
+    // the window plays one of them: choosing the window keeps the list.
+    if (IsAlarmSearchType())
+        return;
     VideoPlay* pane = SelPane();
     VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
     if (!mgr || mgr->GetChnId() <= 0) {
@@ -53,6 +60,11 @@ void PlayBackForm::ShowSelPaneResult()
     m_pTimeline->SetPlaySrc(static_cast<RECORD_SRC_E>(mgr->enPlaySrc));
     if (m_nPlaybackType == PB_TYPE_NORMAL || m_nPlaybackType == PB_TYPE_LOCAL_RECORD)
         RefreshPanePanels(day);
+}
+
+bool PlayBackForm::IsAlarmSearchType() const
+{
+    return m_nPlaybackType == PB_TYPE_EVENT || m_nPlaybackType == PB_TYPE_VCA;
 }
 
 void PlayBackForm::OnSelPaneRefresh()

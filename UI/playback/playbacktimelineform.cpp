@@ -294,6 +294,10 @@ void PlayBackTimelineForm::Reset()
     m_nLockBegin = -1;
     m_nLockEnd = -1;
     GetHeader()->SetPlayPos(-1);
+    // A whole day, as at the first showing: the zoom of the last search
+    // (or of the last user) does not stay.
+    m_pZoomSlider->setValue(1);
+    GetHeader()->SetZoomLevel(11 - 1);
     const QDate today = QDate::currentDate();
     m_pBtnDate->setText(today.toString(QLatin1String(kDateFormat)));
     GetHeader()->SetTimeBase(-1, today, true, kNoSingleSource);

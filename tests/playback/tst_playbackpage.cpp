@@ -9,6 +9,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/sidebar.h"
 #include "framework/treemodel.h"
+#include "framework/treeviewex.h"
 #include "live/collect_panel.h"
 #include "playback/playbackform.h"
 #include "playback/playbackfileview.h"
@@ -16,6 +17,7 @@
 #include "playback/playbackrightpanel.h"
 #include "playback/playbacktagview.h"
 #include "playback/playbacktimelineform.h"
+#include "playback/timelineviewheader.h"
 #include "video/playctrllayout.h"
 #include "video/video_play.h"
 #include "video/smartsearch.h"
@@ -460,6 +462,85 @@ private slots:
         page.GetChannelPanel()->GetModel()->GetCheckedIdList(checked, TREE_NODE_CHANNEL, true, true);
         QVERIFY(checked.isEmpty());
         PopInfo::DestroyInstance();
+    }
+
+    // An event search lists what it found on every channel; a record
+    // double-clicked plays in the single window under that list, which
+    // stays whole while it plays and after the window is closed, so that
+    // the next record can be chosen. The window shows the recording, with
+    // no "No Video" over it.
+    void eventRecordPlaysUnderItsList()
+    {
+        PlayBackForm page(1);
+        PopInfo::GetInstance()->pMainFrame = &page;
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        Choose(page.GetRecordTypeCombo(), 1000);
+        page.OnSetPlaybackType(0);
+        QCOMPARE(page.GetPlaybackType(), 1000);
+        page.SetCheckedChnList(SiteChannels(4));
+        const QDateTime dayBefore(QDate::currentDate().addDays(-1), QTime(0, 0));
+        SetRange(page, dayBefore, dayBefore.addDays(1));
+        page.GetQueryButton()->click();
+        PlaybackFileView* files = page.GetRightPanel()->oPlayback_FileView;
+        TreeModel* model = files->GetModel();
+        QTRY_VERIFY_WITH_TIMEOUT(model->Root()->HasChild() && model->Root()->children.first()->HasChild(), 10000);
+        QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>> found;
+        files->GetRecords(found);
+        const int channels = model->Root()->children.size();
+        auto listed = [&] {
+            QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>> now;
+            files->GetRecords(now);
+            return model->Root()->children.size() == channels && now == found;
+        };
+
+        const QModelIndex first = model->index(0, 0, model->index(0, 0));
+        QVERIFY(first.isValid());
+        QModelIndex target = first;
+        emit files->GetTreeView()->mouse_double_click(target);
+        VideoPlay* pane = page.GetVideoManager()->GetPane(0);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetPlayStatus().nPlayType == VIDEO_PLAY_TYPE_PLAYBACK && pane->GetPlayStatus().bPlaying, 10000);
+        QVERIFY(SimControl::WaitWindowEvents(10000));
+        QCoreApplication::processEvents();
+        QVERIFY(listed());
+        QCOMPARE(pane->GetLabelText(), QString());
+        QCOMPARE(pane->VisiblePlaceholder(), 0);
+
+        // Choosing the window again, or closing it, keeps the list.
+        page.GetVideoManager()->SetSelPane(0);
+        QVERIFY(listed());
+        pane->OnClickClose();
+        QTRY_COMPARE_WITH_TIMEOUT(pane->GetPlayStatus().nPlayType, 0, 10000);
+        QCoreApplication::processEvents();
+        QVERIFY(listed());
+        PopInfo::DestroyInstance();
+    }
+
+    // Closing the tab (a switch of user closes them all) leaves the page as
+    // a first login finds it: a whole day on the timeline, and the day the
+    // calendar has chosen is the day the timeline shows.
+    void closedTabStartsAsAtAFirstLogin()
+    {
+        PlayBackForm fresh(1);
+        PlayBackForm page(1);
+        const QDate today = QDate::currentDate();
+        QDateTime before(today.addDays(-1), QTime(12, 0));
+        page.GetCalendar()->PrepareShow(before);
+        page.SetCheckedChnList({Chn(1, 1)});
+        page.GetQueryButton()->click();
+        PlayBackTimelineForm* timeline = page.GetTimeline();
+        QTRY_COMPARE_WITH_TIMEOUT(timeline->GetDate(), before.date(), 10000);
+        timeline->GetZoomSlider()->setValue(6);
+        QVERIFY(timeline->GetHeader()->GetSpan() < fresh.GetTimeline()->GetHeader()->GetSpan());
+
+        page.OnPageClose();
+        QCOMPARE(timeline->GetZoomSlider()->value(), fresh.GetTimeline()->GetZoomSlider()->value());
+        QCOMPARE(timeline->GetHeader()->GetSpan(), fresh.GetTimeline()->GetHeader()->GetSpan());
+        QCOMPARE(timeline->GetDate(), today);
+        QCOMPARE(page.GetCalendar()->GetSelectedDate(), today);
+        QCOMPARE(fresh.GetCalendar()->GetSelectedDate(), today);
+        QVERIFY(timeline->GetRecords().isEmpty());
     }
 
     void localPictureSearchFillsTheViewer()
