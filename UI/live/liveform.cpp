@@ -258,6 +258,7 @@ void LiveForm::ConnectPanels()
     connect(oVideoPlay, &VideoManager::sel_chn, oGroup, &DevicePanel::OnSetSelectChn);
     connect(oVideoPlay, &VideoManager::sel_patrol, oPatrol, &PatrolPanel::OnSetSelectPatrol);
     connect(oVideoPlay, &VideoManager::sel_pane_refresh, this, &LiveForm::updatePlayCtrl);
+    connect(oVideoPlay, &VideoManager::seq_state_changed, this, &LiveForm::updatePlayCtrl);
     connect(oVideoPlay, &VideoManager::sig_full_screen, this, &LiveForm::OnFullScreen);
     connect(oViewPlan, &ViewPlanPanel::signal_PlayViewPlan, this, &LiveForm::OnViewPlanStart);
     connect(oViewPlan, &ViewPlanPanel::signal_StopViewPlan, this, &LiveForm::OnViewPlanStop);
@@ -324,6 +325,8 @@ void LiveForm::OnPageClose()
     m_lCurViewId = -1;
     if (!m_strViewPlanName.isEmpty())
         StopViewPlan();
+    // Nothing runs any more: the next user finds the sequence buttons off.
+    updatePlayCtrl();
 }
 
 void LiveForm::StopViewPlan()

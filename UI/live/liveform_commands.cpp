@@ -311,7 +311,9 @@ void LiveForm::updatePlayCtrl()
 {
     VideoPlay* pane = oVideoPlay->GetSelPane();
     VideoSeqDisplay* seq = pane ? pane->GetSeqDisplay() : nullptr;
-    const bool enabled = (seq && seq->GetResCount() > 0) || oVideoPlay->IsSeqDisplaying();
+    // A sequence that ran keeps its resources after its stop: only one
+    // that runs offers its buttons.
+    const bool enabled = (seq && seq->GetId() > 0 && seq->GetResCount() > 0) || oVideoPlay->IsSeqDisplaying();
     const bool paused = (seq && seq->IsPaused()) || oVideoPlay->IsSeqPaused();
     oPlayCtrl->UpdateSeqButtons(enabled, paused);
 }

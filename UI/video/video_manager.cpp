@@ -286,6 +286,11 @@ void VideoManager::ConnectPane(int nIndex)
     connect(p, &VideoPlay::set_panestyle, this, &VideoManager::UpdatePaneSelStatus);
     connect(p, &VideoPlay::playstatus_changed, this, &VideoManager::playstatus_changed);
     connect(p, &VideoPlay::snap_all, this, &VideoManager::OnClickSnapAll);
+    // The worker thread stops the sequence once when it starts: queued then.
+    if (VideoSeqDisplay* seq = p->GetSeqDisplay()) {
+        connect(seq, &VideoSeqDisplay::start_timer, this, &VideoManager::seq_state_changed);
+        connect(seq, &VideoSeqDisplay::stop_timer, this, &VideoManager::seq_state_changed);
+    }
     connect(p, &VideoPlay::mouse_move_in_pane, this, &VideoManager::OnMouseMoveInPane);
     if (VideoPtzManager* ptz = p->GetPtzMgr())
         connect(this, &VideoManager::ptzOpened, ptz, &VideoPtzManager::ptzOpenedSlot);

@@ -104,6 +104,8 @@ signals:
     void sig_full_screen();
     void playstatus_changed(VIDEO_PLAY_TYPE_E enType, CHN_ID lChnId, N_HWND hWnd);
     void sel_pane_refresh();
+    // A pane's own sequence started, stepped, paused, resumed or stopped.
+    void seq_state_changed();
     void close_all_panel();
     void sigPtzSuspendedShow(bool bSuspended);
     void sigLivePtzShowMode(int nId);

@@ -334,6 +334,43 @@ private slots:
         QCOMPARE(bar->btnFull->toolTip(), QStringLiteral("Full Screen"));
     }
 
+    // The sequence buttons are on exactly while the selected window runs a
+    // sequence: from its start, off at its stop, and off when the tab closes
+    // (a switch of user closes every tab), for the next user too.
+    void sequenceButtonsFollowTheRunningSequence()
+    {
+        CPatrolBean seq;
+        seq.strName = "Pair";
+        seq.nInterval = 600;
+        for (long long dev : {kCounter, kDome}) {
+            CPatrolRes r;
+            r.lChnId = Chn(dev);
+            r.nStream = 1;
+            seq.vecPatrolRes.push_back(r);
+        }
+        QCOMPARE(pageSvc()->PatrolAddElement(seq), 0);
+        Page page(0);
+        LivePlayCtrl* bar = page.form->GetPlayCtrl();
+        LiveVideoManager* mgr = page.form->GetVideoManager();
+        auto offered = [bar] { return bar->btnNext->isEnabled() && bar->btnPrev->isEnabled() && bar->btnPause->isEnabled(); };
+        QVERIFY(!offered());
+        mgr->SetSelPane(0);
+        mgr->OnPlayPatrol(seq.lId);
+        QTRY_VERIFY(offered());
+        QCOMPARE(page.Pane(0)->GetSeqDisplay()->GetId(), seq.lId);
+        page.Pane(0)->StopPlay();
+        QTRY_VERIFY(!offered());
+
+        mgr->OnPlayPatrol(seq.lId);
+        QTRY_VERIFY(offered());
+        page.form->OnPageClose();
+        QTRY_VERIFY(!offered());
+        Relogin("operator");
+        page.form->InitPage();
+        mgr->SetSelPane(0);
+        QVERIFY(!offered());
+    }
+
     void playControlBar()
     {
         LivePlayCtrl bar;
