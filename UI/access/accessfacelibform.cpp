@@ -249,6 +249,8 @@ void AccessFaceLibForm::ResetPage()
     m_lLibId = -1;
     m_nTotal = 0;
     widgetpage->ResetPaging();
+    // The bar's total goes with the members it counted.
+    widgetpage->SetTotalCount(0);
     m_pTree->Reset();
 }
 

@@ -343,6 +343,11 @@ void AccessRecordForm::ResetView()
     tableWidget->clearContents();
     tableWidget->setRowCount(0);
     frameRightB->ResetPaging();
+    // No total without its rows, and nothing of the last user's search to
+    // export: the next one starts as at a first login.
+    frameRightB->SetTotalCount(0);
+    m_nTotal = 0;
+    m_listRecord.clear();
 }
 
 void AccessRecordForm::OnNotify(CEventBean* pEvent)

@@ -286,6 +286,19 @@ private slots:
         QCOMPARE(back.oPic.baData, person.oPic.baData);
     }
 
+    // The tab closed (a switch of user closes every tab): no member and no
+    // total of them left on the bar.
+    void closedTabKeepsNoTotalWithoutRows()
+    {
+        AccessFaceLibForm page;
+        page.slotQueryLib(AccessLibrary("Main Gate Face Terminal", QStringLiteral("Employees")));
+        QCOMPARE(page.Paging()->GetTotalCount(), 20);
+        page.ResetPage();
+        QVERIFY(page.Members().isEmpty());
+        QCOMPARE(page.Paging()->GetTotalCount(), 0);
+        QVERIFY(page.Paging()->isHidden());
+    }
+
     // The header box checks every row, and a second press unchecks them;
     // checking the last unchecked row ticks the flag; checks carry over to
     // the picture view.

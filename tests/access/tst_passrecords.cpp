@@ -242,6 +242,28 @@ private slots:
         QCOMPARE(page.TemperatureTo()->text(), QStringLiteral("37.5"));
     }
 
+    // The tab closed (a switch of user closes every tab) shows what a first
+    // login finds: no rows, no total, nothing of the last search to export.
+    void closedTabKeepsNoTotalWithoutRows()
+    {
+        for (int i = 0; i < 13; ++i) {
+            SimControl::AdvanceClock(5);
+            QVERIFY(SimControl::InjectPassRecord(gate, 0, 36.5f, 2) > 0);
+        }
+        AccessRecordForm page;
+        SearchToday(page);
+        QCOMPARE(page.Paging()->GetTotalCount(), 13);
+        QVERIFY(!page.Paging()->isHidden());
+        page.ResetView();
+        QCOMPARE(page.Table()->rowCount(), 0);
+        QCOMPARE(page.Paging()->GetTotalCount(), 0);
+        QVERIFY(page.Paging()->isHidden());
+        QVERIFY(page.Records().isEmpty());
+        notes.clear();
+        QVERIFY(QMetaObject::invokeMethod(&page, "slotBtnExportClicked"));
+        QTRY_COMPARE(notes, QStringList{QStringLiteral("Please search first.")});
+    }
+
     // Failed checks stop a search before the service is asked; the mask and
     // result filters reach the service as the operator set them.
     void checksAndFilters()
