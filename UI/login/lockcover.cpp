@@ -4,6 +4,7 @@
 #include "framework/mymessagbox.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -91,6 +92,19 @@ bool LockCover::eventFilter(QObject* watched, QEvent* event)
             it.value()->setGeometry(widget->rect());
         break;
     }
+    case QEvent::WindowActivate:
+        // A covered window (the covers are native windows of their own, and
+        // a notification comes up) hands the focus back to the dialog.
+        if (widget->isWindow() && m_covers.contains(widget) && m_pExempt && m_pExempt->isVisible()) {
+            QPointer<QWidget> exempt = m_pExempt;
+            QTimer::singleShot(0, this, [this, exempt] {
+                // Not over a question the dialog asks meanwhile.
+                QWidget* modal = QApplication::activeModalWidget();
+                if (m_bEngaged && exempt && exempt->isVisible() && (!modal || modal == exempt))
+                    exempt->activateWindow();
+            });
+        }
+        break;
     case QEvent::Show:
         if (widget->isWindow()) {
             if (!IsExempt(widget))

@@ -79,6 +79,8 @@ public:
     int LoginMode() const { return m_nMode; }
     // The client is locked (mode 3 shown over covered windows).
     bool IsLocked() const;
+    // The client's windows are covered: locked, or a switch of user asked.
+    bool IsCovered() const;
 
     void OnTaskFinished(int nResult, TaskThread* pThread) override;
     void OnNotify(CEventBean* pEvent) override;

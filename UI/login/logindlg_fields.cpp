@@ -19,7 +19,8 @@
 void LoginDlg::SetLoginMode(int nMode)
 {
     m_nMode = nMode;
-    // Only the lock covers the client's windows.
+    // Only a lock or a switch of user covers the client's windows; the
+    // switch of user covers them itself once the form is set.
     if (nMode != 3 && nMode != 4)
         m_pLockCover->Release();
     LoadServerHistory();

@@ -68,6 +68,8 @@ void LoginDlg::on_btnLogin_clicked()
     if (m_nMode == 1 || m_nMode == 4) {
         if (m_pMainWindow)
             MainWindowShow(false);
+        // Hidden now: the next session's window comes up uncovered.
+        m_pLockCover->Release();
         if (svc)
             svc->SessionLogout();
     }

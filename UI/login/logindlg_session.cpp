@@ -104,6 +104,11 @@ void LoginDlg::CloseSession(bool bLogout)
 
 bool LoginDlg::IsLocked() const
 {
+    return m_nMode == 3 && IsCovered();
+}
+
+bool LoginDlg::IsCovered() const
+{
     return m_pLockCover && m_pLockCover->IsEngaged();
 }
 
@@ -164,7 +169,12 @@ void LoginDlg::Relogin(int nMode, int nReason)
     switch (nMode) {
     case 1:
         SetLoginMode(1);
+        // The main window stays up behind the dialog, but what it shows
+        // is the user's who leaves: the next one sees none of it.
+        m_pLockCover->Engage(this);
         show();
+        // The covers are native windows: the dialog takes the focus after them.
+        activateWindow();
         break;
     case 2: {
         if (m_bChoosing)
@@ -211,6 +221,9 @@ void LoginDlg::on_btn_Close_clicked()
 {
     CServiceManager* svc = Svc();
     if (svc && svc->SessionGetLoginStatus() == 1) {
+        // Back to the session of the user who stays: a lock stays on.
+        if (m_nMode != 3)
+            m_pLockCover->Release();
         reject();
         return;
     }

@@ -307,6 +307,35 @@ private slots:
         QVERIFY(LoggedIn());
     }
 
+    // While the switch-user login is up the main window stays, covered: it
+    // shows no one's data. Back to the session uncovers it; the next user's
+    // session comes up uncovered.
+    void switchOfUserCoversTheMainWindow()
+    {
+        LogInAsAdmin();
+        Frame* main = m_dlg->MainWindow();
+        m_dlg->Relogin(1, -1);
+        QVERIFY(main->isVisible());
+        QVERIFY(!m_dlg->IsLocked());
+        QCOMPARE(Covers(main).size(), 1);
+        QCOMPARE(Covers(main).first()->geometry(), main->rect());
+        // The covered window does not keep the focus from the dialog.
+        QTRY_VERIFY(m_dlg->isActiveWindow());
+        main->activateWindow();
+        QTRY_VERIFY(m_dlg->isActiveWindow());
+        CloseBtn(m_dlg)->click();
+        QVERIFY(!m_dlg->isVisible());
+        QVERIFY(Covers(main).isEmpty());
+        QVERIFY(main->isVisible());
+
+        m_dlg->Relogin(1, -1);
+        QCOMPARE(Covers(main).size(), 1);
+        TypeAndLogin(m_dlg, QStringLiteral("operator"), PasswordOf("operator"));
+        QVERIFY(WaitMainShown(m_dlg));
+        QVERIFY(!m_dlg->IsCovered());
+        QVERIFY(Covers(main).isEmpty());
+    }
+
     void forcedReloginReasons_data()
     {
         QTest::addColumn<int>("reason");
