@@ -195,8 +195,10 @@ QString ExportAccessFaceInfoThread::SavePicture(const CFaceInfo& oFace, const QS
 
 QStringList ExportAccessFaceInfoThread::RecordFields(const CFaceInfo& oFace, const QString& strPicture)
 {
-    return {QString::fromStdString(oFace.strName), oFace.strPersonCode, QString::fromStdString(oFace.strIdNo),
-            QString::fromStdString(oFace.strICCard), oFace.strRemarks, strPicture};
+    // Numbers kept as text: a spreadsheet would cut a long ID's last digits.
+    return {QString::fromStdString(oFace.strName), CsvWriter::DigitsAsText(oFace.strPersonCode),
+            CsvWriter::DigitsAsText(QString::fromStdString(oFace.strIdNo)), CsvWriter::DigitsAsText(QString::fromStdString(oFace.strICCard)),
+            oFace.strRemarks, strPicture};
 }
 
 void ExportAccessFaceInfoThread::DoExport()

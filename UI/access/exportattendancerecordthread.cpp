@@ -1,4 +1,5 @@
 #include "access/exportattendancerecordthread.h"
+#include "framework/csvwriter.h"
 
 #include "access/accessctrl_attendance.h"
 #include "core/svc.h"
@@ -39,6 +40,7 @@ void ExportAttendanceRecordThread::DoExport()
             QStringList values;
             for (int c = 0; c < 8; ++c)
                 values << CAttendanceModelEx::CellText(r, c);
+            values[2] = CsvWriter::DigitsAsText(values.at(2)); // a person ID keeps its digits
             return WriteRow(values);
         });
 }

@@ -1,5 +1,6 @@
 #include "access/exportsnaprecordthread.h"
 #include "core/txt_rc.h"
+#include "framework/csvwriter.h"
 #include "framework/exportfile.h"
 #include "core/epidemic.h"
 
@@ -227,6 +228,9 @@ void ExportSnapRecordThread::DoExport()
         }
         for (const CFaceRecordLogInfo& r : page) {
             QStringList line = PassRecordTexts(r, device, centigrade);
+            // Person code, ID and card numbers kept as text in a spreadsheet.
+            for (int c = 2; c <= 4 && c < line.size(); ++c)
+                line[c] = CsvWriter::DigitsAsText(line.at(c));
             if (m_bPictures) {
                 line << pictures.SaveSnapshot(r, centigrade);
                 line << (r.nVerifyResult == 1 ? pictures.SaveLibraryPhoto(r.oFaceInfo) : QString());

@@ -12,9 +12,11 @@
 
 namespace {
 
+// A text field as the template quotes it, or digits as an export keeps them
+// for spreadsheets (a leading tab).
 QString WithoutQuotes(QString s)
 {
-    return s.remove(QLatin1Char('"'));
+    return CsvWriter::TextAsDigits(s.remove(QLatin1Char('"')));
 }
 
 bool LettersDigits(const QString& s)

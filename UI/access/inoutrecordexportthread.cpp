@@ -1,5 +1,6 @@
 #include "access/inoutrecordexportthread.h"
 #include "core/txt_rc.h"
+#include "framework/csvwriter.h"
 
 #include "access/accessctrl_inoutrecord.h"
 #include "core/svc.h"
@@ -57,5 +58,9 @@ void InoutRecordExportThread::DoExport()
         [](CServiceManager* svc, CAlarmQueryCond& cond, std::list<CAcsPersonInoutRrecord>& rows, unsigned int& nTotal) {
             return svc->AcsFindInoutRecord(cond, rows, nTotal);
         },
-        [this](const CAcsPersonInoutRrecord& r) { return WriteRow(RecordTexts(r)); });
+        [this](const CAcsPersonInoutRrecord& r) {
+            QStringList texts = RecordTexts(r);
+            texts[5] = CsvWriter::DigitsAsText(texts.at(5)); // the phone number's leading zeros stay
+            return WriteRow(texts);
+        });
 }

@@ -7,6 +7,7 @@
 #include "core/txterrcode.h"
 #include "framework/csvreader.h"
 #include "framework/csvwriter.h"
+#include "framework/filenames.h"
 
 #include "CommonUtil.h"
 
@@ -46,21 +47,22 @@ ImportBackground::ImportBackground(COMMON_ID lTargetId, const QVector<int>& vecT
     ImportRegisterTypes();
 }
 
-int ImportBackground::ReadPicture(const QString& strPath, CPicFile& oPic) const
+int ImportBackground::ReadPictureAt(const QString& strPath, bool bAnywhere, CPicFile& oPic, bool* pMissing) const
 {
-    if (strPath.isEmpty() || m_strCsvFolder.isEmpty())
-        return SVC_ERR_IO_FAILED;
-    const bool absolute = QDir::isAbsolutePath(strPath);
-    const QString full = absolute ? strPath : m_strCsvFolder + strPath;
-    const QString canonical = QFileInfo(full).canonicalFilePath();
-    if (canonical.isEmpty())
+    *pMissing = false;
+    const QString canonical = QFileInfo(strPath).canonicalFilePath();
+    if (canonical.isEmpty()) {
+        *pMissing = true;
         return SVC_ERR_IMAGE_NOT_FOUND;
+    }
     // A full path is taken where the template asks for one; any other path
     // stays inside the CSV's folder. Symbolic links are followed first:
     // what counts is where the bytes are.
     const QString folder = QFileInfo(m_strCsvFolder).canonicalFilePath() + QLatin1Char('/');
-    if (!(absolute && AcceptsFullPaths()) && (folder.size() < 2 || !canonical.startsWith(folder)))
+    if (!bAnywhere && (folder.size() < 2 || !canonical.startsWith(folder))) {
+        *pMissing = true; // not where it may be read: looked for beside the CSV
         return SVC_ERR_IO_FAILED;
+    }
     const QFileInfo info(canonical);
     if (!info.isFile()) // a FIFO or a device would block or never end
         return SVC_ERR_IO_FAILED;
@@ -80,10 +82,47 @@ int ImportBackground::ReadPicture(const QString& strPath, CPicFile& oPic) const
         return SVC_ERR_IMPORTED_IMAGE_TOO_SMALL;
     if (!bytes.startsWith("\xFF\xD8\xFF"))
         return SVC_ERR_IMPORT_INVALID_IMAGE_FORMAT;
-    // The name travels with the bytes: exports name the photo's file by it.
-    oPic.strFileName = CCommonUtil::GetFileName(strPath);
     oPic.baData = bytes;
     return 0;
+}
+
+int ImportBackground::ReadPicture(const QString& strPath, CPicFile& oPic) const
+{
+    if (strPath.isEmpty() || m_strCsvFolder.isEmpty())
+        return SVC_ERR_IO_FAILED;
+    const bool absolute = QDir::isAbsolutePath(strPath);
+    bool missing = false;
+    int rc = ReadPictureAt(absolute ? strPath : m_strCsvFolder + strPath, absolute && AcceptsFullPaths(), oPic, &missing);
+    // An export names its pictures by where it wrote them: moved, or mailed
+    // with its picture folder, they are beside the CSV.
+    for (const QString& beside : FileNames::PicturesBeside(m_strCsvFolder, strPath)) {
+        if (rc == 0 || !missing)
+            break;
+        if (!QFileInfo::exists(beside))
+            continue;
+        rc = ReadPictureAt(beside, false, oPic, &missing);
+        missing = false; // the one found decides
+    }
+    // The name travels with the bytes: exports name the photo's file by it;
+    // a failed line names the picture it could not read.
+    oPic.strFileName = rc == 0 ? CCommonUtil::GetFileName(strPath) : strPath;
+    if (rc != 0)
+        SYS_LOG_AT(LOG_LEVEL_FAILED, LogSource(), __LINE__, QStringLiteral("Picture not read [%1] [%2]").arg(strPath).arg(rc));
+    return rc;
+}
+
+bool ImportBackground::IsPictureFailure(int nCode)
+{
+    return nCode == SVC_ERR_IO_FAILED || nCode == SVC_ERR_IMAGE_NOT_FOUND || nCode == SVC_ERR_IMPORTED_IMAGE_TOO_LARGE
+           || nCode == SVC_ERR_IMPORTED_IMAGE_TOO_SMALL || nCode == SVC_ERR_IMPORT_INVALID_IMAGE_FORMAT;
+}
+
+QString ImportBackground::FailureText(int nCode, const CFaceInfo& oFace)
+{
+    const QString text = ImportErrText(nCode);
+    if (!IsPictureFailure(nCode) || !oFace.oPic.baData.isEmpty() || oFace.oPic.strFileName.isEmpty())
+        return text;
+    return tr("%1 (picture: %2)").arg(text, oFace.oPic.strFileName);
 }
 
 bool ImportBackground::ImportFile(const QString& strFileName)
@@ -127,7 +166,7 @@ bool ImportBackground::ImportFile(const QString& strFileName)
         if (rc != 0) {
             for (COMMON_ID lib : m_listLibId)
                 ReportRefused(face, CBatchTaskResult(lib, rc));
-            failures << (QStringList(prefix) << ImportErrText(rc));
+            failures << (QStringList(prefix) << FailureText(rc, face));
             continue;
         }
         face.lIndex = 1;
@@ -289,7 +328,6 @@ int ImportFaceBackground::ParseField(int nCol, const QString& strField, CFaceInf
         return 0;
     }
     case kImportImagePathCol:
-        oFace.oPic.strFileName = CCommonUtil::GetFileName(text);
         return ReadPicture(text, oFace.oPic);
     default:
         SYS_LOG_AT(LOG_LEVEL_INVALID, LogSource(), __LINE__, QStringLiteral("Invalid template col [%1]").arg(nCol));

@@ -71,8 +71,15 @@ public:
     // The picture at strPath for a member: 0 with its bytes and file name,
     // or 2156 (no such file, or an empty one), 6 (outside the CSV's folder
     // where that is required, not a regular file, unreadable), 2151, 2154,
-    // 2160.
+    // 2160; then the file name is strPath as written. A path that leads to
+    // no picture that may be read is looked for beside the CSV
+    // (FileNames::PicturesBeside) first.
     int ReadPicture(const QString& strPath, CPicFile& oPic) const;
+    // Whether a code is one of ReadPicture's.
+    static bool IsPictureFailure(int nCode);
+    // The error text of a refused member, naming the picture that could not
+    // be read.
+    static QString FailureText(int nCode, const CFaceInfo& oFace);
 
 public slots:
     // Runs the import and says when it finished (worker thread).
@@ -93,6 +100,8 @@ protected:
     void ReportRefused(const CFaceInfo& oFace, const CBatchTaskResult& oResult);
 
 private:
+    // One place ReadPicture tries; pMissing: nothing there it may read.
+    int ReadPictureAt(const QString& strPath, bool bAnywhere, CPicFile& oPic, bool* pMissing) const;
     // A code that fails every row after it (the store cannot be written).
     static bool IsStoreFailure(int nCode);
     // Writes the failure records; tells the user when they could not be.

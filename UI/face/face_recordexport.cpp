@@ -144,7 +144,8 @@ QStringList ExportBRecordThread::Line(const CFaceRecordLogInfo& r, FaceExportPic
             RecordText(m.strName),
             FaceLibForm::GetGenderText(m.nGender),
             RecordText(m.strBirthday),
-            RecordText(m.strIdNo),
+            // A tab before the number: spreadsheets keep its digits as text.
+            m.strIdNo.empty() ? QString() : QLatin1Char('\t') + RecordText(m.strIdNo),
             RecordText(m.strNationality),
             RecordText(m.strProvince),
             RecordText(m.strCity),

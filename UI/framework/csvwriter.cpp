@@ -17,6 +17,29 @@ bool IsPlainNumber(const QString& strValue)
     return number.match(strValue).hasMatch();
 }
 
+bool IsAsciiLetterOrDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
+
+// A tab before a letter or a digit: what spreadsheets keep as text (the
+// digits of an ID stay digits), and no formula can start there.
+bool IsTabbedText(const QString& strValue)
+{
+    return strValue.size() > 1 && strValue.at(0) == QLatin1Char('\t') && IsAsciiLetterOrDigit(strValue.at(1));
+}
+
+bool IsAsciiDigits(const QString& strValue)
+{
+    if (strValue.isEmpty())
+        return false;
+    for (const QChar c : strValue)
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return false;
+    return true;
+}
+
 } // namespace
 
 CsvWriter::CsvWriter() = default;
@@ -32,7 +55,20 @@ bool CsvWriter::NeedsGuard(const QString& strValue)
         return false;
     if (strValue.at(0) == QLatin1Char('\''))
         return strValue.size() > 1 && NeedsGuard(strValue.mid(1));
-    return IsFormulaStart(strValue.at(0)) && !IsPlainNumber(strValue);
+    return IsFormulaStart(strValue.at(0)) && !IsPlainNumber(strValue) && !IsTabbedText(strValue);
+}
+
+QString CsvWriter::DigitsAsText(const QString& strValue)
+{
+    // Spreadsheets drop leading zeros, and show (and save) twelve digits or
+    // more in an exponent form or cut past the fifteenth.
+    const bool changed = strValue.size() >= 12 || (strValue.size() > 1 && strValue.at(0) == QLatin1Char('0'));
+    return changed && IsAsciiDigits(strValue) ? QLatin1Char('\t') + strValue : strValue;
+}
+
+QString CsvWriter::TextAsDigits(const QString& strField)
+{
+    return strField.size() > 1 && strField.at(0) == QLatin1Char('\t') && IsAsciiDigits(strField.mid(1)) ? strField.mid(1) : strField;
 }
 
 namespace {

@@ -5,7 +5,10 @@
 //  - a field holding a comma, a quote, CR or LF is quoted (RFC 4180);
 //  - a field starting with '=', '+', '-', '@', TAB or CR that is not a plain
 //    number gets a leading "'" (and so does one that already starts with "'"
-//    followed by such a character, so that the guard can be undone exactly).
+//    followed by such a character, so that the guard can be undone exactly),
+//    except a TAB before a letter or a digit: that is how a column of IDs
+//    keeps its digits in a spreadsheet (DigitsAsText), and nothing that
+//    starts so can run as a formula.
 // Lines end with CRLF and are converted with the local 8-bit encoding, one
 // write per line; the file appears under its name only when it is committed,
 // so a failed export never leaves a half-written file in place of an old one.
@@ -31,6 +34,14 @@ public:
     static QString Line(const QStringList& listValues);
     // Whether a value needs the formula guard.
     static bool NeedsGuard(const QString& strValue);
+    // A value of digits only (an ID, a card or phone number) that a
+    // spreadsheet would change as a number (twelve digits or more, or a
+    // leading zero) with a leading TAB, so that it is kept as text. Any other
+    // value as it is.
+    static QString DigitsAsText(const QString& strValue);
+    // The digits of such a field read back (an import of the column); any
+    // other field as it is.
+    static QString TextAsDigits(const QString& strField);
 
     // UTF-8 with a byte-order mark instead of the local 8-bit encoding, for
     // files whose values may hold any script; set before Open.

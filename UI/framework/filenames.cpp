@@ -5,6 +5,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
+#include <algorithm>
+
 namespace {
 
 bool IsForbidden(QChar c)
@@ -71,6 +73,29 @@ QString WithSuffix(const QString& strPath, const QString& strSuffix)
     if (strPath.isEmpty() || !QFileInfo(strPath).suffix().isEmpty())
         return strPath;
     return strPath + QLatin1Char('.') + strSuffix;
+}
+
+QStringList PicturesBeside(const QString& strCsvFolder, const QString& strWritten)
+{
+    const QString folder = QDir::cleanPath(QDir(strCsvFolder).absolutePath());
+    QStringList parts = QString(strWritten).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QStringList candidates;
+    auto add = [&](const QStringList& tail) {
+        for (const QString& part : tail)
+            if (part == QLatin1String("..") || part == QLatin1String(".") || part.contains(QLatin1Char(':')))
+                return;
+        const QString path = QDir::cleanPath(folder + QLatin1Char('/') + tail.join(QLatin1Char('/')));
+        if (path.startsWith(folder + QLatin1Char('/')) && !candidates.contains(path))
+            candidates << path;
+    };
+    if (parts.isEmpty())
+        return candidates;
+    // The picture folder, a dated folder below it and the name: three parts at most.
+    for (int n = std::min<int>(3, parts.size()); n >= 1; --n)
+        add(parts.mid(parts.size() - n));
+    for (const char* sub : {"Image", "VehicleImage"})
+        add({QLatin1String(sub), parts.last()});
+    return candidates;
 }
 
 } // namespace FileNames

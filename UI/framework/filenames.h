@@ -5,6 +5,7 @@
 // removed, so the file stays inside the folder it is meant for.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 namespace FileNames {
 
@@ -22,5 +23,13 @@ bool CopyPrivate(const QString& strSource, const QString& strTarget);
 // A path chosen in a save dialog with the suffix added when the user typed
 // none ("Template" becomes "Template.csv"); a suffix typed is kept.
 QString WithSuffix(const QString& strPath, const QString& strSuffix);
+
+// Where a picture that a CSV file names may be when the path written there
+// does not lead to it (an export moved, or mailed with its picture folder):
+// the trailing parts of that path below the CSV's folder, longest first
+// ("Image/20261201/a.jpg", "20261201/a.jpg", "a.jpg"), then the file name
+// in the picture folders exports write ("Image/a.jpg", "VehicleImage/a.jpg").
+// Separators of either kind are taken; no candidate leads outside the folder.
+QStringList PicturesBeside(const QString& strCsvFolder, const QString& strWritten);
 
 } // namespace FileNames

@@ -13,6 +13,7 @@
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
 #include "framework/csvreader.h"
+#include "framework/filenames.h"
 #include "framework/customprogressbar.h"
 #include "framework/mymessagbox.h"
 #include "widgets/custombtn.h"
@@ -96,27 +97,54 @@ int VehicleImportBackground::CodeOfCell(const QString& strCell, int nLast, QStri
 int VehicleImportBackground::ReadPhoto(const QString& strCell, const QString& strFolder, CPicFile& oPhoto)
 {
     oPhoto.strFileName = CCommonUtil::GetFileName(strCell);
-    const QString resolved = QDir(strFolder).absoluteFilePath(strCell);
-    const QFileInfo info(resolved);
-    if (!info.exists() && !info.isSymLink())
-        return SVC_OK; // named, not there: the vehicle comes without a photo
+    QString resolved = QDir(strFolder).absoluteFilePath(strCell);
+    QFileInfo info(resolved);
+    // An export names its photos by where it wrote them: moved, or mailed
+    // with its photo folder, they are beside the CSV.
+    if ((!info.exists() && !info.isSymLink()) || !InsideFolder(info.canonicalFilePath(), strFolder)) {
+        for (const QString& beside : FileNames::PicturesBeside(strFolder, strCell)) {
+            if (QFileInfo::exists(beside)) {
+                resolved = beside;
+                info = QFileInfo(beside);
+                break;
+            }
+        }
+    }
+    if (!info.exists() && !info.isSymLink()) {
+        // Named, not there: the vehicle comes without a photo.
+        ClientLog(LOG_LEVEL_FAILED, __FILE__, __LINE__, QStringLiteral("Photo not found [%1]").arg(strCell));
+        return SVC_OK;
+    }
     const QString real = info.canonicalFilePath();
+    int rc = SVC_OK;
+    QByteArray bytes;
     // Only a regular file inside the CSV's folder: no device, FIFO or folder,
     // nothing a link or ".." leads out to.
-    if (real.isEmpty() || !QFileInfo(real).isFile() || !InsideFolder(real, strFolder))
-        return SVC_ERR_IMAGE_FILE_OPEN_FAILED;
-    if (QFileInfo(real).size() > kMaxPhotoBytes)
-        return SVC_ERR_IMAGE_TOO_BIG;
-    QFile file(real);
-    if (!file.open(QIODevice::ReadOnly))
-        return SVC_ERR_IMAGE_FILE_OPEN_FAILED;
-    const QByteArray bytes = VehicleUi::ReadAtMost(file, kMaxPhotoBytes);
-    if (bytes.size() > kMaxPhotoBytes)
-        return SVC_ERR_IMAGE_TOO_BIG;
-    if (!bytes.startsWith(QByteArray("\xFF\xD8\xFF", 3)))
-        return SVC_ERR_IMAGE_NOT_JPG;
+    if (real.isEmpty() || !QFileInfo(real).isFile() || !InsideFolder(real, strFolder)) {
+        rc = SVC_ERR_IMAGE_FILE_OPEN_FAILED;
+    } else if (QFileInfo(real).size() > kMaxPhotoBytes) {
+        rc = SVC_ERR_IMAGE_TOO_BIG;
+    } else {
+        QFile file(real);
+        if (!file.open(QIODevice::ReadOnly))
+            rc = SVC_ERR_IMAGE_FILE_OPEN_FAILED;
+        else if ((bytes = VehicleUi::ReadAtMost(file, kMaxPhotoBytes)).size() > kMaxPhotoBytes)
+            rc = SVC_ERR_IMAGE_TOO_BIG;
+        else if (!bytes.startsWith(QByteArray("\xFF\xD8\xFF", 3)))
+            rc = SVC_ERR_IMAGE_NOT_JPG;
+    }
+    if (rc != SVC_OK) {
+        ClientLog(LOG_LEVEL_FAILED, __FILE__, __LINE__, QStringLiteral("Photo not read [%1] [%2]").arg(strCell).arg(rc));
+        oPhoto.strFileName = strCell; // the failed line names the photo as written
+        return rc;
+    }
     oPhoto.baData = bytes;
     return SVC_OK;
+}
+
+bool VehicleImportBackground::IsPhotoFailure(int nCode)
+{
+    return nCode == SVC_ERR_IMAGE_FILE_OPEN_FAILED || nCode == SVC_ERR_IMAGE_TOO_BIG || nCode == SVC_ERR_IMAGE_NOT_JPG;
 }
 
 int VehicleImportBackground::LineToVehicle(const QStringList& listHeader, const QStringList& listCells, const QString& strFolder,
@@ -208,7 +236,10 @@ void VehicleImportBackground::OnImportFile(QString strFileName)
             continue;
         }
         if (rc != SVC_OK) {
-            emit show_error_msg(new CVehicleInfo(vehicle), TxtErrCode::GetInstance()->GetErrText(rc));
+            QString text = TxtErrCode::GetInstance()->GetErrText(rc);
+            if (IsPhotoFailure(rc))
+                text = tr("%1 (picture: %2)").arg(text, vehicle.oPicFile.strFileName);
+            emit show_error_msg(new CVehicleInfo(vehicle), text);
             continue;
         }
         if (!Submit(vehicle))

@@ -49,8 +49,12 @@ public:
     // or either with blanks around; nNone when none matches.
     static int CodeOfCell(const QString& strCell, int nLast, QString (*text)(int), int nNone);
     // The photo a cell names: 0 with the bytes (none for a missing file),
-    // or the code that refuses the line.
+    // or the code that refuses the line (then the photo's file name is the
+    // cell as written). A path that leads to no photo inside the CSV's folder
+    // is looked for beside the CSV (FileNames::PicturesBeside) first.
     static int ReadPhoto(const QString& strCell, const QString& strFolder, CPicFile& oPhoto);
+    // Whether a code is one of ReadPhoto's.
+    static bool IsPhotoFailure(int nCode);
 
 signals:
     void show_error_msg(QString strText);

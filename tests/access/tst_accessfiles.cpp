@@ -226,7 +226,8 @@ private slots:
             p.write(Photo(30 + i));
             p.close();
             const QString path = i == 2 ? QStringLiteral("photo.jpg") : p.fileName();
-            lines << QStringLiteral("File %1,F%1,,,,%2").arg(i).arg(path);
+            // A 16-digit ID with a leading zero: what a spreadsheet would change.
+            lines << QStringLiteral("File %1,F%1,%2,,,%3").arg(i).arg(i == 0 ? QStringLiteral("0012345678901234") : QString()).arg(path);
         }
         const QString in = dir.filePath(QStringLiteral("in.csv"));
         QFile f(in);
@@ -260,15 +261,25 @@ private slots:
             files.insert(row.at(5));
         }
         QCOMPARE(files.size(), 5);
+        // The ID keeps its digits in a spreadsheet: a tab before them.
+        bool idWritten = false;
+        for (const QStringList& row : rows.mid(1))
+            idWritten = idWritten || row.at(2) == QStringLiteral("\t0012345678901234");
+        QVERIFY(idWritten);
 
+        // Moved with its picture folder, it imports from the new place.
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir().rename(dir.filePath(QStringLiteral("out")), elsewhere.filePath(QStringLiteral("out"))));
         const long long to = NewLibrary(QStringLiteral("Copy"));
         ImportAccessBackground again(0, AccessFaceLibForm::GetTemplateCols());
         again.m_listLibId = {to};
-        QVERIFY(again.ImportFile(csv));
+        QVERIFY(again.ImportFile(elsewhere.filePath(QStringLiteral("out/persons.csv"))));
+        QVERIFY(!QFile::exists(ImportAccessBackground::FailureRecordsPath()));
         const QList<CFaceInfo> b = Persons(to);
         QCOMPARE(b.size(), a.size());
         for (int i = 0; i < a.size(); ++i) {
             QCOMPARE(b.at(i).strName, a.at(i).strName);
+            QCOMPARE(b.at(i).strIdNo, a.at(i).strIdNo);
             QVERIFY2(b.at(i).oPic.baData == a.at(i).oPic.baData, a.at(i).strName.c_str());
         }
     }
@@ -322,7 +333,9 @@ private slots:
         const QList<QStringList> failures = ReadCsv(ImportAccessBackground::FailureRecordsPath());
         QCOMPARE(failures.size(), 2);
         QCOMPARE(failures.at(0).size(), 7);
-        QCOMPARE(failures.at(1).last(), TxtErrCode::GetInstance()->GetErrText(code));
+        // A picture that could not be read is named as the file gives it.
+        const QString text = TxtErrCode::GetInstance()->GetErrText(code);
+        QCOMPARE(failures.at(1).last(), picture.isEmpty() ? text : QStringLiteral("%1 (picture: %2)").arg(text, picture));
     }
 };
 

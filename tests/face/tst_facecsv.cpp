@@ -286,6 +286,78 @@ private slots:
         QVERIFY(!QFile::exists(ImportFaceBackground::FailureRecordsPath()));
     }
 
+    void exportMovedWithItsPictures_data()
+    {
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("moved") << true;
+        QTest::newRow("mailed (a copy elsewhere)") << false;
+    }
+
+    // The client's own export, moved or mailed with its "Image" folder,
+    // imports from its new place with every photo (the full paths written
+    // lead nowhere, or outside the folder, then); a photo missing there
+    // fails its line, which names the picture.
+    void exportMovedWithItsPictures()
+    {
+        QFETCH(bool, moved);
+        const long long source = CsvNewLibrary("Source");
+        std::list<CFaceInfo> faces;
+        for (int n = 1; n <= 3; ++n) {
+            CFaceInfo f;
+            f.lIndex = n;
+            f.strName = "Member " + std::to_string(n);
+            f.strIdNo = "44030019900101123" + std::to_string(n);
+            f.oPic.baData = CsvJpeg(n, 12000);
+            f.oPic.strFileName = QStringLiteral("photo%1.jpg").arg(n);
+            faces.push_back(f);
+        }
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(csvSvc()->BatchAddFace(source, faces, results), 0);
+        QTemporaryDir first;
+        const QString written = first.filePath(QStringLiteral("export/faces.csv"));
+        QVERIFY(QDir().mkpath(QFileInfo(written).path()));
+        CAlarmQueryCond cond;
+        cond.listItem.emplace_back(26, 0, std::to_string(source));
+        ExportFaceInfoThread exporter(written, 3, cond, nullptr);
+        QCOMPARE(exporter.ExportFaceInfo(), 0);
+
+        QTemporaryDir second;
+        const QString place = second.filePath(QStringLiteral("received"));
+        if (moved) {
+            QVERIFY(QDir().rename(QFileInfo(written).path(), place));
+        } else {
+            QVERIFY(QDir().mkpath(place + QStringLiteral("/Image")));
+            QVERIFY(QFile::copy(written, place + QStringLiteral("/faces.csv")));
+            for (const QString& name : QDir(first.filePath(QStringLiteral("export/Image"))).entryList(QDir::Files))
+                QVERIFY(QFile::copy(first.filePath(QStringLiteral("export/Image/") + name), place + QStringLiteral("/Image/") + name));
+        }
+        const QString csv = place + QStringLiteral("/faces.csv");
+        const long long target = CsvNewLibrary("Target");
+        {
+            CsvImport run({target});
+            run.Run(csv);
+            QCOMPARE(run.failed, (QList<QPair<QString, int>>{}));
+            QCOMPARE(run.messages, QStringList{"Import finished."});
+        }
+        const QList<CFaceInfo> imported = CsvMembers(target);
+        QCOMPARE(imported.size(), 3);
+        for (const CFaceInfo& f : imported)
+            QCOMPARE(f.oPic.baData, CsvJpeg(QString::fromStdString(f.strName).section(QLatin1Char(' '), 1).toInt(), 12000));
+
+        // The photos gone: each line fails and says which picture.
+        QDir(place + QStringLiteral("/Image")).removeRecursively();
+        if (!moved)
+            QDir(first.filePath(QStringLiteral("export/Image"))).removeRecursively();
+        const long long again = CsvNewLibrary("Again");
+        CsvImport run({again});
+        run.Run(csv);
+        QCOMPARE(run.failed.size(), 3);
+        const QString failures = QString::fromUtf8(CsvReadFile(ImportFaceBackground::FailureRecordsPath()));
+        for (int n = 1; n <= 3; ++n)
+            QVERIFY2(failures.contains(QStringLiteral("(picture: ")) && failures.contains(QStringLiteral("photo%1.jpg").arg(n)),
+                     qPrintable(failures));
+    }
+
     // Every hostile line is refused on its own into the failure records;
     // the good line is still imported and nothing blocks on the FIFO.
     void hostileFile()
@@ -339,7 +411,10 @@ private slots:
         if (!failures.isEmpty()) {
             QCOMPARE(failures.size(), expected.size() + 1);
             QCOMPARE(failures.at(2).first(), QStringLiteral("Absolute"));
-            QCOMPARE(failures.at(2).last(), QStringLiteral("I/O failed."));
+            // The picture it could not read is named.
+            QVERIFY2(failures.at(2).last().startsWith(QStringLiteral("I/O failed. (picture: "))
+                         && failures.at(2).last().endsWith(QStringLiteral("secret.jpg)")),
+                     qPrintable(failures.at(2).last()));
             QCOMPARE(failures.last().first(), QStringLiteral("Dash, Quoted"));
             QCOMPARE(failures.last().last(), QStringLiteral("Invalid date of birth."));
         }

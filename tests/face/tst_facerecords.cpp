@@ -6,6 +6,7 @@
 #include "testenv.h"
 #include "testmain.h"
 #include "testwait.h"
+#include "spreadsheet.h"
 
 #include "widgets/pop_info.h"
 #include "face/face_picshow.h"
@@ -15,6 +16,7 @@
 #include "face/face_recordpassing.h"
 #include "face/facerecorddetail.h"
 #include "framework/commonpagewdt.h"
+#include "framework/csvreader.h"
 #include "framework/csvwriter.h"
 #include "framework/progressbardialog.h"
 #include "framework/treemodel.h"
@@ -37,6 +39,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtTest/QtTest>
+
+#include <algorithm>
 
 namespace FaceRecordUiTests {
 
@@ -487,6 +491,60 @@ private slots:
         for (int i = 1; i < rows.size(); i += 97)
             QVERIFY2(QFile::exists(rows.at(i).at(4)), qPrintable(rows.at(i).at(4)));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("other.csv"))));
+    }
+
+    // The export of a search as a spreadsheet keeps it: every ID number of
+    // the file still has its digits after LibreOffice Calc opened and saved
+    // it (a bare 16-digit number loses its last), and the writer's own reader
+    // gives each ID behind the tab spreadsheets keep as text.
+    void alarmExportKeepsIdDigitsInASpreadsheet()
+    {
+        Notes notes;
+        QTemporaryDir dir;
+        FaceRecordForm page;
+        ChooseWeek(page);
+        page.TypeCombo()->setCurrentIndex(0); // matches: the members' IDs
+        page.on_queryBtn_clicked();
+        QVERIFY(page.Total() > 0);
+        const QString csv = dir.filePath(QStringLiteral("alarms.csv"));
+        page.StartExport(csv);
+        QTRY_VERIFY_WITH_TIMEOUT(page.ExportThread()->isFinished(), 120000);
+        QTRY_VERIFY(notes.texts.contains(QStringLiteral("Export finished.") + QLatin1Char('\n') + csv));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        CsvReader reader(&file);
+        QList<QStringList> written;
+        QStringList fields;
+        while (reader.ReadRecord(fields))
+            written << fields;
+        QCOMPARE(written.size(), int(page.Total()) + 1);
+        QCOMPARE(written.first().at(7), QStringLiteral("ID No."));
+        QStringList ids;
+        for (int i = 1; i < written.size(); ++i) {
+            const QString field = written.at(i).at(7);
+            if (field.isEmpty())
+                continue;
+            QVERIFY2(field.startsWith(QLatin1Char('\t')) && field.size() > 1, qPrintable(field));
+            ids << field.mid(1);
+        }
+        QVERIFY2(ids.size() > 0, "no record with an ID number");
+        // Long digit strings among them: what a spreadsheet would change.
+        QVERIFY(std::any_of(ids.cbegin(), ids.cend(), [](const QString& id) { return id.size() >= 16; }));
+
+        QString why;
+        const QList<QStringList> kept = Spreadsheet::RoundTrip(csv, why);
+        if (Spreadsheet::Tool().isEmpty())
+            QSKIP("LibreOffice Calc (libreoffice-calc-nogui) is not installed: the export is checked by the writer's reader only");
+        QVERIFY2(!kept.isEmpty(), qPrintable(why));
+        QCOMPARE(kept.size(), written.size());
+        int changed = 0;
+        for (int i = 1, n = 0; i < kept.size(); ++i) {
+            if (written.at(i).at(7).isEmpty())
+                continue;
+            if (kept.at(i).at(7).trimmed() != ids.at(n++))
+                ++changed;
+        }
+        QCOMPARE(changed, 0);
     }
 
     // A cancel stops before the next fetch; the file holds the header and

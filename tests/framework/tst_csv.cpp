@@ -51,7 +51,15 @@ private slots:
         QTest::newRow("plus") << "+cmd" << "'+cmd";
         QTest::newRow("minus") << "-cmd" << "'-cmd";
         QTest::newRow("at") << "@cmd" << "'@cmd";
-        QTest::newRow("tab") << "\t1234" << "'\t1234";
+        // A tab before a letter or a digit is how IDs keep their digits in a
+        // spreadsheet; before anything else it is guarded.
+        QTest::newRow("tab before digits") << "\t4403197586227103" << "\t4403197586227103";
+        QTest::newRow("tab before a letter") << "\tE1234567" << "\tE1234567";
+        QTest::newRow("tab before a formula") << "\t=1+1" << "'\t=1+1";
+        QTest::newRow("tab before a sign") << "\t-1+2" << "'\t-1+2";
+        QTest::newRow("tab before a tab") << "\t\t12" << "'\t\t12";
+        QTest::newRow("tab before a blank") << "\t 12" << "'\t 12";
+        QTest::newRow("tab alone") << "\t" << "'\t";
         QTest::newRow("leading CR") << "\rx" << "\"'\rx\"";
         QTest::newRow("formula with comma") << "=HYPERLINK(\"x\",\"y\")" << "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\"";
         QTest::newRow("negative number") << "-12.5" << "-12.5";
@@ -66,6 +74,61 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, field);
         QCOMPARE(CsvWriter::Field(value), field);
+    }
+
+    void digitsKeptAsText_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("16-digit ID") << "4403197586227103" << "\t4403197586227103";
+        QTest::newRow("twelve digits") << "123456789012" << "\t123456789012";
+        QTest::newRow("leading zero") << "0012345" << "\t0012345";
+        QTest::newRow("eleven digits") << "13800000000" << "13800000000"; // a spreadsheet shows it as it is
+        QTest::newRow("zero") << "0" << "0";
+        QTest::newRow("ID with a letter") << "44031975862271X" << "44031975862271X";
+        QTest::newRow("signed") << "+8613800000000" << "+8613800000000";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    // What the export writes for a number a spreadsheet would change, and
+    // what an import reads back from it.
+    void digitsKeptAsText()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, field);
+        QCOMPARE(CsvWriter::DigitsAsText(value), field);
+        const QList<QStringList> read = CsvReader::ParseText(CsvWriter::Line({CsvWriter::DigitsAsText(value), QStringLiteral("x")}));
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(CsvReader::StripGuard(read.first().first()), field);
+        QCOMPARE(CsvWriter::TextAsDigits(CsvReader::StripGuard(read.first().first())), value);
+    }
+
+    void picturesBesideTheCsv_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QStringList>("candidates");
+        QTest::newRow("face export moved") << "/old/place/Image/a.jpg"
+                                           << QStringList{"/csv/place/Image/a.jpg", "/csv/Image/a.jpg", "/csv/a.jpg",
+                                                          "/csv/VehicleImage/a.jpg"};
+        QTest::newRow("access export with its dated folder")
+            << "/home/u/Image/20261214101500/p.jpg"
+            << QStringList{"/csv/Image/20261214101500/p.jpg", "/csv/20261214101500/p.jpg", "/csv/p.jpg", "/csv/Image/p.jpg",
+                           "/csv/VehicleImage/p.jpg"};
+        QTest::newRow("written on Windows") << "C:\\exports\\VehicleImage\\v.jpg"
+                                            << QStringList{"/csv/exports/VehicleImage/v.jpg", "/csv/VehicleImage/v.jpg", "/csv/v.jpg",
+                                                           "/csv/Image/v.jpg"};
+        QTest::newRow("steps out are not followed") << "/x/../../etc/passwd" << QStringList{"/csv/etc/passwd", "/csv/passwd",
+                                                                                           "/csv/Image/passwd", "/csv/VehicleImage/passwd"};
+        QTest::newRow("nothing written") << "" << QStringList();
+    }
+
+    // Where an import looks for a picture its CSV names by a path that does
+    // not lead to it: inside the CSV's folder only.
+    void picturesBesideTheCsv()
+    {
+        QFETCH(QString, written);
+        QFETCH(QStringList, candidates);
+        QCOMPARE(FileNames::PicturesBeside(QStringLiteral("/csv"), written), candidates);
     }
 
     // Every value comes back through the reader, through a real file.
