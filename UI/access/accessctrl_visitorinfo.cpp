@@ -1,4 +1,5 @@
 #include "access/accessctrl_visitorinfo.h"
+#include "framework/csvwriter.h"
 #include "core/form_parts.h"
 
 #include "core/notice.h"
@@ -72,7 +73,11 @@ void VisitorRecordExportThread::DoExport()
         [](CServiceManager* svc, CAlarmQueryCond& cond, std::list<CAcsPersonRegisterRecord>& rows, unsigned int& nTotal) {
             return svc->AcsFindPersonRegisterRecord(cond, rows, nTotal);
         },
-        [this](const CAcsPersonRegisterRecord& r) { return WriteRow(RecordValues(r)); });
+        [this](const CAcsPersonRegisterRecord& r) {
+            QStringList values = RecordValues(r);
+            values[2] = CsvWriter::DigitsAsText(values.at(2)); // the phone number's leading zeros stay
+            return WriteRow(values);
+        });
 }
 
 // ---- AccessCtrlVisitorInfo
@@ -387,13 +392,11 @@ void AccessCtrlVisitorInfo::OpenVisitorDialog(const uint& personId, int type)
     }
     AccessctrlVisitorBasicInfoDisplay dialog(type, this);
     dialog.SetPersonInfo(person);
-    if (dialog.exec() != QDialog::Accepted || m_nRememberedRow >= tableWdtVistorRecord->rowCount())
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    tableWdtVistorRecord->removeRow(m_nRememberedRow);
-    // The total below the table counts the rows it lists.
-    const quint32 total = wdt_bottom->GetTotalCount();
-    wdt_bottom->SetPageInfo(static_cast<quint32>(m_oCond.nStartIndex), static_cast<quint32>(tableWdtVistorRecord->rowCount()),
-                            total > 0 ? total - 1 : 0);
+    // The visit stays in the records, now greyed with the time he left: the
+    // page is read again, so it shows what a search and its export hold.
+    QueryRecords();
 }
 
 void AccessCtrlVisitorInfo::OnExportVisitorRecord()

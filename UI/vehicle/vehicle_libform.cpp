@@ -567,6 +567,14 @@ void VehicleLibForm::on_btnReset_clicked()
     if (!ConfirmDropSelection())
         return;
     InitQueryCond(false);
+    // Reset searches nothing: the rows of the old filter go too, so the
+    // table never shows a result that Search and Export no longer mean.
+    m_listVehicle.clear();
+    m_nTotal = 0;
+    pageEdit->setText(QStringLiteral("1"));
+    labelTotal->setText(tr("Total %1").arg(0));
+    UpdatePageInfo();
+    ClearChecked();
 }
 
 void VehicleLibForm::OnCheckAll(int nColumn)

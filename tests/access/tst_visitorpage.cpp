@@ -448,21 +448,32 @@ private slots:
         });
         page.SignOutButton()->click();
         QVERIFY(checkedOnce);
-        QCOMPARE(page.Table()->rowCount(), 0);
-        QCOMPARE(page.PageBar()->GetTotalCount(), 0u);
         CAcsPersonInfo gone;
         gone.lPersonId = id;
         QCOMPARE(vsvc()->AcsGetPersonInfo(gone), int(SVC_ERR_PERSON_NOT_FOUND));
         QCOMPARE(RecordsNamed("Marco Rossi").size(), 1);
 
-        // Searched again, the record is there but shows that he has left:
-        // greyed, with the time he left, and not to be signed out again.
+        // The page shows the visit as the records keep it (and a search and
+        // the export find it): greyed, with the time he left, and not to be
+        // signed out again.
+        auto showsHimLeft = [&] {
+            QCOMPARE(page.Table()->rowCount(), 1);
+            QCOMPARE(page.PageBar()->GetTotalCount(), 1u);
+            QVERIFY(page.Table()->item(0, 1)->toolTip().startsWith(QStringLiteral("Signed out at ")));
+            QVERIFY(!page.Table()->cellWidget(0, 0)->isEnabled());
+            QVERIFY(!page.Table()->cellWidget(0, 6)->findChild<QPushButton*>()->isEnabled());
+        };
+        showsHimLeft();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("visitors.csv"));
+        page.StartExport(path);
+        QSignalSpy done(page.ExportThread(), &SuperExportThread::sig_exprotfinished);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll().count("\r\n"), int(page.PageBar()->GetTotalCount()) + 1);
         page.SearchButton()->click();
-        QCOMPARE(page.Table()->rowCount(), 1);
-        QCOMPARE(page.PageBar()->GetTotalCount(), 1u);
-        QVERIFY(page.Table()->item(0, 1)->toolTip().startsWith(QStringLiteral("Signed out at ")));
-        QVERIFY(!page.Table()->cellWidget(0, 0)->isEnabled());
-        QVERIFY(!page.Table()->cellWidget(0, 6)->findChild<QPushButton*>()->isEnabled());
+        showsHimLeft();
     }
 
     // The export of the last search, read back by Python's csv module:

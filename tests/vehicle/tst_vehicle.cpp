@@ -399,6 +399,18 @@ private slots:
         tab.OnQueryLib(lib);
         QCOMPARE(tab.Total(), 1);
         QCOMPARE(tab.PageVehicles().first().strPlateNo, std::string("京B11111"));
+
+        // Reset searches nothing, so the filtered rows go with the filter:
+        // the table does not show a result the Export would not write.
+        tab.on_btnReset_clicked();
+        CAlarmQueryCond reset;
+        tab.BuildQueryCond(reset);
+        QVERIFY(reset.listItem.empty());
+        QCOMPARE(tab.Model()->rowCount(), 0);
+        QCOMPARE(tab.Total(), 0);
+        QCOMPARE(tab.findChild<QLabel*>("labelTotal")->text(), QStringLiteral("Total 0"));
+        tab.on_btnQuery_clicked();
+        QCOMPARE(tab.Total(), 2);
     }
 
     // The table follows the service: a vehicle added elsewhere appears, an
@@ -906,11 +918,16 @@ private slots:
         QCOMPARE(rows.at(3).at(0), QStringLiteral("'=1+1"));
         QCOMPARE(rows.at(5).at(0), QStringLiteral("'@SUM(1)"));
 
-        // One vehicle per plate: the file goes back into an emptied site.
+        // One vehicle per plate: the file goes back into an emptied site,
+        // from another folder it was moved to with its photos.
         const QList<CVehicleInfo> original = All(source);
         QCOMPARE(svc()->VehicleDeleteLib(1, 1), 0);
+        QTemporaryDir elsewhere;
+        const QString moved = elsewhere.filePath("received");
+        QVERIFY(QDir().rename(dir.path(), moved));
         const long long target = NewLibrary("Target");
-        QCOMPARE(Import(target, csv), QStringList());
+        QCOMPARE(Import(target, moved + "/Vehicle Info.csv"), QStringList());
+        QVERIFY(QDir().rename(moved, dir.path()));
         const QList<CVehicleInfo> back = All(target);
         QCOMPARE(back.size(), 6);
         for (int i = 0; i < back.size(); ++i) {
@@ -949,9 +966,15 @@ private slots:
         QVERIFY(WriteFile(csv, lines.toUtf8()));
         const long long lib = NewLibrary("Imported");
         const QStringList failed = Import(lib, csv);
-        QCOMPARE(failed, (QStringList{"OUT1: Error occurred when opening image file.", "OUT2: Error occurred when opening image file.",
-                                      "LINK: Error occurred when opening image file.", "PIPE: Error occurred when opening image file.",
-                                      "BIG: The image size exceeded the limit.", "FAKE: Invalid image format. Only JPG is allowed.",
+        // A refused photo is named as the line gives it.
+        const QString secret = outside.filePath("secret.jpg");
+        const QString up = "../" + QFileInfo(outside.path()).fileName() + "/secret.jpg";
+        QCOMPARE(failed, (QStringList{"OUT1: Error occurred when opening image file. (picture: " + secret + ")",
+                                      "OUT2: Error occurred when opening image file. (picture: " + up + ")",
+                                      "LINK: Error occurred when opening image file. (picture: link.jpg)",
+                                      "PIPE: Error occurred when opening image file. (picture: pipe.jpg)",
+                                      "BIG: The image size exceeded the limit. (picture: big.jpg)",
+                                      "FAKE: Invalid image format. Only JPG is allowed. (picture: fake.jpg)",
                                       "TOO-LONG-PLATE-X: Invalid No.", ": Empty No."}));
         const QList<CVehicleInfo> added = All(lib);
         QCOMPARE(added.size(), 2);
