@@ -12,6 +12,7 @@
 #include "core/termination_watcher.h"
 #include "core/user_files.h"
 #include "framework/mymessagbox.h"
+#include "framework/stagedfolder.h"
 #include "framework/pinyin_manager.h"
 #include "login/load_translator.h"
 #include "login/logindlg.h"
@@ -250,6 +251,8 @@ int main(int argc, char* argv[])
         return StartupFailure::kExitOk;
     }
     SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Client version [%1] started").arg(QStringLiteral(CORVANE_VERSION)));
+    // The hidden picture folders of exports a kill cut off go.
+    StagedFolder::RemoveLeftovers();
 
     // The reading table is parsed on a worker thread while the user logs in,
     // so that the first sorted list does not wait for it.

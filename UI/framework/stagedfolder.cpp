@@ -5,7 +5,14 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSaveFile>
+#include <QtCore/QSet>
 #include <QtCore/QUuid>
+
+#include "CommonUtil.h"
+
+#include <mutex>
 
 #include <sys/types.h>
 #include <csignal>
@@ -37,7 +44,93 @@ void RemoveStale(const QDir& parent, const QString& strFinalName)
     }
 }
 
+// The staging folders open now, in a list of the data folder, so that the
+// next start finds those of a killed run wherever they were made.
+std::mutex g_journalMutex;
+// Those of this process open now (a process id may come again after a kill).
+QSet<QString>& OpenHere()
+{
+    static QSet<QString> open;
+    return open;
+}
+
+QString JournalPath()
+{
+    const QString data = CCommonUtil::GetDefaultDataPath();
+    return data.isEmpty() ? QString() : data + QStringLiteral("export-staging.list");
+}
+
+QStringList ReadJournal(const QString& strPath)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void WriteJournal(const QString& strPath, const QStringList& listFolders)
+{
+    if (listFolders.isEmpty()) {
+        QFile::remove(strPath);
+        return;
+    }
+    QSaveFile file(strPath);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write((listFolders.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        file.commit();
+    }
+}
+
+void Journal(const QString& strFolder, bool bAdd)
+{
+    std::lock_guard<std::mutex> lock(g_journalMutex);
+    const QString path = JournalPath();
+    if (path.isEmpty())
+        return;
+    if (bAdd)
+        OpenHere().insert(strFolder);
+    else
+        OpenHere().remove(strFolder);
+    if (bAdd) {
+        // Appended in one write: a kill right after it leaves the line whole.
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+            file.write((strFolder + QLatin1Char('\n')).toUtf8());
+        return;
+    }
+    QStringList folders = ReadJournal(path);
+    if (folders.removeAll(strFolder) > 0)
+        WriteJournal(path, folders);
+}
+
 } // namespace
+
+void StagedFolder::RemoveLeftovers()
+{
+    std::lock_guard<std::mutex> lock(g_journalMutex);
+    const QString path = JournalPath();
+    if (path.isEmpty())
+        return;
+    // Only what a staging folder is named: nothing else that a changed
+    // list could point at is removed.
+    static const QRegularExpression staging(QStringLiteral("^\\..+\\.partial-(\\d+)-[0-9a-f]{8}$"));
+    QStringList kept;
+    for (const QString& folder : ReadJournal(path)) {
+        const QRegularExpressionMatch m = staging.match(QFileInfo(folder).fileName());
+        if (!m.hasMatch() || !QDir::isAbsolutePath(folder))
+            continue;
+        const qint64 pid = m.captured(1).toLongLong();
+        // Another process still running, or this one, keeps what it has open.
+        const bool mine = pid == QCoreApplication::applicationPid();
+        if ((mine && OpenHere().contains(folder)) || (!mine && !ProcessGone(pid))) {
+            kept << folder;
+            continue;
+        }
+        if (QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink())
+            QDir(folder).removeRecursively();
+    }
+    WriteJournal(path, kept);
+}
 
 StagedFolder::~StagedFolder()
 {
@@ -56,6 +149,7 @@ bool StagedFolder::Open(const QString& strFinal)
         return false;
     m_strFinal = final.absoluteFilePath();
     m_strStaging = parent.filePath(name);
+    Journal(m_strStaging, true);
     return true;
 }
 
@@ -87,7 +181,9 @@ QString StagedFolder::FinalPath(const QString& strStaged) const
 
 void StagedFolder::Cancel()
 {
-    if (!m_strStaging.isEmpty())
+    if (!m_strStaging.isEmpty()) {
         QDir(m_strStaging).removeRecursively();
+        Journal(m_strStaging, false);
+    }
     m_strStaging.clear();
 }

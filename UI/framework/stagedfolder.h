@@ -3,7 +3,9 @@
 // into a hidden folder beside the final one and are moved in only when the
 // export commits, so a failed or killed export leaves no half folder of
 // pictures behind. A staging folder that a killed export left (its process
-// is gone) is removed by the next export into the same place.
+// is gone) is removed by the next export into the same place, and by the
+// next start of the client wherever it is (the data folder keeps a list of
+// the staging folders open).
 
 #include <QtCore/QString>
 
@@ -28,6 +30,10 @@ public:
     bool Commit();
     // Drops the staged pictures.
     void Cancel();
+
+    // At the start: removes the staging folders of exports whose process is
+    // gone (a kill, a crash).
+    static void RemoveLeftovers();
 
 private:
     QString m_strFinal;
