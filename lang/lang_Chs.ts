@@ -7940,6 +7940,10 @@
         <source>Exit?</source>
         <translation>确定要退出吗？</translation>
     </message>
+    <message>
+        <source>Recording cut off by an unexpected end kept, %1 to %2: %3</source>
+        <translation>因意外退出而中断的录像已保存，%1 至 %2：%3</translation>
+    </message>
 </context>
 <context>
     <name>FramePop</name>
@@ -8585,6 +8589,10 @@
     <message>
         <source>Import finished.</source>
         <translation>导入完成。</translation>
+    </message>
+    <message>
+        <source>%1 (picture: %2)</source>
+        <translation>%1（图片：%2）</translation>
     </message>
 </context>
 <context>
@@ -16319,6 +16327,10 @@ Install the client again.</source>
     <message>
         <source>The line has characters that cannot be read. Save the file as UTF-8.</source>
         <translation>该行含有无法识别的字符，请将文件另存为UTF-8编码。</translation>
+    </message>
+    <message>
+        <source>%1 (picture: %2)</source>
+        <translation>%1（图片：%2）</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,9 @@ protected:
 private:
     void BuildForm();
     void InitAfterLogin();
+    // Says once, at the first login of the process, which local recordings
+    // a killed run left that the service's start finished.
+    void TellCutRecordings();
     void PlacePopPanel();
     // Asks the exit question (the download question while downloads run);
     // true for Yes.

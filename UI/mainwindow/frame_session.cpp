@@ -29,10 +29,13 @@
 #include "login/logindlg.h"
 
 #include "CommonUtil.h"
+#include "StartupReport.h"
 #include "SvcConfigIds.h"
 #include "SvcResult.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QScreen>
@@ -202,6 +205,26 @@ void Frame::InitAfterLogin()
     m_pAlarmView->ResetView();
     m_pAlarmView->hide();
     RestoreSession();
+    TellCutRecordings();
+}
+
+void Frame::TellCutRecordings()
+{
+    static bool told = false;
+    if (told)
+        return;
+    told = true;
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    for (const CCutRecording& r : CStartupReport::Get().vecCutRecordings) {
+        const QString path = QString::fromUtf8(r.strPath.c_str());
+        const QDateTime begin = QDateTime::fromMSecsSinceEpoch(r.nBeginMs);
+        const QDateTime end = QDateTime::fromMSecsSinceEpoch(r.nEndMs);
+        // The times first: a notice shows one line, Open Folder the file.
+        const QString text = tr("Recording cut off by an unexpected end kept, %1 to %2: %3")
+                                 .arg(begin.toString(format), end.toString(begin.date() == end.date() ? QStringLiteral("HH:mm:ss") : format),
+                                      QFileInfo(path).fileName());
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_FILE_READY, text, QFileInfo(path).absolutePath(), -1, path));
+    }
 }
 
 
