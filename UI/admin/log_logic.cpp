@@ -22,19 +22,25 @@ QString Utf8(const std::string& s)
 }
 
 // "start playback(%1)(start time:%2 %3, end time:%4 %5)": the first
-// parameter is "<channel>/<s><start seconds>/<e><end seconds>". A parameter
-// that does not split so is shown as it is.
+// parameter is "<channel>/<s><start seconds>/<e><end seconds>". The span is
+// taken from the end, so a channel name holding "/" stays whole. A parameter
+// that does not end so is shown as it is.
 QString PlaybackText(const QString& strText, const QString& strParam)
 {
     const QStringList parts = strParam.split(QLatin1Char('/'), Qt::KeepEmptyParts);
-    if (parts.size() != 3)
+    if (parts.size() < 3)
         return strText.arg(strParam);
-    auto when = [](const QString& s) { return QDateTime::fromSecsSinceEpoch(s.mid(1).toLongLong(), Qt::LocalTime); };
-    const QDateTime from = when(parts.at(1));
-    const QDateTime to = when(parts.at(2));
+    bool bFrom = false, bTo = false;
+    const qint64 nFrom = parts.at(parts.size() - 2).mid(1).toLongLong(&bFrom);
+    const qint64 nTo = parts.last().mid(1).toLongLong(&bTo);
+    if (parts.size() > 3 && !(bFrom && bTo))
+        return strText.arg(strParam);
+    const QString channel = QStringList(parts.mid(0, parts.size() - 2)).join(QLatin1Char('/'));
+    const QDateTime from = QDateTime::fromSecsSinceEpoch(nFrom, Qt::LocalTime);
+    const QDateTime to = QDateTime::fromSecsSinceEpoch(nTo, Qt::LocalTime);
     const QLocale locale = QLocale::system();
     // One multi-argument arg: a channel name holding "%1" stays as it is.
-    return strText.arg(parts.at(0), locale.toString(from.date(), QLocale::ShortFormat),
+    return strText.arg(channel, locale.toString(from.date(), QLocale::ShortFormat),
                        locale.toString(from.time(), QLocale::LongFormat), locale.toString(to.date(), QLocale::ShortFormat),
                        locale.toString(to.time(), QLocale::LongFormat));
 }

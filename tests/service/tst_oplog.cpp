@@ -1,6 +1,7 @@
 // The operation log as an audit trail: every change a user makes through
 // the service leaves one entry with its result, and the entry's text, in the
 // log page's table and in its export, has something in every place.
+#include "mediatest.h"
 #include "operation_probes.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -15,7 +16,9 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtTest/QtTest>
+#include <QtWidgets/QWidget>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -267,6 +270,118 @@ private slots:
         QCOMPARE(log.nLogTextCode, 3);
         QCOMPARE(LogText::ExportDescription(log), QStringLiteral("add device(Back Door)(CV9C44D7P5)"));
         QCOMPARE(OplogApi()->MyCloudLogout(), 0);
+        OplogApi()->SessionLogout();
+    }
+
+    // What a user watched and listened to is an audit trail: a live view,
+    // a playback, a played file and two-way audio leave one entry when they
+    // start and one when they stop, in the log's video operation, named by
+    // channel and device. A call that starts or stops nothing writes none.
+    void videoLeavesAnEntryWhenItStartsAndStops()
+    {
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        using namespace MediaTest;
+        const CHN_ID camera = Channel(kCounterCam);
+        const CHN_ID other = Channel(kPtzDome);
+        const CHN_ID talk = TestEnv::ChannelId(kAudioCam, 5, 1);
+        QWidget window;
+        window.resize(320, 180);
+        window.show();
+        const N_HWND h = Handle(window);
+
+        const long long now = QDateTime::currentSecsSinceEpoch();
+        RECORD_LIST records;
+        QCOMPARE(OplogApi()->AvSearchRecord(camera, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(now - 2 * 86400),
+                                            N_TIME_T(now - 86400), records), 0);
+        QVERIFY(!records.empty());
+        CVideoRecordParam playback;
+        playback.lChnId = camera;
+        playback.nWndBeginTime = records.front().nBeginTime;
+        playback.nWndEndTime = records.back().nEndTime;
+        playback.nStartTime = records.front().nBeginTime;
+        playback.nRecordSrc = RECORD_SRC_DEVICE;
+        playback.nRecordType = RECORD_TYPE_ALL;
+        playback.nSpeed = PLAYBACK_SPEED_1;
+        playback.listRecord = records;
+        CVideoRecordParam seek = playback;
+        seek.nStartTime = records.front().nBeginTime + 60;
+
+        struct Step
+        {
+            const char* szWhat;
+            std::function<int()> fn;
+            int nText; // the entry's text, -1 for no entry
+        };
+        const std::vector<Step> steps = {
+            {"live", [&] { return OplogApi()->AvPlayLive(camera, h, 0, 0, 0, WND_PLAY_TYPE_LIVE); }, 42},
+            {"the same live again", [&] { return OplogApi()->AvPlayLive(camera, h, 0, 0, 0, WND_PLAY_TYPE_LIVE); }, -1},
+            {"a stream change", [&] { return OplogApi()->AvRealPlayChangeStream(h, 1); }, -1},
+            {"another camera", [&] { return OplogApi()->AvPlayLive(other, h, 0, 0, 0, WND_PLAY_TYPE_LIVE); }, 42},
+            {"stop", [&] { return OplogApi()->AvStopPlay(h); }, 44},
+            {"stop of an empty window", [&] { return OplogApi()->AvStopPlay(h); }, -1},
+            {"playback", [&] { return OplogApi()->AvRecordPlay(h, playback); }, 45},
+            {"a seek", [&] { return OplogApi()->AvRecordPlay(h, seek); }, -1},
+            {"a speed", [&] { return OplogApi()->AvSpeedPlay(h, PLAYBACK_SPEED_2); }, -1},
+            {"its window closed", [&] { return OplogApi()->DetachPlayCtrl(h); }, 46},
+            {"talk", [&] { return OplogApi()->AvStartIntercom(static_cast<long long>(talk)); }, 59},
+            {"the same talk again", [&] { return OplogApi()->AvStartIntercom(static_cast<long long>(talk)); }, -1},
+            {"talk stopped", [&] { return OplogApi()->AvStopIntercom(); }, 60},
+            {"no talk to stop", [&] { return OplogApi()->AvStopIntercom(); }, -1},
+        };
+        for (const Step& step : steps) {
+            const unsigned int before = EntryCount();
+            const int code = step.fn();
+            QVERIFY2(code == 0, step.szWhat);
+            if (step.nText < 0) {
+                QVERIFY2(EntryCount() == before, step.szWhat);
+                continue;
+            }
+            QVERIFY2(EntryCount() == before + 1, step.szWhat);
+            const CLogBean log = Newest();
+            QVERIFY2(log.nLogTextCode == step.nText, step.szWhat);
+            QCOMPARE(log.nLogType, 2);
+            QCOMPARE(log.nModule, 0);
+            QVERIFY2(!log.strDevName.empty(), step.szWhat);
+            const QString fault = CheckNewest("admin", 0);
+            QVERIFY2(fault.isEmpty(), qPrintable(QString::fromLatin1(step.szWhat) + QStringLiteral(": ") + fault));
+        }
+
+        // The playback entry names the channel and the span asked for.
+        unsigned int count = 0;
+        QCOMPARE(OplogApi()->LogQueryElement("fl_log_module= 0 AND fl_log_user = 'admin'", count), 0);
+        std::list<CLogBean> logs;
+        QCOMPARE(OplogApi()->LogGetElement(0, 0, logs), 0);
+        const auto started = std::find_if(logs.begin(), logs.end(), [](const CLogBean& l) { return l.nLogTextCode == 45; });
+        QVERIFY(started != logs.end());
+        CChannelBean chn;
+        QCOMPARE(OplogApi()->GetChnInfo(camera, chn), 0);
+        QCOMPARE(QString::fromStdString(started->strParam1),
+                 QStringLiteral("%1/s%2/e%3").arg(QString::fromStdString(chn.strChnName)).arg(playback.nStartTime).arg(playback.nWndEndTime));
+        QVERIFY(LogText::ExportDescription(*started).startsWith(QStringLiteral("start playback(%1)(start time:").arg(QString::fromStdString(chn.strChnName))));
+        OplogApi()->SessionLogout();
+    }
+
+    // A click on a hot spot in editing mode stores its place as it was: no
+    // entry (and no reload of the map); a move is one "modify hot spot".
+    void aMapElementStoredAsItWasIsNoChange()
+    {
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        std::list<CEmapPointBean> maps;
+        QCOMPARE(OplogApi()->EmapGetHotZone(0, maps), 0);
+        QVERIFY(!maps.empty());
+        CEmapBean map;
+        QCOMPARE(OplogApi()->EmapGetElement(maps.front().lId, map), 0);
+        const auto spot = std::find_if(map.lstPoints.begin(), map.lstPoints.end(),
+                                       [](const CEmapPointBean& p) { return p.nPointType == 0; });
+        QVERIFY(spot != map.lstPoints.end());
+        CEmapPointBean point = *spot;
+        const unsigned int before = EntryCount();
+        QCOMPARE(OplogApi()->EmapModifyElement(point), 0);
+        QCOMPARE(EntryCount(), before);
+        point.nPosX += 5;
+        QCOMPARE(OplogApi()->EmapModifyElement(point), 0);
+        QCOMPARE(EntryCount(), before + 1);
+        QCOMPARE(Newest().nLogTextCode, 97);
         OplogApi()->SessionLogout();
     }
 

@@ -150,9 +150,17 @@ int CServiceManager::EmapModifyElement(CEmapPointBean& oPoint)
         if (const int rc = CheckText(oPoint.strName, Name(kMaxMapName)))
             return rc;
         CEmapPointBean stored;
+        bool unchanged = false;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             if (const int rc = LoadElement(db, oPoint.lId, stored))
                 return rc;
+            // A click on an item stores its place as it was: nothing changes.
+            unchanged = oPoint.strName == stored.strName && oPoint.nPosX == stored.nPosX && oPoint.nPosY == stored.nPosY
+                        && oPoint.nColor == stored.nColor && oPoint.strInfo1 == stored.strInfo1
+                        && oPoint.strInfo2 == stored.strInfo2
+                        && (stored.nPointType != kPointHotZone || oPoint.lLinkId == stored.lLinkId);
+            if (unchanged)
+                return 0;
             long long link = stored.lLinkId;
             if (stored.nPointType == kPointHotZone) {
                 CEmapPic pic;
@@ -172,6 +180,10 @@ int CServiceManager::EmapModifyElement(CEmapPointBean& oPoint)
         });
         if (rc)
             return rc;
+        if (unchanged) {
+            OpLog::Skip();
+            return 0;
+        }
         OpLog::NoteText(stored.nPointType != kPointHotZone ? OpLog::kTextModifySpot
                         : stored.lMapId == 0                ? OpLog::kTextModifyMap
                                                             : OpLog::kTextModifyZone);

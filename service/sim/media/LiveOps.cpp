@@ -205,6 +205,8 @@ int CServiceManager::AvPlayLive(long long lChnId, N_HWND hWnd, int nStream, int 
             SVC_LOG(3, QStringLiteral("Invalid live request [%1]").arg(lChnId));
             return SVC_ERR_INVALID_PARAMETER;
         }
+        NoteLive(lChnId);
+        SkipWhenPlaying(hWnd, 2, lChnId);
         if (const int rc = CheckRight(ActLive, lChnId))
             return refuse(rc);
         PlaySpec spec;
@@ -230,6 +232,7 @@ int CServiceManager::AvStopPlay(N_HWND hWnd)
         if (!hWnd)
             return SVC_ERR_INVALID_PARAMETER;
         const bool playing = Engine::Instance().IsPlaying(hWnd);
+        NoteStopped(hWnd);
         VoiceWindowStopped(hWnd);
         Engine::Instance().Stop(hWnd);
         if (playing)
@@ -243,6 +246,7 @@ int CServiceManager::DetachPlayCtrl(N_HWND hWnd)
     return Run("DetachPlayCtrl", [&]() -> int {
         if (!hWnd)
             return SVC_ERR_INVALID_PARAMETER;
+        NoteStopped(hWnd);
         VoiceWindowStopped(hWnd);
         Engine::Instance().Stop(hWnd);
         RenderHost::Instance().Forget(hWnd);

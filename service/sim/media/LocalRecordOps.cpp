@@ -17,6 +17,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonObject>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStorageInfo>
@@ -201,6 +202,7 @@ int CServiceManager::AvFilePlay(N_HWND hWnd, const QString& strFilePath)
     return Run("AvFilePlay", [&]() -> int {
         if (!hWnd)
             return SVC_ERR_INVALID_PARAMETER;
+        OpLog::Note(QFileInfo(strFilePath).fileName().toStdString());
         if (const int rc = CheckRight(ActFile, 0))
             return rc;
         int rc = 0;

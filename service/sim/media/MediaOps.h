@@ -36,5 +36,16 @@ void VoiceSessionEnded();
 void VoiceShutdown();
 bool WaitVoiceIdle(int nTimeoutMs);
 
+// The operation log's entry of the running call: the channel (and device)
+// a window starts to play live, or plays back over a span of seconds.
+void NoteLive(CHN_ID lChnId);
+void NotePlayback(CHN_ID lChnId, long long nBegin, long long nEnd);
+// What the window plays stops: the entry's text follows what it played;
+// false, and no entry, when it played nothing.
+bool NoteStopped(N_HWND hWnd);
+// No entry when the window already plays that channel so (nPlayType of
+// PlaySpec): a stream change, a seek or a repeated request starts nothing.
+void SkipWhenPlaying(N_HWND hWnd, int nPlayType, CHN_ID lChnId);
+
 } // namespace Media
 } // namespace Svc

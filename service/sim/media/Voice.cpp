@@ -102,6 +102,14 @@ void SyncDeviceLocked()
 
 int StartTalk(N_HWND hWnd, CHN_ID lChnId)
 {
+    NoteLive(lChnId);
+    {
+        // Talking on with the same channel starts nothing.
+        std::lock_guard<std::mutex> lock(VoiceMutex());
+        const CVoiceStateInfo& v = VoiceStateLocked();
+        if (v.hTalk != 0 && v.lTalkChnId == lChnId)
+            OpLog::Skip();
+    }
     if (const int rc = CheckRight(ActIntercom, lChnId))
         return rc;
     ChannelMedia chn;
@@ -333,6 +341,10 @@ int CServiceManager::AvStopIntercom()
     PendingVoice pending(3, lChnId);
     return Run("AvStopIntercom", [&]() -> int {
         std::lock_guard<std::mutex> lock(VoiceMutex());
+        if (TalkRunningLocked())
+            NoteLive(VoiceStateLocked().lTalkChnId);
+        else
+            OpLog::Skip();
         StopTalkLocked();
         VoiceChangedLocked();
         return 0;

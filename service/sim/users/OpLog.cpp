@@ -61,6 +61,7 @@ const Row kRows[] = {
     {"ModifyOrgInfo",           kConfig,    kDevices, kTextChange,           "modify organisation"},
     {"BatchDeleteOrgInfo",      kConfig,    kDevices, kTextChange,           "delete organisations"},
     {"DevSyncTime",             kOperation, kDevices, kTextChange,           "synchronise device time"},
+    {"DevAutoSyncTime",         kOperation, kDevices, kTextChange,           "synchronise device time automatically"},
     {"DevRebootSystem",         kOperation, kDevices, kTextChange,           "restart devices"},
     {"DevSetAlarmInputConfig",  kConfig,    kAlarm,   kTextChange,           "alarm input settings"},
     {"NetKBSetCamera",          kConfig,    kDevices, kTextChange,           "map cameras to keyboard numbers"},
@@ -175,6 +176,16 @@ const Row kRows[] = {
     {"PatrolModifyElement",     kConfig,    kVideo,   kTextChange,           "modify sequence resource"},
     {"PatrolDelElements",       kConfig,    kVideo,   kTextChange,           "delete sequence resources"},
     {"CustomLayoutSetElement",  kConfig,    kVideo,   kTextChange,           "custom layout"},
+    // What a user watched and listened to, and when it ended: the audit
+    // trail of video. The operations skip what starts or stops nothing.
+    {"AvPlayLive",              kOperation, kVideo,   kTextStartLive,        "start live view"},
+    {"AvRecordPlay",            kOperation, kVideo,   kTextStartPlayback,    "start playback"},
+    {"AvPlayTransByTime",       kOperation, kVideo,   kTextStartPlayback,    "start playback"},
+    {"AvFilePlay",              kOperation, kVideo,   kTextPlayFile,         "play file"},
+    {"AvStopPlay",              kOperation, kVideo,   kTextStopLive,         "stop video"},
+    {"DetachPlayCtrl",          kOperation, kVideo,   kTextStopLive,         "stop video"},
+    {"AvStartIntercom",         kOperation, kVideo,   kTextStartTalk,        "start two-way audio"},
+    {"AvStopIntercom",          kOperation, kVideo,   kTextStopTalk,         "stop two-way audio"},
     {"AvAddChnTag",             kOperation, kVideo,   kTextChange,           "add recording tag"},
     {"AvModifyTagName",         kOperation, kVideo,   kTextChange,           "rename recording tag"},
     {"AvDeleteTag",             kOperation, kVideo,   kTextChange,           "delete recording tag"},
@@ -251,6 +262,7 @@ int ParamsOf(int nText)
 {
     switch (nText) {
     case kTextAckAlarm:
+    case kTextStopLive: case kTextStopPlayback: case kTextStopFile:
         return 0;
     case kTextAddDevice: case kTextEditDevice: case kTextDeleteDevice:
     case kTextAddUser: case kTextDeleteUser: case kTextEditUser:

@@ -21,6 +21,8 @@ enum Text
     kTextAddGroup = 6, kTextModifyGroup = 7, kTextDeleteGroup = 8,
     kTextAddUser = 9, kTextDeleteUser = 10, kTextEditUser = 11,
     kTextAckAlarm = 20, kTextSystemItem = 39,
+    kTextStartLive = 42, kTextStopLive = 44, kTextStartPlayback = 45, kTextStopPlayback = 46,
+    kTextPlayFile = 47, kTextStopFile = 48, kTextStartTalk = 59, kTextStopTalk = 60,
     kTextAddMap = 92, kTextDeleteMap = 93, kTextModifyMap = 94,
     kTextAddSpot = 95, kTextDeleteSpot = 96, kTextModifySpot = 97, kTextClearSpotAlarm = 98,
     kTextAddZone = 99, kTextDeleteZone = 100, kTextModifyZone = 101,
