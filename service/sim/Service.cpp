@@ -15,6 +15,7 @@
 #include "core/Store.h"
 #include "cloud/MyCloud.h"
 #include "devices/DeviceStore.h"
+#include "devices/TimeSync.h"
 #include "media/MediaEngine.h"
 #include "media/MediaOps.h"
 #include "site/SiteGenerator.h"
@@ -128,6 +129,7 @@ int Service::Startup()
     ViewPlans::StartRunner();
     Walls::StartTimers();
     Devices::ResumeRestarts();
+    Devices::StartTimeSync();
     // Registered once everything the workers use exists: handlers run in the
     // reverse order of registration, so the stop comes before those objects'
     // destructors.
@@ -156,6 +158,7 @@ void Service::Cleanup()
     ViewPlans::StopRunner();
     Walls::StopTimers();
     Devices::StopRestarts();
+    Devices::StopTimeSync();
     Media::Engine::Instance().Shutdown();
     Media::VoiceShutdown();
     Walls::OnServiceStopping();

@@ -389,12 +389,14 @@ int CServiceManager::DevDelElement(long long lDevId)
 int CServiceManager::DevSyncTime(long long lDevId)
 {
     return Run("DevSyncTime", [&]() -> int {
+        std::string name;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             DeviceRow row;
             if (const int rc2 = ReadRow(db, lDevId, row))
                 return rc2;
             if (!row.bFound)
                 return SVC_ERR_OBJECT_NOT_FOUND;
+            name = row.strName;
             if (!Devices::IsOnline(row.nStatus))
                 return row.nStatus;
             Stmt st(db, "INSERT INTO dev_time(device_id, clock_offset) VALUES(?1, 0)"
@@ -402,6 +404,8 @@ int CServiceManager::DevSyncTime(long long lDevId)
             st.Bind(1, lDevId);
             return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
+        if (!name.empty())
+            OpLog::Note(name, std::string(), name);
         if (rc == 0)
             SVC_LOG(2, QStringLiteral("Device clock set [%1]").arg(lDevId));
         return rc;
