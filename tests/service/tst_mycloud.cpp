@@ -205,6 +205,61 @@ private slots:
         QCOMPARE(svc()->DevGetElement(id, site), 8);
     }
 
+    // The site's cloud devices are reached through the account: logging it
+    // out (or another account taking its place) takes them off line, and a
+    // live window of one waits; the account's next login brings them back
+    // and the window plays again. They stay the site's devices throughout.
+    void logoutCutsWhatTheAccountReaches()
+    {
+        QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
+        const DEV_ID own = IdOf(DEV_CLOUD_MINE, "Shop Front");
+        const DEV_ID shared = IdOf(DEV_CLOUD_SHARED, "Partner Gate");
+        const DEV_ID recorder = IdOf(DEV_CLOUD_MINE, "Shop Recorder");
+        const DEV_ID offline = IdOf(DEV_CLOUD_MINE, "Garage Camera");
+        QCOMPARE(Manage({own, recorder, offline}, 1), 0);
+        QCOMPARE(Manage({shared}, 1), 0);
+        std::list<CChannelBean> channels;
+        QCOMPARE(svc()->DevGetChannelList(own, CHN_TYPE_VIDEO, 0, channels), 0);
+        QVERIFY(!channels.empty());
+
+        QWidget window;
+        window.resize(320, 180);
+        window.show();
+        Recorder play;
+        QCOMPARE(svc()->AttachVideoPlayEvent(&play, Handle(window)), 0);
+        QCOMPARE(svc()->AvPlayLive(channels.front().lChnId, Handle(window), 1, 0, 1, WND_PLAY_TYPE_LIVE), 0);
+        QVERIFY(play.Wait(64, nullptr, 2));
+        auto status = [&](DEV_ID id) {
+            CDeviceBean dev;
+            return svc()->DevGetElement(id, dev) == 0 ? dev.nStatus : -1;
+        };
+        QCOMPARE(status(own), 0);
+        QCOMPARE(status(offline), 2005);
+
+        play.Clear();
+        QCOMPARE(svc()->MyCloudLogout(), 0);
+        QVERIFY(play.Wait(65, nullptr, 2019));
+        QCOMPARE(status(own), 5010);
+        QCOMPARE(status(shared), 5010);
+        QCOMPARE(status(offline), 2005);
+
+        play.Clear();
+        QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
+        QVERIFY(play.Wait(64, nullptr, 2));
+        QCOMPARE(status(own), 0);
+        QCOMPARE(status(shared), 0);
+        QCOMPARE(status(offline), 2005);
+
+        // Another account in its place reaches what it owns or was shared
+        // ("Shop Front" is shared with partner), and nothing else.
+        QCOMPARE(svc()->MyCloudLogin("partner", "Partner#2026"), 0);
+        QCOMPARE(status(recorder), 5010);
+        QCOMPARE(status(own), 0);
+        QCOMPARE(status(shared), 0);
+        QCOMPARE(svc()->AvStopPlay(Handle(window)), 0);
+        QCOMPARE(svc()->DetachVideoPlayEvent(Handle(window)), 0);
+    }
+
     // Deleting an own device returns it to the cloud's pool (it may be added
     // again by its code) and takes it out of the site.
     void deleteOwnDevice()

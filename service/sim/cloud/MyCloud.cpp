@@ -211,6 +211,48 @@ void RaiseCloudChanged(long long lDevId)
     Service::Instance().Raise(SVC_EVENT_CLOUD_DEVICE_STATE, lDevId);
 }
 
+// The site's cloud devices are reached through the account that owns them or
+// holds a sharing of them. Without it they answer as not authorised; the
+// account's next login brings back those the cloud reports on line. Their
+// live windows follow the status like any device's (waiting, then playing).
+struct Reached
+{
+    long long lDevId;
+    bool bCloudOnline;
+    int nStatus;
+};
+
+std::vector<Reached> ManagedOf(long long lAccountId)
+{
+    std::vector<Reached> out;
+    sqlite3* db = Store::Instance().Db();
+    if (!db || lAccountId <= 0)
+        return out;
+    Stmt st(db, "SELECT d.id, d.online, s.status FROM mycloud_devices d JOIN devices s ON s.id=d.id"
+                " WHERE d.owner_id=?1 OR EXISTS(SELECT 1 FROM mycloud_shares h WHERE h.dev_id=d.id AND h.to_id=?1"
+                " AND h.valid_until>?2) ORDER BY d.id");
+    st.Bind(1, lAccountId).Bind(2, NowSeconds());
+    while (st.Step())
+        out.push_back({st.Int64(0), st.Int(1) != 0, st.Int(2)});
+    if (st.Finished())
+        SVC_LOG(4, QStringLiteral("Cloud devices of the account not read"));
+    return out;
+}
+
+void Disconnect(long long lAccountId)
+{
+    for (const Reached& r : ManagedOf(lAccountId))
+        if (Devices::IsOnline(r.nStatus))
+            Devices::SetDeviceStatus(r.lDevId, kNoAccount);
+}
+
+void Connect(long long lAccountId)
+{
+    for (const Reached& r : ManagedOf(lAccountId))
+        if (r.nStatus == kNoAccount)
+            Devices::SetDeviceStatus(r.lDevId, r.bCloudOnline ? 0 : int(SVC_ERR_DISCONNECTED));
+}
+
 int CheckAccountText(const std::string& strText, size_t nMaxBytes)
 {
     return strText.empty() || strText.size() > nMaxBytes ? int(SVC_ERR_INVALID_PARAMETER) : 0;
@@ -396,8 +438,12 @@ int CServiceManager::MyCloudLogin(const char* szUser, const char* szPassword)
             return rc;
         const std::string user = szUser ? szUser : "";
         const std::string password = szPassword ? szPassword : "";
+        // The account logged in so far: what it reached goes when another
+        // takes its place or the login fails.
+        const long long previous = Current().lId;
         if (user.empty() || user.size() > kMaxUserBytes || password.size() > kMaxPasswordBytes) {
             MyCloud::Forget();
+            Disconnect(previous);
             return SVC_ERR_WRONG_USER_OR_PASSWORD;
         }
         Stmt find(db, "SELECT id, name, pw_hash FROM cloud_accounts WHERE name=?1 COLLATE NOCASE");
@@ -431,6 +477,8 @@ int CServiceManager::MyCloudLogin(const char* szUser, const char* szPassword)
         }
         // A failed login leaves no account behind, as switching accounts expects.
         MyCloud::Forget();
+        if (!ok || previous != account.lId)
+            Disconnect(previous);
         if (!ok) {
             SVC_LOG(2, QStringLiteral("Cloud account login refused"));
             return SVC_ERR_WRONG_USER_OR_PASSWORD;
@@ -454,6 +502,7 @@ int CServiceManager::MyCloudLogin(const char* szUser, const char* szPassword)
             g_token = token;
         }
         SVC_LOG(2, QStringLiteral("Cloud account logged in [%1]").arg(QString::fromStdString(account.strName)));
+        Connect(account.lId);
         RaiseCloudChanged(0);
         return 0;
     });
@@ -505,9 +554,11 @@ int CServiceManager::MyCloudRefresh()
 int CServiceManager::MyCloudLogout()
 {
     return Run("MyCloudLogout", [&]() -> int {
-        if (Current().lId <= 0)
+        const long long account = Current().lId;
+        if (account <= 0)
             return kNoAccount;
         MyCloud::Forget();
+        Disconnect(account);
         SVC_LOG(2, QStringLiteral("Cloud account logged out"));
         return 0;
     });
