@@ -16,6 +16,7 @@
 #include "SvcTypes.h"
 
 #include <QtCore/QModelIndex>
+#include <QtCore/QRect>
 
 #include <list>
 
@@ -163,6 +164,7 @@ private:
     LivePlayCtrl* oPlayCtrl = nullptr;
 
     bool m_bFullScreen = false;
+    QRect m_rcFullScreen; // the page's own screen, taken as full screen starts
     bool m_bWhole = false;
     long long m_lCurViewId = -1;
     int m_lLiveId = 0;

@@ -6,6 +6,7 @@
 #include "widgets/pop_info.h"
 #include "core/settingsfile.h"
 #include "core/svc.h"
+#include "framework/screenplace.h"
 #include "live/liveplayctrl.h"
 #include "live/livevideochnpanel.h"
 #include "live/view_panel.h"
@@ -25,7 +26,6 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QDesktopWidget>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStyle>
 
@@ -131,7 +131,10 @@ void LiveForm::slotSuspendPtzStatus(int nIndex)
 void LiveForm::OnFullScreen()
 {
     if (!m_bFullScreen) {
-        const QRect screen = QApplication::desktop()->screenGeometry(this);
+        // The screen the page is on while it is still inside its window:
+        // once a window of its own it stands nowhere until shown.
+        const QRect screen = ScreenPlace::ScreenRect(ScreenPlace::ScreenOf(this));
+        m_rcFullScreen = screen;
         const int barHeight = oPlayCtrl->height();
         blankFrame->show();
         LiveFrm->setProperty("state", "active");
@@ -139,7 +142,7 @@ void LiveForm::OnFullScreen()
         oLeftPanel->hide();
         oPlayCtrl->hide();
         // The bar waits along the bottom of the screen for the mouse.
-        oPlayCtrl->setGeometry(screen.left(), screen.bottom() - barHeight + 1, screen.width(), barHeight);
+        oPlayCtrl->setGeometry(0, screen.height() - barHeight, screen.width(), barHeight);
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         s_bPtzSuspended = true;
         oVideoPlay->SetPtzSuspended(true);
@@ -166,9 +169,7 @@ void LiveForm::OnFullScreen()
 
 void LiveForm::OnFullScreenTimeout()
 {
-    showFullScreen();
-    const QWidget* host = parentWidget() ? parentWidget() : this;
-    setGeometry(QApplication::desktop()->screenGeometry(host));
+    ScreenPlace::ShowFullScreenOn(this, m_rcFullScreen);
     emit sig_full_screen(m_ePageId, true);
 }
 

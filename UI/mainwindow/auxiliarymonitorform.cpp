@@ -4,21 +4,21 @@
 #include "ccustomtabwidget.h"
 #include "framecentral.h"
 
+#include "framework/screenplace.h"
+
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
 
-QRect AuxAvailableArea(const QWidget* w)
-{
-    QScreen* scr = w->screen();
-    if (!scr)
-        scr = QGuiApplication::primaryScreen();
-    return scr ? scr->availableGeometry() : QRect(0, 0, 1024, 768);
-}
+// Without an answer from a window manager (none running, or one that never
+// maps the window) the window is maximised all the same after this long.
+const int kPlacedFallbackMs = 2000;
 
 } // namespace
 
@@ -86,25 +86,75 @@ TAB_PAGE_E AuxiliaryMonitorForm::GetCurrentPage() const
 
 void AuxiliaryMonitorForm::showMax(bool bMax)
 {
-    m_bMax = bMax;
     if (bMax) {
+        // Where the window stands now: its own record of its screen lags
+        // behind a move until the window manager has answered.
+        MaximiseOn(ScreenPlace::ScreenOf(this));
+        return;
+    }
+    m_bMax = false;
+    m_pMaxScreen = nullptr;
+    m_pPendingScreen = nullptr;
+    showNormal();
+    setGeometry(m_normalRect);
+    move(m_normalPos);
+    m_pTitle->SetMaximized(false);
+}
+
+void AuxiliaryMonitorForm::MaximiseOn(QScreen* pScreen)
+{
+    m_pPendingScreen = nullptr;
+    if (!m_bMax) {
         m_normalRect = QRect(0, 0, width(), height());
         m_normalPos = pos();
-        showMaximized();
-        setGeometry(AuxAvailableArea(this));
-    } else {
-        showNormal();
-        setGeometry(m_normalRect);
-        move(m_normalPos);
     }
-    m_pTitle->SetMaximized(bMax);
+    m_bMax = true;
+    m_pMaxScreen = pScreen;
+    showMaximized();
+    setGeometry(MaxArea());
+    m_pTitle->SetMaximized(true);
+}
+
+QRect AuxiliaryMonitorForm::MaxArea() const
+{
+    return ScreenPlace::AvailableRect(m_pMaxScreen ? m_pMaxScreen.data() : ScreenPlace::ScreenOf(this), QRect(0, 0, 1024, 768));
+}
+
+void AuxiliaryMonitorForm::MaximiseWhenPlaced(QScreen* pScreen)
+{
+    m_pPendingScreen = pScreen;
+    QWindow* window = windowHandle();
+    if (!window || window->isExposed()) {
+        MaximisePending();
+        return;
+    }
+    window->installEventFilter(this);
+    QTimer::singleShot(kPlacedFallbackMs, this, &AuxiliaryMonitorForm::MaximisePending);
+}
+
+void AuxiliaryMonitorForm::MaximisePending()
+{
+    if (QWindow* window = windowHandle())
+        window->removeEventFilter(this);
+    if (m_pPendingScreen)
+        MaximiseOn(m_pPendingScreen);
+}
+
+bool AuxiliaryMonitorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Exposed: the window manager has mapped the window at its place. The
+    // maximise follows once the expose is handled.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() && m_pPendingScreen)
+        QTimer::singleShot(0, this, &AuxiliaryMonitorForm::MaximisePending);
+    return WaitTaskWidget::eventFilter(watched, event);
 }
 
 void AuxiliaryMonitorForm::resizeEvent(QResizeEvent* event)
 {
     WaitTaskWidget::resizeEvent(event);
-    if (m_bMax) {
-        const QRect area = AuxAvailableArea(this);
+    // Hidden (a page of it full screen), the window stays hidden.
+    if (m_bMax && isVisible()) {
+        const QRect area = MaxArea();
         if (geometry() != area) {
             showMaximized();
             setGeometry(area);

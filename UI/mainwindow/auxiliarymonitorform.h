@@ -9,11 +9,13 @@
 
 #include <QtCore/QList>
 #include <QtCore/QPoint>
+#include <QtCore/QPointer>
 #include <QtCore/QRect>
 
 class AuxiliaryTitleForm;
 class FrameCentral;
 class PageForm;
+class QScreen;
 class QVBoxLayout;
 
 class AuxiliaryMonitorForm : public WaitTaskWidget
@@ -31,6 +33,11 @@ public:
     TAB_PAGE_E GetCurrentPage() const;
     bool IsMaxState() const { return m_bMax; }
     AuxiliaryTitleForm* TitleBar() const { return m_pTitle; }
+    // Maximises the window on that screen once the window manager has
+    // mapped it where it was moved: a window maximised before that is
+    // maximised where the window manager would have put it, on the first
+    // monitor. The window is to be moved and shown first.
+    void MaximiseWhenPlaced(QScreen* pScreen);
 
 signals:
     void delete_aux_screen(WId wid);
@@ -46,8 +53,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void MaximiseOn(QScreen* pScreen);
+    void MaximisePending();
+    QRect MaxArea() const;
+
     QVBoxLayout* m_pVerticalLayout = nullptr;
     QVBoxLayout* m_pMainLayout = nullptr;
     bool m_bMax = false;
@@ -55,4 +67,6 @@ private:
     FrameCentral* m_pBody = nullptr;
     QPoint m_normalPos;
     QRect m_normalRect;
+    QPointer<QScreen> m_pMaxScreen;     // the screen the window is maximised on
+    QPointer<QScreen> m_pPendingScreen; // waiting for the window manager to map the window
 };

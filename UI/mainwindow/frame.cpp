@@ -24,6 +24,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
 #include "framework/pinyin_manager.h"
+#include "framework/screenplace.h"
 #include "login/logindlg.h"
 #include "widgets/custombtn.h"
 
@@ -49,12 +50,11 @@ namespace {
 
 const std::list<tagEventGroup> kEventGroups = {EVENT_GROUP_MAIN_5, EVENT_GROUP_MAIN_23, EVENT_GROUP_MAIN_3};
 
+// The screen the window stands on now: its own record of its screen lags
+// behind a move (a restored position) until the window manager answered.
 QRect AvailableArea(const QWidget* w)
 {
-    QScreen* scr = w->screen();
-    if (!scr)
-        scr = QGuiApplication::primaryScreen();
-    return scr ? scr->availableGeometry() : QRect(0, 0, 1280, 800);
+    return ScreenPlace::AvailableRect(ScreenPlace::ScreenOf(w), QRect(0, 0, 1280, 800));
 }
 
 // The login dialog makes the main window through this once the library is

@@ -20,6 +20,7 @@
 #include "login/logindlg.h"
 #include "sysconfig/sysconfigdlg.h"
 #include "framestatue.h"
+#include "framework/screenplace.h"
 
 #include "CommonUtil.h"
 
@@ -28,12 +29,16 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
+#include <QtGui/QCursor>
 
 #include <algorithm>
 
 namespace {
 
 const char* const kFramePagesLog = "UI/frame";
+// A window made from a dropped tab comes up with its own tab under the
+// pointer: this far right of its left edge, in the middle of its title.
+const QPoint kDroppedTabGrip(60, 18);
 
 } // namespace
 
@@ -418,7 +423,14 @@ void Frame::OnDragTabOut(TAB_PAGE_E id)
         return;
     AuxiliaryMonitorForm* aux = NewAuxWindow();
     aux->OpenTab(id);
+    // Where the tab was dropped, whole on the monitor of the drop; the
+    // signal comes as the drag ends, so the pointer is still there.
+    const QPoint drop = QCursor::pos();
+    const QRect area = ScreenPlace::AvailableRect(ScreenPlace::ScreenAt(drop));
+    aux->move(ScreenPlace::FitInto(area, drop - kDroppedTabGrip, aux->size()));
     aux->show();
+    aux->raise();
+    aux->activateWindow();
 }
 
 void Frame::OnDeleteAuxScreen(WId wid)

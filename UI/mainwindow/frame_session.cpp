@@ -25,6 +25,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
 #include "framework/pinyin_manager.h"
+#include "framework/screenplace.h"
 #include "live/liveform.h"
 #include "login/logindlg.h"
 
@@ -121,6 +122,10 @@ void Frame::ShowFrame(bool bShow)
         InitAfterLogin();
         ReportProgress(28);
         showMax(true);
+        // The main window comes up last: the windows restored beside it stay
+        // in front of it where they share its monitor.
+        for (AuxiliaryMonitorForm* aux : m_listAux)
+            aux->raise();
     } else {
         if (!isVisible())
             return;
@@ -353,15 +358,18 @@ void Frame::RestoreSession()
             }
             continue;
         }
+        // Moved before it is shown, the window is mapped where it was
+        // (the window manager takes a position it is given at the start);
+        // maximised, it is maximised on its own screen once mapped there.
         AuxiliaryMonitorForm* aux = NewAuxWindow();
+        if (w.bPlace)
+            aux->move(w.topLeft);
         aux->show();
         for (int id : w.listPages)
             aux->OpenTab(static_cast<TAB_PAGE_E>(id));
         aux->ShowOpenTab(static_cast<TAB_PAGE_E>(w.nCurrent), true, false);
-        if (w.bPlace)
-            aux->move(w.topLeft);
         if (w.bMax)
-            aux->showMax(true);
+            aux->MaximiseWhenPlaced(ScreenPlace::ScreenByNumber(w.nScreen));
     }
     RestoreLiveScreens();
 }

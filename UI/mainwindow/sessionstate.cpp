@@ -105,7 +105,9 @@ RestorePlan PlanRestore(const Strings& strings, bool bScreenRestore, const QList
             const bool onAScreen = std::any_of(listScreens.begin(), listScreens.end(), [&](const QRect& r) { return r.contains(saved); });
             const QRect& scr = listScreens.at(p.nScreen);
             w.topLeft = onAScreen ? saved : QPoint(qBound(scr.left(), p.nX, scr.right()), qBound(scr.top(), p.nY, scr.bottom()));
+            w.nScreen = p.nScreen;
         } else {
+            w.nScreen = nPrimary;
             // The screen is gone: stack such windows from the primary's centre.
             w.topLeft = QPoint(cascade.x() - size.width() / 2, cascade.y() - size.height() / 2);
             cascade += QPoint(30, 30);

@@ -64,6 +64,7 @@ struct RestoreWindow
     bool bPlace = false;       // false: leave the window where it is
     QPoint topLeft;
     bool bMax = false;
+    int nScreen = -1;          // placed: the saved screen, or the primary one when that is gone
 };
 struct RestorePlan
 {

@@ -17,6 +17,7 @@
 #include "beans/View.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QRect>
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QMap>
@@ -310,6 +311,7 @@ private:
     int m_nPlaybackType = PB_TYPE_NORMAL;
     bool m_bRightPanelShown = true;
     bool m_bFullScreen = false;
+    QRect m_rcFullScreen; // the page's own screen, taken as full screen starts
     bool m_bSyncMode = false;
     PLAYBACK_SPEED_E m_eSpeed = PLAYBACK_SPEED_1;
     bool m_bSyncPaused = true;

@@ -4,6 +4,7 @@
 #include "playbackplayctrl.h"
 #include "playbacktimelineform.h"
 
+#include "framework/screenplace.h"
 #include "video/playctrllayout.h"
 
 #include <QtCore/QTimer>
@@ -46,6 +47,9 @@ void PlayBackForm::PlaceCtrlBar(bool bWithTimeline)
 void PlayBackForm::OnFullScreen()
 {
     if (!m_bFullScreen) {
+        // The screen the page is on while it is still inside its window:
+        // once a window of its own it stands nowhere until shown.
+        m_rcFullScreen = ScreenPlace::ScreenRect(ScreenPlace::ScreenOf(this));
         m_pLiveFrm->setProperty("state", QStringLiteral("active"));
         m_pLine->hide();
         m_pPushBtnFrame->show();
@@ -79,8 +83,7 @@ void PlayBackForm::OnFullScreenTimeout()
     if (!m_bFullScreen)
         return;
     emit sig_full_screen(m_ePageId, true);
-    showFullScreen();
-    setGeometry(QApplication::desktop()->screenGeometry(this));
+    ScreenPlace::ShowFullScreenOn(this, m_rcFullScreen);
 }
 
 bool PlayBackForm::eventFilter(QObject* watched, QEvent* event)

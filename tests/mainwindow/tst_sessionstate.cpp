@@ -49,6 +49,7 @@ private slots:
         QVERIFY(!aux.bMain);
         QCOMPARE(aux.listPages, QList<int>{11});
         QCOMPARE(aux.topLeft, QPoint(1920, 0));
+        QCOMPARE(aux.nScreen, 1);
         QVERIFY(!aux.bMax);
     }
 
@@ -71,6 +72,8 @@ private slots:
         const QPoint centre((0 + 1919) / 2, (0 + 1039) / 2);
         QCOMPARE(plan.listWindows[1].topLeft, centre - QPoint(512, 384));
         QCOMPARE(plan.listWindows[2].topLeft, centre + QPoint(30, 30) - QPoint(512, 384));
+        // They belong to the primary screen now, maximised or not.
+        QCOMPARE(plan.listWindows[2].nScreen, 0);
     }
 
     void theCascadeStartsOnThePrimaryScreenWhereverItIs()
@@ -78,6 +81,7 @@ private slots:
         const QList<QRect> screens = {QRect(-1280, 0, 1280, 1024), QRect(0, 0, 1920, 1040)};
         const RestorePlan plan = PlanRestore({"0%11", "0%11", "0_10_10_0%5_0_0_0"}, true, screens, 1, kMain, kAux, AllPages);
         QCOMPARE(plan.listWindows[1].topLeft, QPoint(959 - 512, 519 - 384));
+        QCOMPARE(plan.listWindows[1].nScreen, 1);
         QCOMPARE(plan.listWindows[0].topLeft, QPoint(10, 10));
     }
 

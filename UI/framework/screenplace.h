@@ -1,0 +1,40 @@
+#pragma once
+// Where a window goes on a desk of several monitors. A window's own record
+// of its screen (QWidget::screen) lags behind a move until the window
+// manager has answered, and a window just made for full screen or newly
+// shown has none worth reading: these helpers go by positions instead.
+
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+#include <QtCore/QSize>
+
+class QScreen;
+class QWidget;
+
+namespace ScreenPlace {
+
+// The screen holding the point; the nearest screen for a point on none; the
+// primary screen when there is no geometry to go by (null without screens).
+QScreen* ScreenAt(const QPoint& ptGlobal);
+// The screen under the middle of the widget as it stands now (for a child,
+// where it is drawn inside its window).
+QScreen* ScreenOf(const QWidget* pWidget);
+// The screen of that number, or the primary one for a number no screen has.
+QScreen* ScreenByNumber(int nScreen);
+// The whole rectangle and the area left free of panels of a screen; the
+// given fallback without a screen.
+QRect ScreenRect(const QScreen* pScreen, const QRect& fallback = QRect(0, 0, 1280, 800));
+QRect AvailableRect(const QScreen* pScreen, const QRect& fallback = QRect(0, 0, 1280, 800));
+
+// The top-left that keeps a window of this size whole inside the area and
+// as near to the wished top-left as that allows (the area's top-left when
+// the window is larger than the area).
+QPoint FitInto(const QRect& area, const QPoint& wished, const QSize& size);
+
+// Shows a top-level widget full screen on the screen of the rectangle. The
+// window manager takes the screen a window is on when it is shown full
+// screen: the widget is put there first, and given the rectangle again
+// afterwards for a desk without a window manager.
+void ShowFullScreenOn(QWidget* pWidget, const QRect& screenRect);
+
+} // namespace ScreenPlace

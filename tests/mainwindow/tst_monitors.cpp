@@ -1,0 +1,297 @@
+// The main window's windows on a desk of three monitors side by side, under
+// a window manager (this test runs on an Xorg of its own, see
+// support/under_screens.sh): a dropped tab's window opens on the monitor of
+// the drop, full screen of a page goes to the page's own monitor and hides
+// the window that held it, and maximised windows come back maximised on
+// their saved monitor at the next login. Every place is read back from the
+// X server: what Qt reports before the window manager has answered is only
+// what the client asked for.
+
+#include "testenv.h"
+#include "testmain.h"
+#include "xerrors.h"
+#include "xwindows.h"
+
+#include "framework/mymessagbox.h"
+#include "framework/pageform.h"
+#include "live/liveform.h"
+#include "playback/playbackform.h"
+#include "mainwindow/auxiliarymonitorform.h"
+#include "mainwindow/ccustomtabwidget.h"
+#include "mainwindow/frame.h"
+#include "mainwindow/sessionstate.h"
+#include "widgets/pop_info.h"
+
+#include "CommonUtil.h"
+#include "ServiceManager.h"
+#include "SimControl.h"
+
+#include <QtCore/QSettings>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtTest/QtTest>
+
+namespace {
+
+QString Ini() { return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"); }
+
+void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); QCoreApplication::processEvents(); }
+
+QScreen* Screen(int n) { return QGuiApplication::screens().value(n); }
+
+bool IsPageFullScreen(PageForm* page)
+{
+    if (auto* live = qobject_cast<LiveForm*>(page))
+        return live->IsFullScreen();
+    if (auto* playback = qobject_cast<PlayBackForm*>(page))
+        return playback->IsFullScreen();
+    return false;
+}
+
+// Full screen on or off through the page's own command, as its bar's
+// button does.
+void ToggleFullScreen(PageForm* page)
+{
+    QVERIFY(QMetaObject::invokeMethod(page, "OnFullScreen"));
+}
+
+} // namespace
+
+class TestMonitors : public QObject
+{
+    Q_OBJECT
+private:
+    Frame* m_pFrame = nullptr;
+
+    void Login(const std::string& user)
+    {
+        QCOMPARE(TestEnv::Login(user), 0);
+        m_pFrame->InitPages();
+        m_pFrame->ShowFrame(true);
+    }
+    void Logout()
+    {
+        m_pFrame->ShowFrame(false);
+        Flush();
+        CServiceManager::GetInstance()->SessionLogout();
+    }
+    // A page's tab dropped at a point of the desk: what the tab bar does at
+    // the end of a drag that left every tab bar, with the pointer there.
+    AuxiliaryMonitorForm* DropTab(TAB_PAGE_E id, const QPoint& drop)
+    {
+        m_pFrame->OpenTab(id);
+        QCursor::setPos(drop);
+        if (QCursor::pos() != drop)
+            return nullptr;
+        const int before = m_pFrame->AuxWindows().size();
+        m_pFrame->TabBar()->CloseTab(id, false);
+        m_pFrame->OnDragTabOut(id);
+        if (m_pFrame->AuxWindows().size() != before + 1)
+            return nullptr;
+        return m_pFrame->AuxWindows().last();
+    }
+    // Moves a shown window and waits until the window manager has put it
+    // there.
+    void MoveTo(QWidget* window, const QPoint& topLeft)
+    {
+        window->move(topLeft);
+        QTRY_COMPARE(XWindows::Geometry(window).topLeft(), topLeft);
+    }
+    void CloseAuxWindows()
+    {
+        for (AuxiliaryMonitorForm* aux : m_pFrame->AuxWindows())
+            aux->close_slot();
+        Flush();
+        QTRY_VERIFY(m_pFrame->AuxWindows().isEmpty());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs a real X server with three monitors (run under support/under_screens.sh)");
+        if (QGuiApplication::screens().size() < 3)
+            QSKIP("needs three monitors side by side (run under support/under_screens.sh)");
+        QCOMPARE(TestEnv::FreshService("default"), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        CStartupParam startup;
+        SimControl::ReadStartupRecord(startup);
+        startup.nScreenRestore = 1;
+        QCOMPARE(SimControl::StoreStartupRecord(startup), 0);
+        MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
+        m_pFrame = new Frame;
+        m_pFrame->InitPages();
+        m_pFrame->ShowFrame(true);
+        QVERIFY(QTest::qWaitForWindowExposed(m_pFrame, 20000 * TestEnv::kSlowFactor));
+        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Screen(0)->availableGeometry());
+    }
+    void cleanupTestCase()
+    {
+        MyMessagBox::SetTestResponder(nullptr);
+        delete m_pFrame;
+    }
+    void cleanup()
+    {
+        if (m_pFrame)
+            CloseAuxWindows();
+    }
+
+    // The window opens where the tab was let go, whole on that monitor,
+    // also when dropped near a monitor's edge.
+    void aDroppedTabOpensOnTheMonitorOfTheDrop_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QPoint>("offset"); // of the drop from the monitor's top-left
+        QTest::newRow("live, middle of monitor 2") << int(TAB_PAGE_LIVE_2) << 1 << QPoint(700, 400);
+        QTest::newRow("playback, bottom right of monitor 3") << int(TAB_PAGE_PLAYBACK) << 2 << QPoint(1900, 1070);
+        QTest::newRow("wall, left edge of monitor 2") << int(TAB_PAGE_VIDEO_WALL) << 1 << QPoint(5, 300);
+        QTest::newRow("alarm records, monitor 1") << int(TAB_PAGE_ALARM_RECORD) << 0 << QPoint(1200, 200);
+    }
+    void aDroppedTabOpensOnTheMonitorOfTheDrop()
+    {
+        QFETCH(int, page);
+        QFETCH(int, screen);
+        QFETCH(QPoint, offset);
+        const QRect area = Screen(screen)->availableGeometry();
+        const QPoint drop = Screen(screen)->geometry().topLeft() + offset;
+        AuxiliaryMonitorForm* aux = DropTab(static_cast<TAB_PAGE_E>(page), drop);
+        QVERIFY2(aux, "the pointer could not be put at the drop or no window was made");
+        QVERIFY(QTest::qWaitForWindowExposed(aux, 15000));
+        QTRY_VERIFY(area.contains(XWindows::Geometry(aux)) && XWindows::Geometry(aux).contains(drop));
+        QCOMPARE(XWindows::Geometry(aux).size(), QSize(1024, 768));
+        // The new window is the one the user works in, over the main window
+        // where they share a monitor.
+        QTRY_VERIFY(aux->isActiveWindow());
+    }
+
+    // Full screen of a page in a window on monitor 2 or 3 covers exactly
+    // that monitor, and the window that held the page is hidden meanwhile;
+    // after full screen the page is back in that window, which is where it
+    // was (maximised or not).
+    void fullScreenCoversThePagesOwnMonitor_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("live, monitor 2") << int(TAB_PAGE_LIVE_2) << 1 << false;
+        QTest::newRow("live, maximised on monitor 3") << int(TAB_PAGE_LIVE_3) << 2 << true;
+        QTest::newRow("playback, maximised on monitor 2") << int(TAB_PAGE_PLAYBACK) << 1 << true;
+        QTest::newRow("playback, monitor 3") << int(TAB_PAGE_PLAYBACK) << 2 << false;
+    }
+    void fullScreenCoversThePagesOwnMonitor()
+    {
+        QFETCH(int, page);
+        QFETCH(int, screen);
+        QFETCH(bool, maximised);
+        const QRect monitor = Screen(screen)->geometry();
+        // The window is taken there by its title, as a user does.
+        AuxiliaryMonitorForm* aux = DropTab(static_cast<TAB_PAGE_E>(page), Screen(0)->geometry().center());
+        QVERIFY(aux);
+        QVERIFY(QTest::qWaitForWindowExposed(aux, 15000));
+        MoveTo(aux, monitor.topLeft() + QPoint(300, 200));
+        if (maximised) {
+            aux->showMax(true);
+            QTRY_COMPARE(XWindows::Geometry(aux), Screen(screen)->availableGeometry());
+        }
+        const QRect before = XWindows::Geometry(aux);
+        PageForm* form = m_pFrame->Page(static_cast<TAB_PAGE_E>(page));
+
+        ToggleFullScreen(form);
+        QTRY_VERIFY(IsPageFullScreen(form));
+        QTRY_COMPARE(XWindows::Geometry(form), monitor);
+        QVERIFY(form->isFullScreen());
+        QTRY_VERIFY(!XWindows::IsViewable(aux));
+        // The window manager has answered the full screen and the hide by
+        // now: the window held nothing and stayed hidden.
+        QVERIFY(XErrors::Flush());
+        Flush();
+        QVERIFY(!aux->isVisible());
+        QVERIFY(!XWindows::IsViewable(aux));
+        QVERIFY(m_pFrame->isVisible());
+
+        ToggleFullScreen(form);
+        QTRY_VERIFY(!IsPageFullScreen(form));
+        QCOMPARE(form->window(), static_cast<QWidget*>(aux));
+        QTRY_VERIFY(XWindows::IsViewable(aux));
+        QTRY_COMPARE(XWindows::Geometry(aux), before);
+        QCOMPARE(aux->IsMaxState(), maximised);
+    }
+
+    // A page in the main window on monitor 2 goes full screen there too,
+    // and the main window is hidden meanwhile.
+    void fullScreenFromTheMainWindowOnMonitor2()
+    {
+        m_pFrame->showMax(false);
+        MoveTo(m_pFrame, Screen(1)->geometry().topLeft() + QPoint(100, 100));
+        m_pFrame->showMax(true);
+        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Screen(1)->availableGeometry());
+        m_pFrame->OpenTab(TAB_PAGE_LIVE_1);
+        PageForm* form = m_pFrame->Page(TAB_PAGE_LIVE_1);
+        ToggleFullScreen(form);
+        QTRY_VERIFY(IsPageFullScreen(form));
+        QTRY_COMPARE(XWindows::Geometry(form), Screen(1)->geometry());
+        QTRY_VERIFY(!XWindows::IsViewable(m_pFrame));
+        ToggleFullScreen(form);
+        QTRY_VERIFY(!IsPageFullScreen(form));
+        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Screen(1)->availableGeometry());
+
+        m_pFrame->showMax(false);
+        MoveTo(m_pFrame, Screen(0)->geometry().topLeft());
+        m_pFrame->showMax(true);
+        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Screen(0)->availableGeometry());
+    }
+
+    // The next login puts every window back on its saved monitor: a
+    // maximised one maximised there, one that was not exactly where it was.
+    void windowsComeBackOnTheirSavedMonitors_data()
+    {
+        QTest::addColumn<QString>("positions");
+        QTest::addColumn<QList<QRect>>("expected"); // main window first
+        QTest::addColumn<QList<bool>>("maximised"); // the auxiliary windows
+        const QSize aux(1024, 768);
+        auto whole = [](int n) { return Screen(n)->availableGeometry(); };
+        QTest::newRow("maximised on monitors 2 and 3, one not")
+            << QStringLiteral("0_0_0_1%1_1920_0_1%2_3840_0_1%2_4000_200_0")
+            << QList<QRect>{whole(0), whole(1), whole(2), QRect(QPoint(4000, 200), aux)} << QList<bool>{true, true, false};
+        QTest::newRow("the main window on monitor 2")
+            << QStringLiteral("1_1920_0_1%0_0_0_1%1_2100_150_0%2_3840_0_1")
+            << QList<QRect>{whole(1), whole(0), QRect(QPoint(2100, 150), aux), whole(2)} << QList<bool>{true, false, true};
+    }
+    void windowsComeBackOnTheirSavedMonitors()
+    {
+        QFETCH(QString, positions);
+        QFETCH(QList<QRect>, expected);
+        QFETCH(QList<bool>, maximised);
+        Logout();
+        {
+            QSettings ini(Ini(), QSettings::IniFormat);
+            ini.beginGroup(SessionState::LoginGroup(QStringLiteral("127.0.0.1"), QStringLiteral("admin")));
+            ini.setValue(QStringLiteral("LastOpenPage"), QStringLiteral("0_1%11%12%6"));
+            ini.setValue(QStringLiteral("CurrentPage"), QStringLiteral("1%11%12%6"));
+            ini.setValue(QStringLiteral("LastScreenPos"), positions);
+            ini.endGroup();
+        }
+        Login("admin");
+        QCOMPARE(m_pFrame->AuxWindows().size(), 3);
+        QList<QWidget*> windows{m_pFrame};
+        for (AuxiliaryMonitorForm* aux : m_pFrame->AuxWindows())
+            windows << aux;
+        for (int i = 0; i < windows.size(); ++i)
+            QTRY_COMPARE(XWindows::Geometry(windows[i]), expected[i]);
+        for (int i = 1; i < windows.size(); ++i)
+            QCOMPARE(static_cast<AuxiliaryMonitorForm*>(windows[i])->IsMaxState(), maximised[i - 1]);
+        QVERIFY(m_pFrame->IsMaxState());
+
+        // Back to the first monitor for what follows.
+        CloseAuxWindows();
+        m_pFrame->showMax(false);
+        MoveTo(m_pFrame, QPoint(0, 0));
+        m_pFrame->showMax(true);
+        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Screen(0)->availableGeometry());
+    }
+};
+
+CORVANE_TEST(TestMonitors)
+#include "tst_monitors.moc"
