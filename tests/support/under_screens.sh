@@ -70,7 +70,9 @@ cleanup() {
 tries=0
 while [ ! -s "$work/display" ]; do
     if ! kill -0 "$xorg_pid" 2>/dev/null; then
-        reason="$(grep -h -m1 -E '\(EE\)|Fatal' "$work/xorg.log" "$work/xorg.out" 2>/dev/null)"
+        # The first error that tells, without the log's legend and the
+        # complaints every run has (no configuration folder, no system bus).
+        reason="$(grep -h -E '\] \(EE\) [A-Za-z]' "$work/xorg.log" 2>/dev/null | grep -v -E 'config directory|dbus' | head -n1 | sed 's/^.*(EE) //')"
         cleanup
         skip "Xorg did not start${reason:+ ($reason)}"
     fi
