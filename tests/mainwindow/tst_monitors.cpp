@@ -32,36 +32,26 @@
 #include <QtGui/QScreen>
 #include <QtTest/QtTest>
 
-namespace {
-
-QString Ini() { return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"); }
-
-void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); QCoreApplication::processEvents(); }
-
-QScreen* Screen(int n) { return QGuiApplication::screens().value(n); }
-
-bool IsPageFullScreen(PageForm* page)
-{
-    if (auto* live = qobject_cast<LiveForm*>(page))
-        return live->IsFullScreen();
-    if (auto* playback = qobject_cast<PlayBackForm*>(page))
-        return playback->IsFullScreen();
-    return false;
-}
-
-// Full screen on or off through the page's own command, as its bar's
-// button does.
-void ToggleFullScreen(PageForm* page)
-{
-    QVERIFY(QMetaObject::invokeMethod(page, "OnFullScreen"));
-}
-
-} // namespace
-
 class TestMonitors : public QObject
 {
     Q_OBJECT
 private:
+    // Helpers of this class's own: the folder's tests are compiled together.
+    static QString Ini() { return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"); }
+    static void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); QCoreApplication::processEvents(); }
+    static QScreen* Screen(int n) { return QGuiApplication::screens().value(n); }
+    static bool IsPageFullScreen(PageForm* page)
+    {
+        if (auto* live = qobject_cast<LiveForm*>(page))
+            return live->IsFullScreen();
+        if (auto* playback = qobject_cast<PlayBackForm*>(page))
+            return playback->IsFullScreen();
+        return false;
+    }
+    // Full screen on or off through the page's own command, as its bar's
+    // button does.
+    static void ToggleFullScreen(PageForm* page) { QVERIFY(QMetaObject::invokeMethod(page, "OnFullScreen")); }
+
     Frame* m_pFrame = nullptr;
 
     void Login(const std::string& user)
