@@ -8,6 +8,10 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QWidget>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 namespace {
 
 class RaiseOnShow : public QObject
@@ -18,6 +22,11 @@ public:
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override
     {
+        // When X moved it, and when it takes the keyboard (the manager has
+        // placed it by then).
+        if (((pEvent->type() == QEvent::Move && pEvent->spontaneous()) || pEvent->type() == QEvent::WindowActivate)
+            && pWatched->isWidgetType())
+            KeepTruePosition(static_cast<QWidget*>(pWatched));
         if (pEvent->type() != QEvent::Show || !pWatched->isWidgetType())
             return false;
         auto* window = static_cast<QWidget*>(pWatched);
@@ -27,8 +36,12 @@ protected:
         KeepPlace(window);
         KeepWithOwner(window);
         // Platforms without stacking (offscreen) only warn about a raise.
-        if (CanRaise())
-            window->raise();
+        // A window manager stacks a window that maps on top itself; raised
+        // by the client meanwhile, the window was left by Qt believing it
+        // at the screen's origin, and every list, menu and picker it opened
+        // appeared there (a screen away from it on a 4K display).
+        if (CanRaise() && !WindowManagerRuns())
+            RaiseWhenExposed(window);
         // A window shown while a question waits (one brought back from the
         // task bar) leaves the question above it and with the focus.
         QWidget* modal = QApplication::activeModalWidget();
@@ -44,6 +57,106 @@ protected:
     }
 
 private:
+    // The client's own connection to the X server, for what Qt does not
+    // say; null off X.
+    static xcb_connection_t* Connection()
+    {
+        static xcb_connection_t* const s_c = []() -> xcb_connection_t* {
+            if (QGuiApplication::platformName() != QLatin1String("xcb"))
+                return nullptr;
+            xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+            if (c && xcb_connection_has_error(c)) {
+                xcb_disconnect(c);
+                c = nullptr;
+            }
+            return c;
+        }();
+        return s_c;
+    }
+    // Asked once: a window manager names its check window on the root
+    // window, and on that window itself.
+    static bool WindowManagerRuns()
+    {
+        static const bool s_runs = [] {
+            xcb_connection_t* c = Connection();
+            if (!c)
+                return false;
+            const char kName[] = "_NET_SUPPORTING_WM_CHECK";
+            xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof(kName) - 1, kName), nullptr);
+            auto windowOf = [c, atom](xcb_window_t w) -> xcb_window_t {
+                xcb_get_property_reply_t* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+                xcb_window_t found = 0;
+                if (r && r->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(r) >= int(sizeof(xcb_window_t)))
+                    found = *static_cast<xcb_window_t*>(xcb_get_property_value(r));
+                free(r);
+                return found;
+            };
+            bool runs = false;
+            if (atom && atom->atom != XCB_ATOM_NONE) {
+                const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+                const xcb_window_t check = windowOf(root);
+                runs = check && windowOf(check) == check;
+            }
+            free(atom);
+            return runs;
+        }();
+        return s_runs;
+    }
+    // Under a window manager, the position X reports when the manager
+    // takes a window in can be where the window sat in the manager's frame
+    // (the screen's origin), and no later report corrects it: Qt then
+    // places every list, menu and picker of the window there. A window Qt
+    // sees moved is asked of the X server; when it lies elsewhere, a request
+    // to stay where it is makes the manager report the true place.
+    static void KeepTruePosition(QWidget* pWindow)
+    {
+        if (!pWindow->isWindow() || !pWindow->testAttribute(Qt::WA_WState_Created) || !WindowManagerRuns())
+            return;
+        QWindow* handle = pWindow->windowHandle();
+        xcb_connection_t* c = Connection();
+        if (!handle || !handle->isVisible() || !c)
+            return;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_translate_coordinates_reply_t* r =
+            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, xcb_window_t(pWindow->winId()), root, 0, 0), nullptr);
+        if (!r)
+            return;
+        const QPoint onScreen = QPoint(r->dst_x, r->dst_y) / qMax(1.0, handle->devicePixelRatio());
+        free(r);
+        // A pixel apart is the rounding of a scaled screen.
+        if ((onScreen - handle->position()).manhattanLength() > 1)
+            handle->setPosition(onScreen);
+    }
+    static void RaiseWhenExposed(QWidget* pWindow)
+    {
+        QWindow* handle = pWindow->windowHandle();
+        if (!handle)
+            return;
+        auto* watch = new ExposeWatch(pWindow);
+        handle->installEventFilter(watch);
+    }
+    // Raises its window at the window's first exposure, then goes.
+    class ExposeWatch : public QObject
+    {
+    public:
+        explicit ExposeWatch(QWidget* pWindow) : QObject(pWindow), m_pWindow(pWindow) {}
+
+    protected:
+        bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+        {
+            if (pEvent->type() == QEvent::Expose && static_cast<QWindow*>(pWatched)->isExposed()) {
+                pWatched->removeEventFilter(this);
+                if (m_pWindow->isVisible())
+                    m_pWindow->raise();
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        QWidget* m_pWindow;
+    };
+
     // Qt centres a dialog over its parent but leaves the position to the
     // window manager, which puts it where its own rules say (the screen's
     // corner): the place Qt or the dialog chose is made the dialog's own

@@ -6,8 +6,11 @@
 // manager would: every dialog or window that shows comes to the top, and
 // those that take input take the focus. Under a window manager a dialog
 // keeps the place the client gave it (over its parent window) rather than
-// the one the manager would choose. Installed once per application by the
-// base library itself, in the client as in its tests.
+// the one the manager would choose, the manager does the stacking, and
+// where Qt believes a window is is checked with the X server whenever the
+// manager moved it (Qt opens the window's lists and menus there).
+// Installed once per application by the base library itself, in the client
+// as in its tests.
 
 class QWidget;
 

@@ -29,7 +29,9 @@
 #include <QtGui/QScreen>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QFileDialog>
 
 #include <memory>
@@ -231,6 +233,34 @@ private slots:
         QVERIFY(OnTopAndFocused(dlg, main));
         dlg->reject();
         QVERIFY(boxes.texts.isEmpty());
+    }
+
+    // A list opens under its box: the first login dialog's language list
+    // opened where Qt wrongly believed the dialog was, a screen away, as did
+    // everything it opened, when the window had been raised before it showed.
+    void theLanguageListOpensUnderItsBox()
+    {
+        LoginDlg* dlg = FreshDialog();
+        QVERIFY(dlg);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        auto* box = dlg->findChild<QComboBox*>(QStringLiteral("cbxLanguage"));
+        QVERIFY(box && box->isVisible());
+        // The dialog settles where the window manager puts it.
+        QTRY_VERIFY((XStacking::ScreenRect(dlg).center() - dlg->screen()->availableGeometry().center()).manhattanLength() <= 2);
+        box->showPopup();
+        QWidget* list = box->view()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        const QRect boxOnScreen(XStacking::ScreenRect(dlg).topLeft() + box->mapTo(dlg, QPoint()), box->size());
+        QTRY_VERIFY2(qAbs(XStacking::ScreenRect(list).x() - boxOnScreen.x()) <= 2
+                         && XStacking::ScreenRect(list).adjusted(0, -3, 0, 3).intersects(boxOnScreen),
+                     qPrintable(QStringLiteral("list at %1,%2, box at %3,%4")
+                                    .arg(XStacking::ScreenRect(list).x())
+                                    .arg(XStacking::ScreenRect(list).y())
+                                    .arg(boxOnScreen.x())
+                                    .arg(boxOnScreen.y())));
+        box->hidePopup();
+        dlg->hide();
     }
 
     // The floating PTZ panel and the alarm-triggered live video come over
