@@ -263,6 +263,7 @@ private slots:
             GalleryShot shot = Gallery::Open(screen);
             QVERIFY2(shot.window, "the screen built no window");
             faults.Add(Gallery::SkinName(theme), CheckOpen(shot));
+            faults.Add(Gallery::SkinName(theme), VisualCheck::CheckFirstFocus(shot.window));
             fresh[theme] = VisualCheck::Sizes(shot.window);
             const int other = 1 - theme;
             const QString when = QStringLiteral("switched to %1").arg(Gallery::SkinName(other));

@@ -14,6 +14,11 @@
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
@@ -564,6 +569,36 @@ QStringList CheckPlacement(const QWidget* pHost)
             faults << QStringLiteral("%1: window lies below %2").arg(Describe(w), Describe(parent));
     }
     return faults;
+}
+
+QStringList CheckFirstFocus(QWidget* pWindow)
+{
+    if (!qobject_cast<QDialog*>(pWindow))
+        return {};
+    // What a user types into: text, numbers, dates, a choice from a list.
+    auto isField = [pWindow](const QWidget* w) {
+        if (w->window() != pWindow || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            return false;
+        if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+            return !edit->isReadOnly() && !qobject_cast<const QAbstractSpinBox*>(w->parentWidget())
+                   && !qobject_cast<const QComboBox*>(w->parentWidget());
+        if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+            return !spin->isReadOnly();
+        if (const auto* text = qobject_cast<const QTextEdit*>(w))
+            return !text->isReadOnly();
+        if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w))
+            return !plain->isReadOnly();
+        return qobject_cast<const QComboBox*>(w) != nullptr;
+    };
+    QWidget* first = nullptr;
+    for (QWidget* w = pWindow->nextInFocusChain(); w && w != pWindow && !first; w = w->nextInFocusChain())
+        if (isField(w))
+            first = w;
+    QWidget* focus = pWindow->focusWidget();
+    if (!first || (focus && isField(focus)))
+        return {};
+    return {QStringLiteral("%1: opens with the keyboard on %2, not in a field (the first is %3)")
+                .arg(Describe(pWindow), focus ? PathOf(focus) : QStringLiteral("nothing"), PathOf(first))};
 }
 
 QStringList CheckSheetPictures(const QString& strSheet, const QString& strWhere)

@@ -31,6 +31,10 @@ QStringList Check(QWidget* pWindow, const QString& strAppSheet, const QStringLis
 // the host when it has none).
 QStringList CheckPlacement(const QWidget* pHost);
 
+// A dialog with a field to type in opens with the keyboard in one (the first,
+// in Tab order): the fault says where the focus is instead.
+QStringList CheckFirstFocus(QWidget* pWindow);
+
 // Pictures a style sheet names that do not load.
 QStringList CheckSheetPictures(const QString& strSheet, const QString& strWhere);
 

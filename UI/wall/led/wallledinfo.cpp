@@ -1,5 +1,6 @@
 #include "wall/led/wallledinfo.h"
 
+#include "core/childsignals.h"
 #include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -277,6 +278,8 @@ WallLedInfo::WallLedInfo(QWidget* parent) : DialogEx(parent), ui(new Form)
 
 WallLedInfo::~WallLedInfo()
 {
+    // A focused edit finishes its editing as it goes, after the form.
+    ChildSignals::Cut(this);
     delete ui;
 }
 
