@@ -8053,6 +8053,18 @@
         <source>No PDF viewer is installed. Install one to read %1.</source>
         <translation>未安装PDF阅读器，请安装后查看%1。</translation>
     </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>GroupDevModelEx</name>

@@ -402,8 +402,10 @@ void LoginDlg::RetranslateTexts()
     // credential rows show pictures only.
     setAccessibleName(tr("Login"));
     ui->btn_Close->setAccessibleName(tr("Close"));
-    ui->lineEdit_UserName->setAccessibleName(tr("User Name"));
-    ui->lineEdit_Pwd->setAccessibleName(tr("Password"));
+    for (QWidget* user : std::initializer_list<QWidget*>{ui->btnInputUser, ui->lineEdit_UserName})
+        user->setAccessibleName(tr("User Name"));
+    for (QWidget* password : std::initializer_list<QWidget*>{ui->btnInputPwd, ui->lineEdit_Pwd})
+        password->setAccessibleName(tr("Password"));
     ui->clearPassword->setAccessibleName(tr("Clear Password"));
     ui->cbxLanguage->setAccessibleName(tr("Language"));
 }

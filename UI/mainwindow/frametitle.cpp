@@ -18,6 +18,7 @@
 #include "SvcEvents.h"
 #include "SvcConfigIds.h"
 
+#include <QtGui/QGuiApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
@@ -202,6 +203,11 @@ void FrameTitle::BuildForm()
     m_pMaxBtn = makeButton("FrameMaxRestore", QString(), false);
     m_pCloseBtn = makeButton("FrameClose", QString(), false);
     m_pMaxBtn->setCheckable(true);
+    // Pictures only: what a screen reader calls them.
+    m_pMinBtn->setAccessibleName(tr("Minimize"));
+    m_pMaxBtn->setAccessibleName(tr("Maximize"));
+    m_pCloseBtn->setAccessibleName(tr("Close"));
+    m_pLogo->setAccessibleName(QGuiApplication::applicationDisplayName());
     for (QPushButton* btn : {m_pMinBtn, m_pMaxBtn, m_pCloseBtn})
         buttons->addWidget(btn);
     m_pColumn->addLayout(buttons);

@@ -64,6 +64,9 @@ IconBtn::IconBtn(PAGE_BTN_E id, QWidget* parent) : QPushButton(parent), m_eId(id
     m_pIcon->setStyleSheet(m_strListStyle);
     m_pMenuIcon->setStyleSheet(m_strMenuStyle);
     m_pName->setText(ModuleBtn::GetModuleName(id));
+    // The button and its pictures are read out by the module's name.
+    for (QWidget* w : std::initializer_list<QWidget*>{this, m_pIcon, m_pMenuIcon})
+        w->setAccessibleName(m_pName->text());
     ElideMenuName();
     m_pListFace->show();
     m_pMenuFace->hide();

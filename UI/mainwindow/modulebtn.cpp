@@ -214,6 +214,9 @@ ModuleBtn::ModuleBtn(PAGE_BTN_E id, QWidget* parent) : QPushButton(parent), m_eI
     m_strStyle = QStringLiteral("QPushButton #icon{border-image: %1; background-color:transparent;}").arg(GetModuleIcon(id));
     setStyleSheet(m_strStyle);
     m_pName->setText(GetModuleName(id));
+    // The tile and its picture are read out by the module's name.
+    setAccessibleName(m_pName->text());
+    m_pIcon->setAccessibleName(m_pName->text());
     m_pDesc->setText(GetModuleDesc(id));
     m_pClose->hide();
     m_nHover = 0;

@@ -54,14 +54,17 @@ bool CustomCheck::IsChecked()
     return ui->checkBox->isChecked();
 }
 
+// The box has no text of its own: a screen reader reads the caption as its name.
 void CustomCheck::SetText(const QString& strText)
 {
     ui->label->setText(strText);
+    ui->checkBox->setAccessibleName(strText);
 }
 
 void CustomCheck::SetItem(const QString& strText, long long lId)
 {
     ui->label->setText(strText);
+    ui->checkBox->setAccessibleName(strText);
     ui->label->setToolTip(PlainText::ToolTip(strText));
     m_lItemId = lId;
 }
