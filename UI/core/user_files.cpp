@@ -27,6 +27,24 @@ QString PrivateDir(const QString& strPath)
     return path + QLatin1Char('/');
 }
 
+// A folder found open (made by hand, by an earlier version or under another
+// umask) is closed as the data folder is: 0700, its files 0600.
+void ClosePrivate(const QString& strDir)
+{
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
+    const QFileInfo dir(strDir);
+    if (!dir.isDir() || dir.isSymLink())
+        return;
+    if ((dir.permissions() & others)
+        && !QFile::setPermissions(strDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Cannot make folder private [%1]").arg(strDir));
+    for (const QFileInfo& file : QDir(strDir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!file.isSymLink() && (file.permissions() & others))
+            QFile::setPermissions(file.filePath(), file.permissions() & ~others);
+    }
+}
+
 } // namespace
 
 namespace UserFiles {
@@ -36,7 +54,14 @@ QString ConfigDir()
     QString path = qEnvironmentVariable("CORVANE_CONFIG_DIR");
     if (path.isEmpty())
         path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/corvane");
-    return PrivateDir(path);
+    const QString dir = PrivateDir(path);
+    // Once per folder and run: the folder is asked for at every read of the history.
+    static QString s_closed;
+    if (s_closed != dir) {
+        s_closed = dir;
+        ClosePrivate(dir);
+    }
+    return dir;
 }
 
 bool AdoptLoginHistory(const QString& strOldFile, const QString& strNewFile)

@@ -9,24 +9,48 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
+#include <sys/stat.h>
+
 // Where per-user files go, and the login server history an earlier version
 // left beside the program.
 class TestUserFiles : public QObject
 {
     Q_OBJECT
 private slots:
+    void configFolderIsPrivateAndOverridable_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("made") << false;
+        // Left open by hand or an earlier version: closed like the data folder.
+        QTest::newRow("found open") << true;
+    }
     void configFolderIsPrivateAndOverridable()
     {
+        QFETCH(bool, existing);
         const QByteArray own = qgetenv("CORVANE_CONFIG_DIR");
         QTemporaryDir root;
         const QString fresh = root.filePath(QStringLiteral("a/corvane"));
+        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        if (existing) {
+            QVERIFY(QDir().mkpath(fresh));
+            QVERIFY(QFile::setPermissions(fresh, open | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+            QFile ini(fresh + QStringLiteral("/config.ini"));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.close();
+            QVERIFY(QFile::setPermissions(ini.fileName(), open));
+        }
         qputenv("CORVANE_CONFIG_DIR", fresh.toUtf8());
         const QString dir = UserFiles::ConfigDir();
         qputenv("CORVANE_CONFIG_DIR", own);
         QCOMPARE(dir, fresh + QLatin1Char('/'));
-        // Made for the user alone.
-        QCOMPARE(QFileInfo(dir).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
-                 QFileDevice::Permissions());
+        // The user's alone: 0700, and its file 0600.
+        const auto mode = [](const QString& strPath) {
+            struct stat st;
+            return ::stat(QFile::encodeName(strPath).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+        };
+        QCOMPARE(mode(dir), 0700);
+        if (existing)
+            QCOMPARE(mode(dir + QStringLiteral("config.ini")), 0600);
 
         QCOMPARE(UserFiles::LoginHistoryFile(), QString::fromUtf8(own) + QStringLiteral("/config.ini"));
         QVERIFY(UserFiles::RecolouredPictureDir().startsWith(TestEnv::DataDir()));
