@@ -39,6 +39,42 @@ inline QByteArray JpegDeclaring(const QSize& declared, int nMinBytes = 0)
     return bytes;
 }
 
+// A real PNG of the size with noisy pixels.
+inline QByteArray Png(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) * 7 % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A PNG whose first IDAT chunk claims nExtra more bytes than it holds (its
+// CRC made to match the claim's bytes cannot: the claim runs past the end).
+inline QByteArray PngLyingLength(const QSize& size, int nExtra)
+{
+    QByteArray bytes = Png(size);
+    const int idat = bytes.indexOf("IDAT") - 4;
+    if (idat < 0)
+        return QByteArray();
+    const auto at = [&bytes](int i) { return static_cast<quint32>(static_cast<uchar>(bytes.at(i))); };
+    const quint32 length = (at(idat) << 24 | at(idat + 1) << 16 | at(idat + 2) << 8 | at(idat + 3)) + quint32(nExtra);
+    for (int i = 0; i < 4; ++i)
+        bytes[idat + i] = char(length >> (24 - 8 * i));
+    return bytes;
+}
+
+// Bytes with one byte of a chunk's data changed: its CRC no longer holds.
+inline QByteArray WithByteFlipped(QByteArray bytes, int nAt)
+{
+    bytes[nAt] = char(bytes[nAt] ^ 0x5A);
+    return bytes;
+}
+
 // The JPEG start marker and then anything.
 inline QByteArray JpegMagicOnly(int nBytes)
 {

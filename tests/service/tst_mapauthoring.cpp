@@ -90,6 +90,35 @@ class TestMapAuthoring : public QObject
         return path;
     }
 
+    // A real PNG of nBytes: a private chunk of zeros before its end.
+    QString PaddedPicture(const QString& strName, int nBytes)
+    {
+        QFile file(Picture(strName));
+        if (!file.open(QIODevice::ReadWrite))
+            return QString();
+        QByteArray png = file.readAll();
+        const int end = png.size() - 12; // the IEND chunk
+        const int length = nBytes - png.size() - 12;
+        QByteArray chunk;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            chunk.append(char(length >> shift));
+        QByteArray body = QByteArray("paDd") + QByteArray(length, '\0');
+        quint32 crc = 0xFFFFFFFFu;
+        for (const char c : body) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+        }
+        crc ^= 0xFFFFFFFFu;
+        chunk += body;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            chunk.append(char(crc >> shift));
+        png.insert(end, chunk);
+        file.seek(0);
+        file.write(png);
+        return file.fileName();
+    }
+
     long long AddPicture(const QString& strName)
     {
         CEmapPic pic;
@@ -139,12 +168,9 @@ private slots:
         text.close();
         const QString ppm = Picture(QStringLiteral("plan.ppm"), QSize(40, 40), "PPM");
         QVERIFY(QFileInfo::exists(ppm));
-        // A real PNG padded past 20 MiB.
-        const QString big = Picture(QStringLiteral("big.png"));
-        QFile pad(big);
-        QVERIFY(pad.open(QIODevice::Append));
-        pad.write(QByteArray(20971521 - int(pad.size()), '\0'));
-        pad.close();
+        // A real PNG padded (inside a chunk of its own: a picture is whole)
+        // past 20 MiB, and one of exactly 20 MiB.
+        const QString big = PaddedPicture(QStringLiteral("big.png"), 20971521);
         QCOMPARE(QFileInfo(big).size(), 20971521LL);
 
         struct Refusal
@@ -176,10 +202,10 @@ private slots:
         QCOMPARE(QDir(CCommonUtil::GetPicTempDir()).entryList(QDir::Files), files);
 
         // Exactly 20 MiB is taken.
-        QVERIFY(pad.resize(20971520));
         CEmapPic limit;
         limit.strName = QString(64, QLatin1Char('x'));
-        limit.strLocalFileName = big;
+        limit.strLocalFileName = PaddedPicture(QStringLiteral("limit.png"), 20971520);
+        QCOMPARE(QFileInfo(limit.strLocalFileName).size(), 20971520LL);
         QCOMPARE(svc()->PicAddElement(limit), 0);
     }
 

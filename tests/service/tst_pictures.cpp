@@ -1,8 +1,10 @@
 // Every operation that stores a picture reads its header first: bytes that
 // only start like a picture are refused, and so is a picture declaring more
 // pixels than its kind allows (photos 1920 x 1080 either way round, map
-// pictures 8192 on a side), before anything decodes it. Refused, nothing is
-// stored.
+// pictures 8192 on a side), before anything decodes it. A picture must also
+// be whole: cut short, with a chunk that lies about its length or fails its
+// CRC, or with other data after its end, it is refused with the kind's
+// picture code. Refused, nothing is stored.
 #include "picturebytes.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -144,6 +146,22 @@ const std::vector<Case>& Cases()
         {"declares 1080 x 1920 (portrait)", JpegDeclaring(QSize(1080, 1920), kBytes), 0, 0},
         {"declares 8193 x 100", JpegDeclaring(QSize(8193, 100), kBytes), SVC_ERR_IMAGE_RESOLUTION_TOO_HIGH,
          SVC_ERR_IMAGE_TOO_BIG},
+        // Whole pictures only: the header of each of these reads well.
+        {"a JPEG cut short", Jpeg(QSize(800, 600)).left(kBytes + 9000), SVC_ERR_IMAGE_NOT_JPG, SVC_ERR_IMAGE_FILE_OPEN_FAILED},
+        {"a JPEG cut before its end marker", Jpeg(QSize(400, 500), kBytes).left(Jpeg(QSize(400, 500)).size() - 2),
+         SVC_ERR_IMAGE_NOT_JPG, SVC_ERR_IMAGE_FILE_OPEN_FAILED},
+        {"a JPEG with data after its end", Jpeg(QSize(400, 500)) + JpegMagicOnly(4096), SVC_ERR_IMAGE_NOT_JPG,
+         SVC_ERR_IMAGE_FILE_OPEN_FAILED},
+        {"a real PNG", Png(QSize(300, 200)), SVC_ERR_IMAGE_NOT_JPG, 0},
+        {"a PNG cut short", Png(QSize(300, 200)).left(Png(QSize(300, 200)).size() / 2), SVC_ERR_IMAGE_NOT_JPG,
+         SVC_ERR_IMAGE_FILE_OPEN_FAILED},
+        {"a PNG whose chunk claims more than it holds", PngLyingLength(QSize(300, 200), 4096), SVC_ERR_IMAGE_NOT_JPG,
+         SVC_ERR_IMAGE_FILE_OPEN_FAILED},
+        {"a PNG whose data fails its CRC", WithByteFlipped(Png(QSize(300, 200)), Png(QSize(300, 200)).indexOf("IDAT") + 20),
+         SVC_ERR_IMAGE_NOT_JPG, SVC_ERR_IMAGE_FILE_OPEN_FAILED},
+        // (Under every kind's limit in bytes: the data after the end is what is refused.)
+        {"a PNG with 300 KB after its end", Png(QSize(300, 200)) + QByteArray(300 * 1024, 'x'), SVC_ERR_IMAGE_NOT_JPG,
+         SVC_ERR_IMAGE_FILE_OPEN_FAILED},
     };
     return cases;
 }

@@ -2,7 +2,10 @@
 // The one check of a picture the service stores: its header is read
 // (format and size, without decoding the pixels), so bytes that only start
 // like a picture, and pictures declaring more pixels than their kind allows,
-// are refused before anybody decodes them.
+// are refused before anybody decodes them; then its structure is walked to
+// its end (JPEG segments and scans to the end-of-image marker; PNG chunk
+// lengths and CRCs to IEND; the BMP pixel array), so a picture cut short or
+// followed by other data is refused too.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -30,9 +33,10 @@ enum class Formats
     JpegPngBmp     // JPEG, PNG or BMP
 };
 
-// 0 for a picture of the formats whose header reads within the limit;
+// 0 for a whole picture of the formats whose header reads within the limit;
 // nNotPicture when the bytes are no readable picture of those formats (or
-// declare no size); nTooLarge when the declared size exceeds the limit.
+// declare no size, or are not whole); nTooLarge when the declared size
+// exceeds the limit.
 // strFormat gets "jpg", "png" or "bmp" when it is one.
 int Check(const QByteArray& data, Formats eFormats, const Limit& limit, int nNotPicture, int nTooLarge,
           QString* strFormat = nullptr);
