@@ -241,7 +241,10 @@ int main(int argc, char* argv[])
         CServiceManager::DelInstance();
         return StartupFailure::ExitStatusOf(report, status);
     }
-    const QString notice = StartupFailure::NoticeOf(report);
+    QString notice = StartupFailure::NoticeOf(report);
+    const QString diskFull = SingleApplication::TakeDiskFullNotice();
+    if (!diskFull.isEmpty())
+        notice += (notice.isEmpty() ? QString() : QStringLiteral("\n\n")) + diskFull;
     if (!notice.isEmpty())
         startupStyle.InstallWhole();
     if (!notice.isEmpty() && TellUser(notice, watcher)) {

@@ -7944,6 +7944,10 @@
         <source>Recording cut off by an unexpected end kept, %1 to %2: %3</source>
         <translation>因意外退出而中断的录像已保存，%1 至 %2：%3</translation>
     </message>
+    <message>
+        <source>%1 Operation log entries cannot be written: they are kept until there is space again, and lost if the client is closed before that.</source>
+        <translation>%1 操作日志无法写入：日志条目将暂存，待磁盘有空间后写入；若在此之前关闭客户端，这些条目将丢失。</translation>
+    </message>
 </context>
 <context>
     <name>FramePop</name>
@@ -12773,6 +12777,13 @@
     <message>
         <source>Alarm Output</source>
         <translation>报警输出</translation>
+    </message>
+</context>
+<context>
+    <name>SingleApplication</name>
+    <message>
+        <source>Not enough disk space: the pictures of the skin cannot be written to %1. The pictures shipped with the client are shown instead until there is space again.</source>
+        <translation>磁盘空间不足：无法将皮肤图片写入%1。在磁盘有空间之前，将显示客户端自带的图片。</translation>
     </message>
 </context>
 <context>

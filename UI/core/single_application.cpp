@@ -3,6 +3,7 @@
 #include "core/svc.h"
 
 #include "deferred_polish.h"
+#include "notice.h"
 
 #include "style_sheet.h"
 #include "theme_files.h"
@@ -21,6 +22,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QDialog>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -285,6 +287,10 @@ QWidget* SingleApplication::BringToFront(QWidget* pWindow)
 void SingleApplication::LoadStyleSheet()
 {
     const QString qss = PrepareStyleSheet();
+    // A theme switch while the client runs: the main window's notes say it.
+    const QString full = TakeDiskFullNotice();
+    if (!full.isEmpty())
+        ShowNotice(MSG_KIND_ERROR, full);
     if (qss.isNull())
         return;
     ApplyStyleSheet(qss);
@@ -306,7 +312,21 @@ QString& ThemeQssFile()
     return file;
 }
 
+// A theme step found the disk full (the start-up's runs beside the GUI thread).
+std::atomic<bool> g_picturesDiskFull{false};
+std::atomic<bool> g_diskFullSaid{false};
+
 } // namespace
+
+QString SingleApplication::TakeDiskFullNotice()
+{
+    if (!g_picturesDiskFull.load() || g_diskFullSaid.exchange(true))
+        return QString();
+    return QCoreApplication::translate("SingleApplication",
+                                       "Not enough disk space: the pictures of the skin cannot be written to %1. The pictures "
+                                       "shipped with the client are shown instead until there is space again.")
+        .arg(QDir::toNativeSeparators(UserFiles::RecolouredPictureDir()));
+}
 
 QString SingleApplication::PrepareStyleSheet()
 {
@@ -321,7 +341,7 @@ QByteArray SingleApplication::PrepareTheme()
         svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme);
     StyleSheet* styles = StyleSheet::Rebuilt();
     ReplaceSvgColor(QString::fromStdString(theme.strSkinName));
-    UserFiles::UseRecolouredPictureDir();
+    UserFiles::UseRecolouredPictureDir(QString::fromStdString(theme.strSkinName));
     ThemeQssFile() = theme.strQssFile;
     return ThemeFiles::StyleSheetKey(CCommonUtil::GetModulePath(), ThemeQssFile(), *styles);
 }
@@ -338,6 +358,8 @@ QString SingleApplication::ThemeStyleSheet()
 
 void SingleApplication::ReplaceSvgColor(const QString& strSkin)
 {
-    ThemeFiles::RecolourSvgPictures(CCommonUtil::GetModulePath(), strSkin, *StyleSheet::GetInstance(),
-                                    UserFiles::RecolouredPictureDir());
+    const ThemeFiles::RecolourResult result = ThemeFiles::RecolourSvgPictures(
+        CCommonUtil::GetModulePath(), strSkin, *StyleSheet::GetInstance(), UserFiles::RecolouredPictureDir());
+    if (result.bDiskFull)
+        g_picturesDiskFull = true;
 }

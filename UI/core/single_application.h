@@ -37,6 +37,10 @@ public:
     // ThemeStyleSheet() reads the text of the theme prepared last.
     static QByteArray PrepareTheme();
     static QString ThemeStyleSheet();
+    // What the user hears once per run when a theme step could not write its
+    // pictures for want of disk space; empty when there is nothing to say or
+    // it was said already.
+    static QString TakeDiskFullNotice();
 
     // The folder the lock and the server live in: the runtime folder when it
     // is the user's alone, else "corvane-run" in the cache folder, made with

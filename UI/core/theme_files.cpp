@@ -8,7 +8,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
+
+#include <cstring>
 
 namespace {
 
@@ -47,10 +48,10 @@ bool ReadCachedStyleSheet(const QString& strFile, const QByteArray& key, QString
 
 void WriteCachedStyleSheet(const QString& strFile, const QByteArray& key, const QString& strText)
 {
-    QSaveFile cache(strFile);
-    if (!cache.open(QIODevice::WriteOnly) || cache.write(key) < 0
-        || cache.write(reinterpret_cast<const char*>(strText.constData()), qint64(strText.size()) * qint64(sizeof(QChar))) < 0
-        || !cache.commit())
+    // Whole or not at all: a copy cut after its key would be read as the sheet.
+    const QByteArray bytes = key + QByteArray(reinterpret_cast<const char*>(strText.constData()),
+                                              int(qint64(strText.size()) * qint64(sizeof(QChar))));
+    if (!UserFiles::SaveWhole(strFile, bytes))
         SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Cannot keep the style sheet [%1]").arg(strFile));
 }
 
@@ -97,9 +98,10 @@ bool LoadStyleSheetText(const QString& strModuleDir, const QString& strQssFile, 
     return true;
 }
 
-void RecolourSvgPictures(const QString& strModuleDir, const QString& strSkin, const StyleSheet& styles,
-                         const QString& strTargetDir)
+RecolourResult RecolourSvgPictures(const QString& strModuleDir, const QString& strSkin, const StyleSheet& styles,
+                                   const QString& strTargetDir)
 {
+    RecolourResult result;
     const QString sourceDir = strModuleDir + QStringLiteral("res/custom_pic/") + strSkin + QLatin1Char('/');
     const QString target = QDir(strTargetDir).absolutePath() + QLatin1Char('/');
     QDir().mkpath(target);
@@ -123,14 +125,20 @@ void RecolourSvgPictures(const QString& strModuleDir, const QString& strSkin, co
             continue;
         existing.close();
         // Written aside and renamed over the old copy: a client painting the
-        // picture at that moment never reads it half written.
-        QSaveFile copy(target + name);
-        if (!copy.open(QIODevice::WriteOnly | QIODevice::Text) || copy.write(recoloured) < 0 || !copy.commit()) {
-            SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("svg image copy:%1 failed").arg(name));
-            continue;
+        // picture at that moment never reads it half written, and a full
+        // disk leaves no cut copy.
+        int error = 0;
+        if (!UserFiles::SaveWhole(target + name, recoloured, &error)) {
+            SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("svg image copy:%1 failed (%2)").arg(name, QString::fromLocal8Bit(std::strerror(error))));
+            ++result.nFailed;
+            result.bDiskFull = result.bDiskFull || UserFiles::IsDiskFull(error);
+            // A copy of another theme (or one cut by an earlier version)
+            // would hide the shipped picture that the search path shows
+            // in its place.
+            QFile::remove(target + name);
         }
-        QFile::setPermissions(target + name, QFile::ReadOwner | QFile::WriteOwner);
     }
+    return result;
 }
 
 } // namespace ThemeFiles

@@ -18,8 +18,15 @@ QByteArray StyleSheetKey(const QString& strModuleDir, const QString& strQssFile,
 
 // Copies every "*.svg*" picture (case-sensitive) of <moduleDir>res/custom_pic/<skin>/
 // into strTargetDir (the user's UserFiles::RecolouredPictureDir, never beside
-// the program) with the colour placeholders filled.
-void RecolourSvgPictures(const QString& strModuleDir, const QString& strSkin, const StyleSheet& styles,
-                         const QString& strTargetDir);
+// the program) with the colour placeholders filled. A copy that cannot be
+// written is never left cut or stale: it is removed, and the skin's shipped
+// picture shows in its place (UserFiles::UseRecolouredPictureDir).
+struct RecolourResult
+{
+    int nFailed = 0;        // pictures that could not be written
+    bool bDiskFull = false; // at least one for want of space
+};
+RecolourResult RecolourSvgPictures(const QString& strModuleDir, const QString& strSkin, const StyleSheet& styles,
+                                   const QString& strTargetDir);
 
 } // namespace ThemeFiles

@@ -11,6 +11,10 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 const char kServersKey[] = "Login/Servers";
@@ -115,9 +119,56 @@ QString StartupCacheDir()
     return PrivateDir(CCommonUtil::GetDefaultDataPath() + QStringLiteral("cache"));
 }
 
-void UseRecolouredPictureDir()
+void UseRecolouredPictureDir(const QString& strSkin)
 {
-    QDir::setSearchPaths(QStringLiteral("skinsvg"), {RecolouredPictureDir()});
+    static QString s_skin;
+    if (!strSkin.isEmpty())
+        s_skin = strSkin;
+    QStringList paths{RecolouredPictureDir()};
+    if (!s_skin.isEmpty())
+        paths << CCommonUtil::GetModulePath() + QStringLiteral("res/custom_pic/default/") + s_skin + QLatin1Char('/');
+    QDir::setSearchPaths(QStringLiteral("skinsvg"), paths);
+}
+
+bool SaveWhole(const QString& strPath, const QByteArray& data, int* pErrno)
+{
+    QByteArray temp = QFile::encodeName(strPath) + ".XXXXXX";
+    int error = 0;
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC); // 0600
+    if (fd < 0) {
+        error = errno;
+    } else {
+        const char* p = data.constData();
+        qint64 left = data.size();
+        while (left > 0 && error == 0) {
+            const ssize_t n = ::write(fd, p, size_t(left));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                error = n < 0 ? errno : ENOSPC;
+            else {
+                p += n;
+                left -= n;
+            }
+        }
+        if (error == 0 && ::fsync(fd) != 0)
+            error = errno;
+        if (::close(fd) != 0 && error == 0)
+            error = errno;
+        if (error == 0 && ::rename(temp.constData(), QFile::encodeName(strPath).constData()) != 0)
+            error = errno;
+        if (error != 0)
+            ::unlink(temp.constData());
+    }
+    if (pErrno)
+        *pErrno = error;
+    return error == 0;
+}
+
+bool IsDiskFull(int nErrno)
+{
+    // EFBIG: the file may not grow (a size limit): as full, for this file.
+    return nErrno == ENOSPC || nErrno == EDQUOT || nErrno == EFBIG;
 }
 
 void UseRecolouredPictures(QString& strStyleText)

@@ -29,10 +29,20 @@ QString StyleSheetCacheDir();
 // The user's private folder of other parsed forms kept between starts (the
 // pinyin reading table).
 QString StartupCacheDir();
-// Points the "skinsvg:" search path at the recoloured copies.
-void UseRecolouredPictureDir();
+// Points the "skinsvg:" search path at the recoloured copies, then at the
+// pictures shipped for the skin (res/custom_pic/default/<skin>/), which show
+// where a copy could not be written. An empty skin keeps the last one.
+void UseRecolouredPictureDir(const QString& strSkin = QString());
 // Points the picture paths "res/custom_pic/svg/..." of a style text at the
 // recoloured copies.
 void UseRecolouredPictures(QString& strStyleText);
+
+// Writes a file whole or not at all: under a temporary name beside it, owner
+// only, synced, then renamed over strPath, so a failed write leaves the old
+// file as it was. false on failure, with the errno in *pErrno. (QSaveFile
+// renames a file whose buffered bytes could not be written.)
+bool SaveWhole(const QString& strPath, const QByteArray& data, int* pErrno = nullptr);
+// Whether an errno says the disk (or the file's room) is full.
+bool IsDiskFull(int nErrno);
 
 } // namespace UserFiles

@@ -224,7 +224,8 @@ void ImportBackground::ReportRefused(const CFaceInfo& oFace, const CBatchTaskRes
 
 bool ImportBackground::IsStoreFailure(int nCode)
 {
-    return nCode == SVC_ERR_DB_CONNECT_FAILED || nCode == SVC_ERR_DB_OPERATION_FAILED || nCode == kSvcMissing;
+    return nCode == SVC_ERR_DB_CONNECT_FAILED || nCode == SVC_ERR_DB_OPERATION_FAILED || nCode == SVC_ERR_DISK_SPACE_NOT_ENOUGH
+           || nCode == kSvcMissing;
 }
 
 void ImportBackground::OnStopImport()

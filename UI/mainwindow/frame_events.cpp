@@ -94,7 +94,14 @@ void Frame::OnReportEvent(CEventBean* pEvent)
         if (pEvent->lParam2 == 1)
             CloseDiskPages();
         break;
-    case SVC_EVENT_SHOW_ERROR: ShowSvcError(EventErrorCode(*pEvent)); break;
+    case SVC_EVENT_SHOW_ERROR:
+        if (pEvent->lParam1 == SHOW_ERROR_OPERATION_LOG)
+            ShowFrameErrorNote(tr("%1 Operation log entries cannot be written: they are kept until there is space again, "
+                                  "and lost if the client is closed before that.")
+                                   .arg(TxtErrCode::GetInstance()->GetErrText(EventErrorCode(*pEvent))));
+        else
+            ShowSvcError(EventErrorCode(*pEvent));
+        break;
     default: break;
     }
 }

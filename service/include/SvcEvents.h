@@ -28,7 +28,7 @@ enum tagSvcEventType
     SVC_EVENT_ALARM_OUT_LINK_FAILED = 14,   // device id, error code: alarm linkage could not trigger an output
     SVC_EVENT_ALARM_SOUND_TEXTS = 43,       // CAlarmBean*, std::list<std::string>*
     SVC_EVENT_DISK_REMOVED = 101,           // -, 1 = act
-    SVC_EVENT_SHOW_ERROR = 107,             // -, error code
+    SVC_EVENT_SHOW_ERROR = 107,             // SHOW_ERROR_* what it concerns, error code
 
     SVC_EVENT_ALARM_MAIL = 9,               // group 6: -, CAlarmBean*
     SVC_EVENT_ALARM_LIVE_LINK = 42,         // group 4: CAlarmBean*, std::list<CLinkLiveBean>*
@@ -118,6 +118,14 @@ enum tagSvcEventType
     SVC_WND_EVENT_LOCAL_RECORD_START = 126  // -, non-zero = quiet, 0 started / reason 22..24
 };
 typedef enum tagSvcEventType SVC_EVENT_TYPE_E;
+
+// What the code of event 107 concerns.
+enum tagShowErrorSubject
+{
+    SHOW_ERROR_OPERATION = 0,   // an operation of the service
+    SHOW_ERROR_OPERATION_LOG = 1 // entries of the operation log cannot be written (2075: the disk is full;
+                                 // they are kept and written once there is space)
+};
 
 // What event 135 reports: the kind of mark and what happened to it.
 enum tagRecordMarkEvent

@@ -163,6 +163,10 @@ void Service::Cleanup()
     Media::VoiceShutdown();
     Walls::OnServiceStopping();
     m_events.Stop();
+    // Entries a full disk kept back get a last chance; what still waits is lost, logged.
+    if (Store::Instance().IsOpen())
+        OpLog::WriteHeldEntries();
+    OpLog::DropHeldEntries();
     Store::Instance().Close();
     if (m_started)
         SVC_LOG(2, QStringLiteral("Service stopped"));

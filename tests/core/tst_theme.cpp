@@ -1,10 +1,14 @@
 #include "testenv.h"
 #include "testmain.h"
 
+#include "fulldisk.h"
+
+#include "core/single_application.h"
 #include "core/style_sheet.h"
 #include "core/theme_files.h"
 #include "core/user_files.h"
 
+#include "CommonUtil.h"
 #include "ServiceManager.h"
 
 #include <QtCore/QDir>
@@ -159,6 +163,82 @@ private slots:
         QFile named(QStringLiteral("skinsvg:arrow_up.svg"));
         QVERIFY(named.open(QIODevice::ReadOnly));
         QCOMPARE(named.readAll(), QByteArray("<svg/>"));
+    }
+
+    // A full disk: no copy is left cut short or of an earlier theme, no
+    // temporary file stays behind, and the step says why.
+    void aFullDiskLeavesNoCutCopy()
+    {
+        Write(QStringLiteral("res/custom_pic/White/full.svg"), "<svg fill=\"#$CustomColor1$\">" + QByteArray(4096, ' ') + "</svg>");
+        Write(QStringLiteral("res/custom_pic/svg/full.svg"), "<svg fill=\"#000000\"/>");
+        ThemeFiles::RecolourResult result;
+        {
+            FullDisk full(0);
+            QVERIFY(full.IsActive());
+            result = ThemeFiles::RecolourSvgPictures(Module(), QStringLiteral("White"), *StyleSheet::GetInstance(), Copies());
+        }
+        QVERIFY(result.nFailed >= 1);
+        QVERIFY(result.bDiskFull);
+        QCOMPARE(Read(QStringLiteral("res/custom_pic/svg/full.svg")), QByteArray("<missing>"));
+        QCOMPARE(QDir(Copies()).entryList({QStringLiteral("full.svg*")}, QDir::Files), QStringList());
+        // Space again: the copy is written whole.
+        result = ThemeFiles::RecolourSvgPictures(Module(), QStringLiteral("White"), *StyleSheet::GetInstance(), Copies());
+        QCOMPARE(result.nFailed, 0);
+        QVERIFY(Read(QStringLiteral("res/custom_pic/svg/full.svg")).endsWith("</svg>"));
+    }
+
+    // The pictures shipped for each skin are the theme step's own copies
+    // with the skin's theme colours: what shows where a copy is missing.
+    void shippedPicturesAreTheThemeStepsCopies_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("white") << 0 << "White";
+        QTest::newRow("black") << 1 << "Black";
+    }
+    void shippedPicturesAreTheThemeStepsCopies()
+    {
+        QFETCH(int, theme);
+        QFETCH(QString, skin);
+        SetTheme(theme);
+        QTemporaryDir copies;
+        ThemeFiles::RecolourSvgPictures(CCommonUtil::GetModulePath(), skin, *StyleSheet::GetInstance(), copies.path());
+        SetTheme(0);
+        const QDir shipped(CCommonUtil::GetModulePath() + QStringLiteral("res/custom_pic/default/") + skin);
+        const QStringList names = QDir(copies.path()).entryList(QDir::Files);
+        QVERIFY(names.size() >= 14);
+        QCOMPARE(shipped.entryList(QDir::Files), names);
+        for (const QString& name : names) {
+            QFile made(copies.filePath(name));
+            QFile ship(shipped.filePath(name));
+            QVERIFY(made.open(QIODevice::ReadOnly) && ship.open(QIODevice::ReadOnly));
+            QCOMPARE(ship.readAll(), made.readAll());
+        }
+    }
+
+    // Starting on a full disk: the recoloured copies cannot be written, the
+    // shipped pictures are found in their place, and it is said once.
+    void theShippedPicturesShowWhenNoCopyCanBeWritten()
+    {
+        const QString dir = UserFiles::RecolouredPictureDir();
+        QDir(dir).removeRecursively();
+        {
+            FullDisk full(0);
+            QVERIFY(full.IsActive());
+            SingleApplication::PrepareTheme();
+        }
+        QVERIFY(!QFileInfo::exists(dir + QStringLiteral("checkbox_checked.svg")));
+        QFile named(QStringLiteral("skinsvg:checkbox_checked.svg"));
+        QVERIFY(named.open(QIODevice::ReadOnly));
+        const QByteArray picture = named.readAll();
+        QVERIFY(picture.contains("<svg"));
+        QVERIFY(!picture.contains('$'));
+        const QString notice = SingleApplication::TakeDiskFullNotice();
+        QVERIFY2(notice.contains(QStringLiteral("disk space")), qPrintable(notice));
+        QCOMPARE(SingleApplication::TakeDiskFullNotice(), QString());
+        // With space, the next step writes them again.
+        SingleApplication::PrepareTheme();
+        QVERIFY(QFileInfo(dir + QStringLiteral("checkbox_checked.svg")).size() > 0);
     }
 
     void unreadableCopyIsNotEmptied()

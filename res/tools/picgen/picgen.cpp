@@ -788,6 +788,7 @@ int main(int argc, char** argv)
     if (!table.open(QIODevice::ReadOnly | QIODevice::Text))
         Fail(QStringLiteral("cannot read [%1]").arg(tablePath));
     QHash<QString, Role> roles;
+    QHash<QString, QVector<QPair<QString, QString>>> fills; // skin -> placeholder, value
     QVector<Row> rows;
     int lineNo = 0;
     QTextStream in(&table);
@@ -802,6 +803,17 @@ int main(int argc, char** argv)
             if (f.size() != 5)
                 Fail(QStringLiteral("line %1: a role needs three colours").arg(lineNo));
             roles.insert(f[1], Role{f[2], f[3], f[4]});
+            continue;
+        }
+        if (f[0] == QLatin1String("@fill")) {
+            if (f.size() < 3)
+                Fail(QStringLiteral("line %1: a fill needs a skin and values").arg(lineNo));
+            for (const QString& kv : f.mid(2)) {
+                const int eq = kv.indexOf(QLatin1Char('='));
+                if (eq <= 0)
+                    Fail(QStringLiteral("line %1: key=value expected [%2]").arg(lineNo).arg(kv));
+                fills[f[1]].append({QLatin1Char('$') + kv.left(eq) + QLatin1Char('$'), kv.mid(eq + 1)});
+            }
             continue;
         }
         if (f.size() != 4)
@@ -853,6 +865,20 @@ int main(int argc, char** argv)
                     if (path.isEmpty())
                         Fail(QStringLiteral("line %1: no icon [%2] in the theme").arg(row.line).arg(row.source));
                     ok = WriteFile(target, RecolouredSvg(path, colour));
+                }
+                // The skin's copy with its theme's values filled in.
+                const QString skinDir = QStringLiteral("custom_pic/") + out.second + QLatin1Char('/');
+                if (ok && out.first.startsWith(skinDir)) {
+                    if (!fills.contains(out.second))
+                        Fail(QStringLiteral("line %1: no @fill for [%2]").arg(row.line).arg(out.second));
+                    QFile written(target);
+                    ok = written.open(QIODevice::ReadOnly);
+                    QString text = QString::fromUtf8(written.readAll());
+                    for (const auto& fill : fills.value(out.second))
+                        text.replace(fill.first, fill.second);
+                    ok = ok && WriteFile(resDir + QStringLiteral("custom_pic/default/") + out.second + QLatin1Char('/')
+                                             + out.first.mid(skinDir.size()),
+                                         text.toUtf8());
                 }
             } else {
                 QDir().mkpath(QFileInfo(target).absolutePath());

@@ -9,12 +9,13 @@
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../core/Paths.h"
 #include "../core/Store.h"
 #include "../media/MediaEngine.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
+#include <QtCore/QBuffer>
 #include <QtGui/QImage>
 
 #include <sqlite3.h>
@@ -99,10 +100,15 @@ int CServiceManager::AlarmSaveSnapshotFile(std::string strPicUrl, const QString&
         if (const int rc = Media::LoadChannel(chnId, chn))
             return rc;
         const QImage image = Media::RenderFrame(chn, 0, t * 1000, QSize(640, 360), QString());
-        QSaveFile file(strPath + QStringLiteral(".jpg"));
-        if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "JPG", 85) || !file.commit()) {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPG", 85)) {
             SVC_LOG(3, QStringLiteral("Store picture [%1] failed").arg(strPath));
             return SVC_ERR_IO_FAILED;
+        }
+        if (const int rc = SaveWhole(strPath + QStringLiteral(".jpg"), jpeg, SVC_ERR_IO_FAILED)) {
+            SVC_LOG(3, QStringLiteral("Store picture [%1] failed (%2)").arg(strPath).arg(rc));
+            return rc;
         }
         return 0;
     });

@@ -21,7 +21,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QSaveFile>
 #include <QtCore/QUuid>
 
 #include <atomic>
@@ -171,10 +170,9 @@ int WriteLetter(const CEmailParam& account, const CEmailLetter& letter)
     do {
         path = OutboxDir() + QStringLiteral("%1-%2.eml").arg(stamp).arg(++g_sequence, 6, 10, QLatin1Char('0'));
     } while (QFileInfo::exists(path));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Compose(account, to, letter, nowMs)) < 0 || !file.commit()) {
-        SVC_LOG(4, QStringLiteral("Mail could not be written [%1]").arg(path));
-        return SVC_ERR_DB_OPERATION_FAILED;
+    if (const int rc = SaveWhole(path, Compose(account, to, letter, nowMs), SVC_ERR_DB_OPERATION_FAILED)) {
+        SVC_LOG(4, QStringLiteral("Mail could not be written [%1] (%2)").arg(path).arg(rc));
+        return rc;
     }
     SVC_LOG(2, QStringLiteral("Mail written [%1]").arg(QFileInfo(path).fileName()));
     return 0;

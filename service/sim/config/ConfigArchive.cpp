@@ -16,7 +16,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 #include <sys/stat.h>
 #include <unzip.h>
@@ -215,12 +214,10 @@ int CServiceManager::ImportSysConfig(const QString& strZipPath)
         const QString staged = StagedImportPath();
         if (!MakePrivateDir(QFileInfo(staged).absolutePath()))
             return SVC_ERR_FILE_WRITE_FAILED;
-        QSaveFile file(staged);
-        if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {
-            SVC_LOG(4, QStringLiteral("Configuration import not staged [%1]").arg(staged));
-            return SVC_ERR_FILE_WRITE_FAILED;
+        if (const int rc = SaveWhole(staged, document, SVC_ERR_FILE_WRITE_FAILED)) {
+            SVC_LOG(4, QStringLiteral("Configuration import not staged [%1] (%2)").arg(staged).arg(rc));
+            return rc;
         }
-        QFile::setPermissions(staged, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         SVC_LOG(2, QStringLiteral("Configuration staged for the next start [%1]").arg(path));
         return 0;
     });

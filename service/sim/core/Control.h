@@ -4,6 +4,7 @@
 
 #include "Log.h"
 #include "Rights.h"
+#include "Store.h"
 #include "SvcResult.h"
 #include "../users/OpLog.h"
 
@@ -58,6 +59,8 @@ int RunReporting(const char* szOp, long long nKey, F&& fn, R&& onRefused)
     const auto t0 = std::chrono::steady_clock::now();
     const OpLog::Row* logRow = OpLog::Begin(szOp);
     int code = ControlEnabled() ? TakeInjected(szOp) : 0;
+    // A store or file write that failed for want of space answers 2075.
+    Space::Scope space;
     if (code == 0) {
         try {
             code = CheckRights(szOp, nKey);
@@ -72,6 +75,7 @@ int RunReporting(const char* szOp, long long nKey, F&& fn, R&& onRefused)
             Log(4, __FILE__, __LINE__, QStringLiteral("Unexpected failure in [%1]").arg(QLatin1String(szOp)));
             code = SVC_ERR_SYSTEM_FAILED;
         }
+        code = Space::Code(code);
     }
     OpLog::End(logRow, code);
     if (ControlEnabled()) {

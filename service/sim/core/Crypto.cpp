@@ -9,7 +9,6 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 #include <sodium.h>
 
@@ -55,10 +54,10 @@ KeyFileState ReadKeyFileBytes(QByteArray& key, QString& why)
 
 bool WriteKeyFile(const QByteArray& key, QString& why)
 {
-    QSaveFile out(KeyPath());
-    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
-        || out.write(key) != key.size() || !out.commit()) {
-        why = QStringLiteral("a new key file cannot be written (%1)").arg(out.errorString());
+    // Never a short key in place: a full disk leaves no key file at all.
+    if (const int rc = SaveWhole(KeyPath(), key, SVC_ERR_IO_FAILED)) {
+        why = rc == SVC_ERR_DISK_SPACE_NOT_ENOUGH ? QStringLiteral("a new key file cannot be written (the disk is full)")
+                                                  : QStringLiteral("a new key file cannot be written");
         return false;
     }
     return true;

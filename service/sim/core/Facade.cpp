@@ -73,6 +73,9 @@ int CServiceManager::AttachServiceEvent(IObserver<CEventBean>* pObserver, tagEve
         // A task window learns of the downloads a killed run left behind.
         if (eGroup == EVENT_GROUP_TASK)
             Svc::Downloads::ReportInterrupted(pObserver);
+        // The main window hears what the operation log could not keep.
+        if (eGroup == EVENT_GROUP_MAIN_3)
+            Svc::OpLog::TellHeldEntries();
         return 0;
     });
 }

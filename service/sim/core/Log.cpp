@@ -15,6 +15,7 @@ namespace {
 
 const qint64 kMaxLogBytes = 4 * 1024 * 1024;
 const int kKeptLogs = 3;
+const qint64 kMaxUnwrittenBytes = 256 * 1024;
 
 struct LogFile
 {
@@ -69,6 +70,19 @@ void LogLine(long long nPid, long long nTid, int nLevel, const char* szFile, int
         Rotate(log);
         if (!EnsureOpen(log))
             return;
+    }
+    // Lines a full disk refuses stay buffered and go out with the first
+    // flush that finds space, so the log still tells what happened then;
+    // past a bound they are dropped, and that is said.
+    if (log.file.bytesToWrite() > kMaxUnwrittenBytes) {
+        log.file.close(); // drops what could not be written
+        if (!EnsureOpen(log))
+            return;
+        line.prepend(QStringLiteral("%1 [%2:%3] L4 Log.cpp:%4 Log lines lost for want of disk space\n")
+                         .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")))
+                         .arg(nPid)
+                         .arg(nTid)
+                         .arg(__LINE__));
     }
     log.file.write(line.toUtf8());
     log.file.flush();

@@ -1,11 +1,17 @@
 #include "Paths.h"
+#include "Store.h"
+
+#include "SvcResult.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 
+#include <cerrno>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Svc {
 
@@ -40,6 +46,93 @@ QString ModuleDir()
     return dir;
 }
 
+namespace {
+
+// A file written under a temporary name and put in place only when every
+// byte reached the disk.
+class WholeFile
+{
+public:
+    explicit WholeFile(const QString& strTarget) : m_target(QFile::encodeName(strTarget))
+    {
+        m_temp = m_target + ".XXXXXX";
+        m_fd = ::mkostemp(m_temp.data(), O_CLOEXEC); // 0600
+        if (m_fd < 0)
+            m_errno = errno;
+    }
+    ~WholeFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_done)
+            ::unlink(m_temp.constData());
+    }
+    WholeFile(const WholeFile&) = delete;
+    WholeFile& operator=(const WholeFile&) = delete;
+
+    bool Write(const char* pData, qint64 nSize)
+    {
+        while (m_fd >= 0 && m_errno == 0 && nSize > 0) {
+            const ssize_t n = ::write(m_fd, pData, size_t(nSize));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                m_errno = n < 0 ? errno : ENOSPC;
+                break;
+            }
+            pData += n;
+            nSize -= n;
+        }
+        return m_fd >= 0 && m_errno == 0;
+    }
+    // bReplace false: an existing target stays, and the commit fails.
+    bool Commit(bool bReplace = true)
+    {
+        if (m_fd < 0 || m_errno != 0)
+            return false;
+        if (::fsync(m_fd) != 0 || ::close(m_fd) != 0) {
+            m_errno = errno;
+            m_fd = -1;
+            return false;
+        }
+        m_fd = -1;
+        if (bReplace ? ::rename(m_temp.constData(), m_target.constData()) != 0
+                     : ::link(m_temp.constData(), m_target.constData()) != 0) {
+            m_errno = errno;
+            return false;
+        }
+        if (!bReplace)
+            ::unlink(m_temp.constData());
+        m_done = true;
+        return true;
+    }
+    // What a failure comes to: 2075 for want of space (noted), else nOther.
+    int Code(int nOther) const
+    {
+        if (!Space::IsSpaceErrno(m_errno))
+            return nOther;
+        Space::Note();
+        return SVC_ERR_DISK_SPACE_NOT_ENOUGH;
+    }
+
+private:
+    QByteArray m_target;
+    QByteArray m_temp;
+    int m_fd = -1;
+    int m_errno = 0;
+    bool m_done = false;
+};
+
+} // namespace
+
+int SaveWhole(const QString& strPath, const QByteArray& data, int nOther)
+{
+    WholeFile file(strPath);
+    if (file.Write(data.constData(), data.size()) && file.Commit())
+        return 0;
+    return file.Code(nOther);
+}
+
 QString WriteMailPicture(const QString& strKind, long long lId, const QByteArray& data)
 {
     const int kRing = 256;
@@ -49,31 +142,24 @@ QString WriteMailPicture(const QString& strKind, long long lId, const QByteArray
     if (!QDir(dir).exists() && !MakePrivateDir(dir))
         return QString();
     const QString path = dir + QStringLiteral("%1_%2.jpg").arg(strKind).arg(lId % kRing);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
-        return QString();
-    return path;
+    return SaveWhole(path, data, SVC_ERR_FILE_WRITE_FAILED) == 0 ? path : QString();
 }
 
 bool CopyPrivate(const QString& strSource, const QString& strTarget)
 {
     QFile in(strSource);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly) || QFileInfo::exists(strTarget))
         return false;
-    QFile out(strTarget);
-    // Created owner-only, before a byte is in it.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    bool ok = out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Owner-only from the first byte, in place only when whole.
+    WholeFile out(strTarget);
+    bool ok = true;
     while (ok && !in.atEnd()) {
         const QByteArray chunk = in.read(1 << 16);
-        ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+        ok = !chunk.isEmpty() && out.Write(chunk.constData(), chunk.size());
     }
-    ok = ok && in.error() == QFileDevice::NoError && out.flush();
-    out.close();
-    ok = ok && out.error() == QFileDevice::NoError;
+    ok = ok && in.error() == QFileDevice::NoError && out.Commit(false);
     if (!ok)
-        out.remove();
+        out.Code(0); // notes a full disk
     return ok;
 }
 

@@ -17,8 +17,15 @@ bool MakePrivateDir(const QString& strPath);
 QString WriteMailPicture(const QString& strKind, long long lId, const QByteArray& data);
 // Copies a file to a new file that only its owner may read from the first
 // byte on (a plain copy would take the source's mode); false, and no target
-// left behind, when any step fails. An existing target is not replaced.
+// left behind, when any step fails (a full disk is noted, Space::Note). An
+// existing target is not replaced.
 bool CopyPrivate(const QString& strSource, const QString& strTarget);
+// Writes a file whole or not at all: under a temporary name beside it, owner
+// only, synced, then renamed over strPath, so a reader never finds it half
+// written and a failed write leaves the old file as it was. 0; 2075 when the
+// disk is full (noted, Space::Note); nOther for any other failure. (Qt's
+// QSaveFile renames a file whose buffered bytes could not be written.)
+int SaveWhole(const QString& strPath, const QByteArray& data, int nOther);
 // Whether a path names a file inside the data folder (after resolving links
 // and ".."): the only files a letter may attach.
 bool InsideDataDir(const QString& strPath);

@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <list>
 #include <unordered_map>
@@ -25,9 +26,60 @@
 
 namespace Svc {
 
+// ---------------------------------------------------------------- Space
+
+namespace Space {
+namespace {
+thread_local bool t_spaceFailed = false;
+} // namespace
+
+bool Failed() { return t_spaceFailed; }
+
+void Note() { t_spaceFailed = true; }
+
+bool Reset()
+{
+    const bool was = t_spaceFailed;
+    t_spaceFailed = false;
+    return was;
+}
+
+bool IsSpaceErrno(int nErrno)
+{
+    // EFBIG: the file may not grow (a size limit), as full for this file.
+    return nErrno == ENOSPC || nErrno == EDQUOT || nErrno == EFBIG;
+}
+
+int Code(int nCode)
+{
+    const bool writeFailure = nCode == SVC_ERR_DB_OPERATION_FAILED || nCode == SVC_ERR_IO_FAILED || nCode == SVC_ERR_FILE_WRITE_FAILED;
+    return writeFailure && t_spaceFailed ? int(SVC_ERR_DISK_SPACE_NOT_ENOUGH) : nCode;
+}
+
+Scope::~Scope()
+{
+    if (m_outer)
+        t_spaceFailed = true;
+}
+
+} // namespace Space
+
 // ---------------------------------------------------------------- Stmt
 
 namespace {
+
+// Notes a failed statement's cause when it was space: SQLite answers a
+// write that found no room (ENOSPC) as full, one past a file size limit
+// (EFBIG) as an I/O error whose errno it does not always keep, so the errno
+// the call left (nErrno, read right after it) counts too.
+void NoteFailure(sqlite3* db, int rc, int nErrno)
+{
+    const int primary = rc & 0xff;
+    const bool io = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
+    if (primary == SQLITE_FULL
+        || (io && (Space::IsSpaceErrno(nErrno) || (db && Space::IsSpaceErrno(sqlite3_system_errno(db))))))
+        Space::Note();
+}
 
 std::atomic<unsigned long long> g_commits{0};
 // SQLite reports a commit before it is visible to other connections; the
@@ -249,12 +301,16 @@ bool Stmt::Step()
 {
     if (!m_stmt)
         return false;
+    errno = 0;
     m_rc = sqlite3_step(m_stmt);
     if (m_rc == SQLITE_ROW)
         return true;
+    const int error = errno;
     CountCommit();
-    if (m_rc != SQLITE_DONE)
+    if (m_rc != SQLITE_DONE) {
+        NoteFailure(m_db, m_rc, error);
         SVC_LOG(4, QStringLiteral("SQL step failed: %1").arg(QString::fromUtf8(sqlite3_errmsg(m_db))));
+    }
     return false;
 }
 
@@ -427,9 +483,12 @@ QString Store::Path() const { return DataDir() + QStringLiteral("svc.db"); }
 bool Store::Exec(sqlite3* pDb, const char* szSql)
 {
     char* err = nullptr;
+    errno = 0;
     const int rc = sqlite3_exec(pDb, szSql, nullptr, nullptr, &err);
+    const int error = errno;
     CountCommit();
     if (rc != SQLITE_OK) {
+        NoteFailure(pDb, rc, error);
         SVC_LOG(4, QStringLiteral("SQL failed [%1]: %2").arg(QString::fromUtf8(szSql).left(200), QString::fromUtf8(err ? err : "")));
         sqlite3_free(err);
         return false;
@@ -718,9 +777,12 @@ int Store::Write(const std::function<int(sqlite3*)>& fn)
     sqlite3* db = Db();
     if (!db)
         return OpenResult() ? OpenResult() : 1000;
+    // Answers 2075 for this write's own failure for want of space; the
+    // note stays for the operation around it.
+    Space::Scope space;
     std::lock_guard<std::mutex> lock(m_writeMutex);
     if (!Exec(db, "BEGIN IMMEDIATE"))
-        return SVC_ERR_DB_OPERATION_FAILED;
+        return Space::Code(SVC_ERR_DB_OPERATION_FAILED);
     int rc = 0;
     try {
         rc = fn(db);
@@ -730,11 +792,11 @@ int Store::Write(const std::function<int(sqlite3*)>& fn)
     }
     if (rc != 0) {
         Exec(db, "ROLLBACK");
-        return rc;
+        return Space::Code(rc);
     }
     if (!Exec(db, "COMMIT")) {
         Exec(db, "ROLLBACK");
-        return SVC_ERR_DB_OPERATION_FAILED;
+        return Space::Code(SVC_ERR_DB_OPERATION_FAILED);
     }
     return 0;
 }

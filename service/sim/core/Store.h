@@ -72,6 +72,41 @@ private:
     int m_rc = 0;
 };
 
+// A full disk said as such. Every store statement that fails notes whether
+// the cause was space (SQLITE_FULL, or an I/O error whose errno is ENOSPC,
+// EDQUOT or EFBIG); writers of the service's own files note it the same way.
+// A write (Store::Write) and a facade operation (Run in Control.h) answer
+// 2075 instead of 1001 when space was the cause, so the user hears "Not
+// enough disk space." rather than a store or write failure.
+namespace Space {
+// Whether a failure for want of space was noted on this thread since the
+// last Reset.
+bool Failed();
+void Note();
+// Clears this thread's note and returns what it was, for a caller that
+// keeps the note of an outer operation (see Scope).
+bool Reset();
+// Whether an errno says the disk or the file's room is exhausted.
+bool IsSpaceErrno(int nErrno);
+// nCode, or 2075 when it is a store or write failure (1001, 6, 8010) and
+// space was the cause.
+int Code(int nCode);
+
+// Notes of one operation: cleared at the start, and given back to the outer
+// operation at the end, so an operation inside another leaves its note there.
+class Scope
+{
+public:
+    Scope() : m_outer(Reset()) {}
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+private:
+    bool m_outer;
+};
+} // namespace Space
+
 // Schema steps, registered by the modules that own the tables and applied in
 // (module, step) order, each once, each in its own transaction.
 class Migrations
@@ -119,7 +154,8 @@ public:
     sqlite3* Db();
 
     // Runs fn inside one write transaction. fn returns a code: 0 commits,
-    // anything else rolls back and is returned. A failed commit answers 1001.
+    // anything else rolls back and is returned. A failed commit answers 1001,
+    // and a 1001 whose cause was space answers 2075 (Space::Code).
     int Write(const std::function<int(sqlite3*)>& fn);
 
     // Plain statement on this thread's connection (no transaction of its own).

@@ -305,7 +305,7 @@ int CServiceManager::PicAddElement(CEmapPic& oPic)
             QFile::remove(target);
             if (!CopyPrivate(oPic.strLocalFileName, target)) {
                 SVC_LOG(4, QStringLiteral("Copy map picture failed [%1]").arg(oPic.strLocalFileName));
-                return SVC_ERR_IO_FAILED;
+                return Space::Code(SVC_ERR_IO_FAILED);
             }
             Stmt name(db, "UPDATE map_pictures SET file=?2 WHERE id=?1");
             name.Bind(1, id).Bind(2, file);

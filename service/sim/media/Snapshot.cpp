@@ -14,6 +14,7 @@
 #include "../core/Log.h"
 #include "../core/Paths.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -160,16 +161,23 @@ int CServiceManager::AvSnapshot(N_HWND hWnd, int nManual, QString& strFileName)
             circle = picture;
             picture = DewarpFisheye(circle, ptzMode, fixMode);
         }
-        if (!picture.save(path, bmp ? "BMP" : "JPEG", 90)) {
-            QFile::remove(path);
-            SVC_LOG(4, QStringLiteral("Snapshot not written [%1]").arg(path));
-            return SVC_ERR_FILE_WRITE_FAILED;
+        // Encoded first and written whole: a full disk leaves no cut picture.
+        const auto save = [bmp](const QImage& image, const QString& strPath) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, bmp ? "BMP" : "JPEG", 90))
+                return int(SVC_ERR_FILE_WRITE_FAILED);
+            return SaveWhole(strPath, bytes, SVC_ERR_FILE_WRITE_FAILED);
+        };
+        if (const int rc = save(picture, path)) {
+            SVC_LOG(4, QStringLiteral("Snapshot not written [%1] (%2)").arg(path).arg(rc));
+            return rc;
         }
         if (!circle.isNull()) {
             QString whole = path;
             whole.insert(whole.lastIndexOf(QLatin1Char('.')), QLatin1String("_fisheye"));
-            if (!circle.save(whole, bmp ? "BMP" : "JPEG", 90))
-                SVC_LOG(4, QStringLiteral("Snapshot not written [%1]").arg(whole));
+            if (const int rc = save(circle, whole))
+                SVC_LOG(4, QStringLiteral("Snapshot not written [%1] (%2)").arg(whole).arg(rc));
         }
         strFileName = path;
         return 0;

@@ -16,7 +16,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
+#include <QtCore/QBuffer>
 #include <QtGui/QImage>
 
 using namespace Svc;
@@ -37,8 +37,10 @@ QString SnapshotFile(const Media::ChannelMedia& chn, long long t)
     if (!QDir().mkpath(dir))
         return QString();
     const QImage image = Media::RenderFrame(chn, 1, t * 1000, kSnapSize, QStringLiteral("ALARM"));
-    QSaveFile file(path);
-    if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "JPG", 85) || !file.commit()) {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPG", 85)
+        || SaveWhole(path, jpeg, SVC_ERR_FILE_WRITE_FAILED) != 0) {
         SVC_LOG(4, QStringLiteral("Snapshot picture not written [%1]").arg(path));
         return QString();
     }

@@ -272,6 +272,7 @@ int CServiceManager::SessionSetCallBack()
     return Run("SessionSetCallBack", []() -> int {
         Service& service = Service::Instance();
         service.SetPushSubscribed(true);
+        OpLog::TellHeldEntries();
         return 0;
     });
 }
@@ -281,6 +282,7 @@ int CServiceManager::SubscribePushInfo()
     return Run("SubscribePushInfo", []() -> int {
         Service& service = Service::Instance();
         service.SetPushSubscribed(true);
+        OpLog::TellHeldEntries();
         SVC_LOG(2, QStringLiteral("Push subscription renewed"));
         return 0;
     });

@@ -3,6 +3,7 @@
 #include "OpLog.h"
 
 #include "SvcEvents.h"
+#include "SvcTypes.h"
 #include "SvcResult.h"
 
 #include "../Service.h"
@@ -13,6 +14,7 @@
 #include <QtCore/QDateTime>
 
 #include <cstring>
+#include <mutex>
 #include <sqlite3.h>
 #include <unordered_map>
 
@@ -294,7 +296,132 @@ std::string TimeText(long long nMs)
     return QDateTime::fromMSecsSinceEpoch(nMs, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
 }
 
+// One entry as the table holds it.
+struct Entry
+{
+    std::string strTime, strUser;
+    int nSubject, nModule, nResult, nText;
+    std::string strP1, strP2, strDev;
+};
+
+// Entries a full disk kept from the table (a login or logout still succeeds
+// there): held in memory, oldest first, and written with the next entry
+// that finds space. Past the bound the newest are lost, counted.
+struct Held
+{
+    std::mutex mutex;
+    std::vector<Entry> entries;
+    long long nLost = 0;
+    bool bNoticeOwed = false; // the user has not heard of this full disk yet
+};
+constexpr size_t kMaxHeld = 2000;
+
+Held& HeldEntries()
+{
+    static auto* h = new Held; // written by threads that may outlive static destruction
+    return *h;
+}
+
+int Insert(sqlite3* db, const std::vector<Entry>& entries)
+{
+    for (const Entry& e : entries) {
+        Stmt st(db, "INSERT INTO oplog(time, user, subject, module, result, text_code, p1, p2, devname)"
+                    " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+        st.Bind(1, e.strTime).Bind(2, e.strUser).Bind(3, e.nSubject).Bind(4, e.nModule).Bind(5, e.nResult);
+        st.Bind(6, e.nText).Bind(7, e.strP1).Bind(8, e.strP2).Bind(9, e.strDev);
+        if (!st.Exec())
+            return SVC_ERR_DB_OPERATION_FAILED;
+    }
+    return 0;
+}
+
+// Writes the held entries before the new ones, in one transaction: 0 when
+// all are in the table, else the write's code with everything still held
+// (2075: the disk is still full) or, for another failure, the new ones lost
+// as before.
+int WriteEntries(const char* szOp, std::vector<Entry> entries)
+{
+    Held& held = HeldEntries();
+    std::lock_guard<std::mutex> lock(held.mutex);
+    const size_t waiting = held.entries.size();
+    std::vector<Entry> all = held.entries;
+    all.insert(all.end(), entries.begin(), entries.end());
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int { return Insert(db, all); });
+    if (rc == 0) {
+        if (waiting > 0 || held.nLost > 0)
+            SVC_LOG(2, QStringLiteral("Operation log: %1 entries kept while the disk was full are written, %2 were lost")
+                           .arg(waiting)
+                           .arg(held.nLost));
+        held.entries.clear();
+        held.nLost = 0;
+        held.bNoticeOwed = false;
+        return 0;
+    }
+    if (rc != SVC_ERR_DISK_SPACE_NOT_ENOUGH) {
+        SVC_LOG(4, QStringLiteral("Operation log not written [%1] (%2)").arg(QLatin1String(szOp)).arg(rc));
+        return rc;
+    }
+    if (waiting == 0 && held.nLost == 0) {
+        SVC_LOG(4, QStringLiteral("Operation log not written for want of disk space [%1]: its entries are kept in memory "
+                                  "until there is space, and lost if the service ends before that")
+                       .arg(QLatin1String(szOp)));
+        held.bNoticeOwed = true;
+    }
+    for (Entry& e : entries) {
+        if (held.entries.size() >= kMaxHeld) {
+            if (held.nLost++ == 0)
+                SVC_LOG(4, QStringLiteral("Operation log: more than %1 entries wait for disk space; later ones are lost").arg(kMaxHeld));
+            continue;
+        }
+        held.entries.push_back(std::move(e));
+    }
+    return rc;
+}
+
 } // namespace
+
+void TellHeldEntries()
+{
+    Held& held = HeldEntries();
+    {
+        std::lock_guard<std::mutex> lock(held.mutex);
+        Service& service = Service::Instance();
+        // Said once, to a session whose main window hears it.
+        if (!held.bNoticeOwed || !service.PushAllowed() || !service.Events().HasObservers(EVENT_GROUP_MAIN_3))
+            return;
+        held.bNoticeOwed = false;
+    }
+    Service::Instance().Raise(SVC_EVENT_SHOW_ERROR, SHOW_ERROR_OPERATION_LOG, SVC_ERR_DISK_SPACE_NOT_ENOUGH);
+}
+
+int WriteHeldEntries()
+{
+    {
+        Held& held = HeldEntries();
+        std::lock_guard<std::mutex> lock(held.mutex);
+        if (held.entries.empty())
+            return 0;
+    }
+    return WriteEntries("", {});
+}
+
+size_t HeldEntryCount()
+{
+    Held& held = HeldEntries();
+    std::lock_guard<std::mutex> lock(held.mutex);
+    return held.entries.size();
+}
+
+void DropHeldEntries()
+{
+    Held& held = HeldEntries();
+    std::lock_guard<std::mutex> lock(held.mutex);
+    if (!held.entries.empty() || held.nLost > 0)
+        SVC_LOG(4, QStringLiteral("Operation log: %1 entries kept for want of disk space are lost").arg(held.entries.size() + size_t(held.nLost)));
+    held.entries.clear();
+    held.nLost = 0;
+    held.bNoticeOwed = false;
+}
 
 const Row* Begin(const char* szOp)
 {
@@ -357,19 +484,12 @@ void End(const Row* pRow, int nCode)
             p.p2 = "-";
     }
     const std::string time = TimeText(Clock::NowMs());
-    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
-        for (const Pending& p : targets) {
-            Stmt st(db, "INSERT INTO oplog(time, user, subject, module, result, text_code, p1, p2, devname)"
-                        " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
-            st.Bind(1, time).Bind(2, user).Bind(3, pRow->nSubject).Bind(4, pRow->nModule).Bind(5, nCode);
-            st.Bind(6, text).Bind(7, p.p1).Bind(8, p.p2).Bind(9, p.dev);
-            if (!st.Exec())
-                return SVC_ERR_DB_OPERATION_FAILED;
-        }
-        return 0;
-    });
+    std::vector<Entry> entries;
+    for (const Pending& p : targets)
+        entries.push_back(Entry{time, user, pRow->nSubject, pRow->nModule, nCode, text, p.p1, p.p2, p.dev});
+    const int rc = WriteEntries(pRow->szOp, std::move(entries));
     if (rc != 0) {
-        SVC_LOG(4, QStringLiteral("Operation log not written [%1] (%2)").arg(QLatin1String(pRow->szOp)).arg(rc));
+        TellHeldEntries();
         return;
     }
     service.Raise(SVC_EVENT_OPLOGS_CHANGED);

@@ -53,6 +53,17 @@ void Skip();
 // Whether the operation writes the log.
 bool Logs(const char* szOp);
 
+// Entries a full disk kept out of the table wait in memory (a bounded
+// number) and go in with the next entry that finds space; the loss is
+// logged and said once to the session (event 107, SHOW_ERROR_OPERATION_LOG).
+// Says it now when it is owed and the session's main window hears it.
+void TellHeldEntries();
+// Writes the waiting entries now: 0 when none waits any more.
+int WriteHeldEntries();
+size_t HeldEntryCount();
+// The service ends (or its store is replaced): what still waits is lost, logged.
+void DropHeldEntries();
+
 // Condition text of the log search to SQL with bound values: 0, or 2 when
 // the text is not a condition of the log's columns.
 struct Value
