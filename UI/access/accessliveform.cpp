@@ -459,7 +459,7 @@ void AccessLiveForm::CheckAlarm(const CFaceRecordLogInfo& oRecord)
     }
     // The throttle holds back pop-ups only, never mail.
     if (param.nSendEmail == 1 && m_pMail)
-        m_pMail->AddLetter(BuildLetter(oRecord, param));
+        m_pMail->AddAlarmLetter(BuildLetter(oRecord, param), MAIL_SOURCE_ACCESS_RECORD, oRecord.lRecordId);
 }
 
 CEmailLetter AccessLiveForm::BuildLetter(const CFaceRecordLogInfo& oRecord, const CPreventionParam& oParam)

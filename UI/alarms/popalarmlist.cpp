@@ -117,7 +117,8 @@ void PopAlarmList::OnEventReport(CEventBean* pEvent)
         CDeviceBean dev;
         if (CServiceManager* svc = Svc())
             svc->DevGetElement(alarm->lSourceId, dev);
-        m_pMail->AddLetter(AlarmLogic::AlarmMail(*alarm, QString::fromUtf8(dev.strName.c_str())));
+        m_pMail->AddAlarmLetter(AlarmLogic::AlarmMail(*alarm, QString::fromUtf8(dev.strName.c_str())), MAIL_SOURCE_ALARM,
+                                alarm->lAlarmId);
     }
     delete alarm;
     delete pEvent;

@@ -25,13 +25,23 @@ void SendEmailThread::SetPauseForTest(int nMs)
 
 void SendEmailThread::AddLetter(const CEmailLetter& oLetter)
 {
+    Queue(Queued{oLetter, 0, 0});
+}
+
+void SendEmailThread::AddAlarmLetter(const CEmailLetter& oLetter, int nSource, long long lId)
+{
+    Queue(Queued{oLetter, nSource, lId});
+}
+
+void SendEmailThread::Queue(const Queued& oItem)
+{
     QMutexLocker lock(&m_mutex);
     if (m_queue.size() >= kMaxQueued) {
         m_queue.removeFirst();
         ++m_nDropped;
         SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Mail queue full: the oldest letter was dropped"));
     }
-    m_queue.append(oLetter);
+    m_queue.append(oItem);
     m_wake.wakeAll();
 }
 
@@ -63,13 +73,15 @@ void SendEmailThread::run()
             m_wake.wait(&m_mutex, g_pauseMs.load());
             continue;
         }
-        CEmailLetter letter = m_queue.takeFirst();
+        Queued item = m_queue.takeFirst();
         lock.unlock();
         // The letter is gone from the queue whatever happens to it; a failed
         // one is not sent again.
-        if (CServiceManager* svc = Svc())
-            if (const int rc = svc->SendMail(letter))
+        if (CServiceManager* svc = Svc()) {
+            const int rc = item.nSource != 0 ? svc->SendAlarmMail(item.nSource, item.lId, item.letter) : svc->SendMail(item.letter);
+            if (rc != 0)
                 SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Mail not sent [%1]").arg(rc));
+        }
         lock.relock();
         // One letter a second; only a stop cuts the pause short.
         QDeadlineTimer pause(g_pauseMs.load());

@@ -24,8 +24,13 @@ public:
     SendEmailThread();
     ~SendEmailThread() override;
 
-    // Any thread; returns at once.
+    // Any thread; returns at once. A letter of the user's own, sent through
+    // the site's account (the service asks for the settings right).
     virtual void AddLetter(const CEmailLetter& oLetter);
+    // The letter of the client's alarm linkage for what the service
+    // delivered (MAIL_SOURCE_* and the alarm's or record's id), sent for
+    // whoever is logged in.
+    virtual void AddAlarmLetter(const CEmailLetter& oLetter, int nSource, long long lId);
     // Asks the loop to end and wakes it; does not wait.
     void Stop();
     // Stop, then wait for the loop to end.
@@ -40,9 +45,17 @@ protected:
     void run() override;
 
 private:
+    struct Queued
+    {
+        CEmailLetter letter;
+        int nSource = 0; // 0: the user's own letter
+        long long lId = 0;
+    };
+    void Queue(const Queued& oItem);
+
     mutable QMutex m_mutex;
     QWaitCondition m_wake;
-    QList<CEmailLetter> m_queue;
+    QList<Queued> m_queue;
     std::atomic<bool> m_bStop{false};
     std::atomic<int> m_nDropped{0};
 };

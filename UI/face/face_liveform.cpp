@@ -595,5 +595,5 @@ void FaceLiveForm::CheckEpidemicAlarm(const CFaceRecordLogInfo& oRecord, const C
     }
     // The throttle holds back pop-ups only, never mail.
     if (param.nSendEmail == 1 && m_pMail)
-        m_pMail->AddLetter(FaceLive::BuildLetter(oRecord, param));
+        m_pMail->AddAlarmLetter(FaceLive::BuildLetter(oRecord, param), MAIL_SOURCE_FACE_RECORD, oRecord.lRecordId);
 }

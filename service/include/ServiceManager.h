@@ -640,9 +640,18 @@ public:
     int IsDeviceAlarm(tagAlarmType eType, long long lSourceId); // @value non-zero = a device's alarm, not a channel's @none 0
     int IsRecoverAlarm(tagAlarmType eType); // @value 1 = the type reports the end of an alarm @none 0
     int RemoveAlarmSubType(long long lSubType);
-    // Blocks until the attempt is over; 2039..2041 SMTP failures.
+    // Blocks until the attempt is over; 2039..2041 SMTP failures. A letter
+    // of the caller's own through the site's account needs the system
+    // configuration right.
     int SendMail(CEmailLetter& oLetter);
     int SendMail(CEmailParam& oSettings, CEmailLetter& oLetter);
+    // The letter of the client's own alarm linkage for what the service
+    // delivered: an alarm whose linkage mails (MAIL_SOURCE_ALARM, its alarm
+    // id) or a live face or face-access record (its record id), sent by any
+    // session that received it, once per delivery. Subject "Alarm Mail",
+    // text with "<br>" breaks, only the record's own pictures; 8 when the
+    // service owes no such letter.
+    int SendAlarmMail(int nSource, long long lId, CEmailLetter& oLetter);
     int SetAlarmOutputStatus(tagAlarmOutAction eAction, std::list<CChannelBean>& listChn);
     int TemplateGetAll(std::list<CPlanTemplateInfo>& listTemplate);
 

@@ -33,10 +33,11 @@ namespace AccessLiveTests {
 class LetterBox : public SendEmailThread
 {
 public:
-    void AddLetter(const CEmailLetter& oLetter) override
+    void AddAlarmLetter(const CEmailLetter& oLetter, int nSource, long long lId) override
     {
         QMutexLocker lock(&mutex);
         letters.append(oLetter);
+        sources.append({nSource, lId});
     }
     int Count()
     {
@@ -45,6 +46,7 @@ public:
     }
     QMutex mutex;
     QList<CEmailLetter> letters;
+    QList<QPair<int, long long>> sources;
 };
 
 void SetPrevention(int nMask, int nTemp, int nPopup, int nMail, const QString& strThreshold, int nUnit = 1)

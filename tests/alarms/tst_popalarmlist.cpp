@@ -114,8 +114,19 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
+    // Every level that hears the alarm sends its letter, operators too:
+    // it is the linkage's letter, not one of the user's own.
+    void aMailRequestBecomesAnEscapedLetterInTheOutbox_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::newRow("admin") << "admin";
+        QTest::newRow("operator") << "operator";
+    }
     void aMailRequestBecomesAnEscapedLetterInTheOutbox()
     {
+        QFETCH(QString, user);
+        CServiceManager::GetInstance()->SessionLogout();
+        QCOMPARE(TestEnv::Login(user.toStdString()), 0);
         PopAlarmList list; // hidden: mail goes out all the same
         const long long gateCam = ChannelId(DeviceId("Gate <script>alert(1)</script>"), 0, 1);
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, gateCam, 1) > 0);

@@ -65,10 +65,11 @@ CServiceManager* fsvc()
 class Letters : public SendEmailThread
 {
 public:
-    void AddLetter(const CEmailLetter& oLetter) override
+    void AddAlarmLetter(const CEmailLetter& oLetter, int nSource, long long lId) override
     {
         QMutexLocker lock(&mutex);
         letters.append(oLetter);
+        sources.append({nSource, lId});
     }
     int Count()
     {
@@ -77,6 +78,7 @@ public:
     }
     QMutex mutex;
     QList<CEmailLetter> letters;
+    QList<QPair<int, long long>> sources;
 };
 
 void Prevention(int nMask, int nTemp, int nPopup, int nMail, const QString& strThreshold, int nUnit = 1)

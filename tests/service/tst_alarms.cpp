@@ -406,6 +406,71 @@ private slots:
         QVERIFY(LetterBody(eml).contains("<body>Alarm Source: &lt;script&gt;</body>"));
     }
 
+    // The client's alarm letter goes out for every level that heard the
+    // alarm, once per alarm whose linkage mails, with its own subject, text
+    // and no picture of anybody's choosing; a letter of one's own through
+    // the site's account needs the settings right.
+    void alarmLettersGoOutForWhoeverHeardTheAlarm_data()
+    {
+        QTest::addColumn<QString>("user");
+        // The levels of this site's users: an administrator and operators.
+        QTest::newRow("admin") << "admin";
+        QTest::newRow("operator") << "operator";
+    }
+    void alarmLettersGoOutForWhoeverHeardTheAlarm()
+    {
+        QFETCH(QString, user);
+        QCOMPARE(AlarmRelogin(user.toStdString()), 0);
+        const long long gateCam = TestEnv::ChannelId(gate, 0, 1);
+        const long long id = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, gateCam, 1);
+        QVERIFY(id > 0);
+        QVERIFY(SimControl::WaitAlarms(15000));
+        const auto mailAsked = [this, id] {
+            for (const AlarmSink::Event& e : sink.Events())
+                if (e.type == SVC_EVENT_ALARM_MAIL && e.alarm.lAlarmId == id)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(mailAsked());
+        CEmailLetter letter;
+        letter.strSubject = "Alarm Mail";
+        letter.strContent = "Alarm Source: Gate<br>Alarm Level: Level 1";
+        // Nothing is owed for another alarm, nor for a record of that number.
+        QCOMPARE(AlarmSvc()->SendAlarmMail(MAIL_SOURCE_ALARM, id + 1, letter), int(SVC_ERR_OBJECT_NOT_FOUND));
+        QCOMPARE(AlarmSvc()->SendAlarmMail(MAIL_SOURCE_FACE_RECORD, id, letter), int(SVC_ERR_OBJECT_NOT_FOUND));
+        // Not the alarm letter: a subject, markup or a picture of the caller's.
+        CEmailLetter forged = letter;
+        forged.strSubject = "Invoice";
+        QCOMPARE(AlarmSvc()->SendAlarmMail(MAIL_SOURCE_ALARM, id, forged), int(SVC_ERR_INVALID_PARAMETER));
+        forged = letter;
+        forged.strContent = "<a href=\"http://x.invalid\">Open</a>";
+        QCOMPARE(AlarmSvc()->SendAlarmMail(MAIL_SOURCE_ALARM, id, forged), int(SVC_ERR_INVALID_PARAMETER));
+        forged = letter;
+        forged.strPicPath1 = Svc::Store::Instance().Path().toStdString();
+        QCOMPARE(AlarmSvc()->SendAlarmMail(MAIL_SOURCE_ALARM, id, forged), int(SVC_ERR_OBJECT_NOT_FOUND));
+        QVERIFY(SimControl::Outbox().empty());
+
+        QCOMPARE(AlarmSvc()->SendAlarmMail(MAIL_SOURCE_ALARM, id, letter), 0);
+        QCOMPARE(int(SimControl::Outbox().size()), 1);
+        QVERIFY(LetterBody(ReadLetterFile(SimControl::Outbox().front())).contains("Alarm Source: Gate<br>Alarm Level: Level 1"));
+        // Once per alarm.
+        QCOMPARE(AlarmSvc()->SendAlarmMail(MAIL_SOURCE_ALARM, id, letter), int(SVC_ERR_OBJECT_NOT_FOUND));
+
+        const bool settingsRight = AlarmSvc()->SessionQueryUserPermission(USER_PERM_SYSTEM_CONFIG) != 0;
+        CEmailLetter own;
+        own.strSubject = "Anything";
+        own.strContent = "Any text";
+        QCOMPARE(AlarmSvc()->SendMail(own), settingsRight ? 0 : int(SVC_ERR_NO_DEVICE_PERMISSION));
+        QCOMPARE(int(SimControl::Outbox().size()), settingsRight ? 2 : 1);
+        QCOMPARE(user == QLatin1String("operator"), !settingsRight);
+
+        // What one session heard is not the next one's to mail.
+        const long long later = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, gateCam, 1);
+        QVERIFY(SimControl::WaitAlarms(15000));
+        QCOMPARE(AlarmRelogin(user.toStdString()), 0);
+        QCOMPARE(AlarmSvc()->SendAlarmMail(MAIL_SOURCE_ALARM, later, letter), int(SVC_ERR_OBJECT_NOT_FOUND));
+    }
+
     void mailARealServerWouldRefuseIsRefused_data()
     {
         QTest::addColumn<QString>("server");

@@ -238,12 +238,7 @@ const std::vector<TextCall>& TextCalls()
              wall.strName = text;
              return NameCheckTests::NameSvc()->VideoWallEditWall(wall);
          }},
-        {"mail sender", KindLine, [](Stored&, const std::string& text, int) {
-             CEmailParam mail;
-             NameCheckTests::NameSvc()->GetSysConfig(SYS_CFG_EMAIL, &mail);
-             mail.strSender = text;
-             return NameCheckTests::NameSvc()->SetSysConfig(SYS_CFG_EMAIL, &mail);
-         }},
+        // (The mail account's sender is an address, checked as one: tst_sitesettings.)
         {"access person name", KindName, [](Stored& s, const std::string& text, int) {
              CFaceInfo person = s.accessPerson;
              person.strName = text;

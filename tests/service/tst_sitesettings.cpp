@@ -76,8 +76,10 @@ const std::vector<Change>& Changes()
              return ssvc()->SetSysConfig(SYS_CFG_SNAPSHOT, &snap);
          }, refused, 0},
         {"a letter through settings of one's choosing", LetterThroughSettings, refused, 0},
-        {"an alarm letter of markup", [] { return AlarmLetter("<a href=\"http://x.invalid\">Open</a>"); },
-         SVC_ERR_INVALID_PARAMETER, SVC_ERR_INVALID_PARAMETER},
+        // A letter of one's own through the site's account, whatever it says.
+        {"a letter of one's own", [] { return AlarmLetter("Plain text"); }, refused, 0},
+        {"a letter of markup", [] { return AlarmLetter("<a href=\"http://x.invalid\">Open</a>"); }, refused,
+         SVC_ERR_INVALID_PARAMETER},
     };
     return changes;
 }
@@ -126,6 +128,53 @@ private slots:
             QCOMPARE(svc()->GetSysConfig(SYS_CFG_RECORD, &recordAfter), 0);
             QVERIFY(recordAfter == recordBefore);
         }
+        svc()->SessionLogout();
+    }
+
+    // The mail account's addresses are refused when they are set, not first
+    // when a letter goes out; a field left empty is stored as it is.
+    void mailAddressesAreCheckedWhenSet_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("code");
+        const int bad = SVC_ERR_INVALID_PARAMETER;
+        for (const char* field : {"sender", "recipient1", "recipient2", "recipient3"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 a path").arg(QLatin1String(field)))) << field << "../../x" << bad;
+            QTest::newRow(qPrintable(QStringLiteral("%1 a path before a host").arg(QLatin1String(field)))) << field << "../../x@host.example" << bad;
+            QTest::newRow(qPrintable(QStringLiteral("%1 a folded header").arg(QLatin1String(field))))
+                << field << "a@b.example\r\nBcc: c@d.example" << bad;
+            QTest::newRow(qPrintable(QStringLiteral("%1 empty").arg(QLatin1String(field)))) << field << "" << 0;
+        }
+        QTest::newRow("sender an address") << "sender" << "alarms@site.example" << 0;
+        QTest::newRow("recipient an address") << "recipient2" << "duty.officer+night@site.example" << 0;
+        QTest::newRow("server a path") << "server" << "../../x" << bad;
+        QTest::newRow("server a name") << "server" << "smtp.site.example" << 0;
+        QTest::newRow("server an address") << "server" << "192.0.2.25" << 0;
+        QTest::newRow("server empty") << "server" << "" << 0;
+    }
+    void mailAddressesAreCheckedWhenSet()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(int, code);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        CEmailParam before;
+        QCOMPARE(svc()->GetSysConfig(SYS_CFG_EMAIL, &before), 0);
+        const auto fieldOf = [&field](CEmailParam& r) -> std::string& {
+            return field == QLatin1String("server")       ? r.strSmtpServer
+                   : field == QLatin1String("sender")     ? r.strSender
+                   : field == QLatin1String("recipient1") ? r.strRecipient1
+                   : field == QLatin1String("recipient2") ? r.strRecipient2
+                                                          : r.strRecipient3;
+        };
+        CEmailParam mail = before;
+        mail.nPort = 25;
+        fieldOf(mail) = value.toStdString();
+        QCOMPARE(svc()->SetSysConfig(SYS_CFG_EMAIL, &mail), code);
+        CEmailParam after;
+        QCOMPARE(svc()->GetSysConfig(SYS_CFG_EMAIL, &after), 0);
+        QCOMPARE(fieldOf(after), code == 0 ? value.toStdString() : fieldOf(before));
         svc()->SessionLogout();
     }
 

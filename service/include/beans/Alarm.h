@@ -189,6 +189,14 @@ typedef struct tagAlarmInputParam
     long long lSwitchInNo = 0;       // from 0
 } ALARM_INPUT_PARAM;
 
+// What a letter of the client's alarm linkage is for (SendAlarmMail).
+enum tagMailSource
+{
+    MAIL_SOURCE_ALARM = 1,          // an alarm whose linkage mails (event 9): its alarm id
+    MAIL_SOURCE_FACE_RECORD = 2,    // a live face record (event 97): its record id
+    MAIL_SOURCE_ACCESS_RECORD = 3   // a live face-access pass (event 86): its record id
+};
+
 // An alarm mail. Content is HTML; values put into it must be escaped.
 class CORVANE_SVC_EXPORT CEmailLetter
 {

@@ -15,6 +15,7 @@
 #include "SvcTypes.h"
 
 #include "../Service.h"
+#include "../alarms/Alarms.h"
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
@@ -132,6 +133,9 @@ void Deliver(const CFaceRecordLogInfo& rec)
     shared->nRecordType = 2;
     shared->oFacePic.strPath = WriteMailPicture(QStringLiteral("face"), rec.lRecordId, rec.oFacePic.baData).toStdString();
     shared->oFaceInfo.oPic.strPath = WriteMailPicture(QStringLiteral("lib"), rec.lRecordId, rec.oFaceInfo.oPic.baData).toStdString();
+    // The pass may bring a letter of the epidemic settings, with its two pictures.
+    Alarms::IssueMailTicket(MAIL_SOURCE_ACCESS_RECORD, rec.lRecordId,
+                            {shared->oFacePic.strPath, shared->oFaceInfo.oPic.strPath});
     // The record stays the service's: observers see it during their callback
     // and copy what they keep; it goes after the last of them.
     Service::Instance().Events().Post(EVENT_GROUP_ACCESS_LIVE,

@@ -210,6 +210,8 @@ void Report(const Stored& s)
                     CEventBean(SVC_EVENT_ALARM_LIVE_LINK, reinterpret_cast<long long>(&p->alarm), reinterpret_cast<long long>(&p->listLive), 0), {}, p);
     }
     if (s.link.bMail) {
+        // The session that hears of the alarm may send its letter.
+        IssueMailTicket(MAIL_SOURCE_ALARM, s.alarm.lAlarmId);
         auto p = std::make_shared<MailPayload>();
         p->alarm = s.alarm;
         events.Post(EventHub::GroupOfType(SVC_EVENT_ALARM_MAIL), CEventBean(SVC_EVENT_ALARM_MAIL, 0, reinterpret_cast<long long>(&p->alarm), 0), {}, p);

@@ -113,8 +113,17 @@ bool WaitIdle(int nTimeoutMs);
 // once without a session).
 bool WaitEngine(int nTimeoutMs);
 
+// A bare mail address: no display name, no folding, nothing a header could
+// be continued with.
+bool ValidMailAddress(const std::string& strAddress);
 // The letters SendMail wrote, oldest first (test control).
 std::vector<std::string> OutboxFiles();
+// The letters a session may send through the site's account without the
+// settings right (SendAlarmMail): one per delivery of an alarm whose
+// linkage mails, of a live face record and of a live face-access pass,
+// naming the pictures its letter may attach. Kept for the session they were
+// delivered to, a bounded number per source (the oldest go).
+void IssueMailTicket(int nSource, long long lId, const std::vector<std::string>& listPictures = {});
 // Goes with the store it belongs to (test control's reset).
 void RemoveOutbox();
 

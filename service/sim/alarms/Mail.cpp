@@ -23,7 +23,10 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUuid>
 
+#include <algorithm>
 #include <atomic>
+#include <deque>
+#include <mutex>
 
 namespace Svc {
 namespace Alarms {
@@ -34,18 +37,54 @@ const char* const kCrlf = "\r\n";
 
 std::atomic<unsigned> g_sequence{0};
 
+// A letter the service owes its session (IssueMailTicket).
+struct Ticket
+{
+    int nSource;
+    long long lId;
+    unsigned long long nSession;
+    std::vector<std::string> listPictures;
+};
+constexpr size_t kTicketsPerSource = 1024;
+constexpr size_t kMaxAlarmLetter = 8 * 1024;
+
+struct Tickets
+{
+    std::mutex mutex;
+    std::deque<Ticket> list;
+};
+
+Tickets& OwedLetters()
+{
+    static auto* t = new Tickets; // issued by threads that may outlive static destruction
+    return *t;
+}
+
+// Takes the ticket of a letter: true when the service owes this session a
+// letter for the record, with pictures it may attach.
+bool TakeTicket(int nSource, long long lId, const CEmailLetter& oLetter)
+{
+    Tickets& t = OwedLetters();
+    const unsigned long long session = Service::Instance().SessionGeneration();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    for (auto it = t.list.begin(); it != t.list.end(); ++it) {
+        if (it->nSource != nSource || it->lId != lId || it->nSession != session)
+            continue;
+        for (const std::string* pic : {&oLetter.strPicPath1, &oLetter.strPicPath2})
+            if (!pic->empty() && std::find(it->listPictures.begin(), it->listPictures.end(), *pic) == it->listPictures.end())
+                return false;
+        t.list.erase(it);
+        return true;
+    }
+    return false;
+}
+
 QString OutboxDir()
 {
     return DataDir() + QStringLiteral("outbox/");
 }
 
-// A bare address: no display name, no folding, nothing a header could be
-// continued with.
-bool ValidAddress(const std::string& strAddress)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9.-]*[A-Za-z0-9])?$"));
-    return strAddress.size() <= 254 && re.match(QString::fromStdString(strAddress)).hasMatch();
-}
+bool ValidAddress(const std::string& strAddress) { return ValidMailAddress(strAddress); }
 
 QByteArray Base64Lines(const QByteArray& data)
 {
@@ -180,6 +219,38 @@ int WriteLetter(const CEmailParam& account, const CEmailLetter& letter)
 
 } // namespace
 
+bool ValidMailAddress(const std::string& strAddress)
+{
+    // A dot-atom before the at sign (no leading, trailing or doubled dot:
+    // "../../x@host" is no mailbox), host name labels after it.
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(?:\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
+                                                      "@[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
+                                                      "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    return strAddress.size() <= 254 && re.match(QString::fromStdString(strAddress)).hasMatch();
+}
+
+void IssueMailTicket(int nSource, long long lId, const std::vector<std::string>& listPictures)
+{
+    Tickets& t = OwedLetters();
+    const unsigned long long session = Service::Instance().SessionGeneration();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    size_t same = 0;
+    for (const Ticket& k : t.list)
+        same += k.nSource == nSource ? 1 : 0;
+    if (same >= kTicketsPerSource) {
+        const auto oldest = std::find_if(t.list.begin(), t.list.end(), [nSource](const Ticket& k) { return k.nSource == nSource; });
+        t.list.erase(oldest);
+    }
+    // Tickets of an earlier session are of no use any more.
+    while (!t.list.empty() && t.list.front().nSession != session)
+        t.list.pop_front();
+    std::vector<std::string> pictures;
+    for (const std::string& p : listPictures)
+        if (!p.empty())
+            pictures.push_back(p);
+    t.list.push_back(Ticket{nSource, lId, session, std::move(pictures)});
+}
+
 std::vector<std::string> OutboxFiles()
 {
     std::vector<std::string> files;
@@ -216,6 +287,27 @@ int CServiceManager::SendMail(CEmailLetter& oLetter)
     return Run("SendMail", [&]() -> int {
         if (!IsTextWithBreaks(oLetter.strContent))
             return SVC_ERR_INVALID_PARAMETER;
+        CEmailParam account;
+        if (const int rc = ReadConfig(SYS_CFG_EMAIL, &account))
+            return rc;
+        return Alarms::WriteLetter(account, oLetter);
+    });
+}
+
+int CServiceManager::SendAlarmMail(int nSource, long long lId, CEmailLetter& oLetter)
+{
+    return Run("SendAlarmMail", [&]() -> int {
+        if (nSource < MAIL_SOURCE_ALARM || nSource > MAIL_SOURCE_ACCESS_RECORD)
+            return SVC_ERR_INVALID_PARAMETER;
+        // The client's alarm letter, not one of the caller's own: its
+        // subject, text only, of a bounded length.
+        if (oLetter.strSubject != "Alarm Mail" || oLetter.strContent.size() > Alarms::kMaxAlarmLetter
+            || !IsTextWithBreaks(oLetter.strContent))
+            return SVC_ERR_INVALID_PARAMETER;
+        if (!Alarms::TakeTicket(nSource, lId, oLetter)) {
+            SVC_LOG(3, QStringLiteral("Alarm letter without a delivery [%1 %2]").arg(nSource).arg(lId));
+            return SVC_ERR_OBJECT_NOT_FOUND;
+        }
         CEmailParam account;
         if (const int rc = ReadConfig(SYS_CFG_EMAIL, &account))
             return rc;

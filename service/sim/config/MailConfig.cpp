@@ -4,7 +4,10 @@
 
 #include "SvcConfigIds.h"
 
+#include "AddressText.h"
 #include "Beans.h"
+
+#include "../alarms/Alarms.h"
 
 namespace Svc {
 namespace {
@@ -16,7 +19,16 @@ int CheckEmailParam(const CEmailParam& r)
     if (r.strPassword.size() > kMaxText)
         return SVC_ERR_NAME_TOO_LONG;
     const bool flags = r.nEncryption >= 0 && r.nEncryption <= 2 && (r.nAuthentication == 0 || r.nAuthentication == 1);
-    return flags && r.nPort >= 1 && r.nPort <= 65535 ? 0 : 2;
+    if (!flags || r.nPort < 1 || r.nPort > 65535)
+        return SVC_ERR_INVALID_PARAMETER;
+    // Addresses are refused when set, not first when a letter goes out: a
+    // field left empty is still stored as it is.
+    if (!r.strSmtpServer.empty() && !AddressText::IsDeviceHost(r.strSmtpServer))
+        return SVC_ERR_INVALID_PARAMETER;
+    for (const std::string* address : {&r.strSender, &r.strRecipient1, &r.strRecipient2, &r.strRecipient3})
+        if (!address->empty() && !Alarms::ValidMailAddress(*address))
+            return SVC_ERR_INVALID_PARAMETER;
+    return 0;
 }
 
 const bool g_mailRecord = [] {

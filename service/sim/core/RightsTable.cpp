@@ -430,7 +430,12 @@ const RightRow kRights[] = {
 
     // Alarms and the mail they send.
     {"AlarmCheck",                  kAnyKey, Perm(USER_PERM_ALARM_ACK)},
-    {"SendMail",                    kAnyKey, kSession},
+    // A letter of the caller's own through the site's account is the
+    // system configuration's; the client's alarm letters go to every
+    // session that received the alarm or record they are for (the
+    // operation checks the delivery).
+    {"SendMail",                    kAnyKey, Perm(USER_PERM_SYSTEM_CONFIG)},
+    {"SendAlarmMail",               kAnyKey, kSession},
     {"InitAlarmSubType",            kAnyKey, kSession},
     {"AlarmInitSubType",            kAnyKey, kOpen}, // the login dialog, after a language change
     {"GetAlarmType",                kAnyKey, kSession},

@@ -11,6 +11,7 @@
 #include "SvcTypes.h"
 
 #include "../Service.h"
+#include "../alarms/Alarms.h"
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Paths.h"
@@ -214,6 +215,9 @@ void Deliver(const CFaceRecordLogInfo& rec, bool bAlarm)
     snap->bSnapshot = true;
     snap->oFacePic.strPath = WriteMailPicture(QStringLiteral("liveface"), rec.lRecordId, rec.oFacePic.baData).toStdString();
     auto& bus = Service::Instance().Events();
+    // Each delivery may bring a letter of the epidemic settings, with the
+    // face's picture.
+    Alarms::IssueMailTicket(MAIL_SOURCE_FACE_RECORD, rec.lRecordId, {snap->oFacePic.strPath});
     // The record stays the service's: observers see it during their callback
     // and copy what they keep; it goes after the last of them.
     bus.Post(EVENT_GROUP_FACE_LIVE, CEventBean(SVC_EVENT_LIVE_FACE_RECORD, 0, reinterpret_cast<long long>(snap.get()), 0), {}, snap);
@@ -221,6 +225,7 @@ void Deliver(const CFaceRecordLogInfo& rec, bool bAlarm)
         return;
     auto cmp = std::make_shared<CFaceRecordLogInfo>(*snap);
     cmp->bSnapshot = false;
+    Alarms::IssueMailTicket(MAIL_SOURCE_FACE_RECORD, rec.lRecordId, {snap->oFacePic.strPath});
     bus.Post(EVENT_GROUP_FACE_LIVE, CEventBean(SVC_EVENT_LIVE_FACE_RECORD, 0, reinterpret_cast<long long>(cmp.get()), 0), {}, cmp);
 }
 
