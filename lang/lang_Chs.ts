@@ -16355,6 +16355,10 @@ Install the client again.</source>
         <source>%1 (picture: %2)</source>
         <translation>%1（图片：%2）</translation>
     </message>
+    <message>
+        <source>The line has a quoted field that is not closed.</source>
+        <translation>该行有未闭合的引号字段。</translation>
+    </message>
 </context>
 <context>
     <name>VehicleImportDlg</name>

@@ -148,15 +148,21 @@ bool ImportBackground::ImportFile(const QString& strFileName)
         emit show_error_msg(tr("The imported file is invalid. Please download the template and try again."));
         return false;
     }
+    // A quote that never closes costs its own line only: the reader goes on
+    // at the next one, so every line is imported or counted as failed.
+    reader.SetFieldCount(wanted, header.size() + 1);
     const qint64 size = qMax<qint64>(1, file.size());
     QList<QStringList> failures;
-    while (!file.atEnd()) {
+    int progress = 0;
+    while (!reader.AtEnd()) {
         if (m_semStop.tryAcquire(1, 1))
             return false;
         QStringList fields;
         reader.ReadRecord(fields);
         const QStringList prefix = fields.mid(0, kImportMaxFailurePrefix);
-        emit set_progress(static_cast<int>(qMin<qint64>(99, file.pos() * 100 / size)));
+        // Going on after a broken record reads a stretch again: never back.
+        progress = qMax(progress, static_cast<int>(qMin<qint64>(99, file.pos() * 100 / size)));
+        emit set_progress(progress);
 
         CFaceInfo face;
         // A record cut inside a quote, or holding bytes that are no text, is

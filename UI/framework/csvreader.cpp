@@ -27,14 +27,33 @@ bool CsvReader::ReadRecord(QStringList& listFields)
     QString field;
     bool inQuotes = false;
     bool atFieldStart = true;
+    int lines = 0;
+    // Where the record's second line starts, and the fields of its first
+    // line alone: a record that turns out broken is cut back to them, and
+    // reading goes on from there.
+    qint64 secondLine = -1;
+    QStringList firstLine;
+    bool firstUndecodable = false;
+    const auto cutBack = [&]() {
+        if (secondLine < 0 || !m_pDevice->seek(secondLine))
+            return false;
+        listFields = firstLine;
+        m_bUndecodable = firstUndecodable;
+        m_bBroken = true;
+        return true;
+    };
     for (;;) {
         const QByteArray raw = m_pDevice->readLine();
         if (raw.isEmpty()) {
-            // End of data inside a quoted field.
+            // End of data inside a quoted field: only its first line is the
+            // record; the lines after it are records of their own.
+            if (inQuotes && cutBack())
+                return true;
             m_bBroken = inQuotes;
             listFields << field;
             return true;
         }
+        ++lines;
         QTextCodec* codec = m_bUtf8 ? QTextCodec::codecForName("UTF-8") : QTextCodec::codecForLocale();
         QTextCodec::ConverterState state;
         const QString line = codec->toUnicode(raw.constData(), raw.size(), &state);
@@ -73,16 +92,41 @@ bool CsvReader::ReadRecord(QStringList& listFields)
         }
         if (!inQuotes) {
             listFields << field;
+            // A record over several lines whose fields do not fit the file
+            // was made by a quote that never closed where it should have.
+            if (lines > 1 && m_nMaxFields > 0 && (listFields.size() < m_nMinFields || listFields.size() > m_nMaxFields)
+                && cutBack())
+                return true;
             return true;
+        }
+        if (lines == 1 && !m_pDevice->isSequential()) {
+            secondLine = m_pDevice->pos();
+            firstLine = listFields;
+            firstLine << field;
+            firstUndecodable = m_bUndecodable;
         }
         // The line break belongs to the quoted field.
         field += line.mid(bodyLength);
         if (bodyLength == line.size()) {
+            // The last line ended inside the quote.
+            if (cutBack())
+                return true;
             m_bBroken = true;
             listFields << field;
             return true;
         }
     }
+}
+
+void CsvReader::SetFieldCount(int nMin, int nMax)
+{
+    m_nMinFields = nMin;
+    m_nMaxFields = nMax;
+}
+
+bool CsvReader::AtEnd() const
+{
+    return !m_pDevice || m_pDevice->atEnd();
 }
 
 QString CsvReader::StripGuard(const QString& strField)

@@ -219,17 +219,28 @@ void VehicleImportBackground::OnImportFile(QString strFileName)
     CDeviceVerInfo version;
     if (CServiceManager* svc = Svc())
         svc->GetDevVersion(version);
+    // A quote that never closes costs its own line only: the reader goes on
+    // at the next one, so every line is imported or counted as failed.
+    reader.SetFieldCount(header.size(), header.size() + 1);
     const qint64 size = qMax<qint64>(1, file.size());
     QStringList cells;
+    int progress = 0;
     while (reader.ReadRecord(cells)) {
         if (m_stop.tryAcquire(1, 1))
             return;
         // Line ends are not the last byte until the end: 100 only when done.
-        emit set_progress(int(qMin<qint64>(99, file.pos() * 100 / size)));
-        if (cells.size() == 1 && cells.first().isEmpty())
+        // Going on after a broken record reads a stretch again: never back.
+        progress = qMax(progress, int(qMin<qint64>(99, file.pos() * 100 / size)));
+        emit set_progress(progress);
+        if (cells.size() == 1 && cells.first().isEmpty() && !reader.LastRecordBroken())
             continue; // a blank line
         CVehicleInfo vehicle;
         const int rc = LineToVehicle(header, cells, folder, version.nInternational != 0, vehicle);
+        if (reader.LastRecordBroken()) {
+            // Its fields cannot be told apart: refused whole.
+            emit show_error_msg(new CVehicleInfo(vehicle), tr("The line has a quoted field that is not closed."));
+            continue;
+        }
         if (reader.LastRecordUndecodable()) {
             // Stored, the bytes would read as U+FFFD for good.
             emit show_error_msg(new CVehicleInfo(vehicle), tr("The line has characters that cannot be read. Save the file as UTF-8."));

@@ -420,6 +420,39 @@ private slots:
         }
     }
 
+    // A quote that never closes, or one that closes lines later into a
+    // record of too many fields, costs its own line: the lines after it are
+    // imported or refused on their own, and the counts add up to the lines.
+    void brokenQuotesCostTheirOwnLine_data()
+    {
+        QTest::addColumn<QByteArray>("fifth");
+        QTest::newRow("never closed") << QByteArray("Row 5,Male,19900101,,,,ID Card,105,,,ok.jpg");
+        // A quote inside a later name closes the open one there: three
+        // lines would fold into one record of far too many fields.
+        QTest::newRow("closed on a later line") << QByteArray("R\"ow 5,Male,19900101,,,,ID Card,105,,,ok.jpg");
+    }
+    void brokenQuotesCostTheirOwnLine()
+    {
+        QFETCH(QByteArray, fifth);
+        QTemporaryDir dir;
+        CsvWriteFile(dir.filePath(QStringLiteral("ok.jpg")), CsvJpeg(1, 12000));
+        QByteArray csv = "Name,Gender (Unidentified  Male  Female),Date of Birth,Nationality,Province,City,"
+                         "ID Type (ID Card  Passport  Driver's License  Other),ID No.,Attribute1,Attribute2,Image Path\r\n";
+        const auto row = [](int n) {
+            return "Row " + QByteArray::number(n) + ",Male,19900101,,,,ID Card," + QByteArray::number(100 + n) + ",,,ok.jpg\r\n";
+        };
+        csv += row(1) + "Row 2,Male,19900101,,,,ID Card,\"102,,,ok.jpg\r\n" + row(3) + row(4) + fifth + "\r\n" + row(6);
+        const QString path = dir.filePath(QStringLiteral("open.csv"));
+        CsvWriteFile(path, csv);
+        const long long lib = CsvNewLibrary("Open quote");
+        CsvImport run({lib});
+        run.Run(path);
+        QCOMPARE(run.failed.size(), 1);
+        QCOMPARE(run.failed.first().second, int(SVC_ERR_INVALID_PARAMETER));
+        QCOMPARE(CsvMembers(lib).size(), 5);
+        QVERIFY(run.messages.contains(ImportFaceBackground::tr("Import finished.")));
+    }
+
     // The store failing stops the import at that row and says so; what was
     // stored before stays. A row that is no text (invalid UTF-8) is refused
     // whole, never stored with replacement characters; and failure records

@@ -296,17 +296,41 @@ private slots:
         QVERIFY(!writer.ErrorString().isEmpty());
     }
 
-    void unterminatedQuoteIsReported()
+    // A broken record costs its own line only: the reader goes on at the
+    // next line, so every line after it is a record of its own (an import's
+    // counts then add up to the lines of the file). Records: fields joined
+    // by "|", a broken one marked "!".
+    void brokenRecordsCostTheirOwnLine_data()
     {
-        QByteArray bytes("a,\"open\nstill open");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("records");
+        QTest::newRow("a quote that never closes") << QByteArray("a,\"open,c\nb,c,d\ne,f,g\n")
+                                                   << QStringList{"!a|open,c", "b|c|d", "e|f|g"};
+        QTest::newRow("closed lines later, into too many fields") << QByteArray("a,\"open,c\nb,c,d\n\"x\",y,z\n")
+                                                                  << QStringList{"!a|open,c", "b|c|d", "x|y|z"};
+        QTest::newRow("the last line open, without a line end") << QByteArray("a,b,c\nd,\"e")
+                                                                 << QStringList{"a|b|c", "!d|e"};
+        // The lines after it read as their own, their quotes as such.
+        QTest::newRow("never closed, then quotes of the next lines") << QByteArray("a,\"x\nb,\"\"q\"\",c\nd,\"\",f\n")
+                                                                     << QStringList{"!a|x", "b|q\"\"|c", "d||f"};
+        // Not broken: a quoted line break belongs to its field.
+        QTest::newRow("a quoted line break") << QByteArray("a,\"two\r\nlines\",c\nd,e,f\n")
+                                             << QStringList{"a|two\r\nlines|c", "d|e|f"};
+    }
+    void brokenRecordsCostTheirOwnLine()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, records);
         QBuffer buffer(&bytes);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         CsvReader reader(&buffer);
+        reader.SetFieldCount(3, 3);
+        QStringList read;
         QStringList fields;
-        QVERIFY(reader.ReadRecord(fields));
-        QVERIFY(reader.LastRecordBroken());
-        QCOMPARE(fields, (QStringList{"a", "open\nstill open"}));
-        QVERIFY(!reader.ReadRecord(fields));
+        while (reader.ReadRecord(fields))
+            read << (reader.LastRecordBroken() ? QStringLiteral("!") : QString()) + fields.join(QLatin1Char('|'));
+        QCOMPARE(read, records);
+        QVERIFY(reader.AtEnd());
     }
 
     void pictureNamesStayInTheirFolder_data()

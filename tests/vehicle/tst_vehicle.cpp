@@ -1049,6 +1049,20 @@ private slots:
         QCOMPARE(added.first().strPlateNo, std::string("GOOD3"));
     }
 
+    // A quote that never closes costs its own line: every later line is
+    // imported or refused on its own, so the counts add up to the lines.
+    void anUnterminatedQuoteCostsItsOwnLine()
+    {
+        QTemporaryDir dir;
+        const QString csv = dir.filePath("open.csv");
+        QVERIFY(WriteFile(csv, (VehicleLibForm::GetTemplateColTitle(0) + ",\nP1,\n\"OPEN2,\nP3,\nP4,\n").toUtf8()));
+        const long long lib = NewLibrary("Open quote");
+        const QStringList failed = Import(lib, csv);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY2(failed.first().endsWith(QStringLiteral("The line has a quoted field that is not closed.")), qPrintable(failed.first()));
+        QCOMPARE(Members(lib), 3);
+    }
+
     // The dialog runs the worker on its thread and lists the failed lines;
     // the page holds back its reloads until the end.
     void importDialog()
