@@ -115,6 +115,11 @@ const std::vector<Change>& Changes()
              return fsvc()->PicAddElement(pic);
          },
          [] { return StoredRows("SELECT COUNT(*) FROM map_pictures WHERE name='Full plan'") == 1; }},
+        // An archive the caller names, written by the archive library.
+        {"a configuration archive", [] {
+             return fsvc()->ExportSysConfig(g_files->filePath(QStringLiteral("settings.zip")));
+         },
+         [] { return QFile::exists(g_files->filePath(QStringLiteral("settings.zip"))); }},
         // The letter file of the outbox.
         {"a letter", [] {
              CEmailLetter letter;

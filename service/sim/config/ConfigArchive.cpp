@@ -17,6 +17,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unzip.h>
 #include <zip.h>
@@ -178,10 +179,14 @@ int CServiceManager::ExportSysConfig(const QString& strZipPath)
         // leaves no half archive and keeps an older one.
         const QString part = path + QStringLiteral(".part");
         QFile::remove(part);
+        errno = 0;
         if (!WriteArchive(part, document) || !QFile::setPermissions(part, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            // The archive library's stdio writes leave the cause in errno.
+            if (Space::IsSpaceErrno(errno))
+                Space::Note();
             QFile::remove(part);
             SVC_LOG(4, QStringLiteral("Configuration archive not written [%1]").arg(path));
-            return SVC_ERR_FILE_WRITE_FAILED;
+            return Space::Code(SVC_ERR_FILE_WRITE_FAILED);
         }
         if (QFileInfo::exists(path) && !QFile::remove(path)) {
             QFile::remove(part);
