@@ -126,7 +126,6 @@ public:
 
     // The page, built now if it is offered and still waits for its turn.
     PageForm* Page(int id);
-    // The page as it stands, null while it waits for its turn.
     // The page as made, whole or still in steps.
     PageForm* MadePage(int id) const { return (id >= 0 && id < TAB_PAGE_NONE) ? m_arrPages[id] : nullptr; }
     // The page when it is whole (made, and its later steps done).
@@ -134,6 +133,8 @@ public:
     {
         return (id >= 0 && id < TAB_PAGE_NONE && !m_arrUnfinished[id]) ? m_arrPages[id] : nullptr;
     }
+    // Pages of this login still waiting for their turn or their later steps.
+    bool PagesStillBuilding() const;
     FrameTitle* TitleBar() const { return m_pTitle; }
     FrameCentral* Body() const { return m_pBody; }
     FrameStatue* StatusBar() const { return m_pStatus; }

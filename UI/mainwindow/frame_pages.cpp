@@ -245,6 +245,11 @@ PageForm* Frame::Page(int id)
     return EnsurePage(static_cast<TAB_PAGE_E>(id));
 }
 
+bool Frame::PagesStillBuilding() const
+{
+    return !m_vecDeferredPages.empty() || std::find(m_arrUnfinished.begin(), m_arrUnfinished.end(), true) != m_arrUnfinished.end();
+}
+
 void Frame::BuildNextDeferredPage()
 {
     // Paused while no one is logged in; the next login carries on.

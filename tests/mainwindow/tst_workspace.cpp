@@ -90,6 +90,9 @@ private slots:
     }
     void init()
     {
+        // Pages still made in steps after a login note what their panels
+        // cannot read on this site (it has no favourites): not this step's.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_pFrame->PagesStillBuilding(), 60000);
         // Notes of earlier steps still queued would be counted as this one's.
         QTRY_VERIFY(PopInfo::GetInstance()->isHidden());
         m_popTexts.clear();
