@@ -78,6 +78,13 @@ public:
     int GetUiCapability(int nCapability); // @value non-zero = the module exists @none 0
     int SessionSetCallBack();
     int SessionUnlock(const std::string& strPassword);
+    // The open session's id, 0 while nobody is logged in: work a session
+    // starts on a thread of its own claims the thread for it.
+    int SessionGetId(long long& nSession);
+    // The calling thread's calls belong to session nSession (0: to whoever is
+    // logged in, as before). Once that session has ended they are refused with
+    // 2022 and write no log entry, whoever has logged in since. Always 0.
+    int SessionClaimThread(long long nSession);
 
     // ---- Dev: devices
     // nGroupId -1 = the default group; the service assigns lDevId.

@@ -292,6 +292,8 @@ const char* const kWithoutRow[] = {
     "DetachVideoPlayEvent", "AlarmAttachEvent", "AlarmDetachEvent", "AlarmSoundAttachEvent",
     "AlarmSoundDetachEvent", "DevOnvifAttachEvent", "DevOnvifDetachEvent", "SessionLoginCloudDev",
     "SessiongGetCloudDeviceInfo", "NetKBAttachDeviceUpdateEvent", "NetKBDetachDeviceUpdateEvent",
+    // A thread of an ended session gives its claim up through it.
+    "SessionClaimThread",
 };
 
 // Every facade operation the service's sources define, and every name they

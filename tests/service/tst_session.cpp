@@ -3,9 +3,41 @@
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "core/Store.h"
 
 #include <QtCore/QFile>
 #include <QtTest/QtTest>
+
+#include <sqlite3.h>
+#include <thread>
+
+namespace {
+
+long long Scalar(const char* szSql, const std::string& strArg = std::string())
+{
+    Svc::Stmt st(Svc::Store::Instance().Db(), szSql);
+    if (!strArg.empty())
+        st.Bind(1, strArg);
+    return st.Step() ? st.Int64(0) : -1;
+}
+
+int DevicesAt(const std::string& strAddress)
+{
+    return static_cast<int>(Scalar("SELECT COUNT(*) FROM devices WHERE address=?1", strAddress));
+}
+
+// The users the operation-log entries after entry nAfter name.
+QStringList LogUsersAfter(long long nAfter)
+{
+    QStringList users;
+    Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT user FROM oplog WHERE id>?1 ORDER BY id");
+    st.Bind(1, nAfter);
+    while (st.Step())
+        users << st.QText(0);
+    return users;
+}
+
+} // namespace
 
 // Login against the simulated site's users, the session user, lockout.
 class TestSession : public QObject
@@ -62,6 +94,81 @@ private slots:
         QFETCH(int, code);
         QCOMPARE(svc()->SessionLogin(server.toStdString(), port, user.toStdString(), password.toStdString()), code);
         QCOMPARE(svc()->SessionGetLoginStatus(), 0);
+    }
+
+    // Work a session starts on a thread of its own belongs to it: once the
+    // session has ended, what the thread still calls is refused and logged
+    // under nobody, whoever has logged in since. Given up, the thread calls
+    // as whoever is logged in.
+    void claimedThreadsBelongToTheirSession_data()
+    {
+        QTest::addColumn<QString>("next"); // empty: the session goes on; "-": nobody
+        QTest::addColumn<bool>("forced");
+        QTest::addColumn<int>("claimed");
+        QTest::addColumn<int>("unclaimed");
+        QTest::newRow("session goes on") << "" << false << 0 << 0;
+        QTest::newRow("logged out") << "-" << false << 2022 << 2022;
+        QTest::newRow("manager logged in since") << "manager" << false << 2022 << 0;
+        QTest::newRow("same user again") << "admin" << false << 2022 << 0;
+        QTest::newRow("forced out, operator in") << "operator" << true << 2022 << 2025;
+    }
+    void claimedThreadsBelongToTheirSession()
+    {
+        QFETCH(QString, next);
+        QFETCH(bool, forced);
+        QFETCH(int, claimed);
+        QFETCH(int, unclaimed);
+        long long none = -1;
+        QCOMPARE(svc()->SessionGetId(none), 0);
+        QCOMPARE(none, 0LL);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        long long session = 0;
+        QCOMPARE(svc()->SessionGetId(session), 0);
+        QVERIFY(session > 0);
+        if (!next.isEmpty()) {
+            if (forced)
+                SimControl::ForceLogout(3);
+            else
+                QCOMPARE(svc()->SessionLogout(), 0);
+            if (next != QLatin1String("-"))
+                QCOMPARE(TestEnv::Login(next.toStdString()), 0);
+        }
+        const long long lastEntry = Scalar("SELECT COALESCE(MAX(id), 0) FROM oplog");
+        auto encoder = [](const char* szAddress) {
+            CDeviceBean dev;
+            dev.lDevId = -1;
+            dev.strName = dev.strAddress = szAddress;
+            dev.nPort = 80;
+            dev.strUser = "admin";
+            dev.nDevType = DEVICE_TYPE_ENCODER;
+            dev.nDevSubType = -1;
+            return dev;
+        };
+        int claimedCode = -1;
+        int unclaimedCode = -1;
+        std::thread([&] {
+            svc()->SessionClaimThread(session);
+            CDeviceBean dev = encoder("10.77.0.1");
+            claimedCode = svc()->DevAddElement(dev, -1);
+            svc()->SessionClaimThread(0);
+            CDeviceBean other = encoder("10.77.0.2");
+            unclaimedCode = svc()->DevAddElement(other, -1);
+        }).join();
+        QCOMPARE(claimedCode, claimed);
+        QCOMPARE(unclaimedCode, unclaimed);
+        QCOMPARE(DevicesAt("10.77.0.1"), claimed == 0 ? 1 : 0);
+        // One entry per call made for a user: the refused claimed call
+        // names nobody.
+        const QString user = next.isEmpty() ? QStringLiteral("admin") : next;
+        QStringList expected;
+        if (claimed == 0)
+            expected << user;
+        if (unclaimed != 2022)
+            expected << user;
+        QCOMPARE(LogUsersAfter(lastEntry), expected);
+        if (claimed != 0)
+            QVERIFY(TestEnv::ReadServiceLog().contains(
+                QStringLiteral("Refused: the session of the calling task has ended [DevAddElement]")));
     }
 
     void fiveFailuresLockTheAccount()

@@ -28,6 +28,9 @@ int TakeInjected(const char* szOp);
 void RecordCall(const char* szOp, int nCode, long long nMicroseconds, const std::string& strArgs = std::string(),
                 bool bNotBuilt = false);
 bool FacadeAvailable();
+// Whether the calling thread was claimed by a session (SessionClaimThread)
+// that has ended since; logs the first refusal of each claim.
+bool ClaimedSessionEnded(const char* szOp);
 bool FastPasswordHashing();
 // Whether what takes a recorder's or the network's time on purpose (a NAT
 // probe, a search's reported progress) takes it; a test can turn it off.
@@ -63,11 +66,19 @@ int RunReporting(const char* szOp, long long nKey, F&& fn, R&& onRefused)
     Space::Scope space;
     if (code == 0) {
         try {
-            code = CheckRights(szOp, nKey);
-            if (code == 0)
-                code = fn();
-            else
+            if (ClaimedSessionEnded(szOp)) {
+                // Work of a session that has ended belongs to nobody: it is
+                // not done, and no entry names the user logged in now.
+                OpLog::Skip();
+                code = SVC_ERR_USER_OFFLINE;
                 onRefused(code);
+            } else {
+                code = CheckRights(szOp, nKey);
+                if (code == 0)
+                    code = fn();
+                else
+                    onRefused(code);
+            }
         } catch (const std::exception& e) {
             Log(4, __FILE__, __LINE__, QStringLiteral("Unexpected failure in [%1]: %2").arg(QLatin1String(szOp), QString::fromUtf8(e.what())));
             code = SVC_ERR_SYSTEM_FAILED;

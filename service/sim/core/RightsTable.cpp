@@ -54,6 +54,7 @@ const RightRow kRights[] = {
     {"SwitchUserInitialize",        kAnyKey, kSession},
     {"SessionQueryUserInfo",        kAnyKey, kSession},
     {"SessionQueryUserPermission",  kAnyKey, kSession}, // a value: logged out nothing is held
+    {"SessionGetId",                kAnyKey, kOpen},    // 0 while nobody is logged in
     // The login dialog's network check. (The cloud devices it lists need
     // the cloud account's session, which those operations check themselves.)
     {"GetNatType",                  kAnyKey, kOpen},

@@ -185,7 +185,48 @@ int OpenUserSession(const std::string& strUser, const std::string& strServer, in
     return 0;
 }
 
+namespace {
+// The session that claimed this thread, and whether its first refusal since
+// was logged.
+thread_local unsigned long long t_claimed = 0;
+thread_local bool t_refusalLogged = false;
+} // namespace
+
+bool ClaimedSessionEnded(const char* szOp)
+{
+    if (t_claimed == 0)
+        return false;
+    const Service& service = Service::Instance();
+    if (service.LoggedIn() && service.SessionGeneration() == t_claimed)
+        return false;
+    if (!t_refusalLogged) {
+        t_refusalLogged = true;
+        SVC_LOG(2, QStringLiteral("Refused: the session of the calling task has ended [%1]").arg(QLatin1String(szOp)));
+    }
+    return true;
+}
+
 } // namespace Svc
+
+int CServiceManager::SessionGetId(long long& nSession)
+{
+    return Run("SessionGetId", [&]() -> int {
+        const Service& service = Service::Instance();
+        nSession = service.LoggedIn() ? static_cast<long long>(service.SessionGeneration()) : 0;
+        return 0;
+    });
+}
+
+int CServiceManager::SessionClaimThread(long long nSession)
+{
+    // Outside the facade's wrapper: a thread of an ended session must still
+    // be able to give its claim up.
+    t_claimed = nSession > 0 ? static_cast<unsigned long long>(nSession) : 0;
+    t_refusalLogged = false;
+    if (Svc::ControlEnabled())
+        Svc::RecordCall("SessionClaimThread", 0, 0, std::to_string(nSession));
+    return 0;
+}
 
 int CServiceManager::SessionLogin(const std::string& strUser, const std::string& strPassword, int nMode)
 {
