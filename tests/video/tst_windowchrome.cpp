@@ -715,7 +715,8 @@ private slots:
         SimControl::SetClock(piece->nBeginTime + 60);
         N_TIME_T camera = 0;
         QCOMPARE(chromeSvc()->DevGetCurrentTime(Channel(kCounterCam), camera), 0);
-        SimControl::SetClock(2 * (piece->nBeginTime + 60) - camera);
+        // In 64 bits: twice a time of these years is past the 32-bit range.
+        SimControl::SetClock(2LL * (piece->nBeginTime + 60) - camera);
         QCOMPARE(chromeSvc()->DevGetCurrentTime(Channel(kCounterCam), camera), 0);
         // The clock goes on: a second may have passed.
         QVERIFY2(camera >= piece->nBeginTime + 60 && camera <= piece->nBeginTime + 62, qPrintable(QString::number(camera)));
