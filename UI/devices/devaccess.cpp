@@ -349,6 +349,9 @@ void DevAccess::slotTimeSyncAccessDev()
 
 void DevAccess::slotTimeSyncfinished()
 {
+    // A sync its session's end stopped tells the next user nothing.
+    if (m_pTimeSync->Stopped())
+        return;
     if (m_pTimeSync->FailedCount() > 0)
         AccessError(tr("%1 device(s) could not be synchronised.").arg(m_pTimeSync->FailedCount()));
     AccessInformation(tr("Time sync completed."));

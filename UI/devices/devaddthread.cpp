@@ -13,9 +13,16 @@ int DevAddThread::RunTask()
     if (!svc)
         return 0;
     for (int i = 0; i < m_listDev.size() && m_nRemaining > 0; ++i) {
+        // Stopped (its session ended, its window went): the rest is left.
+        if (StopAsked())
+            break;
         CDeviceBean& dev = m_listDev[i];
         dev.lDevId = -1;
         const int rc = svc->DevAddElement(dev, m_lGroupId);
+        // The session is gone: nobody is left to add the rest for, and the
+        // devices it left are not refusals of theirs.
+        if (rc == SVC_ERR_USER_OFFLINE)
+            break;
         if (rc == 0) {
             --m_nRemaining;
             ++m_nAdded;

@@ -181,6 +181,9 @@ void DevEncode::on_btnTimeSync_clicked()
 
 void DevEncode::TimeSyncfinished()
 {
+    // A sync its session's end stopped tells the next user nothing.
+    if (m_pTimeSync->Stopped())
+        return;
     if (m_pTimeSync->FailedCount() > 0)
         Error(tr("%1 device(s) could not be synchronised.").arg(m_pTimeSync->FailedCount()));
     Information(tr("Time sync completed."));

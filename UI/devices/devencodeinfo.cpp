@@ -8,6 +8,7 @@
 #include "devices/devaddthread.h"
 #include "devices/devlogin.h"
 #include "devices/devselectgroupdlg.h"
+#include "framework/sessionwork.h"
 #include "framework/widgettitle.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
@@ -218,10 +219,11 @@ void DevEncodeInfo::on_oCancelBtn_clicked()
     close();
 }
 
-// A segment being added is not cut short: its result comes with the task.
+// A segment being added is not cut short by the user: its result comes with
+// the task. The session's end closes it all the same and stops the task.
 void DevEncodeInfo::reject()
 {
-    if (IsTaskRunning())
+    if (IsTaskRunning() && !SessionWork::Ending())
         return;
     WaitTaskDialog::reject();
 }
@@ -366,9 +368,10 @@ void DevEncodeInfo::OnAddToGroup()
 void DevEncodeInfo::OnTaskFinished(int nResult, TaskThread* pThread)
 {
     Q_UNUSED(nResult);
-    // The devices the service refused are named by their count and the first reason.
+    // The devices the service refused are named by their count and the first
+    // reason; a stopped add is its ended session's, and says nothing.
     if (auto* add = qobject_cast<DevAddThread*>(pThread))
-        if (add->FailedCount() > 0)
+        if (add->FailedCount() > 0 && !add->StopAsked())
             PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("%1 device(s) could not be added.").arg(add->FailedCount()) + QLatin1Char(' ')
                                                           + TxtErrCode::GetInstance()->GetErrText(add->FirstError())));
     accept();

@@ -17,10 +17,14 @@ class TimeSyncThread : public QThread
     Q_OBJECT
 public:
     TimeSyncThread() : QThread(nullptr) {}
+    ~TimeSyncThread() override;
 
-    // Only while the thread is not running.
-    void SetDeviceList(const QList<DEV_ID>& listDevId) { m_listDevId = listDevId; }
+    // Only while the thread is not running. The run then belongs to the
+    // session open now, whose end stops it (framework/sessionwork.h).
+    void SetDeviceList(const QList<DEV_ID>& listDevId);
     void Stop() { m_bStop.store(true); }
+    // The last run was stopped before its last device.
+    bool Stopped() const { return m_bStop.load(); }
     // Devices whose clock the service did not set in the last run.
     int FailedCount() const { return m_nFailed.load(); }
 
@@ -31,6 +35,7 @@ private:
     QList<DEV_ID> m_listDevId;
     std::atomic<bool> m_bStop{false};
     std::atomic<int> m_nFailed{0};
+    long long m_nSession = 0;
 };
 
 class DevDeleteThread : public TaskThread

@@ -147,6 +147,9 @@ QList<DEV_ID> DevListOps::TimeSyncable(const QList<DEV_ID>& listIds)
 
 void DevListOps::ReportTask(TaskThread* pThread, DevSearchForm* pSearch)
 {
+    // A task its session's end stopped tells the next user nothing.
+    if (pThread && pThread->StopAsked())
+        return;
     if (auto* del = qobject_cast<DevDeleteThread*>(pThread)) {
         // Not found: a device was gone already; the others went.
         if (del->Code() != SVC_OK && del->Code() != SVC_ERR_OBJECT_NOT_FOUND)

@@ -101,6 +101,9 @@ int SearchRecordThread::RunTask()
     if (!svc)
         return 0;
     for (CHN_ID chn : m_listChn) {
+        // Stopped by the session's end: the channels left are not searched.
+        if (StopAsked())
+            break;
         // The time conversion's cache is shared with the GUI thread; it locks.
         const N_TIME_T begin = TxtRc::StampOfShown(chn, m_oBegin, kLocalTimeSrc);
         const N_TIME_T end = TxtRc::StampOfShown(chn, m_oEnd, kLocalTimeSrc);
@@ -515,7 +518,8 @@ void MultiDownloadWindow::ShowTimeRange(const QDateTime& begin, const QDateTime&
 void MultiDownloadWindow::OnTaskFinished(int, TaskThread* pThread)
 {
     auto* search = qobject_cast<SearchRecordThread*>(pThread);
-    if (!search)
+    // A search its session's end stopped shows the next user nothing.
+    if (!search || search->StopAsked())
         return;
     if (search->Found())
         ShowTimeRange(search->Begin(), search->End());

@@ -222,6 +222,7 @@ void FaceImportDlg::on_btnUpload_clicked()
     oProgress->show();
     horizontalScrollBar->setValue(0);
     m_bIdle = false;
+    ImportFile::BeginWork(m_pThread, m_pWorker, [this] { emit SigStopImport(); });
     emit RefreshLater(true, true);
     emit import_file(lineEdit->text());
 }

@@ -2,6 +2,7 @@
 
 #include "csvwriter.h"
 #include "filenames.h"
+#include "sessionwork.h"
 #include "stagedfolder.h"
 
 #include "CommonUtil.h"
@@ -33,6 +34,7 @@ SuperExportThread::SuperExportThread() : QThread(nullptr), m_pCsv(new CsvWriter)
 SuperExportThread::~SuperExportThread()
 {
     // Never terminated: asked to stop and joined.
+    SessionWork::Remove(this);
     OnSetExportStop(true);
     wait();
     delete m_pCsv;
@@ -50,6 +52,8 @@ void SuperExportThread::start(QThread::Priority priority)
         bStop = false;
     }
     bFinished = false;
+    m_nSession = SessionWork::CurrentSession();
+    SessionWork::Add(this, m_nSession, [this] { OnSetExportStop(true); });
     QThread::start(priority);
 }
 
@@ -75,6 +79,7 @@ void SuperExportThread::run()
     m_bSent100 = false;
     if (strFile.isEmpty())
         return;
+    const SessionWork::Claim claim(m_nSession);
     DoExport();
     if (m_pCsv->IsOpen())
         CloseCsv();

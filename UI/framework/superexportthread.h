@@ -42,6 +42,8 @@ public:
 
     // Clears the stop and finished flags and the outcome of the last run,
     // then starts the thread. Ignored (and logged) while a run is going on.
+    // The run belongs to the session open now: its end stops it
+    // (framework/sessionwork.h).
     void start(QThread::Priority priority = QThread::InheritPriority);
 
     bool IsStop();
@@ -182,6 +184,8 @@ private:
 
     bool bStop = false;
     bool bFinished = false;
+    // The session the running export belongs to (set by start()).
+    long long m_nSession = 0;
     QReadWriteLock lock;
 
     CsvWriter* m_pCsv = nullptr;

@@ -1,5 +1,7 @@
 #include "waitingdlg.h"
 
+#include "sessionwork.h"
+
 #include "core/style_sheet.h"
 #include "core/syslog.h"
 
@@ -19,8 +21,19 @@ std::atomic<int> g_destroyWaitMs{20000};
 
 // ---------------------------------------------------------------- TaskThread
 
+TaskThread::TaskThread() : QThread(nullptr), m_nSession(SessionWork::CurrentSession())
+{
+    SessionWork::Add(this, m_nSession);
+}
+
+TaskThread::~TaskThread()
+{
+    SessionWork::Remove(this);
+}
+
 void TaskThread::run()
 {
+    const SessionWork::Claim claim(m_nSession);
     result = RunTask();
 }
 
@@ -102,8 +115,9 @@ void WaitWidget::paintEvent(QPaintEvent* event)
 bool WaitWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pHost && isVisible()) {
-        if (event->type() == QEvent::Close) {
-            // A covered window cannot be closed while its task runs.
+        // A covered window cannot be closed while its task runs, except by
+        // its session's end, which stops the task.
+        if (event->type() == QEvent::Close && !SessionWork::Ending()) {
             event->ignore();
             return true;
         }
@@ -151,6 +165,8 @@ WaitTaskWidget::WaitTaskWidget(QWidget* parent, bool bCoverAll, bool bSmallPictu
 WaitTaskWidget::~WaitTaskWidget()
 {
     if (m_pRunning) {
+        // Nobody hears the rest of a task whose runner goes.
+        m_pRunning->requestInterruption();
         if (!m_pRunning->wait(g_destroyWaitMs.load())) {
             // A running QThread must not be destroyed: it finishes on its own
             // and deletes itself; this runner no longer hears of it.
@@ -274,7 +290,9 @@ WaitTaskDialog::WaitTaskDialog(QWidget* parent) : QDialog(parent)
 WaitTaskDialog::~WaitTaskDialog()
 {
     if (m_pRunning) {
-        m_pRunning->exit(0);
+        // Asked to stop before its next item, then joined: a dialog that goes
+        // (a session's end, a termination) does not wait for the whole batch.
+        m_pRunning->requestInterruption();
         m_pRunning->wait();
         delete m_pRunning;
         m_pRunning = nullptr;

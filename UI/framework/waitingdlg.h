@@ -15,18 +15,28 @@ class QMovie;
 
 // A short-lived thread around one service call. RunTask runs on the thread
 // and must not touch widgets; further results go into the subclass's members,
-// which the hook reads after the thread has ended.
+// which the hook reads after the thread has ended. A task belongs to the
+// session open when it is made (framework/sessionwork.h): its calls are that
+// session's, and the session's end or its runner's going asks it to stop.
 class TaskThread : public QThread
 {
     Q_OBJECT
 public:
-    TaskThread() : QThread(nullptr) {}
+    TaskThread();
+    ~TaskThread() override;
 
     int result = 0;
+
+    // Asked to stop: a task of many items ends before its next one, and its
+    // hook says nothing of the items it left.
+    bool StopAsked() const { return isInterruptionRequested(); }
 
 protected:
     void run() override;
     virtual int RunTask() = 0;
+
+private:
+    long long m_nSession = 0;
 };
 
 // The busy overlay: a dark translucent layer with a loading animation that

@@ -57,6 +57,9 @@ public:
     void ReportLoginProgress(int nStep);
     // Hides the main window (saving its session) and, when asked, logs out.
     void CloseSession(bool bLogout);
+    // The end of a session's work (framework/sessionwork.h): its windows
+    // close and its tasks stop, the main window and this dialog stay.
+    void EndSessionWork();
     void SetLoginMode(int nMode);
     // Runs the cloud device chooser: 0 a device session exists, -1 closed,
     // otherwise the code of the refused device login.

@@ -66,6 +66,9 @@ void LoginDlg::on_btnLogin_clicked()
     if (!PagesReady())
         return;
     if (m_nMode == 1 || m_nMode == 4) {
+        // What the leaving session left running or open ends before the
+        // next user is logged in.
+        EndSessionWork();
         if (m_pMainWindow)
             MainWindowShow(false);
         // Hidden now: the next session's window comes up uncovered.

@@ -9,6 +9,7 @@
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/mymessagbox.h"
+#include "framework/sessionwork.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QApplication>
@@ -95,6 +96,7 @@ void LoginDlg::ReportLoginProgress(int nStep)
 
 void LoginDlg::CloseSession(bool bLogout)
 {
+    EndSessionWork();
     if (m_pMainWindow)
         MainWindowShow(false);
     if (bLogout)
@@ -137,22 +139,16 @@ void LoginDlg::OnNotify(CEventBean* pEvent)
     }
 }
 
+void LoginDlg::EndSessionWork()
+{
+    // The cloud device chooser is closed by its own way (Relogin 4) or is
+    // what ends the session (CloseSession).
+    SessionWork::End({MainWidget(), this, m_pCloudDevice});
+}
+
 void LoginDlg::OnRelogin(int nParam)
 {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window == MainWidget() || window == this || !window->isVisible())
-            continue;
-        // Auxiliary monitor windows stay with the main window.
-        if (window->inherits("AuxiliaryMonitorForm"))
-            continue;
-        // A preview window stops its video and stays.
-        // (A page-side class: reached by name.)
-        if (window->inherits("WidgetForm")) {
-            QMetaObject::invokeMethod(window, "StopPlay");
-            continue;
-        }
-        window->close();
-    }
+    EndSessionWork();
     if (MainWidget() && MainWidget()->isVisible()) {
         Relogin(4, nParam);
         MainWindowShow(false);

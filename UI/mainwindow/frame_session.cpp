@@ -638,6 +638,10 @@ void Frame::OnExit()
 void Frame::SaveAndQuit()
 {
     HideAll();
+    // Leaving ends the session: its dialogs close and its tasks stop (also
+    // under a termination signal) before it is saved and the loops end.
+    if (m_pLoginDlg)
+        m_pLoginDlg->EndSessionWork();
     SaveSession();
     CloseAuxWindows();
     CloseAllTabs();

@@ -243,10 +243,12 @@ void GuideAddDev::slotTaskFinished()
     disconnect(m_pThread, &QThread::finished, this, &GuideAddDev::slotTaskFinished);
     const int failed = m_pThread->FailedCount();
     const int reason = m_pThread->FirstError();
+    const bool stopped = m_pThread->StopAsked();
     delete m_pThread;
     m_pThread = nullptr;
     // The count alone would not say why: the first refusal's text goes along.
-    if (failed > 0)
+    // An add its session's end stopped tells the next user nothing.
+    if (failed > 0 && !stopped)
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("%1 device(s) could not be added.").arg(failed) + QLatin1Char(' ')
                                                       + TxtErrCode::GetInstance()->GetErrText(reason)));
 }

@@ -2,6 +2,8 @@
 
 #include "core/dialog_folders.h"
 #include "core/queuedcalls.h"
+#include "core/svc.h"
+#include "framework/sessionwork.h"
 #include "framework/mymessagbox.h"
 #include "widgets/custombtn.h"
 
@@ -65,8 +67,23 @@ bool Ready(QLineEdit* pPath, QTableWidget* pFailed, const QString& strNoFile)
     return true;
 }
 
+void BeginWork(QThread* pThread, QObject* pWorker, const std::function<void()>& fnStop)
+{
+    const long long session = SessionWork::CurrentSession();
+    // Queued ahead of the import on the worker's thread, so it runs claimed.
+    QMetaObject::invokeMethod(pWorker, [session] {
+        if (CServiceManager* svc = Svc())
+            svc->SessionClaimThread(session);
+    }, Qt::QueuedConnection);
+    SessionWork::Add(pThread, session, [pThread, fnStop] {
+        fnStop();
+        pThread->quit();
+    });
+}
+
 void EndWorker(QObject* pDialog, QThread* pThread, QObject* pWorker, bool bRunning, const std::function<void()>& fnStop)
 {
+    SessionWork::Remove(pThread);
     if (bRunning)
         fnStop();
     pThread->quit();

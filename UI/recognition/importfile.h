@@ -37,6 +37,11 @@ QHBoxLayout* MakeFileRow(QWidget* pDialog, const QString& strCaption, const QStr
 // chosen; otherwise the failed items of an earlier run are cleared.
 bool Ready(QLineEdit* pPath, QTableWidget* pFailed, const QString& strNoFile);
 
+// As an import starts on the worker's thread: the thread's calls belong to
+// the session open now, whose end stops the import (fnStop) and the
+// thread's loop (framework/sessionwork.h).
+void BeginWork(QThread* pThread, QObject* pWorker, const std::function<void()>& fnStop);
+
 // As the dialog goes: a running import is told to stop (fnStop), the
 // worker's thread is ended and joined, what the worker queued to the dialog
 // is freed unread, and the worker and its thread are deleted.

@@ -400,6 +400,7 @@ void VehicleImportDlg::on_btnUpload_clicked()
     m_pProgress->setValue(0);
     oProgress->show();
     m_bIdle = false;
+    ImportFile::BeginWork(m_pThread, m_pWorker, [this] { emit SigStopImport(); });
     emit RefreshLater(true, true);
     emit import_file(lineEdit->text());
 }

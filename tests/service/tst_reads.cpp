@@ -839,8 +839,8 @@ private slots:
             "BehaviorGetSearchPro", "BehaviorSearchStop", "AvGetTreafficSearchPro", "AvStopTrafficSearch",
             // The progress of applying task changes, and the makes the cameras know.
             "FaceGetTaskProgress", "VehicleGetCarLogoIdList", "VehicleGetCarLogoName",
-            // The session's analysis subscriptions.
-            "SmartSubscribeGetList",
+            // The session's analysis subscriptions, and the session's id.
+            "SmartSubscribeGetList", "SessionGetId",
         };
         QSet<QString> inTable;
         for (const Read& read : Reads(m_logicGroup, m_patrol, m_now, m_site))

@@ -32,6 +32,9 @@ int WallBatchPlayThread::RunTask()
 {
     CServiceManager* svc = Svc();
     for (CVideoWallLiveParam& param : m_listParam) {
+        // Stopped by the session's end: the windows left stay as they are.
+        if (StopAsked())
+            break;
         int code = SVC_ERR_FAILED;
         if (svc) {
             svc->VideoWallStopPlay(param.lWallId, param.nWndId, param.nSubWndId);
@@ -53,6 +56,8 @@ int WallScreenStopAllThread::RunTask()
 {
     CServiceManager* svc = Svc();
     for (const CVideoWallStopParam& param : m_listParam) {
+        if (StopAsked())
+            break;
         int code = SVC_ERR_FAILED;
         if (svc)
             code = param.nSequence == 0 ? svc->VideoWallStopPlay(param.lWallId, param.nWndId, param.nSubWndId)

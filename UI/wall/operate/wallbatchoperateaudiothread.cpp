@@ -14,6 +14,9 @@ int WallBatchOperateAudioThread::RunTask()
     CServiceManager* svc = Svc();
     int first = 0;
     for (CVideoWallAudioOut& out : m_lstAudioOut) {
+        // Stopped by the session's end: the outputs left stay as they are.
+        if (StopAsked())
+            break;
         int code = SVC_ERR_FAILED;
         if (svc)
             code = m_nEnable == 1 ? svc->VideoWallSetSubWndAudioOut(out.lWallId, out.nWndId, out.nPaneNo, out.oAudioOut)

@@ -1,0 +1,159 @@
+#include "sessionwork.h"
+
+#include "core/svc.h"
+#include "core/syslog.h"
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QMutex>
+#include <QtCore/QPointer>
+#include <QtCore/QThread>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <vector>
+
+namespace {
+
+const char kSessionWorkSource[] = "UI/sessionwork";
+
+struct Work
+{
+    QThread* pThread = nullptr;
+    long long nSession = 0;
+    std::function<void()> fnStop;
+};
+
+// Guards the list; stops and waits run outside it.
+QMutex g_mutex;
+
+std::vector<Work>& Registry()
+{
+    static std::vector<Work> s;
+    return s;
+}
+
+void RemoveLocked(QThread* pThread)
+{
+    std::vector<Work>& works = Registry();
+    for (auto it = works.begin(); it != works.end();) {
+        if (it->pThread == pThread)
+            it = works.erase(it);
+        else
+            ++it;
+    }
+}
+
+int g_ending = 0;
+
+} // namespace
+
+namespace SessionWork {
+
+long long CurrentSession()
+{
+    long long session = 0;
+    CServiceManager* svc = Svc();
+    if (!svc || svc->SessionGetId(session) != 0)
+        return 0;
+    return session;
+}
+
+void Add(QThread* pThread, long long nSession, std::function<void()> fnStop)
+{
+    if (!pThread)
+        return;
+    QMutexLocker lock(&g_mutex);
+    RemoveLocked(pThread);
+    if (nSession != 0)
+        Registry().push_back({pThread, nSession, std::move(fnStop)});
+}
+
+void Remove(QThread* pThread)
+{
+    QMutexLocker lock(&g_mutex);
+    RemoveLocked(pThread);
+}
+
+bool Ending()
+{
+    return g_ending > 0;
+}
+
+bool StopAll(int nTimeoutMs)
+{
+    // Stopped and waited for outside the lock: the list is copied first.
+    std::vector<Work> works;
+    {
+        QMutexLocker lock(&g_mutex);
+        works = Registry();
+    }
+    for (const Work& work : works) {
+        if (!work.pThread->isRunning())
+            continue;
+        if (work.fnStop)
+            work.fnStop();
+        else
+            work.pThread->requestInterruption();
+    }
+    const QDeadlineTimer deadline(nTimeoutMs);
+    bool all = true;
+    for (const Work& work : works) {
+        if (work.pThread->wait(deadline))
+            continue;
+        all = false;
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kSessionWorkSource, __LINE__,
+                   QStringLiteral("Work of an ended session still running, its calls are refused [%1]")
+                       .arg(QString::fromLatin1(work.pThread->metaObject()->className())));
+    }
+    return all;
+}
+
+void End(const QList<QWidget*>& listKeep)
+{
+    ++g_ending;
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !listKeep.contains(window))
+            windows.append(window);
+    for (const QPointer<QWidget>& window : windows) {
+        if (!window || !window->isVisible())
+            continue;
+        // Auxiliary monitor windows stay with the main window.
+        if (window->inherits("AuxiliaryMonitorForm"))
+            continue;
+        // A preview window stops its video and stays. (Page-side classes:
+        // reached by name.)
+        if (window->inherits("WidgetForm")) {
+            QMetaObject::invokeMethod(window, "StopPlay");
+            continue;
+        }
+        window->close();
+        if (window && window->isVisible()) {
+            // Hiding a dialog ends its exec() as well.
+            SYS_LOG_AT(LOG_LEVEL_INVALID, kSessionWorkSource, __LINE__,
+                       QStringLiteral("Window kept open at the session's end, hidden [%1]")
+                           .arg(QString::fromLatin1(window->metaObject()->className())));
+            window->hide();
+        }
+    }
+    StopAll();
+    --g_ending;
+}
+
+Claim::Claim(long long nSession) : m_nSession(nSession)
+{
+    if (m_nSession == 0)
+        return;
+    if (CServiceManager* svc = Svc())
+        svc->SessionClaimThread(m_nSession);
+}
+
+Claim::~Claim()
+{
+    if (m_nSession == 0)
+        return;
+    if (CServiceManager* svc = Svc())
+        svc->SessionClaimThread(0);
+}
+
+} // namespace SessionWork
