@@ -23,6 +23,10 @@ const unsigned int kDoorSelector = 128;
 // row at the container's top-left corner), or -1.
 int RowOfCellButton(QTableWidget* pTable, QObject* pSender);
 
+// Row buttons in a cell: from the left edge, where the header's text begins,
+// so they stand under their header in a column that stretches.
+const int kCellButtonsIndent = 12;
+
 // The door access devices: access controllers of the site that carry doors.
 inline bool IsDoorDevice(const CDeviceBean& dev);
 

@@ -169,8 +169,8 @@ void AccessCtrlChnForm::AddDoorRow(int nRow, const CDeviceBean& oDev, const CCha
     m_pTable->SetCellWidget(nRow, 4, door, false);
 
     auto* cell = new QWidget;
-    auto* row = Boxes::H(cell, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
-    row->setAlignment(Qt::AlignCenter);
+    auto* row = Boxes::H(cell, Boxes::kStyleSpacing, QMargins(AccessUi::kCellButtonsIndent, 0, 0, 0));
+    row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* open = Named<QPushButton>("Action_Open", cell);
     open->setToolTip(tr("Open Door"));
     auto* close = Named<QPushButton>("Action_Close", cell);

@@ -30,6 +30,8 @@ namespace {
 
 const int kInoutRowHeight = 100;
 const int kInoutPictureWidth = 80;
+const int kInoutPhotoColumn = 120;
+const int kInoutPictureIndent = (kInoutPhotoColumn - kInoutPictureWidth) / 2;
 const char* const kInoutNoPhoto = ":/pic/bigbtn/no_facepic.png";
 
 QPushButton* InoutButton(QWidget* parent, const char* szName, const QString& strText, bool bCheckable)
@@ -41,7 +43,7 @@ QPushButton* InoutButton(QWidget* parent, const char* szName, const QString& str
 
 } // namespace
 
-QWidget* InoutPictureCell(QWidget* pTable, const QByteArray& data, int nWidth)
+QWidget* InoutPictureCell(QWidget* pTable, const QByteArray& data, int nWidth, int nIndent)
 {
     QPixmap pixmap;
     bool real = !data.isEmpty() && pixmap.loadFromData(data) && pixmap.width() > 0;
@@ -52,8 +54,8 @@ QWidget* InoutPictureCell(QWidget* pTable, const QByteArray& data, int nWidth)
         view->m_bFullScreen = false;
     view->SetPixMapFixedWidth(pixmap, nWidth);
     auto* cell = new QWidget(pTable);
-    auto* layout = Boxes::H(cell, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
-    layout->setAlignment(Qt::AlignCenter);
+    auto* layout = Boxes::H(cell, Boxes::kStyleSpacing, QMargins(qMax(0, nIndent), 0, 0, 0));
+    layout->setAlignment(nIndent < 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(view);
     return cell;
 }
@@ -239,7 +241,7 @@ void AccessCtrlInoutRecord::InitTable()
     tableWidgetRcd->SetHeaderLabels({QStringLiteral("\u221A"), tr("Door"), tr("Direction"), tr("Name"), tr("Type"),
                                      tr("Entry/Exit Time"), tr("Phone No."), tr("Department"), tr("Captured Photo"),
                                      tr("Registered Photo")});
-    const int widths[] = {20, 180, 100, 160, 100, 160, 160, 200, 120, 120};
+    const int widths[] = {20, 180, 100, 160, 100, 160, 160, 200, kInoutPhotoColumn, kInoutPhotoColumn};
     for (int c = 0; c < 10; ++c)
         tableWidgetRcd->setColumnWidth(c, widths[c]);
     tableWidgetRcd->horizontalHeader()->setStretchLastSection(true);
@@ -432,8 +434,10 @@ void AccessCtrlInoutRecord::AddRecordRow(const CAcsPersonInoutRrecord& oRecord)
         item->setToolTip(texts.at(c));
         tableWidgetRcd->setItem(row, c + 1, item);
     }
-    tableWidgetRcd->setCellWidget(row, 8, InoutPictureCell(tableWidgetRcd, oRecord.oCapturePic.baData, kInoutPictureWidth));
-    tableWidgetRcd->setCellWidget(row, 9, InoutPictureCell(tableWidgetRcd, oRecord.oRegisterPic.baData, kInoutPictureWidth));
+    // Where a centred picture of the 120 px column stands, also in the last
+    // column, which stretches: under its header, not in the empty space.
+    tableWidgetRcd->setCellWidget(row, 8, InoutPictureCell(tableWidgetRcd, oRecord.oCapturePic.baData, kInoutPictureWidth, kInoutPictureIndent));
+    tableWidgetRcd->setCellWidget(row, 9, InoutPictureCell(tableWidgetRcd, oRecord.oRegisterPic.baData, kInoutPictureWidth, kInoutPictureIndent));
 }
 
 void AccessCtrlInoutRecord::OnBtnMoreCondClicked()

@@ -27,7 +27,8 @@ class QPushButton;
 // A table cell with a picture from its bytes at the width, opening full
 // screen; the missing-photo placeholder, without full screen, when the bytes
 // are no picture.
-QWidget* InoutPictureCell(QWidget* pTable, const QByteArray& data, int nWidth);
+// nIndent: the picture's distance from the cell's left edge; -1 centres it.
+QWidget* InoutPictureCell(QWidget* pTable, const QByteArray& data, int nWidth, int nIndent = -1);
 
 class AccessCtrlInoutRecord : public QWidget
 {

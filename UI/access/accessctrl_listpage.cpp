@@ -77,8 +77,8 @@ int AccessCtrlListPage::AppendRow(long long lKey)
 void AccessCtrlListPage::AddOperatorCell(int nRow, int nColumn, const char* szEditSlot, const char* szDeleteSlot)
 {
     auto* cell = new QWidget;
-    auto* buttons = Boxes::H(cell, 10, QMargins(0, 0, 0, 0));
-    buttons->setAlignment(Qt::AlignCenter);
+    auto* buttons = Boxes::H(cell, 10, QMargins(AccessUi::kCellButtonsIndent, 0, 0, 0));
+    buttons->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* edit = Named<QPushButton>("IconToolBtn_Edit", cell);
     edit->setToolTip(QCoreApplication::translate("AccessCtrlListPage", "Edit"));
     auto* del = Named<QPushButton>("IconOperatorBtn_Cancel", cell);

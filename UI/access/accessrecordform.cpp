@@ -173,7 +173,7 @@ void AccessRecordForm::BuildForm()
     auto* outer = Boxes::V(this, 0, QMargins(0, 0, 0, 0));
 
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(20);
+    grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(6);
     grid->setContentsMargins(10, 0, 0, 0);
     grid->setRowMinimumHeight(0, 40);
@@ -205,7 +205,7 @@ void AccessRecordForm::BuildForm()
     }
     timeRow->addWidget(quick);
     timeRow->addStretch();
-    grid->addLayout(timeRow, 0, 1, 1, 5);
+    grid->addLayout(timeRow, 0, 1, 1, 2);
 
     auto* status = Boxes::H(nullptr, 10);
     status->addWidget(new QLabel(tr("Status"), this));
@@ -218,13 +218,18 @@ void AccessRecordForm::BuildForm()
     status->addStretch();
     grid->addLayout(status, 1, 0);
 
-    auto* filters = Boxes::H(nullptr, 50);
+    // Room for the whole check box texts beside the search buttons at the
+    // main window's smallest width.
+    auto* filters = Boxes::H(nullptr, 16);
     auto* temp = Boxes::H(nullptr, 6);
     cbxTemperature = Named<CustomCheck>("cbxTemperature", this);
     oTempStartEdit = new TemperatureEdit(this);
     oTempEndEdit = new TemperatureEdit(this);
-    for (TemperatureEdit* e : {oTempStartEdit, oTempEndEdit})
+    for (TemperatureEdit* e : {oTempStartEdit, oTempEndEdit}) {
         e->setFixedSize(90, 25);
+        // Fixed, or the row spreads the range over any width it is given.
+        e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
     auto* tilde = new QLabel(QStringLiteral("~"), this);
     tilde->setAlignment(Qt::AlignCenter);
     temp->addWidget(cbxTemperature);
@@ -252,7 +257,7 @@ void AccessRecordForm::BuildForm()
     reset->setText(tr("Reset"));
     buttons->addWidget(query);
     buttons->addWidget(reset);
-    grid->addLayout(buttons, 1, 5);
+    grid->addLayout(buttons, 1, 2);
 
     auto textFilter = [this](const QString& strName, const QString& strText, CustomCheck*& pCheck, CustomEdit*& pEdit) {
         auto* frame = new QFrame(this);
