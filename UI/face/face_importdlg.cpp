@@ -341,6 +341,8 @@ void FaceImportDlg::OnShowImportMsg(CFaceInfo* pFaceInfo, CBatchTaskResult* pRes
             item->setToolTip(PlainText::ToolTip(tip));
         tableWidget->setItem(row, i, item);
     }
+    // "Error Info" has no width of its own: the reason is never cut.
+    FitStretchedLastColumn(tableWidget);
     lblFailed->setText(tr("Failed Items") + QStringLiteral("(%1)").arg(tableWidget->rowCount()));
 }
 

@@ -206,3 +206,29 @@ QString TableWidgetItemEx::GetText()
 {
     return data(Qt::DisplayRole).toString().mid(3);
 }
+
+void FitStretchedLastColumn(QTableWidget* pTable)
+{
+    if (!pTable || pTable->columnCount() == 0)
+        return;
+    QHeaderView* header = pTable->horizontalHeader();
+    const int last = pTable->columnCount() - 1;
+    // The cells' own indentation and padding around the text.
+    const int kTextPadding = 24;
+    const QFontMetrics metrics = pTable->fontMetrics();
+    const QTableWidgetItem* title = pTable->horizontalHeaderItem(last);
+    int need = title ? metrics.horizontalAdvance(title->text()) + kTextPadding : 0;
+    for (int row = 0; row < pTable->rowCount(); ++row)
+        if (const QTableWidgetItem* item = pTable->item(row, last))
+            need = qMax(need, metrics.horizontalAdvance(item->text()) + kTextPadding);
+    int others = 0;
+    for (int col = 0; col < last; ++col)
+        if (!pTable->isColumnHidden(col))
+            others += header->sectionSize(col);
+    if (need <= pTable->viewport()->width() - others) {
+        header->setStretchLastSection(true);
+        return;
+    }
+    header->setStretchLastSection(false);
+    pTable->setColumnWidth(last, need);
+}

@@ -41,6 +41,12 @@ private:
     bool m_bSettingAll = false;
 };
 
+// The last column stretches into the room the others leave; where that room
+// is narrower than its widest text, the column takes that text's width and
+// the table scrolls sideways to it, so no text of it is cut. Called after
+// rows were added or the table resized.
+void FitStretchedLastColumn(QTableWidget* pTable);
+
 // Table item with the client's indentation and alignment.
 class TableWidgetItemEx : public QTableWidgetItem
 {

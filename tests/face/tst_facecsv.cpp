@@ -558,6 +558,7 @@ private slots:
         CustomTableWdt* table = dlg.FailedTable();
         QCOMPARE(table->columnCount(), 9);
         QCOMPARE(table->columnWidth(1), 70);
+        dlg.show();
         for (long long failedLib : {lib, (99LL << 32) | 5, lib}) {
             auto* face = new CFaceInfo;
             face->strName = "Ann";
@@ -583,6 +584,11 @@ private slots:
                                                    + QStringLiteral("\nPhoto: bea_small.jpg"));
         QCOMPARE(table->item(0, 8)->toolTip(), QStringLiteral("The name is empty."));
         QCOMPARE(table->item(3, 0)->toolTip(), QStringLiteral("Bea"));
+        // "Error Info" has no width of its own: it takes its widest reason,
+        // and the table scrolls sideways to it, rather than cut it.
+        for (int row = 0; row < table->rowCount(); ++row)
+            QVERIFY(table->columnWidth(8) >= table->fontMetrics().horizontalAdvance(table->item(row, 8)->text()));
+        QVERIFY(table->horizontalScrollBar()->maximum() > 0);
 
         // A real import through the worker thread returns the dialog to idle.
         QTemporaryDir dir;
