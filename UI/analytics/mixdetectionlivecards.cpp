@@ -18,7 +18,10 @@
 namespace {
 
 const int kCardCutoutHeight = 137;
-const int kCardPictureMaxWidth = 96;
+// A 240 px card column leaves its values little room: the pictures keep to
+// the width of a person's cutout, and titles stand close to their values.
+const int kCardPictureMaxWidth = 72;
+const int kCardTitleSpacing = 6;
 
 ElidedLabel* CardNamedLabel(QWidget* parent, const char* szName)
 {
@@ -56,6 +59,7 @@ MixDetectionLiveFormInfo::MixDetectionLiveFormInfo(QWidget* parent) : QWidget(pa
     pictures->addWidget(Main_lab, 3);
     pictures->addWidget(Second_lab, 1);
     auto* grid = Boxes::Grid(nullptr, 10);
+    grid->setHorizontalSpacing(kCardTitleSpacing);
     grid->setRowStretch(0, 1);
     static const char* const kTitles[] = {"label_5", "label_1", "label_2", "label_3", "label_4", "label_6"};
     static const char* const kValues[] = {"PlateNolab", "attributes_1", "attributes_2", "attributes_3", "attributes_4", "attributes_5"};
