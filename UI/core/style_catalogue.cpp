@@ -354,7 +354,9 @@ const Skin kSkin[] = {
     {591, "#D9D9D9", "#2B3339"},
     {592, "#666666", "#CDCDCD"},
     {593, "#C2C2C2", "#666666"},
-    {594, "#152132", "#152132"},
+    // Holiday-date rows: a tint of the light skin (its dark skin's navy
+    // there hid the grey date and the grid).
+    {594, "#E4ECF7", "#152132"},
     {595, "#99CC66", "#99CC66"},
     {598, "#F5F5F5", "#1F2529"},
     {601, ":/picwhite/face/face_unknown_snap_lib.png", ":/picblack/face/face_unknown_snap_detail.png"},

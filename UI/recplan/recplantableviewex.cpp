@@ -377,8 +377,11 @@ void RecPlanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const int y = r.y();
     const int w = r.width();
     painter->save();
+    // Holiday-date rows: the label's cell is filled whole, so its date
+    // stands inside the box; the axis stops short of the column's end.
     if (index.row() >= 8)
-        painter->fillRect(QRect(x, y, std::max(0, w - kAxisMargin), r.height()), style->GetColor(STYLE_PLAN_BACKGROUND));
+        painter->fillRect(QRect(x, y, std::max(0, index.column() == 0 ? w : w - kAxisMargin), r.height()),
+                          style->GetColor(STYLE_PLAN_BACKGROUND));
     if (index.column() == 1) {
         const int axis = w - kAxisMargin;
         if (DaySections* sections = RecPlanTableViewEx::RowSections(m_pPlan, index.row())) {
