@@ -70,7 +70,11 @@ bool MapChnPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
     }
     if (!IsPlaceableDevice(oDev.nDevSubType))
         return false;
-    bKeepNode = IsOnline(oDev.nStatus);
+    // Only the Device category places a whole device: in the others a node
+    // without the category's channels offers nothing to drop (a door
+    // controller among the video channels), so the base shows the device
+    // with its channels of the category or not at all.
+    bKeepNode = m_listChnType.contains(CHN_TYPE_DEVICE) && IsOnline(oDev.nStatus);
     bShowCount = false;
     return true;
 }
@@ -141,6 +145,8 @@ MapTreeWdt::MapTreeWdt(QWidget* parent) : QWidget(parent)
     sub->setObjectName(QStringLiteral("FrameNoneBorder"));
 
     m_pSidebar = new Sidebar(sideFrame);
+    // The four categories stand in their own order, "Device" before "Alarm Output".
+    m_pSidebar->SetValueOrder();
     sideBox->addWidget(m_pSidebar);
     for (SIDEBAR_BTN_E item : {SIDEBAR_BTN_VIDEO_CHANNEL, SIDEBAR_BTN_ALARM_INPUT, SIDEBAR_BTN_DEVICE, SIDEBAR_BTN_ALARM_OUTPUT})
         m_pSidebar->SetItemVisible(item, true);

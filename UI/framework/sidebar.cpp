@@ -134,6 +134,18 @@ void Sidebar::ReloadItems()
     ShowItemText(false);
 }
 
+void Sidebar::SetValueOrder()
+{
+    auto* column = qobject_cast<QBoxLayout*>(m_pBarFrame->layout());
+    if (!column)
+        return;
+    int index = 0;
+    for (auto it = m_mapFormItem.cbegin(); it != m_mapFormItem.cend(); ++it) {
+        column->removeWidget(it.value());
+        column->insertWidget(index++, it.value());
+    }
+}
+
 void Sidebar::ShowItemText(bool bShow)
 {
     for (const SidebarEntry& entry : qAsConst(m_mapEntry))

@@ -50,6 +50,10 @@ public:
     void SetItemVisible(SIDEBAR_BTN_E eCategory, bool bVisible);
     void SetCurItem(SIDEBAR_BTN_E eCategory);
     void ReloadItems();
+    // Stands the entries top to bottom in category value order rather than
+    // the bar's screen order (where "Alarm Output" comes before "Device"),
+    // for a page whose categories are listed in that order.
+    void SetValueOrder();
 
     SIDEBAR_BTN_E GetCurItem() const { return m_eCurrent; }
     const QMap<int, SidebarEntry>& Entries() const { return m_mapEntry; }

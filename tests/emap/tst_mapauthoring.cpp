@@ -21,6 +21,7 @@
 #include "emap/mapzoneedit.h"
 #include "framework/dragpayload.h"
 #include "framework/mymessagbox.h"
+#include "framework/sidebaritem.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 #include "video/widgetform.h"
@@ -437,6 +438,33 @@ private slots:
             QVERIFY(NotesShown());
             QCOMPARE(m_popped.count(failed), 1);
         }
+    }
+
+    // The side bar stands its four categories in their own order, "Device"
+    // before "Alarm Output"; a device without video channels (the door
+    // controller), whose drop would place nothing, is not offered among the
+    // video channels, but is among the devices, where it is placed whole.
+    void theSideBarOffersWhatItsCategoryPlaces()
+    {
+        auto page = Page();
+        page->EditButton()->click();
+        Sidebar* bar = page->TreeWdt()->Bar();
+        auto* column = bar->findChild<QFrame*>(QStringLiteral("barFrame"))->layout();
+        QList<int> shown;
+        for (int i = 0; i < column->count(); ++i)
+            for (auto it = bar->Entries().cbegin(); it != bar->Entries().cend(); ++it)
+                if (it->visible && column->itemAt(i)->widget() == static_cast<QWidget*>(it->item))
+                    shown << it.key();
+        QCOMPARE(shown, QList<int>({SIDEBAR_BTN_VIDEO_CHANNEL, SIDEBAR_BTN_ALARM_INPUT, SIDEBAR_BTN_DEVICE, SIDEBAR_BTN_ALARM_OUTPUT}));
+
+        MapChnPanel* tree = page->TreeWdt()->Panel();
+        page->TreeWdt()->slotSidebarClick(SIDEBAR_BTN_VIDEO_CHANNEL);
+        tree->FinishPendingBuild();
+        QVERIFY(NodeNamed(tree->GetModel(), QStringLiteral("Lobby PTZ Dome")));
+        QVERIFY(!NodeNamed(tree->GetModel(), QStringLiteral("Door Controller")));
+        page->TreeWdt()->slotSidebarClick(SIDEBAR_BTN_DEVICE);
+        tree->FinishPendingBuild();
+        QVERIFY(NodeNamed(tree->GetModel(), QStringLiteral("Door Controller")));
     }
 
     // Edit and Delete of the tree are for maps: with a hot spot current
