@@ -13736,6 +13736,10 @@ Install the client again.</source>
         <source>Please select at least one record.</source>
         <translation>请至少选择一条记录。</translation>
     </message>
+    <message>
+        <source>Downloads of the last run are listed as stopped (%1).</source>
+        <translation>上次运行的录像下载已列为已停止（%1）。</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureEdit</name>

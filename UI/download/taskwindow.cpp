@@ -386,13 +386,16 @@ void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
         item->task = task;
         if (moved)
             RecordDownloadDelegate::ConvertTimes(*item);
-        if (task.nState == DOWNLOAD_STATE_STOPPED)
-            ShowTaskMessage(tr("Recording download(%1) stopped.").arg(item->strChnName));
-        else if (task.nState == DOWNLOAD_STATE_DONE)
-            ShowTaskMessage(tr("Recording download(%1) completed.").arg(item->strChnName));
-        else if (task.nState == DOWNLOAD_STATE_FAILED && before != DOWNLOAD_STATE_STOPPED)
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Recording download(%1) failed: %2")
-                                                          .arg(item->strChnName, TxtErrCode::GetInstance()->GetErrText(task.nReserved1))));
+        // An earlier run's download is not news: the note of them all says it stopped.
+        if (task.nReserved8 != DOWNLOAD_TASK_TAKEN_BACK) {
+            if (task.nState == DOWNLOAD_STATE_STOPPED)
+                ShowTaskMessage(tr("Recording download(%1) stopped.").arg(item->strChnName));
+            else if (task.nState == DOWNLOAD_STATE_DONE)
+                ShowTaskMessage(tr("Recording download(%1) completed.").arg(item->strChnName));
+            else if (task.nState == DOWNLOAD_STATE_FAILED && before != DOWNLOAD_STATE_STOPPED)
+                PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Recording download(%1) failed: %2")
+                                                              .arg(item->strChnName, TxtErrCode::GetInstance()->GetErrText(task.nReserved1))));
+        }
         if (before == DownloadTaskRules::ListState(task.nState)) {
             // Progress: the row changes in place, the lists stay as they are.
             for (int r = 0; r < m_listShown.size(); ++r)
@@ -420,7 +423,15 @@ void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
     if (CServiceManager* svc = Svc())
         for (int id : dropped)
             svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(id));
-    ShowTaskMessage(tr("A recording download task is created(%1).").arg(item.strChnName));
+    if (task.nReserved8 != DOWNLOAD_TASK_TAKEN_BACK) {
+        ShowTaskMessage(tr("A recording download task is created(%1).").arg(item.strChnName));
+    } else if (m_nTakenBack++ == 0) {
+        // One note for all of them, not two for each.
+        QTimer::singleShot(0, this, [this] {
+            ShowTaskMessage(tr("Downloads of the last run are listed as stopped (%1).").arg(m_nTakenBack));
+            m_nTakenBack = 0;
+        });
+    }
     RefreshDownloadList();
 }
 

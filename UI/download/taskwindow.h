@@ -131,6 +131,8 @@ private:
     QList<DownloadTaskItem> m_listShown;
     // Deleted while running: cleared from the service when they report their end.
     QSet<int> m_clearWhenEnded;
+    // Downloads of an earlier run listed again, noted once after their burst.
+    int m_nTakenBack = 0;
     DownloadInfoModel* m_pModel = nullptr;
     TaskTreeModel* m_pTreeModel = nullptr;
     QButtonGroup* m_pPageGroup = nullptr;

@@ -103,9 +103,18 @@ private slots:
         qputenv("CORVANE_DATA_DIR", childData.toUtf8());
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
+        QStringList notes;
+        PopInfo::GetInstance()->SetIntervalForTest(5);
+        const QMetaObject::Connection noted = connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
+                                                      [&notes](PopMsg& msg) { notes << msg.strText; });
         {
             TaskWindow window;
             QTRY_COMPARE_WITH_TIMEOUT(window.StateList()->item(2)->text(), QStringLiteral("Stopped (5)"), 20000);
+            // One note for the five, none of them announced as new or as stopped now.
+            QTRY_VERIFY(notes.contains(QStringLiteral("Downloads of the last run are listed as stopped (5).")));
+            QTRY_VERIFY(PopInfo::GetInstance()->isHidden());
+            QCOMPARE(notes, QStringList{QStringLiteral("Downloads of the last run are listed as stopped (5).")});
+            disconnect(noted);
             QCOMPARE(window.StateList()->item(0)->text(), QStringLiteral("Downloading (0)"));
             QCOMPARE(window.StateList()->item(1)->text(), QStringLiteral("Waiting (0)"));
             const DownloadTaskItem* cut = TaskOfSpan(window, kLongSpan);

@@ -208,6 +208,10 @@ public:
     long long lReserved2 = 0;
 };
 
+// A download of an earlier run (the client ended or was killed while it was
+// waiting or running), reported to the new session as stopped.
+const int DOWNLOAD_TASK_TAKEN_BACK = 1;
+
 // One recording download (payload of event 72, kind 1).
 class CORVANE_SVC_EXPORT CDownloadTaskBean : public CBatchTaskInfoBean
 {
@@ -225,7 +229,7 @@ public:
     int nResetField2 = 0;
     QString strFolder;
     QString strFileName;
-    int nReserved8 = 0;
+    int nReserved8 = 0;              // DOWNLOAD_TASK_TAKEN_BACK: reported again from an earlier run, not new
     RECORD_LIST listRecord;
     long long lReserved9 = 0;
     int nReserved10 = 0;

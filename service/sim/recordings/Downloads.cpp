@@ -705,6 +705,7 @@ void ReportInterrupted(IObserver<CEventBean>* pObserver)
     // A task window takes a task it has not seen when it is reported
     // waiting; then it learns that it stopped.
     for (auto& entry : shown) {
+        entry.second.bean.nReserved8 = DOWNLOAD_TASK_TAKEN_BACK;
         DownloadTask waiting = entry.second;
         waiting.bean.nState = kStateWaiting;
         ReportTask(waiting, entry.first);
