@@ -165,7 +165,11 @@ bool VideoPlaybackMgr::GetDateRecords(QDate date, QMap<RECORD_SRC_E, RECORD_LIST
         emit reset_panel();
         return true;
     }
-    emit search_record(lChnId, date, pageRecordType == kLocalPageType ? kMaskLocal : kMaskRemote, CommonSearchType());
+    const Searching asked{lChnId, date, pageRecordType == kLocalPageType ? kMaskLocal : kMaskRemote};
+    if (oSearching == asked)
+        return false;
+    oSearching = asked;
+    emit search_record(lChnId, date, asked.mask, CommonSearchType());
     return false;
 }
 
@@ -180,12 +184,15 @@ int VideoPlaybackMgr::CommonSearchType() const
 void VideoPlaybackMgr::SearchRecord(CHN_ID chn, uint srcMask, int recordType, QDate date)
 {
     nRecordType = recordType;
+    oSearching = Searching{chn, date, srcMask};
     emit search_record(chn, date, srcMask, recordType);
 }
 
 void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID chn, int lRet, QDate date, QMap<RECORD_SRC_E, RECORD_LIST>* pResult)
 {
     std::unique_ptr<QMap<RECORD_SRC_E, RECORD_LIST>> owned(pResult);
+    if (oSearching.chn == chn && oSearching.day == date)
+        oSearching = Searching();
     lChnId = chn;
     oDate = date;
     if (lRet != 0) {
@@ -594,6 +601,7 @@ void VideoPlaybackMgr::ClosePlayback()
     lChnId = -1;
     enPlaySrc = 0;
     mapRecords.clear();
+    oSearching = Searching();
     QMap<RECORD_SRC_E, RECORD_LIST> none;
     emit refresh_record(day, &none, nWndId);
     mapTags.clear();

@@ -227,4 +227,12 @@ private:
     QTimer* pPlayTimer = nullptr;
     bool bSliderMode = false;
     bool bRecordPlay = false;
+    // The record search on its way (channel, day, sources): a refresh while
+    // it is out waits for its answer instead of asking the same again.
+    struct Searching {
+        CHN_ID chn = -1;
+        QDate day;
+        uint mask = 0;
+        bool operator==(const Searching& o) const { return chn == o.chn && day == o.day && mask == o.mask; }
+    } oSearching;
 };

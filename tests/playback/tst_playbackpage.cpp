@@ -1035,9 +1035,12 @@ private:
             for (int i = 0; i < chns.size(); ++i) {
                 N_TIME_T t = 0;
                 // A window still closing for the search shows what it played
-                // until its stop is through; from its channel's answer on it
-                // must play the day chosen, on its device's clock.
-                if (panes->GetPane(i)->GetPlaybackMgr()->GetChnId() != chns.at(i))
+                // until its stop is through, and a late answer to the play
+                // before names the channel again; from the answer to the
+                // day's search on it must play the day chosen, on its
+                // device's clock.
+                VideoPlaybackMgr* mgr = panes->GetPane(i)->GetPlaybackMgr();
+                if (mgr->GetChnId() != chns.at(i) || !mgr->mapRecords.contains(day))
                     continue;
                 if (svc->AvGetPlayTime(panes->GetPane(i)->GetPlayWnd(), t) != 0 || t <= 0)
                     continue;
