@@ -7,6 +7,7 @@
 #include "recognition/importfile.h"
 
 #include "widgets/pop_info.h"
+#include "core/plain_text.h"
 #include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -15,6 +16,7 @@
 #include "framework/csvreader.h"
 #include "framework/filenames.h"
 #include "framework/customprogressbar.h"
+#include "framework/customtablewdt.h"
 #include "framework/mymessagbox.h"
 #include "widgets/custombtn.h"
 
@@ -442,9 +444,12 @@ void VehicleImportDlg::OnShowImportMsg(CVehicleInfo* pInfo, QString strError)
                              VehicleForm::GetVehicleColorText(pInfo->nVehicleColor), strError};
     for (int c = 0; c < 6; ++c) {
         auto* item = new QTableWidgetItem(texts[c]);
-        item->setToolTip(texts[c]);
+        // Plate numbers come from the file: a tool tip would take them for markup.
+        item->setToolTip(PlainText::ToolTip(texts[c]));
         tableWidget->setItem(row, c, item);
     }
+    // "Error Info" has only the room the fixed columns leave: the reason is never cut.
+    FitStretchedLastColumn(tableWidget);
 }
 
 void VehicleImportDlg::OnSetProgress(int nProgress)

@@ -34,6 +34,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableWidget>
 #include <QtTest/QtTest>
 
@@ -1063,22 +1064,36 @@ private slots:
         QCOMPARE(Members(lib), 3);
     }
 
-    // The dialog runs the worker on its thread and lists the failed lines;
-    // the page holds back its reloads until the end.
+    // The dialog runs the worker on its thread and lists the failed lines,
+    // each reason whole: "Error Info" has only the room the fixed columns
+    // leave, so it takes its widest text and the list scrolls sideways to
+    // it. The page holds back its reloads until the end.
     void importDialog()
     {
         QTemporaryDir dir;
         const QString csv = dir.filePath("few.csv");
-        QVERIFY(WriteFile(csv, (VehicleLibForm::GetTemplateColTitle(0) + "\nP1\nTHIS-IS-FAR-TOO-LONG\nP2\n").toUtf8()));
+        QVERIFY(WriteFile(csv, (VehicleLibForm::GetTemplateColTitle(0) + "\nP1\nTHIS-IS-FAR-TOO-LONG\nP2\n").toUtf8()
+                                   + QByteArray("\xFF\xFE" "A99999\n")));
         const long long lib = NewLibrary("Dialog");
         VehicleImportDlg dlg(lib);
+        dlg.show();
         QSignalSpy later(&dlg, &VehicleImportDlg::RefreshLater);
         dlg.PathEdit()->setText(csv);
         dlg.on_btnUpload_clicked();
         QVERIFY(!dlg.IsIdle());
         QTRY_VERIFY(dlg.IsIdle());
-        QCOMPARE(dlg.FailedTable()->rowCount(), 1);
-        QCOMPARE(dlg.FailedTable()->item(0, 5)->text(), QStringLiteral("Invalid No."));
+        QTableWidget* table = dlg.FailedTable();
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(0, 5)->text(), QStringLiteral("Invalid No."));
+        const QString longest = table->item(1, 5)->text();
+        QVERIFY(longest.endsWith(QStringLiteral("Save the file as UTF-8.")));
+        int fixed = 0;
+        for (int c = 0; c < 5; ++c)
+            fixed += table->columnWidth(c);
+        // The fixture's reason is wider than the room the other columns leave.
+        QVERIFY(table->fontMetrics().horizontalAdvance(longest) > table->viewport()->width() - fixed);
+        QVERIFY(table->columnWidth(5) >= table->fontMetrics().horizontalAdvance(longest));
+        QTRY_VERIFY(table->horizontalScrollBar()->maximum() > 0);
         QCOMPARE(Members(lib), 2);
         QCOMPARE(later.count(), 2);
         QCOMPARE(later.first().first().toBool(), true);
