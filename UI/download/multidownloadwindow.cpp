@@ -150,6 +150,9 @@ MultiDownloadWindow::MultiDownloadWindow(QWidget* parent) : WaitTaskDialog(paren
     if (LoginDlg* login = LoginDlg::GetInstance()) {
         connect(login, &LoginDlg::hide_collect, this, &MultiDownloadWindow::OnHideShowCollectPanel);
         connect(login, &LoginDlg::hide_chn_col_btn, oGroupPanel, &MultiDownloadChnPanel::ShowColFlag);
+        // Opened after the login said it, the window takes the answer itself.
+        OnHideShowCollectPanel(login->FavouritesOffered());
+        oGroupPanel->ShowColFlag(login->FavouritesOffered());
     }
     connect(cbxChnName, QOverload<int>::of(&QComboBox::activated), this, &MultiDownloadWindow::OnNameAndTypeFilter);
     connect(cbxVideoType, QOverload<int>::of(&QComboBox::activated), this, &MultiDownloadWindow::OnNameAndTypeFilter);

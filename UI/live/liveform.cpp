@@ -242,6 +242,9 @@ void LiveForm::ConnectPanels()
     if (LoginDlg* login = LoginDlg::GetInstance()) {
         connect(login, &LoginDlg::hide_collect, this, &LiveForm::OnHideShowCollectPanel);
         connect(login, &LoginDlg::hide_chn_col_btn, oGroup, &LiveVideoChnPanel::OnShowColFlag);
+        // Made after the login said it, the page takes the answer itself.
+        OnHideShowCollectPanel(login->FavouritesOffered());
+        oGroup->OnShowColFlag(login->FavouritesOffered());
     }
     connect(oGroup, &LiveVideoChnPanel::open_collect_dialog, this, &LiveForm::OnOpenCollectDialog);
     connect(oHistory, &HistoryPanel::play_live, oVideoPlay, &LiveVideoManager::OnPlayHistory);

@@ -84,6 +84,9 @@ public:
     bool IsLocked() const;
     // The client's windows are covered: locked, or a switch of user asked.
     bool IsCovered() const;
+    // What the last finished login said with hide_collect: the session has
+    // favourites. A page made after that report missed it and asks here.
+    bool FavouritesOffered() const { return m_bFavourites; }
 
     void OnTaskFinished(int nResult, TaskThread* pThread) override;
     void OnNotify(CEventBean* pEvent) override;
@@ -219,6 +222,7 @@ private:
     // the login finishes once both are done, whichever ends last.
     bool m_bPagesBuilt = false;
     bool m_bSessionReady = false;
+    bool m_bFavourites = false;
     CLoginInfo m_lastAttempt;
     // The session user of the last login: the forced re-login form names it
     // although its session has already ended.

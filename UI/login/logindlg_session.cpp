@@ -72,6 +72,7 @@ void LoginDlg::FinishLogin()
     long long rootId = -1;
     CServiceManager* svc = Svc();
     const bool ok = svc && svc->GetCollectRoot(rootId) == 0;
+    m_bFavourites = ok;
     emit hide_collect(ok);
     emit hide_chn_col_btn(ok);
     MainWindowShow(true);

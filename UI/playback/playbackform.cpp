@@ -348,6 +348,9 @@ void PlayBackForm::ConnectAll()
     if (LoginDlg* login = LoginDlg::GetInstance()) {
         connect(login, &LoginDlg::hide_collect, this, &PlayBackForm::OnHideShowCollectPanel);
         connect(login, &LoginDlg::hide_chn_col_btn, m_pGroupPanel, &PlaybackVideoChnPanel::OnShowColFlag);
+        // Made after the login said it, the page takes the answer itself.
+        OnHideShowCollectPanel(login->FavouritesOffered());
+        m_pGroupPanel->OnShowColFlag(login->FavouritesOffered());
     }
     connect(m_pGroupPanel, &DevicePanel::del_collect_chn, m_pCollect, &CollectPanel::OnDeleteOneChn);
     connect(m_pCollect, &CollectPanel::check_changed, this, &PlayBackForm::OnColCheckedChanged);

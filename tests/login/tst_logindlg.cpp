@@ -3,6 +3,8 @@
 #include "testmain.h"
 #include "testwait.h"
 
+#include "framework/pageform.h"
+#include "framework/sidebar.h"
 #include "login/loginprogress.h"
 #include "mainwindow/frame.h"
 
@@ -334,6 +336,26 @@ private slots:
         QVERIFY(WaitMainShown(m_dlg));
         QVERIFY(!m_dlg->IsCovered());
         QVERIFY(Covers(main).isEmpty());
+    }
+
+    // Pages are made in steps after the login said whether the session has
+    // favourites; each page opened afterwards offers them all the same, at
+    // the first login as at a later one.
+    void pagesMadeAfterTheLoginOfferTheFavourites()
+    {
+        const auto offers = [](PageForm* page) {
+            for (Sidebar* bar : page->findChildren<Sidebar*>())
+                if (bar->Entries().value(SIDEBAR_BTN_FAVORITES).visible)
+                    return true;
+            return false;
+        };
+        LogInAsAdmin();
+        Frame* main = m_dlg->MainWindow();
+        for (TAB_PAGE_E id : {TAB_PAGE_LIVE_1, TAB_PAGE_PLAYBACK, TAB_PAGE_VIDEO_WALL}) {
+            main->OpenTab(id);
+            QTRY_VERIFY_WITH_TIMEOUT(main->BuiltPage(id), 10000 * TestEnv::kSlowFactor);
+            QVERIFY2(offers(main->BuiltPage(id)), qPrintable(QStringLiteral("page %1").arg(id)));
+        }
     }
 
     void forcedReloginReasons_data()

@@ -174,8 +174,11 @@ void WallOperateForm::BuildWallColumn(QHBoxLayout* layout)
     connect(m_pChannels, &WallChnPanel::WallToAll, this, &WallOperateForm::OnPlayToWall);
     connect(m_pChannels, &WallChnPanel::WallGroupManage, this, &WallOperateForm::OnWallGroupManage);
     connect(m_pChannels, &WallChnPanel::open_collect_dialog, this, &WallOperateForm::OnOpenCollectDialog);
-    if (LoginDlg* login = LoginDlg::GetInstance())
+    if (LoginDlg* login = LoginDlg::GetInstance()) {
         connect(login, &LoginDlg::hide_collect, this, &WallOperateForm::OnHideShowCollectPanel);
+        // Made after the login said it, the page takes the answer itself.
+        OnHideShowCollectPanel(login->FavouritesOffered());
+    }
     m_pPatrol->ShowOperateButtons(false);
     HideSequencePlay();
     InitPatrolControls();
