@@ -4,6 +4,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
+#include "core/Store.h"
 #include "face/Faces.h"
 
 #include "Beans.h"
@@ -298,6 +299,66 @@ private slots:
         QCOMPARE(results.front().nResult, 0);
         QCOMPARE(memberSvc()->FaceQueryElement(vip, MemberCond(vip, {}, {}, -1, 1, 0), total), 0);
         QCOMPARE(total, 12u); // gone from every library
+    }
+
+    // One stored copy of a photo for every member and access person holding
+    // its bytes (a line imported into a face and an access library); an edit
+    // to another photo leaves the others theirs, and a copy goes with the
+    // last record that shows it.
+    void sharedPhotos()
+    {
+        auto copies = [] {
+            Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT COUNT(*) FROM shared_photos");
+            return st.Step() ? st.Int(0) : -1;
+        };
+        auto photoOf = [this](long long lLibId) {
+            unsigned int total = 0;
+            QList<CFaceInfo> page;
+            memberSvc()->FaceQueryLib(-1, MemberCond(lLibId, {}, {}, -1, 16, 0), total, page);
+            return page.size() == 1 ? page.first().oPic.baData : QByteArray();
+        };
+        const int before = copies();
+        const CFaceInfo ada = MemberPerson("Ada", "1001");
+        CFaceLibInfo second;
+        second.strName = "Contractors 2";
+        QCOMPARE(memberSvc()->FaceAddLib(nvr, second), 0);
+        CFaceLibInfo access;
+        access.strName = "Lobby";
+        QCOMPARE(memberSvc()->AccessAddLib(TestEnv::DeviceId("Lobby Face Terminal"), access), 0);
+        std::list<CBatchTaskResult> results;
+        std::list<long long> ids;
+        for (long long lib : {contractors, second.lLibId}) {
+            std::list<CFaceInfo> one = {ada};
+            QCOMPARE(memberSvc()->BatchAddFace(lib, one, results), 0);
+            QCOMPARE(results.front().nResult, 0);
+            ids.push_back(results.front().lId);
+        }
+        CFaceInfo person = ada;
+        person.strPersonCode = QStringLiteral("A-1");
+        person.strIdNo.clear();
+        std::list<CFaceInfo> one = {person};
+        QCOMPARE(memberSvc()->AccessBatchAddFace(access.lLibId, one, results), 0);
+        QCOMPARE(results.front().nResult, 0);
+        QCOMPARE(copies(), before + 1);
+        for (long long lib : {contractors, second.lLibId, access.lLibId})
+            QCOMPARE(photoOf(lib), ada.oPic.baData);
+
+        CFaceInfo edit = MemberPerson("Ada", "1001X");
+        QVERIFY(edit.oPic.baData != ada.oPic.baData);
+        edit.lFaceId = ids.front();
+        QCOMPARE(memberSvc()->FaceEditInfo(edit), 0);
+        QCOMPARE(copies(), before + 2);
+        QCOMPARE(photoOf(contractors), edit.oPic.baData);
+        QCOMPARE(photoOf(second.lLibId), ada.oPic.baData);
+
+        std::list<long long> doomed = {ids.back()};
+        QCOMPARE(memberSvc()->BatchFaceDelete(second.lLibId, doomed, results), 0);
+        QCOMPARE(copies(), before + 2); // the access person still shows it
+        QCOMPARE(memberSvc()->AccessDeleteLib(access.lLibId, 1), 0);
+        QCOMPARE(copies(), before + 1);
+        doomed = {ids.front()};
+        QCOMPARE(memberSvc()->BatchFaceDelete(contractors, doomed, results), 0);
+        QCOMPARE(copies(), before);
     }
 
     void attributes()

@@ -12,6 +12,7 @@
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Names.h"
+#include "../core/SharedPhotos.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
 
@@ -105,7 +106,8 @@ int CheckNoFree(sqlite3* db, long long lLibId, long long lSelf, const QString& s
     return st.Clash(SVC_ERR_NAME_EXISTS);
 }
 
-const char* const kPersonColumns = "p.id, p.lib_id, p.name, p.code, p.id_type, p.id_no, p.ic_card, p.remarks, p.photo, p.photo_name";
+const char* const kPersonColumns =
+    "p.id, p.lib_id, p.name, p.code, p.id_type, p.id_no, p.ic_card, p.remarks, " SVC_PHOTO_OF("p") ", p.photo_name";
 
 void FillPerson(const Stmt& st, CFaceInfo& face)
 {
@@ -396,16 +398,19 @@ int CServiceManager::AccessBatchAddFace(const COMMON_ID& lLibId, std::list<CFace
                 if (r.nResult == 0) {
                     if (!Store::Exec(db, "SAVEPOINT person"))
                         return SVC_ERR_DB_OPERATION_FAILED;
-                    Stmt st(db, "INSERT INTO access_persons(lib_id, name, code, id_type, id_no, ic_card, remarks, photo, photo_name)"
+                    long long photo = 0;
+                    const bool pictured = !face.oPic.baData.isEmpty();
+                    bool stored = !pictured || SharedPhotos::Ref(db, face.oPic.baData, photo) == 0;
+                    Stmt st(db, "INSERT INTO access_persons(lib_id, name, code, id_type, id_no, ic_card, remarks, photo_ref, photo_name)"
                                 " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
                     st.Bind(1, lLibId).Bind(2, face.strName).Bind(3, face.strPersonCode).Bind(4, face.nIdType)
                         .Bind(5, face.strIdNo).Bind(6, face.strICCard).Bind(7, face.strRemarks);
-                    if (face.oPic.baData.isEmpty())
-                        st.BindNull(8);
+                    if (pictured)
+                        st.Bind(8, photo);
                     else
-                        st.BindBlob(8, face.oPic.baData);
+                        st.BindNull(8);
                     st.Bind(9, face.oPic.strFileName);
-                    if (st.Exec()) {
+                    if (stored && st.Exec()) {
                         ++persons;
                     } else {
                         r.nResult = SVC_ERR_DB_OPERATION_FAILED;
@@ -479,14 +484,19 @@ int CServiceManager::AccessFaceEditInfo(const CFaceInfo& oFace)
                 return r;
             if (const int r = CheckNoFree(db, lib, oFace.lFaceId, oFace.strPersonCode))
                 return r;
-            Stmt st(db, "UPDATE access_persons SET name=?2, code=?3, id_type=?4, id_no=?5, ic_card=?6, remarks=?7, photo=?8,"
-                        " photo_name=?9 WHERE id=?1");
+            // An edit without a photo takes the person's photo away.
+            long long photo = 0;
+            if (!oFace.oPic.baData.isEmpty())
+                if (const int r = SharedPhotos::Ref(db, oFace.oPic.baData, photo))
+                    return r;
+            Stmt st(db, "UPDATE access_persons SET name=?2, code=?3, id_type=?4, id_no=?5, ic_card=?6, remarks=?7, photo=NULL,"
+                        " photo_ref=?8, photo_name=?9 WHERE id=?1");
             st.Bind(1, oFace.lFaceId).Bind(2, oFace.strName).Bind(3, oFace.strPersonCode).Bind(4, oFace.nIdType)
                 .Bind(5, oFace.strIdNo).Bind(6, oFace.strICCard).Bind(7, oFace.strRemarks);
             if (oFace.oPic.baData.isEmpty())
                 st.BindNull(8);
             else
-                st.BindBlob(8, oFace.oPic.baData);
+                st.Bind(8, photo);
             st.Bind(9, oFace.oPic.strFileName);
             return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });

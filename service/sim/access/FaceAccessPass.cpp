@@ -21,6 +21,7 @@
 #include "../core/Log.h"
 #include "../core/Paths.h"
 #include "../core/PeriodicWorker.h"
+#include "../core/SharedPhotos.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
 #include "../site/SiteGenerator.h"
@@ -92,7 +93,7 @@ int FillPass(sqlite3* db, const Stmt& st, CFaceRecordLogInfo& rec, bool bScene)
     rec.strAlarmSource = camera;
     // The person's photo as the library holds it now.
     if (f.lFaceId > 0) {
-        Stmt photo(db, "SELECT photo, photo_name FROM access_persons WHERE id=?1");
+        Stmt photo(db, "SELECT " SVC_PHOTO_OF("p") ", p.photo_name FROM access_persons p WHERE p.id=?1");
         photo.Bind(1, f.lFaceId);
         if (photo.Step()) {
             f.oPic.baData = photo.Blob(0);

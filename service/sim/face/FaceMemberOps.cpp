@@ -15,6 +15,7 @@
 #include "../core/Control.h"
 #include "../core/Names.h"
 #include "../core/Pictures.h"
+#include "../core/SharedPhotos.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 
@@ -25,6 +26,7 @@
 #include <QtCore/QSet>
 
 #include <mutex>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -162,8 +164,10 @@ std::string WriteProps(const std::map<long long, std::string>& mapProperty)
     return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
 }
 
+// A photo is the member's own bytes, or the shared ones it refers to.
 const char* const kFaceColumns =
-    "f.id, f.name, f.gender, f.birthday, f.nationality, f.province, f.city, f.id_type, f.id_no, f.photo, f.photo_seed,"
+    "f.id, f.name, f.gender, f.birthday, f.nationality, f.province, f.city, f.id_type, f.id_no,"
+    " " SVC_PHOTO_OF("f") ", f.photo_seed,"
     " f.props, f.photo_name,"
     " EXISTS(SELECT 1 FROM face_members u JOIN face_task_libs t ON t.lib_id=u.lib_id WHERE u.face_id=f.id)";
 
@@ -362,8 +366,11 @@ int CServiceManager::FaceEditInfo(const CFaceInfo& oFace)
                 return SVC_ERR_DB_OPERATION_FAILED;
             // An edit that sends no photo or no attribute values keeps the stored ones.
             if (!oFace.oPic.baData.isEmpty()) {
-                Stmt pic(db, "UPDATE faces SET photo=?2, photo_name=?3 WHERE id=?1");
-                pic.Bind(1, oFace.lFaceId).BindBlob(2, oFace.oPic.baData).Bind(3, oFace.oPic.strFileName);
+                long long photo = 0;
+                if (const int r = SharedPhotos::Ref(db, oFace.oPic.baData, photo))
+                    return r;
+                Stmt pic(db, "UPDATE faces SET photo=NULL, photo_ref=?2, photo_name=?3 WHERE id=?1");
+                pic.Bind(1, oFace.lFaceId).Bind(2, photo).Bind(3, oFace.oPic.strFileName);
                 if (!pic.Exec())
                     return SVC_ERR_DB_OPERATION_FAILED;
             }
@@ -384,31 +391,55 @@ int CServiceManager::FaceEditInfo(const CFaceInfo& oFace)
 int CServiceManager::BatchAddFace(long long lLibId, std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult)
 {
     return Run("BatchAddFace", [&]() -> int {
+        // The checks read every photo whole: made before the write lock, so
+        // that other writers do not wait for them.
+        std::vector<int> checks;
+        checks.reserve(listFace.size());
+        for (const CFaceInfo& face : listFace)
+            checks.push_back(CheckFace(face, true));
         std::list<CBatchTaskResult> results;
         int added = 0;
+        // One transaction for the batch; each face in a savepoint of its
+        // own, so that one the store refuses fails alone.
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+            results.clear();
+            added = 0;
             CFaceLibInfo lib;
             if (const int r = LoadLib(db, lLibId, lib))
                 return r;
             if (lib.bMonitor)
                 return SVC_ERR_FACE_LIBRARY_MONITORED;
+            auto check = checks.cbegin();
             for (const CFaceInfo& face : listFace) {
-                CBatchTaskResult result(lLibId, CheckFace(face, true));
+                CBatchTaskResult result(lLibId, *check++);
                 result.lIndex = face.lIndex;
                 if (result.nResult == 0) {
-                    Stmt st(db, "INSERT INTO faces(name, gender, birthday, nationality, province, city, id_type, id_no, photo,"
+                    if (!Store::Exec(db, "SAVEPOINT face"))
+                        return SVC_ERR_DB_OPERATION_FAILED;
+                    long long photo = 0;
+                    bool stored = SharedPhotos::Ref(db, face.oPic.baData, photo) == 0;
+                    Stmt st(db, "INSERT INTO faces(name, gender, birthday, nationality, province, city, id_type, id_no, photo_ref,"
                                 " photo_name, props) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
                     st.Bind(1, face.strName).Bind(2, face.nGender).Bind(3, face.strBirthday).Bind(4, face.strNationality)
                         .Bind(5, face.strProvince).Bind(6, face.strCity).Bind(7, face.nIdType).Bind(8, face.strIdNo)
-                        .BindBlob(9, face.oPic.baData).Bind(10, face.oPic.strFileName).Bind(11, WriteProps(face.mapProperty));
-                    if (!st.Exec())
+                        .Bind(9, photo).Bind(10, face.oPic.strFileName).Bind(11, WriteProps(face.mapProperty));
+                    stored = stored && st.Exec();
+                    if (stored) {
+                        result.lId = sqlite3_last_insert_rowid(db);
+                        Stmt m(db, "INSERT INTO face_members(lib_id, face_id) VALUES(?1, ?2)");
+                        m.Bind(1, lLibId).Bind(2, result.lId);
+                        stored = m.Exec();
+                    }
+                    if (stored) {
+                        ++added;
+                    } else {
+                        result.nResult = SVC_ERR_DB_OPERATION_FAILED;
+                        result.lId = lLibId;
+                        if (!Store::Exec(db, "ROLLBACK TO face"))
+                            return SVC_ERR_DB_OPERATION_FAILED;
+                    }
+                    if (!Store::Exec(db, "RELEASE face"))
                         return SVC_ERR_DB_OPERATION_FAILED;
-                    result.lId = sqlite3_last_insert_rowid(db);
-                    Stmt m(db, "INSERT INTO face_members(lib_id, face_id) VALUES(?1, ?2)");
-                    m.Bind(1, lLibId).Bind(2, result.lId);
-                    if (!m.Exec())
-                        return SVC_ERR_DB_OPERATION_FAILED;
-                    ++added;
                 }
                 results.push_back(result);
             }
@@ -510,6 +541,5 @@ namespace Svc {
 namespace Faces {
 
 SVC_MIGRATION("face", 2, "ALTER TABLE faces ADD COLUMN photo_name TEXT NOT NULL DEFAULT '';" SVC_WIDE_IDS("faces"));
-
 } // namespace Faces
 } // namespace Svc

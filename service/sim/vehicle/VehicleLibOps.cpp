@@ -642,7 +642,11 @@ int CServiceManager::BatchAddVehicle(long long lLibId, std::list<CVehicleInfo>& 
     return Run("BatchAddVehicle", [&]() -> int {
         std::list<CBatchTaskResult> results;
         std::vector<long long> added;
+        // One transaction for the batch; each vehicle in a savepoint of its
+        // own, so that one the store refuses fails alone.
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
+            results.clear();
+            added.clear();
             if (const int r = LibraryExists(db, lLibId))
                 return r;
             const bool international = InternationalEdition(db);
@@ -664,6 +668,8 @@ int CServiceManager::BatchAddVehicle(long long lLibId, std::list<CVehicleInfo>& 
                 if (result.nResult == 0 && (total >= kMaxVehicles || members >= kMaxMembers))
                     result.nResult = SVC_ERR_NO_MORE_LIBRARY_MEMBERS;
                 if (result.nResult == 0) {
+                    if (!Store::Exec(db, "SAVEPOINT vehicle"))
+                        return SVC_ERR_DB_OPERATION_FAILED;
                     Stmt st(db, "INSERT INTO vehicles(plate, plate_color, plate_type, vehicle_type, vehicle_color, photo_name, photo)"
                                 " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
                     st.Bind(1, v.strPlateNo)
@@ -676,18 +682,27 @@ int CServiceManager::BatchAddVehicle(long long lLibId, std::list<CVehicleInfo>& 
                         st.BindNull(7);
                     else
                         st.BindBlob(7, v.oPicFile.baData);
-                    if (!st.Exec())
-                        return SVC_ERR_DB_OPERATION_FAILED;
-                    result.lId = sqlite3_last_insert_rowid(db);
-                    if (lLibId != kRootLibrary) {
-                        Stmt m(db, "INSERT INTO vehicle_members(lib_id, vehicle_id) VALUES(?1, ?2)");
-                        m.Bind(1, lLibId).Bind(2, result.lId);
-                        if (!m.Exec())
+                    bool stored = st.Exec();
+                    if (stored) {
+                        result.lId = sqlite3_last_insert_rowid(db);
+                        if (lLibId != kRootLibrary) {
+                            Stmt m(db, "INSERT INTO vehicle_members(lib_id, vehicle_id) VALUES(?1, ?2)");
+                            m.Bind(1, lLibId).Bind(2, result.lId);
+                            stored = m.Exec();
+                        }
+                    }
+                    if (stored) {
+                        ++total;
+                        ++members;
+                        added.push_back(result.lId);
+                    } else {
+                        result.nResult = SVC_ERR_DB_OPERATION_FAILED;
+                        result.lId = -1;
+                        if (!Store::Exec(db, "ROLLBACK TO vehicle"))
                             return SVC_ERR_DB_OPERATION_FAILED;
                     }
-                    ++total;
-                    ++members;
-                    added.push_back(result.lId);
+                    if (!Store::Exec(db, "RELEASE vehicle"))
+                        return SVC_ERR_DB_OPERATION_FAILED;
                 }
                 results.push_back(result);
             }
