@@ -1,5 +1,6 @@
 #include "face/face_importbackground.h"
 #include "face/face_libform.h"
+#include "recognition/importbatches.h"
 #include "recognition/personbatchadddlg.h"
 
 #include "core/svc.h"
@@ -125,6 +126,26 @@ QString ImportBackground::FailureText(int nCode, const CFaceInfo& oFace)
     return tr("%1 (picture: %2)").arg(text, oFace.oPic.strFileName);
 }
 
+// One data line on its way: read on the worker's thread, parsed on the pool,
+// then sent with its batch.
+struct ImportBackground::Line
+{
+    QStringList listFields;
+    bool bUnreadable = false; // cut inside a quote, or bytes that are no text
+    int nResult = 0;          // the parse's code
+    CFaceInfo oFace;
+};
+
+std::list<CCustomProperty> ImportBackground::CustomProperties() const
+{
+    if (m_bPropsRead)
+        return m_listProps;
+    std::list<CCustomProperty> props;
+    if (CServiceManager* svc = Svc())
+        svc->GetAllCustomProperty(props);
+    return props;
+}
+
 bool ImportBackground::ImportFile(const QString& strFileName)
 {
     QFile file(strFileName);
@@ -142,6 +163,16 @@ bool ImportBackground::ImportFile(const QString& strFileName)
         emit show_error_msg(tr("Empty file."));
         return false;
     }
+    // The attributes as the import starts hold for all of its lines, which
+    // the pool parses without asking the service.
+    m_bPropsRead = false;
+    m_listProps = CustomProperties();
+    m_bPropsRead = true;
+    struct Forget
+    {
+        bool& bRead;
+        ~Forget() { bRead = false; }
+    } forget{m_bPropsRead};
     const int wanted = m_vecTemplateCol.size() + ExtraColumnCount();
     if (header.size() != wanted && header.size() != wanted + 1) {
         emit set_progress(100);
@@ -151,74 +182,124 @@ bool ImportBackground::ImportFile(const QString& strFileName)
     // A quote that never closes costs its own line only: the reader goes on
     // at the next one, so every line is imported or counted as failed.
     reader.SetFieldCount(wanted, header.size() + 1);
-    const qint64 size = qMax<qint64>(1, file.size());
+    m_nLastProgress = -1;
+    QThreadPool pool;
+    ImportBatches::SetUpPool(pool);
     QList<QStringList> failures;
-    int progress = 0;
-    while (!reader.AtEnd()) {
-        if (m_semStop.tryAcquire(1, 1))
-            return false;
-        QStringList fields;
-        reader.ReadRecord(fields);
-        const QStringList prefix = fields.mid(0, kImportMaxFailurePrefix);
-        // Going on after a broken record reads a stretch again: never back.
-        progress = qMax(progress, static_cast<int>(qMin<qint64>(99, file.pos() * 100 / size)));
-        emit set_progress(progress);
-
-        CFaceInfo face;
-        // A record cut inside a quote, or holding bytes that are no text, is
-        // refused whole: its fields cannot be told apart.
-        const int rc = reader.LastRecordBroken() || reader.LastRecordUndecodable() ? int(SVC_ERR_INVALID_PARAMETER)
-                                                                                  : ParseRecord(header, fields, face);
+    // Batch k is parsed on the pool while batch k - 1 goes to the service.
+    std::vector<Line> parsed, parsing;
+    int batch = ImportBatches::NextSize(0, 0, m_nMaxBatchLines);
+    bool more = true;
+    while (more || !parsed.empty()) {
+        parsing.clear();
+        if (more) {
+            if (!ReadLines(reader, &file, batch, parsing))
+                return false;
+            more = !reader.AtEnd();
+        }
+        QList<QFuture<void>> parse = ImportBatches::Parse(pool, parsing, [this, &header](Line& line) { ParseLine(header, line); });
+        const int rc = parsed.empty() ? 0 : SubmitLines(parsed, failures);
+        ImportBatches::Wait(parse);
         if (rc != 0) {
-            for (COMMON_ID lib : m_listLibId)
-                ReportRefused(face, CBatchTaskResult(lib, rc));
-            failures << (QStringList(prefix) << FailureText(rc, face));
-            continue;
+            // Every further line would fail the same way: stop, say why;
+            // what was stored before stays.
+            SYS_LOG_AT(LOG_LEVEL_FAILED, LogSource(), __LINE__, QStringLiteral("Import stopped [%1]").arg(rc));
+            ReportFailureRecords(failures);
+            emit set_progress(100);
+            emit show_error_msg(tr("The import stopped: %1 The records imported before it are kept.")
+                                    .arg(TxtErrCode::GetInstance()->GetErrText(rc)));
+            return false;
         }
-        face.lIndex = 1;
-        face.lFaceId = 0;
-        std::list<CFaceInfo> members = {face};
-        std::list<CBatchTaskResult> results;
-        SubmitBatch(members, results);
-        ReportFailures(members, results);
-        for (const CBatchTaskResult& r : results) {
-            if (r.nResult != 0) {
-                failures << (QStringList(prefix) << ImportErrText(r.nResult));
-                if (IsStoreFailure(r.nResult)) {
-                    // Every further row would fail the same way: stop, say
-                    // why; what was stored before stays.
-                    SYS_LOG_AT(LOG_LEVEL_FAILED, LogSource(), __LINE__, QStringLiteral("Import stopped [%1]").arg(r.nResult));
-                    ReportFailureRecords(failures);
-                    emit set_progress(100);
-                    emit show_error_msg(tr("The import stopped: %1 The records imported before it are kept.")
-                                            .arg(TxtErrCode::GetInstance()->GetErrText(r.nResult)));
-                    return false;
-                }
-                break;
-            }
-        }
+        parsed.swap(parsing);
+        qint64 bytes = 0;
+        for (const Line& line : parsed)
+            bytes += line.oFace.oPic.baData.size();
+        batch = ImportBatches::NextSize(bytes, int(parsed.size()), m_nMaxBatchLines);
     }
     ReportFailureRecords(failures);
     return true;
 }
 
+bool ImportBackground::ReadLines(CsvReader& reader, QIODevice* device, int nCount, std::vector<Line>& out)
+{
+    const qint64 size = qMax<qint64>(1, device->size());
+    while (int(out.size()) < nCount && !reader.AtEnd()) {
+        if (m_semStop.tryAcquire())
+            return false;
+        Line line;
+        reader.ReadRecord(line.listFields);
+        line.bUnreadable = reader.LastRecordBroken() || reader.LastRecordUndecodable();
+        out.push_back(std::move(line));
+        // Going on after a broken record reads a stretch again: never back.
+        const int progress = static_cast<int>(qMin<qint64>(99, device->pos() * 100 / size));
+        if (progress > m_nLastProgress) {
+            m_nLastProgress = progress;
+            emit set_progress(progress);
+        }
+    }
+    return true;
+}
+
+void ImportBackground::ParseLine(const QStringList& listHeader, Line& oLine)
+{
+    // A record cut inside a quote, or holding bytes that are no text, is
+    // refused whole: its fields cannot be told apart.
+    oLine.nResult = oLine.bUnreadable ? int(SVC_ERR_INVALID_PARAMETER) : ParseRecord(listHeader, oLine.listFields, oLine.oFace);
+}
+
+int ImportBackground::SubmitLines(std::vector<Line>& listLines, QList<QStringList>& listFailure)
+{
+    // Each parsed line is numbered by its place in the batch, which its
+    // results carry back.
+    std::list<CFaceInfo> members;
+    std::vector<Line*> byIndex(1, nullptr);
+    for (Line& line : listLines) {
+        if (line.nResult != 0)
+            continue;
+        line.oFace.lIndex = static_cast<long long>(byIndex.size());
+        line.oFace.lFaceId = 0;
+        byIndex.push_back(&line);
+        members.push_back(line.oFace);
+    }
+    std::list<CBatchTaskResult> results;
+    if (!members.empty())
+        SubmitBatch(members, results);
+    // Library by library, as they were sent: a line's results in that order.
+    std::vector<std::vector<const CBatchTaskResult*>> lineResults(byIndex.size());
+    for (const CBatchTaskResult& r : results) {
+        const quint32 index = static_cast<quint32>(r.lIndex);
+        if (index >= 1 && index < lineResults.size())
+            lineResults[index].push_back(&r);
+    }
+    int storeFailure = 0;
+    for (Line& line : listLines) {
+        const QStringList prefix = line.listFields.mid(0, kImportMaxFailurePrefix);
+        if (line.nResult != 0) {
+            for (COMMON_ID lib : m_listLibId)
+                ReportRefused(line.oFace, CBatchTaskResult(lib, line.nResult));
+            listFailure << (QStringList(prefix) << FailureText(line.nResult, line.oFace));
+            continue;
+        }
+        int first = 0;
+        for (const CBatchTaskResult* r : lineResults[static_cast<size_t>(line.oFace.lIndex)]) {
+            if (r->nResult == 0)
+                continue;
+            ReportRefused(line.oFace, *r);
+            if (first == 0)
+                first = r->nResult;
+        }
+        if (first == 0)
+            continue;
+        listFailure << (QStringList(prefix) << ImportErrText(first));
+        if (storeFailure == 0 && IsStoreFailure(first))
+            storeFailure = first;
+    }
+    return storeFailure;
+}
+
 void ImportBackground::SubmitBatch(std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult)
 {
     listResult.splice(listResult.end(), PersonBatch::AddToLibraries(m_listLibId, listFace, m_fnAdd));
-}
-
-void ImportBackground::ReportFailures(const std::list<CFaceInfo>& listFace, const std::list<CBatchTaskResult>& listResult)
-{
-    for (const CBatchTaskResult& r : listResult) {
-        if (r.nResult == 0)
-            continue;
-        for (const CFaceInfo& f : listFace) {
-            if (f.lIndex == r.lIndex) {
-                ReportRefused(f, r);
-                break;
-            }
-        }
-    }
 }
 
 void ImportBackground::ReportRefused(const CFaceInfo& oFace, const CBatchTaskResult& oResult)
@@ -265,9 +346,7 @@ QString ImportFaceBackground::FailureRecordsPath()
 
 int ImportFaceBackground::ExtraColumnCount()
 {
-    std::list<CCustomProperty> props;
-    if (CServiceManager* svc = Svc())
-        svc->GetAllCustomProperty(props);
+    const std::list<CCustomProperty> props = CustomProperties();
     int n = 0;
     for (const CCustomProperty& p : props)
         n += p.bEnable ? 1 : 0;
@@ -283,9 +362,7 @@ int ImportFaceBackground::ParseRecord(const QStringList& listHeader, const QStri
         if (const int rc = ParseField(col, listFields.at(at), oFace))
             return rc;
     }
-    std::list<CCustomProperty> props;
-    if (CServiceManager* svc = Svc())
-        svc->GetAllCustomProperty(props);
+    const std::list<CCustomProperty> props = CustomProperties();
     for (const CCustomProperty& p : props) {
         if (p.bEnable != 1)
             continue;

@@ -12,6 +12,14 @@
 // reaches the dialog queued; the records of show_error_msg(CFaceInfo*,
 // CBatchTaskResult*) are new copies the receiver deletes.
 //
+// Lines go to the service in batches, one call (one transaction) per
+// library and batch, each line with its own result: a line the service
+// refuses fails alone, and what a call committed stays whatever comes
+// after. ParseRecord and ParseField run on a pool of the worker's own
+// (they read and check the pictures) while the batch before goes to the
+// service: they touch nothing but their line and what ImportFile set up
+// before the first line.
+//
 // Files are read as RFC 4180 CSV (quoted fields may hold commas, quotes and
 // line breaks), UTF-8 when they start with a byte-order mark, else in the
 // local 8-bit encoding. A picture path is taken relative to the CSV's folder
@@ -29,6 +37,10 @@
 #include <QtCore/QVector>
 
 #include <list>
+#include <vector>
+
+class CsvReader;
+class QIODevice;
 
 class ImportBackground : public QObject
 {
@@ -43,6 +55,8 @@ public:
     COMMON_ID m_lTargetId = 0;
     QList<COMMON_ID> m_listLibId;
     QVector<int> m_vecTemplateCol;
+    // The most lines one batch holds; fewer when their pictures are large.
+    int m_nMaxBatchLines = 256;
 
     // One line into a member: 0 or the code of the first column that failed.
     virtual int ParseRecord(const QStringList& listHeader, const QStringList& listFields, CFaceInfo& oFace) = 0;
@@ -50,8 +64,6 @@ public:
     virtual int ParseField(int nCol, const QString& strField, CFaceInfo& oFace) = 0;
     // Adds the members to every library of the list; results are appended.
     void SubmitBatch(std::list<CFaceInfo>& listFace, std::list<CBatchTaskResult>& listResult);
-    // Reports the failed results.
-    void ReportFailures(const std::list<CFaceInfo>& listFace, const std::list<CBatchTaskResult>& listResult);
     // The whole import; false when the file was refused or it was stopped.
     virtual bool ImportFile(const QString& strFileName);
     // The failure-records file: 0, or a code when it could not be written.
@@ -95,11 +107,21 @@ signals:
 
 protected:
     virtual const char* LogSource() const = 0;
+    // The custom attributes: read once for a whole import, from the service
+    // at any other time.
+    std::list<CCustomProperty> CustomProperties() const;
     // Hands the receiver a copy of a refused record: none is made when
     // nothing receives it (a worker run on its own), which would leak it.
     void ReportRefused(const CFaceInfo& oFace, const CBatchTaskResult& oResult);
 
 private:
+    struct Line;
+    // The next lines into out, at most nCount: false when a stop came.
+    bool ReadLines(CsvReader& reader, QIODevice* pDevice, int nCount, std::vector<Line>& out);
+    void ParseLine(const QStringList& listHeader, Line& oLine);
+    // Sends the parsed lines of a batch to every library and reports each
+    // line's result: 0, or the store failure that ends the import.
+    int SubmitLines(std::vector<Line>& listLines, QList<QStringList>& listFailure);
     // One place ReadPicture tries; pMissing: nothing there it may read.
     int ReadPictureAt(const QString& strPath, bool bAnywhere, CPicFile& oPic, bool* pMissing) const;
     // A code that fails every row after it (the store cannot be written).
@@ -109,6 +131,9 @@ private:
 
     QString m_strCsvFolder;
     AddToLibrary m_fnAdd;
+    int m_nLastProgress = -1;
+    bool m_bPropsRead = false;
+    std::list<CCustomProperty> m_listProps;
 };
 
 class ImportFaceBackground : public ImportBackground

@@ -4,6 +4,7 @@
 #include "core/dialog_folders.h"
 #include "vehicle/vehicle_libform.h"
 #include "vehicle/vehicleform.h"
+#include "recognition/importbatches.h"
 #include "recognition/importfile.h"
 
 #include "widgets/pop_info.h"
@@ -198,6 +199,17 @@ void VehicleImportBackground::OnStopImport()
     m_stop.release();
 }
 
+// One data line on its way: read on the worker's thread, parsed on the pool,
+// then sent with its batch.
+struct VehicleImportBackground::Line
+{
+    QStringList listCells;
+    bool bBroken = false;
+    bool bUndecodable = false;
+    int nResult = SVC_OK;
+    CVehicleInfo oVehicle;
+};
+
 void VehicleImportBackground::OnImportFile(QString strFileName)
 {
     // A stop asked for before this import does not end it.
@@ -221,83 +233,119 @@ void VehicleImportBackground::OnImportFile(QString strFileName)
     CDeviceVerInfo version;
     if (CServiceManager* svc = Svc())
         svc->GetDevVersion(version);
+    const bool international = version.nInternational != 0;
     // A quote that never closes costs its own line only: the reader goes on
     // at the next one, so every line is imported or counted as failed.
     reader.SetFieldCount(header.size(), header.size() + 1);
     const qint64 size = qMax<qint64>(1, file.size());
-    QStringList cells;
-    int progress = 0;
-    while (reader.ReadRecord(cells)) {
-        if (m_stop.tryAcquire(1, 1))
-            return;
-        // Line ends are not the last byte until the end: 100 only when done.
-        // Going on after a broken record reads a stretch again: never back.
-        progress = qMax(progress, int(qMin<qint64>(99, file.pos() * 100 / size)));
-        emit set_progress(progress);
-        if (cells.size() == 1 && cells.first().isEmpty() && !reader.LastRecordBroken())
-            continue; // a blank line
-        CVehicleInfo vehicle;
-        const int rc = LineToVehicle(header, cells, folder, version.nInternational != 0, vehicle);
-        if (reader.LastRecordBroken()) {
-            // Its fields cannot be told apart: refused whole.
-            emit show_error_msg(new CVehicleInfo(vehicle), tr("The line has a quoted field that is not closed."));
-            continue;
+    int lastProgress = -1;
+    QThreadPool pool;
+    ImportBatches::SetUpPool(pool);
+    // Batch k is parsed on the pool while batch k - 1 goes to the service.
+    std::vector<Line> parsed, parsing;
+    int batch = ImportBatches::NextSize(0, 0, m_nMaxBatchLines);
+    bool more = true;
+    while (more || !parsed.empty()) {
+        parsing.clear();
+        while (more && int(parsing.size()) < batch) {
+            Line line;
+            if (!reader.ReadRecord(line.listCells)) {
+                more = false;
+                break;
+            }
+            if (m_stop.tryAcquire())
+                return;
+            // Line ends are not the last byte until the end: 100 only when
+            // done. Going on after a broken record reads a stretch again:
+            // never back.
+            const int progress = int(qMin<qint64>(99, file.pos() * 100 / size));
+            if (progress > lastProgress)
+                emit set_progress(lastProgress = progress);
+            line.bBroken = reader.LastRecordBroken();
+            if (line.listCells.size() == 1 && line.listCells.first().isEmpty() && !line.bBroken)
+                continue; // a blank line
+            line.bUndecodable = reader.LastRecordUndecodable();
+            parsing.push_back(std::move(line));
         }
-        if (reader.LastRecordUndecodable()) {
-            // Stored, the bytes would read as U+FFFD for good.
-            emit show_error_msg(new CVehicleInfo(vehicle), tr("The line has characters that cannot be read. Save the file as UTF-8."));
-            continue;
-        }
-        if (rc != SVC_OK) {
-            QString text = TxtErrCode::GetInstance()->GetErrText(rc);
-            if (IsPhotoFailure(rc))
-                text = tr("%1 (picture: %2)").arg(text, vehicle.oPicFile.strFileName);
-            emit show_error_msg(new CVehicleInfo(vehicle), text);
-            continue;
-        }
-        if (!Submit(vehicle))
+        QList<QFuture<void>> parse = ImportBatches::Parse(pool, parsing, [&](Line& line) {
+            line.nResult = LineToVehicle(header, line.listCells, folder, international, line.oVehicle);
+        });
+        const bool goOn = parsed.empty() || SubmitLines(parsed);
+        ImportBatches::Wait(parse);
+        if (!goOn)
             break;
+        parsed.swap(parsing);
+        qint64 bytes = 0;
+        for (const Line& line : parsed)
+            bytes += line.oVehicle.oPicFile.baData.size();
+        batch = ImportBatches::NextSize(bytes, int(parsed.size()), m_nMaxBatchLines);
     }
     file.close();
     emit set_progress(100);
     emit show_error_msg(tr("Import finished."));
 }
 
-bool VehicleImportBackground::Submit(CVehicleInfo& oVehicle)
+bool VehicleImportBackground::SubmitLines(std::vector<Line>& listLines)
 {
-    oVehicle.nIndex = 1;
-    std::list<CVehicleInfo> list{oVehicle};
+    // Each vehicle sent is numbered by its place in the batch, which its
+    // result carries back.
+    std::list<CVehicleInfo> list;
+    for (Line& line : listLines) {
+        if (line.bBroken || line.bUndecodable || line.nResult != SVC_OK)
+            continue;
+        line.oVehicle.nIndex = static_cast<int>(list.size()) + 1;
+        list.push_back(line.oVehicle);
+    }
     std::list<CBatchTaskResult> results;
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->BatchAddVehicle(m_lLibId, list, results) : kSvcMissing;
-    if (rc != SVC_OK && results.empty()) {
-        // The call itself was refused (rights, library gone): the line failed.
-        emit show_error_msg(new CVehicleInfo(oVehicle), TxtErrCode::GetInstance()->GetErrText(rc));
-        return true;
-    }
-    if (!results.empty() && results.front().nResult == SVC_ERR_NO_MORE_LIBRARY_MEMBERS) {
-        emit show_error_msg(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NO_MORE_LIBRARY_MEMBERS));
-        return false;
-    }
+    const int rc = list.empty() ? SVC_OK : svc ? svc->BatchAddVehicle(m_lLibId, list, results) : kSvcMissing;
+    std::vector<const CBatchTaskResult*> byIndex(list.size() + 1, nullptr);
+    for (const CBatchTaskResult& r : results)
+        if (r.lIndex >= 1 && r.lIndex <= static_cast<long long>(list.size()) && !byIndex[size_t(r.lIndex)])
+            byIndex[size_t(r.lIndex)] = &r;
     QList<COMMON_ID> added;
-    for (const CBatchTaskResult& r : results) {
-        if (r.nResult == SVC_OK) {
-            added.append(r.lId);
+    bool goOn = true;
+    for (Line& line : listLines) {
+        if (line.bBroken) {
+            // Its fields cannot be told apart: refused whole.
+            emit show_error_msg(new CVehicleInfo(line.oVehicle), tr("The line has a quoted field that is not closed."));
             continue;
         }
-        for (auto it = list.begin(); it != list.end(); ++it) {
-            if (it->nIndex == r.lIndex) {
-                emit show_error_msg(new CVehicleInfo(*it), TxtErrCode::GetInstance()->GetErrText(r.nResult));
-                list.erase(it);
-                break;
-            }
+        if (line.bUndecodable) {
+            // Stored, the bytes would read as U+FFFD for good.
+            emit show_error_msg(new CVehicleInfo(line.oVehicle), tr("The line has characters that cannot be read. Save the file as UTF-8."));
+            continue;
         }
+        if (line.nResult != SVC_OK) {
+            QString text = TxtErrCode::GetInstance()->GetErrText(line.nResult);
+            if (IsPhotoFailure(line.nResult))
+                text = tr("%1 (picture: %2)").arg(text, line.oVehicle.oPicFile.strFileName);
+            emit show_error_msg(new CVehicleInfo(line.oVehicle), text);
+            continue;
+        }
+        const CBatchTaskResult* r = byIndex[size_t(line.oVehicle.nIndex)];
+        if (!r) {
+            // The call itself was refused (rights, library gone): the line failed.
+            if (rc != SVC_OK)
+                emit show_error_msg(new CVehicleInfo(line.oVehicle), TxtErrCode::GetInstance()->GetErrText(rc));
+            continue;
+        }
+        if (r->nResult == SVC_ERR_NO_MORE_LIBRARY_MEMBERS) {
+            // The library is full: reading ends at this line.
+            emit show_error_msg(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NO_MORE_LIBRARY_MEMBERS));
+            goOn = false;
+            break;
+        }
+        if (r->nResult == SVC_OK)
+            added.append(r->lId);
+        else
+            emit show_error_msg(new CVehicleInfo(line.oVehicle), TxtErrCode::GetInstance()->GetErrText(r->nResult));
     }
     if (m_lLibId != -1 && m_lLibId != kRootLibrary && !added.isEmpty()) {
         QList<COMMON_ID> libs{m_lLibId};
         emit sig_BatchWipeIn(added, libs);
     }
-    return true;
+    return goOn;
 }
 
 // ---- VehicleImportDlg

@@ -1,9 +1,12 @@
 #pragma once
 // Importing vehicles from a CSV file laid out as the template. A worker
-// object on a thread of its own reads the file record by record, adds each
-// vehicle to the target library on its own and reports progress and every
-// failed line; the dialog lists the failed lines with the reason. Closing
-// stops the import between two lines; what was added stays.
+// object on a thread of its own reads the file record by record, adds the
+// vehicles to the target library in batches (one call, one transaction, a
+// batch; each line with its own result, so a line refused fails alone) and
+// reports progress and every failed line; the dialog lists the failed lines
+// with the reason. Photos are read and checked on a pool of the worker's own
+// while the batch before goes to the service. Closing stops the import
+// between two lines; what was added stays.
 //
 // What the worker takes from a line, beyond the template's columns:
 //  - a photo path is resolved against the CSV's folder and must stay inside
@@ -22,6 +25,8 @@
 #include <QtCore/QObject>
 #include <QtCore/QSemaphore>
 #include <QtCore/QStringList>
+
+#include <vector>
 
 class CPicFile;
 class CVehicleInfo;
@@ -66,9 +71,15 @@ public slots:
     void OnImportFile(QString strFileName);
     void OnStopImport();
 
+public:
+    // The most lines one batch holds; fewer when their photos are large.
+    int m_nMaxBatchLines = 256;
+
 private:
-    // false when the library is full and reading stops.
-    bool Submit(CVehicleInfo& oVehicle);
+    struct Line;
+    // Sends a batch's parsed lines and reports each line's result: false
+    // when the library is full and reading stops.
+    bool SubmitLines(std::vector<Line>& listLines);
 
     QSemaphore m_stop;
     COMMON_ID m_lLibId = -1;

@@ -453,17 +453,19 @@ private slots:
         QVERIFY(run.messages.contains(ImportFaceBackground::tr("Import finished.")));
     }
 
-    // The store failing stops the import at that row and says so; what was
-    // stored before stays. A row that is no text (invalid UTF-8) is refused
-    // whole, never stored with replacement characters; and failure records
-    // that cannot be written are reported, not dropped.
+    // The store failing stops the import after the batch it failed and says
+    // so, each line of that batch with its reason; what earlier batches
+    // stored stays. A row that is no text (invalid UTF-8) is refused whole,
+    // never stored with replacement characters; and failure records that
+    // cannot be written are reported, not dropped.
     void storeFailureStopsTheImport()
     {
         QTemporaryDir dir;
         CsvWriteFile(dir.filePath(QStringLiteral("ok.jpg")), CsvJpeg(1, 12000));
         QByteArray csv = "\xEF\xBB\xBF" "Name,Gender (Unidentified  Male  Female),Date of Birth,Nationality,Province,City,"
                          "ID Type (ID Card  Passport  Driver's License  Other),ID No.,Attribute1,Attribute2,Image Path\r\n";
-        for (const QByteArray& name : {QByteArray("One"), QByteArray("Gate\xC3\x28"), QByteArray("Two"), QByteArray("Three")})
+        for (const QByteArray& name : {QByteArray("One"), QByteArray("Gate\xC3\x28"), QByteArray("Two"), QByteArray("Three"),
+                                       QByteArray("Four")})
             csv += name + ",Male,19900101,,,,ID Card,12,,,ok.jpg\r\n";
         const QString path = dir.filePath(QStringLiteral("store.csv"));
         CsvWriteFile(path, csv);
@@ -476,16 +478,16 @@ private slots:
 
         const long long lib = CsvNewLibrary("Store");
         CsvImport run({lib});
-        int rows = 0;
-        // From the third row on (the one after the refused one) the store fails.
-        QObject::connect(&run.worker, &ImportBackground::set_progress, [&](int p) {
-            if (p < 100 && ++rows == 3)
-                SimControl::FailNext("BatchAddFace", SVC_ERR_DB_OPERATION_FAILED, 100);
-        });
+        run.worker.m_nMaxBatchLines = 2;
+        // Once the first batch (One, and the refused row) is through, the
+        // store fails.
+        QObject::connect(&run.worker, qOverload<CFaceInfo*, CBatchTaskResult*>(&ImportBackground::show_error_msg),
+                         [](CFaceInfo*, CBatchTaskResult*) { SimControl::FailNext("BatchAddFace", SVC_ERR_DB_OPERATION_FAILED, 100); });
         run.Run(path);
         SimControl::ClearFaults();
         QCOMPARE(run.failed, (QList<QPair<QString, int>>{{QString(), int(SVC_ERR_INVALID_PARAMETER)},
-                                                        {QStringLiteral("Two"), int(SVC_ERR_DB_OPERATION_FAILED)}}));
+                                                        {QStringLiteral("Two"), int(SVC_ERR_DB_OPERATION_FAILED)},
+                                                        {QStringLiteral("Three"), int(SVC_ERR_DB_OPERATION_FAILED)}}));
         QCOMPARE(run.messages.size(), 2);
         QCOMPARE(run.messages.at(0), QStringLiteral("The failure records could not be written to %1.")
                                          .arg(ImportFaceBackground::FailureRecordsPath()));
@@ -493,6 +495,50 @@ private slots:
         const QList<CFaceInfo> members = CsvMembers(lib);
         QCOMPARE(members.size(), 1);
         QCOMPARE(members.first().strName, std::string("One"));
+    }
+
+    // Lines go to the service many to a call, and each keeps its own
+    // result: a line the service refuses in the middle of a batch fails
+    // alone, once per library, with its reason in the failure records at
+    // its place; the lines around it are stored in both libraries, and a
+    // photo used by both libraries is stored once and read back whole.
+    void batchKeepsEveryLinesResult()
+    {
+        QTemporaryDir dir;
+        const QByteArray photo = CsvJpeg(5, 12000);
+        CsvWriteFile(dir.filePath(QStringLiteral("ok.jpg")), photo);
+        const QByteArray tooLong(64, 'x'); // the service takes 63 characters
+        QByteArray csv = "Name,Gender (Unidentified  Male  Female),Date of Birth,Nationality,Province,City,"
+                         "ID Type (ID Card  Passport  Driver's License  Other),ID No.,Attribute1,Attribute2,Image Path\r\n";
+        const QList<QByteArray> names = {"First", "Empty Id", tooLong, "Fourth", "Fifth"};
+        for (const QByteArray& name : names)
+            csv += name + ",Male,19900101,,,,ID Card," + (name == "Empty Id" ? "" : "12") + ",,,ok.jpg\r\n";
+        const QString path = dir.filePath(QStringLiteral("batch.csv"));
+        CsvWriteFile(path, csv);
+        const QList<COMMON_ID> libs = {CsvNewLibrary("Batch A"), CsvNewLibrary("Batch B")};
+        CsvImport run(libs);
+        run.Run(path);
+        QCOMPARE(run.messages, QStringList{"Import finished."});
+        const QString longName = QString::fromLatin1(tooLong);
+        QCOMPARE(run.failed, (QList<QPair<QString, int>>{{QStringLiteral("Empty Id"), int(SVC_ERR_EMPTY_ID_NUMBER)},
+                                                        {QStringLiteral("Empty Id"), int(SVC_ERR_EMPTY_ID_NUMBER)},
+                                                        {longName, int(SVC_ERR_NAME_TOO_LONG)},
+                                                        {longName, int(SVC_ERR_NAME_TOO_LONG)}}));
+        for (COMMON_ID lib : libs) {
+            QStringList stored;
+            for (const CFaceInfo& f : CsvMembers(lib)) {
+                stored << QString::fromStdString(f.strName);
+                QCOMPARE(f.oPic.baData, photo);
+            }
+            QCOMPARE(stored, (QStringList{"First", "Fourth", "Fifth"}));
+        }
+        const QList<QStringList> failures = CsvPythonRows(ImportFaceBackground::FailureRecordsPath());
+        if (!failures.isEmpty()) {
+            QCOMPARE(failures.size(), 3);
+            QCOMPARE(failures.at(1).last(), QStringLiteral("Empty ID number."));
+            QCOMPARE(failures.at(2).first(), longName);
+            QCOMPARE(failures.at(2).last(), TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NAME_TOO_LONG));
+        }
     }
 
     void refusedFiles_data()
