@@ -4,6 +4,7 @@
 // same measure on an idle thread (what the machine's load alone costs), a
 // wait that keeps the GUI thread turning, and deterministic JPEG photos.
 #include <QtCore/QBuffer>
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
@@ -142,4 +143,33 @@ inline QByteArray Photo(int nSeed)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 60);
     return bytes;
+}
+
+// The JPEG with a comment naming n after its start marker: a photo of its
+// own bytes for each line of an import, as real photos are, from a few drawn
+// ones.
+inline QByteArray UniquePhoto(const QByteArray& jpeg, int n)
+{
+    const QByteArray text = "photo " + QByteArray::number(n);
+    const int length = text.size() + 2;
+    QByteArray comment("\xFF\xFE", 2);
+    comment.append(char(length >> 8)).append(char(length & 0xFF)).append(text);
+    return jpeg.left(2) + comment + jpeg.mid(2);
+}
+
+// nCount photos of their own ("p0.jpg", "p1.jpg", ...) written into
+// strFolder, made from nDrawn drawn ones; their bytes in that order.
+inline QList<QByteArray> WritePhotoFiles(const QString& strFolder, int nCount, int nDrawn = 16)
+{
+    QList<QByteArray> drawn, photos;
+    for (int i = 0; i < nDrawn; ++i)
+        drawn << Photo(i);
+    QDir().mkpath(strFolder);
+    for (int i = 0; i < nCount; ++i) {
+        photos << UniquePhoto(drawn.at(i % nDrawn), i);
+        QFile f(strFolder + QStringLiteral("/p%1.jpg").arg(i));
+        f.open(QIODevice::WriteOnly);
+        f.write(photos.last());
+    }
+    return photos;
 }

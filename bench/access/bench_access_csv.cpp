@@ -1,12 +1,15 @@
-// Face access person import at scale: 10,000 lines of the person template
-// imported into 2 libraries of a face terminal on the import worker's thread
-// (one service call per line and library), beside the same persons added by
-// direct service calls without a file (the baseline). Lines per second, the
-// growth of the resident memory (goal: flat) and the GUI thread's longest
-// stall (goal < 50 ms, measured by a 2 ms timer) beside an idle thread's
-// longest in the same time (the machine's load). Run by hand: bench_access_csv.
+// Face access person import at scale: 10,000 lines of the person template,
+// each with a photo of its own, imported into 2 libraries of a face terminal
+// on the import worker's thread as the dialog runs it (goal: 2,000 lines a
+// second or more), beside a plain bulk insert of the same rows and photos
+// into a database of its own, as many rows a transaction as the import sends
+// in one call (the baseline). Lines per second, the growth of the resident
+// memory (goal: flat) and the GUI thread's longest stall (goal < 50 ms,
+// measured by a 2 ms timer) beside an idle thread's longest in the same time
+// (the machine's load). Run by hand: bench_access_csv [lines].
 
 #include "../benchsite.h"
+#include "../bulkinsert.h"
 #include "../stallmeter.h"
 #include "access/accessfacelibform.h"
 #include "access/importaccessbackground.h"
@@ -34,7 +37,6 @@ namespace {
 
 int kLines = 10000;
 const int kLibraries = 2;
-const int kPhotos = 16;
 
 long long NewLibrary(CServiceManager* svc, long long lDev, const QString& strName)
 {
@@ -85,14 +87,8 @@ int main(int argc, char** argv)
     });
 
     QTemporaryDir work;
-    QList<QByteArray> photos;
-    QDir().mkpath(work.filePath(QStringLiteral("Image")));
-    for (int i = 0; i < kPhotos; ++i) {
-        photos << Photo(i);
-        QFile f(work.filePath(QStringLiteral("Image/p%1.jpg").arg(i)));
-        f.open(QIODevice::WriteOnly);
-        f.write(photos.last());
-    }
+    // A photo file of its own for every line, as a real import has.
+    const QList<QByteArray> photos = WritePhotoFiles(work.filePath(QStringLiteral("Image")), kLines);
     const QString csv = work.filePath(QStringLiteral("persons.csv"));
     {
         QFile f(csv);
@@ -103,7 +99,7 @@ int main(int argc, char** argv)
         f.write("\xEF\xBB\xBF" + header.join(QLatin1Char(',')).toUtf8() + "\r\n");
         for (int i = 0; i < kLines; ++i)
             f.write(QStringLiteral("Person %1,P%1,4403%2,%3,,Image/p%4.jpg\r\n")
-                        .arg(i).arg(1000000 + i).arg(20000000 + i).arg(i % kPhotos).toUtf8());
+                        .arg(i).arg(1000000 + i).arg(20000000 + i).arg(i).toUtf8());
     }
 
     QList<COMMON_ID> libs;
@@ -137,35 +133,18 @@ int main(int argc, char** argv)
     thread.wait();
     delete worker;
 
-    QList<COMMON_ID> baseLibs;
-    for (int i = 0; i < kLibraries; ++i)
-        baseLibs << NewLibrary(svc, dev, QStringLiteral("Direct %1").arg(i + 1));
-    meter.Start();
-    idle.Start();
-    t.restart();
-    for (int i = 0; i < kLines; ++i) {
-        CFaceInfo face;
-        face.lIndex = 1;
-        face.strName = QStringLiteral("Person %1").arg(i).toStdString();
-        face.strPersonCode = QStringLiteral("P%1").arg(i);
-        face.strIdNo = "4403" + std::to_string(1000000 + i);
-        face.strICCard = std::to_string(20000000 + i);
-        face.oPic.baData = photos.at(i % kPhotos);
-        face.oPic.strFileName = QStringLiteral("p%1.jpg").arg(i % kPhotos);
-        std::list<CFaceInfo> one{face};
-        for (COMMON_ID lib : baseLibs) {
-            std::list<CBatchTaskResult> results;
-            svc->AccessBatchAddFace(lib, one, results);
-        }
-        if (i % 200 == 0) {
-            SimControl::ClearCallLog();
-            QApplication::processEvents();
-        }
-    }
-    const double directMs = double(t.nsecsElapsed()) / 1e6;
-    meter.Stop();
-    Report("baseline: direct service calls (GUI thread)", kLines, directMs, meter, idle.Stop());
-    std::printf("  import / direct time: %.2f\n", importMs / std::max(1.0, directMs));
+    // Baseline: the same rows and photos by plain SQLite, beside the store.
+    const int perCall = ImportAccessBackground(0, AccessFaceLibForm::GetTemplateCols()).m_nMaxBatchLines;
+    const double bulkMs = PlainBulkInsertMs(data.filePath(QStringLiteral("bulk.db")), kLines * kLibraries, perCall, [&](int i, BulkRow& row) {
+        const int line = i % kLines;
+        row.name = QStringLiteral("Person %1").arg(line).toUtf8();
+        row.number = QStringLiteral("P%1").arg(line).toUtf8();
+        row.photo = photos.at(line);
+        row.photoName = QStringLiteral("p%1.jpg").arg(line).toUtf8();
+    });
+    std::printf("baseline: plain bulk insert of the %d rows, %d a transaction: %.0f ms, %.0f lines/s\n", kLines * kLibraries, perCall,
+                bulkMs, kLines * 1000.0 / std::max(1.0, bulkMs));
+    std::printf("  import / bulk insert time: %.2f\n", importMs / std::max(1.0, bulkMs));
     unsigned int total = 0;
     CAlarmQueryCond cond;
     cond.listItem.emplace_back(26, 0, std::to_string(libs.first()));

@@ -1,7 +1,9 @@
 // Face CSV import and export at scale:
-//   1. import 10,000 lines into 3 libraries on the import worker's thread
-//      (one service call per line and library), beside the same members
-//      added by direct service calls without a file (the baseline);
+//   1. import 10,000 lines with photos into 3 libraries on the import
+//      worker's thread as the dialog runs it (goal: 2,000 lines a second or
+//      more), beside a plain bulk insert of the same rows and photos into a
+//      database of its own, as many rows a transaction as the import sends
+//      in one call (the baseline: what the disk and SQLite take);
 //   2. export 10,000 members with their photos on the export task thread,
 //      beside reading the same pages from the service alone.
 // For each: lines per second, the growth of the resident memory over the
@@ -9,11 +11,13 @@
 // < 50 ms, measured by a 2 ms timer). Run by hand: bench_face_csv [lines].
 
 #include "../benchsite.h"
+#include "../bulkinsert.h"
 #include "../stallmeter.h"
 #include "face/exportfaceinfothread.h"
 #include "face/face_importbackground.h"
 
 #include "ServiceManager.h"
+#include "SimControl.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
@@ -24,6 +28,7 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <functional>
@@ -32,7 +37,6 @@ namespace {
 
 int kLines = 10000;
 const int kLibraries = 3;
-const int kPhotos = 16;
 
 long long NewLibrary(CServiceManager* svc, long long lDev, const QString& strName)
 {
@@ -66,14 +70,8 @@ int main(int argc, char** argv)
     const long long dev = all.isEmpty() ? -1 : all.value(1).lLibId >> 32;
 
     QTemporaryDir work;
-    QList<QByteArray> photos;
-    for (int i = 0; i < kPhotos; ++i) {
-        photos << Photo(i);
-        QFile f(work.filePath(QStringLiteral("Image/p%1.jpg").arg(i)));
-        QDir().mkpath(work.filePath(QStringLiteral("Image")));
-        f.open(QIODevice::WriteOnly);
-        f.write(photos.last());
-    }
+    // A photo file of its own for every line, as a real import has.
+    const QList<QByteArray> photos = WritePhotoFiles(work.filePath(QStringLiteral("Image")), kLines);
     const QString csv = work.filePath(QStringLiteral("members.csv"));
     {
         QFile f(csv);
@@ -84,7 +82,7 @@ int main(int argc, char** argv)
             f.write(QStringLiteral("\"Member, %1\",Male,19900101,China,,Shenzhen,ID Card,\"\"\"%2\"\"\",,,Image/p%3.jpg\r\n")
                         .arg(i)
                         .arg(440300000000 + i)
-                        .arg(i % kPhotos)
+                        .arg(i)
                         .toUtf8());
     }
 
@@ -97,11 +95,22 @@ int main(int argc, char** argv)
     worker->m_listLibId = libs;
     worker->moveToThread(&thread);
     thread.start();
+    const int perCall = worker->m_nMaxBatchLines;
     std::atomic<bool> done{false};
+    std::atomic<int> failed{0};
     QObject::connect(worker, &ImportBackground::set_progress, [&done](int p) {
+        // The test control keeps a record of every service call: that log
+        // is no part of the client's memory.
+        SimControl::ClearCallLog();
         if (p >= 100)
             done = true;
     });
+    QObject::connect(worker, qOverload<CFaceInfo*, CBatchTaskResult*>(&ImportBackground::show_error_msg),
+                     [&failed](CFaceInfo* f, CBatchTaskResult* r) {
+                         ++failed;
+                         delete f;
+                         delete r;
+                     });
     Meter meter;
     meter.Start();
     QElapsedTimer t;
@@ -115,32 +124,27 @@ int main(int argc, char** argv)
     thread.wait();
     delete worker;
 
-    // Baseline: the same members through the service, no file.
-    QList<COMMON_ID> baseLibs;
-    for (int i = 0; i < kLibraries; ++i)
-        baseLibs << NewLibrary(svc, dev, QStringLiteral("Direct %1").arg(i + 1));
-    meter.Start();
-    t.restart();
-    for (int i = 0; i < kLines; ++i) {
-        CFaceInfo face;
-        face.lIndex = 1;
-        face.strName = QStringLiteral("Member, %1").arg(i).toStdString();
-        face.strIdNo = std::to_string(440300000000LL + i);
-        face.strBirthday = "1990-01-01";
-        face.oPic.baData = photos.at(i % kPhotos);
-        face.oPic.strFileName = QStringLiteral("p%1.jpg").arg(i % kPhotos);
-        std::list<CFaceInfo> one{face};
-        for (COMMON_ID lib : baseLibs) {
-            std::list<CBatchTaskResult> results;
-            svc->BatchAddFace(lib, one, results);
-        }
-        if (i % 200 == 0)
-            QApplication::processEvents();
+    unsigned int imported = 0;
+    {
+        CAlarmQueryCond count;
+        count.listItem.emplace_back(26, 0, std::to_string(libs.last()));
+        svc->FaceQueryElement(libs.last(), count, imported);
     }
-    const double directMs = double(t.nsecsElapsed()) / 1e6;
-    meter.Stop();
-    Report("baseline: direct service calls (GUI thread)", kLines, directMs, meter);
-    std::printf("  import / direct time: %.2f\n", importMs / std::max(1.0, directMs));
+    std::printf("  %u members in the last library, %d failed items; photos of %d to %d bytes\n", imported, failed.load(),
+                std::min_element(photos.begin(), photos.end(), [](const QByteArray& a, const QByteArray& b) { return a.size() < b.size(); })->size(),
+                std::max_element(photos.begin(), photos.end(), [](const QByteArray& a, const QByteArray& b) { return a.size() < b.size(); })->size());
+
+    // Baseline: the same rows and photos by plain SQLite, beside the store.
+    const double bulkMs = PlainBulkInsertMs(data.filePath(QStringLiteral("bulk.db")), kLines * kLibraries, perCall, [&](int i, BulkRow& row) {
+        const int line = i % kLines;
+        row.name = QStringLiteral("Member, %1").arg(line).toUtf8();
+        row.number = QByteArray::number(440300000000LL + line);
+        row.photo = photos.at(line);
+        row.photoName = QStringLiteral("p%1.jpg").arg(line).toUtf8();
+    });
+    std::printf("baseline: plain bulk insert of the %d rows, %d a transaction: %.0f ms, %.0f lines/s\n", kLines * kLibraries, perCall,
+                bulkMs, kLines * 1000.0 / std::max(1.0, bulkMs));
+    std::printf("  import / bulk insert time: %.2f\n", importMs / std::max(1.0, bulkMs));
 
     // 2. Export of one imported library with its photos.
     CAlarmQueryCond cond;

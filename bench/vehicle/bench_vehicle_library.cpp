@@ -3,13 +3,16 @@
 //      first page of the seeded 8-vehicle library, as a ratio (goal for a
 //      page change: under 50 ms);
 //   2. an import of 10,000 CSV lines, a quarter of them with a photo: lines
-//      per second, and the resident memory, the heap in use and the store
-//      engine's share at every 2,000 lines (goal: flat after the first
-//      2,000 lines).
+//      per second (goal: 2,000 or more) beside a plain bulk insert of the
+//      same rows and photos into a database of its own, as many rows a
+//      transaction as the import sends in one call; and the resident memory,
+//      the heap in use and the store engine's share at every 2,000 lines
+//      (goal: flat after the first 2,000 lines).
 // Run by hand: bench_vehicle_library.
 
 #include "../benchsite.h"
 #include "../benchstats.h"
+#include "../bulkinsert.h"
 #include "../stallmeter.h"
 #include "core/allocator.h"
 #include "framework/csvwriter.h"
@@ -214,8 +217,19 @@ int main(int argc, char** argv)
     tab.OnRefreshLater(false, true);
     CVehicleLibInfo imported;
     svc->VehicleGetLibInfo(target, imported);
-    std::printf("import of %d lines: %.1f s, %.0f lines/s, %d imported, %d failed\n", kLines, seconds, kLines / seconds,
-                imported.nMemberCount, failed);
+    std::printf("import of %d lines: %.1f s, %.0f lines/s (goal: 2,000 or more), %d imported, %d failed\n", kLines, seconds,
+                kLines / seconds, imported.nMemberCount, failed);
+    // Baseline: the same rows and photos by plain SQLite, beside the store.
+    const int perCall = VehicleImportBackground(target).m_nMaxBatchLines;
+    const double bulkMs = PlainBulkInsertMs(data.filePath(QStringLiteral("bulk.db")), kLines, perCall, [&](int i, BulkRow& row) {
+        row.name = QStringLiteral("IMP%1").arg(i, 6, 10, QLatin1Char('0')).toUtf8();
+        row.number = QByteArray::number(i % 20);
+        row.photo = i % 4 == 0 ? photo : QByteArray();
+        row.photoName = i % 4 == 0 ? QByteArray("car.jpg") : QByteArray();
+    });
+    std::printf("baseline: plain bulk insert of the %d rows, %d a transaction: %.0f ms, %.0f lines/s\n", kLines, perCall, bulkMs,
+                kLines * 1000.0 / std::max(1.0, bulkMs));
+    std::printf("  import / bulk insert time: %.2f\n", seconds * 1000.0 / std::max(1.0, bulkMs));
     const char* const rows[] = {"resident memory", "heap in use", "  of it the store engine", "heap at its lowest"};
     for (int r = 0; r < 4; ++r) {
         auto of = [r](const Sample& m) { return r == 0 ? m.rssKb : r == 1 ? m.heapKb : r == 2 ? m.storeKb : m.floorKb; };
