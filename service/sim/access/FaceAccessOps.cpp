@@ -413,7 +413,7 @@ int CServiceManager::AccessBatchAddFace(const COMMON_ID& lLibId, std::list<CFace
                     if (stored && st.Exec()) {
                         ++persons;
                     } else {
-                        r.nResult = SVC_ERR_DB_OPERATION_FAILED;
+                        r.nResult = Space::Code(SVC_ERR_DB_OPERATION_FAILED); // a full disk said as such
                         if (!Store::Exec(db, "ROLLBACK TO person"))
                             return SVC_ERR_DB_OPERATION_FAILED;
                     }

@@ -433,7 +433,7 @@ int CServiceManager::BatchAddFace(long long lLibId, std::list<CFaceInfo>& listFa
                     if (stored) {
                         ++added;
                     } else {
-                        result.nResult = SVC_ERR_DB_OPERATION_FAILED;
+                        result.nResult = Space::Code(SVC_ERR_DB_OPERATION_FAILED); // a full disk said as such
                         result.lId = lLibId;
                         if (!Store::Exec(db, "ROLLBACK TO face"))
                             return SVC_ERR_DB_OPERATION_FAILED;

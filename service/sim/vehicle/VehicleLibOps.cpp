@@ -696,7 +696,7 @@ int CServiceManager::BatchAddVehicle(long long lLibId, std::list<CVehicleInfo>& 
                         ++members;
                         added.push_back(result.lId);
                     } else {
-                        result.nResult = SVC_ERR_DB_OPERATION_FAILED;
+                        result.nResult = Space::Code(SVC_ERR_DB_OPERATION_FAILED); // a full disk said as such
                         result.lId = -1;
                         if (!Store::Exec(db, "ROLLBACK TO vehicle"))
                             return SVC_ERR_DB_OPERATION_FAILED;
