@@ -4,12 +4,15 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <sys/resource.h>
+#include <time.h>
 #include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -21,6 +24,24 @@ inline double CpuSeconds()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// CPU seconds of the calling thread alone.
+inline double ThreadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// Turns the event loop for ms milliseconds, asleep while no event waits: a
+// loop of processEvents() with a time-out polls, and then shows a whole
+// core on the GUI thread whatever the client does.
+inline void RunEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // A figure of /proc/self/status in KiB ("VmRSS:", "VmHWM:"); -1 when it

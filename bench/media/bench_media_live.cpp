@@ -64,20 +64,18 @@ int main(int argc, char** argv)
     for (int i = 0; i < 64; ++i)
         svc->AvPlayLive(channels[size_t(i) % channels.size()], handles[i], stream, 0, 1, static_cast<tagWndPlayType>(3));
     // Warm up a second, then measure.
-    QElapsedTimer warm;
-    warm.start();
-    while (warm.elapsed() < 1000)
-        app.processEvents(QEventLoop::AllEvents, 10);
+    RunEventLoop(1000);
     long long delivered0 = 0;
     for (void* h : handles)
         delivered0 += SimControl::FramesDelivered(h);
     const double cpu1 = CpuSeconds();
+    const double gui1 = ThreadCpuSeconds();
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < seconds * 1000)
-        app.processEvents(QEventLoop::AllEvents, 10);
+    RunEventLoop(seconds * 1000);
     const double elapsed = t.elapsed() / 1000.0;
     const double cpu2 = CpuSeconds();
+    const double gui2 = ThreadCpuSeconds();
 
     long long delivered = 0;
     double expected = 0;
@@ -96,6 +94,10 @@ int main(int argc, char** argv)
     std::printf("windows: 64, playing: %d (others wait for an offline channel), stream %d\n", playing, stream);
     std::printf("frames delivered per second: %.1f, expected: %.1f (%.1f%%)\n", perSecond, expected, expected > 0 ? 100.0 * perSecond / expected : 0);
     std::printf("CPU time: %.2f s in %.2f s (%.0f%% of one core)\n", cpu2 - cpu1, elapsed, 100.0 * (cpu2 - cpu1) / elapsed);
+    // Plain windows and no client: the service's share alone, the
+    // reference for the client's in bench_playareas.
+    std::printf("CPU share: GUI thread %.1f%% of one core, the service's threads %.1f%%\n", 100.0 * (gui2 - gui1) / elapsed,
+                100.0 * ((cpu2 - cpu1) - (gui2 - gui1)) / elapsed);
     std::printf("CPU time to start 64 windows and warm up: %.2f s\n", cpu1 - cpu0);
     std::printf("memory: RSS %ld KiB (before play %ld KiB), peak %ld KiB\n", StatusKb("VmRSS:"), rss0, StatusKb("VmHWM:"));
     for (void* h : handles)

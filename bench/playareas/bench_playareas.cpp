@@ -33,14 +33,6 @@
 #include <vector>
 
 namespace {
-void Spin(QApplication& app, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        app.processEvents(QEventLoop::AllEvents, 10);
-}
-
 // Microseconds the service spent in calls made from this thread since the log was cleared.
 double ServiceMicroseconds()
 {
@@ -92,11 +84,12 @@ int main(int argc, char** argv)
     const long rss0 = StatusKb("VmRSS:");
     for (int i = 0; i < 64; ++i)
         manager->GetPane(i)->StartLive(channels[size_t(i) % channels.size()], 0, false, true, static_cast<PLAY_TYPE_E>(3));
-    Spin(app, 2000);
+    RunEventLoop(2000);
     long long shown0 = 0;
     for (int i = 0; i < 64; ++i)
         shown0 += SimControl::FramesDelivered(manager->GetPaneHandle(i));
     const double cpu1 = CpuSeconds();
+    const double gui1 = ThreadCpuSeconds();
     QElapsedTimer t;
     t.start();
     // The test control logs every service call (up to 200,000 of them, a
@@ -105,7 +98,7 @@ int main(int argc, char** argv)
     SimControl::ClearCallLog();
     long rssAt5 = -1;
     for (int minute = 1; t.elapsed() < seconds * 1000LL; ++minute) {
-        Spin(app, static_cast<int>(std::min<long long>(60000, seconds * 1000LL - t.elapsed())));
+        RunEventLoop(static_cast<int>(std::min<long long>(60000, seconds * 1000LL - t.elapsed())));
         if (t.elapsed() < minute * 60000LL - 1000)
             break; // the last, partial minute
         const size_t calls = SimControl::CallLog().size();
@@ -125,6 +118,7 @@ int main(int argc, char** argv)
         std::printf("memory after 5 minutes %ld KiB, at the end %ld KiB: %+.1f MB (goal within 5 MB)\n", rssAt5, rssEnd,
                     (rssEnd - rssAt5) / 1024.0);
     const double cpu2 = CpuSeconds();
+    const double gui2 = ThreadCpuSeconds();
     long long shown = 0;
     int playing = 0;
     for (int i = 0; i < 64; ++i) {
@@ -136,6 +130,10 @@ int main(int argc, char** argv)
                 channels.size());
     std::printf("frames shown per second: %.1f of 1600 expected (%.1f%%)\n", perSecond, 100.0 * perSecond / 1600.0);
     std::printf("CPU time: %.2f s in %.2f s (%.0f%% of one core)\n", cpu2 - cpu1, elapsed, 100.0 * (cpu2 - cpu1) / elapsed);
+    // The GUI thread is the client's (its panes, their events and paints);
+    // the others are the service's, which renders into the windows.
+    std::printf("CPU share: client (GUI thread) %.1f%% of one core (goal < 15%%), the service's threads %.1f%%\n",
+                100.0 * (gui2 - gui1) / elapsed, 100.0 * ((cpu2 - cpu1) - (gui2 - gui1)) / elapsed);
     std::printf("memory: RSS %ld KiB (before play %ld KiB), peak %ld KiB\n", StatusKb("VmRSS:"), rss0, StatusKb("VmHWM:"));
 
     // Layout switches 20 -> 3 -> 20, each until the grid is laid out again.
@@ -151,7 +149,7 @@ int main(int argc, char** argv)
             const double us = s.nsecsElapsed() / 1000.0;
             total.push_back(us / 1000.0);
             client.push_back(std::max(0.0, us - ServiceMicroseconds()) / 1000.0);
-            Spin(app, 50);
+            RunEventLoop(50);
         }
     }
     std::sort(total.begin(), total.end());
@@ -162,7 +160,7 @@ int main(int argc, char** argv)
 
     for (int i = 0; i < 64; ++i)
         manager->GetPane(i)->StopPlay();
-    Spin(app, 500);
+    RunEventLoop(500);
     delete manager;
     svc->CleanupService();
     return 0;

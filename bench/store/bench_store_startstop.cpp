@@ -10,6 +10,7 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 
 #include <cstdio>
@@ -86,6 +87,9 @@ bool Measure(CServiceManager* svc, int nRuns, Times& times)
 
 int main(int argc, char** argv)
 {
+    // A data folder of its own, and offscreen without a display.
+    QTemporaryDir data;
+    UseOwnDataFolder(data);
     QGuiApplication app(argc, argv);
     const int members = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
