@@ -86,16 +86,22 @@ void WallGrid::paintEvent(QPaintEvent* event)
     // Background #222222 while the pane shows something, else #333333; a
     // 1-pixel black frame, 2 pixels #FFB94B when selected, 2 dotted pixels
     // rgb(255, 153, 51) for the windows of the selected window's sequence.
-    painter.fillRect(rect(), m_bPlaying ? QColor(0x22, 0x22, 0x22) : QColor(0x33, 0x33, 0x33));
-    QPen frame(QColor(Qt::black), 1);
-    if (m_eBorder == BorderSelected)
-        frame = QPen(QColor(0xFF, 0xB9, 0x4B), 2);
-    else if (m_eBorder == BorderSequence)
-        frame = QPen(QColor(255, 153, 51), 2, Qt::DotLine);
-    painter.setPen(frame);
-    painter.setBrush(Qt::NoBrush);
-    const int inset = frame.width() / 2;
-    painter.drawRect(rect().adjusted(inset, inset, -inset - (frame.width() == 1 ? 1 : 0), -inset - (frame.width() == 1 ? 1 : 0)));
+    const QRect all = rect();
+    painter.fillRect(all, m_bPlaying ? QColor(0x22, 0x22, 0x22) : QColor(0x33, 0x33, 0x33));
+    if (m_eBorder == BorderSequence) {
+        painter.setPen(QPen(QColor(255, 153, 51), 2, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(all.adjusted(1, 1, -1, -1));
+    } else {
+        // A solid frame as four filled strips: a stroked rectangle goes
+        // through the path stroker, and a wall repaints thousands of panes.
+        const int w = m_eBorder == BorderSelected ? 2 : 1;
+        const QColor color = m_eBorder == BorderSelected ? QColor(0xFF, 0xB9, 0x4B) : QColor(Qt::black);
+        painter.fillRect(QRect(all.left(), all.top(), all.width(), w), color);
+        painter.fillRect(QRect(all.left(), all.bottom() - w + 1, all.width(), w), color);
+        painter.fillRect(QRect(all.left(), all.top() + w, w, all.height() - 2 * w), color);
+        painter.fillRect(QRect(all.right() - w + 1, all.top() + w, w, all.height() - 2 * w), color);
+    }
     if (!m_bShowPattern)
         return;
     painter.setRenderHint(QPainter::Antialiasing);

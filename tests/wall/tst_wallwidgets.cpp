@@ -171,6 +171,42 @@ private slots:
         QCOMPARE(none.pixel(25, 25), QColor(Qt::white).rgb());
     }
 
+    // The pane's frame in each look: its ring of pixels, the background
+    // just inside it, on a pane of odd size.
+    void paneFrameLooks_data()
+    {
+        QTest::addColumn<int>("border");
+        QTest::addColumn<bool>("playing");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QColor>("frame");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("idle") << int(WallGrid::BorderNormal) << false << 1 << QColor(Qt::black) << QColor(0x33, 0x33, 0x33);
+        QTest::newRow("playing") << int(WallGrid::BorderNormal) << true << 1 << QColor(Qt::black) << QColor(0x22, 0x22, 0x22);
+        QTest::newRow("selected") << int(WallGrid::BorderSelected) << false << 2 << QColor(0xFF, 0xB9, 0x4B)
+                                  << QColor(0x33, 0x33, 0x33);
+    }
+
+    void paneFrameLooks()
+    {
+        QFETCH(int, border);
+        QFETCH(bool, playing);
+        QFETCH(int, width);
+        QFETCH(QColor, frame);
+        QFETCH(QColor, background);
+        WallGrid grid(nullptr);
+        grid.resize(41, 31);
+        grid.SetLook(static_cast<WallGrid::Border>(border), playing);
+        const QImage image = grid.grab().toImage();
+        const int right = image.width() - 1, bottom = image.height() - 1;
+        for (int d = 0; d < width; ++d)
+            for (const QPoint& p : {QPoint(d, 15), QPoint(right - d, 15), QPoint(20, d), QPoint(20, bottom - d), QPoint(d, d),
+                                    QPoint(right - d, bottom - d)})
+                QCOMPARE(QColor(image.pixel(p)), frame);
+        for (const QPoint& p : {QPoint(width, 15), QPoint(right - width, 15), QPoint(20, width), QPoint(20, bottom - width),
+                                QPoint(20, 15)})
+            QCOMPARE(QColor(image.pixel(p)), background);
+    }
+
     void windowConfigurationDialog()
     {
         const int minW = 320, minH = 180, wallW = 3840, wallH = 2160;
