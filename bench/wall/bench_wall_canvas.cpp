@@ -7,7 +7,9 @@
 // longest single step on the GUI thread, of the build (the wall set, the
 // scene loaded, each turn of the event loop that makes a further slice of
 // windows, the events that follow, the first paint) and after it
-// (goal: under 100 ms).
+// (goal: under 100 ms). The baseline: the same 64 windows of 64 panes as
+// items of a plain QGraphicsScene (a framed rectangle each, a caption per
+// window) built in one go and painted by a QGraphicsView of the same size.
 // Run by hand: bench_wall_canvas [repeats].
 
 #include "../benchsite.h"
@@ -21,7 +23,12 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsRectItem>
+#include <QtWidgets/QGraphicsScene>
+#include <QtWidgets/QGraphicsSimpleTextItem>
+#include <QtWidgets/QGraphicsView>
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +47,7 @@ struct Figures
     double moveMs = 0;      // median of the repeats
     double longestMs = 0;   // the longest single step after the build
     double buildStepMs = 0; // the longest single step of the build
+    const char* buildStep = ""; // which step that was
     int buildTurns = 0;     // turns of the event loop the build took after loading
 };
 
@@ -93,27 +101,31 @@ Figures Measure(QApplication& app, int nSide, int nWindows, int nLayout, int nRe
     QElapsedTimer t;
     t.start();
     QElapsedTimer step;
-    auto timed = [&step, &f](const std::function<void()>& work) {
+    auto timed = [&step, &f](const char* szStep, const std::function<void()>& work) {
         step.restart();
         work();
-        f.buildStepMs = std::max(f.buildStepMs, step.nsecsElapsed() / 1e6);
+        const double ms = step.nsecsElapsed() / 1e6;
+        if (ms > f.buildStepMs) {
+            f.buildStepMs = ms;
+            f.buildStep = szStep;
+        }
     };
-    timed([&] { canvas.SetWall(Wall(nSide), cap); });
-    timed([&] { canvas.LoadScene(Scene(nSide, nWindows, nLayout)); });
+    timed("the wall set", [&] { canvas.SetWall(Wall(nSide), cap); });
+    timed("the scene loaded", [&] { canvas.LoadScene(Scene(nSide, nWindows, nLayout)); });
     // A big scene is made in slices, one per turn of the event loop.
     int turns = 0;
     while (canvas.IsBuilding()) {
-        timed([&] { app.processEvents(); });
+        timed("a turn of the build", [&] { app.processEvents(); });
         ++turns;
     }
     f.buildTurns = turns;
-    timed([&] { app.processEvents(); });
+    timed("the events after the build", [&] { app.processEvents(); });
 
     // Painted into an image, so that every window and pane paints, whatever
     // part of the canvas the (offscreen) screen shows.
     QImage target(canvas.size(), QImage::Format_ARGB32_Premultiplied);
     // The first paint polishes every widget: part of showing the scene.
-    timed([&] { canvas.render(&target); });
+    timed("the first paint", [&] { canvas.render(&target); });
     f.buildMs = t.nsecsElapsed() / 1e6;
     std::vector<double> repaints, moves;
     for (int i = 0; i < nRepeats; ++i) {
@@ -137,6 +149,64 @@ Figures Measure(QApplication& app, int nSide, int nWindows, int nLayout, int nRe
     return f;
 }
 
+struct PlainFigures
+{
+    double buildMs = 0;   // the items made and the first paint, in one go
+    double repaintMs = 0; // median of the repeats
+};
+
+// The baseline: nWindows windows of nPanes panes as rectangles of a plain
+// scene, on a view of the canvas's size.
+PlainFigures MeasurePlainScene(QApplication& app, int nWindows, int nPanes, int nRepeats)
+{
+    PlainFigures f;
+    QGraphicsView view;
+    view.resize(1920, 1080);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.show();
+    app.processEvents();
+    QImage target(view.size(), QImage::Format_ARGB32_Premultiplied);
+    QElapsedTimer t;
+    t.start();
+    QGraphicsScene scene;
+    const int perRow = static_cast<int>(std::ceil(std::sqrt(double(nWindows))));
+    const int panesPerRow = static_cast<int>(std::ceil(std::sqrt(double(nPanes))));
+    const qreal size = 1080.0 / perRow, pane = size / panesPerRow;
+    // Cosmetic pens: the scene's fast path for one-pixel lines.
+    QPen frame(Qt::black);
+    frame.setCosmetic(true);
+    for (int w = 0; w < nWindows; ++w) {
+        auto* window = scene.addRect(QRectF(0, 0, size, size), frame, QBrush(QColor(0x44, 0x44, 0x44)));
+        window->setPos((w % perRow) * size, (w / perRow) * size);
+        for (int p = 0; p < nPanes; ++p) {
+            auto* item = new QGraphicsRectItem(QRectF(0, 0, pane, pane), window);
+            item->setPos((p % panesPerRow) * pane, (p / panesPerRow) * pane);
+            item->setPen(frame);
+            item->setBrush(QColor(0x33, 0x33, 0x33));
+        }
+        auto* caption = new QGraphicsSimpleTextItem(QStringLiteral("%1").arg(w + 1), window);
+        caption->setBrush(Qt::white);
+    }
+    view.setScene(&scene);
+    view.setSceneRect(scene.itemsBoundingRect());
+    auto paint = [&view, &target] {
+        QPainter painter(&target);
+        view.render(&painter);
+    };
+    paint();
+    f.buildMs = t.nsecsElapsed() / 1e6;
+    std::vector<double> repaints;
+    for (int i = 0; i < nRepeats; ++i) {
+        t.restart();
+        paint();
+        repaints.push_back(t.nsecsElapsed() / 1e6);
+    }
+    f.repaintMs = Median(repaints);
+    view.setScene(nullptr);
+    return f;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -156,6 +226,7 @@ int main(int argc, char** argv)
     const Figures small = Measure(app, 2, 4, VIDEO_LAYOUT_1, repeats);
     const Figures screens = Measure(app, 36, 1, VIDEO_LAYOUT_1, repeats);
     const Figures large = Measure(app, 36, 64, VIDEO_LAYOUT_64, repeats);
+    const PlainFigures plain = MeasurePlainScene(app, 64, 64, repeats);
     std::printf("(36x36 screens with one one-pane window: repaint %.2f ms, move %.2f ms)\n", screens.repaintMs, screens.moveMs);
     std::printf("wall canvas             small (2x2, 4x1 panes)   large (36x36, 64x64 panes)   ratio\n");
     std::printf("build + show  [ms]      %10.2f               %10.2f                 %8.1f\n", small.buildMs, large.buildMs,
@@ -164,9 +235,13 @@ int main(int argc, char** argv)
                 large.repaintMs / std::max(0.01, small.repaintMs));
     std::printf("window move   [ms]      %10.2f               %10.2f                 %8.1f\n", small.moveMs, large.moveMs,
                 large.moveMs / std::max(0.01, small.moveMs));
+    std::printf("baseline: a plain QGraphicsScene of the 64 x 64 panes: build + show %.2f ms, repaint %.2f ms;"
+                " the canvas against it: build %.2f, repaint %.2f\n",
+                plain.buildMs, plain.repaintMs, large.buildMs / std::max(0.01, plain.buildMs),
+                large.repaintMs / std::max(0.01, plain.repaintMs));
     std::printf("longest step  [ms]      %10.2f               %10.2f   (goal < 100)\n", small.longestMs, large.longestMs);
-    std::printf("longest build step [ms] %10.2f               %10.2f   (goal < 100; built over %d turns)\n", small.buildStepMs,
-                large.buildStepMs, large.buildTurns);
+    std::printf("longest build step [ms] %10.2f               %10.2f   (goal < 100; built over %d turns; the longest: %s)\n",
+                small.buildStepMs, large.buildStepMs, large.buildTurns, large.buildStep);
     CServiceManager::GetInstance()->CleanupService();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 
 #include <algorithm>
@@ -129,10 +130,11 @@ void WallScene::LoadScene(const CVideoWallScene& oScene)
     LoadAudioOutList();
 }
 
-// A big scene (64 windows of 64 panes) takes a second of widget building:
-// the windows come in slices of about kPanesPerSlice panes, one slice per
-// turn of the event loop, so the page keeps painting and answering. Anything
-// that reads or edits the windows finishes the build first (Screens()).
+// A big scene (64 windows of 64 panes) takes half a second of widget
+// building: the windows come in slices, one per turn of the event loop, so
+// the page keeps answering. Anything that reads or edits the windows
+// finishes the build first (Screens()). The canvas paints once, when the
+// scene is whole: painting it after each slice cost more than the building.
 void WallScene::CreateSceneItems()
 {
     m_lstPendingWnds.clear();
@@ -148,10 +150,12 @@ void WallScene::CreateSceneItems()
     BuildSceneSlice(kPanesPerSlice);
 }
 
-void WallScene::BuildSceneSlice(int nPanes)
+void WallScene::BuildSceneSlice(int nPanes, int nMs)
 {
+    QElapsedTimer spent;
+    spent.start();
     int built = 0;
-    while (!m_lstPendingWnds.empty() && built < nPanes) {
+    while (!m_lstPendingWnds.empty() && built < nPanes && (nMs < 0 || spent.elapsed() < nMs)) {
         const CVideoWallSceneWndBean rec = m_lstPendingWnds.front();
         m_lstPendingWnds.pop_front();
         MakeScreen(rec);
@@ -161,15 +165,28 @@ void WallScene::BuildSceneSlice(int nPanes)
         FinishSceneItems();
         return;
     }
+    if (updatesEnabled()) {
+        setUpdatesEnabled(false);
+        m_bBuildHoldsUpdates = true;
+    }
     const quint64 generation = m_nBuildGeneration;
     QTimer::singleShot(0, this, [this, generation] {
         if (!QueuedCalls::Discarding(this) && generation == m_nBuildGeneration && !m_lstPendingWnds.empty())
-            BuildSceneSlice(kPanesPerSlice);
+            BuildSceneSlice(std::numeric_limits<int>::max(), kSliceMs);
     });
+}
+
+void WallScene::ReleaseBuildUpdates()
+{
+    if (!m_bBuildHoldsUpdates)
+        return;
+    m_bBuildHoldsUpdates = false;
+    setUpdatesEnabled(true);
 }
 
 void WallScene::FinishSceneItems()
 {
+    ReleaseBuildUpdates();
     RestackWindows();
     const std::list<CVideoWallLEDBean> leds = m_oCurScene.listLed;
     for (const CVideoWallLEDBean& led : leds)
@@ -205,6 +222,7 @@ void WallScene::ClearScene()
 {
     m_lstPendingWnds.clear();
     ++m_nBuildGeneration;
+    ReleaseBuildUpdates();
     for (WallScreen* screen : m_lstScreens)
         delete screen;
     m_lstScreens.clear();

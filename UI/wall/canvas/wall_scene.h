@@ -305,16 +305,21 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // Panes made in one turn of the event loop while a big scene is built.
+    // Panes made at once when a big scene is loaded; each later turn of
+    // the event loop makes windows for about kSliceMs.
     static constexpr int kPanesPerSlice = 128;
+    static constexpr int kSliceMs = 40;
     QList<WallScreen*>& Screens();
     const QList<WallScreen*>& Screens() const;
     WallScreen* MakeScreen(const CVideoWallSceneWndBean& rec);
-    // Makes windows still to come until about nPanes panes are made; the
-    // rest follow in the next turn of the event loop.
-    void BuildSceneSlice(int nPanes);
+    // Makes windows still to come until about nPanes panes are made, or
+    // nMs have passed when given; the rest follow in the next turn of the
+    // event loop.
+    void BuildSceneSlice(int nPanes, int nMs = -1);
     void FinishSceneItems();
     void FinishSceneBuild() const;
+    // Paints again what a build in progress kept from painting.
+    void ReleaseBuildUpdates();
     // Windows or LED panes shown as the show type says, without painting.
     void ApplyShowType();
 
@@ -377,6 +382,7 @@ private:
     QList<WallScreen*> m_lstScreens;
     std::deque<CVideoWallSceneWndBean> m_lstPendingWnds;
     quint64 m_nBuildGeneration = 0;
+    bool m_bBuildHoldsUpdates = false;
     QList<WallLedPane*> m_lstLedPanes;
     WallScreen* m_pCurScreen = nullptr;
     int m_nShowType = 0;
