@@ -130,9 +130,11 @@ int main(int argc, char** argv)
                 channels.size());
     std::printf("frames shown per second: %.1f of 1600 expected (%.1f%%)\n", perSecond, 100.0 * perSecond / 1600.0);
     std::printf("CPU time: %.2f s in %.2f s (%.0f%% of one core)\n", cpu2 - cpu1, elapsed, 100.0 * (cpu2 - cpu1) / elapsed);
-    // The GUI thread is the client's (its panes, their events and paints);
-    // the others are the service's, which renders into the windows.
-    std::printf("CPU share: client (GUI thread) %.1f%% of one core (goal < 15%%), the service's threads %.1f%%\n",
+    // The GUI thread holds the client's panes and also the service's
+    // painting of the frames into them; bench_media_live gives the same
+    // split for plain windows, the service alone: the client's share is the
+    // difference at the same frame rate (goal < 15% of one core).
+    std::printf("CPU share: GUI thread %.1f%% of one core, the service's threads %.1f%%\n",
                 100.0 * (gui2 - gui1) / elapsed, 100.0 * ((cpu2 - cpu1) - (gui2 - gui1)) / elapsed);
     std::printf("memory: RSS %ld KiB (before play %ld KiB), peak %ld KiB\n", StatusKb("VmRSS:"), rss0, StatusKb("VmHWM:"));
 
