@@ -53,6 +53,11 @@ constexpr int kSpeed = 51;
 constexpr int kNonMotorType = 52;
 constexpr int kMake = 53;         // vehicle logo code
 constexpr int kVehicleSearch = 54; // opens vehicle searches: "0" plate records, "1" structured
+// A time as the user reads it (configuration 201's base), seconds on this
+// machine's clock scale, with kAtLeast and kAtMost: each event record is
+// read on the clock of its device, so a record is found exactly when the
+// time its list shows lies in the range. Both ends come together.
+constexpr int kShownTime = 55;
 
 } // namespace QueryKey
 

@@ -4,6 +4,8 @@
 // Search items (key, relation, value):
 //   5, 3 / 4    pass time from / to (seconds since 1970)
 //   5, 7        newest first (the default); 5, 6 oldest first; value unused
+//   55, 3 / 4   pass time from / to as the user reads it, each pass on the
+//               clock of its door's device (configuration 201)
 //   4, 5        the door's name contains the value, as typed
 //   1, 5        the person's name contains the value, as typed
 //   35, 0       direction: 0 in, 1 out
@@ -22,6 +24,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/PeriodicWorker.h"
+#include "../core/ShownRange.h"
 #include "../core/Store.h"
 #include "../site/SiteGenerator.h"
 
@@ -41,8 +44,13 @@ const int kTickMs = 500;
 const int kMinGapSeconds = 20;
 const int kMaxGapSeconds = 60;
 
-int BuildPassQuery(const CAlarmQueryCond& oCond, Query& q)
+// The device of a pass: its door's, named as the search names it.
+const char* const kPassDevice = "(SELECT c.device_id FROM channels c WHERE c.kind=8 AND c.name=acs_inout.door"
+                                " ORDER BY c.device_id, c.idx LIMIT 1)";
+
+int BuildPassQuery(sqlite3* db, const CAlarmQueryCond& oCond, Query& q)
 {
+    ShownEnds shown;
     for (const CAlarmQueryCondItem& item : oCond.listItem) {
         long long n = 0;
         const int rel = item.nOperator;
@@ -55,6 +63,10 @@ int BuildPassQuery(const CAlarmQueryCond& oCond, Query& q)
             if ((rel != kRelFrom && rel != kRelTo) || !ReadNumber(item.strValue, n))
                 return SVC_ERR_INVALID_PARAMETER;
             q.Add(rel == kRelFrom ? "time>=" : "time<=", n);
+            break;
+        case QueryKey::kShownTime:
+            if (!ReadNumber(item.strValue, n) || !shown.Take(rel, n))
+                return SVC_ERR_INVALID_PARAMETER;
             break;
         case kKeyDoor:
         case kKeyName:
@@ -81,6 +93,18 @@ int BuildPassQuery(const CAlarmQueryCond& oCond, Query& q)
         default:
             return SVC_ERR_INVALID_PARAMETER;
         }
+    }
+    if (shown.Any()) {
+        ShownRange range;
+        if (const int rc = shown.Read(db, range))
+            return rc;
+        q.Add("time>=", range.nLow);
+        q.Add("time<=", range.nHigh);
+        if (range.NeedsClause())
+            q.strWhere += " AND " + range.Clause(kPassDevice, "time", [&q](long long n) {
+                q.args.push_back({false, n, {}});
+                return "?" + std::to_string(q.args.size());
+            });
     }
     return 0;
 }
@@ -247,11 +271,11 @@ int CServiceManager::AcsFindInoutRecord(const CAlarmQueryCond& oCond, std::list<
     return Run("AcsFindInoutRecord", [&]() -> int {
         if (oCond.nPageSize < 0 || oCond.nPageSize > int(kMaxPage) || oCond.nStartIndex < 0)
             return SVC_ERR_INVALID_PARAMETER;
-        Query q;
-        if (const int rc = BuildPassQuery(oCond, q))
-            return rc;
         sqlite3* db = nullptr;
         if (const int rc = ReadConnection(db))
+            return rc;
+        Query q;
+        if (const int rc = BuildPassQuery(db, oCond, q))
             return rc;
         unsigned long long seed = 0;
         if (const int rc = SiteSeed(db, seed))

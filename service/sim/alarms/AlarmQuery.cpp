@@ -11,6 +11,7 @@
 #include "../Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../core/ShownRange.h"
 #include "../core/Store.h"
 
 #include <QtCore/QDateTime>
@@ -29,6 +30,7 @@ enum Field
 {
     FieldServerLog = 0,
     FieldTime = 5,
+    FieldShownTime = 55,
     FieldType = 6,
     FieldSource = 7,
     FieldLevel = 8,
@@ -159,10 +161,12 @@ bool Refuse(const CAlarmQueryCondItem& item)
 }
 
 // The condition as a WHERE clause; false for an item the search does not know
-// or a value that is not what its field takes.
-bool BuildQuery(const CAlarmQueryCond& oCond, Query& q)
+// or a value that is not what its field takes. An alarm is read on the clock
+// of its source's device.
+bool BuildQuery(sqlite3* db, const CAlarmQueryCond& oCond, Query& q)
 {
     std::vector<long long> list;
+    ShownEnds shown;
     for (const CAlarmQueryCondItem& item : oCond.listItem) {
         long long v = 0;
         switch (item.nFieldId) {
@@ -187,6 +191,10 @@ bool BuildQuery(const CAlarmQueryCond& oCond, Query& q)
             else
                 return Refuse(item);
             q.AddInt(v);
+            break;
+        case FieldShownTime:
+            if (!ParseInt(item.strValue, v) || !shown.Take(item.nOperator, v))
+                return Refuse(item);
             break;
         case FieldType:
         case FieldLevel:
@@ -220,6 +228,23 @@ bool BuildQuery(const CAlarmQueryCond& oCond, Query& q)
         default:
             return Refuse(item);
         }
+    }
+    if (shown.Any()) {
+        ShownRange range;
+        if (shown.Read(db, range) != 0) {
+            SVC_LOG(3, QStringLiteral("Invalid alarm search range"));
+            return false;
+        }
+        q.And("time>=" + q.Next());
+        q.AddInt(range.nLow);
+        q.And("time<=" + q.Next());
+        q.AddInt(range.nHigh);
+        if (range.NeedsClause())
+            q.And(range.Clause("source_id", "time", [&q](long long n) {
+                const std::string p = q.Next();
+                q.AddInt(n);
+                return p;
+            }));
     }
     return true;
 }
@@ -263,12 +288,12 @@ using namespace Svc;
 int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& oCond, unsigned int& nCount)
 {
     return Run("AlarmQueryElement", [&]() -> int {
-        Alarms::HistorySearch::Query q;
-        if (!Alarms::HistorySearch::BuildQuery(oCond, q))
-            return SVC_ERR_INVALID_PARAMETER;
         sqlite3* db = Store::Instance().Db();
         if (!db)
             return SVC_ERR_DB_CONNECT_FAILED;
+        Alarms::HistorySearch::Query q;
+        if (!Alarms::HistorySearch::BuildQuery(db, oCond, q))
+            return SVC_ERR_INVALID_PARAMETER;
         const std::string sql = "SELECT COUNT(*) FROM alarms" + q.strWhere;
         Stmt st(db, sql.c_str());
         q.Bind(st);
@@ -285,12 +310,12 @@ int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& oCond, std::list<C
     return Run("AlarmQueryElement", [&]() -> int {
         if (oCond.nPageSize <= 0 || oCond.nPageSize > Alarms::HistorySearch::kMaxPageSize || oCond.nStartIndex < 0)
             return SVC_ERR_INVALID_PARAMETER;
-        Alarms::HistorySearch::Query q;
-        if (!Alarms::HistorySearch::BuildQuery(oCond, q))
-            return SVC_ERR_INVALID_PARAMETER;
         sqlite3* db = Store::Instance().Db();
         if (!db)
             return SVC_ERR_DB_CONNECT_FAILED;
+        Alarms::HistorySearch::Query q;
+        if (!Alarms::HistorySearch::BuildQuery(db, oCond, q))
+            return SVC_ERR_INVALID_PARAMETER;
         const std::string limit = q.Next();
         q.AddInt(oCond.nPageSize);
         const std::string offset = q.Next();

@@ -6,6 +6,8 @@
 // refused, never ignored, so a page never shows more than was asked for:
 //   5, 3 / 4    capture time from / to (seconds since 1970)
 //   5, 7        closes the condition (newest first), value empty
+//   55, 3 / 4   the same as the user reads it, each record on its camera's
+//               device's clock (configuration 201)
 //   6, 0        monitoring type: "1" match alarms, "2" not-match alarms
 //               (alarm records only), "0" (pass-through records only)
 //   17, 0       gender of the member: "0" unidentified, "1", "2"
@@ -28,6 +30,7 @@
 
 #include "../Service.h"
 #include "../core/Control.h"
+#include "../core/ShownRange.h"
 #include "../core/Store.h"
 
 #include <QtCore/QString>
@@ -137,10 +140,11 @@ bool ReadTemperature(const std::string& strValue, long long& n)
     return true;
 }
 
-int BuildQuery(const CAlarmQueryCond& oCond, int nKind, RecordQuery& q)
+int BuildQuery(sqlite3* db, const CAlarmQueryCond& oCond, int nKind, RecordQuery& q)
 {
     if (oCond.listChnId.size() > static_cast<size_t>(kMaxChannels))
         return SVC_ERR_INVALID_PARAMETER;
+    ShownEnds shown;
     q.channels.assign(oCond.listChnId.begin(), oCond.listChnId.end());
     if (nKind == FACE_RECORD_ALARM)
         q.strWhere += " AND r.alarm=1";
@@ -154,6 +158,10 @@ int BuildQuery(const CAlarmQueryCond& oCond, int nKind, RecordQuery& q)
             if ((rel != kRelFrom && rel != kRelTo) || !ReadNumber(item.strValue, n))
                 return SVC_ERR_INVALID_PARAMETER;
             q.Add(rel == kRelFrom ? "r.time>=" : "r.time<=", n);
+            break;
+        case QueryKey::kShownTime:
+            if (!ReadNumber(item.strValue, n) || !shown.Take(rel, n))
+                return SVC_ERR_INVALID_PARAMETER;
             break;
         case kKeyMonitorType:
             if (rel != kRelEqual || !ReadNumber(item.strValue, n))
@@ -204,6 +212,18 @@ int BuildQuery(const CAlarmQueryCond& oCond, int nKind, RecordQuery& q)
         default:
             return SVC_ERR_INVALID_PARAMETER;
         }
+    }
+    if (shown.Any()) {
+        ShownRange range;
+        if (const int rc = shown.Read(db, range))
+            return rc;
+        q.Add("r.time>=", range.nLow);
+        q.Add("r.time<=", range.nHigh);
+        if (range.NeedsClause())
+            q.strWhere += " AND " + range.Clause("r.chn_id", "r.time", [&q](long long n) {
+                q.args.push_back({false, n, {}});
+                return "?" + std::to_string(q.args.size());
+            });
     }
     // Member fields only belong to a record that names a member.
     if (q.bMember)
@@ -336,11 +356,11 @@ int CServiceManager::FaceAlarmGetElement(const CAlarmQueryCond& oCond, const tag
             return rc;
         if (oCond.nPageSize <= 0 || oCond.nPageSize > Faces::kMaxPage || oCond.nStartIndex < 0)
             return SVC_ERR_INVALID_PARAMETER;
-        Faces::RecordQuery q;
-        if (const int rc = Faces::BuildQuery(oCond, kind, q))
-            return rc;
         sqlite3* db = nullptr;
         if (const int rc = ReadConnection(db))
+            return rc;
+        Faces::RecordQuery q;
+        if (const int rc = Faces::BuildQuery(db, oCond, kind, q))
             return rc;
         long long total = 0;
         std::vector<long long> ids;

@@ -8,6 +8,8 @@
 //   5, 3 / 4   capture time from / to (seconds since 1970), both required,
 //              at most one week apart
 //   5, 7       closes the time range, value empty
+//   55, 3 / 4  instead of 5, 3 / 4: the range as the user reads it, each
+//              record on its camera's device's clock (configuration 201)
 //   4, 5       the camera's name contains the text
 //   20, 5      the plate contains the text (vehicles)
 //   53, 0      the make code is the text (vehicles)
@@ -22,6 +24,7 @@
 
 #include "../Service.h"
 #include "../core/Control.h"
+#include "../core/ShownRange.h"
 #include "../core/Store.h"
 #include "../core/TaskPool.h"
 
@@ -135,8 +138,9 @@ bool ReadNumber(const std::string& strValue, long long& n)
     return ok;
 }
 
-int BuildQuery(int nGroup, const CAlarmQueryCond& oCond, Query& q)
+int BuildQuery(sqlite3* db, int nGroup, const CAlarmQueryCond& oCond, Query& q)
 {
+    ShownEnds shown;
     for (const CAlarmQueryCondItem& item : oCond.listItem) {
         const int rel = item.nOperator;
         long long n = 0;
@@ -153,6 +157,10 @@ int BuildQuery(int nGroup, const CAlarmQueryCond& oCond, Query& q)
                 q.nTo = n;
                 q.nHigh = q.nHigh < 0 ? n : std::min(q.nHigh, n);
             }
+            continue;
+        case QueryKey::kShownTime:
+            if (!ReadNumber(item.strValue, n) || n < 0 || !shown.Take(rel, n))
+                return SVC_ERR_INVALID_PARAMETER;
             continue;
         case kKeyCamera:
             if (rel != kRelContains || item.strValue.size() > static_cast<size_t>(kMaxText))
@@ -185,6 +193,24 @@ int BuildQuery(int nGroup, const CAlarmQueryCond& oCond, Query& q)
         if (!allowed || rel != kRelEqual || !ReadNumber(item.strValue, n) || n < 0 || n > 255)
             return SVC_ERR_INVALID_PARAMETER;
         q.Add(std::string(Column(attr->nAttr)) + "=", n);
+    }
+    if (shown.Any()) {
+        // One range or the other; the week is the one the user typed.
+        if (q.nFrom >= 0 || q.nTo >= 0)
+            return SVC_ERR_INVALID_PARAMETER;
+        ShownRange range;
+        if (const int rc = shown.Read(db, range))
+            return rc;
+        if (shown.nTo - shown.nFrom > kMaxSpanSec)
+            return SVC_ERR_RANGE_EXCEEDED;
+        q.nFrom = q.nLow = range.nLow;
+        q.nTo = q.nHigh = range.nHigh;
+        if (range.NeedsClause())
+            q.strWhere += " AND " + range.Clause("chn_id", "time", [&q](long long n) {
+                q.args.push_back({false, n, {}});
+                return "?" + std::to_string(q.args.size() + 1);
+            });
+        return 0;
     }
     // A search names its week: both ends, in order, at most 7 days apart.
     if (q.nFrom < 0 || q.nTo < 0 || q.nTo < q.nFrom)
@@ -300,11 +326,11 @@ int Search(int nGroup, const CAlarmQueryCond& oCond, int& nTotal, QList<Rec>& li
 {
     if (oCond.nPageSize <= 0 || oCond.nPageSize > kMaxPage || oCond.nStartIndex < 0)
         return SVC_ERR_INVALID_PARAMETER;
-    Query q;
-    if (const int rc = BuildQuery(nGroup, oCond, q))
-        return rc;
     sqlite3* db = nullptr;
     if (const int rc = ReadConnection(db))
+        return rc;
+    Query q;
+    if (const int rc = BuildQuery(db, nGroup, oCond, q))
         return rc;
     sqlite3_exec(db, kMapStore, nullptr, nullptr, nullptr);
     // The count reads every row of the range, the page only the newest: the

@@ -15,6 +15,7 @@
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../core/ShownRange.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"
@@ -525,10 +526,12 @@ struct Criteria
     std::vector<std::string> cameras;                         // camera name fragments
     std::vector<std::pair<const char*, long long>> equals;    // attribute columns and codes
     std::vector<std::string> plates;                          // plate fragments
+    ShownEnds shownEnds;                                      // key 55, as given
+    ShownRange shown;                                         // and as ResolveShown read it
 
     bool OnlyPlate() const
     {
-        return !bAlarmsOnly && alarms.empty() && cameras.empty() && equals.empty() && plates.size() == 1;
+        return !bAlarmsOnly && alarms.empty() && cameras.empty() && equals.empty() && plates.size() == 1 && !shown.NeedsClause();
     }
 };
 
@@ -550,6 +553,10 @@ int ReadCriteria(const CAlarmQueryCond& oCond, int nKind, Criteria& c)
                 c.from = std::max(c.from, n);
             else
                 c.to = std::min(c.to, n);
+            break;
+        case QueryKey::kShownTime:
+            if (!ToNumber(item.strValue, n) || !c.shownEnds.Take(item.nOperator, n))
+                return SVC_ERR_INVALID_PARAMETER;
             break;
         case kKeyAlarmType:
             if (item.nOperator != kOpEqual || !ToNumber(item.strValue, n))
@@ -593,6 +600,20 @@ int ReadCriteria(const CAlarmQueryCond& oCond, int nKind, Criteria& c)
     // An alarm search by kind reads the alarm index in time order; only a
     // search of both kinds needs the two merged.
     c.bAlarmsOnly = nKind == 1 && !typed;
+    return 0;
+}
+
+// Key 55 read on the devices' clocks, once the store is at hand: its
+// instants narrow the range, its condition (when the clocks read it
+// differently) goes with every statement.
+int ResolveShown(sqlite3* db, Criteria& c)
+{
+    if (!c.shownEnds.Any())
+        return 0;
+    if (const int rc = c.shownEnds.Read(db, c.shown))
+        return rc;
+    c.from = std::max(c.from, c.shown.nLow);
+    c.to = std::min(c.to, c.shown.nHigh);
     return 0;
 }
 
@@ -651,6 +672,12 @@ Bound Where(const Criteria& c, long long from, long long to, Reach eReach)
         b.Text(" AND r.chn_id IN (SELECT id FROM channels WHERE name LIKE ? ESCAPE '\\')", "%" + Escaped(camera) + "%");
     for (const auto& e : c.equals)
         b.Number((std::string(" AND ") + e.first + "=?").c_str(), e.second);
+    if (c.shown.NeedsClause())
+        b.sql += " AND " + c.shown.Clause("r.chn_id", "r.time", [&b](long long n) {
+            b.numbers.push_back(n);
+            b.order.push_back(0);
+            return std::string("?");
+        });
     for (const std::string& plate : c.plates) {
         if (eReach == Reach::PlateKeys) {
             // The records holding every key of the fragment, then the
@@ -733,7 +760,9 @@ int CountBySpans(sqlite3* db, const Criteria& c, long long from, long long to, s
     if (from > to)
         return 0;
     long long n = 0;
-    if (nLevel == kSpanCount) {
+    // Spans are whole hours of this machine's instants: records read on
+    // clocks apart are counted one by one.
+    if (nLevel == kSpanCount || c.shown.NeedsClause()) {
         const Bound b = Where(c, from, to, Reach::Time);
         if (const int rc = ReadNumber(db, "SELECT COUNT(*) FROM vehicle_records r" + b.sql, b, {}, n, pPlans))
             return rc;
@@ -1125,6 +1154,8 @@ int CServiceManager::VehicleRecordGetElement(const CAlarmQueryCond& oCond, tagVe
         sqlite3* db = nullptr;
         if (const int rc = ReadConnection(db))
             return rc;
+        if (const int rc = Vehicles::ResolveShown(db, c))
+            return rc;
         Vehicles::ReadSnapshot snapshot(db);
         long long total = 0;
         if (const int rc = Vehicles::SearchTotals().Count(db, kind, c, total))
@@ -1176,7 +1207,8 @@ std::string SimControl::ExplainVehicleSearch(const CAlarmQueryCond& oCond, int n
 {
     Vehicles::Criteria c;
     sqlite3* db = nullptr;
-    if (!ControlEnabled() || Vehicles::ReadCriteria(oCond, nKind, c) != 0 || ReadConnection(db) != 0)
+    if (!ControlEnabled() || Vehicles::ReadCriteria(oCond, nKind, c) != 0 || ReadConnection(db) != 0
+        || Vehicles::ResolveShown(db, c) != 0)
         return std::string();
     Vehicles::ReadSnapshot snapshot(db);
     std::string count;
