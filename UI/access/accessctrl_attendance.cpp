@@ -309,7 +309,7 @@ QList<CustomLinkBtn*> CAccessCtrlAttendance::QuickButtons() const
 
 void CAccessCtrlAttendance::InitCtrl()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = RecordKit::ClockOf(RecordKit::Records::Doors).Today();
     for (CustomDateTimeEdit* e : {oDateTimeBegin, oDateTimeEnd}) {
         e->SetPopupAbove(false);
         e->setObjectName(QStringLiteral("CustomPopDateTimeEdit"));
@@ -373,7 +373,7 @@ bool CAccessCtrlAttendance::eventFilter(QObject* pWatched, QEvent* pEvent)
             back = 29;
         if (back >= 0) {
             // Only the dates change; each edit keeps its time of day.
-            const QDate today = QDate::currentDate();
+            const QDate today = RecordKit::ClockOf(RecordKit::Records::Doors).Today();
             oDateTimeBegin->setDateTime(QDateTime(today.addDays(-back), oDateTimeBegin->dateTime().time()));
             oDateTimeEnd->setDateTime(QDateTime(today.addDays(1), oDateTimeEnd->dateTime().time()));
         }
@@ -404,7 +404,7 @@ void CAccessCtrlAttendance::slotbtnLastThirtyClicked()
 
 void CAccessCtrlAttendance::ResetCondition()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = RecordKit::ClockOf(RecordKit::Records::Doors).Today();
     oDateTimeBegin->setDateTime(AttendanceDayStart(today));
     oDateTimeEnd->setDateTime(AttendanceDayStart(today.addDays(1)));
     lineEdit_Name->clear();
@@ -438,6 +438,8 @@ void CAccessCtrlAttendance::BuildQueryCond()
 {
     using namespace RecordKit;
     CAlarmQueryCond cond;
+    // The service keeps each pass under the day its door's clock reads (or
+    // this machine's), so the dates go as they are.
     TimeRange::Of(oDateTimeBegin, oDateTimeEnd).AddTo(cond);
     const QString depts = widget->GetCheckedDeptNames();
     if (!depts.isEmpty())

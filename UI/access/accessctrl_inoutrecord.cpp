@@ -277,7 +277,13 @@ void AccessCtrlInoutRecord::SetTimeByType(int nType)
     QDateTime begin;
     QDateTime end;
     CCommonUtil::SetDateTimeByType(static_cast<tagDateTimeType>(nType), begin, end);
-    oDateTimeWgt->SetTimeRange(begin, end);
+    // Those are this machine's days; the doors' clock, when they share one,
+    // may be a day on or back.
+    int now = 0;
+    CCommonUtil::GetCurTime(now);
+    const int shift = static_cast<int>(
+        QDateTime::fromSecsSinceEpoch(now).date().daysTo(RecordKit::ClockOf(RecordKit::Records::Doors).DayOf(now)));
+    oDateTimeWgt->SetTimeRange(begin.addDays(shift), end.addDays(shift));
 }
 
 void AccessCtrlInoutRecord::QuickRange(QPushButton* pButton, int nType)
@@ -341,7 +347,8 @@ void AccessCtrlInoutRecord::BuildQueryCond()
     using namespace RecordKit;
     m_oCond.listItem.clear();
     const TimeRange range = TimeRange::Of(oDateTimeWgt);
-    range.AddTo(m_oCond);
+    // Passes read on their doors' clock: one they share, or each its own.
+    range.AddTo(m_oCond, ClockOf(Records::Doors));
     if (!lineEdit_DoorName->text().isEmpty())
         AddItem(m_oCond, QueryKey::kCamera, QueryOp::kContains, lineEdit_DoorName->text().toStdString());
     if (!lineEditName->text().isEmpty())

@@ -341,7 +341,8 @@ void AccessRecordForm::SetHeaders()
 
 void AccessRecordForm::ResetView()
 {
-    oDateTimeWgt->SetTimeRange(RecDayStart(QDate::currentDate()), RecDayEnd(QDate::currentDate()));
+    const QDate today = ShownToday();
+    oDateTimeWgt->SetTimeRange(RecDayStart(today), RecDayEnd(today));
     cbxTemperature->SetChecked(false);
     oTempStartEdit->clear();
     oTempEndEdit->clear();
@@ -379,7 +380,7 @@ void AccessRecordForm::slotReportEvent(CEventBean* pEvent)
 bool AccessRecordForm::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pEvent->type() == QEvent::MouseButtonPress && (pWatched == btnToday || pWatched == btnLast7Days || pWatched == btnLast1Month)) {
-        const QDate today = QDate::currentDate();
+        const QDate today = ShownToday();
         const int back = pWatched == btnLast7Days ? 6 : pWatched == btnLast1Month ? 29 : 0;
         oDateTimeWgt->SetTimeRange(RecDayStart(today.addDays(-back)), RecDayEnd(today));
     }
@@ -459,6 +460,12 @@ void AccessRecordForm::slotTempTypeChanged(bool bCentigrade)
             item->SetText(PassTemperatureText(m_listRecord.at(r).fTemperature, bCentigrade));
 }
 
+QDate AccessRecordForm::ShownToday() const
+{
+    const long long dev = oDevBox ? oDevBox->CurrentDeviceId() : 0;
+    return RecordKit::Clock::Of(dev > 0 ? QList<qint64>{dev} : QList<qint64>{}).Today();
+}
+
 bool AccessRecordForm::CheckQueryCond()
 {
     const long long dev = oDevBox->CurrentDeviceId();
@@ -518,7 +525,8 @@ void AccessRecordForm::SearchRecords()
         return;
     SetBusy(true);
     CAlarmQueryCond cond;
-    RecordKit::TimeRange::Of(oDateTimeWgt).AddTo(cond);
+    // The terminal's passes, on its clock.
+    RecordKit::TimeRange::Of(oDateTimeWgt).AddTo(cond, RecordKit::Clock::Of({m_lDevId}));
     if (!radioBtn_All->isChecked())
         AddItem(cond, QueryKey::kMask, QueryOp::kEqual, radioBtn_NoMask->isChecked() ? QStringLiteral("1") : radioBtn_Mask->isChecked() ? QStringLiteral("2") : QStringLiteral("0"));
     if (cbxChkResult->IsChecked()) {
@@ -684,7 +692,8 @@ void AccessRecordForm::slotBtnResetClicked()
 
 void AccessRecordForm::ResetQueryCond()
 {
-    oDateTimeWgt->SetTimeRange(RecDayStart(QDate::currentDate()), RecDayEnd(QDate::currentDate()));
+    const QDate today = ShownToday();
+    oDateTimeWgt->SetTimeRange(RecDayStart(today), RecDayEnd(today));
     slotTimeChanged();
     cbxTemperature->SetChecked(false);
     radioBtn_All->setChecked(true);

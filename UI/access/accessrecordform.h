@@ -14,6 +14,7 @@
 #include "beans/Face.h"
 #include "Observer.h"
 
+#include <QtCore/QDate>
 #include <QtWidgets/QWidget>
 
 class AccessDevComboBox;
@@ -103,6 +104,8 @@ protected:
 private:
     void BuildForm();
     bool CheckQueryCond();
+    // Today on the chosen terminal's clock.
+    QDate ShownToday() const;
     void SearchRecords();
     void QueryRecords();
     void FillTable();

@@ -69,9 +69,9 @@ QString SourceText(const CAlarmBean& alarm)
     return QStringLiteral("%1 [%2]").arg(name, QString::fromUtf8(alarm.strSourceDetail.c_str()));
 }
 
-QPair<QDateTime, QDateTime> QuickRange(int nDaysBack)
+QPair<QDateTime, QDateTime> QuickRange(int nDaysBack, const QDate& oToday)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = oToday;
     return {QDateTime(today.addDays(-nDaysBack), QTime(0, 0, 0)), QDateTime(today, QTime(23, 59, 59))};
 }
 

@@ -38,7 +38,7 @@ QString SourceText(const CAlarmBean& alarm);
 
 // A quick time choice of the history searches: from nDaysBack days before
 // today at 00:00:00 to today at 23:59:59.
-QPair<QDateTime, QDateTime> QuickRange(int nDaysBack);
+QPair<QDateTime, QDateTime> QuickRange(int nDaysBack, const QDate& oToday);
 
 // The type filter's text: the names of the chosen types joined by ",", or
 // "All" when as many types were chosen as there are.

@@ -41,7 +41,8 @@ bool AlarmQuickRange::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         for (int i = 0; i < m_listBtn.size(); ++i) {
             if (watched == m_listBtn.at(i)) {
-                const QPair<QDateTime, QDateTime> range = AlarmLogic::QuickRange(kDaysBack[i]);
+                const QDate today = m_fnToday ? m_fnToday() : QDate::currentDate();
+                const QPair<QDateTime, QDateTime> range = AlarmLogic::QuickRange(kDaysBack[i], today);
                 emit rangeChosen(range.first, range.second);
             }
         }

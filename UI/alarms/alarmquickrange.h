@@ -8,6 +8,8 @@
 #include <QtCore/QList>
 #include <QtCore/QObject>
 
+#include <functional>
+
 class CustomLinkBtn;
 class QBoxLayout;
 class QWidget;
@@ -24,6 +26,8 @@ public:
     QList<CustomLinkBtn*> Buttons() const { return m_listBtn; }
     // Checks pBtn alone; nullptr unchecks them all.
     void Check(CustomLinkBtn* pBtn);
+    // The day the ranges end on; this machine's date unless told.
+    void SetToday(std::function<QDate()> fnToday) { m_fnToday = std::move(fnToday); }
 
 signals:
     void rangeChosen(const QDateTime& start, const QDateTime& end);
@@ -33,4 +37,5 @@ protected:
 
 private:
     QList<CustomLinkBtn*> m_listBtn;
+    std::function<QDate()> m_fnToday;
 };

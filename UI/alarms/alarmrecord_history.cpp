@@ -1,6 +1,7 @@
 #include "alarmrecord_history.h"
 #include "core/plain_text.h"
 #include "core/svc.h"
+#include "framework/recordkit.h"
 
 #include "alarmconfig_subtype.h"
 #include "alarmlogic.h"
@@ -40,11 +41,6 @@ enum HistoryField
     kHistoryFieldSubType = 14
 };
 const int kStatusAll = 2;
-
-std::string HistoryTimeText(const QDateTime& t)
-{
-    return std::to_string(static_cast<unsigned int>(t.toTime_t()));
-}
 
 } // namespace
 
@@ -150,6 +146,7 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent) : QWidget(parent)
     m_pTime->setFixedWidth(287);
     timeRow->addWidget(m_pTime);
     m_pQuick = new AlarmQuickRange(top, timeRow, tr("Today"), tr("Last 3 days"), tr("Last 7 days"));
+    m_pQuick->SetToday([] { return RecordKit::ClockOf(RecordKit::Records::Alarms).Today(); });
     timeRow->addStretch();
     grid->addLayout(timeRow, 0, 3, 1, 3);
 
@@ -241,8 +238,9 @@ void AlarmRecordHistory::InitWidgets()
     m_pStatus->setView(new QListView(m_pStatus));
     m_pTable->SetServerMode(false);
     m_pSourceEdit->SetInputRule(1, 64, 0);
-    const QDate today = QDate::currentDate();
-    m_pTime->SetTimeRange(QDateTime::currentDateTime(), QDateTime(today, QTime(23, 59, 59)));
+    // Now and today as the alarms are read, when their devices share a clock.
+    const QDateTime now = RecordKit::ClockOf(RecordKit::Records::Alarms).Now();
+    m_pTime->SetTimeRange(now, QDateTime(now.date(), QTime(23, 59, 59)));
     UpdateCheckAllStatus(ALARM_MAIN_ALL);
     m_pStatus->addItem(tr("All"), kStatusAll);
     m_pStatus->addItem(AlarmRecordForm::GetAckStatusName(false), 0);
@@ -259,7 +257,7 @@ void AlarmRecordHistory::ClearQuery()
 void AlarmRecordHistory::ResetFilters()
 {
     m_pSourceEdit->clear();
-    const QDate today = QDate::currentDate();
+    const QDate today = RecordKit::ClockOf(RecordKit::Records::Alarms).Today();
     m_pTime->SetTimeRange(QDateTime(today, QTime(0, 0, 0)), QDateTime(today, QTime(23, 59, 59)));
     m_pQuick->Check(nullptr);
     m_pTypeEdit->clear();
@@ -367,9 +365,16 @@ void AlarmRecordHistory::BuildQueryCond(CAlarmQueryCond& oCond)
     const QString user = m_pUser->SelectedUser();
     if (!user.isEmpty())
         oCond.listItem.emplace_back(kHistoryFieldAckUser, 0, user.toUtf8().toStdString());
-    oCond.listItem.emplace_back(kHistoryFieldTime, 3, HistoryTimeText(begin));
-    oCond.listItem.emplace_back(kHistoryFieldTime, 4, HistoryTimeText(end));
-    oCond.listItem.emplace_back(kHistoryFieldTime, 7, HistoryTimeText(end));
+    // The range reads as the list does: on the clock the alarms' devices
+    // share, or each alarm on its own device's.
+    const RecordKit::Clock clock = RecordKit::ClockOf(RecordKit::Records::Alarms);
+    RecordKit::TimeRange range;
+    range.begin = begin;
+    range.end = end;
+    const int key = range.Key(clock);
+    oCond.listItem.emplace_back(key, 3, range.BeginText(clock));
+    oCond.listItem.emplace_back(key, 4, range.EndText(clock));
+    oCond.listItem.emplace_back(kHistoryFieldTime, 7, range.EndText(clock));
 }
 
 void AlarmRecordHistory::queryBtn_slot()

@@ -11,6 +11,7 @@
 
 #include "analytics/behaviorviews.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QFutureWatcher>
 
 class BehaviorExportThread;
@@ -125,6 +126,8 @@ private:
     void BuildForm();
     bool CheckSearchCond();
     void GetSearchCond();
+    // Today on the checked cameras' clock, or the one every behaviour camera shares.
+    QDate ShownToday() const;
     void ClearResults();
     void ResetSearchCond();
     void RefreshPicTable();

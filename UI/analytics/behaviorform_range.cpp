@@ -43,7 +43,7 @@
 void BehaviorForm::QuickRange(int nDaysBack, QPushButton* pPressed)
 {
     QDateTime begin, end;
-    BehaviorLogic::QuickRange(QDate::currentDate(), nDaysBack, begin, end);
+    BehaviorLogic::QuickRange(ShownToday(), nDaysBack, begin, end);
     m_pRange->SetTimeRange(begin, end);
     for (QPushButton* b : {static_cast<QPushButton*>(m_pBtnToday), static_cast<QPushButton*>(m_pBtnLast3),
                            static_cast<QPushButton*>(m_pBtnLast7)})

@@ -15,6 +15,7 @@
 #include "framework/commonpagewdt.h"
 #include "framework/nofocusdelegate.h"
 #include "framework/progressbardialog.h"
+#include "framework/recordkit.h"
 #include "framework/waitingdlg.h"
 #include "playback/common_videoplay_wdt.h"
 #include "widgets/cscopeselectwgt.h"
@@ -59,6 +60,13 @@ bool BehaviorForm::CheckSearchCond()
     if (!RecordKit::TimeRange::Of(m_pRange).Check())
         return false;
     return true;
+}
+
+QDate BehaviorForm::ShownToday() const
+{
+    QList<CHN_ID> channels;
+    m_pPanel->GetCheckedChnList(channels, false);
+    return (channels.isEmpty() ? RecordKit::ClockOf(RecordKit::Records::Behaviour) : RecordKit::Clock::Of(channels)).Today();
 }
 
 void BehaviorForm::GetSearchCond()
@@ -260,7 +268,7 @@ void BehaviorForm::ResetSearchCond()
     for (QPushButton* b : {static_cast<QPushButton*>(m_pBtnToday), static_cast<QPushButton*>(m_pBtnLast3),
                            static_cast<QPushButton*>(m_pBtnLast7)})
         b->setChecked(false);
-    const QDateTime today(QDate::currentDate(), QTime(0, 0, 0));
+    const QDateTime today(ShownToday(), QTime(0, 0, 0));
     m_pRange->SetTimeRange(today, today.addSecs(86399));
     m_pRadioCross->setChecked(true);
     m_bRightShown = true;

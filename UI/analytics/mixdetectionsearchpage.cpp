@@ -166,7 +166,7 @@ void MixDetectionSearchPage::ResetCriteria()
     ChnEdit->clear();
     for (CustomLinkBtn* b : {btnToday, btnLast3Days, btnLast7Days})
         b->setChecked(false);
-    const QDateTime start(QDate::currentDate(), QTime(0, 0, 0));
+    const QDateTime start(RecordKit::ClockOf(RecordKit::Records::Structured).Today(), QTime(0, 0, 0));
     oStartTimeEdit->setDateTime(start);
     oEndTimeEdit->setDateTime(start.addSecs(86399));
     ResetOwnFields();
@@ -188,7 +188,7 @@ void MixDetectionSearchPage::SetQuickRange(CustomLinkBtn* pButton, int nDaysBack
         b->setChecked(b == pButton);
     QDateTime start;
     QDateTime end;
-    BehaviorLogic::QuickRange(QDate::currentDate(), nDaysBack, start, end);
+    BehaviorLogic::QuickRange(RecordKit::ClockOf(RecordKit::Records::Structured).Today(), nDaysBack, start, end);
     oStartTimeEdit->setDateTime(start);
     oEndTimeEdit->setDateTime(end);
 }
@@ -208,7 +208,8 @@ CAlarmQueryCond MixDetectionSearchPage::BuildQueryCond() const
     if (!ChnEdit->text().isEmpty())
         RecordKit::AddItem(c, QueryKey::kCamera, QueryOp::kContains, ChnEdit->text());
     AppendCriteria(c);
-    RecordKit::TimeRange::Of(oStartTimeEdit, oEndTimeEdit).AddTo(c);
+    // Read on the clock the structured cameras share, or each record on its own.
+    RecordKit::TimeRange::Of(oStartTimeEdit, oEndTimeEdit).AddTo(c, RecordKit::ClockOf(RecordKit::Records::Structured));
     RecordKit::AddNewestFirst(c);
     return c;
 }

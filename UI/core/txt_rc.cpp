@@ -370,6 +370,11 @@ QDate TxtRc::DayOfDevTime(qint64 lId, N_TIME_T nDevTime)
     return ShownTime(lId, nDevTime, RECORD_SRC_NONE).date();
 }
 
+bool TxtRc::DevClockBase()
+{
+    return UseDevClock();
+}
+
 bool TxtRc::ShowsDevClock(qint64 lId)
 {
     CDevTimeCfg cfg;
@@ -416,6 +421,52 @@ N_TIME_T TxtRc::EventInstantOfShown(qint64 lId, const QDateTime& oShown)
     if (lId <= 0)
         return static_cast<N_TIME_T>(oShown.toSecsSinceEpoch());
     return StampOfShown(lId, oShown, RECORD_SRC_LOCAL);
+}
+
+bool TxtRc::SharedClock(const QList<qint64>& listId, qint64& lClock)
+{
+    lClock = -1;
+    if (listId.isEmpty() || !UseDevClock())
+        return true;
+    auto same = [](const CDevTimeCfg& a, const CDevTimeCfg& b) {
+        return a.nTimeZoneMinutes == b.nTimeZoneMinutes && a.bDst == b.bDst && a.nDstBiasMinutes == b.nDstBiasMinutes
+               && a.nDstBegin == b.nDstBegin && a.nDstEnd == b.nDstEnd;
+    };
+    // Without settings a device counts as on this machine's clock, which
+    // only other devices without them share.
+    bool first = true;
+    CDevTimeCfg shared;
+    for (qint64 id : listId) {
+        CDevTimeCfg cfg;
+        GetDevTimeCfg(id, cfg);
+        if (first) {
+            shared = cfg;
+            lClock = cfg.IsValid() ? id : -1;
+            first = false;
+        } else if (cfg.IsValid() != shared.IsValid() || (cfg.IsValid() && !same(cfg, shared))) {
+            lClock = -1;
+            return false;
+        }
+    }
+    return true;
+}
+
+quint64 TxtRc::DeviceClocksGeneration()
+{
+    WatchDevices();
+    TimeCache& cache = Cache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    return cache.generation;
+}
+
+QDateTime TxtRc::ShownNow(qint64 lClock)
+{
+    return ShownEventTime(lClock, static_cast<N_TIME_T>(QDateTime::currentSecsSinceEpoch()));
+}
+
+QDate TxtRc::ShownToday(qint64 lClock)
+{
+    return ShownNow(lClock).date();
 }
 
 QDateTime TxtRc::SwitchTimeToLocal(qint64 lId, N_TIME_T nDevTime, RECORD_SRC_E eSrc)

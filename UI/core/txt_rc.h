@@ -12,6 +12,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
@@ -68,6 +69,8 @@ public:
     // and texts above are in the shown base; SwitchTimeToLocal/ToDev stay the
     // plain conversions between instants and device clocks.
     static bool ShowsDevClock(qint64 lId);
+    // Configuration 201 names the devices' clocks.
+    static bool DevClockBase();
     static QDateTime ShownTime(qint64 lId, N_TIME_T nStamp, RECORD_SRC_E eSrc);
     static N_TIME_T StampOfShown(qint64 lId, const QDateTime& oShown, RECORD_SRC_E eSrc);
 
@@ -81,4 +84,15 @@ public:
     static QString GetEventTimeText(qint64 lId, N_TIME_T nInstant, const QString& strFormat = QString());
     static N_TIME_T EventRecordStamp(qint64 lId, N_TIME_T nInstant);
     static N_TIME_T EventInstantOfShown(qint64 lId, const QDateTime& oShown);
+    // Whether the events of these channels or devices are read on one clock
+    // in the base: true with it in lClock (one of the ids, or -1 for this
+    // machine's: under its base, for ids without time settings, or for no
+    // ids); false when their clocks differ.
+    static bool SharedClock(const QList<qint64>& listId, qint64& lClock);
+    // Now and today as a clock of SharedClock reads them (-1: this machine's).
+    static QDateTime ShownNow(qint64 lClock);
+    static QDate ShownToday(qint64 lClock);
+    // Moves on whenever a device was added, changed or deleted: what was
+    // worked out from the devices' clocks before may be different now.
+    static quint64 DeviceClocksGeneration();
 };

@@ -293,9 +293,16 @@ bool FaceRecordPageBase::ConfiguredCelsius()
     return Epidemic::IsCelsius(Epidemic::Read());
 }
 
+QDate FaceRecordPageBase::ShownToday() const
+{
+    QList<CHN_ID> channels;
+    oFaceRecordPanel->GetCheckedChnList(channels, false);
+    return (channels.isEmpty() ? RecordKit::ClockOf(RecordKit::Records::Faces) : RecordKit::Clock::Of(channels)).Today();
+}
+
 void FaceRecordPageBase::ResetConditionsCommon()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = ShownToday();
     oDateTimeWgt->SetTimeRange(QDateTime(today, QTime(0, 0, 0)), QDateTime(today, QTime(23, 59, 59)));
     for (CustomLinkBtn* b : {btnToday, btnLast7Days, btnLast1Month})
         b->setChecked(false);
@@ -364,7 +371,7 @@ void FaceRecordPageBase::SetBusy(bool bBusy)
 void FaceRecordPageBase::SetQuickRange(int nRange)
 {
     QDateTime begin, end;
-    FaceRecordLogic::QuickRangeOf(static_cast<FaceRecordLogic::QuickRange>(nRange), QDate::currentDate(), begin, end);
+    FaceRecordLogic::QuickRangeOf(static_cast<FaceRecordLogic::QuickRange>(nRange), ShownToday(), begin, end);
     oDateTimeWgt->SetTimeRange(begin, end);
     // Setting the range unchecked all three; the pressed one is the choice.
     btnToday->setChecked(nRange == FaceRecordLogic::RangeToday);
@@ -513,9 +520,10 @@ void FaceRecordPageBase::BuildQueryCond()
     for (CHN_ID c : channels)
         cond.listChnId.push_back(c);
     AppendItems(cond);
-    // The time range stands after the monitoring type, before the rest.
+    // The time range stands after the monitoring type, before the rest,
+    // read on the clock of the checked cameras.
     CAlarmQueryCond range;
-    RecordKit::TimeRange::Of(oDateTimeWgt).AddTo(range);
+    RecordKit::TimeRange::Of(oDateTimeWgt).AddTo(range, RecordKit::Clock::Of(channels));
     auto at = cond.listItem.begin();
     if (at != cond.listItem.end() && at->nFieldId == QueryKey::kMonitorType)
         ++at;

@@ -16,6 +16,7 @@
 #include "beans/Face.h"
 #include "Observer.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
@@ -143,6 +144,9 @@ protected:
     void ClearResults();
     void SetBusy(bool bBusy);
     void SetQuickRange(int nRange);
+    // Today as the records are read: on the checked cameras' clock, or the
+    // one every face camera shares.
+    QDate ShownToday() const;
     void SetTempEditUnit(bool bCelsius);
     void ConvertTempRange(bool bCelsius);
     void SetCardsTemperatureUnit(bool bCelsius);

@@ -3,17 +3,122 @@
 #include "core/dialog_folders.h"
 #include "core/notice.h"
 #include "core/svc.h"
+#include "core/txt_rc.h"
 #include "core/txterrcode.h"
 #include "framework/progressbardialog.h"
 #include "framework/superexportthread.h"
 #include "widgets/cscopeselectwgt.h"
 
+#include "ServiceManager.h"
+
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSet>
 #include <climits>
+#include <map>
+#include <mutex>
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QFileDialog>
 
 namespace RecordKit {
+
+namespace {
+
+// The devices whose records of a kind the site keeps.
+QList<qint64> DevicesOf(Records eKind)
+{
+    CServiceManager* svc = Svc();
+    if (!svc)
+        return {};
+    QSet<long long> devices;
+    const QList<tagDeviceType> categories = eKind == Records::Doors ? QList<tagDeviceType>{DEVICE_TYPE_ENCODER, DEVICE_TYPE_ACCESS}
+                                            : eKind == Records::Alarms
+                                                ? QList<tagDeviceType>{DEVICE_TYPE_ENCODER, DEVICE_TYPE_DECODER, DEVICE_TYPE_ACCESS}
+                                                : QList<tagDeviceType>{DEVICE_TYPE_ENCODER};
+    for (tagDeviceType category : categories) {
+        std::list<long long> ids;
+        if (svc->DevGetDeviceList(category, ids) == 0)
+            for (long long id : ids)
+                devices.insert(id);
+    }
+    if (eKind == Records::Alarms)
+        return devices.values();
+    std::map<long long, std::list<CChannelBean>> channels;
+    const tagChannelType type = eKind == Records::Doors ? CHN_TYPE_DOOR : CHN_TYPE_VIDEO;
+    if (devices.isEmpty() || svc->DevGetChannelList(devices, type, 0, channels) != 0)
+        return {};
+    QList<qint64> out;
+    for (const auto& entry : channels) {
+        for (const CChannelBean& chn : entry.second) {
+            const bool kept = eKind == Records::Doors        ? true
+                              : eKind == Records::Faces      ? chn.nFaceRecognition || chn.nFaceCapture
+                              : eKind == Records::Vehicles   ? chn.nVehicleCap != 0
+                              : eKind == Records::Behaviour  ? chn.nIntrusionDetect || chn.nCrossLineDetect
+                                                             : chn.nMixDetectCap == 1;
+            if (kept) {
+                out << entry.first;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+std::string ShownValue(const QDateTime& t, const Clock& oClock)
+{
+    if (oClock.bShared && oClock.lId > 0)
+        return std::to_string(TxtRc::EventInstantOfShown(oClock.lId, t));
+    return Seconds(t);
+}
+
+} // namespace
+
+Clock Clock::Of(const QList<qint64>& listId)
+{
+    Clock c;
+    c.bShared = TxtRc::SharedClock(listId, c.lId);
+    return c;
+}
+
+QDateTime Clock::Now() const
+{
+    return TxtRc::ShownNow(bShared ? lId : -1);
+}
+
+QDate Clock::Today() const
+{
+    return Now().date();
+}
+
+QDate Clock::DayOf(qint64 nInstant) const
+{
+    return TxtRc::ShownEventTime(bShared ? lId : -1, static_cast<N_TIME_T>(nInstant)).date();
+}
+
+Clock ClockOf(Records eKind)
+{
+    // Reading every device's clock costs a call each: the answer holds
+    // until a device changes or the base does.
+    struct Kept
+    {
+        quint64 nGeneration = 0;
+        bool bDevClock = false;
+        Clock clock;
+    };
+    static std::mutex mutex;
+    static std::map<int, Kept> kept;
+    const quint64 generation = TxtRc::DeviceClocksGeneration();
+    const bool devClock = TxtRc::DevClockBase();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto it = kept.find(static_cast<int>(eKind));
+        if (it != kept.end() && it->second.nGeneration == generation && it->second.bDevClock == devClock)
+            return it->second.clock;
+    }
+    const Clock clock = Clock::Of(DevicesOf(eKind));
+    std::lock_guard<std::mutex> lock(mutex);
+    kept[static_cast<int>(eKind)] = Kept{generation, devClock, clock};
+    return clock;
+}
 
 TimeRange TimeRange::Of(CScopeSelectWgt* pField)
 {
@@ -50,6 +155,27 @@ void TimeRange::AddTo(CAlarmQueryCond& oCond) const
 {
     AddItem(oCond, QueryKey::kTime, QueryOp::kAtLeast, Seconds(begin));
     AddItem(oCond, QueryKey::kTime, QueryOp::kAtMost, Seconds(end));
+}
+
+void TimeRange::AddTo(CAlarmQueryCond& oCond, const Clock& oClock) const
+{
+    AddItem(oCond, Key(oClock), QueryOp::kAtLeast, BeginText(oClock));
+    AddItem(oCond, Key(oClock), QueryOp::kAtMost, EndText(oClock));
+}
+
+int TimeRange::Key(const Clock& oClock) const
+{
+    return oClock.bShared ? QueryKey::kTime : QueryKey::kShownTime;
+}
+
+std::string TimeRange::BeginText(const Clock& oClock) const
+{
+    return ShownValue(begin, oClock);
+}
+
+std::string TimeRange::EndText(const Clock& oClock) const
+{
+    return ShownValue(end, oClock);
 }
 
 std::string Seconds(const QDateTime& t)

@@ -12,6 +12,7 @@
 #include "beans/Common.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
@@ -26,6 +27,32 @@ class QWidget;
 class SuperExportThread;
 
 namespace RecordKit {
+
+// The clock the records of a search are read on in the time base: one clock
+// they share (a channel or device, or -1 for this machine's), or each
+// record's own device's.
+struct Clock
+{
+    bool bShared = true;
+    qint64 lId = -1;
+
+    // The clock of the records of these channels or devices.
+    static Clock Of(const QList<qint64>& listId);
+    // Now and today on the shared clock; on this machine's when each record
+    // has its own.
+    QDateTime Now() const;
+    QDate Today() const;
+    // The day an instant falls on, on the shared clock (this machine's when
+    // each record has its own).
+    QDate DayOf(qint64 nInstant) const;
+};
+
+// Whose records a page lists, for their clock: every device's alarms, or
+// the site's cameras of a kind, or its doors.
+enum class Records { Alarms, Faces, Vehicles, Structured, Behaviour, Doors };
+// The clock of the site's records of a kind, worked out again after a
+// device changed.
+Clock ClockOf(Records eKind);
 
 // The time range of a search, as its field shows it.
 struct TimeRange
@@ -43,6 +70,14 @@ struct TimeRange
     bool Check(MessageKind eKind = MSG_KIND_ERROR) const;
     // The two time items (kTime at least begin, at most end), in that order.
     void AddTo(CAlarmQueryCond& oCond) const;
+    // The same for events, as the user reads them on oClock: their instants
+    // on the one clock they share, or the range itself (kShownTime) for the
+    // service to read each record on its own device's clock.
+    void AddTo(CAlarmQueryCond& oCond, const Clock& oClock) const;
+    // The two values AddTo(oCond, oClock) sends, and their key.
+    int Key(const Clock& oClock) const;
+    std::string BeginText(const Clock& oClock) const;
+    std::string EndText(const Clock& oClock) const;
 };
 
 // Seconds since 1970 as the decimal text of a time item.

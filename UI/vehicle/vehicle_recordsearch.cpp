@@ -62,7 +62,7 @@ CAlarmQueryCond BuildCondition(const Criteria& c, int nPageSize)
     AddItem(cond, QueryKey::kVehicleSearch, QueryOp::kContains, "0");
     if (c.nMonitorType >= 0)
         AddItem(cond, QueryKey::kMonitorType, QueryOp::kEqual, c.nMonitorType == 0 ? "918" : "923");
-    TimeRange{c.tStart, c.tEnd}.AddTo(cond);
+    TimeRange{c.tStart, c.tEnd}.AddTo(cond, c.oClock);
     if (!c.strCamera.empty())
         AddItem(cond, QueryKey::kCamera, QueryOp::kContains, c.strCamera);
     if (!c.strPlate.empty())
@@ -152,7 +152,7 @@ void VehicleRecordSearch::BuildForm()
         e->setFixedWidth(kSearchFieldWidth + 20);
         e->SetCalendarMode(2);
     }
-    startTimeEdit->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
+    startTimeEdit->setDateTime(QDateTime(RecordKit::ClockOf(RecordKit::Records::Vehicles).Today(), QTime(0, 0, 0)));
     auto* quick = new QHBoxLayout;
     btnToday = new CustomLinkBtn(this);
     btnToday->setText(tr("Today"));
@@ -338,7 +338,7 @@ void VehicleRecordSearch::InitComboBoxes()
 
 void VehicleRecordSearch::ResetCriteria()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = RecordKit::ClockOf(RecordKit::Records::Vehicles).Today();
     // The start keeps the time of day the user gave it.
     startTimeEdit->setDate(today);
     endTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
@@ -383,7 +383,7 @@ bool VehicleRecordSearch::eventFilter(QObject* pWatched, QEvent* pEvent)
     if (pEvent->type() == QEvent::MouseButtonPress) {
         const int which = pWatched == btnToday ? 0 : pWatched == btnLast7Days ? 1 : pWatched == btnLast1Month ? 2 : -1;
         if (which >= 0) {
-            const auto range = VehicleSearch::QuickRange(which, QDate::currentDate());
+            const auto range = VehicleSearch::QuickRange(which, RecordKit::ClockOf(RecordKit::Records::Vehicles).Today());
             startTimeEdit->setDateTime(range.first);
             endTimeEdit->setDateTime(range.second);
         }
@@ -397,6 +397,7 @@ VehicleSearch::Criteria VehicleRecordSearch::ReadCriteria() const
     c.nMonitorType = comboAralmType ? comboAralmType->currentData().toInt() : -1;
     c.tStart = startTimeEdit->dateTime();
     c.tEnd = endTimeEdit->dateTime();
+    c.oClock = RecordKit::ClockOf(RecordKit::Records::Vehicles);
     c.strCamera = cameraEdit->text().toStdString();
     plateWidget->GetPlateNo(c.strPlate);
     auto code = [](CustomBaseComboBox* b) { return b->currentIndex() < 0 ? -1 : b->currentData().toInt(); };

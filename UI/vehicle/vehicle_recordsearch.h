@@ -13,6 +13,7 @@
 
 #include "beans/Common.h"
 #include "beans/Vehicle.h"
+#include "framework/recordkit.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
@@ -45,6 +46,8 @@ struct Criteria
     int nPlateColor = -1;
     int nVehicleColor = -1;
     int nCause = 0;          // 0: all (alarm search, match alarms only)
+    // The clock tStart and tEnd are read on (this machine's unless told).
+    RecordKit::Clock oClock;
 };
 // The condition items in the order the service expects them.
 CAlarmQueryCond BuildCondition(const Criteria& oCriteria, int nPageSize);
