@@ -182,6 +182,11 @@ WallQueryRecord::~WallQueryRecord()
 void WallQueryRecord::SetChannel(CHN_ID lChnId)
 {
     m_lChnId = lChnId;
+    if (!m_bDayPicked) {
+        // Today as the channel's recordings are read (its clock or this machine's).
+        QDateTime today(TxtRc::ShownToday(lChnId > 0 ? lChnId : -1), QTime(0, 0, 0));
+        m_pCalendar->PrepareShow(today);
+    }
     if (lChnId > 0) {
         int year = 0, month = 0;
         m_pCalendar->GetCurrentPage(year, month);
@@ -198,6 +203,7 @@ void WallQueryRecord::SetChannel(CHN_ID lChnId)
 
 void WallQueryRecord::OnDateChanged(QDate oDate)
 {
+    m_bDayPicked = true;
     m_pPreview->OnClickClose();
     m_oDate = oDate;
     m_pTimeEdit->setTime(QTime(0, 0, 0));

@@ -86,6 +86,8 @@ private:
 
     int m_nPlaySrc = RECORD_SRC_DEVICE;
     QDate m_oDate;
+    // A day the user picked stays; until then each opening starts on today.
+    bool m_bDayPicked = false;
     QDateTime m_oPlayTime;
     CHN_ID m_lChnId = -1;
     VideoPlay* m_pPreview = nullptr;
