@@ -137,7 +137,7 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
     connect(m_pTitle, &FrameTitle::sigFrameTitleGotoLive, this, &Frame::slotConfigGuideLive);
     connect(m_pBody, &FrameCentral::exit_signal, this, &Frame::OnExit);
     connect(tabs, &CCustomTabWidget::dragTab_out, this, &Frame::OnDragTabOut);
-    connect(m_pTitle->GetMenuButtonGroup(), QOverload<int>::of(&QButtonGroup::buttonClicked), this, &Frame::showTab_slot);
+    connect(m_pTitle->GetMenuButtonGroup(), &QButtonGroup::idClicked, this, &Frame::showTab_slot);
     connect(m_pStatus, &FrameStatue::hide_frame_pop, this, &Frame::OnHideFramePop);
     connect(m_pAlarmView, &AlarmViewWidget::show_alarm_view, this, &Frame::showAlarmViewSlot, Qt::QueuedConnection);
     connect(m_pAlarmView, &AlarmViewWidget::show_alarm_record, this, &Frame::resetAlarmRecordTab);

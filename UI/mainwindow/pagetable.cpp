@@ -84,7 +84,7 @@ PageForm* MakeHomePage(Frame& frame, TAB_PAGE_E)
 {
     auto* home = new CustomForm(nullptr);
     for (QButtonGroup* group : {home->CommonGroup(), home->BasicGroup(), home->SmartGroup()})
-        QObject::connect(group, QOverload<int>::of(&QButtonGroup::buttonClicked), &frame, &Frame::showTab_slot);
+        QObject::connect(group, &QButtonGroup::idClicked, &frame, &Frame::showTab_slot);
     QObject::connect(home, &CustomForm::sigBasicBtnClicked, &frame, &Frame::showTab_slot);
     return home;
 }

@@ -193,7 +193,7 @@ void VehicleLiveAlarmDetail::setDetailInfo(const CVehicleRecordLogInfo& oRecord)
     }
     FillCapture(oRecord);
     pixSnap = widget_largePic->KeptPicture();
-    pixPlate = *label_littlePic->pixmap();
+    pixPlate = label_littlePic->pixmap(Qt::ReturnByValue);
     pixConPic = VehicleUi::DecodePixmap(member.oPicFile.baData);
     if (!pixConPic.isNull() && pixConPic.width() > 0) {
         pixConPic = VehicleUi::FramedToWidth(pixConPic, kDetailPlateWidth, kDetailFrame);

@@ -44,7 +44,9 @@ std::list<CTrafficStatisticsData> ServiceCount(const std::list<CHN_ID>& chans, i
     if (svc->AvSearchPassengerFlow(cond, id) != 0)
         return out;
     unsigned int percent = 0;
-    QTest::qWaitFor([&] { return svc->AvGetTreafficSearchPro(id, percent) != 0 || percent == 100; }, 30000);
+    // A search that never finishes reads as no data, which the caller's
+    // comparison reports.
+    (void)QTest::qWaitFor([&] { return svc->AvGetTreafficSearchPro(id, percent) != 0 || percent == 100; }, 30000);
     svc->AvGetTrafficData(id, out);
     svc->AvStopTrafficSearch(id);
     return out;

@@ -120,7 +120,8 @@ public:
     QString WaitForOutputLine(const QString& prefix, int timeoutMs = 20000 * kStartupSlowFactor)
     {
         QString found;
-        QTest::qWaitFor([&] {
+        // A line that never came is the null answer, not a failure here.
+        (void)QTest::qWaitFor([&] {
             m_stdout += m_process.readAllStandardOutput();
             for (const QString& line : QString::fromLocal8Bit(m_stdout).split(QLatin1Char('\n')))
                 if (line.startsWith(prefix) && m_stdout.endsWith('\n')) {

@@ -147,7 +147,9 @@ class TestMapAuthoringUi : public QObject
         std::unique_ptr<MapForm> page(new MapForm(nullptr));
         page->resize(1280, 760);
         page->show();
-        QTest::qWaitForWindowExposed(page.get());
+        // Offscreen a shown window is exposed at once; the checks that
+        // follow read the page, not its window.
+        (void)QTest::qWaitForWindowExposed(page.get());
         return page;
     }
 

@@ -598,9 +598,9 @@ private slots:
         shown.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shown));
         shown.slot_OnFaceInfoEdit(face);
-        const QSize onScreen = shown.PictureLabel()->pixmap()->size();
+        const QSize onScreen = shown.PictureLabel()->pixmap(Qt::ReturnByValue).size();
         QVERIFY2(onScreen.height() >= 150, qPrintable(QStringLiteral("%1x%2").arg(onScreen.width()).arg(onScreen.height())));
-        QCOMPARE(hidden.PictureLabel()->pixmap()->size(), onScreen);
+        QCOMPARE(hidden.PictureLabel()->pixmap(Qt::ReturnByValue).size(), onScreen);
     }
 
     // A long name is elided with the whole name as tool tip; a face in use

@@ -315,8 +315,8 @@ private slots:
         r.nFaceBottom = 7500;
         view.SetRecord(r);
         QVERIFY(!view.Record().oScenePic.baData.isEmpty());
-        QCOMPARE(view.SnapLabel()->pixmap()->size(), QSize(154, 186));
-        QCOMPARE(view.StandardLabel()->pixmap()->size(), QSize(230, 186));
+        QCOMPARE(view.SnapLabel()->pixmap(Qt::ReturnByValue).size(), QSize(154, 186));
+        QCOMPARE(view.StandardLabel()->pixmap(Qt::ReturnByValue).size(), QSize(230, 186));
         QVERIFY(view.SimilarityLabel()->isHidden());
 
         CFaceRecordLogInfo m;
@@ -325,7 +325,7 @@ private slots:
         m.oFacePic.baData = Jpeg(10);
         m.oFaceInfo.oPic.baData = Jpeg(200);
         view.SetRecord(m);
-        QCOMPARE(view.StandardLabel()->pixmap()->size(), QSize(154, 186));
+        QCOMPARE(view.StandardLabel()->pixmap(Qt::ReturnByValue).size(), QSize(154, 186));
         QCOMPARE(view.SimilarityLabel()->text(), QStringLiteral("85%"));
         QVERIFY(view.SimilarityLabel()->isVisible());
         view.resize(500, 196);

@@ -44,7 +44,7 @@ xcb_window_t TopOf(xcb_connection_t* c, xcb_window_t root, xcb_window_t window)
 xcb_atom_t Atom(xcb_connection_t* c, const char* szName)
 {
     xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(szName), szName), nullptr);
-    const xcb_atom_t atom = r ? r->atom : XCB_ATOM_NONE;
+    const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(r);
     return atom;
 }

@@ -56,7 +56,7 @@ QStringList Unnamed(QWidget* pWindow)
     if (AccessibleNames::NameOf(pWindow).trimmed().isEmpty())
         unnamed << QStringLiteral("(the window)");
     for (QWidget* w : pWindow->findChildren<QWidget*>()) {
-        if (w->window() != pWindow || !w->isVisible() || w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton*>(w))
+        if (w->window() != pWindow || !w->isVisible() || (w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton*>(w)))
             continue;
         const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
                              || (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget())

@@ -361,7 +361,7 @@ private slots:
         QCOMPARE(dlg.minimumSize(), QSize(365, 206));
         QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("CustomLable"))->text(), CustomerServiceDlg::HotLineNumber());
         QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("CustomLable_HotLine"))->text(), QStringLiteral("Customer Service Hot Line"));
-        QVERIFY(!dlg.findChild<QLabel*>(QStringLiteral("lblPic"))->pixmap()->isNull());
+        QVERIFY(!dlg.findChild<QLabel*>(QStringLiteral("lblPic"))->pixmap(Qt::ReturnByValue).isNull());
     }
 };
 

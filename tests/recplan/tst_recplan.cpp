@@ -462,7 +462,8 @@ private slots:
         QList<long long> offered;
         AnswerModal<RecPlanCopyTo>([&](RecPlanCopyTo* dlg) {
             RecPlanCopyPanel* panel = dlg->Panel();
-            QTest::qWaitFor([panel] { return !panel->IsRefreshPending() && panel->GetModel()->rowCount() > 0; }, 5000);
+            // An empty panel fails the checks of the offered cameras below.
+            (void)QTest::qWaitFor([panel] { return !panel->IsRefreshPending() && panel->GetModel()->rowCount() > 0; }, 5000);
             QList<TreeItem*> items;
             panel->GetModel()->GetChildItems(nullptr, items);
             for (TreeItem* item : qAsConst(items))
@@ -483,7 +484,8 @@ private slots:
         // slowly the machine gets from the click to the batch.
         AnswerModal<RecPlanCopyTo>([&](RecPlanCopyTo* dlg) {
             RecPlanCopyPanel* panel = dlg->Panel();
-            QTest::qWaitFor([panel] { return !panel->IsRefreshPending() && panel->GetModel()->rowCount() > 0; }, 5000);
+            // An empty panel fails the checks of the offered cameras below.
+            (void)QTest::qWaitFor([panel] { return !panel->IsRefreshPending() && panel->GetModel()->rowCount() > 0; }, 5000);
             panel->SetCheckedList(offered.mid(3, 2), TREE_NODE_CHANNEL);
             QCOMPARE(SimControl::SetDeviceStatus(nvr, 2005), 0);
             dlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();

@@ -35,7 +35,8 @@ int WaitBehavior(tagAlarmType eType, unsigned int nId)
 {
     int rc = 0;
     unsigned int percent = 0;
-    QTest::qWaitFor([&] { return (rc = svc()->BehaviorGetSearchPro(eType, nId, percent)) != 0 || percent == 100; }, 15000);
+    // A search short of 100 at the end answers -1 below.
+    (void)QTest::qWaitFor([&] { return (rc = svc()->BehaviorGetSearchPro(eType, nId, percent)) != 0 || percent == 100; }, 15000);
     return rc != 0 ? rc : (percent == 100 ? 0 : -1);
 }
 
@@ -43,7 +44,7 @@ int WaitTraffic(long long lId)
 {
     int rc = 0;
     unsigned int percent = 0;
-    QTest::qWaitFor([&] { return (rc = svc()->AvGetTreafficSearchPro(lId, percent)) != 0 || percent == 100; }, 15000);
+    (void)QTest::qWaitFor([&] { return (rc = svc()->AvGetTreafficSearchPro(lId, percent)) != 0 || percent == 100; }, 15000);
     return rc != 0 ? rc : (percent == 100 ? 0 : -1);
 }
 

@@ -384,7 +384,7 @@ private slots:
         CAlarmQueryCond page = cond;
         page.nPageSize = 4;
         QList<long long> got;
-        for (page.nStartIndex = 0; page.nStartIndex < count; page.nStartIndex += 4) {
+        for (page.nStartIndex = 0; page.nStartIndex < static_cast<int>(count); page.nStartIndex += 4) {
             QList<CFaceRecordLogInfo> list;
             QCOMPARE(dsvc()->GetAccessRcdInfoList(gate, page, list), 0);
             QVERIFY(list.size() <= 4);

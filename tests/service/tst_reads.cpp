@@ -133,7 +133,8 @@ Answer CountingRead(N_TIME_T now)
     if (rc != 0)
         return Answer{rc, QString()};
     unsigned int percent = 0;
-    QTest::qWaitFor([&] {
+    // A search that never ends answers with what it holds by then.
+    (void)QTest::qWaitFor([&] {
         rc = svc()->AvGetTreafficSearchPro(id, percent);
         return rc != 0 || percent == 100;
     }, 30000);

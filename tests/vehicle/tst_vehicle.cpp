@@ -132,7 +132,8 @@ struct Watch : QObject
     ~Watch() override { MyMessagBox::SetTestResponder(nullptr); }
     bool Noted(const QString& strText)
     {
-        QTest::qWaitFor([&] { return notes.contains(strText); }, 3000);
+        // The answer is what the notes hold once the wait is over.
+        (void)QTest::qWaitFor([&] { return notes.contains(strText); }, 3000);
         return notes.contains(strText);
     }
 };

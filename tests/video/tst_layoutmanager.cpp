@@ -214,7 +214,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(QList<int>, cells);
         QFETCH(QString, expected);
-        QCOMPARE(SimControl::StoreCustomLayout(27, rows, cols, count, cells.toVector().toStdVector()), 0);
+        QCOMPARE(SimControl::StoreCustomLayout(27, rows, cols, count, std::vector<int>(cells.begin(), cells.end())), 0);
         Area area;
         area.manager->SetLayout(static_cast<VIDEO_LAYOUT_E>(27), false);
         QCOMPARE(area.Cells(count), expected);
@@ -266,7 +266,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(QList<int>, cells);
         QFETCH(bool, logged);
-        QCOMPARE(SimControl::StoreCustomLayout(29, rows, cols, count, cells.toVector().toStdVector()), 0);
+        QCOMPARE(SimControl::StoreCustomLayout(29, rows, cols, count, std::vector<int>(cells.begin(), cells.end())), 0);
         Area area;
         area.manager->SetPaneList(area.panes.mid(0, panes));
         const int before = LogCount(QStringLiteral("Invalid custom layout [29]"));

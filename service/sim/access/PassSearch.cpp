@@ -184,7 +184,7 @@ int CServiceManager::QueryAccessRcdInfo(const long long& lDevId, const CAlarmQue
 int CServiceManager::GetAccessRcdInfoList(const long long& lDevId, const CAlarmQueryCond& oCond, QList<CFaceRecordLogInfo>& listRecord)
 {
     return Run("GetAccessRcdInfoList", [&]() -> int {
-        if (oCond.nPageSize == 0 || oCond.nPageSize > kMaxPage)
+        if (oCond.nPageSize <= 0 || oCond.nPageSize > int(kMaxPage))
             return SVC_ERR_INVALID_PARAMETER;
         PassQuery q;
         if (const int rc = BuildQuery(oCond, q))

@@ -55,11 +55,6 @@ int RequireKind(sqlite3* db, long long id, Pred accepts)
     return accepts(kind) ? 0 : SVC_ERR_OBJECT_NOT_FOUND;
 }
 
-bool IsLogical(int kind)
-{
-    return kind == kLogicalKind;
-}
-
 bool IsPhysical(int kind)
 {
     return kind == 0 || kind == 4;

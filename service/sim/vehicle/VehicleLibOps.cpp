@@ -660,11 +660,12 @@ int CServiceManager::BatchAddVehicle(long long lLibId, std::list<CVehicleInfo>& 
                 CBatchTaskResult result(-1, 0);
                 result.lIndex = v.nIndex;
                 result.nResult = CheckVehicle(v, international, true);
-                if (result.nResult == 0)
+                if (result.nResult == 0) {
                     if (const int r = CheckPlateFree(db, v.strPlateNo, -1); r != SVC_ERR_NAME_EXISTS && r != 0)
                         return r;
                     else
                         result.nResult = r;
+                }
                 if (result.nResult == 0 && (total >= kMaxVehicles || members >= kMaxMembers))
                     result.nResult = SVC_ERR_NO_MORE_LIBRARY_MEMBERS;
                 if (result.nResult == 0) {
