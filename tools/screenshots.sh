@@ -1,5 +1,5 @@
 #!/bin/sh
-# The README's pictures, taken from the current build under a virtual X
+# The pictures of the README and docs/, taken from the current build under a virtual X
 # server of 1440 x 900, light and dark skin: the home page, the main window
 # with a live view tab, a message box and a notification
 # (docs/{home,live,message,notification}_{white,black}.png), and the video

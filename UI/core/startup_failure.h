@@ -10,7 +10,7 @@ class CStartupReport;
 
 namespace StartupFailure {
 
-// Exit statuses of corvane-client (listed in the README).
+// Exit statuses of corvane-client (listed in docs/features.md).
 enum ExitStatus
 {
     kExitOk = 0,             // ended normally, or another copy was raised
