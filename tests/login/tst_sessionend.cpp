@@ -112,7 +112,7 @@ private:
             window->show();
             QList<qint64> channels;
             const long long nvr = TestEnv::DeviceId("NVR Building A");
-            for (int i = 1; i <= 6; ++i)
+            for (int i = 1; i <= kBatch; ++i)
                 channels << TestEnv::ChannelId(nvr, 0, i);
             window->ChannelTree()->SetCheckedList(channels, 3);
             window->SearchButton()->click();
@@ -143,8 +143,8 @@ private slots:
         QVERIFY(SessionShown(m_dlg));
         QVERIFY(EncodePage());
         // Long enough an item that the session ends in the middle.
-        SimControl::Delay("DevAddElement", 150);
-        SimControl::Delay("AvSearchRecord", 150);
+        SimControl::Delay("DevAddElement", 300);
+        SimControl::Delay("AvSearchRecord", 300);
         SimControl::ClearCallLog();
     }
     void cleanup() { SimControl::ClearFaults(); }
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(!CodesOf(item, atLogout).contains(0));
         QCOMPARE(CodesOf(item, atLoginOffered), QList<int>());
         QCOMPARE(CodesOf(item).count(0), addsBefore.count(0));
-        QVERIFY(addsBefore.count(0) < (how == QLatin1String("download") ? 6 : kBatch));
+        QVERIFY(addsBefore.count(0) < kBatch);
         QCOMPARE(AddEntriesOf(next), QStringList());
         // The next user's own add runs as usual.
         SimControl::ClearFaults();
