@@ -79,7 +79,12 @@ ImageEnhance::ImageEnhance(CHN_ID lChn, QWidget* parent) : DialogEx(parent), lCh
     Connect(true);
 }
 
-ImageEnhance::~ImageEnhance() = default;
+// Hidden while still whole: the focus leaving an edit sends its value, which
+// QDialog's own hiding would ask of a dialog already half destroyed.
+ImageEnhance::~ImageEnhance()
+{
+    hide();
+}
 
 void ImageEnhance::BuildForm()
 {

@@ -225,6 +225,24 @@ private slots:
         QCOMPARE(again.findChild<QLineEdit*>(QStringLiteral("Contrast_value"))->text(), QStringLiteral("128"));
     }
 
+    // Deleted while shown (its parent went): the value typed in an edit is
+    // sent, as a closed dialog sends it, by the whole dialog.
+    void deletedWhileShownSendsTheTypedValue()
+    {
+        auto* dlg = new ImageEnhance(ToolsCam(), nullptr);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        auto* brightness = dlg->findChild<QLineEdit*>(QStringLiteral("Brightness_value"));
+        brightness->setFocus();
+        QTRY_VERIFY(brightness->hasFocus());
+        brightness->setText(QStringLiteral("77"));
+        SimControl::ClearCallLog();
+        delete dlg;
+        ImageEnhance::WaitForSends();
+        QVERIFY(CallsOf("SetImageEnhanceInfo") >= 1);
+        QCOMPARE(Stored().nBrightness, 77);
+    }
+
     // Quick changes reach the service in the order they were made.
     void theLastChangeStays()
     {

@@ -98,6 +98,13 @@ WallScreenInfo::WallScreenInfo(const int* pMinW, const int* pMinH, const int* pW
     connect(ui.edit_Y, &QLineEdit::editingFinished, this, &WallScreenInfo::OnStartYEditFinished);
 }
 
+// Hidden while still whole: the focus leaving an edit finishes its editing,
+// which QDialog's own hiding would ask of a dialog already half destroyed.
+WallScreenInfo::~WallScreenInfo()
+{
+    hide();
+}
+
 void WallScreenInfo::SetArea(const QRect& rect)
 {
     ui.edit_X->setText(QString::number(rect.left()));

@@ -19,6 +19,7 @@ class WallScreenInfo : public DialogEx
     Q_OBJECT
 public:
     WallScreenInfo(const int* pMinW, const int* pMinH, const int* pWallW, const int* pWallH, QWidget* parent);
+    ~WallScreenInfo() override;
 
     void SetArea(const QRect& rect);
     void GetArea(QRect& rect) const;
