@@ -115,6 +115,46 @@ private slots:
         page.OnCloseAll();
     }
 
+    // A record played alone stops on its last frame; the window is paused
+    // there, so the bar offers Play, and a Play at the end leaves it paused
+    // on that frame again rather than saying Pause over a still picture.
+    void recordPlayedToItsEnd()
+    {
+        PlayBackForm page(1);
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QDate day = QDate::currentDate().addDays(-1);
+        ChoosePlaybackDay(page, day);
+        page.SetCheckedChnList({RecorderChannel(1)});
+        page.GetQueryButton()->click();
+        VideoPlay* pane = page.GetVideoManager()->GetPane(0);
+        VideoPlaybackMgr* mgr = pane->GetPlaybackMgr();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr->mapRecords.contains(day) && ShownMs(pane) > 0, 15000);
+        CRecordBean last;
+        for (const RECORD_LIST& list : mgr->mapRecords.value(day))
+            for (const CRecordBean& r : list)
+                if (r.nEndTime - r.nBeginTime > 10)
+                    last = r;
+        QVERIFY(last.lChnId > 0);
+        // Its last two seconds.
+        last.nBeginTime = last.nEndTime - 2;
+        mgr->PlayRecordByFile(last);
+        VideoCtrlPanelBtn* play = page.GetPlayCtrl()->btnPlay;
+        QTRY_VERIFY_WITH_TIMEOUT(Paused(pane), 15000);
+        QTRY_COMPARE(play->toolTip(), QStringLiteral("Play"));
+        QVERIFY(StaysStill(pane));
+        const long long endMs = ShownMs(pane);
+
+        const long long frames = SimControl::FramesDelivered(pane->GetPlayWnd());
+        play->click();
+        QTRY_VERIFY(SimControl::FramesDelivered(pane->GetPlayWnd()) > frames + 5);
+        QTRY_VERIFY(Paused(pane));
+        QTRY_COMPARE(play->toolTip(), QStringLiteral("Play"));
+        QCOMPARE(ShownMs(pane), endMs);
+        page.OnCloseAll();
+    }
+
     // In step one Pause stops every window that plays and one Play plays
     // them all on.
     void everyWindowInStep()

@@ -233,7 +233,11 @@ int CServiceManager::AvFilePlay(N_HWND hWnd, const QString& strFilePath)
         spec.nMaxMs = qMax(file->LastMs(), file->FirstMs() + 1);
         spec.fFps = file->Fps();
         spec.frameSource = [file](long long ms) { return file->FrameAt(ms); };
-        spec.onBound = [](N_HWND h, long long) { RaiseWindowEvent(h, 65, 0, SVC_ERR_PLAYBACK_ENDED, 0); };
+        // Paused on its last frame, as the window is then told.
+        spec.onBound = [id = chn.lChnId](N_HWND h, long long) {
+            RaiseWindowEvent(h, 64, id, 5, 0);
+            RaiseWindowEvent(h, 65, 0, SVC_ERR_PLAYBACK_ENDED, 0);
+        };
         VoiceWindowStopped(hWnd);
         Engine::Instance().Play(hWnd, spec);
         RaiseWindowEvent(hWnd, 64, chn.lChnId, 5, 0);

@@ -244,10 +244,16 @@ void OnBound(N_HWND hWnd, unsigned long long generation, long long nMediaMs)
     else if (s.bFollowArchive)
         next = ArchiveNext(s, forward ? cur.end : cur.begin, forward);
     // A gap: the window goes on from the next recording; nothing left: the end.
-    if (next >= 0)
+    if (next >= 0) {
         Media::RaiseWindowEvent(hWnd, kEventContinueAt, 0, 0, next);
-    else
+    } else {
+        // The engine holds the last frame, paused: the window reads that back,
+        // so its bar offers Play instead of a Pause that does nothing.
+        CPlayStatusBean status;
+        if (Media::Engine::Instance().Status(hWnd, status))
+            Media::RaiseWindowEvent(hWnd, kEventPlayStatus, s.lChnId, status.nPlayType, 0);
         Media::RaiseWindowEvent(hWnd, kEventPlayError, 0, kPlaybackEnded, 0);
+    }
     SVC_LOG(1, QStringLiteral("Playback bound [%1] next [%2]").arg(nMediaMs / 1000).arg(next));
 }
 
