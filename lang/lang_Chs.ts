@@ -10307,6 +10307,226 @@
         <source>Detection Records</source>
         <translation>检测记录</translation>
     </message>
+    <message>
+        <source>Child</source>
+        <translation>儿童</translation>
+    </message>
+    <message>
+        <source>Teenager</source>
+        <translation>少年</translation>
+    </message>
+    <message>
+        <source>Youth</source>
+        <translation>青年</translation>
+    </message>
+    <message>
+        <source>Middle Age</source>
+        <translation>中年</translation>
+    </message>
+    <message>
+        <source>Senior</source>
+        <translation>老年</translation>
+    </message>
+    <message>
+        <source>Common Glasses</source>
+        <translation>普通眼镜</translation>
+    </message>
+    <message>
+        <source>Sunglasses</source>
+        <translation>太阳镜</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Short Sleeve</source>
+        <translation>短袖</translation>
+    </message>
+    <message>
+        <source>Long Sleeve</source>
+        <translation>长袖</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>短裤</translation>
+    </message>
+    <message>
+        <source>Trousers</source>
+        <translation>长裤</translation>
+    </message>
+    <message>
+        <source>Boots</source>
+        <translation>靴子</translation>
+    </message>
+    <message>
+        <source>Ordinary Shoes</source>
+        <translation>普通鞋</translation>
+    </message>
+    <message>
+        <source>Long Hair</source>
+        <translation>长发</translation>
+    </message>
+    <message>
+        <source>Short Hair</source>
+        <translation>短发</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Handbag</source>
+        <translation>手提包</translation>
+    </message>
+    <message>
+        <source>Backpack</source>
+        <translation>双肩包</translation>
+    </message>
+    <message>
+        <source>Motionless</source>
+        <translation>静止</translation>
+    </message>
+    <message>
+        <source>Upward</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>Downward</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>Leftward</source>
+        <translation>向左</translation>
+    </message>
+    <message>
+        <source>Rightward</source>
+        <translation>向右</translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Lower Left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Bicycle</source>
+        <translation>自行车</translation>
+    </message>
+    <message>
+        <source>3-wheel Vehicle</source>
+        <translation>三轮车</translation>
+    </message>
+    <message>
+        <source>Motorcycle</source>
+        <translation>摩托车</translation>
+    </message>
+    <message>
+        <source>Electric Scooter</source>
+        <translation>电动车</translation>
+    </message>
+    <message>
+        <source>2-wheel Vehicle</source>
+        <translation>两轮车</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢速</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>中速</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>Silvery White</source>
+        <translation>银白色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>无色</translation>
+    </message>
+    <message>
+        <source>Yellow&amp;Green</source>
+        <translation>黄绿双色</translation>
+    </message>
+    <message>
+        <source>Gradated Green</source>
+        <translation>渐变绿</translation>
+    </message>
 </context>
 <context>
     <name>MixDetectionLiveForm</name>

@@ -23,26 +23,97 @@ QString FromTable(const char* const* pTable, int nCount, int nFirst, int nCode)
     return QCoreApplication::translate("MixDetectionForm", pTable[i]);
 }
 
-#define MIX_TEXT(s) QT_TRANSLATE_NOOP("MixDetectionForm", s)
+// Written out in full at each text: lupdate does not expand a macro, and a
+// text behind one never reaches the catalogue.
+const char* const kAge[] = {
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Child"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Teenager"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Youth"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Middle Age"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Senior"),
+};
 
-const char* const kAge[] = {MIX_TEXT("Child"), MIX_TEXT("Teenager"), MIX_TEXT("Youth"), MIX_TEXT("Middle Age"), MIX_TEXT("Senior")};
-const char* const kGlasses[] = {MIX_TEXT("Common Glasses"), MIX_TEXT("Sunglasses"), MIX_TEXT("Other")};
-const char* const kSleeve[] = {MIX_TEXT("Short Sleeve"), MIX_TEXT("Long Sleeve")};
-const char* const kLower[] = {MIX_TEXT("Shorts"), MIX_TEXT("Trousers")};
-const char* const kShoe[] = {MIX_TEXT("Boots"), MIX_TEXT("Ordinary Shoes")};
-const char* const kHair[] = {MIX_TEXT("Long Hair"), MIX_TEXT("Short Hair")};
-const char* const kBag[] = {MIX_TEXT("No"), MIX_TEXT("Handbag"), MIX_TEXT("Backpack")};
-const char* const kDirection[] = {MIX_TEXT("Motionless"), MIX_TEXT("Upward"),     MIX_TEXT("Downward"),
-                                  MIX_TEXT("Leftward"),   MIX_TEXT("Rightward"),  MIX_TEXT("Upper Left"),
-                                  MIX_TEXT("Lower Left"), MIX_TEXT("Upper Right"), MIX_TEXT("Lower Right")};
-const char* const kNonMotor[] = {MIX_TEXT("Bicycle"), MIX_TEXT("3-wheel Vehicle"), MIX_TEXT("Motorcycle"),
-                                 MIX_TEXT("Electric Scooter"), MIX_TEXT("2-wheel Vehicle")};
-const char* const kSpeed[] = {MIX_TEXT("Motionless"), MIX_TEXT("Slow"), MIX_TEXT("Moderate"), MIX_TEXT("Fast")};
-const char* const kColor[] = {MIX_TEXT("Black"),       MIX_TEXT("White"),         MIX_TEXT("Gray"),     MIX_TEXT("Red"),
-                              MIX_TEXT("Blue"),        MIX_TEXT("Yellow"),        MIX_TEXT("Orange"),   MIX_TEXT("Brown"),
-                              MIX_TEXT("Green"),       MIX_TEXT("Purple"),        MIX_TEXT("Cyan"),     MIX_TEXT("Pink"),
-                              MIX_TEXT("Transparent"), MIX_TEXT("Silvery White"), MIX_TEXT("Dark"),     MIX_TEXT("Light"),
-                              MIX_TEXT("No Color"),    MIX_TEXT("Yellow&Green"),  MIX_TEXT("Gradated Green"), MIX_TEXT("Other")};
+const char* const kGlasses[] = {
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Common Glasses"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Sunglasses"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Other"),
+};
+
+const char* const kSleeve[] = {
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Short Sleeve"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Long Sleeve"),
+};
+
+const char* const kLower[] = {
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Shorts"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Trousers"),
+};
+
+const char* const kShoe[] = {
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Boots"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Ordinary Shoes"),
+};
+
+const char* const kHair[] = {
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Long Hair"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Short Hair"),
+};
+
+const char* const kBag[] = {
+    QT_TRANSLATE_NOOP("MixDetectionForm", "No"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Handbag"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Backpack"),
+};
+
+const char* const kDirection[] = {
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Motionless"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Upward"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Downward"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Leftward"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Rightward"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Upper Left"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Lower Left"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Upper Right"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Lower Right"),
+};
+
+const char* const kNonMotor[] = {
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Bicycle"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "3-wheel Vehicle"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Motorcycle"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Electric Scooter"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "2-wheel Vehicle"),
+};
+
+const char* const kSpeed[] = {
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Motionless"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Slow"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Moderate"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Fast"),
+};
+
+const char* const kColor[] = {
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Black"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "White"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Gray"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Red"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Blue"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Yellow"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Orange"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Brown"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Green"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Purple"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Cyan"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Pink"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Transparent"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Silvery White"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Dark"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Light"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "No Color"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Yellow&Green"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Gradated Green"),
+    QT_TRANSLATE_NOOP("MixDetectionForm", "Other"),
+};
 
 #define MIX_TABLE(t) t, int(sizeof t / sizeof *t)
 

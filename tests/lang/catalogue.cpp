@@ -73,6 +73,20 @@ void ReadMessage(QXmlStreamReader& xml, const QString& strContext, File& file)
     file.messages << m;
 }
 
+// The argument text of the call whose "(" is at nOpen, up to its ")".
+QString Arguments(const QString& strText, int nOpen)
+{
+    int depth = 0;
+    for (int i = nOpen; i < strText.size(); ++i) {
+        const QChar c = strText.at(i);
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')') && --depth == 0)
+            return strText.mid(nOpen + 1, i - nOpen - 1);
+    }
+    return strText.mid(nOpen + 1);
+}
+
 } // namespace
 
 bool Parse(const QByteArray& text, File& file, QString* pError)
@@ -172,6 +186,50 @@ QStringList StaleEntries(const File& stored, const File& updated)
         if (!updatedKeys.contains(m.Key()) && m.strType != QLatin1String("obsolete") && m.strType != QLatin1String("vanished"))
             faults << QStringLiteral("no longer used: %1").arg(Describe(m));
     return faults;
+}
+
+QStringList TextsBehindMacros(const QString& strSource)
+{
+    static const QRegularExpression define(QStringLiteral("^\\s*#\\s*define\\s+(\\w+)(\\(([^)]*)\\))?\\s*(.*)$"));
+    static const QRegularExpression marker(QStringLiteral(
+        "\\b(QT_TR_NOOP\\w*|QT_TR_N_NOOP\\w*|QT_TRANSLATE_NOOP\\w*|QT_TRANSLATE_N_NOOP\\w*|QT_TRID_NOOP|qtTrId|tr|trUtf8|translate)\\b\\s*(\\()?"));
+    QStringList found;
+    const QStringList lines = strSource.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const int first = i;
+        QString line = lines.at(i);
+        // A definition goes on over lines that end in a backslash.
+        while (line.endsWith(QLatin1Char('\\')) && i + 1 < lines.size()) {
+            line.chop(1);
+            line += QLatin1Char(' ') + lines.at(++i);
+        }
+        const QRegularExpressionMatch def = define.match(line);
+        if (!def.hasMatch())
+            continue;
+        const QString body = def.captured(4);
+        QStringList params;
+        for (const QString& p : def.captured(3).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            params << p.trimmed();
+        bool hides = false;
+        auto it = marker.globalMatch(body);
+        while (it.hasNext() && !hides) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.capturedLength(2) == 0) {
+                // Another name for a marker: everything given to it is hidden.
+                hides = def.capturedLength(2) == 0 && body.trimmed() == m.captured(1);
+                continue;
+            }
+            const QString args = Arguments(body, m.capturedStart(2));
+            for (const QString& p : params)
+                if (!p.isEmpty() && QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(p))).match(args).hasMatch())
+                    hides = true;
+            if (params.contains(QStringLiteral("...")) && args.contains(QLatin1String("__VA_ARGS__")))
+                hides = true;
+        }
+        if (hides)
+            found << QStringLiteral("%1 (line %2)").arg(def.captured(1)).arg(first + 1);
+    }
+    return found;
 }
 
 QHash<QString, QString> Translations(const File& file)

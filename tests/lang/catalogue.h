@@ -39,6 +39,12 @@ QStringList EntryFaults(const File& file);
 // date with the sources (the update drops unused texts and adds new ones).
 QStringList StaleEntries(const File& stored, const File& updated);
 
+// Macros of a source file (C++) that hand one of their parameters to a
+// translation marker or call (QT_TRANSLATE_NOOP, QT_TR_NOOP, tr, translate
+// …): lupdate does not expand macros, so the texts given to such a macro
+// never reach a catalogue. One line per macro: its name and line number.
+QStringList TextsBehindMacros(const QString& strSource);
+
 // Source text to translation of the finished single-form entries.
 QHash<QString, QString> Translations(const File& file);
 

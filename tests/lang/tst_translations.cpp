@@ -11,6 +11,7 @@
 #include "widgets/custombasecombobox.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QMutex>
 #include <QtCore/QProcess>
 #include <QtCore/QSet>
@@ -125,6 +126,55 @@ private slots:
         QCOMPARE(Catalogue::StaleEntries(stored, updated),
                  (QStringList{QStringLiteral("new text not in the catalogue: Ctx: \"New\""),
                               QStringLiteral("no longer used: Ctx: \"Old\"")}));
+    }
+
+    // Texts lupdate never sees: given to a macro that hands them on to a
+    // translation marker or call.
+    void textsBehindMacrosAreFound_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("marker with a context") << "#define MIX(s) QT_TRANSLATE_NOOP(\"Ctx\", s)\nconst char* a = MIX(\"Youth\");"
+                                               << QStringList{QStringLiteral("MIX (line 1)")};
+        QTest::newRow("marker of the class") << "int x;\n#define T(s) QT_TR_NOOP(s)" << QStringList{QStringLiteral("T (line 2)")};
+        QTest::newRow("call, spread over lines") << "#define SAY(ctx, text) \\\n    QCoreApplication::translate(ctx, \\\n    text)"
+                                                 << QStringList{QStringLiteral("SAY (line 1)")};
+        QTest::newRow("tr at the call") << "#define LABEL(w, s) (w)->setText(tr(s))" << QStringList{QStringLiteral("LABEL (line 1)")};
+        QTest::newRow("variadic") << "#define TXT(...) tr(__VA_ARGS__)" << QStringList{QStringLiteral("TXT (line 1)")};
+        QTest::newRow("another name for a marker") << "#define NOOP QT_TRANSLATE_NOOP" << QStringList{QStringLiteral("NOOP (line 1)")};
+        QTest::newRow("marker written out") << "const char* a = QT_TRANSLATE_NOOP(\"Ctx\", \"Youth\");" << QStringList();
+        QTest::newRow("macro that translates a fixed text")
+            << "#define UNKNOWN(ctx) QCoreApplication::translate(\"Ctx\", \"Unknown\")" << QStringList();
+        QTest::newRow("parameter used beside the call, not in it")
+            << "#define SHOW(w, s) (w)->setText(tr(\"Name\") + s)" << QStringList();
+        QTest::newRow("a word that only contains tr") << "#define STR(s) string(s)\n#define Q(s) QStringLiteral(s)"
+                                                      << QStringList();
+    }
+    void textsBehindMacrosAreFound()
+    {
+        QFETCH(QString, source);
+        QFETCH(QStringList, found);
+        QCOMPARE(Catalogue::TextsBehindMacros(source), found);
+    }
+
+    // No source of the client hides texts from the catalogue that way.
+    void noTextOfTheClientHidesBehindAMacro()
+    {
+        QStringList faults;
+        QDirIterator it(SourceDir() + QStringLiteral("/UI"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        int files = 0;
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            ++files;
+            for (const QString& macro : Catalogue::TextsBehindMacros(QString::fromUtf8(file.readAll())))
+                faults << QStringLiteral("%1: %2").arg(QDir(SourceDir()).relativeFilePath(file.fileName()), macro);
+        }
+        QVERIFY(files > 100);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("texts given to these macros never reach a catalogue "
+                                                             "(write the marker out at each text):\n")
+                                              + faults.join(QLatin1Char('\n'))));
     }
 
     // Every shipped catalogue as it is in the repository, against the same
