@@ -12,7 +12,12 @@
 #include <QtCore/QSettings>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QStandardItemModel>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 using namespace LoginTest;
 
@@ -246,6 +251,36 @@ private slots:
         code.clear();
         Svc()->GetSysConfig(901, &code);
         QCOMPARE(code, std::string("Fr"));
+    }
+
+    // Qt's own dialogs speak the chosen language with the client: a file
+    // chooser made after the choice, and again after a switch back.
+    void qtDialogsFollowTheLanguage()
+    {
+        const auto chooserTexts = [] {
+            QFileDialog chooser;
+            chooser.setOption(QFileDialog::DontUseNativeDialog);
+            chooser.setAcceptMode(QFileDialog::AcceptSave);
+            auto* lookIn = chooser.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+            auto* buttons = chooser.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            if (!lookIn || !buttons)
+                return QStringList();
+            return QStringList{lookIn->text(), buttons->button(QDialogButtonBox::Save)->text(),
+                               buttons->button(QDialogButtonBox::Cancel)->text()};
+        };
+        QCOMPARE(chooserTexts(), (QStringList{"Look in:", "&Save", "Cancel"}));
+        bool shipped = false;
+        for (const QString& folder : QtTranslationFolders())
+            shipped = shipped || QFileInfo::exists(folder + QStringLiteral("/qtbase_zh_CN.qm"));
+        QVERIFY2(shipped, "Qt's Chinese catalogue qtbase_zh_CN.qm is missing: install qttranslations5-l10n");
+
+        Choose(QStringLiteral("Chs"));
+        QCOMPARE(chooserTexts(), (QStringList{"查找范围：", "保存(&S)", "取消"}));
+        // The client's own catalogue is still asked first.
+        QCOMPARE(LoginText(), QStringLiteral("登录"));
+
+        Choose(QStringLiteral("En"));
+        QCOMPARE(chooserTexts(), (QStringList{"Look in:", "&Save", "Cancel"}));
     }
 };
 
