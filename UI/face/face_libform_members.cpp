@@ -37,7 +37,11 @@ void FaceLibForm::SetupMemberViews(QLayout* pViews)
     pModel = new FaceLibMemeberModel(tableView, &listFace);
     tableView->setModel(pModel);
     tableView->horizontalHeader()->setStretchLastSection(true);
-    tableView->setItemDelegate(new NoFocusDelegate(tableView, tableView));
+    auto* delegate = new NoFocusDelegate(tableView, tableView);
+    // Names are often longer than their column: they end in "…", the whole
+    // name is the cell's tool tip.
+    delegate->SetElideText(true);
+    tableView->setItemDelegate(delegate);
     tableView->SetOperateList({OPERAT_EDIT, OPERAT_DELETE}, FaceLibMemeberModel::kColOperation);
     const int widths[][2] = {{0, 25}, {1, 100}, {2, 100}, {3, 120}, {8, 150}, {10, 150}};
     for (const auto& w : widths)

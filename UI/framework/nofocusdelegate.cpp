@@ -111,6 +111,9 @@ void NoFocusDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opti
     pPainter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     pPainter->setPen(textColor);
     const QRect textRect = TextRect(option, index);
-    pPainter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, PlainText::Isolated(index.data(ModelEx::kTextRole).toString()));
+    QString text = index.data(ModelEx::kTextRole).toString();
+    if (m_bElide)
+        text = pPainter->fontMetrics().elidedText(text, Qt::ElideRight, textRect.width());
+    pPainter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, PlainText::Isolated(text));
     pPainter->setPen(oldPen);
 }

@@ -28,10 +28,17 @@ public:
     // The picture of a file, read from disk the first time it is asked for.
     static const QPixmap& Picture(const QString& strPath);
 
+    // A text too wide for its cell ends in "…" instead of being cut at the
+    // edge, mid-letter (names in a narrow column). Off by default.
+    void SetElideText(bool bElide) { m_bElide = bElide; }
+
 protected:
     // Where the cell text goes: 20 px in, or after the cell's picture.
     QRect TextRect(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
     int nRowHeight = 100;
     TableViewEx* pTableView = nullptr;
+
+private:
+    bool m_bElide = false;
 };

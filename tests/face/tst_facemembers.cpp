@@ -34,6 +34,11 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QScreen>
+#include <QtGui/QPainter>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -120,6 +125,57 @@ struct MemberUiWatch : QObject
     {
         return QTest::qWaitFor([&] { return notes.contains(strText); }, 3000);
     }
+};
+
+// A paint device that keeps the texts drawn on it, as drawn.
+class DrawnTexts : public QPaintDevice
+{
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(QStringList* pTexts) : QPaintEngine(AllFeatures), m_pTexts(pTexts) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+        void drawRects(const QRect*, int) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLine*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPoints(const QPointF*, int) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { *m_pTexts << item.text(); }
+        Type type() const override { return User; }
+
+    private:
+        QStringList* m_pTexts;
+    };
+
+public:
+    QStringList texts;
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: case PdmHeight: return 2000;
+        case PdmWidthMM: case PdmHeightMM: return 500;
+        // The screen's, so that texts measure as on the table itself.
+        case PdmDpiX: case PdmPhysicalDpiX: return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
+        case PdmDpiY: case PdmPhysicalDpiY: return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 32;
+        }
+    }
+
+private:
+    mutable Engine m_engine{&texts};
 };
 
 QStringList PageNames(FaceLibForm& page)
@@ -601,6 +657,66 @@ private slots:
         const QSize onScreen = shown.PictureLabel()->pixmap(Qt::ReturnByValue).size();
         QVERIFY2(onScreen.height() >= 150, qPrintable(QStringLiteral("%1x%2").arg(onScreen.width()).arg(onScreen.height())));
         QCOMPARE(hidden.PictureLabel()->pixmap(Qt::ReturnByValue).size(), onScreen);
+    }
+
+    // In the table a name too long for its column ends in "…" instead of
+    // being cut mid-letter, and the whole name is the cell's tool tip; a
+    // name that fits is drawn whole and has none.
+    void tableNamesEndInAnEllipsis()
+    {
+        const long long staff = MemberUiLibrary("NVR Building A", "Staff");
+        CFaceInfo face;
+        face.strName = "Chloe Kowalski-Okafor";
+        face.strIdNo = "77";
+        face.oPic.baData = MemberUiJpeg(12000);
+        face.oPic.strFileName = QStringLiteral("p.jpg");
+        std::list<CFaceInfo> faces{face};
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(memberUiSvc()->BatchAddFace(staff, faces, results), 0);
+
+        FaceLibForm page;
+        page.resize(1280, 800);
+        page.show();
+        page.InitPage();
+        page.SelectLibrary(staff);
+        page.SetSearch(QStringLiteral("Kowalski-Okafor"), QString(), -1);
+        page.on_btnQuery_clicked();
+        QCOMPARE(PageNames(page), QStringList{QString::fromStdString(face.strName)});
+        TableViewEx* view = page.MemberTable();
+        const QModelIndex name = page.MemberModel()->index(0, 1);
+        QStyleOptionViewItem option;
+        option.rect = view->visualRect(name);
+        option.font = view->font();
+        option.state = QStyle::State_Enabled;
+        QVERIFY(option.rect.width() > 50 && option.rect.width() < 140);
+
+        DrawnTexts drawn;
+        {
+            QPainter painter(&drawn);
+            painter.setFont(view->font());
+            view->itemDelegate(name)->paint(&painter, option, name);
+        }
+        const QString shown = drawn.texts.join(QString());
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY2(shown.size() > 3 && QString::fromStdString(face.strName).startsWith(shown.chopped(1)), qPrintable(shown));
+        QVERIFY2(QFontMetrics(view->font()).horizontalAdvance(shown) <= option.rect.width() - 20,
+                 qPrintable(QStringLiteral("%1: %2 px in %3").arg(shown).arg(QFontMetrics(view->font()).horizontalAdvance(shown)).arg(option.rect.width())));
+        QHelpEvent tip(QEvent::ToolTip, option.rect.center(), view->viewport()->mapToGlobal(option.rect.center()));
+        QVERIFY(view->itemDelegate(name)->helpEvent(&tip, view, option, name));
+        QCOMPARE(QToolTip::text(), QString::fromStdString(face.strName));
+
+        // The ID number fits its column: drawn as it is.
+        const QModelIndex number = page.MemberModel()->index(0, 8);
+        option.rect = view->visualRect(number);
+        DrawnTexts whole;
+        {
+            QPainter painter(&whole);
+            painter.setFont(view->font());
+            view->itemDelegate(number)->paint(&painter, option, number);
+        }
+        QCOMPARE(whole.texts.join(QString()), QStringLiteral("77"));
+        QHelpEvent none(QEvent::ToolTip, option.rect.center(), view->viewport()->mapToGlobal(option.rect.center()));
+        QVERIFY(!view->itemDelegate(number)->helpEvent(&none, view, option, number));
     }
 
     // A long name is elided with the whole name as tool tip; a face in use
