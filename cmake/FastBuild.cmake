@@ -18,8 +18,6 @@ if(CCACHE_PROGRAM)
       CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
       CCACHE_NAMESPACE=corvane-depend
       ${CCACHE_PROGRAM})
-  # The debug information then names the checkout the same way everywhere.
-  add_compile_options(-fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.)
 endif()
 
 option(CORVANE_UNITY_BUILD "Build the service, the UI library and the test executables in batches of sources" ON)

@@ -3,11 +3,22 @@
 #                                  the documents, as in the build's bin/
 #   <prefix>/bin/corvane-client    a link to the program
 #   <prefix>/share/applications/corvane-client.desktop
+#   <prefix>/share/metainfo/com.corvane.client.metainfo.xml
 #   <prefix>/share/icons/hicolor/scalable/apps/corvane-client.svg
 # The program folder is only read at run time: what the client writes goes
 # to the user's data and configuration folders.
 
 set(CORVANE_INSTALL_APPDIR lib/corvane)
+
+# The programs and libraries are installed stripped, as a desktop program
+# is (the build's copies keep their debug information): about a twentieth
+# of the size. Set to OFF to install them as built, for debugging.
+option(CORVANE_INSTALL_STRIP "Strip the installed programs and libraries" ON)
+if(CORVANE_INSTALL_STRIP)
+  # Before the targets' rules, which strip when this is set (as
+  # cmake --install --strip sets it).
+  install(CODE "set(CMAKE_INSTALL_DO_STRIP 1)")
+endif()
 
 install(TARGETS corvane-client CorvaneUiBase CorvaneUiPages CorvaneSvc corvane_sound corvane_voice corvane_media
     RUNTIME DESTINATION ${CORVANE_INSTALL_APPDIR}
@@ -21,6 +32,9 @@ install(DIRECTORY ${CORVANE_OUT}/lang DESTINATION ${CORVANE_INSTALL_APPDIR}
 install(FILES ${CORVANE_DOCUMENTS} DESTINATION ${CORVANE_INSTALL_APPDIR})
 
 install(FILES ${CMAKE_SOURCE_DIR}/dist/corvane-client.svg DESTINATION share/icons/hicolor/scalable/apps)
+configure_file(${CMAKE_SOURCE_DIR}/dist/com.corvane.client.metainfo.xml.in
+    ${CMAKE_BINARY_DIR}/dist/com.corvane.client.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/dist/com.corvane.client.metainfo.xml DESTINATION share/metainfo)
 
 # The link and the desktop entry name the prefix given at install time.
 install(CODE [[

@@ -14,6 +14,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
@@ -34,6 +35,33 @@ QStringList& LaunchedDataDirs()
 {
     static QStringList dirs;
     return dirs;
+}
+
+// The section names of a 64-bit ELF file; empty when it is not one.
+QStringList ElfSections(const QString& strPath)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray elf = file.readAll();
+    if (elf.size() < 64 || !elf.startsWith("\x7f" "ELF") || elf.at(4) != 2)
+        return {};
+    const auto read = [&elf](qint64 at, int bytes) -> quint64 {
+        quint64 value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = (value << 8) | quint8(at + i < elf.size() ? elf.at(int(at + i)) : 0);
+        return value;
+    };
+    const quint64 table = read(0x28, 8), entry = read(0x3A, 2), count = read(0x3C, 2), names = read(0x3E, 2);
+    const quint64 namesAt = read(qint64(table + names * entry + 0x18), 8);
+    QStringList sections;
+    for (quint64 i = 0; i < count; ++i) {
+        const quint64 at = namesAt + read(qint64(table + i * entry), 4);
+        if (at >= quint64(elf.size()))
+            return {};
+        sections << QString::fromLatin1(elf.constData() + at);
+    }
+    return sections;
 }
 
 // One launch of the real client on a data folder of the test's choosing.
@@ -515,6 +543,31 @@ private slots:
         QVERIFY(entry.contains("\nIcon=corvane-client\n"));
         QVERIFY(QFileInfo::exists(prefix.path() + QStringLiteral("/share/icons/hicolor/scalable/apps/corvane-client.svg")));
 
+        // Installed as a desktop program is: stripped, with no path of the
+        // build inside (two builds of one tree give the same files).
+        int programs = 0;
+        for (QDirIterator it(app, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString path = it.next();
+            const QStringList sections = ElfSections(path);
+            if (sections.isEmpty())
+                continue;
+            ++programs;
+            QVERIFY2(!sections.contains(QStringLiteral(".symtab")) && !sections.contains(QStringLiteral(".debug_info")),
+                     qPrintable(path + QStringLiteral(" is not stripped")));
+            QFile program(path);
+            QVERIFY(program.open(QIODevice::ReadOnly));
+            const QByteArray bytes = program.readAll();
+            for (const char* szBuildPath : {CORVANE_SOURCE_DIR "/", CORVANE_BINARY_DIR "/"})
+                QVERIFY2(!bytes.contains(szBuildPath), qPrintable(path + QStringLiteral(" names ") + QLatin1String(szBuildPath)));
+        }
+        QVERIFY(programs >= 7);
+        const QString metainfo = prefix.path() + QStringLiteral("/share/metainfo/com.corvane.client.metainfo.xml");
+        QFile meta(metainfo);
+        QVERIFY(meta.open(QIODevice::ReadOnly));
+        const QByteArray component = meta.readAll();
+        QVERIFY(component.contains("<launchable type=\"desktop-id\">corvane-client.desktop</launchable>"));
+        QVERIFY(component.contains("<release version=\"" CORVANE_VERSION "\""));
+
         // A history an earlier version wrote beside the program.
         {
             QSettings old(app + QStringLiteral("config.ini"), QSettings::IniFormat);
@@ -555,6 +608,16 @@ private slots:
         incomplete.Terminate();
         QCOMPARE(incomplete.Finish(), 8);
         QVERIFY(!incomplete.Log().contains(QStringLiteral("Logged in")));
+
+        // Last: software centres read the metainfo only when it is valid.
+        const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+        if (validator.isEmpty())
+            QSKIP("appstreamcli is not installed (Debian appstream): the metainfo file was not validated");
+        QProcess validate;
+        validate.setProcessChannelMode(QProcess::MergedChannels);
+        validate.start(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"), QStringLiteral("--pedantic"), metainfo});
+        QVERIFY(validate.waitForFinished(60000));
+        QVERIFY2(validate.exitStatus() == QProcess::NormalExit && validate.exitCode() == 0, validate.readAll().constData());
     }
 
     void themeStepWritesRecolouredPictures()
