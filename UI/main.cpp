@@ -175,6 +175,10 @@ int main(int argc, char* argv[])
         qDebug() << "Block SIGPIPE";
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Icons take their "@2x" pictures on a screen of device pixel ratio 2
+    // (a 4K screen, QT_SCALE_FACTOR=2): sharp there, not enlarged.
+    // Read when the application object is made, so set before it.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 
     qRegisterMetaType<CHN_ID>("CHN_ID");
     qRegisterMetaType<N_TIME_T>("N_TIME_T");

@@ -1,4 +1,5 @@
 #include "access/accessctrl_permgroup.h"
+#include "core/hidpi_pixmap.h"
 #include "core/form_parts.h"
 #include "framework/dialogbuttons.h"
 #include "core/notice.h"
@@ -202,7 +203,7 @@ AccessctrlPermissionGroupDetail::AccessctrlPermissionGroupDetail(QWidget* parent
 
     auto* top = Boxes::H(nullptr, Boxes::kStyleSpacing, QMargins(10, 0, 10, 0), "horizontalLayout_5");
     auto* star = Named<QLabel>("labelStar", this);
-    star->setPixmap(QPixmap(QStringLiteral(":/pic/status/star.png")));
+    star->setPixmap(HiDpi::Pixmap(QStringLiteral(":/pic/status/star.png"), star));
     top->addWidget(star);
     top->addWidget(new QLabel(tr("Name"), this));
     m_pName = Named<QLineEdit>("lineEditName", this);

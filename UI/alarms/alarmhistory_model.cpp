@@ -1,4 +1,5 @@
 #include "alarmhistory_model.h"
+#include "core/hidpi_pixmap.h"
 
 #include "alarmlogic.h"
 #include "alarmrecordform.h"
@@ -159,6 +160,6 @@ void AlarmHistoryDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem&
             pic = QStringLiteral(":/pic/button/picture_normal.png");
         else if (index.row() == pHistoryView->HoveredPictureRow())
             pic = QStringLiteral(":/pic/button/picture_active.png");
-        pPainter->drawPixmap(r.left() + 20, r.top() + (r.bottom() - r.top() - 15) / 2, QPixmap(pic));
+        pPainter->drawPixmap(r.left() + 20, r.top() + (r.bottom() - r.top() - 15) / 2, HiDpi::Pixmap(pic, pPainter));
     }
 }

@@ -1,4 +1,5 @@
 #include "alarmrecord_model.h"
+#include "core/hidpi_pixmap.h"
 #include "alarmlogic.h"
 #include "core/txt_rc.h"
 
@@ -363,9 +364,9 @@ void AlarmDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option
             pPainter->setPen(QPen(style->GetColor(STYLE_CHECK_BORDER), 1, Qt::SolidLine));
             pPainter->setBrush(style->GetColor(STYLE_CHECK_FILL));
             pPainter->drawRect(QRect(QPoint(r.left() + 20, y0), QPoint(r.left() + 43, y0 + 23)));
-            pPainter->drawPixmap(r.left() + 20, y0, QPixmap(style->GetStyle(STYLE_PIC_PLAY_RECORDING_HOVER)));
+            pPainter->drawPixmap(r.left() + 20, y0, HiDpi::Pixmap(style->GetStyle(STYLE_PIC_PLAY_RECORDING_HOVER), pPainter));
         } else {
-            pPainter->drawPixmap(r.left() + 20, y0, QPixmap(style->GetStyle(STYLE_PIC_PLAY_RECORDING)));
+            pPainter->drawPixmap(r.left() + 20, y0, HiDpi::Pixmap(style->GetStyle(STYLE_PIC_PLAY_RECORDING), pPainter));
         }
         pPainter->restore();
     }

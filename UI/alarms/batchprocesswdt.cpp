@@ -1,4 +1,5 @@
 #include "batchprocesswdt.h"
+#include "core/hidpi_pixmap.h"
 
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"
@@ -322,7 +323,7 @@ void BatchProcessDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem&
         picture = hovered ? 48 : 47;
     else
         picture = hovered ? 51 : 50;
-    pPainter->drawPixmap(rect.topLeft(), QPixmap(style->GetStyle(picture)));
+    pPainter->drawPixmap(rect.topLeft(), HiDpi::Pixmap(style->GetStyle(picture), pPainter));
 }
 
 // ---- Widget

@@ -1,4 +1,5 @@
 #include "devcloudsharelist.h"
+#include "core/hidpi_pixmap.h"
 
 #include "cloud/cloudrecords.h"
 #include "core/style_sheet.h"
@@ -90,7 +91,7 @@ void CloudShareDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& o
         pPainter->restore();
         picture = 69;
     }
-    pPainter->drawPixmap(x0, y0, QPixmap(style->GetStyle(picture)));
+    pPainter->drawPixmap(x0, y0, HiDpi::Pixmap(style->GetStyle(picture), pPainter));
 }
 
 DevCloudShareList::DevCloudShareList(QWidget* parent) : DialogEx(parent)

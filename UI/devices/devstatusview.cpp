@@ -1,4 +1,5 @@
 #include "devstatusview.h"
+#include "core/hidpi_pixmap.h"
 
 #include "core/style_sheet.h"
 
@@ -370,7 +371,7 @@ void DevStatusViewDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem
                 pPainter->setBrush(Color(STYLE_CHECK_FILL));
                 pPainter->drawRect(QRect(QPoint(r.left() + 20, y - 1), QPoint(r.left() + 35, y + 14)));
             }
-            pPainter->drawPixmap(r.left() + 20, y, QPixmap(m_pView->GetStoreIcon(index.row())));
+            pPainter->drawPixmap(r.left() + 20, y, HiDpi::Pixmap(m_pView->GetStoreIcon(index.row()), pPainter));
         }
         if (!text.isEmpty())
             drawText(r.left() + 41, text, fore);

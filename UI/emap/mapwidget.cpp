@@ -1,5 +1,6 @@
 // The map view: construction, opening maps and building their items.
 #include "emap/mapwidget.h"
+#include "core/hidpi_pixmap.h"
 #include "core/childsignals.h"
 
 #include "emap/mapalarmdlg.h"
@@ -105,7 +106,7 @@ void MapWidget::BuildOverlays()
     m_pEmptyPic->setObjectName(QStringLiteral("MapEmptyPicture"));
     m_pEmptyPic->setFixedSize(200, 140);
     m_pEmptyPic->setAlignment(Qt::AlignCenter);
-    m_pEmptyPic->setPixmap(QPixmap(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_MAP_EMPTY)));
+    m_pEmptyPic->setPixmap(HiDpi::Pixmap(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_MAP_EMPTY), m_pEmptyPic));
 
     m_pBtnAddMap = new CustomIconBtn(this);
     m_pBtnAddMap->setObjectName(QStringLiteral("btnAddMap"));

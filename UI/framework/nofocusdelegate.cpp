@@ -2,11 +2,11 @@
 
 #include "framework/modelex.h"
 #include "framework/tableviewex.h"
+#include "core/hidpi_pixmap.h"
 #include "core/plain_text.h"
 #include "core/style_sheet.h"
 
 #include <QtGui/QPainter>
-#include <QtCore/QHash>
 #include <QtGui/QPixmap>
 #include <QtGui/QHelpEvent>
 #include <QtWidgets/QAbstractItemView>
@@ -21,19 +21,6 @@ NoFocusDelegate::NoFocusDelegate(TableViewEx* pView, QObject* pParent)
     : QStyledItemDelegate(pParent)
     , pTableView(pView)
 {
-}
-
-// Loaded once per path for every table: a pixmap built from a file name
-// looks at the file again on every paint. A skin names its own files, so a
-// switch of skin reads the new ones.
-const QPixmap& NoFocusDelegate::Picture(const QString& strPath)
-{
-    // Never freed: no pixmap may be destroyed after the application object.
-    static auto* s_pictures = new QHash<QString, QPixmap>;
-    auto it = s_pictures->constFind(strPath);
-    if (it == s_pictures->constEnd())
-        it = s_pictures->insert(strPath, strPath.isEmpty() ? QPixmap() : QPixmap(strPath));
-    return *it;
 }
 
 QSize NoFocusDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
@@ -100,7 +87,7 @@ void NoFocusDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opti
                 pPainter->drawRect(x, y, size, size);
                 pPainter->restore();
             }
-            const QPixmap picture = Picture(pTableView->GetOperatePic(buttons.at(i), state));
+            const QPixmap picture = HiDpi::Pixmap(pTableView->GetOperatePic(buttons.at(i), state), pPainter);
             if (!picture.isNull())
                 pPainter->drawPixmap(x, y, picture);
         }

@@ -25,9 +25,6 @@ public:
     bool helpEvent(QHelpEvent* pEvent, QAbstractItemView* pView, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
-    // The picture of a file, read from disk the first time it is asked for.
-    static const QPixmap& Picture(const QString& strPath);
-
     // A text too wide for its cell ends in "…" instead of being cut at the
     // edge, mid-letter (names in a narrow column). Off by default.
     void SetElideText(bool bElide) { m_bElide = bElide; }

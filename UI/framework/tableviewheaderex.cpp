@@ -1,4 +1,5 @@
 #include "tableviewheaderex.h"
+#include "core/hidpi_pixmap.h"
 
 #include "core/style_sheet.h"
 
@@ -82,7 +83,7 @@ void TableViewHeaderEx::paintSection(QPainter* pPainter, const QRect& rect, int 
     pPainter->restore();
     if (nLogicalIndex != 0 || !IsCheckSection0())
         return;
-    const QPixmap picture(StyleSheet::GetInstance()->GetStyle(CheckPictureId()));
+    const QPixmap picture = HiDpi::Pixmap(StyleSheet::GetInstance()->GetStyle(CheckPictureId()), pPainter);
     const int y = rect.top() + (rect.bottom() - rect.top() - 13) / 2 - 4;
     pPainter->drawPixmap(rect.left() + 1, y, picture);
 }

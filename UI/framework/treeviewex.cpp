@@ -1,4 +1,5 @@
 #include "framework/treeviewex.h"
+#include "core/hidpi_pixmap.h"
 #include "core/plain_text.h"
 #include "core/svc.h"
 
@@ -367,7 +368,7 @@ void TreeItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opt
 
     // 2. expand arrow
     if (m_drawArrow && item->HasChild())
-        pPainter->drawPixmap(r.left() - 19, top, QPixmap(TreeViewStyle(item->expanded ? STYLE_PIC_NODE_UNFOLDED : STYLE_PIC_NODE_FOLDED)));
+        pPainter->drawPixmap(r.left() - 19, top, HiDpi::Pixmap(TreeViewStyle(item->expanded ? STYLE_PIC_NODE_UNFOLDED : STYLE_PIC_NODE_FOLDED), pPainter));
 
     // 3. folder pictures follow the expansion
     if (item->bean.nodeType == TREE_NODE_ORG || item->bean.nodeType == TREE_NODE_VIEW_FOLDER)
@@ -379,11 +380,11 @@ void TreeItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opt
     auto drawPicture = [&](const QString& path) {
         if (path.isEmpty())
             return;
-        const QPixmap pic(path);
+        const QPixmap pic = HiDpi::Pixmap(path, pPainter);
         if (pic.isNull())
             return;
         pPainter->drawPixmap(iconX, top, pic);
-        widest = std::max(widest, pic.width());
+        widest = std::max(widest, qRound(pic.width() / pic.devicePixelRatioF()));
     };
     drawPicture(item->icon);
     for (const QString& overlay : qAsConst(item->overlayIcons))
@@ -395,7 +396,7 @@ void TreeItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opt
     // 5. check box
     if (checkable) {
         const int id = index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? STYLE_PIC_CHECKBOX_CHECKED : (hover ? STYLE_PIC_CHECKBOX_HOVER : STYLE_PIC_CHECKBOX);
-        pPainter->drawPixmap(r.left(), top, QPixmap(TreeViewStyle(id)));
+        pPainter->drawPixmap(r.left(), top, HiDpi::Pixmap(TreeViewStyle(id), pPainter));
     }
 
     // 6. text
@@ -432,7 +433,7 @@ void TreeItemDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& opt
                 pPainter->drawRect(cell.adjusted(0, 0, -1, -1));
                 picture = item->hoverPictures.at(i);
             }
-            pPainter->drawPixmap(cell.topLeft(), QPixmap(picture));
+            pPainter->drawPixmap(cell.topLeft(), HiDpi::Pixmap(picture, pPainter));
         }
     }
     pPainter->restore();

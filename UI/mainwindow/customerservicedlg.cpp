@@ -1,4 +1,5 @@
 #include "customerservicedlg.h"
+#include "core/hidpi_pixmap.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QHBoxLayout>
@@ -55,5 +56,5 @@ CustomerServiceDlg::CustomerServiceDlg(QWidget* parent) : DialogEx(parent)
 
     m_pNumber->setObjectName(QStringLiteral("CustomLable"));
     m_pCaption->setObjectName(QStringLiteral("CustomLable_HotLine"));
-    m_pPicture->setPixmap(QPixmap(QStringLiteral(":/piccommon/service/custom_hot_line.png")));
+    m_pPicture->setPixmap(HiDpi::Pixmap(QStringLiteral(":/piccommon/service/custom_hot_line.png"), m_pPicture));
 }

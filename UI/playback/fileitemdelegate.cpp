@@ -1,4 +1,5 @@
 #include "fileitemdelegate.h"
+#include "core/hidpi_pixmap.h"
 
 #include "core/style_sheet.h"
 #include "core/syslog.h"
@@ -73,9 +74,9 @@ void FileItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
     const int iconY = cell.top() + (cell.bottom() - cell.top() - 23) / 2;
     if (hasIcon) {
-        painter->drawPixmap(20, iconY, QPixmap(item->icon));
+        painter->drawPixmap(20, iconY, HiDpi::Pixmap(item->icon, painter));
         for (const QString& overlay : qAsConst(item->overlayIcons))
-            painter->drawPixmap(20, iconY, QPixmap(overlay));
+            painter->drawPixmap(20, iconY, HiDpi::Pixmap(overlay, painter));
     }
     const bool marked = !item->overlayIcons.isEmpty();
 
@@ -110,7 +111,7 @@ void FileItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
             const bool active = selected || k == item->hoveredButton;
             if (active && k < item->hoverPictures.size() && !item->hoverPictures.at(k).isEmpty())
                 picture = item->hoverPictures.at(k);
-            painter->drawPixmap(cell.right() - 29 - kFileButtonStep * k, iconY, QPixmap(picture));
+            painter->drawPixmap(cell.right() - 29 - kFileButtonStep * k, iconY, HiDpi::Pixmap(picture, painter));
         }
     }
     painter->restore();

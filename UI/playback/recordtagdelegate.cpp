@@ -1,4 +1,5 @@
 #include "recordtagdelegate.h"
+#include "core/hidpi_pixmap.h"
 
 #include "fileitemdelegate.h"
 
@@ -77,7 +78,7 @@ void RecordTagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             QString picture = item->buttons.at(k).picture;
             if (hover && k == item->hoveredButton && k < item->hoverPictures.size())
                 picture = item->hoverPictures.at(k);
-            painter->drawPixmap(cell.right() - 29 - 24 * k, y, QPixmap(picture));
+            painter->drawPixmap(cell.right() - 29 - 24 * k, y, HiDpi::Pixmap(picture, painter));
         }
     }
     painter->restore();

@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_configdlg.h"
+#include "core/hidpi_pixmap.h"
 #include "core/form_parts.h"
 #include "framework/dialogbuttons.h"
 #include "core/notice.h"
@@ -49,7 +50,7 @@ QString Tr(const char* szText)
 QLabel* Star(QWidget* pHost, const char* szName)
 {
     auto* star = Named<QLabel>(szName, pHost);
-    star->setPixmap(QPixmap(QStringLiteral(":/pic/status/star.png")));
+    star->setPixmap(HiDpi::Pixmap(QStringLiteral(":/pic/status/star.png"), star));
     return star;
 }
 

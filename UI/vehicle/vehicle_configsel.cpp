@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_configsel.h"
+#include "core/hidpi_pixmap.h"
 #include "core/form_parts.h"
 #include "core/notice.h"
 #include "vehicle/vehicle_common.h"
@@ -77,7 +78,7 @@ void VehicleConfigSelLib::RefreshLibList()
         radio->setChecked(lib.lLibId == m_lSelLibId);
         m_pBtnGroup->addButton(radio);
         auto* icon = new QLabel(row);
-        icon->setPixmap(QPixmap(QStringLiteral(":/pic/widget/folder_unexpand.png")));
+        icon->setPixmap(HiDpi::Pixmap(QStringLiteral(":/pic/widget/folder_unexpand.png"), icon));
         auto* text = new QLabel(row);
         text->setTextFormat(Qt::PlainText);
         text->setText(lib.lLibId == VehicleUi::kRootLibrary

@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_libmodel.h"
+#include "core/hidpi_pixmap.h"
 #include "vehicle/vehicleform.h"
 
 #include "core/style_sheet.h"
@@ -215,6 +216,6 @@ void VehicleLibMemberDelegate::paint(QPainter* pPainter, const QStyleOptionViewI
         pPainter->fillRect(buttons.del, kHoverFill);
         deletePic = kDeleteActive;
     }
-    pPainter->drawPixmap(buttons.edit.topLeft(), QPixmap(style->GetStyle(editPic)));
-    pPainter->drawPixmap(buttons.del.topLeft(), QPixmap(style->GetStyle(deletePic)));
+    pPainter->drawPixmap(buttons.edit.topLeft(), HiDpi::Pixmap(style->GetStyle(editPic), pPainter));
+    pPainter->drawPixmap(buttons.del.topLeft(), HiDpi::Pixmap(style->GetStyle(deletePic), pPainter));
 }

@@ -1,6 +1,7 @@
 // The LPR live tab: form, windows and their subscriptions, the alarm lists
 // and tables, the strip and the details.
 #include "vehicle/vehicle_liveform.h"
+#include "core/hidpi_pixmap.h"
 #include "core/form_parts.h"
 #include "vehicle/vehicle_livedetail.h"
 #include "vehicle/vehicle_livetables.h"
@@ -339,7 +340,7 @@ void VehicleLiveForm::ClosePage()
 
 void VehicleLiveForm::ShowLoadFail()
 {
-    widgetPic->setPixmap(QPixmap(QLatin1String(kLiveLoadFail)));
+    widgetPic->setPixmap(HiDpi::Pixmap(QLatin1String(kLiveLoadFail), widgetPic));
 }
 
 // ---- events

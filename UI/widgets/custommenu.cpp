@@ -1,4 +1,5 @@
 #include "custommenu.h"
+#include "core/hidpi_pixmap.h"
 #include "themeevents.h"
 
 #include "core/queuedcalls.h"
@@ -91,8 +92,8 @@ void CustomActionWidget::SetState(const QString& strState)
 void CustomActionWidget::LoadMarks()
 {
     if (m_bSelected) {
-        m_pixNormal = QPixmap(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_MENU_CHECK));
-        m_pixHover = QPixmap(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_MENU_CHECK_HOVER));
+        m_pixNormal = HiDpi::Pixmap(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_MENU_CHECK), ui->checkLbl);
+        m_pixHover = HiDpi::Pixmap(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_MENU_CHECK_HOVER), ui->checkLbl);
     } else {
         m_pixNormal = QPixmap();
         m_pixHover = QPixmap();

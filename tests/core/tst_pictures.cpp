@@ -1,13 +1,17 @@
 #include "testenv.h"
 #include "testmain.h"
 
+#include "core/hidpi_pixmap.h"
+#include "core/single_application.h"
 #include "core/style_sheet.h"
 
 #include "ServiceManager.h"
 
 #include <QtCore/QDirIterator>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QImageReader>
+#include <QtGui/QPainter>
 #include <QtSvg/QSvgRenderer>
 #include <QtTest/QtTest>
 
@@ -79,6 +83,41 @@ QVector<QString> AllPictures()
             files.append(it.next());
     }
     return files;
+}
+
+QString AtTwice(const QString& path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+// Root mean square difference of two pictures of one size, over all four
+// channels (0 to 255): 0 when they are the same.
+double Rmse(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    if (x.size() != y.size())
+        return -1;
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            for (int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q), qAlpha(p) - qAlpha(q)})
+                sum += double(d) * d;
+        }
+    return std::sqrt(sum / (4.0 * x.width() * x.height()));
+}
+
+// A pixmap as a painter of the given ratio paints it at its own size.
+QImage Painted(const QPixmap& picture, qreal ratio)
+{
+    const QSizeF logical = QSizeF(picture.size()) / picture.devicePixelRatioF();
+    QImage canvas((logical * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.drawPixmap(QPointF(0, 0), picture);
+    return canvas;
 }
 
 double MeanLuminance(const QImage& image)
@@ -249,6 +288,78 @@ private slots:
                                                                  int(frame.sizeInBytes()))));
         }
         QVERIFY(distinct.size() > 1);
+    }
+
+    // Every still picture has its "@2x" form of exactly twice the size,
+    // which Qt takes on a screen of ratio 2: the resources and the skins'
+    // SVG sources that the theme step recolours.
+    void stillPicturesHaveATwiceAsLargeForm()
+    {
+        QStringList files;
+        for (const QString& file : AllPictures())
+            if (!file.contains(QLatin1String("@2x")) && !file.endsWith(QLatin1String(".gif")))
+                files << file;
+        for (const QString& skin : {QStringLiteral("White"), QStringLiteral("Black")}) {
+            const QDir sources(TestEnv::BinDir() + QStringLiteral("res/custom_pic/") + skin);
+            for (const QString& name : sources.entryList({QStringLiteral("*.svg")}, QDir::Files))
+                if (!name.contains(QLatin1String("@2x")))
+                    files << sources.filePath(name);
+        }
+        QVERIFY2(files.size() > 600, qPrintable(QString::number(files.size())));
+        QStringList failures;
+        for (const QString& file : files) {
+            const auto sizeOf = [](const QString& path) {
+                if (!path.endsWith(QLatin1String(".svg")))
+                    return QImageReader(path).size();
+                // The skins' sources hold colour placeholders, which do not parse as colours.
+                QFile source(path);
+                source.open(QIODevice::ReadOnly);
+                return QSvgRenderer(source.readAll().replace("$", "0")).defaultSize();
+            };
+            const QSize plain = sizeOf(file), twice = sizeOf(AtTwice(file));
+            if (!twice.isValid())
+                failures << QStringLiteral("%1: no @2x form").arg(file);
+            else if (twice != plain * 2)
+                failures << QStringLiteral("%1: @2x form %2x%3 for %4x%5").arg(file).arg(twice.width()).arg(twice.height()).arg(plain.width()).arg(plain.height());
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    // Painted from code, a picture is its @2x form on a device of ratio 2:
+    // it paints at the size of the plain one, with detail that its plain
+    // form enlarged does not have. One without an @2x form is the plain one.
+    void codePaintsTheFormOfTheRatio_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("skin picture") << ":/picwhite/button/acknowledge_normal.png";
+        QTest::newRow("common picture") << ":/piccommon/button/AlarmLevel1.svg";
+        QTest::newRow("recoloured SVG of the skin") << "skin";
+    }
+    void codePaintsTheFormOfTheRatio()
+    {
+        QFETCH(QString, path);
+        if (path == QLatin1String("skin")) {
+            SwitchTheme(0);
+            // The theme step writes the recoloured copies into the user's folder.
+            SingleApplication::LoadStyleSheet();
+            path = StyleSheet::GetInstance()->GetStyle(STYLE_PIC_CHECKBOX_CHECKED);
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        }
+        const QPixmap plain = HiDpi::Pixmap(path, 1.0), twice = HiDpi::Pixmap(path, 2.0);
+        QVERIFY(!plain.isNull());
+        QCOMPARE(plain.devicePixelRatioF(), 1.0);
+        QCOMPARE(twice.devicePixelRatioF(), 2.0);
+        QCOMPARE(twice.size(), plain.size() * 2);
+        const QImage sharp = Painted(twice, 2.0), enlarged = Painted(plain, 2.0);
+        QCOMPARE(sharp.size(), enlarged.size());
+        QVERIFY2(Rmse(sharp, enlarged) > 2.0, qPrintable(QString::number(Rmse(sharp, enlarged))));
+
+        // Without an @2x form: the plain picture, enlarged by the painter.
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(path, dir.filePath(QStringLiteral("alone.") + QFileInfo(path).suffix())));
+        const QPixmap alone = HiDpi::Pixmap(dir.filePath(QStringLiteral("alone.") + QFileInfo(path).suffix()), 2.0);
+        QCOMPARE(alone.devicePixelRatioF(), 1.0);
+        QCOMPARE(Rmse(Painted(alone, 2.0), enlarged), 0.0);
     }
 
     void busyAnimationOfTheStyleTable()

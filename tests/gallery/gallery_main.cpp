@@ -129,6 +129,7 @@ int main(int argc, char** argv)
     }
     TestEnv::PrepareProcess();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     SingleApplication app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     g_out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery")).absolutePath() + QLatin1Char('/');

@@ -138,6 +138,7 @@ int main(int argc, char** argv)
 {
     TestEnv::PrepareProcess();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     SingleApplication app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     const QString out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs")).absolutePath();

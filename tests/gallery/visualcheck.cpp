@@ -411,7 +411,11 @@ void CheckDialogFrame(const QWidget* window, const QImage& shot, QStringList& fa
 
 void CheckWindow(QWidget* window, const std::vector<StyleRules::Rule>& rules, const QStringList& allowClipped, QStringList& faults)
 {
-    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage shot = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    // The rules look at widgets where they are, in the window's own units:
+    // on a screen of device pixel ratio 2 every second device pixel.
+    if (shot.size() != window->size())
+        shot = shot.scaled(window->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     CheckTranslucent(window, shot, faults);
     CheckDialogFrame(window, shot, faults);
     faults << CheckSheetPictures(window->styleSheet(), Describe(window));

@@ -59,6 +59,8 @@ bool TestRegistry::Add(const char* szName, std::function<QObject*()> factory)
 int main(int argc, char** argv)
 {
     TestEnv::PrepareProcess();
+    // As the client sets it before its application object.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
     std::string only;
     std::vector<char*> args{argv[0]};

@@ -1,4 +1,5 @@
 #include "wall/canvas/wall_pane.h"
+#include "core/hidpi_pixmap.h"
 #include "core/plain_text.h"
 #include "core/svc.h"
 #include "wall/wall_svc.h"
@@ -166,7 +167,7 @@ void WallPane::RefreshStyle(bool bHighlight)
     QLabel* status = m_bShowStatus ? StatusBar()->ui->labelStatus : nullptr;
     if (status && status->property("picture").toString() != picture) {
         status->setProperty("picture", picture);
-        status->setPixmap(QPixmap(picture));
+        status->setPixmap(HiDpi::Pixmap(picture, status));
     }
     if (m_pStatusBar)
         m_pStatusBar->ui->btnAlarm->hide();

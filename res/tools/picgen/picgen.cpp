@@ -7,6 +7,9 @@
 // (glyph:...), and animations (anim:...) are drawn frame by frame and written
 // as GIF. Everything for the resource collection goes below <resource folder>
 // and is listed in <qrc file>; custom/ and custom_pic/ go below <res folder>.
+// Every still picture also comes drawn at twice the size, as "<name>@2x":
+// Qt takes that one on a screen of device pixel ratio 2 (style sheets,
+// icons), so that pictures are as sharp there as the text.
 
 #include "gif_writer.h"
 
@@ -731,11 +734,51 @@ QByteArray GlyphSvg(const Row& row, const QString& kind, const QString& arg, con
     return text.toUtf8();
 }
 
-QImage Render(const Row& row, const QHash<QString, QString>& icons, const QString& colour)
+// "name.ext" → "name@2x.ext".
+QString AtTwice(const QString& path)
 {
-    QImage img(row.canvas, QImage::Format_ARGB32_Premultiplied);
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+// The same SVG declared twice the size Qt reads for it (in pixels, its view
+// box unchanged): what Qt takes as the @2x form of a picture loaded by file
+// name. Sizes in other units read as fractions of pixels, cut to whole ones,
+// so the size is the one read, not the attribute doubled.
+QByteArray TwiceTheSize(const QByteArray& svg)
+{
+    // Colour placeholders do not parse; any colour gives the same size.
+    QString text = QString::fromUtf8(svg);
+    const QSize plain = QSvgRenderer(QString(text).replace(QRegularExpression(QStringLiteral("\\$CustomColor\\d\\$")), QStringLiteral("000000")).toUtf8()).defaultSize();
+    const int start = text.indexOf(QLatin1String("<svg"));
+    const int end = start < 0 ? -1 : text.indexOf(QLatin1Char('>'), start);
+    if (end < 0 || plain.isEmpty())
+        Fail(QStringLiteral("an SVG without a size cannot be enlarged"));
+    QString root = text.mid(start, end - start);
+    static const QRegularExpression size(QStringLiteral("(?<![\\w-])(width|height)=\"([0-9.]+)([a-zA-Z%]*)\""));
+    QHash<QString, QString> given;
+    for (auto it = size.globalMatch(root); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        given.insert(m.captured(1), m.captured(2));
+    }
+    if (!root.contains(QLatin1String("viewBox"))) {
+        if (given.size() != 2)
+            Fail(QStringLiteral("an SVG without view box and size cannot be enlarged"));
+        root += QStringLiteral(" viewBox=\"0 0 %1 %2\"").arg(given.value(QStringLiteral("width")), given.value(QStringLiteral("height")));
+    }
+    root.remove(size);
+    root += QStringLiteral(" width=\"%1\" height=\"%2\"").arg(plain.width() * 2).arg(plain.height() * 2);
+    text.replace(start, end - start, root);
+    return text.toUtf8();
+}
+
+// The picture of a row, drawn nScale times the table's size.
+QImage Render(const Row& row, const QHash<QString, QString>& icons, const QString& colour, int nScale)
+{
+    QImage img(row.canvas * nScale, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
+    p.scale(nScale, nScale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QColor c(colour);
@@ -761,7 +804,7 @@ QImage Render(const Row& row, const QHash<QString, QString>& icons, const QStrin
         // A placeholder picture: the icon on a faint panel of its colour.
         QColor panel = c;
         panel.setAlpha(36);
-        p.fillRect(img.rect(), panel);
+        p.fillRect(QRect(QPoint(0, 0), row.canvas), panel);
     }
     const QRectF r((row.canvas.width() - row.icon) / 2.0, (row.canvas.height() - row.icon) / 2.0, row.icon, row.icon);
     svg.render(&p, r);
@@ -848,6 +891,7 @@ int main(int argc, char** argv)
             const bool file = out.first.startsWith(QLatin1String("custom/")) || out.first.startsWith(QLatin1String("custom_pic/"));
             const QString target = (file ? resDir : resourceDir) + out.first;
             bool ok = false;
+            bool twice = false;
             if (row.source.startsWith(QLatin1String("anim:"))) {
                 int delay = 100;
                 const QVector<QImage> frames = Animate(row.source.mid(5), row.canvas, QColor(colour), &delay);
@@ -857,37 +901,48 @@ int main(int argc, char** argv)
                 QDir().mkpath(QFileInfo(target).absolutePath());
                 ok = gif.Save(target);
             } else if (target.endsWith(QLatin1String(".svg"))) {
+                QByteArray svg;
                 if (row.source.startsWith(QLatin1String("glyph:"))) {
                     const QStringList parts = row.source.split(QLatin1Char(':'));
-                    ok = WriteFile(target, GlyphSvg(row, parts[1], parts.mid(2).join(QLatin1Char(':')), colour));
+                    svg = GlyphSvg(row, parts[1], parts.mid(2).join(QLatin1Char(':')), colour);
                 } else {
                     const QString path = icons.value(row.source);
                     if (path.isEmpty())
                         Fail(QStringLiteral("line %1: no icon [%2] in the theme").arg(row.line).arg(row.source));
-                    ok = WriteFile(target, RecolouredSvg(path, colour));
+                    svg = RecolouredSvg(path, colour);
                 }
-                // The skin's copy with its theme's values filled in.
+                // A style sheet's background or a painted picture reads an
+                // SVG as a picture of its declared size.
+                const QByteArray twiceSvg = TwiceTheSize(svg);
+                ok = WriteFile(target, svg) && WriteFile(AtTwice(target), twiceSvg);
+                twice = true;
+                // The skin's copies with its theme's values filled in.
                 const QString skinDir = QStringLiteral("custom_pic/") + out.second + QLatin1Char('/');
                 if (ok && out.first.startsWith(skinDir)) {
                     if (!fills.contains(out.second))
                         Fail(QStringLiteral("line %1: no @fill for [%2]").arg(row.line).arg(out.second));
-                    QFile written(target);
-                    ok = written.open(QIODevice::ReadOnly);
-                    QString text = QString::fromUtf8(written.readAll());
-                    for (const auto& fill : fills.value(out.second))
-                        text.replace(fill.first, fill.second);
-                    ok = ok && WriteFile(resDir + QStringLiteral("custom_pic/default/") + out.second + QLatin1Char('/')
-                                             + out.first.mid(skinDir.size()),
-                                         text.toUtf8());
+                    const QString filled = resDir + QStringLiteral("custom_pic/default/") + out.second + QLatin1Char('/')
+                                           + out.first.mid(skinDir.size());
+                    const auto fill = [&](const QByteArray& source) {
+                        QString text = QString::fromUtf8(source);
+                        for (const auto& value : fills.value(out.second))
+                            text.replace(value.first, value.second);
+                        return text.toUtf8();
+                    };
+                    ok = WriteFile(filled, fill(svg)) && WriteFile(AtTwice(filled), fill(twiceSvg));
                 }
             } else {
                 QDir().mkpath(QFileInfo(target).absolutePath());
-                ok = Render(row, icons, colour).save(target, "PNG");
+                ok = Render(row, icons, colour, 1).save(target, "PNG") && Render(row, icons, colour, 2).save(AtTwice(target), "PNG");
+                twice = true;
             }
             if (!ok)
                 Fail(QStringLiteral("cannot write [%1]").arg(target));
-            if (!file)
+            if (!file) {
                 resources.append(out.first);
+                if (twice)
+                    resources.append(AtTwice(out.first));
+            }
             ++written;
         }
     }
