@@ -19,6 +19,7 @@
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QWidget>
@@ -176,14 +177,36 @@ QSize SmallestSize(const QWidget* pWindow)
     return smallest;
 }
 
+namespace {
+bool IsExposed(const QWidget* pWindow)
+{
+    const QWindow* handle = pWindow->windowHandle();
+    return handle && handle->isExposed();
+}
+} // namespace
+
 GalleryShot Open(const Screen& screen)
 {
     Host()->show();
-    Settle();
+    // With no window manager a window is raised when it is first exposed
+    // (window_stacking.cpp): on a loaded X server the host's exposure can
+    // come after the screen's, raising the host over its own dialog, and a
+    // placement check run before the screen's exposure sees it unraised.
+    QElapsedTimer hostExposing;
+    hostExposing.start();
+    while (!IsExposed(Host()) && hostExposing.elapsed() < 5000)
+        Settle(20);
     GalleryShot shot = screen.build();
     if (shot.window && !shot.window->isVisible())
         shot.window->show();
     Settle();
+    // Bounded: a window placed off the screen is never exposed, and the
+    // placement check says so.
+    QPointer<QWidget> window = shot.window;
+    QElapsedTimer exposing;
+    exposing.start();
+    while (window && window->isWindow() && window->isVisible() && !IsExposed(window) && exposing.elapsed() < 5000)
+        Settle(20);
     // No window manager runs here to hold a window to its minimum size: a
     // late report of the size it was made at, before its layout widened it,
     // can still shrink it on a loaded machine. It is given its size again.
