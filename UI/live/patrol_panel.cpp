@@ -1,7 +1,7 @@
 #include "live/patrol_panel.h"
 #include "core/childsignals.h"
 #include "live/patroldlg.h"
-#include "live/resource_tree.h"
+#include "shared/resource_tree.h"
 
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"

@@ -1,6 +1,6 @@
 #include "live/view_panel.h"
 #include "live/multiseqeditdlg.h"
-#include "live/resource_tree.h"
+#include "shared/resource_tree.h"
 #include "live/viewconfig_dlg.h"
 
 #include "widgets/pop_info.h"

@@ -1,6 +1,6 @@
 #include "live/viewplan_panel.h"
 #include "core/childsignals.h"
-#include "live/resource_tree.h"
+#include "shared/resource_tree.h"
 
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"

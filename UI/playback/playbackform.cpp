@@ -15,7 +15,7 @@
 #include "widgets/videoctrlpanelbtn.h"
 #include "framework/mymessagbox.h"
 #include "framework/sidebar.h"
-#include "live/collect_panel.h"
+#include "shared/collect_panel.h"
 #include "live/view_panel.h"
 #include "login/logindlg.h"
 #include "video/playctrllayout.h"

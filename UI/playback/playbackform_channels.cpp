@@ -5,8 +5,8 @@
 
 #include "widgets/pop_info.h"
 #include "framework/treemodel.h"
-#include "live/channelcollectdialog.h"
-#include "live/collect_panel.h"
+#include "shared/channelcollectdialog.h"
+#include "shared/collect_panel.h"
 #include "live/view_panel.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"

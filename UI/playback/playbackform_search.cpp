@@ -9,7 +9,7 @@
 #include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
-#include "live/collect_panel.h"
+#include "shared/collect_panel.h"
 #include "live/view_panel.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"

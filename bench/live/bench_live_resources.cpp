@@ -20,7 +20,7 @@
 
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
-#include "live/collect_panel.h"
+#include "shared/collect_panel.h"
 #include "live/patrol_panel.h"
 
 #include <QtCore/QElapsedTimer>

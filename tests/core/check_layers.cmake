@@ -1,8 +1,11 @@
 # The client's folders form layers, lowest first:
 #
-#   core -> widgets -> framework -> video -> recognition -> pages -> mainwindow
+#   core -> widgets -> framework -> video -> shared -> recognition -> pages -> mainwindow
 #
-# recognition holds what the face, vehicle and face access pages share.
+# shared holds the panels and dialogs several pages embed: the resource
+# trees, the view editor, the playback video widget, the alarm-output
+# actions. recognition holds what the face, vehicle and face access pages
+# share.
 #
 # A folder includes its own layer and the layers below it, never one above:
 # a lower layer's change may rebuild a higher one, not the other way round,
@@ -27,12 +30,13 @@ set(layer_0 core)
 set(layer_1 widgets)
 set(layer_2 framework)
 set(layer_3 video)
-set(layer_4 recognition)
-set(layer_5 access admin alarmconfig alarms analytics cloud devconfig devices download emap face hvdevices
+set(layer_4 shared)
+set(layer_5 recognition)
+set(layer_6 access admin alarmconfig alarms analytics cloud devconfig devices download emap face hvdevices
     intercom live login playback ptz recplan sysconfig vehicle wall)
-set(layer_6 mainwindow)
-set(layer_names core widgets framework video recognition pages "main window")
-set(page_layer 5)
+set(layer_7 mainwindow)
+set(layer_names core widgets framework video shared recognition pages "main window")
+set(page_layer 6)
 
 # "from>to": the page folder on the left may include the one on the right.
 set(page_directions
@@ -55,7 +59,7 @@ set(page_directions
 set(exceptions)
 
 # Where each folder stands.
-foreach(rank RANGE 0 6)
+foreach(rank RANGE 0 7)
   foreach(folder ${layer_${rank}})
     set(rank_of_${folder} ${rank})
   endforeach()

@@ -9,9 +9,9 @@
 
 #include "devices/groupinfo.h"
 #include "framework/treemodel.h"
-#include "live/addchanneldialog.h"
-#include "live/channelcollectdialog.h"
-#include "live/collect_panel.h"
+#include "shared/addchanneldialog.h"
+#include "shared/channelcollectdialog.h"
+#include "shared/collect_panel.h"
 #include "live/liveform.h"
 #include "live/patrol_panel.h"
 #include "live/patroldlg.h"

@@ -9,7 +9,7 @@
 #include "framework/sidebar.h"
 #include "framework/treemodel.h"
 #include "Beans.h"
-#include "live/collect_panel.h"
+#include "shared/collect_panel.h"
 #include "playback/playbackcustomtag.h"
 #include "playback/playbackform.h"
 #include "playback/playbacklockdetail.h"

@@ -10,7 +10,7 @@
 #include "framework/sidebar.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
-#include "live/collect_panel.h"
+#include "shared/collect_panel.h"
 #include "playback/playbackform.h"
 #include "playback/playbackfileview.h"
 #include "playback/playbackplayctrl.h"

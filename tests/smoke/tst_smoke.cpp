@@ -59,7 +59,7 @@
 #include "intercom/intercom_form.h"
 #include "intercom/intercompanel.h"
 #include "intercom/intercomplayctrl.h"
-#include "live/collect_panel.h"
+#include "shared/collect_panel.h"
 #include "live/liveform.h"
 #include "live/patrolform.h"
 #include "live/view_panel.h"

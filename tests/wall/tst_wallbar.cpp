@@ -16,7 +16,7 @@
 #include "wall/operate/wallchnpanel.h"
 #include "wall/operate/walllocalchn.h"
 #include "framework/sidebar.h"
-#include "live/collect_panel.h"
+#include "shared/collect_panel.h"
 #include "live/patrol_panel.h"
 #include "widgets/custombtn.h"
 #include "widgets/custommenu.h"

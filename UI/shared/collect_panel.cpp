@@ -1,6 +1,6 @@
-#include "live/collect_panel.h"
-#include "live/addchanneldialog.h"
-#include "live/resource_tree.h"
+#include "shared/collect_panel.h"
+#include "shared/addchanneldialog.h"
+#include "shared/resource_tree.h"
 
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"

@@ -1,5 +1,5 @@
-#include "live/channelcollectdialog.h"
-#include "live/collect_panel.h"
+#include "shared/channelcollectdialog.h"
+#include "shared/collect_panel.h"
 
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"

@@ -1,4 +1,4 @@
-#include "live/resource_tree.h"
+#include "shared/resource_tree.h"
 
 #include "framework/searchedit.h"
 #include "framework/treemodel.h"

@@ -1,4 +1,4 @@
-#include "live/addchanneldialog.h"
+#include "shared/addchanneldialog.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"
