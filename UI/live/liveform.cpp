@@ -10,7 +10,7 @@
 #include "live/history_panel.h"
 #include "live/liveplayctrl.h"
 #include "live/livevideochnpanel.h"
-#include "live/patrol_panel.h"
+#include "shared/patrol_panel.h"
 #include "live/view_panel.h"
 #include "live/viewplan_panel.h"
 #include "login/logindlg.h"

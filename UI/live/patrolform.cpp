@@ -1,6 +1,6 @@
 #include "live/patrolform.h"
 #include "core/svc.h"
-#include "live/patroldlg.h"
+#include "shared/patroldlg.h"
 
 #include "SvcEvents.h"
 #include "SvcResult.h"

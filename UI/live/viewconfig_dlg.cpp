@@ -1,5 +1,5 @@
 #include "live/viewconfig_dlg.h"
-#include "live/patrol_panel.h"
+#include "shared/patrol_panel.h"
 #include "video/patrollist.h"
 #include "live/viewconfigpane.h"
 #include "live/viewconfigpanel.h"

@@ -3,7 +3,7 @@
 // already placed in the edited view marked as used. A channel placed in two
 // panes is listed twice and keeps its mark until both are cleared.
 
-#include "live/patroldlg.h"
+#include "shared/patroldlg.h"
 
 class ViewConfigPanel : public PatrolChnPanel
 {

@@ -21,7 +21,7 @@
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 #include "shared/collect_panel.h"
-#include "live/patrol_panel.h"
+#include "shared/patrol_panel.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>

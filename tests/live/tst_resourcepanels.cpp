@@ -11,7 +11,7 @@
 #include "shared/channelcollectdialog.h"
 #include "shared/collect_panel.h"
 #include "live/history_panel.h"
-#include "live/patrol_panel.h"
+#include "shared/patrol_panel.h"
 #include "live/view_panel.h"
 
 #include "ServiceManager.h"

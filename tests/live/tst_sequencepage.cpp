@@ -9,7 +9,7 @@
 #include "framework/searchedit.h"
 #include "framework/tableviewex.h"
 #include "framework/tableviewheaderex.h"
-#include "live/patroldlg.h"
+#include "shared/patroldlg.h"
 #include "live/patrolform.h"
 #include "video/patrolitemdelegate.h"
 #include "video/patrollist.h"

@@ -8,9 +8,9 @@
 #include "framework/searchedit.h"
 #include "framework/mymessagbox.h"
 #include "framework/treeviewex.h"
-#include "live/patroldlg.h"
+#include "shared/patroldlg.h"
 #include "video/patrollist.h"
-#include "live/patrol_panel.h"
+#include "shared/patrol_panel.h"
 #include "widgets/customedit.h"
 
 #include "ServiceManager.h"

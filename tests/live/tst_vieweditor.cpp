@@ -9,7 +9,7 @@
 #include "framework/tableviewex.h"
 #include "framework/treemodel.h"
 #include "live/multiseqeditdlg.h"
-#include "live/patrol_panel.h"
+#include "shared/patrol_panel.h"
 #include "live/view_panel.h"
 #include "video/patrollist.h"
 #include "live/viewconfig_dlg.h"

@@ -17,7 +17,7 @@
 #include "wall/operate/walllocalchn.h"
 #include "framework/sidebar.h"
 #include "shared/collect_panel.h"
-#include "live/patrol_panel.h"
+#include "shared/patrol_panel.h"
 #include "widgets/custombtn.h"
 #include "widgets/custommenu.h"
 

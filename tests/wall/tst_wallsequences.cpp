@@ -13,7 +13,7 @@
 #include "core/txterrcode.h"
 #include "framework/sidebar.h"
 #include "framework/waitingdlg.h"
-#include "live/patrol_panel.h"
+#include "shared/patrol_panel.h"
 #include "wall/plans/sceneplanpanel.h"
 #include "wall/operate/wallcustommenu.h"
 #include "wall/canvas/wall_pane.h"

@@ -24,7 +24,7 @@
 #include "wall/plans/sceneplanpanel.h"
 #include "wall/operate/wallvideowall.h"
 #include "shared/collect_panel.h"
-#include "live/patrol_panel.h"
+#include "shared/patrol_panel.h"
 #include "login/logindlg.h"
 #include "widgets/custommenu.h"
 

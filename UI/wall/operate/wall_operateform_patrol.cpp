@@ -21,7 +21,7 @@
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/waitingdlg.h"
-#include "live/patrol_panel.h"
+#include "shared/patrol_panel.h"
 
 #include "SvcResult.h"
 

@@ -1,6 +1,6 @@
-#include "live/patrol_panel.h"
+#include "shared/patrol_panel.h"
 #include "core/childsignals.h"
-#include "live/patroldlg.h"
+#include "shared/patroldlg.h"
 #include "shared/resource_tree.h"
 
 #include "widgets/pop_info.h"

@@ -1,4 +1,4 @@
-#include "live/patroldlg.h"
+#include "shared/patroldlg.h"
 #include "video/patrollist.h"
 
 #include "widgets/pop_info.h"
