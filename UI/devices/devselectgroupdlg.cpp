@@ -5,7 +5,7 @@
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
-#include "devices/groupinfo.h"
+#include "shared/groupinfo.h"
 #include "framework/pinyin_manager.h"
 #include "framework/searchedit.h"
 #include "framework/treemodel.h"

@@ -6,7 +6,7 @@
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "devices/devselectgroupdlg.h"
-#include "devices/groupinfo.h"
+#include "shared/groupinfo.h"
 #include "framework/mymessagbox.h"
 #include "framework/pinyin_manager.h"
 #include "framework/searchedit.h"

@@ -6,7 +6,7 @@
 #include "core/txt_rc.h"
 #include "devices/devlistframe.h"
 #include "devices/groupimport.h"
-#include "devices/groupinfo.h"
+#include "shared/groupinfo.h"
 #include "framework/mymessagbox.h"
 #include "framework/searchedit.h"
 #include "framework/tableviewex.h"

@@ -8,7 +8,7 @@
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
 #include "devices/devselectgroupdlg.h"
-#include "devices/groupinfo.h"
+#include "shared/groupinfo.h"
 #include "framework/mymessagbox.h"
 #include "framework/pinyin_manager.h"
 #include "framework/searchedit.h"

@@ -11,7 +11,7 @@
 #include "live/liveplayctrl.h"
 #include "live/livevideochnpanel.h"
 #include "shared/patrol_panel.h"
-#include "live/view_panel.h"
+#include "shared/view_panel.h"
 #include "live/viewplan_panel.h"
 #include "login/logindlg.h"
 #include "ptz/videoptzfixed.h"

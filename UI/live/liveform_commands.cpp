@@ -9,7 +9,7 @@
 #include "framework/screenplace.h"
 #include "live/liveplayctrl.h"
 #include "live/livevideochnpanel.h"
-#include "live/view_panel.h"
+#include "shared/view_panel.h"
 #include "live/viewsavedlg.h"
 #include "ptz/videoptzfixed.h"
 #include "video/livevideomanager.h"

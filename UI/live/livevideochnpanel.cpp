@@ -4,7 +4,7 @@
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
-#include "devices/groupinfo.h"
+#include "shared/groupinfo.h"
 #include "emap/alarmoutactionwdt.h"
 #include "framework/treeviewex.h"
 #include "video/playareas.h"

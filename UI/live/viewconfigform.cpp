@@ -1,6 +1,6 @@
 #include "live/viewconfigform.h"
 #include "core/svc.h"
-#include "live/viewconfig_dlg.h"
+#include "shared/viewconfig_dlg.h"
 
 #include "SvcEvents.h"
 #include "SvcResult.h"

@@ -16,7 +16,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/sidebar.h"
 #include "shared/collect_panel.h"
-#include "live/view_panel.h"
+#include "shared/view_panel.h"
 #include "login/logindlg.h"
 #include "video/playctrllayout.h"
 #include "video/smartsearch.h"

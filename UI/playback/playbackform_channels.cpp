@@ -7,7 +7,7 @@
 #include "framework/treemodel.h"
 #include "shared/channelcollectdialog.h"
 #include "shared/collect_panel.h"
-#include "live/view_panel.h"
+#include "shared/view_panel.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "widgets/custom_calendar.h"

@@ -10,7 +10,7 @@
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "shared/collect_panel.h"
-#include "live/view_panel.h"
+#include "shared/view_panel.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "widgets/cshowpicturewidget.h"

@@ -17,7 +17,7 @@
 #include "devices/devsearchform.h"
 #include "devices/devselectgroupdlg.h"
 #include "devices/encodedevmodelex.h"
-#include "devices/groupinfo.h"
+#include "shared/groupinfo.h"
 #include "framework/mymessagbox.h"
 #include "framework/tableviewex.h"
 #include "framework/treemodel.h"

@@ -5,7 +5,7 @@
 #include "widgets/pop_info.h"
 #include "core/txterrcode.h"
 #include "devices/devmanagegroup.h"
-#include "devices/groupinfo.h"
+#include "shared/groupinfo.h"
 #include "framework/mymessagbox.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"

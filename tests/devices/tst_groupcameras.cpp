@@ -7,7 +7,7 @@
 #include "devices/devmanageform.h"
 #include "devices/devmanagegroup.h"
 #include "devices/groupimport.h"
-#include "devices/groupinfo.h"
+#include "shared/groupinfo.h"
 #include "devices/groupshowdev.h"
 #include "framework/mymessagbox.h"
 #include "framework/searchedit.h"

@@ -22,7 +22,7 @@
 #include "devices/devstatusview.h"
 #include "devices/devmanagegroup.h"
 #include "devices/groupimport.h"
-#include "devices/groupinfo.h"
+#include "shared/groupinfo.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 #include "widgets/customedit.h"

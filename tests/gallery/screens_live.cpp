@@ -7,7 +7,7 @@
 
 #include "gallery.h"
 
-#include "devices/groupinfo.h"
+#include "shared/groupinfo.h"
 #include "framework/treemodel.h"
 #include "shared/addchanneldialog.h"
 #include "shared/channelcollectdialog.h"
@@ -18,7 +18,7 @@
 #include "live/patrolform.h"
 #include "video/patrollist.h"
 #include "live/livevideochnpanel.h"
-#include "live/viewconfig_dlg.h"
+#include "shared/viewconfig_dlg.h"
 #include "live/viewconfigform.h"
 #include "live/viewplan_panel.h"
 #include "live/viewsavedlg.h"

@@ -4,7 +4,7 @@
 #include "testwait.h"
 
 #include "widgets/pop_info.h"
-#include "devices/groupinfo.h"
+#include "shared/groupinfo.h"
 #include "framework/mymessagbox.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"

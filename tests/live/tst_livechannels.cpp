@@ -2,7 +2,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "devices/groupinfo.h"
+#include "shared/groupinfo.h"
 #include "emap/alarmoutactionwdt.h"
 #include "framework/searchedit.h"
 #include "framework/treeviewex.h"

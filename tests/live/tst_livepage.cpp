@@ -10,7 +10,7 @@
 #include "live/history_panel.h"
 #include "live/liveplayctrl.h"
 #include "live/livevideochnpanel.h"
-#include "live/view_panel.h"
+#include "shared/view_panel.h"
 #include "live/viewsavedlg.h"
 #include "ptz/videoptzfixed.h"
 #include "video/playctrllayout.h"

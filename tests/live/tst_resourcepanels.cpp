@@ -12,7 +12,7 @@
 #include "shared/collect_panel.h"
 #include "live/history_panel.h"
 #include "shared/patrol_panel.h"
-#include "live/view_panel.h"
+#include "shared/view_panel.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"

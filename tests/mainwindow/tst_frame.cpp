@@ -7,7 +7,7 @@
 #include "access/accessctrlform.h"
 #include "framework/pageform.h"
 #include "live/liveform.h"
-#include "live/view_panel.h"
+#include "shared/view_panel.h"
 #include "mainwindow/ccustomtabwidget.h"
 #include "mainwindow/frame.h"
 #include "mainwindow/framepop.h"

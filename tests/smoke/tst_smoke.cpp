@@ -62,7 +62,7 @@
 #include "shared/collect_panel.h"
 #include "live/liveform.h"
 #include "live/patrolform.h"
-#include "live/view_panel.h"
+#include "shared/view_panel.h"
 #include "live/viewplan_panel.h"
 #include "live/viewconfigform.h"
 #include "login/load_translator.h"

@@ -10,7 +10,7 @@
 #include "framework/sidebaritem.h"
 #include "login/cversiondlg.h"
 #include "mainwindow/framestatue.h"
-#include "live/viewconfigpane.h"
+#include "shared/viewconfigpane.h"
 #include "video/cfisheyeex.h"
 #include "video/video_play.h"
 #include "wall/led/wallctrlled.h"

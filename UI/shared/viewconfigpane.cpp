@@ -1,4 +1,4 @@
-#include "live/viewconfigpane.h"
+#include "shared/viewconfigpane.h"
 #include "core/plain_text.h"
 #include "core/svc.h"
 

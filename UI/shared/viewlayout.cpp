@@ -1,4 +1,4 @@
-#include "live/viewlayout.h"
+#include "shared/viewlayout.h"
 
 #include "widgets/videoctrlpanelbtn.h"
 #include "video/playctrllayout.h"

@@ -1,4 +1,4 @@
-#include "live/multiseqeditdlg.h"
+#include "shared/multiseqeditdlg.h"
 
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"

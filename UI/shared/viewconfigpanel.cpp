@@ -1,4 +1,4 @@
-#include "live/viewconfigpanel.h"
+#include "shared/viewconfigpanel.h"
 
 #include "core/style_sheet.h"
 #include "framework/treemodel.h"

@@ -1,9 +1,9 @@
-#include "live/viewconfig_dlg.h"
+#include "shared/viewconfig_dlg.h"
 #include "shared/patrol_panel.h"
 #include "video/patrollist.h"
-#include "live/viewconfigpane.h"
-#include "live/viewconfigpanel.h"
-#include "live/viewlayout.h"
+#include "shared/viewconfigpane.h"
+#include "shared/viewconfigpanel.h"
+#include "shared/viewlayout.h"
 
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"
