@@ -14,7 +14,7 @@
 #include "framework/nofocusdelegate.h"
 #include "framework/progressbardialog.h"
 #include "framework/waitingdlg.h"
-#include "playback/common_videoplay_wdt.h"
+#include "shared/common_videoplay_wdt.h"
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/cshowpicturewidget.h"
 #include "widgets/custombtn.h"

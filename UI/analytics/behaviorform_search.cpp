@@ -17,7 +17,7 @@
 #include "framework/progressbardialog.h"
 #include "framework/recordkit.h"
 #include "framework/waitingdlg.h"
-#include "playback/common_videoplay_wdt.h"
+#include "shared/common_videoplay_wdt.h"
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/cshowpicturewidget.h"
 #include "widgets/custombtn.h"

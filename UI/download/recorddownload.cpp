@@ -1,5 +1,5 @@
 #include "recorddownload.h"
-#include "downloadspeed.h"
+#include "shared/downloadspeed.h"
 #include "byfileitem.h"
 
 #include "widgets/pop_info.h"

@@ -5,7 +5,7 @@
 #include "playbackform_shared.h"
 
 #include "playbackpictureview.h"
-#include "playbackplayctrl.h"
+#include "shared/playbackplayctrl.h"
 #include "playbackrightpanel.h"
 #include "playbacktimelineform.h"
 #include "zoompreviewwidget.h"

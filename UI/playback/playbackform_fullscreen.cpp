@@ -1,7 +1,7 @@
 // The playback page's full screen: the control bar over the video, the timeline folded away, Escape back.
 #include "playbackform.h"
 #include "playbackform_shared.h"
-#include "playbackplayctrl.h"
+#include "shared/playbackplayctrl.h"
 #include "playbacktimelineform.h"
 
 #include "framework/screenplace.h"

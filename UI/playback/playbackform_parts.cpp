@@ -1,6 +1,6 @@
 // The playback page's channel tree, video grid and record-type choice.
 #include "playbackform.h"
-#include "playbackplayctrl.h"
+#include "shared/playbackplayctrl.h"
 
 #include "core/style_sheet.h"
 #include "core/svc.h"

@@ -3,7 +3,7 @@
 #include "playbackform_shared.h"
 #include "playbackfileview.h"
 #include "playbacklockfile.h"
-#include "playbackplayctrl.h"
+#include "shared/playbackplayctrl.h"
 #include "playbackrightpanel.h"
 #include "playbacktagview.h"
 #include "playbacktimelineform.h"

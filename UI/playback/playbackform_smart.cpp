@@ -1,7 +1,7 @@
 // The playback page's smart search: motion in marked cells of one channel's day.
 #include "playbackform.h"
 #include "playbackform_shared.h"
-#include "playbackplayctrl.h"
+#include "shared/playbackplayctrl.h"
 #include "playbacktimelineform.h"
 
 #include "widgets/pop_info.h"

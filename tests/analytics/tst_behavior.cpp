@@ -11,7 +11,7 @@
 #include "analytics/behaviorshowpicture.h"
 #include "core/txt_rc.h"
 #include "framework/commonpagewdt.h"
-#include "playback/common_videoplay_wdt.h"
+#include "shared/common_videoplay_wdt.h"
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/cshowpicturewidget.h"
 

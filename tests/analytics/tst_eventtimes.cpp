@@ -26,7 +26,7 @@
 #include "face/facerecorddetail.h"
 #include "framework/customtablewdt.h"
 #include "framework/modelex.h"
-#include "playback/common_videoplay_wdt.h"
+#include "shared/common_videoplay_wdt.h"
 #include "vehicle/vehicle_livetables.h"
 #include "vehicle/vehicle_recordsearch.h"
 #include "wall/canvas/wallqueryrecord.h"

@@ -2,7 +2,7 @@
 
 #include "gallery.h"
 
-#include "download/recordcut.h"
+#include "shared/recordcut.h"
 #include "download/recorddownload.h"
 #include "download/multidownloadwindow.h"
 #include "download/taskwindow.h"

@@ -6,7 +6,7 @@
 #include "gallery.h"
 
 #include "video/viewcustomlayoutdlg.h"
-#include "playback/common_videoplay_wdt.h"
+#include "shared/common_videoplay_wdt.h"
 #include "video/cfisheyeex.h"
 #include "ptz/imageenhance.h"
 #include "ptz/liveaddpreset.h"

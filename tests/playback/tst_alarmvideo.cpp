@@ -6,8 +6,8 @@
 #include "../video/videotest.h"
 
 #include "core/txt_rc.h"
-#include "download/recordcut.h"
-#include "playback/common_videoplay_wdt.h"
+#include "shared/recordcut.h"
+#include "shared/common_videoplay_wdt.h"
 #include "video/video_play.h"
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"

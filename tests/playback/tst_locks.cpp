@@ -9,7 +9,7 @@
 #include "playback/playbacklockdetail.h"
 #include "playback/playbacklockfile.h"
 #include "playback/playbackform.h"
-#include "playback/playbackplayctrl.h"
+#include "shared/playbackplayctrl.h"
 #include "playback/playbackrightpanel.h"
 #include "playback/playbacktagview.h"
 #include "playback/playbacktimelineform.h"

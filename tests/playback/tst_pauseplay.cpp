@@ -4,7 +4,7 @@
 #include "playbackday.h"
 
 #include "playback/playbackform.h"
-#include "playback/playbackplayctrl.h"
+#include "shared/playbackplayctrl.h"
 #include "playback/playbacktimelineform.h"
 #include "video/video_manager.h"
 #include "video/video_play.h"

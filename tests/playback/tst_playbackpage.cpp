@@ -13,7 +13,7 @@
 #include "shared/collect_panel.h"
 #include "playback/playbackform.h"
 #include "playback/playbackfileview.h"
-#include "playback/playbackplayctrl.h"
+#include "shared/playbackplayctrl.h"
 #include "playback/playbackrightpanel.h"
 #include "playback/playbacktagview.h"
 #include "playback/playbacktimelineform.h"

@@ -78,7 +78,7 @@
 #include "mainwindow/pagetitle.h"
 #include "playback/playbackfileview.h"
 #include "playback/playbackform.h"
-#include "playback/playbackplayctrl.h"
+#include "shared/playbackplayctrl.h"
 #include "playback/playbackrightpanel.h"
 #include "playback/playbacktimelineform.h"
 #include "video/cfisheyeex.h"

@@ -1,9 +1,9 @@
-#include "playback/common_videoplay_wdt.h"
+#include "shared/common_videoplay_wdt.h"
 
 #include "core/svc.h"
-#include "download/recordcut.h"
+#include "shared/recordcut.h"
 #include "widgets/videoctrlpanelbtn.h"
-#include "playback/playbackplayctrl.h"
+#include "shared/playbackplayctrl.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 
