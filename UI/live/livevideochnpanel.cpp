@@ -5,7 +5,7 @@
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "shared/groupinfo.h"
-#include "emap/alarmoutactionwdt.h"
+#include "shared/alarmoutactionwdt.h"
 #include "framework/treeviewex.h"
 #include "video/playareas.h"
 #include "video/playwindows.h"

@@ -9,7 +9,7 @@
 #include "answermodal.h"
 #include "widgets/pop_info.h"
 #include "core/txterrcode.h"
-#include "emap/alarmoutactionwdt.h"
+#include "shared/alarmoutactionwdt.h"
 #include "emap/mapdeviceaddedit.h"
 #include "emap/mapform.h"
 #include "emap/mapgraphicsitem.h"

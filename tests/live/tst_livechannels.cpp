@@ -3,7 +3,7 @@
 #include "testmain.h"
 
 #include "shared/groupinfo.h"
-#include "emap/alarmoutactionwdt.h"
+#include "shared/alarmoutactionwdt.h"
 #include "framework/searchedit.h"
 #include "framework/treeviewex.h"
 #include "live/history_panel.h"

@@ -1,4 +1,4 @@
-#include "emap/alarmoutactionwdt.h"
+#include "shared/alarmoutactionwdt.h"
 
 #include "core/style_sheet.h"
 #include "core/svc.h"
