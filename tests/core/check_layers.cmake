@@ -42,15 +42,15 @@ set(page_layer 6)
 set(page_directions
     access>alarms access>emap access>face access>live access>sysconfig
     alarmconfig>alarms alarmconfig>sysconfig alarmconfig>wall
-    analytics>face analytics>live analytics>playback analytics>vehicle
+    analytics>face analytics>live analytics>vehicle
     cloud>devconfig cloud>devices
     devices>admin devices>devconfig
-    download>live download>login
+    download>login
     emap>alarms emap>playback emap>wall
     face>alarms face>live face>sysconfig
     hvdevices>devices
-    live>alarms live>devices live>emap live>login live>ptz
-    playback>download playback>live playback>login
+    live>alarms live>login live>ptz
+    playback>download playback>login
     ptz>sysconfig
     vehicle>emap vehicle>face vehicle>live
     wall>hvdevices wall>live wall>login wall>playback wall>ptz)
