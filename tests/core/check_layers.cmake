@@ -10,8 +10,13 @@
 # A folder includes its own layer and the layers below it, never one above:
 # a lower layer's change may rebuild a higher one, not the other way round,
 # and any page may use what lies below it. Pages include each other only in
-# the directions listed under page_directions, and never both ways. main.cpp,
+# the directions listed under page_directions, each one in use. main.cpp,
 # the program, stands above them all.
+#
+# No folder reaches itself through the includes of others, by any number of
+# steps (live -> emap -> playback -> live): folders in a cycle rebuild and
+# change together, as one folder would. The check walks the folder graph of
+# every include and every listed direction and names each cycle it finds.
 #
 # What breaks a rule today is listed under exceptions, each with its reason.
 # An exception that no longer occurs fails the check as well, so the list
@@ -119,10 +124,17 @@ foreach(rel ${files})
     endif()
     string(REGEX MATCH "^[^/]+" to ${path})
     set(to_rank ${rank_of_${to}})
+    if(NOT "${to_rank}" STREQUAL "" AND NOT to STREQUAL from)
+      list(APPEND next_of_${from} ${to})
+      if(NOT DEFINED via_${from}__${to})
+        set(via_${from}__${to} "UI/${rel} includes ${path}")
+      endif()
+    endif()
     if("${to_rank}" STREQUAL "" OR to STREQUAL from OR to_rank LESS from_rank)
       continue()
     endif()
     if(to_rank EQUAL from_rank AND to_rank EQUAL page_layer AND "${from}>${to}" IN_LIST page_directions)
+      list(APPEND used "${from}>${to}")
       continue()
     endif()
     if("${rel}>${path}" IN_LIST exceptions)
@@ -144,6 +156,68 @@ foreach(exception ${exceptions})
     list(APPEND faults "exception ${exception} no longer occurs: remove it from the list")
   endif()
 endforeach()
+foreach(direction ${page_directions})
+  if(NOT direction IN_LIST used)
+    list(APPEND faults "page direction ${direction} is no longer used: remove it from the list")
+  endif()
+  # A direction not yet used still may not close a cycle.
+  string(REPLACE ">" ";" pair ${direction})
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  list(APPEND next_of_${from} ${to})
+  if(NOT DEFINED via_${from}__${to})
+    set(via_${from}__${to} "page direction ${direction}")
+  endif()
+endforeach()
+
+# Depth first over the folder graph: an edge back to a folder still open on
+# the path closes a cycle, from that folder round to itself.
+function(walk_folder folder path)
+  set_property(GLOBAL PROPERTY walk_${folder} open)
+  list(APPEND path ${folder})
+  set(next ${next_of_${folder}})
+  if(next)
+    list(REMOVE_DUPLICATES next)
+    list(SORT next)
+  endif()
+  foreach(to ${next})
+    get_property(state GLOBAL PROPERTY walk_${to})
+    if(state STREQUAL "open")
+      list(FIND path ${to} start)
+      list(SUBLIST path ${start} -1 cycle)
+      list(APPEND cycle ${to})
+      list(JOIN cycle " -> " names)
+      set(steps "")
+      list(LENGTH cycle count)
+      math(EXPR last "${count} - 2")
+      foreach(i RANGE 0 ${last})
+        math(EXPR j "${i} + 1")
+        list(GET cycle ${i} a)
+        list(GET cycle ${j} b)
+        list(APPEND steps "${via_${a}__${b}}")
+      endforeach()
+      list(JOIN steps ", " steps)
+      set_property(GLOBAL APPEND PROPERTY cycles "UI folders include each other in a cycle: ${names} (${steps})")
+    elseif(NOT state)
+      walk_folder(${to} "${path}")
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY walk_${folder} done)
+endfunction()
+
+set(all_folders "")
+foreach(rank RANGE 0 7)
+  list(APPEND all_folders ${layer_${rank}})
+endforeach()
+list(SORT all_folders)
+foreach(folder ${all_folders})
+  get_property(state GLOBAL PROPERTY walk_${folder})
+  if(NOT state)
+    walk_folder(${folder} "")
+  endif()
+endforeach()
+get_property(cycles GLOBAL PROPERTY cycles)
+list(APPEND faults ${cycles})
 
 if(faults)
   list(JOIN faults "\n" text)

@@ -1,0 +1,2 @@
+#pragma once
+#include "playback/playback_page.h"

@@ -1,0 +1,3 @@
+#pragma once
+// Any two of these three folders include each other one way only.
+#include "emap/map_widget.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "live/live_panel.h"
