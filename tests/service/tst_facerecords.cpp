@@ -14,7 +14,9 @@
 #include <QtCore/QDateTime>
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace FaceRecordTests {
 
@@ -240,6 +242,134 @@ private slots:
     }
 
     // What a record of a search carries, as the cards and the export read it.
+    // Totals add up the counts kept by day and hour with the records read
+    // at the two ends of a range: whatever the range's edges, the filters
+    // and the records deleted or changed since, a total is the count of the
+    // records themselves.
+    void totalsFollowTheRecords_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<CAlarmQueryCondItem>>("items");
+        QTest::addColumn<QString>("where");
+        using Items = QList<CAlarmQueryCondItem>;
+        QTest::newRow("passes") << 0 << Items{{6, 0, "0"}} << "1";
+        QTest::newRow("passes, mask unknown") << 0 << Items{{27, 0, "0"}} << "mask NOT IN (1, 2)";
+        QTest::newRow("passes, no mask") << 0 << Items{{27, 0, "1"}} << "mask=1";
+        QTest::newRow("alarms") << 1 << Items{} << "alarm=1";
+        QTest::newRow("not matched") << 1 << Items{{6, 0, "2"}} << "alarm=1 AND kind=1";
+        QTest::newRow("matches, similarity, mask") << 1 << Items{{6, 0, "1"}, {19, 3, "90"}, {27, 0, "2"}}
+                                                   << "alarm=1 AND kind=0 AND similarity>=90 AND mask=2";
+        QTest::newRow("similarity of every alarm") << 1 << Items{{19, 3, "50"}} << "alarm=1 AND similarity>=50";
+        QTest::newRow("temperature") << 0 << Items{{28, 3, "36.5"}, {28, 4, "37.5"}} << "temperature>=3650 AND temperature<=3750";
+    }
+
+    void totalsFollowTheRecords()
+    {
+        QFETCH(int, kind);
+        QFETCH(QList<CAlarmQueryCondItem>, items);
+        QFETCH(QString, where);
+        // Four days of records at uneven moments, two a channel's hour, and
+        // some on the first and last second of a day and of an hour.
+        const long long base = m_t0 + 86400 + 1234;
+        const long long day = (base / 86400 + 1) * 86400;
+        const long long edges[] = {day - 1, day, day + 3599, day + 3600, day + 7199, day + 7200, day + 86399, day + 86400};
+        const int kEdges = int(sizeof edges / sizeof edges[0]);
+        QCOMPARE(Svc::Store::Instance().Write([&](sqlite3* db) -> int {
+            Svc::Stmt st(db, "INSERT INTO face_records(chn_id, time, kind, alarm, face_id, similarity, temperature, mask)"
+                             " VALUES(?1, ?2, ?3, ?4, 0, ?5, ?6, ?7)");
+            for (int i = 0; i < 400 + 4 * kEdges; ++i) {
+                st.Reset();
+                st.Bind(1, i % 3 ? m_ch2 : m_ch1)
+                    .Bind(2, i < 400 ? base + i * 877 + (i * i) % 600 : edges[(i - 400) % kEdges])
+                    .Bind(3, i % 4 == 0 ? 0 : 1)
+                    .Bind(4, i % 4 == 3 ? 0 : 1)
+                    .Bind(5, 20 + (i * 13) % 80)
+                    .Bind(6, 3600 + (i * 7) % 200)
+                    .Bind(7, i % 5 == 0 ? 3 : i % 3);
+                if (!st.Exec())
+                    return 1;
+            }
+            return 0;
+        }), 0);
+        const QList<QPair<long long, long long>> ranges{
+            {base - 10, base + 4 * 86400},         // all of them
+            {base + 999, base + 2 * 86400 + 777},  // uneven at both ends
+            {day, day + 86400 - 1},                // one whole day
+            {day + 3600, day + 2 * 3600 - 1},      // one whole hour
+            {day - 1, day + 3600},                 // a second either side of the whole ones
+            {day + 3600 * 5 + 10, day + 3600 * 5 + 900}, // inside one hour
+            {day + 100, day + 100}};               // one second
+        auto check = [&](const char* szWhen) {
+            for (const auto& r : ranges) {
+                CAlarmQueryCond c = Cond({m_ch1, m_ch2}, r.first, r.second, 16);
+                for (const CAlarmQueryCondItem& item : items)
+                    c.listItem.push_back(item);
+                Close(c);
+                unsigned int total = 0;
+                std::list<CFaceRecordLogInfo> list;
+                QCOMPARE(rsvc()->FaceAlarmGetElement(c, static_cast<tagFaceRecordType>(kind), total, list), 0);
+                Svc::Stmt plain(Svc::Store::Instance().Db(),
+                                ("SELECT COUNT(*) FROM face_records WHERE chn_id IN (?1, ?2) AND time>=?3 AND time<=?4 AND "
+                                 + where.toStdString()).c_str());
+                plain.Bind(1, m_ch1).Bind(2, m_ch2).Bind(3, r.first).Bind(4, r.second);
+                QVERIFY(plain.Step());
+                QVERIFY2(total == static_cast<unsigned int>(plain.Int64(0)),
+                         qPrintable(QStringLiteral("%1, %2 .. %3: %4 against %5").arg(QLatin1String(szWhen)).arg(r.first - base)
+                                        .arg(r.second - base).arg(total).arg(plain.Int64(0))));
+                QCOMPARE(int(list.size()), std::min(16, int(total)));
+            }
+        };
+        check("stored");
+        QCOMPARE(Svc::Store::Instance().Write([&](sqlite3* db) {
+            return Svc::Store::Exec(db, ("DELETE FROM face_records WHERE time>=" + std::to_string(day) + " AND time<"
+                                         + std::to_string(day + 7200) + " AND id % 2 = 0")
+                                            .c_str())
+                           && Svc::Store::Exec(db, ("UPDATE face_records SET mask=1, similarity=95, time=time+86400 WHERE time>="
+                                                    + std::to_string(day + 30000) + " AND time<" + std::to_string(day + 40000))
+                                                       .c_str())
+                       ? 0
+                       : 1;
+        }), 0);
+        check("after deletes and changes");
+    }
+
+    // A page deep in a search comes from the ordered list of its matches:
+    // records stored since that the search does not match keep it, one it
+    // matches moves every page.
+    void deepPagesFollowNewRecords()
+    {
+        const std::list<long long> all = {m_ch1, m_ch2, TestEnv::ChannelId(m_nvr, CHN_TYPE_VIDEO, 3),
+                                          TestEnv::ChannelId(m_nvr, CHN_TYPE_VIDEO, 4)};
+        const long long now = QDateTime::currentSecsSinceEpoch();
+        CAlarmQueryCond c = Cond(all, now - 8 * 86400, now + 60, 24, 1008);
+        Close(c);
+        auto page = [&](unsigned int& nTotal) {
+            std::list<CFaceRecordLogInfo> list;
+            nTotal = 0;
+            const int rc = rsvc()->FaceAlarmGetElement(c, FACE_RECORD_PASS, nTotal, list);
+            std::vector<long long> ids;
+            for (const CFaceRecordLogInfo& r : list)
+                ids.push_back(r.lRecordId);
+            return rc == 0 ? ids : std::vector<long long>();
+        };
+        unsigned int total = 0;
+        const std::vector<long long> before = page(total);
+        QCOMPARE(int(before.size()), 24);
+        // Outside the range (the clock is a month ahead): nothing moves.
+        QVERIFY(SimControl::InjectFaceRecord(m_ch1, 0, 30, 36.6f, 2) > 0);
+        unsigned int again = 0;
+        QCOMPARE(page(again), before);
+        QCOMPARE(again, total);
+        // Inside it, and newest: every record moves one place on.
+        SimControl::SetClock(now);
+        QVERIFY(SimControl::InjectFaceRecord(m_ch1, 0, 30, 36.6f, 2) > 0);
+        unsigned int after = 0;
+        const std::vector<long long> moved = page(after);
+        QCOMPARE(after, total + 1);
+        QCOMPARE(int(moved.size()), 24);
+        QCOMPARE(std::vector<long long>(moved.begin() + 1, moved.end()), std::vector<long long>(before.begin(), before.end() - 1));
+    }
+
     void recordsCarryTheirFields()
     {
         CAlarmQueryCond c = Cond({m_ch2}, m_t0, m_t0 + 3600);

@@ -19,7 +19,11 @@
 // Every value is bound; texts are matched with instr(), so no character of
 // theirs acts as a wildcard. The indexes lead with what every search names
 // (alarm and kind, or the channel, then the time) and carry the filtered
-// columns, so a count and a first page are read from the index alone.
+// columns, so a first page is read from the index alone. Totals come from
+// the counts kept per day and hour as records are stored
+// (face_record_counts): a search by channel, time, kind, mask and (for
+// match alarms) similarity adds up the days and hours inside its range and
+// counts records only in the parts of an hour at its two ends.
 #include "Faces.h"
 
 #include "SvcQueryKeys.h"
@@ -62,6 +66,12 @@ const int kRelText = QueryOp::kContains;
 const int kRelOrder = QueryOp::kNewestFirst;
 const int kMaxPage = 1000;
 const int kMaxChannels = 4096;
+// A time range open at one end reaches this far.
+const long long kOpenFrom = -(1LL << 40);
+const long long kOpenTo = 1LL << 40;
+// Pages that start within this many matches are merged from the channels'
+// heads; deeper ones come from the ordered list of every match.
+const int kMergedDepth = 1000;
 
 struct Arg
 {
@@ -76,6 +86,10 @@ struct RecordQuery
     std::vector<Arg> args;
     bool bMember = false; // the items read the member's fields
     std::vector<long long> channels;
+    long long nFrom = kOpenFrom; // what the time items leave
+    long long nTo = kOpenTo;
+    // Every item is one of the columns the kept counts carry.
+    bool bCounted = true;
 
     void Add(const std::string& strSql, long long n)
     {
@@ -140,7 +154,9 @@ bool ReadTemperature(const std::string& strValue, long long& n)
     return true;
 }
 
-int BuildQuery(sqlite3* db, const CAlarmQueryCond& oCond, int nKind, RecordQuery& q)
+// The items into q; without bTimes the time items only bound the range
+// (nFrom, nTo) and stay out of the WHERE clause.
+int BuildQuery(sqlite3* db, const CAlarmQueryCond& oCond, int nKind, RecordQuery& q, bool bTimes = true)
 {
     if (oCond.listChnId.size() > static_cast<size_t>(kMaxChannels))
         return SVC_ERR_INVALID_PARAMETER;
@@ -148,6 +164,9 @@ int BuildQuery(sqlite3* db, const CAlarmQueryCond& oCond, int nKind, RecordQuery
     q.channels.assign(oCond.listChnId.begin(), oCond.listChnId.end());
     if (nKind == FACE_RECORD_ALARM)
         q.strWhere += " AND r.alarm=1";
+    // The counts carry the similarity of match alarms only.
+    bool similarity = false;
+    bool matchOnly = false;
     for (const CAlarmQueryCondItem& item : oCond.listItem) {
         long long n = 0;
         const int rel = item.nOperator;
@@ -157,7 +176,12 @@ int BuildQuery(sqlite3* db, const CAlarmQueryCond& oCond, int nKind, RecordQuery
                 break;
             if ((rel != kRelFrom && rel != kRelTo) || !ReadNumber(item.strValue, n))
                 return SVC_ERR_INVALID_PARAMETER;
-            q.Add(rel == kRelFrom ? "r.time>=" : "r.time<=", n);
+            if (rel == kRelFrom)
+                q.nFrom = std::max(q.nFrom, n);
+            else
+                q.nTo = std::min(q.nTo, n);
+            if (bTimes)
+                q.Add(rel == kRelFrom ? "r.time>=" : "r.time<=", n);
             break;
         case QueryKey::kShownTime:
             if (!ReadNumber(item.strValue, n) || !shown.Take(rel, n))
@@ -173,6 +197,7 @@ int BuildQuery(sqlite3* db, const CAlarmQueryCond& oCond, int nKind, RecordQuery
             }
             if (n != 1 && n != 2)
                 return SVC_ERR_INVALID_PARAMETER;
+            matchOnly = matchOnly || n == 1;
             q.Add("r.kind=", n == 1 ? 0 : 1);
             break;
         case kKeyGender:
@@ -184,6 +209,7 @@ int BuildQuery(sqlite3* db, const CAlarmQueryCond& oCond, int nKind, RecordQuery
         case kKeySimilarity:
             if (rel != kRelFrom || !ReadNumber(item.strValue, n) || n < 0 || n > 100)
                 return SVC_ERR_INVALID_PARAMETER;
+            similarity = true;
             q.Add("r.similarity>=", n);
             break;
         case kKeyMask:
@@ -197,6 +223,7 @@ int BuildQuery(sqlite3* db, const CAlarmQueryCond& oCond, int nKind, RecordQuery
         case kKeyTemperature:
             if ((rel != kRelFrom && rel != kRelTo) || !ReadTemperature(item.strValue, n))
                 return SVC_ERR_INVALID_PARAMETER;
+            q.bCounted = false;
             q.Add(rel == kRelFrom ? "r.temperature>=" : "r.temperature<=", n);
             break;
         case kKeyName:
@@ -217,17 +244,94 @@ int BuildQuery(sqlite3* db, const CAlarmQueryCond& oCond, int nKind, RecordQuery
         ShownRange range;
         if (const int rc = shown.Read(db, range))
             return rc;
-        q.Add("r.time>=", range.nLow);
-        q.Add("r.time<=", range.nHigh);
+        q.nFrom = std::max(q.nFrom, range.nLow);
+        q.nTo = std::min(q.nTo, range.nHigh);
+        if (bTimes) {
+            q.Add("r.time>=", range.nLow);
+            q.Add("r.time<=", range.nHigh);
+        }
+        // Devices' clocks that read the range differently are no whole spans.
         if (range.NeedsClause())
+            q.bCounted = false;
+        if (range.NeedsClause() && bTimes)
             q.strWhere += " AND " + range.Clause("r.chn_id", "r.time", [&q](long long n) {
                 q.args.push_back({false, n, {}});
                 return "?" + std::to_string(q.args.size());
             });
     }
     // Member fields only belong to a record that names a member.
-    if (q.bMember)
+    if (q.bMember) {
         q.strWhere += " AND r.face_id>0";
+        q.bCounted = false;
+    }
+    if (similarity && !(nKind == FACE_RECORD_ALARM && matchOnly))
+        q.bCounted = false;
+    return 0;
+}
+
+long long FloorTo(long long t, long long nSpan)
+{
+    const long long q = t / nSpan;
+    return (t % nSpan < 0 ? q - 1 : q) * nSpan;
+}
+
+const long long kSpans[] = {86400, 3600};
+const size_t kSpanCount = sizeof kSpans / sizeof kSpans[0];
+
+// The matches of f (a query without its time items) in [from, to]: whole
+// spans of kSpans[nLevel] from the kept counts, the rest from the spans
+// after it, and what is left at the ends from the records.
+int CountBySpans(sqlite3* db, const RecordQuery& f, long long from, long long to, size_t nLevel, long long& nTotal)
+{
+    if (from > to)
+        return 0;
+    const int first = static_cast<int>(f.args.size() + f.channels.size()) + 1;
+    const std::string from1 = "?" + std::to_string(first);
+    const std::string to1 = "?" + std::to_string(first + 1);
+    if (nLevel == kSpanCount) {
+        Stmt st(db, ("SELECT COUNT(*)" + f.From() + f.strWhere + f.InChannels() + " AND r.time>=" + from1 + " AND r.time<=" + to1)
+                        .c_str());
+        f.BindAll(st);
+        st.Bind(first, from).Bind(first + 1, to);
+        if (!st.Step())
+            return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
+        nTotal += st.Int64(0);
+        return 0;
+    }
+    const long long span = kSpans[nLevel];
+    const long long whole = -FloorTo(-from, span); // the first whole span starts here
+    const long long end = FloorTo(to + 1, span);   // the last one ends here
+    if (whole >= end)
+        return CountBySpans(db, f, from, to, nLevel + 1, nTotal);
+    Stmt st(db, ("SELECT COALESCE(SUM(r.n), 0) FROM face_record_counts r WHERE r.span=?" + std::to_string(first + 2) + f.strWhere
+                 + f.InChannels() + " AND r.time>=" + from1 + " AND r.time<=" + to1)
+                    .c_str());
+    f.BindAll(st);
+    st.Bind(first, whole).Bind(first + 1, end - 1).Bind(first + 2, span);
+    if (!st.Step())
+        return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
+    nTotal += st.Int64(0);
+    if (const int rc = CountBySpans(db, f, from, whole - 1, nLevel + 1, nTotal))
+        return rc;
+    return CountBySpans(db, f, end, to, nLevel + 1, nTotal);
+}
+
+// Every match of the search: from the kept counts where its items allow,
+// else from the records.
+int CountMatches(sqlite3* db, const CAlarmQueryCond& oCond, int nKind, const RecordQuery& q, long long& nTotal)
+{
+    nTotal = 0;
+    if (q.bCounted) {
+        RecordQuery f;
+        if (const int rc = BuildQuery(db, oCond, nKind, f, false))
+            return rc;
+        return CountBySpans(db, f, f.nFrom, f.nTo, 0, nTotal);
+    }
+    Stmt count(db, ("SELECT COUNT(*)" + q.From() + q.strWhere + q.InChannels()).c_str());
+    q.BindAll(count);
+    if (!count.Step())
+        return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
+    nTotal = count.Int64(0);
     return 0;
 }
 
@@ -262,7 +366,8 @@ OrderedIds& Ordered()
 
 const size_t kMaxKeptIds = 2000000;
 
-int PageIds(sqlite3* db, const RecordQuery& q, int nKind, int nStart, int nCount, long long& nTotal, std::vector<long long>& ids)
+int PageIds(sqlite3* db, const CAlarmQueryCond& oCond, const RecordQuery& q, int nKind, int nStart, int nCount, long long& nTotal,
+            std::vector<long long>& ids)
 {
     const std::string order = " ORDER BY r.time DESC, r.id DESC";
     auto slice = [&](const std::vector<long long>& all) {
@@ -270,7 +375,7 @@ int PageIds(sqlite3* db, const RecordQuery& q, int nKind, int nStart, int nCount
         for (size_t i = static_cast<size_t>(nStart); i < all.size() && i < static_cast<size_t>(nStart) + static_cast<size_t>(nCount); ++i)
             ids.push_back(all[i]);
     };
-    if (nStart > 0 && !q.bMember) {
+    if (nStart >= kMergedDepth && !q.bMember) {
         // Deeper pages (an export turns them all) come from one ordered list
         // instead of an offset walked again for every page.
         Stmt max(db, "SELECT COALESCE(MAX(id), 0) FROM face_records");
@@ -279,9 +384,36 @@ int PageIds(sqlite3* db, const RecordQuery& q, int nKind, int nStart, int nCount
         const long long maxId = max.Int64(0);
         const std::string key = Key(q, nKind);
         OrderedIds& kept = Ordered();
+        long long keptUpTo = -1;
         {
             std::lock_guard<std::mutex> lock(kept.mutex);
-            if (kept.strKey == key && kept.lMaxId == maxId) {
+            if (kept.strKey == key && kept.lMaxId <= maxId)
+                keptUpTo = kept.lMaxId;
+        }
+        if (keptUpTo >= 0 && keptUpTo < maxId) {
+            // Records stored since (live faces arrive while an export runs)
+            // change the list only when the search matches them.
+            const int next = static_cast<int>(q.args.size() + q.channels.size()) + 1;
+            Stmt added(db, ("SELECT COUNT(*)" + q.From() + q.strWhere + q.InChannels() + " AND r.id>?" + std::to_string(next)
+                            + " AND r.id<=?" + std::to_string(next + 1))
+                               .c_str());
+            q.BindAll(added);
+            added.Bind(next, keptUpTo).Bind(next + 1, maxId);
+            if (!added.Step())
+                return added.Absent(SVC_ERR_DB_OPERATION_FAILED);
+            if (added.Int64(0) != 0) {
+                keptUpTo = -1;
+            } else {
+                std::lock_guard<std::mutex> lock(kept.mutex);
+                if (kept.strKey == key)
+                    kept.lMaxId = maxId;
+                else
+                    keptUpTo = -1;
+            }
+        }
+        if (keptUpTo >= 0) {
+            std::lock_guard<std::mutex> lock(kept.mutex);
+            if (kept.strKey == key) {
                 slice(kept.ids);
                 return 0;
             }
@@ -302,11 +434,8 @@ int PageIds(sqlite3* db, const RecordQuery& q, int nKind, int nStart, int nCount
         }
         return 0;
     }
-    Stmt count(db, ("SELECT COUNT(*)" + q.From() + q.strWhere + q.InChannels()).c_str());
-    q.BindAll(count);
-    if (!count.Step())
-        return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
-    nTotal = count.Int64(0);
+    if (const int rc = CountMatches(db, oCond, nKind, q, nTotal))
+        return rc;
     if (q.channels.size() < 2 || q.bMember) {
         Stmt page(db, ("SELECT r.id" + q.From() + q.strWhere + q.InChannels() + order + " LIMIT " + std::to_string(nCount)
                        + " OFFSET " + std::to_string(nStart))
@@ -364,7 +493,7 @@ int CServiceManager::FaceAlarmGetElement(const CAlarmQueryCond& oCond, const tag
             return rc;
         long long total = 0;
         std::vector<long long> ids;
-        if (const int rc = Faces::PageIds(db, q, kind, oCond.nStartIndex, oCond.nPageSize, total, ids))
+        if (const int rc = Faces::PageIds(db, oCond, q, kind, oCond.nStartIndex, oCond.nPageSize, total, ids))
             return rc;
         std::list<CFaceRecordLogInfo> out;
         for (long long id : ids) {
@@ -386,3 +515,32 @@ SVC_MIGRATION("face", 4,
               "CREATE INDEX face_records_pass_search ON face_records(chn_id, time, mask, temperature);"
               "DROP INDEX face_records_chn_time;"
               "DROP INDEX face_records_alarm_time;");
+
+// Records counted by day and by hour (the time of a count is the start of
+// its span) with the columns a search filters on, as they come and go; the
+// similarity only of match alarms (-1 for the rest), so that the other
+// records need few counts.
+#define FACE_COUNT_SPAN(span, rec) \
+    "VALUES(" #span ", " rec ".time - ((" rec ".time % " #span ") + " #span ") % " #span ", " rec ".alarm, " rec ".kind, " rec \
+    ".chn_id, " rec ".mask, CASE WHEN " rec ".alarm=1 AND " rec ".kind=0 THEN " rec ".similarity ELSE -1 END, 1)"
+#define FACE_COUNT_ADD(span) \
+    " INSERT INTO face_record_counts(span, time, alarm, kind, chn_id, mask, similarity, n) " FACE_COUNT_SPAN(span, "NEW") \
+    " ON CONFLICT(span, time, alarm, kind, chn_id, mask, similarity) DO UPDATE SET n=n + 1;"
+#define FACE_COUNT_REMOVE(span) \
+    " UPDATE face_record_counts SET n=n - 1 WHERE span=" #span " AND time=OLD.time - ((OLD.time % " #span ") + " #span ") % " #span \
+    " AND alarm=OLD.alarm AND kind=OLD.kind AND chn_id=OLD.chn_id AND mask=OLD.mask" \
+    " AND similarity=CASE WHEN OLD.alarm=1 AND OLD.kind=0 THEN OLD.similarity ELSE -1 END;"
+SVC_MIGRATION("facecounts", 1,
+              "CREATE TABLE face_record_counts(span INTEGER NOT NULL, time INTEGER NOT NULL, alarm INTEGER NOT NULL,"
+              " kind INTEGER NOT NULL, chn_id INTEGER NOT NULL, mask INTEGER NOT NULL, similarity INTEGER NOT NULL,"
+              " n INTEGER NOT NULL, PRIMARY KEY(span, time, alarm, kind, chn_id, mask, similarity)) WITHOUT ROWID;"
+              "INSERT INTO face_record_counts(span, time, alarm, kind, chn_id, mask, similarity, n)"
+              " SELECT s.span, r.time - ((r.time % s.span) + s.span) % s.span, r.alarm, r.kind, r.chn_id, r.mask,"
+              " CASE WHEN r.alarm=1 AND r.kind=0 THEN r.similarity ELSE -1 END, COUNT(*)"
+              " FROM face_records r, (SELECT 3600 AS span UNION ALL SELECT 86400) s GROUP BY 1, 2, 3, 4, 5, 6, 7;"
+              "CREATE TRIGGER face_records_counted AFTER INSERT ON face_records BEGIN" FACE_COUNT_ADD(3600) FACE_COUNT_ADD(86400)
+              " END;"
+              "CREATE TRIGGER face_records_uncounted AFTER DELETE ON face_records BEGIN" FACE_COUNT_REMOVE(3600)
+                  FACE_COUNT_REMOVE(86400) " END;"
+              "CREATE TRIGGER face_records_recounted AFTER UPDATE OF time, alarm, kind, chn_id, mask, similarity ON face_records"
+              " BEGIN" FACE_COUNT_REMOVE(3600) FACE_COUNT_REMOVE(86400) FACE_COUNT_ADD(3600) FACE_COUNT_ADD(86400) " END;");
