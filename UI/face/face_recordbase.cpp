@@ -13,6 +13,7 @@
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
+#include "framework/cellwidgetpool.h"
 #include "framework/commonpagewdt.h"
 #include "framework/recordkit.h"
 #include "framework/waitingdlg.h"
@@ -203,6 +204,7 @@ void FaceRecordPageBase::BuildForm()
     tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableWidget->setSelectionMode(QAbstractItemView::NoSelection);
     tableWidget->setFocusPolicy(Qt::NoFocus);
+    m_pCards = new CellWidgetPool(tableWidget);
     column->addWidget(tableWidget, 1);
     pagewidget = Named<CommonPageWdt>("pagewidget", frame_right);
     column->addWidget(pagewidget);
@@ -604,9 +606,16 @@ void FaceRecordPageBase::FillTable()
             tableWidget->insertRow(r);
             rows = r + 1;
         }
-        auto* card = new FaceSnapInfoWdt(nullptr, 1);
+        // The last page's cards of the same kind are filled again.
+        auto* card = qobject_cast<FaceSnapInfoWdt*>(m_pCards->Take(CardKind()));
+        if (!card) {
+            card = new FaceSnapInfoWdt(nullptr, 1);
+            m_pCards->Adopt(card, CardKind());
+            connect(card, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick, this, &FaceRecordPageBase::slotAddFaceToLib);
+        } else if (card->IsSelected()) {
+            card->SetSelected(false);
+        }
         FillCard(card, m_listRecord.at(i));
-        connect(card, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick, this, &FaceRecordPageBase::slotAddFaceToLib);
         tableWidget->setColumnWidth(c, card->width());
         tableWidget->setRowHeight(r, card->height() + (r == last ? kCardLastRowExtra : 0));
         tableWidget->setCellWidget(r, c, card);

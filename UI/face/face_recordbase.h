@@ -41,6 +41,7 @@ class QPushButton;
 class QRadioButton;
 class QSplitter;
 class TemperatureEdit;
+class CellWidgetPool;
 class WaitWidget;
 
 // The channel panel of both record tabs: the channels of the chosen device
@@ -198,6 +199,8 @@ protected:
     CAlarmQueryCond m_oCond;
     RecordExport* m_pExport = nullptr;
     WaitWidget* m_pWait = nullptr;
+    // The cards of the page before, filled again by the next.
+    CellWidgetPool* m_pCards = nullptr;
     bool m_bQuerying = false;
     int m_nColumns = 0;
     int m_nSelRow = -1;

@@ -27,6 +27,8 @@ namespace {
 
 const QSize kCardPicSize(100, 102);
 const QSize kCardLargeSnap(140, 140);
+// The card as made; a record page's match cards grow from it.
+const QSize kCardSize(239, 200);
 const int kCardLineHeight = 17;
 // The whole text of a line, cut again when the line changes width.
 const char* const kFullTextProperty = "fullText";
@@ -113,7 +115,7 @@ QPixmap CardBadge(const QString& strPic, const QSize& size, const QString& strTe
 FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FaceSnapInfoWdt"));
-    resize(239, 200);
+    resize(kCardSize);
     auto* outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout_7"));
     outer->setSpacing(0);
@@ -261,7 +263,10 @@ void FaceSnapInfoWdt::SetPaneType(int nPaneType)
     if (pane.isEmpty())
         return;
     m_strPane = pane;
+    // A card filled again keeps its pane: no polish for nothing.
     for (QLabel* label : m_pLines) {
+        if (label->property("enPane").toString() == pane)
+            continue;
         label->setProperty("enPane", pane);
         CardRepolish(label);
     }
@@ -614,7 +619,8 @@ void FaceSnapInfoWdt::SetRecord(const CFaceRecordLogInfo& oRecord, int nMode)
         FillSnapSide(oRecord, nMode, false);
         FillMatchSide(oRecord, nMode);
         if (nMode == 2) {
-            setFixedSize(size() + QSize(50, 20));
+            // From the size as made, so that a card filled again stays the size.
+            setFixedSize(kCardSize + QSize(50, 20));
             m_pFrameLeft->setFixedSize(122, 200);
             m_pFrameRight->setFixedSize(122, 200);
             m_pPicFrame->setFixedSize(272, 210);
@@ -658,7 +664,7 @@ void FaceSnapInfoWdt::SetSelected(bool bSelected)
 {
     m_bSelected = bSelected;
     if (m_nPaneType >= 1 && m_nPaneType <= 3)
-        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(bSelected ? STYLE_CARD_FRAME_SELECTED : STYLE_CARD_FRAME));
+        CardSheet(m_pPicFrame, StyleSheet::GetInstance()->GetStyle(bSelected ? STYLE_CARD_FRAME_SELECTED : STYLE_CARD_FRAME));
 }
 
 void FaceSnapInfoWdt::SetTemperatureUnit(bool bCelsius)
@@ -692,10 +698,11 @@ void FaceSnapInfoWdt::ShrinkByHiddenRows(int nLines, int nMode)
 
 void FaceSnapInfoWdt::ApplyFrameStyle()
 {
+    // Shown again (a card of a record page refilled) it mostly has it already.
     if (m_nPaneType >= 1 && m_nPaneType <= 3)
-        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_CARD_FRAME));
+        CardSheet(m_pPicFrame, StyleSheet::GetInstance()->GetStyle(STYLE_CARD_FRAME));
     else if (m_nPaneType == 6)
-        m_pPicFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_CARD_FRAME_EMPTY));
+        CardSheet(m_pPicFrame, StyleSheet::GetInstance()->GetStyle(STYLE_CARD_FRAME_EMPTY));
 }
 
 void FaceSnapInfoWdt::showEvent(QShowEvent* event)

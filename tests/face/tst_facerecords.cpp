@@ -457,6 +457,49 @@ private slots:
         QVERIFY(!page.Comparison()->Record().oScenePic.baData.isEmpty());
     }
 
+    // A new search fills the cards of the last one again: the same cards,
+    // each the size a new card of its record has, none selected; cards of
+    // the other monitoring type are made anew.
+    void cardsAreFilledAgain()
+    {
+        FaceRecordForm page;
+        FaceRecordForm fresh;
+        for (FaceRecordForm* p : {&page, &fresh}) {
+            p->resize(1600, 900);
+            p->show();
+            ChooseWeek(*p);
+        }
+        page.on_queryBtn_clicked();
+        QVERIFY(page.Records().size() > 5);
+        QList<FaceSnapInfoWdt*> cards;
+        for (int i = 0; i < page.Records().size(); ++i)
+            cards << page.Card(i);
+        page.slotCellClicked(0, 1);
+        QVERIFY(cards.at(1)->IsSelected());
+        for (int round = 0; round < 2; ++round) {
+            page.on_queryBtn_clicked();
+            TestWait::QueuedHandled();
+        }
+        fresh.on_queryBtn_clicked();
+        QCOMPARE(page.Records().size(), fresh.Records().size());
+        for (int i = 0; i < page.Records().size(); ++i) {
+            QVERIFY(cards.contains(page.Card(i)));
+            QCOMPARE(page.Card(i)->size(), fresh.Card(i)->size());
+            QCOMPARE(page.Table()->rowHeight(i / 5), fresh.Table()->rowHeight(i / 5));
+            QVERIFY(!page.Card(i)->IsSelected());
+        }
+
+        page.TypeCombo()->setCurrentIndex(1);
+        fresh.TypeCombo()->setCurrentIndex(1);
+        page.on_queryBtn_clicked();
+        fresh.on_queryBtn_clicked();
+        QVERIFY(page.Records().size() > 0);
+        for (int i = 0; i < page.Records().size(); ++i) {
+            QVERIFY(!cards.contains(page.Card(i)));
+            QCOMPARE(page.Card(i)->size(), fresh.Card(i)->size());
+        }
+    }
+
     // The export fetches 32 records a call, reports its progress and ends
     // with a file that parses, every picture it names in place; a second
     // start while it runs is refused.

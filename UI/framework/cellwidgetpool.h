@@ -1,0 +1,40 @@
+#pragma once
+// Cell widgets a record table gives back when its rows go (a new search, a
+// new page) kept for the next fill instead of deleted and made anew: a card
+// filled again costs its texts and pictures, not its dozens of child
+// widgets, their style sheets and their polish. The pool is the view's item
+// delegate; widgets it was not given to keep are deleted as the view would.
+
+#include <QtCore/QPointer>
+#include <QtCore/QVector>
+#include <QtWidgets/QStyledItemDelegate>
+
+class QAbstractItemView;
+
+class CellWidgetPool : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    // Becomes pView's item delegate, owned by it.
+    explicit CellWidgetPool(QAbstractItemView* pView);
+    ~CellWidgetPool() override;
+
+    // A widget kept with this tag, hidden, still a child of the view's
+    // viewport; nullptr when none waits. Widgets kept with another tag
+    // (cards of another form) are deleted.
+    QWidget* Take(int nTag);
+    // Marks a widget put into a cell as the pool's to keep when it goes.
+    void Adopt(QWidget* pWidget, int nTag);
+    // Widgets waiting to be taken again (for tests).
+    int Kept() const;
+
+    void destroyEditor(QWidget* pEditor, const QModelIndex& index) const override;
+
+private:
+    struct Entry
+    {
+        QPointer<QWidget> widget;
+        int nTag = 0;
+    };
+    mutable QVector<Entry> m_kept;
+};
