@@ -22,13 +22,18 @@
 #include "widgets/customedit.h"
 #include "framework/customtablewdt.h"
 #include "widgets/picture_enlarge.h"
+#include "framework/picturereader.h"
 
 #include "CommonUtil.h"
 #include "SvcConfigIds.h"
 #include "SvcEvents.h"
 #include "SvcTypes.h"
 
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QEvent>
+#include <QtCore/QFuture>
+#include <QtCore/QHash>
+#include <QtCore/QVector>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -50,8 +55,8 @@ const QSize kRecPictureShown(98, 116);
 
 using RecordKit::AddItem;
 
-// A picture cell: the picture scaled to the cell, or the placeholder.
-QWidget* PassPictureCell(QWidget* pTable, const QByteArray& data)
+// A picture cell: the picture decoded at the cell's size, or the placeholder.
+QWidget* PassPictureCell(QWidget* pTable, const QImage& image)
 {
     auto* cell = new QFrame;
     cell->setFrameShape(QFrame::NoFrame);
@@ -59,17 +64,53 @@ QWidget* PassPictureCell(QWidget* pTable, const QByteArray& data)
     row->setAlignment(Qt::AlignLeft);
     auto* pic = new PictureEnlarge(pTable);
     pic->m_bFullScreen = false;
-    QPixmap pixmap;
-    pixmap.loadFromData(data);
-    if (pixmap.isNull() || pixmap.width() == 0) {
+    if (image.isNull()) {
         pic->SetDefaultPicture(1);
     } else {
         pic->setFixedSize(kRecPictureSize);
-        pic->SetPixmaps(pixmap.scaled(kRecPictureShown, Qt::IgnoreAspectRatio, Qt::FastTransformation), QPixmap());
+        pic->SetPixmaps(QPixmap::fromImage(image), QPixmap());
     }
     row->addWidget(pic);
     return cell;
 }
+
+// The page's pictures, each decoded once at the cell's size on the pool
+// while the GUI thread makes the rows; a photo that is both a row's
+// snapshot and its library photo (a registered person's pass) is decoded
+// once for both.
+class PagePictures
+{
+public:
+    explicit PagePictures(const QList<CFaceRecordLogInfo>& listRecords, int nRows)
+    {
+        for (int i = 0; i < nRows && i < listRecords.size(); ++i)
+            m_slots << Add(listRecords.at(i).oFacePic.baData) << Add(listRecords.at(i).oFaceInfo.oPic.baData);
+    }
+    QImage Snapshot(int nRow) { return Image(2 * nRow); }
+    QImage LibraryPhoto(int nRow) { return Image(2 * nRow + 1); }
+
+private:
+    int Add(const QByteArray& data)
+    {
+        if (data.isEmpty())
+            return -1;
+        auto it = m_byData.constFind(data);
+        if (it != m_byData.constEnd())
+            return it.value();
+        m_futures << QtConcurrent::run(&PictureReader::Sized, data, kRecPictureShown);
+        m_byData.insert(data, m_futures.size() - 1);
+        return m_futures.size() - 1;
+    }
+    QImage Image(int nSlot)
+    {
+        const int f = m_slots.value(nSlot, -1);
+        return f < 0 ? QImage() : m_futures[f].result();
+    }
+
+    QHash<QByteArray, int> m_byData;
+    QVector<QFuture<QImage>> m_futures;
+    QVector<int> m_slots;
+};
 
 QDateTime RecDayStart(const QDate& d)
 {
@@ -604,37 +645,40 @@ void AccessRecordForm::FillTable()
 {
     tableWidget->clearContents();
     tableWidget->setRowCount(0);
+    const int rows = std::min(static_cast<int>(m_listRecord.size()), kRecPageSize);
+    PagePictures pictures(m_listRecord, rows);
     // The device's name once for the page, not once per row.
     CDeviceBean dev;
     if (CServiceManager* svc = Svc())
         svc->DevGetElement(m_lDevId, dev);
     const QString device = QString::fromStdString(dev.strName);
     const bool centigrade = Centigrade();
-    for (const CFaceRecordLogInfo& r : m_listRecord) {
-        if (tableWidget->rowCount() >= kRecPageSize)
-            break;
-        const int row = tableWidget->rowCount();
-        tableWidget->insertRow(row);
+    tableWidget->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
         tableWidget->setRowHeight(row, kRecRowHeight);
-        AddRecordRow(row, r, device, centigrade);
+        AddRecordTexts(row, m_listRecord.at(row), device, centigrade);
     }
+    for (int row = 0; row < rows; ++row)
+        AddRecordPictures(row, m_listRecord.at(row), pictures.Snapshot(row), pictures.LibraryPhoto(row));
 }
 
-void AccessRecordForm::AddRecordRow(int nRow, const CFaceRecordLogInfo& oRecord, const QString& strDevice, bool bCentigrade)
+void AccessRecordForm::AddRecordTexts(int nRow, const CFaceRecordLogInfo& oRecord, const QString& strDevice, bool bCentigrade)
 {
     const QStringList texts = PassRecordTexts(oRecord, strDevice, bCentigrade);
     for (int c = 0; c < texts.size(); ++c)
         tableWidget->setItem(nRow, c, new TableWidgetItemEx(texts.at(c)));
-    tableWidget->SetCellWidget(nRow, 8, PassPictureCell(tableWidget, oRecord.oFacePic.baData), false);
-    const QByteArray& photo = oRecord.oFaceInfo.oPic.baData;
-    tableWidget->SetCellWidget(nRow, 9, PassPictureCell(tableWidget, photo), false);
+}
+
+void AccessRecordForm::AddRecordPictures(int nRow, const CFaceRecordLogInfo& oRecord, const QImage& oSnapshot, const QImage& oPhoto)
+{
+    tableWidget->SetCellWidget(nRow, 8, PassPictureCell(tableWidget, oSnapshot), false);
+    tableWidget->SetCellWidget(nRow, 9, PassPictureCell(tableWidget, oPhoto), false);
 
     auto* cell = new QWidget;
     auto* row = Boxes::H(cell, Boxes::kStyleSpacing, QMargins(20, 0, 10, 0));
     row->setAlignment(Qt::AlignLeft);
-    QPixmap check;
-    const bool hasPhoto = oRecord.nVerifyResult == 1 && check.loadFromData(photo) && check.width() > 0;
-    if (!hasPhoto) {
+    // The photo decoded for column 9 tells whether the person has one.
+    if (oRecord.nVerifyResult != 1 || oPhoto.isNull()) {
         auto* add = Named<CustomTranPicBtn>("btnAddToLib", cell);
         add->SetIconIds(12, 13, 671);
         add->setToolTip(tr("Add To Lib"));

@@ -29,6 +29,7 @@ class CustomTableWdt;
 class ExportSnapRecordThread;
 class RecordExport;
 class QButtonGroup;
+class QImage;
 class QFrame;
 class QMenu;
 class QRadioButton;
@@ -55,6 +56,7 @@ public:
     CustomTableWdt* Table() const { return tableWidget; }
     CommonPageWdt* Paging() const { return frameRightB; }
     const QList<CFaceRecordLogInfo>& Records() const { return m_listRecord; }
+    unsigned int Total() const { return m_nTotal; }
     ExportSnapRecordThread* ExportThread() const;
     AccessRecordDetail* Detail() const { return m_pDetail; }
     QRadioButton* StatusButton(int nIndex) const;
@@ -109,7 +111,8 @@ private:
     void SearchRecords();
     void QueryRecords();
     void FillTable();
-    void AddRecordRow(int nRow, const CFaceRecordLogInfo& oRecord, const QString& strDevice, bool bCentigrade);
+    void AddRecordTexts(int nRow, const CFaceRecordLogInfo& oRecord, const QString& strDevice, bool bCentigrade);
+    void AddRecordPictures(int nRow, const CFaceRecordLogInfo& oRecord, const QImage& oSnapshot, const QImage& oPhoto);
     void SetHeaders();
     void SetBusy(bool bBusy);
     void ResetQueryCond();

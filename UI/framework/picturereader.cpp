@@ -70,6 +70,23 @@ QImage Fitted(const QByteArray& data, const QSize& box, const QSize& limit, Outc
     return FittedReader(reader, box, limit, pOutcome);
 }
 
+QImage Sized(const QByteArray& data, const QSize& size)
+{
+    if (data.isEmpty())
+        return QImage();
+    QByteArray copy = data;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    if (size.isValid() && !size.isEmpty())
+        reader.setScaledSize(size);
+    QImage image;
+    if (!reader.read(&image) || image.width() == 0)
+        return QImage();
+    return image;
+}
+
 QImage FittedFile(const QString& strPath, const QSize& box, const QSize& limit, Outcome* pOutcome)
 {
     QImageReader reader(strPath);

@@ -34,4 +34,10 @@ Outcome ProbeFile(const QString& strPath, const QSize& limit, QSize* pDeclared =
 QImage Fitted(const QByteArray& data, const QSize& box, const QSize& limit, Outcome* pOutcome = nullptr);
 QImage FittedFile(const QString& strPath, const QSize& box, const QSize& limit, Outcome* pOutcome = nullptr);
 
+// The picture decoded straight to size, aspect ratio not kept, as a cell
+// of a record table shows it: a JPEG is decoded at a fraction of its
+// pixels rather than in full and scaled afterwards. A null image when the
+// bytes hold no picture.
+QImage Sized(const QByteArray& data, const QSize& size);
+
 } // namespace PictureReader

@@ -7,6 +7,7 @@
 #include "SvcTypes.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QHash>
 #include <QtGui/QCursor>
 #include <QtGui/QPixmap>
 
@@ -16,13 +17,26 @@ namespace {
 
 const int kNoStyle = 671;
 
-// One icon holding the picture of a style id in one mode.
+// One icon holding the picture of a style id in one mode. Compiled-in
+// pictures never change, so each is read once: a page of records makes
+// its row buttons with the same few pictures again and again.
 QIcon IconFromStyle(int nId, const QSize& size, QIcon::Mode mode)
 {
     QIcon icon;
     const QString path = StyleSheet::GetInstance()->GetStyle(nId);
-    if (!path.isEmpty())
+    if (path.isEmpty())
+        return icon;
+    if (!path.startsWith(QLatin1Char(':'))) {
         icon.addFile(path, size, mode, QIcon::Off);
+        return icon;
+    }
+    static QHash<QString, QIcon> s_read; // GUI thread only
+    const QString key = QStringLiteral("%1|%2x%3|%4").arg(path).arg(size.width()).arg(size.height()).arg(int(mode));
+    auto it = s_read.constFind(key);
+    if (it != s_read.constEnd())
+        return it.value();
+    icon.addFile(path, size, mode, QIcon::Off);
+    s_read.insert(key, icon);
     return icon;
 }
 

@@ -9,6 +9,7 @@
 
 #include "SvcEvents.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsScene>
@@ -145,7 +146,6 @@ PictureEnlarge::PictureEnlarge(QWidget* parent) : QWidget(parent)
     vbox->addWidget(m_pLabel);
 
     m_bPlaceholder = false;
-    m_pFull = new PictureFullScreen(true, this);
     m_pBtnFull = new QPushButton(m_pLabel);
     m_pBtnFull->setObjectName(QStringLiteral("btnFullScreenInPic"));
     LoadButtonIcon();
@@ -171,16 +171,32 @@ PictureEnlarge::~PictureEnlarge()
 
 void PictureEnlarge::LoadButtonIcon()
 {
-    // The button shows the normal picture; hover and disabled pictures follow the skin.
+    // The button shows the normal picture; hover and disabled pictures follow
+    // the skin. Read once per skin: a page of records holds dozens.
     StyleSheet* sheet = StyleSheet::GetInstance();
-    QIcon icon(sheet->GetStyle(STYLE_PIC_ENLARGE));
-    icon.addFile(sheet->GetStyle(STYLE_PIC_ENLARGE_HOVER), QSize(), QIcon::Active);
-    icon.addFile(sheet->GetStyle(STYLE_PIC_ENLARGE_DISABLED), QSize(), QIcon::Disabled);
-    const QPixmap normal(sheet->GetStyle(STYLE_PIC_ENLARGE));
-    m_pBtnFull->setIcon(icon);
-    if (!normal.isNull()) {
-        m_pBtnFull->setIconSize(normal.size());
-        m_pBtnFull->setFixedSize(normal.size());
+    const QString normalPath = sheet->GetStyle(STYLE_PIC_ENLARGE);
+    const QString hoverPath = sheet->GetStyle(STYLE_PIC_ENLARGE_HOVER);
+    const QString disabledPath = sheet->GetStyle(STYLE_PIC_ENLARGE_DISABLED);
+    struct Loaded
+    {
+        QIcon icon;
+        QSize size;
+    };
+    static QHash<QString, Loaded> s_loaded; // GUI thread only
+    const QString key = normalPath + QLatin1Char('\n') + hoverPath + QLatin1Char('\n') + disabledPath;
+    auto it = s_loaded.find(key);
+    if (it == s_loaded.end()) {
+        Loaded l;
+        l.icon = QIcon(normalPath);
+        l.icon.addFile(hoverPath, QSize(), QIcon::Active);
+        l.icon.addFile(disabledPath, QSize(), QIcon::Disabled);
+        l.size = QPixmap(normalPath).size();
+        it = s_loaded.insert(key, l);
+    }
+    m_pBtnFull->setIcon(it->icon);
+    if (it->size.isValid() && !it->size.isEmpty()) {
+        m_pBtnFull->setIconSize(it->size);
+        m_pBtnFull->setFixedSize(it->size);
     }
 }
 
@@ -272,10 +288,18 @@ void PictureEnlarge::SetBtnToolTip(const QString& strTip)
     m_pBtnFull->setToolTip(strTip);
 }
 
+PictureFullScreen* PictureEnlarge::FullScreenWindow()
+{
+    if (!m_pFull)
+        m_pFull = new PictureFullScreen(true, this);
+    return m_pFull;
+}
+
 void PictureEnlarge::OnFullScreen()
 {
-    m_pFull->SetPixmap(m_pixKept);
-    m_pFull->showFullScreen();
+    PictureFullScreen* full = FullScreenWindow();
+    full->SetPixmap(m_pixKept);
+    full->showFullScreen();
 }
 
 void PictureEnlarge::enterEvent(QEvent* event)

@@ -95,7 +95,8 @@ public:
 
     EnlargeLabel* Label() const { return m_pLabel; }
     QPushButton* FullScreenButton() const { return m_pBtnFull; }
-    PictureFullScreen* FullScreenWindow() const { return m_pFull; }
+    // Made when first asked for: record tables hold dozens of pictures a page.
+    PictureFullScreen* FullScreenWindow();
     const QPixmap& KeptPicture() const { return m_pixKept; }
     bool IsPlaceholderShown() const { return m_bPlaceholder; }
 

@@ -9,6 +9,7 @@
 #include "access/accessfacelist.h"
 #include "access/accessrecordform.h"
 #include "access/exportsnaprecordthread.h"
+#include "widgets/picture_enlarge.h"
 #include "widgets/pop_info.h"
 #include "framework/commonpagewdt.h"
 #include "widgets/cscopeselectwgt.h"
@@ -168,10 +169,20 @@ private slots:
         QCOMPARE(Calls("GetAccessRcdInfoList"), 1);
         QCOMPARE(Calls("QueryAccessRcdInfo"), 0);
 
-        // A stranger offers "Add To Lib", a matched person with a photo does not.
+        // A stranger offers "Add To Lib", a matched person with a photo does
+        // not; pictures come decoded at the size the cell shows, the
+        // stranger's library photo is the placeholder.
         for (int r = 0; r < page.Records().size(); ++r) {
             const bool stranger = page.Records().at(r).nVerifyResult != 1;
             QCOMPARE(page.Table()->cellWidget(r, 10)->findChild<QWidget*>(QStringLiteral("btnAddToLib")) != nullptr, stranger);
+            auto* snapshot = page.Table()->cellWidget(r, 8)->findChild<PictureEnlarge*>();
+            auto* photo = page.Table()->cellWidget(r, 9)->findChild<PictureEnlarge*>();
+            QVERIFY(snapshot && photo);
+            QVERIFY(!snapshot->IsPlaceholderShown());
+            QCOMPARE(snapshot->Label()->pixmap(Qt::ReturnByValue).size(), QSize(98, 116));
+            QCOMPARE(photo->IsPlaceholderShown(), stranger);
+            if (!stranger)
+                QCOMPARE(photo->Label()->pixmap(Qt::ReturnByValue).size(), QSize(98, 116));
         }
     }
 
