@@ -7,6 +7,7 @@
 #include "testmain.h"
 
 #include "access/Doors.h"
+#include "core/Store.h"
 
 #include "Beans.h"
 #include "Observer.h"
@@ -19,6 +20,8 @@
 #include <QtTest/QtTest>
 
 #include <mutex>
+
+#include <sqlite3.h>
 
 namespace DoorTests {
 
@@ -399,6 +402,138 @@ private slots:
             QVERIFY(got[i] < got[i - 1]);
         for (long long id : got)
             QVERIFY(ids.contains(id));
+    }
+
+    // Totals add up the counts kept by day and hour with the passes read at
+    // the two ends of a range: whatever its edges, its filters and the
+    // passes deleted or changed since, a total is the count of the passes.
+    void passTotalsFollowThePasses_data()
+    {
+        QTest::addColumn<PassItems>("items");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("every pass") << PassItems{} << "1";
+        QTest::newRow("mask") << PassItems{{27, 0, "2"}} << "mask=2";
+        QTest::newRow("unknown mask, strangers") << PassItems{{27, 0, "0"}, {31, 0, "2"}} << "mask=0 AND matched=0";
+        QTest::newRow("matched") << PassItems{{31, 0, "1"}} << "matched=1";
+        QTest::newRow("temperature") << PassItems{{28, 3, "36.5"}, {28, 4, "37"}} << "temperature>=3650 AND temperature<=3700";
+    }
+    void passTotalsFollowThePasses()
+    {
+        QFETCH(PassItems, items);
+        QFETCH(QString, where);
+        const long long gate = TestEnv::DeviceId("Main Gate Face Terminal");
+        const long long lobby = TestEnv::DeviceId("Lobby Face Terminal");
+        // Four days of passes at both terminals at uneven moments, and some
+        // on the first and last second of a day and of an hour.
+        const long long base = 1900000000 + 1234;
+        const long long day = (base / 86400 + 1) * 86400;
+        const long long edges[] = {day - 1, day, day + 3599, day + 3600, day + 7199, day + 7200, day + 86399, day + 86400};
+        const int kEdges = int(sizeof edges / sizeof edges[0]);
+        QCOMPARE(Svc::Store::Instance().Write([&](sqlite3* db) -> int {
+            Svc::Stmt st(db, "INSERT INTO access_passes(device_id, time, matched, temperature, mask) VALUES(?1, ?2, ?3, ?4, ?5)");
+            for (int i = 0; i < 400 + 3 * kEdges; ++i) {
+                st.Reset();
+                st.Bind(1, i % 4 ? gate : lobby)
+                    .Bind(2, i < 400 ? base + i * 877 + (i * i) % 600 : edges[(i - 400) % kEdges])
+                    .Bind(3, i % 3 ? 1 : 0)
+                    .Bind(4, 3600 + (i * 7) % 200)
+                    .Bind(5, i % 3);
+                if (!st.Exec())
+                    return 1;
+            }
+            return 0;
+        }), 0);
+        const QList<QPair<long long, long long>> ranges{
+            {base - 10, base + 4 * 86400},               // all of them
+            {base + 999, base + 2 * 86400 + 777},        // uneven at both ends
+            {day, day + 86400 - 1},                      // one whole day
+            {day + 3600, day + 2 * 3600 - 1},            // one whole hour
+            {day - 1, day + 3600},                       // a second either side of the whole ones
+            {day + 3600 * 5 + 10, day + 3600 * 5 + 900}, // inside one hour
+            {day + 100, day + 100}};                     // one second
+        auto check = [&](const char* szWhen) {
+            for (const auto& r : ranges) {
+                unsigned int total = 0;
+                QCOMPARE(dsvc()->QueryAccessRcdInfo(gate, PassCond(r.first, r.second, items), total), 0);
+                Svc::Stmt plain(Svc::Store::Instance().Db(),
+                                ("SELECT COUNT(*) FROM access_passes WHERE device_id=?1 AND time>=?2 AND time<=?3 AND "
+                                 + where.toStdString()).c_str());
+                plain.Bind(1, gate).Bind(2, r.first).Bind(3, r.second);
+                QVERIFY(plain.Step());
+                QVERIFY2(total == static_cast<unsigned int>(plain.Int64(0)),
+                         qPrintable(QStringLiteral("%1, %2 .. %3: %4 against %5").arg(QLatin1String(szWhen)).arg(r.first - base)
+                                        .arg(r.second - base).arg(total).arg(plain.Int64(0))));
+            }
+        };
+        check("stored");
+        QCOMPARE(Svc::Store::Instance().Write([&](sqlite3* db) {
+            return Svc::Store::Exec(db, ("DELETE FROM access_passes WHERE time>=" + std::to_string(day) + " AND time<"
+                                         + std::to_string(day + 7200) + " AND id % 2 = 0")
+                                            .c_str())
+                           && Svc::Store::Exec(db, ("UPDATE access_passes SET mask=2, matched=1, time=time+86400 WHERE time>="
+                                                    + std::to_string(day + 30000) + " AND time<" + std::to_string(day + 40000))
+                                                       .c_str())
+                       ? 0
+                       : 1;
+        }), 0);
+        check("after deletes and changes");
+        // A store from before the counts gets them on its first start.
+        QVERIFY(Svc::Store::Exec(Svc::Store::Instance().Db(),
+                                 "BEGIN IMMEDIATE; DROP TRIGGER access_passes_counted; DROP TRIGGER access_passes_uncounted;"
+                                 " DROP TRIGGER access_passes_recounted; DROP TABLE access_pass_counts;"
+                                 " DELETE FROM schema_migrations WHERE module='passcounts'; COMMIT;"));
+        dsvc()->CleanupService();
+        QCOMPARE(dsvc()->StartupService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        check("on a store from before the counts");
+    }
+
+    // Pages read in turn go on below the last one read and come out as one
+    // read of the whole search would, passes at the same second included,
+    // none stored meanwhile ahead of them; a jump reads where its start says.
+    void passPagesInTurnReadEveryPassOnce()
+    {
+        const long long gate = TestEnv::DeviceId("Main Gate Face Terminal");
+        const long long base = 1950000000;
+        QCOMPARE(Svc::Store::Instance().Write([&](sqlite3* db) -> int {
+            Svc::Stmt st(db, "INSERT INTO access_passes(device_id, time, matched, temperature, mask) VALUES(?1, ?2, 1, 3650, ?3)");
+            for (int i = 0; i < 300; ++i) {
+                st.Reset();
+                st.Bind(1, gate).Bind(2, base + i / 4).Bind(3, i % 3);
+                if (!st.Exec())
+                    return 1;
+            }
+            return 0;
+        }), 0);
+        const PassItems items{{27, 0, "2"}};
+        auto read = [&](int nStart, int nSize) {
+            CAlarmQueryCond c = PassCond(base, base + 1000, items);
+            c.nStartIndex = nStart;
+            c.nPageSize = nSize;
+            QList<CFaceRecordLogInfo> page;
+            QList<long long> ids;
+            if (dsvc()->GetAccessRcdInfoList(gate, c, page) != 0)
+                return QList<long long>{-1};
+            for (const CFaceRecordLogInfo& r : page)
+                ids << r.lRecordId;
+            return ids;
+        };
+        const QList<long long> all = read(0, 1000);
+        QCOMPARE(all.size(), 100);
+        QList<long long> paged;
+        for (int start = 0; start < all.size(); start += 7) {
+            paged << read(start, 7);
+            if (start == 14)
+                QCOMPARE(Svc::Store::Instance().Write([&](sqlite3* db) {
+                    return Svc::Store::Exec(db, ("INSERT INTO access_passes(device_id, time, matched, temperature, mask) VALUES("
+                                                 + std::to_string(gate) + ", " + std::to_string(base + 500) + ", 1, 3650, 2)").c_str())
+                               ? 0 : 1;
+                }), 0);
+        }
+        QCOMPARE(paged.size(), all.size());
+        QCOMPARE(paged, all);
+        for (int start : {49, 0, 7, 7, 95})
+            QCOMPARE(read(start, 7).mid(0, 5), read(0, 1000).mid(start, 5));
     }
 
     void passSearchRefusals()

@@ -11,8 +11,11 @@
 //   34, 0       the person's name contains the value
 //   16, 0       the IC card number is the value
 //   28, 3 / 4   temperature from / to, degrees Celsius
-// The index on (device, time, mask, matched, temperature) answers the count
-// of a time range with the mask, result and temperature filters by itself.
+// The index on (device, time, mask, matched, temperature) answers a page and
+// a count with the mask, result and temperature filters by itself. Totals
+// by time, mask and result add up the counts kept per day and hour as
+// passes are stored (access_pass_counts), and read passes only in the parts
+// of an hour at the two ends of the range.
 #include "FaceAccess.h"
 
 #include "SvcQueryKeys.h"
@@ -22,8 +25,10 @@
 
 #include "../Service.h"
 #include "../core/Control.h"
+#include "../core/PageMarks.h"
 #include "../core/Store.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -45,6 +50,9 @@ const int kRelFrom = QueryOp::kAtLeast;
 const int kRelTo = QueryOp::kAtMost;
 const int kRelOrder = QueryOp::kNewestFirst;
 const unsigned int kMaxPage = 1000;
+// A time range open at one end reaches this far.
+const long long kOpenFrom = -(1LL << 40);
+const long long kOpenTo = 1LL << 40;
 
 struct Arg
 {
@@ -57,6 +65,10 @@ struct PassQuery
 {
     std::string strWhere;
     std::vector<Arg> args;
+    long long nFrom = kOpenFrom; // what the time items leave
+    long long nTo = kOpenTo;
+    // Every item is one of the columns the kept counts carry.
+    bool bCounted = true;
 
     void Add(const char* szSql, long long n)
     {
@@ -99,7 +111,9 @@ bool ReadTemperature(const std::string& strValue, long long& n)
     return true;
 }
 
-int BuildQuery(const CAlarmQueryCond& oCond, PassQuery& q)
+// The items into q; without bTimes the time items only bound the range
+// (nFrom, nTo) and stay out of the WHERE clause.
+int BuildQuery(const CAlarmQueryCond& oCond, PassQuery& q, bool bTimes = true)
 {
     for (const CAlarmQueryCondItem& item : oCond.listItem) {
         long long n = 0;
@@ -110,7 +124,12 @@ int BuildQuery(const CAlarmQueryCond& oCond, PassQuery& q)
                 break;
             if ((rel != kRelFrom && rel != kRelTo) || !ReadNumber(item.strValue, n))
                 return SVC_ERR_INVALID_PARAMETER;
-            q.Add(rel == kRelFrom ? "time>=" : "time<=", n);
+            if (rel == kRelFrom)
+                q.nFrom = std::max(q.nFrom, n);
+            else
+                q.nTo = std::min(q.nTo, n);
+            if (bTimes)
+                q.Add(rel == kRelFrom ? "time>=" : "time<=", n);
             break;
         case kKeyMask:
             if (rel != kRelEqual || !ReadNumber(item.strValue, n) || n < 0 || n > 2)
@@ -125,18 +144,23 @@ int BuildQuery(const CAlarmQueryCond& oCond, PassQuery& q)
         case kKeyName:
             if (rel != kRelEqual)
                 return SVC_ERR_INVALID_PARAMETER;
-            if (!item.strValue.empty())
+            if (!item.strValue.empty()) {
+                q.bCounted = false;
                 q.AddText("instr(name, ", item.strValue, ")>0");
+            }
             break;
         case kKeyCard:
             if (rel != kRelEqual)
                 return SVC_ERR_INVALID_PARAMETER;
-            if (!item.strValue.empty())
+            if (!item.strValue.empty()) {
+                q.bCounted = false;
                 q.AddText("ic_card=", item.strValue);
+            }
             break;
         case kKeyTemperature:
             if ((rel != kRelFrom && rel != kRelTo) || !ReadTemperature(item.strValue, n))
                 return SVC_ERR_INVALID_PARAMETER;
+            q.bCounted = false;
             q.Add(rel == kRelFrom ? "temperature>=" : "temperature<=", n);
             break;
         default:
@@ -146,12 +170,72 @@ int BuildQuery(const CAlarmQueryCond& oCond, PassQuery& q)
     return 0;
 }
 
+long long FloorTo(long long t, long long nSpan)
+{
+    const long long q = t / nSpan;
+    return (t % nSpan < 0 ? q - 1 : q) * nSpan;
+}
+
+const long long kSpans[] = {86400, 3600};
+const size_t kSpanCount = sizeof kSpans / sizeof kSpans[0];
+
+// The passes of the device matching f (a query without its time items) in
+// [from, to]: whole spans of kSpans[nLevel] from the kept counts, the rest
+// from the spans after it, and what is left at the ends from the passes.
+int CountBySpans(sqlite3* db, long long lDevId, const PassQuery& f, long long from, long long to, size_t nLevel, long long& nTotal)
+{
+    if (from > to)
+        return 0;
+    const int first = static_cast<int>(f.args.size()) + 2;
+    const std::string range = " AND time>=?" + std::to_string(first) + " AND time<=?" + std::to_string(first + 1);
+    if (nLevel == kSpanCount) {
+        Stmt st(db, ("SELECT COUNT(*) FROM access_passes WHERE device_id=?1" + f.strWhere + range).c_str());
+        f.BindAll(st, lDevId);
+        st.Bind(first, from).Bind(first + 1, to);
+        if (!st.Step())
+            return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
+        nTotal += st.Int64(0);
+        return 0;
+    }
+    const long long span = kSpans[nLevel];
+    const long long whole = -FloorTo(-from, span); // the first whole span starts here
+    const long long end = FloorTo(to + 1, span);   // the last one ends here
+    if (whole >= end)
+        return CountBySpans(db, lDevId, f, from, to, nLevel + 1, nTotal);
+    Stmt st(db, ("SELECT COALESCE(SUM(n), 0) FROM access_pass_counts WHERE device_id=?1" + f.strWhere + range + " AND span=?"
+                 + std::to_string(first + 2))
+                    .c_str());
+    f.BindAll(st, lDevId);
+    st.Bind(first, whole).Bind(first + 1, end - 1).Bind(first + 2, span);
+    if (!st.Step())
+        return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
+    nTotal += st.Int64(0);
+    if (const int rc = CountBySpans(db, lDevId, f, from, whole - 1, nLevel + 1, nTotal))
+        return rc;
+    return CountBySpans(db, lDevId, f, end, to, nLevel + 1, nTotal);
+}
+
 // The passes are a terminal's: 0, or 8 for any other device.
 int CheckTerminal(sqlite3* db, long long lDevId)
 {
     Stmt st(db, "SELECT 1 FROM access_terminals WHERE device_id=?1");
     st.Bind(1, lDevId);
     return st.Step() ? 0 : st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+}
+
+PageMarks& PassMarks()
+{
+    static PageMarks marks;
+    return marks;
+}
+
+// A search as its pages' marks know it: the device, the items and their values.
+std::string SearchText(long long lDevId, const PassQuery& q)
+{
+    std::string text = std::to_string(lDevId) + q.strWhere;
+    for (const Arg& a : q.args)
+        text += '\x1f' + (a.bText ? "s" + a.s : std::to_string(a.n));
+    return text;
 }
 
 } // namespace
@@ -172,11 +256,21 @@ int CServiceManager::QueryAccessRcdInfo(const long long& lDevId, const CAlarmQue
             return rc;
         if (const int rc = CheckTerminal(db, lDevId))
             return rc;
-        Stmt st(db, ("SELECT COUNT(*) FROM access_passes WHERE device_id=?1" + q.strWhere).c_str());
-        q.BindAll(st, lDevId);
-        if (!st.Step())
-            return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
-        nTotal = static_cast<unsigned int>(st.Int64(0));
+        long long total = 0;
+        if (q.bCounted) {
+            PassQuery f;
+            if (const int rc = BuildQuery(oCond, f, false))
+                return rc;
+            if (const int rc = CountBySpans(db, lDevId, f, f.nFrom, f.nTo, 0, total))
+                return rc;
+        } else {
+            Stmt st(db, ("SELECT COUNT(*) FROM access_passes WHERE device_id=?1" + q.strWhere).c_str());
+            q.BindAll(st, lDevId);
+            if (!st.Step())
+                return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
+            total = st.Int64(0);
+        }
+        nTotal = static_cast<unsigned int>(total);
         return 0;
     });
 }
@@ -186,22 +280,39 @@ int CServiceManager::GetAccessRcdInfoList(const long long& lDevId, const CAlarmQ
     return Run("GetAccessRcdInfoList", [&]() -> int {
         if (oCond.nPageSize <= 0 || oCond.nPageSize > int(kMaxPage))
             return SVC_ERR_INVALID_PARAMETER;
+        // The time range is bound last: a following page narrows it.
         PassQuery q;
-        if (const int rc = BuildQuery(oCond, q))
+        if (const int rc = BuildQuery(oCond, q, false))
             return rc;
         sqlite3* db = nullptr;
         if (const int rc = ReadConnection(db))
             return rc;
         if (const int rc = CheckTerminal(db, lDevId))
             return rc;
-        const std::string sql = std::string("SELECT ") + kPassColumns + " FROM access_passes WHERE device_id=?1" + q.strWhere
+        // A page that follows the last one read (an export's next) starts
+        // after that page's last pass: one upper bound of the time, so that
+        // the index seeks to it.
+        const std::string search = SearchText(lDevId, q) + '/' + std::to_string(q.nFrom) + '/' + std::to_string(q.nTo);
+        PageMark mark;
+        const bool follows = PassMarks().Find(search, oCond.nStartIndex, mark);
+        const int k = static_cast<int>(q.args.size()) + 2;
+        const std::string range = " AND time>=?" + std::to_string(k) + " AND time<=?" + std::to_string(k + 1)
+                                  + (follows ? " AND (time<?" + std::to_string(k + 1) + " OR id<?" + std::to_string(k + 2) + ")"
+                                             : std::string());
+        const std::string sql = std::string("SELECT ") + kPassColumns + " FROM access_passes WHERE device_id=?1" + q.strWhere + range
                                 + " ORDER BY time DESC, id DESC LIMIT " + std::to_string(oCond.nPageSize) + " OFFSET "
-                                + std::to_string(oCond.nStartIndex);
+                                + std::to_string(follows ? 0 : oCond.nStartIndex);
         Stmt st(db, sql.c_str());
         q.BindAll(st, lDevId);
+        st.Bind(k, q.nFrom).Bind(k + 1, follows ? std::min(q.nTo, mark.nKey1) : q.nTo);
+        if (follows)
+            st.Bind(k + 2, mark.nKey2);
         QList<CFaceRecordLogInfo> out;
+        PageMark next;
         while (st.Step()) {
             CFaceRecordLogInfo rec;
+            next.nKey1 = st.Int64(2);
+            next.nKey2 = st.Int64(0);
             if (const int rc = FillPass(db, st, rec, false))
                 return rc;
             // Searched records step through their details.
@@ -210,6 +321,8 @@ int CServiceManager::GetAccessRcdInfoList(const long long& lDevId, const CAlarmQ
         }
         if (const int rc = st.Finished())
             return rc;
+        next.nNext = out.size() == static_cast<int>(oCond.nPageSize) ? oCond.nStartIndex + out.size() : -1;
+        PassMarks().Keep(search, oCond.nStartIndex, next);
         listRecord = out;
         return 0;
     });
@@ -217,3 +330,26 @@ int CServiceManager::GetAccessRcdInfoList(const long long& lDevId, const CAlarmQ
 
 SVC_MIGRATION("faceaccesspass", 1,
               "CREATE INDEX access_passes_device_time ON access_passes(device_id, time, mask, matched, temperature);");
+
+// Passes counted by day and by hour (the time of a count is the start of
+// its span) with the device, mask and result, as they come and go.
+#define PASS_COUNT_ADD(span) \
+    " INSERT INTO access_pass_counts(span, device_id, time, mask, matched, n) VALUES(" #span ", NEW.device_id," \
+    " NEW.time - ((NEW.time % " #span ") + " #span ") % " #span ", NEW.mask, NEW.matched, 1)" \
+    " ON CONFLICT(span, device_id, time, mask, matched) DO UPDATE SET n=n + 1;"
+#define PASS_COUNT_REMOVE(span) \
+    " UPDATE access_pass_counts SET n=n - 1 WHERE span=" #span " AND device_id=OLD.device_id" \
+    " AND time=OLD.time - ((OLD.time % " #span ") + " #span ") % " #span " AND mask=OLD.mask AND matched=OLD.matched;"
+SVC_MIGRATION("passcounts", 1,
+              "CREATE TABLE access_pass_counts(span INTEGER NOT NULL, device_id INTEGER NOT NULL, time INTEGER NOT NULL,"
+              " mask INTEGER NOT NULL, matched INTEGER NOT NULL, n INTEGER NOT NULL,"
+              " PRIMARY KEY(span, device_id, time, mask, matched)) WITHOUT ROWID;"
+              "INSERT INTO access_pass_counts(span, device_id, time, mask, matched, n)"
+              " SELECT s.span, p.device_id, p.time - ((p.time % s.span) + s.span) % s.span, p.mask, p.matched, COUNT(*)"
+              " FROM access_passes p, (SELECT 3600 AS span UNION ALL SELECT 86400) s GROUP BY 1, 2, 3, 4, 5;"
+              "CREATE TRIGGER access_passes_counted AFTER INSERT ON access_passes BEGIN" PASS_COUNT_ADD(3600) PASS_COUNT_ADD(86400)
+              " END;"
+              "CREATE TRIGGER access_passes_uncounted AFTER DELETE ON access_passes BEGIN" PASS_COUNT_REMOVE(3600)
+                  PASS_COUNT_REMOVE(86400) " END;"
+              "CREATE TRIGGER access_passes_recounted AFTER UPDATE OF device_id, time, mask, matched ON access_passes"
+              " BEGIN" PASS_COUNT_REMOVE(3600) PASS_COUNT_REMOVE(86400) PASS_COUNT_ADD(3600) PASS_COUNT_ADD(86400) " END;");
