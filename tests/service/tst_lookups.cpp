@@ -58,9 +58,10 @@ QMap<QString, QByteArray> StoreDigest()
 QStringList ChangedTables(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after)
 {
     QStringList changed;
-    // The operation log records the refused attempt; that is its purpose.
+    // The operation log records the refused attempt; that is its purpose
+    // (with its counts of entries).
     for (auto it = after.begin(); it != after.end(); ++it)
-        if (before.value(it.key()) != it.value() && it.key() != QLatin1String("oplog"))
+        if (before.value(it.key()) != it.value() && it.key() != QLatin1String("oplog") && it.key() != QLatin1String("oplog_counts"))
             changed << it.key();
     return changed;
 }

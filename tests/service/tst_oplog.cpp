@@ -8,6 +8,7 @@
 
 #include "admin/log_logic.h"
 #include "core/Rights.h"
+#include "core/Store.h"
 #include "users/OpLog.h"
 
 #include "CommonUtil.h"
@@ -22,6 +23,8 @@
 #include <map>
 #include <set>
 #include <string>
+
+#include <sqlite3.h>
 
 namespace OplogTests {
 
@@ -400,6 +403,158 @@ private slots:
         QCOMPARE(logs.front().nLogTextCode, 2);
         QCOMPARE(LogText::TableDescription(logs.front()), QStringLiteral("User manager logout, result: succeeded"));
         OplogApi()->SessionLogout();
+    }
+
+    // Totals add up the entries counted by day and hour with those read at
+    // the two ends of a range: whatever the range's edges, the filters, the
+    // user's sight and the entries deleted or changed since, a total is the
+    // count of the entries, and so on a store kept before the counts.
+    void totalsFollowTheEntries_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("filter"); // of the search, before its time range
+        QTest::newRow("every entry") << "admin" << "";
+        QTest::newRow("user and result") << "admin" << "fl_log_user = 'operator' AND fl_log_result = 0 AND ";
+        QTest::newRow("subjects and module") << "admin" << "fl_log_type IN (0, 2) AND fl_log_module != 3 AND ";
+        QTest::newRow("a name like") << "admin" << "fl_log_user LIKE 'op%' AND ";
+        QTest::newRow("a device (not counted)") << "admin" << "fl_log_devname = 'Gate' AND ";
+        QTest::newRow("an administrator's sight") << "manager" << "fl_log_type = 1 AND ";
+        QTest::newRow("an operator's sight") << "operator" << "";
+    }
+    void totalsFollowTheEntries()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, filter);
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login(user.toStdString()), 0);
+        // Four days of entries at uneven moments, and some on the first and
+        // last second of a day and of an hour.
+        const QDateTime day(QDate(2031, 5, 11), QTime(0, 0), Qt::UTC);
+        const long long base = day.toSecsSinceEpoch() - 86400 + 1234;
+        const long long edges[] = {-1, 0, 3599, 3600, 7199, 7200, 86399, 86400};
+        const char* users[] = {"admin", "manager", "operator", "opal"};
+        auto text = [](long long t) {
+            return QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
+        };
+        QCOMPARE(Svc::Store::Instance().Write([&](sqlite3* db) -> int {
+            Svc::Stmt st(db, "INSERT INTO oplog(time, user, subject, module, result, text_code, p1, p2, devname)"
+                             " VALUES(?1, ?2, ?3, ?4, ?5, 0, '', '', ?6)");
+            for (int i = 0; i < 424; ++i) {
+                const long long t = i < 400 ? base + i * 877 + (i * i) % 600 : day.toSecsSinceEpoch() + edges[i % 8];
+                st.Reset();
+                st.Bind(1, text(t)).Bind(2, std::string(users[i % 4])).Bind(3, i % 3).Bind(4, i % 5).Bind(5, i % 7 ? 0 : 4)
+                    .Bind(6, std::string(i % 2 ? "Gate" : "Lobby"));
+                if (!st.Exec())
+                    return 1;
+            }
+            return 0;
+        }), 0);
+        const long long d = day.toSecsSinceEpoch();
+        const QList<QPair<long long, long long>> ranges{
+            {base - 10, base + 4 * 86400},       // all of them
+            {base + 999, d + 86400 + 777},       // uneven at both ends
+            {d, d + 86399},                      // one whole day
+            {d + 3600, d + 7199},                // one whole hour
+            {d - 1, d + 3600},                   // a second either side of the whole ones
+            {d + 5 * 3600 + 10, d + 5 * 3600 + 900}, // inside one hour
+            {d + 3599, d + 3599}};               // one second
+        // The same search through the log's own expression, counted plainly.
+        auto plain = [&](const std::string& strCondition) {
+            Svc::OpLog::Query q;
+            if (Svc::OpLog::ParseCondition(strCondition, q) != 0)
+                return -1LL;
+            std::string where = q.strWhere;
+            if (user == QLatin1String("manager"))
+                where += " AND (user = 'manager' OR user IN (SELECT name FROM users WHERE level=2))";
+            else if (user == QLatin1String("operator"))
+                where += " AND user = 'operator'";
+            Svc::Stmt st(Svc::Store::Instance().Db(), ("SELECT COUNT(*) FROM oplog WHERE " + where).c_str());
+            for (size_t i = 0; i < q.values.size(); ++i)
+                q.values[i].bInt ? st.Bind(int(i + 1), q.values[i].nInt) : st.Bind(int(i + 1), q.values[i].strText);
+            return st.Step() ? st.Int64(0) : -1LL;
+        };
+        auto check = [&](const char* szWhen) {
+            for (const auto& r : ranges) {
+                const std::string cond = filter.toStdString() + "fl_log_time BETWEEN '" + text(r.first) + "' AND '" + text(r.second) + "'";
+                unsigned int total = 0;
+                QCOMPARE(OplogApi()->LogQueryElement(cond.c_str(), total), 0);
+                const long long expected = plain(cond);
+                QVERIFY2(total == expected, qPrintable(QStringLiteral("%1, %2: %3 against %4")
+                                                           .arg(QLatin1String(szWhen), QString::fromStdString(cond))
+                                                           .arg(total).arg(expected)));
+            }
+        };
+        check("stored");
+        const std::string hours = "time >= '" + text(d) + "' AND time < '" + text(d + 7200) + "'";
+        QCOMPARE(Svc::Store::Instance().Write([&](sqlite3* db) {
+            return Svc::Store::Exec(db, ("DELETE FROM oplog WHERE " + hours + " AND id % 2 = 0").c_str())
+                           && Svc::Store::Exec(db, ("UPDATE oplog SET user='operator', result=0, subject=1, time='" + text(d + 90000)
+                                                    + "' WHERE time >= '" + text(d + 30000) + "' AND time < '" + text(d + 40000) + "'")
+                                                       .c_str())
+                       ? 0
+                       : 1;
+        }), 0);
+        check("after deletes and changes");
+        // A store from before the counts gets them on its first start.
+        QVERIFY(Svc::Store::Exec(Svc::Store::Instance().Db(),
+                                 "BEGIN IMMEDIATE; DROP TRIGGER oplog_counted; DROP TRIGGER oplog_uncounted;"
+                                 " DROP TRIGGER oplog_recounted; DROP TABLE oplog_counts;"
+                                 " DELETE FROM schema_migrations WHERE module='oplog' AND step=2; COMMIT;"));
+        OplogApi()->CleanupService();
+        QCOMPARE(OplogApi()->StartupService(), 0);
+        QCOMPARE(TestEnv::Login(user.toStdString()), 0);
+        check("on a store from before the counts");
+    }
+
+    // An export reads its pages in turn, each below the last one read, and
+    // gets what one read of the whole search gets: every entry once, none
+    // stored since, whatever page it starts again from.
+    void pagesInTurnReadEveryEntryOnce()
+    {
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login(), 0);
+        QCOMPARE(Svc::Store::Instance().Write([&](sqlite3* db) -> int {
+            Svc::Stmt st(db, "INSERT INTO oplog(time, user, subject, module, result, text_code, p1, p2, devname)"
+                             " VALUES('2031-05-11 10:00:00', 'admin', ?1, 0, 0, 0, '', '', '')");
+            for (int i = 0; i < 1000; ++i) {
+                st.Reset();
+                st.Bind(1, i % 3);
+                if (!st.Exec())
+                    return 1;
+            }
+            return 0;
+        }), 0);
+        const char* cond = "fl_log_type IN (0, 2)";
+        unsigned int total = 0;
+        QCOMPARE(OplogApi()->LogQueryElement(cond, total), 0);
+        std::list<CLogBean> all;
+        QCOMPARE(OplogApi()->LogGetElement(0, 0, all), 0);
+        QCOMPARE(all.size(), size_t(total));
+        QVERIFY(total > 600);
+        auto ids = [](const std::list<CLogBean>& logs) {
+            QList<long long> out;
+            for (const CLogBean& l : logs)
+                out << l.lLogId;
+            return out;
+        };
+        QList<long long> paged;
+        for (unsigned int start = 0; start < total; start += 64) {
+            std::list<CLogBean> page;
+            QCOMPARE(OplogApi()->LogGetElement(int(start), 64, page), 0);
+            paged << ids(page);
+            if (start == 128) // entries stored meanwhile are not the search's
+                QCOMPARE(Svc::Store::Instance().Write([](sqlite3* db) {
+                    return Svc::Store::Exec(db, "INSERT INTO oplog(time, user, subject, module, result, text_code, p1, p2, devname)"
+                                                " VALUES('2031-05-11 09:00:00', 'admin', 0, 0, 0, 0, '', '', '')") ? 0 : 1;
+                }), 0);
+        }
+        QCOMPARE(paged, ids(all));
+        // A jump back and a page again: each where its start says.
+        for (int start : {320, 0, 64, 64, 999}) {
+            std::list<CLogBean> page;
+            QCOMPARE(OplogApi()->LogGetElement(start, 64, page), 0);
+            QCOMPARE(ids(page), ids(all).mid(start, 64));
+        }
     }
 };
 

@@ -12,8 +12,10 @@
 #include "../core/Control.h"
 #include "../core/Store.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QDateTime>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -175,6 +177,9 @@ private:
         if (!column || !Advance())
             return false;
         m_query.strWhere += std::string("(") + column;
+        const bool time = std::strcmp(column, "time") == 0;
+        if (std::strcmp(column, "devname") == 0 || (time && !IsWord(m_tok, "BETWEEN")))
+            m_query.bCounted = false;
         if (m_tok.eKind == Token::Symbol && (m_tok.strText == "=" || m_tok.strText == "!=")) {
             m_query.strWhere += m_tok.strText == "=" ? " = " : " != ";
             if (!Advance() || !TakeValue())
@@ -191,6 +196,11 @@ private:
                     return false;
             }
         } else if (IsWord(m_tok, "BETWEEN")) {
+            if (time) {
+                if (m_query.nTimeValue >= 0)
+                    m_query.bCounted = false;
+                m_query.nTimeValue = static_cast<int>(m_query.values.size());
+            }
             m_query.strWhere += " BETWEEN ";
             if (!Advance() || !TakeValue() || !IsWord(m_tok, "AND") || !Advance())
                 return false;
@@ -238,14 +248,120 @@ void BindAll(Stmt& st, const std::vector<Value>& values)
     }
 }
 
+// Stored times are UTC texts of this form; seconds since 1970, or false.
+bool SecondsOf(const Value& v, long long& n)
+{
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+    char tail = 0;
+    if (v.bInt || v.strText.size() != 19
+        || std::sscanf(v.strText.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &se, &tail) != 6
+        || !QDate::isValid(y, mo, d) || h > 23 || mi > 59 || se > 59)
+        return false;
+    n = (QDate(y, mo, d).toJulianDay() - 2440588) * 86400 + h * 3600 + mi * 60 + se;
+    return true;
+}
+
+std::string TextOf(long long nSeconds)
+{
+    return QDateTime::fromSecsSinceEpoch(nSeconds, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
+}
+
+long long FloorTo(long long t, long long nSpan)
+{
+    const long long q = t / nSpan;
+    return (t % nSpan < 0 ? q - 1 : q) * nSpan;
+}
+
+const long long kSpans[] = {86400, 3600};
+const size_t kSpanCount = sizeof kSpans / sizeof kSpans[0];
+
+// The entries of q (a counted query) with times in [from, to]: whole spans
+// of kSpans[nLevel] from the kept counts, the rest from the spans after it,
+// and what is left at the ends from the entries.
+int CountBySpans(sqlite3* db, const Query& q, long long from, long long to, size_t nLevel, long long& nTotal)
+{
+    if (from > to)
+        return 0;
+    std::vector<Value> values = q.values;
+    Value& first = values[static_cast<size_t>(q.nTimeValue)];
+    Value& last = values[static_cast<size_t>(q.nTimeValue) + 1];
+    if (nLevel == kSpanCount) {
+        first.strText = TextOf(from);
+        last.strText = TextOf(to);
+        Stmt st(db, ("SELECT COUNT(*) FROM oplog WHERE " + q.strWhere).c_str());
+        BindAll(st, values);
+        if (!st.Step())
+            return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
+        nTotal += st.Int64(0);
+        return 0;
+    }
+    const long long span = kSpans[nLevel];
+    const long long whole = -FloorTo(-from, span); // the first whole span starts here
+    const long long end = FloorTo(to + 1, span);   // the last one ends here
+    if (whole >= end)
+        return CountBySpans(db, q, from, to, nLevel + 1, nTotal);
+    // The counts' time is the start of their span.
+    first.strText = TextOf(whole);
+    last.strText = TextOf(end - 1);
+    Stmt st(db, ("SELECT COALESCE(SUM(n), 0) FROM oplog_counts WHERE span=" + std::to_string(span) + " AND " + q.strWhere).c_str());
+    BindAll(st, values);
+    if (!st.Step())
+        return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
+    nTotal += st.Int64(0);
+    if (const int rc = CountBySpans(db, q, from, whole - 1, nLevel + 1, nTotal))
+        return rc;
+    return CountBySpans(db, q, end, to, nLevel + 1, nTotal);
+}
+
+// The entries a search matches: from the kept counts where its clauses
+// allow, else from the entries.
+int CountEntries(sqlite3* db, const Query& q, long long& nTotal)
+{
+    long long from = 0, to = 0;
+    if (q.bCounted && q.nTimeValue >= 0 && SecondsOf(q.values[static_cast<size_t>(q.nTimeValue)], from)
+        && SecondsOf(q.values[static_cast<size_t>(q.nTimeValue) + 1], to)) {
+        nTotal = 0;
+        return CountBySpans(db, q, from, to, 0, nTotal);
+    }
+    Stmt st(db, ("SELECT COUNT(*) FROM oplog" + (q.strWhere.empty() ? std::string() : " WHERE " + q.strWhere)).c_str());
+    BindAll(st, q.values);
+    if (!st.Step())
+        return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
+    nTotal = st.Int64(0);
+    return 0;
+}
+
+// One read of the store for the statements of a count: the newest id and
+// the totals see the same entries.
+class ReadSnapshot
+{
+public:
+    explicit ReadSnapshot(sqlite3* db) : m_db(db), m_own(sqlite3_get_autocommit(db) != 0 && Store::Exec(db, "BEGIN")) {}
+    ~ReadSnapshot()
+    {
+        if (m_own && !Store::Exec(m_db, "COMMIT"))
+            Store::Exec(m_db, "ROLLBACK");
+    }
+    ReadSnapshot(const ReadSnapshot&) = delete;
+    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+private:
+    sqlite3* m_db;
+    bool m_own;
+};
+
 // The last search of the calling thread, which LogGetElement pages
 // through: an export on a thread of its own keeps its search while the page
 // searches again. It holds the entries that existed when it was made, so
-// pages stay in step while new entries arrive.
+// pages stay in step while new entries arrive. A page that follows the one
+// read last starts below that page's last id: an export reads each entry
+// once instead of walking an offset over all it read for every page.
 struct LastQuery
 {
     bool bSet = false;
     Query query;
+    long long nNext = -1; // where the page after the last one read starts
+    long long lLastId = 0; // that page's last entry
 };
 
 thread_local LastQuery t_last;
@@ -335,22 +451,27 @@ int CServiceManager::LogQueryElement(const char* szCondition, unsigned int& nCou
         sqlite3* db = nullptr;
         if (const int rc = ReadConnection(db))
             return rc;
-        Stmt newest(db, "SELECT COALESCE(MAX(id), 0) FROM oplog");
-        if (!newest.Step())
-            return newest.Absent(SVC_ERR_DB_OPERATION_FAILED);
+        // The total is of the entries up to the newest now; the pages stop there.
+        long long total = 0;
         OpLog::Value upTo;
         upTo.bInt = true;
-        upTo.nInt = newest.Int64(0);
+        {
+            OpLog::ReadSnapshot snapshot(db);
+            Stmt newest(db, "SELECT COALESCE(MAX(id), 0) FROM oplog");
+            if (!newest.Step())
+                return newest.Absent(SVC_ERR_DB_OPERATION_FAILED);
+            upTo.nInt = newest.Int64(0);
+            if (const int rc = OpLog::CountEntries(db, query, total))
+                return rc;
+        }
         query.values.push_back(upTo);
         const std::string bound = "id <= ?" + std::to_string(query.values.size());
         query.strWhere = query.strWhere.empty() ? bound : "(" + query.strWhere + ") AND " + bound;
-        Stmt st(db, ("SELECT COUNT(*) FROM oplog" + (query.strWhere.empty() ? std::string() : " WHERE " + query.strWhere)).c_str());
-        OpLog::BindAll(st, query.values);
-        if (!st.Step())
-            return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
-        nCount = static_cast<unsigned int>(st.Int64(0));
+        nCount = static_cast<unsigned int>(total);
+        // Its last value stays the newest id (LogGetElement moves it).
         OpLog::t_last.query = query;
         OpLog::t_last.bSet = true;
+        OpLog::t_last.nNext = -1;
         return 0;
     });
 }
@@ -362,7 +483,13 @@ int CServiceManager::LogGetElement(int nStart, unsigned int nCount, std::list<CL
             return SVC_ERR_INVALID_PARAMETER;
         if (!OpLog::t_last.bSet)
             return SVC_ERR_INVALID_PARAMETER;
-        const OpLog::Query query = OpLog::t_last.query;
+        OpLog::Query query = OpLog::t_last.query;
+        // The search's last value is the newest id it reaches: a following
+        // page reaches below the last one read instead. (A second upper
+        // bound beside it would leave SQLite one of the two to seek by.)
+        const bool follows = nStart > 0 && nStart == OpLog::t_last.nNext && !query.values.empty() && query.values.back().bInt;
+        if (follows)
+            query.values.back().nInt = std::min(query.values.back().nInt, OpLog::t_last.lLastId - 1);
         sqlite3* db = nullptr;
         if (const int rc = ReadConnection(db))
             return rc;
@@ -373,12 +500,14 @@ int CServiceManager::LogGetElement(int nStart, unsigned int nCount, std::list<CL
         Stmt st(db, sql.c_str());
         OpLog::BindAll(st, query.values);
         st.Bind(static_cast<int>(query.values.size() + 1), nCount == 0 ? -1LL : static_cast<long long>(nCount));
-        st.Bind(static_cast<int>(query.values.size() + 2), static_cast<long long>(nStart));
+        st.Bind(static_cast<int>(query.values.size() + 2), follows ? 0LL : static_cast<long long>(nStart));
         std::list<CLogBean> logs;
         OpLog::LocalTimes times;
+        long long lastId = 0;
         while (st.Step()) {
             CLogBean log;
             log.lLogId = st.Int64(0);
+            lastId = log.lLogId;
             log.nLogType = st.Int(1);
             log.nModule = st.Int(2);
             log.nResult = st.Int(3);
@@ -392,6 +521,9 @@ int CServiceManager::LogGetElement(int nStart, unsigned int nCount, std::list<CL
         }
         if (const int rc = st.Finished())
             return rc;
+        const bool full = nCount != 0 && logs.size() == nCount;
+        OpLog::t_last.nNext = full ? static_cast<long long>(nStart) + static_cast<long long>(nCount) : -1;
+        OpLog::t_last.lLastId = lastId;
         listLog.swap(logs);
         return 0;
     });

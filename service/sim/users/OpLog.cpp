@@ -529,3 +529,31 @@ SVC_MIGRATION("oplog", 1,
               " text_code INTEGER NOT NULL, p1 TEXT NOT NULL, p2 TEXT NOT NULL, devname TEXT NOT NULL);"
               "CREATE INDEX oplog_time ON oplog(time);"
               "CREATE INDEX oplog_user ON oplog(user);");
+
+// Entries counted by day and by hour (the time of a count is the start of
+// its span, as stored: UTC text) with the columns a search filters on but
+// the device, as they come and go: a search's total adds up the spans in
+// its range and reads entries only at its two ends.
+#define OPLOG_COUNT_ADD(span, start) \
+    " INSERT INTO oplog_counts(span, time, user, subject, module, result, n) VALUES(" #span ", " start ", NEW.user, NEW.subject," \
+    " NEW.module, NEW.result, 1) ON CONFLICT(span, time, user, subject, module, result) DO UPDATE SET n=n + 1;"
+#define OPLOG_COUNT_REMOVE(span, start) \
+    " UPDATE oplog_counts SET n=n - 1 WHERE span=" #span " AND time=" start " AND user=OLD.user AND subject=OLD.subject" \
+    " AND module=OLD.module AND result=OLD.result;"
+#define OPLOG_HOUR_OF(rec) "substr(" rec ".time, 1, 13) || ':00:00'"
+#define OPLOG_DAY_OF(rec) "substr(" rec ".time, 1, 10) || ' 00:00:00'"
+SVC_MIGRATION("oplog", 2,
+              "CREATE TABLE oplog_counts(span INTEGER NOT NULL, time TEXT NOT NULL, user TEXT NOT NULL, subject INTEGER NOT NULL,"
+              " module INTEGER NOT NULL, result INTEGER NOT NULL, n INTEGER NOT NULL,"
+              " PRIMARY KEY(span, time, user, subject, module, result)) WITHOUT ROWID;"
+              "INSERT INTO oplog_counts(span, time, user, subject, module, result, n)"
+              " SELECT 3600, " OPLOG_HOUR_OF("o") ", user, subject, module, result, COUNT(*) FROM oplog o GROUP BY 2, 3, 4, 5, 6;"
+              "INSERT INTO oplog_counts(span, time, user, subject, module, result, n)"
+              " SELECT 86400, " OPLOG_DAY_OF("o") ", user, subject, module, result, COUNT(*) FROM oplog o GROUP BY 2, 3, 4, 5, 6;"
+              "CREATE TRIGGER oplog_counted AFTER INSERT ON oplog BEGIN" OPLOG_COUNT_ADD(3600, OPLOG_HOUR_OF("NEW"))
+                  OPLOG_COUNT_ADD(86400, OPLOG_DAY_OF("NEW")) " END;"
+              "CREATE TRIGGER oplog_uncounted AFTER DELETE ON oplog BEGIN" OPLOG_COUNT_REMOVE(3600, OPLOG_HOUR_OF("OLD"))
+                  OPLOG_COUNT_REMOVE(86400, OPLOG_DAY_OF("OLD")) " END;"
+              "CREATE TRIGGER oplog_recounted AFTER UPDATE OF time, user, subject, module, result ON oplog BEGIN"
+                  OPLOG_COUNT_REMOVE(3600, OPLOG_HOUR_OF("OLD")) OPLOG_COUNT_REMOVE(86400, OPLOG_DAY_OF("OLD"))
+                  OPLOG_COUNT_ADD(3600, OPLOG_HOUR_OF("NEW")) OPLOG_COUNT_ADD(86400, OPLOG_DAY_OF("NEW")) " END;");

@@ -76,6 +76,10 @@ struct Query
 {
     std::string strWhere; // empty, or an expression over the table oplog
     std::vector<Value> values;
+    // Every clause reads columns the kept counts carry (oplog_counts), the
+    // time by one BETWEEN whose two values are at nTimeValue.
+    bool bCounted = true;
+    int nTimeValue = -1;
 };
 int ParseCondition(const std::string& strCondition, Query& oQuery);
 
