@@ -331,6 +331,15 @@ private slots:
                        : 1;
         }), 0);
         check("after deletes and changes");
+        // A store from before the counts gets them on its first start.
+        QVERIFY(Svc::Store::Exec(Svc::Store::Instance().Db(),
+                                 "BEGIN IMMEDIATE; DROP TRIGGER face_records_counted; DROP TRIGGER face_records_uncounted;"
+                                 " DROP TRIGGER face_records_recounted; DROP TABLE face_record_counts;"
+                                 " DELETE FROM schema_migrations WHERE module='facecounts'; COMMIT;"));
+        rsvc()->CleanupService();
+        QCOMPARE(rsvc()->StartupService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        check("on a store from before the counts");
     }
 
     // A page deep in a search comes from the ordered list of its matches:
