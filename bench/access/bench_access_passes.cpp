@@ -1,12 +1,16 @@
 // Pass records at scale: 1,000,000 passes of one face terminal over 30
-// days. The record tab's first page of a filtered search (one day, masks
-// worn, matched persons; goal < 100 ms) with the service calls it makes
-// (goal: a constant, not one per row), beside two baselines of the same run:
-// the per-row look-ups of a page (a device read and two library reads per
-// row), and the same search with the pass index dropped. Run by hand:
-// bench_access_passes [passes].
+// days, of the terminal's registered persons in turn (each with a photo of
+// their own) and strangers. The record tab's first page, count included,
+// of a filtered search (one day, masks worn, matched persons) and of the
+// whole 30 days unfiltered (goal < 50 ms each, median of the runs, each
+// from an idle event loop), beside the plain SQLite count and page of the
+// same search in the same run; the service calls a page makes (goal: a
+// constant, not one per row), beside the per-row look-ups of a page (a
+// device read and two library reads per row), and the search with the pass
+// index dropped. Run by hand: bench_access_passes [passes].
 
 #include "../benchsite.h"
+#include "../benchstats.h"
 #include "access/accessfacelist.h"
 #include "access/accessrecordform.h"
 #include "widgets/cscopeselectwgt.h"
@@ -27,7 +31,9 @@
 namespace {
 
 int kPasses = 1000000;
-const int kRuns = 5;
+// The shortest and longest of the last page's runs.
+double g_min = 0, g_max = 0;
+const int kRuns = 7;
 
 // The data calls logged (the picture widgets' event attachments aside) and
 // the time the service spent in them.
@@ -80,17 +86,27 @@ long long Terminal(CServiceManager* svc, const char* szName)
 bool SeedPasses(long long lDev, long long nNow)
 {
     return Svc::Store::Instance().Write([&](sqlite3* db) -> int {
+        struct Person
+        {
+            long long id, lib;
+            std::string name, code;
+        };
+        std::vector<Person> persons;
         Svc::Stmt person(db, "SELECT p.id, p.lib_id, p.name, p.code FROM access_persons p JOIN access_libs l ON l.id=p.lib_id"
-                             " WHERE l.device_id=?1 ORDER BY p.id LIMIT 1");
+                             " WHERE l.device_id=?1 AND length(p.photo)>0 ORDER BY p.id LIMIT 50");
         person.Bind(1, lDev);
-        if (!person.Step())
+        while (person.Step())
+            persons.push_back({person.Int64(0), person.Int64(1), person.Text(2), person.Text(3)});
+        if (persons.empty())
             return 1;
-        const long long pid = person.Int64(0), lib = person.Int64(1);
-        const std::string name = person.Text(2), code = person.Text(3);
         Svc::Stmt st(db, "INSERT INTO access_passes(device_id, time, person_id, lib_id, matched, temperature, mask, name, code)"
                          " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
         for (int i = 0; i < kPasses; ++i) {
             const bool matched = i % 3 != 0;
+            const Person& p = persons[static_cast<size_t>(i) % persons.size()];
+            const long long pid = p.id, lib = p.lib;
+            const std::string& name = p.name;
+            const std::string& code = p.code;
             st.Reset();
             st.Bind(1, lDev)
                 .Bind(2, nNow - 30LL * 86400 + static_cast<long long>(i) * 30 * 86400 / kPasses)
@@ -108,22 +124,60 @@ bool SeedPasses(long long lDev, long long nNow)
     }) == 0;
 }
 
-// The tab's search of the last day, masks worn, matched persons: its time
-// in ms and the service calls it made.
-double FirstPage(AccessRecordForm& page, long long nNow, int& nCalls, int& nRows, double& dServiceMs)
+// The tab's search of the last day, masks worn, matched persons (bAll:
+// the whole 30 days, every pass): the median time in ms of the runs from
+// the click to the page painted and the last page's widgets gone, each run
+// from an idle loop; the service calls and time of the last run.
+double FirstPage(AccessRecordForm& page, long long nNow, bool bAll, int& nCalls, int& nRows, double& dServiceMs)
 {
-    page.TimeRange()->SetTimeRange(QDateTime::fromSecsSinceEpoch(nNow - 86400), QDateTime::fromSecsSinceEpoch(nNow));
-    page.StatusButton(1)->setChecked(true);
-    page.ResultCheck()->SetChecked(true);
+    page.TimeRange()->SetTimeRange(QDateTime::fromSecsSinceEpoch(nNow - (bAll ? 30 * 86400 : 86400)),
+                                   QDateTime::fromSecsSinceEpoch(nNow));
+    page.StatusButton(bAll ? 0 : 1)->setChecked(true);
+    page.ResultCheck()->SetChecked(!bAll);
     page.SucceededButton()->setChecked(true);
-    SimControl::ClearCallLog();
-    QElapsedTimer t;
-    t.start();
-    page.slotBtnQueryClicked();
-    const double ms = t.nsecsElapsed() / 1e6;
+    std::vector<double> times;
+    for (int r = 0; r < kRuns; ++r) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SimControl::ClearCallLog();
+        QElapsedTimer t;
+        t.start();
+        page.slotBtnQueryClicked();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
     nCalls = Calls(&dServiceMs);
     nRows = page.Records().size();
-    return ms;
+    g_min = *std::min_element(times.begin(), times.end());
+    g_max = *std::max_element(times.begin(), times.end());
+    return Median(times);
+}
+
+// The same search as plain SQLite on the store: the count, then the page
+// of 12 with the columns the service reads; the median of the runs.
+double PlainPage(long long lDev, long long nNow, bool bAll, long long& nCount)
+{
+    sqlite3* db = Svc::Store::Instance().Db();
+    const std::string where = bAll ? " WHERE device_id=?1 AND time>=?2 AND time<=?3"
+                                   : " WHERE device_id=?1 AND time>=?2 AND time<=?3 AND mask=2 AND matched=1";
+    std::vector<double> times;
+    for (int r = 0; r < kRuns; ++r) {
+        QElapsedTimer t;
+        t.start();
+        Svc::Stmt count(db, ("SELECT COUNT(*) FROM access_passes" + where).c_str());
+        count.Bind(1, lDev).Bind(2, nNow - (bAll ? 30 * 86400 : 86400)).Bind(3, nNow);
+        count.Step();
+        nCount = count.Int64(0);
+        Svc::Stmt rows(db, ("SELECT id, device_id, time, person_id, lib_id, matched, temperature, mask, name, code FROM access_passes"
+                            + where + " ORDER BY time DESC, id DESC LIMIT 12")
+                               .c_str());
+        rows.Bind(1, lDev).Bind(2, nNow - (bAll ? 30 * 86400 : 86400)).Bind(3, nNow);
+        while (rows.Step())
+            rows.Text(8);
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return Median(times);
 }
 
 } // namespace
@@ -151,15 +205,22 @@ int main(int argc, char** argv)
 
     AccessRecordForm page;
     page.DeviceCombo()->RefreshDevices();
-    double best = 1e9, service = 1e9, one = 0;
+    page.resize(1600, 900);
+    page.show();
+    QCoreApplication::processEvents();
+    double service = 0;
     int calls = 0, rows = 0;
-    for (int r = 0; r < kRuns; ++r) {
-        best = std::min(best, FirstPage(page, now, calls, rows, one));
-        service = std::min(service, one);
+    for (const bool all : {false, true}) {
+        const double ms = FirstPage(page, now, all, calls, rows, service);
+        long long plainCount = 0;
+        const double plain = PlainPage(gate, now, all, plainCount);
+        std::printf("first page, count included, %s: %.1f ms [%.1f-%.1f] on the page (goal < 50 ms), %.1f ms in the service, %d rows of %u,"
+                    " %d service calls; plain SQLite count and page %.1f ms (%lld), ratio %.2f\n",
+                    all ? "30 days unfiltered" : "one day filtered", ms, g_min, g_max, service, rows, page.Total(), calls, plain, plainCount,
+                    ms / std::max(plain, 0.001));
+        PrintCalls();
     }
-    std::printf("first page of a filtered search: %.1f ms on the page (goal < 100 ms), %.1f ms in the service, %d rows,"
-                " %d service calls\n", best, service, rows, calls);
-    PrintCalls();
+    FirstPage(page, now, false, calls, rows, service);
 
     // Baseline 1: the per-row look-ups of the same page (device name once
     // per row, library photo twice per row).
@@ -185,11 +246,8 @@ int main(int argc, char** argv)
 
     // Baseline 2: the same search without the pass index.
     Svc::Store::Instance().Write([](sqlite3* db) { return Svc::Store::Exec(db, "DROP INDEX access_passes_device_time") ? 0 : 1; });
-    double scan = 1e9, scanService = 1e9;
-    for (int r = 0; r < 2; ++r) {
-        scan = std::min(scan, FirstPage(page, now, calls, rows, one));
-        scanService = std::min(scanService, one);
-    }
+    double scanService = 0;
+    const double scan = FirstPage(page, now, false, calls, rows, scanService);
     std::printf("without the index (baseline): %.1f ms on the page, %.1f ms in the service; service time ratio %.3f\n", scan,
                 scanService, service / scanService);
     svc->CleanupService();

@@ -1,12 +1,15 @@
 // The operation log at scale: 100,000 entries over 30 days, then
 //  - a filtered search as the log page makes it (user, module, result and a
 //    week; count and a page of 30), median of 7, beside the same SQL run
-//    directly on the store (goal: under 100 ms, ratio near 1);
+//    directly on the store (goal: under 50 ms, ratio near 1);
 //  - the export of all of them through the page's export thread (pages of
-//    1,000, the shared CSV writer), beside a plain QFile loop fetching the
-//    same pages and writing the values joined by "," (goal: within 1.5 x),
-//    with the resident memory before and after (goal: flat) and the longest
-//    gap between 10 ms ticks of the GUI thread meanwhile (goal: under 50 ms).
+//    1,000, the shared CSV writer), beside a plain loop that reads every
+//    entry in one statement straight from the store and writes the values
+//    joined by "," with a QFile, which is linear whatever the size (goal:
+//    the same ratio at every size: run it at 10,000, 100,000 and 1,000,000),
+//    with the time per entry of both, the resident memory before and after
+//    (goal: flat) and the longest gap between 10 ms ticks of the GUI thread
+//    meanwhile (goal: under 50 ms).
 //
 //   bench_oplog [stored]   (default 100000)
 
@@ -110,27 +113,34 @@ double DirectSearchMs(unsigned int& nCount)
     return t.nsecsElapsed() / 1e6;
 }
 
-// The baseline of the export: the same pages, each entry's values joined by
-// "," and written with a plain QFile.
+// The baseline of the export: every entry read in one statement straight
+// from the store, its values joined by "," and written with a plain QFile.
 double PlainExportMs(const QString& strPath, unsigned int& nWritten)
 {
     QElapsedTimer t;
     t.start();
-    unsigned int total = 0;
-    LogSvc()->LogQueryElement("", total);
     QFile f(strPath);
     f.open(QIODevice::WriteOnly);
     nWritten = 0;
-    for (unsigned int start = 0; start < total; start += 1000) {
-        std::list<CLogBean> page;
-        LogSvc()->LogGetElement(static_cast<int>(start), 1000, page);
-        for (const CLogBean& log : page) {
-            f.write((QString::fromUtf8(log.strLogTime.c_str()) + QLatin1Char(',') + QString::fromUtf8(log.strUserName.c_str())
-                     + QLatin1Char(',') + LogText::ExportDescription(log))
-                        .toUtf8()
-                    + '\n');
-            ++nWritten;
-        }
+    Svc::Stmt st(Svc::Store::Instance().Db(),
+                 "SELECT id, subject, module, result, time, user, text_code, p1, p2, devname FROM oplog ORDER BY id DESC");
+    while (st.Step()) {
+        CLogBean log;
+        log.lLogId = st.Int64(0);
+        log.nLogType = st.Int(1);
+        log.nModule = st.Int(2);
+        log.nResult = st.Int(3);
+        log.strLogTime = st.Text(4);
+        log.strUserName = st.Text(5);
+        log.nLogTextCode = st.Int(6);
+        log.strParam1 = st.Text(7);
+        log.strParam2 = st.Text(8);
+        log.strDevName = st.Text(9);
+        f.write((QString::fromUtf8(log.strLogTime.c_str()) + QLatin1Char(',') + QString::fromUtf8(log.strUserName.c_str())
+                 + QLatin1Char(',') + LogText::ExportDescription(log))
+                    .toUtf8()
+                + '\n');
+        ++nWritten;
     }
     f.close();
     return t.nsecsElapsed() / 1e6;
@@ -177,9 +187,10 @@ int main(int argc, char** argv)
     }
     const double search = Median(searchMs);
     const double direct = Median(directMs);
-    std::printf("filtered search (%u matches, %u directly): count and a page of 30 %.1f ms, the same SQL directly %.1f ms,"
-                " ratio %.2f (median of 7; goal < 100 ms)\n",
-                matches, directMatches, search, direct, direct > 0 ? search / direct : 0.0);
+    std::printf("filtered search (%u matches, %u directly): count and a page of 30 %.1f ms [%.1f-%.1f], the same SQL directly %.1f ms,"
+                " ratio %.2f (median of 7; goal < 50 ms)\n",
+                matches, directMatches, search, *std::min_element(searchMs.begin(), searchMs.end()),
+                *std::max_element(searchMs.begin(), searchMs.end()), direct, direct > 0 ? search / direct : 0.0);
 
     unsigned int plainRows = 0;
     const double plainMs = PlainExportMs(root.path() + QStringLiteral("/plain.csv"), plainRows);
@@ -209,8 +220,10 @@ int main(int argc, char** argv)
     ticker.stop();
     const double exportMs = t.nsecsElapsed() / 1e6;
     const long long rssAfter = ResidentKb();
-    std::printf("export of %u entries: %.0f ms, plain write of the same pages %.0f ms, ratio %.2f (goal <= 1.5)\n", plainRows,
-                exportMs, plainMs, plainMs > 0 ? exportMs / plainMs : 0.0);
+    std::printf("export of %u entries: %.0f ms (%.2f us an entry), plain read and write of every entry in one statement %.0f ms"
+                " (%.2f us an entry), ratio %.2f (goal: the same at every size)\n",
+                plainRows, exportMs, plainRows ? exportMs * 1000 / plainRows : 0.0, plainMs, plainRows ? plainMs * 1000 / plainRows : 0.0,
+                plainMs > 0 ? exportMs / plainMs : 0.0);
     std::printf("longest gap of the GUI thread during the export: %.1f ms (goal < 50 ms)\n", longestGapMs);
     std::printf("resident memory: %lld kB before the export, %lld kB after (goal: flat)\n", rssBefore, rssAfter);
     LogSvc()->SessionLogout();

@@ -1,8 +1,11 @@
 // Face records at scale: 1,000,000 stored records over the last week on the
 // recorder's face cameras.
-//  - The first page of a filtered search on the alarm records tab (match
-//    alarms, similarity at least 90, no mask; goal < 100 ms) beside the
-//    unfiltered first page of the pass-through tab in the same run.
+//  - The first page, count included, of the unfiltered pass-through tab
+//    and of a filtered search on the alarm records tab (match alarms,
+//    similarity at least 90, no mask): goal < 50 ms each, the median of
+//    the runs from the click to the page painted and the last page's cards
+//    gone, each from an idle event loop; beside the plain SQLite count and
+//    page of the same search in the same run.
 //  - The export of about 50,000 match alarms with two pictures each (the
 //    face and the library photo): records per second and resident memory
 //    while it runs, beside the same service calls without a file.
@@ -37,7 +40,9 @@
 namespace {
 
 int kRecords = 1000000;
-const int kRuns = 5;
+// The shortest and longest of the last page's runs.
+double g_min = 0, g_max = 0;
+const int kRuns = 7;
 const long long kWeek = 7LL * 86400;
 
 // The records, written straight into the store: every fourth a match alarm
@@ -88,25 +93,59 @@ void CheckAllChannels(FaceRecordPageBase& page, long long nFrom, long long nTo)
     page.TimeRange()->SetTimeRange(QDateTime::fromSecsSinceEpoch(nFrom), QDateTime::fromSecsSinceEpoch(nTo));
 }
 
-// Best of the runs of a first page: the tab's whole search, and the service's
-// share of it.
+// The median of the runs of a first page: the tab's whole search with its
+// repaint, and the service's share of it (median too).
 double FirstPage(FaceRecordPageBase& page, double& dServiceMs)
 {
-    double best = 1e9;
-    dServiceMs = 1e9;
+    std::vector<double> times, service;
     for (int r = 0; r < kRuns; ++r) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SimControl::ClearCallLog();
         QElapsedTimer t;
         t.start();
         page.on_queryBtn_clicked();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        times.push_back(t.nsecsElapsed() / 1e6);
         long long us = 0;
         for (const SimControl::CallRecord& c : SimControl::CallLog())
             if (c.strOp == "FaceAlarmGetElement")
                 us += c.nMicroseconds;
-        dServiceMs = std::min(dServiceMs, us / 1000.0);
+        service.push_back(us / 1000.0);
     }
-    return best;
+    dServiceMs = Median(service);
+    g_min = *std::min_element(times.begin(), times.end());
+    g_max = *std::max_element(times.begin(), times.end());
+    return Median(times);
+}
+
+// The same search as plain SQLite on the store: the count, then the ids of
+// the first page newest first (what the service reads its page by); the
+// median of the runs.
+double PlainPage(const std::vector<long long>& channels, const std::string& strFilter, long long nFrom, long long nTo, int nPage,
+                 long long& nCount)
+{
+    sqlite3* db = Svc::Store::Instance().Db();
+    std::string in;
+    for (size_t i = 0; i < channels.size(); ++i)
+        in += (i ? ", " : "") + std::to_string(channels[i]);
+    const std::string where = " FROM face_records WHERE chn_id IN (" + in + ") AND time>=?1 AND time<=?2" + strFilter;
+    std::vector<double> times;
+    for (int r = 0; r < kRuns; ++r) {
+        QElapsedTimer t;
+        t.start();
+        Svc::Stmt count(db, ("SELECT COUNT(*)" + where).c_str());
+        count.Bind(1, nFrom).Bind(2, nTo);
+        count.Step();
+        nCount = count.Int64(0);
+        Svc::Stmt page(db, ("SELECT id, time" + where + " ORDER BY time DESC, id DESC LIMIT " + std::to_string(nPage)).c_str());
+        page.Bind(1, nFrom).Bind(2, nTo);
+        while (page.Step())
+            page.Int64(0);
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return Median(times);
 }
 
 } // namespace
@@ -156,22 +195,34 @@ int main(int argc, char** argv)
     std::printf("records: %d on %zu channels (seeded in %.1f s)\n", kRecords, channels.size(), seed.elapsed() / 1000.0);
 
     FaceRecordPassing passes;
+    passes.resize(1600, 900);
+    passes.show();
     CheckAllChannels(passes, now - kWeek, now + 60);
     double passService = 0;
     const double passMs = FirstPage(passes, passService);
-    std::printf("unfiltered first page, pass-through tab (baseline): %.1f ms on the page, %.1f ms in the service, total %u\n",
-                passMs, passService, passes.Total());
+    long long passPlainCount = 0;
+    const double passPlain = PlainPage(channels, std::string(), now - kWeek, now + 60, 16, passPlainCount);
+    std::printf("first page, count included, pass-through tab unfiltered: %.1f ms [%.1f-%.1f] on the page (goal < 50 ms), %.1f ms in the service,"
+                " total %u; plain SQLite count and page %.1f ms (%lld), ratio %.2f\n",
+                passMs, g_min, g_max, passService, passes.Total(), passPlain, passPlainCount, passMs / std::max(passPlain, 0.001));
+    passes.hide();
 
     FaceRecordForm alarms;
+    alarms.resize(1600, 900);
+    alarms.show();
     CheckAllChannels(alarms, now - kWeek, now + 60);
     alarms.OnOptionChanged();
     alarms.MatchSpin()->setValue(90);
     alarms.MaskButton(1)->setChecked(true);
     double alarmService = 0;
     const double alarmMs = FirstPage(alarms, alarmService);
-    std::printf("filtered first page, alarm tab (match, similarity >= 90, no mask): %.1f ms on the page (goal < 100 ms),"
-                " %.1f ms in the service, total %u; ratio to the baseline %.2f\n",
-                alarmMs, alarmService, alarms.Total(), alarmMs / passMs);
+    long long alarmPlainCount = 0;
+    const double alarmPlain = PlainPage(channels, " AND alarm=1 AND kind=0 AND similarity>=90 AND mask=1", now - kWeek, now + 60, 16,
+                                        alarmPlainCount);
+    std::printf("first page, count included, alarm tab filtered (match, similarity >= 90, no mask): %.1f ms [%.1f-%.1f] on the page"
+                " (goal < 50 ms), %.1f ms in the service, total %u; plain SQLite count and page %.1f ms (%lld), ratio %.2f\n",
+                alarmMs, g_min, g_max, alarmService, alarms.Total(), alarmPlain, alarmPlainCount, alarmMs / std::max(alarmPlain, 0.001));
+    alarms.hide();
 
     if (argc > 2 && QByteArray(argv[2]) == "noexport") {
         svc->CleanupService();
