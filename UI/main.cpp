@@ -4,6 +4,7 @@
 #include "core/app_types.h"
 #include "core/pages_library.h"
 #include "core/png_icon.h"
+#include "core/service_events.h"
 #include "core/single_application.h"
 #include "core/startup_failure.h"
 #include "core/startup_style.h"
@@ -314,6 +315,8 @@ int main(int argc, char* argv[])
             QApplication::exec();
         }
         LoginDlg::DeleteInstance();
+        // The pages have gone: no event is copied for anyone now.
+        ServiceEvents::DetachAll();
         sideWork.Join();
         svc->CleanupService();
         CServiceManager::DelInstance();
@@ -323,5 +326,6 @@ int main(int argc, char* argv[])
     svc->CleanupService();
     CServiceManager::DelInstance();
     LoginDlg::DeleteInstance();
+    ServiceEvents::DetachAll();
     return PagesLibrary::Error().isEmpty() ? StartupFailure::kExitOk : StartupFailure::kExitIncomplete;
 }
