@@ -1,5 +1,4 @@
 #include "access/accessfacelist.h"
-#include "core/queuedcalls.h"
 #include "access/access_common.h"
 #include "access/accessfacelibdlg.h"
 
@@ -109,22 +108,22 @@ QString AccessFaceLibList::DeviceNodeName(const CFaceLibInfo& oDevice, const QLi
     return QStringLiteral("%1(%2)").arg(oDevice.strName).arg(persons);
 }
 
-void AccessFaceLibList::OnReport(const CEventBean& oEvent)
+void AccessFaceLibList::OnReport(const SvcEvent& oEvent)
 {
-    if (oEvent.nType == SVC_EVENT_PERSONS_CHANGED) {
+    if (oEvent.Type() == SVC_EVENT_PERSONS_CHANGED) {
         if (!m_bSuspended)
             RefreshTree(true);
         return;
     }
-    if (oEvent.nType != SVC_EVENT_PERSON_LIBRARIES_CHANGED)
+    if (oEvent.Type() != SVC_EVENT_PERSON_LIBRARIES_CHANGED)
         return;
     if (!m_bSuspended)
         RefreshTree(true);
-    if (oEvent.lParam2 == 0) {
-        Model()->SetCurItem(QVariant::fromValue<qlonglong>(oEvent.lParam1), TREE_NODE_LIBRARY);
-        m_lCurId = oEvent.lParam1;
+    if (oEvent.Param2() == 0) {
+        Model()->SetCurItem(QVariant::fromValue<qlonglong>(oEvent.Param1()), TREE_NODE_LIBRARY);
+        m_lCurId = oEvent.Param1();
         emit query_lib(m_lCurId);
-    } else if (oEvent.lParam2 == 1 && oEvent.lParam1 == m_lCurId) {
+    } else if (oEvent.Param2() == 1 && oEvent.Param1() == m_lCurId) {
         m_lCurId = -1;
         emit query_lib(-1);
     }

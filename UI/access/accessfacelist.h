@@ -54,7 +54,7 @@ protected:
     void ReadCapacity(DEV_ID lDevId, CFaceLibCapacity& oCap) override;
     QString DeviceNodeName(const CFaceLibInfo& oDevice, const QList<CFaceLibInfo>& listLib, const CFaceLibCapacity& oCap) override;
     void OnTreeButton(long lBtnId, TreeItem* pNode) override;
-    void OnReport(const CEventBean& oEvent) override;
+    void OnReport(const SvcEvent& oEvent) override;
 
 private:
     AccessDevComboBox* m_pDevBox = nullptr;

@@ -1,5 +1,4 @@
 #include "face/face_liblist.h"
-#include "core/queuedcalls.h"
 #include "face/face_common.h"
 #include "face/facelibdlg.h"
 
@@ -173,19 +172,19 @@ void FaceLibList::OnTreeButton(long lBtnId, TreeItem* node)
     }
 }
 
-void FaceLibList::OnReport(const CEventBean& oEvent)
+void FaceLibList::OnReport(const SvcEvent& oEvent)
 {
-    switch (oEvent.nType) {
+    switch (oEvent.Type()) {
     case SVC_EVENT_FACE_LIBRARY_CHANGED:
-        if (oEvent.lParam2 == 0) {
+        if (oEvent.Param2() == 0) {
             // The new library becomes current at once; its node with the
             // rebuild that follows.
-            m_lCurId = oEvent.lParam1;
+            m_lCurId = oEvent.Param1();
             m_bSelectCurrent = true;
-            emit query_lib(oEvent.lParam1);
+            emit query_lib(oEvent.Param1());
             RefreshSoon();
         } else {
-            if (oEvent.lParam2 == 1 && oEvent.lParam1 == m_lCurId) {
+            if (oEvent.Param2() == 1 && oEvent.Param1() == m_lCurId) {
                 m_lCurId = -1;
                 emit query_lib(-1);
             }

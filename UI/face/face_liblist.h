@@ -72,7 +72,7 @@ protected:
     QString DeviceNodeName(const CFaceLibInfo& oDevice, const QList<CFaceLibInfo>& listLib, const CFaceLibCapacity& oCap) override;
     bool MarksMonitoring() const override { return true; }
     void OnTreeButton(long lBtnId, TreeItem* pNode) override;
-    void OnReport(const CEventBean& oEvent) override;
+    void OnReport(const SvcEvent& oEvent) override;
 
 private:
     // Explains a create, rename or delete the service refused.

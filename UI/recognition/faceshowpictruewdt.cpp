@@ -1,6 +1,6 @@
 #include "recognition/faceshowpictruewdt.h"
 #include "core/plain_text.h"
-#include "core/queuedcalls.h"
+#include "core/service_events.h"
 
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -109,22 +109,14 @@ FaceShowPictrueWdt::FaceShowPictrueWdt(COMMON_ID lFaceId, bool bCheckBox, bool b
     }
     connect(btnEdit, &QPushButton::clicked, this, &FaceShowPictrueWdt::on_btnEdit_clicked);
     connect(btnDel, &QPushButton::clicked, this, &FaceShowPictrueWdt::on_btnDel_clicked);
-    connect(this, &FaceShowPictrueWdt::report_event, this, &FaceShowPictrueWdt::OnReportEvent, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_UI);
+    ServiceEvents::Connect(this, {EVENT_GROUP_UI}, &FaceShowPictrueWdt::OnReportEvent);
 }
 
-FaceShowPictrueWdt::~FaceShowPictrueWdt()
-{
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_UI);
-    QueuedCalls::Discard(this);
-}
+FaceShowPictrueWdt::~FaceShowPictrueWdt() = default;
 
 void FaceShowPictrueWdt::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &FaceShowPictrueWdt::OnReportEvent, pEvent);
 }
 
 void FaceShowPictrueWdt::SetFrameStyle(int nStyle)
@@ -221,20 +213,15 @@ void FaceShowPictrueWdt::SetSelected(bool bSelected)
     SetFrameStyle(bSelected ? kTileStyleSelected : kTileStyleNormal);
 }
 
-void FaceShowPictrueWdt::OnReportEvent(CEventBean* pEvent)
+void FaceShowPictrueWdt::OnReportEvent(const SvcEvent& ev)
 {
-    if (QueuedCalls::Discarding(this)) {
-        delete pEvent;
-        return;
-    }
-    if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED) {
+    if (ev.Type() == SVC_EVENT_THEME_SWITCHED) {
         if (m_bDefaultPic)
             ShowPicture(QPixmap(TileStyle(STYLE_PIC_FACE_UNKNOWN_MEMBER)));
         SetFrameStyle(kTileStyleNormal);
         frame->setStyleSheet(TileStyle(STYLE_TILE_PICTURE_AREA));
         SetSelected(m_bSelected);
     }
-    delete pEvent;
 }
 
 void FaceShowPictrueWdt::on_btnEdit_clicked()

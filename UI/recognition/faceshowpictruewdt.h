@@ -8,6 +8,7 @@
 
 #include "SvcTypes.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtWidgets/QWidget>
 
@@ -43,12 +44,11 @@ signals:
     void checkStateChanged();
     void sig_editFaceInfo(COMMON_ID lFaceId);
     void sig_delFaceShowPictrue(COMMON_ID lFaceId);
-    void report_event(CEventBean* pEvent);
 
 public slots:
     void slot_OnFaceInfoEdit(CFaceInfo& oFace);
     void SetSelected(bool bSelected);
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
     void on_btnEdit_clicked();
     void on_btnDel_clicked();
 

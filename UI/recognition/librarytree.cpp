@@ -2,7 +2,7 @@
 
 #include "core/childsignals.h"
 #include "core/plain_text.h"
-#include "core/queuedcalls.h"
+#include "core/service_events.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "framework/pinyin_manager.h"
@@ -89,13 +89,11 @@ LibraryTree::LibraryTree(const Look& oLook, LibDeviceCombo* pDevBox, QWidget* pa
     connect(m_pTree, &TreeViewEx::mouse_over_button, this, &LibraryTree::OnMouseOverTreeButton);
     connect(m_pSearch, &SearchEdit::input_changed, this, &LibraryTree::onFilter);
     connect(m_pModel, &TreeModel::check_changed, this, &LibraryTree::check_changed);
-    connect(this, &LibraryTree::report_event, this, &LibraryTree::TakeReport, Qt::QueuedConnection);
 }
 
 LibraryTree::~LibraryTree()
 {
     DetachEvents();
-    QueuedCalls::Discard(this);
     m_pSearch->disconnect(this);
     m_pTree->setItemDelegate(nullptr);
     m_pTree->setModel(nullptr);
@@ -110,34 +108,30 @@ void LibraryTree::AttachEvents(const QList<int>& listGroups, const QSet<int>& se
 {
     m_listGroups = listGroups;
     m_setTypes = setTypes;
-    if (CServiceManager* svc = Svc())
-        for (int group : m_listGroups)
-            svc->AttachServiceEvent(this, static_cast<tagEventGroup>(group));
+    for (int group : m_listGroups)
+        ServiceEvents::Connect(this, {static_cast<tagEventGroup>(group)}, &LibraryTree::TakeReport);
 }
 
 void LibraryTree::DetachEvents()
 {
-    if (CServiceManager* svc = Svc())
-        for (int group : m_listGroups)
-            svc->DetachServiceEvent(this, static_cast<tagEventGroup>(group));
+    for (int group : m_listGroups)
+        ServiceEvents::Disconnect(this, {static_cast<tagEventGroup>(group)});
     m_listGroups.clear();
 }
 
 void LibraryTree::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && m_setTypes.contains(pEvent->nType))
-        emit report_event(new CEventBean(pEvent->nType, pEvent->lParam1, pEvent->lParam2, pEvent->lParam3));
+    ServiceEvents::Queue(this, &LibraryTree::TakeReport, pEvent);
 }
 
-void LibraryTree::TakeReport(CEventBean* pEvent)
+void LibraryTree::TakeReport(const SvcEvent& ev)
 {
-    const std::unique_ptr<CEventBean> owned(pEvent);
-    if (!pEvent || QueuedCalls::Discarding(this))
+    if (!m_setTypes.contains(ev.Type()))
         return;
-    if (pEvent->nType == SVC_EVENT_DEVICE_STATUS)
-        FollowDeviceStatus(pEvent->lParam1);
+    if (ev.Type() == SVC_EVENT_DEVICE_STATUS)
+        FollowDeviceStatus(ev.Param1());
     else
-        OnReport(*pEvent);
+        OnReport(ev);
 }
 
 void LibraryTree::SetMode(bool bCheckable, bool bShowSearch, bool bShowDevCombo, bool bShowButtons, bool bSingleDevice)

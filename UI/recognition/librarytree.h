@@ -13,6 +13,7 @@
 #include "beans/Device.h"
 #include "beans/Face.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMap>
@@ -63,8 +64,7 @@ public:
     // The tool tip of a hover button of a library tree; empty for another id.
     static QString ButtonTip(int nBtnId);
 
-    // A service thread: an event of a type the tree follows goes, copied,
-    // to the GUI thread (TakeReport).
+    // An event of a type the tree follows goes to the GUI thread (TakeReport).
     void OnNotify(CEventBean* pEvent) override;
 
     // bSingleDevice: only the device of the combo (implied by showing it).
@@ -91,7 +91,6 @@ signals:
     void query_lib(COMMON_ID lLibId);
     void tree_refresh();
     void check_changed();
-    void report_event(CEventBean* pEvent);
 
 public slots:
     void onFilter(QString strText);
@@ -111,14 +110,13 @@ protected:
     LibraryTree(const Look& oLook, LibDeviceCombo* pDevBox, QWidget* parent);
 
     // The service events the subclass follows (their groups, and of these
-    // the types it is told of): attached once it is built, detached before
-    // it goes. Only an event's type and numbers travel: a payload a pointer
-    // names stays the service's and is never read here.
+    // the types it is told of): followed once it is built, no longer before
+    // it goes.
     void AttachEvents(const QList<int>& listGroups, const QSet<int>& setTypes);
     void DetachEvents();
     // GUI thread: an event the subclass follows, other than a device's
     // status (FollowDeviceStatus answers that).
-    virtual void OnReport(const CEventBean& oEvent) = 0;
+    virtual void OnReport(const SvcEvent& oEvent) = 0;
 
     void showEvent(QShowEvent* pEvent) override;
 
@@ -146,14 +144,13 @@ protected:
     COMMON_ID m_lCurId = -1;
 
 private slots:
-    void TakeReport(CEventBean* pEvent);
+    void TakeReport(const SvcEvent& ev);
 
 private:
     void AddDeviceNodes(const QList<CFaceLibInfo>& listLib, DEV_ID lDevId);
 
     const Look m_oLook;
     QList<int> m_listGroups;
-    // Set before the events are attached, read on the service thread after.
     QSet<int> m_setTypes;
     SearchEdit* m_pSearch = nullptr;
     LibDeviceCombo* m_pDevBox = nullptr;
