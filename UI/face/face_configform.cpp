@@ -1,7 +1,7 @@
 #include "face/face_configform.h"
 #include "core/form_parts.h"
 #include "core/notice.h"
-#include "core/queuedcalls.h"
+#include "core/service_events.h"
 #include "face/face_common.h"
 #include "face/face_liblist.h"
 #include "face/faceconfigcopyto.h"
@@ -163,37 +163,22 @@ FaceConfigForm::FaceConfigForm(QWidget* parent) : QWidget(parent)
     splitter->setStretchFactor(1, 1);
 
     QMetaObject::connectSlotsByName(this);
-    connect(this, &FaceConfigForm::report_event, this, &FaceConfigForm::OnReportEvent, Qt::QueuedConnection);
     connect(oGroup, &DevicePanel::sel_changed, this, &FaceConfigForm::OnQueryMonitorFirstPage);
     connect(oGroup, &DevicePanel::tree_refresh, this, &FaceConfigForm::OnQueryMonitorFirstPage);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_FACE_TASK);
+    ServiceEvents::Connect(this, {EVENT_GROUP_FACE_TASK}, &FaceConfigForm::OnReportEvent);
 }
 
-FaceConfigForm::~FaceConfigForm()
-{
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_FACE_TASK);
-    QueuedCalls::Discard(this);
-}
+FaceConfigForm::~FaceConfigForm() = default;
 
-// A service thread: copies the task events.
 void FaceConfigForm::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_FACE_TASKS_CHANGED)
-        emit report_event(new CEventBean(pEvent->nType, pEvent->lParam1, pEvent->lParam2, pEvent->lParam3));
+    ServiceEvents::Queue(this, &FaceConfigForm::OnReportEvent, pEvent);
 }
 
-void FaceConfigForm::OnReportEvent(CEventBean* pEvent)
+void FaceConfigForm::OnReportEvent(const SvcEvent& ev)
 {
-    if (QueuedCalls::Discarding(this)) {
-        delete pEvent;
-        return;
-    }
-    if (!pEvent)
-        return;
-    RefreshTaskList(pEvent->lParam1);
-    delete pEvent;
+    if (ev.Type() == SVC_EVENT_FACE_TASKS_CHANGED)
+        RefreshTaskList(ev.Param1());
 }
 
 void FaceConfigForm::InitPage()

@@ -9,6 +9,7 @@
 #include "beans/Device.h"
 #include "beans/Face.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtWidgets/QWidget>
 
@@ -61,11 +62,8 @@ public:
 
     static QString MonitorTypeText(int nType);
 
-signals:
-    void report_event(CEventBean* pEvent);
-
 public slots:
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
     void on_btnAdd_clicked();
     void on_btnDel_clicked();
     void on_btnCopy_clicked();

@@ -1,6 +1,6 @@
 #include "face/face_libform.h"
 #include "core/form_parts.h"
-#include "core/queuedcalls.h"
+#include "core/service_events.h"
 #include "face/face_common.h"
 #include "face/face_liblist.h"
 #include "face/facebatchadddlg.h"
@@ -56,7 +56,6 @@ FaceLibForm::FaceLibForm(QWidget* parent) : WaitTaskWidget(parent, true, false)
     connect(btnImport, &QPushButton::clicked, this, &FaceLibForm::on_btnImport_clicked);
     connect(btnBatchExport, &QPushButton::clicked, this, &FaceLibForm::on_btnBatchExport_clicked);
     connect(btnDownload, &QPushButton::clicked, this, &FaceLibForm::on_btnDownload_clicked);
-    connect(this, &FaceLibForm::report_event, this, &FaceLibForm::OnReportEvent, Qt::QueuedConnection);
     connect(this, &FaceLibForm::sig_show_event, oLibList, &FaceLibList::slotRefreshNodeShow);
     connect(btnQuery, &QPushButton::clicked, this, &FaceLibForm::on_btnQuery_clicked);
     connect(btnReset, &QPushButton::clicked, this, &FaceLibForm::on_btnReset_clicked);
@@ -73,10 +72,7 @@ FaceLibForm::FaceLibForm(QWidget* parent) : WaitTaskWidget(parent, true, false)
     radioUnidentified->hide();
     frame_Attribute->hide(); // the attribute list stays refreshed inside it, out of sight
     tableView->setColumnHidden(FaceLibMemeberModel::kColStatus, true);
-    if (CServiceManager* svc = Svc()) {
-        svc->AttachServiceEvent(this, EVENT_GROUP_FACE_LIB);
-        svc->AttachServiceEvent(this, EVENT_GROUP_FACE_TASK);
-    }
+    ServiceEvents::Connect(this, {EVENT_GROUP_FACE_LIB, EVENT_GROUP_FACE_TASK}, &FaceLibForm::OnReportEvent);
 }
 
 FaceLibForm::~FaceLibForm()
@@ -85,11 +81,6 @@ FaceLibForm::~FaceLibForm()
     tableView->setModel(nullptr);
     delete pModel;
     delete pBatchAddDlg;
-    if (CServiceManager* svc = Svc()) {
-        svc->DetachServiceEvent(this, EVENT_GROUP_FACE_LIB);
-        svc->DetachServiceEvent(this, EVENT_GROUP_FACE_TASK);
-    }
-    QueuedCalls::Discard(this);
 }
 
 void FaceLibForm::BuildForm()
@@ -224,60 +215,35 @@ QPushButton* FaceLibForm::OpenButton() const
     return btnOpen;
 }
 
-// A service thread: copies what the page follows.
 void FaceLibForm::OnNotify(CEventBean* pEvent)
 {
-    if (!pEvent)
-        return;
-    const int type = pEvent->nType;
-    if (type == SVC_EVENT_FACE_ATTRIBUTES_CHANGED || type == SVC_EVENT_FACE_TASKS_CHANGED) {
-        emit report_event(new CEventBean(type, pEvent->lParam1, pEvent->lParam2, pEvent->lParam3));
-    } else if (type == SVC_EVENT_FACE_MEMBERS_CHANGED || type == SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED) {
-        // Whether refreshing is held back is the GUI thread's to read.
-        auto* copy = new CEventBean(type, pEvent->lParam1, pEvent->lParam2, pEvent->lParam3);
-        if (type == SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED) {
-            // The list belongs to the service: the copy carries its own.
-            const auto* ids = reinterpret_cast<const std::list<COMMON_ID>*>(pEvent->lParam1);
-            copy->lParam1 = reinterpret_cast<long long>(ids ? new std::list<COMMON_ID>(*ids) : nullptr);
-        }
-        emit report_event(copy);
-    }
+    ServiceEvents::Queue(this, &FaceLibForm::OnReportEvent, pEvent);
 }
 
-void FaceLibForm::OnReportEvent(CEventBean* pEvent)
+void FaceLibForm::OnReportEvent(const SvcEvent& ev)
 {
-    if (!pEvent)
-        return;
-    if (QueuedCalls::Discarding(this)) {
-        if (pEvent->nType == SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED)
-            delete reinterpret_cast<std::list<COMMON_ID>*>(pEvent->lParam1);
-        delete pEvent;
-        return;
-    }
-    switch (pEvent->nType) {
+    switch (ev.Type()) {
     case SVC_EVENT_FACE_TASKS_CHANGED:
         if (!bRefreshSuspended)
             SelectLibrary(lCurLibId);
         break;
     case SVC_EVENT_FACE_MEMBERS_CHANGED:
-        if (!bRefreshSuspended && pEvent->lParam1 == lCurLibId)
+        if (!bRefreshSuspended && ev.Param1() == lCurLibId)
             SelectLibrary(lCurLibId);
         break;
     case SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED: {
-        auto* ids = reinterpret_cast<std::list<COMMON_ID>*>(pEvent->lParam1);
+        const std::list<COMMON_ID>* ids = ev.Ids();
         if (ids && !ids->empty() && !bRefreshSuspended) {
             if (lCurLibId == kAllFacesLib)
                 SelectLibrary(kAllFacesLib);
             else if (std::find(ids->begin(), ids->end(), lCurLibId) != ids->end())
                 SelectLibrary(lCurLibId);
         }
-        delete ids;
         break;
     }
     default:
         break;
     }
-    delete pEvent;
 }
 
 void FaceLibForm::InitPage()

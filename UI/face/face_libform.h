@@ -12,6 +12,7 @@
 #include "beans/Common.h"
 #include "beans/Face.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QList>
 #include <QtCore/QStringList>
@@ -97,11 +98,10 @@ public:
     int SelectCount() const { return m_nSelects; }
 
 signals:
-    void report_event(CEventBean* pEvent);
     void sig_show_event();
 
 public slots:
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
     void OnQueryLib(COMMON_ID lLibId);
     void slot_OnDelLib(COMMON_ID lLibId);
     void slotRefreshNotesStatus();

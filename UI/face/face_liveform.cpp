@@ -69,26 +69,12 @@ FaceLiveForm::FaceLiveForm(QWidget* parent) : QWidget(parent)
     m_pMail->start();
     m_pThrottle = new PopupThrottle(this);
     oVideoPlay->SetSelPane(0);
-    if (CServiceManager* svc = Svc()) {
-        svc->AttachServiceEvent(this, EVENT_GROUP_FACE_LIVE);
-        svc->AttachServiceEvent(this, EVENT_GROUP_TEMPERATURE);
-    }
+    ServiceEvents::Connect(this, {EVENT_GROUP_FACE_LIVE, EVENT_GROUP_TEMPERATURE}, &FaceLiveForm::OnServiceEvent);
 }
 
 FaceLiveForm::~FaceLiveForm()
 {
     PointerHold::DisconnectAll(this);
-    if (CServiceManager* svc = Svc()) {
-        svc->DetachServiceEvent(this, EVENT_GROUP_FACE_LIVE);
-        svc->DetachServiceEvent(this, EVENT_GROUP_TEMPERATURE);
-    }
-    // No event comes once detached: what arrived but was not taken goes.
-    for (CEventBean* e : m_arrivals) {
-        if (e->nType == SVC_EVENT_LIVE_FACE_RECORD)
-            delete reinterpret_cast<CFaceRecordLogInfo*>(e->lParam2);
-        delete e;
-    }
-    m_arrivals.clear();
     m_pDayTimer->stop();
     SaveStatistics();
     // The windows go with the tab; a later tab starts from an empty registry.
@@ -411,48 +397,36 @@ void FaceLiveForm::OnPageClose()
 
 void FaceLiveForm::OnNotify(CEventBean* pEvent)
 {
-    // Service thread: copy and queue, touch nothing else. The record is the
-    // service's only during this call: the copy carries one of its own, which
-    // the GUI turn owns. One turn is asked for until it has run, however many
-    // records come meanwhile.
-    if (!pEvent || (pEvent->nType != SVC_EVENT_LIVE_FACE_RECORD && pEvent->nType != SVC_EVENT_TEMPERATURE_UNIT))
+    ServiceEvents::Queue(this, &FaceLiveForm::OnServiceEvent, pEvent);
+}
+
+void FaceLiveForm::OnServiceEvent(const SvcEvent& ev)
+{
+    // Records come in bursts: one turn takes all that came before it ran.
+    if (ev.Type() != SVC_EVENT_LIVE_FACE_RECORD && ev.Type() != SVC_EVENT_TEMPERATURE_UNIT)
         return;
-    auto* copy = new CEventBean(*pEvent);
-    if (pEvent->nType == SVC_EVENT_LIVE_FACE_RECORD) {
-        const auto* rec = reinterpret_cast<const CFaceRecordLogInfo*>(pEvent->lParam2);
-        copy->lParam2 = reinterpret_cast<long long>(rec ? new CFaceRecordLogInfo(*rec) : nullptr);
-    }
-    bool ask = false;
-    {
-        QMutexLocker lock(&m_arrivalMutex);
-        m_arrivals.append(copy);
-        ask = !m_bTurnAsked;
+    m_arrivals.append(ev);
+    if (!m_bTurnAsked) {
         m_bTurnAsked = true;
-    }
-    if (ask)
         QMetaObject::invokeMethod(this, &FaceLiveForm::TakeArrivals, Qt::QueuedConnection);
+    }
 }
 
 void FaceLiveForm::TakeArrivals()
 {
-    QList<CEventBean*> events;
-    {
-        QMutexLocker lock(&m_arrivalMutex);
-        events.swap(m_arrivals);
-        m_bTurnAsked = false;
-    }
+    QList<SvcEvent> events;
+    events.swap(m_arrivals);
+    m_bTurnAsked = false;
     // The settings as they are now serve every record of the turn.
     const CPreventionParam param = Epidemic::Read();
-    for (CEventBean* e : events) {
-        if (e->nType == SVC_EVENT_TEMPERATURE_UNIT) {
+    for (const SvcEvent& e : events) {
+        if (e.Type() == SVC_EVENT_TEMPERATURE_UNIT) {
             // The cards of the records before the change are converted.
             SyncCards();
-            SetCardsTemperatureUnit(e->lParam2 != 0);
-        } else if (auto* record = reinterpret_cast<CFaceRecordLogInfo*>(e->lParam2)) {
+            SetCardsTemperatureUnit(e.Param2() != 0);
+        } else if (const CFaceRecordLogInfo* record = e.FaceRecord()) {
             AddRecord(*record, param);
-            delete record;
         }
-        delete e;
     }
     ShowStatistics();
     SyncCards();

@@ -21,6 +21,7 @@
 
 #include "beans/Face.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QMutex>
 #include <QtWidgets/QWidget>
@@ -137,6 +138,7 @@ private:
     void InitStyle();
     void InitConnect();
     // Arrivals.
+    void OnServiceEvent(const SvcEvent& ev);
     void TakeArrivals();
     void AddRecord(const CFaceRecordLogInfo& oRecord, const CPreventionParam& oParam);
     // Lists and cards.
@@ -199,9 +201,8 @@ private:
     CardRows m_rowsMatch;
     CardRows m_rowsNotMatch;
     CardRows m_rowsAll;
-    // Filled by the service thread, emptied by the GUI thread's turn.
-    QMutex m_arrivalMutex;
-    QList<CEventBean*> m_arrivals;
+    // What came since the last turn, taken by the next.
+    QList<SvcEvent> m_arrivals;
     bool m_bTurnAsked = false;
 
     // The form.

@@ -2,7 +2,7 @@
 #include "core/plain_text.h"
 #include "core/form_parts.h"
 #include "core/notice.h"
-#include "core/queuedcalls.h"
+#include "core/service_events.h"
 
 #include "face/face_common.h"
 #include "face/face_recordexport.h"
@@ -71,11 +71,8 @@ FaceRecordPageBase::FaceRecordPageBase(QWidget* parent, const char* szName) : QW
 
 FaceRecordPageBase::~FaceRecordPageBase()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_TEMPERATURE);
     delete m_pExport;
     m_pExport = nullptr;
-    QueuedCalls::Discard(this);
     delete m_pWait;
 }
 
@@ -236,7 +233,6 @@ void FaceRecordPageBase::BuildForm()
     connect(pagewidget, &CommonPageWdt::sigPerNumberChange, this, &FaceRecordPageBase::slotPageComboChange);
     connect(oDateTimeWgt, &CScopeSelectWgt::timeChanged, this, &FaceRecordPageBase::slotTimeChanged);
     connect(oFaceRecordPanel, &TreePanel::clear_query_results, this, &FaceRecordPageBase::slotClearQueryResults);
-    connect(this, &FaceRecordPageBase::report_event, this, &FaceRecordPageBase::OnReportEvent, Qt::QueuedConnection);
     connect(lineEdit_LowTemperature, &QLineEdit::editingFinished, this, &FaceRecordPageBase::slotLowTempEditFinished);
     connect(lineEdit_HighTemperature, &QLineEdit::editingFinished, this, &FaceRecordPageBase::slotHighTempEditFinished);
     connect(checkBox_Temperature, qOverload<>(&CustomCheck::clicked), this, &FaceRecordPageBase::slotCbxTempClicked);
@@ -259,8 +255,7 @@ void FaceRecordPageBase::BuildForm()
     frameDetail->hide();
     const bool celsius = ConfiguredCelsius();
     SetTempEditUnit(celsius);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_TEMPERATURE);
+    ServiceEvents::Connect(this, {EVENT_GROUP_TEMPERATURE}, &FaceRecordPageBase::OnReportEvent);
 }
 
 QRadioButton* FaceRecordPageBase::MaskButton(int nIndex) const
@@ -433,19 +428,13 @@ void FaceRecordPageBase::SetCardsTemperatureUnit(bool bCelsius)
 
 void FaceRecordPageBase::OnNotify(CEventBean* pEvent)
 {
-    // A service thread: copy and queue, nothing else.
-    if (pEvent->nType == SVC_EVENT_TEMPERATURE_UNIT)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &FaceRecordPageBase::OnReportEvent, pEvent);
 }
 
-void FaceRecordPageBase::OnReportEvent(CEventBean* pEvent)
+void FaceRecordPageBase::OnReportEvent(const SvcEvent& ev)
 {
-    if (QueuedCalls::Discarding(this)) {
-        delete pEvent;
-        return;
-    }
-    if (pEvent->nType == SVC_EVENT_TEMPERATURE_UNIT) {
-        const bool celsius = pEvent->lParam2 != 0;
+    if (ev.Type() == SVC_EVENT_TEMPERATURE_UNIT) {
+        const bool celsius = ev.Param2() != 0;
         if (ConditionsShown()) {
             SetTempEditUnit(celsius);
             ConvertTempRange(celsius);
@@ -453,7 +442,6 @@ void FaceRecordPageBase::OnReportEvent(CEventBean* pEvent)
         SetCardsTemperatureUnit(celsius);
         SetDetailTemperatureUnit(celsius);
     }
-    delete pEvent;
 }
 
 // ---- search

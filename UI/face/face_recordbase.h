@@ -15,6 +15,7 @@
 #include "beans/Common.h"
 #include "beans/Face.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QPointer>
@@ -88,9 +89,6 @@ public:
     // The export of every record of the last search into this file.
     void StartExport(const QString& strPath);
 
-signals:
-    void report_event(CEventBean* pEvent);
-
 public slots:
     void on_queryBtn_clicked();
     void on_resetBtn_clicked();
@@ -107,7 +105,7 @@ protected slots:
     void slotHighTempEditFinished();
     void slotCbxTempClicked();
     void slotAddFaceToLib(CPicFile& oSnaplittlePic);
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
 
 protected:
     FaceRecordPageBase(QWidget* parent, const char* szName);

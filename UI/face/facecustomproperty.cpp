@@ -1,7 +1,7 @@
 #include "face/facecustomproperty.h"
 #include "core/form_parts.h"
 #include "core/notice.h"
-#include "core/queuedcalls.h"
+#include "core/service_events.h"
 #include "face/face_common.h"
 
 #include "core/svc.h"
@@ -43,16 +43,11 @@ FaceCustomProperty::FaceCustomProperty(QWidget* parent) : QWidget(parent)
     LoadProperties();
     connect(treeView, &TreeViewEx::click_left_button, this, &FaceCustomProperty::on_pushTreeItemButton);
     connect(treeView, &TreeViewEx::mouse_over_button, this, &FaceCustomProperty::OnMouseOverTreeButton);
-    connect(this, &FaceCustomProperty::report_event, this, &FaceCustomProperty::OnReportEvent, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_FACE_LIB);
+    ServiceEvents::Connect(this, {EVENT_GROUP_FACE_LIB}, &FaceCustomProperty::OnReportEvent);
 }
 
 FaceCustomProperty::~FaceCustomProperty()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_FACE_LIB);
-    QueuedCalls::Discard(this);
     treeView->setItemDelegate(nullptr);
     treeView->setModel(nullptr);
     delete m_pDelegate;
@@ -97,20 +92,13 @@ void FaceCustomProperty::LoadProperties()
 
 void FaceCustomProperty::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_FACE_ATTRIBUTES_CHANGED)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &FaceCustomProperty::OnReportEvent, pEvent);
 }
 
-void FaceCustomProperty::OnReportEvent(CEventBean* pEvent)
+void FaceCustomProperty::OnReportEvent(const SvcEvent& ev)
 {
-    if (QueuedCalls::Discarding(this)) {
-        delete pEvent;
-        return;
-    }
-    if (!pEvent)
-        return;
-    LoadProperties();
-    delete pEvent;
+    if (ev.Type() == SVC_EVENT_FACE_ATTRIBUTES_CHANGED)
+        LoadProperties();
 }
 
 void FaceCustomProperty::on_pushTreeItemButton(long lBtnId, QModelIndex& index)

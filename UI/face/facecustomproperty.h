@@ -8,6 +8,7 @@
 
 #include "beans/Face.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtWidgets/QWidget>
 
@@ -33,11 +34,8 @@ public:
     static const int kBtnEnable = 1;
     static const int kBtnDisable = 2;
 
-signals:
-    void report_event(CEventBean* pEvent);
-
 public slots:
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
     void on_pushTreeItemButton(long lBtnId, QModelIndex& index);
     void OnMouseOverTreeButton(int nBtnId);
 
