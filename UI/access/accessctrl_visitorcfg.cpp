@@ -1,6 +1,5 @@
 #include "access/accessctrl_visitorcfg.h"
 #include "core/form_parts.h"
-#include "core/queuedcalls.h"
 
 #include "access/accessctrl_blacklist.h"
 #include "access/accessctrl_permgroup.h"
@@ -24,38 +23,22 @@ AccessctrlVisitorCfg::AccessctrlVisitorCfg(QWidget* parent) : QWidget(parent)
     tabWidget->addTab(m_pGroups, tr("Permission Group"));
     tabWidget->addTab(m_pBlackList, tr("Black List"));
     tabWidget->setCurrentIndex(0);
-    connect(this, &AccessctrlVisitorCfg::report_event, this, &AccessctrlVisitorCfg::OnReportEvent, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_ACS);
+    ServiceEvents::Connect(this, {EVENT_GROUP_ACS}, &AccessctrlVisitorCfg::OnReportEvent);
 }
 
-AccessctrlVisitorCfg::~AccessctrlVisitorCfg()
-{
-    // No callback arrives once this returns.
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_ACS);
-    QueuedCalls::Discard(this);
-}
+AccessctrlVisitorCfg::~AccessctrlVisitorCfg() = default;
 
 void AccessctrlVisitorCfg::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &AccessctrlVisitorCfg::OnReportEvent, pEvent);
 }
 
-void AccessctrlVisitorCfg::OnReportEvent(CEventBean* pEvent)
+void AccessctrlVisitorCfg::OnReportEvent(const SvcEvent& ev)
 {
-    if (QueuedCalls::Discarding(this)) {
-        delete pEvent;
-        return;
-    }
-    if (!pEvent)
-        return;
-    if (pEvent->nType == SVC_EVENT_PERMISSION_GROUPS_CHANGED)
+    if (ev.Type() == SVC_EVENT_PERMISSION_GROUPS_CHANGED)
         m_pGroups->RefreshPermissionGroups();
-    else if (pEvent->nType == SVC_EVENT_BLACKLIST_CHANGED)
+    else if (ev.Type() == SVC_EVENT_BLACKLIST_CHANGED)
         m_pBlackList->RefreshBlackList();
-    delete pEvent;
 }
 
 void AccessctrlVisitorCfg::showEvent(QShowEvent* pEvent)

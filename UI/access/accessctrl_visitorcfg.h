@@ -6,6 +6,7 @@
 
 #include "SvcTypes.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtWidgets/QWidget>
 
@@ -29,14 +30,11 @@ public:
     AccessctrlPermissionGroupInfo* GroupPage() const { return m_pGroups; }
     AccessctrlBlackListInfo* BlackListPage() const { return m_pBlackList; }
 
-signals:
-    void report_event(CEventBean* pEvent);
-
 protected:
     void showEvent(QShowEvent* pEvent) override;
 
 private slots:
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
 
 private:
     QTabWidget* tabWidget = nullptr;

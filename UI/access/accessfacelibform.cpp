@@ -1,6 +1,5 @@
 #include "access/accessfacelibform.h"
 #include "core/form_parts.h"
-#include "core/queuedcalls.h"
 #include "access/access_common.h"
 #include "access/accessfacebatchadddlg.h"
 #include "access/accessfacelibmemebermodel.h"
@@ -106,16 +105,11 @@ AccessFaceLibForm::AccessFaceLibForm(QWidget* parent) : QWidget(parent)
     connect(btnImport, &QPushButton::clicked, this, &AccessFaceLibForm::slotBtnImportClicked);
     connect(btnExport, &QPushButton::clicked, this, &AccessFaceLibForm::slotBtnBatchExportClicked);
     connect(btnDownload, &QPushButton::clicked, this, &AccessFaceLibForm::slotBtnDownloadClicked);
-    connect(this, &AccessFaceLibForm::sigReportEvent, this, &AccessFaceLibForm::slotReportEvent, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_ACCESS_LIB);
+    ServiceEvents::Connect(this, {EVENT_GROUP_ACCESS_LIB}, &AccessFaceLibForm::slotReportEvent);
 }
 
 AccessFaceLibForm::~AccessFaceLibForm()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_ACCESS_LIB);
-    QueuedCalls::Discard(this);
     tableView->setModel(nullptr);
     delete m_pModel;
     delete m_pBatchAdd;
@@ -214,27 +208,21 @@ void AccessFaceLibForm::BuildForm()
     splitter->setStretchFactor(1, 1);
 }
 
-// A service thread: only the persons' changes, and not during an import.
 void AccessFaceLibForm::OnNotify(CEventBean* pEvent)
 {
-    if (!pEvent || m_bImporting)
-        return;
-    if (pEvent->nType == SVC_EVENT_PERSONS_CHANGED || pEvent->nType == SVC_EVENT_PERSON_LIBRARY_OTHER)
-        emit sigReportEvent(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &AccessFaceLibForm::slotReportEvent, pEvent);
 }
 
-void AccessFaceLibForm::slotReportEvent(CEventBean* pEvent)
+// Only the persons' changes, and not during an import.
+void AccessFaceLibForm::slotReportEvent(const SvcEvent& ev)
 {
-    if (QueuedCalls::Discarding(this)) {
-        delete pEvent;
+    if (m_bImporting)
         return;
-    }
-    if (pEvent && pEvent->nType == SVC_EVENT_PERSONS_CHANGED && pEvent->lParam1 == m_lLibId) {
+    if (ev.Type() == SVC_EVENT_PERSONS_CHANGED && ev.Param1() == m_lLibId) {
         m_nTotal = 0;
         QueryShownPage();
         RefreshView();
     }
-    delete pEvent;
 }
 
 void AccessFaceLibForm::ResetPage()

@@ -10,6 +10,7 @@
 #include "beans/Common.h"
 #include "beans/Face.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QList>
 #include <QtCore/QModelIndex>
@@ -72,9 +73,6 @@ public:
     // The persons to delete: the checked ones of the view shown.
     QList<COMMON_ID> CheckedIds() const;
 
-signals:
-    void sigReportEvent(CEventBean* pEvent);
-
 public slots:
     void slotResetFaceLib();
     void slotQueryLib(COMMON_ID lLibId);
@@ -99,7 +97,7 @@ public slots:
     void slotBtnBatchExportClicked();
     void slotBtnDownloadClicked();
     void slotRefresh(bool bImporting, bool bRefresh);
-    void slotReportEvent(CEventBean* pEvent);
+    void slotReportEvent(const SvcEvent& ev);
     void slotHideProgressDlgExport(bool bHide, QString strText, int nCode);
     void slotExprotFinished(QString strPathFile, QString strFolder, QString strConvertPath, int nResult);
     void slotStopExport();

@@ -2,7 +2,6 @@
 #include "core/txt_rc.h"
 #include "core/form_parts.h"
 #include "recognition/livetab.h"
-#include "core/queuedcalls.h"
 #include "access/access_common.h"
 #include "access/accessaddface.h"
 #include "access/accesslivechnpanel.h"
@@ -79,7 +78,6 @@ AccessLiveForm::AccessLiveForm(QWidget* parent) : PageForm(parent)
     m_pDetail = new AccessRecordDetail(this);
     connect(m_pDetail, &AccessRecordDetail::sigShowRecordDetail, this, &AccessLiveForm::slotSnapDetailShow);
 
-    connect(this, &AccessLiveForm::sigReportEvent, this, &AccessLiveForm::slotReportEvent, Qt::QueuedConnection);
     connect(btnHideDown, &QPushButton::clicked, this, &AccessLiveForm::slotHideDevTable);
     connect(oGroup, &LiveVideoChnPanel::play_stream, oVideoPlay, &LiveVideoManager::OnPlayStream);
     connect(oGroup, &LiveVideoChnPanel::play_group, oVideoPlay, &LiveVideoManager::OnPlayGroup);
@@ -92,19 +90,11 @@ AccessLiveForm::AccessLiveForm(QWidget* parent) : PageForm(parent)
     m_pMail = new SendEmailThread;
     m_pMail->start();
     m_pThrottle = new PopupThrottle(this, kPopupThrottleMs);
-    if (CServiceManager* svc = Svc()) {
-        svc->AttachServiceEvent(this, EVENT_GROUP_ACCESS_LIVE);
-        svc->AttachServiceEvent(this, EVENT_GROUP_TEMPERATURE);
-    }
+    ServiceEvents::Connect(this, {EVENT_GROUP_ACCESS_LIVE, EVENT_GROUP_TEMPERATURE}, &AccessLiveForm::slotReportEvent);
 }
 
 AccessLiveForm::~AccessLiveForm()
 {
-    if (CServiceManager* svc = Svc()) {
-        svc->DetachServiceEvent(this, EVENT_GROUP_ACCESS_LIVE);
-        svc->DetachServiceEvent(this, EVENT_GROUP_TEMPERATURE);
-    }
-    QueuedCalls::Discard(this);
     // Stopped cooperatively and joined: a thread is never terminated.
     if (m_pMail) {
         m_pMail->StopAndWait();
@@ -237,43 +227,22 @@ void AccessLiveForm::OnPageClose()
     btnHideDown->show();
 }
 
-// A service thread: copy and hand over, touch nothing else.
 void AccessLiveForm::OnNotify(CEventBean* pEvent)
 {
-    if (!pEvent)
-        return;
-    // The record is the service's only during this call: the copy carries
-    // one of its own.
-    auto* copy = new CEventBean(*pEvent);
-    if (pEvent->nType == SVC_EVENT_FACE_ACCESS_RECORD) {
-        const auto* rec = reinterpret_cast<const CFaceRecordLogInfo*>(pEvent->lParam2);
-        copy->lParam2 = reinterpret_cast<long long>(rec ? new CFaceRecordLogInfo(*rec) : nullptr);
-    }
-    emit sigReportEvent(copy);
+    ServiceEvents::Queue(this, &AccessLiveForm::slotReportEvent, pEvent);
 }
 
-void AccessLiveForm::slotReportEvent(CEventBean* pEvent)
+void AccessLiveForm::slotReportEvent(const SvcEvent& ev)
 {
-    if (!pEvent)
-        return;
-    if (QueuedCalls::Discarding(this)) {
-        if (pEvent->nType == SVC_EVENT_FACE_ACCESS_RECORD)
-            delete reinterpret_cast<CFaceRecordLogInfo*>(pEvent->lParam2);
-        delete pEvent;
-        return;
-    }
-    if (pEvent->nType == SVC_EVENT_TEMPERATURE_UNIT) {
-        slotTempTypeChanged(pEvent->lParam2 != 0);
-    } else if (pEvent->nType == SVC_EVENT_FACE_ACCESS_RECORD && pEvent->lParam2) {
-        auto* pRecord = reinterpret_cast<CFaceRecordLogInfo*>(pEvent->lParam2);
+    if (ev.Type() == SVC_EVENT_TEMPERATURE_UNIT) {
+        slotTempTypeChanged(ev.Param2() != 0);
+    } else if (const CFaceRecordLogInfo* pRecord = ev.FaceRecord()) {
         if (pRecord->nRecordType & 2) {
             AddSnapCard(*pRecord);
             CheckAlarm(*pRecord);
             SYS_LOG(LOG_LEVEL_TRACE, QStringLiteral("Access Report Handle End DevId:%1 udwSeq:%2 ").arg(pRecord->lChannelId).arg(pRecord->lRecordId));
         }
-        delete pRecord;
     }
-    delete pEvent;
 }
 
 void AccessLiveForm::AddSnapCard(const CFaceRecordLogInfo& oRecord)

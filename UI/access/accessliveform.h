@@ -9,6 +9,7 @@
 
 #include "beans/Alarm.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 class CFaceInfo;
 class CFaceRecordLogInfo;
@@ -62,15 +63,12 @@ public:
     // Removes "EmailPic/" of a data folder; nothing for an empty path.
     static bool RemoveEmailPictures(const QString& strDataPath);
 
-signals:
-    void sigReportEvent(CEventBean* pEvent);
-
 public slots:
     void slotHideDevTable();
     void slotFullScreen();
     void slotFullScreenTimeout();
     void slotSnapInfoClicked(COMMON_ID lAlarmId);
-    void slotReportEvent(CEventBean* pEvent);
+    void slotReportEvent(const SvcEvent& ev);
     void slotSnapDetailShow(bool bShowPreNext, COMMON_ID lAlarmId, int lEventType);
     void SetCustomListWidgetItem(int nIndex);
     void slotAddFaceToLib(CFaceInfo& oFace);

@@ -2,7 +2,6 @@
 #include "core/form_parts.h"
 #include "core/notice.h"
 #include "core/epidemic.h"
-#include "core/queuedcalls.h"
 
 #include "access/access_common.h"
 #include "access/accessaddface.h"
@@ -188,23 +187,19 @@ AccessRecordForm::AccessRecordForm(QWidget* parent) : QWidget(parent)
     connect(images, &QAction::triggered, this, &AccessRecordForm::slotExportTextAndImage);
     connect(m_pExportMenu, &QMenu::aboutToHide, exportBtn, &CustomIconBtn::slotHideMenu);
     connect(m_pExportMenu, &QMenu::aboutToShow, exportBtn, &CustomIconBtn::slotShowMenu);
-    connect(this, &AccessRecordForm::sigReportEvent, this, &AccessRecordForm::slotReportEvent, Qt::QueuedConnection);
 
     m_pWait = new WaitWidget(false);
     m_pWait->SetHost(this);
     m_pWait->hide();
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_DEVICE, EVENT_GROUP_TEMPERATURE});
+    ServiceEvents::Connect(this, {EVENT_GROUP_DEVICE, EVENT_GROUP_TEMPERATURE}, &AccessRecordForm::slotReportEvent);
 }
 
 AccessRecordForm::~AccessRecordForm()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_DEVICE, EVENT_GROUP_TEMPERATURE});
-    // A running export is stopped and joined before its thread object goes.
+    // A running export is stopped and joined before its thread object goes;
+    // what it queued here goes with this page.
     delete m_pExport;
     m_pExport = nullptr;
-    QueuedCalls::Discard(this);
     delete m_pWait;
 }
 
@@ -399,23 +394,15 @@ void AccessRecordForm::ResetView()
 
 void AccessRecordForm::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && (pEvent->nType == SVC_EVENT_DEVICE_STATUS || pEvent->nType == SVC_EVENT_TEMPERATURE_UNIT))
-        emit sigReportEvent(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &AccessRecordForm::slotReportEvent, pEvent);
 }
 
-void AccessRecordForm::slotReportEvent(CEventBean* pEvent)
+void AccessRecordForm::slotReportEvent(const SvcEvent& ev)
 {
-    if (QueuedCalls::Discarding(this)) {
-        delete pEvent;
-        return;
-    }
-    if (!pEvent)
-        return;
-    if (pEvent->nType == SVC_EVENT_DEVICE_STATUS)
+    if (ev.Type() == SVC_EVENT_DEVICE_STATUS)
         oDevBox->RefreshDevices();
-    else if (pEvent->nType == SVC_EVENT_TEMPERATURE_UNIT)
-        slotTempTypeChanged(pEvent->lParam2 != 0);
-    delete pEvent;
+    else if (ev.Type() == SVC_EVENT_TEMPERATURE_UNIT)
+        slotTempTypeChanged(ev.Param2() != 0);
 }
 
 bool AccessRecordForm::eventFilter(QObject* pWatched, QEvent* pEvent)
@@ -801,8 +788,6 @@ ExportSnapRecordThread* AccessRecordForm::ExportThread() const
 
 void AccessRecordForm::slotHideProgressDlgExport(bool bHide, QString strText, int nCode)
 {
-    if (QueuedCalls::Discarding(this))
-        return;
     ProgressBarDialog* progress = m_pExport->Progress();
     if (!progress)
         return;

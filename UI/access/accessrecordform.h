@@ -13,6 +13,7 @@
 #include "beans/Common.h"
 #include "beans/Face.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QDate>
 #include <QtWidgets/QWidget>
@@ -74,15 +75,12 @@ public:
     // Runs a row's button as its click does: 0 "Add To Lib", 1 "details".
     void RowButton(int nRow, int nButton);
 
-signals:
-    void sigReportEvent(CEventBean* pEvent);
-
 public slots:
     void slotBtnQueryClicked();
     void slotBtnResetClicked();
 
 private slots:
-    void slotReportEvent(CEventBean* pEvent);
+    void slotReportEvent(const SvcEvent& ev);
     void slotBtnTodayClicked();
     void slotBtnLast7DaysClicked();
     void slotBtnLast1MonthClicked();
