@@ -7,7 +7,6 @@
 
 #include "widgets/pop_info.h"
 #include "core/plain_text.h"
-#include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/mymessagbox.h"
@@ -104,37 +103,28 @@ VehicleConfigForm::VehicleConfigForm(QWidget* parent) : QWidget(parent)
     tableWidget->verticalHeader()->hide();
     tableWidget->verticalHeader()->setDefaultSectionSize(36);
     connect(tableWidget->horizontalHeader(), &QHeaderView::sectionClicked, this, &VehicleConfigForm::checkAll);
-    connect(this, &VehicleConfigForm::report_event, this, &VehicleConfigForm::OnReportEvent, Qt::QueuedConnection);
     connect(this, &VehicleConfigForm::task_start, this, &VehicleConfigForm::OnStartProgress);
     tableWidget->setColumnHidden(ColStart, true);
     tableWidget->setColumnHidden(ColEnd, true);
     m_pTimer = new QTimer(this);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_VEHICLE_TASK);
+    ServiceEvents::Connect(this, {EVENT_GROUP_VEHICLE_TASK}, &VehicleConfigForm::OnReportEvent);
 }
 
 VehicleConfigForm::~VehicleConfigForm()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_VEHICLE_TASK);
-    QueuedCalls::Discard(this);
     m_pTimer->stop();
     delete m_pProgress.data();
 }
 
-// A service thread: a plain copy of the task list's event.
 void VehicleConfigForm::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_VEHICLE_TASKS_CHANGED)
-        emit report_event(new CEventBean(pEvent->nType, pEvent->lParam1, pEvent->lParam2, pEvent->lParam3));
+    ServiceEvents::Queue(this, &VehicleConfigForm::OnReportEvent, pEvent);
 }
 
-void VehicleConfigForm::OnReportEvent(CEventBean* pEvent)
+void VehicleConfigForm::OnReportEvent(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEvent);
-    if (!pEvent || QueuedCalls::Discarding(this))
-        return;
-    RefreshTaskList();
+    if (ev.Type() == SVC_EVENT_VEHICLE_TASKS_CHANGED)
+        RefreshTaskList();
 }
 
 void VehicleConfigForm::showEvent(QShowEvent* event)

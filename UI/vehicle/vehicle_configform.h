@@ -8,6 +8,7 @@
 
 #include "beans/Common.h"
 #include "Observer.h"
+#include "core/service_events.h"
 #include "SvcTypes.h"
 
 #include <QtCore/QElapsedTimer>
@@ -43,11 +44,10 @@ public:
     COMMON_ID TaskIdOfRow(int nRow) const;
 
 signals:
-    void report_event(CEventBean* pEvent);
     void task_start(QString strTaskName, COMMON_ID lTaskId);
 
 public slots:
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
     void OnClickEdit();
     void on_btnAdd_clicked();
     void on_btnDel_clicked();

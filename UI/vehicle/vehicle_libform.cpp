@@ -10,7 +10,6 @@
 #include "vehicle/vehiclewipeindlg.h"
 
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
@@ -78,19 +77,11 @@ VehicleLibForm::VehicleLibForm(QWidget* parent) : WaitTaskWidget(parent, true, f
     m_bEditable = true;
     m_bRefreshLater = false;
     m_lLibId = -1;
-    if (CServiceManager* svc = Svc()) {
-        svc->AttachServiceEvent(this, EVENT_GROUP_VEHICLE_LIB);
-        svc->AttachServiceEvent(this, EVENT_GROUP_VEHICLE_TASK);
-    }
+    ServiceEvents::Connect(this, {EVENT_GROUP_VEHICLE_LIB, EVENT_GROUP_VEHICLE_TASK}, &VehicleLibForm::OnReportEvent);
 }
 
 VehicleLibForm::~VehicleLibForm()
 {
-    if (CServiceManager* svc = Svc()) {
-        svc->DetachServiceEvent(this, EVENT_GROUP_VEHICLE_LIB);
-        svc->DetachServiceEvent(this, EVENT_GROUP_VEHICLE_TASK);
-    }
-    QueuedCalls::Discard(this);
     tableView->setItemDelegate(nullptr);
     tableView->setModel(nullptr);
 }
@@ -268,7 +259,6 @@ void VehicleLibForm::InitWidgets()
     connect(oLibList, &VehicleLibList::query_lib, this, &VehicleLibForm::OnQueryLib);
     connect(oLibList, &VehicleLibList::sig_del_lib, this, &VehicleLibForm::slot_OnDelLib);
     connect(pageEdit, &QLineEdit::editingFinished, this, &VehicleLibForm::OnCurrentPageChanged);
-    connect(this, &VehicleLibForm::report_event, this, &VehicleLibForm::OnReportEvent, Qt::QueuedConnection);
     homeBtn->setObjectName(QStringLiteral("FirstPage"));
     prevBtn->setObjectName(QStringLiteral("PrevPage"));
     nextBtn->setObjectName(QStringLiteral("NextPage"));
@@ -762,45 +752,24 @@ void VehicleLibForm::slot_OnDelLib(COMMON_ID lLibId)
 
 // ---- Events
 
-// A service thread: copies 93, 94 and 100 (with their lists) for the GUI thread.
 void VehicleLibForm::OnNotify(CEventBean* pEvent)
 {
-    if (!pEvent)
-        return;
-    switch (pEvent->nType) {
-    case SVC_EVENT_VEHICLES_CHANGED:
-    case SVC_EVENT_VEHICLE_LIBRARIES_CHANGED: {
-        auto* copy = new CEventBean(*pEvent);
-        const auto* list = reinterpret_cast<const std::list<CVehicleEventItem>*>(pEvent->lParam1);
-        copy->lParam1 = reinterpret_cast<intptr_t>(list ? new std::list<CVehicleEventItem>(*list) : new std::list<CVehicleEventItem>);
-        emit report_event(copy);
-        break;
-    }
-    case SVC_EVENT_VEHICLE_TASKS_CHANGED:
-        emit report_event(new CEventBean(*pEvent));
-        break;
-    default:
-        break;
-    }
+    ServiceEvents::Queue(this, &VehicleLibForm::OnReportEvent, pEvent);
 }
 
-void VehicleLibForm::OnReportEvent(CEventBean* pEvent)
+void VehicleLibForm::OnReportEvent(const SvcEvent& ev)
 {
-    if (!pEvent)
+    if (m_bRefreshLater)
         return;
-    std::unique_ptr<CEventBean> event(pEvent);
-    std::unique_ptr<std::list<CVehicleEventItem>> list;
-    if (pEvent->nType == SVC_EVENT_VEHICLES_CHANGED || pEvent->nType == SVC_EVENT_VEHICLE_LIBRARIES_CHANGED)
-        list.reset(reinterpret_cast<std::list<CVehicleEventItem>*>(pEvent->lParam1));
-    if (QueuedCalls::Discarding(this) || m_bRefreshLater)
-        return;
+    static const std::list<CVehicleEventItem> kNone;
+    const std::list<CVehicleEventItem>& list = ev.VehicleItems() ? *ev.VehicleItems() : kNone;
     auto reload = [this] { OnQueryLib(m_lLibId); };
-    switch (pEvent->nType) {
+    switch (ev.Type()) {
     case SVC_EVENT_VEHICLE_TASKS_CHANGED:
         reload();
         break;
     case SVC_EVENT_VEHICLE_LIBRARIES_CHANGED:
-        for (const CVehicleEventItem& item : *list) {
+        for (const CVehicleEventItem& item : list) {
             if (item.lId == m_lLibId) {
                 reload();
                 break;
@@ -808,11 +777,11 @@ void VehicleLibForm::OnReportEvent(CEventBean* pEvent)
         }
         break;
     case SVC_EVENT_VEHICLES_CHANGED:
-        if (pEvent->lParam2 == 0) {
+        if (ev.Param2() == 0) {
             reload();
             break;
         }
-        for (const CVehicleEventItem& item : *list) {
+        for (const CVehicleEventItem& item : list) {
             for (const CVehicleInfo& v : m_listVehicle) {
                 if (v.lVehicleId == item.lId) {
                     reload();

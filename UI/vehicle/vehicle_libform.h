@@ -10,6 +10,7 @@
 
 #include "beans/Vehicle.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QList>
 
@@ -67,13 +68,10 @@ public:
     VehicleLibMemberViewEx* Table() const { return tableView; }
     VehicleLibMemeberModel* Model() const { return m_pModel; }
 
-signals:
-    void report_event(CEventBean* pEvent);
-
 public slots:
     void OnRefreshLater(bool bLater, bool bNow);
     void OnCheckAll(int nColumn);
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
     void OnQueryLib(COMMON_ID lLibId);
     void slot_OnDelLib(COMMON_ID lLibId);
     void OnEditMember(int nRow);

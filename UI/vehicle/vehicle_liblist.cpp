@@ -4,7 +4,6 @@
 #include "vehicle/vehicle_common.h"
 
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
@@ -59,22 +58,17 @@ VehicleLibList::VehicleLibList(QWidget* parent) : QWidget(parent)
     m_pDelegate = new TreeItemDelegate(false, true, this);
     m_pTree->setItemDelegate(m_pDelegate);
 
-    connect(this, &VehicleLibList::report_event, this, &VehicleLibList::OnReportEvent, Qt::QueuedConnection);
     m_pRefreshTimer = new QTimer(this);
     m_pRefreshTimer->setSingleShot(true);
     connect(m_pRefreshTimer, &QTimer::timeout, this, [this] { RefreshTree(true); });
     connect(m_pTree, &TreeViewEx::click_left_button, this, &VehicleLibList::on_pushTreeItemButton);
     connect(m_pTree, &TreeViewEx::mouse_over_button, this, &VehicleLibList::OnMouseOverTreeButton);
     connect(m_pSearch, &SearchEdit::input_changed, this, &VehicleLibList::onFilter);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_VEHICLE_LIB);
+    ServiceEvents::Connect(this, {EVENT_GROUP_VEHICLE_LIB}, &VehicleLibList::OnReportEvent);
 }
 
 VehicleLibList::~VehicleLibList()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_VEHICLE_LIB);
-    QueuedCalls::Discard(this);
     m_pSearch->disconnect(this);
     m_pTree->setItemDelegate(nullptr);
     m_pTree->setModel(nullptr);
@@ -85,20 +79,9 @@ VehicleLibList::~VehicleLibList()
     ChildSignals::Cut(this);
 }
 
-// A service thread: a plain copy, handed to the GUI thread.
 void VehicleLibList::OnNotify(CEventBean* pEvent)
 {
-    if (!pEvent)
-        return;
-    switch (pEvent->nType) {
-    case SVC_EVENT_VEHICLE_LIBRARY_TREE:
-    case SVC_EVENT_VEHICLE_LIBRARIES_CHANGED:
-    case SVC_EVENT_VEHICLE_TASKS_CHANGED:
-        emit report_event(new CEventBean(pEvent->nType, pEvent->lParam1, pEvent->lParam2, pEvent->lParam3));
-        break;
-    default:
-        break;
-    }
+    ServiceEvents::Queue(this, &VehicleLibList::OnReportEvent, pEvent);
 }
 
 void VehicleLibList::InitTree()
@@ -258,15 +241,20 @@ void VehicleLibList::DeleteLibrary()
         emit sig_del_lib(m_lCurId);
 }
 
-void VehicleLibList::OnReportEvent(CEventBean* pEvent)
+void VehicleLibList::OnReportEvent(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEvent);
-    if (!pEvent || QueuedCalls::Discarding(this))
+    switch (ev.Type()) {
+    case SVC_EVENT_VEHICLE_LIBRARY_TREE:
+    case SVC_EVENT_VEHICLE_LIBRARIES_CHANGED:
+    case SVC_EVENT_VEHICLE_TASKS_CHANGED:
+        break;
+    default:
         return;
-    if (pEvent->nType == SVC_EVENT_VEHICLE_LIBRARY_TREE && pEvent->lParam2 == kLibRemoved) {
-        if (pEvent->lParam1 == kRootLibrary) {
+    }
+    if (ev.Type() == SVC_EVENT_VEHICLE_LIBRARY_TREE && ev.Param2() == kLibRemoved) {
+        if (ev.Param1() == kRootLibrary) {
             emit query_lib(m_lCurId);
-        } else if (pEvent->lParam1 == m_lCurId) {
+        } else if (ev.Param1() == m_lCurId) {
             m_lCurId = -1;
             emit query_lib(-1);
         }

@@ -8,6 +8,7 @@
 
 #include "SvcTypes.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QModelIndex>
@@ -51,12 +52,11 @@ public:
     SearchEdit* Search() const { return m_pSearch; }
 
 signals:
-    void report_event(CEventBean* pEvent);
     void query_lib(COMMON_ID lLibId);
     void sig_del_lib(COMMON_ID lLibId);
 
 public slots:
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
     void OnMouseOverTreeButton(int nBtnId);
     void on_pushTreeItemButton(long lBtnId, QModelIndex& index);
     void onFilter(QString strText);

@@ -79,16 +79,12 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent) : QWidget(parent)
     InitUi();
     InitObjectNames();
     InitConnect();
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_VEHICLE_LIVE);
+    ServiceEvents::Connect(this, {EVENT_GROUP_VEHICLE_LIVE}, &VehicleLiveForm::OnReportEvent);
 }
 
 VehicleLiveForm::~VehicleLiveForm()
 {
     PointerHold::DisconnectAll(this);
-    // No callback arrives once the detach has returned.
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_VEHICLE_LIVE);
     delete pMatchModel;
     delete pNoMatchModel;
 }
@@ -285,7 +281,6 @@ void VehicleLiveForm::InitObjectNames()
 
 void VehicleLiveForm::InitConnect()
 {
-    connect(this, &VehicleLiveForm::report_event, this, &VehicleLiveForm::OnReportEvent, Qt::QueuedConnection);
     connect(listWidget, &QListWidget::itemClicked, this, &VehicleLiveForm::OnPassingPicClicked);
     // New captures wait while the user aims at the strip: a click opens the
     // capture that was under the pointer.
@@ -347,23 +342,12 @@ void VehicleLiveForm::ShowLoadFail()
 
 void VehicleLiveForm::OnNotify(CEventBean* pEvent)
 {
-    // Service thread: the record is the service's during this call only, so
-    // event and record are copied here; the slot owns both copies.
-    if (!pEvent || pEvent->nType != SVC_EVENT_LIVE_VEHICLE_RECORD || !pEvent->lParam2)
-        return;
-    auto* copy = new CEventBean(*pEvent);
-    copy->lParam2 = reinterpret_cast<long long>(new CVehicleRecordLogInfo(*reinterpret_cast<const CVehicleRecordLogInfo*>(pEvent->lParam2)));
-    emit report_event(copy);
+    ServiceEvents::Queue(this, &VehicleLiveForm::OnReportEvent, pEvent);
 }
 
-void VehicleLiveForm::OnReportEvent(CEventBean* pEvent)
+void VehicleLiveForm::OnReportEvent(const SvcEvent& ev)
 {
-    if (!pEvent)
-        return;
-    std::unique_ptr<CEventBean> event(pEvent);
-    std::unique_ptr<CVehicleRecordLogInfo> record(
-        pEvent->nType == SVC_EVENT_LIVE_VEHICLE_RECORD ? reinterpret_cast<CVehicleRecordLogInfo*>(pEvent->lParam2) : nullptr);
-    if (record)
+    if (const CVehicleRecordLogInfo* record = ev.VehicleRecord())
         AddLiveRecord(*record);
 }
 

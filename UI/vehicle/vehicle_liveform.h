@@ -6,9 +6,8 @@
 // cameras. The selected alarm's scene shows beside the tables; details
 // open with Previous / Next.
 //
-// Records arrive as event 99 on a service thread with a record that is the
-// service's during the callback only: OnNotify copies event and record and
-// queues them; the GUI slot files the copies and deletes them. A new alarm
+// Records arrive as event 99, each with a copy of its record the GUI slot
+// files (core/service_events.h). A new alarm
 // inserts one row (the model is not reset per alarm), so the selection and
 // the hovered row stay on their record.
 //
@@ -19,6 +18,7 @@
 
 #include "beans/Vehicle.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QList>
 #include <QtWidgets/QListWidgetItem>
@@ -99,15 +99,12 @@ public:
     bool PrepareDetails(bool bFetch);
     void PrepareStripDetails(QListWidgetItem* pItem);
 
-signals:
-    void report_event(CEventBean* pEvent);
-
 public slots:
     void on_btnHideDown_clicked();
     void on_btnviewdetails_clicked();
     void OnRefreshChkChanged();
     void OnPanelPlayChange(VIDEO_PLAY_TYPE_E eState, CHN_ID lChnId, N_HWND hWnd);
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
     void OnPassingPicClicked(QListWidgetItem* pItem);
     void OnSelRowChanged(int nRow);
     void mouseEnterEncView(const QModelIndex& index);
