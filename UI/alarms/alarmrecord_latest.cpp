@@ -9,7 +9,6 @@
 #include "alarmrecordform.h"
 
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "framework/tableviewheaderex.h"
@@ -81,17 +80,15 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent)
     connect(header, &QHeaderView::sectionPressed, this, &AlarmRecordLatest::onLateViewHeaderClicked);
     connect(m_pView, &QAbstractItemView::doubleClicked, this, &AlarmRecordLatest::doubleClickedLatest_slot);
     connect(m_pView, &QAbstractItemView::entered, this, &AlarmRecordLatest::mouseEnterLatestTableView);
-    connect(this, &AlarmRecordLatest::alarm_report, this, &AlarmRecordLatest::OnAlarmReport, Qt::QueuedConnection);
-    connect(this, &AlarmRecordLatest::report_event, this, &AlarmRecordLatest::OnReportEvent, Qt::QueuedConnection);
     connect(m_pTypeBtn, &QPushButton::clicked, this, &AlarmRecordLatest::slotAlarmType);
 
     CAlarmParam param;
     if (CServiceManager* svc = Svc()) {
-        svc->AlarmAttachEvent(this);
         svc->AlarmSoundAttachEvent(this);
-        svc->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_UI);
         svc->GetSysConfig(SYS_CFG_ALARM, &param);
     }
+    ServiceEvents::ConnectAlarms(this, &AlarmRecordLatest::OnAlarmReport);
+    ServiceEvents::Connect(this, {EVENT_GROUP_UI}, &AlarmRecordLatest::OnReportEvent);
     m_bSound = param.nSoundOn != 0;
     UpdateAlarmSound();
 
@@ -103,13 +100,8 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent)
 AlarmRecordLatest::~AlarmRecordLatest()
 {
     // No callback may arrive once the members start going.
-    if (CServiceManager* svc = Svc()) {
+    if (CServiceManager* svc = Svc())
         svc->AlarmSoundDetachEvent(this);
-        svc->AlarmDetachEvent(this);
-        svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_UI);
-    }
-    // Copies still queued to this page are freed, not dropped.
-    QueuedCalls::Discard(this);
     m_pView->setModel(nullptr);
     delete m_pModel;
 }
@@ -242,8 +234,7 @@ void AlarmRecordLatest::BuildForm()
 
 void AlarmRecordLatest::OnNotify(CAlarmBean* pAlarm)
 {
-    if (pAlarm)
-        emit alarm_report(new CAlarmBean(*pAlarm));
+    ServiceEvents::Queue(this, &AlarmRecordLatest::OnAlarmReport, pAlarm);
 }
 
 void AlarmRecordLatest::OnNotify(int* pState)
@@ -256,22 +247,17 @@ void AlarmRecordLatest::OnNotify(int* pState)
 
 void AlarmRecordLatest::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &AlarmRecordLatest::OnReportEvent, pEvent);
 }
 
-void AlarmRecordLatest::OnAlarmReport(CAlarmBean* pAlarm)
+void AlarmRecordLatest::OnAlarmReport(const CAlarmBean& oAlarm)
 {
-    std::unique_ptr<CAlarmBean> owned(pAlarm);
-    if (!owned || QueuedCalls::Discarding(this))
-        return;
-    m_pFeed->Arrive(*owned, isVisible());
+    m_pFeed->Arrive(oAlarm, isVisible());
 }
 
-void AlarmRecordLatest::OnReportEvent(CEventBean* pEvent)
+void AlarmRecordLatest::OnReportEvent(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEvent);
-    if (owned && owned->nType == SVC_EVENT_THEME_SWITCHED && !QueuedCalls::Discarding(this))
+    if (ev.Type() == SVC_EVENT_THEME_SWITCHED)
         UpdateAlarmSound();
 }
 

@@ -7,6 +7,7 @@
 
 #include "beans/Alarm.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QList>
 #include <QtCore/QModelIndex>
@@ -59,8 +60,6 @@ public:
     QList<qint64> SelectedTypes() const { return m_listSelectedTypes; }
 
 signals:
-    void alarm_report(CAlarmBean* pAlarm);
-    void report_event(CEventBean* pEvent);
     void alarmSound_changed();
     void ResetCtrlSignal();
     void getAlarmInfoSignal(int nRow);
@@ -69,8 +68,8 @@ public slots:
     void OnRefreshAllDelay();
 
 private slots:
-    void OnAlarmReport(CAlarmBean* pAlarm);
-    void OnReportEvent(CEventBean* pEvent);
+    void OnAlarmReport(const CAlarmBean& oAlarm);
+    void OnReportEvent(const SvcEvent& ev);
     void latestConfirmBtn_slot();
     void doubleClickedLatest_slot(QModelIndex index);
     void removeData_slot();

@@ -30,7 +30,6 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QVBoxLayout>
-#include "core/queuedcalls.h"
 
 namespace {
 
@@ -67,7 +66,6 @@ AlarmViewWidget::AlarmViewWidget(int nPlayArea, QWidget* parent, Qt::WindowFlags
     ApplyTheme();
     m_pVideo->Init(nPlayArea, true, 0);
     connect(m_pVideo, &VideoManager::sig_full_screen, this, &AlarmViewWidget::OnFullScreen);
-    connect(this, &AlarmViewWidget::report_event, this, &AlarmViewWidget::OnReportEvent, Qt::QueuedConnection);
     m_pLayoutPicker = new PlayCtrlLayout(nullptr, false);
     m_pLayoutPicker->hide();
     connect(m_pLayoutPicker, &PlayCtrlLayout::OnClickLayout, m_pVideo, &VideoManager::SetPaneLayout);
@@ -96,15 +94,11 @@ AlarmViewWidget::AlarmViewWidget(int nPlayArea, QWidget* parent, Qt::WindowFlags
     connect(m_pTitle, &WidgetTitle::maxWdtSig, this, &AlarmViewWidget::OnMaximize);
     connect(m_pTitle, &WidgetTitle::closeWdtSig, this, &QWidget::close);
     m_pVideo->SetSelPane(0);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_UI});
+    ServiceEvents::Connect(this, {EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_UI}, &AlarmViewWidget::OnReportEvent);
 }
 
 AlarmViewWidget::~AlarmViewWidget()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_UI});
-    QueuedCalls::Discard(this);
     m_pSrcTable->setModel(nullptr);
     m_pDestTable->setModel(nullptr);
     delete m_pSrcModel;
@@ -250,46 +244,22 @@ bool AlarmViewWidget::IsTimerRunning() const
 
 void AlarmViewWidget::OnNotify(CEventBean* pEvent)
 {
-    if (!pEvent)
-        return;
-    if (pEvent->nType == SVC_EVENT_THEME_SWITCHED) {
-        emit report_event(new CEventBean(*pEvent));
-        return;
-    }
-    if (pEvent->nType != SVC_EVENT_ALARM_LIVE_LINK)
-        return;
-    emit show_alarm_view();
-    const auto* alarm = reinterpret_cast<const CAlarmBean*>(pEvent->lParam1);
-    const auto* actions = reinterpret_cast<const std::list<CLinkLiveBean>*>(pEvent->lParam2);
-    if (!alarm)
-        return;
-    auto* copy = new CEventBean(*pEvent);
-    auto* list = new QList<CLinkLiveBean>;
-    if (actions)
-        for (const CLinkLiveBean& action : *actions)
-            list->append(action);
-    copy->lParam2 = reinterpret_cast<long long>(list);
-    copy->lParam1 = reinterpret_cast<long long>(new CAlarmBean(*alarm));
-    emit report_event(copy);
+    ServiceEvents::Queue(this, &AlarmViewWidget::OnReportEvent, pEvent);
 }
 
-void AlarmViewWidget::OnReportEvent(CEventBean* pEvent)
+void AlarmViewWidget::OnReportEvent(const SvcEvent& ev)
 {
-    if (!pEvent)
-        return;
-    const bool discarding = QueuedCalls::Discarding(this);
-    if (pEvent->nType == SVC_EVENT_THEME_SWITCHED) {
-        if (!discarding)
-            ApplyTheme();
-    } else if (pEvent->nType == SVC_EVENT_ALARM_LIVE_LINK) {
-        auto* alarm = reinterpret_cast<CAlarmBean*>(pEvent->lParam1);
-        auto* actions = reinterpret_cast<QList<CLinkLiveBean>*>(pEvent->lParam2);
-        if (alarm && actions && !discarding)
-            RecordAlarm(*alarm, *actions);
-        delete actions;
-        delete alarm;
+    if (ev.Type() == SVC_EVENT_THEME_SWITCHED) {
+        ApplyTheme();
+    } else if (ev.Type() == SVC_EVENT_ALARM_LIVE_LINK) {
+        emit show_alarm_view();
+        if (const CAlarmBean* alarm = ev.Alarm()) {
+            QList<CLinkLiveBean> actions;
+            if (const std::list<CLinkLiveBean>* links = ev.LiveLinks())
+                actions = QList<CLinkLiveBean>(links->begin(), links->end());
+            RecordAlarm(*alarm, actions);
+        }
     }
-    delete pEvent;
 }
 
 void AlarmViewWidget::RecordAlarm(const CAlarmBean& alarm, const QList<CLinkLiveBean>& listAction)

@@ -8,6 +8,7 @@
 
 #include "beans/Alarm.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMap>
@@ -81,7 +82,6 @@ public:
     void TickForTest() { OnTimeout(); }
 
 signals:
-    void report_event(CEventBean* pEvent);
     void show_alarm_view();
     void show_alarm_record();
     void locate_chn_on_map(CHN_ID lChnId);
@@ -91,7 +91,7 @@ private slots:
     void on_btnFullScreen_clicked();
     void on_btnGotoMap_clicked();
     void on_btnGotoRecord_clicked();
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
     void OnLockWindow(bool bLock);
     void OnAutoRefreshWindow(bool bNotAuto);
     void RefreshWindow(QModelIndex index);

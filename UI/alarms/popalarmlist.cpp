@@ -11,7 +11,6 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QVBoxLayout>
-#include "core/queuedcalls.h"
 #include "core/svc.h"
 #include <memory>
 
@@ -50,8 +49,6 @@ PopAlarmList::PopAlarmList(QWidget* parent) : QWidget(parent)
     m_pView->setColumnHidden(ALarmRecordModelEx::ColRemarks, true);
     m_pView->verticalHeader()->setDefaultSectionSize(36);
 
-    connect(this, &PopAlarmList::alarm_report, this, &PopAlarmList::OnAlarmReport, Qt::QueuedConnection);
-    connect(this, &PopAlarmList::event_report, this, &PopAlarmList::OnEventReport, Qt::QueuedConnection);
     connect(m_pView, &AlarmRecordViewEx::hiddenAlarmList, this, &PopAlarmList::showAlarmRecSig);
     connect(m_pView, &AlarmRecordViewEx::hideViewSig, m_pModel, &ALarmRecordModelEx::hideViewSlot);
     connect(m_pView, &AlarmRecordViewEx::openPreviewSig, m_pModel, &ALarmRecordModelEx::openPreviewSlot);
@@ -62,19 +59,12 @@ PopAlarmList::PopAlarmList(QWidget* parent) : QWidget(parent)
     connect(m_pFeed, &AlarmFeed::refreshed, m_pModel, &ModelEx::RefreshAll);
     m_pMail = new SendEmailThread;
     m_pMail->start();
-    if (CServiceManager* svc = Svc()) {
-        svc->AlarmAttachEvent(this);
-        svc->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_ALARM_MAIL);
-    }
+    ServiceEvents::ConnectAlarms(this, &PopAlarmList::OnAlarmReport);
+    ServiceEvents::Connect(this, {EVENT_GROUP_ALARM_MAIL}, &PopAlarmList::OnEventReport);
 }
 
 PopAlarmList::~PopAlarmList()
 {
-    if (CServiceManager* svc = Svc()) {
-        svc->AlarmDetachEvent(this);
-        svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_ALARM_MAIL);
-    }
-    QueuedCalls::Discard(this);
     // Asked to stop and waited for: never terminated.
     m_pMail->StopAndWait();
     delete m_pMail;
@@ -84,44 +74,28 @@ PopAlarmList::~PopAlarmList()
 
 void PopAlarmList::OnNotify(CAlarmBean* pAlarm)
 {
-    if (pAlarm)
-        emit alarm_report(new CAlarmBean(*pAlarm));
+    ServiceEvents::Queue(this, &PopAlarmList::OnAlarmReport, pAlarm);
 }
 
 void PopAlarmList::OnNotify(CEventBean* pEvent)
 {
-    if (!pEvent || pEvent->nType != SVC_EVENT_ALARM_MAIL)
-        return;
-    const auto* alarm = reinterpret_cast<const CAlarmBean*>(pEvent->lParam2);
-    if (!alarm)
-        return;
-    auto* copy = new CEventBean(*pEvent);
-    copy->lParam2 = reinterpret_cast<long long>(new CAlarmBean(*alarm));
-    emit event_report(copy);
+    ServiceEvents::Queue(this, &PopAlarmList::OnEventReport, pEvent);
 }
 
-void PopAlarmList::OnAlarmReport(CAlarmBean* pAlarm)
+void PopAlarmList::OnAlarmReport(const CAlarmBean& oAlarm)
 {
-    std::unique_ptr<CAlarmBean> owned(pAlarm);
-    if (!owned || QueuedCalls::Discarding(this))
-        return;
-    m_pFeed->Arrive(*owned, isVisible());
+    m_pFeed->Arrive(oAlarm, isVisible());
 }
 
-void PopAlarmList::OnEventReport(CEventBean* pEvent)
+void PopAlarmList::OnEventReport(const SvcEvent& ev)
 {
-    if (!pEvent)
-        return;
-    auto* alarm = reinterpret_cast<CAlarmBean*>(pEvent->lParam2);
-    if (alarm && !QueuedCalls::Discarding(this)) {
+    if (const CAlarmBean* alarm = ev.Alarm(); alarm && ev.Type() == SVC_EVENT_ALARM_MAIL) {
         CDeviceBean dev;
         if (CServiceManager* svc = Svc())
             svc->DevGetElement(alarm->lSourceId, dev);
         m_pMail->AddAlarmLetter(AlarmLogic::AlarmMail(*alarm, QString::fromUtf8(dev.strName.c_str())), MAIL_SOURCE_ALARM,
                                 alarm->lAlarmId);
     }
-    delete alarm;
-    delete pEvent;
 }
 
 void PopAlarmList::OnRefreshAllDelay()

@@ -7,6 +7,7 @@
 
 #include "beans/Alarm.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QList>
 #include <QtCore/QModelIndex>
@@ -48,12 +49,10 @@ public:
 signals:
     void hiddenSelf();
     void showAlarmRecSig();
-    void alarm_report(CAlarmBean* pAlarm);
-    void event_report(CEventBean* pEvent);
 
 private slots:
-    void OnAlarmReport(CAlarmBean* pAlarm);
-    void OnEventReport(CEventBean* pEvent);
+    void OnAlarmReport(const CAlarmBean& oAlarm);
+    void OnEventReport(const SvcEvent& ev);
     void showAlarmRecFromView();
     void onHeaderClicked(int nSection);
     void mouseEnterListView(QModelIndex index);

@@ -1,7 +1,7 @@
-// Pages that hand a service event to their GUI thread as a heap copy: when
-// such a page closes with the copy still queued to it, the copy (and what it
-// carries) is freed unread, not dropped with the queue and not acted on by
-// a page half torn down.
+// Pages that hand a service event to their GUI thread as a copy: when such
+// a page closes with the copy still queued to it, the copy (and what it
+// carries) is freed unread, not leaked with the queue and not acted on by a
+// page half torn down.
 #include "testenv.h"
 #include "testmain.h"
 
@@ -13,6 +13,7 @@
 #include "alarms/alarmviewwidget.h"
 #include "alarms/popalarmlist.h"
 #include "core/queuedcalls.h"
+#include "core/service_events.h"
 #include "face/face_configform.h"
 #include "face/face_libform.h"
 #include "face/face_liblist.h"
@@ -41,6 +42,9 @@ struct QueuedCopyCase
     std::function<QWidget*()> make;
     int group;
     CEventBean event;
+    // Its copies are owned values of the service-event layer: they go with
+    // the queue; the others are handed to the page to free.
+    bool viaLayer;
 };
 
 } // namespace
@@ -75,53 +79,56 @@ private slots:
         wnd.nBottom = 4000;
         const QueuedCopyCase cases[] = {
             {"alarm mail list", [] { return new PopAlarmList; }, EVENT_GROUP_ALARM_MAIL,
-             CEventBean(SVC_EVENT_ALARM_MAIL, 0, longParam(&m_alarm), 0)},
+             CEventBean(SVC_EVENT_ALARM_MAIL, 0, longParam(&m_alarm), 0), true},
             {"alarm view", [] { return new AlarmViewWidget(5); }, EVENT_GROUP_ALARM_LIVE,
-             CEventBean(SVC_EVENT_ALARM_LIVE_LINK, longParam(&m_alarm), longParam(&m_actions), 0)},
+             CEventBean(SVC_EVENT_ALARM_LIVE_LINK, longParam(&m_alarm), longParam(&m_actions), 0), true},
             {"sequence list", [] { return new PatrolForm; }, EVENT_GROUP_SEQUENCE,
-             CEventBean(SVC_EVENT_SEQUENCES_CHANGED, 0, 0, 0)},
+             CEventBean(SVC_EVENT_SEQUENCES_CHANGED, 0, 0, 0), false},
             {"view list", [] { return new ViewConfigForm; }, EVENT_GROUP_VIEW,
-             CEventBean(SVC_EVENT_VIEWS_CHANGED, 0, 0, 0)},
+             CEventBean(SVC_EVENT_VIEWS_CHANGED, 0, 0, 0), false},
             {"wall scene panel",
              [] {
                  auto* panel = new WallScenePanel;
                  panel->SetWall(3);
                  return panel;
              },
-             EVENT_GROUP_VIDEO_WALL, CEventBean(SVC_EVENT_WALL_SCENE_LIST_CHANGED, 3, 0, 0)},
+             EVENT_GROUP_VIDEO_WALL, CEventBean(SVC_EVENT_WALL_SCENE_LIST_CHANGED, 3, 0, 0), false},
             {"wall configuration", [] { return new WallConfigForm; }, EVENT_GROUP_VIDEO_WALL,
-             CEventBean(SVC_EVENT_WALL_CHANGED, 0, 0, 0)},
+             CEventBean(SVC_EVENT_WALL_CHANGED, 0, 0, 0), false},
             {"wall window", [&] { return new WallScreen(&m_maxX, &m_maxY, 3, wnd, &m_cap, VIDEO_WALL_JN, 2, nullptr); },
-             EVENT_GROUP_VIDEO_WALL, CEventBean(SVC_EVENT_WALL_ALARM_TAKEOVER_END, 3, 1, 0)},
+             EVENT_GROUP_VIDEO_WALL, CEventBean(SVC_EVENT_WALL_ALARM_TAKEOVER_END, 3, 1, 0), false},
             {"access library tree", [] { return new AccessFaceLibList; }, EVENT_GROUP_ACCESS_LIB,
-             CEventBean(SVC_EVENT_PERSON_LIBRARIES_CHANGED, 0, 1, 0)},
+             CEventBean(SVC_EVENT_PERSON_LIBRARIES_CHANGED, 0, 1, 0), true},
             {"access members", [] { return new AccessFaceLibForm; }, EVENT_GROUP_ACCESS_LIB,
-             CEventBean(SVC_EVENT_PERSONS_CHANGED, 0, 0, 0)},
+             CEventBean(SVC_EVENT_PERSONS_CHANGED, 0, 0, 0), true},
             {"access live", [] { return new AccessLiveForm; }, EVENT_GROUP_TEMPERATURE,
-             CEventBean(SVC_EVENT_TEMPERATURE_UNIT, 0, 1, 0)},
+             CEventBean(SVC_EVENT_TEMPERATURE_UNIT, 0, 1, 0), true},
             {"access records", [] { return new AccessRecordForm; }, EVENT_GROUP_TEMPERATURE,
-             CEventBean(SVC_EVENT_TEMPERATURE_UNIT, 0, 1, 0)},
+             CEventBean(SVC_EVENT_TEMPERATURE_UNIT, 0, 1, 0), true},
             {"visitor settings", [] { return new AccessctrlVisitorCfg; }, EVENT_GROUP_ACS,
-             CEventBean(SVC_EVENT_PERMISSION_GROUPS_CHANGED, 0, 0, 0)},
+             CEventBean(SVC_EVENT_PERMISSION_GROUPS_CHANGED, 0, 0, 0), true},
             {"face library tree", [] { return new FaceLibList; }, EVENT_GROUP_FACE_TASK,
-             CEventBean(SVC_EVENT_FACE_TASKS_CHANGED, 0, 0, 0)},
+             CEventBean(SVC_EVENT_FACE_TASKS_CHANGED, 0, 0, 0), true},
             // The copy carries a list of its own.
             {"face members", [] { return new FaceLibForm; }, EVENT_GROUP_FACE_LIB,
-             CEventBean(SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED, longParam(&m_libIds), 0, 0)},
+             CEventBean(SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED, longParam(&m_libIds), 0, 0), true},
             {"face tasks", [] { return new FaceConfigForm; }, EVENT_GROUP_FACE_TASK,
-             CEventBean(SVC_EVENT_FACE_TASKS_CHANGED, 0, 0, 0)},
+             CEventBean(SVC_EVENT_FACE_TASKS_CHANGED, 0, 0, 0), true},
             {"recording schedules", [] { return new RecPlanForm; }, EVENT_GROUP_UI,
-             CEventBean(SVC_EVENT_THEME_SWITCHED, 0, 0, -1)},
+             CEventBean(SVC_EVENT_THEME_SWITCHED, 0, 0, -1), false},
         };
         for (const QueuedCopyCase& c : cases) {
             std::unique_ptr<QWidget> page(c.make());
             QVERIFY2(SimControl::WaitIdle(15000), c.name);
             const long long before = QueuedCalls::DiscardedCount();
+            const long long payloads = SvcEvent::LivePayloads();
             SimControl::RaiseEvent(c.group, c.event);
             QVERIFY2(SimControl::WaitIdle(15000), c.name);
             page.reset();
             // Under the leak checker a copy dropped instead shows as a leak too.
-            QVERIFY2(QueuedCalls::DiscardedCount() - before >= 1, c.name);
+            if (!c.viaLayer)
+                QVERIFY2(QueuedCalls::DiscardedCount() - before >= 1, c.name);
+            QVERIFY2(SvcEvent::LivePayloads() == payloads, c.name);
         }
     }
 };
