@@ -7,7 +7,6 @@
 #include "wall/canvas/wallscreenstatus.h"
 
 #include "wall/canvas/alarmjnwallini.h"
-#include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "widgets/custombtn.h"
@@ -97,7 +96,6 @@ WallScreen::WallScreen(int* pMaxXPos, int* pMaxYPos, WALL_ID lWallId, const CVid
     m_oWndInfo = oWnd;
     RefreshTitle();
 
-    connect(this, &WallScreen::report_event, this, &WallScreen::OnReportEvent, Qt::QueuedConnection);
     connect(ui->oTitle->ui->btnClose, &QPushButton::clicked, this, &WallScreen::OnClose);
     connect(ui->oTitle->ui->btnEdit, &QPushButton::clicked, this, &WallScreen::OnEdit);
     frame->setObjectName(QStringLiteral("WallScreenFrame"));
@@ -132,15 +130,11 @@ WallScreen::WallScreen(int* pMaxXPos, int* pMaxYPos, WALL_ID lWallId, const CVid
     connect(m_pActFullScreen, &QAction::triggered, this, &WallScreen::MaxScreen);
     connect(this, &WallPaneBase::pane_moved, this, &WallScreen::OnScreenMoved);
 
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, static_cast<tagEventGroup>(m_nEventGroup));
+    ServiceEvents::Connect(this, {static_cast<tagEventGroup>(m_nEventGroup)}, &WallScreen::OnReportEvent);
 }
 
 WallScreen::~WallScreen()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, static_cast<tagEventGroup>(m_nEventGroup));
-    QueuedCalls::Discard(this);
     m_pSelPane = nullptr;
     qDeleteAll(m_lstPanes);
     m_lstPanes.clear();
@@ -154,15 +148,13 @@ WallScene* WallScreen::GetScene() const
 
 void WallScreen::OnNotify(CEventBean* pEvent)
 {
-    // Only the end of an alarm takeover (51) concerns a window.
-    if (pEvent && pEvent->nType == SVC_EVENT_WALL_ALARM_TAKEOVER_END)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &WallScreen::OnReportEvent, pEvent);
 }
 
-void WallScreen::OnReportEvent(CEventBean* pEvent)
+void WallScreen::OnReportEvent(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEvent);
-    if (owned && owned->nType == SVC_EVENT_WALL_ALARM_TAKEOVER_END && !QueuedCalls::Discarding(this))
+    // Only the end of an alarm takeover concerns a window.
+    if (ev.Type() == SVC_EVENT_WALL_ALARM_TAKEOVER_END)
         RecoverFromAlarm();
 }
 

@@ -10,6 +10,7 @@
 
 #include "beans/Wall.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QList>
 
@@ -134,7 +135,6 @@ signals:
     void show_ptz(WallScreen* pScreen, bool bShow);
     void alarm_screen_changed();
     void maximize_wnd(WallScreen* pScreen);
-    void report_event(CEventBean* pEvent);
     void refresh_audioInfo();
 
 public slots:
@@ -151,7 +151,7 @@ public slots:
     void OnSetBottom();
     void OnSetLock();
     void OnShowCoord(bool bShow);
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
     void OnClose();
     void OnEdit();
 

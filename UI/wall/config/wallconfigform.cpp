@@ -14,7 +14,6 @@
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
-#include "core/queuedcalls.h"
 #include <memory>
 
 namespace {
@@ -71,18 +70,11 @@ WallConfigForm::WallConfigForm(QWidget* parent) : PageForm(parent)
     oWallTabWidget->tabBar()->hide();
     oCfgTabWidget->tabBar()->hide();
     ShowWalls(false);
-    connect(this, &WallConfigForm::report_event, this, &WallConfigForm::OnReportEvent, Qt::QueuedConnection);
     connect(oMenuPanel, &WallCustomMenu::sig_swichwall, this, &WallConfigForm::OnSwitchWall);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_VIDEO_WALL);
+    ServiceEvents::Connect(this, {EVENT_GROUP_VIDEO_WALL}, &WallConfigForm::OnReportEvent);
 }
 
-WallConfigForm::~WallConfigForm()
-{
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_VIDEO_WALL);
-    QueuedCalls::Discard(this);
-}
+WallConfigForm::~WallConfigForm() = default;
 
 void WallConfigForm::ShowWalls(bool bShow)
 {
@@ -159,22 +151,19 @@ void WallConfigForm::OnSwitchWall(CVideoWallInfo oWall)
     }
 }
 
-// A service thread: hands a copy to the GUI thread.
 void WallConfigForm::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_WALL_CHANGED)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &WallConfigForm::OnReportEvent, pEvent);
 }
 
-void WallConfigForm::OnReportEvent(CEventBean* pEvent)
+void WallConfigForm::OnReportEvent(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEvent);
-    if (!owned || owned->nType != SVC_EVENT_WALL_CHANGED || QueuedCalls::Discarding(this))
+    if (ev.Type() != SVC_EVENT_WALL_CHANGED)
         return;
-    if (owned->lParam1 <= 0)
+    if (ev.Param1() <= 0)
         InitPage();
     else
-        OnWallChanged(owned->lParam1, static_cast<int>(owned->lParam2));
+        OnWallChanged(ev.Param1(), static_cast<int>(ev.Param2()));
 }
 
 void WallConfigForm::OnWallChanged(WALL_ID lWallId, int nOperation)

@@ -7,6 +7,7 @@
 
 #include "beans/Wall.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QMap>
 
@@ -30,11 +31,10 @@ public:
     const QMap<WALL_ID, WallAddWallBtn*>& Entries() const { return m_mapEntry; }
 
 signals:
-    void report_event(CEventBean* pEvent);
 
 public slots:
     void OnSwitchWall(CVideoWallInfo oWall);
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
 
 private:
     void ClearWalls();

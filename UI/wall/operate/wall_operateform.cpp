@@ -190,14 +190,11 @@ void WallOperateForm::BuildWallColumn(QHBoxLayout* layout)
         for (WallVideoWall* wall : m_pArea->Walls())
             wall->Canvas()->TakeOverAlarmWnd(lChnId);
     }, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER});
+    ServiceEvents::Connect(this, {EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER}, &WallOperateForm::OnServiceEvent);
 }
 
 WallOperateForm::~WallOperateForm()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER});
     // It may lie over the top-level window rather than this tab.
     delete m_pOverlay;
 }
@@ -510,24 +507,27 @@ void WallOperateForm::OnWallGroupManage()
 
 void WallOperateForm::OnNotify(CEventBean* pEvent)
 {
-    if (!pEvent)
-        return;
-    // The change list belongs to the service: copied before this returns.
+    ServiceEvents::Queue(this, &WallOperateForm::OnServiceEvent, pEvent);
+}
+
+void WallOperateForm::OnServiceEvent(const SvcEvent& ev)
+{
+    const int type = ev.Type();
+    const bool bChangeList = type == SVC_EVENT_WALL_WINDOWS_CHANGED || type == SVC_EVENT_WALL_LED_CHANGED;
     VideoWallChangeList items;
-    const bool bChangeList = pEvent->nType == SVC_EVENT_WALL_WINDOWS_CHANGED || pEvent->nType == SVC_EVENT_WALL_LED_CHANGED;
-    if (bChangeList && pEvent->lParam1 != 0)
-        items = *reinterpret_cast<const VideoWallChangeList*>(pEvent->lParam1);
-    if (pEvent->nType == SVC_EVENT_WALL_ALARM_TAKEOVER) {
-        emit report_alarm_takeover(static_cast<qint64>((static_cast<quint64>(pEvent->lParam2) << 32) | (static_cast<quint64>(pEvent->lParam1) & 0xffffffffULL)));
+    if (bChangeList && ev.WallItems())
+        items = *ev.WallItems();
+    if (type == SVC_EVENT_WALL_ALARM_TAKEOVER) {
+        emit report_alarm_takeover(static_cast<qint64>((static_cast<quint64>(ev.Param2()) << 32) | (static_cast<quint64>(ev.Param1()) & 0xffffffffULL)));
         return;
     }
-    if (pEvent->nType == SVC_EVENT_WALL_AUDIO_CHANGED) {
-        emit report_audio_changed(static_cast<qint64>(pEvent->lParam1));
+    if (type == SVC_EVENT_WALL_AUDIO_CHANGED) {
+        emit report_audio_changed(static_cast<qint64>(ev.Param1()));
         return;
     }
-    if (pEvent->nType == SVC_EVENT_DECODER_OUTPUTS_CHANGED || pEvent->nType == SVC_EVENT_WALL_CHANGED
-        || pEvent->nType == SVC_EVENT_WALL_SCENES_CHANGED || bChangeList)
-        emit report_wall_event(pEvent->nType, static_cast<int>(pEvent->lParam2), items);
+    if (type == SVC_EVENT_DECODER_OUTPUTS_CHANGED || type == SVC_EVENT_WALL_CHANGED || type == SVC_EVENT_WALL_SCENES_CHANGED
+        || bChangeList)
+        emit report_wall_event(type, static_cast<int>(ev.Param2()), items);
 }
 
 void WallOperateForm::OnWallEvent(int nType, int nOperation, const VideoWallChangeList& listItem)

@@ -10,6 +10,7 @@
 #include "beans/Wall.h"
 #include "beans/View.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
@@ -137,6 +138,7 @@ signals:
 
 private slots:
     void OnWallEvent(int nType, int nOperation, const VideoWallChangeList& listItem);
+    void OnServiceEvent(const SvcEvent& ev);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -21,7 +21,6 @@
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 #include <memory>
-#include "core/queuedcalls.h"
 
 namespace {
 
@@ -112,22 +111,17 @@ ScenePlanPanel::ScenePlanPanel(QWidget* parent) : QWidget(parent)
 
     connect(m_pTree, &TreeViewEx::click_left_button, this, &ScenePlanPanel::on_pushTreeItemButton);
     connect(m_pSearch, &SearchEdit::input_changed, this, &ScenePlanPanel::on_Filter);
-    connect(this, &ScenePlanPanel::report_event, this, &ScenePlanPanel::OnEventReport, Qt::QueuedConnection);
     connect(m_pTree, &TreeViewEx::mouse_over_item, this, &ScenePlanPanel::OnMouseOverTreeButton);
     connect(m_pTree, &TreeViewEx::sig_switch_style, this, &ScenePlanPanel::slotSwitchStyle);
     connect(btnAdd, &QAbstractButton::clicked, this, &ScenePlanPanel::OnAdd);
     connect(btnEdit, &QAbstractButton::clicked, this, &ScenePlanPanel::OnEdit);
     connect(btnDel, &QAbstractButton::clicked, this, &ScenePlanPanel::OnDelete);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_SCENE_PLAN);
+    ServiceEvents::Connect(this, {EVENT_GROUP_SCENE_PLAN}, &ScenePlanPanel::OnEventReport);
     ResetModel();
 }
 
 ScenePlanPanel::~ScenePlanPanel()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_SCENE_PLAN);
-    QueuedCalls::Discard(this);
     disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
     m_pTree->setModel(nullptr);
     delete m_pModel;
@@ -136,17 +130,14 @@ ScenePlanPanel::~ScenePlanPanel()
     ChildSignals::Cut(this);
 }
 
-// A service thread: hands a copy to the GUI thread.
 void ScenePlanPanel::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_SCENE_PLANS_CHANGED)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &ScenePlanPanel::OnEventReport, pEvent);
 }
 
-void ScenePlanPanel::OnEventReport(CEventBean* pEvent)
+void ScenePlanPanel::OnEventReport(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEvent);
-    if (QueuedCalls::Discarding(this))
+    if (ev.Type() != SVC_EVENT_SCENE_PLANS_CHANGED)
         return;
     ReloadPlans();
     ResetModel();

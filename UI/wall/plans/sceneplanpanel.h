@@ -8,6 +8,7 @@
 
 #include "beans/View.h"
 #include "Observer.h"
+#include "core/service_events.h"
 #include "SvcTypes.h"
 
 #include <QtCore/QMap>
@@ -50,7 +51,6 @@ signals:
     void signal_PlayScenePlan(WALL_ID lWallId, CPatrolPlanInfo oPlan);
     void signal_PauseScenePlan(WALL_ID lWallId, CPatrolPlanInfo oPlan);
     void signal_StopScenePlan(WALL_ID lWallId);
-    void report_event(CEventBean* pEvent);
 
 public slots:
     void on_pushTreeItemButton(long lBtnId, QModelIndex& index);
@@ -60,7 +60,7 @@ public slots:
     void OnDelete();
     void OnMouseOverTreeButton(int nBtnId, QModelIndex& index);
     void ResetModel();
-    void OnEventReport(CEventBean* pEvent);
+    void OnEventReport(const SvcEvent& ev);
     void slotSwitchStyle();
 
 private:

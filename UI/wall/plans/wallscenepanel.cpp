@@ -20,7 +20,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <memory>
-#include "core/queuedcalls.h"
 
 namespace {
 
@@ -89,21 +88,15 @@ WallScenePanel::WallScenePanel(QWidget* parent) : QWidget(parent)
     connect(m_pTree, &TreeViewEx::click_left_button, this, &WallScenePanel::On_pushTreeItemButton);
     connect(m_pTree, &TreeViewEx::mouse_over_button, this, &WallScenePanel::OnMouseOverTreeButton);
     connect(m_pTree, &TreeViewEx::sig_switch_style, this, &WallScenePanel::slotSwitchStyle);
-    connect(this, &WallScenePanel::report_event, this, &WallScenePanel::OnEventReport, Qt::QueuedConnection);
     connect(m_pSearch, &SearchEdit::input_changed, this, &WallScenePanel::OnFilter);
     connect(m_pAdd, &QPushButton::clicked, this, &WallScenePanel::on_btnAdd_clicked);
     connect(m_pEdit, &QPushButton::clicked, this, &WallScenePanel::on_btnEdit_clicked);
     connect(m_pDel, &QPushButton::clicked, this, &WallScenePanel::on_btnDel_clicked);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_VIDEO_WALL);
+    ServiceEvents::Connect(this, {EVENT_GROUP_VIDEO_WALL}, &WallScenePanel::OnEventReport);
 }
 
 WallScenePanel::~WallScenePanel()
 {
-    // No event arrives once this has returned.
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_VIDEO_WALL);
-    QueuedCalls::Discard(this);
     m_pTree->setModel(nullptr);
     delete m_pModel;
     // Before the base takes the children down: what they emit then
@@ -155,16 +148,12 @@ void WallScenePanel::RefreshScenes()
 
 void WallScenePanel::OnNotify(CEventBean* pEvent)
 {
-    // The wall is the GUI thread's to read: which wall the event concerns is
-    // decided there.
-    if (pEvent && pEvent->nType == SVC_EVENT_WALL_SCENE_LIST_CHANGED)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &WallScenePanel::OnEventReport, pEvent);
 }
 
-void WallScenePanel::OnEventReport(CEventBean* pEventBean)
+void WallScenePanel::OnEventReport(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> event(pEventBean);
-    if (QueuedCalls::Discarding(this) || event->lParam1 != m_lWallId)
+    if (ev.Type() != SVC_EVENT_WALL_SCENE_LIST_CHANGED || ev.Param1() != m_lWallId)
         return;
     RefreshScenes();
 }

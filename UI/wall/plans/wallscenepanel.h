@@ -6,6 +6,7 @@
 // that its wall's scene list changed.
 
 #include "Observer.h"
+#include "core/service_events.h"
 #include "beans/Wall.h"
 
 #include <QtCore/QModelIndex>
@@ -47,7 +48,6 @@ signals:
     void add_scene(COMMON_ID nCount);
     void edit_scene(COMMON_ID lSceneId);
     void del_scene(COMMON_ID lSceneId);
-    void report_event(CEventBean* pEventBean);
 
 public slots:
     void On_pushTreeItemButton(long lBtnId, QModelIndex& index);
@@ -55,7 +55,7 @@ public slots:
     void on_btnAdd_clicked();
     void on_btnEdit_clicked();
     void on_btnDel_clicked();
-    void OnEventReport(CEventBean* pEventBean);
+    void OnEventReport(const SvcEvent& ev);
     void OnFilter(QString strKeyword);
     void slotSwitchStyle();
 
