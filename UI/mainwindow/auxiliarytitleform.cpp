@@ -1,6 +1,5 @@
 #include "auxiliarytitleform.h"
 
-#include "core/queuedcalls.h"
 #include "core/svc.h"
 
 #include "ccustomtabwidget.h"
@@ -70,35 +69,24 @@ AuxiliaryTitleForm::AuxiliaryTitleForm(QWidget* parent) : QWidget(parent)
 
     connect(m_pCloseBtn, &QPushButton::clicked, this, &AuxiliaryTitleForm::closeWnd);
     connect(m_pMaxBtn, &QPushButton::clicked, this, &AuxiliaryTitleForm::showMax);
-    connect(this, &AuxiliaryTitleForm::report_event, this, &AuxiliaryTitleForm::OnReportEvent, Qt::QueuedConnection);
     m_bMax = false;
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_UI);
+    ServiceEvents::Connect(this, {EVENT_GROUP_UI}, &AuxiliaryTitleForm::OnReportEvent);
 }
 
 AuxiliaryTitleForm::~AuxiliaryTitleForm()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_UI);
-    QueuedCalls::Discard(this);
     delete m_pTabWidget;
     m_pTabWidget = nullptr;
 }
 
 void AuxiliaryTitleForm::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &AuxiliaryTitleForm::OnReportEvent, pEvent);
 }
 
-void AuxiliaryTitleForm::OnReportEvent(CEventBean* pEvent)
+void AuxiliaryTitleForm::OnReportEvent(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEvent);
-    if (QueuedCalls::Discarding(this))
-        return;
-    if (!pEvent)
-        return;
-    if (pEvent->nType == SVC_EVENT_THEME_SWITCHED && m_pTabWidget)
+    if (ev.Type() == SVC_EVENT_THEME_SWITCHED && m_pTabWidget)
         m_pTabWidget->RefreshTabStyle();
 }
 

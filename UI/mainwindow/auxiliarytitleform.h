@@ -5,6 +5,7 @@
 // window back to its normal size when it is dragged.
 
 #include "Observer.h"
+#include "core/service_events.h"
 #include "SvcTypes.h"
 
 #include <QtCore/QPoint>
@@ -33,10 +34,9 @@ public:
 signals:
     void showMax(bool bMax);
     void closeWnd();
-    void report_event(CEventBean* pEvent);
 
 public slots:
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -18,7 +18,6 @@
 #include "alarms/alarmlogic.h"
 #include "alarms/alarmviewwidget.h"
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
@@ -143,7 +142,6 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
     connect(m_pAlarmView, &AlarmViewWidget::show_alarm_record, this, &Frame::resetAlarmRecordTab);
     connect(m_pAlarmView, &AlarmViewWidget::locate_chn_on_map, this, &Frame::OnLocateChnOnMap);
     connect(m_pFramePop, &FramePop::showViewSig, this, &Frame::showViewSlot);
-    connect(this, &Frame::report_event, this, &Frame::OnReportEvent, Qt::QueuedConnection);
     connect(this, &Frame::sendSoundText, m_pSound, &PlaySoundHandle::OnPlayAlarmSound);
 
     PinyinManager::GetInstance();
@@ -156,9 +154,8 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
     pop->pMainFrame = this;
     pop->nScreenWidth = width;
 
-    if (CServiceManager* svc = Svc())
-        for (tagEventGroup group : kEventGroups)
-            svc->AttachServiceEvent(this, group);
+    for (tagEventGroup group : kEventGroups)
+        ServiceEvents::Connect(this, {group}, &Frame::OnReportEvent);
 }
 
 Frame::~Frame()
@@ -166,11 +163,6 @@ Frame::~Frame()
     // Nothing taken down from here may build a page that waits for its turn.
     m_vecDeferredPages.clear();
     m_bSessionPages = false;
-    if (CServiceManager* svc = Svc())
-        for (tagEventGroup group : kEventGroups)
-            svc->DetachServiceEvent(this, group);
-    // Event copies still queued to the window are freed, not dropped.
-    QueuedCalls::Discard(this);
     // The guide waits for a device add still running and stops listening
     // before the service goes.
     delete m_pGuide;

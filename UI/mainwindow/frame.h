@@ -20,6 +20,7 @@
 // (service events).
 
 #include "Observer.h"
+#include "core/service_events.h"
 #include "SvcTypes.h"
 #include "core/app_types.h"
 #include "core/pages_library.h"
@@ -145,7 +146,6 @@ public:
     int LastLivePage() const { return m_nLastLivePage; }
 
 signals:
-    void report_event(CEventBean* pEvent);
     void sendSoundText(QString strText, int nAlarmType = -1);
 
 public slots:
@@ -167,7 +167,7 @@ public slots:
     void showViewSlot(bool bShow);
     void OnVideoFullScreen(TAB_PAGE_E id, bool bFull);
     void OnLocateChnOnMap(CHN_ID lChnId);
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
     void OnTransferFinished();
     void OnShowAlarmPage();
     void OnHideFramePop();
@@ -222,7 +222,7 @@ private:
     void ReportProgress(int nStep);
     void ShowAlarmView();
     void KeepAlarmViewClearOfPanel();
-    void ShowLinkageFailure(const CEventBean& oEvent);
+    void ShowLinkageFailure(const SvcEvent& ev);
     // A removed disk: asks nothing when no disk-dependent page is open.
     void CloseDiskPages();
     AuxiliaryMonitorForm* NewAuxWindow();

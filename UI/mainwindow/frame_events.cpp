@@ -1,6 +1,5 @@
 // Frame: the service events the main window handles (alarm linkage failures,
-// alarm sound texts, a removed disk, errors to show), copied off the service
-// thread and handled on the GUI thread.
+// alarm sound texts, a removed disk, errors to show), on the GUI thread.
 
 #include "frame.h"
 
@@ -11,7 +10,7 @@
 #include "alarms/alarmlogic.h"
 #include "alarms/alarmrecordform.h"
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
+#include "core/service_events.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
@@ -24,99 +23,55 @@
 
 void Frame::OnNotify(CEventBean* pEvent)
 {
-    // Library thread: copy what the main window handles and hand it over.
-    if (!pEvent)
-        return;
-    switch (pEvent->nType) {
-    case SVC_EVENT_PRESET_LINK_FAILED:
-    case SVC_EVENT_ALARM_OUT_LINK_FAILED:
-    case SVC_EVENT_DISK_REMOVED:
-    case SVC_EVENT_SHOW_ERROR: emit report_event(new CEventBean(*pEvent)); break;
-    case SVC_EVENT_ALARM_SOUND_TEXTS: {
-        auto* copy = new CEventBean(*pEvent);
-        const auto* alarm = reinterpret_cast<const CAlarmBean*>(pEvent->lParam1);
-        const auto* texts = reinterpret_cast<const std::list<std::string>*>(pEvent->lParam2);
-        copy->lParam1 = reinterpret_cast<long long>(alarm ? new CAlarmBean(*alarm) : nullptr);
-        copy->lParam2 = reinterpret_cast<long long>(texts ? new std::list<std::string>(*texts) : nullptr);
-        emit report_event(copy);
-        break;
-    }
-    default: break;
-    }
+    ServiceEvents::Queue(this, &Frame::OnReportEvent, pEvent);
 }
 
 namespace {
-
-// An event copy of OnNotify with the payload copied along with it.
-void FreeFrameEventCopy(CEventBean* pEvent)
-{
-    if (pEvent && pEvent->nType == SVC_EVENT_ALARM_SOUND_TEXTS) {
-        delete reinterpret_cast<CAlarmBean*>(pEvent->lParam1);
-        delete reinterpret_cast<std::list<std::string>*>(pEvent->lParam2);
-    }
-    delete pEvent;
-}
-
-struct FrameEventCopyDeleter
-{
-    void operator()(CEventBean* pEvent) const { FreeFrameEventCopy(pEvent); }
-};
 
 void ShowFrameErrorNote(const QString& strText)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
 }
 
-// The code of events 13, 14 and 107 sits in the low 32 bits of lParam2.
-int EventErrorCode(const CEventBean& oEvent)
-{
-    return static_cast<int>(oEvent.lParam2 & 0xffffffffLL);
-}
-
 } // namespace
 
-void Frame::OnReportEvent(CEventBean* pEvent)
+void Frame::OnReportEvent(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean, FrameEventCopyDeleter> owned(pEvent);
-    if (!pEvent || QueuedCalls::Discarding(this))
-        return;
-    switch (pEvent->nType) {
+    switch (ev.Type()) {
     case SVC_EVENT_PRESET_LINK_FAILED:
-    case SVC_EVENT_ALARM_OUT_LINK_FAILED: ShowLinkageFailure(*pEvent); break;
-    case SVC_EVENT_ALARM_SOUND_TEXTS: {
-        const auto* alarm = reinterpret_cast<const CAlarmBean*>(pEvent->lParam1);
-        const auto* texts = reinterpret_cast<const std::list<std::string>*>(pEvent->lParam2);
-        if (alarm && texts)
-            SendAlarmSoundText(*alarm, *texts);
+    case SVC_EVENT_ALARM_OUT_LINK_FAILED: ShowLinkageFailure(ev); break;
+    case SVC_EVENT_ALARM_SOUND_TEXTS:
+        if (ev.Alarm() && ev.SoundTexts())
+            SendAlarmSoundText(*ev.Alarm(), *ev.SoundTexts());
         break;
-    }
     case SVC_EVENT_DISK_REMOVED:
-        if (pEvent->lParam2 == 1)
+        if (ev.Param2() == 1)
             CloseDiskPages();
         break;
     case SVC_EVENT_SHOW_ERROR:
-        if (pEvent->lParam1 == SHOW_ERROR_OPERATION_LOG)
+        // The code is in the low 32 bits (Error).
+        if (ev.Param1() == SHOW_ERROR_OPERATION_LOG)
             ShowFrameErrorNote(tr("%1 Operation log entries cannot be written: they are kept until there is space again, "
                                   "and lost if the client is closed before that.")
-                                   .arg(TxtErrCode::GetInstance()->GetErrText(EventErrorCode(*pEvent))));
+                                   .arg(TxtErrCode::GetInstance()->GetErrText(ev.Error())));
         else
-            ShowSvcError(EventErrorCode(*pEvent));
+            ShowSvcError(ev.Error());
         break;
     default: break;
     }
 }
 
-void Frame::ShowLinkageFailure(const CEventBean& oEvent)
+void Frame::ShowLinkageFailure(const SvcEvent& ev)
 {
     CServiceManager* svc = Svc();
     CDeviceBean dev;
     QString name;
-    if (svc && svc->DevGetElement(oEvent.lParam1, dev) == 0)
+    if (svc && svc->DevGetElement(ev.Param1(), dev) == 0)
         name = QString::fromUtf8(dev.strName.c_str());
     else
-        name = QString::number(oEvent.lParam1); // the device is gone: name it by its id
-    const QString reason = TxtErrCode::GetInstance()->GetErrTextInSentence(EventErrorCode(oEvent));
-    ShowFrameErrorNote(oEvent.nType == SVC_EVENT_PRESET_LINK_FAILED
+        name = QString::number(ev.Param1()); // the device is gone: name it by its id
+    const QString reason = TxtErrCode::GetInstance()->GetErrTextInSentence(ev.Error());
+    ShowFrameErrorNote(ev.Type() == SVC_EVENT_PRESET_LINK_FAILED
                            ? tr("Failed to go to the alarm-triggered preset of %1(%2).").arg(name, reason)
                            : tr("Failed to trigger alarm output of %1(%2).").arg(name, reason));
 }

@@ -3,7 +3,6 @@
 #include "alarms/popalarmlist.h"
 #include "widgets/pop_info.h"
 #include "framework/popinfolist.h"
-#include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "widgets/custombtn.h"
@@ -90,7 +89,6 @@ FramePop::FramePop(QWidget* parent) : QDialog(parent)
     connect(m_pAlarmList, &PopAlarmList::showAlarmRecSig, this, &FramePop::showAlarmRecord);
     connect(this, &FramePop::alarmSound_changed, this, &FramePop::UpdateAlarmSound);
     connect(m_pLinkView, QOverload<bool>::of(&CustomCheck::toggled), this, &FramePop::showLinkView);
-    connect(this, &FramePop::report_event, this, &FramePop::OnReportEvent, Qt::QueuedConnection);
     m_pLinkView->SetChecked(true);
 
     CServiceManager* svc = Svc();
@@ -101,17 +99,13 @@ FramePop::FramePop(QWidget* parent) : QDialog(parent)
     }
     m_bSound = alarm.nSoundOn != 0;
     UpdateAlarmSound();
-    if (svc)
-        svc->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_UI);
+    ServiceEvents::Connect(this, {EVENT_GROUP_UI}, &FramePop::OnReportEvent);
 }
 
 FramePop::~FramePop()
 {
-    if (CServiceManager* svc = Svc()) {
+    if (CServiceManager* svc = Svc())
         svc->AlarmSoundDetachEvent(this);
-        svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_UI);
-    }
-    QueuedCalls::Discard(this);
 }
 
 void FramePop::SetFrame(Frame* pFrame)
@@ -207,16 +201,12 @@ void FramePop::UpdateAlarmSound()
 
 void FramePop::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &FramePop::OnReportEvent, pEvent);
 }
 
-void FramePop::OnReportEvent(CEventBean* pEvent)
+void FramePop::OnReportEvent(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEvent);
-    if (QueuedCalls::Discarding(this))
-        return;
-    if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED)
+    if (ev.Type() == SVC_EVENT_THEME_SWITCHED)
         UpdateAlarmSound();
 }
 

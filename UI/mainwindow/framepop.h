@@ -4,6 +4,7 @@
 // alarm-sound switch and the "Display Link Video" option.
 
 #include "Observer.h"
+#include "core/service_events.h"
 #include "SvcTypes.h"
 
 #include <QtWidgets/QDialog>
@@ -47,7 +48,6 @@ signals:
     void show_alarm_record();
     void alarmSound_changed();
     void showViewSig(bool bShow);
-    void report_event(CEventBean* pEvent);
 
 public slots:
     void showAlarmWin_slot();
@@ -57,7 +57,7 @@ public slots:
     void on_pushButton_clicked();
     void on_btnAlarmSound_clicked();
     void showLinkView(bool bShow);
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
 
 private:
     bool m_bLinkView = true;

@@ -1,7 +1,6 @@
 #include "framestatue.h"
 
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "download/multidownloadwindow.h"
@@ -120,16 +119,11 @@ FrameStatue::FrameStatue(QWidget* parent) : QWidget(parent)
     connect(m_pTaskWindow, &TaskWindow::update_status, this, &FrameStatue::OnUpdateDownloadStatus);
     connect(m_pTaskWindow, &TaskWindow::sigUpdateDownProgress, this, &FrameStatue::slotUpdateDownProgress);
     connect(m_pTaskWindow, &TaskWindow::sigUpdateDownSpeed, this, &FrameStatue::slotUpdateDownSpeed);
-    connect(this, &FrameStatue::report_event, this, &FrameStatue::onEventReport, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_UI);
+    ServiceEvents::Connect(this, {EVENT_GROUP_UI}, &FrameStatue::onEventReport);
 }
 
 FrameStatue::~FrameStatue()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_UI);
-    QueuedCalls::Discard(this);
     delete m_pMovie;
     delete m_pTaskWindow;
     delete m_pDownloadWindow;
@@ -224,16 +218,11 @@ void FrameStatue::BuildMovie()
 
 void FrameStatue::OnNotify(CEventBean* pEvent)
 {
-    // Library thread: copy and hand over.
-    if (pEvent)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &FrameStatue::onEventReport, pEvent);
 }
 
-void FrameStatue::onEventReport(CEventBean* pEventBean)
+void FrameStatue::onEventReport(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEventBean);
-    if (QueuedCalls::Discarding(this))
-        return;
-    if (pEventBean && pEventBean->nType == SVC_EVENT_THEME_SWITCHED)
+    if (ev.Type() == SVC_EVENT_THEME_SWITCHED)
         BuildMovie();
 }

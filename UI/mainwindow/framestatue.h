@@ -4,6 +4,7 @@
 // window, and the name of the logged-in user.
 
 #include "Observer.h"
+#include "core/service_events.h"
 #include "SvcTypes.h"
 
 #include <QtWidgets/QWidget>
@@ -41,7 +42,6 @@ public:
 
 signals:
     void hide_frame_pop();
-    void report_event(CEventBean* pEvent);
 
 public slots:
     void showDownLoadWin_slot();
@@ -50,7 +50,7 @@ public slots:
     void OnUpdateDownloadStatus();
     void slotUpdateDownProgress(int nDone, int nTotal);
     void slotUpdateDownSpeed(int nSpeed);
-    void onEventReport(CEventBean* pEventBean);
+    void onEventReport(const SvcEvent& ev);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

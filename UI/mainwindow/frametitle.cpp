@@ -5,7 +5,6 @@
 
 #include "core/document_viewer.h"
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
 #include "core/single_application.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -120,21 +119,16 @@ FrameTitle::FrameTitle(QWidget* parent) : QWidget(parent)
     connect(m_pMinBtn, &QPushButton::clicked, this, &FrameTitle::showMin);
     connect(m_pServiceBtn, &QPushButton::clicked, this, &FrameTitle::custService_slots);
     connect(m_pMenuBtn, &QPushButton::clicked, this, &FrameTitle::slotMenu);
-    connect(this, &FrameTitle::report_event, this, &FrameTitle::OnReportEvent, Qt::QueuedConnection);
 
     if (custom.nUpgrade && svc)
         svc->QueryUpgradeInfo();
     // The update notices travel on the upgrade group; without this the
     // handler below would never hear of an available package.
-    if (svc)
-        svc->AttachServiceEvent(this, EVENT_GROUP_UPGRADE);
+    ServiceEvents::Connect(this, {EVENT_GROUP_UPGRADE}, &FrameTitle::OnReportEvent);
 }
 
 FrameTitle::~FrameTitle()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_UPGRADE);
-    QueuedCalls::Discard(this);
     delete m_pTabWidget;
     // Menus made without parent (the help menu) go with the bar.
     if (QMenu* help = m_pSosBtn->menu())
@@ -396,20 +390,15 @@ void FrameTitle::OnSetMaxMized(bool bMax)
 
 void FrameTitle::OnNotify(CEventBean* pEvent)
 {
-    // Library thread: copy and hand over.
-    if (pEvent && (pEvent->nType == SVC_EVENT_UPGRADE_CHECK_READY || (pEvent->nType == SVC_EVENT_UPGRADE_CHECK_STATE && pEvent->lParam2 != 0)))
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &FrameTitle::OnReportEvent, pEvent);
 }
 
-void FrameTitle::OnReportEvent(CEventBean* pEvent)
+void FrameTitle::OnReportEvent(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEvent);
-    if (QueuedCalls::Discarding(this))
-        return;
-    if (!pEvent)
+    if (ev.Type() == SVC_EVENT_UPGRADE_CHECK_STATE && ev.Param2() == 0)
         return;
     CServiceManager* svc = Svc();
-    if (pEvent->nType == SVC_EVENT_UPGRADE_CHECK_READY && svc) {
+    if (ev.Type() == SVC_EVENT_UPGRADE_CHECK_READY && svc) {
         CDeviceBean package;
         svc->GetCheckUpgradeInfo(package);
         if (package.strPackageType == "corvane" && !package.strPackageName.empty()) {
@@ -417,7 +406,7 @@ void FrameTitle::OnReportEvent(CEventBean* pEvent)
             m_pSosBtn->setStyle(style());
             m_pAboutAct->setIcon(QIcon(QStringLiteral(":/piccommon/status/prompt_active.png")));
         }
-    } else if (pEvent->nType == SVC_EVENT_UPGRADE_CHECK_STATE && svc) {
+    } else if (ev.Type() == SVC_EVENT_UPGRADE_CHECK_STATE && svc) {
         svc->CheckUpgradeInfo();
     }
 }

@@ -4,6 +4,7 @@
 // The window has no system frame, so the bar also moves and maximises it.
 
 #include "Observer.h"
+#include "core/service_events.h"
 #include "SvcTypes.h"
 
 #include <QtWidgets/QProxyStyle>
@@ -68,7 +69,6 @@ signals:
     void switch_device();
     void sigShowConfigGuide();
     void sigFrameTitleGotoLive();
-    void report_event(CEventBean* pEvent);
 
 public slots:
     void userManual_slots();
@@ -79,7 +79,7 @@ public slots:
     void OnSwitchUserSlot();
     void OnSwitchDeviceAction();
     void OnSetMaxMized(bool bMax);
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
     void slotMenu();
     void slotWhiteStyle();
     void slotBlackStyle();

@@ -21,7 +21,6 @@
 namespace {
 
 const int kMaxEncoders = 64;
-const int kChannelsChanged = 35;
 
 QString ConfigIni()
 {
@@ -266,7 +265,7 @@ void GuideAddDev::slotCloseWindow()
 
 void GuideAddDev::OnNotify(CEventBean* pEvent)
 {
-    if (!pEvent || pEvent->nType != kChannelsChanged || pEvent->lParam1 <= 0)
+    if (!pEvent || pEvent->nType != SVC_EVENT_CHANNELS_CHANGED || pEvent->lParam1 <= 0)
         return;
     // Test and clear in one step: exactly one device per wait.
     bool expected = true;

@@ -4,6 +4,7 @@
 // page half torn down.
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "access/accessctrl_visitorcfg.h"
 #include "access/accessfacelibform.h"
@@ -12,7 +13,6 @@
 #include "access/accessrecordform.h"
 #include "alarms/alarmviewwidget.h"
 #include "alarms/popalarmlist.h"
-#include "core/queuedcalls.h"
 #include "core/service_events.h"
 #include "face/face_configform.h"
 #include "face/face_libform.h"
@@ -42,9 +42,8 @@ struct QueuedCopyCase
     std::function<QWidget*()> make;
     int group;
     CEventBean event;
-    // Its copies are owned values of the service-event layer: they go with
-    // the queue; the others are handed to the page to free.
-    bool viaLayer;
+    // The event points at a payload: the copy queued to the page owns one.
+    bool carriesPayload;
 };
 
 } // namespace
@@ -98,36 +97,38 @@ private slots:
             {"wall window", [&] { return new WallScreen(&m_maxX, &m_maxY, 3, wnd, &m_cap, VIDEO_WALL_JN, 2, nullptr); },
              EVENT_GROUP_VIDEO_WALL, CEventBean(SVC_EVENT_WALL_ALARM_TAKEOVER_END, 3, 1, 0), false},
             {"access library tree", [] { return new AccessFaceLibList; }, EVENT_GROUP_ACCESS_LIB,
-             CEventBean(SVC_EVENT_PERSON_LIBRARIES_CHANGED, 0, 1, 0), true},
+             CEventBean(SVC_EVENT_PERSON_LIBRARIES_CHANGED, 0, 1, 0), false},
             {"access members", [] { return new AccessFaceLibForm; }, EVENT_GROUP_ACCESS_LIB,
-             CEventBean(SVC_EVENT_PERSONS_CHANGED, 0, 0, 0), true},
+             CEventBean(SVC_EVENT_PERSONS_CHANGED, 0, 0, 0), false},
             {"access live", [] { return new AccessLiveForm; }, EVENT_GROUP_TEMPERATURE,
-             CEventBean(SVC_EVENT_TEMPERATURE_UNIT, 0, 1, 0), true},
+             CEventBean(SVC_EVENT_TEMPERATURE_UNIT, 0, 1, 0), false},
             {"access records", [] { return new AccessRecordForm; }, EVENT_GROUP_TEMPERATURE,
-             CEventBean(SVC_EVENT_TEMPERATURE_UNIT, 0, 1, 0), true},
+             CEventBean(SVC_EVENT_TEMPERATURE_UNIT, 0, 1, 0), false},
             {"visitor settings", [] { return new AccessctrlVisitorCfg; }, EVENT_GROUP_ACS,
-             CEventBean(SVC_EVENT_PERMISSION_GROUPS_CHANGED, 0, 0, 0), true},
+             CEventBean(SVC_EVENT_PERMISSION_GROUPS_CHANGED, 0, 0, 0), false},
             {"face library tree", [] { return new FaceLibList; }, EVENT_GROUP_FACE_TASK,
-             CEventBean(SVC_EVENT_FACE_TASKS_CHANGED, 0, 0, 0), true},
+             CEventBean(SVC_EVENT_FACE_TASKS_CHANGED, 0, 0, 0), false},
             // The copy carries a list of its own.
             {"face members", [] { return new FaceLibForm; }, EVENT_GROUP_FACE_LIB,
              CEventBean(SVC_EVENT_FACE_LIBRARIES_MEMBERS_CHANGED, longParam(&m_libIds), 0, 0), true},
             {"face tasks", [] { return new FaceConfigForm; }, EVENT_GROUP_FACE_TASK,
-             CEventBean(SVC_EVENT_FACE_TASKS_CHANGED, 0, 0, 0), true},
+             CEventBean(SVC_EVENT_FACE_TASKS_CHANGED, 0, 0, 0), false},
             {"recording schedules", [] { return new RecPlanForm; }, EVENT_GROUP_UI,
              CEventBean(SVC_EVENT_THEME_SWITCHED, 0, 0, -1), false},
         };
         for (const QueuedCopyCase& c : cases) {
             std::unique_ptr<QWidget> page(c.make());
             QVERIFY2(SimControl::WaitIdle(15000), c.name);
-            const long long before = QueuedCalls::DiscardedCount();
             const long long payloads = SvcEvent::LivePayloads();
             SimControl::RaiseEvent(c.group, c.event);
             QVERIFY2(SimControl::WaitIdle(15000), c.name);
+            // Queued to the page, not yet handled: the loop has not run.
+            if (c.carriesPayload)
+                QVERIFY2(SvcEvent::LivePayloads() > payloads, c.name);
             page.reset();
-            // Under the leak checker a copy dropped instead shows as a leak too.
-            if (!c.viaLayer)
-                QVERIFY2(QueuedCalls::DiscardedCount() - before >= 1, c.name);
+            QVERIFY2(SvcEvent::LivePayloads() == payloads, c.name);
+            // Nothing left for the loop to hand to the page that went.
+            TestWait::QueuedHandled();
             QVERIFY2(SvcEvent::LivePayloads() == payloads, c.name);
         }
     }
