@@ -1,7 +1,6 @@
 #include "custombtn.h"
 #include "themeevents.h"
 
-#include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 
 #include "SvcTypes.h"
@@ -120,16 +119,11 @@ CustomIconBtn* MakeToolbarButton(QWidget* parent, const char* szName, const QStr
 
 CustomIconBtn::CustomIconBtn(QWidget* parent) : CustomBtn(parent)
 {
-    connect(this, &CustomIconBtn::report_event, this, &CustomIconBtn::onEventReport, Qt::QueuedConnection);
     connect(this, &CustomIconBtn::toggled, this, &CustomIconBtn::slotCheckStatusChange);
-    ThemeEvents::Attach(this);
+    ServiceEvents::Connect(this, {EVENT_GROUP_UI}, &CustomIconBtn::onEventReport);
 }
 
-CustomIconBtn::~CustomIconBtn()
-{
-    ThemeEvents::Detach(this);
-    QueuedCalls::Discard(this);
-}
+CustomIconBtn::~CustomIconBtn() = default;
 
 void CustomIconBtn::SetIconIds(int nNormalId, int nActiveId, int nDisabledId)
 {
@@ -178,17 +172,12 @@ void CustomIconBtn::ShowLeaveIcon()
 
 void CustomIconBtn::OnNotify(CEventBean* pEvent)
 {
-    // Library thread: copy and hand over, touch no widget.
-    if (pEvent)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &CustomIconBtn::onEventReport, pEvent);
 }
 
-void CustomIconBtn::onEventReport(CEventBean* pEventBean)
+void CustomIconBtn::onEventReport(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEventBean);
-    if (QueuedCalls::Discarding(this))
-        return;
-    if (pEventBean && pEventBean->nType == ThemeEvents::kThemeSwitched)
+    if (ev.Type() == SVC_EVENT_THEME_SWITCHED)
         RebuildIcons();
 }
 
@@ -240,15 +229,10 @@ void CustomIconBtn::changeEvent(QEvent* event)
 
 CustomPicBtn::CustomPicBtn(QWidget* parent) : CustomBtn(parent)
 {
-    connect(this, &CustomPicBtn::report_event, this, &CustomPicBtn::onEventReport, Qt::QueuedConnection);
-    ThemeEvents::Attach(this);
+    ServiceEvents::Connect(this, {EVENT_GROUP_UI}, &CustomPicBtn::onEventReport);
 }
 
-CustomPicBtn::~CustomPicBtn()
-{
-    ThemeEvents::Detach(this);
-    QueuedCalls::Discard(this);
-}
+CustomPicBtn::~CustomPicBtn() = default;
 
 void CustomPicBtn::SetIconIds(int nNormalId, int nActiveId, int nDisabledId)
 {
@@ -276,16 +260,12 @@ void CustomPicBtn::RebuildIcons()
 
 void CustomPicBtn::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &CustomPicBtn::onEventReport, pEvent);
 }
 
-void CustomPicBtn::onEventReport(CEventBean* pEventBean)
+void CustomPicBtn::onEventReport(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEventBean);
-    if (QueuedCalls::Discarding(this))
-        return;
-    if (pEventBean && pEventBean->nType == ThemeEvents::kThemeSwitched)
+    if (ev.Type() == SVC_EVENT_THEME_SWITCHED)
         RebuildIcons();
 }
 

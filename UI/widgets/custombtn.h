@@ -5,6 +5,7 @@
 // the skin changes (event 134 of group 36).
 
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtGui/QIcon>
 #include <QtWidgets/QPushButton>
@@ -78,14 +79,13 @@ public:
     void OnNotify(CEventBean* pEvent) override;
 
 signals:
-    void report_event(CEventBean* pEventBean);
 
 public slots:
     void slotShowMenu();
     void slotHideMenu();
 
 private slots:
-    void onEventReport(CEventBean* pEventBean);
+    void onEventReport(const SvcEvent& ev);
     void slotCheckStatusChange();
 
 protected:
@@ -121,10 +121,9 @@ public:
     void OnNotify(CEventBean* pEvent) override;
 
 signals:
-    void report_event(CEventBean* pEventBean);
 
 private slots:
-    void onEventReport(CEventBean* pEventBean);
+    void onEventReport(const SvcEvent& ev);
 
 protected:
     void enterEvent(QEvent* event) override;

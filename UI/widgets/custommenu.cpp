@@ -2,7 +2,6 @@
 #include "core/hidpi_pixmap.h"
 #include "themeevents.h"
 
-#include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 
 #include "SvcTypes.h"
@@ -72,14 +71,11 @@ CustomActionWidget::CustomActionWidget(const QString& strText, QWidget* parent) 
     ui->textLbl->setObjectName(QStringLiteral("CustomActionLabel"));
     SetState(QStringLiteral("normal"));
     m_bSelected = false;
-    ThemeEvents::Attach(this);
-    connect(this, &CustomActionWidget::report_event, this, &CustomActionWidget::OnReportEvent, Qt::QueuedConnection);
+    ServiceEvents::Connect(this, {EVENT_GROUP_UI}, &CustomActionWidget::OnReportEvent);
 }
 
 CustomActionWidget::~CustomActionWidget()
 {
-    ThemeEvents::Detach(this);
-    QueuedCalls::Discard(this);
     delete ui;
 }
 
@@ -110,17 +106,12 @@ void CustomActionWidget::slotSelectedStateChanged(bool bChecked)
 
 void CustomActionWidget::OnNotify(CEventBean* pEvent)
 {
-    // Library thread: only the theme switch is handed over.
-    if (pEvent && pEvent->nType == ThemeEvents::kThemeSwitched)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &CustomActionWidget::OnReportEvent, pEvent);
 }
 
-void CustomActionWidget::OnReportEvent(CEventBean* pEvent)
+void CustomActionWidget::OnReportEvent(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEvent);
-    if (QueuedCalls::Discarding(this))
-        return;
-    if (pEvent && pEvent->nType == ThemeEvents::kThemeSwitched && m_bSelected)
+    if (ev.Type() == SVC_EVENT_THEME_SWITCHED && m_bSelected)
         LoadMarks();
 }
 

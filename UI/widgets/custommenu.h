@@ -5,6 +5,7 @@
 // and the skin.
 
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QMenu>
@@ -33,11 +34,10 @@ public:
     void OnNotify(CEventBean* pEvent) override;
 
 signals:
-    void report_event(CEventBean* pEvent);
 
 private slots:
     void slotSelectedStateChanged(bool bChecked);
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
 
 protected:
     void enterEvent(QEvent* event) override;

@@ -2,7 +2,6 @@
 
 #include "custombtn.h"
 
-#include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -154,17 +153,12 @@ PictureEnlarge::PictureEnlarge(QWidget* parent) : QWidget(parent)
     m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_PICTURE_LABEL));
     connect(m_pBtnFull, &QPushButton::pressed, this, &PictureEnlarge::OnFullScreen);
     connect(m_pLabel, &EnlargeLabel::double_clicked, this, &PictureEnlarge::OnFullScreen);
-    connect(this, &PictureEnlarge::report_event, this, &PictureEnlarge::OnReportEvent, Qt::QueuedConnection);
     m_bFullScreen = true;
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_UI);
+    ServiceEvents::Connect(this, {EVENT_GROUP_UI}, &PictureEnlarge::OnReportEvent);
 }
 
 PictureEnlarge::~PictureEnlarge()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_UI);
-    QueuedCalls::Discard(this);
     delete m_pBtnFull;
     delete m_pFull;
 }
@@ -321,19 +315,12 @@ void PictureEnlarge::leaveEvent(QEvent* event)
 
 void PictureEnlarge::OnNotify(CEventBean* pEvent)
 {
-    // Library thread: copy and hand over, touch no widget.
-    if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &PictureEnlarge::OnReportEvent, pEvent);
 }
 
-void PictureEnlarge::OnReportEvent(CEventBean* pEvent)
+void PictureEnlarge::OnReportEvent(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEvent);
-    if (QueuedCalls::Discarding(this))
-        return;
-    if (!pEvent)
-        return;
-    if (pEvent->nType == SVC_EVENT_THEME_SWITCHED) {
+    if (ev.Type() == SVC_EVENT_THEME_SWITCHED) {
         m_pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_PICTURE_LABEL));
         LoadButtonIcon();
         if (m_bPlaceholder) {

@@ -3,6 +3,7 @@
 // record has none; full screen through a hover button or a double click.
 
 #include "Observer.h"
+#include "core/service_events.h"
 #include "SvcTypes.h"
 
 #include <QtGui/QPixmap>
@@ -101,11 +102,10 @@ public:
     bool IsPlaceholderShown() const { return m_bPlaceholder; }
 
 signals:
-    void report_event(CEventBean* pEvent);
 
 private slots:
     void OnFullScreen();
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
 
 protected:
     void enterEvent(QEvent* event) override;
