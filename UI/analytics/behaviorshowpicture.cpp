@@ -1,6 +1,5 @@
 #include "analytics/behaviorshowpicture.h"
 #include "core/form_parts.h"
-#include "core/queuedcalls.h"
 
 #include "analytics/behaviorform.h"
 #include "core/style_sheet.h"
@@ -54,14 +53,11 @@ BehaviorShowPicture::BehaviorShowPicture(QWidget* parent) : QWidget(parent)
     inner->addLayout(rows);
     setFixedSize(kTileWidth, kTileHeight);
 
-    connect(this, &BehaviorShowPicture::report_event, this, &BehaviorShowPicture::OnReportEvent, Qt::QueuedConnection);
-    ThemeEvents::Attach(this);
+    ServiceEvents::Connect(this, {EVENT_GROUP_UI}, &BehaviorShowPicture::OnReportEvent);
 }
 
 BehaviorShowPicture::~BehaviorShowPicture()
 {
-    ThemeEvents::Detach(this);
-    QueuedCalls::Discard(this);
 }
 
 void BehaviorShowPicture::SetBehaviorInfo(const CBehaviorBean& oInfo)
@@ -93,21 +89,13 @@ void BehaviorShowPicture::SetPicToolTip(const QString& strTip)
 
 void BehaviorShowPicture::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == ThemeEvents::kThemeSwitched)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &BehaviorShowPicture::OnReportEvent, pEvent);
 }
 
-void BehaviorShowPicture::OnReportEvent(CEventBean* pEvent)
+void BehaviorShowPicture::OnReportEvent(const SvcEvent& ev)
 {
-    if (QueuedCalls::Discarding(this)) {
-        delete pEvent;
-        return;
-    }
-    if (!pEvent)
-        return;
-    if (pEvent->nType == ThemeEvents::kThemeSwitched)
+    if (ev.Type() == SVC_EVENT_THEME_SWITCHED)
         SetSelected(m_bSelected);
-    delete pEvent;
 }
 
 void BehaviorShowPicture::enterEvent(QEvent* event)

@@ -5,6 +5,7 @@
 
 #include "SvcTypes.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtWidgets/QWidget>
 
@@ -28,10 +29,9 @@ public:
     void OnNotify(CEventBean* pEvent) override;
 
 signals:
-    void report_event(CEventBean* pEvent);
 
 private slots:
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
 
 protected:
     void enterEvent(QEvent* event) override;

@@ -80,7 +80,6 @@ MixDetectionLiveForm::MixDetectionLiveForm(QWidget* parent) : QWidget(parent)
     m_pDetail = new MixDetectLiveFormSnapDetail(this);
     m_pDetail->hide();
 
-    connect(this, &MixDetectionLiveForm::report_event, this, &MixDetectionLiveForm::OnReportEvent, Qt::QueuedConnection);
     connect(oGroup, &LiveVideoChnPanel::play_stream, oVideoPlay, &LiveVideoManager::OnPlayStream);
     connect(oGroup, &LiveVideoChnPanel::play_group, this, &MixDetectionLiveForm::OnPlayGroup);
     connect(oVideoPlay, &VideoManager::playstatus_changed, this, &MixDetectionLiveForm::OnPanelPlayChange);
@@ -96,16 +95,12 @@ MixDetectionLiveForm::MixDetectionLiveForm(QWidget* parent) : QWidget(parent)
     connect(m_pDetail, &MixDetectLiveFormSnapDetail::show_next, this, &MixDetectionLiveForm::OnFaceSnapNext);
     LiveTab::ConnectWindowButtons(oVideoPlay, {nullptr, nullptr, nullptr, btnCloseAll, btnSnap});
     connect(btnHideDown, &QPushButton::clicked, this, &MixDetectionLiveForm::on_btnHideDown_clicked);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_STRUCT_LIVE);
+    ServiceEvents::Connect(this, {EVENT_GROUP_STRUCT_LIVE}, &MixDetectionLiveForm::OnReportEvent);
 }
 
 MixDetectionLiveForm::~MixDetectionLiveForm()
 {
     PointerHold::DisconnectAll(this);
-    // No callback arrives once the detach has returned.
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_STRUCT_LIVE);
 }
 
 void MixDetectionLiveForm::BuildForm()
@@ -175,29 +170,14 @@ void MixDetectionLiveForm::BuildForm()
 
 void MixDetectionLiveForm::OnNotify(CEventBean* pEvent)
 {
-    // Service thread: copy event and payload (valid only now), queue, nothing else.
-    if (!pEvent || pEvent->nType != SVC_EVENT_LIVE_STRUCT_RECORD)
-        return;
-    auto* copy = new CEventBean(*pEvent);
-    copy->lParam2 = 0;
-    if (const auto* data = reinterpret_cast<const CStructDataInfo*>(pEvent->lParam2)) {
-        auto* payload = new CStructDataInfo;
-        *payload = *data;
-        copy->lParam2 = reinterpret_cast<long long>(payload);
-    }
-    emit report_event(copy);
+    ServiceEvents::Queue(this, &MixDetectionLiveForm::OnReportEvent, pEvent);
 }
 
-void MixDetectionLiveForm::OnReportEvent(CEventBean* pEvent)
+void MixDetectionLiveForm::OnReportEvent(const SvcEvent& ev)
 {
-    if (!pEvent)
+    const CStructDataInfo* data = ev.StructRecord();
+    if (!data)
         return;
-    auto* data = reinterpret_cast<CStructDataInfo*>(pEvent->lParam2);
-    if (pEvent->nType != SVC_EVENT_LIVE_STRUCT_RECORD || !data) {
-        delete data;
-        delete pEvent;
-        return;
-    }
     QList<MixDetectionRecord> records;
     for (const CStructPersonInfo& p : data->listPerson)
         records.append(MixDetectionRecord(p));
@@ -207,8 +187,6 @@ void MixDetectionLiveForm::OnReportEvent(CEventBean* pEvent)
     // Faces are shown with the person they belong to.
     if (!data->listPerson.isEmpty() && !data->listFace.isEmpty())
         TakeFaces(data->listFace);
-    delete data;
-    delete pEvent;
 }
 
 void MixDetectionLiveForm::TakeCards(const QList<MixDetectionRecord>& listRecords, const QList<CStructVehicleInfo>& listVehicles)

@@ -6,9 +6,9 @@
 // the newest 10 faces. A card or face opens the details dialog, which steps
 // through the records of the same kind.
 //
-// Records arrive as event 104 on a service thread with a payload valid only
-// during the callback: OnNotify copies event and payload and queues them;
-// the slot on the GUI thread alone touches lists and widgets and deletes both.
+// Records arrive as event 104, each with its own copy of the payload
+// (core/service_events.h); the slot on the GUI thread alone touches lists
+// and widgets.
 //
 // While the pointer is on the card table or the face list, records for it
 // wait and come in when the pointer leaves, the list is hidden or the
@@ -18,6 +18,7 @@
 
 #include "beans/Struct.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtWidgets/QWidget>
 
@@ -55,13 +56,12 @@ public:
     MixDetectionLivPanel* ChannelTree() const { return oGroup; }
 
 signals:
-    void report_event(CEventBean* pEvent);
     void play_group(std::list<CHN_ID>& listChn);
 
 public slots:
     void on_btnHideDown_clicked();
     void OnPlayGroup(std::list<CHN_ID>& listChn);
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
     void OnInfoWidDoubleClick(int nRow, int nColumn);
     void onFaceInfoClicked(QListWidgetItem* pItem);
     void OnFaceSnapPre(MIXDETECTION_TYPE_E eType);

@@ -1,5 +1,4 @@
 #include "analytics/passengerchart.h"
-#include "core/queuedcalls.h"
 
 #include "analytics/passenger_logic.h"
 #include "core/style_sheet.h"
@@ -145,14 +144,11 @@ CustomPlotEx::CustomPlotEx(QWidget* parent) : QCustomPlot(parent)
         addGraph();
     SetChartVisible(false);
     setMouseTracking(true);
-    connect(this, &CustomPlotEx::report_event, this, &CustomPlotEx::OnReportEvent, Qt::QueuedConnection);
-    ThemeEvents::Attach(this);
+    ServiceEvents::Connect(this, {EVENT_GROUP_UI}, &CustomPlotEx::OnReportEvent);
 }
 
 CustomPlotEx::~CustomPlotEx()
 {
-    ThemeEvents::Detach(this);
-    QueuedCalls::Discard(this);
 }
 
 void CustomPlotEx::showEvent(QShowEvent* event)
@@ -387,19 +383,13 @@ void CustomPlotEx::ApplyTheme()
 
 void CustomPlotEx::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == ThemeEvents::kThemeSwitched)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &CustomPlotEx::OnReportEvent, pEvent);
 }
 
-void CustomPlotEx::OnReportEvent(CEventBean* pEvent)
+void CustomPlotEx::OnReportEvent(const SvcEvent& ev)
 {
-    if (QueuedCalls::Discarding(this)) {
-        delete pEvent;
-        return;
-    }
-    if (pEvent && pEvent->nType == ThemeEvents::kThemeSwitched) {
+    if (ev.Type() == SVC_EVENT_THEME_SWITCHED) {
         ApplyTheme();
         ReplotShown(this);
     }
-    delete pEvent;
 }

@@ -7,6 +7,7 @@
 
 #include "beans/Av.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <qcustomplot.h>
 
@@ -79,13 +80,12 @@ public:
     void OnNotify(CEventBean* pEvent) override;
 
 signals:
-    void report_event(CEventBean* pEvent);
 
 public slots:
     void OnXAxisChanged(int lValue);
 
 private slots:
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,7 +1,6 @@
 #include "analytics/passengerreport.h"
 #include "core/form_parts.h"
 #include "core/notice.h"
-#include "core/queuedcalls.h"
 
 #include "analytics/passenger_logic.h"
 #include "core/dialog_folders.h"
@@ -272,19 +271,16 @@ PassengerReport::PassengerReport(QWidget* parent) : QWidget(parent)
     connect(m_pTimer, &QTimer::timeout, this, &PassengerReport::OnGetSearchProgress);
     connect(m_pProgress, &PassengerProgress::stop_search, this, &PassengerReport::OnStopSearchData);
     connect(m_pScroll, &QScrollBar::valueChanged, m_pChart, &CustomPlotEx::OnXAxisChanged);
-    connect(this, &PassengerReport::report_event, this, &PassengerReport::OnReportEvent, Qt::QueuedConnection);
     connect(m_pBtnCount, &QPushButton::clicked, this, &PassengerReport::on_btn_Statistics_clicked);
     connect(m_pBtnCurve, &QPushButton::clicked, this, &PassengerReport::on_btn_Curvegraph_clicked);
     connect(m_pBtnBar, &QPushButton::clicked, this, &PassengerReport::on_btn_Bargraph_clicked);
     connect(m_pBtnExport, &QPushButton::clicked, this, &PassengerReport::on_btn_Export_clicked);
     SelectType(PassengerLogic::ByDay);
-    ThemeEvents::Attach(this);
+    ServiceEvents::Connect(this, {EVENT_GROUP_UI}, &PassengerReport::OnReportEvent);
 }
 
 PassengerReport::~PassengerReport()
 {
-    ThemeEvents::Detach(this);
-    QueuedCalls::Discard(this);
     delete m_pModel;
 }
 
@@ -810,19 +806,13 @@ bool PassengerReport::ExportCsv(const QString& strPath, const QString& strName, 
 
 void PassengerReport::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == ThemeEvents::kThemeSwitched)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &PassengerReport::OnReportEvent, pEvent);
 }
 
-void PassengerReport::OnReportEvent(CEventBean* pEvent)
+void PassengerReport::OnReportEvent(const SvcEvent& ev)
 {
-    if (QueuedCalls::Discarding(this)) {
-        delete pEvent;
-        return;
-    }
-    if (pEvent && pEvent->nType == ThemeEvents::kThemeSwitched) {
+    if (ev.Type() == SVC_EVENT_THEME_SWITCHED) {
         m_pChart->yAxis->grid()->setPen(QPen(StyleSheet::GetInstance()->GetColor(STYLE_CHART_GRID), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         ReplotShown(m_pChart);
     }
-    delete pEvent;
 }

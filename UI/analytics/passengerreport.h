@@ -12,6 +12,7 @@
 #include "beans/Device.h"
 #include "beans/Av.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QList>
 #include <QtWidgets/QWidget>
@@ -123,7 +124,6 @@ public:
     QPushButton* QuickButton(int nIndex) const;
 
 signals:
-    void report_event(CEventBean* pEvent);
 
 public slots:
     void on_btn_Statistics_clicked();
@@ -142,7 +142,7 @@ public slots:
 
 private slots:
     void slotTimeChanged();
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
 
 private:
     void BuildForm();
