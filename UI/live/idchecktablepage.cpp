@@ -19,7 +19,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <memory>
-#include "core/queuedcalls.h"
 
 namespace {
 
@@ -75,10 +74,6 @@ IdCheckTablePage::IdCheckTablePage(QWidget* parent, int nEventGroup, int nEventT
 
 IdCheckTablePage::~IdCheckTablePage()
 {
-    if (m_bAttached)
-        if (CServiceManager* svc = Svc())
-            svc->DetachServiceEvent(this, static_cast<tagEventGroup>(m_nEventGroup));
-    QueuedCalls::Discard(this);
     // Only the keyword: the box reports a change while it goes.
     if (oSearchEdit)
         disconnect(oSearchEdit, &SearchEdit::input_changed, nullptr, nullptr);
@@ -150,16 +145,12 @@ void IdCheckTablePage::Build(const std::function<IdCheckModel*(QTableView*)>& fn
     connect(oTableView, &QAbstractItemView::entered, this, &IdCheckTablePage::mouseEnterEncView);
     connect(oTableView->horizontalHeader(), &QHeaderView::sectionPressed, this, &IdCheckTablePage::onTableViewHeaderClicked);
     connect(oSearchEdit, &SearchEdit::input_changed, this, &IdCheckTablePage::onFilter);
-    connect(this, &IdCheckTablePage::report_event, this, &IdCheckTablePage::OnReportEvent, Qt::QueuedConnection);
     connect(btnAdd, &QAbstractButton::clicked, this, &IdCheckTablePage::on_btnAdd_clicked);
     connect(btnEdit, &QAbstractButton::clicked, this, &IdCheckTablePage::on_btnEdit_clicked);
     connect(btnDel, &QAbstractButton::clicked, this, &IdCheckTablePage::on_btnDel_clicked);
 
     Reload();
-    if (CServiceManager* svc = Svc()) {
-        svc->AttachServiceEvent(this, static_cast<tagEventGroup>(m_nEventGroup));
-        m_bAttached = true;
-    }
+    ServiceEvents::Connect(this, {static_cast<tagEventGroup>(m_nEventGroup)}, &IdCheckTablePage::OnReportEvent);
 }
 
 void IdCheckTablePage::Reload()
@@ -231,17 +222,13 @@ void IdCheckTablePage::on_btnDel_clicked()
     oTableView->viewport()->update();
 }
 
-// A service thread: a copy of the event goes to the GUI thread.
 void IdCheckTablePage::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == m_nEventType)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &IdCheckTablePage::OnReportEvent, pEvent);
 }
 
-void IdCheckTablePage::OnReportEvent(CEventBean* pEvent)
+void IdCheckTablePage::OnReportEvent(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEvent);
-    if (QueuedCalls::Discarding(this))
-        return;
-    Reload();
+    if (ev.Type() == m_nEventType)
+        Reload();
 }

@@ -14,6 +14,7 @@
 
 #include "beans/Common.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QList>
 
@@ -64,7 +65,6 @@ public:
     void Reload();
 
 signals:
-    void report_event(CEventBean* pEvent);
 
 public slots:
     void on_btnAdd_clicked();
@@ -90,12 +90,11 @@ private slots:
     void onTableViewHeaderClicked(int nColumn);
     void mouseEnterEncView(QModelIndex index);
     void onFilter(QString strText);
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
 
 private:
     const int m_nEventGroup;
     const int m_nEventType;
-    bool m_bAttached = false;
     IdCheckModel* m_pModel = nullptr;
     CustomIconBtn* btnAdd = nullptr;
     CustomIconBtn* btnEdit = nullptr;

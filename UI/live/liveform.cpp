@@ -2,7 +2,6 @@
 
 #include "alarms/alarmoutctrldlg.h"
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "widgets/videoctrlpanelbtn.h"
 #include "shared/channelcollectdialog.h"
@@ -97,8 +96,7 @@ LiveForm::LiveForm(int nScreenId, QWidget* parent, bool bInSteps) : PageForm(par
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIEW, true);
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_SEQUENCE_RESOURCE, true);
     connect(m_pSidebar, &Sidebar::sigSidebarMousePress, this, &LiveForm::slotSidebarClick);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_VIEW_PLAN_SWITCH);
+    ServiceEvents::Connect(this, {EVENT_GROUP_VIEW_PLAN_SWITCH}, &LiveForm::OnReportEvent);
     if (!bInSteps)
         FinishBuilding();
 }
@@ -129,9 +127,6 @@ LiveForm::~LiveForm()
     // of the form is gone: its signals must not reach the form's slots then.
     if (oVideoPlay)
         oVideoPlay->disconnect(this);
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_VIEW_PLAN_SWITCH);
-    QueuedCalls::Discard(this);
     // The login dialog's connections end with their receivers.
     if (m_lLiveId == 0)
         WritePtzShowMode();
@@ -233,7 +228,6 @@ void LiveForm::BuildForm()
 
 void LiveForm::ConnectPanels()
 {
-    connect(this, &LiveForm::report_event, this, &LiveForm::OnReportEvent, Qt::QueuedConnection);
     connect(oView, &ViewPanel::play_view, this, &LiveForm::OnPlayView);
     connect(oView, &ViewPanel::seq_display_custom_views, oVideoPlay, &LiveVideoManager::OnPlayCustomViewSeq);
     connect(oView, &ViewPanel::seq_display_default_view, oVideoPlay, &LiveVideoManager::OnPlayDefaultViewSeq);
@@ -426,22 +420,18 @@ void LiveForm::OnDeleteView(qint32 nViewId)
 
 void LiveForm::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &LiveForm::OnReportEvent, pEvent);
 }
 
-void LiveForm::OnReportEvent(CEventBean* pEvent)
+void LiveForm::OnReportEvent(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEvent);
-    if (!pEvent || QueuedCalls::Discarding(this))
-        return;
-    if (pEvent->nType != SVC_EVENT_VIEW_PLAN_SWITCHED || static_cast<qint32>(pEvent->lParam2) != m_lLiveId)
+    if (ev.Type() != SVC_EVENT_VIEW_PLAN_SWITCHED || static_cast<qint32>(ev.Param2()) != m_lLiveId)
         return;
     FinishBuilding();
-    oView->PlayView(pEvent->lParam1);
+    oView->PlayView(ev.Param1());
     CViewBean view;
     if (CServiceManager* svc = Svc())
-        svc->ViewGetElement(pEvent->lParam1, view);
+        svc->ViewGetElement(ev.Param1(), view);
     oTitleText->setText(tr("Current view sequence: ") + m_strViewPlanName + tr("    Current view: ")
                         + QString::fromUtf8(view.strName.c_str()));
 }

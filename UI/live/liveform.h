@@ -13,6 +13,7 @@
 
 #include "beans/View.h"
 #include "Observer.h"
+#include "core/service_events.h"
 #include "SvcTypes.h"
 
 #include <QtCore/QModelIndex>
@@ -89,7 +90,6 @@ public:
     QFrame* GetLeftPanel() const { return oLeftPanel; }
 
 signals:
-    void report_event(CEventBean* pEvent);
     void recover_history(std::list<CHN_ID>& listChnId);
     // Declared for the pages that listen; this page emits none of them.
     void PatrolAdd();
@@ -113,7 +113,7 @@ public slots:
 private slots:
     void slotSidebarClick(SIDEBAR_BTN_E eCategory);
     void OnFullScreenTimeout();
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
     void OnDeleteView(qint32 nViewId);
     void OnOpenCollectDialog(CHN_ID lChnId);
     void OnHideShowCollectPanel(bool bShow);

@@ -22,7 +22,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <memory>
-#include "core/queuedcalls.h"
 
 namespace {
 
@@ -60,7 +59,6 @@ PatrolPanel::PatrolPanel(QWidget* parent) : QWidget(parent)
 
     connect(m_pTree, &TreeViewEx::mouse_double_click, this, &PatrolPanel::OnDoubleClickItem);
     connect(m_pSearch, &SearchEdit::input_changed, this, &PatrolPanel::on_Filter);
-    connect(this, &PatrolPanel::report_event, this, &PatrolPanel::OnEventReport, Qt::QueuedConnection);
     connect(btnAdd, &QAbstractButton::clicked, this, &PatrolPanel::OnAdd);
     connect(btnEdit, &QAbstractButton::clicked, this, &PatrolPanel::OnEdit);
     connect(btnDel, &QAbstractButton::clicked, this, &PatrolPanel::OnDelete);
@@ -73,15 +71,11 @@ PatrolPanel::PatrolPanel(QWidget* parent) : QWidget(parent)
     connect(m_pDelay, &QTimer::timeout, this, &PatrolPanel::ResetModel);
     ResetModel();
     m_bShowPreset = true;
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_SEQUENCE);
+    ServiceEvents::Connect(this, {EVENT_GROUP_SEQUENCE}, &PatrolPanel::OnEventReport);
 }
 
 PatrolPanel::~PatrolPanel()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_SEQUENCE);
-    QueuedCalls::Discard(this);
     // Only the keyword: the box reports a change while it goes. Its other
     // connections (the style sheet's watch of its end among them) stay.
     disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
@@ -90,19 +84,15 @@ PatrolPanel::~PatrolPanel()
     ChildSignals::Cut(this);
 }
 
-// A service thread: a copy of the event goes to the GUI thread.
 void PatrolPanel::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_SEQUENCES_CHANGED)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &PatrolPanel::OnEventReport, pEvent);
 }
 
-void PatrolPanel::OnEventReport(CEventBean* pEvent)
+void PatrolPanel::OnEventReport(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEvent);
-    if (QueuedCalls::Discarding(this))
-        return;
-    ResetModel();
+    if (ev.Type() == SVC_EVENT_SEQUENCES_CHANGED)
+        ResetModel();
 }
 
 void PatrolPanel::ShowOperateButtons(bool bEditable)

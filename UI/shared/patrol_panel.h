@@ -7,6 +7,7 @@
 // panes use; the wall page adds "Play on Screen".
 
 #include "Observer.h"
+#include "core/service_events.h"
 #include "SvcTypes.h"
 
 #include <QtCore/QModelIndex>
@@ -51,7 +52,6 @@ public:
 signals:
     void play_Patrol(COMMON_ID lPatrolId);
     void delete_Patrol(COMMON_ID lPatrolId);
-    void report_event(CEventBean* pEvent);
     void PatrolToSel();
     void PatrolToAll();
 
@@ -64,7 +64,7 @@ public slots:
 
 private slots:
     void on_Filter(QString strKey);
-    void OnEventReport(CEventBean* pEvent);
+    void OnEventReport(const SvcEvent& ev);
     void OnDoubleClickItem(QModelIndex& index);
 
 private:
