@@ -1,5 +1,4 @@
 #include "recplancopyto.h"
-#include "core/queuedcalls.h"
 
 #include "recplan_logic.h"
 
@@ -107,18 +106,11 @@ RecPlanCopyTo::RecPlanCopyTo(const std::list<long long>& listDevId, QWidget* par
     TxtRc::SetDefaultBtn(ok);
     bottom->setObjectName(QStringLiteral("BottomFrame"));
     m_pPanel->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_DIALOG_BACKGROUND));
-    connect(this, &RecPlanCopyTo::report_event, this, &RecPlanCopyTo::onEventReport, Qt::QueuedConnection);
-    // Attached so that a theme switch while the dialog is open recolours its tree.
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_UI);
+    // So that a theme switch while the dialog is open recolours its tree.
+    ServiceEvents::Connect(this, {EVENT_GROUP_UI}, &RecPlanCopyTo::onEventReport);
 }
 
-RecPlanCopyTo::~RecPlanCopyTo()
-{
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_UI);
-    QueuedCalls::Discard(this);
-}
+RecPlanCopyTo::~RecPlanCopyTo() = default;
 
 const std::list<long long>& RecPlanCopyTo::SourceDevices()
 {
@@ -138,19 +130,13 @@ void RecPlanCopyTo::GetCheckedChannels(std::list<long long>& listChn)
 
 void RecPlanCopyTo::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &RecPlanCopyTo::onEventReport, pEvent);
 }
 
-void RecPlanCopyTo::onEventReport(CEventBean* pEventBean)
+void RecPlanCopyTo::onEventReport(const SvcEvent& ev)
 {
-    if (QueuedCalls::Discarding(this)) {
-        delete pEventBean;
-        return;
-    }
-    if (pEventBean && pEventBean->nType == SVC_EVENT_THEME_SWITCHED)
+    if (ev.Type() == SVC_EVENT_THEME_SWITCHED)
         m_pPanel->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_DIALOG_BACKGROUND));
-    delete pEventBean;
 }
 
 void RecPlanCopyTo::on_btnOk_clicked()

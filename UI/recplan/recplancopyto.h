@@ -4,6 +4,7 @@
 
 #include "framework/dialogex.h"
 #include "framework/logicdevicepanel.h"
+#include "core/service_events.h"
 
 #include <list>
 
@@ -37,13 +38,10 @@ public:
     // The devices whose cameras the open dialog offers (one list for every panel).
     static const std::list<long long>& SourceDevices();
 
-signals:
-    void report_event(CEventBean* pEventBean);
-
 private slots:
     void on_btnOk_clicked();
     void on_btnCancel_clicked();
-    void onEventReport(CEventBean* pEventBean);
+    void onEventReport(const SvcEvent& ev);
 
 private:
     RecPlanCopyPanel* m_pPanel = nullptr;

@@ -1,5 +1,4 @@
 #include "recplanform.h"
-#include "core/queuedcalls.h"
 
 #include "recplan_edit.h"
 #include "recplan_logic.h"
@@ -146,18 +145,10 @@ RecPlanForm::RecPlanForm(QWidget* parent) : PageForm(parent)
     m_pPlan->SetPlan(m_working.oPlan);
     m_pTree->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PLAN_TREE_BACKGROUND));
     connect(m_pTree, &DevicePanel::sel_changed, this, &RecPlanForm::OnSelChanged);
-    connect(this, &RecPlanForm::report_event, this, &RecPlanForm::onEventReport, Qt::QueuedConnection);
-    connect(this, &RecPlanForm::copy_notice, this, &RecPlanForm::OnCopyNotice, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_UI, EVENT_GROUP_TASK});
+    ServiceEvents::Connect(this, {EVENT_GROUP_UI, EVENT_GROUP_TASK}, &RecPlanForm::onEventReport);
 }
 
-RecPlanForm::~RecPlanForm()
-{
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_UI, EVENT_GROUP_TASK});
-    QueuedCalls::Discard(this);
-}
+RecPlanForm::~RecPlanForm() = default;
 
 QPushButton* RecPlanForm::SaveButton() const { return m_pSave; }
 QPushButton* RecPlanForm::CopyButton() const { return m_pCopy; }
@@ -350,44 +341,35 @@ void RecPlanForm::on_localStorageBtn_clicked()
 
 void RecPlanForm::OnNotify(CEventBean* pEvent)
 {
-    if (!pEvent)
-        return;
-    if (pEvent->nType == SVC_EVENT_BACKGROUND_TASK) {
-        RecPlanCopyNotice notice;
-        notice.nKind = static_cast<int>(pEvent->lParam3);
-        if (notice.nKind == kCopyStarted && pEvent->lParam2) {
-            notice.nBatch = static_cast<int>(pEvent->lParam1);
-            for (long long id : *reinterpret_cast<const std::list<long long>*>(pEvent->lParam2))
-                notice.listCameras.append(id);
-        } else if (notice.nKind == kCopyResult && pEvent->lParam2) {
-            const auto* result = reinterpret_cast<const CNewSubRecplanBean*>(pEvent->lParam2);
-            notice.nBatch = result->nBatchId;
-            notice.lCamera = result->lDevId;
-            notice.nResult = result->nResult;
-        } else {
-            return;
-        }
-        emit copy_notice(notice);
-        return;
-    }
-    emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &RecPlanForm::onEventReport, pEvent);
 }
 
-void RecPlanForm::onEventReport(CEventBean* pEventBean)
+void RecPlanForm::onEventReport(const SvcEvent& ev)
 {
-    if (QueuedCalls::Discarding(this)) {
-        delete pEventBean;
+    if (ev.Type() == SVC_EVENT_THEME_SWITCHED) {
+        m_pTree->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PLAN_TREE_BACKGROUND));
         return;
     }
-    if (pEventBean && pEventBean->nType == SVC_EVENT_THEME_SWITCHED)
-        m_pTree->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PLAN_TREE_BACKGROUND));
-    delete pEventBean;
+    if (ev.Type() != SVC_EVENT_BACKGROUND_TASK)
+        return;
+    RecPlanCopyNotice notice;
+    notice.nKind = static_cast<int>(ev.Param3());
+    if (const std::list<long long>* cameras = ev.BatchDevices(); notice.nKind == kCopyStarted && cameras) {
+        notice.nBatch = static_cast<int>(ev.Param1());
+        for (long long id : *cameras)
+            notice.listCameras.append(id);
+    } else if (const CNewSubRecplanBean* result = ev.BatchResult(); notice.nKind == kCopyResult && result) {
+        notice.nBatch = result->nBatchId;
+        notice.lCamera = result->lDevId;
+        notice.nResult = result->nResult;
+    } else {
+        return;
+    }
+    OnCopyNotice(notice);
 }
 
 void RecPlanForm::OnCopyNotice(RecPlanCopyNotice notice)
 {
-    if (QueuedCalls::Discarding(this))
-        return;
     if (notice.nKind == kCopyStarted) {
         for (CopyWatch& watch : m_copies)
             if (watch.nBatch == 0 && watch.listCameras == notice.listCameras) {

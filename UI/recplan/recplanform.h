@@ -9,6 +9,7 @@
 #include "framework/pageform.h"
 
 #include "beans/Plan.h"
+#include "core/service_events.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
@@ -68,17 +69,13 @@ public:
     QPushButton* StorageButton() const { return m_pStorage; }
     const CLocalRecordPlanBean& SavedRecord() const { return m_saved; }
 
-signals:
-    void report_event(CEventBean* pEventBean);
-    void copy_notice(RecPlanCopyNotice notice);
-
 private slots:
     void on_localStorageBtn_clicked();
     void on_openCheckBox_clicked();
     void on_oLocalSaveBtn_clicked();
     void on_oLocalCopyBtn_clicked();
     void OnSelChanged();
-    void onEventReport(CEventBean* pEventBean);
+    void onEventReport(const SvcEvent& ev);
     void OnCopyNotice(RecPlanCopyNotice notice);
 
 protected:
