@@ -5,7 +5,6 @@
 #include "voicestate.h"
 
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
@@ -231,17 +230,13 @@ BroadcastForm::BroadcastForm(QWidget* parent) : QWidget(parent)
     connect(oPlayCtrl, &IntercomPlayCtrl::set_mic_vol, this, &BroadcastForm::OnSetMicVolTimer);
     connect(oPlayCtrl, &IntercomPlayCtrl::set_speaker_vol, this, &BroadcastForm::OnSetSpeakerVol);
     connect(oPlayCtrl, &IntercomPlayCtrl::ctrl_broadcast, this, &BroadcastForm::OnCtrlBroadcast);
-    connect(this, &BroadcastForm::report_event, this, &BroadcastForm::OnReportEvent, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, m_lstEventGroup);
+    for (tagEventGroup group : m_lstEventGroup)
+        ServiceEvents::Connect(this, {group}, &BroadcastForm::OnReportEvent);
     oPlayCtrl->RefreshState(m_oVoiceState);
 }
 
 BroadcastForm::~BroadcastForm()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, m_lstEventGroup);
-    QueuedCalls::Discard(this);
     // Before the base takes the children down: what they emit then
     // must not reach this part.
     ChildSignals::Cut(this);
@@ -482,17 +477,17 @@ void BroadcastForm::RefreshStatus() { oPlayCtrl->RefreshState(m_oVoiceState); }
 
 void BroadcastForm::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent->nType == SVC_EVENT_BROADCAST_CHANGED || pEvent->nType == SVC_EVENT_CHANNELS_CHANGED)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &BroadcastForm::OnReportEvent, pEvent);
 }
 
-void BroadcastForm::OnReportEvent(CEventBean* pEvent)
+void BroadcastForm::OnReportEvent(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEvent);
-    if (QueuedCalls::Discarding(this) || m_bRefreshPending)
+    if (ev.Type() != SVC_EVENT_BROADCAST_CHANGED && ev.Type() != SVC_EVENT_CHANNELS_CHANGED)
+        return;
+    if (m_bRefreshPending)
         return;
     m_bRefreshPending = true;
-    if (pEvent->nType == SVC_EVENT_CHANNELS_CHANGED)
+    if (ev.Type() == SVC_EVENT_CHANNELS_CHANGED)
         QTimer::singleShot(500, this, &BroadcastForm::OnRefreshChnList);
     else
         QTimer::singleShot(500, this, &BroadcastForm::OnRefreshBroadcast);

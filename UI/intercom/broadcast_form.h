@@ -13,6 +13,7 @@
 #include "beans/Common.h"
 #include "beans/Device.h"
 #include "beans/Av.h"
+#include "core/service_events.h"
 
 #include <QtCore/QList>
 #include <QtWidgets/QWidget>
@@ -60,7 +61,6 @@ public:
     const QList<CHN_ID>& Channels() const { return m_lstChnId; }
 
 signals:
-    void report_event(CEventBean* pEvent);
 
 public slots:
     // From the control bar; the page stops the broadcast with false.
@@ -79,7 +79,7 @@ private slots:
     void RefreshStatus();
     void OnComboxSelChanged(int nIndex);
     void on_btnDel_clicked();
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
     void OnRefreshBroadcast();
     void OnRefreshChnList();
 
