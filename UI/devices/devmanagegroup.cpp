@@ -1,7 +1,6 @@
 #include "devmanagegroup.h"
 
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -71,21 +70,14 @@ DevManageGroup::DevManageGroup(QWidget* parent) : QWidget(parent)
     connect(m_pAdd, &QPushButton::clicked, this, &DevManageGroup::on_oAddGroupBtn_clicked);
     connect(m_pEdit, &QPushButton::clicked, this, &DevManageGroup::on_oModifyGroupBtn_clicked);
     connect(m_pDel, &QPushButton::clicked, this, &DevManageGroup::on_oDelGroupBtn_clicked);
-    connect(this, &DevManageGroup::report_event, this, &DevManageGroup::groupEventReport, Qt::QueuedConnection);
     connect(m_pTree, &TreeViewEx::click_left_button, this, &DevManageGroup::on_pushTreeItemButton);
     connect(m_pTree, &TreeViewEx::sig_switch_style, this, &DevManageGroup::refreshGroupList);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+    ServiceEvents::Connect(this, {EVENT_GROUP_DEVICE}, &DevManageGroup::groupEventReport);
     refreshGroupList();
 }
 
 DevManageGroup::~DevManageGroup()
 {
-    // No event arrives once this has returned.
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
-    // Event copies still queued to this tab are freed, not dropped.
-    QueuedCalls::Discard(this);
     m_pTree->setModel(nullptr);
     delete m_pModel;
 }
@@ -110,16 +102,12 @@ void DevManageGroup::refreshGroupList()
 
 void DevManageGroup::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &DevManageGroup::groupEventReport, pEvent);
 }
 
-void DevManageGroup::groupEventReport(CEventBean* pEventBean)
+void DevManageGroup::groupEventReport(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEventBean);
-    if (!owned || QueuedCalls::Discarding(this))
-        return;
-    if (owned->nType == SVC_EVENT_CHANNELS_CHANGED || owned->nType == SVC_EVENT_ORGS_CHANGED)
+    if (ev.Type() == SVC_EVENT_CHANNELS_CHANGED || ev.Type() == SVC_EVENT_ORGS_CHANGED)
         refreshGroupList();
 }
 

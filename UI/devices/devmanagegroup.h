@@ -6,6 +6,7 @@
 // cameras.
 
 #include "Observer.h"
+#include "core/service_events.h"
 #include "SvcTypes.h"
 
 #include <QtWidgets/QWidget>
@@ -36,11 +37,10 @@ public:
 
 signals:
     void sendGroupId(ORG_ID lGroupId);
-    void report_event(CEventBean* pEventBean);
 
 public slots:
     void refreshGroupList();
-    void groupEventReport(CEventBean* pEventBean);
+    void groupEventReport(const SvcEvent& ev);
     void on_oAddGroupBtn_clicked();
     void on_oModifyGroupBtn_clicked();
     void on_oDelGroupBtn_clicked();

@@ -23,7 +23,6 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QVBoxLayout>
 #include <memory>
-#include "core/queuedcalls.h"
 
 namespace {
 
@@ -103,17 +102,11 @@ GroupShowDev::GroupShowDev(QWidget* parent) : QWidget(parent)
     connect(f.pTable, &QAbstractItemView::entered, this, &GroupShowDev::mouseEnterGroupDevView);
     connect(f.pTable->horizontalHeader(), &QHeaderView::sectionPressed, this, &GroupShowDev::onGroupTableViewHeaderClicked);
     connect(f.pKeyword, &SearchEdit::input_changed, this, &GroupShowDev::onFilter);
-    connect(this, &GroupShowDev::report_event, this, &GroupShowDev::OnEventReport, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+    ServiceEvents::Connect(this, {EVENT_GROUP_DEVICE}, &GroupShowDev::OnEventReport);
 }
 
 GroupShowDev::~GroupShowDev()
 {
-    // No event arrives once this has returned.
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
-    QueuedCalls::Discard(this);
     m_pFrame->pTable->setModel(nullptr);
     delete m_pModel;
     // Before the base takes the children down: what they emit then
@@ -166,27 +159,23 @@ void GroupShowDev::showCamera(ORG_ID lGroupId)
 
 void GroupShowDev::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &GroupShowDev::OnEventReport, pEvent);
 }
 
 // A status change repaints the rows of that device, without reading the
 // group again; a change of the lists reads it again.
-void GroupShowDev::OnEventReport(CEventBean* pEventBean)
+void GroupShowDev::OnEventReport(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> event(pEventBean);
-    if (!event || QueuedCalls::Discarding(this))
-        return;
-    if (event->nType == SVC_EVENT_DEVICE_STATUS) {
+    if (ev.Type() == SVC_EVENT_DEVICE_STATUS) {
         bool changed = false;
         for (CDeviceBean& row : m_listRows)
-            if (GroupImport::DeviceOfCamera(row.lDevId) == event->lParam1) {
-                row.nStatus = CameraStatus(Svc(), row.lDevId, static_cast<int>(event->lParam2));
+            if (GroupImport::DeviceOfCamera(row.lDevId) == ev.Param1()) {
+                row.nStatus = CameraStatus(Svc(), row.lDevId, static_cast<int>(ev.Param2()));
                 changed = true;
             }
         if (changed)
             m_pFrame->pTable->viewport()->update();
-    } else if (event->nType == SVC_EVENT_CHANNELS_CHANGED && m_lGroupId != -1) {
+    } else if (ev.Type() == SVC_EVENT_CHANNELS_CHANGED && m_lGroupId != -1) {
         showCamera(m_lGroupId);
     }
 }

@@ -12,6 +12,7 @@
 #include "devices/devtablemodel.h"
 
 #include "Observer.h"
+#include "core/service_events.h"
 #include "beans/Device.h"
 
 #include <QtCore/QList>
@@ -60,7 +61,6 @@ public:
     QAction* ConfigAction() const { return m_pCfgAction; }
 
 signals:
-    void report_event(CEventBean* pEventBean);
 
 public slots:
     void on_oGroupConfigBtn_clicked();
@@ -73,7 +73,7 @@ public slots:
     void onFilter(QString str);
     void showGroupViewContextMenu();
     void on_remoteCfg();
-    void OnEventReport(CEventBean* pEventBean);
+    void OnEventReport(const SvcEvent& ev);
     void on_oGroupTableView_doubleClicked(QModelIndex index);
 
 private:
