@@ -7,7 +7,6 @@
 
 #include "alarms/alarmrecordform.h"
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -112,16 +111,11 @@ AlarmConfigLinkCfg::AlarmConfigLinkCfg(QWidget* parent) : QWidget(parent)
             &AlarmConfigLinkCfg::onAlarmJNWallClicked);
     connect(this, &AlarmConfigLinkCfg::eventType, this, &AlarmConfigLinkCfg::showByEventType);
     connect(m_pTabs, &QTabWidget::currentChanged, this, &AlarmConfigLinkCfg::showTabByIndex);
-    connect(this, &AlarmConfigLinkCfg::report_event, this, &AlarmConfigLinkCfg::onEventReport, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_DEVICE, EVENT_GROUP_UI});
+    ServiceEvents::Connect(this, {EVENT_GROUP_DEVICE, EVENT_GROUP_UI}, &AlarmConfigLinkCfg::onEventReport);
 }
 
 AlarmConfigLinkCfg::~AlarmConfigLinkCfg()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_DEVICE, EVENT_GROUP_UI});
-    QueuedCalls::Discard(this);
     m_pTree->setModel(nullptr);
     m_pTree->setItemDelegate(nullptr);
     delete m_pModel;
@@ -711,19 +705,15 @@ void AlarmConfigLinkCfg::onAlarmConfigLinkCfgMove()
 
 void AlarmConfigLinkCfg::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &AlarmConfigLinkCfg::onEventReport, pEvent);
 }
 
-void AlarmConfigLinkCfg::onEventReport(CEventBean* pEvent)
+void AlarmConfigLinkCfg::onEventReport(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEvent);
-    if (!pEvent || QueuedCalls::Discarding(this))
-        return;
-    switch (pEvent->nType) {
+    switch (ev.Type()) {
     case SVC_EVENT_DEVICE_STATUS:
     case SVC_EVENT_DEVICE_CONFIG_CHANGED:
-        if (pEvent->lParam1 == m_lCurId && m_lCurId != -1)
+        if (ev.Param1() == m_lCurId && m_lCurId != -1)
             LoadLinkCfg();
         break;
     case SVC_EVENT_THEME_SWITCHED: m_pDelegate->SetBackgroundColor(m_pTree, StyleSheet::GetInstance()->GetStyle(STYLE_LINK_TREE_BACKGROUND)); break;

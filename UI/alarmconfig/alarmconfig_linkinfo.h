@@ -12,6 +12,7 @@
 #include "beans/Common.h"
 #include "beans/Alarm.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QList>
 #include <QtWidgets/QWidget>
@@ -108,7 +109,6 @@ public:
     bool ClickType(int nType, int nInputNo = -1);
 
 signals:
-    void report_event(CEventBean* pEvent);
     void eventType(int nType);
     void alarmConfigLinkCfgMove();
 
@@ -122,7 +122,7 @@ public slots:
     void on_oAlarmParaBtn_clicked();
     void on_oAddBtn_clicked();
     void on_oDeleteBtn_clicked();
-    void onEventReport(CEventBean* pEvent);
+    void onEventReport(const SvcEvent& ev);
     void on_btnMail_clicked();
     void showByEventType(int nType);
     void showTabByIndex(int nIndex);

@@ -9,7 +9,6 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 #include <memory>
-#include "core/queuedcalls.h"
 #include "core/svc.h"
 
 AlarmConfigForm::AlarmConfigForm(QWidget* parent) : PageForm(parent)
@@ -26,26 +25,15 @@ AlarmConfigForm::AlarmConfigForm(QWidget* parent) : PageForm(parent)
     layout->addWidget(m_pTabs);
     QWidget* tabPages = PageTabs::TabParent(m_pTabs);
 
-    connect(this, &AlarmConfigForm::report_event, this, &AlarmConfigForm::OnReportEvent, Qt::QueuedConnection);
     m_pPlan = new AlarmConfigPlan(tabPages);
     m_pTabs->addTab(m_pPlan, tr("Alarm Plan"));
     m_pPlan->RefreshList();
     SetWallTaskList(new AlarmConfigWall(tabPages));
-    if (CServiceManager* svc = Svc()) {
-        svc->AttachServiceEvent(this, EVENT_GROUP_ALARM_PLAN);
-        // The task list shows its walls' names: a wall renamed or deleted re-reads it.
-        svc->AttachServiceEvent(this, EVENT_GROUP_VIDEO_WALL);
-    }
+    // The task list shows its walls' names: a wall renamed or deleted re-reads it.
+    ServiceEvents::Connect(this, {EVENT_GROUP_ALARM_PLAN, EVENT_GROUP_VIDEO_WALL}, &AlarmConfigForm::OnReportEvent);
 }
 
-AlarmConfigForm::~AlarmConfigForm()
-{
-    if (CServiceManager* svc = Svc()) {
-        svc->DetachServiceEvent(this, EVENT_GROUP_ALARM_PLAN);
-        svc->DetachServiceEvent(this, EVENT_GROUP_VIDEO_WALL);
-    }
-    QueuedCalls::Discard(this);
-}
+AlarmConfigForm::~AlarmConfigForm() = default;
 
 void AlarmConfigForm::SetWallTaskList(AlarmCheckList* pTaskList)
 {
@@ -65,20 +53,12 @@ void AlarmConfigForm::InitPage()
 
 void AlarmConfigForm::OnNotify(CEventBean* pEvent)
 {
-    if (!pEvent)
-        return;
-    const int type = pEvent->nType;
-    if (type == SVC_EVENT_ALARM_PLANS_CHANGED || type == SVC_EVENT_ALARM_PLANS_CHANGED_2
-        || type == SVC_EVENT_ALARM_WALL_TASKS_CHANGED || type == SVC_EVENT_WALL_CHANGED)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &AlarmConfigForm::OnReportEvent, pEvent);
 }
 
-void AlarmConfigForm::OnReportEvent(CEventBean* pEvent)
+void AlarmConfigForm::OnReportEvent(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEvent);
-    if (!pEvent || QueuedCalls::Discarding(this))
-        return;
-    const int type = pEvent->nType;
+    const int type = ev.Type();
     if (type == SVC_EVENT_ALARM_PLANS_CHANGED || type == SVC_EVENT_ALARM_PLANS_CHANGED_2)
         m_pPlan->RefreshList();
     else if ((type == SVC_EVENT_ALARM_WALL_TASKS_CHANGED || type == SVC_EVENT_WALL_CHANGED) && m_pWallTasks)

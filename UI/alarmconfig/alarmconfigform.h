@@ -8,6 +8,7 @@
 
 #include "SvcTypes.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QPointer>
 
@@ -32,10 +33,7 @@ public:
 public slots:
     void InitPage() override;
     void OnNotify(CEventBean* pEvent) override;
-    void OnReportEvent(CEventBean* pEvent);
-
-signals:
-    void report_event(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
 
 private:
     QTabWidget* m_pTabs = nullptr;
