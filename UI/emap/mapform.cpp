@@ -6,7 +6,6 @@
 #include "emap/maptreewdt.h"
 #include "emap/mapwidget.h"
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "video/widgetform.h"
 #include "widgets/custombtn.h"
@@ -30,7 +29,6 @@
 namespace {
 
 const std::list<tagEventGroup> kEventGroups{EVENT_GROUP_MAP, EVENT_GROUP_DEVICE, EVENT_GROUP_UI};
-const int kThemeSwitched = 134;
 
 QPushButton* ModeButton(const QString& strText, QWidget* parent)
 {
@@ -113,16 +111,13 @@ MapForm::MapForm(QWidget* parent) : PageForm(parent)
     PageParts::Later([this] {
         InitPage();
         m_pCbDoor->hide();
-        if (CServiceManager* svc = Svc())
-            svc->AttachServiceEvent(this, kEventGroups);
+        for (tagEventGroup group : kEventGroups)
+            ServiceEvents::Connect(this, {group}, &MapForm::OnReportEvent);
     });
 }
 
 MapForm::~MapForm()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, kEventGroups);
-    QueuedCalls::Discard(this);
 }
 
 void MapForm::BuildForm()
@@ -265,7 +260,6 @@ void MapForm::Connect()
     connect(m_pView, &MapWidget::setDoorCheck, this, &MapForm::OnDoorCheck);
     connect(m_pView, &MapWidget::setVideoCheck, this, &MapForm::OnVideoCheck);
     connect(m_pView, &MapWidget::setDeviceCheck, this, &MapForm::OnDeviceCheck);
-    connect(this, &MapForm::report_event, this, &MapForm::OnReportEvent, Qt::QueuedConnection);
 }
 
 CustomIconBtn* MapForm::Button(const char* szName) const
@@ -459,37 +453,22 @@ void MapForm::hideEvent(QHideEvent* event)
 
 void MapForm::OnNotify(CEventBean* pEvent)
 {
-    if (!pEvent)
-        return;
-    switch (pEvent->nType) {
-    case SVC_EVENT_CHANNELS_CHANGED:
-        if (!m_bShown)
-            return;
-        break;
-    case SVC_EVENT_MAP_CHANGED:
-    case SVC_EVENT_MAP_ALARM_STATE:
-    case SVC_EVENT_MAPS_REINITIALISED:
-    case kThemeSwitched:
-        break;
-    default:
-        return;
-    }
-    emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &MapForm::OnReportEvent, pEvent);
 }
 
-void MapForm::OnReportEvent(CEventBean* pEvent)
+void MapForm::OnReportEvent(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEvent);
-    if (QueuedCalls::Discarding(this) || !pEvent)
-        return;
-    switch (pEvent->nType) {
+    switch (ev.Type()) {
     case SVC_EVENT_CHANNELS_CHANGED:
+        // While the map is hidden its channels are read when it shows.
+        if (!m_bShown)
+            break;
         m_pView->DelayRefreshChn();
         m_pRelation->DelayInitModel();
         break;
     case SVC_EVENT_MAP_CHANGED:
         m_pRelation->DelayInitModel();
-        m_pView->OnMapChanged(pEvent->lParam1, pEvent->lParam2);
+        m_pView->OnMapChanged(ev.Param1(), ev.Param2());
         break;
     case SVC_EVENT_MAP_ALARM_STATE:
         m_pView->DelayRefreshAlarm();
@@ -497,7 +476,7 @@ void MapForm::OnReportEvent(CEventBean* pEvent)
     case SVC_EVENT_MAPS_REINITIALISED:
         InitPage();
         break;
-    case kThemeSwitched:
+    case SVC_EVENT_THEME_SWITCHED:
         m_pView->OnThemeChanged();
         break;
     default:

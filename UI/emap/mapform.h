@@ -8,6 +8,7 @@
 #include "framework/pageform.h"
 
 #include "Observer.h"
+#include "core/service_events.h"
 #include "SvcTypes.h"
 
 #include <QtCore/QList>
@@ -52,7 +53,6 @@ public:
 signals:
     void closeAllLiveWdt();
     void close_playback();
-    void report_event(CEventBean* pEvent);
     void sel_map(COMMON_ID lMapId);
     void find_point(COMMON_ID lPointId);
 
@@ -62,7 +62,7 @@ public slots:
 private slots:
     void reviewClicked();
     void editClicked();
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
     void setBtnState(bool bEnabled);
     void on_btnPicManage_clicked();
     void OnUpdateCloseAllStatus(bool bEnabled);
