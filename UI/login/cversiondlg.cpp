@@ -1,5 +1,4 @@
 #include "cversiondlg.h"
-#include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "framework/dialogtitle.h"
 
@@ -109,16 +108,11 @@ CVersionDlg::CVersionDlg(QWidget* parent) : DialogEx(parent), ui(new Form)
     connect(this, &CVersionDlg::sigCancelDownload, this, &CVersionDlg::slotCancelDownload);
     connect(m_pTitle, &DialogTitle::closeWdtSig, this, &CVersionDlg::slotCloseWindow);
     connect(ui->oCancelBtn, &QPushButton::clicked, this, &CVersionDlg::slotCancelBtnClicked);
-    connect(this, &CVersionDlg::report_event, this, &CVersionDlg::OnReportEvent, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_UPGRADE);
+    ServiceEvents::Connect(this, {EVENT_GROUP_UPGRADE}, &CVersionDlg::OnReportEvent);
 }
 
 CVersionDlg::~CVersionDlg()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_UPGRADE);
-    QueuedCalls::Discard(this);
     disconnect(this, &CVersionDlg::sigDownload, nullptr, nullptr);
     disconnect(this, &CVersionDlg::sigCancelDownload, nullptr, nullptr);
     MyMessagBox::DestroyInstance();
@@ -150,20 +144,13 @@ bool CVersionDlg::IsDownloading() const
 
 void CVersionDlg::OnNotify(CEventBean* pEvent)
 {
-    // Service thread: copy and hand over.
-    if (pEvent && pEvent->nType >= 129 && pEvent->nType <= 133)
-        emit report_event(new CEventBean(*pEvent));
+    ServiceEvents::Queue(this, &CVersionDlg::OnReportEvent, pEvent);
 }
 
-void CVersionDlg::OnReportEvent(CEventBean* pEvent)
+void CVersionDlg::OnReportEvent(const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> owned(pEvent);
-    if (QueuedCalls::Discarding(this))
-        return;
-    if (!pEvent)
-        return;
     CServiceManager* svc = Svc();
-    switch (pEvent->nType) {
+    switch (ev.Type()) {
     case SVC_EVENT_UPGRADE_DOWNLOAD_STATE: {
         const CDeviceBean info = CurrentUpgradeInfo();
         if (!IsClientPackage(info))

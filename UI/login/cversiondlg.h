@@ -7,6 +7,7 @@
 #include "framework/dialogex.h"
 
 #include "Observer.h"
+#include "core/service_events.h"
 #include "SvcTypes.h"
 #include "beans/Device.h"
 
@@ -36,14 +37,13 @@ public:
 signals:
     void sigDownload(CDeviceBean oDevBean);
     void sigCancelDownload();
-    void report_event(CEventBean* pEvent);
 
 public slots:
     void slotCancelBtnClicked();
     void slotCloseWindow();
     void slotDownload(CDeviceBean oDevBean);
     void slotCancelDownload();
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
 
 private:
     bool IsDownloading() const;

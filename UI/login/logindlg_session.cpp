@@ -10,6 +10,7 @@
 #include "core/syslog.h"
 #include "framework/mymessagbox.h"
 #include "framework/sessionwork.h"
+#include "SvcEvents.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QApplication>
@@ -122,16 +123,16 @@ void LoginDlg::OnNotify(CEventBean* pEvent)
         return;
     CServiceManager* svc = Svc();
     switch (pEvent->nType) {
-    case 134:
+    case SVC_EVENT_THEME_SWITCHED:
         emit switch_style_event();
         break;
-    case 105:
+    case SVC_EVENT_PUSH_LOST:
         if (!svc || svc->SubscribePushInfo() == 0)
             break;
         if (svc->SessionLogout() == 0)
             emit relogin_event(static_cast<int>(pEvent->lParam1));
         break;
-    case 53:
+    case SVC_EVENT_FORCED_LOGOUT:
         if (svc && svc->SessionLogout() == 0)
             emit relogin_event(static_cast<int>(pEvent->lParam1));
         break;
