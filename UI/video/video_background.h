@@ -9,6 +9,7 @@
 
 #include "SvcTypes.h"
 #include "beans/Av.h"
+#include "core/service_events.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
@@ -113,7 +114,7 @@ public slots:
     void OnSearchRecordLocks(QList<CHN_ID>* pChnList, QDateTime lBeginTime, QDateTime lEndTime, uint enSrc);
     void OnAddLock(CPlaybackLockInfo* pLock);
     void OnDelLock(CPlaybackLockInfo* pLock);
-    void OnPlayEvent(N_HWND pPlayWnd, CEventBean* pEvent);
+    void OnPlayEvent(N_HWND pPlayWnd, const SvcEvent& ev);
 
 signals:
     void finish_recsearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pResult);

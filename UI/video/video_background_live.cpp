@@ -89,12 +89,11 @@ void VideoBackground::OnStepForward(N_HWND pPlayWnd)
         pSvc->AvStepForward(pPlayWnd);
 }
 
-void VideoBackground::OnPlayEvent(N_HWND pPlayWnd, CEventBean* pEvent)
+void VideoBackground::OnPlayEvent(N_HWND pPlayWnd, const SvcEvent& ev)
 {
-    std::unique_ptr<CEventBean> pOwned(pEvent);
     if (Dropped())
         return;
-    if (pOwned)
-        if (CServiceManager* pSvc = Svc())
-            pSvc->AvOnReportEvent(pPlayWnd, pOwned.get());
+    CEventBean event = ev.Numbers();
+    if (CServiceManager* pSvc = Svc())
+        pSvc->AvOnReportEvent(pPlayWnd, &event);
 }

@@ -101,7 +101,6 @@ VideoPlay::VideoPlay(bool bLiveIn, int nIndex, int nScreen, QWidget* parent, int
     oNoVideo->setMouseTracking(true);
     oPlayRec->setMouseTracking(true);
 
-    connect(this, &VideoPlay::report_event, this, &VideoPlay::OnReportEvent, Qt::QueuedConnection);
     RefreshPlayStatus(-1);
     if (CServiceManager* pSvc = Svc())
         pSvc->AttachVideoPlayEvent(this, hWnd);
@@ -113,13 +112,11 @@ VideoPlay::~VideoPlay()
     CServiceManager* pSvc = Svc();
     if (pSvc)
         pSvc->DetachVideoPlayEvent(hWnd);
-    // Event copies already queued to the window are freed unhandled.
     // The page holding the window may be half destroyed already: what is
-    // freed here tells nobody.
+    // still queued here goes with the window and tells nobody.
     bClosing = true;
     const bool bWasBlocked = blockSignals(true);
     pPlaybackMgr->blockSignals(true);
-    QueuedCalls::Discard(this);
     // Requests still waiting for the worker free what they carry and call
     // nothing; the one running is finished first.
     QueuedCalls::DiscardOnItsThread(pWorker);

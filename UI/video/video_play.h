@@ -9,6 +9,7 @@
 #include "beans/Av.h"
 #include "beans/View.h"
 #include "Observer.h"
+#include "core/service_events.h"
 #include "SvcTypes.h"
 
 #include <QtCore/QDate>
@@ -180,7 +181,7 @@ public slots:
     void RefreshPlayStatus(int lStaus);
     void RefreshPlayStatus() { RefreshPlayStatus(-1); }
     void OnClickClose();
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const SvcEvent& ev);
     void setErrMsg(int lErrMsg);
     void resetErrorMsg();
     void ResetPanel();
@@ -264,8 +265,7 @@ signals:
     void play_audio(CHN_ID lChnId);
     void play_record(int nIndex);
     void refresh_status(int nIndex);
-    void report_event(CEventBean* pEvent);
-    void play_event(N_HWND hWnd, CEventBean* pEvent);
+    void play_event(N_HWND hWnd, const SvcEvent& ev);
     void snap_finished(QString& strSnapshotName);
     void record_cut(bool bStart, int nIndex);
     void start_intercom(N_HWND hWnd);
@@ -325,7 +325,7 @@ private:
     void ConnectManagerToWindow();
     void ConnectOverlaysAndActions();
     // The per-window events of the service, one handler each.
-    void OnChannelInfoChanged(const CEventBean& oEvent);
+    void OnChannelInfoChanged(const SvcEvent& ev);
     void OnLocalRecordDone(const QString& strPath);
     void OnSnapshotRequested(N_HWND hTarget);
     void OnRecordSpaceLow(bool bMustClean);

@@ -19,7 +19,6 @@
 #include "widgets/videoctrlpanelbtn.h"
 
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
@@ -41,19 +40,7 @@
 
 void VideoPlay::OnNotify(CEventBean* pEvent)
 {
-    // The library's thread: copy and hand over, touch nothing else.
-    if (!pEvent)
-        return;
-    auto* pCopy = new CEventBean(*pEvent);
-    if (pEvent->nType == SVC_WND_EVENT_LOCAL_RECORD_DONE) {
-        const QString* pPath = reinterpret_cast<const QString*>(pEvent->lParam2);
-        if (!pPath || pPath->isEmpty()) {
-            delete pCopy;
-            return;
-        }
-        pCopy->lParam2 = reinterpret_cast<long long>(new QString(*pPath));
-    }
-    emit report_event(pCopy);
+    ServiceEvents::Queue(this, &VideoPlay::OnReportEvent, pEvent);
 }
 
 void VideoPlay::PostMsg(int nType, const QString& strText, const QString& strPath, const QString& strFile)
@@ -61,20 +48,14 @@ void VideoPlay::PostMsg(int nType, const QString& strText, const QString& strPat
     PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText, strPath, -1, strFile));
 }
 
-void VideoPlay::OnReportEvent(CEventBean* pEvent)
+void VideoPlay::OnReportEvent(const SvcEvent& ev)
 {
-    if (!pEvent)
-        return;
-    std::unique_ptr<CEventBean> pOwned(pEvent);
-    std::unique_ptr<QString> pPath;
-    if (pEvent->nType == SVC_WND_EVENT_LOCAL_RECORD_DONE)
-        pPath.reset(reinterpret_cast<QString*>(pEvent->lParam2));
     if (bClosing)
         return;
 
-    switch (pEvent->nType) {
+    switch (ev.Type()) {
     case SVC_WND_EVENT_PLAY_STATUS:
-        RefreshPlayStatus(static_cast<int>(pEvent->lParam2));
+        RefreshPlayStatus(static_cast<int>(ev.Param2()));
         if (pStatusBean->oPlayStatus.nPlayType != VIDEO_PLAY_TYPE_IDLE)
             bPlayAsked = false;
         emit refresh_status(nPaneIndex);
@@ -82,25 +63,29 @@ void VideoPlay::OnReportEvent(CEventBean* pEvent)
     case SVC_WND_EVENT_PLAY_ERROR:
         // An answer about a channel this live window no longer plays (it
         // queued behind the request for the next one) names the wrong camera.
-        if (bLive && pEvent->lParam1 > 0 && pEvent->lParam1 != lAskedLiveChn)
+        if (bLive && ev.Param1() > 0 && ev.Param1() != lAskedLiveChn)
             break;
-        setErrMsg(static_cast<int>(pEvent->lParam2));
+        setErrMsg(ev.Error());
         break;
-    case SVC_WND_EVENT_CHANNEL_INFO: OnChannelInfoChanged(*pEvent); break;
-    case SVC_WND_EVENT_LIBRARY: emit play_event(GetPlayWnd(), new CEventBean(*pEvent)); break;
+    case SVC_WND_EVENT_CHANNEL_INFO: OnChannelInfoChanged(ev); break;
+    case SVC_WND_EVENT_LIBRARY: emit play_event(GetPlayWnd(), ev); break;
     case SVC_WND_EVENT_PLAYBACK_CONTINUE:
-        pPlaybackMgr->PlayFromTime(static_cast<N_TIME_T>(pEvent->lParam3), pStatusBean->oPlayStatus.bSmart != 0, true);
+        pPlaybackMgr->PlayFromTime(static_cast<N_TIME_T>(ev.Param3()), pStatusBean->oPlayStatus.bSmart != 0, true);
         break;
-    case SVC_WND_EVENT_LOCAL_RECORD_DONE: OnLocalRecordDone(*pPath); break;
+    case SVC_WND_EVENT_LOCAL_RECORD_DONE:
+        // A recording that left no file says nothing.
+        if (ev.RecordPath() && !ev.RecordPath()->isEmpty())
+            OnLocalRecordDone(*ev.RecordPath());
+        break;
     case SVC_WND_EVENT_CENTRAL_RECORD_STOPPED: PostMsg(1, tr("Central recording stopped.")); break;
-    case SVC_WND_EVENT_SNAPSHOT: OnSnapshotRequested(reinterpret_cast<N_HWND>(pEvent->lParam1)); break;
-    case SVC_WND_EVENT_RECORD_SPACE_LOW: OnRecordSpaceLow(pEvent->lParam2 == 1); break;
-    case SVC_WND_EVENT_LOCAL_RECORD_START: OnLocalRecordStarted(pEvent->lParam2 != 0, pEvent->lParam3); break;
+    case SVC_WND_EVENT_SNAPSHOT: OnSnapshotRequested(ev.SnapshotWindow()); break;
+    case SVC_WND_EVENT_RECORD_SPACE_LOW: OnRecordSpaceLow(ev.Param2() == 1); break;
+    case SVC_WND_EVENT_LOCAL_RECORD_START: OnLocalRecordStarted(ev.Param2() != 0, ev.Param3()); break;
     default: break;
     }
 }
 
-void VideoPlay::OnChannelInfoChanged(const CEventBean& oEvent)
+void VideoPlay::OnChannelInfoChanged(const SvcEvent& ev)
 {
     // Recorded video of a channel whose playback right is gone stops.
     if (pPlaybackMgr->GetChnId() > 0) {
@@ -109,7 +94,7 @@ void VideoPlay::OnChannelInfoChanged(const CEventBean& oEvent)
         if (!pSvc || pSvc->GetChnInfo(pPlaybackMgr->GetChnId(), oChn) != 0 || !(oChn.nRights & (CHN_RIGHT_PLAYBACK | CHN_RIGHT_DOWNLOAD)))
             pPlaybackMgr->ClosePlayback();
     }
-    emit play_event(GetPlayWnd(), new CEventBean(oEvent));
+    emit play_event(GetPlayWnd(), ev);
 }
 
 void VideoPlay::OnLocalRecordDone(const QString& strPath)

@@ -20,7 +20,6 @@
 #include "video/videoptzmanager.h"
 
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"

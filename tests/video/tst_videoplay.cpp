@@ -221,13 +221,13 @@ private slots:
         w.PlayLive(next, 1, false, true, WND_PLAY_TYPE_LIVE);
         QVERIFY(WaitFor([&] { return w.GetPlayStatus().lChnId == next && w.GetPlayStatus().bPlaying; }));
         if (lateError)
-            w.OnReportEvent(new CEventBean(SVC_WND_EVENT_PLAY_ERROR, offline, 2019, 0));
+            w.OnReportEvent(SvcEvent(SVC_WND_EVENT_PLAY_ERROR, offline, 2019, 0));
         w.resize(900, 500);
         QTRY_COMPARE(w.width(), 900);
         QCOMPARE(w.GetErrMsg(), QString());
         QCOMPARE(w.GetLabelText(), QString());
         // The channel played now still reports its own errors.
-        w.OnReportEvent(new CEventBean(SVC_WND_EVENT_PLAY_ERROR, next, 2021, 0));
+        w.OnReportEvent(SvcEvent(SVC_WND_EVENT_PLAY_ERROR, next, 2021, 0));
         QCOMPARE(w.GetErrMsg(), ErrorText(next, 2021));
     }
 
@@ -244,13 +244,13 @@ private slots:
         w.GetPlaybackMgr()->OnFinishRecFilePlayback(chn, 0, RECORD_SRC_DEVICE);
         QCOMPARE(w.GetLabelText(), QStringLiteral("No Video"));
         // Then its status: a recording plays.
-        w.OnReportEvent(new CEventBean(SVC_WND_EVENT_PLAY_STATUS, chn, VIDEO_PLAY_TYPE_PLAYBACK, 0));
+        w.OnReportEvent(SvcEvent(SVC_WND_EVENT_PLAY_STATUS, chn, VIDEO_PLAY_TYPE_PLAYBACK, 0));
         QCOMPARE(w.GetErrMsg(), QString());
         QCOMPARE(w.GetLabelText(), QString());
         // An error of the recording is shown as it comes, and kept.
-        w.OnReportEvent(new CEventBean(SVC_WND_EVENT_PLAY_ERROR, chn, 2021, 0));
+        w.OnReportEvent(SvcEvent(SVC_WND_EVENT_PLAY_ERROR, chn, 2021, 0));
         QCOMPARE(w.GetErrMsg(), ErrorText(chn, 2021));
-        w.OnReportEvent(new CEventBean(SVC_WND_EVENT_PLAY_STATUS, chn, VIDEO_PLAY_TYPE_PLAYBACK, 0));
+        w.OnReportEvent(SvcEvent(SVC_WND_EVENT_PLAY_STATUS, chn, VIDEO_PLAY_TYPE_PLAYBACK, 0));
         QCOMPARE(w.GetErrMsg(), ErrorText(chn, 2021));
     }
 
