@@ -3,7 +3,6 @@
 #include "broadcast_form.h"
 #include "intercom_form.h"
 
-#include "core/queuedcalls.h"
 #include "core/svc.h"
 
 #include "Beans.h"
@@ -15,12 +14,10 @@
 
 namespace {
 const int kPermTwoWayAudio = USER_PERM_TWO_WAY_AUDIO;
-const int g_voiceType = qRegisterMetaType<CVoiceStateInfo*>("CVoiceStateInfo*");
 } // namespace
 
 AudioForm::AudioForm(QWidget* parent) : PageForm(parent)
 {
-    Q_UNUSED(g_voiceType);
     setObjectName(QStringLiteral("AudioForm"));
     resize(400, 300);
     auto* layout = new QVBoxLayout(this);
@@ -37,33 +34,25 @@ AudioForm::AudioForm(QWidget* parent) : PageForm(parent)
     m_pBroadcast = new BroadcastForm(tabWidget);
     m_pIntercom->hide();
     m_pBroadcast->hide();
-    connect(this, &AudioForm::voice_status, this, &AudioForm::OnVoiceStatus, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        svc->AvAttachVoiceTalkManager(this);
+    ServiceEvents::ConnectVoice(this, &AudioForm::OnVoiceStatus);
 }
 
 AudioForm::~AudioForm()
 {
-    // No state may reach the forms once they are going.
-    if (CServiceManager* svc = Svc())
-        svc->AvDetachVoiceTalkManager(this);
-    QueuedCalls::Discard(this);
     delete m_pBroadcast;
     delete m_pIntercom;
 }
 
 void AudioForm::OnNotify(CVoiceStateInfo* pState)
 {
-    emit voice_status(new CVoiceStateInfo(*pState));
+    ServiceEvents::Queue(this, &AudioForm::OnVoiceStatus, pState);
 }
 
-void AudioForm::OnVoiceStatus(CVoiceStateInfo* pBean)
+void AudioForm::OnVoiceStatus(const CVoiceStateInfo& oState)
 {
-    std::unique_ptr<CVoiceStateInfo> owned(pBean);
-    if (QueuedCalls::Discarding(this))
-        return;
-    m_pIntercom->SetVoiceState(pBean);
-    m_pBroadcast->SetVoiceState(*pBean);
+    CVoiceStateInfo state = oState;
+    m_pIntercom->SetVoiceState(&state);
+    m_pBroadcast->SetVoiceState(oState);
 }
 
 void AudioForm::InitPage()

@@ -8,6 +8,7 @@
 #include "framework/pageform.h"
 
 #include "Observer.h"
+#include "core/service_events.h"
 
 class BroadcastForm;
 class CVoiceStateInfo;
@@ -29,11 +30,8 @@ public:
     BroadcastForm* Broadcast() const { return m_pBroadcast; }
     QTabWidget* Tabs() const { return tabWidget; }
 
-signals:
-    void voice_status(CVoiceStateInfo* pBean);
-
 private slots:
-    void OnVoiceStatus(CVoiceStateInfo* pBean);
+    void OnVoiceStatus(const CVoiceStateInfo& oState);
 
 private:
     QTabWidget* tabWidget = nullptr;

@@ -2,7 +2,6 @@
 
 #include "voicestate.h"
 
-#include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -14,38 +13,26 @@ const char* const kIntercomSource = "UI/intercom_form";
 // The service's filter of the channels offered for two-way audio.
 const unsigned int kTalkChannelMask = 16;
 const unsigned int kTalkDeviceMask = 0x20010;
-const int g_panelVoiceType = qRegisterMetaType<CVoiceStateInfo*>("CVoiceStateInfo*");
 } // namespace
 
 IntercomPanel::IntercomPanel(QWidget* parent) : LogicDevicePanel(parent)
 {
-    Q_UNUSED(g_panelVoiceType);
     setObjectName(QStringLiteral("IntercomPanel"));
     m_lTalkChnId = -1;
     InitTree(false, true, false, false);
-    connect(this, &IntercomPanel::voice_status, this, &IntercomPanel::OnVoiceStatus, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        svc->AvAttachVoiceTalkManager(this);
+    ServiceEvents::ConnectVoice(this, &IntercomPanel::OnVoiceStatus);
 }
 
-IntercomPanel::~IntercomPanel()
-{
-    if (CServiceManager* svc = Svc())
-        svc->AvDetachVoiceTalkManager(this);
-    QueuedCalls::Discard(this);
-}
+IntercomPanel::~IntercomPanel() = default;
 
 void IntercomPanel::OnNotify(CVoiceStateInfo* pState)
 {
-    emit voice_status(new CVoiceStateInfo(*pState));
+    ServiceEvents::Queue(this, &IntercomPanel::OnVoiceStatus, pState);
 }
 
-void IntercomPanel::OnVoiceStatus(CVoiceStateInfo* pBean)
+void IntercomPanel::OnVoiceStatus(const CVoiceStateInfo& oState)
 {
-    std::unique_ptr<CVoiceStateInfo> owned(pBean);
-    if (QueuedCalls::Discarding(this))
-        return;
-    const CHN_ID talk = VoiceState::TalkRunning(*pBean) ? pBean->lTalkChnId : -1;
+    const CHN_ID talk = VoiceState::TalkRunning(oState) ? oState.lTalkChnId : -1;
     // Only a change of the marked channel redraws the tree.
     if (talk == m_lTalkChnId)
         return;

@@ -7,6 +7,7 @@
 
 #include "framework/logicdevicepanel.h"
 #include "beans/Av.h"
+#include "core/service_events.h"
 
 class IntercomPanel : public LogicDevicePanel, public IObserver<CVoiceStateInfo>
 {
@@ -15,14 +16,13 @@ public:
     explicit IntercomPanel(QWidget* parent = nullptr);
     ~IntercomPanel() override;
 
-    // The voice observer (a library thread).
+    // The voice observer: hands the state to the GUI thread.
     void OnNotify(CVoiceStateInfo* pState) override;
     using DevicePanel::OnNotify;
 
     CHN_ID TalkChannel() const { return m_lTalkChnId; }
 
 signals:
-    void voice_status(CVoiceStateInfo* pBean);
     void play_audio(CHN_ID lChnId);
     void sel_changed(TREE_NODE_TYPE_E eType, CHN_ID lChnId);
 
@@ -36,7 +36,7 @@ protected:
     void GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn) override;
 
 private slots:
-    void OnVoiceStatus(CVoiceStateInfo* pBean);
+    void OnVoiceStatus(const CVoiceStateInfo& oState);
 
 private:
     TreeItem* NodeAt(const QModelIndex& index);
