@@ -4,7 +4,6 @@
 #include "admin/logdetailinfodlg.h"
 #include "core/dialog_folders.h"
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
@@ -273,22 +272,14 @@ LogForm::LogForm(QWidget* parent) : PageForm(parent)
     m_pRefresh->setSingleShot(true);
     m_pRefresh->setInterval(kRefreshMs);
     connect(m_pRefresh, &QTimer::timeout, this, &LogForm::OnLogsChanged);
-    connect(this, &LogForm::report_event, m_pRefresh, qOverload<>(&QTimer::start), Qt::QueuedConnection);
 
     // 4. The first page, then the log's events.
     QueryLog(QString());
-    if (CServiceManager* svc = Svc()) {
-        svc->AttachServiceEvent(this, EVENT_GROUP_OPLOG);
-        m_bAttached = true;
-    }
+    ServiceEvents::Connect(this, {EVENT_GROUP_OPLOG}, &LogForm::OnServiceEvent);
 }
 
 LogForm::~LogForm()
 {
-    if (m_bAttached)
-        if (CServiceManager* svc = Svc())
-            svc->DetachServiceEvent(this, EVENT_GROUP_OPLOG);
-    QueuedCalls::Discard(this);
     delete m_pExport;
     ClearRows();
 }
@@ -508,17 +499,19 @@ void LogForm::OnExportFinished(QString strFile, QString strPath, QString strConv
         LogPop(0, tr("Export failed."));
 }
 
-// A service thread: only a signal crosses.
 void LogForm::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_OPLOGS_CHANGED)
-        emit report_event();
+    ServiceEvents::Queue(this, &LogForm::OnServiceEvent, pEvent);
+}
+
+void LogForm::OnServiceEvent(const SvcEvent& ev)
+{
+    if (ev.Type() == SVC_EVENT_OPLOGS_CHANGED)
+        m_pRefresh->start();
 }
 
 // The result again with the filters the operator set, on the page he reads.
 void LogForm::OnLogsChanged()
 {
-    if (QueuedCalls::Discarding(this))
-        return;
     QueryLog(m_strFilters, true);
 }

@@ -12,6 +12,7 @@
 
 #include "SvcTypes.h"
 #include "Observer.h"
+#include "core/service_events.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPointer>
@@ -93,9 +94,6 @@ public:
     // The export, to a file chosen already.
     void StartExport(const QString& strPath);
 
-signals:
-    void report_event();
-
 public slots:
     void slotPageChanged(int ulStartItem, int lPerNumber);
     void on_detailInfoBtn_clicked();
@@ -107,6 +105,7 @@ public slots:
 
 private slots:
     void OnLogsChanged();
+    void OnServiceEvent(const SvcEvent& ev);
     void OnExportFinished(QString strFile, QString strPath, QString strConvertPath, int nResult);
 
 private:
@@ -125,7 +124,6 @@ private:
     LogExportThread* m_pExport = nullptr;
     QPointer<ProgressBarDialog> m_pProgress;
     QTimer* m_pRefresh = nullptr;
-    bool m_bAttached = false;
 
     CustomCheck* userCheckBox = nullptr;
     CustomEdit* editUser = nullptr;
