@@ -6,7 +6,6 @@
 #include "video/wallpanestatus.h"
 
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
 #include "core/syslog.h"
 #include "framework/dragpayload.h"
 #include "framework/treemodel.h"
@@ -93,17 +92,10 @@ WallCfgPane::WallCfgPane(int nRow, int nColumn, QWidget* parent) : QWidget(paren
     PlaceStatus();
     setMinimumSize(24, 24);
     UpdateStyle();
-    connect(this, &WallCfgPane::report_event, this, &WallCfgPane::OnReportEvent, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_DECODER);
+    ServiceEvents::Connect(this, {EVENT_GROUP_DECODER}, &WallCfgPane::OnServiceEvent);
 }
 
-WallCfgPane::~WallCfgPane()
-{
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_DECODER);
-    QueuedCalls::Discard(this);
-}
+WallCfgPane::~WallCfgPane() = default;
 
 void WallCfgPane::PlaceStatus()
 {
@@ -267,14 +259,16 @@ void WallCfgPane::OnClose()
 
 void WallCfgPane::OnNotify(CEventBean* pEvent)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_DECODER_OUTPUTS_CHANGED)
-        emit report_event(pEvent->nType);
+    ServiceEvents::Queue(this, &WallCfgPane::OnServiceEvent, pEvent);
+}
+
+void WallCfgPane::OnServiceEvent(const SvcEvent& ev)
+{
+    OnReportEvent(ev.Type());
 }
 
 void WallCfgPane::OnReportEvent(int nType)
 {
-    if (QueuedCalls::Discarding(this))
-        return;
     if (nType != SVC_EVENT_DECODER_OUTPUTS_CHANGED)
         return;
     RefreshText();

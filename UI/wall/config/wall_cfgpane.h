@@ -6,6 +6,7 @@
 // them after itself.
 
 #include "Observer.h"
+#include "core/service_events.h"
 #include "SvcTypes.h"
 
 #include <QtCore/QList>
@@ -74,7 +75,6 @@ public:
 signals:
     void pane_selected(WallCfgPane* pScreen, bool bMultiSel);
     void bind_status_changed();
-    void report_event(int nType);
     void unsplice_window(WallCfgPane* pScreen);
     void sig_startpos(int nRow, int nColumn);
     void sig_endpos(int nRow, int nColumn);
@@ -91,6 +91,7 @@ protected:
 private slots:
     void OnClose();
     void OnReportEvent(int nType);
+    void OnServiceEvent(const SvcEvent& ev);
 
 private:
     QString OwnText(bool& bNamed) const;
