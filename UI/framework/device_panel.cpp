@@ -9,6 +9,8 @@
 #include "framework/searchedit.h"
 #include "framework/treeviewex.h"
 
+#include "SvcEvents.h"
+
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
 #include <QtCore/QThreadPool>
@@ -272,7 +274,7 @@ DevicePanel::~DevicePanel()
 
 void DevicePanel::OnNotify(CEventBean* pEvent)
 {
-    if (!pEvent || (pEvent->nType != 34 && pEvent->nType != 35))
+    if (!pEvent || (pEvent->nType != SVC_EVENT_DEVICE_CHANGED && pEvent->nType != SVC_EVENT_CHANNELS_CHANGED))
         return;
     if (m_shown.load())
         emit report_event();

@@ -320,7 +320,7 @@ void FrameTitle::SwitchTheme(int nTheme)
     // The new style table and style sheet are in place before anyone hears
     // of the switch.
     SingleApplication::LoadStyleSheet();
-    svc->ReportEvent(CEventBean(134, 0, 0, -1));
+    svc->ReportEvent(CEventBean(SVC_EVENT_THEME_SWITCHED, 0, 0, -1));
     m_pTabWidget->RefreshTabStyle();
 }
 
