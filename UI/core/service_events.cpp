@@ -213,6 +213,10 @@ ServiceEvents::~ServiceEvents()
     Detach();
 }
 
+// Registered as the library loads: a queued signal of a page may carry an
+// event before any page connected to one.
+[[maybe_unused]] static const bool g_typesRegistered = (ServiceEvents::RegisterTypes(), true);
+
 void ServiceEvents::RegisterTypes()
 {
     static const int ids[] = {qRegisterMetaType<SvcEvent>("SvcEvent"), qRegisterMetaType<CAlarmBean>("CAlarmBean"),

@@ -181,6 +181,8 @@ public:
     static void DetachAll();
     // Whether a group's shared observer is attached now.
     static bool Attached(tagEventGroup eGroup);
+    // Makes SvcEvent and the records queueable; done as the library loads.
+    static void RegisterTypes();
 
     ~ServiceEvents() override;
 
@@ -205,7 +207,6 @@ private:
     explicit ServiceEvents(tagEventGroup eGroup, QObject* pParent);
     static ServiceEvents* SourceFor(QObject* pReceiver, tagEventGroup eGroup);
     static ServiceEvents* RecordSource(tagEventGroup eKind);
-    static void RegisterTypes();
     bool Attach();
     void Detach();
     void OnNotify(CEventBean* pEvent) override;
