@@ -2,7 +2,7 @@
 #include "testmain.h"
 
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
+#include "core/service_events.h"
 #include "framework/mymessagbox.h"
 #include "access/accessctrlform.h"
 #include "framework/pageform.h"
@@ -107,11 +107,15 @@ private slots:
     {
         MyMessagBox::SetTestResponder(nullptr);
         // An event copy still queued when the window goes is freed with it.
-        const long long before = QueuedCalls::DiscardedCount();
-        SimControl::RaiseEvent(EVENT_GROUP_MAIN_3, CEventBean(SVC_EVENT_SHOW_ERROR, 0, SVC_ERR_FAILED, 0));
+        CAlarmBean alarm;
+        std::list<std::string> texts{"${1}"};
+        const long long before = SvcEvent::LivePayloads();
+        SimControl::RaiseEvent(EVENT_GROUP_MAIN_3, CEventBean(SVC_EVENT_ALARM_SOUND_TEXTS, reinterpret_cast<long long>(&alarm),
+                                                              reinterpret_cast<long long>(&texts), 0));
         QVERIFY(SimControl::WaitIdle(15000));
+        QCOMPARE(SvcEvent::LivePayloads() - before, 2LL);
         delete m_pFrame;
-        QCOMPARE(QueuedCalls::DiscardedCount() - before, 1);
+        QCOMPARE(SvcEvent::LivePayloads(), before);
     }
     void init()
     {
