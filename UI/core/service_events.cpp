@@ -235,12 +235,10 @@ ServiceEvents* ServiceEvents::SourceFor(QObject* pReceiver, tagEventGroup eGroup
         auto* own = new ServiceEvents(eGroup, pReceiver);
         // Before the receiver's connections go: nothing is copied for it after.
         connect(pReceiver, &QObject::destroyed, own, [own] { own->Detach(); }, Qt::DirectConnection);
-        own->Attach();
         return own;
     }
     if (!g_shared[nGroup])
         g_shared[nGroup] = new ServiceEvents(eGroup, qApp);
-    g_shared[nGroup]->Attach();
     return g_shared[nGroup];
 }
 
@@ -251,7 +249,6 @@ ServiceEvents* ServiceEvents::RecordSource(tagEventGroup eKind)
     QPointer<ServiceEvents>& source = g_records[eKind == kAlarms ? 0 : 1];
     if (!source)
         source = new ServiceEvents(eKind, qApp);
-    source->Attach();
     return source;
 }
 

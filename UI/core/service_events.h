@@ -128,8 +128,10 @@ public:
                 ok = false;
                 continue;
             }
+            // Connected before attaching: attaching to the task group makes
+            // the service report at once, on its own thread.
             QObject::connect(source, &ServiceEvents::arrived, pReceiver, slot, Qt::QueuedConnection);
-            ok = ok && source->m_bAttached;
+            ok = source->Attach() && ok;
         }
         return ok;
     }
@@ -165,7 +167,7 @@ public:
     {
         ServiceEvents* source = RecordSource(kAlarms);
         QObject::connect(source, &ServiceEvents::alarmArrived, pReceiver, slot, Qt::QueuedConnection);
-        return source->m_bAttached;
+        return source->Attach();
     }
     // The voice-talk state whenever it changes, the same way.
     template <class R>
@@ -173,7 +175,7 @@ public:
     {
         ServiceEvents* source = RecordSource(kVoice);
         QObject::connect(source, &ServiceEvents::voiceArrived, pReceiver, slot, Qt::QueuedConnection);
-        return source->m_bAttached;
+        return source->Attach();
     }
 
     // Detaches every shared group from the service; no event is copied once
