@@ -4,7 +4,7 @@
 
 #include "widgets/pop_info.h"
 #include "core/document_viewer.h"
-#include "core/queuedcalls.h"
+#include "core/service_events.h"
 #include "core/syslog.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -39,12 +39,6 @@ const int kKindDownload = 1;
 const int kKindBatchStarted = 2;
 const int kKindBatchDevice = 3;
 const int kSpeedMs = 2000;
-
-// The payload copy each kind carries through the queued connection.
-struct BatchStarted
-{
-    QList<long long> devices;
-};
 
 QList<TABLEVIEW_OPERAT_TYPE> OperationsOf(int nState)
 {
@@ -130,12 +124,9 @@ TaskWindow::TaskWindow(QWidget* parent) : DialogEx(parent)
     tableView_RecDownload->setAlternatingRowColors(false);
     tableView_RecDownload->SetOperateList(OperationsOf(DOWNLOAD_STATE_RUNNING), DownloadInfoModel::ColOperation);
 
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_TASK);
     m_nChosenState = DOWNLOAD_STATE_RUNNING;
     m_pSpeedTimer = new QTimer(this);
 
-    qRegisterMetaType<CEventBean*>("CEventBean*");
     connect(listWidget, &QListWidget::itemClicked, this, &TaskWindow::slotSwitchWindows);
     connect(btn_Config, &QPushButton::clicked, this, &TaskWindow::OnShowConfigTab);
     connect(btn_Download, &QPushButton::clicked, this, &TaskWindow::OnShowDownloadTab);
@@ -145,7 +136,6 @@ TaskWindow::TaskWindow(QWidget* parent) : DialogEx(parent)
     connect(tableView_RecDownload, &TableViewEx::sigStopDownload, this, &TaskWindow::slotStopDownload);
     connect(tableView_RecDownload, &TableViewEx::sigOpenfile, this, &TaskWindow::slotOpen);
     connect(tableView_RecDownload, &TableViewEx::sigItemDelete, this, &TaskWindow::slotDelete);
-    connect(this, &TaskWindow::report_event, this, &TaskWindow::onEventReport, Qt::QueuedConnection);
     connect(tableView_RecDownload->horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int section) {
         if (section == 0)
             OnSelectAll();
@@ -156,13 +146,12 @@ TaskWindow::TaskWindow(QWidget* parent) : DialogEx(parent)
     connect(tableView_RecDownload, &TableViewEx::mouse_over_reset, this, &TaskWindow::OnMouseLeaveView);
     connect(pushButtonClose, &QPushButton::clicked, this, &TaskWindow::on_pushButtonClose_clicked);
     connect(btnTaskStatusOperate, &QPushButton::clicked, this, &TaskWindow::on_btnTaskStatusOperate_clicked);
+    // Last: the downloads a killed run left are told at once on attaching.
+    ServiceEvents::Connect(this, {EVENT_GROUP_TASK}, &TaskWindow::onEventReport);
 }
 
 TaskWindow::~TaskWindow()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_TASK);
-    QueuedCalls::Discard(this);
     tableView_RecDownload->setModel(nullptr);
     delete m_pModel;
     treeView_device->setModel(nullptr);
@@ -292,68 +281,32 @@ void TaskWindow::BuildForm()
 
 void TaskWindow::OnNotify(CEventBean* pEvent)
 {
-    // Library thread: the payload is valid only during this call.
-    if (!pEvent || pEvent->nType != SVC_EVENT_BACKGROUND_TASK)
-        return;
-    auto copy = std::make_unique<CEventBean>(*pEvent);
-    switch (pEvent->lParam3) {
-    case kKindDownload: {
-        if (!pEvent->lParam2)
-            return;
-        copy->lParam2 = reinterpret_cast<long long>(new CDownloadTaskBean(*reinterpret_cast<const CDownloadTaskBean*>(pEvent->lParam2)));
-        break;
-    }
-    case kKindBatchStarted: {
-        auto* started = new BatchStarted;
-        if (const auto* list = reinterpret_cast<const std::list<long long>*>(pEvent->lParam2))
-            for (long long id : *list)
-                started->devices.append(id);
-        copy->lParam2 = reinterpret_cast<long long>(started);
-        break;
-    }
-    case kKindBatchDevice: {
-        if (!pEvent->lParam2)
-            return;
-        const auto* result = reinterpret_cast<const CNewSubRecplanBean*>(pEvent->lParam2);
-        auto* own = new CNewSubRecplanBean;
-        own->nBatchId = result->nBatchId;
-        own->lDevId = result->lDevId;
-        own->nResult = result->nResult;
-        copy->lParam2 = reinterpret_cast<long long>(own);
-        break;
-    }
-    default: return;
-    }
-    emit report_event(copy.release());
+    ServiceEvents::Queue(this, &TaskWindow::onEventReport, pEvent);
 }
 
-void TaskWindow::onEventReport(CEventBean* pEvent)
+void TaskWindow::onEventReport(const SvcEvent& ev)
 {
-    if (!pEvent)
+    if (ev.Type() != SVC_EVENT_BACKGROUND_TASK)
         return;
-    std::unique_ptr<CEventBean> owned(pEvent);
-    const bool discarding = QueuedCalls::Discarding(this);
-    switch (pEvent->lParam3) {
-    case kKindBatchDevice: {
-        std::unique_ptr<CNewSubRecplanBean> result(reinterpret_cast<CNewSubRecplanBean*>(pEvent->lParam2));
-        if (!discarding)
+    switch (ev.Param3()) {
+    case kKindBatchDevice:
+        if (const CNewSubRecplanBean* result = ev.BatchResult())
             SetBatchConfigResult(result->nBatchId, result->lDevId, result->nResult);
         return;
-    }
     case kKindBatchStarted: {
-        std::unique_ptr<BatchStarted> started(reinterpret_cast<BatchStarted*>(pEvent->lParam2));
-        if (!discarding) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_TASK, tr("Started to configure recording schedules."), QString(), 2));
-            AddBatchConfigTask(static_cast<int>(pEvent->lParam1), started->devices);
-        }
+        // A batch the service sent no cameras for is listed all the same.
+        QList<long long> devices;
+        if (const std::list<long long>* list = ev.BatchDevices())
+            for (long long id : *list)
+                devices.append(id);
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_TASK, tr("Started to configure recording schedules."), QString(), 2));
+        AddBatchConfigTask(static_cast<int>(ev.Param1()), devices);
         return;
     }
-    case kKindDownload: {
-        std::unique_ptr<CDownloadTaskBean> task(reinterpret_cast<CDownloadTaskBean*>(pEvent->lParam2));
-        if (!discarding)
+    case kKindDownload:
+        if (const CDownloadTaskBean* task = ev.DownloadTask())
             OnDownloadReported(*task);
         return;
-    }
     default: return;
     }
 }

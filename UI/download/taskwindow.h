@@ -5,9 +5,10 @@
 // recording-schedule configuration tasks (kinds 2 and 3) with one row per
 // device. The status bar makes one, hidden, for the life of the process.
 //
-// Events come on the service's threads: OnNotify only copies the payload and
-// emits it queued. A progress report of a listed task repaints its row; the
-// list is rebuilt only when a task enters, leaves or changes its state list.
+// Events come through the service-event layer as owned values, on the GUI
+// thread; OnNotify hands a raw event the same way. A progress report of a
+// listed task repaints its row; the list is rebuilt only when a task enters,
+// leaves or changes its state list.
 
 #include "downloadtaskitem.h"
 
@@ -26,6 +27,7 @@
 class CustomComBtn;
 class DownloadInfoModel;
 class QButtonGroup;
+class SvcEvent;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -73,14 +75,13 @@ public:
     static bool InDownloadFolder(const QString& strPath);
 
 signals:
-    void report_event(CEventBean* pEvent);
     void check_event();
     void update_status();
     void sigUpdateDownProgress(int nDone, int nTotal);
     void sigUpdateDownSpeed(int nSpeed);
 
 public slots:
-    void onEventReport(CEventBean* pEvent);
+    void onEventReport(const SvcEvent& ev);
     void on_tableView_RecDownload_entered(const QModelIndex& index);
     void OnMouseLeaveView();
     void slotPlay();

@@ -2,6 +2,7 @@
 
 #include "gallery.h"
 
+#include "core/service_events.h"
 #include "shared/recordcut.h"
 #include "download/recorddownload.h"
 #include "download/multidownloadwindow.h"
@@ -19,8 +20,9 @@ namespace {
 // A download as the service reports it, handed to the window as its event slot receives it.
 void ReportDownload(TaskWindow* pWindow, const CDownloadTaskBean& task)
 {
-    auto* event = new CEventBean(72, 0, reinterpret_cast<long long>(new CDownloadTaskBean(task)), 1);
-    pWindow->onEventReport(event);
+    CDownloadTaskBean payload = task;
+    CEventBean raw(SVC_EVENT_BACKGROUND_TASK, 0, reinterpret_cast<long long>(&payload), 1);
+    pWindow->onEventReport(SvcEvent::Copy(raw));
 }
 
 CDownloadTaskBean GalleryTask(int nId, int nState, int nProgress, N_TIME_T nStart)
