@@ -67,8 +67,8 @@ public:
     int LastError() const { return m_nLastError; }
 
 signals:
-    // A window saved; the receiver owns the copy.
-    void edit_finished(CVideoWallSceneWndInfo* pBean);
+    // A window saved, as it now stands.
+    void edit_finished(const CVideoWallSceneWndInfo& oBean);
 
 protected:
     int RunTask() override;

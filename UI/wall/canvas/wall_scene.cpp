@@ -1,5 +1,5 @@
 #include "wall/canvas/wall_scene.h"
-#include "core/queuedcalls.h"
+#include "core/service_events.h"
 #include "wall/wall_svc.h"
 
 #include "wall/canvas/wall_pane.h"
@@ -31,6 +31,7 @@ WallScene::WallScene(bool bLive, QWidget* parent) : WaitTaskWidget(parent, true,
 {
     setObjectName(QStringLiteral("WallScene"));
     qRegisterMetaType<CVideoWallSceneSubWndInfo>("CVideoWallSceneSubWndInfo");
+    qRegisterMetaType<CVideoWallSceneWndInfo>("CVideoWallSceneWndInfo");
     resize(492, 361);
     setWindowTitle(QString());
     setAcceptDrops(true);
@@ -41,35 +42,24 @@ WallScene::WallScene(bool bLive, QWidget* parent) : WaitTaskWidget(parent, true,
     m_pCustomScreen = new WallCustomScreen(this);
     m_pCustomScreen->hide();
     connect(this, &WallScene::sig_SelectScreen, this, &WallScene::OnDrawRelatedWnds);
-    if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_SEQUENCE);
+    ServiceEvents::Connect(this, {EVENT_GROUP_SEQUENCE}, &WallScene::OnServiceEvent);
 }
 
 WallScene::~WallScene()
 {
-    if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_SEQUENCE);
-    // What the service and the batch threads queued here is freed unread.
-    QueuedCalls::Discard(this);
     ClearScene();
     delete m_pCustomScreen;
 }
 
-// A service thread: the canvas handles the change on the GUI thread, and
-// not at all once it is gone.
 void WallScene::OnNotify(CEventBean* pEvent)
 {
-    if (!pEvent || pEvent->nType != SVC_EVENT_SEQUENCES_CHANGED)
-        return;
-    const int resId = static_cast<int>(pEvent->lParam1);
-    const int operation = static_cast<int>(pEvent->lParam2);
-    QMetaObject::invokeMethod(
-        this,
-        [this, resId, operation] {
-            if (!QueuedCalls::Discarding(this))
-                HandlePatrolEvent(resId, operation);
-        },
-        Qt::QueuedConnection);
+    ServiceEvents::Queue(this, &WallScene::OnServiceEvent, pEvent);
+}
+
+void WallScene::OnServiceEvent(const SvcEvent& ev)
+{
+    if (ev.Type() == SVC_EVENT_SEQUENCES_CHANGED)
+        HandlePatrolEvent(static_cast<int>(ev.Param1()), static_cast<int>(ev.Param2()));
 }
 
 void WallScene::SetWall(const CVideoWallInfo& oWall, const CADUCapability& oCap)
@@ -171,7 +161,7 @@ void WallScene::BuildSceneSlice(int nPanes, int nMs)
     }
     const quint64 generation = m_nBuildGeneration;
     QTimer::singleShot(0, this, [this, generation] {
-        if (!QueuedCalls::Discarding(this) && generation == m_nBuildGeneration && !m_lstPendingWnds.empty())
+        if (generation == m_nBuildGeneration && !m_lstPendingWnds.empty())
             BuildSceneSlice(std::numeric_limits<int>::max(), kSliceMs);
     });
 }

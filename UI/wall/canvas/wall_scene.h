@@ -32,6 +32,7 @@ class QFontMetrics;
 class WallCustomScreen;
 class WallLedPane;
 class WallPane;
+class SvcEvent;
 class WallScreen;
 
 // One physical screen of the wall.
@@ -51,6 +52,7 @@ public:
     ~WallScene() override;
 
     void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
 
     // ---- Model (wall_scene.cpp)
     void SetOperateMode(int nMode) { m_nOperateMode = nMode; }
@@ -275,7 +277,7 @@ private slots:
     void OnMaxWnd(WallScreen* pScreen);
     void OnWndAreaChanged(QRect& oArea);
     void OnEditScreen(CVideoWallSceneWndInfo& rec);
-    void OnOperateFinished(CVideoWallSceneWndInfo* pBean);
+    void OnOperateFinished(const CVideoWallSceneWndInfo& oBean);
     void OnOperateFinished(int nEnable);
     void OnAudioResult(int nWndId, int nPaneNo, int nCode);
 

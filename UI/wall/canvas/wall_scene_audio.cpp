@@ -3,7 +3,6 @@
 // another wall only after asking) and re-routing or removing every pane's
 // audio in the background.
 #include "wall/canvas/wall_pane.h"
-#include "core/queuedcalls.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/canvas/wall_screen.h"
 #include "wall/wall_svc.h"
@@ -155,8 +154,6 @@ void WallScene::MarkAudioChnInUse(qint64 lChn)
 
 void WallScene::OnAudioResult(int nWndId, int nPaneNo, int nCode)
 {
-    if (QueuedCalls::Discarding(this))
-        return;
     // A refused pane says why on its label; the others show their new state
     // once the wall's settings are read again.
     if (nCode == 0)
@@ -171,8 +168,6 @@ void WallScene::OnAudioResult(int nWndId, int nPaneNo, int nCode)
 
 void WallScene::OnOperateFinished(int nEnable)
 {
-    if (QueuedCalls::Discarding(this))
-        return;
     RefreshAudioOutState();
     // Switched off: no channel is in use, unless a refused pane still
     // outputs to it.

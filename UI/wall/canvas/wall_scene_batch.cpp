@@ -2,7 +2,6 @@
 // windows numbered after it, every window started or stopped, every window
 // locked or unlocked.
 #include "wall/canvas/wall_batch.h"
-#include "core/queuedcalls.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/canvas/wall_screen.h"
@@ -240,8 +239,6 @@ void WallScene::SetAllLocked(bool bLock)
 
 void WallScene::OnPlayFinished(CVideoWallSceneSubWndInfo oInfo, int nWndId, int nCode)
 {
-    if (QueuedCalls::Discarding(this))
-        return;
     for (WallScreen* screen : qAsConst(Screens()))
         if (screen->GetWndRecord().nWndId == nWndId) {
             screen->ShowSubWndResult(oInfo, nCode);
@@ -251,8 +248,6 @@ void WallScene::OnPlayFinished(CVideoWallSceneSubWndInfo oInfo, int nWndId, int 
 
 void WallScene::OnStopPlayFinished(int nWndId, int nSubWndId)
 {
-    if (QueuedCalls::Discarding(this))
-        return;
     for (WallScreen* screen : qAsConst(Screens())) {
         if (screen->GetWndRecord().nWndId != nWndId)
             continue;

@@ -2,7 +2,6 @@
 // columns grid, renumbering windows by position, and resources dropped on
 // an empty screen of the canvas.
 #include "wall/canvas/wall_batch.h"
-#include "core/queuedcalls.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/canvas/wall_screen.h"
@@ -76,7 +75,7 @@ int WallScreenSortByPosThread::RunTask()
         CVideoWallSceneWndInfo& info = wnd;
         const int code = svc->VideoWallEditSceneWnd(m_lWallId, info);
         if (code == 0) {
-            emit edit_finished(new CVideoWallSceneWndInfo(info));
+            emit edit_finished(info);
             continue;
         }
         m_nLastError = code;
@@ -236,29 +235,20 @@ void WallScene::SortByPos()
         return;
     }
     auto* thread = new WallScreenSortByPosThread(m_oWallInfo.lWallId, changed, oldNumbers, qMax(highest, number) + 1);
-    connect(thread, &WallScreenSortByPosThread::edit_finished, this, QOverload<CVideoWallSceneWndInfo*>::of(&WallScene::OnOperateFinished),
+    connect(thread, &WallScreenSortByPosThread::edit_finished, this, QOverload<const CVideoWallSceneWndInfo&>::of(&WallScene::OnOperateFinished),
             Qt::QueuedConnection);
     StartBatch(thread);
 }
 
-void WallScene::OnOperateFinished(CVideoWallSceneWndInfo* pBean)
+void WallScene::OnOperateFinished(const CVideoWallSceneWndInfo& oBean)
 {
-    if (QueuedCalls::Discarding(this)) {
-        delete pBean;
-        return;
-    }
-    if (!pBean) {
-        SYS_LOG_AT(LOG_LEVEL_FAILED, kSplitLogSource, __LINE__, QStringLiteral("pBean is null"));
-        return;
-    }
     for (WallScreen* screen : qAsConst(Screens())) {
-        if (screen->GetWndRecord().nWndId != pBean->nWndId)
+        if (screen->GetWndRecord().nWndId != oBean.nWndId)
             continue;
         CVideoWallSceneWndBean copy = screen->GetWndRecord();
-        static_cast<CVideoWallSceneWndInfo&>(copy) = *pBean;
+        static_cast<CVideoWallSceneWndInfo&>(copy) = oBean;
         screen->SetWndInfo(copy);
     }
-    delete pBean;
 }
 
 void WallScene::dragEnterEvent(QDragEnterEvent* event)

@@ -1,7 +1,6 @@
 #include "wall/config/decoder_panel.h"
 #include "core/childsignals.h"
 
-#include "core/queuedcalls.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -85,7 +84,6 @@ DecoderPanel::~DecoderPanel()
 {
     if (CServiceManager* svc = Svc())
         svc->DetachServiceEvent(this, EVENT_GROUP_DECODER);
-    QueuedCalls::Discard(this);
     m_pView->setModel(nullptr);
     m_pView->setItemDelegate(nullptr);
     delete m_pModel;
@@ -301,8 +299,6 @@ void DecoderPanel::OnAduChanged(int)
 
 void DecoderPanel::OnUpdate()
 {
-    if (QueuedCalls::Discarding(this))
-        return;
     const DEV_ID noted = m_bAduMode ? CurrentAdu() : -1;
     SetWallType(m_nWallType, m_bAddMode);
     if (noted > 0)
