@@ -82,7 +82,7 @@ function(corvane_use_pch_core target)
     <QtCore/QThread> <QtCore/QDateTime> <QtCore/QJsonObject> <QtCore/QJsonArray> <QtCore/QJsonDocument>
     <string> <list> <map> <set> <memory> <vector> <mutex> <atomic> <algorithm> <sqlite3.h>
     ${CORVANE_PCH_FACADE}
-    ${CMAKE_SOURCE_DIR}/service/sim/Service.h ${CMAKE_SOURCE_DIR}/service/sim/core/Store.h
+    ${CMAKE_SOURCE_DIR}/service/sim/core/Service.h ${CMAKE_SOURCE_DIR}/service/sim/core/Store.h
     ${CMAKE_SOURCE_DIR}/service/sim/core/Control.h ${CMAKE_SOURCE_DIR}/service/sim/core/Log.h)
 endfunction()
 

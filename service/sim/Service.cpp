@@ -1,4 +1,4 @@
-#include "Service.h"
+#include "core/Service.h"
 #include "config/ConfigCodec.h"
 #include "access/Doors.h"
 #include "access/FaceAccess.h"

@@ -17,7 +17,7 @@
 #include "SvcConfigIds.h"
 #include "SvcResult.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
 #include "../config/ConfigCodec.h"

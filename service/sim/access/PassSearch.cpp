@@ -23,7 +23,7 @@
 #include "ServiceManager.h"
 #include "SvcResult.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/PageMarks.h"
 #include "../core/Store.h"

@@ -3,7 +3,7 @@
 
 #include "SimControl.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/HangGuard.h"
 

@@ -10,7 +10,7 @@
 
 #include "ServiceManager.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Names.h"
 #include "../core/Control.h"
 #include "../core/Log.h"

@@ -8,7 +8,7 @@
 #include "ServiceManager.h"
 #include "SvcResult.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/ShownRange.h"

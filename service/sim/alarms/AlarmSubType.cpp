@@ -9,7 +9,7 @@
 
 #include "ServiceManager.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../config/ConfigCodec.h"
 #include "../core/Control.h"
 #include "../core/Log.h"

@@ -10,7 +10,7 @@
 
 #include "ServiceManager.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../config/ConfigCodec.h"
 #include "../core/Clock.h"
 #include "../core/Control.h"

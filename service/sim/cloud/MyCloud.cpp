@@ -8,7 +8,7 @@
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Crypto.h"

@@ -8,7 +8,7 @@
 
 #include "Beans.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Clock.h"
 #include "../core/Log.h"
 #include "../core/Store.h"

@@ -6,7 +6,7 @@
 #include "Paths.h"
 #include "Store.h"
 #include "Unsupported.h"
-#include "../Service.h"
+#include "Service.h"
 #include "SvcEvents.h"
 #include "../alarms/Alarms.h"
 #include "../vehicle/Vehicles.h"

@@ -7,7 +7,7 @@
 #include "Control.h"
 #include "Log.h"
 #include "Store.h"
-#include "../Service.h"
+#include "Service.h"
 #include "../recordings/Downloads.h"
 
 #include <QtCore/QDateTime>

@@ -2,7 +2,7 @@
 #include "SvcResult.h"
 
 #include "Log.h"
-#include "../Service.h"
+#include "Service.h"
 #include "../session/Capability.h"
 #include "../users/UserRights.h"
 

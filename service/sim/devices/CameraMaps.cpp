@@ -6,7 +6,7 @@
 
 #include "../core/Control.h"
 #include "../core/Store.h"
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../users/UserRights.h"
 
 #include <sqlite3.h>

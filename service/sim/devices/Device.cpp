@@ -6,7 +6,7 @@
 
 #include "DeviceStore.h"
 #include "../alarms/Alarms.h"
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
 #include "../media/MediaOps.h"

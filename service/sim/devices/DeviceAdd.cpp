@@ -7,7 +7,7 @@
 #include "SvcResult.h"
 
 #include "DeviceStore.h"
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Crypto.h"
 #include "../core/Log.h"

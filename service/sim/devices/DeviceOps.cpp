@@ -6,7 +6,7 @@
 #include "SvcResult.h"
 
 #include "DeviceStore.h"
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Crypto.h"

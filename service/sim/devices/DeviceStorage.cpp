@@ -5,7 +5,7 @@
 #include "SvcResult.h"
 
 #include "DeviceStore.h"
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
 #include "../recordings/RecordArchive.h"

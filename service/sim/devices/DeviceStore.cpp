@@ -1,6 +1,6 @@
 #include "DeviceStore.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../alarms/Alarms.h"
 #include "../core/Log.h"
 #include "../core/Store.h"

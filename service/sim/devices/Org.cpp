@@ -9,7 +9,7 @@
 #include "SvcResult.h"
 
 #include "DeviceStore.h"
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../views/Favourites.h"
 #include "../core/Control.h"
 #include "../core/Store.h"

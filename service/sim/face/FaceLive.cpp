@@ -10,7 +10,7 @@
 #include "SvcResult.h"
 #include "SvcTypes.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../alarms/Alarms.h"
 #include "../core/Clock.h"
 #include "../core/Control.h"

@@ -32,7 +32,7 @@
 #include "SvcResult.h"
 #include "SvcTypes.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/ShownRange.h"
 #include "../core/Store.h"

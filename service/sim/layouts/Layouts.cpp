@@ -7,7 +7,7 @@
 #include "SimControl.h"
 #include "beans/Layout.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
 

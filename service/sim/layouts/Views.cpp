@@ -2,7 +2,7 @@
 #include "ServiceManager.h"
 #include "SvcResult.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
 #include "Layouts.h"

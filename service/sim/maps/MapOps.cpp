@@ -10,7 +10,7 @@
 #include "SvcTypes.h"
 #include "beans/Map.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Names.h"

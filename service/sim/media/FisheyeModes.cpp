@@ -5,7 +5,7 @@
 #include "FisheyeView.h"
 #include "MediaEngine.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../recordings/SmartGrid.h"
 #include "../core/Control.h"
 #include "../core/Log.h"

@@ -4,7 +4,7 @@
 
 #include "SimControl.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/HangGuard.h"

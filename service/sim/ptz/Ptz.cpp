@@ -9,7 +9,7 @@
 
 #include "PtzMotion.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Names.h"
 #include "../core/Control.h"
 #include "../core/Log.h"

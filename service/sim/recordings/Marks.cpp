@@ -7,7 +7,7 @@
 
 #include "ServiceManager.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Names.h"
 #include "../core/Clock.h"
 #include "../core/Control.h"

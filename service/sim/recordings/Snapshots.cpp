@@ -7,7 +7,7 @@
 #include "CommonUtil.h"
 #include "ServiceManager.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Paths.h"

@@ -6,7 +6,7 @@
 
 #include "SessionStore.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../config/ConfigCodec.h"
 #include "../core/Control.h"
 #include "../core/Crypto.h"

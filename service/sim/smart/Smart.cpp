@@ -7,7 +7,7 @@
 #include "SvcResult.h"
 #include "SvcTypes.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/PeriodicWorker.h"

@@ -8,7 +8,7 @@
 
 #include "../core/ScenePictures.h"
 #include "../core/Store.h"
-#include "../Service.h"
+#include "../core/Service.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCache>

@@ -18,7 +18,7 @@
 #include "corvane_version.h"
 #include "SimControl.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Paths.h"

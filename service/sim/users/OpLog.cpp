@@ -6,7 +6,7 @@
 #include "SvcTypes.h"
 #include "SvcResult.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Clock.h"
 #include "../core/Log.h"
 #include "../core/Store.h"

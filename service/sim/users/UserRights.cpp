@@ -6,7 +6,7 @@
 #include "SvcResult.h"
 #include "SvcTypes.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Store.h"
 #include "../media/MediaEngine.h"
 

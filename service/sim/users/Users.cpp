@@ -10,7 +10,7 @@
 #include "OpLog.h"
 #include "UserRights.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Crypto.h"
 #include "../core/Log.h"

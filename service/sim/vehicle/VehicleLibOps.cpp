@@ -9,7 +9,7 @@
 #include "SvcResult.h"
 #include "beans/VehicleEvents.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Names.h"

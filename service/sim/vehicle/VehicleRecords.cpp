@@ -11,7 +11,7 @@
 #include "SvcResult.h"
 #include "SvcTypes.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Log.h"

@@ -3,7 +3,7 @@
 #include "ServiceManager.h"
 #include "SvcResult.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"

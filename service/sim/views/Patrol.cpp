@@ -3,7 +3,7 @@
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Names.h"
 #include "../core/Control.h"
 #include "../core/Store.h"

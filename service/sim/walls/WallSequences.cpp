@@ -12,7 +12,7 @@
 
 #include "ServiceManager.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Log.h"

@@ -5,7 +5,7 @@
 
 #include "CommonUtil.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"

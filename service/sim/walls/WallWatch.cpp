@@ -9,7 +9,7 @@
 
 #include "Observer.h"
 
-#include "../Service.h"
+#include "../core/Service.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"

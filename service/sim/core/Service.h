@@ -1,5 +1,7 @@
 #pragma once
 // State of the simulated service behind the facade: store, events, session.
+// Every module reaches it, so it stands with the core; the start and end that
+// bring the modules up stand above them all (facade/Service.cpp).
 
 #include "core/EventBus.h"
 
