@@ -9,7 +9,7 @@
 #include "testmain.h"
 
 #include "core/Store.h"
-#include "users/OpLog.h"
+#include "core/OpLog.h"
 
 #include "Beans.h"
 #include "ServiceManager.h"

@@ -9,7 +9,7 @@
 #include "admin/log_logic.h"
 #include "core/Rights.h"
 #include "core/Store.h"
-#include "users/OpLog.h"
+#include "core/OpLog.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"

@@ -15,7 +15,7 @@
 #include "../core/Log.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
-#include "../users/OpLog.h"
+#include "../core/OpLog.h"
 #include "../devices/DeviceStore.h"
 #include "../netkb/NetKB.h"
 

@@ -15,7 +15,7 @@
 #include "../core/Paths.h"
 #include "../core/StartupRecord.h"
 #include "../core/Store.h"
-#include "../users/OpLog.h"
+#include "../core/OpLog.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>

@@ -13,7 +13,7 @@
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
 #include "../recordings/RecordArchive.h"
-#include "../users/OpLog.h"
+#include "../core/OpLog.h"
 
 #include <atomic>
 #include <condition_variable>

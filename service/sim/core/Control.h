@@ -6,7 +6,7 @@
 #include "Rights.h"
 #include "Store.h"
 #include "SvcResult.h"
-#include "../users/OpLog.h"
+#include "OpLog.h"
 
 #include <QtCore/QString>
 #include <chrono>

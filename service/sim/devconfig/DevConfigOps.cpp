@@ -15,7 +15,7 @@
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
 #include "../media/MediaEngine.h"
-#include "../users/OpLog.h"
+#include "../core/OpLog.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>

@@ -15,7 +15,7 @@
 #include "../cloud/MyCloud.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
-#include "../users/OpLog.h"
+#include "../core/OpLog.h"
 #include "../site/SiteGenerator.h"
 
 #include <QtCore/QRegularExpression>

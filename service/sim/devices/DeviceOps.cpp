@@ -16,7 +16,7 @@
 #include "../core/Store.h"
 #include "../cloud/MyCloud.h"
 #include "../netkb/NetKB.h"
-#include "../users/OpLog.h"
+#include "../core/OpLog.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>

@@ -15,7 +15,7 @@
 #include "../core/Log.h"
 #include "../core/PeriodicWorker.h"
 #include "../core/Store.h"
-#include "../users/OpLog.h"
+#include "../core/OpLog.h"
 
 #include <sqlite3.h>
 

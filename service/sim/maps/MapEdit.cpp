@@ -19,7 +19,7 @@
 #include "../core/Pictures.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
-#include "../users/OpLog.h"
+#include "../core/OpLog.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>

@@ -16,7 +16,7 @@
 #include "../core/Names.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
-#include "../users/OpLog.h"
+#include "../core/OpLog.h"
 
 #include <sqlite3.h>
 

@@ -5,7 +5,7 @@
 #include "MediaOps.h"
 
 #include "../core/Store.h"
-#include "../users/OpLog.h"
+#include "../core/OpLog.h"
 
 #include <sqlite3.h>
 

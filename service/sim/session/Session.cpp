@@ -15,7 +15,7 @@
 #include "../core/Crypto.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
-#include "../users/OpLog.h"
+#include "../core/OpLog.h"
 
 #include <QtCore/QDateTime>
 

@@ -2,7 +2,7 @@
 // text over the log's columns; the text is parsed here into an expression
 // whose values are all bound, so a name holding a quote, "%" or "_" is only
 // ever a value and matches itself.
-#include "OpLog.h"
+#include "../core/OpLog.h"
 
 #include "ServiceManager.h"
 #include "SvcResult.h"

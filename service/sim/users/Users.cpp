@@ -7,7 +7,7 @@
 #include "SvcResult.h"
 #include "SvcTypes.h"
 
-#include "OpLog.h"
+#include "../core/OpLog.h"
 #include "UserRights.h"
 
 #include "../core/Service.h"

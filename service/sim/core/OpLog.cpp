@@ -6,10 +6,10 @@
 #include "SvcTypes.h"
 #include "SvcResult.h"
 
-#include "../core/Service.h"
-#include "../core/Clock.h"
-#include "../core/Log.h"
-#include "../core/Store.h"
+#include "Service.h"
+#include "Clock.h"
+#include "Log.h"
+#include "Store.h"
 
 #include <QtCore/QDateTime>
 
