@@ -24,7 +24,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/PeriodicWorker.h"
-#include "../core/ShownRange.h"
+#include "../config/ShownRange.h"
 #include "../core/Store.h"
 #include "../site/SiteGenerator.h"
 

@@ -11,7 +11,7 @@
 #include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
-#include "../core/ShownRange.h"
+#include "../config/ShownRange.h"
 #include "../core/Store.h"
 
 #include <QtCore/QDateTime>

@@ -24,7 +24,7 @@
 
 #include "../core/Service.h"
 #include "../core/Control.h"
-#include "../core/ShownRange.h"
+#include "../config/ShownRange.h"
 #include "../core/Store.h"
 #include "../core/TaskPool.h"
 

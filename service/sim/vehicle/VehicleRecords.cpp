@@ -15,7 +15,7 @@
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
-#include "../core/ShownRange.h"
+#include "../config/ShownRange.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"

@@ -6,8 +6,8 @@
 #include "SvcQueryKeys.h"
 #include "SvcResult.h"
 
-#include "Store.h"
-#include "../config/ConfigCodec.h"
+#include "../core/Store.h"
+#include "ConfigCodec.h"
 
 #include <QtCore/QDateTime>
 
