@@ -1,6 +1,9 @@
 #pragma once
 // Fault injection and call recording behind SimControl, and the wrapper every
 // facade operation runs in.
+// The wrapper is every module's, so it stands in the core; the test control
+// behind it reaches into the modules and is defined above them
+// (facade/Control.cpp).
 
 #include "Log.h"
 #include "Rights.h"

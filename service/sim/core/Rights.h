@@ -3,6 +3,8 @@
 // (RightsTable.cpp) and the check every facade operation runs before its
 // body (Run in Control.h). An operation without a row needs nothing beyond
 // what its body checks itself.
+// The check reads the session's capabilities and the user's rights, so it
+// is defined above the modules (facade/Rights.cpp).
 
 #include <climits>
 #include <cstddef>

@@ -4,10 +4,10 @@
 #include "SvcResult.h"
 #include "corvane_version.h"
 
-#include "Control.h"
-#include "Log.h"
-#include "Store.h"
-#include "Service.h"
+#include "../core/Control.h"
+#include "../core/Log.h"
+#include "../core/Store.h"
+#include "../core/Service.h"
 #include "../recordings/Downloads.h"
 
 #include <QtCore/QDateTime>

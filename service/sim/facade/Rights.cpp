@@ -1,8 +1,8 @@
-#include "Rights.h"
+#include "../core/Rights.h"
 #include "SvcResult.h"
 
-#include "Log.h"
-#include "Service.h"
+#include "../core/Log.h"
+#include "../core/Service.h"
 #include "../session/Capability.h"
 #include "../users/UserRights.h"
 
