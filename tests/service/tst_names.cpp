@@ -12,7 +12,7 @@
 #include "SimControl.h"
 #include "SvcConfigIds.h"
 #include "SvcResult.h"
-#include "site/SiteGenerator.h"
+#include "core/SiteKeys.h"
 
 #include <QtCore/QDateTime>
 #include <QtTest/QtTest>
@@ -31,8 +31,8 @@ const long long kNamesClock = kNamesToday + 15 * 3600 + 30 * 60 - 8 * 3600;
 const WALL_ID kLedWall = (1LL << 32) + 2; // the controller wall
 const long long kRenamedDevice = 1;
 
-CHN_ID Dome() { return Svc::SiteGenerator::ChannelId(3, 0, 1); }
-CHN_ID RecordedCamera() { return Svc::SiteGenerator::ChannelId(1, 0, 1); }
+CHN_ID Dome() { return Svc::SiteKeys::ChannelId(3, 0, 1); }
+CHN_ID RecordedCamera() { return Svc::SiteKeys::ChannelId(1, 0, 1); }
 
 CVideoWallLEDBean LedWith(const std::string& strText)
 {

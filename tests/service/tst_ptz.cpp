@@ -1,7 +1,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "site/SiteGenerator.h"
+#include "core/SiteKeys.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -13,7 +13,7 @@ namespace {
 // Device numbers of the default site: 1 the first recorder, 3 the PTZ dome.
 CHN_ID Video(long long nDevice, int nIndex = 1)
 {
-    return Svc::SiteGenerator::ChannelId(nDevice, 0, nIndex);
+    return Svc::SiteKeys::ChannelId(nDevice, 0, nIndex);
 }
 
 std::vector<std::pair<long long, std::string>> Presets(CHN_ID lChnId, int* pCode = nullptr)
@@ -64,7 +64,7 @@ private slots:
         QTest::newRow("not logged in") << false << qlonglong(Video(3)) << 2022 << 0;
         QTest::newRow("unknown channel") << true << qlonglong(Video(3, 2)) << 2018 << 0;
         QTest::newRow("unknown device") << true << qlonglong(Video(999)) << 2018 << 0;
-        QTest::newRow("alarm input of the dome") << true << qlonglong(Svc::SiteGenerator::ChannelId(3, 2, 1)) << 2018 << 0;
+        QTest::newRow("alarm input of the dome") << true << qlonglong(Svc::SiteKeys::ChannelId(3, 2, 1)) << 2018 << 0;
         QTest::newRow("camera without PTZ") << true << qlonglong(Video(1, 2)) << 0 << 0;
     }
 

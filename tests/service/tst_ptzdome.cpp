@@ -2,7 +2,7 @@
 #include "testmain.h"
 
 #include "ptz/PtzMotion.h"
-#include "site/SiteGenerator.h"
+#include "core/SiteKeys.h"
 
 #include "CommonUtil.h"
 #include "Observer.h"
@@ -21,12 +21,12 @@ namespace {
 // The default site's PTZ dome (device 3) and a fixed camera of the first recorder.
 CHN_ID DomeChannel()
 {
-    return Svc::SiteGenerator::ChannelId(3, 0, 1);
+    return Svc::SiteKeys::ChannelId(3, 0, 1);
 }
 
 CHN_ID FixedCamera()
 {
-    return Svc::SiteGenerator::ChannelId(1, 0, 2);
+    return Svc::SiteKeys::ChannelId(1, 0, 2);
 }
 
 CServiceManager* Svcm()
@@ -177,7 +177,7 @@ private slots:
         QTest::newRow("PTZ right on another camera") << "steerer" << qlonglong(DomeChannel()) << 7u << 2025;
         QTest::newRow("no live right on the dome") << "admin" << qlonglong(DomeChannel()) << 6u << 2025;
         QTest::newRow("camera without PTZ") << "admin" << qlonglong(FixedCamera()) << 7u << 4;
-        QTest::newRow("no such channel") << "admin" << qlonglong(Svc::SiteGenerator::ChannelId(999, 0, 1)) << 7u << 2018;
+        QTest::newRow("no such channel") << "admin" << qlonglong(Svc::SiteKeys::ChannelId(999, 0, 1)) << 7u << 2018;
     }
 
     void refusals()

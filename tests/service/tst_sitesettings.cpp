@@ -9,7 +9,7 @@
 #include "SvcConfigIds.h"
 #include "SvcResult.h"
 #include "SvcTypes.h"
-#include "site/SiteGenerator.h"
+#include "core/SiteKeys.h"
 
 #include <QtCore/QDir>
 #include <QtTest/QtTest>
@@ -215,7 +215,7 @@ private slots:
     // and changes their own.
     void pictureAdjustmentIsEachUsers()
     {
-        const CHN_ID camera = Svc::SiteGenerator::ChannelId(1, 0, 1);
+        const CHN_ID camera = Svc::SiteKeys::ChannelId(1, 0, 1);
         CImageEnhanceInfo mine;
         QCOMPARE(TestEnv::Login("admin"), 0);
         QCOMPARE(svc()->GetImageEnhanceInfo(camera, mine), 0);

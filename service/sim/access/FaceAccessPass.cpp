@@ -24,7 +24,7 @@
 #include "../core/SharedPhotos.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -188,7 +188,7 @@ void Tick(Engine& e)
             if (!Devices::IsOnline(st.Int(3)))
                 continue;
             const long long n = e.count[dev];
-            const long long gap = 1000LL * (lo + static_cast<int>(SiteGenerator::Hash(seed, kHashPace, static_cast<uint64_t>(dev * 1000003 + n)) % (hi - lo + 1)));
+            const long long gap = 1000LL * (lo + static_cast<int>(SiteKeys::Hash(seed, kHashPace, static_cast<uint64_t>(dev * 1000003 + n)) % (hi - lo + 1)));
             auto it = e.nextMs.find(dev);
             if (it == e.nextMs.end()) {
                 e.nextMs[dev] = now + gap;
@@ -201,7 +201,7 @@ void Tick(Engine& e)
         }
     }
     for (const Due& d : due) {
-        const uint64_t h = SiteGenerator::Hash(seed, kHashPass, static_cast<uint64_t>(d.dev * 1000003 + d.n));
+        const uint64_t h = SiteKeys::Hash(seed, kHashPass, static_cast<uint64_t>(d.dev * 1000003 + d.n));
         long long person = 0;
         if (h % 10 < 7) {
             Stmt pick(db, "SELECT p.id FROM access_persons p JOIN access_libs l ON l.id=p.lib_id WHERE l.device_id=?1"

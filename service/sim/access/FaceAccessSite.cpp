@@ -12,7 +12,7 @@
 #include "../core/Pictures.h"
 #include "../core/Store.h"
 #include "../face/Faces.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QJsonArray>
@@ -92,7 +92,7 @@ int SeedPasses(sqlite3* db, unsigned long long nSeed)
         while (list.Step())
             persons << list.Int64(0);
         for (int i = 0; i < kSeededPasses; ++i, ++n) {
-            const uint64_t h = SiteGenerator::Hash(nSeed, kHashSeedPass, static_cast<uint64_t>(n));
+            const uint64_t h = SiteKeys::Hash(nSeed, kHashSeedPass, static_cast<uint64_t>(n));
             const long long person = (h % 10 < 7 && !persons.isEmpty()) ? persons.at(static_cast<int>((h >> 8) % persons.size())) : 0;
             const bool fever = (h >> 20) % 15 == 0;
             const long long temp = fever ? 3760 + static_cast<long long>((h >> 28) % 80) : 3610 + static_cast<long long>((h >> 28) % 130);
@@ -174,13 +174,13 @@ int CheckPerson(const CFaceInfo& oFace)
 QByteArray DrawFace(unsigned long long nSeed, long long lPassId)
 {
     // A stranger's face: the face library's drawing, numbered past its members.
-    const int index = 100000 + static_cast<int>(SiteGenerator::Hash(nSeed, kHashPassPicture, static_cast<uint64_t>(lPassId)) % 50000);
+    const int index = 100000 + static_cast<int>(SiteKeys::Hash(nSeed, kHashPassPicture, static_cast<uint64_t>(lPassId)) % 50000);
     return Faces::DrawPhoto(nSeed, index);
 }
 
 QByteArray DrawScene(unsigned long long nSeed, long long lPassId, int nBox[4])
 {
-    const uint64_t h = SiteGenerator::Hash(nSeed, kHashPassPicture + 1, static_cast<uint64_t>(lPassId));
+    const uint64_t h = SiteKeys::Hash(nSeed, kHashPassPicture + 1, static_cast<uint64_t>(lPassId));
     QImage image(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
     QPainter p(&image);
     QLinearGradient floor(0, 0, 0, kSceneHeight);
@@ -244,7 +244,7 @@ int SeedSite(sqlite3* db, unsigned long long nSeed, const QJsonObject& root)
         const int count = l.value(QStringLiteral("persons")).toInt();
         for (int i = 0; i < count; ++i) {
             ++person;
-            const uint64_t h = SiteGenerator::Hash(nSeed, kHashPerson, static_cast<uint64_t>(person));
+            const uint64_t h = SiteKeys::Hash(nSeed, kHashPerson, static_cast<uint64_t>(person));
             const QString personName = QStringLiteral("%1 %2").arg(QLatin1String(kGivenNames[h % 18]), QLatin1String(kFamilyNames[(h >> 8) % 12]));
             Stmt f(db, "INSERT INTO access_persons(id, lib_id, name, code, id_no, ic_card, remarks, photo, photo_name)"
                        " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");

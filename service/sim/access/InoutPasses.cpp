@@ -26,7 +26,7 @@
 #include "../core/PeriodicWorker.h"
 #include "../config/ShownRange.h"
 #include "../core/Store.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <atomic>
 
@@ -142,7 +142,7 @@ void MakePass(Engine& e, long long nNow)
     unsigned long long seed = 0;
     if (ReadConnection(db) != 0 || SiteSeed(db, seed) != 0)
         return;
-    const uint64_t h = SiteGenerator::Hash(seed, kHashEngine, e.nCount++);
+    const uint64_t h = SiteKeys::Hash(seed, kHashEngine, e.nCount++);
     e.nNext = nNow + kMinGapSeconds + static_cast<long long>(h % (kMaxGapSeconds - kMinGapSeconds + 1));
     Stmt doors(db, "SELECT c.name, EXISTS(SELECT 1 FROM access_terminals t WHERE t.device_id=c.device_id) FROM channels c"
                    " WHERE c.kind=8 ORDER BY c.device_id, c.idx");

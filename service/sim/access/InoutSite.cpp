@@ -17,7 +17,7 @@
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 #include "../face/Faces.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <QtCore/QCache>
 #include <QtCore/QDateTime>
@@ -163,7 +163,7 @@ int SeedPasses(sqlite3* db, unsigned long long nSeed, const std::vector<Staff>& 
         };
         for (size_t k = 0; k < staff.size(); ++k) {
             const Staff& s = staff[k];
-            const uint64_t h = SiteGenerator::Hash(nSeed, kHashDay, k * 1000 + static_cast<uint64_t>(back));
+            const uint64_t h = SiteKeys::Hash(nSeed, kHashDay, k * 1000 + static_cast<uint64_t>(back));
             if ((weekend && !s.bNight && h % 10 != 0) || h % 25 == 1)
                 continue;
             const bool forgot = (h >> 24) % 30 == 0;
@@ -188,7 +188,7 @@ int SeedPasses(sqlite3* db, unsigned long long nSeed, const std::vector<Staff>& 
                 return SVC_ERR_DB_OPERATION_FAILED;
         }
         for (int v = 0; v < (weekend ? 0 : 2); ++v) {
-            const uint64_t h = SiteGenerator::Hash(nSeed, kHashVisitor, static_cast<uint64_t>(back * 10 + v));
+            const uint64_t h = SiteKeys::Hash(nSeed, kHashVisitor, static_cast<uint64_t>(back * 10 + v));
             const long long in = day + 9 * 3600 + static_cast<long long>(h % 300) * 60;
             const std::string name = PersonName(h >> 3);
             const std::string phone = Phone(h);
@@ -197,7 +197,7 @@ int SeedPasses(sqlite3* db, unsigned long long nSeed, const std::vector<Staff>& 
                          name, phone))
                 return SVC_ERR_DB_OPERATION_FAILED;
         }
-        const uint64_t h = SiteGenerator::Hash(nSeed, kHashVisitor, static_cast<uint64_t>(back * 10 + 9));
+        const uint64_t h = SiteKeys::Hash(nSeed, kHashVisitor, static_cast<uint64_t>(back * 10 + 9));
         if (!pass(day + 7 * 3600 + static_cast<long long>(h % 700) * 60, h >> 32, static_cast<int>((h >> 8) % 2),
                   kPersonUnidentified, nullptr, {}, {}))
             return SVC_ERR_DB_OPERATION_FAILED;
@@ -226,7 +226,7 @@ int SeedSite(sqlite3* db, unsigned long long nSeed)
         deptIds.push_back(id);
         for (int i = 0; i < d.nPersons; ++i) {
             ++number;
-            const uint64_t h = SiteGenerator::Hash(nSeed, kHashStaff, static_cast<uint64_t>(number));
+            const uint64_t h = SiteKeys::Hash(nSeed, kHashStaff, static_cast<uint64_t>(number));
             Staff s;
             s.lDept = id;
             s.strDept = d.szName;
@@ -387,7 +387,7 @@ QByteArray PersonPhoto(unsigned long long nSeed, long long lPersonId)
 
 QByteArray PassCapture(unsigned long long nSeed, long long lPassId)
 {
-    const uint64_t h = SiteGenerator::Hash(nSeed, kHashCapture, static_cast<uint64_t>(lPassId));
+    const uint64_t h = SiteKeys::Hash(nSeed, kHashCapture, static_cast<uint64_t>(lPassId));
     return Faces::DrawPhoto(nSeed, 300000 + static_cast<int>(h % 50000));
 }
 

@@ -17,7 +17,7 @@
 #include "../core/Store.h"
 #include "../config/ConfigCodec.h"
 #include "../devices/DeviceStore.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <atomic>
 #include <cmath>
@@ -159,11 +159,11 @@ void CollectBucket(Engine& e, long long nBucket, double dLambda, const std::map<
         return;
     const double whole = std::floor(dLambda);
     int n = static_cast<int>(whole);
-    if (Uniform(SiteGenerator::Hash(e.nSeed, kHashCount, static_cast<uint64_t>(nBucket))) < dLambda - whole)
+    if (Uniform(SiteKeys::Hash(e.nSeed, kHashCount, static_cast<uint64_t>(nBucket))) < dLambda - whole)
         ++n;
     const long long total = e.candidates.back().nWeightEnd;
     for (int i = 0; i < n; ++i) {
-        const uint64_t h = SiteGenerator::Hash(e.nSeed, kHashPick, static_cast<uint64_t>(nBucket) * 4096 + static_cast<uint64_t>(i));
+        const uint64_t h = SiteKeys::Hash(e.nSeed, kHashPick, static_cast<uint64_t>(nBucket) * 4096 + static_cast<uint64_t>(i));
         const long long w = static_cast<long long>(h % static_cast<uint64_t>(total));
         const Candidate* pick = &e.candidates.back();
         for (const Candidate& c : e.candidates) {

@@ -19,7 +19,7 @@
 #include "../core/Names.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <QtCore/QString>
 
@@ -111,7 +111,7 @@ int CheckLinkKey(sqlite3* db, long long lLinkId, int nType, const std::string& s
     if (!ok || number < 0 || devId <= 0)
         return SVC_ERR_INVALID_PARAMETER;
     Stmt st(db, "SELECT 1 FROM channels WHERE id=?1");
-    st.Bind(1, SiteGenerator::ChannelId(devId, CHN_TYPE_ALARM_IN, static_cast<int>(number + 1)));
+    st.Bind(1, SiteKeys::ChannelId(devId, CHN_TYPE_ALARM_IN, static_cast<int>(number + 1)));
     return st.Step() ? 0 : st.Absent(SVC_ERR_INVALID_PARAMETER);
 }
 
@@ -237,7 +237,7 @@ int ResolveAction(sqlite3* db, const CAlarmLinkActBean& a, ConfiguredLink& oLink
         if (rc && rc != SVC_ERR_OBJECT_NOT_FOUND && rc != SVC_ERR_CAMERA_NOT_FOUND)
             return rc;
         if (devId > 0)
-            oLink.vecOutput.emplace_back(devId, SiteGenerator::ChannelId(devId, CHN_TYPE_ALARM_OUT, a.nSwitchNo + 1));
+            oLink.vecOutput.emplace_back(devId, SiteKeys::ChannelId(devId, CHN_TYPE_ALARM_OUT, a.nSwitchNo + 1));
     }
     return 0;
 }
@@ -368,7 +368,7 @@ int CServiceManager::DevSetAlarmInputConfig(long long lDevId, tagAlarmInputParam
                 return found == SVC_ERR_CAMERA_NOT_FOUND ? int(SVC_ERR_OBJECT_NOT_FOUND) : found;
             if (devId <= 0)
                 return SVC_ERR_INVALID_PARAMETER;
-            const long long chnId = SiteGenerator::ChannelId(devId, CHN_TYPE_ALARM_IN, static_cast<int>(oParam.lSwitchInNo + 1));
+            const long long chnId = SiteKeys::ChannelId(devId, CHN_TYPE_ALARM_IN, static_cast<int>(oParam.lSwitchInNo + 1));
             Stmt input(db, "SELECT 1 FROM channels WHERE id=?1 AND kind=?2");
             input.Bind(1, chnId).Bind(2, static_cast<int>(CHN_TYPE_ALARM_IN));
             if (!input.Step())

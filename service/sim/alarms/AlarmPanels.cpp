@@ -12,7 +12,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
@@ -38,7 +38,7 @@ bool PanelPointOnline(int nStatus)
 
 int AddPoint(sqlite3* db, long long lDevId, int nIdx, const QString& strName, int nStatus, bool bPartition, int nState)
 {
-    const long long id = SiteGenerator::ChannelId(lDevId, CHN_TYPE_ALARM_POINT, nIdx);
+    const long long id = SiteKeys::ChannelId(lDevId, CHN_TYPE_ALARM_POINT, nIdx);
     Stmt chn(db, "INSERT INTO channels(id, device_id, kind, idx, name, status, flags) VALUES(?1, ?2, ?3, ?4, ?5, ?6, '{}')");
     chn.Bind(1, id).Bind(2, lDevId).Bind(3, static_cast<int>(CHN_TYPE_ALARM_POINT)).Bind(4, nIdx).Bind(5, strName).Bind(6, nStatus);
     if (!chn.Exec())

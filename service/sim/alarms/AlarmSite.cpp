@@ -13,7 +13,7 @@
 #include "../core/Clock.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <QtCore/QDateTime>
 
@@ -82,7 +82,7 @@ int SeedSources(sqlite3* db, const QJsonObject& root)
         if (d.value(QStringLiteral("door")).toBool())
             smart.push_back({ALARM_TYPE_DOOR_ACCESS, 1, 2});
         for (int i = 1; i <= videoCount; ++i) {
-            const long long chn = SiteGenerator::ChannelId(devId, KindVideo, i);
+            const long long chn = SiteKeys::ChannelId(devId, KindVideo, i);
             if (!AddSource(db, chn, devId, {ALARM_TYPE_MOTION_START, 2, 9}) || !AddSource(db, chn, devId, {ALARM_TYPE_TAMPERING_START, 1, 1}))
                 return SVC_ERR_DB_OPERATION_FAILED;
             for (const Source& s : smart)
@@ -90,7 +90,7 @@ int SeedSources(sqlite3* db, const QJsonObject& root)
                     return SVC_ERR_DB_OPERATION_FAILED;
         }
         for (int i = 1; i <= d.value(QStringLiteral("alarmIn")).toInt(0); ++i)
-            if (!AddSource(db, SiteGenerator::ChannelId(devId, KindAlarmIn, i), devId, {ALARM_TYPE_ALARM_INPUT_START, 1, 4}))
+            if (!AddSource(db, SiteKeys::ChannelId(devId, KindAlarmIn, i), devId, {ALARM_TYPE_ALARM_INPUT_START, 1, 4}))
                 return SVC_ERR_DB_OPERATION_FAILED;
     }
     return 0;
@@ -228,7 +228,7 @@ int SeedHistory(sqlite3* db, uint64_t nSeed, const QJsonObject& alarms)
                  " ack_user, ack_time, remarks, has_video) VALUES(?1, ?2, ?14, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
     Stmt pic(db, "INSERT INTO alarm_media(alarm_id, kind, channel_id, begin_time, end_time) VALUES(?1, ?2, ?3, ?4, ?5)");
     for (long long i = 0; i < count; ++i) {
-        const uint64_t h = SiteGenerator::Hash(nSeed, 0xA1A0101, static_cast<uint64_t>(i));
+        const uint64_t h = SiteKeys::Hash(nSeed, 0xA1A0101, static_cast<uint64_t>(i));
         const long long pick = static_cast<long long>(h % static_cast<uint64_t>(weight));
         const Candidate* c = &candidates.back();
         for (const Candidate& cand : candidates) {

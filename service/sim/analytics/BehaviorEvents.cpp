@@ -16,7 +16,7 @@
 #include "../core/WideIds.h"
 #include "../media/MediaEngine.h"
 #include "../recordings/RecordArchive.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
@@ -76,7 +76,7 @@ int LoadAnalysers(sqlite3* db, std::vector<Analyser>& out)
 // The second of the hour an event of this kind happens on the channel, or -1.
 int EventSecond(uint64_t nSeed, long long lChnId, long long nHour, int nType)
 {
-    const uint64_t h = SiteGenerator::Hash(nSeed ^ static_cast<uint64_t>(lChnId), kHashBehavior + static_cast<uint64_t>(nType),
+    const uint64_t h = SiteKeys::Hash(nSeed ^ static_cast<uint64_t>(lChnId), kHashBehavior + static_cast<uint64_t>(nType),
                                            static_cast<uint64_t>(nHour));
     if (static_cast<int>(h % 1000) >= kEventPerMille)
         return -1;

@@ -15,7 +15,7 @@
 #include "../devices/DeviceStore.h"
 #include "../media/MediaEngine.h"
 #include "../recordings/RecordArchive.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <QtCore/QDateTime>
 
@@ -51,9 +51,9 @@ long long FloorDiv(long long a, long long b)
 // fewer at weekends.
 unsigned DayHundreds(uint64_t nSeed, long long lChnId, long long nLocalDay)
 {
-    const unsigned base = 3 + static_cast<unsigned>(SiteGenerator::Hash(nSeed, kHashDay, static_cast<uint64_t>(lChnId)) % 7);
+    const unsigned base = 3 + static_cast<unsigned>(SiteKeys::Hash(nSeed, kHashDay, static_cast<uint64_t>(lChnId)) % 7);
     const unsigned today = base + static_cast<unsigned>(
-                                      SiteGenerator::Hash(nSeed ^ static_cast<uint64_t>(lChnId), kHashDay, static_cast<uint64_t>(nLocalDay)) % 3);
+                                      SiteKeys::Hash(nSeed ^ static_cast<uint64_t>(lChnId), kHashDay, static_cast<uint64_t>(nLocalDay)) % 3);
     const int weekday = static_cast<int>(((nLocalDay % 7) + 7 + 3) % 7); // 0 Monday; 1970-01-01 was a Thursday
     return weekday >= 5 ? std::max(1u, today * 2 / 5) : today;
 }
@@ -66,7 +66,7 @@ unsigned MinuteShare(uint64_t nSeed, long long lChnId, long long nHour, unsigned
     unsigned total = 0;
     for (int i = 0; i < 60; ++i) {
         weights[i] = 1 + static_cast<unsigned>(
-                             SiteGenerator::Hash(nSeed ^ static_cast<uint64_t>(lChnId), kHashMinute + nSalt, static_cast<uint64_t>(nHour * 60 + i)) % 4);
+                             SiteKeys::Hash(nSeed ^ static_cast<uint64_t>(lChnId), kHashMinute + nSalt, static_cast<uint64_t>(nHour * 60 + i)) % 4);
         total += weights[i];
     }
     unsigned given = 0;
@@ -89,7 +89,7 @@ Counts HourCounts(uint64_t nSeed, long long lChnId, long long nHour, int nUtcOff
     const long long day = FloorDiv(local, 86400);
     const int hourOfDay = static_cast<int>(FloorDiv(local, 3600) - day * 24);
     const unsigned hundreds = DayHundreds(nSeed, lChnId, day);
-    const uint64_t h = SiteGenerator::Hash(nSeed ^ static_cast<uint64_t>(lChnId), kHashHour, static_cast<uint64_t>(nHour));
+    const uint64_t h = SiteKeys::Hash(nSeed ^ static_cast<uint64_t>(lChnId), kHashHour, static_cast<uint64_t>(nHour));
     // The curve exactly, then a few more in and a few fewer out: the hours
     // vary, and at no time have more people left than came in.
     const unsigned enter = hundreds * kEnterCurve[hourOfDay];

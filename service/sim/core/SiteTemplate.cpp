@@ -5,7 +5,7 @@
 #include "Crypto.h"
 #include "Log.h"
 #include "Store.h"
-#include "../site/SiteGenerator.h"
+#include "SiteKeys.h"
 #include "CommonUtil.h"
 #include "SimControl.h"
 
@@ -56,7 +56,7 @@ Origin Now()
 {
     Origin o;
     o.fixture = SimControl::Fixture();
-    o.description = FileDigest(SiteGenerator::DescriptionPath(o.fixture));
+    o.description = FileDigest(SiteKeys::DescriptionPath(o.fixture));
     o.keyFile = FileDigest(Crypto::KeyPath());
     o.operatorSetup = OperatorSetupWanted();
     o.fastHash = FastPasswordHashing();

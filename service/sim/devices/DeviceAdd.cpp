@@ -16,7 +16,7 @@
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 #include "../core/OpLog.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <QtCore/QRegularExpression>
 
@@ -187,7 +187,7 @@ int InsertChannels(sqlite3* db, const NewDevice& dev, long long lGroupId)
     const QString flags = CameraFlags(dev.bPtz, dev.bAudio);
     for (int i = 1; i <= dev.nChannels; ++i) {
         const QString chnName = dev.nChannels == 1 ? name : QStringLiteral("%1-%2").arg(name).arg(i);
-        const long long chnId = SiteGenerator::ChannelId(devId, kVideoKind, i);
+        const long long chnId = SiteKeys::ChannelId(devId, kVideoKind, i);
         Stmt chn(db, "INSERT INTO channels(id, device_id, kind, idx, name, status, flags) VALUES(?1, ?2, ?3, ?4, ?5, 0, ?6)");
         chn.Bind(1, chnId).Bind(2, devId).Bind(3, kVideoKind).Bind(4, i).Bind(5, chnName).Bind(6, flags);
         if (!chn.Exec())
@@ -198,17 +198,17 @@ int InsertChannels(sqlite3* db, const NewDevice& dev, long long lGroupId)
         if (!link.Exec())
             return SVC_ERR_DB_OPERATION_FAILED;
     }
-    const QString outputs = SiteGenerator::DecoderOutputsJson();
+    const QString outputs = SiteKeys::DecoderOutputsJson();
     for (int i = 1; i <= dev.nOutputs; ++i) {
         Stmt out(db, "INSERT INTO channels(id, device_id, kind, idx, name, status, flags) VALUES(?1, ?2, ?3, ?4, ?5, 0, ?6)");
-        out.Bind(1, SiteGenerator::ChannelId(devId, kDecodeOutKind, i)).Bind(2, devId).Bind(3, kDecodeOutKind).Bind(4, i)
+        out.Bind(1, SiteKeys::ChannelId(devId, kDecodeOutKind, i)).Bind(2, devId).Bind(3, kDecodeOutKind).Bind(4, i)
             .Bind(5, QStringLiteral("Output %1").arg(i)).Bind(6, outputs);
         if (!out.Exec())
             return SVC_ERR_DB_OPERATION_FAILED;
     }
     for (int i = 1; i <= dev.nDisks; ++i) {
         Stmt disk(db, "INSERT INTO disks(device_id, idx, capacity_gb) VALUES(?1, ?2, ?3)");
-        disk.Bind(1, devId).Bind(2, i).Bind(3, 2000 * (1 + static_cast<int>(SiteGenerator::Hash(0, 3, devId * 100 + i) % 4)));
+        disk.Bind(1, devId).Bind(2, i).Bind(3, 2000 * (1 + static_cast<int>(SiteKeys::Hash(0, 3, devId * 100 + i) % 4)));
         if (!disk.Exec())
             return SVC_ERR_DB_OPERATION_FAILED;
     }

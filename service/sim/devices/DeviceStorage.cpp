@@ -9,7 +9,7 @@
 #include "../core/Control.h"
 #include "../core/Store.h"
 #include "../recordings/RecordArchive.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <sqlite3.h>
 
@@ -46,7 +46,7 @@ int ReadSdCard(long long lDevId, CSDCardListInfo& oInfo)
         return rc;
     if (!IsCamera(dev.nDevSubType))
         return SVC_ERR_INVALID_PARAMETER;
-    const uint64_t h = SiteGenerator::Hash(0, kHashSdCard, static_cast<uint64_t>(lDevId));
+    const uint64_t h = SiteKeys::Hash(0, kHashSdCard, static_cast<uint64_t>(lDevId));
     CSDCardListInfo card;
     card.nUnit = 0;
     if (h % 4 == 0) {
@@ -106,7 +106,7 @@ int CServiceManager::DevGetDiskStatus(long long lDevId, CDiskListInfo& oInfo)
             CDiskInfo disk;
             disk.nDiskNo = st.Int(0);
             disk.nTotal = static_cast<unsigned int>(st.Int(1)) * 1024u;
-            const uint64_t h = SiteGenerator::Hash(0, kHashDiskUse, static_cast<uint64_t>(lDevId * 100 + disk.nDiskNo));
+            const uint64_t h = SiteKeys::Hash(0, kHashDiskUse, static_cast<uint64_t>(lDevId * 100 + disk.nDiskNo));
             disk.nUsed = static_cast<unsigned int>(static_cast<unsigned long long>(disk.nTotal) * (55 + h % 40) / 100);
             disk.nState = kDiskRunning;
             list.nTotal += static_cast<int>(disk.nTotal);

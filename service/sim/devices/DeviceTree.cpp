@@ -17,7 +17,7 @@
 #include "../core/Store.h"
 #include "../session/Capability.h"
 #include "../users/UserRights.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -223,7 +223,7 @@ long long SimControl::AddCloudGroupDevice(const std::string& strName, const std:
             Stmt link(db, "INSERT INTO device_links(device_id, parent_id, number_text, sort) VALUES(?1, ?2, ?3, ?4)");
             link.Bind(1, subId).Bind(2, parentId).Bind(3, QStringLiteral("#%1").arg(n)).Bind(4, n);
             Stmt chn(db, "INSERT INTO channels(id, device_id, kind, idx, name, status, flags) VALUES(?1, ?2, 0, 1, ?3, 0, ?4)");
-            chn.Bind(1, SiteGenerator::ChannelId(subId, 0, 1)).Bind(2, subId).Bind(3, name)
+            chn.Bind(1, SiteKeys::ChannelId(subId, 0, 1)).Bind(2, subId).Bind(3, name)
                 .Bind(4, "{\"streams\":[[0,1920,1080,25,4096,\"H.265\"],[1,704,576,15,512,\"H.264\"]]}");
             if (!link.Exec() || !chn.Exec())
                 return int(SVC_ERR_DB_OPERATION_FAILED);

@@ -19,6 +19,7 @@
 #include "media/MediaEngine.h"
 #include "media/MediaOps.h"
 #include "site/SiteGenerator.h"
+#include "core/SiteKeys.h"
 #include "config/RecPlans.h"
 #include "recordings/Downloads.h"
 #include "upgrade/Upgrade.h"
@@ -102,7 +103,7 @@ int Service::Startup()
         return StartupReport::Fail(STARTUP_STAGE_STORE, rc, store.Path(), QStringLiteral("the store cannot be written"));
     rc = SiteGenerator::EnsureSite(SimControl::Fixture(), &why);
     if (rc != 0)
-        return StartupReport::Fail(STARTUP_STAGE_SITE, rc, SiteGenerator::DescriptionPath(SimControl::Fixture()), why);
+        return StartupReport::Fail(STARTUP_STAGE_SITE, rc, SiteKeys::DescriptionPath(SimControl::Fixture()), why);
     if (store.MadeEmpty() && SiteReuseWanted())
         SiteTemplate::Capture(store.Db());
     StartupReport::ClearFailure();

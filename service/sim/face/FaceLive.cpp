@@ -17,7 +17,7 @@
 #include "../core/Paths.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 #include "../smart/Smart.h"
 
 #include <QtCore/QBuffer>
@@ -66,7 +66,7 @@ bool IsFaceChannel(long long lChnId)
 
 QRect SceneFace(unsigned long long nSeed, long long lRecordId)
 {
-    const uint64_t h = SiteGenerator::Hash(nSeed, kHashScene, static_cast<uint64_t>(lRecordId));
+    const uint64_t h = SiteKeys::Hash(nSeed, kHashScene, static_cast<uint64_t>(lRecordId));
     const int cx = 240 + static_cast<int>(h % 800);
     const int top = 140 + static_cast<int>((h >> 12) % 120);
     return QRect(cx - kFaceWidth / 2, top, kFaceWidth, kFaceHeight);
@@ -180,7 +180,7 @@ int Fill(sqlite3* db, const Stmt& st, CFaceRecordLogInfo& rec, bool& bAlarm)
     if (rec.nRecordType != 0)
         rec.oFaceInfo.lLibId = 0;
     rec.oFacePic.baData = rec.oFaceInfo.oPic.baData.isEmpty()
-                              ? StrangerFace(seed, static_cast<int>(SiteGenerator::Hash(seed, kHashStranger, static_cast<uint64_t>(rec.lRecordId)) % kStrangerFaces))
+                              ? StrangerFace(seed, static_cast<int>(SiteKeys::Hash(seed, kHashStranger, static_cast<uint64_t>(rec.lRecordId)) % kStrangerFaces))
                               : rec.oFaceInfo.oPic.baData;
     rec.oFacePic.strFileName = QStringLiteral("face_%1.jpg").arg(rec.lRecordId);
     // A stranger is nobody of a library: only the comparison's picture.
@@ -236,7 +236,7 @@ void MakeSiteFace(long long lChnId, long long nIndex)
     unsigned long long seed = 0;
     if (!db || SiteSeed(db, seed) != 0)
         return;
-    const uint64_t h = SiteGenerator::Hash(seed, kHashLive, static_cast<uint64_t>(lChnId * 1000003 + nIndex));
+    const uint64_t h = SiteKeys::Hash(seed, kHashLive, static_cast<uint64_t>(lChnId * 1000003 + nIndex));
     long long face = 0;
     const int pick = static_cast<int>(h % 100);
     if (pick < 60) {
@@ -288,7 +288,7 @@ QByteArray DrawRecordScene(unsigned long long nSeed, long long lRecordId, const 
         if (const QByteArray* hit = cache.object(lRecordId))
             return *hit;
     }
-    const uint64_t h = SiteGenerator::Hash(nSeed, kHashScene + 1, static_cast<uint64_t>(lRecordId));
+    const uint64_t h = SiteKeys::Hash(nSeed, kHashScene + 1, static_cast<uint64_t>(lRecordId));
     QImage image(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
     QPainter p(&image);
     // A corridor: floor, walls, a door at the far end.
@@ -369,7 +369,7 @@ long long RecordLiveFace(long long lChnId, long long lFaceId, int nSimilarity, f
         id = next.Int64(0);
         int similarity = nSimilarity;
         if (similarity < 0 || similarity > 100) {
-            const uint64_t h = SiteGenerator::Hash(static_cast<uint64_t>(lChnId), kHashLive + 1, static_cast<uint64_t>(id));
+            const uint64_t h = SiteKeys::Hash(static_cast<uint64_t>(lChnId), kHashLive + 1, static_cast<uint64_t>(id));
             similarity = matched ? 82 + static_cast<int>(h % 17) : 25 + static_cast<int>(h % 40);
         }
         Stmt st(db, "INSERT INTO face_records(id, chn_id, time, kind, alarm, face_id, lib_id, similarity, temperature, mask)"
@@ -427,7 +427,7 @@ int SeedRecordHistory(sqlite3* db, unsigned long long nSeed, int nRecords)
     Stmt ins(db, "INSERT INTO face_records(id, chn_id, time, kind, alarm, face_id, lib_id, similarity, temperature, mask)"
                  " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
     for (int n = 0; n < nRecords; ++n) {
-        const uint64_t h = SiteGenerator::Hash(nSeed, kHashHistory, static_cast<uint64_t>(n));
+        const uint64_t h = SiteKeys::Hash(nSeed, kHashHistory, static_cast<uint64_t>(n));
         const Channel& c = channels[h % channels.size()];
         long long face = 0;
         if ((h >> 8) % 100 < 60 && !c.faces.empty())

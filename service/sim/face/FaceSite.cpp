@@ -10,7 +10,7 @@
 #include "../core/PictureMemo.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QJsonArray>
@@ -64,8 +64,8 @@ namespace {
 
 QByteArray DrawPhotoOnce(unsigned long long nSeed, int nIndex)
 {
-    const uint64_t h = SiteGenerator::Hash(nSeed, kHashPhoto, static_cast<uint64_t>(nIndex));
-    const uint64_t g = SiteGenerator::Hash(nSeed, kHashPhoto + 1, static_cast<uint64_t>(nIndex));
+    const uint64_t h = SiteKeys::Hash(nSeed, kHashPhoto, static_cast<uint64_t>(nIndex));
+    const uint64_t g = SiteKeys::Hash(nSeed, kHashPhoto + 1, static_cast<uint64_t>(nIndex));
     QImage image(kPhotoWidth, kPhotoHeight, QImage::Format_RGB32);
     // A grainy studio backdrop, as a real camera gives: the grain also keeps
     // the JPEG well above the smallest photo a library takes.
@@ -184,7 +184,7 @@ int SeedSite(sqlite3* db, unsigned long long nSeed, const QJsonObject& root)
             channels.append(1);
         for (const QJsonValue& c : channels) {
             Stmt chn(db, "INSERT INTO face_channels(chn_id) SELECT id FROM channels WHERE id=?1");
-            chn.Bind(1, SiteGenerator::ChannelId(dev, CHN_TYPE_VIDEO, c.toInt()));
+            chn.Bind(1, SiteKeys::ChannelId(dev, CHN_TYPE_VIDEO, c.toInt()));
             if (!chn.Exec() || sqlite3_changes(db) != 1)
                 return Refuse(QStringLiteral("%1 channel %2").arg(name).arg(c.toInt()));
         }
@@ -209,7 +209,7 @@ int SeedSite(sqlite3* db, unsigned long long nSeed, const QJsonObject& root)
         const int count = l.value(QStringLiteral("members")).toInt();
         for (int i = 0; i < count; ++i) {
             ++member;
-            const uint64_t h = SiteGenerator::Hash(nSeed, kHashMember, static_cast<uint64_t>(member));
+            const uint64_t h = SiteKeys::Hash(nSeed, kHashMember, static_cast<uint64_t>(member));
             // One member in ten carries a Chinese name.
             const QString personName = member % 10 == 3
                 ? QString::fromUtf8(kChineseNames[h % (sizeof kChineseNames / sizeof *kChineseNames)])
@@ -226,7 +226,7 @@ int SeedSite(sqlite3* db, unsigned long long nSeed, const QJsonObject& root)
                 .Bind(7, 0)
                 .Bind(8, QStringLiteral("4403%1%2").arg(year).arg((h >> 36) % 100000000, 8, 10, QLatin1Char('0')))
                 // The photo is drawn from this key when first read.
-                .Bind(9, static_cast<long long>(SiteGenerator::Hash(nSeed, kHashPhoto, static_cast<uint64_t>(member)) >> 1))
+                .Bind(9, static_cast<long long>(SiteKeys::Hash(nSeed, kHashPhoto, static_cast<uint64_t>(member)) >> 1))
                 .Bind(10, QStringLiteral("{\"1\":\"%1\"}").arg(libName == QLatin1String("Staff") ? QStringLiteral("Floor %1").arg(1 + (h >> 44) % 9) : QString()));
             if (!f.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
@@ -240,7 +240,7 @@ int SeedSite(sqlite3* db, unsigned long long nSeed, const QJsonObject& root)
         const QJsonObject t = v.toObject();
         const QString devName = t.value(QStringLiteral("device")).toString();
         const long long dev = DeviceNamed(db, devName);
-        const long long chn = SiteGenerator::ChannelId(dev, CHN_TYPE_VIDEO, t.value(QStringLiteral("channel")).toInt(1));
+        const long long chn = SiteKeys::ChannelId(dev, CHN_TYPE_VIDEO, t.value(QStringLiteral("channel")).toInt(1));
         Stmt st(db, "INSERT INTO face_tasks(chn_id, name, remarks, monitor_type, threshold, status)"
                     " SELECT chn_id, ?2, ?3, ?4, ?5, 1 FROM face_channels WHERE chn_id=?1");
         st.Bind(1, chn)

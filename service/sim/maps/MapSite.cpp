@@ -12,7 +12,7 @@
 #include "../core/Log.h"
 #include "../core/PictureMemo.h"
 #include "../core/Store.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -134,7 +134,7 @@ void DrawTrees(QPainter& p, const QSize& size, uint64_t nSeed, int nCount, const
     p.setPen(QPen(QColor(0x4f, 0x7f, 0x3a), 2));
     p.setBrush(QColor(0x6f, 0xa8, 0x55));
     for (int i = 0; i < nCount; ++i) {
-        const uint64_t h = SiteGenerator::Hash(nSeed, kHashTree, static_cast<uint64_t>(i));
+        const uint64_t h = SiteKeys::Hash(nSeed, kHashTree, static_cast<uint64_t>(i));
         const QPointF c(static_cast<double>(h % static_cast<uint64_t>(size.width())),
                         static_cast<double>((h >> 20) % static_cast<uint64_t>(size.height())));
         const double r = 8 + static_cast<double>((h >> 40) % 10);
@@ -240,7 +240,7 @@ struct Seeder
         long long link = devId;
         Stmt name(db, kind == CHN_TYPE_DEVICE ? "SELECT name FROM devices WHERE id=?1" : "SELECT name FROM channels WHERE id=?1");
         if (kind != CHN_TYPE_DEVICE)
-            link = SiteGenerator::ChannelId(devId, kind, spot.value(QStringLiteral("index")).toInt(1));
+            link = SiteKeys::ChannelId(devId, kind, spot.value(QStringLiteral("index")).toInt(1));
         name.Bind(1, link);
         if (!name.Step())
             return Refuse(QStringLiteral("hot spot [%1] of [%2]").arg(link).arg(device));

@@ -9,7 +9,7 @@
 #include "SvcConfigIds.h"
 
 #include "../core/Store.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 #include "../ptz/PtzMotion.h"
 #include "SvcResult.h"
 #include "Beans.h"
@@ -225,7 +225,7 @@ QImage RenderScene(const ChannelMedia& chn, int nStream, long long nMediaMs, con
     QImage img(w, h, QImage::Format_RGB32);
     const uint64_t seed = static_cast<uint64_t>(chn.lChnId);
     const std::function<uint64_t(uint64_t, uint64_t)> hash = [&](uint64_t kind, uint64_t index) {
-        return SiteGenerator::Hash(seed, 0x4D454449ULL + kind, index);
+        return SiteKeys::Hash(seed, 0x4D454449ULL + kind, index);
     };
 
     QPainter p(&img);

@@ -13,7 +13,7 @@
 #include "../core/Control.h"
 #include "../core/EventBus.h"
 #include "../core/Store.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
@@ -342,7 +342,7 @@ int SeedSite(sqlite3* pDb, const QJsonObject& root, const std::map<QString, long
         const auto dev = devIds.find(c.value(QStringLiteral("device")).toString());
         if (dev == devIds.end())
             return SVC_ERR_INVALID_PARAMETER;
-        const long long chnId = SiteGenerator::ChannelId(dev->second, kVideoChannelKind, c.value(QStringLiteral("index")).toInt(1));
+        const long long chnId = SiteKeys::ChannelId(dev->second, kVideoChannelKind, c.value(QStringLiteral("index")).toInt(1));
         if (!map(kCamera, c, "SELECT id FROM channels WHERE id=?1 AND kind=0", QVariant(chnId)))
             return SVC_ERR_INVALID_PARAMETER;
     }

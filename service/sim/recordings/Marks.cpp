@@ -16,7 +16,7 @@
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 #include "../media/MediaEngine.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
@@ -520,7 +520,7 @@ int SeedSite(sqlite3* db, uint64_t nSeed, const QJsonObject& root)
     const QJsonArray tags = rec.value(QStringLiteral("tags")).toArray();
     for (int i = 0; i < tags.size(); ++i) {
         const long long chn = centre[static_cast<size_t>(i) % centre.size()];
-        const uint64_t h = SiteGenerator::Hash(nSeed, 201, static_cast<uint64_t>(i));
+        const uint64_t h = SiteKeys::Hash(nSeed, 201, static_cast<uint64_t>(i));
         const long long t = recorded(chn, DayStart(archive.today - 1 - i % 5) + 8 * 3600 + static_cast<long long>(h % (10 * 3600)));
         if (t <= 0)
             continue;
@@ -532,7 +532,7 @@ int SeedSite(sqlite3* db, uint64_t nSeed, const QJsonObject& root)
     const QJsonArray locks = rec.value(QStringLiteral("locks")).toArray();
     for (int i = 0; i < locks.size(); ++i) {
         const long long chn = centre[static_cast<size_t>(i + 1) % centre.size()];
-        const uint64_t h = SiteGenerator::Hash(nSeed, 202, static_cast<uint64_t>(i));
+        const uint64_t h = SiteKeys::Hash(nSeed, 202, static_cast<uint64_t>(i));
         const long long b = recorded(chn, DayStart(archive.today - 1 - i) + 9 * 3600 + static_cast<long long>(h % (8 * 3600)));
         if (b <= 0)
             continue;

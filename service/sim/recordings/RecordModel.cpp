@@ -1,6 +1,6 @@
 #include "RecordModel.h"
 
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@ class Rng
 {
 public:
     Rng(uint64_t nSeed, int nKind, long long nChnId, int nSrc, long long nDay)
-        : m_state(SiteGenerator::Hash(SiteGenerator::Hash(nSeed, nKind, static_cast<uint64_t>(nChnId)),
+        : m_state(SiteKeys::Hash(SiteKeys::Hash(nSeed, nKind, static_cast<uint64_t>(nChnId)),
                                       static_cast<uint64_t>(nSrc), static_cast<uint64_t>(nDay)))
     {
     }

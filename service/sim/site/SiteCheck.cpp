@@ -1,5 +1,5 @@
 #include "SiteCheck.h"
-#include "SiteGenerator.h"
+#include "../core/SiteKeys.h"
 #include "AddressText.h"
 
 #include "../core/Names.h"
@@ -273,7 +273,7 @@ bool SiteChecker::Devices(const QJsonObject& root)
         shape.alarmOut = d.value(QStringLiteral("alarmOut")).toInt(0);
         devices[name] = shape;
         for (int c = 1; c <= shape.video; ++c)
-            videoChannelNames.insert(SiteGenerator::VideoChannelName(name, d.value(QStringLiteral("channelName")).toString(), shape.video, c));
+            videoChannelNames.insert(SiteKeys::VideoChannelName(name, d.value(QStringLiteral("channelName")).toString(), shape.video, c));
     }
     return true;
 }

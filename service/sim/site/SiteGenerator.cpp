@@ -1,4 +1,5 @@
 #include "SiteGenerator.h"
+#include "../core/SiteKeys.h"
 #include "SiteCheck.h"
 #include "SiteSeeds.h"
 
@@ -68,7 +69,7 @@ int LoadDescription(const std::string& strFixture, Site& site, QString* pWhy)
     // The fixture names a file of res/site/, nothing else.
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1String("..")))
         return Refuse(QStringLiteral("[%1] is not the name of a site description").arg(name), pWhy);
-    QFile file(SiteGenerator::DescriptionPath(strFixture));
+    QFile file(SiteKeys::DescriptionPath(strFixture));
     if (!file.open(QIODevice::ReadOnly))
         return Refuse(QStringLiteral("the file cannot be read (%1)").arg(file.errorString()), pWhy);
     QJsonParseError error;
@@ -100,15 +101,6 @@ QString StreamsJson(const QJsonObject& dev)
 }
 
 } // namespace
-
-// Resolution codes a decoder output offers: 720p and up.
-QString SiteGenerator::DecoderOutputsJson()
-{
-    QJsonArray codes;
-    for (int code = 3; code <= 26; ++code)
-        codes.append(code);
-    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("resolutions"), codes}}).toJson(QJsonDocument::Compact));
-}
 
 namespace {
 
@@ -187,7 +179,7 @@ int BuildNetwork(sqlite3* db, const Site& site)
         const int port = d.value(QStringLiteral("port")).toInt(80);
         if (!ok || port < 1 || port > 65535)
             return Refuse(QStringLiteral("network device [%1]").arg(address));
-        const uint64_t serial = SiteGenerator::Hash(site.seed, HashNetwork, index);
+        const uint64_t serial = SiteKeys::Hash(site.seed, HashNetwork, index);
         Stmt st(db, "INSERT INTO network_devices(address, port, model, config, serial, version, type_text, sort, clients,"
                     " protocol, dev_code) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
         st.Bind(1, address)
@@ -262,7 +254,7 @@ int BuildSite(sqlite3* db, const Site& site)
             return Refuse(QStringLiteral("device [%1]").arg(name));
         const int type = d.value(QStringLiteral("type")).toInt();
         const int status = d.value(QStringLiteral("status")).toInt(0);
-        const uint64_t serial = SiteGenerator::Hash(site.seed, HashSerial, devIndex);
+        const uint64_t serial = SiteKeys::Hash(site.seed, HashSerial, devIndex);
         // Each device its own seal (a fresh nonce): equal strings would tell
         // which devices share a password.
         std::string devPassword;
@@ -298,15 +290,15 @@ int BuildSite(sqlite3* db, const Site& site)
         const QString streams = StreamsJson(d);
         auto addChannel = [&](int kind, int idx, const QString& chnName, int chnStatus, const QString& flags) {
             Stmt st(db, "INSERT INTO channels(id, device_id, kind, idx, name, status, flags) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-            st.Bind(1, SiteGenerator::ChannelId(devId, kind, idx)).Bind(2, devId).Bind(3, kind).Bind(4, idx)
+            st.Bind(1, SiteKeys::ChannelId(devId, kind, idx)).Bind(2, devId).Bind(3, kind).Bind(4, idx)
                 .Bind(5, chnName).Bind(6, chnStatus).Bind(7, flags);
             return st.Exec();
         };
         for (int i = 1; i <= videoCount; ++i) {
-            const QString chnName = SiteGenerator::VideoChannelName(name, pattern, videoCount, i);
+            const QString chnName = SiteKeys::VideoChannelName(name, pattern, videoCount, i);
             // An offline device has offline channels; a recorder loses one camera in eight.
             int chnStatus = status;
-            if (status == 0 && videoCount > 1 && SiteGenerator::Hash(site.seed, HashChannelOffline, devId * 1000 + i) % 8 == 0)
+            if (status == 0 && videoCount > 1 && SiteKeys::Hash(site.seed, HashChannelOffline, devId * 1000 + i) % 8 == 0)
                 chnStatus = 2019;
             if (!addChannel(KindVideo, i, chnName, chnStatus, streams))
                 return SVC_ERR_DB_OPERATION_FAILED;
@@ -318,7 +310,7 @@ int BuildSite(sqlite3* db, const Site& site)
                                                                       : std::min(videoCount, d.value(QStringLiteral("audioChannels")).toInt(0));
         for (int i = 1; i <= camAudio; ++i) {
             Stmt video(db, "SELECT name, status FROM channels WHERE id=?1");
-            const long long videoId = SiteGenerator::ChannelId(devId, KindVideo, i);
+            const long long videoId = SiteKeys::ChannelId(devId, KindVideo, i);
             video.Bind(1, videoId);
             if (!video.Step())
                 return SVC_ERR_DB_OPERATION_FAILED;
@@ -341,7 +333,7 @@ int BuildSite(sqlite3* db, const Site& site)
             for (int n = 1; n <= count; ++n) {
                 const QString presetName = names.isEmpty() ? QStringLiteral("Preset %1").arg(n) : names.at(n - 1).toString();
                 Stmt st(db, "INSERT INTO ptz_presets(chn_id, number, name) VALUES(?1, ?2, ?3)");
-                st.Bind(1, SiteGenerator::ChannelId(devId, KindVideo, 1)).Bind(2, n).Bind(3, presetName);
+                st.Bind(1, SiteKeys::ChannelId(devId, KindVideo, 1)).Bind(2, n).Bind(3, presetName);
                 if (!st.Exec())
                     return SVC_ERR_DB_OPERATION_FAILED;
             }
@@ -349,7 +341,7 @@ int BuildSite(sqlite3* db, const Site& site)
         // Recorders carry their storage disks; their size is drawn like the rest.
         for (int i = 1; i <= d.value(QStringLiteral("disks")).toInt(0); ++i) {
             Stmt disk(db, "INSERT INTO disks(device_id, idx, capacity_gb) VALUES(?1, ?2, ?3)");
-            disk.Bind(1, devId).Bind(2, i).Bind(3, 2000 * (1 + static_cast<int>(SiteGenerator::Hash(site.seed, HashDisk, devId * 100 + i) % 4)));
+            disk.Bind(1, devId).Bind(2, i).Bind(3, 2000 * (1 + static_cast<int>(SiteKeys::Hash(site.seed, HashDisk, devId * 100 + i) % 4)));
             if (!disk.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
         }
@@ -361,7 +353,7 @@ int BuildSite(sqlite3* db, const Site& site)
                 return SVC_ERR_DB_OPERATION_FAILED;
         // Decoders and wall controllers drive screens through their outputs; a
         // controller also takes local inputs; a recorder may carry a decoding card.
-        const QString outputs = SiteGenerator::DecoderOutputsJson();
+        const QString outputs = SiteKeys::DecoderOutputsJson();
         const QString outputName = d.value(QStringLiteral("outputName")).toString(QStringLiteral("Output %1"));
         for (int i = 1; i <= d.value(QStringLiteral("outputs")).toInt(0); ++i)
             if (!addChannel(KindDecodeOut, i, outputName.arg(i), status, outputs))
@@ -396,7 +388,7 @@ int BuildSite(sqlite3* db, const Site& site)
             const QString device = ref.value(QStringLiteral("device")).toString();
             if (!devIds.count(device))
                 return Refuse(QStringLiteral("logical group [%1] channel of [%2]").arg(key, device));
-            const long long chnId = SiteGenerator::ChannelId(devIds[device], ref.value(QStringLiteral("kind")).toInt(KindVideo),
+            const long long chnId = SiteKeys::ChannelId(devIds[device], ref.value(QStringLiteral("kind")).toInt(KindVideo),
                                                              ref.value(QStringLiteral("index")).toInt(1));
             Stmt link(db, "INSERT INTO org_channels(org_id, channel_id, sort) SELECT ?1, id, ?3 FROM channels WHERE id=?2");
             link.Bind(1, groupId).Bind(2, chnId).Bind(3, ++chnSort);
@@ -472,7 +464,7 @@ int BuildSite(sqlite3* db, const Site& site)
             const QString device = ref.value(QStringLiteral("device")).toString();
             if (!devIds.count(device))
                 return Refuse(QStringLiteral("camera group [%1] channel of [%2]").arg(name, device));
-            const long long chnId = SiteGenerator::ChannelId(devIds[device], KindVideo, ref.value(QStringLiteral("index")).toInt(1));
+            const long long chnId = SiteKeys::ChannelId(devIds[device], KindVideo, ref.value(QStringLiteral("index")).toInt(1));
             Stmt link(db, "INSERT INTO group_cameras(group_id, chn_id, sort) SELECT ?1, id, ?3 FROM channels WHERE id=?2");
             link.Bind(1, groupId).Bind(2, chnId).Bind(3, ++cameraSort);
             if (!link.Exec() || sqlite3_changes(db) != 1)
@@ -517,7 +509,7 @@ int BuildSite(sqlite3* db, const Site& site)
             const QString device = pane.value(QStringLiteral("device")).toString();
             if (!devIds.count(device))
                 return Refuse(QStringLiteral("view [%1] pane of [%2]").arg(name, device));
-            const long long chnId = SiteGenerator::ChannelId(devIds[device], KindVideo, pane.value(QStringLiteral("index")).toInt(1));
+            const long long chnId = SiteKeys::ChannelId(devIds[device], KindVideo, pane.value(QStringLiteral("index")).toInt(1));
             Stmt res(db, "INSERT INTO view_res(view_id, pane, type, chn_id, stream, name, dev_code)"
                          " SELECT ?1, ?2, 0, id, ?4, name, CAST(device_id AS TEXT) FROM channels WHERE id=?3");
             res.Bind(1, viewId).Bind(2, pane.value(QStringLiteral("pane")).toInt()).Bind(3, chnId)
@@ -549,34 +541,6 @@ int BuildSite(sqlite3* db, const Site& site)
 }
 
 } // namespace
-
-uint64_t SiteGenerator::Hash(uint64_t nSeed, uint64_t nKind, uint64_t nIndex)
-{
-    uint64_t z = nSeed ^ (nKind * 0x9E3779B97F4A7C15ULL) ^ (nIndex * 0xBF58476D1CE4E5B9ULL);
-    z += 0x9E3779B97F4A7C15ULL;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
-
-long long SiteGenerator::ChannelId(long long nDeviceId, int nKind, int nIndex)
-{
-    const unsigned long long high = (static_cast<unsigned long long>(nKind) << 16) | static_cast<unsigned>(nIndex);
-    return static_cast<long long>((high << 32) | static_cast<uint32_t>(nDeviceId));
-}
-
-QString SiteGenerator::VideoChannelName(const QString& strDevice, const QString& strPattern, int nCount, int nIndex)
-{
-    if (strPattern.isEmpty())
-        return nCount == 1 ? strDevice : QStringLiteral("%1-%2").arg(strDevice).arg(nIndex);
-    // A pattern without %1 names every channel alike rather than failing.
-    return strPattern.contains(QLatin1String("%1")) ? strPattern.arg(nIndex, 2, 10, QLatin1Char('0')) : strPattern;
-}
-
-QString SiteGenerator::DescriptionPath(const std::string& strFixture)
-{
-    return ModuleDir() + QStringLiteral("res/site/%1.json").arg(QString::fromStdString(strFixture));
-}
 
 int SiteGenerator::EnsureSite(const std::string& strFixture, QString* pWhy)
 {

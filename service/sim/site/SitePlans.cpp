@@ -3,7 +3,7 @@
 // patrols, alarm-to-wall tasks and alarm plans, all from the site
 // description and each through its module's own checks (SiteSeeds.h).
 #include "SiteSeeds.h"
-#include "SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include "SvcResult.h"
 #include "SvcTypes.h"
@@ -38,7 +38,7 @@ long long ChannelOf(const QJsonObject& ref, const std::map<QString, long long>& 
     const auto dev = devIds.find(ref.value(QStringLiteral("device")).toString());
     if (dev == devIds.end())
         return 0;
-    return SiteGenerator::ChannelId(dev->second, ref.value(QStringLiteral("kind")).toInt(nDefaultKind),
+    return SiteKeys::ChannelId(dev->second, ref.value(QStringLiteral("kind")).toInt(nDefaultKind),
                                     ref.value(QStringLiteral("index")).toInt(1));
 }
 

@@ -12,7 +12,7 @@
 #include "../core/Control.h"
 #include "../core/PeriodicWorker.h"
 #include "../core/Store.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <atomic>
 #include <map>
@@ -80,7 +80,7 @@ long long Gap(const Producer& p, int nKind, long long lChnId, long long n)
 {
     const int lo = std::max(1, p.nMinGapSec);
     const int hi = std::max(lo, p.nMaxGapSec);
-    const uint64_t h = SiteGenerator::Hash(static_cast<uint64_t>(nKind), kHashPace, static_cast<uint64_t>(lChnId * 1000003 + n));
+    const uint64_t h = SiteKeys::Hash(static_cast<uint64_t>(nKind), kHashPace, static_cast<uint64_t>(lChnId * 1000003 + n));
     // Spread within the second too, so that many channels do not tick together.
     return 1000LL * lo + static_cast<long long>(h % static_cast<uint64_t>((hi - lo + 1) * 1000));
 }

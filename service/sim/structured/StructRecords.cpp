@@ -12,7 +12,7 @@
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 #include "../smart/Smart.h"
 #include "../vehicle/Vehicles.h"
 
@@ -104,12 +104,12 @@ void MakeLiveEvent(long long lChnId, long long nIndex)
     uint64_t seed = 0;
     if (!db || SeedOf(db, seed) != 0)
         return;
-    uint64_t h = SiteGenerator::Hash(seed, kHashLive, static_cast<uint64_t>(lChnId * 1000003 + nIndex));
+    uint64_t h = SiteKeys::Hash(seed, kHashLive, static_cast<uint64_t>(lChnId * 1000003 + nIndex));
     std::vector<Row> rows;
     const int persons = Pick(h, 0, 2);
     const int nonMotor = Pick(h, 0, 1);
     const int vehicles = Pick(h, persons + nonMotor == 0 ? 1 : 0, 2);
-    const uint64_t attrs = SiteGenerator::Hash(seed, kHashLive + 1, static_cast<uint64_t>(lChnId * 1000003 + nIndex));
+    const uint64_t attrs = SiteKeys::Hash(seed, kHashLive + 1, static_cast<uint64_t>(lChnId * 1000003 + nIndex));
     for (int i = 0; i < persons; ++i) {
         rows.push_back(MakeRow(seed, kKindPerson, static_cast<long long>(attrs % 1000000007) + i));
         // A person facing the camera gives a face record of the same looks.
@@ -155,8 +155,8 @@ Row MakeRow(uint64_t nSeed, int nKind, long long lId)
 {
     Row r;
     r.nKind = nKind;
-    uint64_t h = SiteGenerator::Hash(nSeed, kHashAttr + static_cast<uint64_t>(nKind), static_cast<uint64_t>(lId));
-    uint64_t g = SiteGenerator::Hash(nSeed, kHashAttr + 16 + static_cast<uint64_t>(nKind), static_cast<uint64_t>(lId));
+    uint64_t h = SiteKeys::Hash(nSeed, kHashAttr + static_cast<uint64_t>(nKind), static_cast<uint64_t>(lId));
+    uint64_t g = SiteKeys::Hash(nSeed, kHashAttr + 16 + static_cast<uint64_t>(nKind), static_cast<uint64_t>(lId));
     if (nKind != kKindVehicle) {
         r.a[kGender] = Pick(h, 0, 9) == 0 ? 0 : Pick(h, 1, 2);
         r.a[kAge] = Pick(h, 1, 5);
@@ -227,7 +227,7 @@ int FillHistory(sqlite3* db, uint64_t nSeed, const long long* pChannels, int nCh
     batch.reserve(kBatch);
     const double step = static_cast<double>(nTo - nFrom) / static_cast<double>(nCount);
     for (long long i = 0; i < nCount; ++i) {
-        uint64_t h = SiteGenerator::Hash(nSeed, kHashHistory, static_cast<uint64_t>(i));
+        uint64_t h = SiteKeys::Hash(nSeed, kHashHistory, static_cast<uint64_t>(i));
         const int kind = Pick(h, 0, 3);
         Row r = MakeRow(nSeed, kind, i * 4 + kind);
         r.lChnId = pChannels[i % nChannels];

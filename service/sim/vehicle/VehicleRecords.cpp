@@ -19,7 +19,7 @@
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 #include "../smart/Smart.h"
 
 #include <QtCore/QBuffer>
@@ -436,7 +436,7 @@ QByteArray DrawScene(unsigned long long nSeed, const CVehicleRecordLogInfo& rec)
         if (const QByteArray* hit = cache.object(rec.lRecordId))
             return *hit;
     }
-    const uint64_t h = SiteGenerator::Hash(nSeed, kHashScene, static_cast<uint64_t>(rec.lRecordId));
+    const uint64_t h = SiteKeys::Hash(nSeed, kHashScene, static_cast<uint64_t>(rec.lRecordId));
     QImage image(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -489,7 +489,7 @@ void MakeSiteVehicle(long long lChnId, long long nIndex)
     unsigned long long seed = 0;
     if (!db || SiteSeed(db, seed) != 0)
         return;
-    const uint64_t h = SiteGenerator::Hash(seed, kHashRecord, static_cast<uint64_t>(lChnId * 1000003 + nIndex) ^ static_cast<uint64_t>(Clock::NowMs()));
+    const uint64_t h = SiteKeys::Hash(seed, kHashRecord, static_cast<uint64_t>(lChnId * 1000003 + nIndex) ^ static_cast<uint64_t>(Clock::NowMs()));
     Sighting s;
     if (DrawSighting(db, h, s) == 0)
         QueueLive(lChnId, s);
@@ -998,7 +998,7 @@ int MaterialiseRecords(sqlite3* db, unsigned long long nSeed, long long nNow)
     for (long long chn : channels) {
         long long t = nNow - kHistoryDays * 86400LL;
         for (long long n = 0;; ++n) {
-            const uint64_t h = SiteGenerator::Hash(nSeed ^ static_cast<uint64_t>(chn), kHashHistory, static_cast<uint64_t>(n));
+            const uint64_t h = SiteKeys::Hash(nSeed ^ static_cast<uint64_t>(chn), kHashHistory, static_cast<uint64_t>(n));
             t += kHistoryMinGap + static_cast<long long>(h % (kHistoryMaxGap - kHistoryMinGap + 1));
             if (t >= nNow)
                 break;
@@ -1266,7 +1266,7 @@ long long SimControl::StoreVehicleRecords(long long lChnId, long long nFirstTime
     const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         Vehicles::Inserter ins(db);
         for (long long i = 0; i < nCount; ++i) {
-            const uint64_t h = SiteGenerator::Hash(0x5eed, Vehicles::kHashHistory, static_cast<uint64_t>(i));
+            const uint64_t h = SiteKeys::Hash(0x5eed, Vehicles::kHashHistory, static_cast<uint64_t>(i));
             Vehicles::Sighting s;
             s.strPlate = Vehicles::StrangerPlate(h);
             s.nPlateColor = Vehicles::Pick(Vehicles::kPlateColors, h >> 40);

@@ -10,7 +10,7 @@
 #include "../core/PictureMemo.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QJsonArray>
@@ -87,7 +87,7 @@ std::string DrawPlate(uint64_t h)
 // A new vehicle of the site: its id.
 long long AddVehicle(sqlite3* db, unsigned long long nSeed, int nNumber)
 {
-    const uint64_t h = SiteGenerator::Hash(nSeed, kHashVehicle, static_cast<uint64_t>(nNumber));
+    const uint64_t h = SiteKeys::Hash(nSeed, kHashVehicle, static_cast<uint64_t>(nNumber));
     const int color = kVehicleColors[(h >> 50) % (sizeof kVehicleColors / sizeof *kVehicleColors)];
     Stmt st(db, "INSERT INTO vehicles(plate, plate_color, plate_type, vehicle_type, vehicle_color, photo_name, photo)"
                 " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
@@ -115,7 +115,7 @@ namespace {
 
 QByteArray DrawPhotoOnce(unsigned long long nSeed, int nIndex, int nColorCode)
 {
-    const uint64_t h = SiteGenerator::Hash(nSeed, kHashPhoto, static_cast<uint64_t>(nIndex));
+    const uint64_t h = SiteKeys::Hash(nSeed, kHashPhoto, static_cast<uint64_t>(nIndex));
     QImage image(kPhotoWidth, kPhotoHeight, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -229,7 +229,7 @@ int SeedSite(sqlite3* db, unsigned long long nSeed, const QJsonObject& root)
         Stmt st(db, "INSERT INTO vehicle_tasks(name, chn_id, lib_id, alarm_type, cause, remarks, start_time, end_time)"
                     " SELECT ?1, id, ?3, ?4, ?5, ?6, ?7, ?8 FROM channels WHERE id=?2");
         st.Bind(1, t.value(QStringLiteral("name")).toString())
-            .Bind(2, SiteGenerator::ChannelId(dev, CHN_TYPE_VIDEO, t.value(QStringLiteral("channel")).toInt(1)))
+            .Bind(2, SiteKeys::ChannelId(dev, CHN_TYPE_VIDEO, t.value(QStringLiteral("channel")).toInt(1)))
             .Bind(3, libs.value(libName))
             .Bind(4, t.value(QStringLiteral("alarmType")).toInt(0))
             .Bind(5, t.value(QStringLiteral("cause")).toInt(0xFFFF))

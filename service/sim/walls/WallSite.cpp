@@ -8,7 +8,7 @@
 
 #include "../core/Log.h"
 #include "../core/Store.h"
-#include "../site/SiteGenerator.h"
+#include "../core/SiteKeys.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
@@ -42,7 +42,7 @@ int SeedAudioOutputs(sqlite3* pDb, const QJsonObject& root, const std::map<QStri
         const auto dev = devIds.find(d.value(QStringLiteral("name")).toString());
         for (int i = 1; i <= count && dev != devIds.end(); ++i) {
             Stmt st(pDb, "INSERT INTO wall_audio_outputs(id, device_id, idx, name) VALUES(?1, ?2, ?3, ?4)");
-            st.Bind(1, SiteGenerator::ChannelId(dev->second, CHN_TYPE_AUDIO, i)).Bind(2, dev->second).Bind(3, i)
+            st.Bind(1, SiteKeys::ChannelId(dev->second, CHN_TYPE_AUDIO, i)).Bind(2, dev->second).Bind(3, i)
                 .Bind(4, QStringLiteral("Audio Out %1").arg(i));
             if (!st.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
@@ -68,7 +68,7 @@ int SeedPanes(sqlite3* pDb, const SeedWall& wall, int nWndId, const QJsonArray& 
         CVideoWallSceneSubWndInfo pane;
         pane.nSubWndId = p.value(QStringLiteral("pane")).toInt();
         pane.nChnKind = p.value(QStringLiteral("kind")).toInt(CHN_TYPE_VIDEO);
-        pane.lChnId = SiteGenerator::ChannelId(dev->second, pane.nChnKind, p.value(QStringLiteral("index")).toInt(1));
+        pane.lChnId = SiteKeys::ChannelId(dev->second, pane.nChnKind, p.value(QStringLiteral("index")).toInt(1));
         pane.nStream = p.value(QStringLiteral("stream")).toInt(0);
         if (p.value(QStringLiteral("play")).toBool(true)) {
             pane.nPlayType = pane.nChnKind == CHN_TYPE_LOCAL_INPUT ? WND_PLAY_TYPE_ENCODER_INPUT : WND_PLAY_TYPE_WALL_LIVE;
@@ -168,7 +168,7 @@ int SeedWalls(sqlite3* pDb, const QJsonObject& root, const std::map<QString, lon
             ++screen;
             if (b.toInt() <= 0)
                 continue;
-            const long long output = SiteGenerator::ChannelId(info.lDevId, wall.nOutputKind, b.toInt());
+            const long long output = SiteKeys::ChannelId(info.lDevId, wall.nOutputKind, b.toInt());
             Stmt bind(pDb, "INSERT INTO wall_bindings(wall_id, screen, output_id) SELECT ?1, ?2, id FROM channels WHERE id=?3");
             bind.Bind(1, info.lWallId).Bind(2, screen).Bind(3, output);
             if (!bind.Exec() || sqlite3_changes(pDb) != 1 || screen > info.nColumns * info.nRows)
