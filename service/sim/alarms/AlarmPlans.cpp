@@ -17,7 +17,7 @@
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"
-#include "../site/SiteSeeds.h"
+#include "../core/SiteSeeds.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QJsonArray>

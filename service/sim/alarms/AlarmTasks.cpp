@@ -18,7 +18,7 @@
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"
-#include "../site/SiteSeeds.h"
+#include "../core/SiteSeeds.h"
 #include "../walls/WallStore.h"
 
 #include <QtCore/QString>

@@ -15,7 +15,7 @@
 #include "../core/Log.h"
 #include "../core/Store.h"
 #include "../media/MediaEngine.h"
-#include "../site/SiteSeeds.h"
+#include "../core/SiteSeeds.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>

@@ -1,7 +1,7 @@
 #include "SiteGenerator.h"
 #include "../core/SiteKeys.h"
 #include "SiteCheck.h"
-#include "SiteSeeds.h"
+#include "../core/SiteSeeds.h"
 
 #include "../analytics/Analytics.h"
 #include "../core/Control.h"

@@ -2,7 +2,7 @@
 // sequence resources, view and scene sequence plans, LED windows, dome
 // patrols, alarm-to-wall tasks and alarm plans, all from the site
 // description and each through its module's own checks (SiteSeeds.h).
-#include "SiteSeeds.h"
+#include "../core/SiteSeeds.h"
 #include "../core/SiteKeys.h"
 
 #include "SvcResult.h"

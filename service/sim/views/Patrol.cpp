@@ -8,7 +8,7 @@
 #include "../core/Control.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
-#include "../site/SiteSeeds.h"
+#include "../core/SiteSeeds.h"
 #include "../walls/WallStore.h"
 #include "../site/SiteGenerator.h"
 

@@ -18,7 +18,7 @@
 #include "../core/Names.h"
 #include "../core/PeriodicWorker.h"
 #include "../core/Store.h"
-#include "../site/SiteSeeds.h"
+#include "../core/SiteSeeds.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QString>

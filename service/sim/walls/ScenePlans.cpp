@@ -16,7 +16,7 @@
 #include "../core/Log.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
-#include "../site/SiteSeeds.h"
+#include "../core/SiteSeeds.h"
 #include "../views/PlanItems.h"
 #include "../views/PlanRules.h"
 

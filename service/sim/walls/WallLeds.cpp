@@ -16,7 +16,7 @@
 #include "../core/Names.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
-#include "../site/SiteSeeds.h"
+#include "../core/SiteSeeds.h"
 
 #include <memory>
 #include <sqlite3.h>

@@ -3,6 +3,8 @@
 // site's transaction: each module's own, with the checks its operation makes,
 // so that a first start never holds what an operator could not have saved.
 // No events: nobody is logged in yet.
+// The modules define their writers and the site calls them, so the list
+// stands in the core, below both.
 
 #include "SvcTypes.h"
 
