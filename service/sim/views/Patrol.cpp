@@ -10,7 +10,6 @@
 #include "../core/WideIds.h"
 #include "../core/SiteSeeds.h"
 #include "../walls/WallStore.h"
-#include "../site/SiteGenerator.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>

@@ -1,0 +1,1 @@
+#include "../maps/Maps.h"
