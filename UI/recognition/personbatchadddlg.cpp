@@ -3,7 +3,6 @@
 
 #include "core/dialog_folders.h"
 #include "core/notice.h"
-#include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "framework/picturenotes.h"
@@ -65,7 +64,7 @@ std::list<CBatchTaskResult> AddToLibraries(const QList<COMMON_ID>& listLib, std:
 
 PersonBatchAddWorker::PersonBatchAddWorker(AddFn fnAdd) : m_fnAdd(std::move(fnAdd))
 {
-    qRegisterMetaType<std::list<CBatchTaskResult>*>("std::list<CBatchTaskResult>*");
+    qRegisterMetaType<std::list<CBatchTaskResult>>("std::list<CBatchTaskResult>");
     m_pThread = new QThread;
     m_pThread->start(QThread::InheritPriority);
     moveToThread(m_pThread);
@@ -85,7 +84,7 @@ void PersonBatchAddWorker::Start(const QList<COMMON_ID>& listLib, const std::lis
 
 void PersonBatchAddWorker::AddBatch(const QList<COMMON_ID>& listLib, std::list<CFaceInfo> listFace)
 {
-    emit sigResult(new std::list<CBatchTaskResult>(PersonBatch::AddToLibraries(listLib, listFace, m_fnAdd)));
+    emit sigResult(PersonBatch::AddToLibraries(listLib, listFace, m_fnAdd));
 }
 
 // ---- PersonBatchAddDlg
@@ -161,9 +160,8 @@ PersonBatchAddDlg::PersonBatchAddDlg(const Look& oLook, PersonBatchAddWorker::Ad
 
 PersonBatchAddDlg::~PersonBatchAddDlg()
 {
-    // Joins the worker: a result it sent meanwhile is queued here.
+    // Joins the worker: a result it sent meanwhile goes with the dialog.
     delete m_pWorker;
-    QueuedCalls::Discard(this);
 }
 
 void PersonBatchAddDlg::SetLibraries(const QList<COMMON_ID>& listLib)
@@ -387,10 +385,7 @@ void PersonBatchAddDlg::slotBtnCancelClicked()
     reject();
 }
 
-void PersonBatchAddDlg::slotShowAddResult(std::list<CBatchTaskResult>* pResults)
+void PersonBatchAddDlg::slotShowAddResult(const std::list<CBatchTaskResult>& listResults)
 {
-    std::unique_ptr<std::list<CBatchTaskResult>> owned(pResults);
-    if (!pResults || QueuedCalls::Discarding(this))
-        return;
-    PopInfo::GetInstance()->ShowBatchResult(*pResults, false);
+    PopInfo::GetInstance()->ShowBatchResult(listResults, false);
 }

@@ -59,8 +59,7 @@ public:
     void Start(const QList<COMMON_ID>& listLib, const std::list<CFaceInfo>& listFace);
 
 signals:
-    // The receiver owns the list.
-    void sigResult(std::list<CBatchTaskResult>* pResults);
+    void sigResult(const std::list<CBatchTaskResult>& listResults);
 
 private:
     void AddBatch(const QList<COMMON_ID>& listLib, std::list<CFaceInfo> listFace);
@@ -123,7 +122,7 @@ public slots:
     void slotEditFaceInfo(COMMON_ID lTileId);
     void slotFaceInfoEdit(CFaceInfo& oFace);
     void slotEditNext();
-    void slotShowAddResult(std::list<CBatchTaskResult>* pResults);
+    void slotShowAddResult(const std::list<CBatchTaskResult>& listResults);
 
 protected:
     PersonBatchAddDlg(const Look& oLook, PersonBatchAddWorker::AddFn fnAdd, QWidget* parent);
@@ -170,4 +169,4 @@ private:
     PersonBatchAddWorker* m_pWorker = nullptr;
 };
 
-Q_DECLARE_METATYPE(std::list<CBatchTaskResult>*)
+Q_DECLARE_METATYPE(std::list<CBatchTaskResult>)
