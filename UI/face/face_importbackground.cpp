@@ -33,8 +33,8 @@ QString ImportErrText(int nCode)
 void ImportRegisterTypes()
 {
     static const bool done = [] {
-        qRegisterMetaType<CFaceInfo*>("CFaceInfo*");
-        qRegisterMetaType<CBatchTaskResult*>("CBatchTaskResult*");
+        qRegisterMetaType<CFaceInfo>("CFaceInfo");
+        qRegisterMetaType<CBatchTaskResult>("CBatchTaskResult");
         return true;
     }();
     Q_UNUSED(done);
@@ -304,9 +304,9 @@ void ImportBackground::SubmitBatch(std::list<CFaceInfo>& listFace, std::list<CBa
 
 void ImportBackground::ReportRefused(const CFaceInfo& oFace, const CBatchTaskResult& oResult)
 {
-    void (ImportBackground::*refused)(CFaceInfo*, CBatchTaskResult*) = &ImportBackground::show_error_msg;
+    void (ImportBackground::*refused)(const CFaceInfo&, const CBatchTaskResult&) = &ImportBackground::show_error_msg;
     if (isSignalConnected(QMetaMethod::fromSignal(refused)))
-        emit show_error_msg(new CFaceInfo(oFace), new CBatchTaskResult(oResult));
+        emit show_error_msg(oFace, oResult);
 }
 
 bool ImportBackground::IsStoreFailure(int nCode)

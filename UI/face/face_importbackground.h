@@ -101,7 +101,7 @@ public slots:
 
 signals:
     void show_error_msg(QString strMsg);
-    void show_error_msg(CFaceInfo* pFaceInfo, CBatchTaskResult* pResult);
+    void show_error_msg(const CFaceInfo& oFaceInfo, const CBatchTaskResult& oResult);
     void set_progress(int nProgress);
     void sig_BatchWipeIn(QList<COMMON_ID>& listFace, QList<COMMON_ID>& listLib);
 

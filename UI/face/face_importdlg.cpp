@@ -1,6 +1,5 @@
 #include "face/face_importdlg.h"
 #include "core/form_parts.h"
-#include "core/queuedcalls.h"
 #include "core/dialog_folders.h"
 #include "face/face_importbackground.h"
 #include "face/face_libform.h"
@@ -34,7 +33,6 @@
 
 namespace {
 
-const char* const kImportDlgSource = "UI/face_importdlg";
 const int kImportDlgColDevice = 9;
 const int kImportDlgColLibrary = 10;
 const int kImportDlgColError = 11;
@@ -75,8 +73,8 @@ FaceImportDlg::FaceImportDlg(COMMON_ID lTargetId, bool bAccess, const QVector<in
     if (m_pWorker) {
         connect(m_pWorker, qOverload<QString>(&ImportBackground::show_error_msg), this,
                 qOverload<QString>(&FaceImportDlg::OnShowImportMsg), Qt::QueuedConnection);
-        connect(m_pWorker, qOverload<CFaceInfo*, CBatchTaskResult*>(&ImportBackground::show_error_msg), this,
-                qOverload<CFaceInfo*, CBatchTaskResult*>(&FaceImportDlg::OnShowImportMsg), Qt::QueuedConnection);
+        connect(m_pWorker, qOverload<const CFaceInfo&, const CBatchTaskResult&>(&ImportBackground::show_error_msg), this,
+                qOverload<const CFaceInfo&, const CBatchTaskResult&>(&FaceImportDlg::OnShowImportMsg), Qt::QueuedConnection);
         connect(m_pWorker, &ImportBackground::set_progress, this, &FaceImportDlg::OnSetProgress, Qt::QueuedConnection);
         // Both workers declare the two slots; they are reached by name.
         connect(this, SIGNAL(import_file(QString)), m_pWorker, SLOT(OnImportFile(QString)), Qt::QueuedConnection);
@@ -88,7 +86,7 @@ FaceImportDlg::FaceImportDlg(COMMON_ID lTargetId, bool bAccess, const QVector<in
 
 FaceImportDlg::~FaceImportDlg()
 {
-    ImportFile::EndWorker(this, m_pThread, m_pWorker, !m_bIdle, [this] {
+    ImportFile::EndWorker(m_pThread, m_pWorker, !m_bIdle, [this] {
         emit SigStopImport();
         emit RefreshLater(false, false);
     });
@@ -270,8 +268,6 @@ void FaceImportDlg::on_btnFailedRecords_clicked()
 
 void FaceImportDlg::OnShowImportMsg(QString strErrMsg)
 {
-    if (QueuedCalls::Discarding(this))
-        return;
     PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strErrMsg));
 }
 
@@ -314,29 +310,18 @@ QString FaceImportDlg::CellText(int nCol, const CFaceInfo& oFace, const CBatchTa
     }
 }
 
-void FaceImportDlg::OnShowImportMsg(CFaceInfo* pFaceInfo, CBatchTaskResult* pResult)
+void FaceImportDlg::OnShowImportMsg(const CFaceInfo& oFace, const CBatchTaskResult& oResult)
 {
-    std::unique_ptr<CFaceInfo> face(pFaceInfo);
-    std::unique_ptr<CBatchTaskResult> result(pResult);
-    if (QueuedCalls::Discarding(this))
-        return;
-    if (!face || !result) {
-        if (!face)
-            SYS_LOG_AT(LOG_LEVEL_FAILED, kImportDlgSource, __LINE__, QStringLiteral("pFaceInfo is null"));
-        if (!result)
-            SYS_LOG_AT(LOG_LEVEL_FAILED, kImportDlgSource, __LINE__, QStringLiteral("pResult is null"));
-        return;
-    }
     const int row = tableWidget->rowCount();
     tableWidget->insertRow(row);
     for (int i = 0; i < m_vecFailedCol.size(); ++i) {
-        const QString text = CellText(m_vecFailedCol.at(i), *face, *result);
+        const QString text = CellText(m_vecFailedCol.at(i), oFace, oResult);
         auto* item = new TableWidgetItemEx(text);
         // The narrow columns cut their texts: the whole text is the tool
         // tip, and the error's names the photo the row refers to.
         QString tip = text;
-        if (m_vecFailedCol.at(i) == kImportDlgColError && !face->oPic.strFileName.isEmpty())
-            tip += QLatin1Char('\n') + tr("Photo: %1").arg(face->oPic.strFileName);
+        if (m_vecFailedCol.at(i) == kImportDlgColError && !oFace.oPic.strFileName.isEmpty())
+            tip += QLatin1Char('\n') + tr("Photo: %1").arg(oFace.oPic.strFileName);
         if (!tip.isEmpty())
             item->setToolTip(PlainText::ToolTip(tip));
         tableWidget->setItem(row, i, item);
@@ -348,8 +333,6 @@ void FaceImportDlg::OnShowImportMsg(CFaceInfo* pFaceInfo, CBatchTaskResult* pRes
 
 void FaceImportDlg::OnSetProgress(int nProgress)
 {
-    if (QueuedCalls::Discarding(this))
-        return;
     horizontalScrollBar->setValue(nProgress);
     if (nProgress < 100)
         return;

@@ -60,7 +60,7 @@ public slots:
     void on_btnClose_clicked();
     void on_btnFailedRecords_clicked();
     void OnShowImportMsg(QString strErrMsg);
-    void OnShowImportMsg(CFaceInfo* pFaceInfo, CBatchTaskResult* pResult);
+    void OnShowImportMsg(const CFaceInfo& oFace, const CBatchTaskResult& oResult);
     void OnSetProgress(int nProgress);
 
 private:

@@ -1,7 +1,6 @@
 #include "recognition/importfile.h"
 
 #include "core/dialog_folders.h"
-#include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "framework/sessionwork.h"
 #include "framework/mymessagbox.h"
@@ -81,14 +80,13 @@ void BeginWork(QThread* pThread, QObject* pWorker, const std::function<void()>& 
     });
 }
 
-void EndWorker(QObject* pDialog, QThread* pThread, QObject* pWorker, bool bRunning, const std::function<void()>& fnStop)
+void EndWorker(QThread* pThread, QObject* pWorker, bool bRunning, const std::function<void()>& fnStop)
 {
     SessionWork::Remove(pThread);
     if (bRunning)
         fnStop();
     pThread->quit();
     pThread->wait();
-    QueuedCalls::Discard(pDialog);
     delete pWorker;
     delete pThread;
 }

@@ -43,8 +43,8 @@ bool Ready(QLineEdit* pPath, QTableWidget* pFailed, const QString& strNoFile);
 void BeginWork(QThread* pThread, QObject* pWorker, const std::function<void()>& fnStop);
 
 // As the dialog goes: a running import is told to stop (fnStop), the
-// worker's thread is ended and joined, what the worker queued to the dialog
-// is freed unread, and the worker and its thread are deleted.
-void EndWorker(QObject* pDialog, QThread* pThread, QObject* pWorker, bool bRunning, const std::function<void()>& fnStop);
+// worker's thread is ended and joined, and the worker and its thread are
+// deleted. What the worker queued to the dialog goes with the dialog.
+void EndWorker(QThread* pThread, QObject* pWorker, bool bRunning, const std::function<void()>& fnStop);
 
 } // namespace ImportFile

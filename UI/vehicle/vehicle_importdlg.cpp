@@ -9,7 +9,6 @@
 
 #include "widgets/pop_info.h"
 #include "core/plain_text.h"
-#include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
@@ -40,7 +39,7 @@
 #include <list>
 #include <memory>
 
-Q_DECLARE_METATYPE(CVehicleInfo*)
+Q_DECLARE_METATYPE(CVehicleInfo)
 
 namespace {
 
@@ -308,26 +307,26 @@ bool VehicleImportBackground::SubmitLines(std::vector<Line>& listLines)
     for (Line& line : listLines) {
         if (line.bBroken) {
             // Its fields cannot be told apart: refused whole.
-            emit show_error_msg(new CVehicleInfo(line.oVehicle), tr("The line has a quoted field that is not closed."));
+            emit show_error_msg(line.oVehicle, tr("The line has a quoted field that is not closed."));
             continue;
         }
         if (line.bUndecodable) {
             // Stored, the bytes would read as U+FFFD for good.
-            emit show_error_msg(new CVehicleInfo(line.oVehicle), tr("The line has characters that cannot be read. Save the file as UTF-8."));
+            emit show_error_msg(line.oVehicle, tr("The line has characters that cannot be read. Save the file as UTF-8."));
             continue;
         }
         if (line.nResult != SVC_OK) {
             QString text = TxtErrCode::GetInstance()->GetErrText(line.nResult);
             if (IsPhotoFailure(line.nResult))
                 text = tr("%1 (picture: %2)").arg(text, line.oVehicle.oPicFile.strFileName);
-            emit show_error_msg(new CVehicleInfo(line.oVehicle), text);
+            emit show_error_msg(line.oVehicle, text);
             continue;
         }
         const CBatchTaskResult* r = byIndex[size_t(line.oVehicle.nIndex)];
         if (!r) {
             // The call itself was refused (rights, library gone): the line failed.
             if (rc != SVC_OK)
-                emit show_error_msg(new CVehicleInfo(line.oVehicle), TxtErrCode::GetInstance()->GetErrText(rc));
+                emit show_error_msg(line.oVehicle, TxtErrCode::GetInstance()->GetErrText(rc));
             continue;
         }
         if (r->nResult == SVC_ERR_NO_MORE_LIBRARY_MEMBERS) {
@@ -339,7 +338,7 @@ bool VehicleImportBackground::SubmitLines(std::vector<Line>& listLines)
         if (r->nResult == SVC_OK)
             added.append(r->lId);
         else
-            emit show_error_msg(new CVehicleInfo(line.oVehicle), TxtErrCode::GetInstance()->GetErrText(r->nResult));
+            emit show_error_msg(line.oVehicle, TxtErrCode::GetInstance()->GetErrText(r->nResult));
     }
     if (m_lLibId != -1 && m_lLibId != kRootLibrary && !added.isEmpty()) {
         QList<COMMON_ID> libs{m_lLibId};
@@ -352,7 +351,7 @@ bool VehicleImportBackground::SubmitLines(std::vector<Line>& listLines)
 
 VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent) : DialogEx(parent)
 {
-    qRegisterMetaType<CVehicleInfo*>("CVehicleInfo*");
+    qRegisterMetaType<CVehicleInfo>("CVehicleInfo");
     setObjectName(QStringLiteral("VehicleImportDlg"));
     resize(790, 519);
     setMinimumSize(790, 519);
@@ -419,8 +418,8 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent) : DialogEx
     m_pThread->start();
     connect(m_pWorker, QOverload<QString>::of(&VehicleImportBackground::show_error_msg), this,
             QOverload<QString>::of(&VehicleImportDlg::OnShowImportMsg), Qt::QueuedConnection);
-    connect(m_pWorker, QOverload<CVehicleInfo*, QString>::of(&VehicleImportBackground::show_error_msg), this,
-            QOverload<CVehicleInfo*, QString>::of(&VehicleImportDlg::OnShowImportMsg), Qt::QueuedConnection);
+    connect(m_pWorker, QOverload<const CVehicleInfo&, QString>::of(&VehicleImportBackground::show_error_msg), this,
+            QOverload<const CVehicleInfo&, QString>::of(&VehicleImportDlg::OnShowImportMsg), Qt::QueuedConnection);
     connect(m_pWorker, &VehicleImportBackground::set_progress, this, &VehicleImportDlg::OnSetProgress, Qt::QueuedConnection);
     connect(this, &VehicleImportDlg::import_file, m_pWorker, &VehicleImportBackground::OnImportFile, Qt::QueuedConnection);
     connect(this, &VehicleImportDlg::SigStopImport, m_pWorker, &VehicleImportBackground::OnStopImport, Qt::DirectConnection);
@@ -430,7 +429,7 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID lLibId, QWidget* parent) : DialogEx
 
 VehicleImportDlg::~VehicleImportDlg()
 {
-    ImportFile::EndWorker(this, m_pThread, m_pWorker, !m_bIdle, [this] {
+    ImportFile::EndWorker(m_pThread, m_pWorker, !m_bIdle, [this] {
         emit SigStopImport();
         emit RefreshLater(false, false);
     });
@@ -471,25 +470,16 @@ void VehicleImportDlg::on_btnClose_clicked()
 
 void VehicleImportDlg::OnShowImportMsg(QString strErrMsg)
 {
-    if (QueuedCalls::Discarding(this))
-        return;
     PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strErrMsg));
 }
 
-void VehicleImportDlg::OnShowImportMsg(CVehicleInfo* pInfo, QString strError)
+void VehicleImportDlg::OnShowImportMsg(const CVehicleInfo& oInfo, QString strError)
 {
-    std::unique_ptr<CVehicleInfo> owned(pInfo);
-    if (QueuedCalls::Discarding(this))
-        return;
-    if (!pInfo) {
-        ClientLog(LOG_LEVEL_FAILED, __FILE__, __LINE__, QStringLiteral("pFaceInfo is null"));
-        return;
-    }
     const int row = tableWidget->rowCount();
     tableWidget->setRowCount(row + 1);
-    const QString texts[] = {QString::fromStdString(pInfo->strPlateNo), VehicleForm::GetPlateColorText(pInfo->nPlateColor),
-                             VehicleForm::GetPlateTypeText(pInfo->nPlateType), VehicleForm::GetVehicleTypeText(pInfo->nVehicleType),
-                             VehicleForm::GetVehicleColorText(pInfo->nVehicleColor), strError};
+    const QString texts[] = {QString::fromStdString(oInfo.strPlateNo), VehicleForm::GetPlateColorText(oInfo.nPlateColor),
+                             VehicleForm::GetPlateTypeText(oInfo.nPlateType), VehicleForm::GetVehicleTypeText(oInfo.nVehicleType),
+                             VehicleForm::GetVehicleColorText(oInfo.nVehicleColor), strError};
     for (int c = 0; c < 6; ++c) {
         auto* item = new QTableWidgetItem(texts[c]);
         // Plate numbers come from the file: a tool tip would take them for markup.
@@ -502,8 +492,6 @@ void VehicleImportDlg::OnShowImportMsg(CVehicleInfo* pInfo, QString strError)
 
 void VehicleImportDlg::OnSetProgress(int nProgress)
 {
-    if (QueuedCalls::Discarding(this))
-        return;
     m_pProgress->setValue(nProgress);
     if (nProgress != 100)
         return;

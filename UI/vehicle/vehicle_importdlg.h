@@ -63,7 +63,7 @@ public:
 
 signals:
     void show_error_msg(QString strText);
-    void show_error_msg(CVehicleInfo* pFaceInfo, QString strError);
+    void show_error_msg(const CVehicleInfo& oInfo, QString strError);
     void set_progress(int nProgress);
     void sig_BatchWipeIn(QList<COMMON_ID>& listVehicle, QList<COMMON_ID>& listLib);
 
@@ -109,7 +109,7 @@ public slots:
     void on_btnUpload_clicked();
     void on_btnClose_clicked();
     void OnShowImportMsg(QString strErrMsg);
-    void OnShowImportMsg(CVehicleInfo* pInfo, QString strError);
+    void OnShowImportMsg(const CVehicleInfo& oInfo, QString strError);
     void OnSetProgress(int nProgress);
 
 private:

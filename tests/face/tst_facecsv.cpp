@@ -8,7 +8,6 @@
 #include "answermodal.h"
 
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
 #include "core/txterrcode.h"
 #include "face/exportfaceinfothread.h"
 #include "face/face_importbackground.h"
@@ -132,11 +131,9 @@ struct CsvImport
     {
         worker.m_listLibId = listLib;
         QObject::connect(&worker, qOverload<QString>(&ImportBackground::show_error_msg), [this](QString m) { messages << m; });
-        QObject::connect(&worker, qOverload<CFaceInfo*, CBatchTaskResult*>(&ImportBackground::show_error_msg),
-                         [this](CFaceInfo* f, CBatchTaskResult* r) {
-                             failed.append({QString::fromStdString(f->strName), r->nResult});
-                             delete f;
-                             delete r;
+        QObject::connect(&worker, qOverload<const CFaceInfo&, const CBatchTaskResult&>(&ImportBackground::show_error_msg),
+                         [this](const CFaceInfo& f, const CBatchTaskResult& r) {
+                             failed.append({QString::fromStdString(f.strName), r.nResult});
                          });
     }
     void Run(const QString& strPath) { worker.OnImportFile(strPath); }
@@ -481,8 +478,8 @@ private slots:
         run.worker.m_nMaxBatchLines = 2;
         // Once the first batch (One, and the refused row) is through, the
         // store fails.
-        QObject::connect(&run.worker, qOverload<CFaceInfo*, CBatchTaskResult*>(&ImportBackground::show_error_msg),
-                         [](CFaceInfo*, CBatchTaskResult*) { SimControl::FailNext("BatchAddFace", SVC_ERR_DB_OPERATION_FAILED, 100); });
+        QObject::connect(&run.worker, qOverload<const CFaceInfo&, const CBatchTaskResult&>(&ImportBackground::show_error_msg),
+                         [](const CFaceInfo&, const CBatchTaskResult&) { SimControl::FailNext("BatchAddFace", SVC_ERR_DB_OPERATION_FAILED, 100); });
         run.Run(path);
         SimControl::ClearFaults();
         QCOMPARE(run.failed, (QList<QPair<QString, int>>{{QString(), int(SVC_ERR_INVALID_PARAMETER)},
@@ -606,13 +603,12 @@ private slots:
         QCOMPARE(table->columnWidth(1), 70);
         dlg.show();
         for (long long failedLib : {lib, (99LL << 32) | 5, lib}) {
-            auto* face = new CFaceInfo;
-            face->strName = "Ann";
-            face->nGender = 2;
-            face->strCity = "Lyon";
-            dlg.OnShowImportMsg(face, new CBatchTaskResult(failedLib, SVC_ERR_NAME_EMPTY));
+            CFaceInfo face;
+            face.strName = "Ann";
+            face.nGender = 2;
+            face.strCity = "Lyon";
+            dlg.OnShowImportMsg(face, CBatchTaskResult(failedLib, SVC_ERR_NAME_EMPTY));
         }
-        dlg.OnShowImportMsg(nullptr, new CBatchTaskResult(lib, 1));
         QCOMPARE(table->rowCount(), 3);
         QStringList cells;
         for (int c = 0; c < 9; ++c)
@@ -622,10 +618,10 @@ private slots:
         QCOMPARE(static_cast<TableWidgetItemEx*>(table->item(1, 7))->GetText(), QStringLiteral("Not Found"));
         QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("lblFailed"))->text(), QStringLiteral("Failed Items(3)"));
         // A cut cell reads whole as its tool tip; a failed photo is named.
-        auto* photo = new CFaceInfo;
-        photo->strName = "Bea";
-        photo->oPic.strFileName = QStringLiteral("bea_small.jpg");
-        dlg.OnShowImportMsg(photo, new CBatchTaskResult(lib, SVC_ERR_IMPORTED_IMAGE_TOO_SMALL));
+        CFaceInfo photo;
+        photo.strName = "Bea";
+        photo.oPic.strFileName = QStringLiteral("bea_small.jpg");
+        dlg.OnShowImportMsg(photo, CBatchTaskResult(lib, SVC_ERR_IMPORTED_IMAGE_TOO_SMALL));
         QCOMPARE(table->item(3, 8)->toolTip(), TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL)
                                                    + QStringLiteral("\nPhoto: bea_small.jpg"));
         QCOMPARE(table->item(0, 8)->toolTip(), QStringLiteral("The name is empty."));
@@ -673,7 +669,7 @@ private slots:
         PopInfo::GetInstance()->pMainFrame = nullptr;
     }
     // Closed while the worker's failed rows are still queued to it, the
-    // dialog frees them unread.
+    // dialog goes without reading them.
     void dialogClosedWithRowsInFlight()
     {
         const long long lib = CsvNewLibrary("Closing");
@@ -689,8 +685,8 @@ private slots:
         std::atomic<bool> done{false};
         // Heard on the worker's thread: the rows stay queued to the dialog
         // as long as this thread runs no event loop.
-        connect(dlg->Worker(), qOverload<CFaceInfo*, CBatchTaskResult*>(&ImportBackground::show_error_msg),
-                [&](CFaceInfo*, CBatchTaskResult*) { ++failed; });
+        connect(dlg->Worker(), qOverload<const CFaceInfo&, const CBatchTaskResult&>(&ImportBackground::show_error_msg),
+                [&](const CFaceInfo&, const CBatchTaskResult&) { ++failed; });
         connect(dlg->Worker(), &ImportBackground::set_progress, [&](int n) { done = done || n >= 100; });
         emit dlg->import_file(path);
         QDeadlineTimer deadline(30000);
@@ -698,10 +694,11 @@ private slots:
             QThread::yieldCurrentThread();
         QVERIFY(done);
         QCOMPARE(failed.load(), 2);
-        const long long before = QueuedCalls::DiscardedCount();
         delete dlg;
-        // Under the leak checker a row dropped instead shows as a leak too.
-        QVERIFY(QueuedCalls::DiscardedCount() - before >= 2);
+        // The rows carry their records by value: they go with the dialog's
+        // queue, none reaches it afterwards, and the leak checker finds none.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 };
 

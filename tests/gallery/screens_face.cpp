@@ -157,14 +157,14 @@ GALLERY_SCREEN(face_import_dialog)
     const struct { const char* name; int gender; const char* born; int code; } failed[] = {
         {"Lena Berg", 2, "1988-03-14", 2154}, {"Omar Haddad", 1, "1975-11-02", 2151}, {"", 0, "", 2139}};
     for (const auto& f : failed) {
-        auto* face = new CFaceInfo;
-        face->strName = f.name;
-        face->nGender = f.gender;
-        face->strBirthday = f.born;
-        face->strNationality = "China";
-        face->strCity = "Shenzhen";
-        face->strIdNo = "440300198803140021";
-        dlg->OnShowImportMsg(face, new CBatchTaskResult(staff, f.code));
+        CFaceInfo face;
+        face.strName = f.name;
+        face.nGender = f.gender;
+        face.strBirthday = f.born;
+        face.strNationality = "China";
+        face.strCity = "Shenzhen";
+        face.strIdNo = "440300198803140021";
+        dlg->OnShowImportMsg(face, CBatchTaskResult(staff, f.code));
     }
     return GalleryShot(dlg);
 }

@@ -98,9 +98,9 @@ GALLERY_SCREEN(vehicle_import_dialog)
     refused.nPlateType = 1;
     refused.nVehicleType = 27;
     refused.nVehicleColor = 1;
-    dlg->OnShowImportMsg(new CVehicleInfo(refused), QStringLiteral("Invalid No."));
+    dlg->OnShowImportMsg(refused, QStringLiteral("Invalid No."));
     refused.strPlateNo = "SH-9021";
-    dlg->OnShowImportMsg(new CVehicleInfo(refused), QStringLiteral("The image size exceeded the limit."));
+    dlg->OnShowImportMsg(refused, QStringLiteral("The image size exceeded the limit."));
     return GalleryShot(dlg);
 }
 

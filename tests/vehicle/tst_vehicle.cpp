@@ -814,10 +814,9 @@ class TestVehicleCsv : public QObject
     {
         VehicleImportBackground worker(lLibId);
         QStringList failed;
-        QObject::connect(&worker, QOverload<CVehicleInfo*, QString>::of(&VehicleImportBackground::show_error_msg),
-                         [&](CVehicleInfo* v, QString e) {
-                             failed << QString::fromStdString(v->strPlateNo) + QStringLiteral(": ") + e;
-                             delete v;
+        QObject::connect(&worker, QOverload<const CVehicleInfo&, QString>::of(&VehicleImportBackground::show_error_msg),
+                         [&](const CVehicleInfo& v, QString e) {
+                             failed << QString::fromStdString(v.strPlateNo) + QStringLiteral(": ") + e;
                          });
         QObject::connect(&worker, QOverload<QString>::of(&VehicleImportBackground::show_error_msg), [&](QString s) {
             if (pNotes)
