@@ -121,9 +121,9 @@ int main(int argc, char** argv)
     while (window.Tasks().size() < kTasks || window.Shown().size() < kRunning)
         QCoreApplication::processEvents();
     window.slotSwitchWindows(window.StateList()->item(0));
-    // Counted on the GUI thread after the window has handled the report.
+    // Counted on the GUI thread after the window has handled the report:
+    // queued behind it to the same window.
     int handled = 0;
-    QObject::connect(&window, &TaskWindow::report_event, &window, [&handled] { ++handled; }, Qt::QueuedConnection);
     auto progressOf = [](int n) { return 1 + (n / kRunning) % 98; };
     const Figures mine = Measure(
         seconds,
@@ -132,6 +132,7 @@ int main(int argc, char** argv)
             CDownloadTaskBean t = Task(1 + n % kRunning, 0, progressOf(n));
             CEventBean e(SVC_EVENT_BACKGROUND_TASK, 0, reinterpret_cast<long long>(&t), 1);
             window.OnNotify(&e);
+            QMetaObject::invokeMethod(&window, [&handled] { ++handled; }, Qt::QueuedConnection);
         },
         [&] { return handled; });
     // Each running row shows the last progress sent for it.
