@@ -9,6 +9,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -41,13 +42,9 @@ PlayBackTimelineDelegate::PlayBackTimelineDelegate(QObject* parent) : QStyledIte
 // the last: each pixel is coloured once, by the first that reaches it, the
 // walk ends once every pixel has its colour, and the row is drawn as one line
 // of pixels. The cost follows the row's width, not the number of recordings.
-void PlayBackTimelineDelegate::PaintRecords(QPainter* painter, const RECORD_LIST& records, const QRect& band) const
+QImage PlayBackTimelineDelegate::RecordsLine(const RECORD_LIST& records, int left, int right) const
 {
-    const int left = band.left();
-    const int right = band.right();
     const int width = right - left + 1;
-    if (width <= 2 || band.height() <= 0)
-        return;
     StyleSheet* style = StyleSheet::GetInstance();
     QHash<int, QRgb> rgb;
     QImage line(width, 1, QImage::Format_ARGB32_Premultiplied);
@@ -100,8 +97,53 @@ void PlayBackTimelineDelegate::PaintRecords(QPainter* painter, const RECORD_LIST
         }
         painted = true;
     }
-    if (painted)
-        painter->drawImage(QRect(left, band.top(), width, band.height()), line);
+    return painted ? line : QImage();
+}
+
+void PlayBackTimelineDelegate::PaintRecords(QPainter* painter, const RECORD_LIST& records, const QRect& band, int nRow) const
+{
+    const int left = band.left();
+    const int right = band.right();
+    if (right - left + 1 <= 2 || band.height() <= 0)
+        return;
+    if (nRow < 0 || nRow >= int(sizeof(m_painted) / sizeof(m_painted[0]))) {
+        const QImage line = RecordsLine(records, left, right);
+        if (!line.isNull())
+            painter->drawImage(QRect(left, band.top(), line.width(), band.height()), line);
+        return;
+    }
+    // Besides the recordings themselves (told by ForgetRecords), a row's
+    // line depends on the window of time shown, the row's width and the
+    // skin's colours; the list's size and ends catch a list changed behind
+    // the model's back.
+    StyleSheet* style = StyleSheet::GetInstance();
+    QRgb colours[4];
+    const int ids[4] = {kTypeColorVca, kTypeColorNormal, kTypeColorEvent, kTypeColorSmart};
+    for (int i = 0; i < 4; ++i)
+        colours[i] = style->GetColor(ids[i]).rgba();
+    PaintedRow& row = m_painted[nRow];
+    const qint64 firstBegin = records.empty() ? 0 : records.front().nBeginTime;
+    const qint64 lastEnd = records.empty() ? 0 : records.back().nEndTime;
+    const bool same = row.bValid && row.nGeneration == m_nRecordsGeneration && row.pRecords == &records
+                      && row.nCount == records.size() && row.lFirstBegin == firstBegin && row.lLastEnd == lastEnd
+                      && row.lCenter == m_lCenter && row.lSpan == m_lSpan && row.nLeft == left && row.nRight == right
+                      && std::equal(colours, colours + 4, row.colours);
+    if (!same) {
+        row.line = RecordsLine(records, left, right);
+        row.nGeneration = m_nRecordsGeneration;
+        row.pRecords = &records;
+        row.nCount = records.size();
+        row.lFirstBegin = firstBegin;
+        row.lLastEnd = lastEnd;
+        row.lCenter = m_lCenter;
+        row.lSpan = m_lSpan;
+        row.nLeft = left;
+        row.nRight = right;
+        std::copy(colours, colours + 4, row.colours);
+        row.bValid = true;
+    }
+    if (!row.line.isNull())
+        painter->drawImage(QRect(left, band.top(), row.line.width(), band.height()), row.line);
 }
 
 void PlayBackTimelineDelegate::SetData(QMap<RECORD_SRC_E, RECORD_LIST>* pRecords, CHN_ID* pChn, N_TIME_T* pPlayTime,
@@ -190,7 +232,7 @@ void PlayBackTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     if (m_lSpan > 0) {
         const auto it = m_pRecords->constFind(TimelineView::GetSrcByRow(row));
         if (it != m_pRecords->constEnd())
-            PaintRecords(painter, it.value(), band);
+            PaintRecords(painter, it.value(), band, row);
         if (row == 0 && m_pLockBegin && m_pLockEnd && m_pPlayTime && *m_pLockBegin > 0 && *m_pPlayTime > 0) {
             const N_TIME_T end = *m_pLockEnd > 0 ? *m_pLockEnd : *m_pPlayTime;
             const qint64 a = qMin(*m_pLockBegin, end);

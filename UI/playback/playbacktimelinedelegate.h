@@ -8,6 +8,7 @@
 #include "SvcTypes.h"
 
 #include <QtCore/QMap>
+#include <QtGui/QImage>
 #include <QtWidgets/QStyledItemDelegate>
 
 class PlayBackTimelineDelegate : public QStyledItemDelegate
@@ -36,9 +37,33 @@ public:
 
 public slots:
     void GettimeTipPos(double dX) { m_dTipX = dX; }
+    // The recordings changed: every row is worked out again at its next paint.
+    void ForgetRecords() { ++m_nRecordsGeneration; }
 
 private:
-    void PaintRecords(QPainter* painter, const RECORD_LIST& records, const QRect& band) const;
+    void PaintRecords(QPainter* painter, const RECORD_LIST& records, const QRect& band, int nRow) const;
+    QImage RecordsLine(const RECORD_LIST& records, int left, int right) const;
+
+    // A row's recordings as painted, kept while nothing they depend on
+    // changes: a pointer move or a play-line step repaints every row and
+    // would walk a day of recordings each time.
+    struct PaintedRow
+    {
+        quint64 nGeneration = 0;
+        const RECORD_LIST* pRecords = nullptr;
+        size_t nCount = 0;
+        qint64 lFirstBegin = 0;
+        qint64 lLastEnd = 0;
+        qint64 lCenter = 0;
+        qint64 lSpan = 0;
+        int nLeft = 0;
+        int nRight = -1;
+        QRgb colours[4] = {};
+        QImage line; // null when no recording reaches the row
+        bool bValid = false;
+    };
+    mutable PaintedRow m_painted[4];
+    quint64 m_nRecordsGeneration = 1;
 
     QMap<RECORD_SRC_E, RECORD_LIST>* m_pRecords = nullptr;
     RECORDTAG_LIST* m_pTags = nullptr;

@@ -197,8 +197,16 @@ RecordResultModel::RecordResultModel(TimelineView* pView, QMap<RECORD_SRC_E, REC
                                      N_TIME_T* pPlayTime, N_TIME_T* pClipBegin, QObject* parent)
     : ModelEx(nullptr, parent), m_pView(pView), m_pRecords(pRecords), m_pChn(pChn)
 {
-    if (m_pView)
+    if (m_pView) {
         m_pView->SetRecordData(pRecords, pChn, pPlayTime, pClipBegin);
+        // The panel tells a new set of recordings through this model: the
+        // rows the delegate keeps painted are drawn again.
+        if (PlayBackTimelineDelegate* delegate = m_pView->GetDelegate()) {
+            connect(this, &QAbstractItemModel::modelReset, delegate, &PlayBackTimelineDelegate::ForgetRecords);
+            connect(this, &QAbstractItemModel::layoutChanged, delegate, &PlayBackTimelineDelegate::ForgetRecords);
+            connect(this, &QAbstractItemModel::dataChanged, delegate, &PlayBackTimelineDelegate::ForgetRecords);
+        }
+    }
     headerList = {QString()};
 }
 

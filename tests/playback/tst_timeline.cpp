@@ -8,6 +8,7 @@
 #include "playback/timelineviewheader.h"
 
 #include "core/style_sheet.h"
+#include "framework/modelex.h"
 #include "video/video_background.h" // the lock pointer type of the signals
 
 #include "CommonUtil.h"
@@ -552,6 +553,52 @@ private slots:
         }
         QCOMPARE(ColouredColumns(img, 10, event), odds);
         QCOMPARE(ColouredColumns(img, 10, smart), evens);
+    }
+
+    // A row's painted recordings are kept between paints (a pointer move
+    // repaints every row): a new set of recordings told through the model,
+    // even one of the same size and ends, and a new window of time show at
+    // the next paint.
+    void keptRowsFollowTheirRecordings()
+    {
+        Ruler r;
+        r.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(r.view.get()));
+        const RECORD_SRC_E src = TimelineView::GetSrcByRow(0);
+        const int day = kNoon - 43200;
+        const QColor smart = StyleSheet::GetInstance()->GetColor(STYLE_TIMELINE_SMART);
+        const QColor event = StyleSheet::GetInstance()->GetColor(STYLE_TIMELINE_EVENT);
+        auto paint = [&] {
+            QImage img(r.view->viewport()->size(), QImage::Format_ARGB32);
+            img.fill(Qt::black);
+            r.view->viewport()->render(&img);
+            return img;
+        };
+        const int y = r.view->visualRect(r.view->model()->index(0, 0)).top() + 10;
+        r.records[src] = {Rec(day + 2 * 3600, day + 3 * 3600, 6), Rec(day + 10 * 3600, day + 11 * 3600, 6),
+                          Rec(day + 20 * 3600, day + 21 * 3600, 6)};
+        static_cast<ModelEx*>(r.view->model())->RefreshAll();
+        QImage img = paint();
+        QVERIFY(ColouredColumns(img, y, event).isEmpty());
+        const int smartBefore = ColouredColumns(img, y, smart).size();
+        QVERIFY(smartBefore > 0);
+        // The pointer moves: the same bars.
+        Move(r.view.get(), QPoint(300, y));
+        QCOMPARE(ColouredColumns(paint(), y, smart).size(), smartBefore);
+
+        // The middle recording is another type now; the list's size and ends
+        // are as before.
+        r.records[src] = {Rec(day + 2 * 3600, day + 3 * 3600, 6), Rec(day + 10 * 3600, day + 11 * 3600, 1),
+                          Rec(day + 20 * 3600, day + 21 * 3600, 6)};
+        static_cast<ModelEx*>(r.view->model())->RefreshAll();
+        img = paint();
+        const QList<int> events = ColouredColumns(img, y, event);
+        QVERIFY(!events.isEmpty());
+        QVERIFY(ColouredColumns(img, y, smart).size() < smartBefore);
+
+        // Another window of time: the bars move.
+        r.header()->SetZoomLevel(6);
+        QVERIFY(ColouredColumns(paint(), y, event) != events);
     }
 
     void colourOfType()
