@@ -9,8 +9,8 @@
 // OnImportFile; OnStopImport is called directly on the GUI thread and only
 // releases the semaphore, which the loop tries once per line. The library
 // list is set on the GUI thread before any import starts. Every signal
-// reaches the dialog queued; the records of show_error_msg(CFaceInfo*,
-// CBatchTaskResult*) are new copies the receiver deletes.
+// reaches the dialog queued; show_error_msg carries the refused record and
+// its result by value.
 //
 // Lines go to the service in batches, one call (one transaction) per
 // library and batch, each line with its own result: a line the service

@@ -105,12 +105,8 @@ int main(int argc, char** argv)
         if (p >= 100)
             done = true;
     });
-    QObject::connect(worker, qOverload<CFaceInfo*, CBatchTaskResult*>(&ImportBackground::show_error_msg),
-                     [&failed](CFaceInfo* f, CBatchTaskResult* r) {
-                         ++failed;
-                         delete f;
-                         delete r;
-                     });
+    QObject::connect(worker, qOverload<const CFaceInfo&, const CBatchTaskResult&>(&ImportBackground::show_error_msg),
+                     [&failed](const CFaceInfo&, const CBatchTaskResult&) { ++failed; });
     Meter meter;
     meter.Start();
     QElapsedTimer t;

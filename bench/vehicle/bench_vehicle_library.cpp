@@ -162,11 +162,8 @@ int main(int argc, char** argv)
     VehicleImportBackground& worker = *importer;
     std::atomic<bool> done{false};
     int failed = 0;
-    QObject::connect(&worker, QOverload<CVehicleInfo*, QString>::of(&VehicleImportBackground::show_error_msg),
-                     [&failed](CVehicleInfo* v, QString) {
-                         ++failed;
-                         delete v;
-                     });
+    QObject::connect(&worker, QOverload<const CVehicleInfo&, QString>::of(&VehicleImportBackground::show_error_msg),
+                     [&failed](const CVehicleInfo&, QString) { ++failed; });
     QObject::connect(&worker, &VehicleImportBackground::sig_BatchWipeIn, [svc](QList<COMMON_ID>& v, QList<COMMON_ID>& l) {
         std::list<long long> ids(v.begin(), v.end());
         std::list<CBatchTaskResult> results;
