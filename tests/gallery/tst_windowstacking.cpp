@@ -358,7 +358,9 @@ private slots:
         }
         Frame* main = dlg->MainWindow();
         // Off the screen's middle, so that the two middles differ.
-        main->showNormal();
+        // Restored as by its title bar (1280 x 800): a window of the
+        // screen's size is kept on the screen by some window managers.
+        main->showMax(false);
         main->move(60, 80);
         QTRY_COMPARE(XStacking::ScreenRect(main).topLeft(), QPoint(60, 80));
         QWidget* opened = nullptr;

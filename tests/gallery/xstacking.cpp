@@ -1,10 +1,13 @@
 #include "xstacking.h"
 
+#include <QtCore/QPoint>
 #include <QtCore/QRect>
+#include <QtCore/QString>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QWidget>
 
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -138,6 +141,99 @@ bool IsAbove(const QWidget* pUpper, const QWidget* pLower)
     const int upper = Level(pUpper);
     const int lower = Level(pLower);
     return upper >= 0 && lower >= 0 && upper > lower;
+}
+
+bool IsIconic(const QWidget* pWindow)
+{
+    if (!Available() || !pWindow || !pWindow->internalWinId())
+        return false;
+    xcb_connection_t* c = Connection();
+    const xcb_atom_t wmState = Atom(c, "WM_STATE");
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, static_cast<xcb_window_t>(pWindow->internalWinId()), wmState, wmState, 0, 2), nullptr);
+    bool iconic = false;
+    if (r && r->type == wmState && xcb_get_property_value_length(r) >= 4)
+        iconic = *static_cast<const quint32*>(xcb_get_property_value(r)) == 3; // IconicState
+    std::free(r);
+    return iconic;
+}
+
+namespace {
+
+bool Fake(xcb_connection_t* c, uint8_t type, uint8_t detail, int16_t x = 0, int16_t y = 0)
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_generic_error_t* error =
+        xcb_request_check(c, xcb_test_fake_input_checked(c, type, detail, XCB_CURRENT_TIME, screen->root, x, y, 0));
+    std::free(error);
+    return !error;
+}
+
+// The key code that gives the character unshifted, 0 when none does.
+uint8_t KeyCodeOf(xcb_connection_t* c, QChar ch)
+{
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const uint8_t first = setup->min_keycode, count = uint8_t(setup->max_keycode - setup->min_keycode + 1);
+    xcb_get_keyboard_mapping_reply_t* map =
+        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, first, count), nullptr);
+    if (!map)
+        return 0;
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+    uint8_t code = 0;
+    // Latin-1 letters and digits are their own key symbols.
+    const xcb_keysym_t wanted = ch.toLower().unicode();
+    for (int i = 0; i < count && !code; ++i)
+        if (map->keysyms_per_keycode > 0 && syms[i * map->keysyms_per_keycode] == wanted)
+            code = uint8_t(first + i);
+    std::free(map);
+    return code;
+}
+
+} // namespace
+
+bool Click(const QPoint& globalPos)
+{
+    if (!Available())
+        return false;
+    xcb_connection_t* c = Connection();
+    const bool ok = Fake(c, XCB_MOTION_NOTIFY, 0, int16_t(globalPos.x()), int16_t(globalPos.y()))
+                    && Fake(c, XCB_BUTTON_PRESS, 1) && Fake(c, XCB_BUTTON_RELEASE, 1);
+    xcb_flush(c);
+    return ok;
+}
+
+bool ActivateAsTaskBar(const QWidget* pWindow)
+{
+    if (!Available() || !pWindow || !pWindow->internalWinId())
+        return false;
+    xcb_connection_t* c = Connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_client_message_event_t message;
+    std::memset(&message, 0, sizeof message);
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(pWindow->internalWinId());
+    message.type = Atom(c, "_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = 2; // from a pager or task bar: the user's own choice
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    return true;
+}
+
+bool Type(const QString& strText)
+{
+    if (!Available())
+        return false;
+    xcb_connection_t* c = Connection();
+    for (const QChar ch : strText) {
+        const uint8_t code = KeyCodeOf(c, ch);
+        if (!code || !Fake(c, XCB_KEY_PRESS, code) || !Fake(c, XCB_KEY_RELEASE, code))
+            return false;
+    }
+    xcb_flush(c);
+    return true;
 }
 
 } // namespace XStacking

@@ -4,7 +4,9 @@
 // A window's place is that of the root's child holding it: the window itself
 // on a bare server, its frame under a window manager.
 
+class QPoint;
 class QRect;
+class QString;
 class QWidget;
 
 namespace XStacking {
@@ -22,5 +24,18 @@ QRect ScreenRect(const QWidget* pWindow);
 bool WindowManagerRunning();
 // True when pUpper lies above pLower on the screen.
 bool IsAbove(const QWidget* pUpper, const QWidget* pLower);
+// True when the window manager keeps the window iconic (minimised): the
+// WM_STATE it sets on the window says so.
+bool IsIconic(const QWidget* pWindow);
+
+// Input as from the user's mouse and keyboard (the XTEST extension): what
+// the window manager sees too, unlike events sent to a window. False when
+// the server cannot fake input.
+bool Click(const QPoint& globalPos);
+// Asks the window manager to show and activate the window, as a task bar
+// does when its entry is clicked (also for a minimised window).
+bool ActivateAsTaskBar(const QWidget* pWindow);
+// Plain ASCII letters and digits, typed into whatever has the keyboard.
+bool Type(const QString& strText);
 
 } // namespace XStacking

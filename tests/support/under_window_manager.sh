@@ -3,14 +3,43 @@
 # desktop: starts the window manager, waits until it manages the screen,
 # runs the test, stops the window manager and exits with the test's status.
 # Usage: under_window_manager.sh <window manager> <program> [arguments]
+# The window manager is a program name or path (openbox, kwin_x11, …). One
+# that is not installed skips the test: status 77, with a line saying so.
 set -u
 wm="$1"
 shift
+if ! command -v "$wm" >/dev/null 2>&1; then
+    case "$(basename "$wm")" in
+        kwin_x11) package=kwin-x11 ;;
+        *) package=$(basename "$wm") ;;
+    esac
+    echo "SKIPPED: the window manager $wm is not installed (Debian package $package)"
+    exit 77
+fi
 ready="$(mktemp -u "${TMPDIR:-/tmp}/corvane-wm-ready.XXXXXX")"
-# The window manager runs the start-up command once it has taken the screen.
-"$wm" --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
+case "$(basename "$wm")" in
+    openbox)
+        # Runs the start-up command once it has taken the screen.
+        "$wm" --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
+        ;;
+    kwin_x11)
+        # Without compositing (drawn on the processor on a virtual server)
+        # and without asking the session bus for services it can do without.
+        env -u QT_SCALE_FACTOR KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb "$wm" --replace >/dev/null 2>&1 &
+        ;;
+    *)
+        "$wm" >/dev/null 2>&1 &
+        ;;
+esac
 wm_pid=$!
-while [ ! -e "$ready" ]; do
+# A window manager that runs no start-up command is ready once it names its
+# check window on the root (what WindowManagerRunning() in the tests asks).
+managed() {
+    [ -e "$ready" ] && return 0
+    [ "$(basename "$wm")" = openbox ] && return 1
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+while ! managed; do
     if ! kill -0 "$wm_pid" 2>/dev/null; then
         echo "$wm did not start on $DISPLAY" >&2
         exit 1
