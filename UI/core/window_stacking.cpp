@@ -11,6 +11,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -18,6 +19,7 @@ class RaiseOnShow : public QObject
 {
 public:
     using QObject::QObject;
+    friend bool WindowStacking::RequestIconic(QWidget* pWindow);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override
@@ -227,6 +229,30 @@ bool RaisesOnShow(const QWidget* pWindow, bool* pActivate)
         // Menus, pop-ups, tool tips and splash screens: Qt places them.
         return false;
     }
+}
+
+bool RequestIconic(QWidget* pWindow)
+{
+    xcb_connection_t* c = RaiseOnShow::Connection();
+    if (!c || !RaiseOnShow::WindowManagerRuns() || !pWindow->isWindow() || !pWindow->internalWinId())
+        return false;
+    const char kName[] = "WM_CHANGE_STATE";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof(kName) - 1, kName), nullptr);
+    if (!atom)
+        return false;
+    xcb_client_message_event_t message;
+    std::memset(&message, 0, sizeof message);
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(pWindow->internalWinId());
+    message.type = atom->atom;
+    message.data.data32[0] = 3; // IconicState
+    free(atom);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    return true;
 }
 
 } // namespace WindowStacking

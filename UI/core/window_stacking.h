@@ -20,4 +20,12 @@ namespace WindowStacking {
 // pActivate) whether it also takes the focus.
 bool RaisesOnShow(const QWidget* pWindow, bool* pActivate);
 
+// Asks the window manager to minimise the window (the window's own
+// WM_CHANGE_STATE) and nothing more: the manager keeps the window's other
+// states, and Qt learns the new one from it. Qt's own minimise of a
+// maximised window takes the maximised state back, asks to minimise, then
+// asks to maximise again, which IceWM answers by showing the window at
+// once. False off X and without a window manager: nothing was asked.
+bool RequestIconic(QWidget* pWindow);
+
 } // namespace WindowStacking

@@ -20,6 +20,7 @@
 #include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
+#include "core/window_stacking.h"
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
 #include "framework/pinyin_manager.h"
@@ -264,14 +265,19 @@ void Frame::showMax(bool bMax)
     if (bMax) {
         m_normalRect = QRect(0, 0, width(), height());
         m_normalPos = pos();
+        // Not held at a fixed size while maximised: a window whose least and
+        // greatest sizes are one cannot be maximised under a window manager
+        // (Openbox drops the state at once or when the window comes back
+        // from the task bar), and Qt then has it a normal window. Maximised,
+        // the window manager and resizeEvent keep it on the whole area.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showMaximized();
-        const QRect area = AvailableArea(this);
-        setGeometry(area);
-        setFixedSize(area.size());
+        setGeometry(AvailableArea(this));
     } else {
         showNormal();
         setMinimumSize(0, 0);
-        setMaximumSize(16777215, 16777215);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(m_normalRect.size());
         setFixedSize(1280, 800);
         move(m_normalPos);
@@ -279,15 +285,29 @@ void Frame::showMax(bool bMax)
     m_pTitle->SetMaxState(bMax);
 }
 
+// Only asks the window manager to minimise. Changing the window's flags
+// around the request (a decorated window for the moment of minimising, then
+// frameless again and shown) makes Qt unmap and map the window anew, and
+// KWin takes the new mapping for a window to show: it flickered and came
+// straight back, active. The window's flags already allow minimising.
 void Frame::showMin()
 {
     if (m_pFramePop->IsShown())
         m_pFramePop->hide();
-    setWindowFlags(windowFlags() & Qt::WindowTitleHint);
-    showMinimized();
-    setWindowFlags((windowFlags() & ~(Qt::WindowTitleHint | Qt::FramelessWindowHint | Qt::WindowType_Mask))
-                   | Qt::FramelessWindowHint);
-    show();
+    if (!WindowStacking::RequestIconic(this))
+        showMinimized();
+}
+
+void Frame::changeEvent(QEvent* event)
+{
+    WaitTaskWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !isMinimized() && isVisible() && m_pFramePop->IsShown()) {
+        PlacePopPanel();
+        m_pFramePop->show();
+    }
 }
 
 void Frame::PlacePopPanel()

@@ -22,6 +22,7 @@
 #include "ptz/videoptz.h"
 #include "video/livevideomanager.h"
 #include "video/video_play.h"
+#include "mainwindow/frametitle.h"
 #include "framework/mymessagbox.h"
 #include "mainwindow/frame.h"
 
@@ -60,6 +61,23 @@ bool OnTopAndFocused(QWidget* dialog, QWidget* below)
                  XStacking::Level(below), dialog->isActiveWindow(),
                  QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
     return ok;
+}
+
+// Logs in (once per run) and answers the main window, shown.
+Frame* LoggedInMain()
+{
+    LoginDlg* dlg = LoginDlg::GetInstance();
+    if (!dlg->MainWindow() || !dlg->MainWindow()->isVisible()) {
+        dlg = FreshDialog();
+        if (!dlg)
+            return nullptr;
+        dlg->SetLoginMode(0);
+        TypeAndLogin(dlg, QStringLiteral("admin"), PasswordOf("admin"));
+        if (!WaitMainShown(dlg))
+            return nullptr;
+    }
+    Frame* main = dlg->MainWindow();
+    return QTest::qWaitForWindowExposed(main) ? main : nullptr;
 }
 
 bool OnScreen(QWidget* window)
@@ -335,6 +353,48 @@ private slots:
         QVERIFY(questionOnTop);
         main->OnShowAlarmPage();
         QTRY_VERIFY(!alarms->isVisible());
+    }
+
+    // The title bar's minimise leaves the main window minimised: it does not
+    // flicker and come straight back (the window manager took the client's
+    // remapping for a new window to show), and back from the task bar the
+    // window is as it was.
+    void theTitleBarMinimiseSticks_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("maximised") << true;
+        QTest::newRow("normal") << false;
+    }
+    void theTitleBarMinimiseSticks()
+    {
+        QFETCH(bool, maximised);
+        if (!XStacking::WindowManagerRunning())
+            QSKIP("minimising is the window manager's: this runs under one");
+        Frame* main = LoggedInMain();
+        QVERIFY(main);
+        main->showMax(maximised);
+        QTRY_COMPARE(main->isMaximized(), maximised);
+        auto* minimise = main->TitleBar()->findChild<QPushButton*>(QStringLiteral("FrameMin"));
+        QVERIFY(minimise);
+        QTest::mouseClick(minimise, Qt::LeftButton);
+        QTRY_VERIFY(XStacking::IsIconic(main));
+        QTRY_VERIFY(main->isMinimized());
+        // Whatever the client asked of the window manager before is done
+        // once a window it maps after that is managed.
+        QWidget probe;
+        probe.setGeometry(20, 20, 200, 100);
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        QTRY_VERIFY(XStacking::ScreenRect(&probe).isValid());
+        probe.hide();
+        QVERIFY2(XStacking::IsIconic(main) && main->isMinimized(), "the main window came back");
+
+        QVERIFY(XStacking::ActivateAsTaskBar(main));
+        QTRY_VERIFY(!XStacking::IsIconic(main));
+        QTRY_VERIFY(!main->isMinimized());
+        QTRY_COMPARE(main->isMaximized(), maximised);
+        QTRY_COMPARE(XStacking::ScreenRect(main).size(),
+                     maximised ? main->screen()->availableGeometry().size() : QSize(1280, 800));
     }
 
     // The main window's own windows open over its middle, wherever it is,
