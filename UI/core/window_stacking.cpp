@@ -1,5 +1,6 @@
 #include "window_stacking.h"
 
+#include <QtCore/QAbstractNativeEventFilter>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtGui/QGuiApplication>
@@ -15,10 +16,13 @@
 
 namespace {
 
+class PressOnBlockedWindow;
+
 class RaiseOnShow : public QObject
 {
 public:
     using QObject::QObject;
+    friend class PressOnBlockedWindow;
     friend bool WindowStacking::RequestIconic(QWidget* pWindow);
 
 protected:
@@ -159,6 +163,19 @@ private:
         QWidget* m_pWindow;
     };
 
+    // True when the modal dialog blocks the window, as Qt decides it.
+    static bool BlockedBy(const QWidget* pWindow, const QWidget* pModal)
+    {
+        if (IsInside(pWindow, pModal))
+            return false;
+        if (pModal->windowModality() == Qt::ApplicationModal)
+            return true;
+        // Window modal: only the windows it belongs to.
+        for (const QWidget* w = pModal->parentWidget(); w; w = w->parentWidget())
+            if (w->window() == pWindow)
+                return true;
+        return false;
+    }
     // Qt centres a dialog over its parent but leaves the position to the
     // window manager, which puts it where its own rules say (the screen's
     // corner): the place Qt or the dialog chose is made the dialog's own
@@ -197,11 +214,79 @@ private:
     }
 };
 
+// A mouse press on a window Qt does not activate itself makes Qt ask the
+// window manager to activate that window, even when a modal dialog blocks
+// it (the main window beside a question). Qt then hands the focus back to
+// the dialog by a second request, which KWin refuses as coming from the
+// application: the keyboard stayed with the blocked window, where Qt drops
+// every key. Qt drops the press on a blocked window anyway, so it never
+// reaches Qt, and the window manager alone decides (KWin keeps the dialog,
+// others give it back through Qt).
+class PressOnBlockedWindow : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    using QObject::QObject;
+    bool nativeEventFilter(const QByteArray& type, void* pMessage, long*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || QApplication::activePopupWidget())
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(pMessage);
+        xcb_window_t window = XCB_WINDOW_NONE;
+        quint32 button = 0;
+        const uint8_t kind = event->response_type & 0x7f;
+        if (kind == XCB_BUTTON_PRESS) {
+            const auto* press = reinterpret_cast<const xcb_button_press_event_t*>(event);
+            window = press->event;
+            button = press->detail;
+        } else if (kind == XCB_GE_GENERIC) {
+            // The X input extension's press (Qt's mouse): its type at byte
+            // 8, the button at 16, the window at 24.
+            const auto* bytes = static_cast<const uint8_t*>(pMessage);
+            quint16 evtype = 0;
+            std::memcpy(&evtype, bytes + 8, sizeof evtype);
+            if (bytes[1] != InputOpcode() || evtype != 4)
+                return false;
+            std::memcpy(&button, bytes + 16, sizeof button);
+            std::memcpy(&window, bytes + 24, sizeof window);
+        } else {
+            return false;
+        }
+        // Wheel turns activate nothing.
+        if (button >= 4 && button <= 7)
+            return false;
+        // Also a press on a native child (a video pane) of a blocked window.
+        QWidget* target = QWidget::find(window);
+        return target && target->isVisible() && RaiseOnShow::BlockedBy(target->window(), modal);
+    }
+
+private:
+    static uint8_t InputOpcode()
+    {
+        static const uint8_t s_opcode = [] {
+            xcb_connection_t* c = RaiseOnShow::Connection();
+            if (!c)
+                return uint8_t(0);
+            const char kName[] = "XInputExtension";
+            xcb_query_extension_reply_t* r =
+                xcb_query_extension_reply(c, xcb_query_extension(c, sizeof(kName) - 1, kName), nullptr);
+            const uint8_t opcode = r && r->present ? r->major_opcode : 0;
+            free(r);
+            return opcode;
+        }();
+        return s_opcode;
+    }
+};
+
 void Install()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
     qApp->installEventFilter(new RaiseOnShow(qApp));
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        qApp->installNativeEventFilter(new PressOnBlockedWindow(qApp));
 }
 
 } // namespace

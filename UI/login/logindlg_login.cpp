@@ -91,6 +91,13 @@ void LoginDlg::OnTaskFinished(int nResult, TaskThread* pThread)
         }
         m_pLockCover->Release();
         accept();
+        // The keyboard goes back to the window the lock was called from: the
+        // window manager would hand it to whichever window it likes (KWin:
+        // an e-map preview it hid during the lock).
+        if (QWidget* main = MainWidget(); main && main->isVisible()) {
+            main->raise();
+            main->activateWindow();
+        }
         return;
     }
     auto* login = qobject_cast<LoginThread*>(pThread);

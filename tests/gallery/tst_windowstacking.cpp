@@ -22,6 +22,7 @@
 #include "ptz/videoptz.h"
 #include "video/livevideomanager.h"
 #include "video/video_play.h"
+#include "video/widgetform.h"
 #include "mainwindow/frametitle.h"
 #include "framework/mymessagbox.h"
 #include "mainwindow/frame.h"
@@ -35,6 +36,13 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QFileDialog>
 
+#include <QtCore/QAbstractNativeEventFilter>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
+
+#include <xcb/xcb.h>
+
+#include <cstring>
 #include <memory>
 
 using namespace LoginTest;
@@ -79,6 +87,42 @@ Frame* LoggedInMain()
     Frame* main = dlg->MainWindow();
     return QTest::qWaitForWindowExposed(main) ? main : nullptr;
 }
+
+// Counts the mouse button presses the X server delivered to a window.
+class PressesOn : public QAbstractNativeEventFilter
+{
+public:
+    explicit PressesOn(const QWidget* pWindow) : m_window(static_cast<quint32>(pWindow->winId()))
+    {
+        qApp->installNativeEventFilter(this);
+    }
+    ~PressesOn() override { qApp->removeNativeEventFilter(this); }
+    int count = 0;
+    bool nativeEventFilter(const QByteArray& type, void* pMessage, long*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(pMessage);
+        const uint8_t kind = event->response_type & 0x7f;
+        if (kind == XCB_BUTTON_PRESS && reinterpret_cast<const xcb_button_press_event_t*>(event)->event == m_window)
+            ++count;
+        // Qt takes the mouse through the X input extension: a device event
+        // whose type is 4 (a button press), the window it is for at byte 24.
+        if (kind == XCB_GE_GENERIC) {
+            const auto* bytes = static_cast<const uint8_t*>(pMessage);
+            quint16 evtype;
+            quint32 window;
+            std::memcpy(&evtype, bytes + 8, sizeof evtype);
+            std::memcpy(&window, bytes + 24, sizeof window);
+            if (evtype == 4 && window == m_window)
+                ++count;
+        }
+        return false;
+    }
+
+private:
+    quint32 m_window;
+};
 
 bool OnScreen(QWidget* window)
 {
@@ -395,6 +439,72 @@ private slots:
         QTRY_COMPARE(main->isMaximized(), maximised);
         QTRY_COMPARE(XStacking::ScreenRect(main).size(),
                      maximised ? main->screen()->availableGeometry().size() : QSize(1280, 800));
+    }
+
+    // After unlocking, the keyboard is the main window's again, not an open
+    // preview window's (one from the electronic map, over the main window).
+    void unlockGivesTheKeyboardToTheMainWindow()
+    {
+        Frame* main = LoggedInMain();
+        QVERIFY(main);
+        LoginDlg* dlg = LoginDlg::GetInstance();
+        WidgetForm preview(true, main, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        preview.setGeometry(main->geometry().center().x(), main->geometry().center().y(), 400, 300);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        main->activateWindow();
+        QTRY_VERIFY(main->isActiveWindow());
+
+        main->OnLockUser();
+        QVERIFY(dlg->IsLocked());
+        QVERIFY(OnTopAndFocused(dlg, main));
+        PasswordEdit(dlg)->setText(PasswordOf("admin"));
+        QTest::keyClick(dlg, Qt::Key_Return);
+        QTRY_VERIFY(!dlg->isVisible());
+        QVERIFY(!dlg->IsLocked());
+        QTRY_VERIFY2(XStacking::FocusWindow() == static_cast<unsigned long>(main->winId()) && main->isActiveWindow(),
+                     qPrintable(QStringLiteral("the keyboard is with %1").arg(
+                         QApplication::activeWindow() ? QLatin1String(QApplication::activeWindow()->metaObject()->className())
+                                                      : QStringLiteral("no window of the client"))));
+        preview.close();
+    }
+
+    // A click on the main window beside a question does not take the
+    // keyboard from the question: what the user types next goes into it.
+    void aClickBesideAQuestionLeavesItTheKeyboard_data()
+    {
+        QTest::addColumn<int>("modality");
+        QTest::newRow("application modal") << int(Qt::ApplicationModal);
+        QTest::newRow("window modal") << int(Qt::WindowModal);
+    }
+    void aClickBesideAQuestionLeavesItTheKeyboard()
+    {
+        QFETCH(int, modality);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Main"));
+        window.setGeometry(100, 100, 900, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DialogEx dialog(&window);
+        dialog.setWindowTitle(QStringLiteral("Group Info"));
+        auto* edit = new QLineEdit(&dialog);
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(edit);
+        dialog.resize(300, 120);
+        dialog.setWindowModality(Qt::WindowModality(modality));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(OnTopAndFocused(&dialog, &window));
+        edit->setFocus();
+
+        PressesOn presses(&window);
+        // The window's corner, away from the dialog over its middle.
+        QVERIFY(XStacking::Click(XStacking::ScreenRect(&window).topLeft() + QPoint(40, 40)));
+        QTRY_VERIFY(presses.count > 0);
+        QTRY_VERIFY(XStacking::FocusWindow() == static_cast<unsigned long>(dialog.winId()));
+        QVERIFY(XStacking::Type(QStringLiteral("ab12")));
+        QTRY_COMPARE(edit->text(), QStringLiteral("ab12"));
+        dialog.hide();
     }
 
     // The main window's own windows open over its middle, wherever it is,
