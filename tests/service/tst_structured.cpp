@@ -6,6 +6,7 @@
 #include "testmain.h"
 
 #include "core/Store.h"
+#include "structured/StructCounts.h"
 #include "structured/Structured.h"
 
 #include "Beans.h"
@@ -302,6 +303,76 @@ private slots:
         QCOMPARE(beyond.nCode, 0);
         QCOMPARE(beyond.nTotal, 25);
         QVERIFY(beyond.ids.isEmpty());
+    }
+
+    void totalsAgreeWithTheStore_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("where"); // the same filter in the store's columns
+        QTest::addColumn<Attrs>("items");   // key -> value, relation "equals" (4: contains)
+        QTest::newRow("persons, unfiltered") << 0 << "" << Attrs{};
+        QTest::newRow("persons, three attributes") << 0 << " AND gender=2 AND upper_color=4 AND bag=2"
+                                                   << Attrs{{17, "2"}, {44, "4"}, {50, "2"}};
+        QTest::newRow("faces by glasses on the yard camera")
+            << 1 << " AND glasses=1 AND chn_id IN (SELECT id FROM channels WHERE instr(name, 'Yard')>0)"
+            << Attrs{{42, "1"}, {4, "Yard"}};
+        QTest::newRow("faces, a code stored beyond a byte") << 1 << " AND upper_color=44" << Attrs{{44, "44"}};
+        QTest::newRow("vehicles by colour and direction") << 2 << " AND vehicle_color=2 AND direction=5"
+                                                          << Attrs{{24, "2"}, {40, "5"}};
+        QTest::newRow("vehicles, no camera of that name") << 2 << " AND chn_id IN (SELECT id FROM channels WHERE instr(name, 'Nowhere')>0)"
+                                                          << Attrs{{4, "Nowhere"}};
+    }
+
+    // The totals come from a copy kept beside the store: it follows records
+    // added live, fills of days already counted (small ones merged in, large
+    // ones read whole on the side), and a new store.
+    void totalsAgreeWithTheStore()
+    {
+        QFETCH(int, group);
+        QFETCH(QString, where);
+        QFETCH(Attrs, items);
+        QList<CAlarmQueryCondItem> cond;
+        for (auto it = items.begin(); it != items.end(); ++it)
+            cond << CAlarmQueryCondItem(it.key(), it.key() == 4 ? 5 : 0, it.value().toStdString());
+        auto stored = [&](long long nFrom, long long nTo) {
+            Svc::Stmt st(Svc::Store::Instance().Db(),
+                         ("SELECT COUNT(*) FROM struct_records WHERE grp=?1 AND time>=?2 AND time<=?3" + where.toStdString()).c_str());
+            st.Bind(1, group).Bind(2, nFrom).Bind(3, nTo);
+            return st.Step() ? st.Int(0) : -1;
+        };
+        auto check = [&](const char* szWhen) {
+            for (const auto& range : {std::make_pair(kT0 - kDay, kT0), std::make_pair(kT0 - 7 * kDay, kT0),
+                                      std::make_pair(kT0 - 3 * kDay + 77, kT0 - 2 * kDay)}) {
+                const Found f = Search(group, Cond(range.first, range.second, cond));
+                QCOMPARE(f.nCode, 0);
+                QVERIFY2(f.nTotal == stored(range.first, range.second),
+                         qPrintable(QStringLiteral("%1: %2 against %3").arg(szWhen).arg(f.nTotal).arg(stored(range.first, range.second))));
+            }
+        };
+        check("the site's week");
+        // A record of every kind now, and one of each that matches the
+        // filter, and a face whose colour code does not fit a byte (read
+        // as 300, it must not count as 44 = 300 - 256).
+        for (int kind : {0, 1, 2, 3})
+            QVERIFY(Inject(kind, {}, kT0 - 30) > 0);
+        Attrs match;
+        for (auto it = items.begin(); it != items.end(); ++it)
+            if (it.key() != 4)
+                match[it.key()] = it.value();
+        QVERIFY(Inject(group == 0 ? 0 : group == 1 ? 1 : 3, match, kT0 - 20) > 0);
+        QVERIFY(Inject(1, {{44, "300"}}, kT0 - 10) > 0);
+        check("after live records");
+        // Days already counted get many more records at once.
+        QCOMPARE(SimControl::FillStructRecords(20000, kT0 - 5 * kDay, kT0 - kDay), 0);
+        check("after a fill of past days");
+        // More than a search should wait for: read whole on the side.
+        QCOMPARE(SimControl::FillStructRecords(60000, kT0 - 6 * kDay, kT0 - 4 * kDay), 0);
+        check("while a whole copy is read");
+        QTRY_VERIFY(!Svc::Structured::KeptCountsLoading());
+        check("after a whole copy was read");
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        check("in a new store");
     }
 
     void liveObjectsArriveAsEvent104()

@@ -415,6 +415,8 @@ SVC_MIGRATION("structured", 1,
               " plate_color INTEGER NOT NULL DEFAULT 0, plate TEXT NOT NULL DEFAULT '', logo TEXT NOT NULL DEFAULT '',"
               // A search reads one group's time range, newest first, as one run of rows.
               " PRIMARY KEY(grp, time, id)) WITHOUT ROWID;");
+// The kept counts read the records added since they last looked by id.
+SVC_MIGRATION("structured", 2, "CREATE INDEX struct_records_id ON struct_records(id);");
 
 } // namespace Structured
 } // namespace Svc

@@ -16,6 +16,7 @@
 //   54, 5 "1"  motor vehicles only (vehicles)
 //   17, 41..52, 40, 21..24 with relation 0: an attribute code equals the value
 #include "Structured.h"
+#include "StructCounts.h"
 
 #include "SvcQueryKeys.h"
 #include "Beans.h"
@@ -92,6 +93,9 @@ struct Query
     long long nTo = -1;
     long long nLow = -1; // what every item together leaves
     long long nHigh = -1;
+    // The count as the kept copy answers it, while every item is one it knows.
+    CountAsk ask;
+    bool bKept = true;
 
     void Add(const std::string& strSql, long long n)
     {
@@ -166,16 +170,20 @@ int BuildQuery(sqlite3* db, int nGroup, const CAlarmQueryCond& oCond, Query& q)
             if (rel != kRelContains || item.strValue.size() > static_cast<size_t>(kMaxText))
                 return SVC_ERR_INVALID_PARAMETER;
             q.AddText("chn_id IN (SELECT id FROM channels WHERE instr(name, ", item.strValue, ")>0)");
+            q.ask.bCameraText = true;
+            q.ask.strCamera = item.strValue;
             continue;
         case kKeyPlate:
             if (nGroup != 2 || rel != kRelContains || item.strValue.size() > static_cast<size_t>(kMaxText))
                 return SVC_ERR_INVALID_PARAMETER;
             q.AddText("instr(plate, ", item.strValue, ")>0");
+            q.bKept = false;
             continue;
         case kKeyMake:
             if (nGroup != 2 || rel != kRelEqual || item.strValue.size() > static_cast<size_t>(kMaxText))
                 return SVC_ERR_INVALID_PARAMETER;
             q.AddText("logo=", item.strValue, "");
+            q.bKept = false;
             continue;
         case kKeyMotorOnly:
             // Every record of the vehicle group is a motor vehicle.
@@ -193,6 +201,7 @@ int BuildQuery(sqlite3* db, int nGroup, const CAlarmQueryCond& oCond, Query& q)
         if (!allowed || rel != kRelEqual || !ReadNumber(item.strValue, n) || n < 0 || n > 255)
             return SVC_ERR_INVALID_PARAMETER;
         q.Add(std::string(Column(attr->nAttr)) + "=", n);
+        q.ask.attrs.emplace_back(attr->nAttr, static_cast<int>(n));
     }
     if (shown.Any()) {
         // One range or the other; the week is the one the user typed.
@@ -205,11 +214,14 @@ int BuildQuery(sqlite3* db, int nGroup, const CAlarmQueryCond& oCond, Query& q)
             return SVC_ERR_RANGE_EXCEEDED;
         q.nFrom = q.nLow = range.nLow;
         q.nTo = q.nHigh = range.nHigh;
-        if (range.NeedsClause())
+        if (range.NeedsClause()) {
+            // Each camera on its own clock: the copy keeps no clocks.
+            q.bKept = false;
             q.strWhere += " AND " + range.Clause("chn_id", "time", [&q](long long n) {
                 q.args.push_back({false, n, {}});
                 return "?" + std::to_string(q.args.size() + 1);
             });
+        }
         return 0;
     }
     // A search names its week: both ends, in order, at most 7 days apart.
@@ -333,11 +345,21 @@ int Search(int nGroup, const CAlarmQueryCond& oCond, int& nTotal, QList<Rec>& li
     if (const int rc = BuildQuery(db, nGroup, oCond, q))
         return rc;
     sqlite3_exec(db, kMapStore, nullptr, nullptr, nullptr);
-    // The count reads every row of the range, the page only the newest: the
-    // parts of the range are counted on the pool while this thread reads
-    // and draws the page.
+    long long kept = 0;
+    int keptRc = kNotKept;
+    if (q.bKept) {
+        q.ask.nGroup = nGroup;
+        q.ask.nFrom = q.nLow;
+        q.ask.nTo = q.nHigh;
+        keptRc = CountKept(db, q.ask, kept);
+        if (keptRc > 0)
+            return keptRc;
+    }
+    // Else the count reads every row of the range, the page only the
+    // newest: the parts of the range are counted on the pool while this
+    // thread reads and draws the page.
     TaskParts<long long> parts(CountPool());
-    const long long span = q.nHigh - q.nLow + 1;
+    const long long span = keptRc == kNotKept ? q.nHigh - q.nLow + 1 : 0;
     for (int i = 0; span > 0 && i < kCountParts; ++i) {
         const long long from = q.nLow + span * i / kCountParts;
         const long long to = q.nLow + span * (i + 1) / kCountParts - 1;
@@ -354,9 +376,9 @@ int Search(int nGroup, const CAlarmQueryCond& oCond, int& nTotal, QList<Rec>& li
         });
     }
     // Waits for every part on every path: they read q.
-    auto counted = [&parts](long long& nCount) -> int {
+    auto counted = [&parts, keptRc, kept](long long& nCount) -> int {
         int rc = 0;
-        nCount = 0;
+        nCount = keptRc == 0 ? kept : 0;
         for (const long long n : parts.Results()) {
             if (n < 0 && rc == 0)
                 rc = static_cast<int>(-n);
