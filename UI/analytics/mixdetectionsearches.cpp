@@ -126,9 +126,11 @@ int MixDetectionFace::QueryService(int& nTotal)
     return rc;
 }
 
-QWidget* MixDetectionFace::MakeCard(int nIndex, QWidget* parent) const
+QWidget* MixDetectionFace::MakeCard(int nIndex, QWidget* pKept, QWidget* parent) const
 {
-    auto* card = new MixDetectionFaceWig(parent);
+    auto* card = qobject_cast<MixDetectionFaceWig*>(pKept);
+    if (!card)
+        card = new MixDetectionFaceWig(parent);
     card->SetRecord(&lstRecord[nIndex]);
     return card;
 }
@@ -184,9 +186,11 @@ int MixDetectionPerson::QueryService(int& nTotal)
     return rc;
 }
 
-QWidget* MixDetectionPerson::MakeCard(int nIndex, QWidget* parent) const
+QWidget* MixDetectionPerson::MakeCard(int nIndex, QWidget* pKept, QWidget* parent) const
 {
-    auto* card = new MixDetectionPersonWig(parent);
+    auto* card = qobject_cast<MixDetectionPersonWig*>(pKept);
+    if (!card)
+        card = new MixDetectionPersonWig(parent);
     card->SetRecord(&lstRecord[nIndex]);
     return card;
 }
@@ -262,9 +266,11 @@ int MixDetectionVehicle::QueryService(int& nTotal)
     return rc;
 }
 
-QWidget* MixDetectionVehicle::MakeCard(int nIndex, QWidget* parent) const
+QWidget* MixDetectionVehicle::MakeCard(int nIndex, QWidget* pKept, QWidget* parent) const
 {
-    auto* card = new MixDetectionVehicleWig(parent);
+    auto* card = qobject_cast<MixDetectionVehicleWig*>(pKept);
+    if (!card)
+        card = new MixDetectionVehicleWig(parent);
     card->SetRecord(lstRecord[nIndex]);
     return card;
 }
@@ -343,8 +349,12 @@ void MixDetectionPersonWig::SetRecord(const CStructNoMotorVheicleRecordLogInfo* 
         MixDetect::ShowFitted(PersonPicLab, QPixmap(QLatin1String(MixDetect::kPicPerson)));
     oPassTimeLab->SetFullText(MixDetect::TimeText(r->lChnId, r->nTime));
     oChnNameLab->SetFullText(r->strChnName);
-    if (r->listPersonAttr.isEmpty())
+    if (r->listPersonAttr.isEmpty()) {
+        // A vehicle without its rider: nothing of the last card's person stays.
+        for (ElidedLabel* l : {AgeLab, GenderLab, CoatLab, TrousersLab})
+            l->SetFullText(QString());
         return;
+    }
     const CStructPersonAttrInfo& a = r->listPersonAttr.first();
     AgeLab->SetFullText(MixDetectionForm::GetAgeGroupText(a.nAgeGroup));
     GenderLab->SetFullText(FaceLibForm::GetGenderText(a.nGender));

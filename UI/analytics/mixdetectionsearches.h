@@ -25,7 +25,7 @@ protected:
     void AppendCriteria(CAlarmQueryCond& c) const override;
     int QueryService(int& nTotal) override;
     void ClearRecords() override { lstRecord.clear(); }
-    QWidget* MakeCard(int nIndex, QWidget* parent) const override;
+    QWidget* MakeCard(int nIndex, QWidget* pKept, QWidget* parent) const override;
     void ShowRecord(int nIndex, bool bShowNext, bool bShowLast) override;
     QSize DetailSize() const override { return QSize(900, 551); }
 
@@ -54,7 +54,7 @@ protected:
     void AppendCriteria(CAlarmQueryCond& c) const override;
     int QueryService(int& nTotal) override;
     void ClearRecords() override { lstRecord.clear(); }
-    QWidget* MakeCard(int nIndex, QWidget* parent) const override;
+    QWidget* MakeCard(int nIndex, QWidget* pKept, QWidget* parent) const override;
     void ShowRecord(int nIndex, bool bShowNext, bool bShowLast) override;
     QSize DetailSize() const override { return QSize(852, 551); }
 
@@ -89,7 +89,7 @@ protected:
     void ResetOwnFields() override;
     int QueryService(int& nTotal) override;
     void ClearRecords() override { lstRecord.clear(); }
-    QWidget* MakeCard(int nIndex, QWidget* parent) const override;
+    QWidget* MakeCard(int nIndex, QWidget* pKept, QWidget* parent) const override;
     void ShowRecord(int nIndex, bool bShowNext, bool bShowLast) override;
     QSize DetailSize() const override { return QSize(924, 551); }
 

@@ -6,6 +6,7 @@
 #include "core/common_def.h"
 #include "core/notice.h"
 #include "core/svc.h"
+#include "framework/cellwidgetpool.h"
 #include "framework/commonpagecontrolwdt.h"
 #include "framework/recordkit.h"
 #include "widgets/custombasecombobox.h"
@@ -106,6 +107,7 @@ MixDetectionSearchPage::MixDetectionSearchPage(int nCardsPerRow, QWidget* parent
     tableWidget->setFocusPolicy(Qt::NoFocus);
     tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableWidget->setShowGrid(false);
+    m_pCards = new CellWidgetPool(tableWidget);
     page->addWidget(tableWidget, 1);
     m_pPageControl = Named<CommonPageControlWdt>("PageControl", this);
     page->addWidget(m_pPageControl);
@@ -265,7 +267,15 @@ void MixDetectionSearchPage::FillTable()
     tableWidget->setRowCount(m_nRecords / m_nCardsPerRow + 1);
     for (int i = 0; i < m_nRecords; ++i) {
         tableWidget->setItem(i / m_nCardsPerRow, i % m_nCardsPerRow, new QTableWidgetItem);
-        tableWidget->setCellWidget(i / m_nCardsPerRow, i % m_nCardsPerRow, MakeCard(i, tableWidget));
+        // A card made anew is a dozen widgets with style sheets to polish;
+        // one of the page before only takes its texts and pictures.
+        QWidget* kept = m_pCards->Take(0);
+        QWidget* card = MakeCard(i, kept, tableWidget);
+        if (card != kept) {
+            delete kept;
+            m_pCards->Adopt(card, 0);
+        }
+        tableWidget->setCellWidget(i / m_nCardsPerRow, i % m_nCardsPerRow, card);
     }
     tableWidget->resizeRowsToContents();
     tableWidget->resizeColumnsToContents();

@@ -15,6 +15,7 @@
 #include <QtCore/QDateTime>
 #include <QtWidgets/QWidget>
 
+class CellWidgetPool;
 class CommonPageControlWdt;
 class CustomBaseComboBox;
 class CustomComBtn;
@@ -93,7 +94,9 @@ protected:
     // Calls the service with oQueryCond; on success keeps the records.
     virtual int QueryService(int& nTotal) = 0;
     virtual void ClearRecords() = 0;
-    virtual QWidget* MakeCard(int nIndex, QWidget* parent) const = 0;
+    // The card of record nIndex: pKept filled again when it is one of this
+    // search's cards (the page before's, else nullptr), or a new one.
+    virtual QWidget* MakeCard(int nIndex, QWidget* pKept, QWidget* parent) const = 0;
     virtual void ShowRecord(int nIndex, bool bShowNext, bool bShowLast) = 0;
     virtual QSize DetailSize() const = 0;
 
@@ -120,5 +123,7 @@ private:
     CustomMainBtn* queryBtn = nullptr;
     CustomComBtn* resetBtn = nullptr;
     QTableWidget* tableWidget = nullptr;
+    // The cards of the page before, filled again by the next.
+    CellWidgetPool* m_pCards = nullptr;
     CommonPageControlWdt* m_pPageControl = nullptr;
 };

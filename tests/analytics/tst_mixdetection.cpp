@@ -613,6 +613,41 @@ private slots:
         QCOMPARE(face.CurrentIndex(), 0);
     }
 
+    // The next search fills the cards of the one before: nothing of the
+    // record they showed stays, down to a rider's looks on a lone vehicle.
+    void cardsFilledAgainShowOnlyTheirNewRecord()
+    {
+        Notes notes;
+        const long long now = QDateTime::currentSecsSinceEpoch();
+        Inject(0, {{41, "5"}, {17, "2"}, {44, "4"}, {43, "2"}}, now - 600);
+        Inject(2, {{52, "5"}, {0, "0"}}, now - 60);
+        MixDetectionPerson person;
+        auto card = [&person]() { return person.ResultTable()->cellWidget(0, 0); };
+        auto value = [&card](const char* szName) {
+            for (ElidedLabel* l : card()->findChildren<ElidedLabel*>())
+                if (l->property("valueName").toString() == QLatin1String(szName))
+                    return l->FullText();
+            return QStringLiteral("(no label)");
+        };
+        person.StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now - 700));
+        person.EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now - 500));
+        person.on_queryBtn_clicked();
+        QCOMPARE(person.RecordCount(), 1);
+        QCOMPARE(value("AgeLab"), QStringLiteral("Senior"));
+        QVERIFY(!value("CoatLab").isEmpty());
+        QPointer<QWidget> first = card();
+        person.StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now - 100));
+        person.EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now));
+        person.on_queryBtn_clicked();
+        QCOMPARE(person.RecordCount(), 1);
+        QCOMPARE(card(), first.data());
+        for (const char* name : {"AgeLab", "GenderLab", "CoatLab", "TrousersLab"})
+            QVERIFY2(value(name).isEmpty(), name);
+        // No cards pile up: a page of one keeps one card.
+        QCOMPARE(person.ResultTable()->viewport()->findChildren<MixDetectionPersonWig*>().size(), 1);
+        QVERIFY2(notes.texts.isEmpty(), qPrintable(notes.texts.join(QLatin1Char(';'))));
+    }
+
     void resetsNeverAskForAPageOfNothing()
     {
         Notes notes;
