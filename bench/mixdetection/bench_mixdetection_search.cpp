@@ -1,9 +1,13 @@
 // Structured records at scale. A new site is built (first start, timed),
-// its searches timed over its own week of records (the baseline), then
-// 1,000,000 records are added over the same week and the same searches
-// timed again: the first page of an attribute search (today, and the whole
-// week) through each search form, goal < 100 ms. Run by hand:
-// bench_mixdetection_search [records].
+// its searches timed over its own week of records, then 1,000,000 records
+// are added over the same week and the same searches timed again: the
+// first page of an attribute search (today, and the whole week) through
+// each search form, count included, from the click to the filled grid
+// (goal < 50 ms), beside the plain SQLite count and page of the same
+// search on the same store in the same run. The first click after the
+// records were added is printed apart: its count is SQL's while the
+// service reads its kept counts whole on the side, which is timed too. Run
+// by hand: bench_mixdetection_search [records].
 
 #include "../benchsite.h"
 #include "analytics/mixdetectionsearches.h"
@@ -11,17 +15,23 @@
 #include "framework/commonpagecontrolwdt.h"
 #include "widgets/customdatetimeedit.h"
 
+#include "core/Store.h"
+#include "structured/StructCounts.h"
+
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include <sqlite3.h>
+
 namespace {
 
 long long kRecords = 1000000;
-const int kRuns = 5;
+const int kRuns = 7;
 
 struct Figures
 {
@@ -29,6 +39,7 @@ struct Figures
     double dWeek = 0;
     double dTodaySvc = 0; // of it in the service
     double dWeekSvc = 0;
+    double dMin[2] = {}, dMax[2] = {};
     int nTotal = 0;
 };
 
@@ -75,6 +86,9 @@ Figures Time(MixDetectionSearchPage& page)
             ms.push_back(t.nsecsElapsed() / 1e6);
             svcMs.push_back(ServiceMs());
         }
+        const int k = span == 0 ? 0 : 1;
+        f.dMin[k] = *std::min_element(ms.begin(), ms.end());
+        f.dMax[k] = *std::max_element(ms.begin(), ms.end());
         (span == 0 ? f.dToday : f.dWeek) = Median(ms);
         (span == 0 ? f.dTodaySvc : f.dWeekSvc) = Median(svcMs);
         f.nTotal = static_cast<int>(page.PageControl()->GetTotalCount());
@@ -100,14 +114,47 @@ struct Forms
     }
 };
 
-void Report(const char* szName, const Figures& base, const Figures& big)
+// The same search as plain SQLite on the store: the count, then the page
+// of 20 with the columns the service reads, newest first; the median of
+// the runs. where: the form's attributes in the store's columns.
+double PlainPage(int nGroup, const char* szWhere, int nSpanDays, long long& nCount)
 {
-    std::printf("  %-8s today %7.1f ms (baseline %6.1f ms, ratio %5.1f)  week %7.1f ms (baseline %6.1f ms, ratio %5.1f)  "
-                "matches in the week %d\n",
-                szName, big.dToday, base.dToday, big.dToday / std::max(base.dToday, 0.001), big.dWeek, base.dWeek,
-                big.dWeek / std::max(base.dWeek, 0.001), big.nTotal);
-    std::printf("  %-8s   of it in the service: today %6.1f ms (baseline %6.1f ms), week %6.1f ms (baseline %6.1f ms)\n", "",
-                big.dTodaySvc, base.dTodaySvc, big.dWeekSvc, base.dWeekSvc);
+    const QDate today = QDate::currentDate();
+    const long long from = QDateTime(today.addDays(-nSpanDays), QTime(0, 0)).toSecsSinceEpoch();
+    const long long to = QDateTime(today, QTime(23, 59, 59)).toSecsSinceEpoch();
+    sqlite3* db = Svc::Store::Instance().Db();
+    const std::string where = std::string(" WHERE grp=?1 AND time>=?2 AND time<=?3") + szWhere;
+    std::vector<double> times;
+    for (int r = 0; r < kRuns; ++r) {
+        QElapsedTimer t;
+        t.start();
+        Svc::Stmt count(db, ("SELECT COUNT(*) FROM struct_records" + where).c_str());
+        count.Bind(1, nGroup).Bind(2, from).Bind(3, to);
+        count.Step();
+        nCount = count.Int64(0);
+        Svc::Stmt rows(db, ("SELECT * FROM struct_records" + where + " ORDER BY time DESC, id DESC LIMIT 20").c_str());
+        rows.Bind(1, nGroup).Bind(2, from).Bind(3, to);
+        while (rows.Step())
+            rows.Int64(2);
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return Median(times);
+}
+
+void Report(const char* szName, const Figures& base, const Figures& big, int nGroup, const char* szWhere)
+{
+    long long nToday = 0, nWeek = 0;
+    const double plainToday = PlainPage(nGroup, szWhere, 0, nToday);
+    const double plainWeek = PlainPage(nGroup, szWhere, 6, nWeek);
+    std::printf("  %-8s today %6.1f ms [%.1f-%.1f] (goal < 50 ms), plain SQLite %6.1f ms (%lld), ratio %5.2f;"
+                " the site's own week %6.1f ms\n",
+                szName, big.dToday, big.dMin[0], big.dMax[0], plainToday, nToday, big.dToday / std::max(plainToday, 0.001),
+                base.dToday);
+    std::printf("  %-8s week  %6.1f ms [%.1f-%.1f] (goal < 50 ms), plain SQLite %6.1f ms (%lld), ratio %5.2f;"
+                " the site's own week %6.1f ms; %d matches on the page's bar\n",
+                "", big.dWeek, big.dMin[1], big.dMax[1], plainWeek, nWeek, big.dWeek / std::max(plainWeek, 0.001), base.dWeek,
+                big.nTotal);
+    std::printf("  %-8s of it in the service: today %5.1f ms, week %5.1f ms\n", "", big.dTodaySvc, big.dWeekSvc);
 }
 
 } // namespace
@@ -140,10 +187,22 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("records added: %lld over the last week in %.1f s\n", kRecords, fill.elapsed() / 1000.0);
-    std::printf("first page of an attribute search (20 cards, goal < 100 ms), median of %d:\n", kRuns);
-    Report("person", basePerson, Time(forms.person));
-    Report("vehicle", baseVehicle, Time(forms.vehicle));
-    Report("face", baseFace, Time(forms.face));
+    {
+        forms.person.StartEdit()->setDateTime(QDateTime(QDate::currentDate().addDays(-6), QTime(0, 0)));
+        forms.person.EndEdit()->setDateTime(QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
+        QElapsedTimer first;
+        first.start();
+        forms.person.on_queryBtn_clicked();
+        const double firstMs = first.nsecsElapsed() / 1e6;
+        while (Svc::Structured::KeptCountsLoading())
+            QThread::msleep(2);
+        std::printf("the first search after (person, week): %.1f ms; the service's kept counts read whole %.2f s after it began\n",
+                    firstMs, first.elapsed() / 1000.0);
+    }
+    std::printf("first page of an attribute search (20 cards), count included, median of %d:\n", kRuns);
+    Report("person", basePerson, Time(forms.person), 0, " AND gender=2 AND upper_color=4 AND bag=2");
+    Report("vehicle", baseVehicle, Time(forms.vehicle), 2, " AND vehicle_color=2 AND direction=5");
+    Report("face", baseFace, Time(forms.face), 1, " AND glasses=1 AND gender=1");
     svc->CleanupService();
     return 0;
 }
