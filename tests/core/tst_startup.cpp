@@ -554,11 +554,16 @@ private slots:
             ++programs;
             QVERIFY2(!sections.contains(QStringLiteral(".symtab")) && !sections.contains(QStringLiteral(".debug_info")),
                      qPrintable(path + QStringLiteral(" is not stripped")));
+#if !defined(__SANITIZE_ADDRESS__)
+            // GCC 12 keeps the sanitizers' source locations (UBSan's checks,
+            // ASan's globals) as compiled, past -ffile-prefix-map: a
+            // sanitizer build, never shipped, names its folders.
             QFile program(path);
             QVERIFY(program.open(QIODevice::ReadOnly));
             const QByteArray bytes = program.readAll();
             for (const char* szBuildPath : {CORVANE_SOURCE_DIR "/", CORVANE_BINARY_DIR "/"})
                 QVERIFY2(!bytes.contains(szBuildPath), qPrintable(path + QStringLiteral(" names ") + QLatin1String(szBuildPath)));
+#endif
         }
         QVERIFY(programs >= 7);
         const QString metainfo = prefix.path() + QStringLiteral("/share/metainfo/com.corvane.client.metainfo.xml");
