@@ -296,7 +296,7 @@ void AlarmConfigLinkCfg::OnSelCamera(CHN_ID lChnId)
     }
     CServiceManager* svc = Svc();
     CDeviceBean dev;
-    if (!svc || svc->DevGetElement(lChnId, dev) != 0 || !IsOnline(dev.nStatus)) {
+    if (!svc || svc->DevGetElement(lChnId, dev) != 0 || !SvcStatusIsOnline(dev.nStatus)) {
         m_lCurId = -1;
         HideElement(true);
         return;
@@ -332,7 +332,7 @@ void AlarmConfigLinkCfg::OnSelDevice(DEV_ID lDevId)
     }
     CServiceManager* svc = Svc();
     CDeviceBean dev;
-    if (!svc || svc->DevGetElement(lDevId, dev) != 0 || !IsOnline(dev.nStatus)) {
+    if (!svc || svc->DevGetElement(lDevId, dev) != 0 || !SvcStatusIsOnline(dev.nStatus)) {
         m_lCurId = -1;
         HideElement(false);
         return;
@@ -578,7 +578,7 @@ void AlarmConfigLinkCfg::LoadLinkCfg()
     CDeviceBean dev;
     if (m_lCurId == -1 || m_nCurType == kNoType || !svc) {
         SetActionEnabled(false);
-    } else if (svc->DevGetElement(m_lCurId, dev) != 0 || !IsOnline(dev.nStatus)) {
+    } else if (svc->DevGetElement(m_lCurId, dev) != 0 || !SvcStatusIsOnline(dev.nStatus)) {
         SetActionEnabled(false);
     } else if (const int rc = svc->AlarmGetLink(AlarmCfgLogic::LinkIdOf(m_nCurType, m_lCurId, dev), m_nCurType, KeyUtf8(), m_stored)) {
         ShowSvcError(rc);

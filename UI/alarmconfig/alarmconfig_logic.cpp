@@ -1,5 +1,6 @@
 #include "alarmconfig_logic.h"
 #include "beans/Device.h"
+#include "SvcResult.h"
 
 #include <QtCore/QStringList>
 
@@ -87,7 +88,7 @@ bool SourceOffered(long long lId, const CDeviceBean& oDev, const QList<long long
         && (t == DEV_SUB_TYPE_IPC || t == DEV_SUB_TYPE_WALL_CONTROLLER || t == DEV_SUB_TYPE_WALL_CONTROLLER_2
             || t == DEV_SUB_TYPE_CLOUD_IPC))
         return false;
-    if (!IsOnline(oDev.nStatus))
+    if (!SvcStatusIsOnline(oDev.nStatus))
         return false;
     return !listInTable.contains(lId);
 }

@@ -22,11 +22,6 @@ inline bool IsCameraId(long long lId)
     return (static_cast<unsigned long long>(lId) >> 32) != 0;
 }
 
-inline bool IsOnline(int nStatus)
-{
-    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
-}
-
 inline bool IsInputType(int nType)
 {
     return nType == ALARM_TYPE_ALARM_INPUT_START || nType == ALARM_TYPE_ALARM_INPUT_END;

@@ -38,11 +38,6 @@ QString HostText(bool bPartitions, const char* szText)
     return QCoreApplication::translate(bPartitions ? "AlarmHostGroupForm" : "AlarmHostChnForm", szText);
 }
 
-bool HostPointOnline(int nStatus)
-{
-    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
-}
-
 // The four commands: their button texts, row-button names and pictures.
 struct HostCommand
 {
@@ -219,7 +214,7 @@ void AlarmHostPointForm::AddPointRow(int nRow, const CDeviceBean& oDev, const CC
     m_pTable->setItem(nRow, 1, name);
     m_pTable->setItem(nRow, 2, new TableWidgetItemEx(QString::fromUtf8(oDev.strName.c_str())));
     const int textColumn = m_bPartitions ? 0 : 1;
-    const bool online = HostPointOnline(oPoint.nStatus);
+    const bool online = SvcStatusIsOnline(oPoint.nStatus);
     auto* status = new QPushButton(HostText(m_bPartitions, kHostTexts[online ? 5 : 6][textColumn]));
     status->setObjectName(QStringLiteral("StatusInTable"));
     status->setIcon(QIcon(online ? QStringLiteral(":/pic/status/status_online.png") : QStringLiteral(":/pic/status/status_offline.png")));

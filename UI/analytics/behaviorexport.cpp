@@ -6,6 +6,7 @@
 #include "core/syslog.h"
 
 #include "ServiceManager.h"
+#include "SvcResult.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -16,11 +17,6 @@
 namespace {
 
 const int kPerRequest = 12;
-
-bool DeviceOnline(int nStatus)
-{
-    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
-}
 
 } // namespace
 
@@ -114,7 +110,7 @@ void BehaviorExportThread::DoExport()
     const QString images = StagedPictureFolder();
     if (!WriteRow(Header()))
         return;
-    const bool online = DeviceOnline(m_nDevStatus);
+    const bool online = SvcStatusIsOnline(m_nDevStatus);
     if (!online)
         nTotal = static_cast<quint32>(m_records.size());
     UpdateProgress(0);

@@ -42,15 +42,6 @@
 
 #include <cstring>
 
-namespace {
-
-bool OnlineStatus(int nStatus)
-{
-    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
-}
-
-} // namespace
-
 void BehaviorForm::RefreshPicTable()
 {
     if (m_pPaging->GetTotalCount() < 1 || m_records.empty())
@@ -208,7 +199,7 @@ void BehaviorForm::OnCellClicked(int row, int column)
         ShowSvcError(rc);
         return;
     }
-    if (!OnlineStatus(dev.nStatus)) {
+    if (!SvcStatusIsOnline(dev.nStatus)) {
         clearLinked();
         ShowSvcError(1);
         return;

@@ -36,11 +36,6 @@ const int kOutTriggered = 0;
 const int kOutCleared = 1;
 const int kCameraOffline = 2019;
 
-bool Online(int nStatus)
-{
-    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
-}
-
 // The resource behind an element, looked up with its type: 0 or the code.
 int LookUp(const CEmapPointBean& oPoint, CChannelBean& chn)
 {
@@ -463,7 +458,7 @@ void MapGraphicsItem::preview()
     CChannelBean chn;
     if (LookUp(oPoint, chn) != SVC_OK || chn.nChnType != CHN_TYPE_VIDEO)
         return;
-    if (!Online(chn.nStatus)) {
+    if (!SvcStatusIsOnline(chn.nStatus)) {
         if (pLiveWnd)
             wdtClosedSlot(pLiveWnd);
         ShowSvcError(kCameraOffline);

@@ -48,11 +48,6 @@ QString HvDev::DeviceTypeText(int nDevType, int nSubType, int nFaceCapability)
     }
 }
 
-bool HvDev::IsOnline(long long nStatus)
-{
-    return SvcStatusIsOnline(nStatus);
-}
-
 bool HvDev::CountEncoders(int& nCount)
 {
     std::list<long long> ids;

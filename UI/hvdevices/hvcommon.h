@@ -25,8 +25,6 @@ public:
     // The type shown in the device list: an encoder's sub-type, or the kind
     // of a decoding or access device (translated).
     static QString DeviceTypeText(int nDevType, int nSubType, int nFaceCapability);
-    // 0, 5095 and 5116 are on line.
-    static bool IsOnline(long long nStatus);
     // Adding nBatch more encoders to the nHeld the site has would pass the limit.
     static bool PassesLimit(int nHeld, int nBatch) { return nHeld >= kEncoderLimit || nHeld + nBatch > kEncoderLimit; }
     // The encoding devices the site holds; false (the error shown) when the

@@ -27,7 +27,7 @@ namespace {
 
 bool RowOnline(const CDevStatusBeanHV& row)
 {
-    return row.nIsDev ? HvDev::IsOnline(row.oDevice.nStatus) : row.oCamera.nStatus == 1;
+    return row.nIsDev ? SvcStatusIsOnline(row.oDevice.nStatus) : row.oCamera.nStatus == 1;
 }
 
 } // namespace
@@ -369,7 +369,7 @@ void StatusWindowHV::OnStatusChanged(DEV_ID lDevId, long lStatus)
         return;
     const int at = it.value();
     m_rows[at].oDevice.nStatus = static_cast<int>(lStatus);
-    if (!HvDev::IsOnline(lStatus))
+    if (!SvcStatusIsOnline(lStatus))
         for (int i = at + 1; i < m_rows.size() && !m_rows.at(i).nIsDev; ++i)
             m_rows[i].oCamera.nStatus = 0;
     ScheduleRepaint();

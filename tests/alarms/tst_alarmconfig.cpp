@@ -65,7 +65,7 @@ QList<long long> OnlineCameras(long long lNvr)
     QList<long long> out;
     for (int i = 1; i <= 16; ++i) {
         CChannelBean chn;
-        if (Svc()->GetChnInfo(ChannelId(lNvr, 0, i), chn) == 0 && AlarmCfgLogic::IsOnline(chn.nStatus))
+        if (Svc()->GetChnInfo(ChannelId(lNvr, 0, i), chn) == 0 && SvcStatusIsOnline(chn.nStatus))
             out << chn.lChnId;
     }
     return out;

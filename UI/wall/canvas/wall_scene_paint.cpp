@@ -21,11 +21,6 @@ const QColor kCaptionColor(0xa6, 0xa6, 0xa6);
 // Room kept between a screen's caption and its edges.
 const int kCaptionMargin = 4;
 
-bool ChannelOnline(int nStatus)
-{
-    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
-}
-
 QColor StyleColor(int nId)
 {
     return QColor(StyleSheet::GetInstance()->GetStyle(nId));
@@ -42,7 +37,7 @@ QString WallScene::GetScreenCaption(CHN_ID lChnId) const
     chn.nChnType = CHN_TYPE_DECODE_OUT;
     if (!svc || svc->GetChnInfo(lChnId, chn) != 0)
         return QString();
-    if (!ChannelOnline(chn.nStatus))
+    if (!SvcStatusIsOnline(chn.nStatus))
         return tr("Channel Offline");
     CDeviceBean dev;
     svc->DevGetElement(chn.lDevId, dev);
@@ -66,7 +61,7 @@ void WallScene::ReadScreenStates()
         CChannelBean chn;
         chn.nChnType = CHN_TYPE_DECODE_OUT;
         if (svc && svc->GetChnInfo(area.lBindChnId, chn) == 0)
-            state.bOnline = ChannelOnline(chn.nStatus);
+            state.bOnline = SvcStatusIsOnline(chn.nStatus);
         state.strCaption = state.bOnline ? GetScreenCaption(area.lBindChnId) : QString();
         m_mapScreenState[area.lBindChnId] = state;
     }

@@ -22,11 +22,6 @@ namespace {
 
 const char* const kDecoderPanelSource = "UI/decoder_panel";
 
-bool DecPanelDevOnline(int nStatus)
-{
-    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
-}
-
 bool DecPanelIsController(const CDeviceBean& oDev)
 {
     return oDev.nDevSubType == 1 || oDev.nDevSubType == 128 || oDev.nDevSubType == 129;
@@ -173,7 +168,7 @@ void DecoderPanel::FillAduCombo(bool bAddMode)
 
 TreeItem* DecoderPanel::AddDeviceNode(const CDeviceBean& oDev)
 {
-    const bool online = DecPanelDevOnline(oDev.nStatus);
+    const bool online = SvcStatusIsOnline(oDev.nStatus);
     int picture = online ? 184 : 185;
     if (m_nWallType == VIDEO_WALL_JN)
         picture = online ? 182 : 183;
@@ -227,7 +222,7 @@ void DecoderPanel::ListAduChannels(DEV_ID lDevId, bool bKeepState)
     auto it = m_mapDevice.find(lDevId);
     if (it != m_mapDevice.end()) {
         TreeItem* node = AddDeviceNode(it->second);
-        if (DecPanelDevOnline(it->second.nStatus))
+        if (SvcStatusIsOnline(it->second.nStatus))
             AddOutputs(it->second, svc && svc->DevCheckDevCard(lDevId) == 1 ? CHN_TYPE_CARD_OUT : CHN_TYPE_DECODE_OUT, node);
     }
     m_pModel->EndRefresh(true, bKeepState);
@@ -244,7 +239,7 @@ void DecoderPanel::BuildDecoderTree(bool bKeepState)
         if (dev.nDevSubType == 512 && svc && svc->CheckDecDevWallExist(dev.lDevId, VIDEO_WALL_CARD) != 0)
             continue;
         TreeItem* node = AddDeviceNode(dev);
-        if (DecPanelDevOnline(dev.nStatus))
+        if (SvcStatusIsOnline(dev.nStatus))
             AddOutputs(dev, CHN_TYPE_DECODE_OUT, node);
     }
     m_pModel->EndRefresh(true, bKeepState);

@@ -27,11 +27,6 @@ namespace {
 
 const char* const kCfgPaneSource = "UI/wall_cfgpane";
 
-bool CfgPaneOutputOnline(int nStatus)
-{
-    return nStatus == 0 || nStatus == 5095 || nStatus == 5116;
-}
-
 } // namespace
 
 void WallCfgGrid::SetLook(bool bSelected, bool bBound)
@@ -113,7 +108,7 @@ QString WallCfgPane::OwnText(bool& bNamed) const
     chn.nChnType = CHN_TYPE_DECODE_OUT;
     if (!svc || svc->GetChnInfo(m_lChnId, chn) != 0)
         return QString();
-    if (!CfgPaneOutputOnline(chn.nStatus))
+    if (!SvcStatusIsOnline(chn.nStatus))
         return tr("Channel Offline");
     CDeviceBean dev;
     svc->DevGetElement(chn.lDevId, dev);

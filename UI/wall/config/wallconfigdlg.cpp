@@ -40,7 +40,7 @@ bool CfgDlgDeviceOnline(DEV_ID lDevId)
     CServiceManager* svc = Svc();
     if (!svc || svc->DevGetElement(lDevId, dev) != 0)
         return false;
-    return dev.nStatus == 0 || dev.nStatus == 5095 || dev.nStatus == 5116;
+    return SvcStatusIsOnline(dev.nStatus);
 }
 
 // One batch item per record, carrying the record's id.
