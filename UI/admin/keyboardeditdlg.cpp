@@ -124,7 +124,7 @@ void KeyboardCamModifyDlg::SetCurrentCamInfo(const CNetKBCameraInfo& oInfo, QLis
     int streams = 0;
     if (CServiceManager* svc = Svc()) {
         svc->GetChnInfo(m_lChnId, chn);
-        const long long device = static_cast<qint32>(static_cast<quint32>(m_lChnId & 0xFFFFFFFFLL));
+        const long long device = SvcDeviceOfChannel(m_lChnId);
         svc->DevGetMaxStreamNum(device, &streams);
     }
     Fill(oInfo.nKeyboardNo, QString::fromUtf8(chn.strChnName.c_str()), listUsed);

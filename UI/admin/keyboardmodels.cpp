@@ -6,12 +6,6 @@
 
 namespace {
 
-// A channel id carries its device's id in its low 32 bits.
-qint64 DeviceOfChannel(qint64 lChnId)
-{
-    return static_cast<qint32>(static_cast<quint32>(lChnId & 0xFFFFFFFFLL));
-}
-
 QString DeviceName(qint64 lDevId)
 {
     CDeviceBean dev;
@@ -92,7 +86,7 @@ QString CameraInfoModelEx::StreamName(int nStreamType)
 
 QString CameraInfoModelEx::ResourceText(const KeyboardMapping& oMapping) const
 {
-    return DeviceName(DeviceOfChannel(oMapping.lTargetId));
+    return DeviceName(SvcDeviceOfChannel(oMapping.lTargetId));
 }
 
 HVWallInfoModelEx::HVWallInfoModelEx(QTableView* pView, QList<KeyboardMapping>* pList, QObject* pParent)

@@ -233,7 +233,7 @@ void Keyboard_Device_Dlg::AddGroupCameras(const QSet<qint64>& setMapped)
             if (setMapped.contains(cam.lChnId))
                 continue;
             CDeviceBean dev;
-            if (svc->DevGetElement(static_cast<qint32>(static_cast<quint32>(cam.lChnId & 0xFFFFFFFFLL)), dev) != 0)
+            if (svc->DevGetElement(SvcDeviceOfChannel(cam.lChnId), dev) != 0)
                 continue;
             CChannelBean chn;
             if (svc->GetChnInfo(cam.lChnId, chn) != 0)

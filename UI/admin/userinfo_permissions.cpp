@@ -167,7 +167,7 @@ bool PermissionCameraPanel::FilterChannel(const CChannelBean& oChn, QStringList&
 {
     CDeviceBean dev;
     if (CServiceManager* svc = Svc())
-        svc->DevGetElement(static_cast<DEV_ID>(static_cast<qint32>(oChn.lChnId & 0xffffffffLL)), dev);
+        svc->DevGetElement(SvcDeviceOfChannel(oChn.lChnId), dev);
     if (dev.nDevSubType == 36870 || dev.nDevSubType == 36871)
         return false;
     return DevicePanel::FilterChannel(oChn, listExtraIcon);

@@ -77,7 +77,7 @@ bool AlarmCfgCameraPanel::FilterChannel(const CChannelBean& oChn, QStringList& l
         return false;
     CDeviceBean dev;
     CChannelBean chn;
-    svc->DevGetElement(static_cast<long long>(static_cast<qint32>(oChn.lChnId & 0xffffffffLL)), dev);
+    svc->DevGetElement(SvcDeviceOfChannel(oChn.lChnId), dev);
     svc->GetChnInfo(oChn.lChnId, chn);
     if ((chn.nRights & CHN_RIGHT_CAMERA_ALARM_CONFIG) == 0)
         return false;

@@ -23,5 +23,13 @@ inline CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
+// The device a channel belongs to. The service keeps the device id in a
+// channel id's low 32 bits and reads it back sign-extended; zero-extending
+// misses every device whose id has the top bit of that half set.
+inline DEV_ID SvcDeviceOfChannel(CHN_ID lChnId)
+{
+    return static_cast<DEV_ID>(static_cast<qint32>(static_cast<quint32>(lChnId & 0xffffffffLL)));
+}
+
 // Shows the text of a failed call's code as an error note. GUI thread only.
 void ShowSvcError(int nCode);

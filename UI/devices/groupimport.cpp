@@ -218,7 +218,7 @@ void GroupImport::BuildForm()
 
 DEV_ID GroupImport::DeviceOfCamera(long long lCameraId)
 {
-    return static_cast<qint32>(static_cast<quint32>(lCameraId & 0xFFFFFFFFLL));
+    return SvcDeviceOfChannel(lCameraId);
 }
 
 void GroupImport::SetCurGroup(ORG_ID lGroupId)
@@ -292,7 +292,7 @@ void GroupImport::LoadGroupTree()
         TreeItem* groupNode = DevSelectGroupDlg::AddGroupNode(m_pGroupModel, group, false);
         for (const CCameraInfo& cam : group.lstCamera) {
             CDeviceBean dev;
-            if (svc->DevGetElement(DeviceOfCamera(cam.lChnId), dev) != 0)
+            if (svc->DevGetElement(SvcDeviceOfChannel(cam.lChnId), dev) != 0)
                 continue;
             TreeItem node(nullptr);
             ImportNode(node, QVariant(qulonglong(cam.lChnId)), QString::fromUtf8(cam.strName.c_str()), TREE_NODE_CHANNEL,

@@ -142,7 +142,7 @@ void GroupShowDev::showCamera(ORG_ID lGroupId)
     QStringList unread;
     for (const CCameraInfo& cam : group.lstCamera) {
         CDeviceBean row;
-        if (svc->DevGetElement(GroupImport::DeviceOfCamera(cam.lChnId), row) != 0) {
+        if (svc->DevGetElement(SvcDeviceOfChannel(cam.lChnId), row) != 0) {
             unread << QString::fromUtf8(cam.strName.c_str());
             continue;
         }
@@ -265,7 +265,7 @@ void GroupShowDev::on_oGroupConfigBtn_clicked()
     if (!row)
         return;
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->DevGotoRemoteConfig(GroupImport::DeviceOfCamera(row->lDevId), 0) : kSvcMissing;
+    const int rc = svc ? svc->DevGotoRemoteConfig(SvcDeviceOfChannel(row->lDevId), 0) : kSvcMissing;
     if (rc != 0)
         ShowSvcError(rc);
 }

@@ -25,11 +25,6 @@ namespace {
 
 const unsigned kAllChannels = 0xFFFFFFFFu;
 
-DEV_ID DeviceOfChannel(CHN_ID lChnId)
-{
-    return static_cast<DEV_ID>(static_cast<quint32>(lChnId & 0xffffffffLL));
-}
-
 QLabel* PanelLabel(const QString& strText, const char* szName, QWidget* parent)
 {
     auto* label = new QLabel(strText, parent);
@@ -77,11 +72,11 @@ bool MapCfgVideoPanel::FilterChannel(const CChannelBean& oChn, QStringList& list
 {
     // Logical groups hold channels of every device and kind: the wizard
     // offers only the dropped device's resources of this panel's kinds.
-    if (DeviceOfChannel(oChn.lChnId) != m_oDevice.lDevId || !m_listType.contains(static_cast<tagChannelType>(oChn.nChnType)))
+    if (SvcDeviceOfChannel(oChn.lChnId) != m_oDevice.lDevId || !m_listType.contains(static_cast<tagChannelType>(oChn.nChnType)))
         return false;
     CDeviceBean dev;
     if (CServiceManager* svc = Svc())
-        svc->DevGetElement(DeviceOfChannel(oChn.lChnId), dev);
+        svc->DevGetElement(SvcDeviceOfChannel(oChn.lChnId), dev);
     if (dev.nDevSubType >= 36867 && dev.nDevSubType <= 36871)
         listExtraIcon << QStringLiteral(":/piccommon/status/cloud_sign.png");
     return true;

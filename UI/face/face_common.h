@@ -21,10 +21,4 @@ inline void Note(int nType, const QString& strText)
     PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
 }
 
-// A channel id carries its device id in its low 32 bits.
-inline DEV_ID DeviceOfChannel(CHN_ID lChnId)
-{
-    return static_cast<DEV_ID>(static_cast<qint32>(static_cast<quint32>(lChnId & 0xffffffffLL)));
-}
-
 } // namespace FaceUi

@@ -284,7 +284,7 @@ void FaceConfigForm::OnQueryMonitorFirstPage()
     CDeviceBean dev;
     CServiceManager* svc = Svc();
     const CHN_ID chn = SelectedChannel();
-    const bool found = svc && chn != -1 && svc->DevGetElement(FaceUi::DeviceOfChannel(chn), dev) == SVC_OK;
+    const bool found = svc && chn != -1 && svc->DevGetElement(SvcDeviceOfChannel(chn), dev) == SVC_OK;
     btnCopy->setEnabled(found && CarriesSeveralCameras(dev));
     RefreshTaskList(-1);
 }

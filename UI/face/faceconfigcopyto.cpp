@@ -38,7 +38,7 @@ void FaceConfigCopyPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DE
 bool FaceConfigCopyPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
 {
     bKeepNode = false;
-    return m_lSrcChnId != -1 && oDev.lDevId == FaceUi::DeviceOfChannel(m_lSrcChnId);
+    return m_lSrcChnId != -1 && oDev.lDevId == SvcDeviceOfChannel(m_lSrcChnId);
 }
 
 bool FaceConfigCopyPanel::FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon)

@@ -108,7 +108,7 @@ FaceConfigForChnDlg::FaceConfigForChnDlg(CHN_ID lChnId, COMMON_ID lTaskId, QWidg
     // The libraries offered are those of the camera's own device.
     CDeviceBean dev;
     CServiceManager* svc = Svc();
-    const DEV_ID device = FaceUi::DeviceOfChannel(lChnId);
+    const DEV_ID device = SvcDeviceOfChannel(lChnId);
     if (svc)
         svc->DevGetElement(device, dev);
     oLibList->SetDeviceList({dev.lDevId});

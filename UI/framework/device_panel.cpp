@@ -844,7 +844,7 @@ bool DevicePanel::FilterChannel(const CChannelBean& oChn, QStringList& listExtra
 {
     // Channels come device by device: a device is read once for a run of
     // its channels (a failed read is tried again at the next one).
-    const DEV_ID devId = static_cast<DEV_ID>(static_cast<qint32>(oChn.lChnId & 0xffffffffLL));
+    const DEV_ID devId = SvcDeviceOfChannel(oChn.lChnId);
     if (devId != m_filterDevId) {
         CDeviceBean dev;
         CServiceManager* svc = Svc();

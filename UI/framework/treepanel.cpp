@@ -225,7 +225,7 @@ TreeItem* TreePanel::AddChannelNode(const CChannelBean& oChn, TreeItem* pParent)
     record.icon = oChn.oVideoChn.bPtz ? PanelStyle(online ? STYLE_PIC_CHN_PTZ : STYLE_PIC_CHN_PTZ_OFFLINE) : PanelStyle(online ? STYLE_PIC_DEV_IPC : STYLE_PIC_DEV_IPC_OFFLINE);
     CDeviceBean dev;
     if (CServiceManager* svc = Svc())
-        svc->DevGetElement(static_cast<DEV_ID>(static_cast<qint32>(oChn.lChnId & 0xffffffffLL)), dev);
+        svc->DevGetElement(SvcDeviceOfChannel(oChn.lChnId), dev);
     if (dev.nDevSubType == 36871)
         record.overlayIcons << QStringLiteral(":/piccommon/status/cloud_sign.png");
     return m_model->AddItem(record, pParent);

@@ -24,11 +24,6 @@ int FirstEmptySection(const CTimeSectionBean (&sections)[kSections])
 
 } // namespace
 
-long long DeviceOfCamera(long long lChnId)
-{
-    return static_cast<long long>(static_cast<int32_t>(static_cast<uint32_t>(lChnId & 0xffffffffLL)));
-}
-
 int Seconds(const std::string& strTime)
 {
     // The library's end-of-day text reads as the end of the day.

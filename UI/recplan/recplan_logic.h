@@ -13,9 +13,6 @@ const int kSlotSeconds = 900;
 const int kSlotsPerDay = 96;
 // Recording-schedule channels of the service's channel lists.
 const unsigned int kScheduleChannelMask = 4096;
-// The device of a camera: the camera id's low 32 bits, sign-extended.
-long long DeviceOfCamera(long long lChnId);
-
 // Seconds of a period bound ("24:00:00" is 86400); 0 for an unreadable text.
 int Seconds(const std::string& strTime);
 // Seconds back into a bound text.

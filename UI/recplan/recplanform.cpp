@@ -233,7 +233,7 @@ void RecPlanForm::ShowCamera(long long lChnId)
     m_lCurChn = lChnId;
     if (lChnId == -1)
         return;
-    m_lCurDev = RecPlanLogic::DeviceOfCamera(lChnId);
+    m_lCurDev = SvcDeviceOfChannel(lChnId);
     CServiceManager* svc = Svc();
     CDeviceBean dev;
     int rc = svc ? svc->DevGetElement(m_lCurDev, dev) : kSvcMissing;

@@ -50,7 +50,7 @@ AlarmOutActionWdt::AlarmOutActionWdt(const CChannelBean& oOutput, QWidget* paren
     int idle = -1, active = -1;
     CDeviceBean dev;
     CServiceManager* svc = Svc();
-    if (svc && svc->DevGetElement(static_cast<DEV_ID>(static_cast<quint32>(oOutput.lChnId & 0xffffffffLL)), dev) == SVC_OK) {
+    if (svc && svc->DevGetElement(SvcDeviceOfChannel(oOutput.lChnId), dev) == SVC_OK) {
         if (dev.nDevSubType == 36865 || dev.nDevSubType == 36866) {
             idle = 238;
             active = 239;

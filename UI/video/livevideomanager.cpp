@@ -298,12 +298,11 @@ void LiveVideoManager::SetMultiSeqStatus(N_BOOL bRun, N_BOOL bPause)
 
 void LiveVideoManager::OnSelPaneByDev(DEV_ID lDevId)
 {
-    // A channel id carries its device in the low 32 bits.
     for (int i = 0; i < nMaxPaneCount && i < kMaxPanes; ++i) {
         if (!arrPane[i])
             continue;
         const CHN_ID chn = arrPane[i]->GetPlayStatus().lChnId;
-        if (static_cast<DEV_ID>(static_cast<qint32>(chn & 0xffffffff)) == lDevId) {
+        if (SvcDeviceOfChannel(chn) == lDevId) {
             SetSelPane(i);
             return;
         }

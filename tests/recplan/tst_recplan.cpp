@@ -8,6 +8,7 @@
 #include "testwait.h"
 
 #include "widgets/pop_info.h"
+#include "core/svc.h"
 #include "framework/mymessagbox.h"
 #include "framework/treemodel.h"
 #include "recplan/addholidaydlg.h"
@@ -475,7 +476,7 @@ private slots:
         page.CopyButton()->click();
         QVERIFY(offered.size() >= 5);
         for (long long id : qAsConst(offered))
-            QCOMPARE(RecPlanLogic::DeviceOfCamera(id), nvr);
+            QCOMPARE(SvcDeviceOfChannel(id), nvr);
         QTRY_VERIFY2_WITH_TIMEOUT(m_popped.contains(QStringLiteral("Recording schedule copied: 2 succeeded, 0 failed.")),
                                   qPrintable(m_popped.join(QLatin1Char('|'))), 10000);
 

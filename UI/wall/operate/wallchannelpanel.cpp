@@ -69,7 +69,7 @@ bool WallChannelPanel::FilterChannel(const CChannelBean& oChn, QStringList& list
     Q_UNUSED(listExtraIcon);
     CDeviceBean dev;
     if (CServiceManager* svc = Svc())
-        svc->DevGetElement(static_cast<DEV_ID>(static_cast<qint32>(oChn.lChnId & 0xffffffffLL)), dev);
+        svc->DevGetElement(SvcDeviceOfChannel(oChn.lChnId), dev);
     // Cloud devices cannot feed a wall.
     return dev.nDevSubType != 36870 && dev.nDevSubType != 36871;
 }
