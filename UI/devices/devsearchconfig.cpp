@@ -9,6 +9,7 @@
 #include "widgets/ipaddress.h"
 
 #include "CommonUtil.h"
+#include "SvcResult.h"
 
 #include <QtCore/QRegExp>
 #include <QtCore/QSettings>
@@ -154,7 +155,7 @@ void DevSearchConfig::on_btnOK_clicked()
     const QString start = m_pStart->GetText();
     const QString end = m_pEnd->GetText();
     if (!IsValidIp(start) || !IsValidIp(end)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, TxtErrCode::GetInstance()->GetErrText(5045)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_INVALID_IP)));
         return;
     }
     if (m_pStart->GetULongIp() > m_pEnd->GetULongIp()) {

@@ -29,10 +29,10 @@ namespace {
 bool IsAuthenticationCode(int nCode)
 {
     switch (nCode) {
-    case 2059: // locked after failed attempts: not told apart from a wrong password
-    case 5012:
-    case 5013:
-    case 5092:
+    case SVC_ERR_USER_LOCKED: // not told apart from a wrong password
+    case SVC_ERR_USER_NOT_FOUND:
+    case SVC_ERR_WRONG_USER_OR_PASSWORD:
+    case SVC_ERR_WRONG_CREDENTIALS:
         return true;
     default:
         return false;

@@ -178,7 +178,7 @@ void VideoPlay::setErrMsg(int lErrMsg)
             CServiceManager* pSvc = Svc();
             if (!pSvc || pSvc->GetChnInfo(lChnId, oChn) != 0)
                 strErrMsg = strSentence;
-            else if (lErrMsg == 2167)
+            else if (lErrMsg == SVC_ERR_ERROR_VIDEO_RESUMES)
                 strErrMsg = strSentence;
             else
                 strErrMsg = PlainText::Isolated(VideoPlayChannelName(oChn)) + QLatin1Char(':') + strSentence;
