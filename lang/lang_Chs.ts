@@ -588,10 +588,6 @@
         <translation>权限组</translation>
     </message>
     <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
-    </message>
-    <message>
         <source>Please select a permission group.</source>
         <translation>请选择权限组。</translation>
     </message>
@@ -2905,10 +2901,6 @@
         <translation>全部</translation>
     </message>
     <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
-    </message>
-    <message>
         <source>Alarm Sub Type</source>
         <translation>报警子类型</translation>
     </message>
@@ -3112,10 +3104,6 @@
     <message>
         <source>All</source>
         <translation>全部</translation>
-    </message>
-    <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
     </message>
 </context>
 <context>
@@ -9374,10 +9362,6 @@
     <message>
         <source>Failed</source>
         <translation>失败</translation>
-    </message>
-    <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>Please select a record.</source>

@@ -7,6 +7,7 @@
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "framework/pinyin_manager.h"
+#include "framework/recordkit.h"
 #include "framework/searchedit.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
@@ -180,8 +181,7 @@ void AccessCtrlVisitorPermissionInfo::GetPermissionInfo(CAcsPersonPermissionInfo
 
 bool AccessCtrlVisitorPermissionInfo::CheckInput()
 {
-    if (dateTimeEdit_Begin->dateTime() >= dateTimeEdit_End->dateTime()) {
-        ShowNotice(MSG_KIND_ERROR, tr("The start time should be earlier than the end time."));
+    if (!RecordKit::TimeRange::Of(dateTimeEdit_Begin, dateTimeEdit_End).Check(MSG_KIND_ERROR)) {
         dateTimeEdit_End->setFocus();
         return false;
     }

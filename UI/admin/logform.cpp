@@ -11,6 +11,7 @@
 #include "framework/commonpagewdt.h"
 #include "framework/nofocusdelegate.h"
 #include "framework/progressbardialog.h"
+#include "framework/recordkit.h"
 #include "framework/tableviewex.h"
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/custombasecombobox.h"
@@ -334,10 +335,8 @@ bool LogForm::BuildCondition(QString& strCondition)
     QDateTime from, to;
     if (timeCheckBox->IsChecked()) {
         oDateTimeWgt->GetTimeRange(from, to);
-        if (!(from < to)) {
-            LogPop(0, tr("The start time should be earlier than the end time."));
+        if (!RecordKit::TimeRange{from, to}.Check(MSG_KIND_ERROR))
             return false;
-        }
     }
     if (subjectCheckBox->IsChecked() && cbxSubject->currentIndex() >= 0)
         TxtRc::AddIntCond(QStringLiteral("fl_log_type"), cbxSubject->currentData().toInt(), strCondition);

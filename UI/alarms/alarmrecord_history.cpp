@@ -382,10 +382,8 @@ void AlarmRecordHistory::queryBtn_slot()
     QDateTime begin;
     QDateTime end;
     m_pTime->GetTimeRange(begin, end);
-    if (!(begin < end)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The start time should be earlier than the end time.")));
+    if (!RecordKit::TimeRange{begin, end}.Check(MSG_KIND_ERROR))
         return;
-    }
     CAlarmQueryCond cond;
     BuildQueryCond(cond);
     m_pTable->StartQuery(cond);

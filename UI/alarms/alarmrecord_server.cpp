@@ -6,6 +6,7 @@
 #include "alarmrecord_historyrecordinfo.h"
 #include "alarmrecord_level.h"
 #include "alarmrecordform.h"
+#include "framework/recordkit.h"
 #include "customcheck_manager.h"
 
 #include "widgets/pop_info.h"
@@ -206,10 +207,8 @@ void AlarmRecordServer::BuildQueryCond(CAlarmQueryCond& oCond)
 
 void AlarmRecordServer::OnQueryServerAlarmLogs()
 {
-    if (!(m_pStart->dateTime() < m_pEnd->dateTime())) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The start time should be earlier than the end time.")));
+    if (!RecordKit::TimeRange::Of(m_pStart, m_pEnd).Check(MSG_KIND_ERROR))
         return;
-    }
     CAlarmQueryCond cond;
     BuildQueryCond(cond);
     m_pTable->StartQuery(cond);

@@ -13,6 +13,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
 #include "framework/customtablewdt.h"
+#include "framework/recordkit.h"
 
 #include "CommonUtil.h"
 #include "ServiceManager.h"
@@ -657,8 +658,7 @@ int MultiDownloadWindow::DownloadByTime(int nSpeed, int* pFailed, bool* pStop)
     }
     const QDateTime begin = QDateTime::fromString(lineEdit_start->text(), kRangeFormat);
     const QDateTime end = QDateTime::fromString(lineEdit_end->text(), kRangeFormat);
-    if (!begin.isValid() || !end.isValid() || begin >= end) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The start time should be earlier than the end time.")));
+    if (!RecordKit::TimeRange{begin, end}.Check(MSG_KIND_INFO)) {
         *pStop = true;
         return 0;
     }
