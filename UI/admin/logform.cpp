@@ -38,11 +38,6 @@ const quint32 kExportPage = 1000;
 // New entries arrive in bursts (every change writes one): one refresh a second.
 const int kRefreshMs = 1000;
 
-void LogPop(int nType, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
-}
-
 QStringList HeaderTexts()
 {
     return {QCoreApplication::translate("LogModel", "Log Time"), QCoreApplication::translate("LogModel", "Username"),
@@ -431,7 +426,7 @@ void LogForm::on_detailInfoBtn_clicked()
 {
     const QModelIndex current = logTableView->currentIndex();
     if (!current.isValid()) {
-        LogPop(1, tr("Please select a record."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a record.")));
         return;
     }
     auto text = [this, &current](int nColumn) {
@@ -463,8 +458,9 @@ void LogForm::StartExport(const QString& strPath)
         connect(m_pExport, &SuperExportThread::sig_exprotfinished, this, &LogForm::OnExportFinished, Qt::QueuedConnection);
         connect(m_pExport, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this, [](int nCode) { ShowSvcError(nCode); },
                 Qt::QueuedConnection);
-        connect(m_pExport, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
-                [](int nType, QString strText) { LogPop(nType, strText); }, Qt::QueuedConnection);
+        connect(
+            m_pExport, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
+            [](int nType, QString strText) { PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText)); }, Qt::QueuedConnection);
     }
     if (m_pExport->isRunning())
         return;
@@ -493,9 +489,9 @@ void LogForm::OnExportFinished(QString strFile, QString strPath, QString strConv
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_FILE_READY, tr("Logs exported successfully.") + QLatin1Char('\n') + strFile, strPath, -1,
                                                strConvertPath));
     else if (nResult == SuperExportThread::ExportStopped)
-        LogPop(1, tr("Export stopped."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Export stopped.")));
     else
-        LogPop(0, tr("Export failed."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Export failed.")));
 }
 
 void LogForm::OnNotify(CEventBean* pEvent)

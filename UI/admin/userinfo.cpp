@@ -28,11 +28,6 @@ namespace {
 
 const int kMaxText = 32;
 
-void UserInfoNotice(int nType, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
-}
-
 } // namespace
 
 UserInfo::UserInfo(CUserBean* user, QWidget* parent) : DialogEx(parent)
@@ -256,16 +251,16 @@ void UserInfo::on_btnCancel_clicked()
 void UserInfo::on_btnOK_clicked()
 {
     if (editUsername->text().isEmpty()) {
-        UserInfoNotice(1, tr("Please enter a username."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please enter a username.")));
         return;
     }
     if (editPassword->text() != editConfirm->text()) {
-        UserInfoNotice(1, tr("The passwords entered are not the same. Please try again."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The passwords entered are not the same. Please try again.")));
         return;
     }
     // Every new account gets a password, an administrator's above all.
     if (m_bAdd && editPassword->text().isEmpty()) {
-        UserInfoNotice(1, m_bAdminLevel ? tr("The admin password must be set.") : tr("Please enter a password."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, m_bAdminLevel ? tr("The admin password must be set.") : tr("Please enter a password.")));
         return;
     }
     if (cbUserLevel->currentIndex() >= 0)

@@ -23,15 +23,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-namespace {
-
-void HistoryPop(int nType, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
-}
-
-} // namespace
-
 // ---- Export thread
 
 AlarmRecordExportThread::AlarmRecordExportThread() = default;
@@ -299,7 +290,7 @@ void AlarmRecordHistoryRecordInfo::QueryPage()
         return;
     }
     if (page.empty())
-        HistoryPop(1, tr("No matches found."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No matches found.")));
     m_listRecord.clear();
     m_pModel->ClearChecked();
     for (const CAlarmBean& alarm : page)
@@ -333,7 +324,7 @@ void AlarmRecordHistoryRecordInfo::OnHistoryDetailBtnClick()
             }
     }
     if (!found) {
-        HistoryPop(1, tr("Please select one record."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select one record.")));
         return;
     }
     const CAlarmBean copy = *found;
@@ -355,7 +346,7 @@ void AlarmRecordHistoryRecordInfo::OnDoubleClickRecord(QModelIndex index)
 void AlarmRecordHistoryRecordInfo::OnHistoryConfirmBtnClick()
 {
     if (m_pModel->Checked().isEmpty()) {
-        HistoryPop(1, tr("Please select at least one record."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one record.")));
         return;
     }
     std::list<long long> ids;
@@ -363,7 +354,7 @@ void AlarmRecordHistoryRecordInfo::OnHistoryConfirmBtnClick()
         if (alarm.bAcknowledged == 0 && m_pModel->IsChecked(alarm.lAlarmId))
             ids.push_back(alarm.lAlarmId);
     if (ids.empty()) {
-        HistoryPop(1, tr("The selected alarm record(s) have been acknowledged."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The selected alarm record(s) have been acknowledged.")));
         m_pModel->ClearChecked();
         return;
     }
@@ -411,7 +402,7 @@ void AlarmRecordHistoryRecordInfo::on_btnDivider_clicked()
 void AlarmRecordHistoryRecordInfo::OnExportFileBtnClick()
 {
     if (m_nTotal == 0) {
-        HistoryPop(1, tr("Please search first."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please search first.")));
         return;
     }
     const QString path = QFileDialog::getSaveFileName(this, tr("Export Alarm"),
@@ -465,9 +456,9 @@ void AlarmRecordHistoryRecordInfo::OnExprotFinished(QString strFile, QString str
     if (nResult == SuperExportThread::ExportSucceeded) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_FILE_READY, tr("Export finished.") + QLatin1Char('\n') + strFile, strPath, -1, strConvertPath));
     } else if (nResult == SuperExportThread::ExportStopped) {
-        HistoryPop(1, tr("Export stopped. No file was written."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Export stopped. No file was written.")));
     } else {
-        HistoryPop(0, tr("Export failed. No file was written."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Export failed. No file was written.")));
     }
 }
 
@@ -478,5 +469,5 @@ void AlarmRecordHistoryRecordInfo::slot_ShowErrMsg(int nCode)
 
 void AlarmRecordHistoryRecordInfo::slot_ShowErrMsg(int lRet, QString strMsg)
 {
-    HistoryPop(lRet, strMsg);
+    PopInfo::GetInstance()->ShowMsg(PopMsg(lRet, strMsg));
 }

@@ -12,6 +12,7 @@
 #include "framework/tableviewex.h"
 #include "framework/tableviewheaderex.h"
 #include "widgets/custombtn.h"
+#include "widgets/pop_info.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QFrame>
@@ -175,7 +176,7 @@ void CloudListPage::on_btnTimeSync_clicked()
     if (!CloudPages::SomeChecked(checked))
         return;
     if (m_pTimeSync->isRunning()) {
-        CloudPages::Error(tr("Time sync is in progress."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Time sync is in progress.")));
         return;
     }
     const QList<DEV_ID> sync = DevListOps::TimeSyncable(QList<DEV_ID>(checked.begin(), checked.end()));
@@ -190,7 +191,7 @@ void CloudListPage::on_btnTimeSync_clicked()
 
 void CloudListPage::TimeSyncfinished()
 {
-    CloudPages::Information(tr("Time sync completed."));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Time sync completed.")));
 }
 
 void CloudListPage::upateCheckedList(CHN_ID lDevId)

@@ -12,6 +12,7 @@
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/custommenu.h"
+#include "widgets/pop_info.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QCursor>
@@ -175,7 +176,7 @@ void CloudManagePage::on_oBatchManageBtn_clicked()
             ++wanted;
     }
     if (wanted > kMaxManaged) {
-        CloudPages::Information(tr("The number of managed cloud devices reached the upper limit."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of managed cloud devices reached the upper limit.")));
         return;
     }
     emit devManage_sig(std::list<DEV_ID>(checked.begin(), checked.end()), true);
@@ -265,7 +266,7 @@ QString DevCloudMineManage::HeadingText(int nCount) const
 void DevCloudMineManage::on_oAddBtn_clicked()
 {
     if (m_listDev.size() >= kMaxOwn) {
-        CloudPages::Information(tr("The number of cloud devices reached the upper limit."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of cloud devices reached the upper limit.")));
         return;
     }
     DevCloudInfo dlg(this);
@@ -310,7 +311,7 @@ void DevCloudMineManage::on_oShareBtn_clicked()
     dlg.SetDevice(&dev);
     if (dlg.exec() != QDialog::Accepted)
         return;
-    CloudPages::Information(tr("Shared successfully."));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Shared successfully.")));
     LoadDevices();
 }
 

@@ -105,26 +105,16 @@ bool CloudPages::ResealToken(const QString& strToken)
     }));
 }
 
-void CloudPages::Error(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
-}
-
-void CloudPages::Information(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, strText));
-}
-
 void CloudPages::CodeError(int nCode)
 {
     if (nCode != 0)
-        Error(TxtErrCode::GetInstance()->GetErrText(nCode));
+        ShowSvcError(nCode);
 }
 
 void CloudPages::WebPageResult(int nCode)
 {
     if (nCode == SVC_ERR_NOT_SUPPORTED)
-        Information(tr("This build opens no web pages of the cloud."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("This build opens no web pages of the cloud.")));
     else
         CodeError(nCode);
 }
@@ -141,7 +131,7 @@ bool CloudPages::OneChecked(const QList<qint64>& listChecked)
 {
     if (listChecked.size() == 1)
         return true;
-    Error(tr("Please select a device."));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a device.")));
     return false;
 }
 
@@ -149,7 +139,7 @@ bool CloudPages::SomeChecked(const QList<qint64>& listChecked)
 {
     if (!listChecked.isEmpty())
         return true;
-    Error(tr("Please select one or more devices."));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more devices.")));
     return false;
 }
 
@@ -157,7 +147,7 @@ bool CloudPages::OnlineForConfig(const CDeviceBean& oDev)
 {
     if (SvcStatusIsOnline(oDev.nStatus))
         return true;
-    Error(tr("The device is offline."));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device is offline.")));
     return false;
 }
 

@@ -89,8 +89,6 @@ public:
     // again, as the remembered password was.
     static bool ResealToken(const QString& strToken);
 
-    static void Error(const QString& strText);
-    static void Information(const QString& strText);
     // A failed call's code as its text; nothing for 0.
     static void CodeError(int nCode);
     // The answer of a call that would open a web page: this build opens none.

@@ -6,6 +6,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
+#include "widgets/pop_info.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -101,16 +102,16 @@ void DevCloudInfo::on_oAddOk_clicked()
 {
     const QString name = m_pName->text();
     if (name.isEmpty()) {
-        CloudPages::Error(tr("The device name cannot be empty."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device name cannot be empty.")));
         return;
     }
     if (name.size() >= kNameEditMax) {
-        CloudPages::Error(tr("The device name too long."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device name too long.")));
         return;
     }
     const QString code = m_pRegCode->text();
     if (code.isEmpty()) {
-        CloudPages::Error(tr("Please enter the register code."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the register code.")));
         return;
     }
     m_oDev.nStatusDetail = 0;

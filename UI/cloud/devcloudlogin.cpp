@@ -7,6 +7,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
+#include "widgets/pop_info.h"
 
 #include "beans/Config.h"
 
@@ -134,11 +135,11 @@ void DevCloudLogin::on_oLogin_clicked()
     const QString user = m_pName->text();
     QString password = m_pPassword->text();
     if (user.isEmpty()) {
-        CloudPages::Error(tr("Please enter the username."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the username.")));
         return;
     }
     if (password.isEmpty()) {
-        CloudPages::Error(tr("Please enter the password."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the password.")));
         return;
     }
     // The stand-in logs in with the token it stands for, for its user only.

@@ -7,6 +7,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
 #include "widgets/customedit.h"
+#include "widgets/pop_info.h"
 
 #include <QtCore/QDateTime>
 #include <QtWidgets/QFormLayout>
@@ -109,15 +110,15 @@ void DevCloudShareInfo::SetDevice(const CDeviceBean* pDev)
 void DevCloudShareInfo::on_btnOk_clicked()
 {
     if (m_pShareTo->text().isEmpty()) {
-        CloudPages::Error(tr("Please enter the username to share with."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the username to share with.")));
         return;
     }
     if (m_pRights->currentText().isEmpty()) {
-        CloudPages::Error(tr("Please select the user rights."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select the user rights.")));
         return;
     }
     if (QDateTime::currentDateTime() >= m_pValidUntil->dateTime()) {
-        CloudPages::Error(tr("The time when the sharing expires cannot be earlier than the current time."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The time when the sharing expires cannot be earlier than the current time.")));
         return;
     }
     CShareDevInfo info;

@@ -36,15 +36,6 @@ bool IsOtherCloudKind(long long nKind)
     return nKind == 36865 || nKind == 36866 || nKind == 36870 || nKind == 36871;
 }
 
-void AccessError(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, text));
-}
-
-void AccessInformation(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, text));
-}
 
 } // namespace
 
@@ -235,7 +226,7 @@ void DevAccess::slotSubscribeAlarm()
 
 void DevAccess::slotNotifyBindedFullChn()
 {
-    AccessInformation(tr("No more channels are allowed."));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No more channels are allowed.")));
 }
 
 void DevAccess::slotSwitchOnlineTable()
@@ -281,7 +272,7 @@ int DevAccess::AccessDeviceCount() const
 void DevAccess::slotAddAccessDev()
 {
     if (AccessDeviceCount() > DEVICE_ACCESS_LIMIT - 1) {
-        AccessInformation(tr("The number of devices reached the upper limit."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of devices reached the upper limit.")));
         return;
     }
     DevEncodeInfo dlg(true, this);
@@ -292,7 +283,7 @@ void DevAccess::slotAddAccessDev()
 void DevAccess::slotModifyAccessDev()
 {
     if (m_pModel->Checked().isEmpty()) {
-        AccessError(tr("Please select at least one device."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one device.")));
         return;
     }
     DevListOps::EditChecked(this, m_pModel->Checked(), m_listDev, true);
@@ -301,7 +292,7 @@ void DevAccess::slotModifyAccessDev()
 void DevAccess::slotDelAccessDev()
 {
     if (m_pModel->Checked().isEmpty()) {
-        AccessError(tr("Please select at least one device."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one device.")));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, DevListOps::DeleteQuestion(m_pModel->Checked(), m_listDev), QString(), QString()) != 1)
@@ -320,7 +311,7 @@ void DevAccess::OnTaskFinished(int nResult, TaskThread* pThread)
 void DevAccess::slotCfgAccessDev()
 {
     if (m_pModel->Checked().size() != 1) {
-        AccessError(tr("Please select a device."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a device.")));
         return;
     }
     DevListOps::RemoteConfig(CheckedDevice());
@@ -329,11 +320,11 @@ void DevAccess::slotCfgAccessDev()
 void DevAccess::slotTimeSyncAccessDev()
 {
     if (m_pModel->Checked().isEmpty()) {
-        AccessError(tr("Please select at least one device."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one device.")));
         return;
     }
     if (m_pTimeSync->isRunning()) {
-        AccessError(tr("Time sync is in progress."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Time sync is in progress.")));
         return;
     }
     const QList<DEV_ID> sync = DevListOps::TimeSyncable(m_pModel->Checked());
@@ -353,22 +344,22 @@ void DevAccess::slotTimeSyncfinished()
     if (m_pTimeSync->Stopped())
         return;
     if (m_pTimeSync->FailedCount() > 0)
-        AccessError(tr("%1 device(s) could not be synchronised.").arg(m_pTimeSync->FailedCount()));
-    AccessInformation(tr("Time sync completed."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("%1 device(s) could not be synchronised.").arg(m_pTimeSync->FailedCount())));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Time sync completed.")));
 }
 
 void DevAccess::slotAddToGroup(ORG_ID lGroupId, QList<CDeviceBean>& oDevList)
 {
     const int count = AccessDeviceCount();
     if (count >= DEVICE_ACCESS_LIMIT) {
-        AccessInformation(tr("The number of devices reached the upper limit."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of devices reached the upper limit.")));
         return;
     }
     const int room = DEVICE_ACCESS_LIMIT - count;
     if (oDevList.size() > room) {
-        AccessInformation(tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.")
-                              .arg(DEVICE_ACCESS_LIMIT)
-                              .arg(room));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.")
+                                                                  .arg(DEVICE_ACCESS_LIMIT)
+                                                                  .arg(room)));
         return;
     }
     StartTask(new DevAddThread(oDevList, lGroupId, room));

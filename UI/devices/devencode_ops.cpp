@@ -20,15 +20,6 @@ namespace {
 
 const unsigned int kRightConfig = 0x8000;
 
-void Error(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, text));
-}
-
-void Information(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, text));
-}
 
 } // namespace
 
@@ -77,7 +68,7 @@ void DevEncode::on_oAddEncDevBtn_clicked()
     if (!CountDevices(count))
         return;
     if (count > DEVICE_ENCODER_LIMIT - 1) {
-        Information(tr("The number of encoding devices reached the upper limit."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of encoding devices reached the upper limit.")));
         return;
     }
     DevEncodeInfo dlg(false, this);
@@ -87,7 +78,7 @@ void DevEncode::on_oAddEncDevBtn_clicked()
 void DevEncode::on_oModifyEncDevBtn_clicked()
 {
     if (m_pModel->Checked().isEmpty()) {
-        Error(tr("Please select one or more devices."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more devices.")));
         return;
     }
     DevListOps::EditChecked(this, m_pModel->Checked(), m_listDev, false);
@@ -96,7 +87,7 @@ void DevEncode::on_oModifyEncDevBtn_clicked()
 void DevEncode::on_oDelBtn_clicked()
 {
     if (m_pModel->Checked().isEmpty()) {
-        Error(tr("Please select one or more devices."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more devices.")));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, DevListOps::DeleteQuestion(m_pModel->Checked(), m_listDev), QString(), QString()) != 1)
@@ -115,7 +106,7 @@ void DevEncode::OnTaskFinished(int nResult, TaskThread* pThread)
 void DevEncode::on_oEncConfigBtn_clicked()
 {
     if (m_pModel->Checked().size() != 1) {
-        Error(tr("Please select a device."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a device.")));
         return;
     }
     const CDeviceBean* checked = CheckedDevice();
@@ -127,7 +118,7 @@ void DevEncode::on_oEncConfigBtn_clicked()
         return;
     }
     if (!SvcStatusIsOnline(dev.nStatus)) {
-        Error(tr("The device is offline."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device is offline.")));
         return;
     }
     CDevEncodeCfg dlg(nullptr);
@@ -138,7 +129,7 @@ void DevEncode::on_oEncConfigBtn_clicked()
 void DevEncode::doRemoteConfig()
 {
     if (m_pModel->Checked().size() != 1) {
-        Error(tr("Please select a device."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a device.")));
         return;
     }
     DevListOps::RemoteConfig(CheckedDevice());
@@ -147,7 +138,7 @@ void DevEncode::doRemoteConfig()
 void DevEncode::doRestart()
 {
     if (m_pModel->Checked().size() != 1) {
-        Error(tr("Please select a device."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a device.")));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Restart the device now?"), QString(), QString()) != 1)
@@ -162,11 +153,11 @@ void DevEncode::doRestart()
 void DevEncode::on_btnTimeSync_clicked()
 {
     if (m_pModel->Checked().isEmpty()) {
-        Error(tr("Please select one or more devices."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more devices.")));
         return;
     }
     if (m_pTimeSync->isRunning()) {
-        Error(tr("Time sync is in progress."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Time sync is in progress.")));
         return;
     }
     const QList<DEV_ID> sync = DevListOps::TimeSyncable(m_pModel->Checked());
@@ -185,8 +176,8 @@ void DevEncode::TimeSyncfinished()
     if (m_pTimeSync->Stopped())
         return;
     if (m_pTimeSync->FailedCount() > 0)
-        Error(tr("%1 device(s) could not be synchronised.").arg(m_pTimeSync->FailedCount()));
-    Information(tr("Time sync completed."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("%1 device(s) could not be synchronised.").arg(m_pTimeSync->FailedCount())));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Time sync completed.")));
 }
 
 void DevEncode::on_btnShowStatus_clicked()
@@ -208,7 +199,7 @@ void DevEncode::addToGroup_slot(ORG_ID lGroupId, QList<CDeviceBean>& oDevList)
         return;
     const QString refusal = BatchRefusal(count, oDevList.size());
     if (!refusal.isEmpty()) {
-        Information(refusal);
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, refusal));
         return;
     }
     StartTask(new DevAddThread(oDevList, lGroupId, DEVICE_ENCODER_LIMIT - count));
@@ -216,5 +207,5 @@ void DevEncode::addToGroup_slot(ORG_ID lGroupId, QList<CDeviceBean>& oDevList)
 
 void DevEncode::OnNotifyBindedFullChn()
 {
-    Information(tr("No more channels are allowed."));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No more channels are allowed.")));
 }

@@ -45,11 +45,6 @@ bool IsCameraKind(int nSubType)
     return nSubType == DEV_SUB_TYPE_IPC || nSubType == DEV_SUB_TYPE_CLOUD_IPC;
 }
 
-void ImportNotice(int nType, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
-}
-
 void ImportNode(TreeItem& record, const QVariant& id, const QString& strName, TREE_NODE_TYPE_E eType, const QString& strIcon)
 {
     record.bean.id = id;
@@ -333,7 +328,7 @@ void GroupImport::ImportCameras(const std::list<long long>& listCameraId)
         return;
     const TreeItem* node = m_pGroupModel->GetCurItem();
     if (!node) {
-        ImportNotice(1, tr("Please select a group."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a group.")));
         return;
     }
     if (!m_pGroupModel->IsRoot(node->GetParent()))
@@ -343,9 +338,9 @@ void GroupImport::ImportCameras(const std::list<long long>& listCameraId)
     const int rc = svc ? svc->GroupImportCamera(TreeModel::IdOf(node->bean.id), ids) : kSvcMissing;
     LoadGroupTree();
     if (rc == 0)
-        ImportNotice(1, tr("Imported successfully."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Imported successfully.")));
     else
-        ImportNotice(0, tr("Import failed."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Import failed.")));
 }
 
 // Hidden cameras are imported too: "all" is every camera of the tree.

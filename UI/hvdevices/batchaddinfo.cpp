@@ -6,6 +6,7 @@
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
+#include "widgets/pop_info.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -84,11 +85,11 @@ void BatchAddInFo::LoadUserInfo()
 void BatchAddInFo::on_btnOK_clicked()
 {
     if (m_pUser->text().isEmpty()) {
-        HvDev::Info(tr("Please enter the username."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please enter the username.")));
         return;
     }
     if (m_pPassword->text().isEmpty()) {
-        HvDev::Info(tr("Please enter the password."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please enter the password.")));
         return;
     }
     accept();

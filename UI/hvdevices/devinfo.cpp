@@ -8,6 +8,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
 #include "widgets/ipaddress.h"
+#include "widgets/pop_info.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QFrame>
@@ -167,7 +168,7 @@ bool EncoderInfoDlg::CheckEntries(bool bGb28181) const
         refusal = tr("Please enter the password.");
     if (refusal.isEmpty())
         return true;
-    HvDev::Info(refusal);
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, refusal));
     return false;
 }
 

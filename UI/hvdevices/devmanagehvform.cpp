@@ -9,6 +9,7 @@
 #include "hvdevices/hvcommon.h"
 #include "hvdevices/statuswindowhv.h"
 #include "widgets/custombtn.h"
+#include "widgets/pop_info.h"
 
 #include "SvcEvents.h"
 
@@ -249,7 +250,7 @@ void DevManageHVForm::on_btnAdd_clicked()
     if (!HvDev::CountEncoders(count))
         return;
     if (HvDev::PassesLimit(count, 1)) {
-        HvDev::Info(tr("The number of devices reached the upper limit."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of devices reached the upper limit.")));
         return;
     }
     DevInFo dlg(CDeviceBean(), this);
@@ -266,7 +267,7 @@ void DevManageHVForm::on_btnAdd_clicked()
 void DevManageHVForm::on_btnDel_clicked()
 {
     if (m_pModel->Checked().isEmpty()) {
-        HvDev::Error(tr("Please select one or more devices."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more devices.")));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting the device may affect existing services. Continue?")) != 1)
@@ -304,7 +305,7 @@ void DevManageHVForm::on_oModifyEncDevBtn_clicked()
 {
     const int row = FirstCheckedRow();
     if (row < 0) {
-        HvDev::Error(tr("Please select one devices."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one devices.")));
         return;
     }
     CDeviceBean dev = m_listDev.at(row);
@@ -327,7 +328,7 @@ void DevManageHVForm::doRemoteConfig()
 {
     const int row = FirstCheckedRow();
     if (row < 0 || m_pModel->Checked().size() != 1) {
-        HvDev::Error(tr("Please select a device."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a device.")));
         return;
     }
     if (CServiceManager* svc = Svc())
@@ -336,7 +337,7 @@ void DevManageHVForm::doRemoteConfig()
 
 void DevManageHVForm::OnNotifyBindedFullChn()
 {
-    HvDev::Info(tr("No more channels are allowed."));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No more channels are allowed.")));
 }
 
 void DevManageHVForm::mouseEnterRecView(QModelIndex index)

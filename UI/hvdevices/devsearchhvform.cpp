@@ -10,6 +10,7 @@
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/ipaddress.h"
+#include "widgets/pop_info.h"
 
 #include "SvcEvents.h"
 
@@ -217,7 +218,7 @@ void DevSearchHVForm::on_btnSearch_clicked()
 {
     m_bRange = true;
     if (m_pStart->GetULongIp() > m_pEnd->GetULongIp()) {
-        HvDev::Info(tr("Start IP should be less than end IP."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Start IP should be less than end IP.")));
         return;
     }
     StartProbe();
@@ -235,7 +236,7 @@ void DevSearchHVForm::OnTaskFinished(int nResult, TaskThread* pThread)
     if (auto* batch = qobject_cast<DevBatchAddThread*>(pThread)) {
         const QString summary = HvDev::BatchSummary(batch->Devices(), nResult);
         if (!summary.isEmpty())
-            HvDev::Error(summary);
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, summary));
     }
 }
 
@@ -346,7 +347,7 @@ void DevSearchHVForm::GetCheckedDevices(std::list<CDeviceBean>& listDev)
         listDev.push_back(dev);
     }
     if (listDev.empty())
-        HvDev::Info(tr("Please select one or more devices."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select one or more devices.")));
 }
 
 int DevSearchHVForm::HeldEncoders()
@@ -361,7 +362,7 @@ void DevSearchHVForm::doDevAdd()
     if (held < 0)
         return;
     if (HvDev::PassesLimit(held, 1)) {
-        HvDev::Info(tr("The number of devices reached the upper limit."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of devices reached the upper limit.")));
         return;
     }
     std::list<CDeviceBean> devices;
@@ -397,7 +398,7 @@ void DevSearchHVForm::doDevAdd()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->DevAddElement(entered) : kSvcMissing;
     if (rc != 0)
-        HvDev::Error(entered.size() > 1 ? HvDev::BatchSummary(entered, rc) : TxtErrCode::GetInstance()->GetErrText(rc));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, entered.size() > 1 ? HvDev::BatchSummary(entered, rc) : TxtErrCode::GetInstance()->GetErrText(rc)));
 }
 
 void DevSearchHVForm::on_btnBatchAdd_clicked()
@@ -410,7 +411,7 @@ void DevSearchHVForm::on_btnBatchAdd_clicked()
     if (devices.empty())
         return;
     if (HvDev::PassesLimit(held, static_cast<int>(devices.size()))) {
-        HvDev::Info(tr("The number of devices reached the upper limit."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of devices reached the upper limit.")));
         return;
     }
     BatchAddInFo dlg{CDeviceBean(), this};

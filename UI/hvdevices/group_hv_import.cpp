@@ -40,16 +40,6 @@ const int kCloudIpc = 36868;
 const int kCloudDecoder = 36869;
 const char kCloudSign[] = ":/piccommon/status/cloud_sign.png";
 
-void Note(int nType, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
-}
-
-void ErrorOf(int nCode)
-{
-    Note(0, TxtErrCode::GetInstance()->GetErrText(nCode));
-}
-
 QString Style(int nId)
 {
     return StyleSheet::GetInstance()->GetStyle(nId);
@@ -317,7 +307,7 @@ void GroupHvImport::LoadGroupTree()
     std::list<COrgBean> own;
     const int rc = svc ? svc->OrgGetSubOrgList(0, own, kGroupKind) : kSvcMissing;
     if (rc != 0)
-        ErrorOf(rc);
+        ShowSvcError(rc);
     groups.splice(groups.end(), own);
     for (const COrgBean& group : groups) {
         int online = 0;
@@ -370,7 +360,7 @@ void GroupHvImport::GetOrgChannels(ORG_ID lOrgId, std::list<CChannelBean>& listC
         std::list<CChannelBean> found;
         const int rc = svc->OrgGetLogicChnList(lOrgId, static_cast<tagChannelType>(type), 0, found);
         if (rc != 0) {
-            ErrorOf(rc);
+            ShowSvcError(rc);
             continue;
         }
         listChn.splice(listChn.end(), found);
@@ -476,12 +466,12 @@ void GroupHvImport::on_btnImportSel_clicked()
 void GroupHvImport::ImportChannels(const QSet<CHN_ID>& setChn)
 {
     if (setChn.isEmpty()) {
-        Note(1, tr("Please select a channel."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a channel.")));
         return;
     }
     TreeItem* target = oGroupTree->GetCurItem();
     if (!target) {
-        Note(1, tr("Please select a group."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a group.")));
         return;
     }
     if (target->GetParent() && !m_pGroupModel->IsRoot(target->GetParent()))
@@ -492,7 +482,7 @@ void GroupHvImport::ImportChannels(const QSet<CHN_ID>& setChn)
         return;
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AvAddChnsByOrg(id, setChn) : kSvcMissing;
-    Note(1, rc == 0 ? tr("Imported successfully.") : tr("Import failed."));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, rc == 0 ? tr("Imported successfully.") : tr("Import failed.")));
 }
 
 // ---- groups
@@ -501,7 +491,7 @@ bool GroupHvImport::CheckGroupName(const QString& strName) const
 {
     if (!IsReservedName(strName))
         return true;
-    ErrorOf(SVC_ERR_ORG_NAME_EXISTS);
+    ShowSvcError(SVC_ERR_ORG_NAME_EXISTS);
     return false;
 }
 
@@ -521,7 +511,7 @@ void GroupHvImport::on_btnAddOrg_clicked()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AddOrgInfo(org) : kSvcMissing;
     if (rc != 0)
-        ErrorOf(rc);
+        ShowSvcError(rc);
 }
 
 void GroupHvImport::on_pushTreeItemButton(long nBtnId, QModelIndex& index)
@@ -536,7 +526,7 @@ void GroupHvImport::on_pushTreeItemButton(long nBtnId, QModelIndex& index)
     case kRenameGroup: {
         COrgBean org;
         if (const int rc = svc->OrgGetLogicOrgBean(id, org)) {
-            ErrorOf(rc);
+            ShowSvcError(rc);
             return;
         }
         GroupInfo dlg(this);
@@ -546,13 +536,13 @@ void GroupHvImport::on_pushTreeItemButton(long nBtnId, QModelIndex& index)
             return;
         org.strOrgName = dlg.GetName().toUtf8().toStdString();
         if (const int rc = svc->ModifyOrgInfo(org))
-            ErrorOf(rc);
+            ShowSvcError(rc);
         return;
     }
     case kDeleteGroup:
         if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
             return;
-        Note(1, svc->BatchDeleteOrgInfo({id}) == 0 ? tr("Deleted successfully.") : tr("Delete failed."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, svc->BatchDeleteOrgInfo({id}) == 0 ? tr("Deleted successfully.") : tr("Delete failed.")));
         return;
     case kRenameChannel: {
         GroupInfo dlg(this);
@@ -565,14 +555,14 @@ void GroupHvImport::on_pushTreeItemButton(long nBtnId, QModelIndex& index)
         chn.lChnId = id;
         chn.strChnName = dlg.GetName().toUtf8().toStdString();
         if (const int rc = svc->ModifyChnInfo(chn))
-            ErrorOf(rc);
+            ShowSvcError(rc);
         return;
     }
     case kRemoveChannel: {
         const qint64 group = node->GetParent() ? TreeModel::IdOf(node->GetParent()->bean.id) : 0;
         if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
             return;
-        Note(1, svc->AvDelChnsByOrg(group, {id}) == 0 ? tr("Deleted successfully.") : tr("Delete failed."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, svc->AvDelChnsByOrg(group, {id}) == 0 ? tr("Deleted successfully.") : tr("Delete failed.")));
         return;
     }
     default:

@@ -89,15 +89,5 @@ QString HvDev::LoadUser()
 void HvDev::SaveUser(const QString& strUser)
 {
     if (!DevLogin::Save(0, strUser, QString(), false))
-        Error(tr("The login could not be remembered."));
-}
-
-void HvDev::Info(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, strText));
-}
-
-void HvDev::Error(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The login could not be remembered.")));
 }

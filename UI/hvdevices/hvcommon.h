@@ -40,7 +40,4 @@ public:
     // device password is never written to config.ini.
     static QString LoadUser();
     static void SaveUser(const QString& strUser);
-
-    static void Info(const QString& strText);
-    static void Error(const QString& strText);
 };

@@ -8,6 +8,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
+#include "widgets/pop_info.h"
 
 #include "SvcConfigIds.h"
 
@@ -138,13 +139,13 @@ bool HVSysConfigDlg::SaveConfig()
     startup.nOsAutoLogin = cbAutoLoginWindows->IsChecked() ? 1 : 0;
     if (cbAutoLoginWindows->IsChecked()) {
         if (edUser->text().isEmpty()) {
-            HvDev::Info(tr("Please enter the username."));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please enter the username.")));
             return false;
         }
         // A password stored before stays when the field is left empty.
         const bool kept = !m_pStartup->strOsPassword.empty() && m_pStartup->nOsAutoLogin != 0;
         if (edPasswd->text().isEmpty() && !kept) {
-            HvDev::Info(tr("Please enter the password."));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please enter the password.")));
             return false;
         }
         startup.strOsUser = edUser->text().toUtf8().toStdString();
@@ -174,7 +175,7 @@ void HVSysConfigDlg::on_btnOK_clicked()
         accept();
         return;
     }
-    HvDev::Error(tr("Save config failed."));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Save config failed.")));
 }
 
 void HVSysConfigDlg::on_btnCancel_clicked()

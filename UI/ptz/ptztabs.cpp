@@ -19,11 +19,6 @@
 
 namespace {
 
-void TabsPop(int nType, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
-}
-
 QString EntryText(long long nId, const QString& strName)
 {
     return QStringLiteral("%1[%2]").arg(nId).arg(strName);
@@ -193,7 +188,7 @@ void PtzTabs::GotoSelectedPreset()
 void PtzTabs::GotoPreset(int lResId, bool bIndexVal)
 {
     if (!bIndexVal) {
-        TabsPop(1, tr("Please select a preset."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a preset.")));
         return;
     }
     if (CServiceManager* svc = Svc())
@@ -204,7 +199,7 @@ void PtzTabs::GotoPreset(int lResId, bool bIndexVal)
 void PtzTabs::DeleteSelectedPreset()
 {
     if (w.cbxPreset->currentIndex() < 0) {
-        TabsPop(1, tr("Please select a preset."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a preset.")));
         return;
     }
     CServiceManager* svc = Svc();
@@ -315,7 +310,7 @@ void PtzTabs::StartSelectedPatrol()
 {
     TakeSelection();
     if (m_strSelPatrolName.isEmpty()) {
-        TabsPop(0, tr("Please select a valid patrol route."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a valid patrol route.")));
         return;
     }
     if (StartPatrol(m_nSelPatrolId))
@@ -368,7 +363,7 @@ void PtzTabs::StopPatrol(int nCruiseId, bool bPreview)
 void PtzTabs::DeleteSelectedPatrol()
 {
     if (w.cbxPatrol->currentText().isEmpty()) {
-        TabsPop(0, tr("Please select a valid patrol route."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a valid patrol route.")));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, m_strDeleteQuestion, QString(), QString()) != 1)
@@ -430,7 +425,7 @@ void PtzTabs::FinishRecording()
         ShowSvcError(rc);
         return;
     }
-    TabsPop(1, tr("Patrol route recorded successfully."));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Patrol route recorded successfully.")));
     SetRecordingLock(false);
     w.btnRec->show();
     w.stopRecordBtn->hide();
@@ -511,7 +506,7 @@ void PtzTabs::AddPatrolClicked()
     m_listCruise = routes;
     // The recorded patrol counts: 16 entries in all.
     if (m_listCruise.size() >= 16) {
-        TabsPop(0, tr("The patrol route number should not be greater than %1.").arg(15));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The patrol route number should not be greater than %1.").arg(15)));
         return;
     }
     OpenEditor(false);
@@ -520,7 +515,7 @@ void PtzTabs::AddPatrolClicked()
 void PtzTabs::EditPatrolClicked()
 {
     if (w.cbxPatrol->currentText().isEmpty()) {
-        TabsPop(0, tr("Please select a valid patrol route."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a valid patrol route.")));
         return;
     }
     OpenEditor(true);

@@ -386,7 +386,7 @@ void RecPlanForm::OnCopyNotice(RecPlanCopyNotice notice)
         if (watch.nSucceeded + watch.nFailed < watch.listCameras.size())
             return;
         const QString text = tr("Recording schedule copied: %1 succeeded, %2 failed.").arg(watch.nSucceeded).arg(watch.nFailed);
-        PopInfo::GetInstance()->ShowMsg(PopMsg(watch.nFailed ? 0 : 1, text));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(watch.nFailed ? MSG_KIND_ERROR : MSG_KIND_INFO, text));
         m_copies.removeAt(i);
         return;
     }

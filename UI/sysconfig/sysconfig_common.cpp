@@ -14,16 +14,6 @@
 
 namespace SysConfig {
 
-void PostInfo(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, strText));
-}
-
-void PostError(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
-}
-
 QString SavedText()
 {
     return QCoreApplication::translate("SysConfigDlg", "System configurations saved successfully.");
@@ -41,11 +31,11 @@ bool RestoreRecord(int nId, const std::function<void()>& fnReload)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->ResetSysConfig(nId) : kSvcMissing;
     if (rc != 0) {
-        PostInfo(FailedText());
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, FailedText()));
         return false;
     }
     fnReload();
-    PostInfo(SavedText());
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, SavedText()));
     return true;
 }
 

@@ -19,9 +19,6 @@ class QWidget;
 
 namespace SysConfig {
 
-// An information note (type 1) or an error note (type 0).
-void PostInfo(const QString& strText);
-void PostError(const QString& strText);
 // The outcome notes OK, Apply and Default post.
 QString SavedText();
 QString FailedText();

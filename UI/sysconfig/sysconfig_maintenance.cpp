@@ -6,6 +6,7 @@
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "widgets/custombtn.h"
+#include "widgets/pop_info.h"
 
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHBoxLayout>
@@ -63,11 +64,11 @@ void sysConfig_Maintenance::ImportFrom(QString strPath)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->ImportSysConfig(strPath) : kSvcMissing;
     if (rc == 0) {
-        SysConfig::PostInfo(tr("Configuration files imported successfully. The new configuration will take effect after your next login."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Configuration files imported successfully. The new configuration will take effect after your next login.")));
         return;
     }
     // Why an archive was refused (a damaged or unsafe archive, a missing file).
-    SysConfig::PostInfo(tr("Failed to import configuration files.") + QLatin1Char(' ') + TxtErrCode::GetInstance()->GetErrText(rc));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to import configuration files.") + QLatin1Char(' ') + TxtErrCode::GetInstance()->GetErrText(rc)));
 }
 
 void sysConfig_Maintenance::on_btnExport_clicked()
@@ -85,5 +86,5 @@ void sysConfig_Maintenance::ExportTo(QString strPath)
     strPath = WithZip(strPath);
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->ExportSysConfig(strPath) : kSvcMissing;
-    SysConfig::PostInfo(rc == 0 ? tr("Configuration files exported successfully.") : tr("Failed to export configuration files."));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, rc == 0 ? tr("Configuration files exported successfully.") : tr("Failed to export configuration files.")));
 }

@@ -17,6 +17,7 @@
 #include "core/style_sheet.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
+#include "widgets/pop_info.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QFrame>
@@ -263,7 +264,7 @@ int SysConfigDlg::Save()
     if (!CheckInput())
         return -1;
     const int rc = SaveAllConfig();
-    SysConfig::PostInfo(rc != 0 ? SysConfig::FailedText() : SysConfig::SavedText());
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, rc != 0 ? SysConfig::FailedText() : SysConfig::SavedText()));
     return rc;
 }
 

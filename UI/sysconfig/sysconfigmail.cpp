@@ -9,6 +9,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
+#include "widgets/pop_info.h"
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGridLayout>
@@ -179,7 +180,7 @@ bool SysConfigMail::CheckInput()
     const QString fault = AddressFault(&field);
     if (fault.isEmpty())
         return true;
-    SysConfig::PostError(fault);
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, fault));
     // Once the dialog has brought this page to the front.
     if (field)
         QMetaObject::invokeMethod(field, "setFocus", Qt::QueuedConnection);
@@ -219,21 +220,21 @@ void SysConfigMail::RestoreDefault()
 bool SysConfigMail::CheckTestInput()
 {
     if (SMTPSvr->text().isEmpty()) {
-        SysConfig::PostError(tr("Please enter the SMTP server address."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the SMTP server address.")));
         return false;
     }
     if (UseAuth->IsChecked()) {
         if (Username->text().isEmpty()) {
-            SysConfig::PostError(tr("Please enter the username."));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the username.")));
             return false;
         }
         if (Password->text().isEmpty() && m_stored.strPassword.empty()) {
-            SysConfig::PostError(tr("Please enter the password."));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the password.")));
             return false;
         }
     }
     if (Receiver1->text().isEmpty() && Receiver2->text().isEmpty() && Receiver3->text().isEmpty()) {
-        SysConfig::PostError(tr("Please enter the recipient's address."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the recipient's address.")));
         return false;
     }
     return true;
@@ -260,9 +261,9 @@ void SysConfigMail::SendTestMail(const QString& strAddress)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->SendMail(settings, letter) : kSvcMissing;
     if (rc == 0)
-        SysConfig::PostInfo(tr("Successfully sent mail to [%1].").arg(strAddress));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Successfully sent mail to [%1].").arg(strAddress)));
     else
-        SysConfig::PostError(tr("Failed to send mail to [%1].(%2)").arg(strAddress, TxtErrCode::GetInstance()->GetErrText(rc)));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to send mail to [%1].(%2)").arg(strAddress, TxtErrCode::GetInstance()->GetErrText(rc))));
 }
 
 void SysConfigMail::on_UseAuth_clicked()

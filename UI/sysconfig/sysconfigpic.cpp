@@ -8,6 +8,7 @@
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
+#include "widgets/pop_info.h"
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFileDialog>
@@ -154,7 +155,7 @@ void SysConfigPic::on_btnImgBrowse_clicked()
 void SysConfigPic::TakeFolder(const QString& strFolder)
 {
     if (strFolder.size() > SysConfig::kMaxPathChars) {
-        SysConfig::PostInfo(tr("The path is too long. Please select a valid one."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The path is too long. Please select a valid one.")));
         return;
     }
     QString path = strFolder;

@@ -9,6 +9,7 @@
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
+#include "widgets/pop_info.h"
 
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFrame>
@@ -188,7 +189,7 @@ void SysConfigRec::TakeLocalFolder(const QString& strChosen)
     const QString current = oLocalPath->text();
     const QString path = RecordFolderOf(strChosen, current);
     if (path.size() > SysConfig::kMaxPathChars) {
-        SysConfig::PostInfo(tr("The path is too long. Please select a valid one."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The path is too long. Please select a valid one.")));
         return;
     }
     if (path != current)
@@ -201,7 +202,7 @@ void SysConfigRec::UpdateDiskSpace(const std::string& strFolder)
     CServiceManager* svc = Svc();
     unsigned long long free = 0;
     if ((svc ? svc->GetCruDiskFreeSpace(strFolder, free) : kSvcMissing) != 0) {
-        SysConfig::PostError(tr("Failed to update the free disk space."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to update the free disk space.")));
         return;
     }
     if (free <= kReserveGB) {
@@ -214,7 +215,7 @@ void SysConfigRec::UpdateDiskSpace(const std::string& strFolder)
     labelAvailable->setText(QString::number(free));
     unsigned long long total = 0;
     if (svc->GetCruDiskTotalSpace(strFolder, total) != 0)
-        SysConfig::PostError(tr("Failed to update the total disk space."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to update the total disk space.")));
     else
         labelTotal->setText(QString::number(total));
 }
@@ -231,7 +232,7 @@ void SysConfigRec::on_btnDownBrowse_clicked()
 void SysConfigRec::TakeDownloadFolder(const QString& strChosen)
 {
     if (strChosen.size() > SysConfig::kMaxPathChars) {
-        SysConfig::PostInfo(tr("The path is too long. Please select a valid one."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The path is too long. Please select a valid one.")));
         return;
     }
     oDownPath->setText(RecFolderText(strChosen));
@@ -249,10 +250,10 @@ int SysConfigRec::CheckRecordSpace(CRecordParam oRecord)
     const long long margin = static_cast<long long>(oRecord.nRecordSpace) * 1000 - contentMB - windows * fileSize - 1000;
     if (margin >= fileSize)
         return 0;
-    SysConfig::PostInfo(tr("Recording files in %1 already occupy %2 GB. Please set at least %3 GB recording space.")
-                            .arg(oRecord.strLocalPath)
-                            .arg(content / kBytesPerGB + 1)
-                            .arg((contentMB + fileSize * (windows + 1) + 1000) / 1000 + 1));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Recording files in %1 already occupy %2 GB. Please set at least %3 GB recording space.")
+                                                              .arg(oRecord.strLocalPath)
+                                                              .arg(content / kBytesPerGB + 1)
+                                                              .arg((contentMB + fileSize * (windows + 1) + 1000) / 1000 + 1)));
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include "core/svc.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
+#include "widgets/pop_info.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -109,7 +110,7 @@ bool SysConfigStart::CheckInput()
         return true;
     EnableAutoLoginSys->show();
     frameWinSysInfo->show();
-    SysConfig::PostInfo(tr("Please enter the username."));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please enter the username.")));
     return false;
 }
 

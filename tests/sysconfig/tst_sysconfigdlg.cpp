@@ -249,7 +249,7 @@ private:
     {
         static int n = 0;
         const QString marker = QStringLiteral("marker %1").arg(++n);
-        SysConfig::PostInfo(marker);
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, marker));
         const bool shown = QTest::qWaitFor([this, &marker] { return m_notes.contains(marker); }, 20000);
         m_notes.clear();
         return shown;
