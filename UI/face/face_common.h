@@ -15,10 +15,4 @@ const int kLeftOutDeviceType = 0x3000;
 // The device capability bit of face libraries and monitoring tasks.
 const int kFaceCapability = 0x04;
 
-// A note of the pop-up: type 0 error, 1 information.
-inline void Note(int nType, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
-}
-
 } // namespace FaceUi

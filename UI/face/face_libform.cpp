@@ -352,7 +352,7 @@ void FaceLibForm::slot_OnDelLib(COMMON_ID lLibId)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->FaceDeleteLib(lLibId, 0) : kSvcMissing;
     if (rc != SVC_OK)
-        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc)));
 }
 
 void FaceLibForm::slotRefreshNotesStatus()
@@ -406,7 +406,7 @@ void FaceLibForm::on_btnRemove_clicked()
     QList<COMMON_ID> checked;
     GetCheckedIds(checked);
     if (checked.isEmpty()) {
-        FaceUi::Note(0, tr("Please select at least one item."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Do you want to remove face(s) from the library?")) != 1)
@@ -418,7 +418,7 @@ void FaceLibForm::on_btnRemove_clicked()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->FaceWipeFaceCancel(faces, lCurLibId, results) : kSvcMissing;
     if (rc != SVC_OK)
-        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc)));
     else
         PopInfo::GetInstance()->ShowBatchResult(results, false);
 }

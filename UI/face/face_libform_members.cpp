@@ -138,7 +138,7 @@ void FaceLibForm::QueryMembers()
         rc = svc->FaceQueryLib(lCurLibId, cond, nTotal, result);
     }
     if (rc != SVC_OK) {
-        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc)));
         return;
     }
     listFace = result;
@@ -330,7 +330,7 @@ void FaceLibForm::slot_OnDelFaceInfo(COMMON_ID lFaceId)
             continue;
         CheckOnly(lFaceId);
         if (f.nStatus != 0) {
-            FaceUi::Note(0, tr("The face is in use for monitoring and cannot be deleted."));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The face is in use for monitoring and cannot be deleted.")));
             return;
         }
         AskDeleteMember(CFaceInfo(f));
@@ -344,7 +344,7 @@ void FaceLibForm::OnDelMember()
     if (!face)
         return;
     if (face->nStatus == 1) {
-        FaceUi::Note(0, tr("The face is in use for monitoring and cannot be deleted."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The face is in use for monitoring and cannot be deleted.")));
         return;
     }
     AskDeleteMember(CFaceInfo(*face));
@@ -354,13 +354,13 @@ void FaceLibForm::on_btnDel_clicked()
 {
     CServiceManager* svc = Svc();
     if (!svc || svc->isFaceLibMonitor(lCurLibId)) {
-        FaceUi::Note(0, tr("This face library is in use for monitoring and cannot be edited."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("This face library is in use for monitoring and cannot be edited.")));
         return;
     }
     QList<COMMON_ID> ids;
     GetCheckedIds(ids);
     if (ids.isEmpty()) {
-        FaceUi::Note(0, tr("Please select at least one item."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Do you want to delete it?")) != 1)
@@ -380,7 +380,7 @@ void FaceLibForm::DeleteFaces(const std::list<long long>& listId)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->BatchFaceDelete(lCurLibId, ids, results) : kSvcMissing;
     if (rc != SVC_OK) {
-        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc)));
         return;
     }
     for (const CBatchTaskResult& r : results) {
@@ -396,7 +396,7 @@ void FaceLibForm::on_btnWipeIn_clicked()
     QList<COMMON_ID> ids;
     GetCheckedIds(ids);
     if (ids.isEmpty()) {
-        FaceUi::Note(0, tr("Please select at least one item."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
         return;
     }
     FaceWipeInDlg dlg(lCurLibId);

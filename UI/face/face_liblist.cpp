@@ -18,7 +18,6 @@
 #include <list>
 
 using FaceUi::kLeftOutDeviceType;
-using FaceUi::Note;
 
 namespace {
 
@@ -282,16 +281,16 @@ void FaceLibList::ShowRefusal(int nCode, DEV_ID lDevId)
 {
     RefreshSmartStatus(lDevId);
     if (m_oSmartStatus.nEnable == 0 && m_oSmartStatus.listSmartState.contains(0))
-        Note(1, tr("You need to enable face detection for face library operations."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("You need to enable face detection for face library operations.")));
     else
-        Note(0, TxtErrCode::GetInstance()->GetErrText(nCode));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 
 void FaceLibList::AddLibrary(TreeItem* pDevice)
 {
     const DEV_ID dev = TreeModel::IdOf(pDevice->bean.id);
     if (Capacities().value(dev).nFreeLib == 0) {
-        Note(0, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NO_MORE_LIBRARIES_ALLOWED));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NO_MORE_LIBRARIES_ALLOWED)));
         return;
     }
     CFaceLibInfo lib;
@@ -308,7 +307,7 @@ void FaceLibList::EditLibrary(TreeItem* pLibrary)
     CFaceLibInfo lib;
     int rc = svc ? svc->FaceGetLibInfo(m_lCurId, lib) : kSvcMissing;
     if (rc != SVC_OK) {
-        Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc)));
         return;
     }
     FaceLibDlg dlg(false, lib.strName, this);
@@ -354,7 +353,7 @@ void FaceLibList::RefreshSmartStatus(DEV_ID lDevId)
     CDeviceBean dev;
     if (svc && svc->DevGetElement(lDevId, dev) == SVC_OK && dev.nDevSubType == kIpc) {
         if (svc->FaceGetDevSmartStatus(lDevId, m_oSmartStatus) != SVC_OK)
-            Note(1, tr("Failed to obtain device VCA function status."));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to obtain device VCA function status.")));
     }
     emit sigRefreshNotesStatus();
 }
@@ -385,7 +384,7 @@ void FaceLibList::EnableFaceDetection()
         if (rc != SVC_OK) {
             ClearSmartStatus();
             emit sigRefreshNotesStatus();
-            Note(1, tr("Failed to enable face detection."));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to enable face detection.")));
         } else {
             RefreshSmartStatus(-1);
         }

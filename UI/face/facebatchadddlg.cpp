@@ -77,7 +77,7 @@ bool FaceBatchAdddlg::IsComplete(const CFaceInfo& oFace) const
 
 void FaceBatchAdddlg::SayNoneChecked()
 {
-    FaceUi::Note(0, tr("Please select at least one image."));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one image.")));
 }
 
 void FaceBatchAdddlg::SayTooMany()

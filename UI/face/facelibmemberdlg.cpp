@@ -39,11 +39,6 @@ const QSize kMemberPhotoBox(158, 188);
 // The date shown blank: a face without a date of birth keeps none.
 const QDate kMemberNoDate(1900, 1, 1);
 
-void MemberError(const QString& strText)
-{
-    FaceUi::Note(0, strText);
-}
-
 QDate MemberParseBirthday(const std::string& strText)
 {
     const QString text = QString::fromStdString(strText);
@@ -290,28 +285,28 @@ void FaceLibMemberDlg::ChoosePhoto(const QString& strPath)
     PictureReader::Outcome outcome = PictureReader::Outcome::NotPicture;
     const QPixmap picture = QPixmap::fromImage(PictureReader::FittedFile(strPath, kMemberPhotoBox, PictureReader::kPhotoLimit, &outcome));
     if (outcome == PictureReader::Outcome::TooLarge) {
-        MemberError(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMAGE_RESOLUTION_TOO_HIGH));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMAGE_RESOLUTION_TOO_HIGH)));
         return;
     }
     if (picture.isNull()) {
-        MemberError(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IO_FAILED));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IO_FAILED)));
         PictureNotes::Explain(PictureNotes::Fault::NotPicture, strPath, kMemberMinPhoto, kMemberMaxPhoto);
         return;
     }
     const qint64 size = QFileInfo(strPath).size();
     if (size > kMemberMaxPhoto) {
-        MemberError(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMPORTED_IMAGE_TOO_LARGE));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMPORTED_IMAGE_TOO_LARGE)));
         PictureNotes::Explain(PictureNotes::Fault::TooLarge, strPath, kMemberMinPhoto, kMemberMaxPhoto);
         return;
     }
     if (size < kMemberMinPhoto) {
-        MemberError(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL)));
         PictureNotes::Explain(PictureNotes::Fault::TooSmall, strPath, kMemberMinPhoto, kMemberMaxPhoto);
         return;
     }
     QFile file(strPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        MemberError(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IO_FAILED));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IO_FAILED)));
         PictureNotes::Explain(PictureNotes::Fault::NotPicture, strPath, kMemberMinPhoto, kMemberMaxPhoto);
         return;
     }
@@ -334,11 +329,11 @@ bool FaceLibMemberDlg::GetFaceInfo(CFaceInfo& oTarget)
 {
     oTarget.mapProperty.clear();
     if (oName->text().isEmpty()) {
-        MemberError(tr("Please enter a name."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter a name.")));
         return false;
     }
     if (oIdNo->text().isEmpty()) {
-        MemberError(tr("Please enter an ID number."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter an ID number.")));
         return false;
     }
     oTarget.strName = oName->text().toStdString();
@@ -376,7 +371,7 @@ void FaceLibMemberDlg::on_btnOK_clicked()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->FaceEditInfo(copy) : kSvcMissing;
     if (rc != SVC_OK) {
-        MemberError(TxtErrCode::GetInstance()->GetErrText(rc));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc)));
         return;
     }
     accept();

@@ -41,7 +41,7 @@ int FaceLiveChnPanel::GetFaceChannels(DEV_ID lDevId, std::list<CChannelBean>& li
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->DevGetChannelList(lDevId, CHN_TYPE_VIDEO, kFaceChannelMask, listChn) : SVC_ERR_SYSTEM_FAILED;
     if (rc != 0)
-        FaceUi::Note(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc)));
     return rc;
 }
 
