@@ -49,11 +49,6 @@ bool SameSnapFile(const QString& strA, const QString& strB)
     return !a.isEmpty() && a == QFileInfo(strB).canonicalFilePath();
 }
 
-void NotifySnapSave(int nType, const QString& strText, const QString& strPath = QString(), const QString& strFile = QString())
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText, strPath, -1, strFile));
-}
-
 } // namespace
 
 ManualSnapItem::ManualSnapItem(const QString& strPath, QWidget* parent) : QWidget(parent)
@@ -237,12 +232,12 @@ bool ManualSnapItem::SavePic(QString strFolder)
         bSaved = QFile::copy(strCurPath, strDest);
     }
     if (!bSaved) {
-        NotifySnapSave(0, tr("Failed to save the picture (%1).").arg(strFile));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to save the picture (%1).").arg(strFile)));
         return false;
     }
     QString strText = tr("Snapshot succeeded (%1).").arg(strFile);
     strText.replace(QLatin1String("$"), QLatin1String(" $"));
-    NotifySnapSave(2, strText, strFile, strDest);
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_FILE_READY, strText, strFile, -1, strDest));
     return true;
 }
 
@@ -251,7 +246,7 @@ void ManualSnapItem::on_btncopy_clicked()
     ApplyMarks();
     const QImage oPicture(strCurPath);
     if (oPicture.isNull()) {
-        NotifySnapSave(0, tr("Failed to copy the picture (%1).").arg(QFileInfo(strCurPath).fileName()));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to copy the picture (%1).").arg(QFileInfo(strCurPath).fileName())));
         return;
     }
     QGuiApplication::clipboard()->setImage(oPicture);

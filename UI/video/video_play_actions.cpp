@@ -132,7 +132,7 @@ void VideoPlay::slotBtnAccessClicked()
     if (nCode != 0)
         ShowSvcError(nCode);
     else
-        VideoPlayPost(1, tr("Door opened successfully."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Door opened successfully.")));
 }
 
 void VideoPlay::OnViewCameraInfo() { emit view_CameraInfo(nPaneIndex); }

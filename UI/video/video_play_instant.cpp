@@ -55,7 +55,7 @@ void VideoPlay::OnClickPlayback()
         return;
     }
     if (listRecord.empty()) {
-        VideoPlayPost(1, tr("Instant playback failed."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Instant playback failed.")));
         return;
     }
     nLiveChnId = lChnId;

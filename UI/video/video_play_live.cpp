@@ -151,9 +151,9 @@ void VideoPlay::OnClickThirdStream()
 void VideoPlay::OnFinishChangeStream(int nStream)
 {
     switch (nStream) {
-    case 0: PostMsg(0, tr("Switched to main stream successfully.")); break;
-    case 1: PostMsg(0, tr("Switched to sub stream successfully.")); break;
-    case 2: PostMsg(0, tr("Switched to third stream successfully.")); break;
+    case 0: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Switched to main stream successfully."))); break;
+    case 1: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Switched to sub stream successfully."))); break;
+    case 2: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Switched to third stream successfully."))); break;
     default: break;
     }
 }
@@ -161,7 +161,7 @@ void VideoPlay::OnFinishChangeStream(int nStream)
 void VideoPlay::OnFinishPlaySound(int lRet)
 {
     if (lRet != 0)
-        PostMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(lRet)));
     // The audio buttons follow the voice state the service reports.
     RefreshPlayStatus(-1);
 }

@@ -123,7 +123,7 @@ void VideoPlay::OnRefreshSlider(int nValue)
     pSlider->show();
 }
 
-void VideoPlay::OnNoRecord() { PostMsg(1, tr("No recording for the specified time.")); }
+void VideoPlay::OnNoRecord() { PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No recording for the specified time."))); }
 
 void VideoPlay::enterEvent(QEvent* e)
 {

@@ -52,7 +52,7 @@ void VideoPlay::onClickRec(bool bOn)
     }
     // Every other answer comes back as event 126.
     if (pSvc->AvStartRecord(hWnd) == SVC_ERR_NOT_SUPPORTED) {
-        VideoPlayPost(1, tr("Local recording is not supported in sequence display."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Local recording is not supported in sequence display.")));
         pCtrl->btnRec->setChecked(false);
     }
 }
@@ -78,7 +78,7 @@ void VideoPlay::OnManualRec()
             return;
         }
         pStatusBean->SetCentralRecord(false);
-        VideoPlayPost(1, tr("Central recording stopped."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Central recording stopped.")));
     } else {
         const int nCode = pSvc->AvStartManualRec(hWnd);
         if (nCode != 0) {
@@ -86,7 +86,7 @@ void VideoPlay::OnManualRec()
             return;
         }
         pStatusBean->SetCentralRecord(true);
-        VideoPlayPost(1, tr("Central recording started."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Central recording started.")));
     }
 }
 

@@ -8,10 +8,5 @@
 
 #include <QtCore/QString>
 
-inline void VideoPlayPost(int nType, const QString& strText, const QString& strPath = QString(), const QString& strFile = QString())
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText, strPath, -1, strFile));
-}
-
 // Channel names are stored as UTF-8.
 inline QString VideoPlayChannelName(const CChannelBean& oChn) { return QString::fromUtf8(oChn.strChnName.c_str()); }

@@ -150,7 +150,7 @@ void VideoPlay::Snap()
         strText.replace(QLatin1String("$"), QLatin1String(" $"));
         QString strFile;
         CCommonUtil::ConvertFolderPath(strName, strFile);
-        VideoPlayPost(2, strText, CCommonUtil::GetFilePath(strName), strFile);
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_FILE_READY, strText, CCommonUtil::GetFilePath(strName), -1, strFile));
     }
 }
 
