@@ -118,18 +118,13 @@ bool VideoPlaybackMgr::IsPlayTimerOn() const
     return pPlayTimer && pPlayTimer->isActive();
 }
 
-void VideoPlaybackMgr::ShowMsg(int nType, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText, QString(), -1, QString()));
-}
-
 template <class Item>
 std::unique_ptr<Item> VideoPlaybackMgr::Answered(int lRet, Item* pItem)
 {
     std::unique_ptr<Item> owned(pItem);
     if (lRet == 0)
         return owned;
-    ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(lRet));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(lRet)));
     return nullptr;
 }
 
@@ -430,7 +425,7 @@ void VideoPlaybackMgr::OnPlayFile(N_HWND hWnd, QString szFilePath)
     if (!svc)
         return;
     if (const int code = svc->AvFilePlay(hWnd, szFilePath)) {
-        ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(code));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(code)));
         return;
     }
     int len = 1;
@@ -852,7 +847,7 @@ bool VideoPlaybackMgr::CurrentPlayTime(N_TIME_T& t)
     CServiceManager* svc = Svc();
     if (svc && svc->AvGetPlayTime(hPlayWnd, t) == 0)
         return true;
-    ShowMsg(1, tr("Failed to get playing time."));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to get playing time.")));
     return false;
 }
 
@@ -888,7 +883,7 @@ void VideoPlaybackMgr::OnRecordCut(bool bStart, bool bCancel, bool bUseTime, N_T
     if (begin != -1 && chn != -1 && t != -1)
         emit record_cut(begin, t);
     else
-        ShowMsg(1, tr("Invalid parameters."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Invalid parameters.")));
 }
 
 void VideoPlaybackMgr::OnLockRecord(bool bStart, bool bCancel, bool bUseTime, N_TIME_T time)
@@ -923,7 +918,7 @@ void VideoPlaybackMgr::OnLockRecord(bool bStart, bool bCancel, bool bUseTime, N_
     if (begin != -1 && chn != -1 && t != -1)
         emit record_Lock(begin, t);
     else
-        ShowMsg(1, tr("Invalid parameters."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Invalid parameters.")));
 }
 
 // ---- Smart and further searches
@@ -1001,7 +996,7 @@ void VideoPlaybackMgr::OnFinishSearch(std::map<CHN_ID, SNAP_LIST>* pResult)
 
 void VideoPlaybackMgr::OnSearchFailed(int nCode)
 {
-    ShowMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 
 void VideoPlaybackMgr::OnFinishAlarmSearch(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>* pResult)

@@ -206,7 +206,6 @@ private:
     bool InPlayRange(N_TIME_T time) const;
     int PlayState() const;
     void EndMarks();
-    void ShowMsg(int nType, const QString& strText);
     // The mark a finished tag or lock operation sent back, owned; nullptr when
     // the service refused (the reason is said) or sent none.
     template <class Item>
