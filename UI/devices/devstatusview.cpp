@@ -158,7 +158,7 @@ QVariant EncodeDevStatusModelEx::data(const QModelIndex& index, int role) const
         case 3:
             return device ? SvcStatusIsOnline(row.oDevice.nStatus) : row.oCamera.nStatus == 1;
         case 4:
-            return row.oDevice.nStatus == 5095 ? tr("Alarm subscription failed") : QString();
+            return row.oDevice.nStatus == SVC_STATUS_ONLINE_ALARM_UNSUBSCRIBED ? tr("Alarm subscription failed") : QString();
         case 5:
             if (device)
                 return QString();
