@@ -41,11 +41,6 @@ namespace {
 const int kLibFormPageSize = 16;
 const int kLibFormTilesPerRow = 8;
 
-void LibFormError(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
-}
-
 QString LibFormErrorText(int nCode)
 {
     return TxtErrCode::GetInstance()->GetErrText(nCode);
@@ -323,7 +318,7 @@ bool AccessFaceLibForm::QueryPage(int nStart, int nCount)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->FaceQueryLib(-1, cond, total, list) : kSvcMissing;
     if (rc != 0) {
-        LibFormError(LibFormErrorText(rc));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, LibFormErrorText(rc)));
         return false;
     }
     m_nTotal = total;
@@ -435,7 +430,7 @@ void AccessFaceLibForm::slotBtnDelClicked()
 {
     const QList<COMMON_ID> ids = CheckedIds();
     if (ids.isEmpty()) {
-        LibFormError(tr("Please select at least one item."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
@@ -474,7 +469,7 @@ void AccessFaceLibForm::DeleteMembers(const QList<COMMON_ID>& listId)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AccessBatchFaceDel(m_lLibId, ids, results) : kSvcMissing;
     if (rc != 0)
-        LibFormError(LibFormErrorText(rc));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, LibFormErrorText(rc)));
     else
         PopInfo::GetInstance()->ShowBatchResult(results, false);
     m_pModel->SyncHeaderCheck();

@@ -20,11 +20,6 @@ namespace {
 const int kMaxCameraNo = 99999999;
 const int kMaxOtherNo = 254;
 
-void EditNotice(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, strText));
-}
-
 } // namespace
 
 KeyboardModDlgBase::KeyboardModDlgBase(QWidget* parent, int nMaxNo, bool bStream) : DialogEx(parent)
@@ -87,14 +82,14 @@ QString KeyboardModDlgBase::EmptyNumberText() const
 void KeyboardModDlgBase::on_btnOK_clicked()
 {
     if (keyboardCode->text().isEmpty()) {
-        EditNotice(EmptyNumberText());
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, EmptyNumberText()));
         return;
     }
     // The field's range holds when editing ended; OK may come first (Return).
     keyboardCode->OnEditEnd();
     const int number = keyboardCode->text().toInt(nullptr, 10);
     if (number != m_nOpeningNo && m_listUsed.contains(number)) {
-        EditNotice(tr("The keyboard number already exists. Please try again."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The keyboard number already exists. Please try again.")));
         return;
     }
     Deliver(number, cbxStreamType ? qMax(0, cbxStreamType->currentIndex()) : 0);

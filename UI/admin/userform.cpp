@@ -22,15 +22,6 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QVBoxLayout>
 
-namespace {
-
-void UserPageError(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
-}
-
-} // namespace
-
 // ---- UserModel
 
 UserModel::UserModel(QTableView* pView, QList<CUserBean>* pUsers, QObject* pParent)
@@ -195,7 +186,7 @@ void UserForm::on_btnEdit_clicked()
 {
     const QList<qint64>& checked = m_pModel->Checked();
     if (checked.size() != 1) {
-        UserPageError(tr("Please select one user."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one user.")));
         return;
     }
     for (const CUserBean& user : m_listUser) {
@@ -219,7 +210,7 @@ void UserForm::on_btnDel_clicked()
 {
     std::list<long long> ids(m_pModel->Checked().begin(), m_pModel->Checked().end());
     if (ids.empty()) {
-        UserPageError(tr("Please select one or more users."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more users.")));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
@@ -244,6 +235,6 @@ void UserForm::on_btnDel_clicked()
     }
     RefreshUserList();
     if (skipped)
-        UserPageError(tr("Skip deleting user(%1), cause: users cannot delete themselves.")
-                          .arg(QString::fromUtf8(session.strUserName.c_str())));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Skip deleting user(%1), cause: users cannot delete themselves.")
+                                                                   .arg(QString::fromUtf8(session.strUserName.c_str()))));
 }

@@ -47,11 +47,6 @@ void LinkOrgChannels(ORG_ID lOrgId, int nKind, unsigned int nMask, std::list<CCh
         svc->OrgGetExtChnList(lOrgId, static_cast<tagChannelType>(nKind), nMask, listChn);
 }
 
-void ShowLinkError(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
-}
-
 } // namespace
 
 // ---- the trees
@@ -261,11 +256,11 @@ void AlarmLinkTabBase::on_btnAdd_clicked()
     const int other = AskOtherCount();
     const AlarmPlanLogic::ActionFit fit = AlarmPlanLogic::FitActions(rows, other, fresh.size());
     if (fit.bTabFull)
-        ShowLinkError(tr("Up to %1 triggered actions are allowed.").arg(AlarmPlanLogic::kMaxActionsPerTab));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Up to %1 triggered actions are allowed.").arg(AlarmPlanLogic::kMaxActionsPerTab)));
     if (fit.bPlanFull)
-        ShowLinkError(tr("Up to %1 triggered actions of the same type (live view, goto preset, or alarm output) are "
-                         "allowed in one alarm plan.")
-                          .arg(AlarmPlanLogic::kMaxActionsPerKind));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Up to %1 triggered actions of the same type (live view, goto preset, or alarm output) are "
+                                                                  "allowed in one alarm plan.")
+                                                                   .arg(AlarmPlanLogic::kMaxActionsPerKind)));
     for (int i = 0; i < fit.nAdd; ++i)
         AppendChannel(fresh.at(i));
 }

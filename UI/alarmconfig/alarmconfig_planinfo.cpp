@@ -33,11 +33,6 @@ QString InfoUtf8(const std::string& s)
     return QString::fromUtf8(s.c_str(), static_cast<int>(s.size()));
 }
 
-void ShowInfoError(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
-}
-
 bool IsBlockedKey(int nKey)
 {
     switch (nKey) {
@@ -252,7 +247,7 @@ void AlarmConfigLinkInfo::OnActiveTemplate()
 bool AlarmConfigLinkInfo::CheckInput()
 {
     if (m_pName->text().isEmpty()) {
-        ShowInfoError(tr("Please enter alarm plan name."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter alarm plan name.")));
         return false;
     }
     return true;

@@ -32,11 +32,6 @@ const unsigned int kTaskChnMask = CHN_FLAG_VIDEO;
 const int kTaskNameMax = 64;
 const int kTaskRemarksMax = 128;
 
-void TaskEditorError(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
-}
-
 QString TaskUtf8(const std::string& s)
 {
     return QString::fromUtf8(s.c_str(), static_cast<int>(s.size()));
@@ -389,7 +384,7 @@ void AlarmConfigWallDlg::PlayChannels(bool bScreen)
         return;
     WallPane* pane = m_pCanvas->GetSelPane();
     if (!pane) {
-        TaskEditorError(tr("Please select a window."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a window.")));
         return;
     }
     PlaySelectStream dlg(this);
@@ -449,11 +444,11 @@ void AlarmConfigWallDlg::OnSortByPos()
 void AlarmConfigWallDlg::on_btnOK_clicked()
 {
     if (m_pName->text().isEmpty()) {
-        TaskEditorError(tr("Please enter the task name."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the task name.")));
         return;
     }
     if (m_pWalls->currentIndex() < 0) {
-        TaskEditorError(tr("Please select a video wall."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a video wall.")));
         return;
     }
     CVideoWallScene scene = m_pCanvas->GetCurScene();

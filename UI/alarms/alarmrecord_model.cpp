@@ -19,16 +19,6 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 
-namespace {
-
-
-void ShowError(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
-}
-
-} // namespace
-
 // ---- Model
 
 ALarmRecordModelEx::ALarmRecordModelEx(QTableView* pView, QList<CAlarmBean>* pList, QObject* pParent)
@@ -157,11 +147,11 @@ bool ALarmRecordModelEx::PreparePreview(const CAlarmBean& alarm, bool& bPlayback
         return false;
     CDeviceBean dev;
     if (svc->DevGetElement(alarm.lSourceId, dev) != 0) {
-        ShowError(tr("The device does not exist."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not exist.")));
         return false;
     }
     if (!SvcStatusIsOnline(dev.nStatus)) {
-        ShowError(tr("The device is offline."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device is offline.")));
         return false;
     }
     if (dev.lDevId == -1)

@@ -35,16 +35,6 @@ bool IsDecoderSubType(long long nSubType)
     return nSubType >= 128 && nSubType <= 130;
 }
 
-void DecoderError(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, text));
-}
-
-void DecoderInformation(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, text));
-}
-
 } // namespace
 
 DecoderDevModelEx::DecoderDevModelEx(QTableView* pView, QList<CDeviceBean>* pDevices, QObject* pParent)
@@ -233,7 +223,7 @@ void DevDecoder::onFilter(QString str)
 void DevDecoder::on_btnAdd_clicked()
 {
     if (m_listDev.size() >= DEVICE_DECODER_LIMIT) {
-        DecoderInformation(tr("The number of decoding devices reached the upper limit."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of decoding devices reached the upper limit.")));
         return;
     }
     DevDecoderInfo dlg(this);
@@ -244,7 +234,7 @@ void DevDecoder::on_btnAdd_clicked()
 void DevDecoder::on_btnEdit_clicked()
 {
     if (m_pModel->Checked().size() != 1) {
-        DecoderError(tr("Please select a device."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a device.")));
         return;
     }
     const CDeviceBean* checked = CheckedDevice();
@@ -265,7 +255,7 @@ void DevDecoder::on_oTableView_doubleClicked(QModelIndex index)
 void DevDecoder::on_btnDel_clicked()
 {
     if (m_pModel->Checked().isEmpty()) {
-        DecoderError(tr("Please select one or more devices."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more devices.")));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, DevListOps::DeleteQuestion(m_pModel->Checked(), m_listDev), QString(), QString()) != 1)
@@ -284,7 +274,7 @@ void DevDecoder::on_btnDel_clicked()
 void DevDecoder::on_btnCfg_clicked()
 {
     if (m_pModel->Checked().size() != 1) {
-        DecoderError(tr("Please select a device."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a device.")));
         return;
     }
     DevListOps::RemoteConfig(CheckedDevice());
@@ -321,14 +311,14 @@ void DevDecoder::addToGroup_slot(ORG_ID lGroupId, QList<CDeviceBean>& oDevList)
         svc->DevGetDeviceList(DEVICE_TYPE_DECODER, ids);
     const int count = static_cast<int>(ids.size());
     if (count >= DEVICE_DECODER_LIMIT) {
-        DecoderInformation(tr("The number of decoding devices reached the upper limit."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of decoding devices reached the upper limit.")));
         return;
     }
     const int room = DEVICE_DECODER_LIMIT - count;
     if (oDevList.size() > room) {
-        DecoderInformation(tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.")
-                               .arg(DEVICE_DECODER_LIMIT)
-                               .arg(room));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.")
+                                                                  .arg(DEVICE_DECODER_LIMIT)
+                                                                  .arg(room)));
         return;
     }
     StartTask(new DevAddThread(oDevList, -1, room));

@@ -14,11 +14,6 @@
 
 namespace {
 
-void ListOpsError(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, text));
-}
-
 QString ListOpsCodeText(int nCode)
 {
     return TxtErrCode::GetInstance()->GetErrText(nCode);
@@ -125,7 +120,7 @@ void DevListOps::EditLogins(QWidget* pParent, const QList<DEV_ID>& listIds, cons
     }
     // The count and the first reason: a refused change is not passed over.
     if (failed > 0)
-        ListOpsError(tr("%1 device(s) could not be changed.").arg(failed) + QLatin1Char(' ') + ListOpsCodeText(reason));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("%1 device(s) could not be changed.").arg(failed) + QLatin1Char(' ') + ListOpsCodeText(reason)));
 }
 
 // The device's own record carries what the user may do with it; the whole
@@ -158,8 +153,8 @@ void DevListOps::ReportTask(TaskThread* pThread, DevSearchForm* pSearch)
             pSearch->RefreshAddedState();
     } else if (auto* add = qobject_cast<DevAddThread*>(pThread)) {
         if (add->FailedCount() > 0)
-            ListOpsError(tr("%1 device(s) could not be added.").arg(add->FailedCount()) + QLatin1Char(' ')
-                         + ListOpsCodeText(add->FirstError()));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("%1 device(s) could not be added.").arg(add->FailedCount()) + QLatin1Char(' ')
+                                                                       + ListOpsCodeText(add->FirstError())));
     }
 }
 

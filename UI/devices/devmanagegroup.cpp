@@ -26,11 +26,6 @@ namespace {
 const long kRenameButton = 0;
 const long kDeleteButton = 1;
 
-void GroupError(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, text));
-}
-
 } // namespace
 
 DevManageGroup::DevManageGroup(QWidget* parent) : QWidget(parent)
@@ -134,7 +129,7 @@ void DevManageGroup::on_oModifyGroupBtn_clicked()
 {
     const TreeItem* item = m_pTree->GetCurItem();
     if (!item) {
-        GroupError(tr("Please select one item."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one item.")));
         return;
     }
     ModifyGroup(item->bean.id.toLongLong());
@@ -144,7 +139,7 @@ void DevManageGroup::on_oDelGroupBtn_clicked()
 {
     const TreeItem* item = m_pTree->GetCurItem();
     if (!item) {
-        GroupError(tr("Please select one item."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one item.")));
         return;
     }
     DeleteGroup(item->bean.id.toLongLong());

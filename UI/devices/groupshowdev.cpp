@@ -29,11 +29,6 @@ namespace {
 const int kGroupColumns = 4;
 const int kGroupStatusColumn = 3;
 
-void GroupTableError(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, text));
-}
-
 // A row shows its camera's status as the live tree does: a camera that failed
 // on a device that is on line is off line too. The device's status stands in
 // when the camera cannot be read.
@@ -154,7 +149,7 @@ void GroupShowDev::showCamera(ORG_ID lGroupId)
     m_pModel->RefreshAll();
     m_pModel->SyncHeaderCheck();
     if (!unread.isEmpty())
-        GroupTableError(tr("The device of these cameras could not be read: %1").arg(unread.join(QStringLiteral(", "))));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device of these cameras could not be read: %1").arg(unread.join(QStringLiteral(", ")))));
 }
 
 void GroupShowDev::OnNotify(CEventBean* pEvent)
@@ -207,7 +202,7 @@ void GroupShowDev::on_oGroupAddBtn_clicked()
 const CDeviceBean* GroupShowDev::OneCheckedRow()
 {
     if (m_pModel->Checked().size() != 1) {
-        GroupTableError(tr("Please select a record."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a record.")));
         return nullptr;
     }
     for (const CDeviceBean& row : qAsConst(m_listRows))
@@ -243,7 +238,7 @@ void GroupShowDev::on_oGroupTableView_doubleClicked(QModelIndex index)
 void GroupShowDev::on_oGroupDelBtn_clicked()
 {
     if (m_pModel->Checked().isEmpty()) {
-        GroupTableError(tr("Please select one or more devices."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more devices.")));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting a device may affect existing services. Continue?"), QString(), QString()) != 1)

@@ -27,11 +27,6 @@ const int kMaxRouteNumber = 15;
 const int kSmallDomeMaxRoute = 4;
 const int kRouteGone = 5040;
 
-void RoutePop(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
-}
-
 QLabel* RouteLabel(const QString& strText, const char* szName, QWidget* parent)
 {
     auto* label = new QLabel(strText, parent);
@@ -313,13 +308,13 @@ bool LivePatrolRoute::CheckCanWrite(bool bReadStatus)
             return false;
         }
         if (status.bTrackRecording || status.bCruiseRunning) {
-            RoutePop(tr("Cannot preview or save settings during a patrol or when a patrol route is being recorded."));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Cannot preview or save settings during a patrol or when a patrol route is being recorded.")));
             return false;
         }
     }
     const int number = oNumber->text().toInt();
     if (number < 1 || number > kMaxRouteNumber) {
-        RoutePop(tr("Please enter the route number."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the route number.")));
         return false;
     }
     std::list<CCruiseBean> routes;
@@ -352,12 +347,12 @@ void LivePatrolRoute::on_btnPrev_clicked()
         return;
     }
     if (!m_nPreviewing && !m_nEditMode && RouteNumberTaken(m_listCruise, oNumber->text().toInt())) {
-        RoutePop(tr("The route number already exists. Please try another one."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The route number already exists. Please try another one.")));
         btnPrev->setChecked(false);
         return;
     }
     if (m_nRowCount < 2) {
-        RoutePop(tr("A patrol route must include at least two presets."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("A patrol route must include at least two presets.")));
         btnPrev->setChecked(m_nPreviewing != 0);
         return;
     }
@@ -446,20 +441,20 @@ void LivePatrolRoute::on_btnOk_clicked()
         return;
     const int number = oNumber->text().toInt();
     if (!m_nEditMode && RouteNumberTaken(m_listCruise, number)) {
-        RoutePop(tr("The route number already exists. Please try another one."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The route number already exists. Please try another one.")));
         return;
     }
     const QString name = oName->text();
     if (name.isEmpty()) {
-        RoutePop(tr("Please enter the route name."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the route name.")));
         return;
     }
     if (!NameAllowed(name)) {
-        RoutePop(tr("The route name already exists. Please try another one."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The route name already exists. Please try another one.")));
         return;
     }
     if (m_nRowCount < 2) {
-        RoutePop(tr("A patrol route must include at least two presets."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("A patrol route must include at least two presets.")));
         return;
     }
     if (!BuildTrackList())

@@ -20,11 +20,6 @@ const int kMinDwell = 5;
 const int kMaxDwell = 1800;
 const int kMaxPresetId = 255;
 
-void RowTablePop(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
-}
-
 struct RowButton
 {
     const char* tip;
@@ -128,7 +123,7 @@ void LivePatrolRoute::on_btnAddRoute_clicked()
 {
     const int limit = PointLimit();
     if (m_nRowCount >= limit) {
-        RowTablePop(tr("Up to %1 presets are allowed.").arg(limit));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Up to %1 presets are allowed.").arg(limit)));
         return;
     }
     auto* row = new TableRowData(m_lChannelId);
@@ -154,7 +149,7 @@ void LivePatrolRoute::on_btnDelRoute_clicked()
         if (m_listRows.at(r)->pCheck->isChecked())
             checked.append(r);
     if (checked.isEmpty()) {
-        RowTablePop(tr("Please select at least one item."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
         return;
     }
     for (int i = checked.size() - 1; i >= 0; --i)
@@ -255,7 +250,7 @@ bool LivePatrolRoute::BuildTrackList()
         const int id = preset && preset->currentIndex() >= 0 ? preset->currentData().toInt() : 0;
         if (!preset || !dwell || preset->currentText().isEmpty() || id < 1 || id > kMaxPresetId) {
             m_listTrack.clear();
-            RowTablePop(tr("The preset cannot be empty."));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The preset cannot be empty.")));
             return false;
         }
         CTrackBean point;

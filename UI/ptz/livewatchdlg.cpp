@@ -22,11 +22,6 @@ namespace {
 
 const int kDefaultIdleSeconds = 10;
 
-void GuardPop(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
-}
-
 } // namespace
 
 void WatchCmb::showPopup()
@@ -147,13 +142,13 @@ int LiveWatchDlg::LoadGuard()
         return 4;
     std::list<CResourceBean> scratch;
     if (svc->PtzGetPresetList(m_lChnId, scratch) != 0 && svc->PtzGetPresetCruiseCap(m_lChnId) != 0) {
-        GuardPop(tr("The device does not support auto guard."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not support auto guard.")));
         return 4;
     }
     CWatchBean watch;
     const int rc = svc->PtzGetGuard(m_lChnId, watch);
     if (rc == 4) {
-        GuardPop(tr("The device does not support auto guard."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not support auto guard.")));
         return 4;
     }
     if (rc != 0) {
@@ -218,7 +213,7 @@ void LiveWatchDlg::OnGetPresetList()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->PtzGetPresetList(m_lChnId, m_listPreset) : kSvcMissing;
     if (rc == 4)
-        GuardPop(tr("The device does not support preset."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not support preset.")));
     else if (rc != 0)
         ShowSvcError(rc);
     for (const CResourceBean& p : m_listPreset)
@@ -233,7 +228,7 @@ void LiveWatchDlg::OnGetCruiseList()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->PtzGetCruiseList(m_lChnId, m_listCruise) : kSvcMissing;
     if (rc == 4)
-        GuardPop(tr("The device does not support patrol."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not support patrol.")));
     else if (rc != 0)
         ShowSvcError(rc);
     for (const CCruiseBean& c : m_listCruise) {
@@ -252,15 +247,15 @@ void LiveWatchDlg::on_btnOk_clicked()
     // without presets can have its guard switched off.
     if (watch.nEnable) {
         if (cmbPreset->currentIndex() < 0 && s_nMode == 0) {
-            GuardPop(tr("Please set preset(s) first."));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please set preset(s) first.")));
             return;
         }
         if (cmbPreset->currentIndex() < 0 && s_nMode == 1) {
-            GuardPop(tr("Please set preset patrol or recorded patrol first."));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please set preset patrol or recorded patrol first.")));
             return;
         }
         if (oTime->text().isEmpty()) {
-            GuardPop(tr("Please enter the idle state time."));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the idle state time.")));
             return;
         }
     }

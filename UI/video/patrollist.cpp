@@ -19,11 +19,6 @@ namespace {
 
 const int kPatrolListRowHeight = 36;
 
-void PatrolListError(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
-}
-
 } // namespace
 
 PatrolList::PatrolList(QWidget* parent) : QWidget(parent)
@@ -201,7 +196,7 @@ bool PatrolList::GetPatrolResList(std::vector<CPatrolRes>& listRes)
     for (const PatrolListItem& item : m_listItem) {
         if (item.nStream < 0) {
             m_pView->verticalScrollBar()->setValue(int(listRes.size()));
-            PatrolListError(tr("Please select a stream type."));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a stream type.")));
             return false;
         }
         CPatrolRes res;
@@ -246,7 +241,7 @@ void PatrolList::on_btnDel_clicked()
             }
         }
         if (!any) {
-            PatrolListError(tr("Please select at least one item."));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
             return;
         }
     } else {
@@ -290,7 +285,7 @@ int PatrolList::SingleChecked()
         found = i;
     }
     if (found < 0)
-        PatrolListError(tr("Please select one item."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one item.")));
     return found < 0 ? -1 : found;
 }
 

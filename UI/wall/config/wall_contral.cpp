@@ -29,16 +29,6 @@ namespace {
 const int kScreenCtrlDelayMin = 1;
 const int kScreenCtrlDelayMax = 720;
 
-void ScreenCtrlError(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
-}
-
-void ScreenCtrlInfo(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, strText));
-}
-
 QLabel* ScreenCtrlCaption(const QString& strText, const char* szName, QWidget* pParent)
 {
     auto* label = new QLabel(strText, pParent);
@@ -269,7 +259,7 @@ void WallContral::OnDelayChkChanged()
 void WallContral::OnSaveConfig()
 {
     if (openTimeEdit->time() == closeTimeEdit->time()) {
-        ScreenCtrlInfo(tr("The turn on/off times must be different."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The turn on/off times must be different.")));
         return;
     }
     CServiceManager* svc = Svc();
@@ -291,7 +281,7 @@ void WallContral::OnSaveConfig()
     if (rc != SVC_OK)
         ShowSvcError(rc);
     else
-        ScreenCtrlInfo(tr("Operation succeeded."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Operation succeeded.")));
 }
 
 void WallContral::EndDelay()
@@ -312,7 +302,7 @@ void WallContral::OnSwitchOnAll()
         return;
     }
     pop_delayclose->hide();
-    ScreenCtrlInfo(tr("Operation succeeded."));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Operation succeeded.")));
 }
 
 void WallContral::OnSwitchOffAll()
@@ -320,7 +310,7 @@ void WallContral::OnSwitchOffAll()
     CServiceManager* svc = Svc();
     if (delayedCheckBox->IsChecked()) {
         if (oDelayTime->text().isEmpty()) {
-            ScreenCtrlError(tr("Please set a timer to turn off the screen."));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please set a timer to turn off the screen.")));
             return;
         }
         CVideoWallDelaySwitchInfo delay;
@@ -340,7 +330,7 @@ void WallContral::OnSwitchOffAll()
         ShowSvcError(rc);
         return;
     }
-    ScreenCtrlInfo(tr("Operation succeeded."));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Operation succeeded.")));
     EndDelay();
 }
 
@@ -352,7 +342,7 @@ void WallContral::OnCanelSwitchOff()
         ShowSvcError(rc);
         return;
     }
-    ScreenCtrlInfo(tr("Operation succeeded."));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Operation succeeded.")));
     EndDelay();
 }
 

@@ -56,11 +56,6 @@ std::list<CBatchTaskResult> CfgDlgBatchOf(const std::list<T>& listItem, IdOf idO
     return items;
 }
 
-void CfgDlgError(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
-}
-
 } // namespace
 
 WallConfigDlg::WallConfigDlg(int nWallType, WallScene* pScene, WALL_ID lWallId, QWidget* parent)
@@ -410,11 +405,11 @@ void WallConfigDlg::UpdateEditButton()
 void WallConfigDlg::on_btnOK_clicked()
 {
     if (ui.cbxResolution->currentIndex() < 0) {
-        CfgDlgError(tr("Please select resolution."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select resolution.")));
         return;
     }
     if (ui.oNameEdit->text().isEmpty()) {
-        CfgDlgError(tr("Please enter the video wall name."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the video wall name.")));
         return;
     }
     m_oWallInfo.strName = ui.oNameEdit->text().toUtf8().constData();
@@ -424,7 +419,7 @@ void WallConfigDlg::on_btnOK_clicked()
     ui.oWallWnd->GetBindInfo(m_oWallInfo.mapBind);
     ui.oWallWnd->GetScreenResolution(m_oWallInfo.mapScreenResolution);
     if (m_oWallInfo.mapBind.empty()) {
-        CfgDlgError(tr("Please bind decoding channel(s)."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please bind decoding channel(s).")));
         return;
     }
     CServiceManager* svc = Svc();

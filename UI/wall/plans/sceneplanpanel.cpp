@@ -34,11 +34,6 @@ const int kScenePlanCmdStart = 1;
 const int kScenePlanCmdPause = 2;
 const int kScenePlanCmdResume = 3;
 
-void ScenePlanError(const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
-}
-
 QString ScenePlanStyle(int nId)
 {
     return StyleSheet::GetInstance()->GetStyle(nId);
@@ -243,7 +238,7 @@ void ScenePlanPanel::AddPlanItem(const CPatrolPlanInfo& oPlan)
 void ScenePlanPanel::ResetModel()
 {
     if (!m_pModel) {
-        ScenePlanError(QStringLiteral("pModel is null"));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, QStringLiteral("pModel is null")));
         return;
     }
     m_pModel->BeginRefresh(false);
@@ -283,7 +278,7 @@ void ScenePlanPanel::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
             default: break;
             }
         } else if (m_lCurPlanId > 0) {
-            ScenePlanError(tr("Scene sequence is already started."));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Scene sequence is already started.")));
             return;
         } else {
             StartPlan(id);
@@ -306,7 +301,7 @@ bool ScenePlanPanel::Control(long long lPlanId, int nCmd)
 bool ScenePlanPanel::StartPlan(long long lPlanId)
 {
     if (!Control(lPlanId, kScenePlanCmdStart)) {
-        ScenePlanError(tr("Failed to start scene sequence."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to start scene sequence.")));
         return false;
     }
     m_lCurPlanId = lPlanId;
@@ -321,7 +316,7 @@ bool ScenePlanPanel::StartPlan(long long lPlanId)
 bool ScenePlanPanel::PausePlan()
 {
     if (!Control(m_lCurPlanId, kScenePlanCmdPause)) {
-        ScenePlanError(tr("Failed to pause scene sequence."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to pause scene sequence.")));
         return false;
     }
     if (CPatrolPlanInfo* plan = FindPlan(m_lCurPlanId)) {
@@ -335,7 +330,7 @@ bool ScenePlanPanel::PausePlan()
 bool ScenePlanPanel::ResumePlan()
 {
     if (!Control(m_lCurPlanId, kScenePlanCmdResume)) {
-        ScenePlanError(tr("Failed to resume scene sequence."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to resume scene sequence.")));
         return false;
     }
     if (CPatrolPlanInfo* plan = FindPlan(m_lCurPlanId)) {
@@ -349,7 +344,7 @@ bool ScenePlanPanel::ResumePlan()
 bool ScenePlanPanel::StopPlan()
 {
     if (!Control(m_lCurPlanId, kScenePlanCmdStop)) {
-        ScenePlanError(tr("Failed to stop scene sequence."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to stop scene sequence.")));
         return false;
     }
     if (CPatrolPlanInfo* plan = FindPlan(m_lCurPlanId)) {
@@ -402,7 +397,7 @@ qint64 ScenePlanPanel::SelectedPlanId() const
 void ScenePlanPanel::OnAdd()
 {
     if (m_mapPlan.size() >= kMaxPlans) {
-        ScenePlanError(tr("No more scene sequence plans allowed."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("No more scene sequence plans allowed.")));
         return;
     }
     CPatrolPlanInfo plan;
@@ -415,12 +410,12 @@ void ScenePlanPanel::OnAdd()
 void ScenePlanPanel::OnEdit()
 {
     if (!m_pModel->GetCurItem()) {
-        ScenePlanError(tr("Please select one item."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one item.")));
         return;
     }
     const qint64 id = SelectedPlanId();
     if (id == m_lCurPlanId) {
-        ScenePlanError(tr("Cannot edit a scene sequence that is in use."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Cannot edit a scene sequence that is in use.")));
         return;
     }
     const CPatrolPlanInfo* stored = FindPlan(id);
@@ -437,12 +432,12 @@ void ScenePlanPanel::OnEdit()
 void ScenePlanPanel::OnDelete()
 {
     if (!m_pModel->GetCurItem()) {
-        ScenePlanError(tr("Please select one item."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one item.")));
         return;
     }
     const qint64 id = SelectedPlanId();
     if (id >= 0 && id == m_lCurPlanId) {
-        ScenePlanError(tr("Cannot delete a scene sequence that is in use."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Cannot delete a scene sequence that is in use.")));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
