@@ -39,11 +39,6 @@ const int kMaxFolderName = 42;
 const int kBtnNewFolder = 0;
 const int kBtnRename = 1;
 
-void CollectMessage(int nType, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
-}
-
 } // namespace
 
 CollectPanel::CollectPanel(QWidget* parent) : QWidget(parent)
@@ -167,7 +162,7 @@ bool CollectPanel::GetCheckedChnList(QList<CHN_ID>& listChn, bool bWarn)
     listChn.clear();
     m_pModel->GetCheckedIdList(listChn, TREE_NODE_CHANNEL, true, true);
     if (listChn.isEmpty() && bWarn)
-        CollectMessage(1, tr("Please select at least one channel."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one channel.")));
     return !listChn.isEmpty();
 }
 
@@ -348,7 +343,7 @@ void CollectPanel::OnLeftButtonClieck(long lBtnId, QModelIndex& index)
 void CollectPanel::CreateFolder(TreeItem* pFolder)
 {
     if (Depth(pFolder) >= kMaxFolderDepth) {
-        CollectMessage(1, tr("The level of folders reached the upper limit."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The level of folders reached the upper limit.")));
         return;
     }
     COrgBean record;
@@ -389,7 +384,7 @@ bool CollectPanel::CheckFolderName(const QModelIndex& index, const QVariant& val
         return false;
     QString name = value.toString();
     if (name.isEmpty()) {
-        CollectMessage(0, tr("The name cannot be empty."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The name cannot be empty.")));
         return false;
     }
     name = name.left(kMaxFolderName);
@@ -397,7 +392,7 @@ bool CollectPanel::CheckFolderName(const QModelIndex& index, const QVariant& val
         return false;
     for (const TreeItem* sibling : item->parent->children) {
         if (sibling != item && sibling->bean.nodeType == TREE_NODE_FOLDER && sibling->bean.name == name) {
-            CollectMessage(0, tr("The folder already exists. Please try another one."));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The folder already exists. Please try another one.")));
             return false;
         }
     }
@@ -430,7 +425,7 @@ void CollectPanel::OnOpenAddChnDialog()
 {
     const TreeItem* item = m_pModel->GetCurItem();
     if (!item || item->bean.nodeType != TREE_NODE_FOLDER) {
-        CollectMessage(0, tr("Please select one folder."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one folder.")));
         return;
     }
     AddChannelDialog dialog(TreeModel::IdOf(item->bean.id), m_nModuleType, parentWidget());
@@ -502,7 +497,7 @@ void CollectPanel::OnMutiDeleteCollection()
     }
     const TreeItem* item = m_pModel->GetCurItem();
     if (!item) {
-        CollectMessage(0, tr("Please select at least one item."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
         return;
     }
     if (item->bean.nodeType == TREE_NODE_FOLDER) {
@@ -522,7 +517,7 @@ void CollectPanel::DeleteFolders(const QList<TreeItem*>& listFolder)
         for (const TreeItem* child : folder->children)
             holdsFolders = holdsFolders || child->bean.nodeType == TREE_NODE_FOLDER;
         if (holdsFolders) {
-            CollectMessage(0, tr("The organization contains other organization(s) and cannot be deleted."));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The organization contains other organization(s) and cannot be deleted.")));
             continue;
         }
         if (Depth(folder) < 2)

@@ -27,11 +27,6 @@ namespace {
 
 const int kPatrolRebuildDelayMs = 500;
 
-void PatrolPopup(int nType, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
-}
-
 } // namespace
 
 PatrolPanel::PatrolPanel(QWidget* parent) : QWidget(parent)
@@ -121,7 +116,7 @@ bool PatrolPanel::GetSelPatrolId(COMMON_ID& lId, bool bAsk)
     const TreeItem* item = m_pModel->GetCurItem();
     if (!item) {
         if (bAsk)
-            PatrolPopup(1, tr("Please select one sequence resource."));
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select one sequence resource.")));
         return false;
     }
     lId = TreeModel::IdOf(item->bean.id);
@@ -226,7 +221,7 @@ void PatrolPanel::OnEdit()
 {
     const TreeItem* item = m_pModel->GetCurItem();
     if (!item) {
-        PatrolPopup(0, tr("Please select one item."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one item.")));
         return;
     }
     CPatrolBean record;
@@ -240,7 +235,7 @@ void PatrolPanel::OnDelete()
 {
     const TreeItem* item = m_pModel->GetCurItem();
     if (!item) {
-        PatrolPopup(0, tr("Please select one item."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one item.")));
         return;
     }
     const COMMON_ID id = TreeModel::IdOf(item->bean.id);

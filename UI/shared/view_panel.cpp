@@ -40,11 +40,6 @@ QString ViewPanelStyle(int nId)
     return StyleSheet::GetInstance()->GetStyle(nId);
 }
 
-void ViewPanelPopup(int nType, const QString& strText)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText));
-}
-
 // The names of the default views 1 to 5.
 QString DefaultViewName(long long lId)
 {
@@ -343,14 +338,14 @@ TreeItem* ViewPanel::EditableCurrent()
 {
     TreeItem* item = m_pModel->GetCurItem();
     if (!item) {
-        ViewPanelPopup(0, tr("Please select one item."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one item.")));
         return nullptr;
     }
     TreeItem* parentItem = item->GetParent();
     if (!parentItem || m_pModel->IsRoot(parentItem))
         return nullptr;
     if (TreeModel::IdOf(parentItem->bean.id) == kDefaultGroupId) {
-        ViewPanelPopup(0, tr("Cannot edit or delete a default view."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Cannot edit or delete a default view.")));
         return nullptr;
     }
     return item;
@@ -419,5 +414,5 @@ void ViewPanel::OnEdit()
     if (rc != SVC_OK)
         ShowSvcError(rc);
     else
-        ViewPanelPopup(1, tr("View modified successfully."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("View modified successfully.")));
 }

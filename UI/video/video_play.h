@@ -346,7 +346,6 @@ private:
     // Puts the tool bar and the close button away, as when the pointer left.
     void HideHoverTools();
     bool CursorInside() const;
-    void PostMsg(int nType, const QString& strText, const QString& strPath = QString(), const QString& strFile = QString());
     float BottomCovered(bool bHiddenCounts) const;
 
     // The form.

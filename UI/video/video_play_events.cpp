@@ -43,11 +43,6 @@ void VideoPlay::OnNotify(CEventBean* pEvent)
     ServiceEvents::Queue(this, &VideoPlay::OnReportEvent, pEvent);
 }
 
-void VideoPlay::PostMsg(int nType, const QString& strText, const QString& strPath, const QString& strFile)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText, strPath, -1, strFile));
-}
-
 void VideoPlay::OnReportEvent(const SvcEvent& ev)
 {
     if (bClosing)
@@ -77,7 +72,7 @@ void VideoPlay::OnReportEvent(const SvcEvent& ev)
         if (ev.RecordPath() && !ev.RecordPath()->isEmpty())
             OnLocalRecordDone(*ev.RecordPath());
         break;
-    case SVC_WND_EVENT_CENTRAL_RECORD_STOPPED: PostMsg(1, tr("Central recording stopped.")); break;
+    case SVC_WND_EVENT_CENTRAL_RECORD_STOPPED: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Central recording stopped."))); break;
     case SVC_WND_EVENT_SNAPSHOT: OnSnapshotRequested(ev.SnapshotWindow()); break;
     case SVC_WND_EVENT_RECORD_SPACE_LOW: OnRecordSpaceLow(ev.Param2() == 1); break;
     case SVC_WND_EVENT_LOCAL_RECORD_START: OnLocalRecordStarted(ev.Param2() != 0, ev.Param3()); break;
@@ -104,7 +99,7 @@ void VideoPlay::OnLocalRecordDone(const QString& strPath)
     pRecTimer->stop();
     QString strText = tr("Recording succeeded (%1).").arg(CCommonUtil::GetFileName(strPath));
     strText.replace(QLatin1String("$"), QLatin1String(" $"));
-    PostMsg(2, strText, CCommonUtil::GetFilePath(strPath), strPath);
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_FILE_READY, strText, CCommonUtil::GetFilePath(strPath), -1, strPath));
 }
 
 void VideoPlay::OnSnapshotRequested(N_HWND hTarget)
@@ -115,20 +110,20 @@ void VideoPlay::OnSnapshotRequested(N_HWND hTarget)
     QString strName;
     const int nCode = pSvc->AvSnapshot(hTarget, 0, strName);
     if (nCode != 0) {
-        PostMsg(0, TxtErrCode::GetInstance()->GetErrText(nCode));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(nCode)));
         return;
     }
     QString strText = tr("Snapshot succeeded (%1).").arg(CCommonUtil::GetFileName(strName));
     strText.replace(QLatin1String("$"), QLatin1String(" $"));
     QString strFile;
     CCommonUtil::ConvertFolderPath(strName, strFile);
-    PostMsg(2, strText, CCommonUtil::GetFilePath(strName), strFile);
+    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_FILE_READY, strText, CCommonUtil::GetFilePath(strName), -1, strFile));
 }
 
 void VideoPlay::OnRecordSpaceLow(bool bMustClean)
 {
     if (bMustClean)
-        PostMsg(0, tr("Insufficient recording space. Please clean up the disk."));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Insufficient recording space. Please clean up the disk.")));
     else
         MyMessagBox::ShowMessage(MSGBOX_OK, tr("Insufficient recording space."), QString(), QString());
 }
@@ -148,11 +143,11 @@ void VideoPlay::OnLocalRecordStarted(bool bQuiet, long long nReason)
     if (bQuiet)
         return;
     switch (nReason) {
-    case 22: PostMsg(1, tr("Failed to start local recording due to insufficient CPU resources.")); break;
-    case 23: PostMsg(0, tr("Insufficient recording space.")); break;
-    case 24: PostMsg(0, tr("The maximum local recording channels has been exceeded.")); break;
+    case 22: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to start local recording due to insufficient CPU resources."))); break;
+    case 23: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Insufficient recording space."))); break;
+    case 24: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The maximum local recording channels has been exceeded."))); break;
     // Any other refusal (rights, an unusable folder, a failed write) says why.
-    default: PostMsg(0, TxtErrCode::GetInstance()->GetErrText(static_cast<int>(nReason))); break;
+    default: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(static_cast<int>(nReason)))); break;
     }
 }
 
