@@ -29,7 +29,8 @@ PatrolForm::PatrolForm(QWidget* parent) : IdCheckTablePage(parent, EVENT_GROUP_S
 int PatrolForm::QueryRecords()
 {
     std::list<CPatrolBean> listRead;
-    const int rc = Svc()->PatrolQueryElement(listRead, 1);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->PatrolQueryElement(listRead, 1) : kSvcMissing;
     if (rc == SVC_OK)
         m_listRecords = QList<CPatrolBean>(listRead.begin(), listRead.end());
     return rc;
@@ -37,7 +38,8 @@ int PatrolForm::QueryRecords()
 
 int PatrolForm::DeleteRecords(std::list<CBatchTaskResult>& listBatch)
 {
-    return Svc()->PatrolDelElements(listBatch);
+    CServiceManager* svc = Svc();
+    return svc ? svc->PatrolDelElements(listBatch) : kSvcMissing;
 }
 
 void PatrolForm::OpenEditor(COMMON_ID lId)

@@ -29,7 +29,8 @@ ViewConfigForm::ViewConfigForm(QWidget* parent) : IdCheckTablePage(parent, EVENT
 int ViewConfigForm::QueryRecords()
 {
     std::list<CViewBean> listRead;
-    const int rc = Svc()->ViewQueryElement(listRead, 1);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->ViewQueryElement(listRead, 1) : kSvcMissing;
     if (rc != SVC_OK)
         return rc;
     m_listViews.clear();
@@ -41,7 +42,8 @@ int ViewConfigForm::QueryRecords()
 
 int ViewConfigForm::DeleteRecords(std::list<CBatchTaskResult>& listBatch)
 {
-    return Svc()->ViewDelElements(listBatch);
+    CServiceManager* svc = Svc();
+    return svc ? svc->ViewDelElements(listBatch) : kSvcMissing;
 }
 
 void ViewConfigForm::OpenEditor(COMMON_ID lId)

@@ -283,7 +283,8 @@ bool Leave3D(N_HWND hWnd)
     bool on = false;
     if (!hWnd || !Read3D(hWnd, on) || !on)
         return false;
-    Svc()->AvSetVideoAreaStatus(hWnd, static_cast<tagVideoAreaStatus>(0));
+    if (CServiceManager* svc = Svc())
+        svc->AvSetVideoAreaStatus(hWnd, static_cast<tagVideoAreaStatus>(0));
     return true;
 }
 

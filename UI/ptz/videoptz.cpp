@@ -158,7 +158,8 @@ void VideoPtz::SetInfo(const QString& name, CHN_ID channel, int windowId, N_HWND
         OnSetInfoTimeOut();
         break;
     case PtzBinding::kNotSteerableLeft3D:
-        Svc()->AvSet3DPosition(m_hWnd, 0);
+        if (CServiceManager* svc = Svc())
+            svc->AvSet3DPosition(m_hWnd, 0);
         emit sigSet3DStatus(false);
         break;
     default:
@@ -304,7 +305,8 @@ void VideoPtz::Reset3DState()
         return;
     btn3D->show();
     btn3DOff->hide();
-    Svc()->AvSet3DPosition(m_hWnd, 0);
+    if (CServiceManager* svc = Svc())
+        svc->AvSet3DPosition(m_hWnd, 0);
     emit sigSet3DStatus(false);
 }
 

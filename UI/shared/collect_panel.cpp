@@ -350,7 +350,8 @@ void CollectPanel::CreateFolder(TreeItem* pFolder)
     record.strOrgName = DefaultFolderName(pFolder).toStdString();
     record.lParentId = TreeModel::IdOf(pFolder->bean.id);
     record.nOrgType = kFavouritesKind;
-    const int rc = Svc()->AddOrgInfo(record);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->AddOrgInfo(record) : kSvcMissing;
     if (rc != SVC_OK) {
         ShowSvcError(rc);
         return;
@@ -396,7 +397,8 @@ bool CollectPanel::CheckFolderName(const QModelIndex& index, const QVariant& val
             return false;
         }
     }
-    const int rc = Svc()->OrgGetLogicOrgBean(TreeModel::IdOf(item->bean.id), oFolder);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->OrgGetLogicOrgBean(TreeModel::IdOf(item->bean.id), oFolder) : kSvcMissing;
     if (rc != SVC_OK) {
         ShowSvcError(rc);
         return false;
@@ -412,7 +414,8 @@ void CollectPanel::ChangeCollectName(QModelIndex index, QVariant value)
         m_bHold = false;
         return;
     }
-    const int rc = Svc()->ModifyOrgInfo(folder);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->ModifyOrgInfo(folder) : kSvcMissing;
     if (rc != SVC_OK)
         ShowSvcError(rc);
     // Not inside the model's own edit: the rebuild resets it.
@@ -447,7 +450,8 @@ void CollectPanel::OnMultiAddChns(ORG_ID lOrgId, QList<CHN_ID>& listChn)
     QSet<long long> ids;
     for (CHN_ID id : listChn)
         ids.insert(id);
-    const int rc = Svc()->AvAddChnsByOrg(lOrgId, ids);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->AvAddChnsByOrg(lOrgId, ids) : kSvcMissing;
     if (rc != SVC_OK)
         ShowSvcError(rc);
 }
@@ -457,7 +461,8 @@ void CollectPanel::OnAddOneChn(CHN_ID lChnId)
     const TreeItem* item = m_pModel->GetCurItem();
     if (!item)
         return;
-    const int rc = Svc()->AvAddChnsByOrg(FolderOf(item), QSet<long long>{lChnId});
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->AvAddChnsByOrg(FolderOf(item), QSet<long long>{lChnId}) : kSvcMissing;
     if (rc != SVC_OK)
         ShowSvcError(rc);
 }
@@ -466,7 +471,8 @@ void CollectPanel::OnDeleteOneChn(CHN_ID lChnId)
 {
     if (lChnId < 0)
         return;
-    const int rc = Svc()->AvDelOneChn(lChnId);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->AvDelOneChn(lChnId) : kSvcMissing;
     if (rc != SVC_OK)
         ShowSvcError(rc);
 }
@@ -526,7 +532,8 @@ void CollectPanel::DeleteFolders(const QList<TreeItem*>& listFolder)
     }
     if (ids.empty())
         return;
-    const int rc = Svc()->BatchDeleteOrgInfo(ids);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->BatchDeleteOrgInfo(ids) : kSvcMissing;
     if (rc != SVC_OK)
         ShowSvcError(rc);
 }

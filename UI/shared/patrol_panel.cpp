@@ -225,7 +225,8 @@ void PatrolPanel::OnEdit()
         return;
     }
     CPatrolBean record;
-    if (Svc()->PatrolGetElement(TreeModel::IdOf(item->bean.id), record) != SVC_OK)
+    CServiceManager* svc = Svc();
+    if (!svc || svc->PatrolGetElement(TreeModel::IdOf(item->bean.id), record) != SVC_OK)
         return;
     PatrolDlg dialog(&record, this, m_bShowPreset);
     dialog.Run();
@@ -242,7 +243,8 @@ void PatrolPanel::OnDelete()
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
         return;
     std::list<CBatchTaskResult> list{CBatchTaskResult(id, 0)};
-    const int rc = Svc()->PatrolDelElements(list);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->PatrolDelElements(list) : kSvcMissing;
     if (rc != SVC_OK) {
         ShowSvcError(rc);
         return;

@@ -301,7 +301,8 @@ void ViewPanel::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
         return;
     }
     CViewBean view;
-    if (Svc()->ViewGetElement(id, view) != SVC_OK)
+    CServiceManager* svc = Svc();
+    if (!svc || svc->ViewGetElement(id, view) != SVC_OK)
         return;
     if (lBtnId == kBtnPlay) {
         OnDoubleClicked(index);
@@ -363,7 +364,8 @@ void ViewPanel::on_btnEdit_clicked()
     if (!item)
         return;
     CViewBean view;
-    const int rc = Svc()->ViewGetElement(TreeModel::IdOf(item->bean.id), view);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->ViewGetElement(TreeModel::IdOf(item->bean.id), view) : kSvcMissing;
     if (rc != SVC_OK) {
         ShowSvcError(rc);
         return;
@@ -386,7 +388,8 @@ void ViewPanel::OnDelete()
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
         return;
     std::list<CBatchTaskResult> batch{CBatchTaskResult(id, 0)};
-    int rc = Svc()->ViewDelElements(batch);
+    CServiceManager* svc = Svc();
+    int rc = svc ? svc->ViewDelElements(batch) : kSvcMissing;
     if (rc == SVC_OK)
         rc = batch.front().nResult;
     if (rc != SVC_OK) {
@@ -407,10 +410,11 @@ void ViewPanel::OnEdit()
     if (dialog.exec() != QDialog::Accepted)
         return;
     CViewBean view;
-    if (Svc()->ViewGetElement(TreeModel::IdOf(item->bean.id), view) != SVC_OK)
+    CServiceManager* svc = Svc();
+    if (!svc || svc->ViewGetElement(TreeModel::IdOf(item->bean.id), view) != SVC_OK)
         return;
     view.strName = dialog.GetName().toStdString();
-    const int rc = Svc()->ViewModifyElement(view);
+    const int rc = svc->ViewModifyElement(view);
     if (rc != SVC_OK)
         ShowSvcError(rc);
     else

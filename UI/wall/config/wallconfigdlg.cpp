@@ -261,8 +261,10 @@ void WallConfigDlg::FillAduResolutions(DEV_ID lDevId)
 {
     if (!CfgDlgDeviceOnline(lDevId))
         return;
+    // A capability that cannot be read leaves the list empty.
     CADUCapability cap;
-    Svc()->JnDevGetCap(lDevId, cap);
+    if (CServiceManager* svc = Svc())
+        svc->JnDevGetCap(lDevId, cap);
     ui.cbxResolution->clear();
     std::vector<int> codes(cap.listResolution.begin(), cap.listResolution.end());
     std::sort(codes.begin(), codes.end());
