@@ -11221,10 +11221,6 @@
         <translation>一次最多允许%1个视频通道。</translation>
     </message>
     <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
-    </message>
-    <message>
         <source>The search time should not exceed one week.</source>
         <translation>查询时间不能超过一周。</translation>
     </message>
@@ -11514,10 +11510,6 @@
     <message>
         <source>The counting time should not exceed 60 time units (min/hour/day/month).</source>
         <translation>统计时间不能超过60个时间单位（分钟/小时/天/月）。</translation>
-    </message>
-    <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>Please select at least one video channel.</source>
@@ -11905,10 +11897,6 @@
         <translation>一次最多允许选择%1个视频通道。</translation>
     </message>
     <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
-    </message>
-    <message>
         <source>The search time should not exceed one week.</source>
         <translation>搜索时间段不能超过一周。</translation>
     </message>
@@ -12069,10 +12057,6 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
-    </message>
-    <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>A maximum of 24 hours is allowed.</source>
@@ -12636,10 +12620,6 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
-    <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
-    </message>
 </context>
 <context>
     <name>RecordDownload</name>
@@ -12750,10 +12730,6 @@
     <message>
         <source>Delete</source>
         <translation>删除</translation>
-    </message>
-    <message>
-        <source>The start time should be earlier than the end time.</source>
-        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>

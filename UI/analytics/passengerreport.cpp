@@ -7,6 +7,7 @@
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
+#include "framework/recordkit.h"
 #include "framework/csvwriter.h"
 #include "framework/customprogressbar.h"
 #include "framework/nofocusdelegate.h"
@@ -487,7 +488,7 @@ bool PassengerReport::CheckTimeRange()
         ShowNotice(MSG_KIND_INFO, tr("The counting time should not exceed 60 time units (min/hour/day/month)."));
         return false;
     case PassengerLogic::RangeCheck::StartNotBeforeEnd:
-        ShowNotice(MSG_KIND_INFO, tr("The start time should be earlier than the end time."));
+        ShowNotice(MSG_KIND_INFO, RecordKit::TimeRange::OrderText());
         return false;
     default:
         return false;

@@ -459,10 +459,8 @@ QList<CHN_ID> MultiDownloadWindow::GetSearchChannels()
 
 int MultiDownloadWindow::CheckSearchTime(long long nBegin, long long nEnd, long long nMaxSpan)
 {
-    if (nBegin >= nEnd) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The start time should be earlier than the end time.")));
+    if (!RecordKit::TimeRange::CheckInstants(nBegin, nEnd, MSG_KIND_INFO))
         return 0;
-    }
     if (nEnd - nBegin > nMaxSpan) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The search time should not exceed one week.")));
         return 0;

@@ -9,6 +9,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
 #include "widgets/customedit.h"
+#include "framework/recordkit.h"
 #include "framework/customtablewdt.h"
 
 #include "CommonUtil.h"
@@ -478,8 +479,7 @@ int RecordDownload::DownloadByTime(int nSpeed, int* pFailed, bool* pStop)
         }
         const N_TIME_T begin = TxtRc::StampOfShown(lPaneChnId, from->dateTime(), kRdTimeSrc);
         const N_TIME_T end = TxtRc::StampOfShown(lPaneChnId, to->dateTime(), kRdTimeSrc);
-        if (begin >= end) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The start time should be earlier than the end time.")));
+        if (!RecordKit::TimeRange::CheckInstants(begin, end, MSG_KIND_INFO)) {
             *pStop = true;
             break;
         }

@@ -147,8 +147,21 @@ bool TimeRange::Check(MessageKind eKind) const
 {
     if (IsOrdered())
         return true;
-    ShowNotice(eKind, QCoreApplication::translate("RecordKit", "The start time should be earlier than the end time."));
+    ShowNotice(eKind, OrderText());
     return false;
+}
+
+bool TimeRange::CheckInstants(qint64 nBegin, qint64 nEnd, MessageKind eKind)
+{
+    if (nBegin < nEnd)
+        return true;
+    ShowNotice(eKind, OrderText());
+    return false;
+}
+
+QString TimeRange::OrderText()
+{
+    return QCoreApplication::translate("RecordKit", "The start time should be earlier than the end time.");
 }
 
 void TimeRange::AddTo(CAlarmQueryCond& oCond) const

@@ -68,6 +68,11 @@ struct TimeRange
     // IsOrdered, else "The start time should be earlier than the end time."
     // as a note of eKind.
     bool Check(MessageKind eKind = MSG_KIND_ERROR) const;
+    // The same check on two instants a page has already read onto the
+    // service's clock.
+    static bool CheckInstants(qint64 nBegin, qint64 nEnd, MessageKind eKind = MSG_KIND_ERROR);
+    // The note's text, for a page whose own check refuses more than the order.
+    static QString OrderText();
     // The two time items (kTime at least begin, at most end), in that order.
     void AddTo(CAlarmQueryCond& oCond) const;
     // The same for events, as the user reads them on oClock: their instants

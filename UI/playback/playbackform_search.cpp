@@ -8,6 +8,7 @@
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"
+#include "framework/recordkit.h"
 #include "core/syslog.h"
 #include "shared/collect_panel.h"
 #include "shared/view_panel.h"
@@ -46,10 +47,8 @@ int PlayBackForm::GetRecordTypeCode(int nValue)
 
 bool PlayBackForm::CheckTimeRange(const QDateTime& oStart, const QDateTime& oEnd, int nLimitSecs)
 {
-    if (oStart >= oEnd) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The start time should be earlier than the end time.")));
+    if (!RecordKit::TimeRange{oStart, oEnd}.Check(MSG_KIND_INFO))
         return false;
-    }
     if (nLimitSecs >= 0 && oStart.addSecs(nLimitSecs) < oEnd) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The search time should not exceed one week.")));
         return false;

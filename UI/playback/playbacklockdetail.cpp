@@ -2,6 +2,7 @@
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"
+#include "framework/recordkit.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
@@ -109,7 +110,7 @@ void PlaybackLockDetail::on_btnOK_clicked()
     const qint64 d = static_cast<qint64>(oLockInfo.nEndTime) - oLockInfo.nBeginTime;
     QString refusal;
     if (d <= 0)
-        refusal = tr("The start time should be earlier than the end time.");
+        refusal = RecordKit::TimeRange::OrderText();
     else if (d > kMaxSeconds)
         refusal = tr("A maximum of 24 hours is allowed.");
     else if (d < kMinSeconds)

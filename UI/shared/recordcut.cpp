@@ -4,6 +4,7 @@
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"
+#include "framework/recordkit.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
@@ -126,10 +127,8 @@ void RecordCut::onBtnOkClicked()
     const int speed = DownloadSpeedChoice(oInstant, oHigh, oLow).Chosen();
     const N_TIME_T begin = TxtRc::StampOfShown(lChnId, oStartTime->dateTime(), kCutTimeSrc);
     const N_TIME_T end = TxtRc::StampOfShown(lChnId, oEndTime->dateTime(), kCutTimeSrc);
-    if (begin >= end) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The start time should be earlier than the end time.")));
+    if (!RecordKit::TimeRange::CheckInstants(begin, end, MSG_KIND_INFO))
         return;
-    }
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AvRecordStartDownload(lChnId, static_cast<tagRecordSrc>(nSrc), static_cast<tagRecordType>(nType), begin,
                                                     end, static_cast<tagDownloadSpeed>(speed))

@@ -148,6 +148,12 @@ private slots:
         g_notes.clear();
         QCOMPARE(range.Check(MSG_KIND_INFO), ordered);
         QCOMPARE(g_notes, ordered ? QStringList() : QStringList{"1 The start time should be earlier than the end time."});
+        // Pages that read both ends onto the service's clock first.
+        if (begin.isValid() && end.isValid()) {
+            g_notes.clear();
+            QCOMPARE(RecordKit::TimeRange::CheckInstants(begin.toSecsSinceEpoch(), end.toSecsSinceEpoch(), MSG_KIND_INFO), ordered);
+            QCOMPARE(g_notes, ordered ? QStringList() : QStringList{"1 The start time should be earlier than the end time."});
+        }
     }
 
     void timeItemsAreSecondsSince1970()
