@@ -33,3 +33,8 @@ inline DEV_ID SvcDeviceOfChannel(CHN_ID lChnId)
 
 // Shows the text of a failed call's code as an error note. GUI thread only.
 void ShowSvcError(int nCode);
+
+// A call's code the page keeps from the user on purpose: its note says only
+// that the call failed, or the page waits for the service's event instead.
+// Written out, so that a code dropped by mistake stands apart from these.
+inline void SvcCodeNotShown(int /*nCode*/) {}

@@ -337,10 +337,12 @@ void GroupImport::ImportCameras(const std::list<long long>& listCameraId)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->GroupImportCamera(TreeModel::IdOf(node->bean.id), ids) : kSvcMissing;
     LoadGroupTree();
-    if (rc == 0)
+    if (rc == 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Imported successfully.")));
-    else
+    } else {
+        SvcCodeNotShown(rc);
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Import failed.")));
+    }
 }
 
 // Hidden cameras are imported too: "all" is every camera of the tree.

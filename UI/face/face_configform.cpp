@@ -371,6 +371,7 @@ void FaceConfigForm::OnClickDelete()
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Do you want to delete it?")) != 1)
         return;
     std::list<CBatchTaskResult> entries{CBatchTaskResult(task, 0)};
+    // The table changes with the service's event.
     if (CServiceManager* svc = Svc())
-        svc->FaceDeleteTaskInfoList(SelectedChannel(), entries);
+        SvcCodeNotShown(svc->FaceDeleteTaskInfoList(SelectedChannel(), entries));
 }
