@@ -31,8 +31,9 @@ set(layers
     "recordings views"
     "analytics walls"
     "alarms"
+    "access"
     "face vehicle"
-    "access structured"
+    "structured"
     "site"
     "facade")
 
@@ -45,7 +46,6 @@ set(exceptions
     devices/DeviceStorage.cpp>recordings/RecordArchive.h
     devices/Org.cpp>views/Favourites.h
     views/Patrol.cpp>walls/WallStore.h
-    face/FaceMemberOps.cpp>access/FaceAccess.h
     # Alarms are raised from below: a mail setting, a device off line, a
     # window's snapshot, a wall task.
     config/MailConfig.cpp>alarms/Alarms.h

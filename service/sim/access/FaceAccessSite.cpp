@@ -11,7 +11,7 @@
 #include "../core/Names.h"
 #include "../core/Pictures.h"
 #include "../core/Store.h"
-#include "../face/Faces.h"
+#include "../core/FacePhotos.h"
 #include "../core/SiteKeys.h"
 
 #include <QtCore/QBuffer>

@@ -16,7 +16,7 @@
 #include "../core/Names.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
-#include "../face/Faces.h"
+#include "../core/FacePhotos.h"
 #include "../core/SiteKeys.h"
 
 #include <QtCore/QCache>

@@ -9,6 +9,8 @@
 // compares against; a library named by a task cannot be deleted, emptied or
 // have members removed.
 
+#include "../core/FacePhotos.h"
+
 #include <QtCore/QByteArray>
 
 #include <list>
@@ -46,10 +48,6 @@ int LibraryMonitored(sqlite3* db, long long lLibId, bool& bMonitored);
 
 // One library with its member count and in-use mark: 0, 8, or a store code.
 int LoadLib(sqlite3* db, long long lLibId, CFaceLibInfo& lib);
-
-// A member photo drawn from the seed and the member's number: a distinct
-// face, 400 x 500, JPEG between 10 and 512 KiB.
-QByteArray DrawPhoto(unsigned long long nSeed, int nIndex);
 
 // One member with its photo and libraries (lLibId as the record names it):
 // 0, 8 or a store code.
