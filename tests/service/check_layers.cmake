@@ -64,7 +64,6 @@ set(exceptions
     media/FisheyeModes.cpp>recordings/SmartGrid.h
     devconfig/DevConfigOps.cpp>media/MediaEngine.h
     ptz/Ptz.cpp>media/MediaEngine.h
-    users/UserRights.cpp>media/MediaEngine.h
     # Rights and capabilities read each other.
     config/AlarmConfig.cpp>session/Capability.h
     session/Capability.cpp>users/UserRights.h)

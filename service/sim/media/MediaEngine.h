@@ -23,6 +23,7 @@
 // Every call is thread-safe; none blocks on the GUI thread.
 
 #include "SvcTypes.h"
+#include "../core/MediaRights.h"
 #include "beans/Device.h"
 
 #include <QtCore/QRectF>
@@ -210,16 +211,12 @@ bool LastFrame(N_HWND hWnd, QImage& image, long long* pMediaMs = nullptr);
 // The service started (GUI thread): render host, device-status listener.
 void OnServiceStarted();
 
-// Rights: later modules (users, permissions) install the real check.
+// The channel rights of each action: core/MediaRights.h, whose check user
+// management installs.
+
 // The part of a window's picture that digital zoom shows, as fractions of
 // the picture (0..1); the whole picture when the window is not zoomed.
 QRectF ZoomedPart(N_HWND hWnd);
-
-enum Action { ActLive, ActPlayback, ActSnapshot, ActLocalRecord, ActCentralRecord, ActAudio, ActIntercom, ActFile };
-// 0, or the code the action on that channel is refused with (2025); the
-// session and the operation's own right are its row of the rights table.
-int CheckRight(Action eAction, CHN_ID lChnId);
-void SetRightsCheck(std::function<int(Action, CHN_ID)> check);
 
 } // namespace Media
 } // namespace Svc

@@ -8,7 +8,7 @@
 
 #include "../core/Service.h"
 #include "../core/Store.h"
-#include "../media/MediaEngine.h"
+#include "../core/MediaRights.h"
 
 #include <atomic>
 #include <mutex>

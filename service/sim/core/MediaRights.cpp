@@ -2,7 +2,7 @@
 // session user may see. The operation's own right is its row of the rights
 // table (core/RightsTable.cpp); the per-channel resource rights of users
 // come with user management, and until then only tests fill the hook.
-#include "MediaEngine.h"
+#include "MediaRights.h"
 
 #include <mutex>
 
