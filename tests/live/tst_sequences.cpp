@@ -229,13 +229,18 @@ private slots:
             r.nStream = 1;
         }
         dialog.List()->SetPatrolResList(many);
-        std::list<qint64> visible;
-        dialog.ChannelTree()->GetModel()->GetVisibleIdList(TREE_NODE_CHANNEL, visible);
+        // The channel tree is built in turns of the event loop.
         QList<qint64> ten;
-        for (qint64 id : visible)
-            if (ten.size() < 10 && !ten.contains(id))
-                ten << id;
-        QCOMPARE(ten.size(), 10);
+        auto firstTen = [&] {
+            std::list<qint64> visible;
+            dialog.ChannelTree()->GetModel()->GetVisibleIdList(TREE_NODE_CHANNEL, visible);
+            ten.clear();
+            for (qint64 id : visible)
+                if (ten.size() < 10 && !ten.contains(id))
+                    ten << id;
+            return ten.size();
+        };
+        QTRY_COMPARE(firstTen(), 10);
         dialog.ChannelTree()->SetCheckedList(ten, TREE_NODE_CHANNEL);
         dialog.on_btnAdd_clicked();
         QCOMPARE(dialog.List()->GetCount(), 256);
