@@ -18,10 +18,10 @@ void VideoBackground::OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, uint src)
     int nBegin = 0, nEnd = 0;
     if (!MarkSearchDay(lChnId, oDate, src, nBegin, nEnd))
         return;
-    RECORDTAG_LIST listTag;
+    auto* pList = new RECORDTAG_LIST;
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvSearchRecordTags(lChnId, 1, nBegin, nEnd, std::string(), listTag) : 4;
-    emit finish_tagsearch(nCode, oDate, listTag);
+    const int nCode = pSvc ? pSvc->AvSearchRecordTags(lChnId, 1, nBegin, nEnd, std::string(), *pList) : 4;
+    emit finish_tagsearch(nCode, oDate, pList);
 }
 
 void VideoBackground::OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, uint src)
@@ -29,104 +29,125 @@ void VideoBackground::OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, uint src)
     int nBegin = 0, nEnd = 0;
     if (!MarkSearchDay(lChnId, oDate, src, nBegin, nEnd))
         return;
-    RECORDLOCK_LIST listLock;
+    auto* pList = new RECORDLOCK_LIST;
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvSearchLockedRecord(lChnId, nBegin, nEnd, 1, listLock) : 4;
-    emit finish_locksearch(nCode, oDate, listLock);
+    const int nCode = pSvc ? pSvc->AvSearchLockedRecord(lChnId, nBegin, nEnd, 1, *pList) : 4;
+    emit finish_locksearch(nCode, oDate, pList);
 }
 
-void VideoBackground::OnSearchRecordTags(const QList<CHN_ID>& listAsked, QDateTime lBeginTime, QDateTime lEndTime,
-                                         uint enSrc, QString strKeyWords)
+void VideoBackground::OnSearchRecordTags(QList<CHN_ID>* pChnList, QDateTime lBeginTime, QDateTime lEndTime, uint enSrc,
+                                         QString strKeyWords)
 {
+    std::unique_ptr<QList<CHN_ID>> pChn(pChnList);
     if (Dropped())
         return;
-    const std::list<CHN_ID> listChn(listAsked.begin(), listAsked.end());
-    TagMap mapResult;
+    std::list<CHN_ID> listChn;
+    if (pChn)
+        listChn.assign(pChn->begin(), pChn->end());
+    auto pMap = std::make_unique<std::map<CHN_ID, RECORDTAG_LIST>>();
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvSearchChnsRecTags(listChn, static_cast<int>(enSrc),
                                                        static_cast<N_TIME_T>(lBeginTime.toSecsSinceEpoch()),
                                                        static_cast<N_TIME_T>(lEndTime.toSecsSinceEpoch()),
-                                                       strKeyWords.toUtf8().toStdString(), mapResult)
+                                                       strKeyWords.toUtf8().toStdString(), *pMap)
                            : SVC_ERR_NOT_SUPPORTED;
+    pChn.reset();
     if (nCode != SVC_OK) {
         emit search_failed(nCode);
+        emit finish_tagsearch(static_cast<std::map<CHN_ID, RECORDTAG_LIST>*>(nullptr));
         return;
     }
     for (CHN_ID lChnId : listChn)
-        mapResult[lChnId];
-    emit finish_tagsearch(mapResult);
+        (*pMap)[lChnId];
+    emit finish_tagsearch(pMap.release());
 }
 
-void VideoBackground::OnSearchRecordLocks(const QList<CHN_ID>& listAsked, QDateTime lBeginTime, QDateTime lEndTime,
-                                          uint enSrc)
+void VideoBackground::OnSearchRecordLocks(QList<CHN_ID>* pChnList, QDateTime lBeginTime, QDateTime lEndTime, uint enSrc)
 {
+    std::unique_ptr<QList<CHN_ID>> pChn(pChnList);
     if (Dropped())
         return;
-    const std::list<CHN_ID> listChn(listAsked.begin(), listAsked.end());
-    LockMap mapResult;
+    std::list<CHN_ID> listChn;
+    if (pChn)
+        listChn.assign(pChn->begin(), pChn->end());
+    auto pMap = std::make_unique<std::map<CHN_ID, RECORDLOCK_LIST>>();
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvSearchLockedRecord(listChn, static_cast<N_TIME_T>(lBeginTime.toSecsSinceEpoch()),
                                                         static_cast<N_TIME_T>(lEndTime.toSecsSinceEpoch()),
-                                                        static_cast<int>(enSrc), mapResult)
+                                                        static_cast<int>(enSrc), *pMap)
                            : SVC_ERR_NOT_SUPPORTED;
+    pChn.reset();
     if (nCode != SVC_OK) {
         emit search_failed(nCode);
+        emit finish_locksearch(static_cast<std::map<CHN_ID, RECORDLOCK_LIST>*>(nullptr));
         return;
     }
     for (CHN_ID lChnId : listChn)
-        mapResult[lChnId];
-    emit finish_locksearch(mapResult);
+        (*pMap)[lChnId];
+    emit finish_locksearch(pMap.release());
 }
 
-void VideoBackground::OnAddTag(const CPlaybackTagInfo& oAsked, uint enSrc)
+void VideoBackground::OnAddTag(CPlaybackTagInfo* pTag, uint enSrc)
 {
-    if (Dropped())
+    if (!pTag)
         return;
-    CPlaybackTagInfo oTag = oAsked;
+    if (Dropped()) {
+        delete pTag;
+        return;
+    }
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvAddChnTag(oTag, static_cast<int>(enSrc), oTag.strTagId) : 4;
-    emit finish_addtag(nCode, LocalDateOfTag(oTag), oTag);
+    const int nCode = pSvc ? pSvc->AvAddChnTag(*pTag, static_cast<int>(enSrc), pTag->strTagId) : 4;
+    emit finish_addtag(nCode, LocalDateOfTag(*pTag), pTag);
 }
 
-void VideoBackground::OnModifyOrDelTag(const CPlaybackTagInfo& oAsked, bool bDel, bool bNoDate)
+void VideoBackground::OnModifyOrDelTag(CPlaybackTagInfo* pTag, bool bDel, bool bNoDate)
 {
-    if (Dropped())
+    if (!pTag)
         return;
-    CPlaybackTagInfo oTag = oAsked;
+    if (Dropped()) {
+        delete pTag;
+        return;
+    }
     CServiceManager* pSvc = Svc();
     // Renames and deletions always name the center, whatever the tag was added with.
-    const int nCode = !pSvc ? 4 : bDel ? pSvc->AvDeleteTag(oTag, 1) : pSvc->AvModifyTagName(oTag, 1);
+    const int nCode = !pSvc ? 4 : bDel ? pSvc->AvDeleteTag(*pTag, 1) : pSvc->AvModifyTagName(*pTag, 1);
     if (bNoDate)
-        emit finish_modify_del(nCode, oTag, bDel);
+        emit finish_modify_del(nCode, pTag, bDel);
     else
-        emit finish_modify_del(nCode, LocalDateOfTag(oTag), oTag, bDel);
+        emit finish_modify_del(nCode, LocalDateOfTag(*pTag), pTag, bDel);
 }
 
-void VideoBackground::OnAddLock(const CPlaybackLockInfo& oAsked)
+void VideoBackground::OnAddLock(CPlaybackLockInfo* pLock)
 {
-    if (Dropped())
+    if (!pLock)
         return;
-    CPlaybackLockInfo oLock = oAsked;
+    if (Dropped()) {
+        delete pLock;
+        return;
+    }
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvAddRecordLock(oLock) : 4;
-    if (nCode == 0 && oLock.strLockId.empty()) {
+    const int nCode = pSvc ? pSvc->AvAddRecordLock(*pLock) : 4;
+    if (nCode == 0 && pLock->strLockId.empty()) {
         // The stored lock's id, so that it shows as stored and unlocks by id.
         RECORDLOCK_LIST listLock;
-        if (pSvc->AvSearchLockedRecord(oLock.lChnId, oLock.nBeginTime, oLock.nEndTime, oLock.nRecordSrc, listLock) == 0)
+        if (pSvc->AvSearchLockedRecord(pLock->lChnId, pLock->nBeginTime, pLock->nEndTime, pLock->nRecordSrc, listLock) == 0)
             for (const CPlaybackLockInfo& oStored : listLock)
-                if (oStored.nBeginTime == oLock.nBeginTime && oStored.nEndTime == oLock.nEndTime) {
-                    oLock.strLockId = oStored.strLockId;
+                if (oStored.nBeginTime == pLock->nBeginTime && oStored.nEndTime == pLock->nEndTime) {
+                    pLock->strLockId = oStored.strLockId;
                     break;
                 }
     }
-    emit finish_addlock(nCode, oLock);
+    emit finish_addlock(nCode, pLock);
 }
 
-void VideoBackground::OnDelLock(const CPlaybackLockInfo& oAsked)
+void VideoBackground::OnDelLock(CPlaybackLockInfo* pLock)
 {
-    if (Dropped())
+    if (!pLock)
         return;
-    CPlaybackLockInfo oLock = oAsked;
+    if (Dropped()) {
+        delete pLock;
+        return;
+    }
     CServiceManager* pSvc = Svc();
-    emit finish_dellock(pSvc ? pSvc->AvDeleteReordLock(oLock) : 4, oLock);
+    emit finish_dellock(pSvc ? pSvc->AvDeleteReordLock(*pLock) : 4, pLock);
 }

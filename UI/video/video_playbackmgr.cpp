@@ -118,12 +118,14 @@ bool VideoPlaybackMgr::IsPlayTimerOn() const
     return pPlayTimer && pPlayTimer->isActive();
 }
 
-bool VideoPlaybackMgr::Answered(int lRet)
+template <class Item>
+std::unique_ptr<Item> VideoPlaybackMgr::Answered(int lRet, Item* pItem)
 {
+    std::unique_ptr<Item> owned(pItem);
     if (lRet == 0)
-        return true;
+        return owned;
     PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(lRet)));
-    return false;
+    return nullptr;
 }
 
 void VideoPlaybackMgr::SetChannel(CHN_ID lChn, const QDate& oDay)
@@ -181,8 +183,9 @@ void VideoPlaybackMgr::SearchRecord(CHN_ID chn, uint srcMask, int recordType, QD
     emit search_record(chn, date, srcMask, recordType);
 }
 
-void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID chn, int lRet, QDate date, const SourceMap& answer)
+void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID chn, int lRet, QDate date, QMap<RECORD_SRC_E, RECORD_LIST>* pResult)
 {
+    std::unique_ptr<QMap<RECORD_SRC_E, RECORD_LIST>> owned(pResult);
     if (oSearching.chn == chn && oSearching.day == date)
         oSearching = Searching();
     lChnId = chn;
@@ -191,6 +194,7 @@ void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID chn, int lRet, QDate date, const
         emit set_err_msg(lRet);
         return;
     }
+    QMap<RECORD_SRC_E, RECORD_LIST> answer = owned ? *owned : QMap<RECORD_SRC_E, RECORD_LIST>();
     auto it = mapRecords.find(date);
     if (it == mapRecords.end()) {
         mapRecords.insert(date, answer);
@@ -307,9 +311,9 @@ void VideoPlaybackMgr::PlayRecord(N_TIME_T time, uint src, int speed, bool bSmar
     if (bSmart && !mapRecords.contains(day) && mapRecords.contains(oDate))
         day = oDate;
     auto searchAndPlay = [&] {
-        CSearchRecordInfo info;
-        info.listChnId.push_back(lChnId);
-        info.nRecordType = CommonSearchType();
+        auto* info = new CSearchRecordInfo;
+        info->listChnId.push_back(lChnId);
+        info->nRecordType = CommonSearchType();
         emit search_and_playback(info, src, day, hPlayWnd, speed, time);
     };
     auto it = mapRecords.constFind(day);
@@ -319,7 +323,7 @@ void VideoPlaybackMgr::PlayRecord(N_TIME_T time, uint src, int speed, bool bSmar
     }
     const RECORD_SRC_E key = static_cast<RECORD_SRC_E>(src);
     if (it.value().contains(key)) {
-        emit play_record(lChnId, it.value().value(key), time, src, nRecordType, hPlayWnd, speed, bSmart);
+        emit play_record(lChnId, new RECORD_LIST(it.value().value(key)), time, src, nRecordType, hPlayWnd, speed, bSmart);
         return;
     }
     if (bSmart)
@@ -333,9 +337,9 @@ void VideoPlaybackMgr::SearchAndPlayback(CHN_ID chn, uint src, int recordType, Q
     bSliderMode = false;
     bRecordPlay = false;
     nRecordType = recordType;
-    CSearchRecordInfo info;
-    info.listChnId.push_back(chn);
-    info.nRecordType = recordType;
+    auto* info = new CSearchRecordInfo;
+    info->listChnId.push_back(chn);
+    info->nRecordType = recordType;
     emit search_and_playback(info, src, date, hPlayWnd, pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3, 0);
 }
 
@@ -382,7 +386,9 @@ void VideoPlaybackMgr::PlayRecordByFile(CRecordBean& record)
 {
     bSliderMode = true;
     oPlayRecord = qMakePair(record, RECORD_LIST());
-    emit sigPlayRecordByFile(oPlayRecord.first, hPlayWnd, pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3);
+    // The worker gets a copy of its own, and deletes it: the play record may
+    // change before the worker reads it.
+    emit sigPlayRecordByFile(new CRecordBean(oPlayRecord.first), hPlayWnd, pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3);
 }
 
 void VideoPlaybackMgr::PlayRecordByTime(CRecordBean& record, N_TIME_T start)
@@ -391,14 +397,16 @@ void VideoPlaybackMgr::PlayRecordByTime(CRecordBean& record, N_TIME_T start)
     bRecordPlay = true;
     if (start == 0)
         oPlayRecord = qMakePair(record, RECORD_LIST());
-    emit play_record(oPlayRecord, start, hPlayWnd,
+    emit play_record(new QPair<CRecordBean, RECORD_LIST>(oPlayRecord), start, hPlayWnd,
                      pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3);
 }
 
-void VideoPlaybackMgr::OnFinishSearch(const RecordPair& oPair)
+void VideoPlaybackMgr::OnFinishSearch(QPair<CRecordBean, RECORD_LIST>* pPair)
 {
-    if (&oPair != &oPlayRecord && oPair.first == oPlayRecord.first)
-        oPlayRecord.second = oPair.second;
+    // The worker hands over a copy of its own, which is freed here.
+    std::unique_ptr<QPair<CRecordBean, RECORD_LIST>> owned(pPair);
+    if (owned && owned.get() != &oPlayRecord && owned->first == oPlayRecord.first)
+        oPlayRecord.second = owned->second;
 }
 
 void VideoPlaybackMgr::PlayRecordList(CHN_ID chn, RECORD_LIST& records, N_TIME_T begin, N_TIME_T end)
@@ -408,7 +416,7 @@ void VideoPlaybackMgr::PlayRecordList(CHN_ID chn, RECORD_LIST& records, N_TIME_T
     bRecordPlay = true;
     oPlayRecord.first.nBeginTime = begin;
     oPlayRecord.first.nEndTime = end;
-    emit play_record(chn, records, begin, hPlayWnd, 3);
+    emit play_record(chn, new RECORD_LIST(records), begin, hPlayWnd, 3);
 }
 
 void VideoPlaybackMgr::OnPlayFile(N_HWND hWnd, QString szFilePath)
@@ -643,114 +651,124 @@ void VideoPlaybackMgr::ReloadMarks(int nKind)
 
 void VideoPlaybackMgr::AddTag(CPlaybackTagInfo& tag, uint src)
 {
-    emit add_tag(tag, src);
+    emit add_tag(new CPlaybackTagInfo(tag), src);
 }
 
 void VideoPlaybackMgr::ModifyTag(CPlaybackTagInfo& tag, bool bDel, bool bUndated)
 {
-    emit modify_del_tag(tag, bDel, bUndated);
+    emit modify_del_tag(new CPlaybackTagInfo(tag), bDel, bUndated);
 }
 
 void VideoPlaybackMgr::LockRecord(CPlaybackLockInfo& lock)
 {
-    emit add_lock(lock);
+    emit add_lock(new CPlaybackLockInfo(lock));
 }
 
 void VideoPlaybackMgr::UnlockRecord(CPlaybackLockInfo& lock)
 {
-    emit del_lock(lock);
+    emit del_lock(new CPlaybackLockInfo(lock));
 }
 
 void VideoPlaybackMgr::SearchTags(QList<CHN_ID>& chnList, uint src, QDateTime begin, QDateTime end, QString keyWords)
 {
-    emit search_tags(chnList, begin, end, src, keyWords);
+    emit search_tags(new QList<CHN_ID>(chnList), begin, end, src, keyWords);
 }
 
 void VideoPlaybackMgr::SearchLocks(QList<CHN_ID>& chnList, uint src, QDateTime& begin, QDateTime& end)
 {
-    emit search_locks(chnList, begin, end, src);
+    emit search_locks(new QList<CHN_ID>(chnList), begin, end, src);
 }
 
 void VideoPlaybackMgr::SearchPicture(QList<CHN_ID>& chnList, QDateTime begin, QDateTime end)
 {
-    emit search_picture(chnList, begin, end);
+    emit search_picture(new QList<CHN_ID>(chnList), begin, end);
 }
 
 void VideoPlaybackMgr::SearchAlarmRecord(QList<CHN_ID>& chnList, uint src, int recordType, QDateTime begin, QDateTime end)
 {
-    CSearchRecordInfo info;
+    auto* info = new CSearchRecordInfo;
     for (CHN_ID id : chnList)
-        info.listChnId.push_back(id);
-    info.nRecordType = recordType;
-    info.nBeginTime = static_cast<N_TIME_T>(begin.toSecsSinceEpoch());
-    info.nEndTime = static_cast<N_TIME_T>(end.toSecsSinceEpoch());
+        info->listChnId.push_back(id);
+    info->nRecordType = recordType;
+    info->nBeginTime = static_cast<N_TIME_T>(begin.toSecsSinceEpoch());
+    info->nEndTime = static_cast<N_TIME_T>(end.toSecsSinceEpoch());
     emit search_alarmrec(info, src);
 }
 
 void VideoPlaybackMgr::SearchRecDailyStatus(uint src, CRecMonthInfo& query)
 {
-    emit searchrec_dailystatus(src, query);
+    emit searchrec_dailystatus(src, new CRecMonthInfo(query));
 }
 
-void VideoPlaybackMgr::OnFinishTagSearch(int lRet, QDate date, const RECORDTAG_LIST& listTag)
+void VideoPlaybackMgr::OnFinishTagSearch(int lRet, QDate date, RECORDTAG_LIST* pTagList)
 {
-    if (lRet != 0)
+    std::unique_ptr<RECORDTAG_LIST> owned(pTagList);
+    if (lRet != 0 || !owned)
         return;
-    RECORDTAG_LIST sorted = listTag;
-    StableSortBy(sorted, TagTime);
-    mapTags[date] = sorted;
+    StableSortBy(*owned, TagTime);
+    mapTags[date] = *owned;
     oDate = date;
     emit refresh_recordTags(oDate, mapTags[date], nWndId);
 }
 
-void VideoPlaybackMgr::OnFinishLockSearch(int lRet, QDate date, const RECORDLOCK_LIST& listLock)
+void VideoPlaybackMgr::OnFinishLockSearch(int lRet, QDate date, RECORDLOCK_LIST* pLockList)
 {
+    std::unique_ptr<RECORDLOCK_LIST> owned(pLockList ? pLockList : new RECORDLOCK_LIST);
     oDate = date;
-    RECORDLOCK_LIST shown;
     if (lRet == 0) {
-        shown = listLock;
-        StableSortBy(shown, LockBegin);
-        mapLocks[date] = shown;
+        StableSortBy(*owned, LockBegin);
+        mapLocks[date] = *owned;
+    } else {
+        owned->clear();
     }
-    emit refresh_recordLocks(oDate, shown, nWndId);
+    emit refresh_recordLocks(oDate, *owned, nWndId);
 }
 
-void VideoPlaybackMgr::OnFinishTagsSearch(const TagMap& mapResult)
+void VideoPlaybackMgr::OnFinishTagsSearch(std::map<CHN_ID, RECORDTAG_LIST>* pMap)
 {
-    TagMap copy = mapResult;
+    std::unique_ptr<std::map<CHN_ID, RECORDTAG_LIST>> owned(pMap);
+    if (!owned)
+        return; // failed: OnSearchFailed said so
+    std::map<CHN_ID, RECORDTAG_LIST> copy = *owned;
+    owned.reset();
     for (auto& entry : copy)
         StableSortBy(entry.second, TagTime);
     emit refresh_recordTags(copy);
 }
 
-void VideoPlaybackMgr::OnFinishLockSearch(const LockMap& mapResult)
+void VideoPlaybackMgr::OnFinishLockSearch(std::map<CHN_ID, RECORDLOCK_LIST>* pMap)
 {
-    LockMap copy = mapResult;
+    std::unique_ptr<std::map<CHN_ID, RECORDLOCK_LIST>> owned(pMap);
+    if (!owned)
+        return; // failed: OnSearchFailed said so
+    std::map<CHN_ID, RECORDLOCK_LIST> copy = *owned;
+    owned.reset();
     for (auto& entry : copy)
         StableSortBy(entry.second, LockBegin);
     emit refresh_recordLocks(copy);
 }
 
-void VideoPlaybackMgr::OnFinishAddTag(int lRet, QDate date, const CPlaybackTagInfo& oTag)
+void VideoPlaybackMgr::OnFinishAddTag(int lRet, QDate date, CPlaybackTagInfo* pTag)
 {
-    if (!Answered(lRet))
+    const std::unique_ptr<CPlaybackTagInfo> owned = Answered(lRet, pTag);
+    if (!owned)
         return;
-    CPlaybackTagInfo tag = oTag;
     // Only a day already read takes the tag in; another day (a tag near
     // midnight on a camera whose clock differs from this machine's lands on
     // the next or previous local day) is read whole when it is shown, rather
     // than cached as this one tag.
     const bool cached = mapTags.contains(date);
     if (cached)
-        InsertByTime(mapTags[date], tag, TagTime);
-    emit add_taginfo(tag, nWndId);
+        InsertByTime(mapTags[date], *owned, TagTime);
+    emit add_taginfo(*owned, nWndId);
     if (cached)
         emit refresh_recordTags(date, mapTags[date], nWndId);
 }
 
-void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, QDate date, const CPlaybackTagInfo& oTag, bool bDel)
+void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, QDate date, CPlaybackTagInfo* pTag, bool bDel)
 {
-    if (!Answered(lRet))
+    const std::unique_ptr<CPlaybackTagInfo> owned = Answered(lRet, pTag);
+    if (!owned)
         return;
     if (!mapTags.contains(date)) {
         PLAYBACK_LOG(3, QStringLiteral("modify del tag not find in map"));
@@ -758,23 +776,22 @@ void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, QDate date, const CPlaybac
     }
     RECORDTAG_LIST& list = mapTags[date];
     for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->strTagId != oTag.strTagId)
+        if (it->strTagId != owned->strTagId)
             continue;
         if (bDel)
             list.erase(it);
         else
-            *it = oTag;
+            *it = *owned;
         break;
     }
     emit refresh_recordTags(date, list, nWndId);
 }
 
-void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, const CPlaybackTagInfo& oTag, bool bDel)
+void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, CPlaybackTagInfo* pTag, bool bDel)
 {
-    if (!Answered(lRet))
-        return;
-    CPlaybackTagInfo tag = oTag;
-    emit finish_tag_modify(tag, bDel);
+    const std::unique_ptr<CPlaybackTagInfo> owned = Answered(lRet, pTag);
+    if (owned)
+        emit finish_tag_modify(*owned, bDel);
 }
 
 QList<QDate> VideoPlaybackMgr::LockDays(const CPlaybackLockInfo& lock) const
@@ -788,37 +805,37 @@ QList<QDate> VideoPlaybackMgr::LockDays(const CPlaybackLockInfo& lock) const
     return days;
 }
 
-void VideoPlaybackMgr::OnFinishAddLock(int lRet, const CPlaybackLockInfo& oLock)
+void VideoPlaybackMgr::OnFinishAddLock(int lRet, CPlaybackLockInfo* pLock)
 {
-    if (!Answered(lRet))
+    const std::unique_ptr<CPlaybackLockInfo> owned = Answered(lRet, pLock);
+    if (!owned)
         return;
-    CPlaybackLockInfo lock = oLock;
     // As with tags: days not read yet are read whole when shown.
-    for (const QDate& day : LockDays(lock)) {
+    for (const QDate& day : LockDays(*owned)) {
         if (!mapLocks.contains(day))
             continue;
-        InsertByTime(mapLocks[day], lock, LockBegin);
+        InsertByTime(mapLocks[day], *owned, LockBegin);
         emit refresh_recordLocks(day, mapLocks[day], nWndId);
     }
-    emit add_lockinfo(lock, nWndId);
+    emit add_lockinfo(*owned, nWndId);
 }
 
-void VideoPlaybackMgr::OnFinishDelLock(int lRet, const CPlaybackLockInfo& oLock)
+void VideoPlaybackMgr::OnFinishDelLock(int lRet, CPlaybackLockInfo* pLock)
 {
-    if (!Answered(lRet))
+    const std::unique_ptr<CPlaybackLockInfo> owned = Answered(lRet, pLock);
+    if (!owned)
         return;
-    CPlaybackLockInfo lock = oLock;
-    for (const QDate& day : LockDays(lock)) {
+    for (const QDate& day : LockDays(*owned)) {
         if (!mapLocks.contains(day))
             continue;
         RECORDLOCK_LIST& list = mapLocks[day];
         for (auto it = list.begin(); it != list.end(); ++it)
-            if (lock.strLockId.empty() ? *it == lock : it->strLockId == lock.strLockId) {
+            if (owned->strLockId.empty() ? *it == *owned : it->strLockId == owned->strLockId) {
                 list.erase(it);
                 break;
             }
     }
-    emit finish_del_lock(nWndId, lock);
+    emit finish_del_lock(nWndId, *owned);
 }
 
 // ---- Marking
@@ -913,17 +930,20 @@ void VideoPlaybackMgr::SmartRecordSearch(CHN_ID chn, uint src, QDate date, N_BOO
     bRecordPlay = false;
     nRecordType = kTypeSmart;
     // The worker reads the cells later, while the user may be editing the
-    // grid: it gets a copy of its own.
-    QVector<N_BOOL> cells;
-    if (pMacroBlock)
-        cells = QVector<N_BOOL>(pMacroBlock, pMacroBlock + kSmartCells);
+    // grid: it gets a copy of its own, and deletes it.
+    N_BOOL* cells = nullptr;
+    if (pMacroBlock) {
+        cells = new N_BOOL[kSmartCells];
+        std::copy(pMacroBlock, pMacroBlock + kSmartCells, cells);
+    }
     emit record_smartsearch(chn, date, src, hPlayWnd, cells, lSensitiveValue, bSmartOnly);
 }
 
-void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID chn, int lRet, QDate date, const SourceMap& mapComResult,
-                                           const SmartPair& smart, bool bSmartOnly)
+void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID chn, int lRet, QDate date, QMap<RECORD_SRC_E, RECORD_LIST>* pComResult,
+                                           QPair<RECORD_SRC_E, RECORD_LIST>* pSmartResult, bool bSmartOnly)
 {
-    SourceMap com = mapComResult;
+    std::unique_ptr<QMap<RECORD_SRC_E, RECORD_LIST>> com(pComResult ? pComResult : new QMap<RECORD_SRC_E, RECORD_LIST>);
+    std::unique_ptr<QPair<RECORD_SRC_E, RECORD_LIST>> smart(pSmartResult);
     lChnId = chn;
     oDate = date;
     if (lRet != 0) {
@@ -932,23 +952,27 @@ void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID chn, int lRet, QDate date, con
     }
     if (bSmartOnly) {
         if (mapRecords.contains(date))
-            com = mapRecords.value(date);
+            *com = mapRecords.value(date);
         else
             PLAYBACK_LOG(4, QStringLiteral("fail find common record(date: %1)").arg(date.toString(QStringLiteral("dd.MM.yyyy"))));
     } else {
         mapRecords.clear();
-        mapRecords.insert(date, com);
+        mapRecords.insert(date, *com);
     }
-    if (!com.contains(smart.first)) {
-        PLAYBACK_LOG(4, QStringLiteral("fail find related src record(date: %1, src: %2)")
-                            .arg(date.toString(QStringLiteral("dd.MM.yyyy")))
-                            .arg(static_cast<int>(smart.first)));
-    } else {
-        enPlaySrc = static_cast<int>(smart.first);
-        RECORD_LIST& list = com[smart.first];
-        list.insert(list.end(), smart.second.begin(), smart.second.end());
+    if (smart) {
+        if (!com->contains(smart->first)) {
+            PLAYBACK_LOG(4, QStringLiteral("fail find related src record(date: %1, src: %2)")
+                                .arg(date.toString(QStringLiteral("dd.MM.yyyy")))
+                                .arg(static_cast<int>(smart->first)));
+        } else {
+            enPlaySrc = static_cast<int>(smart->first);
+            RECORD_LIST& list = (*com)[smart->first];
+            list.insert(list.end(), smart->second.begin(), smart->second.end());
+        }
     }
-    emit refresh_record(oDate, &com, nWndId);
+    emit refresh_record(oDate, com.get(), nWndId);
+    com.reset();
+    smart.reset();
     int begin = 0;
     int end = 0;
     TxtRc::GetDevDayBeginEndTime(lChnId, oDate, begin, end, static_cast<RECORD_SRC_E>(0));
@@ -960,9 +984,13 @@ void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID chn, int lRet, QDate date, con
     }
 }
 
-void VideoPlaybackMgr::OnFinishSearch(const SnapMap& mapResult)
+void VideoPlaybackMgr::OnFinishSearch(std::map<CHN_ID, SNAP_LIST>* pResult)
 {
-    SnapMap copy = mapResult;
+    std::unique_ptr<std::map<CHN_ID, SNAP_LIST>> owned(pResult);
+    if (!owned)
+        return; // failed: OnSearchFailed said so
+    std::map<CHN_ID, SNAP_LIST> copy = *owned;
+    owned.reset();
     emit refresh_picture(copy);
 }
 
@@ -971,14 +999,16 @@ void VideoPlaybackMgr::OnSearchFailed(int nCode)
     PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 
-void VideoPlaybackMgr::OnFinishAlarmSearch(const AlarmMap& mapResult)
+void VideoPlaybackMgr::OnFinishAlarmSearch(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>* pResult)
 {
-    AlarmMap copy = mapResult;
-    emit refresh_alarmrecord(&copy);
+    emit refresh_alarmrecord(pResult);
+    delete pResult;
 }
 
-void VideoPlaybackMgr::OnFinshRecDailyStatus(const CRecMonthResult& oResult)
+void VideoPlaybackMgr::OnFinshRecDailyStatus(CRecMonthResult* pResult)
 {
-    CRecMonthResult copy = oResult;
+    std::unique_ptr<CRecMonthResult> owned(pResult);
+    CRecMonthResult copy = owned ? *owned : CRecMonthResult();
+    owned.reset();
     emit refresh_dailyrecresult(copy);
 }
