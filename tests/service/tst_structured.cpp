@@ -89,7 +89,7 @@ struct LiveStruct : IObserver<CEventBean>
     }
 };
 
-typedef QMap<int, QString> Attrs;
+typedef QMultiMap<int, QString> Attrs; // a key may come twice
 
 } // namespace StructTests
 
@@ -321,6 +321,10 @@ private slots:
                                                           << Attrs{{24, "2"}, {40, "5"}};
         QTest::newRow("vehicles, no camera of that name") << 2 << " AND chn_id IN (SELECT id FROM channels WHERE instr(name, 'Nowhere')>0)"
                                                           << Attrs{{4, "Nowhere"}};
+        // Every camera text must match, not only the last one sent.
+        QTest::newRow("faces, two camera texts")
+            << 1 << " AND chn_id IN (SELECT id FROM channels WHERE instr(name, 'Yard')>0 AND instr(name, 'Nowhere')>0)"
+            << Attrs{{4, "Yard"}, {4, "Nowhere"}};
     }
 
     // The totals come from a copy kept beside the store: it follows records
@@ -358,7 +362,7 @@ private slots:
         Attrs match;
         for (auto it = items.begin(); it != items.end(); ++it)
             if (it.key() != 4)
-                match[it.key()] = it.value();
+                match.insert(it.key(), it.value());
         QVERIFY(Inject(group == 0 ? 0 : group == 1 ? 1 : 3, match, kT0 - 20) > 0);
         QVERIFY(Inject(1, {{44, "300"}}, kT0 - 10) > 0);
         check("after live records");

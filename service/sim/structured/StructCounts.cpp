@@ -227,9 +227,12 @@ int Update(State& s)
         s.kept = Kept();
         return rc;
     }
-    // A store replaced meanwhile: this copy is of no store.
-    if (Store::Instance().Generation() != generation)
+    // A store replaced meanwhile: this copy is of no store, and this count
+    // is SQL's.
+    if (Store::Instance().Generation() != generation) {
         s.kept = Kept();
+        return kNotKept;
+    }
     return 0;
 }
 

@@ -170,6 +170,10 @@ int BuildQuery(sqlite3* db, int nGroup, const CAlarmQueryCond& oCond, Query& q)
             if (rel != kRelContains || item.strValue.size() > static_cast<size_t>(kMaxText))
                 return SVC_ERR_INVALID_PARAMETER;
             q.AddText("chn_id IN (SELECT id FROM channels WHERE instr(name, ", item.strValue, ")>0)");
+            // The kept counts match one camera text; a second one (every
+            // item must match) is counted in SQL.
+            if (q.ask.bCameraText)
+                q.bKept = false;
             q.ask.bCameraText = true;
             q.ask.strCamera = item.strValue;
             continue;
