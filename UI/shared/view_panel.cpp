@@ -233,8 +233,10 @@ void ViewPanel::PlayView(long long lViewId)
 {
     CServiceManager* svc = Svc();
     CViewBean view;
-    if (!svc || svc->ViewGetElement(lViewId, view) != SVC_OK)
+    if (const int rc = svc ? svc->ViewGetElement(lViewId, view) : kSvcMissing) {
+        ShowSvcError(rc);
         return;
+    }
     setCurView(view);
     emit play_view(view);
 }
@@ -302,8 +304,10 @@ void ViewPanel::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
     }
     CViewBean view;
     CServiceManager* svc = Svc();
-    if (!svc || svc->ViewGetElement(id, view) != SVC_OK)
+    if (const int rc = svc ? svc->ViewGetElement(id, view) : kSvcMissing) {
+        ShowSvcError(rc);
         return;
+    }
     if (lBtnId == kBtnPlay) {
         OnDoubleClicked(index);
     } else if (lBtnId == kBtnSequence && view.nKind == 0) {
@@ -411,8 +415,11 @@ void ViewPanel::OnEdit()
         return;
     CViewBean view;
     CServiceManager* svc = Svc();
-    if (!svc || svc->ViewGetElement(TreeModel::IdOf(item->bean.id), view) != SVC_OK)
+    if (const int rc = svc ? svc->ViewGetElement(TreeModel::IdOf(item->bean.id), view) : kSvcMissing) {
+        // The name typed is not lost without a word.
+        ShowSvcError(rc);
         return;
+    }
     view.strName = dialog.GetName().toStdString();
     const int rc = svc->ViewModifyElement(view);
     if (rc != SVC_OK)
