@@ -122,12 +122,11 @@ void Settle(int nMs)
     }
 }
 
-void SettleUntil(const std::function<bool()>& fnDone)
+void SettleUntil(const std::function<bool()>& fnDone, int nGuardMs)
 {
-    const int kHangGuardMs = 60000;
     QElapsedTimer clock;
     clock.start();
-    while (!fnDone() && clock.elapsed() < kHangGuardMs)
+    while (!fnDone() && clock.elapsed() < nGuardMs)
         Settle(20);
 }
 
@@ -192,10 +191,7 @@ GalleryShot Open(const Screen& screen)
     // (window_stacking.cpp): on a loaded X server the host's exposure can
     // come after the screen's, raising the host over its own dialog, and a
     // placement check run before the screen's exposure sees it unraised.
-    QElapsedTimer hostExposing;
-    hostExposing.start();
-    while (!IsExposed(Host()) && hostExposing.elapsed() < 5000)
-        Settle(20);
+    SettleUntil([] { return IsExposed(Host()); }, 5000);
     GalleryShot shot = screen.build();
     if (shot.window && !shot.window->isVisible())
         shot.window->show();
@@ -203,10 +199,7 @@ GalleryShot Open(const Screen& screen)
     // Bounded: a window placed off the screen is never exposed, and the
     // placement check says so.
     QPointer<QWidget> window = shot.window;
-    QElapsedTimer exposing;
-    exposing.start();
-    while (window && window->isWindow() && window->isVisible() && !IsExposed(window) && exposing.elapsed() < 5000)
-        Settle(20);
+    SettleUntil([&window] { return !window || !window->isWindow() || !window->isVisible() || IsExposed(window); }, 5000);
     // No window manager runs here to hold a window to its minimum size: a
     // late report of the size it was made at, before its layout widened it,
     // can still shrink it on a loaded machine. It is given its size again.

@@ -72,7 +72,7 @@ QWidget* Host();
 void Settle(int nMs = 0);
 // Settles until the screen is in the state it waits for (fnDone answers
 // true); a guard against a hang ends a wait that never does.
-void SettleUntil(const std::function<bool()>& fnDone);
+void SettleUntil(const std::function<bool()>& fnDone, int nGuardMs = 60000);
 // Settles until every device discovery of the window has listed all it
 // found: rows that arrive between the checks of a screen change its look.
 void SettleDiscoveries(const QWidget* pWindow);
