@@ -226,10 +226,8 @@ void PatrolPanel::OnEdit()
     }
     CPatrolBean record;
     CServiceManager* svc = Svc();
-    if (const int rc = svc ? svc->PatrolGetElement(TreeModel::IdOf(item->bean.id), record) : kSvcMissing) {
-        ShowSvcError(rc);
+    if (!svc || svc->PatrolGetElement(TreeModel::IdOf(item->bean.id), record) != SVC_OK)
         return;
-    }
     PatrolDlg dialog(&record, this, m_bShowPreset);
     dialog.Run();
 }

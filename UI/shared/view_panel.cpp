@@ -233,10 +233,8 @@ void ViewPanel::PlayView(long long lViewId)
 {
     CServiceManager* svc = Svc();
     CViewBean view;
-    if (const int rc = svc ? svc->ViewGetElement(lViewId, view) : kSvcMissing) {
-        ShowSvcError(rc);
+    if (!svc || svc->ViewGetElement(lViewId, view) != SVC_OK)
         return;
-    }
     setCurView(view);
     emit play_view(view);
 }
@@ -304,10 +302,8 @@ void ViewPanel::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
     }
     CViewBean view;
     CServiceManager* svc = Svc();
-    if (const int rc = svc ? svc->ViewGetElement(id, view) : kSvcMissing) {
-        ShowSvcError(rc);
+    if (!svc || svc->ViewGetElement(id, view) != SVC_OK)
         return;
-    }
     if (lBtnId == kBtnPlay) {
         OnDoubleClicked(index);
     } else if (lBtnId == kBtnSequence && view.nKind == 0) {
@@ -415,11 +411,8 @@ void ViewPanel::OnEdit()
         return;
     CViewBean view;
     CServiceManager* svc = Svc();
-    if (const int rc = svc ? svc->ViewGetElement(TreeModel::IdOf(item->bean.id), view) : kSvcMissing) {
-        // The name typed is not lost without a word.
-        ShowSvcError(rc);
+    if (!svc || svc->ViewGetElement(TreeModel::IdOf(item->bean.id), view) != SVC_OK)
         return;
-    }
     view.strName = dialog.GetName().toStdString();
     const int rc = svc->ViewModifyElement(view);
     if (rc != SVC_OK)
