@@ -531,6 +531,9 @@ private slots:
         // Restored as by its title bar (1280 x 800): a window of the
         // screen's size is kept on the screen by some window managers.
         main->showMax(false);
+        // A window manager restores the window in its own time, to the
+        // place it kept: the move goes after the restore, not before it.
+        QTRY_COMPARE(XStacking::ScreenRect(main).size(), QSize(1280, 800));
         main->move(60, 80);
         QTRY_COMPARE(XStacking::ScreenRect(main).topLeft(), QPoint(60, 80));
         QWidget* opened = nullptr;
