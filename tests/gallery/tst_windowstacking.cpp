@@ -534,8 +534,9 @@ private slots:
         // A window manager restores the window in its own time, to the
         // place it kept: the move goes after the restore, not before it.
         QTRY_COMPARE(XStacking::ScreenRect(main).size(), QSize(1280, 800));
-        main->move(60, 80);
-        QTRY_COMPARE(XStacking::ScreenRect(main).topLeft(), QPoint(60, 80));
+        // KWin may still place the restored window after taking the
+        // move: asked again until it stays.
+        QTRY_VERIFY((main->move(60, 80), XStacking::ScreenRect(main).topLeft() == QPoint(60, 80)));
         QWidget* opened = nullptr;
         std::unique_ptr<DevCloud> cloud;
         if (window == QLatin1String("download")) {
