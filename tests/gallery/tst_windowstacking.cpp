@@ -363,6 +363,7 @@ private slots:
         panes->GetPane(3)->StartLive(dome, 1, false, true, static_cast<PLAY_TYPE_E>(3));
         QTRY_VERIFY_WITH_TIMEOUT(panes->GetPane(3)->IsPtzEnabled(), 10000);
         panes->OnShowPtz(3);
+        QVERIFY(QTest::qWaitForWindowExposed(ptz));
         QTRY_VERIFY(XStacking::IsAbove(ptz, main));
         // The preset dialog comes over the panel, and the panel stays over
         // the main window once it closes.

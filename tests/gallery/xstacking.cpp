@@ -68,6 +68,26 @@ xcb_window_t WindowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t
 
 namespace XStacking {
 
+namespace {
+
+// True when what holds the window is mapped. A window the manager let go
+// when it hid lies unmapped on top of the root's children until the
+// manager takes it in again, in a frame of its own placed where the
+// manager's rules say: it is on no screen in between.
+bool Viewable(const QWidget* pWindow)
+{
+    xcb_connection_t* c = Connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t id = TopOf(c, screen->root, static_cast<xcb_window_t>(pWindow->internalWinId()));
+    xcb_get_window_attributes_reply_t* a =
+        id ? xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr) : nullptr;
+    const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    return viewable;
+}
+
+} // namespace
+
 bool Available()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb") && Connection();
@@ -140,7 +160,7 @@ bool IsAbove(const QWidget* pUpper, const QWidget* pLower)
 {
     const int upper = Level(pUpper);
     const int lower = Level(pLower);
-    return upper >= 0 && lower >= 0 && upper > lower;
+    return upper >= 0 && lower >= 0 && upper > lower && Viewable(pUpper);
 }
 
 bool IsIconic(const QWidget* pWindow)

@@ -22,7 +22,7 @@ unsigned long FocusWindow();
 QRect ScreenRect(const QWidget* pWindow);
 // True when a window manager manages the screen.
 bool WindowManagerRunning();
-// True when pUpper lies above pLower on the screen.
+// True when pUpper is on the screen and lies above pLower.
 bool IsAbove(const QWidget* pUpper, const QWidget* pLower);
 // True when the window manager keeps the window iconic (minimised): the
 // WM_STATE it sets on the window says so.
