@@ -428,7 +428,7 @@ void LiveForm::OnReportEvent(const SvcEvent& ev)
     if (ev.Type() != SVC_EVENT_VIEW_PLAN_SWITCHED || static_cast<qint32>(ev.Param2()) != m_lLiveId)
         return;
     FinishBuilding();
-    oView->PlayView(ev.Param1());
+    oView->PlayView(ev.Param1(), ViewPanel::OnReadFailure::Quiet);
     CViewBean view;
     if (CServiceManager* svc = Svc())
         svc->ViewGetElement(ev.Param1(), view);

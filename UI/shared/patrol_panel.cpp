@@ -226,8 +226,10 @@ void PatrolPanel::OnEdit()
     }
     CPatrolBean record;
     CServiceManager* svc = Svc();
-    if (!svc || svc->PatrolGetElement(TreeModel::IdOf(item->bean.id), record) != SVC_OK)
+    if (const int rc = svc ? svc->PatrolGetElement(TreeModel::IdOf(item->bean.id), record) : kSvcMissing) {
+        ShowSvcError(rc);
         return;
+    }
     PatrolDlg dialog(&record, this, m_bShowPreset);
     dialog.Run();
 }

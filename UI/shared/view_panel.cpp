@@ -229,12 +229,15 @@ void ViewPanel::setCurView(CViewBean oView)
     m_pModel->SetCurItem(QVariant(qlonglong(oView.lId)), TREE_NODE_VIEW_SCENE);
 }
 
-void ViewPanel::PlayView(long long lViewId)
+void ViewPanel::PlayView(long long lViewId, OnReadFailure eFailure)
 {
     CServiceManager* svc = Svc();
     CViewBean view;
-    if (!svc || svc->ViewGetElement(lViewId, view) != SVC_OK)
+    if (const int rc = svc ? svc->ViewGetElement(lViewId, view) : kSvcMissing) {
+        if (eFailure == OnReadFailure::Tell)
+            ShowSvcError(rc);
         return;
+    }
     setCurView(view);
     emit play_view(view);
 }
@@ -302,8 +305,10 @@ void ViewPanel::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
     }
     CViewBean view;
     CServiceManager* svc = Svc();
-    if (!svc || svc->ViewGetElement(id, view) != SVC_OK)
+    if (const int rc = svc ? svc->ViewGetElement(id, view) : kSvcMissing) {
+        ShowSvcError(rc);
         return;
+    }
     if (lBtnId == kBtnPlay) {
         OnDoubleClicked(index);
     } else if (lBtnId == kBtnSequence && view.nKind == 0) {
@@ -411,8 +416,11 @@ void ViewPanel::OnEdit()
         return;
     CViewBean view;
     CServiceManager* svc = Svc();
-    if (!svc || svc->ViewGetElement(TreeModel::IdOf(item->bean.id), view) != SVC_OK)
+    if (const int rc = svc ? svc->ViewGetElement(TreeModel::IdOf(item->bean.id), view) : kSvcMissing) {
+        // The name typed is not lost without a word.
+        ShowSvcError(rc);
         return;
+    }
     view.strName = dialog.GetName().toStdString();
     const int rc = svc->ViewModifyElement(view);
     if (rc != SVC_OK)

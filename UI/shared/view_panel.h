@@ -47,7 +47,10 @@ public:
     void ShowOperateButtons(bool bShow);
     bool OperateButtonsShown() const { return m_bOperate; }
     // Reads the view, marks it current and asks to play it (play_view).
-    void PlayView(long long lViewId);
+    // A view the user asked for and that cannot be read says why; one a
+    // running plan switches to does not (it would say so at every turn).
+    enum class OnReadFailure { Tell, Quiet };
+    void PlayView(long long lViewId, OnReadFailure eFailure = OnReadFailure::Tell);
     void ResetSearch();
     void RefreshTree();
     long long GetCurViewId() const;

@@ -329,6 +329,28 @@ private slots:
         QVERIFY(fav.Node(yard));
     }
 
+    // A view the user asks for and that cannot be read says why and plays
+    // nothing; one a running plan switches to is skipped without a word.
+    void aViewThatCannotBeReadIsSaidWhenAskedFor()
+    {
+        ViewPanel views;
+        QStringList popped;
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &views,
+                [&popped](PopMsg& msg) { popped << msg.strText; });
+        QSignalSpy played(&views, &ViewPanel::play_view);
+        SimControl::FailNext("ViewGetElement", SVC_ERR_DB_OPERATION_FAILED);
+        views.PlayView(1);
+        QTRY_COMPARE(popped, QStringList{QStringLiteral("Failed to operate database.")});
+        QCOMPARE(played.count(), 0);
+        popped.clear();
+        SimControl::FailNext("ViewGetElement", SVC_ERR_DB_OPERATION_FAILED);
+        views.PlayView(1, ViewPanel::OnReadFailure::Quiet);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QCoreApplication::processEvents();
+        QVERIFY(popped.isEmpty());
+        QCOMPARE(played.count(), 0);
+    }
+
     // The picker hands over 1 to 1024 channels (repeats counted); the panel
     // adds each channel once.
     void pickerTakesUpTo1024Channels_data()
