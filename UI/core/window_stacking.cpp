@@ -2,6 +2,7 @@
 
 #include <QtCore/QAbstractNativeEventFilter>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
@@ -24,6 +25,7 @@ public:
     using QObject::QObject;
     friend class PressOnBlockedWindow;
     friend bool WindowStacking::RequestIconic(QWidget* pWindow);
+    friend bool WindowStacking::WindowManagerRuns();
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override
@@ -79,33 +81,36 @@ private:
         }();
         return s_c;
     }
-    // Asked once: a window manager names its check window on the root
-    // window, and on that window itself.
+    // A window manager names its check window on the root window, and on
+    // that window itself. Asked again after a while: a session can start
+    // the client before its manager, and a manager can be replaced.
     static bool WindowManagerRuns()
     {
-        static const bool s_runs = [] {
-            xcb_connection_t* c = Connection();
-            if (!c)
-                return false;
-            const char kName[] = "_NET_SUPPORTING_WM_CHECK";
-            xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof(kName) - 1, kName), nullptr);
-            auto windowOf = [c, atom](xcb_window_t w) -> xcb_window_t {
-                xcb_get_property_reply_t* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-                xcb_window_t found = 0;
-                if (r && r->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(r) >= int(sizeof(xcb_window_t)))
-                    found = *static_cast<xcb_window_t*>(xcb_get_property_value(r));
-                free(r);
-                return found;
-            };
-            bool runs = false;
-            if (atom && atom->atom != XCB_ATOM_NONE) {
-                const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-                const xcb_window_t check = windowOf(root);
-                runs = check && windowOf(check) == check;
-            }
-            free(atom);
-            return runs;
-        }();
+        static QElapsedTimer s_asked;
+        static bool s_runs = false;
+        if (s_asked.isValid() && !s_asked.hasExpired(2000))
+            return s_runs;
+        s_asked.start();
+        s_runs = false;
+        xcb_connection_t* c = Connection();
+        if (!c)
+            return s_runs;
+        const char kName[] = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof(kName) - 1, kName), nullptr);
+        auto windowOf = [c, atom](xcb_window_t w) -> xcb_window_t {
+            xcb_get_property_reply_t* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            xcb_window_t found = 0;
+            if (r && r->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(r) >= int(sizeof(xcb_window_t)))
+                found = *static_cast<xcb_window_t*>(xcb_get_property_value(r));
+            free(r);
+            return found;
+        };
+        if (atom && atom->atom != XCB_ATOM_NONE) {
+            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+            const xcb_window_t check = windowOf(root);
+            s_runs = check && windowOf(check) == check;
+        }
+        free(atom);
         return s_runs;
     }
     // Under a window manager, the position X reports when the manager
@@ -314,6 +319,11 @@ bool RaisesOnShow(const QWidget* pWindow, bool* pActivate)
         // Menus, pop-ups, tool tips and splash screens: Qt places them.
         return false;
     }
+}
+
+bool WindowManagerRuns()
+{
+    return RaiseOnShow::WindowManagerRuns();
 }
 
 bool RequestIconic(QWidget* pWindow)

@@ -28,4 +28,8 @@ bool RaisesOnShow(const QWidget* pWindow, bool* pActivate);
 // once. False off X and without a window manager: nothing was asked.
 bool RequestIconic(QWidget* pWindow);
 
+// True when a window manager manages the screen, as the client last asked
+// the X server (again at most every two seconds); false off X.
+bool WindowManagerRuns();
+
 } // namespace WindowStacking

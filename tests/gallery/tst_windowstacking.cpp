@@ -26,7 +26,10 @@
 #include "mainwindow/frametitle.h"
 #include "framework/mymessagbox.h"
 #include "mainwindow/frame.h"
+#include "core/window_stacking.h"
 
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtTest/QtTest>
@@ -554,6 +557,27 @@ private slots:
         QTRY_VERIFY2((XStacking::ScreenRect(opened).center() - middle).manhattanLength() <= 60, qPrintable(Where(opened)));
         QVERIFY(XStacking::IsAbove(opened, main));
         opened->hide();
+    }
+
+    // A window manager that starts after the client (a session's start-up
+    // race) or goes is seen: the client stops raising its windows itself
+    // and asks where the manager put them. Last: it changes the screen's
+    // manager for what would follow.
+    void aWindowManagerStartedLaterIsSeen()
+    {
+        if (XStacking::WindowManagerRunning())
+            QSKIP("runs on a bare server, where it starts one");
+        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+            QSKIP("openbox is not installed");
+        QVERIFY(!WindowStacking::WindowManagerRuns());
+        QProcess manager;
+        manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        QVERIFY(manager.waitForStarted());
+        QTRY_VERIFY(XStacking::WindowManagerRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(WindowStacking::WindowManagerRuns(), 10000);
+        manager.terminate();
+        QVERIFY(manager.waitForFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowStacking::WindowManagerRuns(), 10000);
     }
 };
 
