@@ -15,7 +15,8 @@
 //      filter, each counted afresh, against the first page of the search by
 //      time range alone in the same run, as a ratio (goal for a filtered
 //      first page: under 100 ms), the pages after it, and the plans SQLite
-//      chose for the slowest.
+//      chose for the slowest; the plate and colour search beside the same
+//      count and page in plain SQLite on the store (goal under 50 ms).
 // Run by hand: bench_vehicle_records [seconds] [--waiting] [--live-only].
 
 #include "../benchsite.h"
@@ -28,6 +29,8 @@
 #include "ServiceManager.h"
 #include "SimControl.h"
 #include "SvcEvents.h"
+
+#include "core/Store.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDirIterator>
@@ -108,6 +111,41 @@ double NextPageMs(CAlarmQueryCond cond, tagVehicleRecordType eType)
     CServiceManager::GetInstance()->VehicleRecordGetElement(cond, eType, total, page);
     return MedianMs(5, [&] { cond.nStartIndex += cond.nPageSize; }, [&] {
         CServiceManager::GetInstance()->VehicleRecordGetElement(cond, eType, total, page);
+    });
+}
+
+// The time range of a search's condition.
+void RangeOf(const CAlarmQueryCond& cond, long long& nFrom, long long& nTo)
+{
+    for (const CAlarmQueryCondItem& item : cond.listItem) {
+        if (item.nFieldId == 5 && item.nOperator == 3)
+            nFrom = std::stoll(item.strValue);
+        else if (item.nFieldId == 5 && item.nOperator == 4)
+            nTo = std::stoll(item.strValue);
+    }
+}
+
+// The plate and colour search as plain SQLite on the store, through the
+// store's time index (which holds the colour): the count, then the first
+// page of 20 with the columns the service reads; the median of 5.
+double PlainPlateColourMs(const CAlarmQueryCond& cond, const char* szPlate, int nPlateColor, long long& nCount)
+{
+    long long from = 0, to = 0;
+    RangeOf(cond, from, to);
+    sqlite3* db = Svc::Store::Instance().Db();
+    const std::string where = " WHERE time>=?1 AND time<=?2 AND plate_color=?3 AND plate LIKE ?4";
+    const std::string like = std::string("%") + szPlate + "%";
+    return MedianMs(5, [] {}, [&] {
+        Svc::Stmt count(db, ("SELECT COUNT(*) FROM vehicle_records" + where).c_str());
+        count.Bind(1, from).Bind(2, to).Bind(3, nPlateColor).Bind(4, like);
+        count.Step();
+        nCount = count.Int64(0);
+        Svc::Stmt rows(db, ("SELECT id, chn_id, time, plate, plate_color, plate_type, vehicle_type, vehicle_color, speed, speed_unit,"
+                            " alarm, member_id, cause FROM vehicle_records" + where + " ORDER BY time DESC, id DESC LIMIT 20")
+                               .c_str());
+        rows.Bind(1, from).Bind(2, to).Bind(3, nPlateColor).Bind(4, like);
+        while (rows.Step())
+            rows.Text(3);
     });
 }
 
@@ -366,9 +404,10 @@ int main(int argc, char** argv)
         const char* szWhat;
         tagVehicleRecordType eType;
         std::vector<CAlarmQueryCondItem> items;
+        bool bPlain = false; // also timed as plain SQLite (plate A1, plate colour 4)
     };
     const Case cases[] = {
-        {"pass-through, plate and colour", VEHICLE_RECORD_PASS, {{20, 5, "A1"}, {22, 0, "4"}}},
+        {"pass-through, plate and colour", VEHICLE_RECORD_PASS, {{20, 5, "A1"}, {22, 0, "4"}}, true},
         {"pass-through, plate fragment of 4", VEHICLE_RECORD_PASS, {{20, 5, "A1B2"}}},
         {"pass-through, plate fragment of 2", VEHICLE_RECORD_PASS, {{20, 5, "A1"}}},
         {"pass-through, plate of 1 character", VEHICLE_RECORD_PASS, {{20, 5, "7"}}},
@@ -405,7 +444,16 @@ int main(int argc, char** argv)
         }
         for (const Case& k : cases) {
             const CAlarmQueryCond cond = with(k.items);
-            const double ms = Report(range == &day ? (std::string(k.szWhat) + ", one day").c_str() : k.szWhat, cond, k.eType, baseMs);
+            const std::string what = range == &day ? std::string(k.szWhat) + ", one day" : std::string(k.szWhat);
+            const double ms = Report(what.c_str(), cond, k.eType, baseMs);
+            if (k.bPlain) {
+                long long plainCount = 0;
+                const double plainMs = PlainPlateColourMs(cond, "A1", 4, plainCount);
+                std::printf("search: %-48s %8lld matches: plain SQLite count and first page %6.1f ms; the service's first page"
+                            " %.1f ms (goal < 50 ms), %.2f of plain SQLite\n",
+                            what.c_str(), plainCount, plainMs, ms, ms / std::max(plainMs, 0.001));
+                std::fflush(stdout);
+            }
             if (ms > slowestMs) {
                 slowestMs = ms;
                 slowest = cond;

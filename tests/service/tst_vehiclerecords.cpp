@@ -136,6 +136,16 @@ QList<long long> Expected(const QList<Stored>& all, const CAlarmQueryCond& cond,
     return ids;
 }
 
+// The rows of a statement of three columns or fewer, read past the service.
+QStringList Rows(const char* szSql)
+{
+    QStringList out;
+    Svc::Stmt st(Svc::Store::Instance().Db(), szSql);
+    while (st.Step())
+        out << QStringList{st.QText(0), st.QText(1), st.QText(2)}.join(QLatin1Char('|'));
+    return out;
+}
+
 // Records at the gate every 53 s for some 2½ days, from half an hour
 // before a midnight (UTC) on, every third one an alarm: the ranges below
 // start and end on and off whole hours and days. The midnight it returns.
@@ -437,6 +447,20 @@ private slots:
         QTest::newRow("one character, match alarms by camera and cause")
             << 1 << QList<QStringList>{{"6", "0", "918"}, {"20", "5", "1"}, {"4", "5", "gate"}, {"25", "0", "2"}};
         QTest::newRow("two fragments, alarms") << 1 << QList<QStringList>{{"20", "5", "3"}, {"20", "5", "A"}};
+        QTest::newRow("two characters and plate colour") << 0 << QList<QStringList>{{"20", "5", "A1"}, {"22", "0", "4"}};
+        QTest::newRow("two characters in lower case and plate colour")
+            << 0 << QList<QStringList>{{"20", "5", "a1"}, {"22", "0", "5"}};
+        QTest::newRow("repeated pair and plate colour") << 0 << QList<QStringList>{{"20", "5", "33"}, {"22", "0", "4"}};
+        QTest::newRow("two characters, two plate colours")
+            << 0 << QList<QStringList>{{"20", "5", "12"}, {"22", "0", "4"}, {"22", "0", "5"}};
+        QTest::newRow("two characters, plate colour and vehicle type")
+            << 0 << QList<QStringList>{{"20", "5", "12"}, {"22", "0", "4"}, {"21", "0", "9"}};
+        QTest::newRow("two characters and plate colour, match alarms")
+            << 1 << QList<QStringList>{{"6", "0", "918"}, {"20", "5", "12"}, {"22", "0", "4"}};
+        QTest::newRow("two characters and plate colour, alarms of both kinds")
+            << 1 << QList<QStringList>{{"20", "5", "12"}, {"22", "0", "4"}};
+        QTest::newRow("two characters and plate colour by camera")
+            << 0 << QList<QStringList>{{"20", "5", "A1"}, {"22", "0", "4"}, {"4", "5", "gate"}};
     }
     void searchesFindTheStoredRecords()
     {
@@ -452,30 +476,53 @@ private slots:
     }
 
     // An older store gains what the searches read for the records it
-    // holds, and the searches find the same: one from before the counted
-    // spans and the single-character keys, one whose single characters were
-    // keys without the filter columns.
+    // holds, once, and the searches find the same: one from before the
+    // counted spans and the single-character keys, one whose single
+    // characters were keys without the filter columns, one whose pairs were
+    // keys without the plate colour. Each is first made as a store of its
+    // build was: pairs without the colour.
     void olderStoreIsCountedOnUpgrade_data()
     {
+        const QString pairsWithoutColour =
+            "CREATE TABLE old_pairs(gram TEXT NOT NULL, time INTEGER NOT NULL, record_id INTEGER NOT NULL,"
+            " PRIMARY KEY(gram, time, record_id)) WITHOUT ROWID;"
+            "INSERT INTO old_pairs(gram, time, record_id) SELECT gram, time, record_id FROM vehicle_plate_grams;"
+            "DROP TABLE vehicle_plate_grams; ALTER TABLE old_pairs RENAME TO vehicle_plate_grams;"
+            "DELETE FROM schema_migrations WHERE module='vehicle' AND step=7;";
         QTest::addColumn<QString>("older");
         QTest::newRow("before the counts")
-            << "DROP TRIGGER vehicle_records_counted; DROP TRIGGER vehicle_records_uncounted;"
-               "DROP TABLE vehicle_record_counts; DROP TABLE vehicle_plate_chars;"
-               "DELETE FROM schema_migrations WHERE module='vehicle' AND step IN (5, 6);";
+            << pairsWithoutColour
+                   + "DROP TRIGGER vehicle_records_counted; DROP TRIGGER vehicle_records_uncounted;"
+                     "DROP TABLE vehicle_record_counts; DROP TABLE vehicle_plate_chars;"
+                     "DELETE FROM schema_migrations WHERE module='vehicle' AND step IN (5, 6);";
         QTest::newRow("characters without filter columns")
-            << "INSERT INTO vehicle_plate_grams(gram, time, record_id) SELECT gram, time, record_id FROM vehicle_plate_chars;"
-               "DROP TABLE vehicle_plate_chars;"
-               "DELETE FROM schema_migrations WHERE module='vehicle' AND step=6;";
+            << pairsWithoutColour
+                   + "INSERT INTO vehicle_plate_grams(gram, time, record_id) SELECT gram, time, record_id FROM vehicle_plate_chars;"
+                     "DROP TABLE vehicle_plate_chars;"
+                     "DELETE FROM schema_migrations WHERE module='vehicle' AND step=6;";
+        QTest::newRow("pairs without the plate colour") << pairsWithoutColour;
     }
     void olderStoreIsCountedOnUpgrade()
     {
         QFETCH(QString, older);
         const long long midnight = StoreAcrossDays();
         QVERIFY(midnight > 0);
+        // What the searches read of the plates, before the store is made
+        // older and after its upgrade.
+        auto keys = [] {
+            return Rows("SELECT gram, time, record_id FROM vehicle_plate_grams UNION ALL"
+                                 " SELECT gram, time, record_id FROM vehicle_plate_chars ORDER BY 1, 2, 3");
+        };
+        const QStringList before = keys();
         QVERIFY(Svc::Store::Exec(Svc::Store::Instance().Db(), ("BEGIN IMMEDIATE;" + older + "COMMIT;").toUtf8().constData()));
         vrsvc()->CleanupService();
         QCOMPARE(vrsvc()->StartupService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
+        QCOMPARE(keys(), before);
+        QCOMPARE(Rows("SELECT COUNT(*) FROM vehicle_plate_grams g JOIN vehicle_records r ON r.id=g.record_id"
+                               " WHERE g.plate_color<>r.plate_color"),
+                 QStringList{"0||"});
+        QCOMPARE(Rows("SELECT COUNT(*) FROM schema_migrations WHERE module='vehicle' AND step=7"), QStringList{"1||"});
         CompareSearches(midnight, 0, {});
         CompareSearches(midnight, 1, {{6, 0, "923"}});
         CompareSearches(midnight, 0, {{20, 5, "7"}});
@@ -483,6 +530,8 @@ private slots:
         CompareSearches(midnight, 1, {{20, 5, "A"}, {4, 5, "gate"}});
         CompareSearches(midnight, 1, {{6, 0, "918"}, {20, 5, "1"}, {25, 0, "2"}});
         CompareSearches(midnight, 0, {{20, 5, "A"}, {22, 0, "4"}, {21, 0, "9"}});
+        CompareSearches(midnight, 0, {{20, 5, "A1"}, {22, 0, "4"}});
+        CompareSearches(midnight, 1, {{20, 5, "12"}, {22, 0, "4"}});
     }
 
     // The searches the pages make read the range indexes, never the whole
@@ -506,6 +555,9 @@ private slots:
         QTest::newRow("plate fragment") << 0 << QList<QStringList>{{"20", "5", "A12"}} << false << false;
         QTest::newRow("plate character and colour")
             << 0 << QList<QStringList>{{"20", "5", "7"}, {"22", "0", "4"}} << false << true;
+        QTest::newRow("plate pair") << 0 << QList<QStringList>{{"20", "5", "A1"}} << false << true;
+        QTest::newRow("plate pair and colour")
+            << 0 << QList<QStringList>{{"20", "5", "A1"}, {"22", "0", "4"}} << false << true;
         QTest::newRow("alarms by plate character, camera and cause")
             << 1 << QList<QStringList>{{"20", "5", "a"}, {"4", "5", "Gate"}, {"25", "0", "2"}} << false << true;
     }

@@ -34,6 +34,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -240,7 +241,7 @@ int Judge(sqlite3* db, long long lChnId, const std::string& strPlate, long long 
 
 const char* const kInsert = "INSERT INTO vehicle_records(chn_id, time, plate, plate_color, plate_type, vehicle_type, vehicle_color,"
                             " speed, speed_unit, alarm, member_id, cause) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)";
-const char* const kInsertGram = "INSERT OR IGNORE INTO vehicle_plate_grams(gram, time, record_id) VALUES(?1, ?2, ?3)";
+const char* const kInsertGram = "INSERT OR IGNORE INTO vehicle_plate_grams(gram, time, record_id, plate_color) VALUES(?1, ?2, ?3, ?4)";
 const char* const kInsertChar = "INSERT OR IGNORE INTO vehicle_plate_chars(gram, time, record_id, alarm, chn_id, plate_color,"
                                 " vehicle_type, vehicle_color, cause) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)";
 
@@ -318,7 +319,7 @@ public:
         }
         for (const std::string& gram : Grams(s.strPlate, false, true)) {
             m_gram.Reset();
-            m_gram.Bind(1, gram).Bind(2, nTime).Bind(3, id);
+            m_gram.Bind(1, gram).Bind(2, nTime).Bind(3, id).Bind(4, s.nPlateColor);
             if (!m_gram.Exec())
                 return 0;
         }
@@ -528,11 +529,6 @@ struct Criteria
     std::vector<std::string> plates;                          // plate fragments
     ShownEnds shownEnds;                                      // key 55, as given
     ShownRange shown;                                         // and as ResolveShown read it
-
-    bool OnlyPlate() const
-    {
-        return !bAlarmsOnly && alarms.empty() && cameras.empty() && equals.empty() && plates.size() == 1 && !shown.NeedsClause();
-    }
 };
 
 int ReadCriteria(const CAlarmQueryCond& oCond, int nKind, Criteria& c)
@@ -649,9 +645,9 @@ struct Bound
 // (in time order, the filters checked on the index), through the plate keys
 // of its fragments (only the records holding them, then sorted), joined to
 // the entries of one plate key that already hold the range, or through the
-// entries of one character alone (in time order, the filters checked on
-// them), only the page's records read.
-enum class Reach { Time, PlateKeys, Joined, OneCharacter };
+// entries of one key alone (in time order, the filters checked on them),
+// only the page's records read.
+enum class Reach { Time, PlateKeys, Joined, OnKeys };
 
 // The WHERE clause of the criteria over [from, to], on a table aliased r
 // that has the filter columns: the records, or the counts of whole hours
@@ -791,10 +787,36 @@ Criteria WithoutPlates(const Criteria& c)
     return out;
 }
 
-// A plate criterion of one character and no other.
-bool OneCharacter(const Criteria& c)
+bool IsPlateColor(const std::pair<const char*, long long>& e)
 {
-    return c.plates.size() == 1 && Characters(c.plates.front()) == 1;
+    return std::strcmp(e.first, "r.plate_color") == 0;
+}
+
+// One plate fragment that is a key by itself, and no filter its entries do
+// not carry: a single character's entries carry every filter column, a
+// pair's the plate colour alone.
+bool OnKeys(const Criteria& c)
+{
+    if (c.plates.size() != 1)
+        return false;
+    const int n = Characters(c.plates.front());
+    if (n == 1)
+        return true;
+    return n == 2 && !c.bAlarmsOnly && c.alarms.empty() && c.cameras.empty() && !c.shown.NeedsClause()
+           && std::all_of(c.equals.begin(), c.equals.end(), IsPlateColor);
+}
+
+// The entries of the criteria's one key over its range that pass the
+// filters, aliased r; the statement's head is given.
+Bound KeyEntries(const Criteria& c, const char* szHead)
+{
+    const std::string gram = SearchGrams(c.plates.front()).front();
+    Bound b;
+    b.Text((std::string(szHead) + " FROM " + KeyTable(gram) + " r WHERE r.gram=?").c_str(), gram);
+    b.Number(" AND r.time>=?", c.from);
+    b.Number(" AND r.time<=?", c.to);
+    b.Append(Where(WithoutPlates(c), c.from, c.to, Reach::Joined));
+    return b;
 }
 
 // The records matching the criteria, counted afresh.
@@ -805,28 +827,23 @@ int CountAll(sqlite3* db, const Criteria& c, long long& nTotal, std::string* pPl
         return 0;
     if (c.plates.empty())
         return CountBySpans(db, c, c.from, c.to, 0, nTotal, pPlans);
-    if (OneCharacter(c)) {
-        // The character's entries carry the filter columns.
-        Bound b;
-        b.Text("SELECT COUNT(*) FROM vehicle_plate_chars r WHERE r.gram=?", SearchGrams(c.plates.front()).front());
-        b.Number(" AND r.time>=?", c.from);
-        b.Number(" AND r.time<=?", c.to);
-        b.Append(Where(WithoutPlates(c), c.from, c.to, Reach::Joined));
+    if (OnKeys(c)) {
+        const Bound b = KeyEntries(c, "SELECT COUNT(*)");
         return ReadNumber(db, b.sql, b, {}, nTotal, pPlans);
     }
     if (c.plates.size() == 1 && Characters(c.plates.front()) == 2) {
         // A pair is its own key: the records holding it are the key's
-        // entries, read alone or joined to their records for the other
-        // filters.
+        // entries, joined to their records for the filters the entries do
+        // not carry; the plate colour they carry is checked first.
         Bound b;
-        b.Text(c.OnlyPlate() ? "SELECT COUNT(*) FROM vehicle_plate_grams g WHERE g.gram=?"
-                             : "SELECT COUNT(*) FROM vehicle_plate_grams g CROSS JOIN vehicle_records r ON r.id=g.record_id"
-                               " WHERE g.gram=?",
+        b.Text("SELECT COUNT(*) FROM vehicle_plate_grams g CROSS JOIN vehicle_records r ON r.id=g.record_id WHERE g.gram=?",
                SearchGrams(c.plates.front()).front());
         b.Number(" AND g.time>=?", c.from);
         b.Number(" AND g.time<=?", c.to);
-        if (!c.OnlyPlate())
-            b.Append(Where(WithoutPlates(c), c.from, c.to, Reach::Joined));
+        for (const auto& e : c.equals)
+            if (IsPlateColor(e))
+                b.Number(" AND g.plate_color=?", e.second);
+        b.Append(Where(WithoutPlates(c), c.from, c.to, Reach::Joined));
         return ReadNumber(db, b.sql, b, {}, nTotal, pPlans);
     }
     const Bound b = Where(c, c.from, c.to, Reach::PlateKeys);
@@ -837,12 +854,13 @@ int CountAll(sqlite3* db, const Criteria& c, long long& nTotal, std::string* pPl
 // a plate search through the time index checks the plate of every record
 // of the range that passes the other filters until it has the page, through
 // the plate keys it reads and sorts all its matches; whichever reads fewer.
-// A single character's entries hold the range in time order with the filter
-// columns: they are always the way.
+// A key's entries hold the range in time order with the filters asked for,
+// and are fewer and smaller than the records: where they do, they are
+// always the way.
 int PageReach(sqlite3* db, const Criteria& c, long long nTotal, long long nEnd, Reach& eReach)
 {
-    eReach = OneCharacter(c) ? Reach::OneCharacter : Reach::Time;
-    if (c.plates.empty() || nTotal <= 0 || eReach == Reach::OneCharacter)
+    eReach = OnKeys(c) ? Reach::OnKeys : Reach::Time;
+    if (c.plates.empty() || nTotal <= 0 || eReach == Reach::OnKeys)
         return 0;
     long long checked = 0;
     if (const int rc = CountBySpans(db, WithoutPlates(c), c.from, c.to, 0, checked, nullptr))
@@ -869,13 +887,10 @@ Bound PageQuery(const Criteria& c, Reach eReach)
         q.sql += " ORDER BY 3 DESC, 1 DESC LIMIT ? OFFSET ?";
         return q;
     }
-    if (eReach == Reach::OneCharacter) {
-        // The page picked from the character's entries in time order; only
-        // its own records are read.
-        q.Text("SELECT r.record_id, r.time FROM vehicle_plate_chars r WHERE r.gram=?", SearchGrams(c.plates.front()).front());
-        q.Number(" AND r.time>=?", c.from);
-        q.Number(" AND r.time<=?", c.to);
-        q.Append(Where(WithoutPlates(c), c.from, c.to, Reach::Joined));
+    if (eReach == Reach::OnKeys) {
+        // The page picked from the key's entries in time order; only its
+        // own records are read.
+        q = KeyEntries(c, "SELECT r.record_id, r.time");
         q.sql = std::string("SELECT ") + kColumns + " FROM (" + q.sql
                 + " ORDER BY r.time DESC, r.record_id DESC LIMIT ? OFFSET ?) k CROSS JOIN vehicle_records r ON r.id=k.record_id"
                   " LEFT JOIN channels c ON c.id=r.chn_id ORDER BY k.time DESC, k.record_id DESC";
@@ -1135,6 +1150,18 @@ SVC_MIGRATION("vehicle", 6,
               " SELECT g.gram, g.time, g.record_id, r.alarm, r.chn_id, r.plate_color, r.vehicle_type, r.vehicle_color, r.cause"
               " FROM vehicle_plate_grams g JOIN vehicle_records r ON r.id=g.record_id WHERE length(g.gram)=1;"
               "DELETE FROM vehicle_plate_grams WHERE length(gram)=1;");
+
+// A pair's entries carry the plate colour, the filter most often given
+// with a typed plate, so that a pair and a colour count and page on the
+// pair's entries alone. An older store's entries take the colour of their
+// records.
+SVC_MIGRATION("vehicle", 7,
+              "CREATE TABLE vehicle_plate_pairs(gram TEXT NOT NULL, time INTEGER NOT NULL, record_id INTEGER NOT NULL,"
+              " plate_color INTEGER NOT NULL, PRIMARY KEY(gram, time, record_id)) WITHOUT ROWID;"
+              "INSERT INTO vehicle_plate_pairs(gram, time, record_id, plate_color)"
+              " SELECT g.gram, g.time, g.record_id, r.plate_color FROM vehicle_plate_grams g JOIN vehicle_records r ON r.id=g.record_id;"
+              "DROP TABLE vehicle_plate_grams;"
+              "ALTER TABLE vehicle_plate_pairs RENAME TO vehicle_plate_grams;");
 
 } // namespace Vehicles
 } // namespace Svc
