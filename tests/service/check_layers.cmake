@@ -63,10 +63,7 @@ set(exceptions
     media/FrameGenerator.cpp>recordings/RecordArchive.h
     media/FisheyeModes.cpp>recordings/SmartGrid.h
     devconfig/DevConfigOps.cpp>media/MediaEngine.h
-    ptz/Ptz.cpp>media/MediaEngine.h
-    # Rights and capabilities read each other.
-    config/AlarmConfig.cpp>session/Capability.h
-    session/Capability.cpp>users/UserRights.h)
+    ptz/Ptz.cpp>media/MediaEngine.h)
 
 set(faults "")
 set(rank 0)

@@ -8,7 +8,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
-#include "../session/Capability.h"
+#include "../users/Capability.h"
 
 #include <sqlite3.h>
 

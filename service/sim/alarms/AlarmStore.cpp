@@ -19,7 +19,7 @@
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
 #include "../ptz/PtzMotion.h"
-#include "../session/Capability.h"
+#include "../users/Capability.h"
 #include "../walls/WallStore.h"
 
 #include <QtCore/QDateTime>

@@ -8,7 +8,6 @@
 #include "../core/Control.h"
 #include "../core/EventBus.h"
 #include "../core/Log.h"
-#include "../session/Capability.h"
 
 namespace Svc {
 namespace {

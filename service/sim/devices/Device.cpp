@@ -10,7 +10,7 @@
 #include "../core/Control.h"
 #include "../core/Store.h"
 #include "../media/MediaOps.h"
-#include "../session/Capability.h"
+#include "../users/Capability.h"
 #include "../users/UserRights.h"
 
 #include <algorithm>

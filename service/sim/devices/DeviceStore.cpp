@@ -4,7 +4,7 @@
 #include "../alarms/Alarms.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
-#include "../session/Capability.h"
+#include "../users/Capability.h"
 #include "../users/UserRights.h"
 #include "ChannelRights.h"
 #include "SvcResult.h"

@@ -15,7 +15,7 @@
 #include "../core/Log.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
-#include "../session/Capability.h"
+#include "../users/Capability.h"
 #include "../users/UserRights.h"
 #include "../core/SiteKeys.h"
 

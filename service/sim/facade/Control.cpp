@@ -12,7 +12,7 @@
 #include "../vehicle/Vehicles.h"
 #include "../devices/DeviceStore.h"
 #include "../media/LocalRecord.h"
-#include "../session/Capability.h"
+#include "../users/Capability.h"
 #include "SvcResult.h"
 
 #include "SimControl.h"

@@ -3,7 +3,7 @@
 
 #include "../core/Log.h"
 #include "../core/Service.h"
-#include "../session/Capability.h"
+#include "../users/Capability.h"
 #include "../users/UserRights.h"
 
 #include <cstring>

@@ -17,7 +17,7 @@
 #include "../core/Store.h"
 #include "../config/ConfigCodec.h"
 #include "../config/RecPlans.h"
-#include "../session/Capability.h"
+#include "../users/Capability.h"
 #include "../media/MediaEngine.h"
 
 #include <QtCore/QDate>

@@ -16,7 +16,7 @@
 #include "../core/Log.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
-#include "../session/Capability.h"
+#include "Capability.h"
 
 #include <sqlite3.h>
 

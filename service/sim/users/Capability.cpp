@@ -10,7 +10,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
-#include "../users/UserRights.h"
+#include "UserRights.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
