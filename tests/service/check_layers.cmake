@@ -46,13 +46,6 @@ set(exceptions
     devices/DeviceStorage.cpp>recordings/RecordArchive.h
     devices/Org.cpp>views/Favourites.h
     views/Patrol.cpp>walls/WallStore.h
-    # Alarms are raised from below: a mail setting, a device off line, a
-    # window's snapshot, a wall task.
-    config/MailConfig.cpp>alarms/Alarms.h
-    devices/DeviceStore.cpp>alarms/Alarms.h
-    devices/Device.cpp>alarms/Alarms.h
-    media/WindowTools.cpp>alarms/Alarms.h
-    walls/WallAlarmTasks.cpp>alarms/Alarms.h
     # The video engine plays what the recordings hold and draws their grids.
     devices/Device.cpp>media/MediaOps.h
     media/WindowTools.cpp>recordings/RecordArchive.h

@@ -374,5 +374,10 @@ void OnDeviceStatus(long long lDevId, int nOldStatus, int nNewStatus)
         SVC_LOG(4, QStringLiteral("Video loss alarms of [%1] could not be stored [%2]").arg(lDevId).arg(rc));
 }
 
+namespace {
+// The modules below the alarms raise through the core's hooks.
+const bool g_hooked = (AlarmHooks::Install({[](const std::vector<Spec>& specs) { return Raise(specs); }, &OnDeviceStatus}), true);
+} // namespace
+
 } // namespace Alarms
 } // namespace Svc

@@ -14,6 +14,7 @@
 #include "../core/Log.h"
 #include "../core/Store.h"
 #include "../core/SiteKeys.h"
+#include "../devices/AlarmPanels.h"
 
 #include <QtCore/QDateTime>
 
@@ -273,7 +274,7 @@ int SeedSite(sqlite3* db, uint64_t nSeed, const QJsonObject& root)
 {
     if (const int rc = SeedSources(db, root))
         return rc;
-    if (const int rc = SeedPanels(db, root))
+    if (const int rc = Devices::SeedPanels(db, root))
         return rc;
     const QJsonObject alarms = root.value(QStringLiteral("alarms")).toObject();
     const double rate = alarms.value(QStringLiteral("perHour")).toDouble(0);

@@ -140,28 +140,6 @@ void TasksChanged()
 
 } // namespace
 
-namespace Svc {
-namespace Alarms {
-
-int ReadWallTask(sqlite3* db, long long lTaskId, CVideoWallScene& oTask)
-{
-    Stmt st(db, "SELECT wall_id, name, remarks, windows FROM alarm_wall_tasks WHERE id=?1");
-    st.Bind(1, lTaskId);
-    if (!st.Step())
-        return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
-    CVideoWallScene task;
-    task.lTaskId = lTaskId;
-    task.lWallId = st.Int64(0);
-    task.strName = st.Text(1);
-    task.strRemarks = st.Text(2);
-    task.listWnd = Walls::WindowsFromJson(st.Blob(3));
-    oTask = task;
-    return SVC_OK;
-}
-
-} // namespace Alarms
-} // namespace Svc
-
 int Svc::Seeds::AlarmWallTask(sqlite3* pDb, CVideoWallScene& oTask)
 {
     const std::list<CVideoWallSceneWndBean> windows = StoredWindows(oTask.listWnd);
@@ -204,7 +182,7 @@ int CServiceManager::AlarmGetTask(long long lTaskId, CVideoWallScene& oTask)
         sqlite3* db = nullptr;
         if (const int rc = ReadConnection(db))
             return rc;
-        return Alarms::ReadWallTask(db, lTaskId, oTask);
+        return Walls::ReadAlarmTask(db, lTaskId, oTask);
     });
 }
 

@@ -16,25 +16,15 @@
 
 #include "beans/Device.h"
 #include "beans/Alarm.h"
+#include "../core/AlarmHooks.h"
 
-class CVideoWallScene;
-
-class CChannelBean;
 class QJsonObject;
 struct sqlite3;
 
 namespace Svc {
 namespace Alarms {
 
-struct Spec
-{
-    int nType = 0;
-    int nSubType = 0;
-    long long lSourceId = 0;
-    int nLevel = 0;
-    // Seconds since 1970 on the service clock; 0 takes the clock's now.
-    long long nTime = 0;
-};
+// Spec: core/AlarmHooks.h, through which the modules below raise alarms too.
 
 // Stores the alarms in one transaction, then pushes each to the alarm
 // observers and raises the events its linkage asks for. 0, 2 for an
@@ -75,9 +65,6 @@ int ReadConfiguredLink(sqlite3* db, long long lSourceId, int nType, ConfiguredLi
 // of the first such plan with sound on. 0 or 1001.
 int ReadPlanLinks(sqlite3* db, const CAlarmBean& oAlarm, long long nTime, ConfiguredLink& oLink, std::string& strSound);
 
-// A stored alarm-to-wall task with its windows. 0, 8 or 1001.
-int ReadWallTask(sqlite3* db, long long lTaskId, CVideoWallScene& oTask);
-
 // Alarm linkage switching an output: stores it as triggered. 0, 8 for no
 // such output, 2005 when its device is off line, 1001.
 int TriggerOutputForAlarm(long long lOutputChnId);
@@ -86,12 +73,6 @@ int TriggerOutputForAlarm(long long lOutputChnId);
 // each can raise, the base rate and the linkage rules of the description's
 // "alarms" entry. 0, 2 for a description naming an unknown device, 1001.
 int SeedSite(sqlite3* db, uint64_t nSeed, const QJsonObject& root);
-
-// Site build: the partitions and zones of the description's alarm panels
-// ("alarmPanel" on a device), as alarm points of kind 7 with their states.
-int SeedPanels(sqlite3* db, const QJsonObject& root);
-// Fills the partition flag and state of the alarm points of a channel list.
-int FillAlarmPoints(sqlite3* db, std::list<CChannelBean>& listChn);
 
 // The activity engine: started with the service, quiet without a session.
 void StartEngine();
@@ -113,9 +94,6 @@ bool WaitIdle(int nTimeoutMs);
 // once without a session).
 bool WaitEngine(int nTimeoutMs);
 
-// A bare mail address: no display name, no folding, nothing a header could
-// be continued with.
-bool ValidMailAddress(const std::string& strAddress);
 // The letters SendMail wrote, oldest first (test control).
 std::vector<std::string> OutboxFiles();
 // The letters a session may send through the site's account without the

@@ -12,6 +12,7 @@
 
 #include "../core/Service.h"
 #include "../config/ConfigCodec.h"
+#include "../config/MailAddress.h"
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
@@ -20,7 +21,6 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QUuid>
 
 #include <algorithm>
@@ -218,16 +218,6 @@ int WriteLetter(const CEmailParam& account, const CEmailLetter& letter)
 }
 
 } // namespace
-
-bool ValidMailAddress(const std::string& strAddress)
-{
-    // A dot-atom before the at sign (no leading, trailing or doubled dot:
-    // "../../x@host" is no mailbox), host name labels after it.
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(?:\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
-                                                      "@[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
-                                                      "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
-    return strAddress.size() <= 254 && re.match(QString::fromStdString(strAddress)).hasMatch();
-}
 
 void IssueMailTicket(int nSource, long long lId, const std::vector<std::string>& listPictures)
 {

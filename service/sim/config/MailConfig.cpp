@@ -1,13 +1,12 @@
 // Record 202, the account mail is sent with. Its password is sealed at rest
 // like every stored secret.
 #include "ConfigCodec.h"
+#include "MailAddress.h"
 
 #include "SvcConfigIds.h"
 
 #include "AddressText.h"
 #include "Beans.h"
-
-#include "../alarms/Alarms.h"
 
 namespace Svc {
 namespace {
@@ -26,7 +25,7 @@ int CheckEmailParam(const CEmailParam& r)
     if (!r.strSmtpServer.empty() && !AddressText::IsDeviceHost(r.strSmtpServer))
         return SVC_ERR_INVALID_PARAMETER;
     for (const std::string* address : {&r.strSender, &r.strRecipient1, &r.strRecipient2, &r.strRecipient3})
-        if (!address->empty() && !Alarms::ValidMailAddress(*address))
+        if (!address->empty() && !ValidMailAddress(*address))
             return SVC_ERR_INVALID_PARAMETER;
     return 0;
 }

@@ -5,7 +5,7 @@
 #include "SvcResult.h"
 
 #include "DeviceStore.h"
-#include "../alarms/Alarms.h"
+#include "AlarmPanels.h"
 #include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
@@ -168,7 +168,7 @@ int CServiceManager::DevGetChannelList(long long lDevId, tagChannelType eType, u
         if (const int rc = ChannelsOf(db, lDevId, eType, listChn))
             return rc;
         // Alarm points carry their partition flag and state.
-        return eType == CHN_TYPE_ALARM_POINT ? Alarms::FillAlarmPoints(db, listChn) : 0;
+        return eType == CHN_TYPE_ALARM_POINT ? Devices::FillAlarmPoints(db, listChn) : 0;
     });
 }
 
@@ -199,7 +199,7 @@ int CServiceManager::DevGetChannelList(const QSet<long long>& setDevId, tagChann
             if (const int rc = StepChannels(st, eType, list, any))
                 return rc;
             if (eType == CHN_TYPE_ALARM_POINT)
-                if (const int rc = Alarms::FillAlarmPoints(db, list))
+                if (const int rc = Devices::FillAlarmPoints(db, list))
                     return rc;
             if (!any) {
                 if (!known)

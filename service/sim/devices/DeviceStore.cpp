@@ -1,7 +1,7 @@
 #include "DeviceStore.h"
 
 #include "../core/Service.h"
-#include "../alarms/Alarms.h"
+#include "../core/AlarmHooks.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
 #include "../users/Capability.h"
@@ -278,7 +278,7 @@ int SetDeviceStatus(long long lDevId, int nStatus)
     service.Raise(34, lDevId, 0, subType);
     // The statuses in every channel list of the device changed with it.
     service.Raise(35);
-    Alarms::OnDeviceStatus(lDevId, oldStatus, nStatus);
+    AlarmHooks::DeviceStatus(lDevId, oldStatus, nStatus);
     return 0;
 }
 

@@ -8,7 +8,7 @@
 #include "ServiceManager.h"
 
 #include "../core/Service.h"
-#include "../alarms/Alarms.h"
+#include "../core/AlarmHooks.h"
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
@@ -242,7 +242,7 @@ int CServiceManager::AlarmTriggerEmergency(long long lChnId)
         manual.nType = ALARM_TYPE_MANUAL_ALARM;
         manual.lSourceId = lChnId;
         manual.nLevel = 0;
-        return Alarms::Raise({manual});
+        return AlarmHooks::Raise({manual});
     });
 }
 

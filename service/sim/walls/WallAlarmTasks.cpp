@@ -9,7 +9,6 @@
 
 #include "SvcResult.h"
 
-#include "../alarms/Alarms.h"
 #include "../core/Clock.h"
 #include "../core/Log.h"
 #include "../core/Store.h"
@@ -123,6 +122,22 @@ std::list<CVideoWallSceneWndBean> WindowsFromJson(const QByteArray& json)
     return list;
 }
 
+int ReadAlarmTask(sqlite3* pDb, long long lTaskId, CVideoWallScene& oTask)
+{
+    Stmt st(pDb, "SELECT wall_id, name, remarks, windows FROM alarm_wall_tasks WHERE id=?1");
+    st.Bind(1, lTaskId);
+    if (!st.Step())
+        return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+    CVideoWallScene task;
+    task.lTaskId = lTaskId;
+    task.lWallId = st.Int64(0);
+    task.strName = st.Text(1);
+    task.strRemarks = st.Text(2);
+    task.listWnd = WindowsFromJson(st.Blob(3));
+    oTask = task;
+    return SVC_OK;
+}
+
 namespace {
 
 const int kTaskMinSeconds = 5;
@@ -156,7 +171,7 @@ bool RewriteWindow(sqlite3* db, const CVideoWallSceneWndBean& w)
 int TakeOverWindows(sqlite3* db, long long lTaskId, long long nDueMs, VideoWallChangeList& listTaken)
 {
     CVideoWallScene task;
-    if (const int rc = Alarms::ReadWallTask(db, lTaskId, task)) {
+    if (const int rc = ReadAlarmTask(db, lTaskId, task)) {
         SVC_LOG(3, QStringLiteral("Alarm wall task [%1] not run: no such task").arg(lTaskId));
         return rc;
     }

@@ -99,6 +99,8 @@ void RaiseWindowsChanged(const VideoWallChangeList& listItem, int nOperation);
 // back (stored alarm-to-wall tasks, windows saved during a takeover).
 QByteArray WindowsToJson(const std::list<CVideoWallSceneWndBean>& listWnd);
 std::list<CVideoWallSceneWndBean> WindowsFromJson(const QByteArray& json);
+// A stored alarm-to-wall task with its windows. 0, 8 or 1001.
+int ReadAlarmTask(sqlite3* pDb, long long lTaskId, CVideoWallScene& oTask);
 
 // An alarm puts a stored alarm-to-wall task on its wall: each task window
 // takes over the window of the wall's current scene with its number (layout,

@@ -1,7 +1,7 @@
 // Alarm control panels: their partitions and zones are channels of kind 7
 // (alarm points) whose state is kept here. Partitions are armed and
 // disarmed, zones bypassed and restored; each command answers per point.
-#include "Alarms.h"
+#include "AlarmPanels.h"
 
 #include "SvcEvents.h"
 #include "SvcResult.h"
@@ -20,7 +20,7 @@
 #include <sqlite3.h>
 
 namespace Svc {
-namespace Alarms {
+namespace Devices {
 namespace {
 
 enum
@@ -102,7 +102,7 @@ int FillAlarmPoints(sqlite3* db, std::list<CChannelBean>& listChn)
     return 0;
 }
 
-} // namespace Alarms
+} // namespace Devices
 } // namespace Svc
 
 using namespace Svc;
@@ -118,10 +118,10 @@ int CServiceManager::AlarmPointSetCommand(tagAlarmPointAction eAction, std::list
         if (action < ALARM_POINT_ARM || action > ALARM_POINT_CANCEL_BYPASS)
             return int(SVC_ERR_INVALID_PARAMETER);
         const bool forPartition = action == ALARM_POINT_ARM || action == ALARM_POINT_DISARM;
-        const int target = action == ALARM_POINT_ARM       ? Alarms::kPointArmed
-                           : action == ALARM_POINT_DISARM  ? Alarms::kPointDisarmed
-                           : action == ALARM_POINT_BYPASS  ? Alarms::kPointBypassed
-                                                           : Alarms::kPointUnbypassed;
+        const int target = action == ALARM_POINT_ARM       ? Devices::kPointArmed
+                           : action == ALARM_POINT_DISARM  ? Devices::kPointDisarmed
+                           : action == ALARM_POINT_BYPASS  ? Devices::kPointBypassed
+                                                           : Devices::kPointUnbypassed;
         std::list<CBatchTaskResult> answers = listPoint;
         bool changed = false;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
@@ -140,7 +140,7 @@ int CServiceManager::AlarmPointSetCommand(tagAlarmPointAction eAction, std::list
                     item.nResult = SVC_ERR_INVALID_PARAMETER;
                     continue;
                 }
-                if (!Alarms::PanelPointOnline(find.Int(1))) {
+                if (!Devices::PanelPointOnline(find.Int(1))) {
                     item.nResult = find.Int(1);
                     continue;
                 }
