@@ -41,8 +41,6 @@ set(layers
 set(exceptions
     # A user's and a device's changes reach the modules they concern.
     cloud/MyCloud.cpp>devices/DeviceStore.h
-    config/RecPlanOps.cpp>devices/DeviceStore.h
-    config/RecPlanOps.cpp>recordings/RecordArchive.h
     devices/DeviceStorage.cpp>recordings/RecordArchive.h
     devices/Org.cpp>views/Favourites.h
     views/Patrol.cpp>walls/WallStore.h

@@ -70,7 +70,8 @@ std::vector<DaySpan> PlanSpans(const CPlanBean& plan, long long nDay);
 // named in the site description. 0 or a store code.
 int SeedSite(sqlite3* pDb, const QJsonObject& root);
 
-// Stops running copies and joins their threads (service shutdown).
+// Stops running copies and joins their threads (service shutdown). The
+// copies are operations on cameras: recordings/RecPlanOps.cpp.
 void Shutdown();
 
 } // namespace RecPlans

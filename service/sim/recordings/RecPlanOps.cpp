@@ -1,6 +1,7 @@
 // Recording schedule operations: templates, each camera's plan, and copying
 // a plan to cameras as a background batch reported through event 72.
-#include "RecPlans.h"
+#include "../config/RecPlans.h"
+#include "RecordArchive.h"
 
 #include "ServiceManager.h"
 #include "SvcEvents.h"
@@ -12,7 +13,6 @@
 #include "../core/Names.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
-#include "../recordings/RecordArchive.h"
 #include "../core/OpLog.h"
 
 #include <atomic>
