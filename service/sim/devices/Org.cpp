@@ -10,7 +10,7 @@
 
 #include "DeviceStore.h"
 #include "../core/Service.h"
-#include "../views/Favourites.h"
+#include "FavouriteOwners.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
 #include "../users/UserRights.h"

@@ -2,8 +2,8 @@
 // (organisations of kind 3), and which channels each folder holds. Every user
 // has a tree of their own: a folder of another user's tree answers as one
 // that does not exist.
-#include "Favourites.h"
 #include "../devices/ChannelGroups.h"
+#include "../devices/FavouriteOwners.h"
 
 #include "ServiceManager.h"
 #include "SvcEvents.h"
@@ -20,9 +20,8 @@ using namespace Svc;
 
 namespace {
 
-const int kFavFolderKind = 3;
-// Folders nest at most this deep, the root counting as the first level.
-const int kFavMaxDepth = 10;
+const int kFavFolderKind = Favourites::kFolderKind;
+const int kFavMaxDepth = Favourites::kMaxDepth;
 const int kFavMaxName = 64;
 
 // The level of a favourites folder (the root is 1), 0 when the id is no
@@ -90,30 +89,6 @@ const char* const kMineCte = "WITH RECURSIVE mine(id) AS ("
                              " UNION ALL SELECT o.id FROM orgs o JOIN mine m ON o.parent_id=m.id WHERE o.kind=3) ";
 
 } // namespace
-
-namespace Svc {
-namespace Favourites {
-
-int CheckOwner(sqlite3* pDb, long long lOrgId)
-{
-    const long long user = Service::Instance().LoggedIn() ? Service::Instance().User().lUserId : 0;
-    long long id = lOrgId;
-    for (int depth = 0; depth <= kFavMaxDepth + 1; ++depth) {
-        Stmt st(pDb, "SELECT parent_id, kind, owner_id FROM orgs WHERE id=?1");
-        st.Bind(1, id);
-        if (!st.Step())
-            return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
-        if (st.Int(1) != kFavFolderKind)
-            return depth == 0 ? int(SVC_OK) : int(SVC_ERR_OBJECT_NOT_FOUND);
-        if (st.Int64(0) <= 0)
-            return user > 0 && st.Int64(2) == user ? int(SVC_OK) : int(SVC_ERR_OBJECT_NOT_FOUND);
-        id = st.Int64(0);
-    }
-    return SVC_ERR_OBJECT_NOT_FOUND;
-}
-
-} // namespace Favourites
-} // namespace Svc
 
 // The session user's root folder. The site's own root is its first
 // administrator's; any other user gets a root of the same name at the first
