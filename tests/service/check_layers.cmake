@@ -42,7 +42,6 @@ set(exceptions
     # A user's and a device's changes reach the modules they concern.
     cloud/MyCloud.cpp>devices/DeviceStore.h
     devices/DeviceStorage.cpp>recordings/RecordArchive.h
-    views/Patrol.cpp>walls/WallStore.h
     # The video engine plays what the recordings hold and draws their grids.
     devices/Device.cpp>media/MediaOps.h
     media/WindowTools.cpp>recordings/RecordArchive.h

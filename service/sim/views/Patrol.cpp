@@ -9,7 +9,6 @@
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 #include "../core/SiteSeeds.h"
-#include "../walls/WallStore.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -133,34 +132,6 @@ int CServiceManager::PatrolModifyElement(CPatrolBean& oPatrol)
         if (rc == 0)
             Service::Instance().Raise(SVC_EVENT_SEQUENCES_CHANGED, oPatrol.lId, 2);
         return rc;
-    });
-}
-
-// Deletes each listed resource on its own; each entry gets its own result.
-// The call fails only when nothing could be tried.
-int CServiceManager::PatrolDelElements(std::list<CBatchTaskResult>& listPatrol)
-{
-    return Run("PatrolDelElements", [&] {
-        for (CBatchTaskResult& entry : listPatrol) {
-            int orphans = 0;
-            entry.nResult = Store::Instance().Write([&](sqlite3* db) {
-                Stmt st(db, "DELETE FROM patrols WHERE id=?1");
-                st.Bind(1, entry.lId);
-                if (!st.Exec())
-                    return int(SVC_ERR_DB_OPERATION_FAILED);
-                if (sqlite3_changes(db) == 0)
-                    return int(SVC_ERR_OBJECT_NOT_FOUND);
-                // Wall windows bound to it stop; the clients end the bindings.
-                orphans = Walls::OrphanPatrolBinds(db, entry.lId);
-                return orphans < 0 ? int(SVC_ERR_DB_OPERATION_FAILED) : int(SVC_OK);
-            });
-            if (entry.nResult != 0)
-                continue;
-            Service::Instance().Raise(SVC_EVENT_SEQUENCES_CHANGED, entry.lId, 1);
-            if (orphans > 0)
-                Service::Instance().Raise(SVC_EVENT_SEQUENCES_CHANGED, -1, 1);
-        }
-        return int(SVC_OK);
     });
 }
 

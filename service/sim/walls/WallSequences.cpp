@@ -499,3 +499,33 @@ SVC_MIGRATION("wall_sequences", 1,
 
 } // namespace Walls
 } // namespace Svc
+
+// Deletes each listed sequence on its own; each entry gets its own result.
+// The call fails only when nothing could be tried. The wall windows bound
+// to a sequence stop in the same transaction, so the deletion stands with
+// the walls, above the sequences (views/Patrol.cpp).
+int CServiceManager::PatrolDelElements(std::list<CBatchTaskResult>& listPatrol)
+{
+    return Run("PatrolDelElements", [&] {
+        for (CBatchTaskResult& entry : listPatrol) {
+            int orphans = 0;
+            entry.nResult = Store::Instance().Write([&](sqlite3* db) {
+                Stmt st(db, "DELETE FROM patrols WHERE id=?1");
+                st.Bind(1, entry.lId);
+                if (!st.Exec())
+                    return int(SVC_ERR_DB_OPERATION_FAILED);
+                if (sqlite3_changes(db) == 0)
+                    return int(SVC_ERR_OBJECT_NOT_FOUND);
+                // Wall windows bound to it stop; the clients end the bindings.
+                orphans = OrphanPatrolBinds(db, entry.lId);
+                return orphans < 0 ? int(SVC_ERR_DB_OPERATION_FAILED) : int(SVC_OK);
+            });
+            if (entry.nResult != 0)
+                continue;
+            Service::Instance().Raise(SVC_EVENT_SEQUENCES_CHANGED, entry.lId, 1);
+            if (orphans > 0)
+                Service::Instance().Raise(SVC_EVENT_SEQUENCES_CHANGED, -1, 1);
+        }
+        return int(SVC_OK);
+    });
+}
