@@ -25,6 +25,7 @@ set(layers
     "config layouts netkb ptz smart upgrade"
     "cloud session util"
     "users"
+    "archive"
     "devices"
     "devconfig maps"
     "media"
@@ -41,16 +42,8 @@ set(layers
 set(exceptions
     # A user's and a device's changes reach the modules they concern.
     cloud/MyCloud.cpp>devices/DeviceStore.h
-    devices/DeviceStorage.cpp>recordings/RecordArchive.h
-    # The video engine plays what the recordings hold and draws their grids.
+    # The engine is told of a changed channel from below.
     devices/Device.cpp>media/MediaOps.h
-    media/WindowTools.cpp>recordings/RecordArchive.h
-    media/WindowTools.cpp>recordings/SmartGrid.h
-    media/ImageAdjust.cpp>recordings/RecordArchive.h
-    media/LiveOps.cpp>recordings/SmartGrid.h
-    media/SimSurface.cpp>recordings/SmartGrid.h
-    media/FrameGenerator.cpp>recordings/RecordArchive.h
-    media/FisheyeModes.cpp>recordings/SmartGrid.h
     devconfig/DevConfigOps.cpp>media/MediaEngine.h
     ptz/Ptz.cpp>media/MediaEngine.h)
 

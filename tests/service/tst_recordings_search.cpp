@@ -5,7 +5,7 @@
 #include "SimControl.h"
 #include "SvcConfigIds.h"
 #include "core/Store.h"
-#include "recordings/RecordModel.h"
+#include "archive/RecordModel.h"
 
 #include <QtTest/QtTest>
 

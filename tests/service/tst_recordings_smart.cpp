@@ -5,8 +5,8 @@
 #include "SimControl.h"
 #include "core/Store.h"
 #include "media/MediaEngine.h"
-#include "recordings/RecordModel.h"
-#include "recordings/SmartGrid.h"
+#include "archive/RecordModel.h"
+#include "media/SmartGrid.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QWidget>

@@ -4,7 +4,7 @@
 #include "ServiceManager.h"
 #include "SimControl.h"
 #include "core/Store.h"
-#include "recordings/RecordModel.h"
+#include "archive/RecordModel.h"
 
 #include <QtGui/QImage>
 #include <QtTest/QtTest>

@@ -21,7 +21,7 @@
 #include "../core/Control.h"
 #include "../core/Store.h"
 #include "../config/ConfigCodec.h"
-#include "../recordings/RecordArchive.h"
+#include "../archive/RecordArchive.h"
 
 #include <QtCore/QDateTime>
 

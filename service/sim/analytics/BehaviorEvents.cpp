@@ -15,7 +15,7 @@
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 #include "../media/MediaEngine.h"
-#include "../recordings/RecordArchive.h"
+#include "../archive/RecordArchive.h"
 #include "../core/SiteKeys.h"
 
 #include <QtCore/QBuffer>

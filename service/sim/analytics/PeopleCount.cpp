@@ -14,7 +14,7 @@
 #include "../core/TaskPool.h"
 #include "../devices/DeviceStore.h"
 #include "../media/MediaEngine.h"
-#include "../recordings/RecordArchive.h"
+#include "../archive/RecordArchive.h"
 #include "../core/SiteKeys.h"
 
 #include <QtCore/QDateTime>

@@ -8,7 +8,7 @@
 #include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
-#include "../recordings/RecordArchive.h"
+#include "../archive/RecordArchive.h"
 #include "../core/SiteKeys.h"
 
 #include <sqlite3.h>

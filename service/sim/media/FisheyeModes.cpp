@@ -6,7 +6,7 @@
 #include "MediaEngine.h"
 
 #include "../core/Service.h"
-#include "../recordings/SmartGrid.h"
+#include "SmartGrid.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
 

@@ -2,7 +2,7 @@
 // a (channel, stream, media time).
 #include "FrameGenerator.h"
 #include "FisheyeView.h"
-#include "../recordings/RecordArchive.h"
+#include "../archive/RecordArchive.h"
 #include "../config/ConfigCodec.h"
 #include "CommonUtil.h"
 #include "ShownTime.h"

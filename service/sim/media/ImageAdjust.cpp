@@ -11,7 +11,7 @@
 #include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
-#include "../recordings/RecordArchive.h"
+#include "../archive/RecordArchive.h"
 
 #include <QtCore/QtGlobal>
 

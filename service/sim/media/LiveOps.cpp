@@ -1,6 +1,6 @@
 // Live play into window handles, and the window settings of the renderer.
 #include "MediaOps.h"
-#include "../recordings/SmartGrid.h"
+#include "SmartGrid.h"
 #include "FrameGenerator.h"
 #include "RenderHost.h"
 #include "SvcResult.h"

@@ -2,7 +2,7 @@
 #include "FrameGenerator.h"
 #include "FisheyeView.h"
 
-#include "../recordings/SmartGrid.h"
+#include "SmartGrid.h"
 
 #include "RenderHost.h"
 

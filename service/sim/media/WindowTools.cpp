@@ -15,8 +15,8 @@
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"
-#include "../recordings/RecordArchive.h"
-#include "../recordings/SmartGrid.h"
+#include "../archive/RecordArchive.h"
+#include "SmartGrid.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QRectF>

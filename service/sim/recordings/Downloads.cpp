@@ -1,7 +1,7 @@
 // Recording downloads (see Downloads.h). Requests are checked and queued on
 // the caller's thread; the frames are drawn and written on the worker.
 #include "Downloads.h"
-#include "RecordArchive.h"
+#include "../archive/RecordArchive.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
 

@@ -1,7 +1,7 @@
 // Tags and locks on recordings, kept in the store: add, rename, delete and
 // search; and the seeded ones of a new site.
-#include "RecordArchive.h"
-#include "RecordSeed.h"
+#include "../archive/RecordArchive.h"
+#include "../archive/RecordSeed.h"
 #include "SvcEvents.h"
 #include "SvcResult.h"
 

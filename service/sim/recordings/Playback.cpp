@@ -2,7 +2,7 @@
 // spans a window may play and what happens at their ends (event 68 with the
 // next recorded time, or 65 with 2078 at the end); the media engine draws the
 // pictures and runs the media time at the speed asked.
-#include "RecordArchive.h"
+#include "../archive/RecordArchive.h"
 #include "../media/MediaOps.h"
 #include "LocalRecords.h"
 #include "SvcResult.h"

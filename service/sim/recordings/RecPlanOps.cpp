@@ -1,7 +1,7 @@
 // Recording schedule operations: templates, each camera's plan, and copying
 // a plan to cameras as a background batch reported through event 72.
 #include "../config/RecPlans.h"
-#include "RecordArchive.h"
+#include "../archive/RecordArchive.h"
 
 #include "ServiceManager.h"
 #include "SvcEvents.h"

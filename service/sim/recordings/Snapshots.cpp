@@ -1,7 +1,7 @@
 // Snapshots the simulated recorders took when an alarm or alarm input
 // fired: found by channel and time, their pictures drawn by the media engine
 // on first use and kept in the data folder.
-#include "RecordArchive.h"
+#include "../archive/RecordArchive.h"
 #include "SvcResult.h"
 
 #include "CommonUtil.h"

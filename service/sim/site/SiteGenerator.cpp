@@ -25,7 +25,7 @@
 #include "../structured/Structured.h"
 #include "../vehicle/Vehicles.h"
 #include "../maps/Maps.h"
-#include "../recordings/RecordSeed.h"
+#include "../archive/RecordSeed.h"
 #include "../cloud/MyCloud.h"
 #include "../netkb/NetKB.h"
 #include "../layouts/Layouts.h"

@@ -15,7 +15,7 @@
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
 #include "../media/MediaEngine.h"
-#include "../recordings/RecordArchive.h"
+#include "../archive/RecordArchive.h"
 
 #include <sqlite3.h>
 

@@ -7,7 +7,7 @@
 #include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
-#include "../media/MediaEngine.h"
+#include "MediaEngine.h"
 
 #include <map>
 #include <mutex>

@@ -4,7 +4,7 @@
 // window; and the window's tool mode (tagVideoAreaStatus). The renderer reads
 // it to draw the grid over the video.
 
-#include "RecordModel.h"
+#include "../archive/RecordModel.h"
 
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
