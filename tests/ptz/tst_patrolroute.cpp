@@ -6,7 +6,7 @@
 #include "ptztest.h"
 
 #include "widgets/pop_info.h"
-#include "ptz/PtzMotion.h"
+#include "devices/PtzMotion.h"
 #include "ptz/livepatrolroute.h"
 #include "ptz/videoptz.h"
 #include "widgets/customedit.h"

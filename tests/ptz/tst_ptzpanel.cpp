@@ -7,7 +7,7 @@
 #include "answermodal.h"
 
 #include "widgets/pop_info.h"
-#include "ptz/PtzMotion.h"
+#include "devices/PtzMotion.h"
 #include "ptz/liveaddpreset.h"
 #include "video/ptzdragpace.h"
 #include "ptz/livewatchdlg.h"

@@ -22,14 +22,14 @@ cmake_minimum_required(VERSION 3.16)
 
 set(layers
     "core beans"
-    "config layouts netkb ptz smart upgrade"
+    "config layouts netkb smart upgrade"
     "cloud session util"
     "users"
     "archive"
     "devices"
     "devconfig maps"
     "media"
-    "recordings views"
+    "ptz recordings views"
     "analytics walls"
     "alarms"
     "access"
@@ -44,8 +44,7 @@ set(exceptions
     cloud/MyCloud.cpp>devices/DeviceStore.h
     # The engine is told of a changed channel from below.
     devices/Device.cpp>media/MediaOps.h
-    devconfig/DevConfigOps.cpp>media/MediaEngine.h
-    ptz/Ptz.cpp>media/MediaEngine.h)
+    devconfig/DevConfigOps.cpp>media/MediaEngine.h)
 
 set(faults "")
 set(rank 0)

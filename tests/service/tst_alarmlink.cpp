@@ -1,7 +1,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "ptz/PtzMotion.h"
+#include "devices/PtzMotion.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"

@@ -1,7 +1,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "ptz/PtzMotion.h"
+#include "devices/PtzMotion.h"
 #include "core/SiteKeys.h"
 
 #include "CommonUtil.h"

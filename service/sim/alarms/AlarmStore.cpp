@@ -18,7 +18,7 @@
 #include "../core/Names.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
-#include "../ptz/PtzMotion.h"
+#include "../devices/PtzMotion.h"
 #include "../users/Capability.h"
 #include "../walls/WallStore.h"
 

@@ -25,7 +25,7 @@
 #include "upgrade/Upgrade.h"
 #include "walls/WallStore.h"
 #include "walls/WallTimers.h"
-#include "ptz/PtzMotion.h"
+#include "devices/PtzMotion.h"
 #include "smart/Smart.h"
 #include "vehicle/Vehicles.h"
 #include "views/ViewPlans.h"

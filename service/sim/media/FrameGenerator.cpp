@@ -10,7 +10,7 @@
 
 #include "../core/Store.h"
 #include "../core/SiteKeys.h"
-#include "../ptz/PtzMotion.h"
+#include "../devices/PtzMotion.h"
 #include "SvcResult.h"
 #include "Beans.h"
 

@@ -7,7 +7,7 @@
 #include "SvcEvents.h"
 #include "SvcResult.h"
 
-#include "PtzMotion.h"
+#include "../devices/PtzMotion.h"
 
 #include "../core/Service.h"
 #include "../core/Names.h"
