@@ -41,10 +41,7 @@ set(layers
 # "file>included path", relative to service/sim.
 set(exceptions
     # A user's and a device's changes reach the modules they concern.
-    cloud/MyCloud.cpp>devices/DeviceStore.h
-    # The engine is told of a changed channel from below.
-    devices/Device.cpp>media/MediaOps.h
-    devconfig/DevConfigOps.cpp>media/MediaEngine.h)
+    cloud/MyCloud.cpp>devices/DeviceStore.h)
 
 set(faults "")
 set(rank 0)

@@ -12,9 +12,9 @@
 #include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../core/MediaHooks.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
-#include "../media/MediaEngine.h"
 #include "../core/OpLog.h"
 
 #include <QtCore/QJsonArray>
@@ -211,7 +211,7 @@ int CServiceManager::DevSetEncodeInfo(long long lChnId, tagVideoStreamInfoList& 
         const tagVideoStreamInfoList list = oInfo;
         if (const int rc = StoreStreams(lChnId, list))
             return rc;
-        Media::ChannelStreamsChanged(lChnId);
+        MediaHooks::ChannelStreamsChanged(lChnId);
         Service::Instance().Raise(SVC_EVENT_DEVICE_CONFIG_CHANGED, lChnId);
         return 0;
     });
@@ -254,7 +254,7 @@ int CServiceManager::DevSetImageInfo(long long lChnId, CImageBean& oImage)
         });
         if (rc != 0)
             return rc;
-        Media::NoteDevicePicture(lChnId, img);
+        MediaHooks::DevicePictureChanged(lChnId, img);
         Service::Instance().Raise(SVC_EVENT_DEVICE_CONFIG_CHANGED, lChnId);
         return 0;
     });

@@ -8,8 +8,8 @@
 #include "AlarmPanels.h"
 #include "../core/Service.h"
 #include "../core/Control.h"
+#include "../core/MediaHooks.h"
 #include "../core/Store.h"
-#include "../media/MediaOps.h"
 #include "../users/Capability.h"
 #include "../users/UserRights.h"
 
@@ -256,7 +256,7 @@ int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
         if (chn.nChnType == CHN_TYPE_VIDEO && HoldsPermission(USER_PERM_ALARM_CONFIG))
             chn.nRights |= CHN_RIGHT_CAMERA_ALARM_CONFIG;
         if (chn.nChnType == CHN_TYPE_AUDIO)
-            chn.bBroadcastAudio = Media::BroadcastAudioOn(chn.lChnId) ? 1 : 0;
+            chn.bBroadcastAudio = MediaHooks::BroadcastAudioOn(chn.lChnId) ? 1 : 0;
         oChn = chn;
         return 0;
     });

@@ -6,10 +6,12 @@
 #include "FrameGenerator.h"
 #include "LocalRecord.h"
 #include "RenderHost.h"
+#include "MediaOps.h"
 #include "SvcResult.h"
 
 #include "../core/Clock.h"
 #include "../core/Log.h"
+#include "../core/MediaHooks.h"
 #include "../core/TaskPool.h"
 
 #include "beans/Av.h"
@@ -651,6 +653,11 @@ void Engine::Shutdown()
     }
     ClearFrameCache();
 }
+
+namespace {
+// The modules below the engine tell it and ask it through the core's hooks.
+const bool g_hooked = (MediaHooks::Install({&ChannelStreamsChanged, &NoteDevicePicture, &BroadcastAudioOn}), true);
+} // namespace
 
 } // namespace Media
 } // namespace Svc
