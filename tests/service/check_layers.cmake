@@ -23,11 +23,11 @@ cmake_minimum_required(VERSION 3.16)
 set(layers
     "core beans"
     "config layouts netkb smart upgrade"
-    "cloud session util"
+    "session util"
     "users"
     "archive"
     "devices"
-    "devconfig maps"
+    "cloud devconfig maps"
     "media"
     "ptz recordings views"
     "analytics walls"
@@ -39,9 +39,7 @@ set(layers
     "facade")
 
 # "file>included path", relative to service/sim.
-set(exceptions
-    # A user's and a device's changes reach the modules they concern.
-    cloud/MyCloud.cpp>devices/DeviceStore.h)
+set(exceptions)
 
 set(faults "")
 set(rank 0)

@@ -10,6 +10,7 @@
 
 #include "../core/Service.h"
 #include "../core/Clock.h"
+#include "../core/CloudHooks.h"
 #include "../core/Control.h"
 #include "../core/Crypto.h"
 #include "../core/Log.h"
@@ -265,11 +266,6 @@ namespace MyCloud {
 
 const char* const kShareRights = "Live view;Live view and playback;Live view, playback and PTZ";
 
-bool IsCloudKind(int nDevType)
-{
-    return nDevType >= DEVICE_TYPE_CLOUD_FIRST && nDevType <= DEVICE_TYPE_CLOUD_LAST;
-}
-
 void Forget()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -424,6 +420,11 @@ int SeedSite(sqlite3* pDb, const QJsonObject& root)
     }
     return 0;
 }
+
+namespace {
+// The device operations below ask the cloud through the core's hooks.
+const bool g_hooked = (CloudHooks::Install({&AddByRegisterCode, &RemoveOwnDevices, &IsCloudDevice, &OpenDeviceWebPage}), true);
+} // namespace
 
 } // namespace MyCloud
 } // namespace Svc

@@ -23,8 +23,7 @@ const int kMaxManaged = 64;
 // The user-rights entries a sharing may carry.
 extern const char* const kShareRights;
 
-// A device type the add dialog passes for a cloud device (36865..36871).
-bool IsCloudKind(int nDevType);
+// The cloud's answers to the device operations (core/CloudHooks.h).
 // Binds the device with oDev.strRegCode to the logged-in account under
 // oDev.strName; fills oDev.lDevId.
 int AddByRegisterCode(CDeviceBean& oDev);

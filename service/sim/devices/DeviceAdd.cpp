@@ -12,7 +12,7 @@
 #include "../core/Crypto.h"
 #include "../core/Log.h"
 #include "../core/Names.h"
-#include "../cloud/MyCloud.h"
+#include "../core/CloudHooks.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
 #include "../core/OpLog.h"
@@ -389,8 +389,8 @@ const int kGbDefaultPort = 5060;
 
 int AddDevice(CDeviceBean& oDev, long long nGroupId, int nEncoderLimit)
 {
-    if (MyCloud::IsCloudKind(oDev.nDevType) && nGroupId == -1)
-        return MyCloud::AddByRegisterCode(oDev);
+    if (CloudHooks::IsCloudKind(oDev.nDevType) && nGroupId == -1)
+        return CloudHooks::AddByRegisterCode(oDev);
     std::string address = QString::fromStdString(oDev.strAddress).trimmed().toStdString();
     const bool gb = oDev.nProtocol == kProtocolGb28181;
     // A GB28181 device registers itself: its device ID is enough.

@@ -14,7 +14,7 @@
 #include "../core/Names.h"
 #include "../core/PeriodicWorker.h"
 #include "../core/Store.h"
-#include "../cloud/MyCloud.h"
+#include "../core/CloudHooks.h"
 #include "../netkb/NetKB.h"
 #include "../core/OpLog.h"
 
@@ -371,7 +371,7 @@ int CServiceManager::DevDelElements(std::list<long long>& listDevId)
     return Run("DevDelElements", [&]() -> int {
         // The cloud account's own devices leave the account (and the site).
         std::list<long long> rest;
-        if (const int rc = MyCloud::RemoveOwnDevices(listDevId, rest))
+        if (const int rc = CloudHooks::RemoveOwnDevices(listDevId, rest))
             return rc;
         if (rest.empty() && !listDevId.empty())
             return 0;
@@ -437,8 +437,8 @@ int CServiceManager::DevGotoRemoteConfig(long long lDevId, int nMode)
         CDeviceBean dev;
         if (!db)
             return SVC_ERR_DB_CONNECT_FAILED;
-        if (MyCloud::IsCloudDevice(db, lDevId))
-            return MyCloud::OpenDeviceWebPage(lDevId);
+        if (CloudHooks::IsCloudDevice(db, lDevId))
+            return CloudHooks::OpenDeviceWebPage(lDevId);
         if (const int rc = Devices::LoadDevice(db, lDevId, dev, SVC_ERR_OBJECT_NOT_FOUND))
             return rc;
         if (!Devices::IsOnline(dev.nStatus))
