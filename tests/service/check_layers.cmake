@@ -3,19 +3,27 @@
 #   core -> the modules, in the tiers below -> site -> facade
 #
 # core holds what every module needs (store, events, session state, the
-# wrapper every operation runs in, the rights table, the site's keys); the
-# modules stand on it in tiers; site builds a new site into all of them;
+# wrapper every operation runs in, the rights table, the site's keys) and
+# the hooks through which a module asks or tells one above it (alarms
+# raised from below, the video engine told of a changed channel, the cloud's
+# part in the device operations), which the upper module fills when it
+# loads; the modules stand on it in tiers, the record archive below the
+# video engine that plays it; site builds a new site into all of them;
 # facade holds the start and end of the service, the test control and the
 # rights check, which reach into every module.
 #
 # A folder includes only folders of lower layers, never one of its own layer
 # nor one above: a lower layer's change may rebuild a higher one, not the
-# other way round. No cycle of any length can then pass, since every include
-# goes downward.
+# other way round.
 #
-# What breaks a rule today is listed under exceptions, each with its reason.
-# An exception that no longer occurs fails the check as well, so the list
-# only shrinks.
+# No folder reaches itself through the includes of others, by any number of
+# steps (alarms -> devices -> media -> alarms): folders in a cycle rebuild
+# and change together, as one folder would. The check walks the folder graph
+# of every include, those listed as exceptions too, and names each cycle.
+#
+# What breaks a rule is listed under exceptions, each with its reason. An
+# exception that no longer occurs fails the check as well, so the list only
+# shrinks.
 #
 # Run as: cmake -DSIM_DIR=<service/sim> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.16)
@@ -95,6 +103,12 @@ foreach(rel ${files})
     if(to STREQUAL from)
       continue()
     endif()
+    if(NOT to STREQUAL "" AND DEFINED rank_of_${to})
+      list(APPEND next_of_${from} ${to})
+      if(NOT DEFINED via_${from}__${to})
+        set(via_${from}__${to} "service/sim/${rel} includes ${path}")
+      endif()
+    endif()
     if("${rel}>${path}" IN_LIST exceptions)
       list(APPEND used "${rel}>${path}")
       continue()
@@ -116,6 +130,57 @@ foreach(exception ${exceptions})
     list(APPEND faults "exception ${exception} no longer occurs: remove it from the list")
   endif()
 endforeach()
+
+# Depth first over the folder graph of every include, exceptions too: an
+# edge back to a folder still open on the path closes a cycle, from that
+# folder round to itself.
+function(walk_folder folder path)
+  set_property(GLOBAL PROPERTY walk_${folder} open)
+  list(APPEND path ${folder})
+  set(next ${next_of_${folder}})
+  if(next)
+    list(REMOVE_DUPLICATES next)
+    list(SORT next)
+  endif()
+  foreach(to ${next})
+    get_property(state GLOBAL PROPERTY walk_${to})
+    if(state STREQUAL "open")
+      list(FIND path ${to} start)
+      list(SUBLIST path ${start} -1 cycle)
+      list(APPEND cycle ${to})
+      list(JOIN cycle " -> " names)
+      set(steps "")
+      list(LENGTH cycle count)
+      math(EXPR last "${count} - 2")
+      foreach(i RANGE 0 ${last})
+        math(EXPR j "${i} + 1")
+        list(GET cycle ${i} a)
+        list(GET cycle ${j} b)
+        list(APPEND steps "${via_${a}__${b}}")
+      endforeach()
+      list(JOIN steps ", " steps)
+      set_property(GLOBAL APPEND PROPERTY cycles "service/sim folders include each other in a cycle: ${names} (${steps})")
+    elseif(NOT state)
+      walk_folder(${to} "${path}")
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY walk_${folder} done)
+endfunction()
+
+set(all_folders "")
+foreach(layer ${layers})
+  string(REPLACE " " ";" folders_of_layer "${layer}")
+  list(APPEND all_folders ${folders_of_layer})
+endforeach()
+list(SORT all_folders)
+foreach(folder ${all_folders})
+  get_property(state GLOBAL PROPERTY walk_${folder})
+  if(NOT state)
+    walk_folder(${folder} "")
+  endif()
+endforeach()
+get_property(cycles GLOBAL PROPERTY cycles)
+list(APPEND faults ${cycles})
 
 if(faults)
   # One line each, unwrapped, so a test can read which rule broke.
