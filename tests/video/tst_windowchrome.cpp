@@ -615,10 +615,20 @@ private slots:
         QCOMPARE(lw.w.GetPlayStatus().nRenderScale, 0);
         lw.w.onScale();
         QCOMPARE(lw.w.GetPlayStatus().nRenderScale, 1);
-        // A link mode this camera cannot do is refused and said so.
+        // A box camera takes a link mode (the dome follows it) without a note;
+        // a dome cannot be linked to itself: refused, with the service's text.
         lw.w.OnLinkManual();
+        lw.w.RefreshPlayStatus(-1);
+        QCOMPARE(lw.w.GetPlayStatus().nVideoAreaStatus, 5);
+        LiveWindow dome(Channel(kPtzDome));
+        QVERIFY(dome.Playing());
+        m_shown.clear();
+        dome.w.OnLinkManual();
         QTRY_VERIFY(!m_shown.isEmpty());
         QCOMPARE(m_shown.last().nType, 0);
+        QCOMPARE(m_shown.last().strText, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NOT_SUPPORTED));
+        dome.w.RefreshPlayStatus(-1);
+        QCOMPARE(dome.w.GetPlayStatus().nVideoAreaStatus, 0);
     }
 
     void contextMenuTexts()
