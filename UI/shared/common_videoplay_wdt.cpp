@@ -170,8 +170,7 @@ void CommonVideoPlayWdt::SetRecord(const CRecordBean& oRecordIn)
 
 void CommonVideoPlayWdt::SetSearchResult(CHN_ID lChnId, int nResult, QDate oDate, const QMap<RECORD_SRC_E, RECORD_LIST>& mapResult)
 {
-    // The manager owns the copy it is handed.
-    pVideo->GetPlaybackMgr()->OnFinishRecSearch(lChnId, nResult, oDate, new QMap<RECORD_SRC_E, RECORD_LIST>(mapResult));
+    pVideo->GetPlaybackMgr()->OnFinishRecSearch(lChnId, nResult, oDate, mapResult);
 }
 
 void CommonVideoPlayWdt::ResetCtrls(bool bEnable)

@@ -2,10 +2,9 @@
 // The worker of one video window and the thread it runs on. Every service
 // call of a window that may block is made here, one request at a time in the
 // order the window and its playback manager sent them; answers go back as
-// queued signals. Pointers handed in belong to the worker unless a request
-// says otherwise; every pointer handed out belongs to its receiver. When the
-// window closes, requests still queued are discarded (QueuedCalls): each
-// frees what it carries and calls nothing.
+// queued signals. Requests and answers carry values, so a call still queued
+// when the window closes frees what it carries with the event; the window
+// marks the worker closed first, so such a call does nothing.
 
 #include "SvcTypes.h"
 #include "beans/Av.h"
@@ -18,6 +17,9 @@
 #include <QtCore/QObject>
 #include <QtCore/QPair>
 #include <QtCore/QThread>
+#include <QtCore/QVector>
+
+#include <atomic>
 
 #include <map>
 #include <memory>
@@ -29,6 +31,14 @@ class QTimer;
 typedef QPair<tagRecordSrc, std::pair<int, RECORD_LIST>> SourceSearchOutcome;
 // One item of an alarm-record search: (channel, (source, records)).
 typedef QPair<CHN_ID, QPair<tagRecordSrc, RECORD_LIST>> ChannelSearchOutcome;
+// What the queued requests and answers carry.
+typedef QMap<RECORD_SRC_E, RECORD_LIST> SourceMap;
+typedef QMap<CHN_ID, SourceMap> AlarmMap;
+typedef QPair<CRecordBean, RECORD_LIST> RecordPair;
+typedef QPair<RECORD_SRC_E, RECORD_LIST> SmartPair;
+typedef std::map<CHN_ID, SNAP_LIST> SnapMap;
+typedef std::map<CHN_ID, RECORDTAG_LIST> TagMap;
+typedef std::map<CHN_ID, RECORDLOCK_LIST> LockMap;
 
 class VideoBackground : public QObject
 {
@@ -43,7 +53,7 @@ public:
                                                      const QDateTime& oEnd);
     static SourceSearchOutcome SearchSourceRecords(const CSearchRecordInfo& oItem);
     // Joins outcomes in item order; bFailed tells whether any search failed.
-    static QMap<RECORD_SRC_E, RECORD_LIST>* MergeSourceResults(const QList<SourceSearchOutcome>& listOutcome, bool& bFailed);
+    static SourceMap MergeSourceResults(const QList<SourceSearchOutcome>& listOutcome, bool& bFailed);
     // The first source of 1, 2, 4, 8 with a record in the day; the requested
     // bits when nothing was found at all; 0 when found lists miss the day.
     static uint FindSourceWithDayRecords(CHN_ID lChnId, const QDate& oDate, uint ulSrc,
@@ -75,21 +85,22 @@ public:
 
 public slots:
     void OnStartSearch(CHN_ID lChnId, QDate oDate, uint enSrc, int lType);
-    void OnStartSearchPic(QList<CHN_ID>* pList, QDateTime lBeginTime, QDateTime lEndTime);
-    void OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, uint enSrc, int enType, N_HWND pPlayWnd,
-                    int nSpeed, bool bSmart);
-    void OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, N_HWND pPlayWnd, int nSpeed);
-    void OnPlayback(QPair<CRecordBean, RECORD_LIST>* pPair, N_TIME_T lStarTime, N_HWND pPlayWnd, int nSpeed);
-    void OnPlaybackByFile(CRecordBean* pRecord, N_HWND pPlayWnd, int nSpeed);
+    void OnStartSearchPic(const QList<CHN_ID>& listChn, QDateTime lBeginTime, QDateTime lEndTime);
+    void OnPlayback(CHN_ID lChnId, const RECORD_LIST& listRecord, N_TIME_T lPlayTime, uint enSrc, int enType,
+                    N_HWND pPlayWnd, int nSpeed, bool bSmart);
+    void OnPlayback(CHN_ID lChnId, const RECORD_LIST& listRecord, N_TIME_T lPlayTime, N_HWND pPlayWnd, int nSpeed);
+    void OnPlayback(const RecordPair& oPair, N_TIME_T lStarTime, N_HWND pPlayWnd, int nSpeed);
+    void OnPlaybackByFile(const CRecordBean& oRecord, N_HWND pPlayWnd, int nSpeed);
     void OnSetPlayPos(N_TIME_T lTime, N_HWND pPlayWnd);
     void OnGetPlayTime(N_HWND pPlayWnd);
     void OnSyncPlayTime(N_HWND pPlayWnd, N_TIME_T lStdTime, N_TIME_T lThrethold, int nSpeed);
     void OnSetPlaySpeed(N_HWND pPlayWnd, int nSpeed);
     void OnStopPlay(N_HWND pPlayWnd);
-    void OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc, QDate oDate, N_HWND pPlayWnd, int nSpeed,
-                             N_TIME_T lStart);
-    void OnAlarmRecordSearch(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc);
-    void OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc, N_HWND pPlayWnd, N_BOOL* pMacroBlock,
+    void OnSearchAndPlayback(const CSearchRecordInfo& oSearchInfo, uint ulSearchSrc, QDate oDate, N_HWND pPlayWnd,
+                             int nSpeed, N_TIME_T lStart);
+    void OnAlarmRecordSearch(const CSearchRecordInfo& oSearchInfo, uint ulSearchSrc);
+    // An empty list of cells searches without any.
+    void OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc, N_HWND pPlayWnd, const QVector<N_BOOL>& vecMacroBlock,
                        int lSensitiveValue, bool bSmartOnly);
     void OnStartIntercom(N_HWND pPlayWnd);
     void OnStartIntercom(CHN_ID lChnId);
@@ -103,57 +114,58 @@ public slots:
     void OnStepBack(N_HWND pPlayWnd);
     void OnStepForward(N_HWND pPlayWnd);
     void OnPlayTrans(N_HWND pPlayWnd, CHN_ID nChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime, uint lPlaySrc, uint ulSession);
-    void OnAddTag(CPlaybackTagInfo* pTag, uint enSrc);
-    void OnSearchRecordTags(QList<CHN_ID>* pChnList, QDateTime lBeginTime, QDateTime lEndTime, uint enSrc,
+    void OnAddTag(const CPlaybackTagInfo& oTag, uint enSrc);
+    void OnSearchRecordTags(const QList<CHN_ID>& listChn, QDateTime lBeginTime, QDateTime lEndTime, uint enSrc,
                             QString strKeyWords);
-    void OnModifyOrDelTag(CPlaybackTagInfo* pTag, bool bDel, bool bNoDate);
+    void OnModifyOrDelTag(const CPlaybackTagInfo& oTag, bool bDel, bool bNoDate);
     void OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, uint src);
     void OnSetSync(bool bSync);
-    void OnSearchRecDailyStatus(uint ulSearchSrc, CRecMonthInfo* pInfo);
+    void OnSearchRecDailyStatus(uint ulSearchSrc, const CRecMonthInfo& oInfo);
     void OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, uint src);
-    void OnSearchRecordLocks(QList<CHN_ID>* pChnList, QDateTime lBeginTime, QDateTime lEndTime, uint enSrc);
-    void OnAddLock(CPlaybackLockInfo* pLock);
-    void OnDelLock(CPlaybackLockInfo* pLock);
+    void OnSearchRecordLocks(const QList<CHN_ID>& listChn, QDateTime lBeginTime, QDateTime lEndTime, uint enSrc);
+    void OnAddLock(const CPlaybackLockInfo& oLock);
+    void OnDelLock(const CPlaybackLockInfo& oLock);
     void OnPlayEvent(N_HWND pPlayWnd, const SvcEvent& ev);
 
 signals:
-    void finish_recsearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pResult);
-    // A multi-channel picture, tag or lock search failed with this code; its
-    // finish_search / finish_tagsearch / finish_locksearch follows with null.
+    void finish_recsearch(CHN_ID lChnId, int lRet, QDate oDate, const SourceMap& mapResult);
+    // A multi-channel picture, tag or lock search failed with this code; no
+    // finish_search / finish_tagsearch / finish_locksearch follows.
     void search_failed(int nCode);
-    void finish_search(std::map<CHN_ID, SNAP_LIST>* pResult);
-    void finish_search(QPair<CRecordBean, RECORD_LIST>* pPair);
-    void finish_alarmrec_search(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>* pResult);
+    void finish_search(const SnapMap& mapResult);
+    void finish_search(const RecordPair& oPair);
+    void finish_alarmrec_search(const AlarmMap& mapResult);
     void finish_playback(CHN_ID lChnId, int lRet, uint enSrc);
     void finish_fileplayback(CHN_ID lChnId, int lRet, uint ulPlaySrc);
     void finish_playsound(int lRet);
     void finish_get_play_time(N_TIME_T lTime);
-    void finish_smartsearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pComResult,
-                            QPair<RECORD_SRC_E, RECORD_LIST>* pSmartResult, bool bSmartOnly);
-    void finish_tagsearch(int lRet, QDate oDate, RECORDTAG_LIST* pResult);
-    void finish_tagsearch(std::map<CHN_ID, RECORDTAG_LIST>* pResult);
-    void finish_addtag(int lRet, QDate oDate, CPlaybackTagInfo* pTagInfo);
-    void finish_modify_del(int lRet, QDate oDate, CPlaybackTagInfo* pTagInfo, bool bDel);
-    void finish_modify_del(int lRet, CPlaybackTagInfo* pTagInfo, bool bDel);
+    void finish_smartsearch(CHN_ID lChnId, int lRet, QDate oDate, const SourceMap& mapComResult,
+                            const SmartPair& oSmartResult, bool bSmartOnly);
+    void finish_tagsearch(int lRet, QDate oDate, const RECORDTAG_LIST& listResult);
+    void finish_tagsearch(const TagMap& mapResult);
+    void finish_addtag(int lRet, QDate oDate, const CPlaybackTagInfo& oTagInfo);
+    void finish_modify_del(int lRet, QDate oDate, const CPlaybackTagInfo& oTagInfo, bool bDel);
+    void finish_modify_del(int lRet, const CPlaybackTagInfo& oTagInfo, bool bDel);
     void sig_norecord();
-    void finish_rec_dailystatus(CRecMonthResult* pResult);
-    void finish_locksearch(int lRet, QDate oDate, RECORDLOCK_LIST* pResult);
-    void finish_locksearch(std::map<CHN_ID, RECORDLOCK_LIST>* pResult);
-    void finish_addlock(int lRet, CPlaybackLockInfo* pLockInfo);
-    void finish_dellock(int lRet, CPlaybackLockInfo* pLockInfo);
+    void finish_rec_dailystatus(const CRecMonthResult& oResult);
+    void finish_locksearch(int lRet, QDate oDate, const RECORDLOCK_LIST& listResult);
+    void finish_locksearch(const LockMap& mapResult);
+    void finish_addlock(int lRet, const CPlaybackLockInfo& oLockInfo);
+    void finish_dellock(int lRet, const CPlaybackLockInfo& oLockInfo);
     void finish_onsetplaypos(N_TIME_T lTime);
     void finish_changestream(int nStream);
 
+public:
+    // The window is closing: requests still queued or yet to run do nothing.
+    // Safe from any thread.
+    void Close() { m_bClosed.store(true); }
+
 private:
-    // The window is closing: free the request's payload, do nothing else.
-    bool Dropped() const;
+    bool Dropped() const { return m_bClosed.load(); }
     void SearchCenterTagAndLock(CHN_ID lChnId, const QDate& oDate);
     // The device-time day a one-day tag or lock search reads; false when the
     // request is dropped or is not for the centre's recordings.
     bool MarkSearchDay(CHN_ID lChnId, const QDate& oDate, uint src, int& nBegin, int& nEnd);
-    // The list a playback request brought; nullptr when the request is
-    // dropped, or brought none (the window then stops).
-    std::unique_ptr<RECORD_LIST> TakeRecords(RECORD_LIST* pRecordList, N_HWND pPlayWnd);
     void NoRecord(N_HWND pPlayWnd);
     // A window held for the synchronous clock is let go (its pending
     // resume forgotten); bResume also lets it play on.
@@ -162,6 +174,7 @@ private:
     // until the clock, running at that speed, gets there.
     void HoldForClock(N_HWND pPlayWnd, qint64 nAhead, int nSpeed);
 
+    std::atomic<bool> m_bClosed{false};
     bool m_bSync = false; // touched only on the worker thread
     // Windows paused because they ran ahead of the synchronous clock, each
     // with the token of the resume that is due when the clock reaches it.
@@ -185,34 +198,30 @@ private:
     QTimer* m_pTimer = nullptr;
 };
 
-// The pointers the queued requests and answers carry.
-Q_DECLARE_METATYPE(RECORD_LIST*)
-Q_DECLARE_METATYPE(QList<CHN_ID>*)
-Q_DECLARE_METATYPE(CSearchRecordInfo*)
+// The values the queued requests and answers carry.
+Q_DECLARE_METATYPE(RECORD_LIST)
+Q_DECLARE_METATYPE(CSearchRecordInfo)
 Q_DECLARE_METATYPE(VIDEO_LINK_BALL_E)
-Q_DECLARE_METATYPE(CPlaybackTagInfo*)
-Q_DECLARE_METATYPE(CPlaybackLockInfo*)
-Q_DECLARE_METATYPE(CRecMonthInfo*)
-Q_DECLARE_METATYPE(CRecMonthResult*)
-Q_DECLARE_METATYPE(CRecordBean*)
-Q_DECLARE_METATYPE(N_BOOL*)
+Q_DECLARE_METATYPE(CPlaybackTagInfo)
+Q_DECLARE_METATYPE(CPlaybackLockInfo)
+Q_DECLARE_METATYPE(CRecMonthInfo)
+Q_DECLARE_METATYPE(CRecMonthResult)
+Q_DECLARE_METATYPE(CRecordBean)
 Q_DECLARE_METATYPE(CEventBean*)
-Q_DECLARE_METATYPE(RECORDTAG_LIST*)
-Q_DECLARE_METATYPE(RECORDLOCK_LIST*)
-typedef QMap<RECORD_SRC_E, RECORD_LIST>* SourceMapPtr;
-typedef QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>* AlarmMapPtr;
-typedef QPair<CRecordBean, RECORD_LIST>* RecordPairPtr;
-typedef QPair<RECORD_SRC_E, RECORD_LIST>* SmartPairPtr;
-typedef std::map<CHN_ID, SNAP_LIST>* SnapMapPtr;
-typedef std::map<CHN_ID, RECORDTAG_LIST>* TagMapPtr;
-typedef std::map<CHN_ID, RECORDLOCK_LIST>* LockMapPtr;
-Q_DECLARE_METATYPE(SourceMapPtr)
-Q_DECLARE_METATYPE(AlarmMapPtr)
-Q_DECLARE_METATYPE(RecordPairPtr)
-Q_DECLARE_METATYPE(SmartPairPtr)
-Q_DECLARE_METATYPE(SnapMapPtr)
-Q_DECLARE_METATYPE(TagMapPtr)
-Q_DECLARE_METATYPE(LockMapPtr)
+Q_DECLARE_METATYPE(RECORDTAG_LIST)
+Q_DECLARE_METATYPE(RECORDLOCK_LIST)
+Q_DECLARE_METATYPE(SourceMap)
+Q_DECLARE_METATYPE(AlarmMap)
+Q_DECLARE_METATYPE(RecordPair)
+Q_DECLARE_METATYPE(SmartPair)
+Q_DECLARE_METATYPE(SnapMap)
+Q_DECLARE_METATYPE(TagMap)
+Q_DECLARE_METATYPE(LockMap)
+// Pointers the playback manager and the pages hand each other directly.
+Q_DECLARE_METATYPE(SourceMap*)
+Q_DECLARE_METATYPE(AlarmMap*)
+Q_DECLARE_METATYPE(CPlaybackLockInfo*)
+Q_DECLARE_METATYPE(CRecordBean*)
 
 namespace VideoMetaTypes {
 // Every type the queued requests and answers of a window carry; safe to call often.

@@ -18,10 +18,10 @@ void VideoBackground::OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, uint src)
     int nBegin = 0, nEnd = 0;
     if (!MarkSearchDay(lChnId, oDate, src, nBegin, nEnd))
         return;
-    auto* pList = new RECORDTAG_LIST;
+    RECORDTAG_LIST listTag;
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvSearchRecordTags(lChnId, 1, nBegin, nEnd, std::string(), *pList) : 4;
-    emit finish_tagsearch(nCode, oDate, pList);
+    const int nCode = pSvc ? pSvc->AvSearchRecordTags(lChnId, 1, nBegin, nEnd, std::string(), listTag) : 4;
+    emit finish_tagsearch(nCode, oDate, listTag);
 }
 
 void VideoBackground::OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, uint src)
@@ -29,125 +29,104 @@ void VideoBackground::OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, uint src)
     int nBegin = 0, nEnd = 0;
     if (!MarkSearchDay(lChnId, oDate, src, nBegin, nEnd))
         return;
-    auto* pList = new RECORDLOCK_LIST;
+    RECORDLOCK_LIST listLock;
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvSearchLockedRecord(lChnId, nBegin, nEnd, 1, *pList) : 4;
-    emit finish_locksearch(nCode, oDate, pList);
+    const int nCode = pSvc ? pSvc->AvSearchLockedRecord(lChnId, nBegin, nEnd, 1, listLock) : 4;
+    emit finish_locksearch(nCode, oDate, listLock);
 }
 
-void VideoBackground::OnSearchRecordTags(QList<CHN_ID>* pChnList, QDateTime lBeginTime, QDateTime lEndTime, uint enSrc,
-                                         QString strKeyWords)
+void VideoBackground::OnSearchRecordTags(const QList<CHN_ID>& listAsked, QDateTime lBeginTime, QDateTime lEndTime,
+                                         uint enSrc, QString strKeyWords)
 {
-    std::unique_ptr<QList<CHN_ID>> pChn(pChnList);
     if (Dropped())
         return;
-    std::list<CHN_ID> listChn;
-    if (pChn)
-        listChn.assign(pChn->begin(), pChn->end());
-    auto pMap = std::make_unique<std::map<CHN_ID, RECORDTAG_LIST>>();
+    const std::list<CHN_ID> listChn(listAsked.begin(), listAsked.end());
+    TagMap mapResult;
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvSearchChnsRecTags(listChn, static_cast<int>(enSrc),
                                                        static_cast<N_TIME_T>(lBeginTime.toSecsSinceEpoch()),
                                                        static_cast<N_TIME_T>(lEndTime.toSecsSinceEpoch()),
-                                                       strKeyWords.toUtf8().toStdString(), *pMap)
+                                                       strKeyWords.toUtf8().toStdString(), mapResult)
                            : SVC_ERR_NOT_SUPPORTED;
-    pChn.reset();
     if (nCode != SVC_OK) {
         emit search_failed(nCode);
-        emit finish_tagsearch(static_cast<std::map<CHN_ID, RECORDTAG_LIST>*>(nullptr));
         return;
     }
     for (CHN_ID lChnId : listChn)
-        (*pMap)[lChnId];
-    emit finish_tagsearch(pMap.release());
+        mapResult[lChnId];
+    emit finish_tagsearch(mapResult);
 }
 
-void VideoBackground::OnSearchRecordLocks(QList<CHN_ID>* pChnList, QDateTime lBeginTime, QDateTime lEndTime, uint enSrc)
+void VideoBackground::OnSearchRecordLocks(const QList<CHN_ID>& listAsked, QDateTime lBeginTime, QDateTime lEndTime,
+                                          uint enSrc)
 {
-    std::unique_ptr<QList<CHN_ID>> pChn(pChnList);
     if (Dropped())
         return;
-    std::list<CHN_ID> listChn;
-    if (pChn)
-        listChn.assign(pChn->begin(), pChn->end());
-    auto pMap = std::make_unique<std::map<CHN_ID, RECORDLOCK_LIST>>();
+    const std::list<CHN_ID> listChn(listAsked.begin(), listAsked.end());
+    LockMap mapResult;
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvSearchLockedRecord(listChn, static_cast<N_TIME_T>(lBeginTime.toSecsSinceEpoch()),
                                                         static_cast<N_TIME_T>(lEndTime.toSecsSinceEpoch()),
-                                                        static_cast<int>(enSrc), *pMap)
+                                                        static_cast<int>(enSrc), mapResult)
                            : SVC_ERR_NOT_SUPPORTED;
-    pChn.reset();
     if (nCode != SVC_OK) {
         emit search_failed(nCode);
-        emit finish_locksearch(static_cast<std::map<CHN_ID, RECORDLOCK_LIST>*>(nullptr));
         return;
     }
     for (CHN_ID lChnId : listChn)
-        (*pMap)[lChnId];
-    emit finish_locksearch(pMap.release());
+        mapResult[lChnId];
+    emit finish_locksearch(mapResult);
 }
 
-void VideoBackground::OnAddTag(CPlaybackTagInfo* pTag, uint enSrc)
+void VideoBackground::OnAddTag(const CPlaybackTagInfo& oAsked, uint enSrc)
 {
-    if (!pTag)
+    if (Dropped())
         return;
-    if (Dropped()) {
-        delete pTag;
-        return;
-    }
+    CPlaybackTagInfo oTag = oAsked;
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvAddChnTag(*pTag, static_cast<int>(enSrc), pTag->strTagId) : 4;
-    emit finish_addtag(nCode, LocalDateOfTag(*pTag), pTag);
+    const int nCode = pSvc ? pSvc->AvAddChnTag(oTag, static_cast<int>(enSrc), oTag.strTagId) : 4;
+    emit finish_addtag(nCode, LocalDateOfTag(oTag), oTag);
 }
 
-void VideoBackground::OnModifyOrDelTag(CPlaybackTagInfo* pTag, bool bDel, bool bNoDate)
+void VideoBackground::OnModifyOrDelTag(const CPlaybackTagInfo& oAsked, bool bDel, bool bNoDate)
 {
-    if (!pTag)
+    if (Dropped())
         return;
-    if (Dropped()) {
-        delete pTag;
-        return;
-    }
+    CPlaybackTagInfo oTag = oAsked;
     CServiceManager* pSvc = Svc();
     // Renames and deletions always name the center, whatever the tag was added with.
-    const int nCode = !pSvc ? 4 : bDel ? pSvc->AvDeleteTag(*pTag, 1) : pSvc->AvModifyTagName(*pTag, 1);
+    const int nCode = !pSvc ? 4 : bDel ? pSvc->AvDeleteTag(oTag, 1) : pSvc->AvModifyTagName(oTag, 1);
     if (bNoDate)
-        emit finish_modify_del(nCode, pTag, bDel);
+        emit finish_modify_del(nCode, oTag, bDel);
     else
-        emit finish_modify_del(nCode, LocalDateOfTag(*pTag), pTag, bDel);
+        emit finish_modify_del(nCode, LocalDateOfTag(oTag), oTag, bDel);
 }
 
-void VideoBackground::OnAddLock(CPlaybackLockInfo* pLock)
+void VideoBackground::OnAddLock(const CPlaybackLockInfo& oAsked)
 {
-    if (!pLock)
+    if (Dropped())
         return;
-    if (Dropped()) {
-        delete pLock;
-        return;
-    }
+    CPlaybackLockInfo oLock = oAsked;
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvAddRecordLock(*pLock) : 4;
-    if (nCode == 0 && pLock->strLockId.empty()) {
+    const int nCode = pSvc ? pSvc->AvAddRecordLock(oLock) : 4;
+    if (nCode == 0 && oLock.strLockId.empty()) {
         // The stored lock's id, so that it shows as stored and unlocks by id.
         RECORDLOCK_LIST listLock;
-        if (pSvc->AvSearchLockedRecord(pLock->lChnId, pLock->nBeginTime, pLock->nEndTime, pLock->nRecordSrc, listLock) == 0)
+        if (pSvc->AvSearchLockedRecord(oLock.lChnId, oLock.nBeginTime, oLock.nEndTime, oLock.nRecordSrc, listLock) == 0)
             for (const CPlaybackLockInfo& oStored : listLock)
-                if (oStored.nBeginTime == pLock->nBeginTime && oStored.nEndTime == pLock->nEndTime) {
-                    pLock->strLockId = oStored.strLockId;
+                if (oStored.nBeginTime == oLock.nBeginTime && oStored.nEndTime == oLock.nEndTime) {
+                    oLock.strLockId = oStored.strLockId;
                     break;
                 }
     }
-    emit finish_addlock(nCode, pLock);
+    emit finish_addlock(nCode, oLock);
 }
 
-void VideoBackground::OnDelLock(CPlaybackLockInfo* pLock)
+void VideoBackground::OnDelLock(const CPlaybackLockInfo& oAsked)
 {
-    if (!pLock)
+    if (Dropped())
         return;
-    if (Dropped()) {
-        delete pLock;
-        return;
-    }
+    CPlaybackLockInfo oLock = oAsked;
     CServiceManager* pSvc = Svc();
-    emit finish_dellock(pSvc ? pSvc->AvDeleteReordLock(*pLock) : 4, pLock);
+    emit finish_dellock(pSvc ? pSvc->AvDeleteReordLock(oLock) : 4, oLock);
 }

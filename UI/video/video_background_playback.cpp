@@ -2,7 +2,6 @@
 #include "video_background.h"
 #include "video_background_time.h"
 
-#include "core/queuedcalls.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 
@@ -97,23 +96,6 @@ bool VideoBackground::ScanPlayWindow(const RECORD_LIST& listRecord, N_TIME_T lPl
     return bChosen;
 }
 
-bool VideoBackground::Dropped() const
-{
-    return QueuedCalls::Discarding(this);
-}
-
-std::unique_ptr<RECORD_LIST> VideoBackground::TakeRecords(RECORD_LIST* pRecordList, N_HWND pPlayWnd)
-{
-    std::unique_ptr<RECORD_LIST> pList(pRecordList);
-    if (Dropped())
-        return nullptr;
-    if (!pList) {
-        if (CServiceManager* pSvc = Svc())
-            pSvc->AvStopPlay(pPlayWnd);
-    }
-    return pList;
-}
-
 void VideoBackground::NoRecord(N_HWND pPlayWnd)
 {
     if (m_bSync) {
@@ -124,18 +106,17 @@ void VideoBackground::NoRecord(N_HWND pPlayWnd)
     }
 }
 
-void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, uint enSrc, int enType,
+void VideoBackground::OnPlayback(CHN_ID lChnId, const RECORD_LIST& listRecord, N_TIME_T lPlayTime, uint enSrc, int enType,
                                  N_HWND pPlayWnd, int nSpeed, bool bSmart)
 {
-    CServiceManager* pSvc = Svc();
-    std::unique_ptr<RECORD_LIST> pList = TakeRecords(pRecordList, pPlayWnd);
-    if (!pList)
+    if (Dropped())
         return;
+    CServiceManager* pSvc = Svc();
     N_TIME_T nD0 = 0, nD1 = 0;
     BgDayWindow(lChnId, lPlayTime, nD0, nD1);
     PlayWindow w;
     const bool bForward = bSmart || Forward(nSpeed);
-    const bool bChosen = ChoosePlayWindow(*pList, lPlayTime, nD0, nD1, SpeedMargin(nSpeed), bForward, w);
+    const bool bChosen = ChoosePlayWindow(listRecord, lPlayTime, nD0, nD1, SpeedMargin(nSpeed), bForward, w);
     if (!bChosen) {
         NoRecord(pPlayWnd);
         return;
@@ -145,8 +126,7 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME
     oParam.bSmart = bSmart ? 1 : 0;
     if (!bSmart)
         oParam.nSpeed = nSpeed;
-    oParam.listRecord = *pList;
-    pList.reset();
+    oParam.listRecord = listRecord;
     ReleaseSyncHold(pPlayWnd, false);
     const int nCode = pSvc ? pSvc->AvRecordPlay(pPlayWnd, oParam) : 4;
     // In step, a camera whose next recording begins after the clock's time
@@ -157,16 +137,15 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME
     emit finish_playback(lChnId, nCode, enSrc);
 }
 
-void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, N_HWND pPlayWnd, int nSpeed)
+void VideoBackground::OnPlayback(CHN_ID lChnId, const RECORD_LIST& listRecord, N_TIME_T lPlayTime, N_HWND pPlayWnd, int nSpeed)
 {
-    CServiceManager* pSvc = Svc();
-    std::unique_ptr<RECORD_LIST> pList = TakeRecords(pRecordList, pPlayWnd);
-    if (!pList)
+    if (Dropped())
         return;
+    CServiceManager* pSvc = Svc();
     N_TIME_T nD0 = 0, nD1 = 0;
     BgDayWindow(lChnId, lPlayTime, nD0, nD1);
     const bool bForward = Forward(nSpeed);
-    const bool bFound = std::any_of(pList->cbegin(), pList->cend(), [&](const CRecordBean& r) {
+    const bool bFound = std::any_of(listRecord.cbegin(), listRecord.cend(), [&](const CRecordBean& r) {
         return r.nEndTime >= nD0 && r.nBeginTime <= nD1 && (bForward ? r.nEndTime > lPlayTime : r.nBeginTime < lPlayTime);
     });
     if (!bFound) {
@@ -175,22 +154,19 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME
     }
     CVideoRecordParam oParam = PlayParam(lChnId, nD0, nD1, lPlayTime, 2, 21);
     oParam.nSpeed = nSpeed;
-    oParam.listRecord = *pList;
-    pList.reset();
+    oParam.listRecord = listRecord;
     const int nCode = pSvc ? pSvc->AvRecordPlay(pPlayWnd, oParam) : 4;
     emit finish_playback(lChnId, nCode, 2);
 }
 
-void VideoBackground::OnPlayback(QPair<CRecordBean, RECORD_LIST>* pPair, N_TIME_T lStarTime, N_HWND pPlayWnd, int nSpeed)
+void VideoBackground::OnPlayback(const RecordPair& oPair, N_TIME_T lStarTime, N_HWND pPlayWnd, int nSpeed)
 {
-    std::unique_ptr<QPair<CRecordBean, RECORD_LIST>> pOwned(pPair);
     if (Dropped())
         return;
-    if (!pOwned)
-        return;
     CServiceManager* pSvc = Svc();
-    const CRecordBean r0 = pOwned->first;
-    RECORD_LIST& listSeg = pOwned->second;
+    RecordPair oOwn = oPair;
+    const CRecordBean r0 = oOwn.first;
+    RECORD_LIST& listSeg = oOwn.second;
     if (listSeg.empty()) {
         const int nCode = pSvc ? pSvc->AvSearchRecord(r0.lChnId, static_cast<tagRecordSrc>(r0.nRecordSrc), RECORD_TYPE_ALL,
                                                       r0.nBeginTime, r0.nEndTime, listSeg)
@@ -199,8 +175,7 @@ void VideoBackground::OnPlayback(QPair<CRecordBean, RECORD_LIST>* pPair, N_TIME_
             emit finish_playback(r0.lChnId, nCode, static_cast<uint>(r0.nRecordSrc));
             return;
         }
-        // The receiver gets its own copy: this pair is gone when the request ends.
-        emit finish_search(new QPair<CRecordBean, RECORD_LIST>(*pOwned));
+        emit finish_search(oOwn);
     }
     const bool bForward = Forward(nSpeed);
     PlayWindow w;
@@ -233,14 +208,10 @@ void VideoBackground::OnPlayback(QPair<CRecordBean, RECORD_LIST>* pPair, N_TIME_
         emit finish_playback(r0.lChnId, nCode, static_cast<uint>(r0.nRecordSrc));
 }
 
-void VideoBackground::OnPlaybackByFile(CRecordBean* pRecord, N_HWND pPlayWnd, int nSpeed)
+void VideoBackground::OnPlaybackByFile(const CRecordBean& r, N_HWND pPlayWnd, int nSpeed)
 {
-    std::unique_ptr<CRecordBean> pOwned(pRecord);
     if (Dropped())
         return;
-    if (!pOwned)
-        return;
-    const CRecordBean r = *pOwned;
     const N_TIME_T nStart = Forward(nSpeed) ? r.nBeginTime : r.nEndTime;
     CVideoRecordParam oParam = PlayParam(r.lChnId, r.nBeginTime, r.nEndTime, nStart, r.nRecordSrc, r.nRecordType);
     oParam.nSpeed = nSpeed;

@@ -61,18 +61,17 @@ SourceSearchOutcome VideoBackground::SearchSourceRecords(const CSearchRecordInfo
     return SourceSearchOutcome(eSrc, std::make_pair(nCode, listRecord));
 }
 
-QMap<RECORD_SRC_E, RECORD_LIST>* VideoBackground::MergeSourceResults(const QList<SourceSearchOutcome>& listOutcome,
-                                                                      bool& bFailed)
+SourceMap VideoBackground::MergeSourceResults(const QList<SourceSearchOutcome>& listOutcome, bool& bFailed)
 {
     bFailed = false;
-    auto* pMap = new QMap<RECORD_SRC_E, RECORD_LIST>;
+    SourceMap mapResult;
     for (const SourceSearchOutcome& o : listOutcome) {
         if (o.second.first != 0)
             bFailed = true;
         else
-            pMap->insert(static_cast<RECORD_SRC_E>(o.first), o.second.second);
+            mapResult.insert(static_cast<RECORD_SRC_E>(o.first), o.second.second);
     }
-    return pMap;
+    return mapResult;
 }
 
 uint VideoBackground::FindSourceWithDayRecords(CHN_ID lChnId, const QDate& oDate, uint ulSrc,
@@ -157,10 +156,10 @@ void VideoBackground::SearchCenterTagAndLock(CHN_ID lChnId, const QDate& oDate)
     OnSearchOneChnIdTag(lChnId, oDate, 1);
     int nBegin = 0, nEnd = 0;
     BgDevDayRange(lChnId, oDate, nBegin, nEnd, 0);
-    auto* pList = new RECORDLOCK_LIST;
+    RECORDLOCK_LIST listLock;
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvSearchLockedRecord(lChnId, nBegin, nEnd, 1, *pList) : 4;
-    emit finish_locksearch(nCode, oDate, pList);
+    const int nCode = pSvc ? pSvc->AvSearchLockedRecord(lChnId, nBegin, nEnd, 1, listLock) : 4;
+    emit finish_locksearch(nCode, oDate, listLock);
 }
 
 void VideoBackground::OnStartSearch(CHN_ID lChnId, QDate oDate, uint enSrc, int lType)
@@ -172,42 +171,40 @@ void VideoBackground::OnStartSearch(CHN_ID lChnId, QDate oDate, uint enSrc, int 
     const QList<SourceSearchOutcome> listOutcome =
         QtConcurrent::blockingMapped(BuildSourceItems(lChnId, enSrc, lType, oBegin, oEnd), &VideoBackground::SearchSourceRecords);
     bool bFailed = false;
-    QMap<RECORD_SRC_E, RECORD_LIST>* pMap = MergeSourceResults(listOutcome, bFailed);
-    const uint nFound = FindSourceWithDayRecords(lChnId, oDate, enSrc, *pMap);
+    const SourceMap mapResult = MergeSourceResults(listOutcome, bFailed);
+    const uint nFound = FindSourceWithDayRecords(lChnId, oDate, enSrc, mapResult);
     if (nFound != 0) {
-        emit finish_recsearch(lChnId, 0, oDate, pMap);
+        emit finish_recsearch(lChnId, 0, oDate, mapResult);
         if (nFound == 1)
             SearchCenterTagAndLock(lChnId, oDate);
     } else {
-        emit finish_recsearch(lChnId, bFailed ? 1 : 0, oDate, pMap);
+        emit finish_recsearch(lChnId, bFailed ? 1 : 0, oDate, mapResult);
     }
 }
 
-void VideoBackground::OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc, QDate oDate, N_HWND pPlayWnd,
-                                          int nSpeed, N_TIME_T lStart)
+void VideoBackground::OnSearchAndPlayback(const CSearchRecordInfo& oSearchInfo, uint ulSearchSrc, QDate oDate,
+                                          N_HWND pPlayWnd, int nSpeed, N_TIME_T lStart)
 {
-    std::unique_ptr<CSearchRecordInfo> pInfo(pSearchInfo);
     if (Dropped())
         return;
-    if (!pInfo || pInfo->listChnId.size() != 1)
+    if (oSearchInfo.listChnId.size() != 1)
         return;
-    const CHN_ID lChnId = pInfo->listChnId.front();
-    const int nType = pInfo->nRecordType;
-    pInfo.reset();
+    const CHN_ID lChnId = oSearchInfo.listChnId.front();
+    const int nType = oSearchInfo.nRecordType;
 
     QDateTime oBegin, oEnd;
     GetDayRange(oDate, oBegin, oEnd);
     const QList<SourceSearchOutcome> listOutcome = QtConcurrent::blockingMapped(
         BuildSourceItems(lChnId, ulSearchSrc, nType, oBegin, oEnd), &VideoBackground::SearchSourceRecords);
     bool bFailed = false;
-    QMap<RECORD_SRC_E, RECORD_LIST>* pMap = MergeSourceResults(listOutcome, bFailed);
-    const uint nFound = FindSourceWithDayRecords(lChnId, oDate, ulSearchSrc, *pMap);
+    const SourceMap mapResult = MergeSourceResults(listOutcome, bFailed);
+    const uint nFound = FindSourceWithDayRecords(lChnId, oDate, ulSearchSrc, mapResult);
     if (nFound == 0) {
-        emit finish_recsearch(lChnId, bFailed ? 1 : 0, oDate, pMap);
+        emit finish_recsearch(lChnId, bFailed ? 1 : 0, oDate, mapResult);
         return;
     }
-    auto* pList = new RECORD_LIST(pMap->value(static_cast<RECORD_SRC_E>(nFound)));
-    emit finish_recsearch(lChnId, 0, oDate, pMap); // the receiver owns the map from here on
+    const RECORD_LIST listFound = mapResult.value(static_cast<RECORD_SRC_E>(nFound));
+    emit finish_recsearch(lChnId, 0, oDate, mapResult);
     if (nFound == 1)
         SearchCenterTagAndLock(lChnId, oDate);
     // From the time asked for: a window told to play a moment of a day it had
@@ -215,94 +212,85 @@ void VideoBackground::OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, uint u
     // at the day's first recording.
     int nBegin = 0, nEnd = 0;
     BgDevDayRange(lChnId, oDate, nBegin, nEnd, nFound);
-    OnPlayback(lChnId, pList, lStart > 0 ? lStart : nBegin, nFound, nType, pPlayWnd, nSpeed, false);
+    OnPlayback(lChnId, listFound, lStart > 0 ? lStart : nBegin, nFound, nType, pPlayWnd, nSpeed, false);
 }
 
-void VideoBackground::OnAlarmRecordSearch(CSearchRecordInfo* pSearchInfo, uint ulSearchSrc)
+void VideoBackground::OnAlarmRecordSearch(const CSearchRecordInfo& oSearchInfo, uint ulSearchSrc)
 {
-    std::unique_ptr<CSearchRecordInfo> pInfo(pSearchInfo);
     if (Dropped())
         return;
-    if (!pInfo || pInfo->listChnId.empty())
+    if (oSearchInfo.listChnId.empty())
         return;
-    const QList<CSearchRecordInfo> listItem =
-        BuildAlarmSearchItems(pInfo->listChnId, ulSearchSrc, pInfo->nRecordType, pInfo->nBeginTime, pInfo->nEndTime);
-    pInfo.reset();
+    const QList<CSearchRecordInfo> listItem = BuildAlarmSearchItems(oSearchInfo.listChnId, ulSearchSrc, oSearchInfo.nRecordType,
+                                                                    oSearchInfo.nBeginTime, oSearchInfo.nEndTime);
     const QList<ChannelSearchOutcome> listOutcome =
         QtConcurrent::blockingMapped(listItem, &VideoBackground::SearchChannelSourceRecords);
-    auto* pMap = new QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>;
+    AlarmMap mapResult;
     for (const ChannelSearchOutcome& o : listOutcome)
-        (*pMap)[o.first][static_cast<RECORD_SRC_E>(o.second.first)] = o.second.second;
-    emit finish_alarmrec_search(pMap);
+        mapResult[o.first][static_cast<RECORD_SRC_E>(o.second.first)] = o.second.second;
+    emit finish_alarmrec_search(mapResult);
 }
 
-void VideoBackground::OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc, N_HWND pPlayWnd, N_BOOL* pMacroBlock,
-                                    int lSensitiveValue, bool bSmartOnly)
+void VideoBackground::OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc, N_HWND pPlayWnd,
+                                    const QVector<N_BOOL>& vecMacroBlock, int lSensitiveValue, bool bSmartOnly)
 {
-    // The request's own copy of the cells.
-    std::unique_ptr<N_BOOL[]> pCells(pMacroBlock);
     if (Dropped())
         return;
     Q_UNUSED(pPlayWnd);
     QDateTime oBegin, oEnd;
     GetDayRange(oDate, oBegin, oEnd);
-    auto* pMap = new QMap<RECORD_SRC_E, RECORD_LIST>;
+    SourceMap mapResult;
     uint nSmartSrc = ulSearchSrc;
     if (!bSmartOnly) {
         const QList<SourceSearchOutcome> listOutcome = QtConcurrent::blockingMapped(
             BuildSourceItems(lChnId, ulSearchSrc, 21, oBegin, oEnd), &VideoBackground::SearchSourceRecords);
         bool bFailed = false;
-        delete pMap;
-        pMap = MergeSourceResults(listOutcome, bFailed);
-        const uint nFound = FindSourceWithDayRecords(lChnId, oDate, ulSearchSrc, *pMap);
+        mapResult = MergeSourceResults(listOutcome, bFailed);
+        const uint nFound = FindSourceWithDayRecords(lChnId, oDate, ulSearchSrc, mapResult);
         if (nFound == 0) {
-            emit finish_recsearch(lChnId, bFailed ? 1 : 0, oDate, pMap);
+            emit finish_recsearch(lChnId, bFailed ? 1 : 0, oDate, mapResult);
             return;
         }
         nSmartSrc = nFound;
     }
-    auto* pPair = new QPair<RECORD_SRC_E, RECORD_LIST>(static_cast<RECORD_SRC_E>(nSmartSrc), RECORD_LIST());
+    SmartPair oSmart(static_cast<RECORD_SRC_E>(nSmartSrc), RECORD_LIST());
+    const N_BOOL* pCells = vecMacroBlock.isEmpty() ? nullptr : vecMacroBlock.constData();
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvSmartRecordSearch(lChnId, static_cast<int>(nSmartSrc), BgToDev(lChnId, oBegin, 0),
-                                                       BgToDev(lChnId, oEnd, 0), pMacroBlock, lSensitiveValue, pPair->second)
+                                                       BgToDev(lChnId, oEnd, 0), pCells, lSensitiveValue, oSmart.second)
                            : 4;
-    emit finish_smartsearch(lChnId, nCode, oDate, pMap, pPair, bSmartOnly);
+    emit finish_smartsearch(lChnId, nCode, oDate, mapResult, oSmart, bSmartOnly);
 }
 
-void VideoBackground::OnStartSearchPic(QList<CHN_ID>* pList, QDateTime lBeginTime, QDateTime lEndTime)
+void VideoBackground::OnStartSearchPic(const QList<CHN_ID>& listChn, QDateTime lBeginTime, QDateTime lEndTime)
 {
-    std::unique_ptr<QList<CHN_ID>> pChn(pList);
     if (Dropped())
         return;
-    auto pMap = std::make_unique<std::map<CHN_ID, SNAP_LIST>>();
+    SnapMap mapResult;
     CServiceManager* pSvc = Svc();
     int nCode = pSvc ? SVC_OK : SVC_ERR_NOT_SUPPORTED;
     // Pictures are kept with their instants; the range is read in the time
     // base, on each channel's own clock.
-    for (int i = 0; pSvc && pChn && i < pChn->size() && nCode == SVC_OK; ++i) {
-        const CHN_ID lChnId = pChn->at(i);
-        if (pMap->count(lChnId))
+    for (int i = 0; pSvc && i < listChn.size() && nCode == SVC_OK; ++i) {
+        const CHN_ID lChnId = listChn.at(i);
+        if (mapResult.count(lChnId))
             continue;
         std::map<CHN_ID, SNAP_LIST> one;
         nCode = pSvc->AvSearchSnap({lChnId}, TxtRc::EventInstantOfShown(lChnId, lBeginTime), TxtRc::EventInstantOfShown(lChnId, lEndTime),
                                    one);
-        pMap->insert(one.begin(), one.end());
+        mapResult.insert(one.begin(), one.end());
     }
-    pChn.reset();
     if (nCode != SVC_OK) {
         emit search_failed(nCode);
-        pMap.reset();
+        return;
     }
-    emit finish_search(pMap.release());
+    emit finish_search(mapResult);
 }
 
-void VideoBackground::OnSearchRecDailyStatus(uint ulSearchSrc, CRecMonthInfo* pInfo)
+void VideoBackground::OnSearchRecDailyStatus(uint ulSearchSrc, const CRecMonthInfo& oCopy)
 {
-    std::unique_ptr<CRecMonthInfo> pRequest(pInfo);
     if (Dropped())
         return;
-    const CRecMonthInfo oCopy = pRequest ? *pRequest : CRecMonthInfo();
-    pRequest.reset();
     QList<CRecMonthInfo> listItem;
     for (uint nSrc : kSources)
         if (ulSearchSrc & nSrc) {
@@ -311,19 +299,19 @@ void VideoBackground::OnSearchRecDailyStatus(uint ulSearchSrc, CRecMonthInfo* pI
             listItem.append(oItem);
         }
     const QList<CRecMonthResult> listOutcome = QtConcurrent::blockingMapped(listItem, &VideoBackground::QueryMonthStatus);
-    auto* pResult = new CRecMonthResult;
+    CRecMonthResult oResult;
     if (!listOutcome.isEmpty()) {
         const CRecMonthResult& oFirst = listOutcome.first();
-        pResult->nResult = oFirst.nResult;
-        pResult->listChnId = oFirst.listChnId;
-        pResult->nRecordSrc = oFirst.nRecordSrc;
-        pResult->nYear = oFirst.nYear;
-        pResult->nMonth = oFirst.nMonth;
-        pResult->nRecordType = oFirst.nRecordType;
+        oResult.nResult = oFirst.nResult;
+        oResult.listChnId = oFirst.listChnId;
+        oResult.nRecordSrc = oFirst.nRecordSrc;
+        oResult.nYear = oFirst.nYear;
+        oResult.nMonth = oFirst.nMonth;
+        oResult.nRecordType = oFirst.nRecordType;
     }
     for (const CRecMonthResult& o : listOutcome)
-        MergeDayStatus(*pResult, o);
-    emit finish_rec_dailystatus(pResult);
+        MergeDayStatus(oResult, o);
+    emit finish_rec_dailystatus(oResult);
 }
 
 bool VideoBackground::MarkSearchDay(CHN_ID lChnId, const QDate& oDate, uint src, int& nBegin, int& nEnd)

@@ -19,7 +19,6 @@
 #include "video/videoptzmanager.h"
 
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
@@ -117,14 +116,12 @@ VideoPlay::~VideoPlay()
     bClosing = true;
     const bool bWasBlocked = blockSignals(true);
     pPlaybackMgr->blockSignals(true);
-    // Requests still waiting for the worker free what they carry and call
-    // nothing; the one running is finished first.
-    QueuedCalls::DiscardOnItsThread(pWorker);
+    // Requests still waiting for the worker do nothing; the one running is
+    // finished first. Requests and answers still queued carry values, which
+    // go with their events when the worker and the manager are deleted.
+    pWorker->Close();
     pThread->quit();
     pThread->wait();
-    // Answers already on their way own what they carry: the playback manager
-    // takes them before it goes.
-    QCoreApplication::sendPostedEvents(pPlaybackMgr, QEvent::MetaCall);
     blockSignals(bWasBlocked);
     if (pSvc) {
         pSvc->AvStopPlay(hWnd);
@@ -257,23 +254,23 @@ void VideoPlay::ConnectManagerToWorker()
     connect(m, &VideoPlaybackMgr::search_alarmrec, w, &VideoBackground::OnAlarmRecordSearch, Q);
     connect(m, &VideoPlaybackMgr::record_smartsearch, w, &VideoBackground::OnSmartSearch, Q);
     connect(m, &VideoPlaybackMgr::sigPlayRecordByFile, w, &VideoBackground::OnPlaybackByFile, Q);
-    connect(m, QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>::of(&VideoPlaybackMgr::play_record),
-            w, QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, uint, int, N_HWND, int, bool>::of(&VideoBackground::OnPlayback), Q);
-    connect(m, QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, qint32>::of(&VideoPlaybackMgr::play_record), w,
-            QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, int>::of(&VideoBackground::OnPlayback), Q);
-    connect(m, QOverload<QPair<CRecordBean, RECORD_LIST>*, N_TIME_T, N_HWND, qint32>::of(&VideoPlaybackMgr::play_record), w,
-            QOverload<QPair<CRecordBean, RECORD_LIST>*, N_TIME_T, N_HWND, int>::of(&VideoBackground::OnPlayback), Q);
+    connect(m, QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>::of(&VideoPlaybackMgr::play_record),
+            w, QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, uint, int, N_HWND, int, bool>::of(&VideoBackground::OnPlayback), Q);
+    connect(m, QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, N_HWND, qint32>::of(&VideoPlaybackMgr::play_record), w,
+            QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, N_HWND, int>::of(&VideoBackground::OnPlayback), Q);
+    connect(m, QOverload<const RecordPair&, N_TIME_T, N_HWND, qint32>::of(&VideoPlaybackMgr::play_record), w,
+            QOverload<const RecordPair&, N_TIME_T, N_HWND, int>::of(&VideoBackground::OnPlayback), Q);
     connect(m, &VideoPlaybackMgr::set_play_pos, w, &VideoBackground::OnSetPlayPos, Q);
     // Playback asked of the worker, for a Stop that comes before its status.
     const auto asked = [this] { bPlayAsked = true; };
     connect(m, &VideoPlaybackMgr::sigPlayRecordByFile, this, asked);
-    connect(m, QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>::of(&VideoPlaybackMgr::play_record), this, asked);
-    connect(m, QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, qint32>::of(&VideoPlaybackMgr::play_record), this, asked);
-    connect(m, QOverload<QPair<CRecordBean, RECORD_LIST>*, N_TIME_T, N_HWND, qint32>::of(&VideoPlaybackMgr::play_record), this, asked);
+    connect(m, QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>::of(&VideoPlaybackMgr::play_record), this, asked);
+    connect(m, QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, N_HWND, qint32>::of(&VideoPlaybackMgr::play_record), this, asked);
+    connect(m, QOverload<const RecordPair&, N_TIME_T, N_HWND, qint32>::of(&VideoPlaybackMgr::play_record), this, asked);
     connect(m, &VideoPlaybackMgr::search_and_playback, this, asked);
     connect(m, &VideoPlaybackMgr::pause_play, w, &VideoBackground::OnPausePlay, Q);
     connect(m, &VideoPlaybackMgr::add_tag, w, &VideoBackground::OnAddTag, Q);
-    connect(m, QOverload<QList<CHN_ID>*, QDateTime, QDateTime, quint32, QString>::of(&VideoPlaybackMgr::search_tags), w,
+    connect(m, QOverload<const QList<CHN_ID>&, QDateTime, QDateTime, quint32, QString>::of(&VideoPlaybackMgr::search_tags), w,
             &VideoBackground::OnSearchRecordTags, Q);
     connect(m, QOverload<CHN_ID, QDate, quint32>::of(&VideoPlaybackMgr::search_tags), w,
             &VideoBackground::OnSearchOneChnIdTag, Q);
@@ -282,7 +279,7 @@ void VideoPlay::ConnectManagerToWorker()
     connect(m, &VideoPlaybackMgr::searchrec_dailystatus, w, &VideoBackground::OnSearchRecDailyStatus, Q);
     connect(m, QOverload<CHN_ID, QDate, quint32>::of(&VideoPlaybackMgr::search_locks), w,
             &VideoBackground::OnSearchOneChnLock, Q);
-    connect(m, QOverload<QList<CHN_ID>*, QDateTime, QDateTime, quint32>::of(&VideoPlaybackMgr::search_locks), w,
+    connect(m, QOverload<const QList<CHN_ID>&, QDateTime, QDateTime, quint32>::of(&VideoPlaybackMgr::search_locks), w,
             &VideoBackground::OnSearchRecordLocks, Q);
     connect(m, &VideoPlaybackMgr::add_lock, w, &VideoBackground::OnAddLock, Q);
     connect(m, &VideoPlaybackMgr::del_lock, w, &VideoBackground::OnDelLock, Q);
@@ -297,29 +294,29 @@ void VideoPlay::ConnectWorkerToManager()
     // Worker -> playback manager.
     connect(w, &VideoBackground::search_failed, m, &VideoPlaybackMgr::OnSearchFailed, Q);
     connect(w, &VideoBackground::finish_recsearch, m, &VideoPlaybackMgr::OnFinishRecSearch, Q);
-    connect(w, QOverload<std::map<CHN_ID, SNAP_LIST>*>::of(&VideoBackground::finish_search), m,
-            QOverload<std::map<CHN_ID, SNAP_LIST>*>::of(&VideoPlaybackMgr::OnFinishSearch), Q);
-    connect(w, QOverload<QPair<CRecordBean, RECORD_LIST>*>::of(&VideoBackground::finish_search), m,
-            QOverload<QPair<CRecordBean, RECORD_LIST>*>::of(&VideoPlaybackMgr::OnFinishSearch), Q);
+    connect(w, QOverload<const SnapMap&>::of(&VideoBackground::finish_search), m,
+            QOverload<const SnapMap&>::of(&VideoPlaybackMgr::OnFinishSearch), Q);
+    connect(w, QOverload<const RecordPair&>::of(&VideoBackground::finish_search), m,
+            QOverload<const RecordPair&>::of(&VideoPlaybackMgr::OnFinishSearch), Q);
     connect(w, &VideoBackground::finish_alarmrec_search, m, &VideoPlaybackMgr::OnFinishAlarmSearch, Q);
     connect(w, &VideoBackground::finish_smartsearch, m, &VideoPlaybackMgr::OnFinishSmartSearch, Q);
     connect(w, &VideoBackground::finish_playback, m, &VideoPlaybackMgr::OnFinishPlayback, Q);
     connect(w, &VideoBackground::finish_fileplayback, m, &VideoPlaybackMgr::OnFinishRecFilePlayback, Q);
     connect(w, &VideoBackground::finish_get_play_time, m, &VideoPlaybackMgr::OnFinishGetPlayTime, Q);
-    connect(w, QOverload<std::map<CHN_ID, RECORDTAG_LIST>*>::of(&VideoBackground::finish_tagsearch), m,
+    connect(w, QOverload<const TagMap&>::of(&VideoBackground::finish_tagsearch), m,
             &VideoPlaybackMgr::OnFinishTagsSearch, Q);
-    connect(w, QOverload<int, QDate, RECORDTAG_LIST*>::of(&VideoBackground::finish_tagsearch), m,
+    connect(w, QOverload<int, QDate, const RECORDTAG_LIST&>::of(&VideoBackground::finish_tagsearch), m,
             &VideoPlaybackMgr::OnFinishTagSearch, Q);
     connect(w, &VideoBackground::finish_addtag, m, &VideoPlaybackMgr::OnFinishAddTag, Q);
-    connect(w, QOverload<int, QDate, CPlaybackTagInfo*, bool>::of(&VideoBackground::finish_modify_del), m,
-            QOverload<int, QDate, CPlaybackTagInfo*, bool>::of(&VideoPlaybackMgr::OnFinishModifyDelTag), Q);
-    connect(w, QOverload<int, CPlaybackTagInfo*, bool>::of(&VideoBackground::finish_modify_del), m,
-            QOverload<int, CPlaybackTagInfo*, bool>::of(&VideoPlaybackMgr::OnFinishModifyDelTag), Q);
+    connect(w, QOverload<int, QDate, const CPlaybackTagInfo&, bool>::of(&VideoBackground::finish_modify_del), m,
+            QOverload<int, QDate, const CPlaybackTagInfo&, bool>::of(&VideoPlaybackMgr::OnFinishModifyDelTag), Q);
+    connect(w, QOverload<int, const CPlaybackTagInfo&, bool>::of(&VideoBackground::finish_modify_del), m,
+            QOverload<int, const CPlaybackTagInfo&, bool>::of(&VideoPlaybackMgr::OnFinishModifyDelTag), Q);
     connect(w, &VideoBackground::finish_rec_dailystatus, m, &VideoPlaybackMgr::OnFinshRecDailyStatus, Q);
-    connect(w, QOverload<int, QDate, RECORDLOCK_LIST*>::of(&VideoBackground::finish_locksearch), m,
-            QOverload<int, QDate, RECORDLOCK_LIST*>::of(&VideoPlaybackMgr::OnFinishLockSearch), Q);
-    connect(w, QOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>::of(&VideoBackground::finish_locksearch), m,
-            QOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>::of(&VideoPlaybackMgr::OnFinishLockSearch), Q);
+    connect(w, QOverload<int, QDate, const RECORDLOCK_LIST&>::of(&VideoBackground::finish_locksearch), m,
+            QOverload<int, QDate, const RECORDLOCK_LIST&>::of(&VideoPlaybackMgr::OnFinishLockSearch), Q);
+    connect(w, QOverload<const LockMap&>::of(&VideoBackground::finish_locksearch), m,
+            QOverload<const LockMap&>::of(&VideoPlaybackMgr::OnFinishLockSearch), Q);
     connect(w, &VideoBackground::finish_addlock, m, &VideoPlaybackMgr::OnFinishAddLock, Q);
     connect(w, &VideoBackground::finish_dellock, m, &VideoPlaybackMgr::OnFinishDelLock, Q);
     connect(w, &VideoBackground::finish_onsetplaypos, m, &VideoPlaybackMgr::finish_setplaypos, Q);
@@ -339,7 +336,6 @@ void VideoPlay::ConnectManagerToWindow()
     connect(m, &VideoPlaybackMgr::smartplay_success, this, &VideoPlay::OnOpenSmartAreaDrea);
     connect(m, &VideoPlaybackMgr::refresh_slider, this, &VideoPlay::OnRefreshSlider);
     connect(m, &VideoPlaybackMgr::finish_setchannel, this, QOverload<>::of(&VideoPlay::RefreshPlayStatus));
-    // The receiver takes ownership of the map, as it does of the worker's answers.
     connect(this, &VideoPlay::finished_search, m, &VideoPlaybackMgr::OnFinishRecSearch, Qt::DirectConnection);
     connect(this, &VideoPlay::play_file, m, &VideoPlaybackMgr::OnPlayFile, Q);
 }

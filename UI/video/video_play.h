@@ -284,7 +284,7 @@ signals:
     void step_forward(N_HWND hWnd);
     void playstatus_changed(VIDEO_PLAY_TYPE_E enType, CHN_ID lChnId, N_HWND hWnd);
     void snap_all();
-    void finished_search(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pResult);
+    void finished_search(CHN_ID lChnId, int lRet, QDate oDate, const QMap<RECORD_SRC_E, RECORD_LIST>& mapResult);
     void sigGetMultiSeqStatus(N_BOOL& bRun, N_BOOL& bPause);
     void sigSetMultiSeqStatus(N_BOOL bRun, N_BOOL bPause);
     void play_file(N_HWND hWnd, QString strFile);

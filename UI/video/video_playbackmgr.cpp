@@ -118,14 +118,12 @@ bool VideoPlaybackMgr::IsPlayTimerOn() const
     return pPlayTimer && pPlayTimer->isActive();
 }
 
-template <class Item>
-std::unique_ptr<Item> VideoPlaybackMgr::Answered(int lRet, Item* pItem)
+bool VideoPlaybackMgr::Answered(int lRet)
 {
-    std::unique_ptr<Item> owned(pItem);
     if (lRet == 0)
-        return owned;
+        return true;
     PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(lRet)));
-    return nullptr;
+    return false;
 }
 
 void VideoPlaybackMgr::SetChannel(CHN_ID lChn, const QDate& oDay)
@@ -183,9 +181,8 @@ void VideoPlaybackMgr::SearchRecord(CHN_ID chn, uint srcMask, int recordType, QD
     emit search_record(chn, date, srcMask, recordType);
 }
 
-void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID chn, int lRet, QDate date, QMap<RECORD_SRC_E, RECORD_LIST>* pResult)
+void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID chn, int lRet, QDate date, const SourceMap& answer)
 {
-    std::unique_ptr<QMap<RECORD_SRC_E, RECORD_LIST>> owned(pResult);
     if (oSearching.chn == chn && oSearching.day == date)
         oSearching = Searching();
     lChnId = chn;
@@ -194,7 +191,6 @@ void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID chn, int lRet, QDate date, QMap<
         emit set_err_msg(lRet);
         return;
     }
-    QMap<RECORD_SRC_E, RECORD_LIST> answer = owned ? *owned : QMap<RECORD_SRC_E, RECORD_LIST>();
     auto it = mapRecords.find(date);
     if (it == mapRecords.end()) {
         mapRecords.insert(date, answer);
@@ -311,9 +307,9 @@ void VideoPlaybackMgr::PlayRecord(N_TIME_T time, uint src, int speed, bool bSmar
     if (bSmart && !mapRecords.contains(day) && mapRecords.contains(oDate))
         day = oDate;
     auto searchAndPlay = [&] {
-        auto* info = new CSearchRecordInfo;
-        info->listChnId.push_back(lChnId);
-        info->nRecordType = CommonSearchType();
+        CSearchRecordInfo info;
+        info.listChnId.push_back(lChnId);
+        info.nRecordType = CommonSearchType();
         emit search_and_playback(info, src, day, hPlayWnd, speed, time);
     };
     auto it = mapRecords.constFind(day);
@@ -323,7 +319,7 @@ void VideoPlaybackMgr::PlayRecord(N_TIME_T time, uint src, int speed, bool bSmar
     }
     const RECORD_SRC_E key = static_cast<RECORD_SRC_E>(src);
     if (it.value().contains(key)) {
-        emit play_record(lChnId, new RECORD_LIST(it.value().value(key)), time, src, nRecordType, hPlayWnd, speed, bSmart);
+        emit play_record(lChnId, it.value().value(key), time, src, nRecordType, hPlayWnd, speed, bSmart);
         return;
     }
     if (bSmart)
@@ -337,9 +333,9 @@ void VideoPlaybackMgr::SearchAndPlayback(CHN_ID chn, uint src, int recordType, Q
     bSliderMode = false;
     bRecordPlay = false;
     nRecordType = recordType;
-    auto* info = new CSearchRecordInfo;
-    info->listChnId.push_back(chn);
-    info->nRecordType = recordType;
+    CSearchRecordInfo info;
+    info.listChnId.push_back(chn);
+    info.nRecordType = recordType;
     emit search_and_playback(info, src, date, hPlayWnd, pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3, 0);
 }
 
@@ -386,9 +382,7 @@ void VideoPlaybackMgr::PlayRecordByFile(CRecordBean& record)
 {
     bSliderMode = true;
     oPlayRecord = qMakePair(record, RECORD_LIST());
-    // The worker gets a copy of its own, and deletes it: the play record may
-    // change before the worker reads it.
-    emit sigPlayRecordByFile(new CRecordBean(oPlayRecord.first), hPlayWnd, pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3);
+    emit sigPlayRecordByFile(oPlayRecord.first, hPlayWnd, pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3);
 }
 
 void VideoPlaybackMgr::PlayRecordByTime(CRecordBean& record, N_TIME_T start)
@@ -397,16 +391,14 @@ void VideoPlaybackMgr::PlayRecordByTime(CRecordBean& record, N_TIME_T start)
     bRecordPlay = true;
     if (start == 0)
         oPlayRecord = qMakePair(record, RECORD_LIST());
-    emit play_record(new QPair<CRecordBean, RECORD_LIST>(oPlayRecord), start, hPlayWnd,
+    emit play_record(oPlayRecord, start, hPlayWnd,
                      pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3);
 }
 
-void VideoPlaybackMgr::OnFinishSearch(QPair<CRecordBean, RECORD_LIST>* pPair)
+void VideoPlaybackMgr::OnFinishSearch(const RecordPair& oPair)
 {
-    // The worker hands over a copy of its own, which is freed here.
-    std::unique_ptr<QPair<CRecordBean, RECORD_LIST>> owned(pPair);
-    if (owned && owned.get() != &oPlayRecord && owned->first == oPlayRecord.first)
-        oPlayRecord.second = owned->second;
+    if (&oPair != &oPlayRecord && oPair.first == oPlayRecord.first)
+        oPlayRecord.second = oPair.second;
 }
 
 void VideoPlaybackMgr::PlayRecordList(CHN_ID chn, RECORD_LIST& records, N_TIME_T begin, N_TIME_T end)
@@ -416,7 +408,7 @@ void VideoPlaybackMgr::PlayRecordList(CHN_ID chn, RECORD_LIST& records, N_TIME_T
     bRecordPlay = true;
     oPlayRecord.first.nBeginTime = begin;
     oPlayRecord.first.nEndTime = end;
-    emit play_record(chn, new RECORD_LIST(records), begin, hPlayWnd, 3);
+    emit play_record(chn, records, begin, hPlayWnd, 3);
 }
 
 void VideoPlaybackMgr::OnPlayFile(N_HWND hWnd, QString szFilePath)
@@ -651,124 +643,114 @@ void VideoPlaybackMgr::ReloadMarks(int nKind)
 
 void VideoPlaybackMgr::AddTag(CPlaybackTagInfo& tag, uint src)
 {
-    emit add_tag(new CPlaybackTagInfo(tag), src);
+    emit add_tag(tag, src);
 }
 
 void VideoPlaybackMgr::ModifyTag(CPlaybackTagInfo& tag, bool bDel, bool bUndated)
 {
-    emit modify_del_tag(new CPlaybackTagInfo(tag), bDel, bUndated);
+    emit modify_del_tag(tag, bDel, bUndated);
 }
 
 void VideoPlaybackMgr::LockRecord(CPlaybackLockInfo& lock)
 {
-    emit add_lock(new CPlaybackLockInfo(lock));
+    emit add_lock(lock);
 }
 
 void VideoPlaybackMgr::UnlockRecord(CPlaybackLockInfo& lock)
 {
-    emit del_lock(new CPlaybackLockInfo(lock));
+    emit del_lock(lock);
 }
 
 void VideoPlaybackMgr::SearchTags(QList<CHN_ID>& chnList, uint src, QDateTime begin, QDateTime end, QString keyWords)
 {
-    emit search_tags(new QList<CHN_ID>(chnList), begin, end, src, keyWords);
+    emit search_tags(chnList, begin, end, src, keyWords);
 }
 
 void VideoPlaybackMgr::SearchLocks(QList<CHN_ID>& chnList, uint src, QDateTime& begin, QDateTime& end)
 {
-    emit search_locks(new QList<CHN_ID>(chnList), begin, end, src);
+    emit search_locks(chnList, begin, end, src);
 }
 
 void VideoPlaybackMgr::SearchPicture(QList<CHN_ID>& chnList, QDateTime begin, QDateTime end)
 {
-    emit search_picture(new QList<CHN_ID>(chnList), begin, end);
+    emit search_picture(chnList, begin, end);
 }
 
 void VideoPlaybackMgr::SearchAlarmRecord(QList<CHN_ID>& chnList, uint src, int recordType, QDateTime begin, QDateTime end)
 {
-    auto* info = new CSearchRecordInfo;
+    CSearchRecordInfo info;
     for (CHN_ID id : chnList)
-        info->listChnId.push_back(id);
-    info->nRecordType = recordType;
-    info->nBeginTime = static_cast<N_TIME_T>(begin.toSecsSinceEpoch());
-    info->nEndTime = static_cast<N_TIME_T>(end.toSecsSinceEpoch());
+        info.listChnId.push_back(id);
+    info.nRecordType = recordType;
+    info.nBeginTime = static_cast<N_TIME_T>(begin.toSecsSinceEpoch());
+    info.nEndTime = static_cast<N_TIME_T>(end.toSecsSinceEpoch());
     emit search_alarmrec(info, src);
 }
 
 void VideoPlaybackMgr::SearchRecDailyStatus(uint src, CRecMonthInfo& query)
 {
-    emit searchrec_dailystatus(src, new CRecMonthInfo(query));
+    emit searchrec_dailystatus(src, query);
 }
 
-void VideoPlaybackMgr::OnFinishTagSearch(int lRet, QDate date, RECORDTAG_LIST* pTagList)
+void VideoPlaybackMgr::OnFinishTagSearch(int lRet, QDate date, const RECORDTAG_LIST& listTag)
 {
-    std::unique_ptr<RECORDTAG_LIST> owned(pTagList);
-    if (lRet != 0 || !owned)
+    if (lRet != 0)
         return;
-    StableSortBy(*owned, TagTime);
-    mapTags[date] = *owned;
+    RECORDTAG_LIST sorted = listTag;
+    StableSortBy(sorted, TagTime);
+    mapTags[date] = sorted;
     oDate = date;
     emit refresh_recordTags(oDate, mapTags[date], nWndId);
 }
 
-void VideoPlaybackMgr::OnFinishLockSearch(int lRet, QDate date, RECORDLOCK_LIST* pLockList)
+void VideoPlaybackMgr::OnFinishLockSearch(int lRet, QDate date, const RECORDLOCK_LIST& listLock)
 {
-    std::unique_ptr<RECORDLOCK_LIST> owned(pLockList ? pLockList : new RECORDLOCK_LIST);
     oDate = date;
+    RECORDLOCK_LIST shown;
     if (lRet == 0) {
-        StableSortBy(*owned, LockBegin);
-        mapLocks[date] = *owned;
-    } else {
-        owned->clear();
+        shown = listLock;
+        StableSortBy(shown, LockBegin);
+        mapLocks[date] = shown;
     }
-    emit refresh_recordLocks(oDate, *owned, nWndId);
+    emit refresh_recordLocks(oDate, shown, nWndId);
 }
 
-void VideoPlaybackMgr::OnFinishTagsSearch(std::map<CHN_ID, RECORDTAG_LIST>* pMap)
+void VideoPlaybackMgr::OnFinishTagsSearch(const TagMap& mapResult)
 {
-    std::unique_ptr<std::map<CHN_ID, RECORDTAG_LIST>> owned(pMap);
-    if (!owned)
-        return; // failed: OnSearchFailed said so
-    std::map<CHN_ID, RECORDTAG_LIST> copy = *owned;
-    owned.reset();
+    TagMap copy = mapResult;
     for (auto& entry : copy)
         StableSortBy(entry.second, TagTime);
     emit refresh_recordTags(copy);
 }
 
-void VideoPlaybackMgr::OnFinishLockSearch(std::map<CHN_ID, RECORDLOCK_LIST>* pMap)
+void VideoPlaybackMgr::OnFinishLockSearch(const LockMap& mapResult)
 {
-    std::unique_ptr<std::map<CHN_ID, RECORDLOCK_LIST>> owned(pMap);
-    if (!owned)
-        return; // failed: OnSearchFailed said so
-    std::map<CHN_ID, RECORDLOCK_LIST> copy = *owned;
-    owned.reset();
+    LockMap copy = mapResult;
     for (auto& entry : copy)
         StableSortBy(entry.second, LockBegin);
     emit refresh_recordLocks(copy);
 }
 
-void VideoPlaybackMgr::OnFinishAddTag(int lRet, QDate date, CPlaybackTagInfo* pTag)
+void VideoPlaybackMgr::OnFinishAddTag(int lRet, QDate date, const CPlaybackTagInfo& oTag)
 {
-    const std::unique_ptr<CPlaybackTagInfo> owned = Answered(lRet, pTag);
-    if (!owned)
+    if (!Answered(lRet))
         return;
+    CPlaybackTagInfo tag = oTag;
     // Only a day already read takes the tag in; another day (a tag near
     // midnight on a camera whose clock differs from this machine's lands on
     // the next or previous local day) is read whole when it is shown, rather
     // than cached as this one tag.
     const bool cached = mapTags.contains(date);
     if (cached)
-        InsertByTime(mapTags[date], *owned, TagTime);
-    emit add_taginfo(*owned, nWndId);
+        InsertByTime(mapTags[date], tag, TagTime);
+    emit add_taginfo(tag, nWndId);
     if (cached)
         emit refresh_recordTags(date, mapTags[date], nWndId);
 }
 
-void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, QDate date, CPlaybackTagInfo* pTag, bool bDel)
+void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, QDate date, const CPlaybackTagInfo& oTag, bool bDel)
 {
-    const std::unique_ptr<CPlaybackTagInfo> owned = Answered(lRet, pTag);
-    if (!owned)
+    if (!Answered(lRet))
         return;
     if (!mapTags.contains(date)) {
         PLAYBACK_LOG(3, QStringLiteral("modify del tag not find in map"));
@@ -776,22 +758,23 @@ void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, QDate date, CPlaybackTagIn
     }
     RECORDTAG_LIST& list = mapTags[date];
     for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->strTagId != owned->strTagId)
+        if (it->strTagId != oTag.strTagId)
             continue;
         if (bDel)
             list.erase(it);
         else
-            *it = *owned;
+            *it = oTag;
         break;
     }
     emit refresh_recordTags(date, list, nWndId);
 }
 
-void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, CPlaybackTagInfo* pTag, bool bDel)
+void VideoPlaybackMgr::OnFinishModifyDelTag(int lRet, const CPlaybackTagInfo& oTag, bool bDel)
 {
-    const std::unique_ptr<CPlaybackTagInfo> owned = Answered(lRet, pTag);
-    if (owned)
-        emit finish_tag_modify(*owned, bDel);
+    if (!Answered(lRet))
+        return;
+    CPlaybackTagInfo tag = oTag;
+    emit finish_tag_modify(tag, bDel);
 }
 
 QList<QDate> VideoPlaybackMgr::LockDays(const CPlaybackLockInfo& lock) const
@@ -805,37 +788,37 @@ QList<QDate> VideoPlaybackMgr::LockDays(const CPlaybackLockInfo& lock) const
     return days;
 }
 
-void VideoPlaybackMgr::OnFinishAddLock(int lRet, CPlaybackLockInfo* pLock)
+void VideoPlaybackMgr::OnFinishAddLock(int lRet, const CPlaybackLockInfo& oLock)
 {
-    const std::unique_ptr<CPlaybackLockInfo> owned = Answered(lRet, pLock);
-    if (!owned)
+    if (!Answered(lRet))
         return;
+    CPlaybackLockInfo lock = oLock;
     // As with tags: days not read yet are read whole when shown.
-    for (const QDate& day : LockDays(*owned)) {
+    for (const QDate& day : LockDays(lock)) {
         if (!mapLocks.contains(day))
             continue;
-        InsertByTime(mapLocks[day], *owned, LockBegin);
+        InsertByTime(mapLocks[day], lock, LockBegin);
         emit refresh_recordLocks(day, mapLocks[day], nWndId);
     }
-    emit add_lockinfo(*owned, nWndId);
+    emit add_lockinfo(lock, nWndId);
 }
 
-void VideoPlaybackMgr::OnFinishDelLock(int lRet, CPlaybackLockInfo* pLock)
+void VideoPlaybackMgr::OnFinishDelLock(int lRet, const CPlaybackLockInfo& oLock)
 {
-    const std::unique_ptr<CPlaybackLockInfo> owned = Answered(lRet, pLock);
-    if (!owned)
+    if (!Answered(lRet))
         return;
-    for (const QDate& day : LockDays(*owned)) {
+    CPlaybackLockInfo lock = oLock;
+    for (const QDate& day : LockDays(lock)) {
         if (!mapLocks.contains(day))
             continue;
         RECORDLOCK_LIST& list = mapLocks[day];
         for (auto it = list.begin(); it != list.end(); ++it)
-            if (owned->strLockId.empty() ? *it == *owned : it->strLockId == owned->strLockId) {
+            if (lock.strLockId.empty() ? *it == lock : it->strLockId == lock.strLockId) {
                 list.erase(it);
                 break;
             }
     }
-    emit finish_del_lock(nWndId, *owned);
+    emit finish_del_lock(nWndId, lock);
 }
 
 // ---- Marking
@@ -930,20 +913,17 @@ void VideoPlaybackMgr::SmartRecordSearch(CHN_ID chn, uint src, QDate date, N_BOO
     bRecordPlay = false;
     nRecordType = kTypeSmart;
     // The worker reads the cells later, while the user may be editing the
-    // grid: it gets a copy of its own, and deletes it.
-    N_BOOL* cells = nullptr;
-    if (pMacroBlock) {
-        cells = new N_BOOL[kSmartCells];
-        std::copy(pMacroBlock, pMacroBlock + kSmartCells, cells);
-    }
+    // grid: it gets a copy of its own.
+    QVector<N_BOOL> cells;
+    if (pMacroBlock)
+        cells = QVector<N_BOOL>(pMacroBlock, pMacroBlock + kSmartCells);
     emit record_smartsearch(chn, date, src, hPlayWnd, cells, lSensitiveValue, bSmartOnly);
 }
 
-void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID chn, int lRet, QDate date, QMap<RECORD_SRC_E, RECORD_LIST>* pComResult,
-                                           QPair<RECORD_SRC_E, RECORD_LIST>* pSmartResult, bool bSmartOnly)
+void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID chn, int lRet, QDate date, const SourceMap& mapComResult,
+                                           const SmartPair& smart, bool bSmartOnly)
 {
-    std::unique_ptr<QMap<RECORD_SRC_E, RECORD_LIST>> com(pComResult ? pComResult : new QMap<RECORD_SRC_E, RECORD_LIST>);
-    std::unique_ptr<QPair<RECORD_SRC_E, RECORD_LIST>> smart(pSmartResult);
+    SourceMap com = mapComResult;
     lChnId = chn;
     oDate = date;
     if (lRet != 0) {
@@ -952,27 +932,23 @@ void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID chn, int lRet, QDate date, QMa
     }
     if (bSmartOnly) {
         if (mapRecords.contains(date))
-            *com = mapRecords.value(date);
+            com = mapRecords.value(date);
         else
             PLAYBACK_LOG(4, QStringLiteral("fail find common record(date: %1)").arg(date.toString(QStringLiteral("dd.MM.yyyy"))));
     } else {
         mapRecords.clear();
-        mapRecords.insert(date, *com);
+        mapRecords.insert(date, com);
     }
-    if (smart) {
-        if (!com->contains(smart->first)) {
-            PLAYBACK_LOG(4, QStringLiteral("fail find related src record(date: %1, src: %2)")
-                                .arg(date.toString(QStringLiteral("dd.MM.yyyy")))
-                                .arg(static_cast<int>(smart->first)));
-        } else {
-            enPlaySrc = static_cast<int>(smart->first);
-            RECORD_LIST& list = (*com)[smart->first];
-            list.insert(list.end(), smart->second.begin(), smart->second.end());
-        }
+    if (!com.contains(smart.first)) {
+        PLAYBACK_LOG(4, QStringLiteral("fail find related src record(date: %1, src: %2)")
+                            .arg(date.toString(QStringLiteral("dd.MM.yyyy")))
+                            .arg(static_cast<int>(smart.first)));
+    } else {
+        enPlaySrc = static_cast<int>(smart.first);
+        RECORD_LIST& list = com[smart.first];
+        list.insert(list.end(), smart.second.begin(), smart.second.end());
     }
-    emit refresh_record(oDate, com.get(), nWndId);
-    com.reset();
-    smart.reset();
+    emit refresh_record(oDate, &com, nWndId);
     int begin = 0;
     int end = 0;
     TxtRc::GetDevDayBeginEndTime(lChnId, oDate, begin, end, static_cast<RECORD_SRC_E>(0));
@@ -984,13 +960,9 @@ void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID chn, int lRet, QDate date, QMa
     }
 }
 
-void VideoPlaybackMgr::OnFinishSearch(std::map<CHN_ID, SNAP_LIST>* pResult)
+void VideoPlaybackMgr::OnFinishSearch(const SnapMap& mapResult)
 {
-    std::unique_ptr<std::map<CHN_ID, SNAP_LIST>> owned(pResult);
-    if (!owned)
-        return; // failed: OnSearchFailed said so
-    std::map<CHN_ID, SNAP_LIST> copy = *owned;
-    owned.reset();
+    SnapMap copy = mapResult;
     emit refresh_picture(copy);
 }
 
@@ -999,16 +971,14 @@ void VideoPlaybackMgr::OnSearchFailed(int nCode)
     PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(nCode)));
 }
 
-void VideoPlaybackMgr::OnFinishAlarmSearch(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>* pResult)
+void VideoPlaybackMgr::OnFinishAlarmSearch(const AlarmMap& mapResult)
 {
-    emit refresh_alarmrecord(pResult);
-    delete pResult;
+    AlarmMap copy = mapResult;
+    emit refresh_alarmrecord(&copy);
 }
 
-void VideoPlaybackMgr::OnFinshRecDailyStatus(CRecMonthResult* pResult)
+void VideoPlaybackMgr::OnFinshRecDailyStatus(const CRecMonthResult& oResult)
 {
-    std::unique_ptr<CRecMonthResult> owned(pResult);
-    CRecMonthResult copy = owned ? *owned : CRecMonthResult();
-    owned.reset();
+    CRecMonthResult copy = oResult;
     emit refresh_dailyrecresult(copy);
 }

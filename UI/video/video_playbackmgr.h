@@ -8,6 +8,7 @@
 
 #include "beans/Av.h"
 #include "SvcTypes.h"
+#include "video_background.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
@@ -136,53 +137,52 @@ signals:
     void add_lockinfo(CPlaybackLockInfo& lock, int nWndId);
     void sig_norecord();
     // Searches the day and plays it from start (0: from its first recording).
-    void search_and_playback(CSearchRecordInfo* pInfo, quint32 src, QDate date, N_HWND hWnd, qint32 speed, N_TIME_T start);
+    void search_and_playback(const CSearchRecordInfo& oInfo, quint32 src, QDate date, N_HWND hWnd, qint32 speed, N_TIME_T start);
     void search_record(CHN_ID lChnId, QDate date, quint32 srcMask, qint32 recordType);
-    void search_picture(QList<CHN_ID>* pList, QDateTime begin, QDateTime end);
-    void search_alarmrec(CSearchRecordInfo* pInfo, quint32 src);
-    void play_record(CHN_ID lChnId, RECORD_LIST* pList, N_TIME_T time, quint32 src, qint32 recordType, N_HWND hWnd,
+    void search_picture(const QList<CHN_ID>& listChn, QDateTime begin, QDateTime end);
+    void search_alarmrec(const CSearchRecordInfo& oInfo, quint32 src);
+    void play_record(CHN_ID lChnId, const RECORD_LIST& listRecord, N_TIME_T time, quint32 src, qint32 recordType, N_HWND hWnd,
                      qint32 speed, bool bSmart);
-    void play_record(CHN_ID lChnId, RECORD_LIST* pList, N_TIME_T time, N_HWND hWnd, qint32 speed);
+    void play_record(CHN_ID lChnId, const RECORD_LIST& listRecord, N_TIME_T time, N_HWND hWnd, qint32 speed);
     void get_play_time(N_HWND hWnd);
     void sync_play_time(N_HWND hWnd, N_TIME_T stdTime, N_TIME_T threshold, qint32 speed);
     void set_play_speed(N_HWND hWnd, qint32 speed);
-    void play_record(QPair<CRecordBean, RECORD_LIST>* pPair, N_TIME_T start, N_HWND hWnd, qint32 speed);
-    void sigPlayRecordByFile(CRecordBean* pRecord, N_HWND hWnd, qint32 speed);
+    void play_record(const RecordPair& oPair, N_TIME_T start, N_HWND hWnd, qint32 speed);
+    void sigPlayRecordByFile(const CRecordBean& oRecord, N_HWND hWnd, qint32 speed);
     void set_play_pos(N_TIME_T time, N_HWND hWnd);
     void pause_play(N_HWND hWnd, bool bPause);
-    void record_smartsearch(CHN_ID lChnId, QDate date, quint32 src, N_HWND hWnd, N_BOOL* pMacroBlock, qint32 lSensitiveValue,
+    void record_smartsearch(CHN_ID lChnId, QDate date, quint32 src, N_HWND hWnd, const QVector<N_BOOL>& vecMacroBlock, qint32 lSensitiveValue,
                             bool bSmartOnly);
-    void add_tag(CPlaybackTagInfo* pTag, quint32 src);
-    void search_tags(QList<CHN_ID>* pList, QDateTime begin, QDateTime end, quint32 src, QString keyWords);
-    void modify_del_tag(CPlaybackTagInfo* pTag, bool bDel, bool bUndated);
+    void add_tag(const CPlaybackTagInfo& oTag, quint32 src);
+    void search_tags(const QList<CHN_ID>& listChn, QDateTime begin, QDateTime end, quint32 src, QString keyWords);
+    void modify_del_tag(const CPlaybackTagInfo& oTag, bool bDel, bool bUndated);
     void search_tags(CHN_ID lChnId, QDate date, quint32 src);
     void finish_tag_modify(CPlaybackTagInfo& tag, bool bDel);
     void sig_setsync(bool bSync);
-    void searchrec_dailystatus(quint32 src, CRecMonthInfo* pInfo);
+    void searchrec_dailystatus(quint32 src, const CRecMonthInfo& oInfo);
     void setRecordLockBeginTime(N_TIME_T begin, int nWndId);
     void record_Lock(N_TIME_T begin, N_TIME_T end);
     void search_locks(CHN_ID lChnId, QDate date, quint32 src);
-    void add_lock(CPlaybackLockInfo* pLock);
-    void del_lock(CPlaybackLockInfo* pLock);
+    void add_lock(const CPlaybackLockInfo& oLock);
+    void del_lock(const CPlaybackLockInfo& oLock);
     void finish_del_lock(int nWndId, CPlaybackLockInfo& lock);
-    void search_locks(QList<CHN_ID>* pList, QDateTime begin, QDateTime end, quint32 src);
+    void search_locks(const QList<CHN_ID>& listChn, QDateTime begin, QDateTime end, quint32 src);
     void setBtnLockStatus(bool bCheck);
     void playback_preview(N_TIME_T time, QPoint pos);
     void finish_setplaypos(N_TIME_T time);
     void playback_preview_hide();
 
 public slots:
-    void OnFinishRecSearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pResult);
+    void OnFinishRecSearch(CHN_ID lChnId, int lRet, QDate oDate, const SourceMap& mapResult);
     void OnPlayFile(N_HWND hWnd, QString szFilePath);
 
-    // A multi-channel search that failed: its text is shown and the null
-    // result that follows refreshes nothing.
+    // A multi-channel search that failed: its text is shown.
     void OnSearchFailed(int nCode);
-    void OnFinishSearch(std::map<CHN_ID, SNAP_LIST>* pResult);
-    void OnFinishSearch(QPair<CRecordBean, RECORD_LIST>* pPair);
-    void OnFinishAlarmSearch(QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>>* pResult);
-    void OnFinishSmartSearch(CHN_ID lChnId, int lRet, QDate oDate, QMap<RECORD_SRC_E, RECORD_LIST>* pComResult,
-                             QPair<RECORD_SRC_E, RECORD_LIST>* pSmartResult, bool bSmartOnly);
+    void OnFinishSearch(const SnapMap& mapResult);
+    void OnFinishSearch(const RecordPair& oPair);
+    void OnFinishAlarmSearch(const AlarmMap& mapResult);
+    void OnFinishSmartSearch(CHN_ID lChnId, int lRet, QDate oDate, const SourceMap& mapComResult,
+                             const SmartPair& oSmartResult, bool bSmartOnly);
     void OnFinishPlayback(CHN_ID lChnId, int lRet, uint ulPlaySrc);
     void OnFinishRecFilePlayback(CHN_ID lChnId, int lRet, uint lPlaySrc);
     void OnFinishGetPlayTime(N_TIME_T lTime);
@@ -190,26 +190,24 @@ public slots:
     void OnSetPlayPos(int permille);
     void SliderTimeOut(QPoint pos, int permille);
     void MouseOnSliderMove();
-    void OnFinishTagsSearch(std::map<CHN_ID, RECORDTAG_LIST>* pMap);
-    void OnFinishTagSearch(int lRet, QDate oDate, RECORDTAG_LIST* pTagList);
-    void OnFinishAddTag(int lRet, QDate oDate, CPlaybackTagInfo* pTag);
-    void OnFinishModifyDelTag(int lRet, QDate oDate, CPlaybackTagInfo* pTag, bool bDel);
-    void OnFinishModifyDelTag(int lRet, CPlaybackTagInfo* pTag, bool bDel);
-    void OnFinshRecDailyStatus(CRecMonthResult* pResult);
-    void OnFinishLockSearch(int lRet, QDate oDate, RECORDLOCK_LIST* pLockList);
-    void OnFinishAddLock(int lRet, CPlaybackLockInfo* pLock);
-    void OnFinishDelLock(int lRet, CPlaybackLockInfo* pLock);
-    void OnFinishLockSearch(std::map<CHN_ID, RECORDLOCK_LIST>* pMap);
+    void OnFinishTagsSearch(const TagMap& mapResult);
+    void OnFinishTagSearch(int lRet, QDate oDate, const RECORDTAG_LIST& listTag);
+    void OnFinishAddTag(int lRet, QDate oDate, const CPlaybackTagInfo& oTag);
+    void OnFinishModifyDelTag(int lRet, QDate oDate, const CPlaybackTagInfo& oTag, bool bDel);
+    void OnFinishModifyDelTag(int lRet, const CPlaybackTagInfo& oTag, bool bDel);
+    void OnFinshRecDailyStatus(const CRecMonthResult& oResult);
+    void OnFinishLockSearch(int lRet, QDate oDate, const RECORDLOCK_LIST& listLock);
+    void OnFinishAddLock(int lRet, const CPlaybackLockInfo& oLock);
+    void OnFinishDelLock(int lRet, const CPlaybackLockInfo& oLock);
+    void OnFinishLockSearch(const LockMap& mapResult);
 
 private:
     int CommonSearchType() const;
     bool InPlayRange(N_TIME_T time) const;
     int PlayState() const;
     void EndMarks();
-    // The mark a finished tag or lock operation sent back, owned; nullptr when
-    // the service refused (the reason is said) or sent none.
-    template <class Item>
-    std::unique_ptr<Item> Answered(int lRet, Item* pItem);
+    // Whether a tag or lock operation succeeded; says why when not.
+    bool Answered(int lRet);
     bool CurrentPlayTime(N_TIME_T& t);
     // The local days a lock covers, from the day of its begin to that of its end.
     QList<QDate> LockDays(const CPlaybackLockInfo& lock) const;

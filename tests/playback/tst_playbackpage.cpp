@@ -725,7 +725,7 @@ private slots:
         int monthRequests = 0;
         for (int i = 0; i < 16; ++i)
             connect(page.GetVideoManager()->GetPane(i)->GetPlaybackMgr(), &VideoPlaybackMgr::searchrec_dailystatus, &page,
-                    [&](quint32, CRecMonthInfo*) { ++monthRequests; }); // the window's worker owns the request
+                    [&](quint32, const CRecMonthInfo&) { ++monthRequests; });
         page.SetCheckedChnList({Chn(2, 1), Chn(2, 2)});
         QCOMPARE(monthRequests, 1);
         // The same channels reported again: no new month request.

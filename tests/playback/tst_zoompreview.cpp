@@ -28,7 +28,7 @@ struct ZpRequests
 {
     explicit ZpRequests(VideoPlaybackMgr* mgr)
         : seeks(mgr, &VideoPlaybackMgr::set_play_pos),
-          plays(mgr, QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>::of(&VideoPlaybackMgr::play_record))
+          plays(mgr, QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>::of(&VideoPlaybackMgr::play_record))
     {
     }
     int Count() const { return seeks.count() + plays.count(); }

@@ -56,19 +56,16 @@ struct Fixture
         mgr.reset(new VideoPlaybackMgr(bean, reinterpret_cast<N_HWND>(0x1234), 3));
         QObject::connect(mgr.get(), &VideoPlaybackMgr::search_record, [this](CHN_ID, QDate, quint32 mask, qint32) { masks << mask; });
         QObject::connect(mgr.get(), &VideoPlaybackMgr::search_and_playback,
-                         [this](CSearchRecordInfo* p, quint32, QDate, N_HWND, qint32, N_TIME_T start) {
-                             delete p;
+                         [this](const CSearchRecordInfo&, quint32, QDate, N_HWND, qint32, N_TIME_T start) {
                              ++searchAndPlay;
                              searchStarts << start;
                          });
-        QObject::connect(mgr.get(), QOverload<CHN_ID, RECORD_LIST*, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>::of(&VideoPlaybackMgr::play_record),
-                         [this](CHN_ID, RECORD_LIST* p, N_TIME_T, quint32, qint32, N_HWND, qint32, bool) {
-                             delete p;
+        QObject::connect(mgr.get(), QOverload<CHN_ID, const RECORD_LIST&, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>::of(&VideoPlaybackMgr::play_record),
+                         [this](CHN_ID, const RECORD_LIST&, N_TIME_T, quint32, qint32, N_HWND, qint32, bool) {
                              ++plays;
                          });
-        QObject::connect(mgr.get(), QOverload<QPair<CRecordBean, RECORD_LIST>*, N_TIME_T, N_HWND, qint32>::of(&VideoPlaybackMgr::play_record),
-                         [this](QPair<CRecordBean, RECORD_LIST>* p, N_TIME_T start, N_HWND, qint32) {
-                             delete p;
+        QObject::connect(mgr.get(), QOverload<const RecordPair&, N_TIME_T, N_HWND, qint32>::of(&VideoPlaybackMgr::play_record),
+                         [this](const RecordPair&, N_TIME_T start, N_HWND, qint32) {
                              recordStarts << start;
                          });
         QObject::connect(mgr.get(), &VideoPlaybackMgr::set_play_pos, [this](N_TIME_T t, N_HWND) { seeks << t; });
@@ -78,7 +75,7 @@ struct Fixture
     // A cached day, as a search answer leaves it.
     void Answer(const QDate& day, const QMap<RECORD_SRC_E, RECORD_LIST>& map, int code = 0)
     {
-        mgr->OnFinishRecSearch(kChn, code, day, new QMap<RECORD_SRC_E, RECORD_LIST>(map));
+        mgr->OnFinishRecSearch(kChn, code, day, map);
     }
 
     std::unique_ptr<VideoPlay> wnd;
@@ -241,7 +238,7 @@ private slots:
         Fixture f;
         std::unique_ptr<CRecordBean> sent;
         connect(f.mgr.get(), &VideoPlaybackMgr::sigPlayRecordByFile, this,
-                [&sent](CRecordBean* p, N_HWND, qint32) { sent.reset(p); });
+                [&sent](const CRecordBean& r, N_HWND, qint32) { sent.reset(new CRecordBean(r)); });
         CRecordBean r = Rec(1000, 2000, 2);
         f.mgr->PlayRecordByFile(r);
         QVERIFY(sent);
@@ -329,8 +326,8 @@ private slots:
         f.mgr->GetDateTags(day, out);
         QCOMPARE(searches, QList<int>{1}); // one day's tags come from the center
         const N_TIME_T t = DevTime(day, 9);
-        f.mgr->OnFinishTagSearch(0, day, new RECORDTAG_LIST{Tag("b", t + 10, "B"), Tag("a", t, "A"), Tag("c", t + 10, "C")});
-        f.mgr->OnFinishAddTag(0, day, new CPlaybackTagInfo(Tag("d", t + 10, "D")));
+        f.mgr->OnFinishTagSearch(0, day, RECORDTAG_LIST{Tag("b", t + 10, "B"), Tag("a", t, "A"), Tag("c", t + 10, "C")});
+        f.mgr->OnFinishAddTag(0, day, CPlaybackTagInfo(Tag("d", t + 10, "D")));
         f.mgr->GetDateTags(day, out);
         QStringList names;
         for (const CPlaybackTagInfo& tag : out)
@@ -340,11 +337,11 @@ private slots:
         int refreshes = 0;
         connect(f.mgr.get(), QOverload<QDate, RECORDTAG_LIST&, int>::of(&VideoPlaybackMgr::refresh_recordTags), this,
                 [&refreshes](QDate, RECORDTAG_LIST&, int) { ++refreshes; });
-        f.mgr->OnFinishModifyDelTag(0, day, new CPlaybackTagInfo(Tag("zz", t, "Z")), false); // no such tag
+        f.mgr->OnFinishModifyDelTag(0, day, CPlaybackTagInfo(Tag("zz", t, "Z")), false); // no such tag
         QCOMPARE(refreshes, 1);
         f.mgr->GetDateTags(day, out);
         QCOMPARE(int(out.size()), 4);
-        f.mgr->OnFinishModifyDelTag(0, day, new CPlaybackTagInfo(Tag("b", t + 10, "B")), true);
+        f.mgr->OnFinishModifyDelTag(0, day, CPlaybackTagInfo(Tag("b", t + 10, "B")), true);
         f.mgr->GetDateTags(day, out);
         QCOMPARE(int(out.size()), 3);
 
@@ -352,11 +349,11 @@ private slots:
         // machine's clock) leaves that day to be read whole: its stored tags
         // are not hidden behind the new one.
         const QDate next = day.addDays(1);
-        f.mgr->OnFinishAddTag(0, next, new CPlaybackTagInfo(Tag("n", DevTime(next, 0, 1), "N")));
+        f.mgr->OnFinishAddTag(0, next, CPlaybackTagInfo(Tag("n", DevTime(next, 0, 1), "N")));
         f.mgr->GetDateTags(next, out);
         QVERIFY(out.empty());
         QCOMPARE(searches.size(), 2);
-        f.mgr->OnFinishTagSearch(0, next, new RECORDTAG_LIST{Tag("s", DevTime(next, 0, 0), "S"), Tag("n", DevTime(next, 0, 1), "N")});
+        f.mgr->OnFinishTagSearch(0, next, RECORDTAG_LIST{Tag("s", DevTime(next, 0, 0), "S"), Tag("n", DevTime(next, 0, 1), "N")});
         f.mgr->GetDateTags(next, out);
         QCOMPARE(int(out.size()), 2);
     }
@@ -378,7 +375,7 @@ private slots:
         earlier.strLockId = "e";
         earlier.nBeginTime = at(8);
         earlier.nEndTime = at(9);
-        f.mgr->OnFinishLockSearch(0, day, new RECORDLOCK_LIST{earlier});
+        f.mgr->OnFinishLockSearch(0, day, RECORDLOCK_LIST{earlier});
         CPlaybackLockInfo lock;
         lock.lChnId = kChn;
         lock.strLockId = "m";
@@ -394,7 +391,7 @@ private slots:
         connect(f.mgr.get(), &VideoPlaybackMgr::finish_del_lock, this, [&deleted](int, CPlaybackLockInfo&) { ++deleted; });
         connect(f.mgr.get(), QOverload<CHN_ID, QDate, quint32>::of(&VideoPlaybackMgr::search_locks), this,
                 [&searches](CHN_ID, QDate, quint32) { ++searches; });
-        f.mgr->OnFinishAddLock(0, new CPlaybackLockInfo(lock));
+        f.mgr->OnFinishAddLock(0, CPlaybackLockInfo(lock));
         QCOMPARE(refreshed, QList<QDate>{day});
         QCOMPARE(added, 1);
         RECORDLOCK_LIST out;
@@ -406,7 +403,7 @@ private slots:
 
         CPlaybackLockInfo renamed = lock; // removed by its id, whatever else changed
         renamed.strRemarks = "x";
-        f.mgr->OnFinishDelLock(0, new CPlaybackLockInfo(renamed));
+        f.mgr->OnFinishDelLock(0, CPlaybackLockInfo(renamed));
         QCOMPARE(deleted, 1);
         f.mgr->GetDateLocks(day, out);
         QCOMPARE(int(out.size()), 1);
@@ -414,8 +411,8 @@ private slots:
 
         // Refused by the service: the cached day and the lists stay as they were.
         refreshed.clear();
-        f.mgr->OnFinishAddLock(SVC_ERR_OBJECT_NOT_FOUND, new CPlaybackLockInfo(lock));
-        f.mgr->OnFinishDelLock(SVC_ERR_OBJECT_NOT_FOUND, new CPlaybackLockInfo(out.front()));
+        f.mgr->OnFinishAddLock(SVC_ERR_OBJECT_NOT_FOUND, CPlaybackLockInfo(lock));
+        f.mgr->OnFinishDelLock(SVC_ERR_OBJECT_NOT_FOUND, CPlaybackLockInfo(out.front()));
         QVERIFY(refreshed.isEmpty());
         QCOMPARE(added, 1);
         QCOMPARE(deleted, 1);
@@ -452,19 +449,19 @@ private slots:
         f.Answer(other, {{kDevice, {Rec(t + 86400, t + 86460, 2)}}});
         int cells[396];
         std::fill(std::begin(cells), std::end(cells), 1);
-        std::unique_ptr<N_BOOL[]> sent; // the request's copy belongs to its receiver
+        QVector<N_BOOL> sent;
         connect(f.mgr.get(), &VideoPlaybackMgr::record_smartsearch, this,
-                [&sent](CHN_ID, QDate, quint32, N_HWND, N_BOOL* p, qint32, bool) { sent.reset(p); });
+                [&sent](CHN_ID, QDate, quint32, N_HWND, const QVector<N_BOOL>& v, qint32, bool) { sent = v; });
         f.mgr->SmartRecordSearch(kChn, 2, day, cells, 50, false);
-        QVERIFY(sent && sent.get() != cells); // the worker reads its own copy of the grid
+        QCOMPARE(sent.size(), 396); // the worker reads its own copy of the grid
         cells[0] = 0;
         QCOMPARE(sent[0], 1);
         QCOMPARE(f.mgr->GetRecordType(), 6);
 
         int smartPlays = 0;
         connect(f.mgr.get(), &VideoPlaybackMgr::smartplay_success, this, [&smartPlays] { ++smartPlays; });
-        f.mgr->OnFinishSmartSearch(kChn, 0, day, new QMap<RECORD_SRC_E, RECORD_LIST>{{kDevice, {Rec(t, t + 600, 2)}}},
-                                   new QPair<RECORD_SRC_E, RECORD_LIST>(kDevice, {Rec(t + 60, t + 70, 2)}), false);
+        f.mgr->OnFinishSmartSearch(kChn, 0, day, SourceMap{{kDevice, {Rec(t, t + 600, 2)}}},
+                                   SmartPair(kDevice, {Rec(t + 60, t + 70, 2)}), false);
         // Only this day is left in the cache, with the ordinary recordings.
         QCOMPARE(f.mgr->mapRecords.size(), 1);
         QCOMPARE(int(f.mgr->mapRecords.value(day).value(kDevice).size()), 1);

@@ -188,7 +188,7 @@ private slots:
         SyncWorker w;
         w.Run([&] { w.worker->OnSetSync(true); });
         const N_TIME_T clock = run.nBeginTime - 60;
-        auto* only = new RECORD_LIST{run};
+        const RECORD_LIST only{run};
         w.Run([&] { w.worker->OnPlayback(run.lChnId, only, clock, RECORD_SRC_DEVICE, 21, m_wnd, PLAYBACK_SPEED_1, false); });
         QVERIFY(Paused());
         QCOMPARE(PlayTime(), run.nBeginTime);

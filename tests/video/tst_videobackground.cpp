@@ -22,8 +22,6 @@
 
 using namespace VideoTest;
 
-Q_DECLARE_METATYPE(CRecordBean)
-
 namespace {
 
 CRecordBean BackgroundRec(N_TIME_T b, N_TIME_T e, int nGroup = 1, int nType = 21)
@@ -258,10 +256,10 @@ private slots:
             ++i;
         }
         bool bFailed = false;
-        std::unique_ptr<QMap<RECORD_SRC_E, RECORD_LIST>> map(VideoBackground::MergeSourceResults(outcomes, bFailed));
+        const SourceMap map = VideoBackground::MergeSourceResults(outcomes, bFailed);
         QCOMPARE(bFailed, failed);
-        QCOMPARE(map->size(), mapSize);
-        QCOMPARE(VideoBackground::FindSourceWithDayRecords(chn, date, requested, *map), found);
+        QCOMPARE(map.size(), mapSize);
+        QCOMPARE(VideoBackground::FindSourceWithDayRecords(chn, date, requested, map), found);
     }
 
     void sourceItemsInOrder()
@@ -298,17 +296,17 @@ private slots:
     {
         WorkerOnThread w;
         QSignalSpy rec(w.worker, &VideoBackground::finish_recsearch);
-        QSignalSpy tags(w.worker, QOverload<int, QDate, RECORDTAG_LIST*>::of(&VideoBackground::finish_tagsearch));
-        QSignalSpy locks(w.worker, QOverload<int, QDate, RECORDLOCK_LIST*>::of(&VideoBackground::finish_locksearch));
+        QSignalSpy tags(w.worker, QOverload<int, QDate, const RECORDTAG_LIST&>::of(&VideoBackground::finish_tagsearch));
+        QSignalSpy locks(w.worker, QOverload<int, QDate, const RECORDLOCK_LIST&>::of(&VideoBackground::finish_locksearch));
         const QDate date = QDate::currentDate();
         const CHN_ID chn = Channel(kCounterCam);
         // No source named: code 0, an empty map, nothing else.
         QMetaObject::invokeMethod(w.worker, "OnStartSearch", Qt::QueuedConnection, Q_ARG(CHN_ID, chn), Q_ARG(QDate, date),
                                   Q_ARG(uint, 0u), Q_ARG(int, 21));
         QVERIFY(Got(rec));
-        std::unique_ptr<QMap<RECORD_SRC_E, RECORD_LIST>> map(rec.at(0).at(3).value<QMap<RECORD_SRC_E, RECORD_LIST>*>());
+        SourceMap map = rec.at(0).at(3).value<SourceMap>();
         QCOMPARE(rec.at(0).at(1).toInt(), 0);
-        QVERIFY(map->isEmpty());
+        QVERIFY(map.isEmpty());
         QCOMPARE(BackgroundCallsOf("AvSearchRecord"), 0);
 
         // Center alone: the searches answer code 0 with what they found and,
@@ -319,17 +317,15 @@ private slots:
                                   Q_ARG(uint, 1u), Q_ARG(int, 21));
         QVERIFY(Got(rec));
         QCOMPARE(BackgroundCallsOf("AvSearchRecord"), 1);
-        map.reset(rec.at(0).at(3).value<QMap<RECORD_SRC_E, RECORD_LIST>*>());
+        map = rec.at(0).at(3).value<SourceMap>();
         QCOMPARE(rec.at(0).at(0).value<CHN_ID>(), chn);
         QCOMPARE(rec.at(0).at(2).toDate(), date);
-        const bool bCenterFailed = map->isEmpty();
-        const bool bCenterHasDay = !bCenterFailed && !map->value(static_cast<RECORD_SRC_E>(1)).empty();
+        const bool bCenterFailed = map.isEmpty();
+        const bool bCenterHasDay = !bCenterFailed && !map.value(static_cast<RECORD_SRC_E>(1)).empty();
         QCOMPARE(rec.at(0).at(1).toInt(), 0); // a lone source never reports the failure flag
         if (bCenterFailed || bCenterHasDay) {
             QTRY_COMPARE(tags.count(), 1);
             QTRY_COMPARE(locks.count(), 1);
-            delete tags.at(0).at(2).value<RECORDTAG_LIST*>();
-            delete locks.at(0).at(2).value<RECORDLOCK_LIST*>();
         }
     }
 
@@ -361,29 +357,27 @@ private slots:
 
         WorkerOnThread w;
         QSignalSpy rec(w.worker, &VideoBackground::finish_recsearch);
-        QSignalSpy tags(w.worker, QOverload<int, QDate, RECORDTAG_LIST*>::of(&VideoBackground::finish_tagsearch));
-        QSignalSpy locks(w.worker, QOverload<int, QDate, RECORDLOCK_LIST*>::of(&VideoBackground::finish_locksearch));
+        QSignalSpy tags(w.worker, QOverload<int, QDate, const RECORDTAG_LIST&>::of(&VideoBackground::finish_tagsearch));
+        QSignalSpy locks(w.worker, QOverload<int, QDate, const RECORDLOCK_LIST&>::of(&VideoBackground::finish_locksearch));
         QMetaObject::invokeMethod(w.worker, "OnStartSearch", Qt::QueuedConnection, Q_ARG(CHN_ID, centered), Q_ARG(QDate, day),
                                   Q_ARG(uint, 3u), Q_ARG(int, 21));
         QVERIFY(Got(rec));
-        std::unique_ptr<QMap<RECORD_SRC_E, RECORD_LIST>> map(rec.at(0).at(3).value<QMap<RECORD_SRC_E, RECORD_LIST>*>());
+        SourceMap map = rec.at(0).at(3).value<SourceMap>();
         QCOMPARE(rec.at(0).at(1).toInt(), 0);
-        QCOMPARE(map->keys(), (QList<RECORD_SRC_E>{static_cast<RECORD_SRC_E>(1), static_cast<RECORD_SRC_E>(2)}));
-        QVERIFY(!map->value(static_cast<RECORD_SRC_E>(1)).empty());
+        QCOMPARE(map.keys(), (QList<RECORD_SRC_E>{static_cast<RECORD_SRC_E>(1), static_cast<RECORD_SRC_E>(2)}));
+        QVERIFY(!map.value(static_cast<RECORD_SRC_E>(1)).empty());
         QVERIFY(Got(tags));
         QVERIFY(Got(locks));
         QCOMPARE(tags.at(0).at(1).toDate(), day);
-        delete tags.at(0).at(2).value<RECORDTAG_LIST*>();
-        delete locks.at(0).at(2).value<RECORDLOCK_LIST*>();
 
         rec.clear();
         tags.clear();
         QMetaObject::invokeMethod(w.worker, "OnStartSearch", Qt::QueuedConnection, Q_ARG(CHN_ID, deviceOnly),
                                   Q_ARG(QDate, day), Q_ARG(uint, 3u), Q_ARG(int, 21));
         QVERIFY(Got(rec));
-        map.reset(rec.at(0).at(3).value<QMap<RECORD_SRC_E, RECORD_LIST>*>());
+        map = rec.at(0).at(3).value<SourceMap>();
         QCOMPARE(rec.at(0).at(1).toInt(), 0);
-        QVERIFY(!map->value(static_cast<RECORD_SRC_E>(2)).empty());
+        QVERIFY(!map.value(static_cast<RECORD_SRC_E>(2)).empty());
         QVERIFY(w.CaughtUp());
         QCOMPARE(tags.count(), 0);
     }
@@ -392,15 +386,15 @@ private slots:
     {
         WorkerOnThread w;
         QSignalSpy rec(w.worker, &VideoBackground::finish_recsearch);
-        QSignalSpy tags(w.worker, QOverload<int, QDate, RECORDTAG_LIST*>::of(&VideoBackground::finish_tagsearch));
+        QSignalSpy tags(w.worker, QOverload<int, QDate, const RECORDTAG_LIST&>::of(&VideoBackground::finish_tagsearch));
         // Device and backup both fail: the empty join stands the requested
         // sources in for the found one, so the answer is code 0.
         SimControl::FailNext("AvSearchRecord", 2018, 2);
         QMetaObject::invokeMethod(w.worker, "OnStartSearch", Qt::QueuedConnection, Q_ARG(CHN_ID, Channel(kCounterCam)),
                                   Q_ARG(QDate, QDate::currentDate()), Q_ARG(uint, 6u), Q_ARG(int, 21));
         QVERIFY(Got(rec));
-        std::unique_ptr<QMap<RECORD_SRC_E, RECORD_LIST>> map(rec.at(0).at(3).value<QMap<RECORD_SRC_E, RECORD_LIST>*>());
-        QVERIFY(map->isEmpty());
+        SourceMap map = rec.at(0).at(3).value<SourceMap>();
+        QVERIFY(map.isEmpty());
         QCOMPARE(rec.at(0).at(1).toInt(), 0);
         QVERIFY(w.CaughtUp());
         QCOMPARE(tags.count(), 0); // not a center search
@@ -412,20 +406,17 @@ private slots:
         QSignalSpy none(w.worker, &VideoBackground::sig_norecord);
         QSignalSpy played(w.worker, &VideoBackground::finish_playback);
         const N_HWND h = reinterpret_cast<N_HWND>(0x1234);
-        // A null list stops the window and answers nothing.
-        QMetaObject::invokeMethod(w.worker, [&] { w.worker->OnPlayback(7, nullptr, 100, 1, 21, h, 3, false); });
-        QTRY_COMPARE(BackgroundCallsOf("AvStopPlay"), 1);
         // An empty list, or one with smart segments only, answers no-record.
-        QMetaObject::invokeMethod(w.worker, [&] { w.worker->OnPlayback(7, new RECORD_LIST, 100, 1, 21, h, 3, false); });
+        QMetaObject::invokeMethod(w.worker, [&] { w.worker->OnPlayback(7, RECORD_LIST(), 100, 1, 21, h, 3, false); });
         QVERIFY(Got(none));
         QMetaObject::invokeMethod(w.worker, [&] {
-            w.worker->OnPlayback(7, new RECORD_LIST{BackgroundRec(50, 500, 1, 6)}, 100, 1, 21, h, 3, false);
+            w.worker->OnPlayback(7, RECORD_LIST{BackgroundRec(50, 500, 1, 6)}, 100, 1, 21, h, 3, false);
         });
         QTRY_COMPARE(none.count(), 2);
         // With the synchronous flag the window is stopped instead.
         QMetaObject::invokeMethod(w.worker, "OnSetSync", Qt::QueuedConnection, Q_ARG(bool, true));
-        QMetaObject::invokeMethod(w.worker, [&] { w.worker->OnPlayback(7, new RECORD_LIST, 100, h, 3); });
-        QTRY_COMPARE(BackgroundCallsOf("AvStopPlay"), 2);
+        QMetaObject::invokeMethod(w.worker, [&] { w.worker->OnPlayback(7, RECORD_LIST(), 100, h, 3); });
+        QTRY_COMPARE(BackgroundCallsOf("AvStopPlay"), 1);
         QVERIFY(w.CaughtUp());
         QCOMPARE(none.count(), 2);
         QCOMPARE(played.count(), 0);
@@ -435,10 +426,10 @@ private slots:
     {
         WorkerOnThread w;
         QSignalSpy played(w.worker, &VideoBackground::finish_playback);
-        QSignalSpy searched(w.worker, QOverload<QPair<CRecordBean, RECORD_LIST>*>::of(&VideoBackground::finish_search));
-        auto* pair = new QPair<CRecordBean, RECORD_LIST>(BackgroundRec(100, 200), RECORD_LIST());
-        pair->first.lChnId = Channel(kCounterCam);
-        pair->first.nRecordSrc = 2;
+        QSignalSpy searched(w.worker, QOverload<const RecordPair&>::of(&VideoBackground::finish_search));
+        RecordPair pair(BackgroundRec(100, 200), RECORD_LIST());
+        pair.first.lChnId = Channel(kCounterCam);
+        pair.first.nRecordSrc = 2;
         SimControl::FailNext("AvSearchRecord", 2018);
         QMetaObject::invokeMethod(w.worker, [&] { w.worker->OnPlayback(pair, 0, reinterpret_cast<N_HWND>(0x77), 3); });
         QVERIFY(Got(played));
@@ -457,19 +448,17 @@ private slots:
     void multiChannelMarksArePadded()
     {
         WorkerOnThread w;
-        QSignalSpy tags(w.worker, QOverload<std::map<CHN_ID, RECORDTAG_LIST>*>::of(&VideoBackground::finish_tagsearch));
-        QSignalSpy locks(w.worker, QOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>::of(&VideoBackground::finish_locksearch));
+        QSignalSpy tags(w.worker, QOverload<const TagMap&>::of(&VideoBackground::finish_tagsearch));
+        QSignalSpy locks(w.worker, QOverload<const LockMap&>::of(&VideoBackground::finish_locksearch));
         const QDateTime b = QDateTime::currentDateTime().addDays(-1), e = QDateTime::currentDateTime();
-        auto* chns = new QList<CHN_ID>{Channel(kCounterCam), Channel(kPtzDome), Channel(kAudioCam)};
+        const QList<CHN_ID> chns{Channel(kCounterCam), Channel(kPtzDome), Channel(kAudioCam)};
         QMetaObject::invokeMethod(w.worker, [&] { w.worker->OnSearchRecordTags(chns, b, e, 1, QStringLiteral("x")); });
         QVERIFY(Got(tags));
-        std::unique_ptr<std::map<CHN_ID, RECORDTAG_LIST>> tagMap(tags.at(0).at(0).value<std::map<CHN_ID, RECORDTAG_LIST>*>());
-        QCOMPARE(tagMap->size(), size_t(3));
-        auto* chns2 = new QList<CHN_ID>{Channel(kCounterCam), Channel(kPtzDome)};
+        QCOMPARE(tags.at(0).at(0).value<TagMap>().size(), size_t(3));
+        const QList<CHN_ID> chns2{Channel(kCounterCam), Channel(kPtzDome)};
         QMetaObject::invokeMethod(w.worker, [&] { w.worker->OnSearchRecordLocks(chns2, b, e, 1); });
         QVERIFY(Got(locks));
-        std::unique_ptr<std::map<CHN_ID, RECORDLOCK_LIST>> lockMap(locks.at(0).at(0).value<std::map<CHN_ID, RECORDLOCK_LIST>*>());
-        QCOMPARE(lockMap->size(), size_t(2));
+        QCOMPARE(locks.at(0).at(0).value<LockMap>().size(), size_t(2));
     }
 
     // A multi-channel search that fails says so with its code and delivers
@@ -486,12 +475,12 @@ private slots:
         QFETCH(QString, op);
         WorkerOnThread w;
         QSignalSpy failed(w.worker, &VideoBackground::search_failed);
-        QSignalSpy tags(w.worker, QOverload<std::map<CHN_ID, RECORDTAG_LIST>*>::of(&VideoBackground::finish_tagsearch));
-        QSignalSpy locks(w.worker, QOverload<std::map<CHN_ID, RECORDLOCK_LIST>*>::of(&VideoBackground::finish_locksearch));
-        QSignalSpy pictures(w.worker, QOverload<std::map<CHN_ID, SNAP_LIST>*>::of(&VideoBackground::finish_search));
+        QSignalSpy tags(w.worker, QOverload<const TagMap&>::of(&VideoBackground::finish_tagsearch));
+        QSignalSpy locks(w.worker, QOverload<const LockMap&>::of(&VideoBackground::finish_locksearch));
+        QSignalSpy pictures(w.worker, QOverload<const SnapMap&>::of(&VideoBackground::finish_search));
         SimControl::FailNext(op.toStdString(), SVC_ERR_DB_OPERATION_FAILED);
         const QDateTime b = QDateTime::currentDateTime().addDays(-1), e = QDateTime::currentDateTime();
-        auto* chns = new QList<CHN_ID>{Channel(kCounterCam), Channel(kPtzDome)};
+        const QList<CHN_ID> chns{Channel(kCounterCam), Channel(kPtzDome)};
         QMetaObject::invokeMethod(w.worker, [&] {
             if (op == QLatin1String("AvSearchChnsRecTags"))
                 w.worker->OnSearchRecordTags(chns, b, e, 1, QString());
@@ -502,22 +491,14 @@ private slots:
         });
         QVERIFY(Got(failed));
         QCOMPARE(failed.at(0).at(0).toInt(), int(SVC_ERR_DB_OPERATION_FAILED));
-        if (op == QLatin1String("AvSearchChnsRecTags")) {
-            QVERIFY(Got(tags));
-            QVERIFY(!tags.at(0).at(0).value<TagMapPtr>());
-        } else if (op == QLatin1String("AvSearchLockedRecord")) {
-            QVERIFY(Got(locks));
-            QVERIFY(!locks.at(0).at(0).value<LockMapPtr>());
-        } else {
-            QVERIFY(Got(pictures));
-            QVERIFY(!pictures.at(0).at(0).value<SnapMapPtr>());
-        }
+        QVERIFY(w.CaughtUp());
+        QCOMPARE(tags.count() + locks.count() + pictures.count(), 0);
     }
 
     void oneChannelMarksOnlyForTheCenter()
     {
         WorkerOnThread w;
-        QSignalSpy tags(w.worker, QOverload<int, QDate, RECORDTAG_LIST*>::of(&VideoBackground::finish_tagsearch));
+        QSignalSpy tags(w.worker, QOverload<int, QDate, const RECORDTAG_LIST&>::of(&VideoBackground::finish_tagsearch));
         QMetaObject::invokeMethod(w.worker, "OnSearchOneChnIdTag", Qt::QueuedConnection, Q_ARG(CHN_ID, Channel(kCounterCam)),
                                   Q_ARG(QDate, QDate::currentDate()), Q_ARG(uint, 2u));
         QMetaObject::invokeMethod(w.worker, "OnSearchOneChnIdTag", Qt::QueuedConnection, Q_ARG(CHN_ID, Channel(kCounterCam)),
@@ -525,7 +506,6 @@ private slots:
         QVERIFY(Got(tags));
         QVERIFY(w.CaughtUp());
         QCOMPARE(tags.count(), 1);
-        delete tags.at(0).at(2).value<RECORDTAG_LIST*>();
     }
 
     void streamChangeAnswersOnlyWithTip()

@@ -13,7 +13,6 @@
 #include "video/videoplaystatusbean.h"
 
 #include "widgets/pop_info.h"
-#include "core/queuedcalls.h"
 #include "core/txterrcode.h"
 #include "video/playareas.h"
 #include "video/playwindows.h"
@@ -387,13 +386,13 @@ private slots:
         QCOMPARE(w.VisiblePlaceholder(), 0);
         QCOMPARE(w.GetErrMsg(), QStringLiteral("No Video"));
         // A day with recordings and no error: the resume button.
-        auto* map = new QMap<RECORD_SRC_E, RECORD_LIST>;
+        SourceMap map;
         CRecordBean r;
         int nDayBegin = 0, nDayEnd = 0;
         TxtRc::GetDevDayBeginEndTime(Channel(kCounterCam), QDate::currentDate(), nDayBegin, nDayEnd, static_cast<RECORD_SRC_E>(0));
         r.nBeginTime = nDayBegin + 100; // inside the day: the day has recordings
         r.nEndTime = nDayBegin + 200;
-        (*map)[static_cast<RECORD_SRC_E>(1)].push_back(r);
+        map[static_cast<RECORD_SRC_E>(1)].push_back(r);
         w.GetPlaybackMgr()->OnFinishRecSearch(Channel(kCounterCam), 0, QDate::currentDate(), map);
         w.ResetPanel();
         // The search's success clears the error: the resume button.
@@ -590,8 +589,8 @@ private slots:
         const QDate day = QDate::currentDate().addDays(-1);
         w.GetPlaybackMgr()->SetChannel(chn, day);
         QSignalSpy played(w.GetPlaybackMgr(), &VideoPlaybackMgr::set_err_msg);
-        auto* info = new CSearchRecordInfo;
-        info->listChnId.push_back(chn);
+        CSearchRecordInfo info;
+        info.listChnId.push_back(chn);
         emit w.GetPlaybackMgr()->search_and_playback(info, 3, day, w.GetPlayWnd(), 3, 0);
         QVERIFY(WaitFor([&] { return played.count() > 0; }, 10000));
         QCOMPARE(played.at(0).at(0).toInt(), 0); // AvRecordPlay's code
@@ -602,8 +601,8 @@ private slots:
         QCOMPARE(w.VisiblePlaceholder(), 0);
         // Two channels in one request cannot be played: no answer at all.
         played.clear();
-        auto* two = new CSearchRecordInfo;
-        two->listChnId = {chn, Channel(kPtzDome)};
+        CSearchRecordInfo two;
+        two.listChnId = {chn, Channel(kPtzDome)};
         SimControl::ClearCallLog();
         emit w.GetPlaybackMgr()->search_and_playback(two, 3, day, w.GetPlayWnd(), 3, 0);
         // Refused before any call: nothing marks a request that asked nothing.
@@ -656,9 +655,8 @@ private slots:
         SimControl::ClearFaults();
     }
 
-    // Requests queued behind a running one own what they carry: a closing
-    // window frees every payload and makes none of their calls. The
-    // sanitizer build shows nothing of them leaks.
+    // Requests queued behind a running one carry values: a closing window
+    // frees every payload with its event and makes none of their calls.
     void destroyWithPayloadsQueued()
     {
         SimControl::Delay("AvSearchRecord", 800);
@@ -669,14 +667,24 @@ private slots:
         // Nothing marks a service call under way: the pause lets the worker
         // enter the search's 800 ms before the payloads queue behind it.
         QTest::qWait(200);
-        const long long before = QueuedCalls::DiscardedCount();
-        emit m->play_record(chn, new RECORD_LIST(1), 0, w->GetPlayWnd(), 3);
-        emit m->search_tags(new QList<CHN_ID>{chn}, QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime(),
-                            1u, QString());
-        emit m->add_tag(new CPlaybackTagInfo, 1u);
+        // The queued copies share these implicitly shared payloads: each
+        // holds a reference until its event is freed, so a leaked or
+        // never-freed copy leaves the payload shared.
+        const QList<CHN_ID> tagChannels{chn};
+        const QList<CHN_ID> pictureChannels{chn};
+        QString keyWords = QString::fromLatin1("queued"); // not static data: it counts its holders
+        emit m->play_record(chn, RECORD_LIST(1), 0, w->GetPlayWnd(), 3);
+        emit m->search_tags(tagChannels, QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime(), 1u, keyWords);
+        emit m->search_picture(pictureChannels, QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime());
+        emit m->add_tag(CPlaybackTagInfo(), 1u);
+        QVERIFY(!tagChannels.isDetached());
+        QVERIFY(!pictureChannels.isDetached());
+        QVERIFY(keyWords.data_ptr()->ref.isShared());
         SimControl::ClearCallLog();
         delete w;
-        QCOMPARE(QueuedCalls::DiscardedCount() - before, 3);
+        QVERIFY(tagChannels.isDetached());
+        QVERIFY(pictureChannels.isDetached());
+        QVERIFY(!keyWords.data_ptr()->ref.isShared());
         QCOMPARE(CallsOf("AvRecordPlay"), 0);
         QCOMPARE(CallsOf("AvSearchChnsRecTags"), 0);
         QCOMPARE(CallsOf("AvAddChnTag"), 0);
