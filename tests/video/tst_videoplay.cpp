@@ -856,9 +856,13 @@ private slots:
         const CHN_ID chn = Channel(kCounterCam);
         w.StartLive(chn, 1, false, true, WND_PLAY_TYPE_LIVE);
         QVERIFY(WaitPlayType(w, VIDEO_PLAY_TYPE_LIVE, true));
+        // A call is logged when it returns, which on a loaded machine may be
+        // after the window already shows the camera playing.
+        QVERIFY(WaitFor([&] { return CallsOf("AvPlayLive") == 1; }));
         SimControl::ClearCallLog();
         w.PlayLive(chn, 1, false, false, WND_PLAY_TYPE_LIVE);
-        QVERIFY(WaitFor([&] { return CallsOf("AvPlayLive") == 1; }));
+        QVERIFY(WaitFor([&] { return CallsOf("AvPlayLive") >= 1; }));
+        QCOMPARE(CallsOf("AvPlayLive"), 1);
         QCOMPARE(CallsOf("AvStopPlay"), 0);
     }
 
