@@ -26,6 +26,7 @@
 #include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/PageMarks.h"
+#include "../core/SpanCounts.h"
 #include "../core/Store.h"
 
 #include <algorithm>
@@ -170,49 +171,34 @@ int BuildQuery(const CAlarmQueryCond& oCond, PassQuery& q, bool bTimes = true)
     return 0;
 }
 
-long long FloorTo(long long t, long long nSpan)
-{
-    const long long q = t / nSpan;
-    return (t % nSpan < 0 ? q - 1 : q) * nSpan;
-}
-
-const long long kSpans[] = {86400, 3600};
-const size_t kSpanCount = sizeof kSpans / sizeof kSpans[0];
-
 // The passes of the device matching f (a query without its time items) in
-// [from, to]: whole spans of kSpans[nLevel] from the kept counts, the rest
-// from the spans after it, and what is left at the ends from the passes.
-int CountBySpans(sqlite3* db, long long lDevId, const PassQuery& f, long long from, long long to, size_t nLevel, long long& nTotal)
+// [from, to], from the kept counts where whole spans allow.
+int CountBySpans(sqlite3* db, long long lDevId, const PassQuery& f, long long from, long long to, long long& nTotal)
 {
-    if (from > to)
-        return 0;
     const int first = static_cast<int>(f.args.size()) + 2;
     const std::string range = " AND time>=?" + std::to_string(first) + " AND time<=?" + std::to_string(first + 1);
-    if (nLevel == kSpanCount) {
+    SpanCounts::Reader reader;
+    reader.fnRecords = [&](long long nFrom, long long nTo, long long& n) {
         Stmt st(db, ("SELECT COUNT(*) FROM access_passes WHERE device_id=?1" + f.strWhere + range).c_str());
         f.BindAll(st, lDevId);
-        st.Bind(first, from).Bind(first + 1, to);
+        st.Bind(first, nFrom).Bind(first + 1, nTo);
         if (!st.Step())
             return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
-        nTotal += st.Int64(0);
+        n = st.Int64(0);
         return 0;
-    }
-    const long long span = kSpans[nLevel];
-    const long long whole = -FloorTo(-from, span); // the first whole span starts here
-    const long long end = FloorTo(to + 1, span);   // the last one ends here
-    if (whole >= end)
-        return CountBySpans(db, lDevId, f, from, to, nLevel + 1, nTotal);
-    Stmt st(db, ("SELECT COALESCE(SUM(n), 0) FROM access_pass_counts WHERE device_id=?1" + f.strWhere + range + " AND span=?"
-                 + std::to_string(first + 2))
-                    .c_str());
-    f.BindAll(st, lDevId);
-    st.Bind(first, whole).Bind(first + 1, end - 1).Bind(first + 2, span);
-    if (!st.Step())
-        return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
-    nTotal += st.Int64(0);
-    if (const int rc = CountBySpans(db, lDevId, f, from, whole - 1, nLevel + 1, nTotal))
-        return rc;
-    return CountBySpans(db, lDevId, f, end, to, nLevel + 1, nTotal);
+    };
+    reader.fnKept = [&](long long nSpan, long long nFrom, long long nTo, long long& n) {
+        Stmt st(db, ("SELECT COALESCE(SUM(n), 0) FROM access_pass_counts WHERE device_id=?1" + f.strWhere + range + " AND span=?"
+                     + std::to_string(first + 2))
+                        .c_str());
+        f.BindAll(st, lDevId);
+        st.Bind(first, nFrom).Bind(first + 1, nTo).Bind(first + 2, nSpan);
+        if (!st.Step())
+            return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
+        n = st.Int64(0);
+        return 0;
+    };
+    return SpanCounts::Count(reader, from, to, nTotal);
 }
 
 // The passes are a terminal's: 0, or 8 for any other device.
@@ -261,7 +247,7 @@ int CServiceManager::QueryAccessRcdInfo(const long long& lDevId, const CAlarmQue
             PassQuery f;
             if (const int rc = BuildQuery(oCond, f, false))
                 return rc;
-            if (const int rc = CountBySpans(db, lDevId, f, f.nFrom, f.nTo, 0, total))
+            if (const int rc = CountBySpans(db, lDevId, f, f.nFrom, f.nTo, total))
                 return rc;
         } else {
             Stmt st(db, ("SELECT COUNT(*) FROM access_passes WHERE device_id=?1" + q.strWhere).c_str());

@@ -35,6 +35,7 @@
 #include "../core/Service.h"
 #include "../core/Control.h"
 #include "../config/ShownRange.h"
+#include "../core/SpanCounts.h"
 #include "../core/Store.h"
 
 #include <QtCore/QString>
@@ -269,51 +270,36 @@ int BuildQuery(sqlite3* db, const CAlarmQueryCond& oCond, int nKind, RecordQuery
     return 0;
 }
 
-long long FloorTo(long long t, long long nSpan)
+// The matches of f (a query without its time items) in [from, to], from
+// the kept counts where whole spans allow.
+int CountBySpans(sqlite3* db, const RecordQuery& f, long long from, long long to, long long& nTotal)
 {
-    const long long q = t / nSpan;
-    return (t % nSpan < 0 ? q - 1 : q) * nSpan;
-}
-
-const long long kSpans[] = {86400, 3600};
-const size_t kSpanCount = sizeof kSpans / sizeof kSpans[0];
-
-// The matches of f (a query without its time items) in [from, to]: whole
-// spans of kSpans[nLevel] from the kept counts, the rest from the spans
-// after it, and what is left at the ends from the records.
-int CountBySpans(sqlite3* db, const RecordQuery& f, long long from, long long to, size_t nLevel, long long& nTotal)
-{
-    if (from > to)
-        return 0;
     const int first = static_cast<int>(f.args.size() + f.channels.size()) + 1;
     const std::string from1 = "?" + std::to_string(first);
     const std::string to1 = "?" + std::to_string(first + 1);
-    if (nLevel == kSpanCount) {
+    SpanCounts::Reader reader;
+    reader.fnRecords = [&](long long nFrom, long long nTo, long long& n) {
         Stmt st(db, ("SELECT COUNT(*)" + f.From() + f.strWhere + f.InChannels() + " AND r.time>=" + from1 + " AND r.time<=" + to1)
                         .c_str());
         f.BindAll(st);
-        st.Bind(first, from).Bind(first + 1, to);
+        st.Bind(first, nFrom).Bind(first + 1, nTo);
         if (!st.Step())
             return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
-        nTotal += st.Int64(0);
+        n = st.Int64(0);
         return 0;
-    }
-    const long long span = kSpans[nLevel];
-    const long long whole = -FloorTo(-from, span); // the first whole span starts here
-    const long long end = FloorTo(to + 1, span);   // the last one ends here
-    if (whole >= end)
-        return CountBySpans(db, f, from, to, nLevel + 1, nTotal);
-    Stmt st(db, ("SELECT COALESCE(SUM(r.n), 0) FROM face_record_counts r WHERE r.span=?" + std::to_string(first + 2) + f.strWhere
-                 + f.InChannels() + " AND r.time>=" + from1 + " AND r.time<=" + to1)
-                    .c_str());
-    f.BindAll(st);
-    st.Bind(first, whole).Bind(first + 1, end - 1).Bind(first + 2, span);
-    if (!st.Step())
-        return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
-    nTotal += st.Int64(0);
-    if (const int rc = CountBySpans(db, f, from, whole - 1, nLevel + 1, nTotal))
-        return rc;
-    return CountBySpans(db, f, end, to, nLevel + 1, nTotal);
+    };
+    reader.fnKept = [&](long long nSpan, long long nFrom, long long nTo, long long& n) {
+        Stmt st(db, ("SELECT COALESCE(SUM(r.n), 0) FROM face_record_counts r WHERE r.span=?" + std::to_string(first + 2)
+                     + f.strWhere + f.InChannels() + " AND r.time>=" + from1 + " AND r.time<=" + to1)
+                        .c_str());
+        f.BindAll(st);
+        st.Bind(first, nFrom).Bind(first + 1, nTo).Bind(first + 2, nSpan);
+        if (!st.Step())
+            return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
+        n = st.Int64(0);
+        return 0;
+    };
+    return SpanCounts::Count(reader, from, to, nTotal);
 }
 
 // Every match of the search: from the kept counts where its items allow,
@@ -325,7 +311,7 @@ int CountMatches(sqlite3* db, const CAlarmQueryCond& oCond, int nKind, const Rec
         RecordQuery f;
         if (const int rc = BuildQuery(db, oCond, nKind, f, false))
             return rc;
-        return CountBySpans(db, f, f.nFrom, f.nTo, 0, nTotal);
+        return CountBySpans(db, f, f.nFrom, f.nTo, nTotal);
     }
     Stmt count(db, ("SELECT COUNT(*)" + q.From() + q.strWhere + q.InChannels()).c_str());
     q.BindAll(count);

@@ -10,6 +10,7 @@
 
 #include "../core/Service.h"
 #include "../core/Control.h"
+#include "../core/SpanCounts.h"
 #include "../core/Store.h"
 
 #include <QtCore/QDate>
@@ -266,51 +267,36 @@ std::string TextOf(long long nSeconds)
     return QDateTime::fromSecsSinceEpoch(nSeconds, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
 }
 
-long long FloorTo(long long t, long long nSpan)
+// The entries of q (a counted query) with times in [from, to], from the
+// kept counts where whole spans allow.
+int CountBySpans(sqlite3* db, const Query& q, long long from, long long to, long long& nTotal)
 {
-    const long long q = t / nSpan;
-    return (t % nSpan < 0 ? q - 1 : q) * nSpan;
-}
-
-const long long kSpans[] = {86400, 3600};
-const size_t kSpanCount = sizeof kSpans / sizeof kSpans[0];
-
-// The entries of q (a counted query) with times in [from, to]: whole spans
-// of kSpans[nLevel] from the kept counts, the rest from the spans after it,
-// and what is left at the ends from the entries.
-int CountBySpans(sqlite3* db, const Query& q, long long from, long long to, size_t nLevel, long long& nTotal)
-{
-    if (from > to)
-        return 0;
     std::vector<Value> values = q.values;
     Value& first = values[static_cast<size_t>(q.nTimeValue)];
     Value& last = values[static_cast<size_t>(q.nTimeValue) + 1];
-    if (nLevel == kSpanCount) {
-        first.strText = TextOf(from);
-        last.strText = TextOf(to);
+    SpanCounts::Reader reader;
+    reader.fnRecords = [&](long long nFrom, long long nTo, long long& n) {
+        first.strText = TextOf(nFrom);
+        last.strText = TextOf(nTo);
         Stmt st(db, ("SELECT COUNT(*) FROM oplog WHERE " + q.strWhere).c_str());
         BindAll(st, values);
         if (!st.Step())
             return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
-        nTotal += st.Int64(0);
+        n = st.Int64(0);
         return 0;
-    }
-    const long long span = kSpans[nLevel];
-    const long long whole = -FloorTo(-from, span); // the first whole span starts here
-    const long long end = FloorTo(to + 1, span);   // the last one ends here
-    if (whole >= end)
-        return CountBySpans(db, q, from, to, nLevel + 1, nTotal);
+    };
     // The counts' time is the start of their span.
-    first.strText = TextOf(whole);
-    last.strText = TextOf(end - 1);
-    Stmt st(db, ("SELECT COALESCE(SUM(n), 0) FROM oplog_counts WHERE span=" + std::to_string(span) + " AND " + q.strWhere).c_str());
-    BindAll(st, values);
-    if (!st.Step())
-        return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
-    nTotal += st.Int64(0);
-    if (const int rc = CountBySpans(db, q, from, whole - 1, nLevel + 1, nTotal))
-        return rc;
-    return CountBySpans(db, q, end, to, nLevel + 1, nTotal);
+    reader.fnKept = [&](long long nSpan, long long nFrom, long long nTo, long long& n) {
+        first.strText = TextOf(nFrom);
+        last.strText = TextOf(nTo);
+        Stmt st(db, ("SELECT COALESCE(SUM(n), 0) FROM oplog_counts WHERE span=" + std::to_string(nSpan) + " AND " + q.strWhere).c_str());
+        BindAll(st, values);
+        if (!st.Step())
+            return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
+        n = st.Int64(0);
+        return 0;
+    };
+    return SpanCounts::Count(reader, from, to, nTotal);
 }
 
 // The entries a search matches: from the kept counts where its clauses
@@ -321,7 +307,7 @@ int CountEntries(sqlite3* db, const Query& q, long long& nTotal)
     if (q.bCounted && q.nTimeValue >= 0 && SecondsOf(q.values[static_cast<size_t>(q.nTimeValue)], from)
         && SecondsOf(q.values[static_cast<size_t>(q.nTimeValue) + 1], to)) {
         nTotal = 0;
-        return CountBySpans(db, q, from, to, 0, nTotal);
+        return CountBySpans(db, q, from, to, nTotal);
     }
     Stmt st(db, ("SELECT COUNT(*) FROM oplog" + (q.strWhere.empty() ? std::string() : " WHERE " + q.strWhere)).c_str());
     BindAll(st, q.values);

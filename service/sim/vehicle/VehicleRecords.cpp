@@ -20,6 +20,7 @@
 #include "../core/WideIds.h"
 #include "../devices/DeviceStore.h"
 #include "../core/SiteKeys.h"
+#include "../core/SpanCounts.h"
 #include "../smart/Smart.h"
 
 #include <QtCore/QBuffer>
@@ -736,48 +737,34 @@ int ReadNumber(sqlite3* db, const std::string& strSql, const Bound& b, const std
     return 0;
 }
 
-long long FloorTo(long long t, long long nSpan)
+// Records of [from, to] matching criteria without a plate. Whole days and
+// whole hours of records are counted as they are stored, by the filter
+// columns (vehicle_record_counts), so that a total adds up the spans inside
+// its range and reads records only at its two ends.
+int CountBySpans(sqlite3* db, const Criteria& c, long long from, long long to, long long& nTotal, std::string* pPlans)
 {
-    const long long q = t / nSpan;
-    return (t % nSpan < 0 ? q - 1 : q) * nSpan;
-}
-
-// Whole days and whole hours of records are counted as they are stored, by
-// the filter columns (vehicle_record_counts), so that a total adds up the
-// spans inside its range and reads records only at its two ends.
-const long long kSpans[] = {86400, 3600};
-const size_t kSpanCount = sizeof kSpans / sizeof kSpans[0];
-
-// Records of [from, to] matching criteria without a plate, from the spans
-// of kSpans[nLevel] on.
-int CountBySpans(sqlite3* db, const Criteria& c, long long from, long long to, size_t nLevel, long long& nTotal,
-                 std::string* pPlans)
-{
-    if (from > to)
-        return 0;
-    long long n = 0;
+    SpanCounts::Reader reader;
+    reader.fnRecords = [&](long long nFrom, long long nTo, long long& n) {
+        const Bound b = Where(c, nFrom, nTo, Reach::Time);
+        return ReadNumber(db, "SELECT COUNT(*) FROM vehicle_records r" + b.sql, b, {}, n, pPlans);
+    };
+    reader.fnKept = [&](long long nSpan, long long nFrom, long long nTo, long long& n) {
+        const Bound b = Where(c, nFrom, nTo, Reach::Time);
+        return ReadNumber(db, "SELECT COALESCE(SUM(r.n), 0) FROM vehicle_record_counts r" + b.sql + " AND r.span=?", b, {nSpan}, n,
+                          pPlans);
+    };
     // Spans are whole hours of this machine's instants: records read on
     // clocks apart are counted one by one.
-    if (nLevel == kSpanCount || c.shown.NeedsClause()) {
-        const Bound b = Where(c, from, to, Reach::Time);
-        if (const int rc = ReadNumber(db, "SELECT COUNT(*) FROM vehicle_records r" + b.sql, b, {}, n, pPlans))
+    if (c.shown.NeedsClause()) {
+        if (from > to)
+            return 0;
+        long long n = 0;
+        if (const int rc = reader.fnRecords(from, to, n))
             return rc;
         nTotal += n;
         return 0;
     }
-    const long long span = kSpans[nLevel];
-    const long long first = -FloorTo(-from, span);  // the first whole span starts here
-    const long long end = FloorTo(to + 1, span);     // the last one ends here
-    if (first >= end)
-        return CountBySpans(db, c, from, to, nLevel + 1, nTotal, pPlans);
-    const Bound b = Where(c, first, end - 1, Reach::Time);
-    if (const int rc = ReadNumber(db, "SELECT COALESCE(SUM(r.n), 0) FROM vehicle_record_counts r" + b.sql + " AND r.span=?", b,
-                                  {span}, n, pPlans))
-        return rc;
-    nTotal += n;
-    if (const int rc = CountBySpans(db, c, from, first - 1, nLevel + 1, nTotal, pPlans))
-        return rc;
-    return CountBySpans(db, c, end, to, nLevel + 1, nTotal, pPlans);
+    return SpanCounts::Count(reader, from, to, nTotal);
 }
 
 Criteria WithoutPlates(const Criteria& c)
@@ -826,7 +813,7 @@ int CountAll(sqlite3* db, const Criteria& c, long long& nTotal, std::string* pPl
     if (c.from > c.to)
         return 0;
     if (c.plates.empty())
-        return CountBySpans(db, c, c.from, c.to, 0, nTotal, pPlans);
+        return CountBySpans(db, c, c.from, c.to, nTotal, pPlans);
     if (OnKeys(c)) {
         const Bound b = KeyEntries(c, "SELECT COUNT(*)");
         return ReadNumber(db, b.sql, b, {}, nTotal, pPlans);
@@ -863,7 +850,7 @@ int PageReach(sqlite3* db, const Criteria& c, long long nTotal, long long nEnd, 
     if (c.plates.empty() || nTotal <= 0 || eReach == Reach::OnKeys)
         return 0;
     long long checked = 0;
-    if (const int rc = CountBySpans(db, WithoutPlates(c), c.from, c.to, 0, checked, nullptr))
+    if (const int rc = CountBySpans(db, WithoutPlates(c), c.from, c.to, checked, nullptr))
         return rc;
     if (double(nEnd) * double(checked) / double(nTotal) > double(nTotal))
         eReach = Reach::PlateKeys;
