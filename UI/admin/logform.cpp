@@ -2,15 +2,12 @@
 
 #include "admin/log_logic.h"
 #include "admin/logdetailinfodlg.h"
-#include "core/dialog_folders.h"
 #include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
-#include "core/txterrcode.h"
 #include "core/txtlogstr.h"
 #include "framework/commonpagewdt.h"
 #include "framework/nofocusdelegate.h"
-#include "framework/progressbardialog.h"
 #include "framework/recordkit.h"
 #include "framework/tableviewex.h"
 #include "widgets/cscopeselectwgt.h"
@@ -24,7 +21,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -269,6 +265,17 @@ LogForm::LogForm(QWidget* parent) : PageForm(parent)
     m_pRefresh->setInterval(kRefreshMs);
     connect(m_pRefresh, &QTimer::timeout, this, &LogForm::OnLogsChanged);
 
+    m_pExport = new RecordExport(this, [] {
+        // The texts the export writes are read on its thread: made here first.
+        TxtLogStr::GetInstance();
+        return new LogExportThread;
+    });
+    // The page stays usable while its log is written; a second export waits
+    // for the first without a word, as it always did.
+    m_pExport->SetProgress(tr("Export Log"), false, Qt::NonModal);
+    m_pExport->SetBusyNote(false);
+    m_pExport->SetEndTexts({tr("Logs exported successfully."), true, tr("Export stopped."), tr("Export failed.")});
+
     // 4. The first page, then the log's events.
     QueryLog(QString());
     ServiceEvents::Connect(this, {EVENT_GROUP_OPLOG}, &LogForm::OnServiceEvent);
@@ -276,6 +283,7 @@ LogForm::LogForm(QWidget* parent) : PageForm(parent)
 
 LogForm::~LogForm()
 {
+    // Joins a running export before the page's parts go.
     delete m_pExport;
     ClearRows();
 }
@@ -327,12 +335,9 @@ void LogForm::ClearRows()
 bool LogForm::BuildCondition(QString& strCondition)
 {
     strCondition.clear();
-    QDateTime from, to;
-    if (timeCheckBox->IsChecked()) {
-        oDateTimeWgt->GetTimeRange(from, to);
-        if (!RecordKit::TimeRange{from, to}.Check(MSG_KIND_ERROR))
-            return false;
-    }
+    const RecordKit::TimeRange range = RecordKit::TimeRange::Of(oDateTimeWgt);
+    if (timeCheckBox->IsChecked() && !range.Check(MSG_KIND_ERROR))
+        return false;
     if (subjectCheckBox->IsChecked() && cbxSubject->currentIndex() >= 0)
         TxtRc::AddIntCond(QStringLiteral("fl_log_type"), cbxSubject->currentData().toInt(), strCondition);
     if (OpCheckBox->IsChecked() && cbxOper->currentIndex() >= 0)
@@ -344,7 +349,7 @@ bool LogForm::BuildCondition(QString& strCondition)
     if (devNameCheckBox->IsChecked() && !editDevName->text().isEmpty())
         TxtRc::AddLikeCond(QStringLiteral("fl_log_devname"), editDevName->text(), strCondition);
     if (timeCheckBox->IsChecked())
-        TxtRc::AddTimeRangeCond(QStringLiteral("fl_log_time"), from, to, strCondition);
+        TxtRc::AddTimeRangeCond(QStringLiteral("fl_log_time"), range.begin, range.end, strCondition);
     return true;
 }
 
@@ -384,10 +389,8 @@ void LogForm::QueryLog(const QString& strFilters, bool bKeepPage)
     m_strFilters = strFilters;
     m_nTotal = total;
     const int perPage = widget->GetPerPageNum();
-    int page = bKeepPage ? widget->GetCurPage() : 1;
-    const int pages = perPage > 0 ? int((total + perPage - 1) / perPage) : 1;
-    page = qBound(1, page, qMax(1, pages));
-    LoadPage((page - 1) * perPage, perPage);
+    const int page = qBound(1, bKeepPage ? widget->GetCurPage() : 1, RecordKit::PageCount(total, perPage));
+    LoadPage(RecordKit::PageStart(page, perPage), perPage);
     widget->SetCurPage(page);
     widget->SetTotalCount(int(total));
 }
@@ -439,59 +442,24 @@ void LogForm::on_detailInfoBtn_clicked()
 
 void LogForm::on_exportBtn_clicked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export Log"),
-                                                      DialogFolders::StartFile(DialogFolders::kExport, tr("Log File")),
-                                                      QStringLiteral("log (*.csv)"));
-    if (path.isEmpty())
-        return;
-    DialogFolders::Remember(DialogFolders::kExport, path, false);
-    StartExport(path);
+    const QString path = RecordKit::AskExportFile(this, tr("Export Log"), tr("Log File"), QStringLiteral("log (*.csv)"));
+    if (!path.isEmpty())
+        StartExport(path);
 }
 
 void LogForm::StartExport(const QString& strPath)
 {
-    if (!m_pExport) {
-        // The texts the export writes are read on its thread: made here first.
-        TxtLogStr::GetInstance();
-        TxtErrCode::GetInstance();
-        m_pExport = new LogExportThread;
-        connect(m_pExport, &SuperExportThread::sig_exprotfinished, this, &LogForm::OnExportFinished, Qt::QueuedConnection);
-        connect(m_pExport, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this, [](int nCode) { ShowSvcError(nCode); },
-                Qt::QueuedConnection);
-        connect(
-            m_pExport, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
-            [](int nType, QString strText) { PopInfo::GetInstance()->ShowMsg(PopMsg(nType, strText)); }, Qt::QueuedConnection);
-    }
-    if (m_pExport->isRunning())
-        return;
-    m_pExport->strCondition = m_strCondition;
-    m_pExport->strFile = strPath;
-    m_pExport->nTotal = 0xFFFFFFFFu;
-    if (!m_pProgress) {
-        m_pProgress = new ProgressBarDialog(this, 100);
-        connect(m_pExport, &SuperExportThread::sig_progress, m_pProgress.data(), &ProgressBarDialog::OnChangeProgressByCurrentPos,
-                Qt::QueuedConnection);
-        LogExportThread* thread = m_pExport;
-        connect(m_pProgress.data(), &ProgressBarDialog::sig_stop, this, [thread] { thread->OnSetExportStop(true); },
-                Qt::DirectConnection);
-    }
-    m_pProgress->setWindowTitle(tr("Export Log"));
-    m_pProgress->InitProgress(100, true);
-    m_pProgress->show();
-    m_pExport->start();
+    m_pExport->Start(strPath, [this](SuperExportThread& t) { static_cast<LogExportThread&>(t).strCondition = m_strCondition; });
 }
 
-void LogForm::OnExportFinished(QString strFile, QString strPath, QString strConvertPath, int nResult)
+LogExportThread* LogForm::ExportThread() const
 {
-    if (m_pProgress)
-        m_pProgress->hide();
-    if (nResult == SuperExportThread::ExportSucceeded)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_FILE_READY, tr("Logs exported successfully.") + QLatin1Char('\n') + strFile, strPath, -1,
-                                               strConvertPath));
-    else if (nResult == SuperExportThread::ExportStopped)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Export stopped.")));
-    else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Export failed.")));
+    return static_cast<LogExportThread*>(m_pExport->Thread());
+}
+
+ProgressBarDialog* LogForm::ExportProgress() const
+{
+    return m_pExport->Progress();
 }
 
 void LogForm::OnNotify(CEventBean* pEvent)

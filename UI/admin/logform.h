@@ -15,7 +15,6 @@
 #include "core/service_events.h"
 
 #include <QtCore/QList>
-#include <QtCore/QPointer>
 
 class CLogBean;
 
@@ -27,6 +26,7 @@ class CustomEdit;
 class CustomIconBtn;
 class ProgressBarDialog;
 class QPushButton;
+class RecordExport;
 class QTimer;
 class TableViewEx;
 
@@ -90,7 +90,9 @@ public:
     CustomBaseComboBox* ResultCombo() const { return cbxResult; }
     quint32 Total() const { return m_nTotal; }
     QString LastCondition() const { return m_strCondition; }
-    LogExportThread* ExportThread() const { return m_pExport; }
+    // Made by the first export.
+    LogExportThread* ExportThread() const;
+    ProgressBarDialog* ExportProgress() const;
     // The export, to a file chosen already.
     void StartExport(const QString& strPath);
 
@@ -106,7 +108,6 @@ public slots:
 private slots:
     void OnLogsChanged();
     void OnServiceEvent(const SvcEvent& ev);
-    void OnExportFinished(QString strFile, QString strPath, QString strConvertPath, int nResult);
 
 private:
     void QueryLog(const QString& strCondition, bool bKeepPage = false);
@@ -121,8 +122,7 @@ private:
     QString m_strCondition;
     QString m_strFilters;
     LogModel* m_pModel = nullptr;
-    LogExportThread* m_pExport = nullptr;
-    QPointer<ProgressBarDialog> m_pProgress;
+    RecordExport* m_pExport = nullptr;
     QTimer* m_pRefresh = nullptr;
 
     CustomCheck* userCheckBox = nullptr;

@@ -8,10 +8,12 @@
 #include "framework/progressbardialog.h"
 #include "framework/superexportthread.h"
 #include "widgets/cscopeselectwgt.h"
+#include "widgets/pop_info.h"
 
 #include "ServiceManager.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSet>
 #include <climits>
 #include <map>
@@ -346,6 +348,31 @@ void RecordExport::OnFinished(const QString& strFile, const QString& strPath, co
     m_bEnded = true;
     if (m_pProgress)
         m_pProgress->hide();
-    SuperExportThread::AnnounceFinished(strFile, strPath, strConvertPath, nResult);
+    Announce(strFile, strPath, strConvertPath, nResult);
     emit finished(nResult);
+}
+
+void RecordExport::Announce(const QString& strFile, const QString& strPath, const QString& strConvertPath, int nResult) const
+{
+    const EndTexts& texts = m_oEndTexts;
+    if (nResult == SuperExportThread::ExportFailed && !texts.strFailed.isEmpty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, texts.strFailed));
+        return;
+    }
+    if (nResult == SuperExportThread::ExportStopped && !texts.strStopped.isEmpty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, texts.strStopped));
+        return;
+    }
+    if (nResult == SuperExportThread::ExportFailed || texts.strDone.isEmpty()) {
+        SuperExportThread::AnnounceFinished(strFile, strPath, strConvertPath, nResult);
+        return;
+    }
+    // A stop before anything was written leaves no file to tell of.
+    if (nResult == SuperExportThread::ExportStopped && !QFileInfo::exists(strFile))
+        return;
+    if (texts.bDoneWithFile)
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(MSG_KIND_FILE_READY, texts.strDone + QLatin1Char('\n') + strFile, strPath, -1, strConvertPath));
+    else
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, texts.strDone));
 }

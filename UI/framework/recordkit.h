@@ -111,8 +111,9 @@ QString AskExportFolder(QWidget* pParent, const QString& strCaption);
 
 // One page's export runs: the thread is made on the first run and reused,
 // the progress dialog follows it, Cancel stops it, and its end is announced
-// ("Export finished." / "Export failed.") once per run. Errors the thread
-// reports become notes. The thread is stopped and joined when the page goes.
+// ("Export finished." / "Export failed.", or the page's own texts) once per
+// run. Errors the thread reports become notes. The thread is stopped and
+// joined when the page goes.
 class RecordExport : public QObject
 {
     Q_OBJECT
@@ -133,6 +134,22 @@ public:
     // page shows it (a thread that first says whether its file opened).
     void SetShowAtStart(bool bOn) { m_bShowAtStart = bOn; }
 
+    // A page's own words for the end of a run. An empty text leaves that
+    // outcome to the kit's announcement.
+    struct EndTexts
+    {
+        // A finished run (and a stopped one that left a file): with the
+        // file, to open from the note, when bDoneWithFile; else as
+        // information alone.
+        QString strDone;
+        bool bDoneWithFile = true;
+        // A stopped run, as information, whether it left a file or not.
+        QString strStopped;
+        // A failed run, as an error alone.
+        QString strFailed;
+    };
+    void SetEndTexts(const EndTexts& oTexts) { m_oEndTexts = oTexts; }
+
     // Starts a run into strFile: fnPrepare hands the thread its condition.
     // false while the last run goes on (its file and condition are the
     // thread's until it ends).
@@ -151,6 +168,7 @@ signals:
 
 private:
     void OnFinished(const QString& strFile, const QString& strPath, const QString& strConvertPath, int nResult);
+    void Announce(const QString& strFile, const QString& strPath, const QString& strConvertPath, int nResult) const;
 
     QWidget* m_pPage = nullptr;
     MakeThread m_fnMake;
@@ -161,6 +179,7 @@ private:
     Qt::WindowModality m_eModality = Qt::ApplicationModal;
     bool m_bBusyNote = true;
     bool m_bShowAtStart = true;
+    EndTexts m_oEndTexts;
     // The running export has told its end (its thread may still be leaving).
     bool m_bEnded = false;
 };

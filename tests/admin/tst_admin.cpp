@@ -11,6 +11,8 @@
 #include "admin/userform.h"
 #include "admin/userinfo.h"
 #include "framework/commonpagewdt.h"
+#include "framework/progressbardialog.h"
+#include "widgets/pop_info.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
@@ -200,6 +202,48 @@ private slots:
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         const QList<QByteArray> lines = bytes.trimmed().split('\n');
         QCOMPARE(quint32(lines.size()), page.Total() + 1);
+    }
+
+    // The page tells the end of its export in its own words, not the
+    // record pages' "Export finished.": the file to open when it is written,
+    // a stop as stopped, a failure alone.
+    void exportEndsInThePagesWords_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("written") << "written" << int(MSG_KIND_FILE_READY) << "Logs exported successfully.";
+        QTest::newRow("stopped") << "stopped" << int(MSG_KIND_INFO) << "Export stopped.";
+        QTest::newRow("failed") << "failed" << int(MSG_KIND_ERROR) << "Export failed.";
+    }
+    void exportEndsInThePagesWords()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QWidget host;
+        PopInfo::GetInstance()->pMainFrame = &host;
+        PopInfo::GetInstance()->SetIntervalForTest(1);
+        QStringList notes;
+        QObject listener;
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &listener,
+                [&notes](PopMsg& m) { notes << QStringLiteral("%1 %2").arg(m.nType).arg(m.strText); });
+        {
+            LogForm page;
+            QTemporaryDir dir;
+            const QString path = dir.filePath(how == QLatin1String("failed") ? QStringLiteral("missing/log.csv") : QStringLiteral("log.csv"));
+            page.StartExport(path);
+            QVERIFY(page.ExportProgress());
+            if (how == QLatin1String("stopped"))
+                emit page.ExportProgress()->sig_stop();
+            const QString end = QStringLiteral("%1 %2").arg(kind).arg(kind == MSG_KIND_FILE_READY ? text + QLatin1Char('\n') + path : text);
+            QTRY_VERIFY_WITH_TIMEOUT(notes.contains(end), 10000);
+            QVERIFY(page.ExportProgress()->isHidden());
+            for (const QString& note : qAsConst(notes))
+                QVERIFY2(!note.contains(QLatin1String("Export finished.")), qPrintable(note));
+        }
+        PopInfo::GetInstance()->pMainFrame = nullptr;
+        PopInfo::DestroyInstance();
     }
 };
 
