@@ -11524,10 +11524,6 @@
         <translation>失败</translation>
     </message>
     <message>
-        <source>Export failed.</source>
-        <translation>导出失败。</translation>
-    </message>
-    <message>
         <source>People counting statistics exported successfully.</source>
         <translation>客流统计导出成功。</translation>
     </message>

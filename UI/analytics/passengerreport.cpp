@@ -3,12 +3,10 @@
 #include "core/notice.h"
 
 #include "analytics/passenger_logic.h"
-#include "core/dialog_folders.h"
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "framework/recordkit.h"
-#include "framework/csvwriter.h"
 #include "framework/customprogressbar.h"
 #include "framework/nofocusdelegate.h"
 #include "framework/tableviewex.h"
@@ -24,7 +22,6 @@
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QButtonGroup>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -253,6 +250,9 @@ PassengerReport::PassengerReport(QWidget* parent) : QWidget(parent)
     m_pTimer->setInterval(1000);
     m_pProgress = new PassengerProgress(this);
     m_pProgress->hide();
+    m_pExport = new RecordExport(this, [] { return new PassengerExportThread; });
+    m_pExport->SetProgress(tr("Export"));
+    m_pExport->SetEndTexts({tr("People counting statistics exported successfully."), false, QString(), QString()});
 
     // The items go in before the combo is watched; choosing By Day then
     // fills the default range once.
@@ -282,6 +282,8 @@ PassengerReport::PassengerReport(QWidget* parent) : QWidget(parent)
 
 PassengerReport::~PassengerReport()
 {
+    // Joins a running export before the table goes.
+    delete m_pExport;
     delete m_pModel;
 }
 
@@ -762,45 +764,64 @@ void PassengerReport::on_btn_Export_clicked()
     if (m_listPassengerInfo.isEmpty())
         return;
     const QString name = GetExportName(m_oSearchCond.nReportType);
-    QString path = QFileDialog::getSaveFileName(this, tr("Export"), DialogFolders::StartFile(DialogFolders::kExport, name),
-                                                QStringLiteral("csv Files(*.csv)"));
+    QString path = RecordKit::AskExportFile(this, tr("Export"), name, QStringLiteral("csv Files(*.csv)"));
     if (path.isEmpty())
         return;
     // The file opens in a spreadsheet only with its extension.
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
-    DialogFolders::Remember(DialogFolders::kExport, path, false);
-    QString why;
-    if (!ExportCsv(path, name, &why)) {
-        ShowNotice(MSG_KIND_ERROR, tr("Export failed.") + QLatin1Char('\n') + why);
-        return;
-    }
-    ShowNotice(MSG_KIND_INFO, tr("People counting statistics exported successfully."));
+    ExportCsv(path, name);
 }
 
-bool PassengerReport::ExportCsv(const QString& strPath, const QString& strName, QString* pWhy)
+bool PassengerReport::ExportCsv(const QString& strPath, const QString& strName)
 {
-    CsvWriter csv;
-    csv.SetUtf8Bom(true);
-    if (!csv.Open(strPath)) {
-        if (pWhy)
-            *pWhy = csv.ErrorString().isEmpty() ? strPath : csv.ErrorString();
-        return false;
-    }
-    csv.WriteRow({strName});
     QStringList header;
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < m_pModel->columnCount(); ++c)
         header << m_pModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    csv.WriteRow(header);
-    for (const CPassengerInfo& r : qAsConst(m_listPassengerInfo))
-        csv.WriteRow({QString::fromStdString(r.strChnName), QString::fromStdString(r.strTime), QString::fromStdString(r.strEnter),
-                      QString::fromStdString(r.strLeft), QString::fromStdString(r.strResult)});
-    if (!csv.Commit()) {
-        if (pWhy)
-            *pWhy = csv.ErrorString();
-        return false;
+    return m_pExport->Start(
+        strPath,
+        [&](SuperExportThread& t) {
+            auto& thread = static_cast<PassengerExportThread&>(t);
+            thread.strName = strName;
+            thread.listHeader = header;
+            thread.listRows = m_listPassengerInfo;
+        },
+        static_cast<quint32>(m_listPassengerInfo.size()));
+}
+
+PassengerExportThread::~PassengerExportThread()
+{
+    OnSetExportStop(true);
+    wait();
+}
+
+void PassengerExportThread::DoExport()
+{
+    if (IsStop())
+        return;
+    SetCsvUtf8Bom(true);
+    if (!OpenCsv())
+        return;
+    if (!WriteRow({strName}) || !WriteRow(listHeader)) {
+        CloseCsv();
+        return;
     }
-    return true;
+    UpdateProgress(0);
+    quint32 done = 0;
+    for (const CPassengerInfo& r : qAsConst(listRows)) {
+        // A stopped export leaves no part of a table behind.
+        if (IsStop()) {
+            CancelCsv();
+            return;
+        }
+        if (!WriteRow({QString::fromStdString(r.strChnName), QString::fromStdString(r.strTime), QString::fromStdString(r.strEnter),
+                       QString::fromStdString(r.strLeft), QString::fromStdString(r.strResult)}))
+            break;
+        // A tick a row would flood the progress of a large table.
+        if (++done % 64 == 0 || done == nTotal)
+            UpdateProgress(done);
+    }
+    CloseCsv();
 }
 
 // ---------------------------------------------------------------- theme

@@ -8,6 +8,7 @@
 #include "analytics/passengerchart.h"
 #include "framework/logicdevicepanel.h"
 #include "framework/modelex.h"
+#include "framework/superexportthread.h"
 
 #include "beans/Device.h"
 #include "beans/Av.h"
@@ -28,7 +29,9 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class ProgressBarDialog;
 class QTimer;
+class RecordExport;
 class TableViewEx;
 
 // The report's channel tree: counting cameras of video devices, checkable.
@@ -89,6 +92,24 @@ private:
     QList<CPassengerInfo>* m_pRows;
 };
 
+// Writes a copy of the report's table as CSV on its own thread: the name
+// line, the headers, then the rows in the order they were handed over.
+class PassengerExportThread : public SuperExportThread
+{
+    Q_OBJECT
+public:
+    PassengerExportThread() = default;
+    ~PassengerExportThread() override;
+
+    // Set before start().
+    QString strName;
+    QStringList listHeader;
+    QList<CPassengerInfo> listRows;
+
+protected:
+    void DoExport() override;
+};
+
 class PassengerReport : public QWidget, public IObserver<CEventBean>
 {
     Q_OBJECT
@@ -101,8 +122,9 @@ public:
 
     void OnNotify(CEventBean* pEvent) override;
 
-    // Writes the table as CSV: false (and why) when the file cannot be written.
-    bool ExportCsv(const QString& strPath, const QString& strName, QString* pWhy = nullptr);
+    // Writes the table as it is now to CSV, with progress, off the GUI
+    // thread; its end is announced. false when it did not start.
+    bool ExportCsv(const QString& strPath, const QString& strName);
     QString GetExportName(int nReportType) const;
     void FillTable(int nReportType, int nUnits, std::list<CTrafficStatisticsData>& listData);
     void GetTimeText(int nReportType, int nIndex, QString& strText) const;
@@ -122,6 +144,7 @@ public:
     int TimeUnits() const { return m_nTimeUnits; }
     bool IsSearching() const { return m_bSearching; }
     QPushButton* QuickButton(int nIndex) const;
+    RecordExport* Export() const { return m_pExport; }
 
 signals:
 
@@ -191,4 +214,5 @@ private:
     QTimer* m_pTimer = nullptr;
     PassengerProgress* m_pProgress = nullptr;
     int m_nTimeUnits = 0;
+    RecordExport* m_pExport = nullptr;
 };

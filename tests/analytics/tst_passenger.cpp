@@ -11,6 +11,8 @@
 #include "analytics/passengerform.h"
 #include "analytics/passengerreal.h"
 #include "analytics/passengerreport.h"
+#include "framework/recordkit.h"
+#include "framework/superexportthread.h"
 #include "framework/tableviewex.h"
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/custombasecombobox.h"
@@ -278,8 +280,13 @@ private slots:
         for (int i = 1; i < report.Rows().size(); ++i)
             QVERIFY(std::stoul(report.Rows()[i - 1].strEnter) <= std::stoul(report.Rows()[i].strEnter));
         QTemporaryDir dir;
+        notes.texts.clear();
+        QSignalSpy ends(report.Export(), &RecordExport::finished);
         const QString path = dir.filePath(QStringLiteral("report.csv"));
         QVERIFY(report.ExportCsv(path, report.GetExportName(2)));
+        QVERIFY(ends.wait(10000));
+        QCOMPARE(ends.at(0).at(0).toInt(), int(SuperExportThread::ExportSucceeded));
+        QTRY_COMPARE_WITH_TIMEOUT(notes.texts, QStringList{"People counting statistics exported successfully."}, 10000);
         const QList<QStringList> rows = ReadCsv(path);
         QCOMPARE(rows.size(), 16);
         QCOMPARE(rows[0], QStringList{PassengerLogic::ExportName(2, At(first), At(first.addDays(7)), QStringLiteral("By Day"))});
@@ -291,9 +298,14 @@ private slots:
             QCOMPARE(rows[i][4], QStringLiteral("Succeeded"));
         }
         // A file that cannot be written is reported, not announced as done.
-        QString why;
-        QVERIFY(!report.ExportCsv(dir.filePath(QStringLiteral("missing/folder/x.csv")), QStringLiteral("x"), &why));
-        QVERIFY(!why.isEmpty());
+        notes.texts.clear();
+        const QString missing = dir.filePath(QStringLiteral("missing/folder/x.csv"));
+        QVERIFY(report.ExportCsv(missing, QStringLiteral("x")));
+        QVERIFY(ends.wait(10000));
+        QCOMPARE(ends.at(1).at(0).toInt(), int(SuperExportThread::ExportFailed));
+        QTRY_VERIFY_WITH_TIMEOUT(notes.texts.contains(QStringLiteral("Export failed.\n") + missing), 10000);
+        QVERIFY(!notes.texts.contains(QStringLiteral("People counting statistics exported successfully.")));
+        QVERIFY(!QFile::exists(missing));
     }
 
     // The rows of each camera carry what the service answered for it: A-Cam
