@@ -17,21 +17,24 @@ if ! command -v "$wm" >/dev/null 2>&1; then
     exit 77
 fi
 ready="$(mktemp -u "${TMPDIR:-/tmp}/corvane-wm-ready.XXXXXX")"
-case "$(basename "$wm")" in
-    openbox)
-        # Runs the start-up command once it has taken the screen.
-        "$wm" --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
-        ;;
-    kwin_x11)
-        # Without compositing (drawn on the processor on a virtual server)
-        # and without asking the session bus for services it can do without.
-        env -u QT_SCALE_FACTOR KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb "$wm" --replace >/dev/null 2>&1 &
-        ;;
-    *)
-        "$wm" >/dev/null 2>&1 &
-        ;;
-esac
-wm_pid=$!
+log="$(mktemp "${TMPDIR:-/tmp}/corvane-wm-log.XXXXXX")"
+start_wm() {
+    case "$(basename "$wm")" in
+        openbox)
+            # Runs the start-up command once it has taken the screen.
+            "$wm" --sm-disable --startup "touch $ready" >"$log" 2>&1 &
+            ;;
+        kwin_x11)
+            # Without compositing (drawn on the processor on a virtual server)
+            # and without asking the session bus for services it can do without.
+            env -u QT_SCALE_FACTOR KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb "$wm" --replace >"$log" 2>&1 &
+            ;;
+        *)
+            "$wm" >"$log" 2>&1 &
+            ;;
+    esac
+    wm_pid=$!
+}
 # A window manager that runs no start-up command is ready once it names its
 # check window on the root (what WindowManagerRunning() in the tests asks).
 managed() {
@@ -39,14 +42,24 @@ managed() {
     [ "$(basename "$wm")" = openbox ] && return 1
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
+# A manager that quits while it starts (KWin did, once, on a loaded machine)
+# is started again; what it said is shown when it never manages the screen.
+tries=3
+start_wm
 while ! managed; do
     if ! kill -0 "$wm_pid" 2>/dev/null; then
-        echo "$wm did not start on $DISPLAY" >&2
-        exit 1
+        tries=$((tries - 1))
+        if [ "$tries" -le 0 ]; then
+            echo "$wm did not start on $DISPLAY; it said:" >&2
+            cat "$log" >&2
+            rm -f "$log"
+            exit 1
+        fi
+        start_wm
     fi
     sleep 0.05
 done
-rm -f "$ready"
+rm -f "$ready" "$log"
 "$@"
 status=$?
 kill "$wm_pid" 2>/dev/null
