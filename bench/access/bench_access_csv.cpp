@@ -6,8 +6,11 @@
 // in one call (the baseline). Lines per second, the growth of the resident
 // memory (goal: flat) and the GUI thread's longest stall (goal < 50 ms,
 // measured by a 2 ms timer) beside an idle thread's longest in the same time
-// (the machine's load). Run by hand: bench_access_csv [lines].
+// (the machine's load). All of it once with the store and the files on the
+// disk, once on a RAM disk (benchfolders.h).
+// Run by hand: bench_access_csv [lines] [--disk DIR] [--ram DIR]
 
+#include "../benchfolders.h"
 #include "../benchsite.h"
 #include "../bulkinsert.h"
 #include "../stallmeter.h"
@@ -59,9 +62,11 @@ int main(int argc, char** argv)
 {
     // Each figure as soon as it is known; an optional first argument sets the lines.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    if (argc > 1 && QByteArray(argv[1]).toInt() > 0)
-        kLines = QByteArray(argv[1]).toInt();
-    QTemporaryDir data;
+    const QString folder = BenchFolders::InFolder(argc, argv);
+    if (folder.isEmpty())
+        return BenchFolders::RunInEach(argc, argv, 2000);
+    kLines = BenchFolders::Lines(argc, argv, kLines);
+    QTemporaryDir data(folder + QStringLiteral("/bench_access_csv-store-XXXXXX"));
     UseOwnDataFolder(data);
     QApplication app(argc, argv);
     CServiceManager* svc = StartSiteAsAdmin(true);
@@ -86,7 +91,7 @@ int main(int argc, char** argv)
         return Svc::Store::Exec(db, "UPDATE access_terminals SET max_persons=100000") ? 0 : 1;
     });
 
-    QTemporaryDir work;
+    QTemporaryDir work(folder + QStringLiteral("/bench_access_csv-files-XXXXXX"));
     // A photo file of its own for every line, as a real import has.
     const QList<QByteArray> photos = WritePhotoFiles(work.filePath(QStringLiteral("Image")), kLines);
     const QString csv = work.filePath(QStringLiteral("persons.csv"));
@@ -145,6 +150,7 @@ int main(int argc, char** argv)
     std::printf("baseline: plain bulk insert of the %d rows, %d a transaction: %.0f ms, %.0f lines/s\n", kLines * kLibraries, perCall,
                 bulkMs, kLines * 1000.0 / std::max(1.0, bulkMs));
     std::printf("  import / bulk insert time: %.2f\n", importMs / std::max(1.0, bulkMs));
+    BenchFolders::Figure(kLines * 1000.0 / std::max(1.0, importMs), kLines * 1000.0 / std::max(1.0, bulkMs));
     unsigned int total = 0;
     CAlarmQueryCond cond;
     cond.listItem.emplace_back(26, 0, std::to_string(libs.first()));

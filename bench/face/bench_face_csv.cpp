@@ -8,8 +8,11 @@
 //      beside reading the same pages from the service alone.
 // For each: lines per second, the growth of the resident memory over the
 // start (goal: flat, < 100 MB) and the GUI thread's longest stall (goal
-// < 50 ms, measured by a 2 ms timer). Run by hand: bench_face_csv [lines].
+// < 50 ms, measured by a 2 ms timer). All of it once with the store and the
+// files on the disk, once on a RAM disk (benchfolders.h).
+// Run by hand: bench_face_csv [lines] [--disk DIR] [--ram DIR]
 
+#include "../benchfolders.h"
 #include "../benchsite.h"
 #include "../bulkinsert.h"
 #include "../stallmeter.h"
@@ -57,9 +60,11 @@ int main(int argc, char** argv)
 {
     // Each figure as soon as it is known; an optional first argument sets the lines.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    if (argc > 1 && QByteArray(argv[1]).toInt() > 0)
-        kLines = QByteArray(argv[1]).toInt();
-    QTemporaryDir data;
+    const QString folder = BenchFolders::InFolder(argc, argv);
+    if (folder.isEmpty())
+        return BenchFolders::RunInEach(argc, argv, 2000);
+    kLines = BenchFolders::Lines(argc, argv, kLines);
+    QTemporaryDir data(folder + QStringLiteral("/bench_face_csv-store-XXXXXX"));
     UseOwnDataFolder(data);
     QApplication app(argc, argv);
     CServiceManager* svc = StartSiteAsAdmin(true);
@@ -69,7 +74,7 @@ int main(int argc, char** argv)
     svc->FaceGetAllLib(-1, all);
     const long long dev = all.isEmpty() ? -1 : all.value(1).lLibId >> 32;
 
-    QTemporaryDir work;
+    QTemporaryDir work(folder + QStringLiteral("/bench_face_csv-files-XXXXXX"));
     // A photo file of its own for every line, as a real import has.
     const QList<QByteArray> photos = WritePhotoFiles(work.filePath(QStringLiteral("Image")), kLines);
     const QString csv = work.filePath(QStringLiteral("members.csv"));
@@ -141,13 +146,14 @@ int main(int argc, char** argv)
     std::printf("baseline: plain bulk insert of the %d rows, %d a transaction: %.0f ms, %.0f lines/s\n", kLines * kLibraries, perCall,
                 bulkMs, kLines * 1000.0 / std::max(1.0, bulkMs));
     std::printf("  import / bulk insert time: %.2f\n", importMs / std::max(1.0, bulkMs));
+    BenchFolders::Figure(kLines * 1000.0 / std::max(1.0, importMs), kLines * 1000.0 / std::max(1.0, bulkMs));
 
     // 2. Export of one imported library with its photos.
     CAlarmQueryCond cond;
     cond.listItem.emplace_back(26, 0, std::to_string(libs.first()));
     unsigned int total = 0;
     svc->FaceQueryElement(libs.first(), cond, total);
-    QTemporaryDir out;
+    QTemporaryDir out(folder + QStringLiteral("/bench_face_csv-export-XXXXXX"));
     auto* exporter = new ExportFaceInfoThread(out.filePath(QStringLiteral("export.csv")), static_cast<int>(total), cond, nullptr);
     meter.Start();
     t.restart();

@@ -8,8 +8,11 @@
 //      transaction as the import sends in one call; and the resident memory,
 //      the heap in use and the store engine's share at every 2,000 lines
 //      (goal: flat after the first 2,000 lines).
-// Run by hand: bench_vehicle_library.
+// All of it once with the store and the files on the disk, once on a RAM
+// disk (benchfolders.h).
+// Run by hand: bench_vehicle_library [--disk DIR] [--ram DIR]
 
+#include "../benchfolders.h"
 #include "../benchsite.h"
 #include "../benchstats.h"
 #include "../bulkinsert.h"
@@ -87,7 +90,11 @@ int main(int argc, char** argv)
 {
     // The allocator set up as the client sets it up, before any thread.
     SetUpAllocator();
-    QTemporaryDir data;
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    const QString folder = BenchFolders::InFolder(argc, argv);
+    if (folder.isEmpty())
+        return BenchFolders::RunInEach(argc, argv, 2000);
+    QTemporaryDir data(folder + QStringLiteral("/bench_vehicle_library-store-XXXXXX"));
     UseOwnDataFolder(data);
     QApplication app(argc, argv);
     StartAllocatorTrimming(&app);
@@ -132,7 +139,7 @@ int main(int argc, char** argv)
     std::printf("  last page / baseline: %.1f\n", baseline > 0 ? last / baseline : 0.0);
 
     // 2. Import of 10,000 lines.
-    QTemporaryDir dir;
+    QTemporaryDir dir(folder + QStringLiteral("/bench_vehicle_library-files-XXXXXX"));
     const QByteArray photo = Photo();
     QFile pic(dir.filePath("car.jpg"));
     pic.open(QIODevice::WriteOnly);
@@ -227,6 +234,7 @@ int main(int argc, char** argv)
     std::printf("baseline: plain bulk insert of the %d rows, %d a transaction: %.0f ms, %.0f lines/s\n", kLines, perCall, bulkMs,
                 kLines * 1000.0 / std::max(1.0, bulkMs));
     std::printf("  import / bulk insert time: %.2f\n", seconds * 1000.0 / std::max(1.0, bulkMs));
+    BenchFolders::Figure(kLines / std::max(1e-3, seconds), kLines * 1000.0 / std::max(1.0, bulkMs));
     const char* const rows[] = {"resident memory", "heap in use", "  of it the store engine", "heap at its lowest"};
     for (int r = 0; r < 4; ++r) {
         auto of = [r](const Sample& m) { return r == 0 ? m.rssKb : r == 1 ? m.heapKb : r == 2 ? m.storeKb : m.floorKb; };
