@@ -11,6 +11,7 @@
 #include "framework/filenames.h"
 
 #include "CommonUtil.h"
+#include "DateText.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDir>
@@ -59,7 +60,7 @@ int ImportBackground::ReadPictureAt(const QString& strPath, bool bAnywhere, CPic
     // A full path is taken where the template asks for one; any other path
     // stays inside the CSV's folder. Symbolic links are followed first:
     // what counts is where the bytes are.
-    const QString folder = QFileInfo(m_strCsvFolder).canonicalFilePath() + QLatin1Char('/');
+    const QString& folder = m_strCsvCanonical;
     if (!bAnywhere && (folder.size() < 2 || !canonical.startsWith(folder))) {
         *pMissing = true; // not where it may be read: looked for beside the CSV
         return SVC_ERR_IO_FAILED;
@@ -96,12 +97,13 @@ int ImportBackground::ReadPicture(const QString& strPath, CPicFile& oPic) const
     int rc = ReadPictureAt(absolute ? strPath : m_strCsvFolder + strPath, absolute && AcceptsFullPaths(), oPic, &missing);
     // An export names its pictures by where it wrote them: moved, or mailed
     // with its picture folder, they are beside the CSV.
-    for (const QString& beside : FileNames::PicturesBeside(m_strCsvFolder, strPath)) {
+    const QStringList beside = rc == 0 || !missing ? QStringList() : FileNames::PicturesBeside(m_strCsvFolder, strPath);
+    for (const QString& other : beside) {
         if (rc == 0 || !missing)
             break;
-        if (!QFileInfo::exists(beside))
+        if (!QFileInfo::exists(other))
             continue;
-        rc = ReadPictureAt(beside, false, oPic, &missing);
+        rc = ReadPictureAt(other, false, oPic, &missing);
         missing = false; // the one found decides
     }
     // The name travels with the bytes: exports name the photo's file by it;
@@ -156,6 +158,9 @@ bool ImportBackground::ImportFile(const QString& strFileName)
         return false;
     }
     m_strCsvFolder = QFileInfo(strFileName).absolutePath() + QLatin1Char('/');
+    // Where pictures may lie, worked out once: every line's picture is
+    // checked against it.
+    m_strCsvCanonical = QFileInfo(m_strCsvFolder).canonicalFilePath() + QLatin1Char('/');
     CsvReader reader(&file);
     QStringList header;
     if (!reader.ReadRecord(header) || file.atEnd()) {
@@ -387,7 +392,7 @@ int ImportFaceBackground::ParseField(int nCol, const QString& strField, CFaceInf
         oFace.nGender = FaceLibForm::GetGenderByText(text);
         return 0;
     case 3: {
-        const QDate date = QDate::fromString(text, QStringLiteral("yyyyMMdd"));
+        const QDate date = DateText::FromDigits(text, QStringLiteral("yyyyMMdd"));
         oFace.strBirthday = date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")).toStdString() : std::string();
         return !text.isEmpty() && !date.isValid() ? SVC_ERR_INVALID_BIRTH_DATE : 0;
     }

@@ -130,6 +130,7 @@ private:
     void ReportFailureRecords(const QList<QStringList>& listFailure);
 
     QString m_strCsvFolder;
+    QString m_strCsvCanonical; // the folder with its links followed
     AddToLibrary m_fnAdd;
     int m_nLastProgress = -1;
     bool m_bPropsRead = false;

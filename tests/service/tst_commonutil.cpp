@@ -3,6 +3,7 @@
 
 #include "AddressText.h"
 #include "CommonUtil.h"
+#include "DateText.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -190,6 +191,31 @@ private slots:
                                 "2026/01/01 10:00:00", "1-1-2026 10:00:00"})
             QCOMPARE(CCommonUtil::TimeStringToSecCount(bad), N_TIME_T(0));
         QCOMPARE(CCommonUtil::TimeStringToSecCount(nullptr), N_TIME_T(0));
+    }
+
+    // Birthdays read fast must be the days QDate::fromString reads, or be
+    // refused alike: an import keeps every line's result.
+    void datesAsQtReadsThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("format");
+        for (const char* t : {"19900101", "20000229", "19000229", "20240230", "19901301", "19900100", "19900132", "00000101",
+                              "00010101", "99991231", "1990010", "199001011", "1990 101", "1990-1-1", "+1990101", "1990o101",
+                              "", "\xef\xbc\x91" "9900101"})
+            QTest::newRow(t) << QString::fromUtf8(t) << QStringLiteral("yyyyMMdd");
+        for (const char* t : {"1990-01-01", "2000-02-29", "2100-02-29", "1990-13-01", "1990-00-10", "1990-01-32", "0000-01-01",
+                              "1990/01/01", "1990-01-1", "1990-01-011", "19900101", "1990-01-0a", ""})
+            QTest::newRow(t) << QString::fromUtf8(t) << QStringLiteral("yyyy-MM-dd");
+    }
+    void datesAsQtReadsThem()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, format);
+        const QDate qt = QDate::fromString(text, format);
+        const QDate fast = DateText::FromDigits(text, format);
+        QCOMPARE(fast.isValid(), qt.isValid());
+        if (qt.isValid())
+            QCOMPARE(fast, qt);
     }
 
     void playbackSpeed_data()

@@ -5,6 +5,7 @@
 // "_" match themselves and nothing typed reaches the SQL text.
 #include "Faces.h"
 
+#include "DateText.h"
 #include "SvcQueryKeys.h"
 #include "ServiceManager.h"
 #include "SvcEvents.h"
@@ -215,7 +216,7 @@ int CheckFace(const CFaceInfo& face, bool bNew)
     if (face.nGender < 0 || face.nGender > 2)
         return SVC_ERR_INVALID_PARAMETER;
     if (!face.strBirthday.empty()
-        && !QDate::fromString(QString::fromStdString(face.strBirthday), QStringLiteral("yyyy-MM-dd")).isValid())
+        && !DateText::FromDigits(QString::fromStdString(face.strBirthday), QStringLiteral("yyyy-MM-dd")).isValid())
         return SVC_ERR_INVALID_BIRTH_DATE;
     for (const auto& p : face.mapProperty) {
         if (p.first < 1 || p.first > kPropertySlots)
