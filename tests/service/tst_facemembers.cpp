@@ -361,6 +361,63 @@ private slots:
         QCOMPARE(copies(), before);
     }
 
+    // A member the store refuses in the middle of a batch fails alone: the
+    // members before and after it are stored, its photo copy goes with it,
+    // and the next batch is taken as usual. Face and access libraries alike.
+    void storeRefusalFailsOneMember()
+    {
+        auto copies = [] {
+            Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT COUNT(*) FROM shared_photos");
+            return st.Step() ? st.Int(0) : -1;
+        };
+        auto sql = [](const char* szSql) {
+            return Svc::Store::Instance().Write([szSql](sqlite3* db) { return Svc::Store::Exec(db, szSql) ? 0 : 1; });
+        };
+        QCOMPARE(sql("CREATE TRIGGER refuse_face BEFORE INSERT ON faces WHEN new.name='Refused'"
+                     " BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                     "CREATE TRIGGER refuse_person BEFORE INSERT ON access_persons WHEN new.name='Refused'"
+                     " BEGIN SELECT RAISE(ABORT, 'refused'); END;"),
+                 0);
+        CFaceLibInfo access;
+        access.strName = "Lobby";
+        QCOMPARE(memberSvc()->AccessAddLib(TestEnv::DeviceId("Lobby Face Terminal"), access), 0);
+        for (const bool toAccess : {false, true}) {
+            const long long lib = toAccess ? access.lLibId : contractors;
+            auto add = [&](std::list<CFaceInfo>& faces, std::list<CBatchTaskResult>& results) {
+                return toAccess ? memberSvc()->AccessBatchAddFace(lib, faces, results) : memberSvc()->BatchAddFace(lib, faces, results);
+            };
+            const std::string tag = toAccess ? "A" : "F";
+            const int before = copies();
+            std::list<CFaceInfo> faces;
+            for (const std::string& name : {std::string("Ada"), std::string("Refused"), std::string("Cy")}) {
+                // The photo follows the ID number's length: one of its own each.
+                CFaceInfo f = MemberPerson(name, tag + std::string(faces.size() + (toAccess ? 5 : 1), '1'));
+                f.strPersonCode = QString::fromStdString(tag + "-" + name);
+                f.lIndex = static_cast<long long>(faces.size()) + 1;
+                faces.push_back(f);
+            }
+            std::list<CBatchTaskResult> results;
+            QCOMPARE(add(faces, results), 0);
+            QCOMPARE(int(results.size()), 3);
+            QList<int> codes;
+            for (const CBatchTaskResult& r : results)
+                codes << r.nResult;
+            QCOMPARE(codes, (QList<int>{0, SVC_ERR_DB_OPERATION_FAILED, 0}));
+            QCOMPARE(copies(), before + 2);
+
+            std::list<CFaceInfo> next = {MemberPerson("Di", tag + std::string(toAccess ? 8 : 4, '2'))};
+            next.front().strPersonCode = QString::fromStdString(tag + "-Di");
+            next.front().lIndex = 1;
+            QCOMPARE(add(next, results), 0);
+            QCOMPARE(results.front().nResult, 0);
+            unsigned int total = 0;
+            QCOMPARE(memberSvc()->FaceQueryElement(lib, MemberCond(lib, {}, {}, -1, 16, 0), total), 0);
+            QCOMPARE(total, 3u);
+            QCOMPARE(copies(), before + 3);
+        }
+        QCOMPARE(sql("DROP TRIGGER refuse_face; DROP TRIGGER refuse_person;"), 0);
+    }
+
     void attributes()
     {
         CCustomProperty p;

@@ -396,7 +396,7 @@ int CServiceManager::AccessBatchAddFace(const COMMON_ID& lLibId, std::list<CFace
                 if (r.nResult == 0)
                     r.nResult = CheckNoFree(db, lLibId, 0, face.strPersonCode);
                 if (r.nResult == 0) {
-                    if (!Store::Exec(db, "SAVEPOINT person"))
+                    if (!Stmt(db, "SAVEPOINT person").Exec())
                         return SVC_ERR_DB_OPERATION_FAILED;
                     long long photo = 0;
                     const bool pictured = !face.oPic.baData.isEmpty();
@@ -414,10 +414,10 @@ int CServiceManager::AccessBatchAddFace(const COMMON_ID& lLibId, std::list<CFace
                         ++persons;
                     } else {
                         r.nResult = Space::Code(SVC_ERR_DB_OPERATION_FAILED); // a full disk said as such
-                        if (!Store::Exec(db, "ROLLBACK TO person"))
+                        if (!Stmt(db, "ROLLBACK TO person").Exec())
                             return SVC_ERR_DB_OPERATION_FAILED;
                     }
-                    if (!Store::Exec(db, "RELEASE person"))
+                    if (!Stmt(db, "RELEASE person").Exec())
                         return SVC_ERR_DB_OPERATION_FAILED;
                 }
                 if (r.nResult == 0)

@@ -415,7 +415,7 @@ int CServiceManager::BatchAddFace(long long lLibId, std::list<CFaceInfo>& listFa
                 CBatchTaskResult result(lLibId, *check++);
                 result.lIndex = face.lIndex;
                 if (result.nResult == 0) {
-                    if (!Store::Exec(db, "SAVEPOINT face"))
+                    if (!Stmt(db, "SAVEPOINT face").Exec())
                         return SVC_ERR_DB_OPERATION_FAILED;
                     long long photo = 0;
                     bool stored = SharedPhotos::Ref(db, face.oPic.baData, photo) == 0;
@@ -436,10 +436,10 @@ int CServiceManager::BatchAddFace(long long lLibId, std::list<CFaceInfo>& listFa
                     } else {
                         result.nResult = Space::Code(SVC_ERR_DB_OPERATION_FAILED); // a full disk said as such
                         result.lId = lLibId;
-                        if (!Store::Exec(db, "ROLLBACK TO face"))
+                        if (!Stmt(db, "ROLLBACK TO face").Exec())
                             return SVC_ERR_DB_OPERATION_FAILED;
                     }
-                    if (!Store::Exec(db, "RELEASE face"))
+                    if (!Stmt(db, "RELEASE face").Exec())
                         return SVC_ERR_DB_OPERATION_FAILED;
                 }
                 results.push_back(result);

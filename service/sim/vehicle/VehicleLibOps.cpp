@@ -669,7 +669,7 @@ int CServiceManager::BatchAddVehicle(long long lLibId, std::list<CVehicleInfo>& 
                 if (result.nResult == 0 && (total >= kMaxVehicles || members >= kMaxMembers))
                     result.nResult = SVC_ERR_NO_MORE_LIBRARY_MEMBERS;
                 if (result.nResult == 0) {
-                    if (!Store::Exec(db, "SAVEPOINT vehicle"))
+                    if (!Stmt(db, "SAVEPOINT vehicle").Exec())
                         return SVC_ERR_DB_OPERATION_FAILED;
                     Stmt st(db, "INSERT INTO vehicles(plate, plate_color, plate_type, vehicle_type, vehicle_color, photo_name, photo)"
                                 " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
@@ -699,10 +699,10 @@ int CServiceManager::BatchAddVehicle(long long lLibId, std::list<CVehicleInfo>& 
                     } else {
                         result.nResult = Space::Code(SVC_ERR_DB_OPERATION_FAILED); // a full disk said as such
                         result.lId = -1;
-                        if (!Store::Exec(db, "ROLLBACK TO vehicle"))
+                        if (!Stmt(db, "ROLLBACK TO vehicle").Exec())
                             return SVC_ERR_DB_OPERATION_FAILED;
                     }
-                    if (!Store::Exec(db, "RELEASE vehicle"))
+                    if (!Stmt(db, "RELEASE vehicle").Exec())
                         return SVC_ERR_DB_OPERATION_FAILED;
                 }
                 results.push_back(result);
