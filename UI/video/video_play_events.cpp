@@ -143,9 +143,9 @@ void VideoPlay::OnLocalRecordStarted(bool bQuiet, long long nReason)
     if (bQuiet)
         return;
     switch (nReason) {
-    case 22: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to start local recording due to insufficient CPU resources."))); break;
-    case 23: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Insufficient recording space."))); break;
-    case 24: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The maximum local recording channels has been exceeded."))); break;
+    case LOCAL_RECORD_REFUSED_CPU: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to start local recording due to insufficient CPU resources."))); break;
+    case LOCAL_RECORD_REFUSED_SPACE: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Insufficient recording space."))); break;
+    case LOCAL_RECORD_REFUSED_CHANNELS: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The maximum local recording channels has been exceeded."))); break;
     // Any other refusal (rights, an unusable folder, a failed write) says why.
     default: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(static_cast<int>(nReason)))); break;
     }

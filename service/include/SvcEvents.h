@@ -115,9 +115,17 @@ enum tagSvcEventType
     SVC_WND_EVENT_CENTRAL_RECORD_STOPPED = 70,
     SVC_WND_EVENT_SNAPSHOT = 71,            // native handle
     SVC_WND_EVENT_RECORD_SPACE_LOW = 125,   // -, 1 = disk must be cleaned
-    SVC_WND_EVENT_LOCAL_RECORD_START = 126  // -, non-zero = quiet, 0 started / reason 22..24
+    SVC_WND_EVENT_LOCAL_RECORD_START = 126  // -, non-zero = quiet, 0 started / a LOCAL_RECORD_REFUSED_* or result code
 };
 typedef enum tagSvcEventType SVC_EVENT_TYPE_E;
+
+// Why a local recording did not start (event 126), besides result codes.
+enum tagLocalRecordRefusal
+{
+    LOCAL_RECORD_REFUSED_CPU = 22,      // not enough processor to encode
+    LOCAL_RECORD_REFUSED_SPACE = 23,    // not enough room in the folder
+    LOCAL_RECORD_REFUSED_CHANNELS = 24  // as many windows record as may
+};
 
 // What the code of event 107 concerns.
 enum tagShowErrorSubject

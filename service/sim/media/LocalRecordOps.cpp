@@ -3,6 +3,7 @@
 #include "MediaOps.h"
 #include "CutFile.h"
 #include "LocalRecord.h"
+#include "SvcEvents.h"
 #include "SvcResult.h"
 
 #include "../core/StartupRecord.h"
@@ -131,7 +132,7 @@ int StartLocalRecording(N_HWND hWnd)
     if (!Engine::Instance().Spec(hWnd, spec) || spec.bWaiting)
         return SVC_ERR_PLAYER_CHANNEL_NOT_FOUND;
     auto failed = [&](int reason) {
-        RaiseWindowEvent(hWnd, 126, spec.channel.lChnId, 0, reason);
+        RaiseWindowEvent(hWnd, SVC_WND_EVENT_LOCAL_RECORD_START, spec.channel.lChnId, 0, reason);
         return reason;
     };
     if (const int rc = CheckRight(ActLocalRecord, spec.channel.lChnId))
@@ -139,7 +140,7 @@ int StartLocalRecording(N_HWND hWnd)
     if (Engine::Instance().IsLocalRecording(hWnd))
         return 0;
     if (RecordingCount() >= kMaxLocalRecordings)
-        return failed(24);
+        return failed(LOCAL_RECORD_REFUSED_CHANNELS);
     CRecordParam param;
     if (const int rc = ReadConfig(3, &param))
         return failed(rc);
@@ -150,7 +151,7 @@ int StartLocalRecording(N_HWND hWnd)
     }
     const QStorageInfo storage(folder);
     if (storage.isValid() && storage.bytesAvailable() < kMinFreeBytes)
-        return failed(23);
+        return failed(LOCAL_RECORD_REFUSED_SPACE);
     if (const int rc = MakeRoomForRecording(folder))
         return failed(rc);
     const QString base = SafeFileName(spec.channel.strName) + QLatin1Char('_')

@@ -3,6 +3,7 @@
 // settings show.
 #include "MediaEngine.h"
 #include "MediaOps.h"
+#include "SvcEvents.h"
 #include "SvcResult.h"
 
 #include "ServiceManager.h"
@@ -130,7 +131,7 @@ int MakeRoomForRecording(const QString& strFolder)
         if (used + next <= space)
             break;
         if (!limits.bOverwrite)
-            return 23;
+            return LOCAL_RECORD_REFUSED_SPACE;
         if (!QFile::remove(oldest.absoluteFilePath())) {
             SVC_LOG(4, QStringLiteral("Old recording cannot be removed [%1]").arg(oldest.fileName()));
             return SVC_ERR_FILE_WRITE_FAILED;
@@ -138,7 +139,7 @@ int MakeRoomForRecording(const QString& strFolder)
         SVC_LOG(2, QStringLiteral("Oldest recording removed for space [%1]").arg(oldest.fileName()));
         used -= std::min(used, static_cast<unsigned long long>(oldest.size()));
     }
-    return used + next <= space ? 0 : 23;
+    return used + next <= space ? 0 : LOCAL_RECORD_REFUSED_SPACE;
 }
 
 } // namespace Media
