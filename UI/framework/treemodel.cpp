@@ -3,7 +3,6 @@
 #include "core/syslog.h"
 #include "framework/treeviewex.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTreeView>
@@ -75,6 +74,7 @@ void TreeItem::AppendChild(TreeItem* pChild)
     pChild->parent = this;
     pChild->m_row = children.size();
     children.append(pChild);
+    m_childCount = children.size();
 }
 
 void TreeItem::RemoveChild(TreeItem* pChild)
@@ -83,6 +83,7 @@ void TreeItem::RemoveChild(TreeItem* pChild)
     if (row < 0)
         return;
     children.removeAt(row);
+    m_childCount = children.size();
     for (int i = row; i < children.size(); ++i)
         children.at(i)->m_row = i;
     delete pChild;
@@ -235,6 +236,14 @@ int TreeModel::rowCount(const QModelIndex& parent) const
     return item->ChildCount();
 }
 
+bool TreeModel::hasChildren(const QModelIndex& parent) const
+{
+    if (!parent.isValid())
+        return m_root->HasChild();
+    const TreeItem* item = parent.column() == 0 ? ItemOf(parent) : nullptr;
+    return item && item->m_childCount > 0;
+}
+
 int TreeModel::columnCount(const QModelIndex&) const
 {
     return 1;
@@ -296,6 +305,7 @@ bool TreeModel::removeRows(int row, int count, const QModelIndex& parent)
     if (!item || count <= 0 || row < 0 || row + count > item->ChildCount())
         return false;
     beginRemoveRows(parent, row, row + count - 1);
+    ++m_checkVersion;
     for (int i = 0; i < count; ++i) {
         ForgetSubtree(item->Child(row));
         item->RemoveChild(item->Child(row));
@@ -307,6 +317,7 @@ bool TreeModel::removeRows(int row, int count, const QModelIndex& parent)
 TreeItem* TreeModel::AddItem(const TreeItem& item, TreeItem* pParent)
 {
     TreeItem* node = AppendCopy(item, pParent ? pParent : m_root);
+    ++m_checkVersion;
     if (m_savedCurrent.id != -1 && KeyOf(node) == m_savedCurrent)
         m_restoreCurrent = node;
     return node;
@@ -325,15 +336,15 @@ void TreeModel::RemoveItem(TreeItem* pItem, TreeItem* pParent)
                 break;
             }
     }
+    ++m_checkVersion;
     ForgetSubtree(pItem);
     parent->RemoveChild(pItem);
 }
 
 void TreeModel::ForgetSubtree(TreeItem* pItem)
 {
-    if (m_viewHidden.isEmpty() && m_checkedItems.empty() && m_expandedItems.isEmpty() && m_preFilterExpanded.isEmpty())
+    if (m_checkedItems.empty() && m_expandedItems.isEmpty() && m_preFilterExpanded.isEmpty())
         return;
-    m_viewHidden.remove(pItem);
     m_expandedItems.remove(pItem);
     m_preFilterExpanded.remove(pItem);
     if (IsChecked(pItem))
@@ -413,11 +424,14 @@ void TreeModel::DetachTree()
 {
     QList<TreeItem*> old;
     old.swap(m_root->children);
+    m_root->m_childCount = 0;
     m_checkedItems.clear();
     m_expandedItems.clear();
-    m_viewHidden.clear();
+    ForgetViewHidden();
     m_filterActive = false; // a new tree starts unfiltered
     m_preFilterExpanded.clear();
+    ++m_checkVersion;
+    std::vector<std::pair<TreeItem*, bool>>().swap(m_checksAfterFilter);
     m_restoreCurrent = nullptr;
     // Nothing refers to the old nodes any more. A small tree goes at once.
     m_oldNodes.insert(m_oldNodes.end(), old.begin(), old.end());
@@ -463,9 +477,6 @@ void TreeModel::SetExpandedFlag(TreeItem* pItem, bool bExpanded)
     pItem->expanded = bExpanded;
     if (bExpanded) {
         m_expandedItems.insert(pItem);
-        // Opened before its rows were told: they show with it.
-        if (m_showRowsPending && !m_filterActive && m_view)
-            ShowRowsUnder(pItem);
     } else {
         m_expandedItems.remove(pItem);
         m_preFilterExpanded.remove(pItem); // closed by the user while filtering
@@ -526,7 +537,6 @@ void TreeModel::ExpandDefault()
         return;
     TreeViewEx* view = qobject_cast<TreeViewEx*>(m_view);
     if (view && view->IsExpandAll()) {
-        ShowAllPendingRows();
         m_view->expandAll();
         return;
     }
@@ -539,7 +549,7 @@ void TreeModel::EndRefresh(bool bSort, bool bRestore)
     if (bSort)
         SortChildren(m_root);
     endResetModel();
-    m_viewHidden.clear(); // the view forgot its hidden rows with the reset
+    ForgetViewHidden(); // the view forgot its hidden rows with the reset
     if (!bRestore) {
         ExpandDefault();
         return;
@@ -583,6 +593,8 @@ void TreeModel::AdoptTree(TreeStage& stage, bool bSort, bool bRestore)
     beginResetModel();
     DetachTree();
     m_root->children.swap(stage.m_root->children);
+    m_root->m_childCount = m_root->children.size();
+    stage.m_root->m_childCount = 0;
     for (TreeItem* top : qAsConst(m_root->children))
         top->parent = m_root;
     std::vector<TreeItem*> toCheck, toExpand;
@@ -597,7 +609,7 @@ void TreeModel::AdoptTree(TreeStage& stage, bool bSort, bool bRestore)
     if (bSort)
         SortChildren(m_root);
     endResetModel();
-    m_viewHidden.clear();
+    ForgetViewHidden();
     if (bRestore) {
         if (!found) {
             // What changed meanwhile is found by key, in one pass if at all.
@@ -692,13 +704,11 @@ void TreeModel::Refresh()
 {
     beginResetModel();
     endResetModel();
-    m_viewHidden.clear();
+    ForgetViewHidden();
     m_filterActive = false;
     m_preFilterExpanded.clear();
-    QList<TreeItem*> all;
-    GetChildItems(nullptr, all);
-    for (TreeItem* item : qAsConst(all))
-        item->m_filtered = false;
+    ShowAllNodes();
+    std::vector<std::pair<TreeItem*, bool>>().swap(m_checksAfterFilter);
     ExpandDefault();
 }
 
@@ -709,6 +719,7 @@ void TreeModel::SetChecked(TreeItem* pItem, bool bChecked)
     if (IsChecked(pItem) == bChecked)
         return;
     ++m_stateVersion;
+    ++m_checkVersion;
     if (bChecked) {
         pItem->m_checkMark = m_checkMark;
         pItem->m_checkedPos = static_cast<int>(m_checkedItems.size());
@@ -822,6 +833,7 @@ void TreeModel::SetCheckedByIds(TreeItem* pItem, const QSet<qint64>& setId, int 
 void TreeModel::UncheckAll()
 {
     ++m_stateVersion;
+    ++m_checkVersion;
     if (++m_checkMark == 0) {
         QList<TreeItem*> all;
         GetChildItems(nullptr, all);
@@ -926,15 +938,8 @@ void TreeModel::GetVisibleIdList(int nNodeType, std::list<qint64>& listOut, cons
         VisibleIds(top, nNodeType, listOut);
 }
 
-void TreeModel::ShowAllPendingRows()
-{
-    if (m_showRowsPending && !m_filterActive && m_view)
-        ShowRows(nullptr);
-}
-
 void TreeModel::ExpandAll()
 {
-    ShowAllPendingRows();
     if (m_view)
         m_view->expandAll();
 }
@@ -943,7 +948,6 @@ void TreeModel::SetAllExpanded(bool bExpanded)
 {
     if (!m_view)
         return;
-    ShowAllPendingRows();
     if (bExpanded)
         m_view->expandAll();
     else

@@ -12,6 +12,7 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QHash>
+#include <QtCore/QPersistentModelIndex>
 #include <QtCore/QMap>
 #include <QtCore/QRect>
 #include <QtCore/QSet>
@@ -22,7 +23,6 @@
 #include <memory>
 #include <vector>
 
-class QElapsedTimer;
 class QTreeView;
 
 enum TREE_NODE_TYPE_E
@@ -121,8 +121,20 @@ private:
     // Position among the parent's children, kept while the children change,
     // so that parent() is not a search through thousands of siblings.
     mutable int m_row = -1;
-    // Hidden by the keyword filter.
-    bool m_filtered = false;
+    // The number of children, kept beside m_row by AppendChild and
+    // RemoveChild: a view asks every row it lays out whether it has
+    // children, and reading the list's own block for it cost a cache miss a
+    // row on a large tree.
+    int m_childCount = 0;
+    // Hidden by the keyword filter while the mark is the model's current one
+    // (TreeModel::IsHidden): clearing the keyword moves the mark on.
+    quint32 m_hiddenMark = 0;
+    // Told to the view as a hidden row while the mark is the model's
+    // current one: the highest hidden rows only.
+    quint32 m_viewHiddenMark = 0;
+    // Its row is held by the model (m_heldRowRefs) while the mark is the
+    // model's m_viewHiddenMark.
+    quint32 m_heldMark = 0;
     // Checked while the mark is the model's current one (TreeModel::IsChecked):
     // clearing every check moves the model's mark on, without visiting nodes.
     quint32 m_checkMark = 0;
@@ -210,6 +222,7 @@ public:
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& index) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
@@ -260,9 +273,6 @@ public:
     int CheckedCount() const { return static_cast<int>(m_checkedItems.size()); }
     // The view reports a node opened or closed; a rebuild keeps what is open.
     void SetExpandedFlag(TreeItem* pItem, bool bExpanded);
-    // Rows a cleared keyword hid under closed nodes are still being shown
-    // in turns of the event loop (tests, benchmarks).
-    bool IsShowingRows() const { return m_showRowsPending; }
     // Nodes of replaced trees are still being freed in turns (tests).
     bool IsFreeingOldNodes() const { return !m_oldNodes.empty(); }
 
@@ -280,8 +290,15 @@ private:
     void UncheckAll();
     // Checked exactly when no shown child is unchecked.
     bool ChildrenAllChecked(const TreeItem* pItem) const;
-    bool FilterChildren(TreeItem* pItem, const QString& strKeyword, bool bAncestorMatched);
+    // Filters the node's children; *pAllChecked (when given) tells whether
+    // all of them would be checked with no row hidden.
+    bool FilterChildren(TreeItem* pItem, const QString& strKeyword, bool bAncestorMatched, bool* pAllChecked);
+    void SetHidden(TreeItem* pItem, bool bHidden);
+    void ShowAllNodes();
+    // The checks the filter changed, told to the views.
+    void ReportFilterChecks();
     void ShowSubtree(TreeItem* pItem);
+    // Tells the view which rows under the node to hide.
     void SyncView(TreeItem* pItem);
     void SortChildren(TreeItem* pItem);
     bool RestoreChecks(TreeItem* pItem);
@@ -302,15 +319,13 @@ private:
     void EndFilter();
     // The nodes open once the keyword is cleared.
     QSet<TreeItem*> OpenAfterFilter() const;
-    // Rows left hidden in the view that no keyword hides any more: a turn's
-    // share of them told (queued), those under a node, or all before the
-    // view opens everything.
-    void ShowPendingRows();
-    void ShowRowsUnder(TreeItem* pItem);
-    void ShowAllPendingRows();
-    // Tells the view about every such row, or until pSlice is over: true
-    // when none is left.
-    bool ShowRows(const QElapsedTimer* pSlice);
+    // Holds the node's row until the keyword is cleared.
+    void HoldRow(TreeItem* pItem);
+    // The view has forgotten the rows it was told to hide or opened.
+    void ForgetViewHidden();
+    // Lets go of up to nCount of the released rows, and asks a later turn
+    // for the rest.
+    void ReleaseRowRefs(size_t nCount);
     // Expansion, scroll and current row once the checks are back.
     void RestoreView();
     void SaveState(bool bKeepState);
@@ -346,19 +361,34 @@ private:
     quint32 m_checkMark = 1;
     // The nodes the view shows opened.
     QSet<TreeItem*> m_expandedItems;
-    // The rows hidden in the view. The filter marks every row it hides on the
-    // node; the view is told only about the highest hidden rows (a hidden
-    // parent hides its subtree), which keeps a keystroke on a large tree cheap.
-    QSet<const TreeItem*> m_viewHidden;
+    // The mark of the rows hidden in the view (TreeItem::m_viewHiddenMark).
+    // The filter marks every row it hides on the node; the view is told only
+    // about the highest hidden rows (a hidden parent hides its subtree),
+    // which keeps a keystroke on a large tree cheap.
+    quint32 m_viewHiddenMark = 1;
+    // Every row the view has kept as hidden or open since the keyword was
+    // set (the keyword opens every row it shows), held: when the keyword is
+    // cleared the view forgets them at once, and letting go of tens of
+    // thousands of persistent indexes (each leaves the model's table) is
+    // spread over later turns instead.
+    std::vector<QPersistentModelIndex> m_heldRowRefs;
+    std::vector<QPersistentModelIndex> m_rowRefsToRelease;
+    bool m_releaseQueued = false;
     // Nodes whose check the filter changed, reported once it is done.
     QList<TreeItem*> m_filterChecked;
     // While a keyword is set: the nodes open before it (the filter opens
     // every shown node; clearing it goes back to these).
     bool m_filterActive = false;
     QSet<TreeItem*> m_preFilterExpanded;
-    // Rows of m_viewHidden that no keyword hides any more are still to be
-    // told to the view (a turn is queued).
-    bool m_showRowsPending = false;
+    // The mark of hidden nodes; 0 is never current.
+    quint32 m_hiddenMark = 1;
+    // Moves on with every change of a check and of the tree's shape.
+    quint64 m_checkVersion = 0;
+    // The parents whose check the keyword's hidden rows changed, with the
+    // check each has once no row is hidden; good while m_checkVersion is
+    // still the one they were found at.
+    std::vector<std::pair<TreeItem*, bool>> m_checksAfterFilter;
+    quint64 m_checksAfterFilterVersion = ~quint64(0);
     // Moves on with every change of what is ticked or open.
     quint64 m_stateVersion = 0;
     // Nodes of old trees still to free, each with its subtree. Freed on

@@ -2,8 +2,7 @@
 // channel nodes) in a TreeModel shown by a TreeViewEx, beside the same nodes
 // in a plain QStandardItemModel behind a QSortFilterProxyModel in a QTreeView:
 // a full rebuild keeping checks, expansion, current row and scroll position,
-// one filter keystroke and clearing it (the rows it hid under closed nodes
-// shown in later turns), and checking everything. Each figure is the median of
+// one filter keystroke and clearing it, and checking everything. Each figure is the median of
 // several runs and includes the view's layout and paint that follow, which is
 // what the GUI thread is busy with before it can answer the user again.
 // The rebuild is measured the two ways the client builds: on a worker with
@@ -396,29 +395,13 @@ int main(int argc, char** argv)
     const Timing clearBase = Measure(runs, [&] { base.Filter(QStringLiteral("cam 1 of 12")); }, [&] { base.Filter(QString()); });
     Print("filter cleared", clearMine, clearBase);
     {
-        // The rows the keyword hid under closed nodes are shown in turns
-        // after the clearing: each turn is a GUI-thread operation of its own.
-        std::vector<double> longest, whole;
-        for (int i = 0; i < runs; ++i) {
-            model.SetFilterText(QStringLiteral("cam 1 of 12"));
-            QApplication::processEvents();
-            model.SetFilterText(QString());
-            QElapsedTimer t;
-            t.start();
-            double turnMax = 0;
-            while (model.IsShowingRows()) {
-                QElapsedTimer turn;
-                turn.start();
-                QApplication::processEvents();
-                turnMax = std::max(turnMax, double(turn.nsecsElapsed()) / 1e6);
-            }
-            longest.push_back(turnMax);
-            whole.push_back(double(t.nsecsElapsed()) / 1e6);
-        }
-        const Timing turns = Summary(longest);
-        g_worst = std::max(g_worst, turns.worst);
-        std::printf("  then the hidden rows under closed nodes, in turns: longest turn %.2f ms (slowest run %.1f ms),"
-                    " all shown after %.1f ms\n", turns.median, turns.worst, Summary(whole).median);
+        // What the user had stays: the same nodes open, the same current row.
+        const TreeItem* current = model.GetCurItem();
+        int open = 0;
+        for (int o = 0; o < kOrgs; ++o)
+            open += view.isExpanded(model.index(o, 0)) ? 1 : 0;
+        std::printf("  after the clear: %d organisations open, current row %s\n", open,
+                    current ? qPrintable(current->bean.name) : "none");
     }
 
     const Timing checkMine = Measure(runs, [&] { model.ClearChecked(); }, [&] {

@@ -59,6 +59,25 @@ void Check(TreeModel& model, TreeItem* item, bool on)
     model.setData(model.IndexOf(item), on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }
 
+// The parents whose check is not that of all their children (with no row
+// hidden, there should be none).
+QStringList UnsettledParents(TreeModel& model)
+{
+    QList<TreeItem*> all;
+    model.GetChildItems(nullptr, all);
+    QStringList out;
+    for (TreeItem* item : all) {
+        if (!item->HasChild())
+            continue;
+        bool children = true;
+        for (TreeItem* child : item->children)
+            children = children && model.IsChecked(child);
+        if (children != model.IsChecked(item))
+            out << item->bean.name;
+    }
+    return out;
+}
+
 // "name" lines of the whole tree, depth first.
 QStringList Names(const TreeModel& model, const QModelIndex& parent = QModelIndex())
 {
@@ -339,10 +358,100 @@ private slots:
         QVERIFY(!view.isExpanded(model.IndexOf(m["orgB"])));
     }
 
-    // On a large tree, the rows a cleared keyword hid under closed nodes are
-    // shown over later turns: the rows the view lays out show at once, a
-    // node opened meanwhile shows all of its rows, a new keyword meanwhile
-    // keeps hidden what it hides, and opening everything shows everything.
+    // Clearing the keyword leaves the user's open nodes open, and the
+    // current and selected row as they were, without telling anyone they
+    // changed; the view moves on from the current row.
+    void clearingTheFilterKeepsOpenNodesAndTheCurrentRow()
+    {
+        TreeViewEx view;
+        view.resize(300, 400);
+        TreeModel model(&view, true);
+        view.setModel(&model);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto n = BuildTree(model, DefaultTree());
+        view.collapseAll();
+        for (const char* key : {"orgA", "dev1", "orgB"})
+            view.expand(model.IndexOf(n[key]));
+        view.setCurrentIndex(model.IndexOf(n["a32"]));
+        QCOMPARE(view.selectionModel()->selectedIndexes(), QModelIndexList{model.IndexOf(n["a32"])});
+        QSignalSpy currentMoved(view.selectionModel(), &QItemSelectionModel::currentChanged);
+        QSignalSpy selectionMoved(view.selectionModel(), &QItemSelectionModel::selectionChanged);
+
+        model.SetFilterText(QStringLiteral("lobby")); // hides the current row and the open recorder's rows
+        QVERIFY(view.isExpanded(model.IndexOf(n["dev2"])));
+        model.SetFilterText(QString());
+        QCOMPARE(ModelShown(model, view).size(), DefaultTree().size());
+        for (const char* key : {"orgA", "dev1", "orgB"})
+            QVERIFY2(view.isExpanded(model.IndexOf(n[key])), key);
+        QVERIFY(!view.isExpanded(model.IndexOf(n["dev2"])));
+        QCOMPARE(model.GetCurItem(), n["a32"]);
+        QCOMPARE(view.selectionModel()->selectedIndexes(), QModelIndexList{model.IndexOf(n["a32"])});
+        QCOMPARE(currentMoved.count(), 0);
+        QCOMPARE(selectionMoved.count(), 0);
+        QVERIFY(view.viewport()->rect().intersects(view.visualRect(view.currentIndex())));
+
+        QTest::keyClick(&view, Qt::Key_Up);
+        QCOMPARE(model.GetCurItem(), n["c31"]);
+    }
+
+    // The checks after a clearing are those of every parent worked out
+    // again with no row hidden, whatever changed while the keyword was set.
+    void clearingTheFilterPutsParentChecksRight_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QStringList>("checked");
+        QTest::newRow("nothing") << "" << QStringList{"Front Door", "Gate"};
+        QTest::newRow("more keystrokes") << "keys" << QStringList{"Front Door", "Gate"};
+        QTest::newRow("a shown row ticked") << "tick" << QStringList{"Front Door", "Recorder Two", "Lobby", "Gate"};
+        QTest::newRow("an unticked row added") << "add" << QStringList{"Front Door", "Lobby", "Gate"};
+        QTest::newRow("checks set by id") << "ids" << QStringList{"Front Door", "Recorder Two", "Lobby"};
+        QTest::newRow("checks cleared") << "none" << QStringList{};
+    }
+    void clearingTheFilterPutsParentChecksRight()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(QStringList, checked);
+        TreeViewEx view;
+        TreeModel model(&view, true);
+        view.setModel(&model);
+        auto n = BuildTree(model, DefaultTree());
+        Check(model, n["c11"], true);
+        Check(model, n["c31"], true);
+        if (meanwhile == QLatin1String("add"))
+            Check(model, n["c21"], true);
+
+        // Recorder One and Org Beta are hidden whole: they read as checked.
+        model.SetFilterText(QStringLiteral("lobby"));
+        QVERIFY(model.IsChecked(n["dev1"]) && model.IsChecked(n["orgB"]));
+        if (meanwhile == QLatin1String("keys")) {
+            model.SetFilterText(QStringLiteral("lob"));
+            model.SetFilterText(QStringLiteral("lobby"));
+        } else if (meanwhile == QLatin1String("tick")) {
+            Check(model, n["c21"], true); // ticks Org Alpha too: its other recorder is hidden
+            QVERIFY(model.IsChecked(n["orgA"]));
+        } else if (meanwhile == QLatin1String("add")) {
+            TreeItem record;
+            record.bean.name = QStringLiteral("Lobby 2");
+            record.bean.id = QVariant(qlonglong(202));
+            record.bean.nodeType = TREE_NODE_CHANNEL;
+            model.AddItem(record, n["dev2"]);
+            model.insertRows(1, 1, model.IndexOf(n["dev2"]));
+        } else if (meanwhile == QLatin1String("ids")) {
+            model.SetCheckedIdList({101, 201}, TREE_NODE_CHANNEL);
+            QVERIFY(model.IsChecked(n["orgA"]));
+        } else if (meanwhile == QLatin1String("none")) {
+            model.ClearChecked();
+        }
+        model.SetFilterText(QString());
+        QCOMPARE(Checked(model), checked);
+        QCOMPARE(UnsettledParents(model), QStringList());
+        QCOMPARE(model.CheckedCount(), CheckedFlags(model));
+    }
+
+    // On a large tree a cleared keyword shows every row at once: the rows
+    // the view lays out, those under a node opened afterwards, and all of
+    // them when everything is opened; a new keyword hides what it hides.
     void clearingTheFilterOnALargeTree_data()
     {
         QTest::addColumn<QString>("meanwhile");
@@ -433,7 +542,6 @@ private slots:
         } else if (meanwhile == QLatin1String("keyword")) {
             model.SetFilterText(QStringLiteral("cam 9 of 3-"));
         }
-        QTRY_VERIFY(!model.IsShowingRows());
         view.expandAll();
         QCOMPARE(ModelShown(model, view).size(), shownAfterAll);
     }
