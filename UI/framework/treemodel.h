@@ -273,6 +273,9 @@ public:
     int CheckedCount() const { return static_cast<int>(m_checkedItems.size()); }
     // The view reports a node opened or closed; a rebuild keeps what is open.
     void SetExpandedFlag(TreeItem* pItem, bool bExpanded);
+    // Rows the view kept while a keyword was set are still being let go
+    // of in turns (tests, benchmarks).
+    bool IsReleasingRows() const { return !m_rowRefsToRelease.empty(); }
     // Nodes of replaced trees are still being freed in turns (tests).
     bool IsFreeingOldNodes() const { return !m_oldNodes.empty(); }
 

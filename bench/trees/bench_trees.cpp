@@ -2,9 +2,11 @@
 // channel nodes) in a TreeModel shown by a TreeViewEx, beside the same nodes
 // in a plain QStandardItemModel behind a QSortFilterProxyModel in a QTreeView:
 // a full rebuild keeping checks, expansion, current row and scroll position,
-// one filter keystroke and clearing it, and checking everything. Each figure is the median of
-// several runs and includes the view's layout and paint that follow, which is
-// what the GUI thread is busy with before it can answer the user again.
+// one filter keystroke and clearing it (the persistent indexes of the rows the
+// view kept while filtering let go of in later turns), and checking
+// everything. Each figure is the median of several runs and includes the
+// view's layout and paint that follow, which is what the GUI thread is busy
+// with before it can answer the user again.
 // The rebuild is measured the two ways the client builds: on a worker with
 // the new tree swapped in on the GUI thread, and by a device panel in turns
 // of the event loop; its GUI-thread figure is the longest step, and the whole
@@ -394,6 +396,33 @@ int main(int argc, char** argv)
                                      [&] { model.SetFilterText(QString()); });
     const Timing clearBase = Measure(runs, [&] { base.Filter(QStringLiteral("cam 1 of 12")); }, [&] { base.Filter(QString()); });
     Print("filter cleared", clearMine, clearBase);
+    {
+        // The rows the view kept while the keyword was set are let go of in
+        // turns after the clearing: each turn is a GUI-thread operation of
+        // its own.
+        std::vector<double> longest, whole;
+        for (int i = 0; i < runs; ++i) {
+            model.SetFilterText(QStringLiteral("cam 1 of 12"));
+            QApplication::processEvents();
+            model.SetFilterText(QString());
+            QApplication::processEvents();
+            QElapsedTimer t;
+            t.start();
+            double turnMax = 0;
+            while (model.IsReleasingRows()) {
+                QElapsedTimer turn;
+                turn.start();
+                QApplication::processEvents();
+                turnMax = std::max(turnMax, double(turn.nsecsElapsed()) / 1e6);
+            }
+            longest.push_back(turnMax);
+            whole.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        const Timing turns = Summary(longest);
+        g_worst = std::max(g_worst, turns.worst);
+        std::printf("  then the rows the view kept, let go of in turns: longest turn %.2f ms (slowest run %.1f ms),"
+                    " all after %.1f ms\n", turns.median, turns.worst, Summary(whole).median);
+    }
     {
         // What the user had stays: the same nodes open, the same current row.
         const TreeItem* current = model.GetCurItem();

@@ -542,6 +542,8 @@ private slots:
         } else if (meanwhile == QLatin1String("keyword")) {
             model.SetFilterText(QStringLiteral("cam 9 of 3-"));
         }
+        // What the view kept while filtering is let go of in later turns.
+        QTRY_VERIFY(!model.IsReleasingRows());
         view.expandAll();
         QCOMPARE(ModelShown(model, view).size(), shownAfterAll);
     }
