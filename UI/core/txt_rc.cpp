@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <unordered_map>
 
 namespace {
 
@@ -48,21 +49,24 @@ bool CheckField(const QString& strField)
 struct TimeCache
 {
     std::mutex mutex;
-    qint64 id = -1;
-    bool filled = false;
-    CDevTimeCfg cfg;
+    // Per id: a page or an export converts rows of many cameras in turn, so
+    // one remembered id would ask the service again on nearly every row.
+    // An id the service does not know is kept too (as no settings), so it
+    // is neither asked nor logged again for every row that names it.
+    std::unordered_map<qint64, CDevTimeCfg> byId;
     // Bumped on every clearing, so that a lookup that ran meanwhile is not stored.
     quint64 generation = 0;
 
     void Clear()
     {
         std::lock_guard<std::mutex> lock(mutex);
-        filled = false;
-        id = -1;
-        cfg = CDevTimeCfg();
+        byId.clear();
         ++generation;
     }
 };
+
+// Ids of a large site fit many times over; beyond it the cache starts again.
+const size_t kMaxCachedIds = 65536;
 
 TimeCache& Cache()
 {
@@ -319,8 +323,9 @@ void TxtRc::GetDevTimeCfg(qint64 lId, CDevTimeCfg& oCfg)
     quint64 generation;
     {
         std::lock_guard<std::mutex> lock(cache.mutex);
-        if (cache.filled && cache.id == lId) {
-            oCfg = cache.cfg;
+        const auto it = cache.byId.find(lId);
+        if (it != cache.byId.end()) {
+            oCfg = it->second;
             return;
         }
         generation = cache.generation;
@@ -331,15 +336,19 @@ void TxtRc::GetDevTimeCfg(qint64 lId, CDevTimeCfg& oCfg)
     const int rc = svc ? svc->DevGetTimeCfg(lId, cfg) : kSvcMissing;
     if (rc != 0) {
         SYS_LOG_AT(LOG_LEVEL_FAILED, kSource, __LINE__, QStringLiteral("DevGetTimeCfg failed [%1] [%2]").arg(lId).arg(rc));
-        oCfg = CDevTimeCfg(); // without settings the device counts as on the local clock
-        return;
+        cfg = CDevTimeCfg(); // without settings the device counts as on the local clock
+        // Other failures may pass; an unknown id stays unknown until a device changes.
+        if (rc != SVC_ERR_OBJECT_NOT_FOUND) {
+            oCfg = cfg;
+            return;
+        }
     }
     {
         std::lock_guard<std::mutex> lock(cache.mutex);
         if (cache.generation == generation) {
-            cache.id = lId;
-            cache.cfg = cfg;
-            cache.filled = true;
+            if (cache.byId.size() >= kMaxCachedIds)
+                cache.byId.clear();
+            cache.byId[lId] = cfg;
         }
     }
     oCfg = cfg;

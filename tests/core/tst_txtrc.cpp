@@ -178,17 +178,34 @@ private slots:
         const qint64 a = FirstChannel("NVR Building A");
         const qint64 b = FirstChannel("Loading Bay Camera");
         CDevTimeCfg cfg;
-        for (qint64 id : {a, b, a})
+        // Rows of two cameras in turn, as a page or an export converts them.
+        for (qint64 id : {a, b, a, b, a})
             TxtRc::GetDevTimeCfg(id, cfg);
-        QCOMPARE(Calls("DevGetTimeCfg"), 3);
+        QCOMPARE(Calls("DevGetTimeCfg"), 2);
         QCOMPARE(cfg.nTimeZoneMinutes, 480);
-        SimControl::ClearCallLog();
-        for (int i = 0; i < 3; ++i)
-            TxtRc::GetDevTimeCfg(b, cfg);
-        QCOMPARE(Calls("DevGetTimeCfg"), 1);
+        TxtRc::GetDevTimeCfg(b, cfg);
         QCOMPARE(cfg.nTimeZoneMinutes, 60);
+        QCOMPARE(Calls("DevGetTimeCfg"), 2);
 
-        // A failure is not kept: the next call asks again.
+        // An id the service does not know is asked once, as no settings.
+        SimControl::ClearCallLog();
+        const qint64 unknown = 987654321;
+        for (int i = 0; i < 3; ++i) {
+            TxtRc::GetDevTimeCfg(unknown, cfg);
+            QVERIFY(!cfg.IsValid());
+        }
+        QCOMPARE(Calls("DevGetTimeCfg"), 1);
+
+        // A device event drops the cache, the unknown id's too (it may be
+        // the one just added).
+        SimControl::ClearCallLog();
+        SimControl::RaiseEvent(0, CEventBean(34, 1, 0, 1));
+        QVERIFY(SimControl::WaitIdle(5000));
+        TxtRc::GetDevTimeCfg(b, cfg);
+        TxtRc::GetDevTimeCfg(unknown, cfg);
+        QCOMPARE(Calls("DevGetTimeCfg"), 2);
+
+        // Any other failure is not kept: the next call asks again.
         SimControl::ClearCallLog();
         SimControl::FailNext("DevGetTimeCfg", 3);
         TxtRc::GetDevTimeCfg(a, cfg);
@@ -197,13 +214,6 @@ private slots:
         QVERIFY(cfg.IsValid());
         TxtRc::GetDevTimeCfg(a, cfg);
         QCOMPARE(Calls("DevGetTimeCfg"), 2);
-
-        // A device event drops the cache.
-        SimControl::ClearCallLog();
-        SimControl::RaiseEvent(0, CEventBean(34, 1, 0, 1));
-        QVERIFY(SimControl::WaitIdle(5000));
-        TxtRc::GetDevTimeCfg(a, cfg);
-        QCOMPARE(Calls("DevGetTimeCfg"), 1);
     }
 
     void timeCacheIsConsistentAcrossThreads()
