@@ -312,7 +312,8 @@ private slots:
         auto* box = dlg->findChild<QComboBox*>(QStringLiteral("cbxLanguage"));
         QVERIFY(box && box->isVisible());
         // The dialog settles where the window manager puts it.
-        QTRY_VERIFY((XStacking::ScreenRect(dlg).center() - dlg->screen()->availableGeometry().center()).manhattanLength() <= 2);
+        QTRY_VERIFY2((XStacking::ScreenRect(dlg).center() - dlg->screen()->availableGeometry().center()).manhattanLength() <= 2,
+                     qPrintable(Where(dlg) + QStringLiteral(", Qt has it at %1,%2").arg(dlg->x()).arg(dlg->y())));
         box->showPopup();
         QWidget* list = box->view()->window();
         QVERIFY(QTest::qWaitForWindowExposed(list));
