@@ -128,7 +128,11 @@ int main(int argc, char** argv)
             // window shows: the longest of those turns.
             Meter meter(false);
             meter.Start();
-            WaitFor([] { return false; }, 4000);
+            // The event loop sleeps between events, as the client's does:
+            // polling without pause, the GUI thread used its share of the two
+            // cores and was then left waiting behind the service's threads,
+            // a turn of 50 ms and more the client does not have.
+            Spin([] { return false; }, 4000);
             const long long turn = meter.Stop();
             std::printf("      the 4 s after the first show: longest GUI turn %lld ms (goal: under 50 ms; %.2f x the goal)\n",
                         turn, turn / 50.0);
