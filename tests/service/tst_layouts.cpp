@@ -192,6 +192,19 @@ private slots:
         QCOMPARE(int(layout), 20);
         QCOMPARE(view, 0x100000005LL);
 
+        // The same state again is kept as it is; a look-up that fails never
+        // drops a change.
+        QCOMPARE(layoutSvc()->SetLastScreenState(2, VIDEO_LAYOUT_64, 0x100000005LL), 0);
+        Svc::Store::FailReads("screen_state");
+        QCOMPARE(layoutSvc()->SetLastScreenState(1, VIDEO_LAYOUT_9, 78), 0);
+        QVERIFY(Svc::Store::FailedReads() > 0);
+        Svc::Store::FailReads(std::string());
+        QCOMPARE(layoutSvc()->GetLastScreenState(1, layout, view), 0);
+        QCOMPARE(int(layout), int(VIDEO_LAYOUT_9));
+        QCOMPARE(view, 78LL);
+        QCOMPARE(layoutSvc()->GetLastScreenState(2, layout, view), 0);
+        QCOMPARE(int(layout), 20);
+
         // Kept across a restart of the service.
         layoutSvc()->CleanupService();
         QCOMPARE(layoutSvc()->StartupService(), 0);

@@ -232,6 +232,15 @@ int CServiceManager::SetLastScreenState(int nPlayAreaId, tagVideoLayout eLayout,
             SVC_LOG(3, QStringLiteral("Invalid screen state (area: %1, layout: %2)").arg(nPlayAreaId).arg(nLayout));
             return SVC_ERR_INVALID_PARAMETER;
         }
+        // The pages tell the state again as they are built and as a view
+        // plays; a state already kept costs no commit, whose sync on a busy
+        // disk would hold the caller (the GUI thread) for a long moment.
+        if (sqlite3* db = Store::Instance().Db()) {
+            Stmt st(db, "SELECT 1 FROM screen_state WHERE area=?1 AND layout=?2 AND view_id=?3");
+            st.Bind(1, nPlayAreaId).Bind(2, nLayout).Bind(3, lViewId);
+            if (st.Step())
+                return 0;
+        }
         return Store::Instance().Write([&](sqlite3* db) -> int {
             Stmt st(db, "INSERT OR REPLACE INTO screen_state(area, layout, view_id) VALUES(?1, ?2, ?3)");
             st.Bind(1, nPlayAreaId).Bind(2, nLayout).Bind(3, lViewId);
