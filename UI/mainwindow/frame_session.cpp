@@ -205,7 +205,9 @@ void Frame::InitAfterLogin()
             page->InitPage();
     }
     m_bSessionPages = true;
-    QTimer::singleShot(0, this, &Frame::BuildNextDeferredPage);
+    // As each later piece is: a zero timer is a posted call, run in the pass
+    // that lays out and paints the window just shown.
+    QTimer::singleShot(1, Qt::PreciseTimer, this, &Frame::BuildNextDeferredPage);
     m_pFramePop->ClearAlarms();
     m_pAlarmView->ResetView();
     m_pAlarmView->hide();
