@@ -3,6 +3,7 @@
 
 #include "core/style_sheet.h"
 #include "core/svc.h"
+#include "framework/pageparts.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDesktopWidget>
@@ -19,8 +20,10 @@ const int kBtnPreview = 4;
 WallChannelPanel::WallChannelPanel(QWidget* parent) : LogicDevicePanel(parent)
 {
     setObjectName(QStringLiteral("WallChannelPanel"));
-    m_pPreview = new PreviewWidget(nullptr);
-    m_pPreview->setParent(parent ? parent : this, Qt::Tool | Qt::FramelessWindowHint);
+    // The pop-up, a frameless tool window of the panel's parent, is a step
+    // of its own while the page is made in steps: until then nothing is
+    // previewed.
+    PageParts::Later([this, parent] { m_pPreview = new PreviewWidget(parent ? parent : this, Qt::Tool | Qt::FramelessWindowHint); });
     connect(this, &DevicePanel::sig_hide_chn_preview, this, &WallChannelPanel::slotHidePreview);
     connect(this, &DevicePanel::sig_preview_change, this, &WallChannelPanel::slotPreviewChange);
 }
@@ -110,7 +113,7 @@ void WallChannelPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& 
 void WallChannelPanel::slotPreviewChange(QPoint pos, QModelIndex& index)
 {
     TreeItem* item = m_model->ItemOf(index);
-    if (!item)
+    if (!item || !m_pPreview)
         return;
     const CHN_ID id = TreeModel::IdOf(item->bean.id);
     if (id == m_lPreviewChn)
@@ -129,6 +132,8 @@ void WallChannelPanel::slotPreviewChange(QPoint pos, QModelIndex& index)
 
 void WallChannelPanel::slotHidePreview()
 {
+    if (!m_pPreview)
+        return;
     m_pPreview->SetStopped(true);
     if (!m_pPreview->isHidden())
         m_pPreview->hide();

@@ -7,6 +7,7 @@
 #include "wall/operate/wallaudiovolume.h"
 
 #include "core/txt_rc.h"
+#include "framework/pageparts.h"
 #include "playback/playbacktimelineform.h"
 #include "video/playctrllayout.h"
 
@@ -41,15 +42,22 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent) : QWidget(parent)
     outer->setObjectName(QStringLiteral("verticalLayout_2"));
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
-    m_pTimeline = new PlayBackTimelineForm(this);
-    m_pTimeline->setObjectName(QStringLiteral("oTimeline"));
-    m_pTimeline->setFixedHeight(48);
-    m_pTimeline->ShowPanel(false);
-    m_pTimeline->ShowTitle(false);
-    m_pTimeline->ShowSearchButton(true);
-    m_pTimeline->SetCrossDay(false);
-    m_pTimeline->hide();
-    outer->addWidget(m_pTimeline);
+    // The record bar shows only while a window plays back: a step of its
+    // own while the page is made in steps, still first in the column.
+    PageParts::Later([this, outer] {
+        m_pTimeline = new PlayBackTimelineForm(this);
+        m_pTimeline->setObjectName(QStringLiteral("oTimeline"));
+        m_pTimeline->setFixedHeight(48);
+        m_pTimeline->ShowPanel(false);
+        m_pTimeline->ShowTitle(false);
+        m_pTimeline->ShowSearchButton(true);
+        m_pTimeline->SetCrossDay(false);
+        m_pTimeline->hide();
+        outer->insertWidget(0, m_pTimeline);
+        connect(m_pTimeline, &PlayBackTimelineForm::click_search, this, &WallCtrlWindow::play_back);
+        connect(m_pTimeline, &PlayBackTimelineForm::playRecord, this, &WallCtrlWindow::play_record);
+        connect(m_pTimeline, &PlayBackTimelineForm::get_play_time, this, &WallCtrlWindow::get_play_time);
+    });
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("FrameCtrlWindow"));
     frame->setFrameShape(QFrame::NoFrame);
@@ -162,9 +170,6 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent) : QWidget(parent)
     connect(m_pBtnLive, &QPushButton::clicked, this, &WallCtrlWindow::live_view);
     connect(m_pBtnClose, &QPushButton::clicked, this, &WallCtrlWindow::close_wnd);
     connect(m_pBtnPlayback, &QPushButton::clicked, this, &WallCtrlWindow::play_back);
-    connect(m_pTimeline, &PlayBackTimelineForm::click_search, this, &WallCtrlWindow::play_back);
-    connect(m_pTimeline, &PlayBackTimelineForm::playRecord, this, &WallCtrlWindow::play_record);
-    connect(m_pTimeline, &PlayBackTimelineForm::get_play_time, this, &WallCtrlWindow::get_play_time);
     connect(m_pSlider, &QSlider::valueChanged, this, &WallCtrlWindow::OnSpeedChanged);
     connect(m_pBtnPatrolPrev, &QPushButton::clicked, this, &WallCtrlWindow::patrol_prev);
     connect(m_pBtnPatrolNext, &QPushButton::clicked, this, &WallCtrlWindow::patrol_next);
@@ -259,7 +264,8 @@ void WallCtrlWindow::ShowPaneState(WallScreen* pScreen, WallPane* pPane)
     m_pBtnPlay->setCheckable(false);
     m_pBtnPlay->setChecked(false);
     m_pBtnPlay->setToolTip(tr("Start Decoding"));
-    m_pTimeline->hide();
+    if (m_pTimeline)
+        m_pTimeline->hide();
     m_pSlider->hide();
     m_pSpeedLabel->hide();
     for (QWidget* w : {m_pBtnPatrolPause, m_pBtnPatrolPrev, m_pBtnPatrolNext})
@@ -310,13 +316,15 @@ void WallCtrlWindow::ShowPlaybackState(WallPane* pPane)
         OnSpeedChanged(m_pSlider->value());
     m_pSlider->show();
     m_pSpeedLabel->show();
-    QMap<RECORD_SRC_E, RECORD_LIST> records = pPane->GetRecordMap();
-    m_pTimeline->SetRecordResult(pPane->GetWndInfo().lChnId, pPane->GetPlayDate(), records, kBarRecordType, -1);
-    const int src = pPane->GetRecordSrc();
-    m_pTimeline->SetPlaySrc(static_cast<RECORD_SRC_E>(src));
-    if (src != 0 && src != 0xffff) {
-        m_pTimeline->ShowSources({static_cast<RECORD_SRC_E>(src)});
-        m_pTimeline->show();
+    if (m_pTimeline) {
+        QMap<RECORD_SRC_E, RECORD_LIST> records = pPane->GetRecordMap();
+        m_pTimeline->SetRecordResult(pPane->GetWndInfo().lChnId, pPane->GetPlayDate(), records, kBarRecordType, -1);
+        const int src = pPane->GetRecordSrc();
+        m_pTimeline->SetPlaySrc(static_cast<RECORD_SRC_E>(src));
+        if (src != 0 && src != 0xffff) {
+            m_pTimeline->ShowSources({static_cast<RECORD_SRC_E>(src)});
+            m_pTimeline->show();
+        }
     }
     UpdatePlayTip();
 }
@@ -369,7 +377,8 @@ void WallCtrlWindow::OnSpeedChanged(int nPos)
 
 void WallCtrlWindow::SetPlayTime(N_TIME_T nTime)
 {
-    m_pTimeline->SetPlayTime(static_cast<int>(nTime));
+    if (m_pTimeline)
+        m_pTimeline->SetPlayTime(static_cast<int>(nTime));
 }
 
 void WallCtrlWindow::UpdatePlayTip()

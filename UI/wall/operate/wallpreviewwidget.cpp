@@ -9,12 +9,12 @@ namespace {
 const int kPreviewSubStream = 1;
 }
 
-PreviewWidget::PreviewWidget(QWidget* parent) : QDialog(parent)
+PreviewWidget::PreviewWidget(QWidget* parent, Qt::WindowFlags eFlags) : QDialog(parent)
 {
-    // A frameless child, not a dialog window, before the video window takes
-    // its native handle: that one must not be made under a top-level X
-    // window that goes when the flags change.
-    setWindowFlags(Qt::FramelessWindowHint);
+    // Not a dialog window, before the video window takes its native handle:
+    // that one must not be made under a top-level X window that goes when
+    // the flags change.
+    setWindowFlags(eFlags);
     setObjectName(QStringLiteral("PreviewWidget"));
     resize(400, 300);
     auto* outer = new QHBoxLayout(this);

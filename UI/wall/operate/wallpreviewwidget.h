@@ -13,7 +13,9 @@ class PreviewWidget : public QDialog
 {
     Q_OBJECT
 public:
-    explicit PreviewWidget(QWidget* parent = nullptr);
+    // The flags are the pop-up's for good: set before its children, so that
+    // none of them is styled again for a change of window.
+    explicit PreviewWidget(QWidget* parent = nullptr, Qt::WindowFlags eFlags = Qt::FramelessWindowHint);
     ~PreviewWidget() override;
 
     // Nothing plays while the stop flag is set.
