@@ -8,6 +8,7 @@
 #include "core/svc.h"
 #include "framework/cellwidgetpool.h"
 #include "framework/commonpagecontrolwdt.h"
+#include "framework/pageparts.h"
 #include "framework/recordkit.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
@@ -116,8 +117,10 @@ MixDetectionSearchPage::MixDetectionSearchPage(int nCardsPerRow, QWidget* parent
 
 void MixDetectionSearchPage::FinishSetup()
 {
+    // Each list view takes its drop-down's pop-up with it, made and styled
+    // anew: a step each while the page is made in steps.
     for (CustomBaseComboBox* c : m_listCombos)
-        c->setView(new QListView(c));
+        PageParts::Later([c] { c->setView(new QListView(c)); });
     connect(tableWidget, &QTableWidget::cellDoubleClicked, this, [this](int nRow, int nColumn) {
         // Only a card's cell opens; empty cells of the last row do nothing.
         if (!tableWidget->item(nRow, nColumn))
