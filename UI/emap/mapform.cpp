@@ -106,10 +106,15 @@ MapForm::MapForm(QWidget* parent) : PageForm(parent)
     m_pModeGroup->addButton(m_pBtnReview);
     m_pModeGroup->addButton(m_pBtnEditMode);
     m_bNoRootMap = true;
-    // The first map is loaded a step after the form while the page is made
-    // in steps.
-    PageParts::Later([this] {
-        InitPage();
+    // The page initialisation follows the form, while the page is made in
+    // steps a step for the user's settings, one for the root map and one
+    // for the map's items.
+    PageParts::Later([this] { ResetForUser(); });
+    auto opened = std::make_shared<bool>(false);
+    PageParts::Later([this, opened] { *opened = m_pView->OpenRootMap(); });
+    PageParts::Later([this, opened] {
+        if (*opened)
+            m_pView->CreateItems();
         m_pCbDoor->hide();
         for (tagEventGroup group : kEventGroups)
             ServiceEvents::Connect(this, {group}, &MapForm::OnReportEvent);
@@ -163,9 +168,18 @@ void MapForm::BuildForm()
     m_pRelation = new MapRelation(left);
     m_pRelation->setObjectName(QStringLiteral("mapRelation"));
     leftColumn->addWidget(m_pRelation, 1);
-    m_pTreeWdt = new MapTreeWdt(left);
-    m_pTreeWdt->setObjectName(QStringLiteral("mapTreeWdt"));
-    leftColumn->addWidget(m_pTreeWdt, 1);
+    // The resource tree shows only while a map is edited: a step of its own
+    // while the page is made in steps.
+    PageParts::Later([this, left, leftColumn] {
+        m_pTreeWdt = new MapTreeWdt(left);
+        m_pTreeWdt->setObjectName(QStringLiteral("mapTreeWdt"));
+        leftColumn->addWidget(m_pTreeWdt, 1);
+        // Made at once the tree comes before the view.
+        connect(m_pTreeWdt, &MapTreeWdt::filter_map, this, [this](QList<CHN_TYPE_E>& listType) {
+            m_pView->OnFilterMap(listType);
+            setCbxStatues(listType);
+        });
+    });
 
     auto* right = new QFrame(splitter);
     right->setObjectName(QStringLiteral("PanelBackgroud1"));
@@ -228,8 +242,6 @@ void MapForm::Connect()
 {
     connect(m_pBtnEditMode, &QPushButton::clicked, this, &MapForm::editClicked);
     connect(m_pBtnReview, &QPushButton::clicked, this, &MapForm::reviewClicked);
-    connect(m_pTreeWdt, &MapTreeWdt::filter_map, m_pView, QOverload<QList<CHN_TYPE_E>&>::of(&MapWidget::OnFilterMap));
-    connect(m_pTreeWdt, &MapTreeWdt::filter_map, this, &MapForm::setCbxStatues);
     connect(m_pRelation, &MapRelation::sel_map, m_pView, &MapWidget::goToSelfMap);
     connect(m_pRelation, &MapRelation::find_point, m_pView, &MapWidget::FindItem);
     connect(m_pRelation, &MapRelation::sig_livetowall, m_pView, &MapWidget::slot_playLiveToTVWall);
@@ -274,6 +286,12 @@ CustomCheck* MapForm::Filter(const char* szName) const
 
 void MapForm::InitPage()
 {
+    ResetForUser();
+    m_pView->LoadRootMap();
+}
+
+void MapForm::ResetForUser()
+{
     emit closeAllLiveWdt();
     m_pView->ClearMap();
     CServiceManager* svc = Svc();
@@ -288,7 +306,6 @@ void MapForm::InitPage()
         m_pBtnEditMode->setChecked(true);
         editClicked();
     }
-    m_pView->LoadRootMap();
 }
 
 void MapForm::reviewClicked()

@@ -82,6 +82,8 @@ protected:
 private:
     void BuildForm();
     void Connect();
+    // InitPage without the root map.
+    void ResetForUser();
 
     MapWidget* m_pView = nullptr;
     MapRelation* m_pRelation = nullptr;

@@ -157,6 +157,14 @@ void MapWidget::ShowMapControls(bool bMapShown)
 
 bool MapWidget::LoadRootMap()
 {
+    if (!OpenRootMap())
+        return false;
+    CreateItems();
+    return true;
+}
+
+bool MapWidget::OpenRootMap()
+{
     std::list<CEmapPointBean> zones;
     if (CServiceManager* svc = Svc())
         svc->EmapGetHotZone(0, zones);
@@ -176,7 +184,6 @@ bool MapWidget::LoadRootMap()
     }
     RestorePosition();
     emit root_map_exist(true);
-    CreateItems();
     return true;
 }
 

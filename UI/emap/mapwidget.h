@@ -42,6 +42,10 @@ public:
     ~MapWidget() override;
 
     bool LoadRootMap();
+    // LoadRootMap in two: the root map without its items, then the items of
+    // the map on show.
+    bool OpenRootMap();
+    void CreateItems();
     // Opens a map: false, with the previous map left on show, when its
     // element, picture or record cannot be read or its picture is no
     // picture. The picture's size comes from its header, so the elements are
@@ -166,7 +170,6 @@ private:
     void BuildOverlays();
     void ApplySceneRect();
     void RestorePosition();
-    void CreateItems();
     void AddItem(const CEmapPointBean& oPoint);
     void ConnectItem(MapGraphicsItem* pItem);
     void UpdateViewRect();
