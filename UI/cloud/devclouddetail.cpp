@@ -12,6 +12,8 @@
 DevCloudDetail::DevCloudDetail(QWidget* parent) : WaitTaskDialog(parent)
 {
     setObjectName(QStringLiteral("DevCloudDetail"));
+    // Its window before its children, so that none is styled again for it.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(tr("Device Details"));
     resize(1058, 600);
     setMinimumSize(960, 550);
@@ -44,7 +46,6 @@ DevCloudDetail::DevCloudDetail(QWidget* parent) : WaitTaskDialog(parent)
     m_pShare->setObjectName(QStringLiteral("oShareM"));
     layout->addWidget(m_pShare, 1);
 
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     m_pShare->SetListVisible(true);
     connect(m_pToggle, &QPushButton::clicked, this, &DevCloudDetail::on_pushButton_clicked);
     connect(m_pShare, &DevCloudShareManage::click_title, this, &DevCloudDetail::on_pushButton_clicked);

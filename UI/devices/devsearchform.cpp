@@ -208,6 +208,16 @@ void DevSearchForm::SetDevType(int nKind)
 
 void DevSearchForm::InitSearchConfig()
 {
+    // Only the missing defaults need writing: written back each time, the
+    // same values cost a write of the file, synced to disk, per list made.
+    {
+        QSettings ini(DevSearchConfig::ConfigFile(), QSettings::IniFormat);
+        ini.beginGroup(DevSearchConfig::SearchGroup(m_nKind));
+        const QStringList keys = ini.childKeys();
+        if (keys.contains(QStringLiteral("EnableAuto")) && keys.contains(QStringLiteral("EnableSection"))
+            && keys.contains(QStringLiteral("StartAddress")) && keys.contains(QStringLiteral("EndAddress")))
+            return;
+    }
     SettingsFile::Write(DevSearchConfig::ConfigFile(), [&](QSettings& ini) {
         ini.beginGroup(DevSearchConfig::SearchGroup(m_nKind));
         const bool autoSearch = ini.value(QStringLiteral("EnableAuto"), true).toBool();
