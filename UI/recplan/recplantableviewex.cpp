@@ -26,6 +26,9 @@ const int kLimitMessageMs = 500;
 RecPlanTableViewEx::RecPlanTableViewEx(QWidget* parent) : QTableView(parent)
 {
     setObjectName(QStringLiteral("RecPlanTableViewEx"));
+    // Before the children: set once they are made, the sheet styles all of
+    // them again.
+    setStyleSheet(QStringLiteral("QTableView{selection-background-color:transparent;}"));
     m_lastLimitMessage = QDateTime::currentDateTime();
     m_pDayEditor = new RecPlanTimeSection(this);
     m_pDayEditor->hide();
@@ -45,7 +48,6 @@ RecPlanTableViewEx::RecPlanTableViewEx(QWidget* parent) : QTableView(parent)
     verticalHeader()->setVisible(false);
     verticalScrollBar()->setCursor(Qt::ArrowCursor);
     setMouseTracking(true);
-    setStyleSheet(QStringLiteral("QTableView{selection-background-color:transparent;}"));
 
     connect(m_pDayEditor, &RecPlanTimeSection::del_row, this, &RecPlanTableViewEx::sendDeleteSignal);
     connect(m_pDayEditor, &RecPlanTimeSection::copy_to, this, &RecPlanTableViewEx::copyTo);

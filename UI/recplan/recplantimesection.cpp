@@ -11,7 +11,6 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QListView>
 #include <QtWidgets/QPushButton>
 
 RecPlanTimeSection::RecPlanTimeSection(QWidget* parent) : QWidget(parent)
@@ -70,13 +69,10 @@ RecPlanTimeSection::RecPlanTimeSection(QWidget* parent) : QWidget(parent)
 
     QMetaObject::connectSlotsByName(this);
     m_pDelete->setObjectName(QStringLiteral("CloseBtn2"));
-    for (QComboBox* combo : {static_cast<QComboBox*>(m_pCopyTo), static_cast<QComboBox*>(m_resources[0]),
-                             static_cast<QComboBox*>(m_resources[1]), static_cast<QComboBox*>(m_resources[2]),
-                             static_cast<QComboBox*>(m_resources[3]), static_cast<QComboBox*>(m_resources[4]),
-                             static_cast<QComboBox*>(m_resources[5]), static_cast<QComboBox*>(m_resources[6]),
-                             static_cast<QComboBox*>(m_resources[7])}) {
+    for (CustomBaseComboBox* combo : {m_pCopyTo, m_resources[0], m_resources[1], m_resources[2], m_resources[3],
+                                      m_resources[4], m_resources[5], m_resources[6], m_resources[7]}) {
         combo->setObjectName(QStringLiteral("TimeSecComboBox"));
-        combo->setView(new QListView(combo));
+        combo->UsePlainListOnOpen();
     }
 }
 

@@ -59,6 +59,10 @@ void CustomBaseComboBox::UseListView()
 
 void CustomBaseComboBox::showPopup()
 {
+    if (m_bPlainListOnOpen) {
+        m_bPlainListOnOpen = false;
+        setView(new QListView(this));
+    }
     PopupWindow();
     auto* list = dynamic_cast<ListLaidOutWhenOpen*>(view());
     if (list)

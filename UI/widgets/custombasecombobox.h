@@ -25,6 +25,10 @@ public:
     // time every item was measured, in fonts nothing else had needed yet
     // (the Chinese names of the language and area lists).
     void UseListView();
+    // Shows its items in a plain QListView (so the skins' item rules apply),
+    // made as the list first opens: made with the combo box, the view and
+    // the pop-up it lives in cost more than the combo box itself.
+    void UsePlainListOnOpen() { m_bPlainListOnOpen = true; }
     // Takes part in the start-up's kept size hints (see StartupSized): for
     // the login dialog, whose language list names each language in its own
     // script.
@@ -43,6 +47,7 @@ protected:
 private:
     QWidget* m_pDressedPopup = nullptr;
     bool m_bKeepsStartupSizes = false;
+    bool m_bPlainListOnOpen = false;
     QSize m_keptHint;
     QSize m_keptMinimum;
 };

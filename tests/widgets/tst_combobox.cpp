@@ -123,6 +123,47 @@ private slots:
         lazy->hidePopup();
     }
 
+    // A plain list made as it first opens: nothing of the pop-up before,
+    // then the same list as one given at once, with the choice it makes.
+    void plainListMadeOnOpen()
+    {
+        QWidget host;
+        auto* late = new CustomBaseComboBox(&host);
+        late->UsePlainListOnOpen();
+        auto* atOnce = new CustomBaseComboBox(&host);
+        atOnce->setView(new QListView(atOnce));
+        atOnce->move(0, 100);
+        const QStringList items{QStringLiteral("1[Disk]"), QStringLiteral("2[A much longer resource]"), QStringLiteral("3")};
+        for (QComboBox* c : {static_cast<QComboBox*>(late), static_cast<QComboBox*>(atOnce)})
+            c->addItems(items);
+        host.resize(300, 200);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(!Container(*late));
+        QCOMPARE(late->sizeHint(), atOnce->sizeHint());
+
+        atOnce->showPopup();
+        const QSize popup = Container(*atOnce)->size();
+        const int rowHeight = atOnce->view()->visualRect(atOnce->model()->index(1, 0)).height();
+        atOnce->hidePopup();
+        late->showPopup();
+        QVERIFY(Container(*late) && Container(*late)->isVisible());
+        QCOMPARE(late->view()->metaObject(), &QListView::staticMetaObject);
+        QCOMPARE(late->view()->itemDelegate()->metaObject(), &QStyledItemDelegate::staticMetaObject);
+        QCOMPARE(late->view()->visualRect(late->model()->index(1, 0)).height(), rowHeight);
+        QCOMPARE(Container(*late)->size(), popup);
+        QSignalSpy activated(late, QOverload<int>::of(&QComboBox::activated));
+        const QRect row = late->view()->visualRect(late->model()->index(2, 0));
+        QTest::mouseClick(late->view()->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(late->currentText(), QStringLiteral("3"));
+        // The list stays the one made at the first opening.
+        QAbstractItemView* view = late->view();
+        late->showPopup();
+        QCOMPARE(late->view(), view);
+        late->hidePopup();
+    }
+
     void streamComboOpensOnFirstFocusOnly()
     {
         QWidget host;
