@@ -4,6 +4,8 @@
 #include "intercom_form.h"
 
 #include "core/svc.h"
+#include "framework/pageparts.h"
+#include "framework/pagetabs.h"
 
 #include "Beans.h"
 
@@ -30,10 +32,9 @@ AudioForm::AudioForm(QWidget* parent) : PageForm(parent)
     tabWidget->setAttribute(Qt::WA_StyledBackground);
     layout->addWidget(tabWidget);
 
-    m_pIntercom = new IntercomForm(tabWidget);
-    m_pBroadcast = new BroadcastForm(tabWidget);
-    m_pIntercom->hide();
-    m_pBroadcast->hide();
+    // A form a turn; the tab's page is made where its tab keeps it.
+    PageParts::Later([this] { m_pIntercom = PageParts::Hidden(new IntercomForm(PageTabs::TabParent(tabWidget))); });
+    PageParts::Later([this] { m_pBroadcast = PageParts::Hidden(new BroadcastForm(tabWidget)); });
     ServiceEvents::ConnectVoice(this, &AudioForm::OnVoiceStatus);
 }
 
@@ -50,9 +51,12 @@ void AudioForm::OnNotify(CVoiceStateInfo* pState)
 
 void AudioForm::OnVoiceStatus(const CVoiceStateInfo& oState)
 {
+    // The page may still be in the making.
     CVoiceStateInfo state = oState;
-    m_pIntercom->SetVoiceState(&state);
-    m_pBroadcast->SetVoiceState(oState);
+    if (m_pIntercom)
+        m_pIntercom->SetVoiceState(&state);
+    if (m_pBroadcast)
+        m_pBroadcast->SetVoiceState(oState);
 }
 
 void AudioForm::InitPage()

@@ -117,7 +117,9 @@ IntercomForm::IntercomForm(QWidget* parent) : QWidget(parent)
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
+    // Named as the skins know them before anything below polishes them: a
+    // name changed after the polish is not styled until the next skin switch.
+    frame->setObjectName(QStringLiteral("AudioFrame"));
     frame->setFrameShape(QFrame::NoFrame);
     outer->addWidget(frame);
     auto* frameLayout = new QVBoxLayout(frame);
@@ -130,20 +132,20 @@ IntercomForm::IntercomForm(QWidget* parent) : QWidget(parent)
     frameLayout->addWidget(splitter);
 
     auto* left = new QFrame(splitter);
-    left->setObjectName(QStringLiteral("oLeftPanel"));
+    left->setObjectName(QStringLiteral("BehPanelBackgroud"));
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     leftLayout->setSpacing(0);
     leftLayout->setContentsMargins(10, 0, 1, 0);
     btnGroup = new QPushButton(tr("Audio Channel"), left);
-    btnGroup->setObjectName(QStringLiteral("btnGroup"));
+    btnGroup->setObjectName(QStringLiteral("PanelCtrl"));
     btnGroup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     leftLayout->addWidget(btnGroup);
     oGroup = new IntercomPanel(left);
     leftLayout->addWidget(oGroup);
 
     auto* right = new QFrame(splitter);
-    right->setObjectName(QStringLiteral("oRightPanel"));
+    right->setObjectName(QStringLiteral("BehTopRightFrame"));
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setObjectName(QStringLiteral("verticalLayout"));
     rightLayout->setSpacing(0);
@@ -157,17 +159,14 @@ IntercomForm::IntercomForm(QWidget* parent) : QWidget(parent)
     oPlayCtrl = new IntercomPlayCtrl(right);
     rightLayout->addWidget(oPlayCtrl);
 
-    btnGroup->setObjectName(QStringLiteral("PanelCtrl"));
-    frame->setObjectName(QStringLiteral("AudioFrame"));
-    left->setObjectName(QStringLiteral("BehPanelBackgroud"));
-    right->setObjectName(QStringLiteral("BehTopRightFrame"));
-
     oPlayCtrl->m_bIntercomMode = true;
     m_bAudioOnly = false;
     m_lSelChnId = -1;
     m_oChnBean.lChnId = -1;
-    m_pDevice = new IntercomDevice(this);
-    m_pVideo = new VideoPlay(true, 0, PLAY_AREA_INTERCOM, this, 3, TAB_PAGE_AUDIO);
+    // Made where the grid shows them: moved there later, each would be
+    // styled all over again.
+    m_pDevice = new IntercomDevice(right);
+    m_pVideo = new VideoPlay(true, 0, PLAY_AREA_INTERCOM, right, 3, TAB_PAGE_AUDIO);
     m_pVideo->setStyleSheet(QStringLiteral("QFrame{border:none;}"));
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);

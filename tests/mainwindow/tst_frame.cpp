@@ -297,6 +297,43 @@ private slots:
         QCOMPARE(widgetsOf(inSteps.get()), widgetsOf(atOnce.get()));
     }
 
+    // A page left half made after any of its steps takes what may reach it
+    // before it is whole: the service's events (a skin switch, a voice
+    // state), the session ending, and going away.
+    void aPageHalfMadeTakesEventsAndTheSessionEnding_data()
+    {
+        QTest::addColumn<int>("page");
+        for (TAB_PAGE_E id : {TAB_PAGE_AUDIO, TAB_PAGE_DOOR_ACCESS, TAB_PAGE_BEHAVIOR, TAB_PAGE_RECORD_PLAN})
+            QTest::newRow(kPageClasses[id]) << int(id);
+    }
+    void aPageHalfMadeTakesEventsAndTheSessionEnding()
+    {
+        QFETCH(int, page);
+        const PageDescriptor* desc = FindPage(page);
+        QVERIFY(desc);
+        bool more = true;
+        for (int done = 0; more; ++done) {
+            std::unique_ptr<PageForm> form;
+            {
+                PageParts::Collect parts;
+                form.reset(desc->pfnCreate(*m_pFrame, desc->eId));
+                QVERIFY(form);
+                form->AddParts(parts.Take());
+            }
+            for (int i = 0; i < done && more; ++i)
+                more = form->Step();
+            CEventBean theme(SVC_EVENT_THEME_SWITCHED, 0, 0, -1);
+            if (auto* observer = dynamic_cast<IObserver<CEventBean>*>(form.get()))
+                observer->OnNotify(&theme);
+            CVoiceStateInfo voice;
+            if (auto* observer = dynamic_cast<IObserver<CVoiceStateInfo>*>(form.get()))
+                observer->OnNotify(&voice);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            form->OnSessionEnding(true);
+            form->OnSessionEnding(false);
+        }
+    }
+
     // A page made after the login in steps (its play windows a few a turn):
     // opened before the steps are done it is whole at once and its windows
     // work; left alone it becomes whole by itself.
