@@ -217,7 +217,9 @@ void CAccessCtrlAttendance::BuildForm()
     // Room for the department names a site uses.
     left->setMinimumWidth(240);
     auto* leftLayout = Boxes::V(left, 0, QMargins(0, 0, 0, 0));
-    titelButton = Named<QPushButton>("titelButton", tr("Please select department"), left);
+    // Named as the skins know them before InitCtrl polishes the form: a
+    // name changed after the polish is not styled until the next skin switch.
+    titelButton = Named<QPushButton>("PanelCtrl", tr("Please select department"), left);
     titelButton->setMinimumHeight(30);
     titelButton->setFocusPolicy(Qt::NoFocus);
     titelButton->setStyleSheet(QStringLiteral("margin-left:0px;"));
@@ -281,8 +283,8 @@ void CAccessCtrlAttendance::BuildForm()
 
     auto* actionRow = new QHBoxLayout;
     actionRow->addStretch();
-    btnQuery = Named<QPushButton>("btnQuery", tr("Search"), right);
-    btnReset = Named<QPushButton>("btnReset", tr("Reset"), right);
+    btnQuery = Named<QPushButton>("btnFirst", tr("Search"), right);
+    btnReset = Named<QPushButton>("btnFour", tr("Reset"), right);
     actionRow->addWidget(btnQuery);
     actionRow->addWidget(btnReset);
     rightLayout->addLayout(actionRow);
@@ -337,9 +339,6 @@ void CAccessCtrlAttendance::InitCtrl()
     widget_bottom->SetPerPageMap({{QStringLiteral("20"), 20}, {QStringLiteral("30"), 30}, {QStringLiteral("50"), 50}});
     widget_bottom->ResetPage(20);
 
-    titelButton->setObjectName(QStringLiteral("PanelCtrl"));
-    btnQuery->setObjectName(QStringLiteral("btnFirst"));
-    btnReset->setObjectName(QStringLiteral("btnFour"));
     btnExport->SetIconIds(487, 488, 671);
 
     m_pTreeTimer = new QTimer(this);

@@ -1,5 +1,7 @@
 #include "access/accessctrl_recordform.h"
 #include "core/form_parts.h"
+#include "framework/pageparts.h"
+#include "framework/pagetabs.h"
 
 #include "access/accessctrl_attendance.h"
 #include "access/accessctrl_inoutrecord.h"
@@ -13,11 +15,17 @@ AccessCtrlRecordForm::AccessCtrlRecordForm(QWidget* parent) : QWidget(parent)
     auto* layout = Named<QVBoxLayout>("verticalLayout", this);
     tabWidget = Named<QTabWidget>("tabWidget", this);
     layout->addWidget(tabWidget);
-    m_pInout = new AccessCtrlInoutRecord(tabWidget);
-    m_pAttendance = new CAccessCtrlAttendance(tabWidget);
-    tabWidget->addTab(m_pInout, tr("Entry/Exit Records"));
-    tabWidget->addTab(m_pAttendance, tr("Attendance Statistics"));
-    tabWidget->setCurrentIndex(0);
+    // Each tab's page a turn, made where its tab keeps it.
+    QWidget* tabPages = PageTabs::TabParent(tabWidget);
+    PageParts::Later([this, tabPages] {
+        m_pInout = new AccessCtrlInoutRecord(tabPages);
+        tabWidget->addTab(m_pInout, tr("Entry/Exit Records"));
+        tabWidget->setCurrentIndex(0);
+    });
+    PageParts::Later([this, tabPages] {
+        m_pAttendance = PageParts::Hidden(new CAccessCtrlAttendance(tabPages));
+        tabWidget->addTab(m_pAttendance, tr("Attendance Statistics"));
+    });
 }
 
 AccessCtrlRecordForm::~AccessCtrlRecordForm()
