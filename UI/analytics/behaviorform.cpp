@@ -13,6 +13,7 @@
 #include "core/txterrcode.h"
 #include "framework/commonpagewdt.h"
 #include "framework/nofocusdelegate.h"
+#include "framework/pageparts.h"
 #include "framework/progressbardialog.h"
 #include "framework/waitingdlg.h"
 #include "shared/common_videoplay_wdt.h"
@@ -78,16 +79,6 @@ BehaviorForm::BehaviorForm(QWidget* parent) : PageForm(parent), m_eAlarmType(AsB
     // Run modally from the export click.
     m_pExport->SetProgress(tr("Export Behavior Records"));
     m_pExport->SetShowAtStart(false);
-    BuildForm();
-    m_pModel = new BehaviorFormModelEx(m_pTable, &m_records, this);
-    m_pTable->setModel(m_pModel);
-    m_pTable->SetCheckable(false);
-    m_pTable->setItemDelegate(new NoFocusDelegate(m_pTable, this));
-    for (int c = 0; c < 4; ++c)
-        m_pTable->setColumnWidth(c, 200);
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-    m_pTable->setMouseTracking(true);
-    m_pGrid->SetRecords(&m_records);
 
     m_pTimer = new QTimer(this);
     m_pTimer->setInterval(1000);
@@ -96,42 +87,10 @@ BehaviorForm::BehaviorForm(QWidget* parent) : PageForm(parent), m_eAlarmType(AsB
     m_pWait->SetHost(this);
     m_pWait->hide();
     m_pWatcher = new QFutureWatcher<PageFetch>(this);
-
-    connect(m_pBtnSearch, &QPushButton::clicked, this, &BehaviorForm::OnSearchBtnClicked);
-    connect(m_pBtnReset, &QPushButton::clicked, this, &BehaviorForm::OnResetBtnClicked);
-    connect(m_pBtnExport, &QPushButton::clicked, this, &BehaviorForm::OnExportBtnClicked);
-    connect(m_pBtnDivider, &QPushButton::clicked, this, &BehaviorForm::OnbtnDividerClicked);
-    connect(m_pBtnToday, &QPushButton::clicked, this, &BehaviorForm::OnBtnTodayClicked);
-    connect(m_pBtnLast3, &QPushButton::clicked, this, &BehaviorForm::OnBtnLast3dayClicked);
-    connect(m_pBtnLast7, &QPushButton::clicked, this, &BehaviorForm::OnBtnLast7daysClicked);
-    connect(m_pBtnImage, &QPushButton::clicked, this, &BehaviorForm::OnBtnPicClicked);
-    connect(m_pBtnList, &QPushButton::clicked, this, &BehaviorForm::OnBtnTableClicked);
-    connect(m_pPaging, &CommonPageWdt::sigPageChange, this, &BehaviorForm::OnPageChangeSearch);
-    connect(m_pTable, &QTableView::entered, this, &BehaviorForm::mouseEnterEncView);
-    connect(m_pTable, &BehaviorFormViewEx::linkPlayBackSignal, this, &BehaviorForm::OnLinkPlayBack);
-    connect(m_pTable, &BehaviorFormViewEx::linkPictureSignal, this, &BehaviorForm::OnLinkPicture);
-    connect(m_pPlayback, &CommonVideoPlayWdt::btnPlayBackFullScreenClicked, this, &BehaviorForm::OnBtnBackFullScreenClicked);
-    connect(m_pViewer, &CShowPictureWidget::linkPictureRow, m_pTable, &BehaviorFormViewEx::linkPictureSignal);
-    connect(m_pViewer, &CShowPictureWidget::linkPictureRow, m_pGrid, &BehaviorFormPicTableWidget::OnLinkSlot);
-    connect(m_pGrid, &QTableWidget::cellClicked, this, &BehaviorForm::OnCellClicked);
-    connect(m_pGrid, &BehaviorFormPicTableWidget::widthChanged, this, &BehaviorForm::OnGridWidthChanged);
-    connect(m_pBtnSave, &QPushButton::clicked, this, &BehaviorForm::OnBtnPicDownloadClicked);
-    connect(m_pBtnFull, &QPushButton::clicked, this, &BehaviorForm::OnBtnPicFullScreenClicked);
     connect(m_pWatcher, &QFutureWatcher<PageFetch>::finished, this, &BehaviorForm::OnRefreshList);
-    connect(m_pPanel, &TreePanel::clear_query_results, this, &BehaviorForm::OnClearQueryResuilts);
-    connect(m_pRange, SIGNAL(timeChanged()), this, SLOT(slotTimeChanged()));
-
-    // Initial state.
-    m_pBtnImage->setChecked(true);
-    m_pStack->setCurrentWidget(m_pGrid);
-    m_pRadioCross->setChecked(true);
-    m_pBtnDivider->setChecked(true);
-    DisableLinked();
-    m_pPicCtrl->show();
-    m_pBlank->hide();
-    m_pPaging->hide();
-    ResetSearchCond();
-    m_pPanel->Refresh();
+    // The conditions now; the channel tree, the results and the picture
+    // with its playback each in a later turn (BuildForm).
+    BuildForm();
 }
 
 BehaviorForm::~BehaviorForm()
@@ -156,14 +115,12 @@ void BehaviorForm::BuildForm()
     m_pSplitter->setChildrenCollapsible(true);
     frameBox->addWidget(m_pSplitter);
 
-    // Channels.
+    // Channels (the tree comes in its own turn, below).
     m_pLeft = NewFrame(m_pSplitter, "BehPanelBackgroud");
     m_pLeft->setMinimumSize(262, 300);
     auto* leftBox = Boxes::V(m_pLeft, 0, QMargins(0, 0, 0, 0));
     auto* header = Named<QPushButton>("PanelCtrl", tr("Channel"), m_pLeft);
     leftBox->addWidget(header);
-    m_pPanel = Named<BehaviorChannelPanel>("oTreePanel", m_pLeft);
-    leftBox->addWidget(m_pPanel, 1);
 
     QFrame* right = NewFrame(m_pSplitter, "BehTopRightFrame");
     auto* rightBox = Boxes::V(right, 0, QMargins(0, 0, 0, 0));
@@ -214,8 +171,38 @@ void BehaviorForm::BuildForm()
     auto* bottomBox = Boxes::H(bottom, 0, QMargins(0, 0, 0, 0));
     rightBox->addWidget(bottom, 1);
 
-    // Results.
-    m_pResults = new QWidget(bottom);
+    m_pSplitter->setStretchFactor(0, 3);
+    m_pSplitter->setStretchFactor(1, 8);
+
+    connect(m_pBtnSearch, &QPushButton::clicked, this, &BehaviorForm::OnSearchBtnClicked);
+    connect(m_pBtnReset, &QPushButton::clicked, this, &BehaviorForm::OnResetBtnClicked);
+    connect(m_pBtnToday, &QPushButton::clicked, this, &BehaviorForm::OnBtnTodayClicked);
+    connect(m_pBtnLast3, &QPushButton::clicked, this, &BehaviorForm::OnBtnLast3dayClicked);
+    connect(m_pBtnLast7, &QPushButton::clicked, this, &BehaviorForm::OnBtnLast7daysClicked);
+    connect(m_pRange, SIGNAL(timeChanged()), this, SLOT(slotTimeChanged()));
+    m_pRadioCross->setChecked(true);
+
+    PageParts::Later([this, leftBox] {
+        m_pPanel = Named<BehaviorChannelPanel>("oTreePanel", m_pLeft);
+        leftBox->addWidget(m_pPanel, 1);
+        connect(m_pPanel, &TreePanel::clear_query_results, this, &BehaviorForm::OnClearQueryResuilts);
+    });
+    PageParts::Later([this, bottom, bottomBox] { BuildResults(bottom, bottomBox); });
+    PageParts::Later([this, bottom, bottomBox] {
+        BuildPictureAndPlayback(bottom, bottomBox);
+        // The page is whole: as it starts.
+        DisableLinked();
+        m_pPicCtrl->show();
+        m_pBlank->hide();
+        m_pPaging->hide();
+        ResetSearchCond();
+        m_pPanel->Refresh();
+    });
+}
+
+void BehaviorForm::BuildResults(QWidget* pBottom, QHBoxLayout* pBottomBox)
+{
+    m_pResults = new QWidget(pBottom);
     auto* resultsBox = Boxes::V(m_pResults, 0, QMargins(0, 0, 0, 0));
     QFrame* exportBar = NewFrame(m_pResults, "FaceExportFrame");
     auto* exportBox = Boxes::H(exportBar, Boxes::kStyleSpacing, QMargins(20, 5, 20, 5));
@@ -248,20 +235,45 @@ void BehaviorForm::BuildForm()
     m_pPaging->SetPerPageList({kPageSize});
     m_pPaging->SetPerPageVisible(false);
     resultsBox->addWidget(m_pPaging);
-    bottomBox->addWidget(m_pResults, 1);
+    pBottomBox->addWidget(m_pResults, 1);
 
+    m_pModel = new BehaviorFormModelEx(m_pTable, &m_records, this);
+    m_pTable->setModel(m_pModel);
+    m_pTable->SetCheckable(false);
+    m_pTable->setItemDelegate(new NoFocusDelegate(m_pTable, this));
+    for (int c = 0; c < 4; ++c)
+        m_pTable->setColumnWidth(c, 200);
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    m_pTable->setMouseTracking(true);
+    m_pGrid->SetRecords(&m_records);
+    m_pBtnImage->setChecked(true);
+    m_pStack->setCurrentWidget(m_pGrid);
+
+    connect(m_pBtnExport, &QPushButton::clicked, this, &BehaviorForm::OnExportBtnClicked);
+    connect(m_pBtnImage, &QPushButton::clicked, this, &BehaviorForm::OnBtnPicClicked);
+    connect(m_pBtnList, &QPushButton::clicked, this, &BehaviorForm::OnBtnTableClicked);
+    connect(m_pPaging, &CommonPageWdt::sigPageChange, this, &BehaviorForm::OnPageChangeSearch);
+    connect(m_pTable, &QTableView::entered, this, &BehaviorForm::mouseEnterEncView);
+    connect(m_pTable, &BehaviorFormViewEx::linkPlayBackSignal, this, &BehaviorForm::OnLinkPlayBack);
+    connect(m_pTable, &BehaviorFormViewEx::linkPictureSignal, this, &BehaviorForm::OnLinkPicture);
+    connect(m_pGrid, &QTableWidget::cellClicked, this, &BehaviorForm::OnCellClicked);
+    connect(m_pGrid, &BehaviorFormPicTableWidget::widthChanged, this, &BehaviorForm::OnGridWidthChanged);
+}
+
+void BehaviorForm::BuildPictureAndPlayback(QWidget* pBottom, QHBoxLayout* pBottomBox)
+{
     // Divider.
-    m_pDivider = NewFrame(bottom, "BehRightHideFrame");
+    m_pDivider = NewFrame(pBottom, "BehRightHideFrame");
     m_pDivider->setFixedWidth(10);
     auto* dividerBox = Boxes::V(m_pDivider, Boxes::kStyleSpacing, QMargins(0, 0, 0, 0));
     m_pBtnDivider = NewToggle(m_pDivider, "btnHideVertical", QString(), QSize(10, 80));
     dividerBox->addStretch(1);
     dividerBox->addWidget(m_pBtnDivider);
     dividerBox->addStretch(1);
-    bottomBox->addWidget(m_pDivider);
+    pBottomBox->addWidget(m_pDivider);
 
     // Picture and playback.
-    m_pRight = NewFrame(bottom, "BehPlayBackFrame");
+    m_pRight = NewFrame(pBottom, "BehPlayBackFrame");
     m_pRight->setMaximumWidth(kBehaviorRightWidth);
     auto* panelBox = Boxes::V(m_pRight, 0, QMargins(0, 0, 0, 0));
     m_pPlayback = new CommonVideoPlayWdt(m_pRight);
@@ -290,10 +302,15 @@ void BehaviorForm::BuildForm()
     ctrlBox->addStretch(1);
     ctrlBox->addWidget(m_pBtnFull);
     panelBox->addWidget(m_pPicCtrl, 1);
-    bottomBox->addWidget(m_pRight);
+    pBottomBox->addWidget(m_pRight);
+    m_pBtnDivider->setChecked(true);
 
-    m_pSplitter->setStretchFactor(0, 3);
-    m_pSplitter->setStretchFactor(1, 8);
+    connect(m_pBtnDivider, &QPushButton::clicked, this, &BehaviorForm::OnbtnDividerClicked);
+    connect(m_pPlayback, &CommonVideoPlayWdt::btnPlayBackFullScreenClicked, this, &BehaviorForm::OnBtnBackFullScreenClicked);
+    connect(m_pViewer, &CShowPictureWidget::linkPictureRow, m_pTable, &BehaviorFormViewEx::linkPictureSignal);
+    connect(m_pViewer, &CShowPictureWidget::linkPictureRow, m_pGrid, &BehaviorFormPicTableWidget::OnLinkSlot);
+    connect(m_pBtnSave, &QPushButton::clicked, this, &BehaviorForm::OnBtnPicDownloadClicked);
+    connect(m_pBtnFull, &QPushButton::clicked, this, &BehaviorForm::OnBtnPicFullScreenClicked);
 }
 
 QString BehaviorForm::GetAlarmTypeName(int nAlarmType)

@@ -23,6 +23,7 @@ class CustomIconBtn;
 class CustomLinkBtn;
 class RecordExport;
 class QFrame;
+class QHBoxLayout;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
@@ -123,7 +124,11 @@ private:
     bool StartServiceSearch();
     // The page as a frameless full-screen window, or back in its tab.
     void SetPageFullScreen(bool bFull);
+    // The conditions at once; the tree, the results and the picture with
+    // its playback as later parts of the page.
     void BuildForm();
+    void BuildResults(QWidget* pBottom, QHBoxLayout* pBottomBox);
+    void BuildPictureAndPlayback(QWidget* pBottom, QHBoxLayout* pBottomBox);
     bool CheckSearchCond();
     void GetSearchCond();
     // Today on the checked cameras' clock, or the one every behaviour camera shares.
