@@ -7,7 +7,6 @@
 #include "videocamerainfo.h"
 #include "videoplaystatusbean.h"
 
-#include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "video/cfisheyeex.h"
@@ -26,10 +25,13 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -40,9 +42,27 @@ const int kPlayLive = 2;
 const int kPermSysConfig = USER_PERM_SYSTEM_CONFIG;
 const Qt::WindowFlags kToolFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
 
-QString Style(int nId)
+// The selection border lives in the skins, keyed on this property of the
+// window: a style sheet set on a window would restyle all it holds (tens of
+// widgets) at every selection, where only its frames named VideoFrame change.
+const char* const kPaneSelected = "paneSelected";
+
+void MarkPaneSelected(QWidget* pPane, bool bSelected)
 {
-    return StyleSheet::GetInstance()->GetStyle(nId);
+    const QVariant was = pPane->property(kPaneSelected);
+    if (was.isValid() && was.toBool() == bSelected)
+        return;
+    pPane->setProperty(kPaneSelected, bSelected);
+    if (!was.isValid())
+        return; // newly made: its frames take the rule as they are first polished
+    for (QWidget* frame : pPane->findChildren<QWidget*>(QStringLiteral("VideoFrame"))) {
+        frame->style()->unpolish(frame);
+        frame->style()->polish(frame);
+        // A frame takes its new border width, and lays out inside it, on this.
+        QEvent changed(QEvent::StyleChange);
+        QCoreApplication::sendEvent(frame, &changed);
+        frame->update();
+    }
 }
 
 } // namespace
@@ -259,7 +279,7 @@ void VideoManager::AddPane(int nIndex)
     // styled window in later would restyle all it holds once more.
     auto* pane = new VideoPlay(bLive, nIndex, nScreenId, this, 3, TAB_PAGE_NONE);
     pane->hide();
-    pane->setStyleSheet(Style(STYLE_VIDEO_FRAME));
+    MarkPaneSelected(pane, false);
     arrPane[nIndex] = pane;
     arrHandle[nIndex] = pane->GetPlayWnd();
     ConnectPane(nIndex);
@@ -407,12 +427,12 @@ void VideoManager::UpdatePaneSelStatus(int nPaneId)
 {
     if (!IsValidPane(nPaneId))
         return;
-    if (nSelPane >= 0 && arrPane[nSelPane]) {
-        arrPane[nSelPane]->setStyleSheet(Style(STYLE_VIDEO_FRAME));
-    }
+    if (nSelPane >= 0 && arrPane[nSelPane])
+        MarkPaneSelected(arrPane[nSelPane], false);
     nSelPane = nPaneId;
+    // A fisheye view or a tracking window keeps the plain border.
     const int area = arrPane[nPaneId]->GetPlayStatus().nVideoAreaStatus;
-    arrPane[nPaneId]->setStyleSheet(Style(area == kAreaFisheyeView || area == kAreaTracking ? STYLE_VIDEO_FRAME : STYLE_VIDEO_FRAME_SELECTED));
+    MarkPaneSelected(arrPane[nPaneId], !(area == kAreaFisheyeView || area == kAreaTracking));
 }
 
 void VideoManager::SetSelPane(int nPaneId)

@@ -1,6 +1,8 @@
 #include "testenv.h"
 #include "testmain.h"
 
+#include "core/style_sheet.h"
+#include "core/theme_files.h"
 #include "video/cfisheyeex.h"
 #include "video/manual_snapitem.h"
 #include "video/manualsnap.h"
@@ -13,11 +15,13 @@
 #include "video/videoplaystatusbean.h"
 #include "video/videoptzmanager.h"
 
+#include "CommonUtil.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -609,6 +613,49 @@ private slots:
         page.mgr->OnShowPtz(2);
         const QPoint top2 = page.mgr->mapToGlobal(page.mgr->GetPane(2)->pos());
         QCOMPARE(page.mgr->GetPtz()->pos().y(), top2.y() - page.mgr->GetPtz()->frameGeometry().height());
+    }
+
+    // In either skin the selected window alone wears the amber frame, and
+    // it moves with the selection.
+    void selectionFrameFollowsTheSelection_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("white") << QStringLiteral("white");
+        QTest::newRow("black") << QStringLiteral("black");
+    }
+
+    void selectionFrameFollowsTheSelection()
+    {
+        QFETCH(QString, skin);
+        QString qss;
+        QVERIFY(ThemeFiles::LoadStyleSheetText(CCommonUtil::GetModulePath(), QStringLiteral("style_%1.qss").arg(skin),
+                                               *StyleSheet::GetInstance(), qss));
+        qApp->setStyleSheet(qss);
+        const auto edge = [](VideoPlay* pane, int inset) {
+            auto* frame = pane->findChild<QFrame*>(QStringLiteral("VideoFrame"));
+            return frame->grab().toImage().pixelColor(inset, frame->height() / 2);
+        };
+        const QColor amber(0xFF, 0xB9, 0x4B), plain(0x26, 0x26, 0x27);
+        {
+            Page page;
+            QVERIFY(QTest::qWaitForWindowExposed(page.top.get()));
+            QCOMPARE(edge(page.mgr->GetPane(0), 1), amber);
+            QCOMPARE(edge(page.mgr->GetPane(1), 0), plain);
+            page.mgr->SetSelPane(1);
+            QCOMPARE(edge(page.mgr->GetPane(1), 0), amber);
+            QCOMPARE(edge(page.mgr->GetPane(1), 1), amber);
+            QCOMPARE(edge(page.mgr->GetPane(0), 0), plain);
+            QVERIFY(edge(page.mgr->GetPane(0), 1) != amber);
+            QCOMPARE(edge(page.mgr->GetPane(2), 0), plain);
+            // What the frame holds lies inside its border, whatever its width.
+            const auto inset = [](VideoPlay* pane) {
+                auto* frame = pane->findChild<QFrame*>(QStringLiteral("VideoFrame"));
+                return frame->width() - frame->findChild<QWidget*>(QStringLiteral("oVideoPlayArea"))->width();
+            };
+            QTRY_COMPARE(inset(page.mgr->GetPane(1)), 4);
+            QTRY_COMPARE(inset(page.mgr->GetPane(0)), 2);
+        }
+        qApp->setStyleSheet(QString());
     }
 };
 
