@@ -1,4 +1,5 @@
 #include "live/liveform.h"
+#include "framework/pageparts.h"
 
 #include "alarms/alarmoutctrldlg.h"
 #include "widgets/pop_info.h"
@@ -56,11 +57,6 @@ LiveForm::LiveForm(int nScreenId, QWidget* parent, bool bInSteps) : PageForm(par
     m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
     oGroup->setVisible(true);
 
-    oCollect->SetCheckable(false);
-    oCollect->SetModuleType(kLiveFormModule);
-    oCollect->SetDragEnable(true, false, false);
-    oViewPlan->m_lScreenId = m_lLiveId;
-
     auto* model = new LiveTreeModel(oGroup->GetTreeView(), false, nullptr);
     model->playRegistry = LiveVideoChnPanel::GetPlayWndMap();
     oGroup->SetModel(model);
@@ -86,6 +82,7 @@ LiveForm::LiveForm(int nScreenId, QWidget* parent, bool bInSteps) : PageForm(par
 
     ConnectPanels();
     ConnectPlayCtrl();
+    MakeHiddenPanels();
     oVideoPlay->ShowPtzModeButton(true);
 
     if (m_lLiveId == 0)
@@ -173,21 +170,12 @@ void LiveForm::BuildForm()
     ptzLayout->setContentsMargins(0, 0, 0, 0);
     column->addWidget(ptz_frame);
 
-    oView = new ViewPanel(stackedWidget);
-    oView->setObjectName(QStringLiteral("oView"));
-    oPatrol = new PatrolPanel(stackedWidget);
-    oPatrol->setObjectName(QStringLiteral("oPatrol"));
-    oHistory = new HistoryPanel(stackedWidget);
-    oHistory->setObjectName(QStringLiteral("oHistory"));
-    oCollect = new CollectPanel(stackedWidget);
-    oCollect->setObjectName(QStringLiteral("oCollect"));
+    // The channel tree shows first; the panels behind it come in
+    // MakeHiddenPanels, each to its place in the stack: views, sequence
+    // resources, history, favourites, the tree, view sequence plans.
     oGroup = new LiveVideoChnPanel(stackedWidget);
     oGroup->setObjectName(QStringLiteral("oGroup"));
-    oViewPlan = new ViewPlanPanel(stackedWidget);
-    oViewPlan->setObjectName(QStringLiteral("oViewPlan"));
-    for (QWidget* panel : {static_cast<QWidget*>(oView), static_cast<QWidget*>(oPatrol), static_cast<QWidget*>(oHistory),
-                           static_cast<QWidget*>(oCollect), static_cast<QWidget*>(oGroup), static_cast<QWidget*>(oViewPlan)})
-        stackedWidget->addWidget(panel);
+    stackedWidget->addWidget(oGroup);
 
     oRightPanel = new QFrame(splitter);
     oRightPanel->setObjectName(QStringLiteral("LivePanelBackgroud"));
@@ -228,11 +216,6 @@ void LiveForm::BuildForm()
 
 void LiveForm::ConnectPanels()
 {
-    connect(oView, &ViewPanel::play_view, this, &LiveForm::OnPlayView);
-    connect(oView, &ViewPanel::seq_display_custom_views, oVideoPlay, &LiveVideoManager::OnPlayCustomViewSeq);
-    connect(oView, &ViewPanel::seq_display_default_view, oVideoPlay, &LiveVideoManager::OnPlayDefaultViewSeq);
-    connect(oVideoPlay, &LiveVideoManager::setCurPlayView, oView, &ViewPanel::setCurView);
-    connect(oCollect, &CollectPanel::connect_live, oGroup, &LiveVideoChnPanel::onTreeItemDoubleClicked);
     if (LoginDlg* login = LoginDlg::GetInstance()) {
         connect(login, &LoginDlg::hide_collect, this, &LiveForm::OnHideShowCollectPanel);
         connect(login, &LoginDlg::hide_chn_col_btn, oGroup, &LiveVideoChnPanel::OnShowColFlag);
@@ -241,24 +224,64 @@ void LiveForm::ConnectPanels()
         oGroup->OnShowColFlag(login->FavouritesOffered());
     }
     connect(oGroup, &LiveVideoChnPanel::open_collect_dialog, this, &LiveForm::OnOpenCollectDialog);
-    connect(oHistory, &HistoryPanel::play_live, oVideoPlay, &LiveVideoManager::OnPlayHistory);
-    connect(this, &LiveForm::recover_history, oHistory, &HistoryPanel::AddHistoryItems);
-    connect(oGroup, &LiveVideoChnPanel::del_collect_chn, oCollect, &CollectPanel::OnDeleteOneChn);
     connect(oGroup, &LiveVideoChnPanel::play_stream, oVideoPlay, &LiveVideoManager::OnPlayStream);
-    connect(oCollect, &CollectPanel::play_stream, oVideoPlay,
-            [this](CHN_ID lChnId, qint32 nStream) { oVideoPlay->OnPlayStream(lChnId, nStream, 0, 0); });
     connect(oGroup, &LiveVideoChnPanel::play_group, oVideoPlay, &LiveVideoManager::OnPlayGroup);
     connect(oGroup, &LiveVideoChnPanel::sigAlarmOutputControl, this, &LiveForm::slotAlarmOutputContrlDlg);
-    connect(oPatrol, &PatrolPanel::play_Patrol, oVideoPlay, &LiveVideoManager::OnPlayPatrol);
-    connect(oVideoPlay, &LiveVideoManager::record_history, oHistory, &HistoryPanel::AddHistoryItems);
-    connect(oView, &ViewPanel::delete_view, this, &LiveForm::OnDeleteView);
     connect(oVideoPlay, &VideoManager::sel_chn, oGroup, &DevicePanel::OnSetSelectChn);
-    connect(oVideoPlay, &VideoManager::sel_patrol, oPatrol, &PatrolPanel::OnSetSelectPatrol);
     connect(oVideoPlay, &VideoManager::sel_pane_refresh, this, &LiveForm::updatePlayCtrl);
     connect(oVideoPlay, &VideoManager::seq_state_changed, this, &LiveForm::updatePlayCtrl);
     connect(oVideoPlay, &VideoManager::sig_full_screen, this, &LiveForm::OnFullScreen);
-    connect(oViewPlan, &ViewPlanPanel::signal_PlayViewPlan, this, &LiveForm::OnViewPlanStart);
-    connect(oViewPlan, &ViewPlanPanel::signal_StopViewPlan, this, &LiveForm::OnViewPlanStop);
+}
+
+// The panels behind the channel tree, hidden until the side bar asks for
+// one, a part each: together they were the longest turn of the page.
+void LiveForm::MakeHiddenPanels()
+{
+    PageParts::Later([this] {
+        oView = new ViewPanel(stackedWidget);
+        oView->setObjectName(QStringLiteral("oView"));
+        stackedWidget->insertWidget(0, oView);
+        connect(oView, &ViewPanel::play_view, this, &LiveForm::OnPlayView);
+        connect(oView, &ViewPanel::seq_display_custom_views, oVideoPlay, &LiveVideoManager::OnPlayCustomViewSeq);
+        connect(oView, &ViewPanel::seq_display_default_view, oVideoPlay, &LiveVideoManager::OnPlayDefaultViewSeq);
+        connect(oVideoPlay, &LiveVideoManager::setCurPlayView, oView, &ViewPanel::setCurView);
+        connect(oView, &ViewPanel::delete_view, this, &LiveForm::OnDeleteView);
+    });
+    PageParts::Later([this] {
+        oPatrol = new PatrolPanel(stackedWidget);
+        oPatrol->setObjectName(QStringLiteral("oPatrol"));
+        stackedWidget->insertWidget(1, oPatrol);
+        connect(oPatrol, &PatrolPanel::play_Patrol, oVideoPlay, &LiveVideoManager::OnPlayPatrol);
+        connect(oVideoPlay, &VideoManager::sel_patrol, oPatrol, &PatrolPanel::OnSetSelectPatrol);
+    });
+    PageParts::Later([this] {
+        oHistory = new HistoryPanel(stackedWidget);
+        oHistory->setObjectName(QStringLiteral("oHistory"));
+        stackedWidget->insertWidget(2, oHistory);
+        connect(oHistory, &HistoryPanel::play_live, oVideoPlay, &LiveVideoManager::OnPlayHistory);
+        connect(this, &LiveForm::recover_history, oHistory, &HistoryPanel::AddHistoryItems);
+        connect(oVideoPlay, &LiveVideoManager::record_history, oHistory, &HistoryPanel::AddHistoryItems);
+    });
+    PageParts::Later([this] {
+        oCollect = new CollectPanel(stackedWidget);
+        oCollect->setObjectName(QStringLiteral("oCollect"));
+        stackedWidget->insertWidget(3, oCollect);
+        oCollect->SetCheckable(false);
+        oCollect->SetModuleType(kLiveFormModule);
+        oCollect->SetDragEnable(true, false, false);
+        connect(oCollect, &CollectPanel::connect_live, oGroup, &LiveVideoChnPanel::onTreeItemDoubleClicked);
+        connect(oGroup, &LiveVideoChnPanel::del_collect_chn, oCollect, &CollectPanel::OnDeleteOneChn);
+        connect(oCollect, &CollectPanel::play_stream, oVideoPlay,
+                [this](CHN_ID lChnId, qint32 nStream) { oVideoPlay->OnPlayStream(lChnId, nStream, 0, 0); });
+    });
+    PageParts::Later([this] {
+        oViewPlan = new ViewPlanPanel(stackedWidget);
+        oViewPlan->setObjectName(QStringLiteral("oViewPlan"));
+        stackedWidget->addWidget(oViewPlan);
+        oViewPlan->m_lScreenId = m_lLiveId;
+        connect(oViewPlan, &ViewPlanPanel::signal_PlayViewPlan, this, &LiveForm::OnViewPlanStart);
+        connect(oViewPlan, &ViewPlanPanel::signal_StopViewPlan, this, &LiveForm::OnViewPlanStop);
+    });
 }
 
 void LiveForm::MakeDockedPtz()
@@ -317,7 +340,8 @@ void LiveForm::InitPage()
 void LiveForm::OnPageClose()
 {
     oVideoPlay->ResetScreen();
-    oView->ResetSearch();
+    if (oView)
+        oView->ResetSearch();
     oGroup->ReloadTree();
     m_lCurViewId = -1;
     if (!m_strViewPlanName.isEmpty())
@@ -328,7 +352,8 @@ void LiveForm::OnPageClose()
 
 void LiveForm::StopViewPlan()
 {
-    oViewPlan->StopPlan();
+    if (oViewPlan)
+        oViewPlan->StopPlan();
     oTitle->hide();
 }
 
@@ -336,6 +361,13 @@ void LiveForm::StopViewPlan()
 
 void LiveForm::RecoverHistory(std::list<CHN_ID>& listChnId)
 {
+    if (!oHistory) {
+        // The panel, made in a later turn, shows what the service holds.
+        std::list<long long> ids(listChnId.begin(), listChnId.end());
+        if (CServiceManager* svc = Svc())
+            svc->HisAddHistoryItems(ids);
+        return;
+    }
     emit recover_history(listChnId);
 }
 
@@ -346,6 +378,7 @@ void LiveForm::GetCurView(CViewBean& oViewOut)
 
 int LiveForm::GetHistoryList(std::list<CHN_ID>& listChnId)
 {
+    FinishBuilding();
     return oHistory->GetHistoryList(listChnId);
 }
 
@@ -363,6 +396,8 @@ bool LiveForm::IsSeqPaused() const
 
 void LiveForm::slotSidebarClick(SIDEBAR_BTN_E eCategory)
 {
+    // The panel asked for may not be made yet.
+    FinishBuilding();
     switch (eCategory) {
     case SIDEBAR_BTN_VIDEO_CHANNEL: stackedWidget->setCurrentWidget(oGroup); break;
     case SIDEBAR_BTN_FAVORITES: stackedWidget->setCurrentWidget(oCollect); break;

@@ -135,6 +135,7 @@ private:
     void MakeDockedPtz();
     void BuildForm();
     void ConnectPanels();
+    void MakeHiddenPanels();
     void ConnectPlayCtrl();
     void ShowFixedPtz(bool bShow);
     void SetDockedPtzVisible(bool bShow);
@@ -149,11 +150,12 @@ private:
     QStackedWidget* stackedWidget = nullptr;
     QFrame* ptz_frame = nullptr;
     VideoPtzFixed* oVideoPtzFixed = nullptr;
+    LiveVideoChnPanel* oGroup = nullptr;
+    // Made in later parts (MakeHiddenPanels): null while the page is made.
     ViewPanel* oView = nullptr;
     PatrolPanel* oPatrol = nullptr;
     HistoryPanel* oHistory = nullptr;
     CollectPanel* oCollect = nullptr;
-    LiveVideoChnPanel* oGroup = nullptr;
     ViewPlanPanel* oViewPlan = nullptr;
     QFrame* oRightPanel = nullptr;
     QWidget* oTitle = nullptr;

@@ -83,7 +83,9 @@ void LiveForm::SetDockedPtzVisible(bool bShow)
 void LiveForm::ShowFixedPtz(bool bShow)
 {
     SetDockedPtzVisible(bShow);
-    oVideoPtzFixed->m_bShown = bShow;
+    // Made in the page's first later step: a half-made page has none yet.
+    if (oVideoPtzFixed)
+        oVideoPtzFixed->m_bShown = bShow;
     oVideoPlay->SetFixedPtzShow(bShow);
 }
 
@@ -103,7 +105,7 @@ void LiveForm::slotFixedPtzShow(int nId)
         return;
     }
     oVideoPlay->SetPtzSuspended(s_bPtzSuspended);
-    ShowFixedPtz(!(s_bPtzSuspended || oVideoPtzFixed->m_bShown));
+    ShowFixedPtz(!(s_bPtzSuspended || (oVideoPtzFixed && oVideoPtzFixed->m_bShown)));
 }
 
 void LiveForm::slotCloseFixedPtz()
@@ -146,7 +148,7 @@ void LiveForm::OnFullScreen()
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         s_bPtzSuspended = true;
         oVideoPlay->SetPtzSuspended(true);
-        if (oVideoPtzFixed->m_bShown)
+        if (oVideoPtzFixed && oVideoPtzFixed->m_bShown)
             ShowFixedPtz(false);
         oVideoPlay->ShowPtzModeButton(false);
         QTimer::singleShot(kFullScreenDelayMs, this, &LiveForm::OnFullScreenTimeout);

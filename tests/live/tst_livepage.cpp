@@ -5,9 +5,13 @@
 
 #include "widgets/videoctrlpanelbtn.h"
 #include "framework/mymessagbox.h"
+#include "framework/pageparts.h"
 #include "framework/sidebar.h"
 #include "framework/treeviewex.h"
 #include "live/history_panel.h"
+#include "live/viewplan_panel.h"
+#include "shared/collect_panel.h"
+#include "shared/patrol_panel.h"
 #include "live/liveplayctrl.h"
 #include "live/livevideochnpanel.h"
 #include "shared/view_panel.h"
@@ -145,6 +149,53 @@ private slots:
         QCOMPARE(page.form->GetHistoryList(history), 0);
         QCOMPARE(history.front(), cam);
         QCOMPARE(page.form->GetHistoryPanel()->GetModel()->Root()->children.first()->ChildCount(), 1);
+    }
+
+    // Made in steps, a part a turn: the login's history handed over before
+    // the history panel is made is kept, closing or stopping a half-made
+    // page is harmless, the side bar reaches a panel not made yet, and the
+    // panels stand in the stack as when the page is made at once.
+    void madeInStepsKeepsWhatItIsGiven()
+    {
+        {
+            PageParts::Collect parts;
+            LiveForm gone(0, nullptr, true);
+            gone.AddParts(parts.Take());
+            QVERIFY(gone.Step());
+        }
+        std::unique_ptr<LiveForm> form;
+        {
+            PageParts::Collect parts;
+            form.reset(new LiveForm(0, nullptr, true));
+            form->AddParts(parts.Take());
+        }
+        QVERIFY(!form->GetHistoryPanel());
+        QVERIFY(!form->GetViewPlanPanel());
+        std::list<CHN_ID> given{Chn(kNvrA, 5), Chn(kDome)};
+        form->RecoverHistory(given);
+        form->OnPageClose();
+        form->StopViewPlan();
+        form->GetSidebar()->SetCurItem(SIDEBAR_BTN_VIEW);
+        QVERIFY(form->GetViewPanel());
+        QCOMPARE(form->GetStack()->currentWidget(), static_cast<QWidget*>(form->GetViewPanel()));
+        form->FinishBuilding();
+
+        const QList<QWidget*> order{static_cast<QWidget*>(form->GetViewPanel()),   static_cast<QWidget*>(form->GetPatrolPanel()),
+                                    static_cast<QWidget*>(form->GetHistoryPanel()), static_cast<QWidget*>(form->GetCollectPanel()),
+                                    static_cast<QWidget*>(form->GetChannelPanel()), static_cast<QWidget*>(form->GetViewPlanPanel())};
+        QCOMPARE(form->GetStack()->count(), order.size());
+        for (int i = 0; i < order.size(); ++i)
+            QCOMPARE(form->GetStack()->widget(i), order.at(i));
+
+        std::list<CHN_ID> history;
+        QCOMPARE(form->GetHistoryList(history), 0);
+        history.sort();
+        given.sort();
+        QCOMPARE(history, given);
+        form->resize(1280, 760);
+        form->show();
+        form->GetStack()->setCurrentWidget(form->GetHistoryPanel());
+        QCOMPARE(form->GetHistoryPanel()->GetModel()->Root()->children.first()->ChildCount(), 2);
     }
 
     // Event 114 switches the view of the play area it names only.
