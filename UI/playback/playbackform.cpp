@@ -81,7 +81,8 @@ PlayBackForm::PlayBackForm(int nPlayArea, QWidget* parent, bool bInSteps) : Page
     // left column are a step of their own while the page is made in steps.
     PageParts::Later([this] {
         BuildRightPart();
-        ConnectParts();
+        // After the right part's own parts.
+        PageParts::Later([this] { ConnectParts(); });
     });
     if (!bInSteps)
         FinishBuilding();
@@ -208,20 +209,26 @@ void PlayBackForm::BuildLayout()
     column->addWidget(m_pFrameRcdType);
     m_pStack = new QStackedWidget(m_pLeftPanel);
     m_pStack->setObjectName(QStringLiteral("stackedWidget"));
-    m_pGroupPanel = new PlaybackVideoChnPanel(nullptr);
+    // Made in its place: one made alone and moved in is styled twice.
+    m_pGroupPanel = new PlaybackVideoChnPanel(m_pStack);
     m_pGroupPanel->setObjectName(QStringLiteral("oGroupPanel"));
     m_pStack->addWidget(m_pGroupPanel);
-    m_pCollect = new CollectPanel(m_pStack);
-    m_pCollect->setObjectName(QStringLiteral("oCollect"));
-    m_pCollect->SetModuleType(kPbCollectModule);
-    m_pCollect->SetCheckable(true);
-    m_pCollect->SetDragEnable(false, false, false);
-    m_pStack->addWidget(m_pCollect);
-    m_pView = new ViewPanel(m_pStack);
-    m_pView->setObjectName(QStringLiteral("oView"));
-    m_pView->SetMode(1);
-    m_pStack->addWidget(m_pView);
     m_pStack->setCurrentWidget(m_pGroupPanel);
+    // The favourites and the views stay hidden until the side bar asks.
+    PageParts::Later([this] {
+        m_pCollect = new CollectPanel(m_pStack);
+        m_pCollect->setObjectName(QStringLiteral("oCollect"));
+        m_pCollect->SetModuleType(kPbCollectModule);
+        m_pCollect->SetCheckable(true);
+        m_pCollect->SetDragEnable(false, false, false);
+        m_pStack->addWidget(m_pCollect);
+    });
+    PageParts::Later([this] {
+        m_pView = new ViewPanel(m_pStack);
+        m_pView->setObjectName(QStringLiteral("oView"));
+        m_pView->SetMode(1);
+        m_pStack->addWidget(m_pView);
+    });
     column->addWidget(m_pStack, 1);
 
     auto* btnTime = new QPushButton(tr("Search Time"), m_pLeftPanel);
@@ -308,38 +315,46 @@ void PlayBackForm::BuildRightPart()
     m_pDivider->setCheckable(true);
     m_pDivider->setFixedSize(10, 80);
     videoRow->addWidget(m_pDivider);
-    m_pRightPanel = new PlaybackRightPanel(m_pLiveFrm);
-    m_pRightPanel->setObjectName(QStringLiteral("oRightPanel"));
-    m_pRightPanel->setFixedWidth(222);
-    videoRow->addWidget(m_pRightPanel);
     right->addWidget(m_pLiveFrm, 1);
-    m_pPlayCtrl = new PlaybackPlayctrl(rightPart);
-    m_pPlayCtrl->setObjectName(QStringLiteral("oPlayCtrl"));
-    right->addWidget(m_pPlayCtrl);
-    m_pBlankFrame = PbFrame("blankFrame", rightPart);
-    m_pBlankFrame->setMinimumHeight(2);
-    m_pBlankFrame->setMaximumHeight(5);
-    m_pBlankFrame->hide();
-    right->addWidget(m_pBlankFrame);
-    m_pPushBtnFrame = PbFrame("pushBtnFrame", rightPart);
-    m_pPushBtnFrame->setMaximumHeight(10);
-    auto* pushRow = new QHBoxLayout(m_pPushBtnFrame);
-    pushRow->setContentsMargins(0, 0, 0, 0);
-    m_pPushButton = new QPushButton(m_pPushBtnFrame);
-    m_pPushButton->setObjectName(QStringLiteral("btnBottomPanelCtrl"));
-    m_pPushButton->setCheckable(true);
-    m_pPushButton->setFixedSize(80, 10);
-    pushRow->addWidget(m_pPushButton, 0, Qt::AlignHCenter);
-    m_pPushBtnFrame->hide();
-    right->addWidget(m_pPushBtnFrame);
-    m_pTimeline = new PlayBackTimelineForm(rightPart);
-    m_pTimeline->setObjectName(QStringLiteral("oSearchResult"));
-    m_pTimeline->setMaximumHeight(144);
-    right->addWidget(m_pTimeline);
-
     m_pSplitter->setChildrenCollapsible(false);
     m_pSplitter->setStretchFactor(0, 0);
     m_pSplitter->setStretchFactor(1, 1);
+
+    // The file list, the control bar and the timeline a part each, in the
+    // order of their places.
+    PageParts::Later([this, videoRow] {
+        m_pRightPanel = new PlaybackRightPanel(m_pLiveFrm);
+        m_pRightPanel->setObjectName(QStringLiteral("oRightPanel"));
+        m_pRightPanel->setFixedWidth(222);
+        videoRow->addWidget(m_pRightPanel);
+    });
+    PageParts::Later([this, rightPart, right] {
+        m_pPlayCtrl = new PlaybackPlayctrl(rightPart);
+        m_pPlayCtrl->setObjectName(QStringLiteral("oPlayCtrl"));
+        right->addWidget(m_pPlayCtrl);
+        m_pBlankFrame = PbFrame("blankFrame", rightPart);
+        m_pBlankFrame->setMinimumHeight(2);
+        m_pBlankFrame->setMaximumHeight(5);
+        m_pBlankFrame->hide();
+        right->addWidget(m_pBlankFrame);
+        m_pPushBtnFrame = PbFrame("pushBtnFrame", rightPart);
+        m_pPushBtnFrame->setMaximumHeight(10);
+        auto* pushRow = new QHBoxLayout(m_pPushBtnFrame);
+        pushRow->setContentsMargins(0, 0, 0, 0);
+        m_pPushButton = new QPushButton(m_pPushBtnFrame);
+        m_pPushButton->setObjectName(QStringLiteral("btnBottomPanelCtrl"));
+        m_pPushButton->setCheckable(true);
+        m_pPushButton->setFixedSize(80, 10);
+        pushRow->addWidget(m_pPushButton, 0, Qt::AlignHCenter);
+        m_pPushBtnFrame->hide();
+        right->addWidget(m_pPushBtnFrame);
+    });
+    PageParts::Later([this, rightPart, right] {
+        m_pTimeline = new PlayBackTimelineForm(rightPart);
+        m_pTimeline->setObjectName(QStringLiteral("oSearchResult"));
+        m_pTimeline->setMaximumHeight(144);
+        right->addWidget(m_pTimeline);
+    });
 }
 
 void PlayBackForm::ConnectAll()

@@ -334,6 +334,7 @@ private:
     RcdTypeComboBox* m_pRcdType = nullptr;
     QStackedWidget* m_pStack = nullptr;
     PlaybackVideoChnPanel* m_pGroupPanel = nullptr;
+    // The page's later parts make these and the right part below (null until then).
     CollectPanel* m_pCollect = nullptr;
     ViewPanel* m_pView = nullptr;
     QWidget* m_pTimePanel = nullptr;

@@ -1,4 +1,5 @@
 #include "playbacktimelineform.h"
+#include "framework/pageparts.h"
 
 #include "playbacktimelinedelegate.h"
 #include "timelineview.h"
@@ -72,15 +73,18 @@ PlayBackTimelineForm::PlayBackTimelineForm(QWidget* parent) : QWidget(parent)
     m_ePlaySrc = RECORD_SRC_NONE;
     m_eSyncSrc = RECORD_SRC_NONE;
 
-    m_pCalendar = new CustomCalendar(nullptr, true);
-    m_pCalendar->hide();
-    m_pCalendar->setFixedSize(239, 240);
-    m_pCalendar->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    m_pCalendar->installEventFilter(this);
-    m_pCalendar->SetMinYear(2001);
-    m_pCalendar->SetMaxYear(2036);
-    connect(m_pCalendar, &CustomCalendar::calendar_clicked, this, &PlayBackTimelineForm::OnEditDateChanged);
-    connect(m_pCalendar, &CustomCalendar::currentpage_changed, this, &PlayBackTimelineForm::OnCalendarPageChanged);
+    // The date pop-up shows only when asked for.
+    PageParts::Later([this] {
+        m_pCalendar = new CustomCalendar(nullptr, true);
+        m_pCalendar->hide();
+        m_pCalendar->setFixedSize(239, 240);
+        m_pCalendar->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        m_pCalendar->installEventFilter(this);
+        m_pCalendar->SetMinYear(2001);
+        m_pCalendar->SetMaxYear(2036);
+        connect(m_pCalendar, &CustomCalendar::calendar_clicked, this, &PlayBackTimelineForm::OnEditDateChanged);
+        connect(m_pCalendar, &CustomCalendar::currentpage_changed, this, &PlayBackTimelineForm::OnCalendarPageChanged);
+    });
 
     m_pModel = new RecordResultModel(m_pTable, &m_mapRecords, &m_lChnId, &m_nPlayTime, &m_nClipBegin);
     m_pTable->setModel(m_pModel);
@@ -535,7 +539,8 @@ void PlayBackTimelineForm::OnHeaderDateChanged(QDate oDate)
 void PlayBackTimelineForm::OnEditDateChanged(QDate oDate)
 {
     SetDate(oDate);
-    m_pCalendar->hide();
+    if (m_pCalendar)
+        m_pCalendar->hide();
     emit date_changed(oDate);
 }
 

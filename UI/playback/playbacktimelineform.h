@@ -152,7 +152,7 @@ private:
     PLAYBACK_SPEED_E m_eSyncSpeed = PLAYBACK_SPEED_1;
     int m_nSyncCounter = 0;
     QTimer* m_pSyncTimer = nullptr;
-    CustomCalendar* m_pCalendar = nullptr;
+    CustomCalendar* m_pCalendar = nullptr; // the date pop-up, made in a later part
     RecordResultModel* m_pModel = nullptr;
 
     QFrame* m_pTitle = nullptr;
