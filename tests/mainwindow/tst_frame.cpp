@@ -303,7 +303,8 @@ private slots:
     void aPageHalfMadeTakesEventsAndTheSessionEnding_data()
     {
         QTest::addColumn<int>("page");
-        for (TAB_PAGE_E id : {TAB_PAGE_AUDIO, TAB_PAGE_DOOR_ACCESS, TAB_PAGE_BEHAVIOR, TAB_PAGE_RECORD_PLAN})
+        for (TAB_PAGE_E id : {TAB_PAGE_AUDIO, TAB_PAGE_DOOR_ACCESS, TAB_PAGE_BEHAVIOR, TAB_PAGE_RECORD_PLAN, TAB_PAGE_EMAP,
+                              TAB_PAGE_VIDEO_WALL, TAB_PAGE_DEVICES, TAB_PAGE_MIX_DETECTION})
             QTest::newRow(kPageClasses[id]) << int(id);
     }
     void aPageHalfMadeTakesEventsAndTheSessionEnding()
