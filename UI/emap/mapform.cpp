@@ -106,9 +106,9 @@ MapForm::MapForm(QWidget* parent) : PageForm(parent)
     m_pModeGroup->addButton(m_pBtnReview);
     m_pModeGroup->addButton(m_pBtnEditMode);
     m_bNoRootMap = true;
-    // The page initialisation follows the form, while the page is made in
-    // steps a step for the user's settings, one for the root map and one
-    // for the map's items.
+    // The page initialisation follows the form: while the page is made in
+    // steps, a step for the user's settings, one for the root map and one
+    // for its items.
     PageParts::Later([this] { ResetForUser(); });
     auto opened = std::make_shared<bool>(false);
     PageParts::Later([this, opened] { *opened = m_pView->OpenRootMap(); });
@@ -174,7 +174,8 @@ void MapForm::BuildForm()
         m_pTreeWdt = new MapTreeWdt(left);
         m_pTreeWdt->setObjectName(QStringLiteral("mapTreeWdt"));
         leftColumn->addWidget(m_pTreeWdt, 1);
-        // Made at once the tree comes before the view.
+        // Made at once, the tree comes before the view: the view is
+        // reached when the signal comes.
         connect(m_pTreeWdt, &MapTreeWdt::filter_map, this, [this](QList<CHN_TYPE_E>& listType) {
             m_pView->OnFilterMap(listType);
             setCbxStatues(listType);

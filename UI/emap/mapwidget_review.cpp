@@ -155,7 +155,10 @@ void MapWidget::showAlarmDlg(COMMON_ID lItemId)
 
 void MapWidget::closeAlarmDlg()
 {
-    m_pAlarmDlg->close();
+    // A pop-up hidden and idle has nothing to close; closed all the same,
+    // under a hidden page, it looks through every window for the last one.
+    if (!m_pAlarmDlg->isHidden() || m_pAlarmDlg->Refreshing())
+        m_pAlarmDlg->close();
     m_bAlarmDlgShown = false;
     m_bAlarmDlgOpened = false;
 }
