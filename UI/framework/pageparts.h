@@ -15,6 +15,8 @@
 #include <functional>
 #include <vector>
 
+class QWidget;
+
 namespace PageParts {
 
 using Part = std::function<void()>;
@@ -28,6 +30,12 @@ T* Hidden(T* pWidget)
     pWidget->hide();
     return pWidget;
 }
+
+// A widget made in a later part is last in its window's Tab order: this
+// moves the widgets of pPart that Tab reaches, in their order, to follow
+// the last such widget of pAfter (the nearest one before pAfter when it has
+// none), so that Tab reaches the part where it stands.
+void TabAfter(QWidget* pAfter, QWidget* pPart);
 
 // Keeps the parts given to Later while it lives (the innermost one when
 // nested), on the GUI thread.

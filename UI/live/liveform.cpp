@@ -241,6 +241,9 @@ void LiveForm::MakeHiddenPanels()
         oView = new ViewPanel(stackedWidget);
         oView->setObjectName(QStringLiteral("oView"));
         stackedWidget->insertWidget(0, oView);
+        // Tab reaches the panel shown where the channel tree stands: the
+        // hidden ones follow the tree, before the windows' bar.
+        PageParts::TabAfter(oGroup, oView);
         connect(oView, &ViewPanel::play_view, this, &LiveForm::OnPlayView);
         connect(oView, &ViewPanel::seq_display_custom_views, oVideoPlay, &LiveVideoManager::OnPlayCustomViewSeq);
         connect(oView, &ViewPanel::seq_display_default_view, oVideoPlay, &LiveVideoManager::OnPlayDefaultViewSeq);
@@ -251,6 +254,7 @@ void LiveForm::MakeHiddenPanels()
         oPatrol = new PatrolPanel(stackedWidget);
         oPatrol->setObjectName(QStringLiteral("oPatrol"));
         stackedWidget->insertWidget(1, oPatrol);
+        PageParts::TabAfter(oView, oPatrol);
         connect(oPatrol, &PatrolPanel::play_Patrol, oVideoPlay, &LiveVideoManager::OnPlayPatrol);
         connect(oVideoPlay, &VideoManager::sel_patrol, oPatrol, &PatrolPanel::OnSetSelectPatrol);
     });
@@ -258,6 +262,7 @@ void LiveForm::MakeHiddenPanels()
         oHistory = new HistoryPanel(stackedWidget);
         oHistory->setObjectName(QStringLiteral("oHistory"));
         stackedWidget->insertWidget(2, oHistory);
+        PageParts::TabAfter(oPatrol, oHistory);
         connect(oHistory, &HistoryPanel::play_live, oVideoPlay, &LiveVideoManager::OnPlayHistory);
         connect(this, &LiveForm::recover_history, oHistory, &HistoryPanel::AddHistoryItems);
         connect(oVideoPlay, &LiveVideoManager::record_history, oHistory, &HistoryPanel::AddHistoryItems);
@@ -266,6 +271,7 @@ void LiveForm::MakeHiddenPanels()
         oCollect = new CollectPanel(stackedWidget);
         oCollect->setObjectName(QStringLiteral("oCollect"));
         stackedWidget->insertWidget(3, oCollect);
+        PageParts::TabAfter(oHistory, oCollect);
         oCollect->SetCheckable(false);
         oCollect->SetModuleType(kLiveFormModule);
         oCollect->SetDragEnable(true, false, false);
@@ -278,6 +284,7 @@ void LiveForm::MakeHiddenPanels()
         oViewPlan = new ViewPlanPanel(stackedWidget);
         oViewPlan->setObjectName(QStringLiteral("oViewPlan"));
         stackedWidget->addWidget(oViewPlan);
+        PageParts::TabAfter(oCollect, oViewPlan);
         oViewPlan->m_lScreenId = m_lLiveId;
         connect(oViewPlan, &ViewPlanPanel::signal_PlayViewPlan, this, &LiveForm::OnViewPlanStart);
         connect(oViewPlan, &ViewPlanPanel::signal_StopViewPlan, this, &LiveForm::OnViewPlanStop);

@@ -3,9 +3,12 @@
 
 #include "framework/pageform.h"
 #include "framework/pageparts.h"
+#include "tabwalk.h"
 
 #include <QtCore/QPointer>
 #include <QtTest/QtTest>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 namespace {
 
@@ -46,6 +49,44 @@ class TestPageParts : public QObject
 {
     Q_OBJECT
 private slots:
+    // A part made later is reached by Tab where it stands, after the last
+    // field of the widget it follows, or after the nearest field before a
+    // widget with none of its own.
+    void tabReachesAPartWhereItStands_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("walk");
+        QTest::newRow("after a field") << "x" << QStringList{"x", "p1", "p2", "h1", "h2", "y"};
+        QTest::newRow("after a panel's last field") << "holder" << QStringList{"x", "h1", "h2", "p1", "p2", "y"};
+        QTest::newRow("after a panel with none") << "empty" << QStringList{"x", "p1", "p2", "h1", "h2", "y"};
+    }
+    void tabReachesAPartWhereItStands()
+    {
+        QFETCH(QString, after);
+        QFETCH(QStringList, walk);
+        QWidget top;
+        const auto named = [](QWidget* w, const char* name) {
+            w->setObjectName(QLatin1String(name));
+            return w;
+        };
+        named(new QLineEdit(&top), "x");
+        named(new QWidget(&top), "empty");
+        QWidget* holder = named(new QWidget(&top), "holder");
+        named(new QLineEdit(holder), "h1");
+        named(new QPushButton(holder), "h2");
+        named(new QLineEdit(&top), "y");
+        QWidget* part = named(new QWidget(&top), "part");
+        named(new QLineEdit(part), "p1");
+        named(new QPushButton(part), "p2");
+        PageParts::TabAfter(top.findChild<QWidget*>(after), part);
+        QStringList names;
+        QWidget* w = top.findChild<QWidget*>(QStringLiteral("x"));
+        for (int i = 0; i < walk.size(); ++i, w = TabWalk::Next(w))
+            names << w->objectName();
+        QCOMPARE(names, walk);
+        QCOMPARE(w->objectName(), QStringLiteral("x")); // and round again
+    }
+
     void aPageMadeAtOnceMakesItsPartsInside()
     {
         QStringList made;

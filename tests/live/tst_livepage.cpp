@@ -2,6 +2,7 @@
 #include "testenv.h"
 #include "testmain.h"
 #include "testwait.h"
+#include "tabwalk.h"
 
 #include "widgets/videoctrlpanelbtn.h"
 #include "framework/mymessagbox.h"
@@ -154,7 +155,8 @@ private slots:
     // Made in steps, a part a turn: the login's history handed over before
     // the history panel is made is kept, closing or stopping a half-made
     // page is harmless, the side bar reaches a panel not made yet, and the
-    // panels stand in the stack as when the page is made at once.
+    // panels stand in the stack, and in the Tab order, as when the page is
+    // made at once.
     void madeInStepsKeepsWhatItIsGiven()
     {
         {
@@ -186,6 +188,10 @@ private slots:
         QCOMPARE(form->GetStack()->count(), order.size());
         for (int i = 0; i < order.size(); ++i)
             QCOMPARE(form->GetStack()->widget(i), order.at(i));
+        // Tab reaches whichever is shown where the tree stands.
+        const QString tab = TabWalk::Follows({form->GetChannelPanel(), form->GetViewPanel(), form->GetPatrolPanel(),
+                                              form->GetHistoryPanel(), form->GetCollectPanel(), form->GetViewPlanPanel()});
+        QVERIFY2(tab.isEmpty(), qPrintable(tab));
 
         std::list<CHN_ID> history;
         QCOMPARE(form->GetHistoryList(history), 0);
