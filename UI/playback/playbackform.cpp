@@ -222,12 +222,15 @@ void PlayBackForm::BuildLayout()
         m_pCollect->SetCheckable(true);
         m_pCollect->SetDragEnable(false, false, false);
         m_pStack->addWidget(m_pCollect);
+        // Tab reaches the panels made later where they stand.
+        PageParts::TabAfter(m_pGroupPanel, m_pCollect);
     });
     PageParts::Later([this] {
         m_pView = new ViewPanel(m_pStack);
         m_pView->setObjectName(QStringLiteral("oView"));
         m_pView->SetMode(1);
         m_pStack->addWidget(m_pView);
+        PageParts::TabAfter(m_pCollect, m_pView);
     });
     column->addWidget(m_pStack, 1);
 
@@ -239,33 +242,41 @@ void PlayBackForm::BuildLayout()
     m_pTimePanel->setMinimumHeight(100);
     m_pTimePanel->setMaximumHeight(300);
     auto* time = new QVBoxLayout(m_pTimePanel);
-    m_pCalendar = new CustomCalendar(m_pTimePanel, false);
-    m_pCalendar->setObjectName(QStringLiteral("oCalendar"));
-    m_pCalendar->setMinimumHeight(230);
-    m_pCalendar->SetMinYear(2001);
-    m_pCalendar->SetMaxYear(2036);
-    time->addWidget(m_pCalendar);
-    m_pTimeRange = new QWidget(m_pTimePanel);
-    m_pTimeRange->setObjectName(QStringLiteral("oTimeRangeInPlayback"));
-    auto* range = new QVBoxLayout(m_pTimeRange);
-    m_pStartTime = new CustomDateTimeEdit(m_pTimeRange);
-    m_pEndTime = new CustomDateTimeEdit(m_pTimeRange);
-    m_pStartTime->setObjectName(QStringLiteral("oStartTime"));
-    m_pEndTime->setObjectName(QStringLiteral("oEndTime"));
-    const QDate today = QDate::currentDate();
-    for (CustomDateTimeEdit* e : {m_pStartTime, m_pEndTime}) {
-        e->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-        e->SetDefaultRange(true);
-        e->SetCalendarMode(2);
-        e->SetTimeType(0);
-    }
-    m_pStartTime->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    m_pEndTime->setDateTime(QDateTime(today, QTime(23, 59, 59)));
-    range->addWidget(new QLabel(tr("Start Time"), m_pTimeRange));
-    range->addWidget(m_pStartTime);
-    range->addWidget(new QLabel(tr("End Time"), m_pTimeRange));
-    range->addWidget(m_pEndTime);
-    time->addWidget(m_pTimeRange);
+    // The month calendar and the time range (shown for event searches) a
+    // part each, at the top of the time panel in that order.
+    PageParts::Later([this, time, btnTime] {
+        m_pCalendar = new CustomCalendar(m_pTimePanel, false);
+        m_pCalendar->setObjectName(QStringLiteral("oCalendar"));
+        m_pCalendar->setMinimumHeight(230);
+        m_pCalendar->SetMinYear(2001);
+        m_pCalendar->SetMaxYear(2036);
+        time->insertWidget(0, m_pCalendar);
+        PageParts::TabAfter(btnTime, m_pCalendar);
+    });
+    PageParts::Later([this, time] {
+        m_pTimeRange = new QWidget(m_pTimePanel);
+        m_pTimeRange->setObjectName(QStringLiteral("oTimeRangeInPlayback"));
+        auto* range = new QVBoxLayout(m_pTimeRange);
+        m_pStartTime = new CustomDateTimeEdit(m_pTimeRange);
+        m_pEndTime = new CustomDateTimeEdit(m_pTimeRange);
+        m_pStartTime->setObjectName(QStringLiteral("oStartTime"));
+        m_pEndTime->setObjectName(QStringLiteral("oEndTime"));
+        const QDate today = QDate::currentDate();
+        for (CustomDateTimeEdit* e : {m_pStartTime, m_pEndTime}) {
+            e->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+            e->SetDefaultRange(true);
+            e->SetCalendarMode(2);
+            e->SetTimeType(0);
+        }
+        m_pStartTime->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+        m_pEndTime->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+        range->addWidget(new QLabel(tr("Start Time"), m_pTimeRange));
+        range->addWidget(m_pStartTime);
+        range->addWidget(new QLabel(tr("End Time"), m_pTimeRange));
+        range->addWidget(m_pEndTime);
+        time->insertWidget(1, m_pTimeRange);
+        PageParts::TabAfter(m_pCalendar, m_pTimeRange);
+    });
     m_pRadioPanel = new QWidget(m_pTimePanel);
     m_pRadioPanel->setObjectName(QStringLiteral("LeftBottomframeInPlayback"));
     auto* radios = new QHBoxLayout(m_pRadioPanel);

@@ -1,16 +1,19 @@
 #include "testenv.h"
 #include "testmain.h"
 #include "testwait.h"
+#include "tabwalk.h"
 #include "playbackday.h"
 
 #include "widgets/pop_info.h"
 #include "core/txt_rc.h"
 #include "widgets/videoctrlpanelbtn.h"
 #include "framework/mymessagbox.h"
+#include "framework/pageparts.h"
 #include "framework/sidebar.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 #include "shared/collect_panel.h"
+#include "shared/view_panel.h"
 #include "playback/playbackform.h"
 #include "playback/playbackfileview.h"
 #include "shared/playbackplayctrl.h"
@@ -423,6 +426,28 @@ private slots:
         if (!refusal.isEmpty())
             QVERIFY(PopText().endsWith(refusal));
         PopInfo::DestroyInstance();
+    }
+
+    // Made in steps, a part a turn, the page is the one made at once: Tab
+    // walks the left column top down (channel panels, "Search Time", the
+    // month calendar, the time range, the record-or-picture choice), and
+    // the timeline's date pop-up is there.
+    void madeInStepsReadsInOrder()
+    {
+        std::unique_ptr<PlayBackForm> page;
+        {
+            PageParts::Collect parts;
+            page.reset(new PlayBackForm(1, nullptr, true));
+            page->AddParts(parts.Take());
+        }
+        QVERIFY(!page->GetCalendar());
+        page->FinishBuilding();
+        QVERIFY(page->GetTimeline()->GetCalendar());
+        const QString order = TabWalk::Follows({page->GetChannelPanel(), page->GetCollectPanel(), page->GetViewPanel(),
+                                                page->findChild<QWidget*>(QStringLiteral("PanelCtrlInPlayback")),
+                                                page->GetCalendar(), page->GetTimeRange(),
+                                                page->GetTimeRange()->parentWidget()->findChild<QRadioButton*>()});
+        QVERIFY2(order.isEmpty(), qPrintable(order));
     }
 
     // An analytics search asks the service once for every checked channel and
