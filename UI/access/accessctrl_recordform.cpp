@@ -15,16 +15,17 @@ AccessCtrlRecordForm::AccessCtrlRecordForm(QWidget* parent) : QWidget(parent)
     auto* layout = Named<QVBoxLayout>("verticalLayout", this);
     tabWidget = Named<QTabWidget>("tabWidget", this);
     layout->addWidget(tabWidget);
-    // Each tab's page a turn, made where its tab keeps it.
+    // Made where their tabs keep them: added from anywhere else, each page
+    // would be moved and styled all over again. The hidden one comes in a
+    // turn of its own. The first one is made here, before this form is
+    // polished: its table's check column is sized in the font it has then.
     QWidget* tabPages = PageTabs::TabParent(tabWidget);
-    PageParts::Later([this, tabPages] {
-        m_pInout = new AccessCtrlInoutRecord(tabPages);
-        tabWidget->addTab(m_pInout, tr("Entry/Exit Records"));
-        tabWidget->setCurrentIndex(0);
-    });
+    m_pInout = new AccessCtrlInoutRecord(tabPages);
+    tabWidget->addTab(m_pInout, tr("Entry/Exit Records"));
     PageParts::Later([this, tabPages] {
         m_pAttendance = PageParts::Hidden(new CAccessCtrlAttendance(tabPages));
         tabWidget->addTab(m_pAttendance, tr("Attendance Statistics"));
+        tabWidget->setCurrentIndex(0);
     });
 }
 
