@@ -12,6 +12,7 @@
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/commonpagewdt.h"
+#include "framework/pageparts.h"
 #include "framework/progressbardialog.h"
 #include "framework/tableviewheaderex.h"
 #include "widgets/custombtn.h"
@@ -156,9 +157,6 @@ AlarmRecordHistoryRecordInfo::AlarmRecordHistoryRecordInfo(QWidget* parent) : QW
     m_pLinkFrame->setFixedWidth(350);
     auto* linkColumn = new QVBoxLayout(m_pLinkFrame);
     linkColumn->setContentsMargins(1, 1, 1, 1);
-    m_pLinkAction = new AlarmRecordLinkAction(m_pLinkFrame);
-    m_pLinkAction->setObjectName(QStringLiteral("oLinkAction"));
-    linkColumn->addWidget(m_pLinkAction);
     body->addWidget(m_pLinkFrame);
     column->addLayout(body, 1);
 
@@ -174,6 +172,15 @@ AlarmRecordHistoryRecordInfo::AlarmRecordHistoryRecordInfo(QWidget* parent) : QW
     m_pLinkFrame->hide();
     m_pView->setColumnHidden(ALarmHistoryModelEx::ColPreview, true);
     m_pPageBar->SetTotalCount(0);
+    // The pictures' side panel stays hidden until a record's pictures are
+    // asked for: a turn of its own while the page is made in steps.
+    PageParts::Later([this] {
+        m_pLinkAction = new AlarmRecordLinkAction(m_pLinkFrame);
+        m_pLinkAction->setObjectName(QStringLiteral("oLinkAction"));
+        m_pLinkFrame->layout()->addWidget(m_pLinkAction);
+        connect(m_pModel, &ALarmHistoryModelEx::open_history_pic, m_pLinkAction, &AlarmRecordLinkAction::open_picture);
+        connect(this, &AlarmRecordHistoryRecordInfo::sig_resetpic, m_pLinkAction, &AlarmRecordLinkAction::ResetCtrlSignal);
+    });
 }
 
 AlarmRecordHistoryRecordInfo::~AlarmRecordHistoryRecordInfo()
@@ -224,8 +231,6 @@ void AlarmRecordHistoryRecordInfo::InitConnections()
     connect(m_pView, &AlarmRecordHistoryViewEx::getAlarmInfoSignal, this, &AlarmRecordHistoryRecordInfo::OnGetAlarmInfoSlot);
     connect(this, &AlarmRecordHistoryRecordInfo::getAlarmInfoSignal, m_pModel, &ALarmHistoryModelEx::OnGetAlarmInfoSlot);
     connect(m_pView, &AlarmRecordHistoryViewEx::pressAlarmInfo, this, &AlarmRecordHistoryRecordInfo::OnPressAlarmInfoSlot);
-    connect(m_pModel, &ALarmHistoryModelEx::open_history_pic, m_pLinkAction, &AlarmRecordLinkAction::open_picture);
-    connect(this, &AlarmRecordHistoryRecordInfo::sig_resetpic, m_pLinkAction, &AlarmRecordLinkAction::ResetCtrlSignal);
     connect(m_pPageBar, &CommonPageWdt::sigPageChange, this, &AlarmRecordHistoryRecordInfo::slotPageChanged);
     connect(m_pPageBar, &CommonPageWdt::sigPerNumberChange, this, &AlarmRecordHistoryRecordInfo::sigPerNumberChange);
     connect(m_pDividerBtn, &QPushButton::clicked, this, &AlarmRecordHistoryRecordInfo::on_btnDivider_clicked);

@@ -7,6 +7,7 @@
 
 #include "SvcConfigIds.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -19,6 +20,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -26,10 +28,37 @@
 
 namespace {
 
-const char kPanelFrame[] = "#PictureFrame{border:1px solid #666666;}";
-const char kPanelFrameMarked[] = "#PictureFrame{border:2px solid #FF9933;}";
+// One sheet over the three panels: a sheet on each panel restyled its
+// whole tree, three times a page.
+const char kPanelFrames[] = "#PictureFrame{border:1px solid #666666;}"
+                            "#PictureFrame[marked=\"true\"]{border:2px solid #FF9933;}";
 
 using FormBuilder::PictureButtonStyle;
+
+// The buttons' pictures by name, in one sheet on the tool bar rather than
+// one on each of its buttons.
+QString ToolBarStyle(bool bFull)
+{
+    const int size = bFull ? 40 : 24;
+    struct Picture
+    {
+        const char* szButton;
+        const char* szEmbedded;
+        const char* szFull;
+    };
+    static const Picture kPictures[] = {
+        {"btnZoomin", ":/pic/button/zoom_in.png", ":/pic/play_ctrl/zoom_in.png"},
+        {"btnZoomout", ":/pic/button/zoom_out.png", ":/pic/play_ctrl/zoom_out.png"},
+        {"btnPrev", ":/pic/play_ctrl/prev_normal.png", ":/pic/bigbtn/prev_fullscreen.png"},
+        {"btnNext", ":/pic/play_ctrl/next_normal.png", ":/pic/bigbtn/next_fullscreen.png"},
+        {"btnSave", ":/pic/button/save.png", ":/pic/play_ctrl/save.png"},
+        {"btnFullscreen", ":/pic/play_ctrl/full_screen.png", ":/pic/play_ctrl/restore_screen.png"},
+    };
+    QString sheet;
+    for (const Picture& p : kPictures)
+        sheet += PictureButtonStyle(QLatin1String(bFull ? p.szFull : p.szEmbedded), size, QLatin1String(p.szButton));
+    return sheet;
+}
 
 } // namespace
 
@@ -68,12 +97,7 @@ AlarmRecordLinkPictureCtrl::AlarmRecordLinkPictureCtrl(QWidget* parent) : QWidge
 void AlarmRecordLinkPictureCtrl::SetFullScreenStyle(bool bFull)
 {
     const int size = bFull ? 40 : 24;
-    btnZoomin->setStyleSheet(PictureButtonStyle(bFull ? QStringLiteral(":/pic/play_ctrl/zoom_in.png") : QStringLiteral(":/pic/button/zoom_in.png"), size));
-    btnZoomout->setStyleSheet(PictureButtonStyle(bFull ? QStringLiteral(":/pic/play_ctrl/zoom_out.png") : QStringLiteral(":/pic/button/zoom_out.png"), size));
-    btnPrev->setStyleSheet(PictureButtonStyle(bFull ? QStringLiteral(":/pic/bigbtn/prev_fullscreen.png") : QStringLiteral(":/pic/play_ctrl/prev_normal.png"), size));
-    btnNext->setStyleSheet(PictureButtonStyle(bFull ? QStringLiteral(":/pic/bigbtn/next_fullscreen.png") : QStringLiteral(":/pic/play_ctrl/next_normal.png"), size));
-    btnSave->setStyleSheet(PictureButtonStyle(bFull ? QStringLiteral(":/pic/play_ctrl/save.png") : QStringLiteral(":/pic/button/save.png"), size));
-    btnFullscreen->setStyleSheet(PictureButtonStyle(bFull ? QStringLiteral(":/pic/play_ctrl/restore_screen.png") : QStringLiteral(":/pic/play_ctrl/full_screen.png"), size));
+    setStyleSheet(ToolBarStyle(bFull));
     setMinimumHeight(size);
     setMaximumHeight(size);
 }
@@ -168,6 +192,25 @@ void AlarmRecordLinkPicturePanel::ClearPicture()
     m_image = QImage();
     m_pCtrl->hide();
     update();
+}
+
+void AlarmRecordLinkPicturePanel::SetMarked(bool bMarked)
+{
+    if (IsMarked() == bMarked)
+        return;
+    m_pFrame->setProperty("marked", bMarked);
+    // The border follows the property once the frame is styled again, and
+    // its width once the frame hears of the change.
+    m_pFrame->style()->unpolish(m_pFrame);
+    m_pFrame->style()->polish(m_pFrame);
+    QEvent change(QEvent::StyleChange);
+    QCoreApplication::sendEvent(m_pFrame, &change);
+    m_pFrame->update();
+}
+
+bool AlarmRecordLinkPicturePanel::IsMarked() const
+{
+    return m_pFrame->property("marked").toBool();
 }
 
 void AlarmRecordLinkPicturePanel::LoadCurrent()
@@ -384,6 +427,7 @@ AlarmRecordLinkPicture::AlarmRecordLinkPicture(QWidget* parent) : QWidget(parent
     pics->setObjectName(QStringLiteral("frmPic"));
     pics->setFrameShape(QFrame::NoFrame);
     pics->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    pics->setStyleSheet(QLatin1String(kPanelFrames));
     auto* picColumn = new QVBoxLayout(pics);
     picColumn->setSpacing(1);
     picColumn->setContentsMargins(0, 0, 0, 0);
@@ -398,9 +442,9 @@ AlarmRecordLinkPicture::AlarmRecordLinkPicture(QWidget* parent) : QWidget(parent
     picColumn->addLayout(lytPic, 1);
     column->addWidget(pics, 1);
     for (int i = 0; i < 3; ++i) {
-        auto* panel = new AlarmRecordLinkPicturePanel(nullptr);
+        // Made under its parent: one made without is styled again when it moves.
+        auto* panel = new AlarmRecordLinkPicturePanel(pics);
         panel->SetIndex(i);
-        panel->setStyleSheet(QLatin1String(kPanelFrame));
         lytPic->addWidget(panel, 1);
         panel->show();
         connect(panel, &AlarmRecordLinkPicturePanel::mousePressSignal, this, &AlarmRecordLinkPicture::SetSelWin);
@@ -432,7 +476,7 @@ void AlarmRecordLinkPicture::ResetCtrl()
     m_listPicture.clear();
     m_nLastIndex = 0;
     for (AlarmRecordLinkPicturePanel* panel : m_arrPanel) {
-        panel->setStyleSheet(QLatin1String(kPanelFrame));
+        panel->SetMarked(false);
         panel->ClearPicture();
     }
     // The files of the previous alarm go with it.
@@ -547,9 +591,8 @@ void AlarmRecordLinkPicture::SetSelWin(int iWinId)
         SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid win [%1]").arg(iWinId));
         return;
     }
-    for (AlarmRecordLinkPicturePanel* panel : m_arrPanel)
-        panel->setStyleSheet(QLatin1String(kPanelFrame));
-    m_arrPanel[iWinId]->setStyleSheet(QLatin1String(kPanelFrameMarked));
+    for (int i = 0; i < 3; ++i)
+        m_arrPanel[i]->SetMarked(i == iWinId);
 }
 
 // ---- Side panel

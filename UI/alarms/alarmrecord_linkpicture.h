@@ -47,6 +47,9 @@ public:
     void SetIndex(int nIndex) { m_nPanelIndex = nIndex; }
     void SetPicture(const QStringList& listPicture, int nIndex);
     void ClearPicture();
+    // The chosen panel's frame is drawn in the accent colour.
+    void SetMarked(bool bMarked);
+    bool IsMarked() const;
 
     // State, for tests.
     bool HasPicture() const { return m_bHasPicture; }

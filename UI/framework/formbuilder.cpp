@@ -47,13 +47,14 @@ QList<QPushButton*> MakePictureToolBar(QWidget* pParent, const QList<PictureTool
     return buttons;
 }
 
-QString PictureButtonStyle(const QString& strPicture, int nSize)
+QString PictureButtonStyle(const QString& strPicture, int nSize, const QString& strButton)
 {
-    return QStringLiteral("QPushButton{min-width:%1px;max-width:%1px;min-height:%1px;max-height:%1px;"
+    const QString selector = strButton.isEmpty() ? QStringLiteral("QPushButton") : QStringLiteral("QPushButton#") + strButton;
+    return QStringLiteral("%3{min-width:%1px;max-width:%1px;min-height:%1px;max-height:%1px;"
                           "image:url(%2);background-repeat:no-repeat;background-position:center;border:none;}"
-                          "QPushButton:hover{background-color:#62A8F6;}")
+                          "%3:hover{background-color:#62A8F6;}")
         .arg(nSize)
-        .arg(strPicture);
+        .arg(strPicture, selector);
 }
 
 } // namespace FormBuilder

@@ -39,7 +39,8 @@ struct PictureTool
 // A row of square picture buttons of nSize pixels, centred, in the order
 // given; a hovered button is tinted.
 QList<QPushButton*> MakePictureToolBar(QWidget* pParent, const QList<PictureTool>& listTools, int nSize);
-// The style of one such button, for a bar that changes its pictures.
-QString PictureButtonStyle(const QString& strPicture, int nSize);
+// The style of one such button, for a bar that changes its pictures; with
+// a button's object name, a rule for that button in a sheet of its parent.
+QString PictureButtonStyle(const QString& strPicture, int nSize, const QString& strButton = QString());
 
 } // namespace FormBuilder

@@ -2,15 +2,22 @@
 #include "testenv.h"
 #include "testmain.h"
 
+#include "alarms/alarmhistory_model.h"
 #include "alarms/alarmlogic.h"
+#include "alarms/alarmrecord_historyrecordinfo.h"
 #include "alarms/alarmrecord_linkpicture.h"
+#include "framework/pageparts.h"
 
 #include "SimControl.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QStandardPaths>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+
+#include <memory>
+#include <vector>
 
 using namespace AlarmTest;
 
@@ -117,6 +124,82 @@ private slots:
         QVERIFY(page.Pictures().isEmpty());
         QCOMPARE(page.CountLabel()->text(), QStringLiteral("Total 0 image(s)"));
         QTRY_VERIFY(notes.texts.contains(QStringLiteral("No image.")));
+    }
+
+    // The panel clicked last alone has the accent frame; a new alarm clears it.
+    void theChosenPanelAloneIsMarked()
+    {
+        AlarmRecordLinkPicture page;
+        page.resize(350, 540);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const auto borders = [&page] {
+            QList<int> widths;
+            for (int i = 0; i < 3; ++i)
+                widths << page.Panel(i)->findChild<QFrame*>(QStringLiteral("PictureFrame"))->frameWidth();
+            return widths;
+        };
+        QCOMPARE(borders(), QList<int>({1, 1, 1}));
+        QTest::mouseClick(page.Panel(1), Qt::LeftButton);
+        QCOMPARE(borders(), QList<int>({1, 2, 1}));
+        QVERIFY(page.Panel(1)->IsMarked());
+        QTest::mouseClick(page.Panel(2), Qt::LeftButton);
+        QCOMPARE(borders(), QList<int>({1, 1, 2}));
+        page.SetSelWin(3); // no such panel: nothing changes
+        QCOMPARE(borders(), QList<int>({1, 1, 2}));
+        page.ResetCtrl();
+        QCOMPARE(borders(), QList<int>({1, 1, 1}));
+    }
+
+    // Every button of a panel's tool bar is a 24 px square beside the
+    // picture and a 40 px one in full screen.
+    void toolBarButtonsFollowFullScreen()
+    {
+        AlarmRecordLinkPictureCtrl bar;
+        bar.resize(480, 40);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        const QList<QPushButton*> buttons = {bar.btnZoomin, bar.btnZoomout, bar.btnPrev,
+                                             bar.btnNext, bar.btnSave, bar.btnFullscreen};
+        for (const bool full : {false, true, false}) {
+            bar.SetFullScreenStyle(full);
+            const QSize square = full ? QSize(40, 40) : QSize(24, 24);
+            for (QPushButton* b : buttons) {
+                QCOMPARE(b->minimumSize(), square);
+                QCOMPARE(b->maximumSize(), square);
+            }
+            QCOMPARE(bar.maximumHeight(), square.height());
+        }
+    }
+
+    // A result table made in steps gets its pictures panel a step later,
+    // wired as one made at once: a record's pictures reach it, and a new
+    // search clears them.
+    void aResultTableMadeInStepsFeedsItsPictures()
+    {
+        const long long camera = ChannelId(cloud, 0, 1);
+        QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, camera, 1) > 0);
+        std::vector<PageParts::Part> later;
+        std::unique_ptr<AlarmRecordHistoryRecordInfo> table;
+        {
+            PageParts::Collect parts;
+            table.reset(new AlarmRecordHistoryRecordInfo);
+            later = parts.Take();
+        }
+        QVERIFY(!table->LinkAction());
+        QVERIFY(!later.empty());
+        for (PageParts::Part& part : later)
+            part();
+        AlarmRecordLinkAction* link = table->LinkAction();
+        QVERIFY(link);
+        QCOMPARE(link->parentWidget(), static_cast<QWidget*>(table->LinkFrame()));
+        QVERIFY(table->LinkFrame()->isHidden());
+        const CAlarmBean alarm = StoredAlarmOf(camera);
+        emit table->Model()->open_history_pic(alarm.lSourceId, static_cast<N_TIME_T>(AlarmLogic::AlarmSeconds(alarm)),
+                                              static_cast<ALARM_TYPE_E>(alarm.nAlarmType), alarm.nSubType);
+        QCOMPARE(link->PicturePage()->Pictures().size(), 1);
+        emit table->sig_resetpic();
+        QVERIFY(link->PicturePage()->Pictures().isEmpty());
     }
 };
 
