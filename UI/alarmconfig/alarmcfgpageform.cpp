@@ -1,5 +1,6 @@
 #include "alarmcfgpageform.h"
 #include "framework/pageparts.h"
+#include "framework/pagetabs.h"
 
 #include "alarmcfg_panels.h"
 #include "alarmconfig_linkinfo.h"
@@ -64,38 +65,45 @@ AlarmCfgPageForm::AlarmCfgPageForm(QWidget* parent) : PageForm(parent)
 void AlarmCfgPageForm::AddCameraTab()
 {
     QWidget* left = nullptr;
-    auto* cameraTab = new QWidget(m_pTabs);
+    // Made in the tabs' own stack: one the add moves is styled over again.
+    auto* cameraTab = new QWidget(PageTabs::TabParent(m_pTabs));
     cameraTab->setObjectName(QStringLiteral("tab_Camera"));
     BuildAlarmCfgTab(cameraTab, "oFrameCamera", "frame_2", tr("Camera"), left);
     m_pCameras = new AlarmCfgCameraPanel(left);
     m_pCameras->setObjectName(QStringLiteral("oGroupPanel"));
     left->layout()->addWidget(m_pCameras);
     auto* splitter = static_cast<QSplitter*>(left->parentWidget());
-    m_pCameraCfg = new AlarmConfigLinkCfg(splitter);
-    m_pCameraCfg->setObjectName(QStringLiteral("oCameraLinkCfg"));
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    m_pTabs->addTab(cameraTab, tr("Camera Alarm"));
-    connect(m_pCameras, &AlarmCfgCameraPanel::select_chn, m_pCameraCfg, &AlarmConfigLinkCfg::OnSelCamera);
+    // The editor beside the tree, a turn of its own; the tab is added once
+    // it is whole, as when the page is made at once.
+    PageParts::Later([this, splitter, cameraTab] {
+        m_pCameraCfg = new AlarmConfigLinkCfg(splitter);
+        m_pCameraCfg->setObjectName(QStringLiteral("oCameraLinkCfg"));
+        splitter->setStretchFactor(0, 0);
+        splitter->setStretchFactor(1, 1);
+        m_pTabs->addTab(cameraTab, tr("Camera Alarm"));
+        connect(m_pCameras, &AlarmCfgCameraPanel::select_chn, m_pCameraCfg, &AlarmConfigLinkCfg::OnSelCamera);
+    });
 }
 
 void AlarmCfgPageForm::AddDeviceTab()
 {
     QWidget* left = nullptr;
-    auto* deviceTab = new QWidget(m_pTabs);
+    auto* deviceTab = PageParts::Hidden(new QWidget(PageTabs::TabParent(m_pTabs)));
     deviceTab->setObjectName(QStringLiteral("tab_Device"));
     BuildAlarmCfgTab(deviceTab, "oFrameDevice", "frame", tr("Device"), left);
     m_pDevices = new AlarmCfgDevicePanel(left);
     m_pDevices->setObjectName(QStringLiteral("oDevicePanel"));
     left->layout()->addWidget(m_pDevices);
     auto* splitter = static_cast<QSplitter*>(left->parentWidget());
-    m_pDeviceCfg = new AlarmConfigLinkCfg(splitter);
-    m_pDeviceCfg->setObjectName(QStringLiteral("oDeviceLinkCfg"));
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    m_pTabs->addTab(deviceTab, tr("Device Alarm"));
-    m_pTabs->setCurrentIndex(0);
-    connect(m_pDevices, &AlarmCfgDevicePanel::select_chn, m_pDeviceCfg, &AlarmConfigLinkCfg::OnSelDevice);
+    PageParts::Later([this, splitter, deviceTab] {
+        m_pDeviceCfg = new AlarmConfigLinkCfg(splitter);
+        m_pDeviceCfg->setObjectName(QStringLiteral("oDeviceLinkCfg"));
+        splitter->setStretchFactor(0, 0);
+        splitter->setStretchFactor(1, 1);
+        m_pTabs->addTab(deviceTab, tr("Device Alarm"));
+        m_pTabs->setCurrentIndex(0);
+        connect(m_pDevices, &AlarmCfgDevicePanel::select_chn, m_pDeviceCfg, &AlarmConfigLinkCfg::OnSelDevice);
+    });
 }
 
 void AlarmCfgPageForm::OnSessionEnding(bool bSessionOpen)

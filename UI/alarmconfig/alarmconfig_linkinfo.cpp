@@ -11,6 +11,8 @@
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/mymessagbox.h"
+#include "framework/pageparts.h"
+#include "framework/pagetabs.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 #include "sysconfig/sysconfigdlg.h"
@@ -161,10 +163,13 @@ void AlarmConfigLinkCfg::BuildForm()
 
     // Tab 0: the alarm's parameters (its inputs' settings, or the device's
     // own configuration).
-    m_pScroll = new QScrollArea(m_pTabs);
+    // Each tab's content is made where it stays (the tabs' stack, the
+    // scroll area's viewport): a widget moved is styled over again.
+    QWidget* tabPages = PageTabs::TabParent(m_pTabs);
+    m_pScroll = new QScrollArea(tabPages);
     m_pScroll->setWidgetResizable(true);
     m_pScroll->setFrameShape(QFrame::NoFrame);
-    auto* paramArea = new QWidget(m_pScroll);
+    auto* paramArea = new QWidget(m_pScroll->viewport());
     paramArea->setObjectName(QStringLiteral("oAlarmParaWidget"));
     auto* paramColumn = new QVBoxLayout(paramArea);
     paramColumn->setObjectName(QStringLiteral("oAlarmParaLayout"));
@@ -186,7 +191,7 @@ void AlarmConfigLinkCfg::BuildForm()
     m_pTabs->addTab(m_pScroll, tr("Alarm Parameters"));
 
     // Tab 1: the actions.
-    m_pActionFrame = new QFrame(m_pTabs);
+    m_pActionFrame = PageParts::Hidden(new QFrame(tabPages));
     m_pActionFrame->setObjectName(QStringLiteral("oActionFrame"));
     auto* actionColumn = new QVBoxLayout(m_pActionFrame);
     actionColumn->setContentsMargins(0, 0, 0, 0);

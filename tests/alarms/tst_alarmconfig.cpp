@@ -9,6 +9,7 @@
 #include "alarmconfig/alarmconfig_logic.h"
 #include "alarmconfig/alarminput.h"
 #include "framework/mymessagbox.h"
+#include "framework/pageparts.h"
 #include "framework/treemodel.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
@@ -20,6 +21,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+
+#include <memory>
 
 using namespace AlarmTest;
 
@@ -394,9 +397,36 @@ private slots:
         QVERIFY(!cfg.Table()->isEnabled());
     }
 
+    // Made at once, or in steps as after a login (each editor a step after
+    // its tree): either way each tree feeds its own editor.
+    void thePageFeedsItsEditors_data()
+    {
+        QTest::addColumn<bool>("inSteps");
+        QTest::newRow("made at once") << false;
+        QTest::newRow("made in steps") << true;
+    }
     void thePageFeedsItsEditors()
     {
-        AlarmCfgPageForm page;
+        QFETCH(bool, inSteps);
+        std::unique_ptr<AlarmCfgPageForm> made;
+        {
+            std::unique_ptr<PageParts::Collect> parts(inSteps ? new PageParts::Collect : nullptr);
+            made.reset(new AlarmCfgPageForm);
+            if (parts)
+                made->AddParts(parts->Take());
+        }
+        AlarmCfgPageForm& page = *made;
+        if (inSteps) {
+            QVERIFY(page.Step()); // the camera tab's tree
+            QVERIFY(page.CameraTree());
+            QVERIFY(!page.CameraEditor());
+            // A session ending now finds no editor to ask.
+            page.OnSessionEnding(true);
+            page.OnSessionEnding(false);
+            page.FinishBuilding();
+        }
+        QCOMPARE(page.TabWidget()->count(), 2);
+        QCOMPARE(page.TabWidget()->currentIndex(), 0);
         page.InitPage();
         std::list<long long> cameras, devices;
         QTRY_VERIFY(!page.CameraTree()->IsRefreshPending() && !page.DeviceTree()->IsRefreshPending());
