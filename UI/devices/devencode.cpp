@@ -11,6 +11,7 @@
 #include "devices/devlistops.h"
 #include "devices/devsearchform.h"
 #include "devices/encodedevmodelex.h"
+#include "framework/pageparts.h"
 #include "framework/searchedit.h"
 #include "framework/tableviewex.h"
 #include "framework/tableviewheaderex.h"
@@ -57,8 +58,12 @@ DevEncode::DevEncode(QWidget* parent) : PageForm(parent)
     for (int i = 0; i < 8; ++i)
         m_pTable->setColumnWidth(i, widths[i]);
 
-    m_pStatus = new CStatusWindow(this);
-    m_pStatus->hide();
+    // The status window opens only from its button: a step of its own while
+    // the page is made in steps.
+    PageParts::Later([this] {
+        m_pStatus = new CStatusWindow(this);
+        m_pStatus->hide();
+    });
     m_pTimeSync = new TimeSyncThread;
 
     connect(m_pTable, &TableViewEx::sigDevEdit, this, &DevEncode::on_oModifyEncDevBtn_clicked);

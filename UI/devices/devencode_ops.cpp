@@ -182,6 +182,8 @@ void DevEncode::TimeSyncfinished()
 
 void DevEncode::on_btnShowStatus_clicked()
 {
+    if (!m_pStatus)
+        return;
     if (m_pStatus->isVisible()) {
         m_pStatus->hide();
         return;
