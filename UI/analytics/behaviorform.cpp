@@ -182,9 +182,11 @@ void BehaviorForm::BuildForm()
     connect(m_pRange, SIGNAL(timeChanged()), this, SLOT(slotTimeChanged()));
     m_pRadioCross->setChecked(true);
 
-    PageParts::Later([this, leftBox] {
+    PageParts::Later([this, leftBox, header] {
         m_pPanel = Named<BehaviorChannelPanel>("oTreePanel", m_pLeft);
         leftBox->addWidget(m_pPanel, 1);
+        // Tab reaches it after its header, where it stands.
+        PageParts::TabAfter(header, m_pPanel);
         connect(m_pPanel, &TreePanel::clear_query_results, this, &BehaviorForm::OnClearQueryResuilts);
     });
     PageParts::Later([this, bottom, bottomBox] { BuildResults(bottom, bottomBox); });

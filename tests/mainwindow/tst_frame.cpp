@@ -1,10 +1,13 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "tabwalk.h"
 
 #include "widgets/pop_info.h"
 #include "core/service_events.h"
 #include "framework/mymessagbox.h"
 #include "access/accessctrlform.h"
+#include "analytics/behaviorform.h"
+#include "widgets/cscopeselectwgt.h"
 #include "framework/pageform.h"
 #include "live/liveform.h"
 #include "shared/view_panel.h"
@@ -28,6 +31,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 #include <memory>
 
@@ -333,6 +337,35 @@ private slots:
             form->OnSessionEnding(true);
             form->OnSessionEnding(false);
         }
+    }
+
+    // Made in steps, a page's tree made in a later part is reached by Tab
+    // where it stands, not after the rest of the page.
+    void aTreeMadeLaterIsReachedByTabWhereItStands_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("behaviour: header, tree, time range") << int(TAB_PAGE_BEHAVIOR);
+    }
+    void aTreeMadeLaterIsReachedByTabWhereItStands()
+    {
+        QFETCH(int, page);
+        const PageDescriptor* desc = FindPage(page);
+        QVERIFY(desc);
+        std::unique_ptr<PageForm> form;
+        {
+            PageParts::Collect parts;
+            form.reset(desc->pfnCreate(*m_pFrame, desc->eId));
+            QVERIFY(form);
+            form->AddParts(parts.Take());
+        }
+        form->FinishBuilding();
+        QList<QWidget*> order;
+        if (auto* behaviour = qobject_cast<BehaviorForm*>(form.get()))
+            order << behaviour->findChild<QPushButton*>(QStringLiteral("PanelCtrl")) << behaviour->ChannelPanel()
+                  << behaviour->RangeField();
+        QVERIFY(!order.isEmpty() && !order.contains(nullptr));
+        const QString fault = TabWalk::Follows(order);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // A page made after the login in steps (its play windows a few a turn):
