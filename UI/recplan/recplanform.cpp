@@ -9,7 +9,6 @@
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/mymessagbox.h"
-#include "framework/pageparts.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 
@@ -81,6 +80,9 @@ RecPlanForm::RecPlanForm(QWidget* parent) : PageForm(parent)
     title->setFixedHeight(25);
     title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     leftLayout->addWidget(title);
+    m_pTree = new RecPlanChnPanel(left);
+    m_pTree->setObjectName(QStringLiteral("groupPanelWidget"));
+    leftLayout->addWidget(m_pTree);
 
     auto* right = new QFrame(splitter);
     right->setObjectName(QStringLiteral("rpf_group1"));
@@ -129,7 +131,7 @@ RecPlanForm::RecPlanForm(QWidget* parent) : PageForm(parent)
     right->setObjectName(QStringLiteral("PanelBackgroud1"));
     m_pStorage->setObjectName(QStringLiteral("CommandLinkBtn"));
     m_pStorage->setCursor(Qt::PointingHandCursor);
-    // What was built above may have polished the page's widgets under
+    // The tree panel built above has polished the page's widgets under
     // their first names; the style sheet addresses the new ones.
     for (QWidget* w : {static_cast<QWidget*>(left), static_cast<QWidget*>(title), static_cast<QWidget*>(right),
                        static_cast<QWidget*>(m_pStorage)}) {
@@ -141,15 +143,9 @@ RecPlanForm::RecPlanForm(QWidget* parent) : PageForm(parent)
     splitter->setSizes({260, 1000});
     SetControlsEnabled(false);
     m_pPlan->SetPlan(m_working.oPlan);
+    m_pTree->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PLAN_TREE_BACKGROUND));
+    connect(m_pTree, &DevicePanel::sel_changed, this, &RecPlanForm::OnSelChanged);
     ServiceEvents::Connect(this, {EVENT_GROUP_UI, EVENT_GROUP_TASK}, &RecPlanForm::onEventReport);
-    // The camera tree in a turn of its own.
-    PageParts::Later([this, left, leftLayout] {
-        m_pTree = new RecPlanChnPanel(left);
-        m_pTree->setObjectName(QStringLiteral("groupPanelWidget"));
-        leftLayout->addWidget(m_pTree);
-        m_pTree->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PLAN_TREE_BACKGROUND));
-        connect(m_pTree, &DevicePanel::sel_changed, this, &RecPlanForm::OnSelChanged);
-    });
 }
 
 RecPlanForm::~RecPlanForm() = default;
@@ -351,9 +347,7 @@ void RecPlanForm::OnNotify(CEventBean* pEvent)
 void RecPlanForm::onEventReport(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_THEME_SWITCHED) {
-        // The tree may not be made yet: it takes the skin's colour when it is.
-        if (m_pTree)
-            m_pTree->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PLAN_TREE_BACKGROUND));
+        m_pTree->SetBackgroundColor(StyleSheet::GetInstance()->GetStyle(STYLE_PLAN_TREE_BACKGROUND));
         return;
     }
     if (ev.Type() != SVC_EVENT_BACKGROUND_TASK)
