@@ -174,6 +174,7 @@ void MapForm::BuildForm()
         m_pTreeWdt = new MapTreeWdt(left);
         m_pTreeWdt->setObjectName(QStringLiteral("mapTreeWdt"));
         leftColumn->addWidget(m_pTreeWdt, 1);
+        PageParts::TabAfter(m_pRelation, m_pTreeWdt);
         // Made at once, the tree comes before the view: the view is
         // reached when the signal comes.
         connect(m_pTreeWdt, &MapTreeWdt::filter_map, this, [this](QList<CHN_TYPE_E>& listType) {

@@ -301,6 +301,43 @@ private slots:
         QCOMPARE(widgetsOf(inSteps.get()), widgetsOf(atOnce.get()));
     }
 
+    // Made in steps, the page's Tab stops come in the order they have when
+    // it is made at once.
+    void aPageMadeInStepsTabsAsMadeAtOnce_data()
+    {
+        QTest::addColumn<int>("page");
+        for (TAB_PAGE_E id : {TAB_PAGE_EMAP, TAB_PAGE_VIDEO_WALL, TAB_PAGE_DEVICES, TAB_PAGE_MIX_DETECTION})
+            QTest::newRow(kPageClasses[id]) << int(id);
+    }
+    void aPageMadeInStepsTabsAsMadeAtOnce()
+    {
+        QFETCH(int, page);
+        const PageDescriptor* desc = FindPage(page);
+        QVERIFY(desc);
+        const auto stopsOf = [](PageForm* form) {
+            QStringList list;
+            for (QWidget* w : TabWalk::Within(form)) {
+                QString path;
+                for (QObject* o = w; o && o != form; o = o->parent())
+                    path.prepend(QStringLiteral("/%1#%2").arg(o->metaObject()->className(), o->objectName()));
+                list << path;
+            }
+            return list;
+        };
+        std::unique_ptr<PageForm> atOnce(desc->pfnCreate(*m_pFrame, desc->eId));
+        QVERIFY(atOnce);
+        atOnce->FinishBuilding();
+        std::unique_ptr<PageForm> inSteps;
+        {
+            PageParts::Collect parts;
+            inSteps.reset(desc->pfnCreate(*m_pFrame, desc->eId));
+            QVERIFY(inSteps);
+            inSteps->AddParts(parts.Take());
+        }
+        inSteps->FinishBuilding();
+        QCOMPARE(stopsOf(inSteps.get()), stopsOf(atOnce.get()));
+    }
+
     // A page left half made after any of its steps takes what may reach it
     // before it is whole: the service's events (a skin switch, a voice
     // state), the session ending, and going away.

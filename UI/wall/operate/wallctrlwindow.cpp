@@ -12,6 +12,7 @@
 #include "video/playctrllayout.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QPointer>
 #include <QtCore/QVariant>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -44,7 +45,15 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent) : QWidget(parent)
     outer->setContentsMargins(0, 0, 0, 0);
     // The record bar shows only while a window plays back: a step of its
     // own while the page is made in steps, still first in the column.
-    PageParts::Later([this, outer] {
+    // The Tab stop before this window's: the nearest one made before it,
+    // not one of the widgets that hold it.
+    QWidget* before = previousInFocusChain();
+    while (before && before != this
+           && (before->isAncestorOf(this) || !(before->focusPolicy() & Qt::TabFocus) || before->focusProxy()))
+        before = before->previousInFocusChain();
+    if (before == this)
+        before = nullptr;
+    PageParts::Later([this, outer, before = QPointer<QWidget>(before)] {
         m_pTimeline = new PlayBackTimelineForm(this);
         m_pTimeline->setObjectName(QStringLiteral("oTimeline"));
         m_pTimeline->setFixedHeight(48);
@@ -54,6 +63,8 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent) : QWidget(parent)
         m_pTimeline->SetCrossDay(false);
         m_pTimeline->hide();
         outer->insertWidget(0, m_pTimeline);
+        // Tab reaches it first in the column as well.
+        PageParts::TabAfter(before.data(), m_pTimeline);
         connect(m_pTimeline, &PlayBackTimelineForm::click_search, this, &WallCtrlWindow::play_back);
         connect(m_pTimeline, &PlayBackTimelineForm::playRecord, this, &WallCtrlWindow::play_record);
         connect(m_pTimeline, &PlayBackTimelineForm::get_play_time, this, &WallCtrlWindow::get_play_time);
