@@ -540,8 +540,11 @@ private slots:
         // place it kept: the move goes after the restore, not before it.
         QTRY_COMPARE(XStacking::ScreenRect(main).size(), QSize(1280, 800));
         // KWin may still place the restored window after taking the
-        // move: asked again until it stays.
-        QTRY_VERIFY((main->move(60, 80), XStacking::ScreenRect(main).topLeft() == QPoint(60, 80)));
+        // move: asked again until it is there once. Once, since a check
+        // that can turn false again fails its own re-check; what follows
+        // reads the window where it then lies.
+        bool moved = false;
+        QTRY_VERIFY(moved || (main->move(60, 80), moved = XStacking::ScreenRect(main).topLeft() == QPoint(60, 80)));
         QWidget* opened = nullptr;
         std::unique_ptr<DevCloud> cloud;
         if (window == QLatin1String("download")) {
@@ -553,9 +556,9 @@ private slots:
             opened->show();
         }
         QVERIFY(QTest::qWaitForWindowExposed(opened));
-        const QPoint middle = XStacking::ScreenRect(main).center();
         // Qt leaves room for a title bar it guesses (40 pixels up, 10 left).
-        QTRY_VERIFY2((XStacking::ScreenRect(opened).center() - middle).manhattanLength() <= 60, qPrintable(Where(opened)));
+        QTRY_VERIFY2((XStacking::ScreenRect(opened).center() - XStacking::ScreenRect(main).center()).manhattanLength() <= 60,
+                     qPrintable(Where(opened)));
         QVERIFY(XStacking::IsAbove(opened, main));
         opened->hide();
     }
