@@ -345,7 +345,8 @@ private slots:
     {
         QTest::addColumn<int>("page");
         for (TAB_PAGE_E id : {TAB_PAGE_AUDIO, TAB_PAGE_DOOR_ACCESS, TAB_PAGE_BEHAVIOR, TAB_PAGE_RECORD_PLAN, TAB_PAGE_EMAP,
-                              TAB_PAGE_VIDEO_WALL, TAB_PAGE_DEVICES, TAB_PAGE_MIX_DETECTION})
+                              TAB_PAGE_VIDEO_WALL, TAB_PAGE_DEVICES, TAB_PAGE_MIX_DETECTION, TAB_PAGE_LIVE_2,
+                              TAB_PAGE_PLAYBACK, TAB_PAGE_ALARM_RECORD, TAB_PAGE_ALARM_CONFIG})
             QTest::newRow(kPageClasses[id]) << int(id);
     }
     void aPageHalfMadeTakesEventsAndTheSessionEnding()
