@@ -294,6 +294,15 @@ bool RecordExport::IsRunning() const
 
 bool RecordExport::Start(const QString& strFile, const std::function<void(SuperExportThread&)>& fnPrepare, quint32 nTotal)
 {
+    // What the last run told that the page has not heard yet (a start in the
+    // same turn as its end) is heard first: heard late, its end would close
+    // the new run's progress and so stop the new run.
+    const auto hearLastRun = [this] {
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        if (m_pProgress)
+            QCoreApplication::sendPostedEvents(m_pProgress.data(), QEvent::MetaCall);
+    };
+    hearLastRun();
     if (IsRunning()) {
         if (m_bBusyNote)
             ShowNotice(MSG_KIND_INFO, QCoreApplication::translate("RecordKit", "An export is still running."));
@@ -301,8 +310,10 @@ bool RecordExport::Start(const QString& strFile, const std::function<void(SuperE
     }
     // A run that told its end may not have left its thread yet: a start
     // then would be ignored.
-    if (m_pThread)
+    if (m_pThread) {
         m_pThread->wait();
+        hearLastRun();
+    }
     if (!m_pThread) {
         // Texts the thread reads are made here first, on the GUI thread.
         TxtErrCode::GetInstance();

@@ -257,6 +257,36 @@ private slots:
         QCOMPARE(thread->nRuns.load(), 2);
     }
 
+    // A start in the same turn as the last run's end, before the page has
+    // heard that end: the late end must not close the new run's progress and
+    // stop it.
+    void aStartBeforeTheLastEndIsHeardRuns()
+    {
+        QTemporaryDir dir;
+        auto page = std::make_unique<QWidget>();
+        RecordExport run(page.get(), [] { return new HeldExport; });
+        run.SetProgress(QStringLiteral("Export Records"));
+        QSignalSpy ends(&run, &RecordExport::finished);
+        QVERIFY(run.Start(dir.filePath(QStringLiteral("first.csv")),
+                          [](SuperExportThread& t) { static_cast<HeldExport&>(t).bRelease = true; }));
+        auto* thread = static_cast<HeldExport*>(run.Thread());
+        // Joined without turning the event loop: its progress and end wait.
+        QVERIFY(thread->wait(15000));
+        QCOMPARE(ends.count(), 0);
+
+        const QString second = dir.filePath(QStringLiteral("second.csv"));
+        QVERIFY(run.Start(second, [](SuperExportThread& t) { static_cast<HeldExport&>(t).bRelease = false; }));
+        QCOMPARE(ends.count(), 1);
+        QCOMPARE(ends.at(0).at(0).toInt(), int(SuperExportThread::ExportSucceeded));
+        QTRY_COMPARE_WITH_TIMEOUT(thread->nRuns.load(), 2, 15000);
+        QVERIFY(run.Progress()->isVisible());
+        QVERIFY(!thread->IsStop());
+        thread->bRelease = true;
+        QTRY_COMPARE_WITH_TIMEOUT(ends.count(), 2, 15000);
+        QCOMPARE(ends.at(1).at(0).toInt(), int(SuperExportThread::ExportSucceeded));
+        QVERIFY(QFile::exists(second));
+    }
+
     void anExportRunsStopsAndRunsAgain()
     {
         QTemporaryDir dir;
