@@ -24,6 +24,7 @@
 #include "widgets/customdatetimeedit.h"
 
 #include <QtCore/QDateTime>
+#include <QtWidgets/QLabel>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -95,6 +96,15 @@ GALLERY_SCREEN(playback_smart_search)
     page->GetCalendar()->PrepareShow(yesterday);
     page->on_btnQuery_clicked();
     AwaitTimeline(page);
+    // The window answers its recordings once the play it asked for is back
+    // (playing, or the label saying why not): until then it shows the idle
+    // picture, and the two skins' windows would be checked in different states.
+    VideoPlay* pane = page->GetVideoManager()->GetPane(0);
+    const QLabel* label = pane->findChild<QLabel*>(QStringLiteral("VideoPlayLabel"));
+    Gallery::SettleUntil([pane, label] {
+        return pane->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE
+            || (label && label->isVisibleTo(pane) && !label->text().isEmpty());
+    }, 10000);
     return PlaybackShot(page, true);
 }
 
