@@ -225,15 +225,18 @@ private slots:
     }
 
     // Read for a set of devices, every device's channels are the rows and
-    // order it reads alone (cameras the user may not see left out alike);
-    // an unknown device gets no entry, a known one without such channels an
-    // empty one, and the call starts from an empty map.
+    // order it reads alone (cameras the user may not see left out alike),
+    // with what is kept beside a channel (a favourite, a dome's speed, face
+    // recognition, a door opened); an unknown device gets no entry, a known
+    // one without such channels an empty one, and the call starts from an
+    // empty map.
     void channelsOfASetReadAsEachDeviceAlone_data()
     {
         QTest::addColumn<QString>("user");
         QTest::addColumn<int>("kind");
         for (const char* user : {"admin", "operator"})
-            for (tagChannelType kind : {CHN_TYPE_VIDEO, CHN_TYPE_ALARM_IN, CHN_TYPE_ALARM_OUT, CHN_TYPE_AUDIO, CHN_TYPE_ALARM_POINT})
+            for (tagChannelType kind : {CHN_TYPE_VIDEO, CHN_TYPE_ALARM_IN, CHN_TYPE_ALARM_OUT, CHN_TYPE_AUDIO, CHN_TYPE_ALARM_POINT,
+                                        CHN_TYPE_DOOR})
                 QTest::addRow("%s, kind %d", user, int(kind)) << QString::fromLatin1(user) << int(kind);
     }
 
@@ -241,9 +244,35 @@ private slots:
     {
         QFETCH(QString, user);
         QFETCH(int, kind);
+        // A favourite camera, a dome with a speed of its own and an open door.
+        std::list<CChannelBean> domeVideo, nvrVideo;
+        QCOMPARE(DeviceSvc()->DevGetChannelList(Device("Lobby PTZ Dome").lDevId, CHN_TYPE_VIDEO, 0, domeVideo), 0);
+        QCOMPARE(DeviceSvc()->DevGetChannelList(Device("NVR Building A").lDevId, CHN_TYPE_VIDEO, 0, nvrVideo), 0);
+        QVERIFY(!domeVideo.empty() && nvrVideo.size() > 2);
+        QCOMPARE(DeviceSvc()->PtzSetSpeed(domeVideo.front().lChnId, 8), 0);
+        long long root = -1;
+        QCOMPARE(DeviceSvc()->GetCollectRoot(root), 0);
+        COrgBean folder;
+        folder.lParentId = root;
+        folder.nOrgType = 3;
+        folder.strOrgName = "Watched";
+        QCOMPARE(DeviceSvc()->AddOrgInfo(folder), 0);
+        QCOMPARE(DeviceSvc()->AvAddChnsByOrg(folder.lOrgId, QSet<long long>{std::next(nvrVideo.begin())->lChnId}), 0);
+        QList<CDeviceBean> all;
+        QCOMPARE(DeviceSvc()->DevQueryListByType({}, {}, all), 0);
+        std::list<CBatchTaskResult> doors;
+        for (const CDeviceBean& d : all) {
+            std::list<CChannelBean> list;
+            QCOMPARE(DeviceSvc()->DevGetChannelList(d.lDevId, CHN_TYPE_DOOR, 0, list), 0);
+            if (!list.empty() && doors.empty() && SvcStatusIsOnline(list.front().nStatus))
+                doors.push_back(CBatchTaskResult(list.front().lChnId, 0));
+        }
+        QVERIFY(!doors.empty());
+        QCOMPARE(DeviceSvc()->DoorSetCommand(DOOR_OPEN, doors), 0);
+        QCOMPARE(doors.front().nResult, 0);
+
         DeviceSvc()->SessionLogout();
         QCOMPARE(TestEnv::Login(user.toLatin1().constData()), 0);
-        QList<CDeviceBean> all;
         QCOMPARE(DeviceSvc()->DevQueryListByType({}, {}, all), 0);
         QSet<long long> ids{999999};
         for (const CDeviceBean& d : all)
@@ -253,6 +282,7 @@ private slots:
         QCOMPARE(DeviceSvc()->DevGetChannelList(ids, type, 0, map), 0);
         QCOMPARE(map.size(), size_t(all.size()));
         int empty = 0;
+        bool favourite = false, speed = false, face = false, open = false;
         for (const CDeviceBean& d : all) {
             std::list<CChannelBean> alone;
             QCOMPARE(DeviceSvc()->DevGetChannelList(d.lDevId, type, 0, alone), 0);
@@ -263,12 +293,30 @@ private slots:
                                [](const CChannelBean& a, const CChannelBean& b) {
                                    return a.lChnId == b.lChnId && a.nStatus == b.nStatus && a.nRights == b.nRights
                                           && a.oAlarmPtChn.bPartition == b.oAlarmPtChn.bPartition
-                                          && a.oAlarmPtChn.nPointState == b.oAlarmPtChn.nPointState;
+                                          && a.oAlarmPtChn.nPointState == b.oAlarmPtChn.nPointState
+                                          && a.nChnType == b.nChnType && a.nChnNo == b.nChnNo && a.strDevName == b.strDevName
+                                          && a.nAbility == b.nAbility && a.nCapSet == b.nCapSet && a.bFavorite == b.bFavorite
+                                          && a.nFaceRecognition == b.nFaceRecognition && a.oVideoChn.bPtz == b.oVideoChn.bPtz
+                                          && a.oVideoChn.nPtzSpeed == b.oVideoChn.nPtzSpeed
+                                          && a.oVideoChn.listStream.size() == b.oVideoChn.listStream.size()
+                                          && a.oDoorChn.nDoorState == b.oDoorChn.nDoorState;
                                }));
+            for (const CChannelBean& c : inSet) {
+                favourite |= c.bFavorite != 0;
+                speed |= c.oVideoChn.nPtzSpeed == 8;
+                face |= c.nFaceRecognition != 0;
+                open |= c.nChnType == CHN_TYPE_DOOR && c.oDoorChn.nDoorState == 0;
+            }
             empty += inSet.empty() ? 1 : 0;
         }
         QVERIFY(empty > 0); // the devices without such channels are there too
         QVERIFY(empty < all.size());
+        if (kind == CHN_TYPE_VIDEO) {
+            QVERIFY(favourite);
+            QVERIFY(speed);
+            QVERIFY(face);
+        }
+        QCOMPARE(open, kind == CHN_TYPE_DOOR);
     }
 
     // A failed read of either statement answers 1001 with an empty map,

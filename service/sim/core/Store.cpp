@@ -343,6 +343,17 @@ std::string Stmt::Text(int nCol) const
     return p ? std::string(reinterpret_cast<const char*>(p), sqlite3_column_bytes(m_stmt, nCol)) : std::string();
 }
 
+const char* Stmt::TextData(int nCol, int& nBytes) const
+{
+    nBytes = 0;
+    if (!m_stmt)
+        return nullptr;
+    const unsigned char* p = sqlite3_column_text(m_stmt, nCol);
+    if (p)
+        nBytes = sqlite3_column_bytes(m_stmt, nCol);
+    return reinterpret_cast<const char*>(p);
+}
+
 QByteArray Stmt::Blob(int nCol) const
 {
     if (!m_stmt)

@@ -44,6 +44,9 @@ public:
     int Int(int nCol) const { return static_cast<int>(Int64(nCol)); }
     std::string Text(int nCol) const;
     QString QText(int nCol) const { return QString::fromStdString(Text(nCol)); }
+    // The column's text where the statement holds it, valid until the next
+    // Step or Reset: nothing copied (null and 0 bytes for NULL).
+    const char* TextData(int nCol, int& nBytes) const;
     QByteArray Blob(int nCol) const;
     bool IsNull(int nCol) const;
     int Error() const { return m_rc; }

@@ -48,13 +48,10 @@ const std::string& ChannelsSql()
     return sql;
 }
 
-// Runs the bound ChannelsSql statement: its rows as channels; bAny tells
-// whether there was a row at all.
-int StepChannels(Stmt& st, tagChannelType eType, std::list<CChannelBean>& listChn, bool& bAny)
+// Runs the bound ChannelsSql statement: its rows as channels.
+int StepChannels(Stmt& st, tagChannelType eType, std::list<CChannelBean>& listChn)
 {
-    bAny = false;
     while (st.Step()) {
-        bAny = true;
         CChannelBean chn;
         Devices::FillChannel(st, chn);
         // Cameras the user may neither watch nor play are not listed.
@@ -95,8 +92,7 @@ int ChannelsOf(sqlite3* db, long long lDevId, tagChannelType eType, std::list<CC
         return dev.Absent(SVC_ERR_OBJECT_NOT_FOUND);
     Stmt st(db, ChannelsSql().c_str());
     st.Bind(1, lDevId).Bind(2, static_cast<int>(eType));
-    bool any = false;
-    return StepChannels(st, eType, listChn, any);
+    return StepChannels(st, eType, listChn);
 }
 
 } // namespace
@@ -172,9 +168,48 @@ int CServiceManager::DevGetChannelList(long long lDevId, tagChannelType eType, u
     });
 }
 
+namespace {
+
+// The channels of a set of devices in one statement, a device's rows
+// together in ascending device order and each device's in the order it
+// reads alone. The columns are kChannelColumns', but a channel's PTZ speed
+// and face flag are joined rather than looked up a row at a time, and only
+// doors look up their state: an organisation's read is hundreds of thousands
+// of rows.
+const std::string& ChannelsOfSetSql()
+{
+    static const std::string sql =
+        "SELECT c.id, c.device_id, c.kind, c.idx, c.name, c.status, c.rights, c.ability, c.caps, c.flags, d.name, d.status,"
+        " EXISTS(SELECT 1 FROM org_channels fc JOIN orgs fo ON fo.id=fc.org_id WHERE fc.channel_id=c.id AND fo.kind=3),"
+        " p.speed, fch.chn_id IS NOT NULL,"
+        " CASE WHEN c.kind=8 THEN (SELECT ds.state FROM door_states ds WHERE ds.channel_id=c.id) END"
+        " FROM channels c JOIN devices d ON d.id=c.device_id"
+        " LEFT JOIN ptz_speed p ON p.chn_id=c.id LEFT JOIN face_channels fch ON fch.chn_id=c.id"
+        " WHERE c.device_id IN (SELECT value FROM json_each(?1)) AND c.kind=?2"
+        " ORDER BY c.device_id, c.idx, c.id";
+    return sql;
+}
+
+// The set's ids as the JSON array the statement takes.
+std::string IdArray(const QSet<long long>& setId)
+{
+    std::string text;
+    text.reserve(static_cast<size_t>(setId.size()) * 12 + 2);
+    text += '[';
+    for (long long id : setId) {
+        if (text.size() > 1)
+            text += ',';
+        text += std::to_string(id);
+    }
+    text += ']';
+    return text;
+}
+
+} // namespace
+
 // Unknown devices get no entry; the call fails only without a session.
 // One statement serves every device of the set (an organisation holds
-// thousands): preparing two per device cost more than reading the rows.
+// thousands): a statement a device cost more than reading the rows.
 int CServiceManager::DevGetChannelList(const QSet<long long>& setDevId, tagChannelType eType, unsigned int nFlag,
                                        std::map<long long, std::list<CChannelBean>>& mapChn)
 {
@@ -187,32 +222,46 @@ int CServiceManager::DevGetChannelList(const QSet<long long>& setDevId, tagChann
         if (setDevId.isEmpty())
             return 0;
         const ReadSnapshot snapshot(db);
-        Stmt st(db, ChannelsSql().c_str());
-        // Asked only for a device without channels of the kind.
-        std::unique_ptr<Stmt> known;
+        const SessionCameraRights rights;
+        Stmt st(db, ChannelsOfSetSql().c_str());
+        st.Bind(1, IdArray(setDevId)).Bind(2, static_cast<int>(eType));
         std::map<long long, std::list<CChannelBean>> found;
-        for (long long id : setDevId) {
-            st.Reset();
-            st.Bind(1, id).Bind(2, static_cast<int>(eType));
-            std::list<CChannelBean> list;
-            bool any = false;
-            if (const int rc = StepChannels(st, eType, list, any))
-                return rc;
-            if (eType == CHN_TYPE_ALARM_POINT)
-                if (const int rc = Devices::FillAlarmPoints(db, list))
-                    return rc;
-            if (!any) {
-                if (!known)
-                    known.reset(new Stmt(db, kDeviceKnownSql));
-                known->Reset();
-                known->Bind(1, id);
-                if (!known->Step()) {
-                    if (const int rc = known->Finished())
-                        return rc;
-                    continue;
-                }
+        // The rows come device by device, in ascending order: each device's
+        // entry goes at the end of the map.
+        std::list<CChannelBean>* list = nullptr;
+        long long listDev = 0;
+        while (st.Step()) {
+            const long long dev = st.Int64(1);
+            if (!list || dev != listDev) {
+                list = &found.emplace_hint(found.end(), dev, std::list<CChannelBean>())->second;
+                listDev = dev;
             }
-            found[id].swap(list);
+            list->emplace_back();
+            CChannelBean& chn = list->back();
+            Devices::FillChannel(st, chn, rights);
+            // Cameras the user may neither watch nor play are not listed.
+            if (eType == CHN_TYPE_VIDEO && !rights.Sees(chn.lChnId))
+                list->pop_back();
+        }
+        if (const int rc = st.Finished())
+            return rc;
+        if (eType == CHN_TYPE_ALARM_POINT)
+            for (auto& entry : found)
+                if (const int rc = Devices::FillAlarmPoints(db, entry.second))
+                    return rc;
+        // Asked only for a device without channels of the kind.
+        if (found.size() < static_cast<size_t>(setDevId.size())) {
+            Stmt known(db, kDeviceKnownSql);
+            for (long long id : setDevId) {
+                if (found.count(id))
+                    continue;
+                known.Reset();
+                known.Bind(1, id);
+                if (known.Step())
+                    found[id];
+                else if (const int rc = known.Finished())
+                    return rc;
+            }
         }
         mapChn.swap(found);
         return 0;

@@ -122,6 +122,11 @@ bool ReadDevice(sqlite3* pDb, long long lDevId, CDeviceBean& oDev)
 
 void FillChannel(const Stmt& st, CChannelBean& oChn)
 {
+    FillChannel(st, oChn, SessionCameraRights());
+}
+
+void FillChannel(const Stmt& st, CChannelBean& oChn, const SessionCameraRights& rights)
+{
     oChn = CChannelBean();
     oChn.lChnId = st.Int64(0);
     oChn.lDevId = st.Int64(1);
@@ -135,9 +140,9 @@ void FillChannel(const Stmt& st, CChannelBean& oChn)
     oChn.nRights = static_cast<unsigned int>(st.Int64(6));
     // The rights word says what the reader may do: its live, playback and
     // download bits go with the user's rights on the camera.
-    if (oChn.nChnType == CHN_TYPE_VIDEO && Users::SessionRights()) {
+    if (oChn.nChnType == CHN_TYPE_VIDEO && rights.HasSession()) {
         const unsigned int media = CHN_RIGHT_LIVE | CHN_RIGHT_PLAYBACK | CHN_RIGHT_DOWNLOAD;
-        oChn.nRights = (oChn.nRights & ~media) | (oChn.nRights & media & SessionChannelRights(oChn.lChnId));
+        oChn.nRights = (oChn.nRights & ~media) | (oChn.nRights & media & rights.Of(oChn.lChnId));
     }
     oChn.nAbility = static_cast<unsigned int>(st.Int64(7));
     oChn.nCapSet = static_cast<unsigned int>(st.Int64(8));
@@ -145,7 +150,12 @@ void FillChannel(const Stmt& st, CChannelBean& oChn)
     // In a favourites folder.
     oChn.bFavorite = st.Int(12) != 0 ? 1 : 0;
 
-    const QJsonObject flags = QJsonDocument::fromJson(QByteArray::fromStdString(st.Text(9))).object();
+    // Most channels carry no flags: their "{}" is not parsed.
+    int flagBytes = 0;
+    const char* flagText = st.TextData(9, flagBytes);
+    QJsonObject flags;
+    if (flagBytes > 0 && !(flagBytes == 2 && flagText[0] == '{' && flagText[1] == '}'))
+        flags = QJsonDocument::fromJson(QByteArray::fromRawData(flagText, flagBytes)).object();
     auto flag = [&](const char* key) { return flags.value(QLatin1String(key)).toBool() ? 1 : 0; };
     switch (oChn.nChnType) {
     case CHN_TYPE_VIDEO: {
@@ -164,7 +174,7 @@ void FillChannel(const Stmt& st, CChannelBean& oChn)
         if (v.bPtz) {
             // The ability says what the reader may do: PTZ control goes with
             // the user's PTZ right on the camera.
-            if (Svc::Users::SessionMaySteer(oChn.lChnId))
+            if (rights.MaySteer(oChn.lChnId))
                 oChn.nAbility |= 0x08;
             // Domes start at the middle speed and can record a patrol track.
             v.nPtzSpeed = st.IsNull(13) ? 5 : st.Int(13);

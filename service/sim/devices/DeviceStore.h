@@ -14,6 +14,7 @@ struct sqlite3;
 namespace Svc {
 
 class Stmt;
+class SessionCameraRights;
 
 namespace Devices {
 
@@ -40,6 +41,8 @@ bool ReadDevice(sqlite3* pDb, long long lDevId, CDeviceBean& oDev);
 void FillDevice(const Stmt& st, CDeviceBean& oDev);
 extern const char* const kDeviceColumns;
 void FillChannel(const Stmt& st, CChannelBean& oChn);
+// The same with the session's rights taken once for a read of many channels.
+void FillChannel(const Stmt& st, CChannelBean& oChn, const SessionCameraRights& rights);
 // 0, nNotFound when there is no such channel, 1001 when the store failed.
 int LoadChannel(sqlite3* pDb, long long lChnId, CChannelBean& oChn, int nNotFound = 2018);
 // False when there is no such channel or the store failed.

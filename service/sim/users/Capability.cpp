@@ -228,31 +228,50 @@ SVC_MIGRATION("capability", 1,
               "CREATE TABLE disks(id INTEGER PRIMARY KEY, device_id INTEGER NOT NULL REFERENCES devices(id) ON DELETE CASCADE,"
               " idx INTEGER NOT NULL, capacity_gb INTEGER NOT NULL, removed INTEGER NOT NULL DEFAULT 0);");
 
-unsigned int Svc::SessionChannelRights(long long lChnId)
+Svc::SessionCameraRights::SessionCameraRights() : m_rights(Users::SessionRights())
 {
-    // A test override of live view or playback stands for every camera.
-    auto overridden = [](int nPermission, bool& bOn) {
-        std::lock_guard<std::mutex> lock(PermissionOverrides().mutex);
-        auto it = PermissionOverrides().permissions.find(nPermission);
-        if (it == PermissionOverrides().permissions.end())
-            return false;
-        bOn = it->second;
-        return true;
-    };
-    const std::shared_ptr<const Users::UserRights> rights = Users::SessionRights();
-    if (!rights)
+    if (!m_rights)
+        return;
+    std::lock_guard<std::mutex> lock(PermissionOverrides().mutex);
+    const std::map<int, bool>& overrides = PermissionOverrides().permissions;
+    auto live = overrides.find(USER_PERM_LIVE);
+    if (live != overrides.end())
+        m_live = live->second ? 1 : 0;
+    auto playback = overrides.find(USER_PERM_PLAYBACK);
+    if (playback != overrides.end())
+        m_playback = playback->second ? 1 : 0;
+}
+
+// A test override of live view or playback stands for every camera.
+unsigned int Svc::SessionCameraRights::Of(long long lChnId) const
+{
+    if (!m_rights)
         return 0;
-    bool on = false;
-    const bool live = overridden(USER_PERM_LIVE, on) ? on : rights->Covers(Users::kLive, lChnId);
+    const bool live = m_live >= 0 ? m_live == 1 : m_rights->Covers(Users::kLive, lChnId);
     bool play = false, download = false;
-    if (overridden(USER_PERM_PLAYBACK, on)) {
-        play = download = on;
+    if (m_playback >= 0) {
+        play = download = m_playback == 1;
     } else {
-        play = rights->Covers(Users::kRemotePlayback, lChnId);
-        download = play && rights->Covers(Users::kDownload, lChnId);
+        play = m_rights->Covers(Users::kRemotePlayback, lChnId);
+        download = play && m_rights->Covers(Users::kDownload, lChnId);
     }
     return (live ? unsigned(CHN_RIGHT_LIVE) : 0u) | (play ? unsigned(CHN_RIGHT_PLAYBACK) : 0u)
            | (download ? unsigned(CHN_RIGHT_DOWNLOAD) : 0u);
+}
+
+bool Svc::SessionCameraRights::Sees(long long lChnId) const
+{
+    return Users::SeesCamera(m_rights.get(), lChnId);
+}
+
+bool Svc::SessionCameraRights::MaySteer(long long lChnId) const
+{
+    return Users::MaySteer(m_rights.get(), lChnId);
+}
+
+unsigned int Svc::SessionChannelRights(long long lChnId)
+{
+    return SessionCameraRights().Of(lChnId);
 }
 
 // The installation's edition and feature flags: those of the site

@@ -298,16 +298,24 @@ void RightsChanged()
     ++g_rightsGeneration;
 }
 
+bool MaySteer(const UserRights* pRights, long long lChnId)
+{
+    return !pRights || pRights->Covers(kPtz, lChnId);
+}
+
+bool SeesCamera(const UserRights* pRights, long long lChnId)
+{
+    return !pRights || pRights->Covers(kLive, lChnId) || pRights->Covers(kRemotePlayback, lChnId);
+}
+
 bool SessionMaySteer(long long lChnId)
 {
-    const std::shared_ptr<const UserRights> rights = SessionRights();
-    return !rights || rights->Covers(kPtz, lChnId);
+    return MaySteer(SessionRights().get(), lChnId);
 }
 
 bool SessionSeesCamera(long long lChnId)
 {
-    const std::shared_ptr<const UserRights> rights = SessionRights();
-    return !rights || rights->Covers(kLive, lChnId) || rights->Covers(kRemotePlayback, lChnId);
+    return SeesCamera(SessionRights().get(), lChnId);
 }
 
 } // namespace Users

@@ -72,6 +72,9 @@ void RightsChanged();
 
 // Whether the session user sees a camera in the trees: live or playback.
 bool SessionSeesCamera(long long lChnId);
+// The same for the rights given (null: no session, which sees everything).
+bool SeesCamera(const UserRights* pRights, long long lChnId);
+bool MaySteer(const UserRights* pRights, long long lChnId);
 // Whether the session user may steer the camera (its PTZ right); true
 // without a session, for the service's own reads.
 bool SessionMaySteer(long long lChnId);
