@@ -156,7 +156,9 @@ void FillChannel(const Stmt& st, CChannelBean& oChn, const SessionCameraRights& 
     QJsonObject flags;
     if (flagBytes > 0 && !(flagBytes == 2 && flagText[0] == '{' && flagText[1] == '}'))
         flags = QJsonDocument::fromJson(QByteArray::fromRawData(flagText, flagBytes)).object();
-    auto flag = [&](const char* key) { return flags.value(QLatin1String(key)).toBool() ? 1 : 0; };
+    const bool anyFlag = !flags.isEmpty();
+    auto flag = [&](const char* key) { return anyFlag && flags.value(QLatin1String(key)).toBool() ? 1 : 0; };
+    auto has = [&](const char* key) { return anyFlag && flags.contains(QLatin1String(key)); };
     switch (oChn.nChnType) {
     case CHN_TYPE_VIDEO: {
         CVideoChannel& v = oChn.oVideoChn;
@@ -189,13 +191,13 @@ void FillChannel(const Stmt& st, CChannelBean& oChn, const SessionCameraRights& 
         oChn.nCrossLineDetect = flag("crossLine") | flag("structured");
         // Cameras step frames, search motion in and download their recordings
         // unless the site says otherwise.
-        if (!flags.contains(QLatin1String("frameStep")) || flag("frameStep"))
+        if (!has("frameStep") || flag("frameStep"))
             oChn.nCapSet |= kChnCapFrameStep;
-        if (!flags.contains(QLatin1String("smartSearch")) || flag("smartSearch"))
+        if (!has("smartSearch") || flag("smartSearch"))
             oChn.nCapSet |= kChnCapSmartSearch;
-        if (!flags.contains(QLatin1String("download")) || flag("download"))
+        if (!has("download") || flag("download"))
             oChn.nCapSet |= kChnCapDownload;
-        for (const QJsonValue& s : flags.value(QStringLiteral("streams")).toArray()) {
+        for (const QJsonValue& s : anyFlag ? flags.value(QStringLiteral("streams")).toArray() : QJsonArray()) {
             const QJsonArray a = s.toArray();
             CVideoStreamDetailInfo info;
             info.nStreamType = a.at(0).toInt();
