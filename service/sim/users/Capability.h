@@ -40,6 +40,7 @@ private:
     int m_live = -1;
     int m_playback = -1;
 };
+
 // Takes every disk out of the site's recorders and raises event 101;
 // false when there was none left.
 bool RemoveAllDisks();
