@@ -126,9 +126,12 @@ RecolourResult RecolourSvgPictures(const QString& strModuleDir, const QString& s
         existing.close();
         // Written aside and renamed over the old copy: a client painting the
         // picture at that moment never reads it half written, and a full
-        // disk leaves no cut copy.
+        // disk leaves no cut copy. Not synced: the skin's copies are all
+        // rewritten at each switch of skin, one sync each stalled the
+        // switch, and a copy a crash left cut differs from its source at
+        // the next start, which writes it again.
         int error = 0;
-        if (!UserFiles::SaveWhole(target + name, recoloured, &error)) {
+        if (!UserFiles::SaveWhole(target + name, recoloured, &error, false)) {
             SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("svg image copy:%1 failed (%2)").arg(name, QString::fromLocal8Bit(std::strerror(error))));
             ++result.nFailed;
             result.bDiskFull = result.bDiskFull || UserFiles::IsDiskFull(error);

@@ -130,7 +130,7 @@ void UseRecolouredPictureDir(const QString& strSkin)
     QDir::setSearchPaths(QStringLiteral("skinsvg"), paths);
 }
 
-bool SaveWhole(const QString& strPath, const QByteArray& data, int* pErrno)
+bool SaveWhole(const QString& strPath, const QByteArray& data, int* pErrno, bool bSync)
 {
     QByteArray temp = QFile::encodeName(strPath) + ".XXXXXX";
     int error = 0;
@@ -151,7 +151,7 @@ bool SaveWhole(const QString& strPath, const QByteArray& data, int* pErrno)
                 left -= n;
             }
         }
-        if (error == 0 && ::fsync(fd) != 0)
+        if (error == 0 && bSync && ::fsync(fd) != 0)
             error = errno;
         if (::close(fd) != 0 && error == 0)
             error = errno;

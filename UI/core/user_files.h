@@ -41,7 +41,9 @@ void UseRecolouredPictures(QString& strStyleText);
 // only, synced, then renamed over strPath, so a failed write leaves the old
 // file as it was. false on failure, with the errno in *pErrno. (QSaveFile
 // renames a file whose buffered bytes could not be written.)
-bool SaveWhole(const QString& strPath, const QByteArray& data, int* pErrno = nullptr);
+// A copy checked against its source at every use (bSync false) is not
+// synced: after a crash of the system a cut copy is found and made again.
+bool SaveWhole(const QString& strPath, const QByteArray& data, int* pErrno = nullptr, bool bSync = true);
 // Whether an errno says the disk (or the file's room) is full.
 bool IsDiskFull(int nErrno);
 
