@@ -5,6 +5,9 @@
 // changed application sheet (how the client switched before hidden pages
 // were left to their next show) in the same run.
 //   bench_theme_switch_window [runs]    (offscreen unless DISPLAY is set)
+// For a profile of one switch: BENCH_PERF_CONTROL names the control fifo of
+// `perf record -D -1 --control fifo:FIFO,ACK` and BENCH_PERF_ACK its
+// answers; BENCH_PERF_SWITCH the switch (from 1) whose call is recorded.
 #include "../benchsite.h"
 #include "../benchstats.h"
 #include "core/allocator.h"
@@ -29,6 +32,7 @@
 #include <algorithm>
 #include <ctime>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -106,6 +110,26 @@ struct Heartbeat
     }
 };
 
+// perf's recording turned on or off through its control fifo.
+void PerfControl(const char* command)
+{
+    const char* fifo = std::getenv("BENCH_PERF_CONTROL");
+    if (!fifo || !*fifo)
+        return;
+    if (FILE* f = std::fopen(fifo, "w")) {
+        std::fputs(command, f);
+        std::fclose(f);
+    }
+    // Answered once perf has done it: the call is recorded whole.
+    const char* ack = std::getenv("BENCH_PERF_ACK");
+    if (ack && *ack)
+        if (FILE* f = std::fopen(ack, "r")) {
+            char line[16];
+            std::fgets(line, sizeof line, f);
+            std::fclose(f);
+        }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -154,10 +178,19 @@ int main(int argc, char** argv)
     Heartbeat beat;
     std::vector<double> stalls, works, cpus, plains, shows;
     int theme = 0;
+    const int profiled = qEnvironmentVariableIntValue("BENCH_PERF_SWITCH");
     for (int run = 0; run < runs; ++run) {
         theme = 1 - theme;
         double work = 0, cpu = 0;
-        stalls.push_back(beat.Measure([&] { frame->TitleBar()->SwitchTheme(theme); }, 1500, &work, &cpu));
+        stalls.push_back(beat.Measure(
+            [&] {
+                if (run + 1 == profiled)
+                    PerfControl("enable\n");
+                frame->TitleBar()->SwitchTheme(theme);
+                if (run + 1 == profiled)
+                    PerfControl("disable\n");
+            },
+            1500, &work, &cpu));
         works.push_back(work);
         cpus.push_back(cpu);
         // Each page shown once in the new skin: the part of the switch left
