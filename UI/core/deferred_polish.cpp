@@ -1,13 +1,18 @@
 #include "deferred_polish.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace DeferredPolish {
@@ -59,6 +64,8 @@ void AddRoot(QWidget* w)
 // Set while a subtree is brought up to date: its polish passes.
 bool g_bCatchingUp = false;
 
+void ScheduleTrim();
+
 // A widget hidden under a parent not shown yet is polished on its first
 // show, not with its parent: most hidden parts (tool bars of video windows,
 // panels, pop-ups, a page's other modes) are never shown, and every polished
@@ -76,8 +83,12 @@ public:
         // Qt asks every new widget to polish itself soon after it is made;
         // one not shown by then is polished when it shows, is measured or
         // its parent shows.
-        if (pEvent->type() == QEvent::PolishRequest)
-            return !w->isVisible();
+        if (pEvent->type() == QEvent::PolishRequest) {
+            if (w->isVisible())
+                return false;
+            ScheduleTrim();
+            return true;
+        }
         if (pEvent->type() == QEvent::Polish)
             return !g_bCatchingUp && WaitsForShow(w);
         if (pEvent->type() == QEvent::Show && !Roots().isEmpty()) {
@@ -148,6 +159,109 @@ bool IsHiddenRoot(QWidget* w)
         return false;
     QWidget* parent = w->parentWidget();
     return w->isWindow() || !parent || parent->isVisible();
+}
+
+// The outermost part not shown above a widget not shown: what its next show
+// starts from.
+QWidget* HiddenRootOf(QWidget* w)
+{
+    QWidget* a = w;
+    while (!a->isWindow()) {
+        QWidget* parent = a->parentWidget();
+        if (!parent || parent->isVisible())
+            break;
+        a = parent;
+    }
+    return a;
+}
+
+// Qt keeps the style rules it worked out for a widget (to measure it for
+// its layout, or when a parent's own sheet polished it) until the next
+// change of sheet, and then frees those of every widget in one go. Pages
+// built whole leave them for every hidden part, measured but never shown:
+// the first switch of skin spent about 100 ms of its stall freeing them.
+// Widgets still hidden a moment after a build are set back, a few at a
+// time in idle turns, to a widget waiting for its show: unpolished (which
+// gives back what the sheet changed on them and drops their rules) under a
+// root that polishes them when they show.
+const int kTrimDelayMs = 400;
+const int kTrimTurnMs = 3;
+
+std::vector<QPointer<QWidget>>& TrimQueue()
+{
+    static auto* queue = new std::vector<QPointer<QWidget>>;
+    return *queue;
+}
+
+bool NeedsTrim(const QWidget* w)
+{
+    return w->windowType() != Qt::Desktop && !w->isVisible() && !w->testAttribute(Qt::WA_WState_Polished)
+           && w->testAttribute(Qt::WA_StyleSheet) && !qApp->styleSheet().isEmpty();
+}
+
+QTimer* TrimTimer(bool bTurn)
+{
+    static QTimer* delay = nullptr;
+    static QTimer* turn = nullptr;
+    if (!delay) {
+        delay = new QTimer(qApp);
+        delay->setSingleShot(true);
+        delay->setInterval(kTrimDelayMs);
+        turn = new QTimer(qApp);
+        turn->setInterval(1);
+        QObject::connect(delay, &QTimer::timeout, [] {
+            // Children before their parents: a parent given back its font
+            // hands it on to children still styled, whose rules Qt would
+            // work out again.
+            std::vector<std::pair<int, QWidget*>> found;
+            for (QWidget* w : QApplication::allWidgets()) {
+                if (!NeedsTrim(w))
+                    continue;
+                int depth = 0;
+                for (QWidget* a = w->parentWidget(); a; a = a->parentWidget())
+                    ++depth;
+                found.emplace_back(depth, w);
+            }
+            std::stable_sort(found.begin(), found.end(),
+                             [](const std::pair<int, QWidget*>& a, const std::pair<int, QWidget*>& b) { return a.first < b.first; });
+            auto& queue = TrimQueue();
+            queue.clear();
+            queue.reserve(found.size());
+            // Taken from the back: deepest first.
+            for (const auto& f : found)
+                queue.emplace_back(f.second);
+            if (!queue.empty())
+                turn->start();
+        });
+        QObject::connect(turn, &QTimer::timeout, [] {
+            auto& queue = TrimQueue();
+            QElapsedTimer spent;
+            spent.start();
+            while (!queue.empty() && spent.elapsed() < kTrimTurnMs) {
+                QWidget* w = queue.back().data();
+                queue.pop_back();
+                if (!w || !NeedsTrim(w))
+                    continue;
+                // Only parts hidden in a shown window: a window shown later
+                // may be shown, read or grabbed by other means first.
+                QWidget* root = HiddenRootOf(w);
+                if (root->isWindow())
+                    continue;
+                AddRoot(root);
+                w->style()->unpolish(w);
+            }
+            if (queue.empty())
+                turn->stop();
+        });
+    }
+    return bTurn ? turn : delay;
+}
+
+// Again a while after the last widget made hidden.
+void ScheduleTrim()
+{
+    if (qApp && !qApp->closingDown())
+        TrimTimer(false)->start();
 }
 
 } // namespace

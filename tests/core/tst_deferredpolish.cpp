@@ -299,6 +299,39 @@ private slots:
         QCOMPARE(Colour(button), QStringLiteral("#ff0000"));
     }
 
+    // Parts still hidden a moment after they were made are set back to
+    // waiting for their show (Qt frees the rules it worked out for them
+    // then, not all at the next switch): each shows in the sheet of its
+    // show, and what a sheet set on one while hidden is given back.
+    void partsSetBackWhileHiddenShowInTheSheetOfTheirShow()
+    {
+        HiddenPanel f;
+        auto* button = new QPushButton(QStringLiteral("probe"), f.part);
+        button->setObjectName(QStringLiteral("probe"));
+        f.part->layout()->addWidget(button);
+        button->sizeHint();
+        // Polished while hidden, as a parent's own sheet polishes its children.
+        QLabel* polished = Probe(f.part);
+        polished->style()->polish(polished);
+        QCOMPARE(Colour(polished), QStringLiteral("#ff0000"));
+        QTRY_VERIFY(!button->testAttribute(Qt::WA_StyleSheet) && !polished->testAttribute(Qt::WA_StyleSheet));
+        QCOMPARE(Colour(polished), QApplication::palette(polished).color(QPalette::WindowText).name());
+        QVERIFY(f.window->isVisible());
+
+        f.panel->show();
+        f.part->show();
+        QCOMPARE(Colour(button), QStringLiteral("#ff0000"));
+        QCOMPARE(Colour(polished), QStringLiteral("#ff0000"));
+        QCOMPARE(f.inPart->colourAtShow, QStringLiteral("#ff0000"));
+
+        // Hidden again and shown after a switch.
+        f.panel->hide();
+        SingleApplication::ApplyStyleSheet(Sheet("#00ff00"));
+        f.panel->show();
+        QCOMPARE(Colour(button), QStringLiteral("#00ff00"));
+        QCOMPARE(Colour(polished), QStringLiteral("#00ff00"));
+    }
+
     void anUnchangedSheetDoesNothing()
     {
         Fixture f;
