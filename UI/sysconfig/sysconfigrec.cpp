@@ -273,6 +273,11 @@ int SysConfigRec::SaveConfig()
     CServiceManager* svc = Svc();
     if (!svc)
         return kSvcMissing;
+    // The stored record is not judged again: recordings filling the disk
+    // bring its free space below the stored recording space, and that must
+    // not keep every other page of the dialog from saving.
+    if (record == m_stored)
+        return 0;
     unsigned long long free = 0;
     if (svc->GetCruDiskFreeSpace(record.strLocalPath.toStdString(), free) == 0) {
         if (free < record.nRecordSpace) {
@@ -282,8 +287,6 @@ int SysConfigRec::SaveConfig()
         if (CheckRecordSpace(record) != 0)
             return 1;
     }
-    if (record == m_stored)
-        return 0;
     if (record.strLocalPath != m_stored.strLocalPath
         && MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Changing the storage path will affect ongoing recording tasks. Continue?")) != 1)
         return 1;

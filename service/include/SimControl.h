@@ -226,6 +226,10 @@ public:
     // passes this many bytes; negative lifts the limit (so do ClearFaults
     // and Reset).
     static void SetDiskWriteLimit(const std::string& strFolder, long long nBytes);
+    // The free and total space (whole GB) GetCruDiskFreeSpace and
+    // GetCruDiskTotalSpace answer for every folder; negative gives the
+    // disk's own figures back (so do ClearFaults and Reset).
+    static void SetDiskSpace(long long nFreeGB, long long nTotalGB);
 
     // Session.
     // The server ends the session: the service logs it out and raises event

@@ -284,6 +284,9 @@ private slots:
         QCOMPARE(TestEnv::Login("admin"), 0);
         m_notes.clear();
         Answer({});
+        // The recording page judges its space against the disk; the other
+        // cases must not hang on how full this machine's disk is.
+        SimControl::SetDiskSpace(500, 1000);
     }
     void cleanup() { SimControl::ClearFaults(); }
 
@@ -697,13 +700,35 @@ private slots:
         QCOMPARE(rec->CheckRecordSpace(r), 0); // 2000 - 1000 MB leaves room for a file
         r.nFileSize = 1500;
         QCOMPARE(rec->CheckRecordSpace(r), 1);
-        QTRY_VERIFY(m_notes.filter(QStringLiteral("already occupy 1 GB")).size() == 1);
+        // The note is cut to the pop-up's width, which a long data folder passes.
+        const QString said = PopMsg(MSG_KIND_INFO, QStringLiteral("Recording files in %1 already occupy 1 GB. Please set at least 3 GB recording space.")
+                                                       .arg(r.strLocalPath))
+                                 .strText;
+        QTRY_COMPARE(m_notes.count(said), 1);
         // More than the disk has is refused before anything is written.
         rec->oStorageSpace->setText(QStringLiteral("999999"));
         Answer({1});
         QCOMPARE(rec->SaveConfig(), 1);
         QVERIFY(m_asked.value(0).contains(QStringLiteral("The set storage space exceeds the space available")));
         QCOMPARE(Stored<CRecordParam>(SYS_CFG_RECORD).nRecordSpace, 10u);
+    }
+
+    // Recordings filling the disk bring its free space below the stored
+    // recording space (10 GB): only a changed recording record is refused
+    // for it, every other page still saves.
+    void aDiskFullOfRecordingsStopsOnlyANewRecordingRecord_data() { eachPageRoundTrips_data(); }
+    void aDiskFullOfRecordingsStopsOnlyANewRecordingRecord()
+    {
+        QFETCH(int, trip);
+        const RoundTrip& t = RoundTrips()[static_cast<size_t>(trip)];
+        const bool recording = t.page == SYSCFG_PAGE_RECORDING;
+        SimControl::SetDiskSpace(3, 100);
+        SysConfigDlg dlg(t.page, nullptr);
+        t.edit(dlg);
+        dlg.on_btnOK_clicked();
+        QCOMPARE(dlg.result() == QDialog::Accepted, !recording);
+        QCOMPARE(t.stored(), !recording);
+        QCOMPARE(m_asked.filter(QStringLiteral("The set storage space exceeds the space available (3G).")).size(), recording ? 1 : 0);
     }
 
     void temperatureThresholdFollowsItsUnit()

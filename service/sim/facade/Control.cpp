@@ -178,6 +178,7 @@ void SimControl::Reset(const std::string& strFixture, bool bOperatorSetup)
     Svc::Service::Instance().ResetStore();
     Svc::ClearPermissionOverrides();
     Svc::Media::LocalRecordWriter::SetWriteLimit(QString(), -1);
+    Svc::Media::SetDiskFigures(-1, -1);
 }
 
 std::string SimControl::Fixture()
@@ -212,12 +213,19 @@ void SimControl::ClearFaults()
     State().delays.clear();
     State().facadeAvailable = true;
     Svc::Media::LocalRecordWriter::SetWriteLimit(QString(), -1);
+    Svc::Media::SetDiskFigures(-1, -1);
 }
 
 void SimControl::SetDiskWriteLimit(const std::string& strFolder, long long nBytes)
 {
     if (Svc::ControlEnabled())
         Svc::Media::LocalRecordWriter::SetWriteLimit(QString::fromStdString(strFolder), nBytes);
+}
+
+void SimControl::SetDiskSpace(long long nFreeGB, long long nTotalGB)
+{
+    if (Svc::ControlEnabled())
+        Svc::Media::SetDiskFigures(nFreeGB, nTotalGB);
 }
 
 void SimControl::SetFacadeAvailable(bool bAvailable)

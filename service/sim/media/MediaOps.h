@@ -15,6 +15,9 @@ void FinishCutRecordings();
 // recording engine was given (SaveCruRecordInfo) by removing the oldest
 // finished recordings when it overwrites, or answers 23 when it stops.
 int MakeRoomForRecording(const QString& strFolder);
+// Test control: the free and total space the disk figures answer, in whole
+// GB, whatever disk the folder is on; negative gives the disk's own back.
+void SetDiskFigures(long long nFreeGB, long long nTotalGB);
 // A window stopped playing: its listening audio ends.
 void VoiceWindowStopped(N_HWND hWnd);
 // A file name from a name that came from outside: no separators, "..",

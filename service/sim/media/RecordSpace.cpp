@@ -18,6 +18,7 @@
 #include <QtCore/QStorageInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 namespace Svc {
@@ -65,12 +66,20 @@ QStorageInfo StorageOf(const QString& strPath)
     return path.isEmpty() ? QStorageInfo() : QStorageInfo(path);
 }
 
+std::atomic<long long> g_fixedFreeGB{-1};
+std::atomic<long long> g_fixedTotalGB{-1};
+
 int DiskFigure(const std::string& strPath, unsigned long long& nGB, bool bFree)
 {
     nGB = 0;
     const QString path = QString::fromStdString(strPath);
     if (path.isEmpty() || !QDir::isAbsolutePath(QDir::fromNativeSeparators(path)))
         return SVC_ERR_INVALID_PARAMETER;
+    const long long fixed = (bFree ? g_fixedFreeGB : g_fixedTotalGB).load();
+    if (fixed >= 0) {
+        nGB = static_cast<unsigned long long>(fixed);
+        return 0;
+    }
     const QStorageInfo storage = StorageOf(path);
     if (!storage.isValid() || !storage.isReady())
         return SVC_ERR_IO_FAILED;
@@ -104,6 +113,12 @@ long long FolderBytes(const QString& strFolder)
 }
 
 } // namespace
+
+void SetDiskFigures(long long nFreeGB, long long nTotalGB)
+{
+    g_fixedFreeGB = nFreeGB < 0 ? -1 : nFreeGB;
+    g_fixedTotalGB = nTotalGB < 0 ? -1 : nTotalGB;
+}
 
 int MakeRoomForRecording(const QString& strFolder)
 {
