@@ -650,6 +650,8 @@ private slots:
 
     void resetsNeverAskForAPageOfNothing()
     {
+        // Just after midnight the site has seen nothing of today yet.
+        QVERIFY(Inject(3, {}, 0) > 0);
         Notes notes;
         MixDetectionVehicle vehicle;
         QList<uint> sizes;
