@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "testzone.h"
 
 #include "widgets/pop_info.h"
 #include "core/txt_rc.h"
@@ -140,9 +141,14 @@ private slots:
     // only looked at; remarks stop at 20 characters.
     void dialogTimesAndModes()
     {
+        // The operator five hours west of UTC, the site's cameras eight hours east.
+        const TestZone::Scope zone("<-05>5");
+        CDevTimeCfg clock;
+        QCOMPARE(CServiceManager::GetInstance()->DevGetTimeCfg(m_chn, clock), 0);
+        QCOMPARE(clock.nTimeZoneMinutes, 8 * 60);
         const N_TIME_T begin = TxtRc::SwitchTimeToDev(m_chn, QDateTime(QDate(2026, 3, 10), QTime(8, 0)), RECORD_SRC_NONE);
-        // The site's cameras keep another time zone than this machine.
-        QVERIFY(begin != QDateTime(QDate(2026, 3, 10), QTime(8, 0)).toSecsSinceEpoch());
+        // 08:00 here is 21:00 on the camera's clock.
+        QCOMPARE(static_cast<long long>(begin), QDateTime(QDate(2026, 3, 10), QTime(21, 0)).toSecsSinceEpoch());
         PlaybackLockDetail create;
         create.SetLockInfo(Lock(m_chn, "", begin, begin + 600));
         QCOMPARE(create.BeginEdit()->dateTime(), QDateTime(QDate(2026, 3, 10), QTime(8, 0)));
