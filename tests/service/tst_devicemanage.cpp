@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "testzone.h"
 
 #include "mediatest.h"
 
@@ -454,7 +455,14 @@ private slots:
         QVERIFY(before != after);
         CDevTimeCfg cfg;
         QCOMPARE(ManagedSvc()->DevGetTimeCfg(MediaTest::kCounterCam, cfg), 0);
-        QCOMPARE(static_cast<long long>(after), 1'800'000'000LL + cfg.nTimeZoneMinutes * 60LL);
+        QVERIFY(cfg.nTimeZoneMinutes != 0);
+        QCOMPARE(static_cast<long long>(after), TestZone::DeviceTimeOf(1'800'000'000LL, cfg.nTimeZoneMinutes));
+        // Read from a machine in another zone: the same clock, in that zone's count.
+        {
+            const TestZone::Scope zone("<-05>5");
+            QCOMPARE(ManagedSvc()->DevGetCurrentTime(chn, after), 0);
+            QCOMPARE(static_cast<long long>(after), 1'800'000'000LL + cfg.nTimeZoneMinutes * 60LL + 5 * 3600LL);
+        }
         QCOMPARE(ManagedSvc()->DevSyncTime(MediaTest::kOfflineCam), 2005);
         QCOMPARE(ManagedSvc()->DevSyncTime(4242), 8);
     }
