@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "testzone.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -47,6 +48,8 @@ private slots:
 
     void snapshotsOfAlarms()
     {
+        // An operator west of UTC: neither on the devices' clock nor on UTC.
+        const TestZone::Scope zone("<-05>5");
         const CHN_ID a = Named("A-Cam 03");
         const CHN_ID b = Named("Lobby PTZ Dome");
         std::map<CHN_ID, SNAP_LIST> map;
@@ -65,7 +68,7 @@ private slots:
                 previous = s.nTime;
                 // Taken when an alarm or alarm input fired.
                 bool alarm = false;
-                const long long stamp = s.nTime + kDevicesAhead;
+                const long long stamp = TestZone::DeviceTimeOf(s.nTime, kDevicesAhead / 60);
                 for (const Svc::Rec::Piece& e : Svc::Rec::DayEvents(Seed(), entry.first, Svc::Rec::DayOf(stamp)))
                     alarm = alarm || (e.begin == stamp && (e.type == 1 || e.type == 3));
                 QVERIFY(alarm);
