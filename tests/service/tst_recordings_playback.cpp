@@ -1,6 +1,7 @@
 #include "mediatest.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testzone.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -402,15 +403,24 @@ private slots:
         QCOMPARE(svc()->AvSearchRecord(chn, RECORD_SRC_LOCAL, RECORD_TYPE_EVENT_2, N_TIME_T(now - 3600), N_TIME_T(now + 60), none), 0);
         QVERIFY(none.empty());
 
-        CRecMonthInfo month;
-        month.listChnId = {chn};
-        month.nRecordSrc = 8;
-        const QDate day = QDateTime::fromSecsSinceEpoch(rec.nBeginTime, Qt::UTC).date();
-        month.nYear = day.year();
-        month.nMonth = day.month();
-        CRecMonthResult result;
-        QCOMPARE(svc()->AvQureryRecordMonthStatus(month, result), 0);
-        QCOMPARE(result.nDayStatus[day.day()], 1);
+        // Local recordings are stamped in this machine's time and counted in
+        // its days: read from a zone where the recording's day is not its UTC day.
+        {
+            const QDateTime utc = QDateTime::fromSecsSinceEpoch(rec.nBeginTime, Qt::UTC);
+            const TestZone::Scope zone(utc.time().hour() >= 11 ? "<+14>-14" : "<-12>12");
+            const QDate day = QDateTime::fromSecsSinceEpoch(rec.nBeginTime).date();
+            QVERIFY(day != utc.date());
+            CRecMonthInfo month;
+            month.listChnId = {chn};
+            month.nRecordSrc = 8;
+            month.nYear = day.year();
+            month.nMonth = day.month();
+            CRecMonthResult result;
+            QCOMPARE(svc()->AvQureryRecordMonthStatus(month, result), 0);
+            QCOMPARE(result.nDayStatus[day.day()], 1);
+            if (utc.date().month() == day.month())
+                QCOMPARE(result.nDayStatus[utc.date().day()], 0);
+        }
 
         m_events.Clear();
         CVideoRecordParam p;
