@@ -104,8 +104,13 @@ void ViewConfigPane::UpdateText()
 
 void ViewConfigPane::ElideText()
 {
-    const QFontMetrics metrics(QApplication::font());
-    m_pLabel->setText(metrics.elidedText(m_strText, Qt::ElideMiddle, qMax(0, width() - 10)));
+    // Elided to the room inside the frame's lines and margins, in the
+    // label's own font: to the pane's width less 10 a name just too long
+    // for that room was cut off with no ellipsis.
+    const QMargins margins = m_pFrame->layout()->contentsMargins();
+    const int lines = 2 * qMax(m_pFrame->frameWidth(), m_pFrame->lineWidth());
+    const int room = width() - lines - margins.left() - margins.right();
+    m_pLabel->setText(m_pLabel->fontMetrics().elidedText(m_strText, Qt::ElideMiddle, qMax(0, room)));
 }
 
 void ViewConfigPane::PlaceStatus()

@@ -89,21 +89,21 @@ void CustomTimeEdit::slotTimeSelectShow()
 
 void CustomTimeEdit::slotTimeChange(int nValue, TIME_TYPE_E eType)
 {
-    QStringList parts = text().split(QLatin1Char(':'), Qt::KeepEmptyParts);
     const int index = int(eType) - 1;
     // The selector shows only the wheels the format has; a stray field is dropped.
-    if (index < 0 || index >= parts.size())
+    if (index < 0 || index >= text().split(QLatin1Char(':'), Qt::KeepEmptyParts).size())
         return;
-    parts[index] = nValue <= 9 ? QStringLiteral("0") + QString::number(nValue) : QString::number(nValue);
-
-    auto part = [&parts](int i) { return i < parts.size() ? parts[i].toInt() : 0; };
+    // The other fields come from the time, not the text: a display format
+    // left to the system locale ("上午10:30" in Chinese) does not read back.
+    int fields[3] = {time().hour(), time().minute(), time().second()};
+    fields[index] = nValue;
     QTime t;
     if (m_nTimeType == 2)
-        t = QTime(part(0), 0, 0);
+        t = QTime(fields[0], 0, 0);
     else if (m_nTimeType == 1)
-        t = QTime(part(0), part(1), 0);
+        t = QTime(fields[0], fields[1], 0);
     else
-        t = QTime(part(0), part(1), part(2));
+        t = QTime(fields[0], fields[1], fields[2]);
     setTime(t);
 }
 

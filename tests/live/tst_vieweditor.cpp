@@ -185,6 +185,41 @@ private slots:
         QCOMPARE(pane.StatusBar()->geometry().topLeft(), QPoint(283, 1));
     }
 
+    // A pane's text fits the room inside its frame: whole when it fits,
+    // elided in the middle when not, never cut off at the label's edge.
+    void aPaneTextFitsItsLabel_data()
+    {
+        QTest::addColumn<int>("spare");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("far too narrow") << -40 << false;
+        QTest::newRow("within the frame's margins") << 16 << false;
+        QTest::newRow("fits inside the margins") << 24 << true;
+        QTest::newRow("roomy") << 60 << true;
+    }
+    void aPaneTextFitsItsLabel()
+    {
+        QFETCH(int, spare);
+        QFETCH(bool, whole);
+        ViewConfigPane pane(nullptr);
+        CViewRes res;
+        res.lChnId = Chn(kDome);
+        pane.SetRes(res);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        const QString full = pane.FullText();
+        QVERIFY(full.startsWith(QStringLiteral("Live: ")));
+        QLabel* label = pane.Label();
+        const int width = label->fontMetrics().horizontalAdvance(full) + spare;
+        pane.resize(width, 120);
+        QTRY_COMPARE(pane.width(), width);
+        // The pane's layout, then the frame's.
+        for (int i = 0; i < 2; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 in %2 px").arg(label->text()).arg(label->width())));
+        QCOMPARE(label->text() == full, whole);
+    }
+
     // A camera in two panes keeps its mark when one is closed; a camera
     // dropped on a sequence pane gives the sequence up first.
     void marksFollowThePanes()

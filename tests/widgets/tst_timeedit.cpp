@@ -167,10 +167,22 @@ private slots:
         QCOMPARE(hour->m_nCurrentValue, 23);
     }
 
+    // The edit's own format, and the one a Chinese system locale gives it
+    // ("上午10:30") when its owner sets none.
+    void twoNotchesTakeTwoPaints_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("C") << QLocale::c();
+        QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China);
+    }
     void twoNotchesTakeTwoPaints()
     {
+        QFETCH(QLocale, locale);
+        const QLocale before;
+        QLocale::setDefault(locale);
         QWidget host;
         auto* edit = new CustomTimeEdit(&host);
+        QLocale::setDefault(before);
         edit->setTime(QTime(10, 30, 0));
         host.show();
         edit->ClockButton()->click();
