@@ -98,12 +98,14 @@ private slots:
     {
         PopCapture pops;
         const CHN_ID chn = Camera(kCounterCam);
-        const std::list<CRecordBean> records = DeviceRecords(chn);
-        QVERIFY(!records.empty());
+        // The clock in the afternoon of this machine's day, whatever its zone:
+        // the day's recordings run up to the clock, a later time has none.
+        const long long clock = QDateTime(QDate(2025, 12, 15), QTime(15, 0)).toSecsSinceEpoch();
+        SimControl::SetClock(clock);
+        const QDateTime now = TxtRc::ShownEventTime(chn, clock);
+        const QDate day = now.date();
         WallQueryRecord dlg;
         dlg.SetChannel(chn);
-        // The clock's day: its recordings end at the clock, so a later time that day has none.
-        const QDate day = TxtRc::SwitchTimeToLocal(chn, records.back().nEndTime, RECORD_SRC_NONE).date();
         dlg.OnDateChanged(day);
         QTRY_VERIFY(!dlg.Timeline()->GetRecords().value(RECORD_SRC_DEVICE).empty());
         // The day's recordings that begin on the day itself.
@@ -121,7 +123,7 @@ private slots:
         if (first.date() == day && first.time() > QTime(0, 0, 1))
             QVERIFY(dlg.CheckPlayTime(RECORD_SRC_DEVICE, QDateTime(day, QTime(0, 0, 0)))); // before the first: taken
         QVERIFY(dlg.CheckPlayTime(RECORD_SRC_DEVICE, first));
-        QVERIFY(last.date() == day && last.time() < QTime(23, 59, 0));
+        QVERIFY(last.date() == day && last <= now);
         QVERIFY(!dlg.CheckPlayTime(RECORD_SRC_DEVICE, last.addSecs(30)));
         QVERIFY(pops.Popped(QStringLiteral("No recording for the specified time.")));
         // A source with nothing that day is refused at any time.
