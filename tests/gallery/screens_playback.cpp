@@ -9,6 +9,7 @@
 #include "framework/sidebar.h"
 #include "framework/treemodel.h"
 #include "Beans.h"
+#include "core/txt_rc.h"
 #include "shared/collect_panel.h"
 #include "playback/playbackcustomtag.h"
 #include "playback/playbackform.h"
@@ -153,7 +154,9 @@ GALLERY_SCREEN(playback_tag_list)
     PlaybackRightPanel* panel = page->GetRightPanel();
     const CHN_ID chn = PlaybackCamera(1, 1);
     const QDate day = QDate::currentDate().addDays(-1);
-    const qint64 noon = QDateTime(day, QTime(12, 0)).toSecsSinceEpoch();
+    // Tags keep the camera's time: noon as shown here, so that they fall on
+    // the day in any zone of this machine.
+    const qint64 noon = TxtRc::StampOfShown(chn, QDateTime(day, QTime(12, 0)), RECORD_SRC_NONE);
     RECORDTAG_LIST tags;
     const char* names[] = {"TAG", "Gate opened", "Van"};
     for (int i = 0; i < 3; ++i) {
