@@ -6,6 +6,9 @@
 #include "alarms/alarmrecord_history.h"
 #include "alarms/alarmrecord_historyrecordinfo.h"
 #include "alarms/alarmrecordform.h"
+#include "face/face_recordbase.h"
+#include "framework/commonpagewdt.h"
+#include "framework/treemodel.h"
 #include "mainwindow/frame.h"
 #include "playback/playbackform.h"
 #include "playback/playbacktimelineform.h"
@@ -18,6 +21,7 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QTableWidget>
 
 #include <thread>
@@ -68,7 +72,9 @@ QList<int> AnswerCodesOf(const std::string& op)
 // A session's end drops whatever its user had in flight: a search the
 // service still answers, the queued requests of its video windows, the
 // answers its pages' workers bring back. The next user is shown none of it
-// (no result, no note), and nothing is done or logged in their name.
+// (no result, no note), and nothing is done or logged in their name. What
+// the last user ticked or found leaves no mark on the next one's forms
+// either: no check marks, no count on a paging bar.
 class TestSessionAnswers : public QObject
 {
     Q_OBJECT
@@ -211,6 +217,67 @@ private slots:
         QCOMPARE(AnswerEntriesOf(QStringLiteral("operator")), QStringList());
         // The re-login said why; the dropped answer said nothing.
         QCOMPARE(m_boxes.texts, QStringList{QStringLiteral("Disconnected from server. Please log in again.")});
+    }
+
+    // Admin's history search fills the paging bar; the next user's empty
+    // form shows no count and no pages of it. Check marks in the face
+    // record tree go with their user too.
+    void theNextUserSeesNoFigureOfTheLast_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::newRow("operator after admin") << "operator";
+        QTest::newRow("manager after admin") << "manager";
+    }
+    void theNextUserSeesNoFigureOfTheLast()
+    {
+        QFETCH(QString, next);
+        LogIn(QStringLiteral("admin"));
+        for (int i = 0; i < 45; ++i)
+            QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, FirstCameraOf("Lobby PTZ Dome"), 1) > 0);
+        auto* form = OpenPage<AlarmRecordForm>(TAB_PAGE_ALARM_RECORD);
+        QVERIFY(form);
+        form->SetCurrentTab(1);
+        AlarmRecordHistory* history = form->History();
+        history->TimeRange()->SetTimeRange(QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addSecs(60));
+        history->SearchButton()->click();
+        CommonPageWdt* bar = history->Table()->PageBar();
+        const int total = bar->GetTotalCount();
+        QVERIFY(total >= 45);
+        QVERIFY(bar->GetPageCount() >= 3);
+        QVERIFY(!bar->isHidden());
+
+        auto* face = OpenPage<PageForm>(TAB_PAGE_FACE);
+        FaceRecordPageBase* faceRecords = face ? face->findChild<FaceRecordPageBase*>() : nullptr;
+        TreeModel* tree = faceRecords ? faceRecords->Panel()->GetModel() : nullptr;
+        QVERIFY(tree);
+        QComboBox* devices = faceRecords->Panel()->GetDevCombo();
+        QVERIFY(devices->count() > 0);
+        devices->setCurrentIndex(devices->count() - 1);
+        std::list<qint64> channels;
+        tree->GetVisibleIdList(TREE_NODE_DECODE_OUT, channels);
+        QVERIFY(!channels.empty());
+        tree->SetCheckedIdList({channels.front()}, TREE_NODE_DECODE_OUT);
+        QList<qint64> ticked;
+        tree->GetCheckedIdList(ticked, TREE_NODE_DECODE_OUT, true, true);
+        QCOMPARE(ticked.size(), 1);
+
+        ForcedOutThenLogIn(next);
+        QCOMPARE(form, Main()->Page(TAB_PAGE_ALARM_RECORD));
+        QVERIFY(history->Table()->Records().isEmpty());
+        QCOMPARE(bar->GetTotalCount(), 0);
+        QCOMPARE(bar->GetPageCount(), 0);
+        QCOMPARE(bar->GetCurPage(), 1);
+        QVERIFY(bar->isHidden());
+        // A page turn on the empty form fetches nothing.
+        SimControl::ClearCallLog();
+        emit bar->sigPageChange(20 * (total / 20), 20);
+        QVERIFY(history->Table()->Records().isEmpty());
+        QCOMPARE(AnswerCodesOf("AlarmQueryElement"), QList<int>());
+        // The face page stays, without admin's ticks.
+        QCOMPARE(Main()->Page(TAB_PAGE_FACE), face);
+        QList<qint64> left;
+        tree->GetCheckedIdList(left, TREE_NODE_DECODE_OUT, true, true);
+        QCOMPARE(left, QList<qint64>());
     }
 };
 
