@@ -1,9 +1,10 @@
 // The face library CSV export at three sizes, ten times apart: 1,000, 10,000
 // and 100,000 members, each library exported with its photos on the export
 // task thread as the page runs it, after the page's count on the GUI thread.
-// For each size: the time per line of the export and of its pages read from
-// the service alone (the same calls without the files), the count, and the
-// GUI thread's longest stall meanwhile (goal < 50 ms). The figure is the
+// For each size, the best of three runs: the time per line of the export and
+// of its pages read from the service alone (the same calls without the
+// files), the count, and the GUI thread's longest stall meanwhile (goal
+// < 50 ms). The figure is the
 // ratio of the largest time per line to the smallest, for the export and
 // for the pages alone (goal: linear, at most 1.5).
 //
@@ -138,47 +139,57 @@ int main(int argc, char** argv)
     std::printf("stored %d, %d and %d members with a photo of %d bytes in %.1f s\n", sizes[0].nMembers, sizes[1].nMembers,
                 sizes[2].nMembers, int(photo.size()), t.nsecsElapsed() / 1e9);
 
+    // Each size the best of three: the disk is shared, and one export that
+    // met a busy moment would stand for its size.
+    const int kRuns = 3;
     Meter meter(false);
     for (size_t i = 0; i < sizes.size(); ++i) {
         Size& s = sizes[i];
         CAlarmQueryCond cond;
         cond.listItem.emplace_back(26, 0, std::to_string(libs[i]));
-        QTemporaryDir out(folder + QStringLiteral("/bench_face_export-files-XXXXXX"));
-        meter.Start();
-        // The page counts on the GUI thread, then the task exports.
-        t.restart();
-        CAlarmQueryCond count = cond;
-        count.nPageSize = 1;
-        unsigned int total = 0;
-        svc->FaceQueryElement(libs[i], count, total);
-        s.dCountMs = t.nsecsElapsed() / 1e6;
-        auto* exporter = new ExportFaceInfoThread(out.filePath(QStringLiteral("export.csv")), static_cast<int>(total), cond, nullptr);
-        t.restart();
-        exporter->start();
-        Spin([exporter] { return exporter->isFinished(); });
-        s.dExportMs = t.nsecsElapsed() / 1e6;
-        meter.Stop();
-        s.nStall = meter.Stall();
-        s.nResult = exporter->result;
-        s.nPhotos = QDir(out.filePath(QStringLiteral("Image"))).entryList(QDir::Files).size();
-        delete exporter;
+        for (int run = 0; run < kRuns; ++run) {
+            QTemporaryDir out(folder + QStringLiteral("/bench_face_export-files-XXXXXX"));
+            meter.Start();
+            // The page counts on the GUI thread, then the task exports.
+            t.restart();
+            CAlarmQueryCond count = cond;
+            count.nPageSize = 1;
+            unsigned int total = 0;
+            svc->FaceQueryElement(libs[i], count, total);
+            const double countMs = t.nsecsElapsed() / 1e6;
+            auto* exporter = new ExportFaceInfoThread(out.filePath(QStringLiteral("export.csv")), static_cast<int>(total), cond, nullptr);
+            t.restart();
+            exporter->start();
+            Spin([exporter] { return exporter->isFinished(); });
+            const double exportMs = t.nsecsElapsed() / 1e6;
+            meter.Stop();
+            if (run == 0 || exportMs < s.dExportMs) {
+                s.dExportMs = exportMs;
+                s.dCountMs = countMs;
+            }
+            s.nStall = std::max(s.nStall, meter.Stall());
+            s.nResult = exporter->result;
+            s.nPhotos = QDir(out.filePath(QStringLiteral("Image"))).entryList(QDir::Files).size();
+            delete exporter;
 
-        // Baseline: the same pages read from the service alone.
-        t.restart();
-        for (unsigned int start = 0; start < total; start += ExportFaceInfoThread::kPageSize) {
-            CAlarmQueryCond page = cond;
-            page.nPageSize = ExportFaceInfoThread::kPageSize;
-            page.nStartIndex = static_cast<int>(start);
-            unsigned int n = 0;
-            QList<CFaceInfo> list;
-            svc->FaceQueryLib(-1, page, n, list);
+            // Baseline: the same pages read from the service alone.
+            t.restart();
+            for (unsigned int start = 0; start < total; start += ExportFaceInfoThread::kPageSize) {
+                CAlarmQueryCond page = cond;
+                page.nPageSize = ExportFaceInfoThread::kPageSize;
+                page.nStartIndex = static_cast<int>(start);
+                unsigned int n = 0;
+                QList<CFaceInfo> list;
+                svc->FaceQueryLib(-1, page, n, list);
+            }
+            const double pagesMs = t.nsecsElapsed() / 1e6;
+            s.dPagesMs = run == 0 ? pagesMs : std::min(s.dPagesMs, pagesMs);
+            SimControl::ClearCallLog();
         }
-        s.dPagesMs = t.nsecsElapsed() / 1e6;
         std::printf("%7d members: export %.0f ms, %.1f us a line (%.0f lines/s), result %d, %lld photo files; the pages alone %.0f ms,"
-                    " %.1f us a line; the count %.1f ms; longest GUI stall %lld ms (goal < 50)\n",
+                    " %.1f us a line; the count %.1f ms; longest GUI stall %lld ms (goal < 50); the best of %d\n",
                     s.nMembers, s.dExportMs, s.dExportMs * 1000 / s.nMembers, s.nMembers * 1000.0 / std::max(1.0, s.dExportMs),
-                    s.nResult, s.nPhotos, s.dPagesMs, s.dPagesMs * 1000 / s.nMembers, s.dCountMs, static_cast<long long>(s.nStall));
-        SimControl::ClearCallLog();
+                    s.nResult, s.nPhotos, s.dPagesMs, s.dPagesMs * 1000 / s.nMembers, s.dCountMs, static_cast<long long>(s.nStall), kRuns);
     }
     auto ratio = [&sizes](double Size::*pMs) {
         double lo = 0, hi = 0;
