@@ -300,6 +300,14 @@ private slots:
         QCOMPARE(total, 67u);
         QCOMPARE(read({}, 0, 16, &total), now.mid(0, 16));
         QCOMPARE(total, 67u);
+        // The page bar on its second page reads it again after a member of
+        // the first went; its next page follows that read, not the first.
+        QCOMPARE(read({}, 16, 16), now.mid(16, 16));
+        std::list<long long> first = {now.at(0)};
+        QCOMPARE(memberSvc()->BatchFaceDelete(contractors, first, results), 0);
+        now.removeAt(0);
+        QCOMPARE(read({}, 16, 16), now.mid(16, 16));
+        QCOMPARE(read({}, 32, 16), now.mid(32, 16));
     }
 
     // Edit keeps what it is not sent (photo, attribute values); a face of a
