@@ -19,6 +19,7 @@
 #include <QtTest/QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -144,6 +145,15 @@ class TestRecordingsDownloads : public QObject
         return part.open(QIODevice::ReadOnly) && Svc::Media::ScanCutFile(part, scan) && scan.nMediaMs >= nMs;
     }
     static QStringList FilesInFolder() { return QDir(Folder()).entryList(QDir::Files); }
+    // The state a task is kept in, -1 when it is not kept.
+    static int StoredState(int nTaskId)
+    {
+        Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT state FROM download_queue WHERE id=?1");
+        st.Bind(1, static_cast<long long>(nTaskId));
+        const int state = st.Step() ? st.Int(0) : -1;
+        st.Reset();
+        return state;
+    }
 
     // A recording of yesterday on the device, at least two minutes long.
     CRecordBean Recording(CHN_ID chn)
@@ -517,11 +527,100 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nState == 0; }, 20000));
         QVERIFY(QTest::qWaitFor([] { return PartHolds(3000); }, 20000)); // a few seconds in the file
         QCOMPARE(svc()->SessionLogout(), 0);
+        // Nobody hears of it until its user is back: then it is listed again, stopped.
+        QVERIFY(QTest::qWaitFor([] { return FilesInFolder().size() == 1 && !FilesInFolder().first().endsWith(QLatin1String(".part")); },
+                                20000));
+        QCOMPARE(TestEnv::Login("admin"), 0);
         QVERIFY(m_reports->WaitState(2));
         // Stopped like a user's stop: what it wrote is a file of the span it holds.
         const CDownloadTaskBean stopped = m_reports->Last();
+        QCOMPARE(stopped.nReserved8, DOWNLOAD_TASK_LISTED_AGAIN);
         QCOMPARE(FilesInFolder(), QStringList{stopped.strFileName});
         QVERIFY2(NamedSpan(stopped.strFileName) > 0 && NamedSpan(stopped.strFileName) < 86399, qPrintable(stopped.strFileName));
+    }
+
+    // A download is its user's. Another user's session hears nothing of it
+    // and every operation on it answers 2025, changing nothing; one still
+    // waiting when its session ended never runs; the user, back, finds both
+    // listed again as they stand (not as new) and can go on with them.
+    void aDownloadIsItsUsersOnly()
+    {
+        CUserBean admin;
+        QCOMPARE(svc()->SessionQueryUserInfo(admin), 0);
+        const CHN_ID chn = Channel("A-Cam 01");
+        const CRecordBean rec = Recording(chn);
+        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 119,
+                                              DOWNLOAD_SPEED_NORMAL), 0);
+        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 29,
+                                              DOWNLOAD_SPEED_TOP), 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nState == 0 && m_reports->Last().nProgress > 0; }, 20000));
+        const CDownloadTaskBean running = m_reports->Last();
+        CDownloadTaskBean queued;
+        for (const CDownloadTaskBean& t : m_reports->Reports())
+            if (t.nTaskId != running.nTaskId)
+                queued = t;
+        QCOMPARE(queued.nState, 3);
+        for (const CDownloadTaskBean& t : {running, queued})
+            QCOMPARE(t.lUserId, admin.lUserId);
+
+        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(TestEnv::Login("operator"), 0);
+        QVERIFY(SimControl::WaitIdle(15000)); // what admin's session posted is delivered
+        DownloadReports heard;
+        QCOMPARE(svc()->AttachServiceEvent(&heard, EVENT_GROUP_TASK), 0);
+        const size_t before = m_reports->Reports().size();
+        // The running one stops at its session's end and keeps what it wrote.
+        QVERIFY(QTest::qWaitFor([] { return FilesInFolder().size() == 1 && !FilesInFolder().first().endsWith(QLatin1String(".part")); },
+                                20000));
+        const QStringList kept = FilesInFolder();
+        int speed = -1;
+        const struct
+        {
+            const char* szOp;
+            std::function<int(const CDownloadTaskBean&)> fn;
+        } ops[] = {
+            {"stop", [&](const CDownloadTaskBean& t) { return svc()->BatchTaskStop(static_cast<unsigned int>(t.nTaskId)); }},
+            {"restart", [&](const CDownloadTaskBean& t) {
+                 CDownloadTaskBean copy = t;
+                 copy.nState = 3;
+                 copy.nProgress = 0;
+                 return svc()->AvRecordReDownload(copy);
+             }},
+            {"clear", [&](const CDownloadTaskBean& t) { return svc()->AvRecordDownloadTaskClear(static_cast<unsigned int>(t.nTaskId)); }},
+            {"speed", [&](const CDownloadTaskBean& t) { return svc()->AvGetRecordDownloadSpeed(t.hDownload, speed); }},
+        };
+        for (const auto& op : ops)
+            for (const CDownloadTaskBean& t : {running, queued})
+                QVERIFY2(op.fn(t) == SVC_ERR_NO_DEVICE_PERMISSION, op.szOp);
+        QCOMPARE(speed, -1);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QCOMPARE(int(heard.Reports().size()), 0);
+        QCOMPARE(m_reports->Reports().size(), before);
+        // The queued one never ran: stopped as it was.
+        QVERIFY(QTest::qWaitFor([&] { return StoredState(queued.nTaskId) == 2; }, 20000));
+        QCOMPARE(FilesInFolder(), kept);
+        svc()->DetachServiceEvent(&heard, EVENT_GROUP_TASK);
+
+        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_reports->Last(running.nTaskId).nState == 2 && m_reports->Last(queued.nTaskId).nState == 2; },
+                                20000));
+        const CDownloadTaskBean stopped = m_reports->Last(running.nTaskId);
+        QVERIFY2(stopped.nProgress > 0 && stopped.nProgress < 100, qPrintable(QString::number(stopped.nProgress)));
+        QCOMPARE(QStringList{stopped.strFileName}, kept);
+        QCOMPARE(m_reports->Last(queued.nTaskId).nProgress, 0);
+        // Listed again: each first as waiting, then as it stands, none as new.
+        const std::vector<CDownloadTaskBean> all = m_reports->Reports();
+        const std::vector<CDownloadTaskBean> listed(all.begin() + long(before), all.end());
+        QCOMPARE(int(listed.size()), 4);
+        for (const CDownloadTaskBean& t : listed)
+            QCOMPARE(t.nReserved8, DOWNLOAD_TASK_LISTED_AGAIN);
+        // Its user goes on where it stopped.
+        CDownloadTaskBean again = stopped;
+        again.nState = 3;
+        QCOMPARE(svc()->AvRecordReDownload(again), 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_reports->Last(running.nTaskId).nState == 1; }, 60000));
+        QCOMPARE(svc()->AvRecordDownloadTaskClear(static_cast<unsigned int>(queued.nTaskId)), 0);
     }
 
     void unusableFolderFailsWithoutAFile()
