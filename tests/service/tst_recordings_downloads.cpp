@@ -1,3 +1,4 @@
+#include "fulldisk.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "videoprobe.h"
@@ -145,6 +146,12 @@ class TestRecordingsDownloads : public QObject
         return part.open(QIODevice::ReadOnly) && Svc::Media::ScanCutFile(part, scan) && scan.nMediaMs >= nMs;
     }
     static QStringList FilesInFolder() { return QDir(Folder()).entryList(QDir::Files); }
+    // The service started again on the same data.
+    int StoredStateAfterRestart(int nTaskId)
+    {
+        [&] { QCOMPARE(svc()->StartupService(), 0); }();
+        return StoredState(nTaskId);
+    }
     // The state a task is kept in, -1 when it is not kept.
     static int StoredState(int nTaskId)
     {
@@ -725,6 +732,50 @@ private slots:
         QCOMPARE(m_reports->Last(failing).nReserved1, 2075);
         QCOMPARE(QDir(full).entryList(QDir::Files), QStringList());
         QCOMPARE(QDir(other).entryList(QDir::Files), QStringList{m_reports->Last(next).strFileName});
+    }
+
+    // A download on a full disk, full before it starts or while it writes,
+    // is taken, then fails with 2075 and leaves nothing: no file, and no
+    // entry that a later run would list as stopped (one the full disk kept
+    // from going goes once there is room).
+    void downloadOnAFullDiskFails_data()
+    {
+        QTest::addColumn<bool>("whileWriting");
+        QTest::newRow("full before it starts") << false;
+        QTest::newRow("full while it writes") << true;
+    }
+    void downloadOnAFullDiskFails()
+    {
+        QFETCH(bool, whileWriting);
+        const CHN_ID chn = Channel("A-Cam 01");
+        const CRecordBean rec = Recording(chn);
+        std::unique_ptr<FullDisk> full;
+        if (!whileWriting)
+            full.reset(new FullDisk(0));
+        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 119,
+                                              whileWriting ? DOWNLOAD_SPEED_NORMAL : DOWNLOAD_SPEED_TOP), 0);
+        if (whileWriting) {
+            QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nState == 0 && m_reports->Last().nProgress > 0; }, 20000));
+            full.reset(new FullDisk(0));
+        }
+        QVERIFY(full->IsActive());
+        const bool failed = m_reports->WaitState(5);
+        const CDownloadTaskBean last = m_reports->Last();
+        full.reset();
+        QVERIFY2(failed, qPrintable(QStringLiteral("state %1 (%2)").arg(last.nState).arg(last.nReserved1)));
+        QCOMPARE(last.nReserved1, 2075);
+        QCOMPARE(FilesInFolder(), QStringList());
+
+        svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+        svc()->CleanupService();
+        QCOMPARE(StoredStateAfterRestart(last.nTaskId), -1);
+        DownloadReports listed;
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QCOMPARE(svc()->AttachServiceEvent(&listed, EVENT_GROUP_TASK), 0);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QCOMPARE(int(listed.Reports().size()), 0);
+        svc()->DetachServiceEvent(&listed, EVENT_GROUP_TASK);
+        svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
     }
 
     // The download folder taken away while a file is written: failed, and no

@@ -107,6 +107,35 @@ DownloadQueue& Q()
     return *q;
 }
 
+// Tasks whose entry a full disk kept from going: they go with the next
+// write of the queue that finds room, so that a later run does not list a
+// failed or completed download as stopped. The mutex is held across those
+// writes, so that a pending removal never takes the entry of a task kept
+// again meanwhile (a failed one started again).
+struct PendingRemovals
+{
+    std::mutex mutex;
+    std::set<int> ids;
+};
+
+PendingRemovals& Pending()
+{
+    static auto* p = new PendingRemovals;
+    return *p;
+}
+
+// In the open transaction.
+bool RemoveEntries(sqlite3* db, const std::set<int>& ids)
+{
+    for (int id : ids) {
+        Stmt st(db, "DELETE FROM download_queue WHERE id=?1");
+        st.Bind(1, static_cast<long long>(id));
+        if (!st.Exec())
+            return false;
+    }
+    return true;
+}
+
 // A task is kept in the store from its request until it completes, fails or
 // is cleared: a stopped one stays listed (stopped, with its progress) across
 // runs, and one that a killed run left queued or running comes back stopped
@@ -114,7 +143,10 @@ DownloadQueue& Q()
 void KeepQueued(const DownloadTask& task)
 {
     const QString file = task.bean.strFileName.isEmpty() ? QString() : task.bean.strFolder + QLatin1Char('/') + task.bean.strFileName;
-    Store::Instance().Write([&](sqlite3* db) -> int {
+    PendingRemovals& pending = Pending();
+    std::lock_guard<std::mutex> lock(pending.mutex);
+    pending.ids.erase(task.bean.nTaskId);
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         Stmt st(db, "INSERT OR REPLACE INTO download_queue(id, user_id, chn_id, src, type, speed, begin_time, end_time, folder,"
                     " format, state, progress, resume_from, part, file) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13,"
                     " ?14, ?15)");
@@ -122,8 +154,10 @@ void KeepQueued(const DownloadTask& task)
             .Bind(4, task.nSrc).Bind(5, task.nType).Bind(6, task.nSpeed).Bind(7, static_cast<long long>(task.bean.nStartTime))
             .Bind(8, static_cast<long long>(task.bean.nEndTime)).Bind(9, task.strFolderSetting).Bind(10, task.nFormat)
             .Bind(11, task.bean.nState).Bind(12, task.bean.nProgress).Bind(13, task.nResumeFrom).Bind(14, task.strPart).Bind(15, file);
-        return st.Exec() ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
+        return st.Exec() && RemoveEntries(db, pending.ids) ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
     });
+    if (rc == 0)
+        pending.ids.clear();
 }
 
 // The part file a running task writes, so that a kill leaves it findable.
@@ -136,13 +170,19 @@ void KeepPart(int nTaskId, const QString& strPart)
     });
 }
 
-void ForgetQueued(int nTaskId)
+// Removes the task's entry (none: only those pending).
+void ForgetQueued(int nTaskId = 0)
 {
-    Store::Instance().Write([&](sqlite3* db) -> int {
-        Stmt st(db, "DELETE FROM download_queue WHERE id=?1");
-        st.Bind(1, static_cast<long long>(nTaskId));
-        return st.Exec() ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
-    });
+    PendingRemovals& pending = Pending();
+    std::lock_guard<std::mutex> lock(pending.mutex);
+    if (nTaskId > 0)
+        pending.ids.insert(nTaskId);
+    if (pending.ids.empty())
+        return;
+    if (Store::Instance().Write([&](sqlite3* db) -> int { return RemoveEntries(db, pending.ids) ? 0 : int(SVC_ERR_DB_OPERATION_FAILED); }) == 0)
+        pending.ids.clear();
+    else
+        SVC_LOG(3, QStringLiteral("Ended downloads kept in the store until there is room [%1]").arg(pending.ids.size()));
 }
 
 // Whether the session open now is one of the task's user: another user's
@@ -604,6 +644,7 @@ void Shutdown()
     // them all as stopped.
     if (worker.joinable())
         worker.join();
+    ForgetQueued(); // ended ones a full disk kept, if there is room now
 }
 
 namespace {

@@ -6,7 +6,8 @@
 // failed download leaves no half file; a stopped one (by its user, the end
 // of its session or of the service) keeps what it wrote as a finished file
 // named by the span it holds, and a restart goes on from there into another.
-// A task stays in the store until it completes, fails or is cleared, so a
+// A task stays in the store until it completes, fails or is cleared (one a
+// full disk kept there goes with the next write that finds room), so a
 // later run lists it as stopped with its progress; a part file a killed run
 // was writing is finished at the next start (media/CutFile.h). Tasks are
 // reported by event 72, kind 1, with a copy of the task; a failed one ends
