@@ -634,8 +634,11 @@ private slots:
     {
         CRecordParam param;
         QCOMPARE(svc()->GetSysConfig(SYS_CFG_RECORD, &param), 0);
+        // Set while it was there: gone since.
         param.strDownloadPath = TestEnv::DataDir() + QStringLiteral("missing-folder");
+        QVERIFY(QDir().mkpath(param.strDownloadPath));
         QCOMPARE(svc()->SetSysConfig(SYS_CFG_RECORD, &param), 0);
+        QVERIFY(QDir(param.strDownloadPath).removeRecursively());
         const CHN_ID chn = Channel("A-Cam 01");
         const CRecordBean rec = Recording(chn);
         QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 30,
