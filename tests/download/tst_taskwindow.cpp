@@ -1,3 +1,4 @@
+#include "fulldisk.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "testwait.h"
@@ -233,6 +234,38 @@ private slots:
         QVERIFY(settled("marker 3"));
         QCOMPARE(notes, QStringList{QStringLiteral("marker 3")});
         QCOMPARE(svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(admins.nTaskId)), 0);
+    }
+
+    // A download asked for on a full disk is taken, then fails: the user is
+    // told why, it is listed with the stopped ones to try again, and nothing
+    // downloads any more.
+    void aFullDiskIsTold()
+    {
+        QObject sink;
+        QStringList notes;
+        PopInfo::GetInstance()->SetIntervalForTest(5);
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &sink, [&notes](PopMsg& msg) { notes << msg.strText; });
+        CServiceManager* svc = CServiceManager::GetInstance();
+        const CHN_ID chn = TestEnv::ChannelId(TestEnv::DeviceId("NVR Building A"), 0, 1);
+        const int begin = DayBeforeRecording(chn);
+        QVERIFY(begin > 0);
+        CChannelBean channel;
+        QCOMPARE(svc->GetChnInfo(chn, channel), 0);
+        FrameStatue status;
+        TaskWindow* window = status.GetTaskWindow();
+        {
+            FullDisk full(0);
+            QVERIFY(full.IsActive());
+            QCOMPARE(svc->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, begin + 60, DOWNLOAD_SPEED_TOP), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(window->Tasks().size() == 1 && window->Tasks().first().task.nState == DOWNLOAD_STATE_FAILED, 20000);
+        }
+        const QString told = QStringLiteral("Recording download(%1) failed: Not enough disk space.").arg(QString::fromStdString(channel.strChnName));
+        QTRY_VERIFY_WITH_TIMEOUT(notes.contains(told), 20000);
+        QCOMPARE(window->StateList()->item(2)->text(), QStringLiteral("Stopped (1)"));
+        QVERIFY(!window->HasActiveDownload());
+        QVERIFY(!status.TaskButton()->isHidden());
+        QVERIFY(status.ProgressStrip()->isHidden());
+        QCOMPARE(svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(window->Tasks().first().task.nTaskId)), 0);
     }
 
     // The status bar's strip shows while a task downloads or waits and
