@@ -138,7 +138,9 @@ private slots:
         // comes back as one in exports).
         add(MemberPerson("Hu", "   "));
         add(MemberPerson("Io", " \xE3\x80\x80 "));
-        for (const char* name : {"../../evil1.jpg", "..\\evil2.jpg", "/tmp/evil3.jpg", "..", "a\nb.jpg", "\xE2\x80\xAEgpj.exe"}) {
+        // A name in bytes that were not UTF-8 is refused like any invalid text.
+        for (const char* name : {"../../evil1.jpg", "..\\evil2.jpg", "/tmp/evil3.jpg", "..", "a\nb.jpg", "\xE2\x80\xAEgpj.exe",
+                                 "p\xC3\x28.jpg"}) {
             f = MemberPerson("Jo", "1010");
             f.oPic.strFileName = QString::fromUtf8(name);
             add(f);
@@ -147,7 +149,7 @@ private slots:
         QCOMPARE(memberSvc()->BatchAddFace(contractors, faces, results), 0);
         const QList<int> expected = {0, SVC_ERR_NAME_EMPTY, SVC_ERR_EMPTY_ID_NUMBER, SVC_ERR_IMPORTED_IMAGE_TOO_SMALL,
                                      SVC_ERR_IMPORTED_IMAGE_TOO_LARGE, SVC_ERR_IMAGE_NOT_JPG, SVC_ERR_INVALID_BIRTH_DATE,
-                                     SVC_ERR_NO_IMAGE, SVC_ERR_EMPTY_ID_NUMBER, SVC_ERR_EMPTY_ID_NUMBER, 2, 2, 2, 2, 2, 2};
+                                     SVC_ERR_NO_IMAGE, SVC_ERR_EMPTY_ID_NUMBER, SVC_ERR_EMPTY_ID_NUMBER, 2, 2, 2, 2, 2, 2, 2};
         QCOMPARE(int(results.size()), expected.size());
         int i = 0;
         long long added = 0;

@@ -83,7 +83,7 @@ int LoadLib(sqlite3* db, long long lLibId, CFaceLibInfo& lib)
 
 int CheckLibName(sqlite3* db, long long lDevId, long long lSelf, const QString& strName)
 {
-    if (const int rc = CheckText(strName.toStdString(), Name(kMaxLibName)))
+    if (const int rc = CheckText(strName, Name(kMaxLibName)))
         return rc;
     Stmt st(db, "SELECT 1 FROM access_libs WHERE device_id=?1 AND name=?2 AND id<>?3");
     st.Bind(1, lDevId).Bind(2, strName).Bind(3, lSelf);

@@ -207,8 +207,8 @@ void Service::SetUser(const SessionUser& user)
         m_loggedIn = true;
     }
     // A task window attached before this login learns of the user's
-    // downloads a killed run left behind (one attaching later, when it does).
-    Downloads::ReportInterrupted();
+    // downloads of earlier sessions and runs (one attaching later, when it does).
+    Downloads::ReportUserTasks();
 }
 
 void Service::ClearUser()

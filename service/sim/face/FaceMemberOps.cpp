@@ -251,7 +251,7 @@ int CheckFace(const CFaceInfo& face, bool bNew)
             return rc;
     }
     // The photo's name comes back as a file name in exports.
-    if (const int rc = CheckFileName(face.oPic.strFileName.toStdString()))
+    if (const int rc = CheckFileName(face.oPic.strFileName))
         return rc;
     const QByteArray& photo = face.oPic.baData;
     if (photo.isEmpty())
