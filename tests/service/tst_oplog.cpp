@@ -7,6 +7,7 @@
 #include "testmain.h"
 
 #include "admin/log_logic.h"
+#include "core/txt_rc.h"
 #include "core/Rights.h"
 #include "core/Store.h"
 #include "core/OpLog.h"
@@ -351,7 +352,8 @@ private slots:
             QVERIFY2(fault.isEmpty(), qPrintable(QString::fromLatin1(step.szWhat) + QStringLiteral(": ") + fault));
         }
 
-        // The playback entry names the channel and the span asked for.
+        // The playback entry names the channel and the span asked for, in
+        // the times the user read (the camera's clock is not this machine's).
         unsigned int count = 0;
         QCOMPARE(OplogApi()->LogQueryElement("fl_log_module= 0 AND fl_log_user = 'admin'", count), 0);
         std::list<CLogBean> logs;
@@ -360,8 +362,11 @@ private slots:
         QVERIFY(started != logs.end());
         CChannelBean chn;
         QCOMPARE(OplogApi()->GetChnInfo(camera, chn), 0);
+        const qint64 from = TxtRc::ShownTime(camera, playback.nStartTime, RECORD_SRC_DEVICE).toSecsSinceEpoch();
+        const qint64 to = TxtRc::ShownTime(camera, playback.nWndEndTime, RECORD_SRC_DEVICE).toSecsSinceEpoch();
+        QVERIFY(from != playback.nStartTime);
         QCOMPARE(QString::fromStdString(started->strParam1),
-                 QStringLiteral("%1/s%2/e%3").arg(QString::fromStdString(chn.strChnName)).arg(playback.nStartTime).arg(playback.nWndEndTime));
+                 QStringLiteral("%1/s%2/e%3").arg(QString::fromStdString(chn.strChnName)).arg(from).arg(to));
         QVERIFY(LogText::ExportDescription(*started).startsWith(QStringLiteral("start playback(%1)(start time:").arg(QString::fromStdString(chn.strChnName))));
         OplogApi()->SessionLogout();
     }

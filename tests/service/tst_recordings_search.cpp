@@ -1,11 +1,13 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "testzone.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
 #include "SvcConfigIds.h"
 #include "core/Store.h"
 #include "archive/RecordModel.h"
+#include "config/RecPlans.h"
 
 #include <QtTest/QtTest>
 
@@ -275,6 +277,104 @@ private slots:
             differs = differs || a.size() != b.size() || a.front().end != b.front().end;
         }
         QVERIFY(differs);
+    }
+
+    void deviceDaysInEveryZone_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("hours"); // the day's length on this machine's clock
+        QTest::newRow("UTC") << QByteArray("UTC0") << QDate(2026, 12, 10) << 24;
+        QTest::newRow("New York") << QByteArray("America/New_York") << QDate(2026, 12, 10) << 24;
+        QTest::newRow("Shanghai") << QByteArray("Asia/Shanghai") << QDate(2026, 12, 10) << 24;
+        QTest::newRow("Berlin, summer time begins") << QByteArray("Europe/Berlin") << QDate(2026, 3, 29) << 23;
+        QTest::newRow("New York, summer time ends") << QByteArray("America/New_York") << QDate(2026, 11, 1) << 25;
+        QTest::newRow("Sao Paulo, midnight skipped") << QByteArray("America/Sao_Paulo") << QDate(2018, 11, 4) << 23;
+    }
+
+    // A day of the recordings is the date a device time reads on this
+    // machine: it begins at its midnight, the recordings, events, objects in
+    // the picture and schedules of the day stay inside it, and on a day of
+    // 24 hours they lie at the same hours of it in every zone, as the
+    // camera's clock does not move with this machine's.
+    void deviceDaysInEveryZone()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, date);
+        QFETCH(int, hours);
+        namespace Rec = Svc::Rec;
+        const long long day = date.toJulianDay() - QDate(1970, 1, 1).toJulianDay();
+        const CHN_ID chn = Channel("A-Cam 03");
+        QVERIFY(chn > 0);
+        // Seconds into the day; and when the objects and events begin, by the clock.
+        struct Hours
+        {
+            std::vector<long long> pieces, passes, events;
+            std::vector<QTime> begins;
+        };
+        auto hoursOf = [&](long long start) {
+            Hours h;
+            for (int src : {1, 2})
+                for (const Rec::Piece& p : Rec::DayPieces(1, chn, src, day))
+                    h.pieces.insert(h.pieces.end(), {p.begin - start, p.end - start});
+            for (const Rec::Pass& p : Rec::DayPasses(1, chn, day)) {
+                h.passes.insert(h.passes.end(), {p.begin - start, p.end - start});
+                h.begins.push_back(QDateTime::fromSecsSinceEpoch(p.begin).time());
+            }
+            for (const Rec::Piece& e : Rec::DayEvents(1, chn, day)) {
+                h.events.insert(h.events.end(), {e.begin - start, e.end - start});
+                h.begins.push_back(QDateTime::fromSecsSinceEpoch(e.begin).time());
+            }
+            return h;
+        };
+        Hours utc;
+        {
+            const TestZone::Scope inUtc("UTC0");
+            utc = hoursOf(Rec::DayStart(day));
+        }
+        const TestZone::Scope machine(zone.constData());
+        const long long start = Rec::DayStart(day);
+        const long long end = Rec::DayStart(day + 1) - 1;
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(start).date(), date);
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(start - 1).date(), date.addDays(-1));
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(end).date(), date);
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(end + 1).date(), date.addDays(1));
+        QCOMPARE(end - start + 1, hours * 3600LL);
+        for (long long t : {start, start + 3600, end})
+            QCOMPARE(Rec::DayOf(t), day);
+        QCOMPARE(Rec::DayOf(start - 1), day - 1);
+        QCOMPARE(Rec::DayOf(end + 1), day + 1);
+
+        const Hours here = hoursOf(start);
+        QVERIFY(!here.pieces.empty() && !here.passes.empty() && !here.events.empty());
+        for (const std::vector<long long>* list : {&here.pieces, &here.passes, &here.events})
+            for (long long offset : *list)
+                QVERIFY2(offset >= 0 && offset <= end - start, qPrintable(QString::number(offset)));
+        if (hours == 24) {
+            QVERIFY(here.pieces == utc.pieces);
+            QVERIFY(here.passes == utc.passes);
+            QVERIFY(here.events == utc.events);
+        }
+        // Also on the day the clock changes, but where this machine's clock
+        // skips the time.
+        QCOMPARE(here.begins.size(), utc.begins.size());
+        for (size_t i = 0; i < utc.begins.size(); ++i)
+            if (QDateTime(date, utc.begins[i]).isValid())
+                QCOMPARE(here.begins[i], utc.begins[i]);
+        // A schedule records by the clock: the whole day from its first
+        // second to its last, the evening from 18:00.
+        CPlanBean plan;
+        for (CDayPlanBean& d : plan.oDays) {
+            d.oSections[0].strEndTime = "12:00:00";
+            d.oSections[1].strStartTime = "18:00:00";
+            d.oSections[1].strEndTime = "24:00:00";
+        }
+        const std::vector<Svc::RecPlans::DaySpan> spans = Svc::RecPlans::PlanSpans(plan, day);
+        QCOMPARE(int(spans.size()), 2);
+        QCOMPARE(spans.front().begin, start);
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(spans.front().end).time(), QTime(11, 59, 59));
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(spans.back().begin).time(), QTime(18, 0));
+        QCOMPARE(spans.back().end, end);
     }
 
     void refusedSearches_data()

@@ -1,5 +1,6 @@
 #include "RecordModel.h"
 
+#include "../core/LocalDays.h"
 #include "../core/SiteKeys.h"
 
 #include <algorithm>
@@ -66,7 +67,12 @@ long long ActiveSecond(Rng& rng)
 
 long long DayOf(long long t)
 {
-    return t >= 0 ? t / kDaySeconds : -((-t + kDaySeconds - 1) / kDaySeconds);
+    return LocalDays::DayOf(t);
+}
+
+long long DayStart(long long day)
+{
+    return LocalDays::DayStart(day);
 }
 
 std::vector<Piece> DayRuns(uint64_t nSeed, long long nChnId, int nSrc, long long nDay)
@@ -74,26 +80,26 @@ std::vector<Piece> DayRuns(uint64_t nSeed, long long nChnId, int nSrc, long long
     if (nSrc != SrcCenter && nSrc != SrcDevice)
         return {};
     Rng rng(nSeed, HashRuns, nChnId, nSrc, nDay);
-    const long long s = DayStart(nDay);
-    long long first = s;
-    long long last = s + kDaySeconds - 1;
+    // Times of day are the device's clock readings (LocalDays::Reading).
+    long long first = DayStart(nDay);
+    long long last = LocalDays::DayEnd(nDay);
     std::vector<Span> gaps;
     if (nSrc == SrcCenter) {
         // The centre records on a schedule around working hours.
-        first = s + 6 * 3600;
-        last = s + 22 * 3600 - 1;
+        first = LocalDays::Reading(nDay, 6 * 3600);
+        last = LocalDays::Reading(nDay, 22 * 3600) - 1;
         for (long long n = rng.Range(0, 2); n > 0; --n) {
-            const long long b = rng.Range(first, last);
+            const long long b = LocalDays::Reading(nDay, rng.Range(6 * 3600, 22 * 3600 - 1));
             gaps.push_back({b, b + rng.Range(300, 3600) - 1});
         }
     } else {
         for (long long n = rng.Range(0, 3); n > 0; --n) {
-            const long long b = s + rng.Range(0, kDaySeconds - 1);
+            const long long b = LocalDays::Reading(nDay, rng.Range(0, kDaySeconds - 1));
             gaps.push_back({b, b + rng.Range(120, 2700) - 1});
         }
         // Now and then a longer outage.
         if (rng.Range(0, 8) == 0) {
-            const long long b = s + rng.Range(0, kDaySeconds - 1);
+            const long long b = LocalDays::Reading(nDay, rng.Range(0, kDaySeconds - 1));
             gaps.push_back({b, b + rng.Range(3600, 4 * 3600) - 1});
         }
     }
@@ -107,13 +113,12 @@ std::vector<Piece> DayRuns(uint64_t nSeed, long long nChnId, int nSrc, long long
 std::vector<Pass> DayPasses(uint64_t nSeed, long long nChnId, long long nDay)
 {
     Rng rng(nSeed, HashPasses, nChnId, 0, nDay);
-    const long long s = DayStart(nDay);
     const long long count = rng.Range(12, 30);
     std::vector<Pass> passes;
     for (long long i = 0; i < count; ++i) {
         Pass p;
         const long long duration = rng.Range(8, 90);
-        p.begin = s + std::min(ActiveSecond(rng), kDaySeconds - duration);
+        p.begin = LocalDays::Reading(nDay, std::min(ActiveSecond(rng), kDaySeconds - duration));
         p.end = p.begin + duration - 1;
         p.kind = rng.Unit() < 0.3 ? 1 : 0;
         p.w = static_cast<float>(p.kind ? 0.15 + 0.10 * rng.Unit() : 0.05 + 0.03 * rng.Unit());
@@ -142,13 +147,12 @@ std::vector<Pass> DayPasses(uint64_t nSeed, long long nChnId, long long nDay)
 std::vector<Piece> DayEvents(uint64_t nSeed, long long nChnId, long long nDay)
 {
     Rng rng(nSeed, HashEvents, nChnId, 0, nDay);
-    const long long s = DayStart(nDay);
     std::vector<Piece> events;
     for (long long n = rng.Range(2, 6); n > 0; --n) {
         const double u = rng.Unit();
         const int type = u < 0.40 ? TypeAlarmInput : u < 0.65 ? TypeAlarm : u < 0.85 ? TypeAudio : TypeVideoLoss;
         const long long duration = rng.Range(20, 300);
-        const long long b = s + std::min(ActiveSecond(rng), kDaySeconds - duration);
+        const long long b = LocalDays::Reading(nDay, std::min(ActiveSecond(rng), kDaySeconds - duration));
         events.push_back({b, b + duration - 1, type, 0});
     }
     return events;

@@ -1,8 +1,10 @@
 #pragma once
 // The simulated recordings as pure functions of (site seed, channel, source,
-// day): nothing here touches the store or the clock. Days are UTC days of
-// device time (N_TIME_T seconds); every span is inclusive of its last second,
-// like the CRecordBean the client gets.
+// day): nothing here touches the store or the clock. Days are the days of the
+// device's own clock (core/LocalDays.h), so a recording lies at the same hour
+// of it whatever this machine's zone; times are device times (N_TIME_T
+// seconds), every span inclusive of its last second, like the CRecordBean
+// the client gets.
 //
 // A channel records in runs (continuous recording between seeded gaps). Camera
 // events - objects passing through the picture (motion, type 2) and seeded
@@ -63,7 +65,7 @@ struct ObjectBox
 };
 
 long long DayOf(long long t);
-inline long long DayStart(long long day) { return day * kDaySeconds; }
+long long DayStart(long long day);
 
 // Recording runs of a channel for a source on a day (before retention and the
 // clock are applied). Sources other than center and device record nothing.

@@ -6,6 +6,7 @@
 
 #include "CommonUtil.h"
 
+#include "../core/LocalDays.h"
 #include "../core/Log.h"
 #include "../core/Names.h"
 #include "../core/Store.h"
@@ -100,14 +101,18 @@ int InsertTemplate(sqlite3* db, long long lId, const std::string& strName, const
     return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
 }
 
-void AddSections(const CTimeSectionBean (&sections)[kSectionsPerDay], long long nDayStart, std::vector<DaySpan>& spans)
+// The periods are readings of the device's clock on the day.
+void AddSections(const CTimeSectionBean (&sections)[kSectionsPerDay], long long nDay, std::vector<DaySpan>& spans)
 {
     for (const CTimeSectionBean& s : sections) {
         const int b = BoundSeconds(s.strStartTime);
         const int e = BoundSeconds(s.strEndTime);
         if (b < 0 || e <= b)
             continue;
-        spans.push_back({nDayStart + b, nDayStart + e - 1});
+        const long long begin = LocalDays::Reading(nDay, b);
+        const long long end = LocalDays::Reading(nDay, e) - 1;
+        if (begin <= end)
+            spans.push_back({begin, end});
     }
 }
 
@@ -238,18 +243,17 @@ int LoadChanges(sqlite3* pDb, long long lChnId, std::vector<PlanChange>& changes
 std::vector<DaySpan> PlanSpans(const CPlanBean& plan, long long nDay)
 {
     std::vector<DaySpan> spans;
-    const long long start = nDay * kDaySeconds;
     const QDate date = QDate(1970, 1, 1).addDays(nDay);
     const std::string text = date.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     bool holiday = false;
     for (const CExPlanBean& ex : plan.oHolidays)
         if (ex.strDate == text) {
-            AddSections(HasPeriods(ex.oSections) ? ex.oSections : plan.oDays[0].oSections, start, spans);
+            AddSections(HasPeriods(ex.oSections) ? ex.oSections : plan.oDays[0].oSections, nDay, spans);
             holiday = true;
             break;
         }
     if (!holiday)
-        AddSections(plan.oDays[date.dayOfWeek() % 8].oSections, start, spans);
+        AddSections(plan.oDays[date.dayOfWeek() % 8].oSections, nDay, spans);
     std::sort(spans.begin(), spans.end(), [](const DaySpan& a, const DaySpan& b) { return a.begin < b.begin; });
     return spans;
 }

@@ -40,9 +40,10 @@ void VoiceShutdown();
 bool WaitVoiceIdle(int nTimeoutMs);
 
 // The operation log's entry of the running call: the channel (and device)
-// a window starts to play live, or plays back over a span of seconds.
+// a window starts to play live, or plays back over a span of stamps of a
+// record source (written in the shown time base).
 void NoteLive(CHN_ID lChnId);
-void NotePlayback(CHN_ID lChnId, long long nBegin, long long nEnd);
+void NotePlayback(CHN_ID lChnId, int nSrc, long long nBegin, long long nEnd);
 // What the window plays stops: the entry's text follows what it played;
 // false, and no entry, when it played nothing.
 bool NoteStopped(N_HWND hWnd);

@@ -4,6 +4,7 @@
 // an empty window) writes no entry.
 #include "MediaOps.h"
 
+#include "../archive/RecordArchive.h"
 #include "../core/Store.h"
 #include "../core/OpLog.h"
 #include "../core/Service.h"
@@ -39,12 +40,16 @@ void NoteLive(CHN_ID lChnId)
     OpLog::Note(channel, std::string(), device);
 }
 
-void NotePlayback(CHN_ID lChnId, long long nBegin, long long nEnd)
+void NotePlayback(CHN_ID lChnId, int nSrc, long long nBegin, long long nEnd)
 {
     std::string channel, device;
     Names(lChnId, channel, device);
-    // "<channel>/s<begin>/e<end>": the log page takes the span from the end.
-    OpLog::Note(channel + "/s" + std::to_string(nBegin) + "/e" + std::to_string(nEnd), std::string(), device);
+    // "<channel>/s<begin>/e<end>": the log page takes the span from the end
+    // and reads its seconds as local times, so they are the times the user
+    // read when choosing the span, not the stamps played.
+    const long long begin = Rec::ShownTime(lChnId, nBegin, nSrc).toSecsSinceEpoch();
+    const long long end = Rec::ShownTime(lChnId, nEnd, nSrc).toSecsSinceEpoch();
+    OpLog::Note(channel + "/s" + std::to_string(begin) + "/e" + std::to_string(end), std::string(), device);
 }
 
 bool NoteStopped(N_HWND hWnd)

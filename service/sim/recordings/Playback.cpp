@@ -267,8 +267,8 @@ int StartPlayback(N_HWND hWnd, const CVideoRecordParam& p, bool bFollowArchive)
         return SVC_ERR_INVALID_PARAMETER;
     }
     // The entry names the span asked for: from where it starts to the end.
-    Media::NotePlayback(p.lChnId, std::max<long long>(p.nWndBeginTime, std::min<long long>(p.nStartTime, p.nWndEndTime)),
-                        p.nWndEndTime);
+    Media::NotePlayback(p.lChnId, p.nRecordSrc,
+                        std::max<long long>(p.nWndBeginTime, std::min<long long>(p.nStartTime, p.nWndEndTime)), p.nWndEndTime);
     Media::SkipWhenPlaying(hWnd, VIDEO_PLAY_TYPE_PLAYBACK, p.lChnId);
     Session s;
     if (const int rc = Media::LoadChannel(p.lChnId, s.channel))
