@@ -9591,6 +9591,14 @@
         <source>Language</source>
         <translation>语言</translation>
     </message>
+    <message>
+        <source>This account is locked after too many incorrect passwords.</source>
+        <translation>密码错误次数过多，该账户已被锁定。</translation>
+    </message>
+    <message>
+        <source>This account is locked until %1 after too many incorrect passwords.</source>
+        <translation>密码错误次数过多，该账户已被锁定至 %1。</translation>
+    </message>
 </context>
 <context>
     <name>LoginProgress</name>
