@@ -13944,6 +13944,13 @@ Install the client again.</source>
     </message>
 </context>
 <context>
+    <name>TextCheck</name>
+    <message>
+        <source>%1 cannot contain control or text-direction characters (%2).</source>
+        <translation>%1不能包含控制字符或文字方向字符（%2）。</translation>
+    </message>
+</context>
+<context>
     <name>TreePanel</name>
     <message>
         <source>Please select at least one channel.</source>
