@@ -1279,10 +1279,6 @@
         <source>Please select at least one face library.</source>
         <translation>请至少选择一个人脸库。</translation>
     </message>
-    <message>
-        <source>The No. &quot;%1&quot; is already taken in &quot;%2&quot;.</source>
-        <translation>编号“%1”在“%2”中已被占用。</translation>
-    </message>
 </context>
 <context>
     <name>AccessSnapInfoShow</name>
@@ -6124,6 +6120,17 @@
     <message>
         <source>Operation</source>
         <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateText</name>
+    <message>
+        <source>The No. &quot;%1&quot; is already taken in &quot;%2&quot;.</source>
+        <translation>编号“%1”在“%2”中已被占用。</translation>
+    </message>
+    <message>
+        <source>The plate No. &quot;%1&quot; is already taken by another vehicle.</source>
+        <translation>车牌号“%1”已被其他车辆使用。</translation>
     </message>
 </context>
 <context>
