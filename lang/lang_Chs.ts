@@ -11857,6 +11857,14 @@
         <source>Photos must be JPEG pictures of %1 KB to %2 KB; &quot;%3&quot; has %4 KB.</source>
         <translation>照片须为 %1 KB 到 %2 KB 的 JPEG 图片；“%3”为 %4 KB。</translation>
     </message>
+    <message>
+        <source>The file is not a picture.</source>
+        <translation>该文件不是图片。</translation>
+    </message>
+    <message>
+        <source>The picture is damaged: it is cut short or broken.</source>
+        <translation>图片已损坏：内容不完整或已损坏。</translation>
+    </message>
 </context>
 <context>
     <name>PlaceholderPage</name>
