@@ -9598,6 +9598,14 @@
         <source>Language</source>
         <translation>语言</translation>
     </message>
+    <message>
+        <source>This account is locked after too many incorrect passwords.</source>
+        <translation>密码错误次数过多，该账户已被锁定。</translation>
+    </message>
+    <message>
+        <source>This account is locked until %1 after too many incorrect passwords.</source>
+        <translation>密码错误次数过多，该账户已被锁定至 %1。</translation>
+    </message>
 </context>
 <context>
     <name>LoginProgress</name>
@@ -11848,6 +11856,14 @@
     <message>
         <source>Photos must be JPEG pictures of %1 KB to %2 KB; &quot;%3&quot; has %4 KB.</source>
         <translation>照片须为 %1 KB 到 %2 KB 的 JPEG 图片；“%3”为 %4 KB。</translation>
+    </message>
+    <message>
+        <source>The file is not a picture.</source>
+        <translation>该文件不是图片。</translation>
+    </message>
+    <message>
+        <source>The picture is damaged: it is cut short or broken.</source>
+        <translation>图片已损坏：内容不完整或已损坏。</translation>
     </message>
 </context>
 <context>
@@ -19529,6 +19545,24 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateText</name>
+    <message>
+        <source>The No. &quot;%1&quot; is already taken in &quot;%2&quot;.</source>
+        <translation>编号“%1”在“%2”中已被占用。</translation>
+    </message>
+    <message>
+        <source>The plate No. &quot;%1&quot; is already taken by another vehicle.</source>
+        <translation>车牌号“%1”已被其他车辆使用。</translation>
+    </message>
+</context>
+<context>
+    <name>TextCheck</name>
+    <message>
+        <source>%1 cannot contain control or text-direction characters (%2).</source>
+        <translation>%1不能包含控制字符或文字方向字符（%2）。</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "core/svc.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customedit.h"
+#include "core/textcheck.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -283,6 +284,31 @@ bool AccessCtrlVisitorBasicInfo::CheckInput()
     }
     if (lineEdit_IdNumber->text().isEmpty()) {
         ShowNotice(MSG_KIND_ERROR, tr("Please enter the ID number."));
+        return false;
+    }
+    // What the service would refuse only after the last step, said here
+    // with the field it is in.
+    struct Field
+    {
+        QWidget* pEdit;
+        QString strLabel;
+        QString strText;
+        bool bLines;
+    };
+    const Field fields[] = {
+        {lineEdit_name, tr("Visitor's Name"), lineEdit_name->text(), false},
+        {lineEdit_IdNumber, tr("ID No."), lineEdit_IdNumber->text(), false},
+        {lineEdit_visitorCom, tr("Organization"), lineEdit_visitorCom->text(), false},
+        {cbx_intervieweeName, tr("Person to Visit"), cbx_intervieweeName->currentText(), false},
+        {lineEdit_TelNumber, tr("Phone No."), lineEdit_TelNumber->text(), false},
+        {textEdit_describe, tr("Remarks"), textEdit_describe->toPlainText(), true},
+    };
+    for (const Field& f : fields) {
+        const QString fault = TextCheck::Fault(f.strLabel, f.strText, f.bLines);
+        if (fault.isEmpty())
+            continue;
+        ShowNotice(MSG_KIND_ERROR, fault);
+        f.pEdit->setFocus();
         return false;
     }
     return true;

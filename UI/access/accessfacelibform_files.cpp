@@ -19,12 +19,12 @@
 #include "framework/progressbardialog.h"
 
 #include "CommonUtil.h"
+#include "framework/savechooser.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtWidgets/QFileDialog>
 
 namespace {
 const int kFilesExportPage = 16;
@@ -80,9 +80,8 @@ bool AccessFaceLibForm::WriteTemplate(const QString& strPath, QString& strError)
 
 void AccessFaceLibForm::slotBtnDownloadClicked()
 {
-    const QString suggested = DialogFolders::StartFile(DialogFolders::kExport, tr("Access Control Person Template"));
-    const QString path = QFileDialog::getSaveFileName(this, tr("Generate Template"), suggested, tr("Template File(*.csv)"));
-    DialogFolders::Remember(DialogFolders::kExport, path, false);
+    const QString path = SaveChooser::Ask(this, tr("Generate Template"), DialogFolders::kExport, tr("Access Control Person Template"),
+                                          tr("Template File(*.csv)"));
     if (path.isEmpty())
         return;
     QString error;
@@ -100,9 +99,8 @@ void AccessFaceLibForm::slotBtnBatchExportClicked()
 {
     if (m_lLibId == -1)
         return;
-    const QString suggested = DialogFolders::StartFile(DialogFolders::kExport, tr("Access Control Person Info"));
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export Person Info"), suggested, tr("Access Control Person Info(*.csv)"));
-    DialogFolders::Remember(DialogFolders::kExport, path, false);
+    const QString path = SaveChooser::Ask(this, tr("Export Person Info"), DialogFolders::kExport, tr("Access Control Person Info"),
+                                          tr("Access Control Person Info(*.csv)"));
     if (path.isEmpty())
         return;
     StartExport(path);

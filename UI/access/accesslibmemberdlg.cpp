@@ -12,6 +12,7 @@
 #include "widgets/clickedlabel.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
+#include "PictureCheck.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -302,6 +303,12 @@ void AccessLibMemberDlg::ChoosePicture(const QString& strPath)
     if (data.isEmpty() || !pix.loadFromData(data)) {
         ShowNotice(MSG_KIND_ERROR, MemberErrorText(SVC_ERR_IO_FAILED));
         PictureNotes::Explain(Fault::NotPicture, strPath, kMemberMinPicture, kMemberMaxPicture);
+        return;
+    }
+    // A picture cut short still decodes (its missing part grey): refused
+    // here, as the service would refuse it after OK.
+    if (!CPictureCheck::IsWhole(data)) {
+        ShowNotice(MSG_KIND_ERROR, PictureNotes::Texts::Damaged());
         return;
     }
     m_oCopy.oPic.strFileName = info.fileName();

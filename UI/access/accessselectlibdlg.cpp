@@ -6,6 +6,7 @@
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "widgets/custombtn.h"
+#include "recognition/duplicatetext.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -100,7 +101,7 @@ QString AccessSelectLibDlg::PersonFault(const CBatchTaskResult& oResult, COMMON_
         CFaceLibInfo lib;
         if (CServiceManager* svc = Svc())
             svc->GetAccessLibInfo(lLibId, lib);
-        return tr("The No. \"%1\" is already taken in \"%2\".").arg(number, lib.strName);
+        return DuplicateText::PersonNo(number, lib.strName);
     }
     return TxtErrCode::GetInstance()->GetErrText(oResult.nResult);
 }

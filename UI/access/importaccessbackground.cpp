@@ -7,6 +7,7 @@
 #include "core/syslog.h"
 #include "framework/csvreader.h"
 #include "framework/csvwriter.h"
+#include "recognition/duplicatetext.h"
 
 #include "CommonUtil.h"
 
@@ -132,6 +133,18 @@ int ImportAccessBackground::ParseField(int nCol, const QString& strValue, CFaceI
         SYS_LOG_AT(LOG_LEVEL_INVALID, LogSource(), __LINE__, QStringLiteral("Invalid template col [%1]").arg(nCol));
         return 0;
     }
+}
+
+QString ImportAccessBackground::RefusalText(const CBatchTaskResult& oResult, const CFaceInfo& oFace) const
+{
+    // Names may repeat in a library; the No. may not, and that is what the
+    // service's "name exists" stands for here.
+    if (oResult.nResult != SVC_ERR_NAME_EXISTS)
+        return ImportBackground::RefusalText(oResult, oFace);
+    CFaceLibInfo lib;
+    if (CServiceManager* svc = Svc())
+        svc->GetAccessLibInfo(oResult.lId, lib);
+    return DuplicateText::PersonNo(oFace.strPersonCode, lib.strName);
 }
 
 int ImportAccessBackground::WriteFailureRecords(const QList<QStringList>& listFailure)

@@ -17,6 +17,7 @@ public:
     int WriteFailureRecords(const QList<QStringList>& listFailure) override;
     // The person template asks for "Image Path(Full path)".
     bool AcceptsFullPaths() const override { return true; }
+    QString RefusalText(const CBatchTaskResult& oResult, const CFaceInfo& oFace) const override;
     QString FailureRecordsFile() override { return FailureRecordsPath(); }
 
     static QString FailureRecordsPath();

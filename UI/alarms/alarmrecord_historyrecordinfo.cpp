@@ -16,8 +16,8 @@
 #include "framework/progressbardialog.h"
 #include "framework/tableviewheaderex.h"
 #include "widgets/custombtn.h"
+#include "framework/savechooser.h"
 
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -421,12 +421,9 @@ void AlarmRecordHistoryRecordInfo::OnExportFileBtnClick()
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please search first.")));
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export Alarm"),
-                                                      DialogFolders::StartFile(DialogFolders::kExport, tr("Alarm File")),
-                                                      QStringLiteral("Alarm(*.csv)"));
+    const QString path = SaveChooser::Ask(this, tr("Export Alarm"), DialogFolders::kExport, tr("Alarm File"), QStringLiteral("Alarm(*.csv)"));
     if (path.isEmpty())
         return;
-    DialogFolders::Remember(DialogFolders::kExport, path, false);
     StartExport(path);
 }
 

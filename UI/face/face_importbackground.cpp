@@ -120,6 +120,12 @@ bool ImportBackground::IsPictureFailure(int nCode)
            || nCode == SVC_ERR_IMPORTED_IMAGE_TOO_SMALL || nCode == SVC_ERR_IMPORT_INVALID_IMAGE_FORMAT;
 }
 
+QString ImportBackground::RefusalText(const CBatchTaskResult& oResult, const CFaceInfo& oFace) const
+{
+    Q_UNUSED(oFace);
+    return ImportErrText(oResult.nResult);
+}
+
 QString ImportBackground::FailureText(int nCode, const CFaceInfo& oFace)
 {
     const QString text = ImportErrText(nCode);
@@ -285,17 +291,18 @@ int ImportBackground::SubmitLines(std::vector<Line>& listLines, QList<QStringLis
             listFailure << (QStringList(prefix) << FailureText(line.nResult, line.oFace));
             continue;
         }
-        int first = 0;
+        const CBatchTaskResult* refused = nullptr;
         for (const CBatchTaskResult* r : lineResults[static_cast<size_t>(line.oFace.lIndex)]) {
             if (r->nResult == 0)
                 continue;
             ReportRefused(line.oFace, *r);
-            if (first == 0)
-                first = r->nResult;
+            if (!refused)
+                refused = r;
         }
-        if (first == 0)
+        if (!refused)
             continue;
-        listFailure << (QStringList(prefix) << ImportErrText(first));
+        const int first = refused->nResult;
+        listFailure << (QStringList(prefix) << RefusalText(*refused, line.oFace));
         if (storeFailure == 0 && IsStoreFailure(first))
             storeFailure = first;
     }

@@ -92,6 +92,9 @@ public:
     // The error text of a refused member, naming the picture that could not
     // be read.
     static QString FailureText(int nCode, const CFaceInfo& oFace);
+    // What a member the service refused is written with in the failure
+    // records: the code's text, or what the importer knows better.
+    virtual QString RefusalText(const CBatchTaskResult& oResult, const CFaceInfo& oFace) const;
 
 public slots:
     // Runs the import and says when it finished (worker thread).

@@ -17,6 +17,7 @@
 #include "framework/customtablewdt.h"
 
 #include "CommonUtil.h"
+#include "recognition/duplicatetext.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -305,7 +306,17 @@ QString FaceImportDlg::CellText(int nCol, const CFaceInfo& oFace, const CBatchTa
         }
         return rc == SVC_OK ? lib->strName : tr("Not Found");
     }
-    case kImportDlgColError: return TxtErrCode::GetInstance()->GetErrText(oResult.nResult);
+    case kImportDlgColError: {
+        // Names may repeat in an access library; the No. may not, and that
+        // is what the service's "name exists" stands for there.
+        if (m_bAccess && oResult.nResult == SVC_ERR_NAME_EXISTS) {
+            CFaceLibInfo lib;
+            if (svc)
+                svc->GetAccessLibInfo(oResult.lId, lib);
+            return DuplicateText::PersonNo(oFace.strPersonCode, lib.strName);
+        }
+        return TxtErrCode::GetInstance()->GetErrText(oResult.nResult);
+    }
     default: return QString();
     }
 }

@@ -15,9 +15,9 @@
 #include "framework/csvwriter.h"
 #include "framework/filenames.h"
 #include "framework/mymessagbox.h"
+#include "framework/savechooser.h"
 
 #include <QtCore/QDate>
-#include <QtWidgets/QFileDialog>
 
 
 namespace {
@@ -135,11 +135,7 @@ CAlarmQueryCond FaceLibForm::BuildQueryCond() const
 
 void FaceLibForm::on_btnDownload_clicked()
 {
-    const QString path = FileNames::WithSuffix(
-        QFileDialog::getSaveFileName(this, tr("Generate Template"), DialogFolders::StartFile(DialogFolders::kExport, tr("Template")),
-                                     tr("Template File(*.csv)")),
-        QStringLiteral("csv"));
-    DialogFolders::Remember(DialogFolders::kExport, path, false);
+    const QString path = SaveChooser::Ask(this, tr("Generate Template"), DialogFolders::kExport, tr("Template"), tr("Template File(*.csv)"));
     if (path.isEmpty())
         return;
     std::list<CCustomProperty> props;
@@ -166,11 +162,7 @@ void FaceLibForm::on_btnBatchExport_clicked()
 {
     if (lCurLibId == -1)
         return;
-    const QString path = FileNames::WithSuffix(
-        QFileDialog::getSaveFileName(this, tr("Export Face Info"), DialogFolders::StartFile(DialogFolders::kExport, tr("Face Info")),
-                                     tr("Face Info(*.csv)")),
-        QStringLiteral("csv"));
-    DialogFolders::Remember(DialogFolders::kExport, path, false);
+    const QString path = SaveChooser::Ask(this, tr("Export Face Info"), DialogFolders::kExport, tr("Face Info"), tr("Face Info(*.csv)"));
     if (path.isEmpty())
         return;
     CAlarmQueryCond cond = BuildQueryCond();

@@ -16,6 +16,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
 #include "widgets/customedit.h"
+#include "PictureCheck.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -310,8 +311,15 @@ void FaceLibMemberDlg::ChoosePhoto(const QString& strPath)
         PictureNotes::Explain(PictureNotes::Fault::NotPicture, strPath, kMemberMinPhoto, kMemberMaxPhoto);
         return;
     }
+    const QByteArray data = file.readAll();
+    // A picture cut short still decodes (its missing part grey): refused
+    // here, as the service would refuse it after OK.
+    if (!CPictureCheck::IsWhole(data)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, PictureNotes::Texts::Damaged()));
+        return;
+    }
     m_oCopy.oPic.strFileName = QFileInfo(strPath).fileName();
-    m_oCopy.oPic.baData = file.readAll();
+    m_oCopy.oPic.baData = data;
     ShowPhoto(picture);
 }
 

@@ -70,7 +70,7 @@ bool CopyPrivate(const QString& strSource, const QString& strTarget)
 
 QString WithSuffix(const QString& strPath, const QString& strSuffix)
 {
-    if (strPath.isEmpty() || !QFileInfo(strPath).suffix().isEmpty())
+    if (strPath.isEmpty() || strSuffix.isEmpty() || !QFileInfo(strPath).suffix().isEmpty())
         return strPath;
     return strPath + QLatin1Char('.') + strSuffix;
 }

@@ -50,6 +50,16 @@ QString Texts::Detail(Fault eFault, const QString& strPath, qint64 nMinBytes, qi
     return Rule(nMinBytes, nMaxBytes);
 }
 
+QString Texts::NotPicture()
+{
+    return tr("The file is not a picture.");
+}
+
+QString Texts::Damaged()
+{
+    return tr("The picture is damaged: it is cut short or broken.");
+}
+
 void Explain(Fault eFault, const QString& strPath, qint64 nMinBytes, qint64 nMaxBytes)
 {
     ShowNotice(MSG_KIND_INFO, Texts::Detail(eFault, strPath, nMinBytes, nMaxBytes));

@@ -24,6 +24,11 @@ public:
     static QString Rule(qint64 nMinBytes, qint64 nMaxBytes);
     // The rule, then the file and what is wrong with it.
     static QString Detail(Fault eFault, const QString& strPath, qint64 nMinBytes, qint64 nMaxBytes);
+    // The refusal of a file that holds no picture at all (a text file named
+    // .jpg), and of a picture cut short or broken, which the service would
+    // refuse only once the form is sent.
+    static QString NotPicture();
+    static QString Damaged();
 };
 
 // Posts Detail as an information note.

@@ -11,6 +11,7 @@
 #include "widgets/pop_info.h"
 
 #include "ServiceManager.h"
+#include "framework/savechooser.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -243,10 +244,7 @@ bool HasSearched(bool bAny)
 
 QString AskExportFile(QWidget* pParent, const QString& strCaption, const QString& strName, const QString& strFilter)
 {
-    const QString path = QFileDialog::getSaveFileName(pParent, strCaption,
-                                                      DialogFolders::StartFile(DialogFolders::kExport, strName), strFilter);
-    DialogFolders::Remember(DialogFolders::kExport, path, false);
-    return path;
+    return SaveChooser::Ask(pParent, strCaption, DialogFolders::kExport, strName, strFilter);
 }
 
 QString AskExportFolder(QWidget* pParent, const QString& strCaption)

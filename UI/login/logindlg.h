@@ -64,8 +64,12 @@ public:
     // Runs the cloud device chooser: 0 a device session exists, -1 closed,
     // otherwise the code of the refused device login.
     int ChooseCloudDevice(bool bSwitching);
-    // True for 0; otherwise tells the user why the login failed.
-    static bool CheckLoginResult(int nResult);
+    // True for 0; otherwise tells the user why the login failed. With the
+    // user name tried, a locked account says until when.
+    static bool CheckLoginResult(int nResult, const std::string* pUser = nullptr);
+    // What a refused login or unlock says of an account locked until nUntil
+    // (seconds since 1970; 0 when unknown).
+    static QString LockedOutText(long long nUntil);
 
     // The main window created by the first successful login; null before.
     // The pages side sees the Frame it is (include mainwindow/frame.h);

@@ -18,6 +18,7 @@
 
 #include "SvcConfigIds.h"
 
+#include <QtCore/QDateTime>
 #include <QtWidgets/QLineEdit>
 
 #include <memory>
@@ -29,7 +30,7 @@ namespace {
 bool IsAuthenticationCode(int nCode)
 {
     switch (nCode) {
-    case SVC_ERR_USER_LOCKED: // not told apart from a wrong password
+    case SVC_ERR_USER_LOCKED:
     case SVC_ERR_USER_NOT_FOUND:
     case SVC_ERR_WRONG_USER_OR_PASSWORD:
     case SVC_ERR_WRONG_CREDENTIALS:
@@ -39,7 +40,26 @@ bool IsAuthenticationCode(int nCode)
     }
 }
 
+// Until when an account is locked out (0: it is not, or nobody can say).
+// strUser empty: the session's own.
+long long LockEnd(const std::string& strUser)
+{
+    long long until = 0;
+    CServiceManager* svc = Svc();
+    if (!svc || svc->SessionGetLockEnd(strUser, until) != SVC_OK)
+        return 0;
+    return until;
+}
+
 } // namespace
+
+QString LoginDlg::LockedOutText(long long nUntil)
+{
+    if (nUntil <= 0)
+        return tr("This account is locked after too many incorrect passwords.");
+    const QString when = QDateTime::fromSecsSinceEpoch(nUntil).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return tr("This account is locked until %1 after too many incorrect passwords.").arg(when);
+}
 
 void LoginDlg::on_btnLogin_clicked()
 {
@@ -86,7 +106,13 @@ void LoginDlg::OnTaskFinished(int nResult, TaskThread* pThread)
 {
     if (qobject_cast<UnlockThread*>(pThread)) {
         if (nResult != 0) {
-            MyMessagBox::ShowMessage(MSGBOX_OK, tr("Incorrect password."));
+            // Wrong unlocks count toward the account's lock-out: once it is
+            // locked, the right password is refused too, and that is said.
+            const long long until = IsAuthenticationCode(nResult) ? LockEnd(std::string()) : 0;
+            const QString text = nResult == SVC_ERR_USER_LOCKED || until > 0 ? LockedOutText(until)
+                                 : IsAuthenticationCode(nResult)             ? tr("Incorrect password.")
+                                                                             : TxtErrCode::GetInstance()->GetErrText(nResult);
+            MyMessagBox::ShowMessage(MSGBOX_OK, text);
             return;
         }
         m_pLockCover->Release();
@@ -104,7 +130,7 @@ void LoginDlg::OnTaskFinished(int nResult, TaskThread* pThread)
     if (!login)
         return;
     if (!login->IsCloudLogin()) {
-        if (!CheckLoginResult(nResult))
+        if (!CheckLoginResult(nResult, &m_lastAttempt.strUserName))
             return;
     } else {
         if (nResult != 0) {
@@ -124,12 +150,16 @@ void LoginDlg::OnTaskFinished(int nResult, TaskThread* pThread)
     accept();
 }
 
-bool LoginDlg::CheckLoginResult(int nResult)
+bool LoginDlg::CheckLoginResult(int nResult, const std::string* pUser)
 {
     if (nResult == 0)
         return true;
-    const QString text = IsAuthenticationCode(nResult) ? tr("Incorrect username or password.")
-                                                       : TxtErrCode::GetInstance()->GetErrText(nResult);
+    // A locked account is not a wrong password: it says so and until when
+    // (also when this very attempt locked it).
+    const long long until = pUser && IsAuthenticationCode(nResult) ? LockEnd(*pUser) : 0;
+    const QString text = nResult == SVC_ERR_USER_LOCKED || until > 0 ? LockedOutText(until)
+                         : IsAuthenticationCode(nResult)             ? tr("Incorrect username or password.")
+                                                                     : TxtErrCode::GetInstance()->GetErrText(nResult);
     MyMessagBox::ShowMessage(MSGBOX_OK, text);
     return false;
 }

@@ -13,10 +13,12 @@
 #include "widgets/pop_info.h"
 
 #include "ServiceManager.h"
+#include "PictureCheck.h"
 #include "SvcResult.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QThread>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -186,8 +188,12 @@ void PersonBatchAddDlg::slotBtnAddClicked()
 
 void PersonBatchAddDlg::Refuse(const QString& strPath, int nCode)
 {
+    Refuse(strPath, TxtErrCode::GetInstance()->GetErrText(nCode));
+}
+
+void PersonBatchAddDlg::Refuse(const QString& strPath, const QString& text)
+{
     ++m_nRefused;
-    const QString text = TxtErrCode::GetInstance()->GetErrText(nCode);
     // Among several photos chosen the name tells the user which one.
     if (m_oLook.bNameRefusedFiles)
         ShowNotice(MSG_KIND_ERROR, QStringLiteral("%1: %2").arg(QFileInfo(strPath).fileName(), text));
@@ -214,20 +220,30 @@ void PersonBatchAddDlg::AddPictures(const QStringList& listPath)
             Refuse(path, SVC_ERR_IMPORTED_IMAGE_TOO_LARGE);
             continue;
         }
-        if (info.size() < kMinPhoto) {
-            Refuse(path, SVC_ERR_IMPORTED_IMAGE_TOO_SMALL);
-            continue;
-        }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             Refuse(path, SVC_ERR_IO_FAILED);
             continue;
         }
         const QByteArray bytes = file.readAll();
-        // A file named .jpg that is no JPEG picture (text, a PNG) would only
-        // fail later, as a blank tile.
+        // What the file is comes before how big it is: a small text file
+        // named .jpg is no picture, not a picture too small. A file named
+        // .jpg that is another kind of picture (a PNG) would only fail later,
+        // as a blank tile.
         if (!bytes.startsWith("\xFF\xD8\xFF")) {
-            Refuse(path, SVC_ERR_IMAGE_NOT_JPG);
+            QPixmap probe;
+            if (probe.loadFromData(bytes))
+                Refuse(path, SVC_ERR_IMAGE_NOT_JPG);
+            else
+                Refuse(path, PictureNotes::Texts::NotPicture());
+            continue;
+        }
+        if (!CPictureCheck::IsWhole(bytes)) {
+            Refuse(path, PictureNotes::Texts::Damaged());
+            continue;
+        }
+        if (info.size() < kMinPhoto) {
+            Refuse(path, SVC_ERR_IMPORTED_IMAGE_TOO_SMALL);
             continue;
         }
         m_listPending.append(qMakePair(bytes, info));

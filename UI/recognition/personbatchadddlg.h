@@ -148,6 +148,7 @@ private:
     void RemovePerson(int nTileId);
     bool CollectPersons(std::list<CFaceInfo>& listOut) const;
     void Refuse(const QString& strPath, int nCode);
+    void Refuse(const QString& strPath, const QString& text);
 
     const Look m_oLook;
     // Pictures refused so far, so that a choice with refusals ends with

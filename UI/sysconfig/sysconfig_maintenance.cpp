@@ -7,6 +7,7 @@
 #include "core/txterrcode.h"
 #include "widgets/custombtn.h"
 #include "widgets/pop_info.h"
+#include "framework/savechooser.h"
 
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHBoxLayout>
@@ -73,10 +74,7 @@ void sysConfig_Maintenance::ImportFrom(QString strPath)
 
 void sysConfig_Maintenance::on_btnExport_clicked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save File"),
-                                                      DialogFolders::StartFile(DialogFolders::kExport, QStringLiteral("config_data")),
-                                                      QStringLiteral("*.zip"));
-    DialogFolders::Remember(DialogFolders::kExport, path, false);
+    const QString path = SaveChooser::Ask(this, tr("Save File"), DialogFolders::kExport, QStringLiteral("config_data"), QStringLiteral("*.zip"));
     if (!path.isEmpty())
         ExportTo(path);
 }

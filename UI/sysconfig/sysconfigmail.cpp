@@ -152,6 +152,11 @@ QString SysConfigMail::AddressFault(QWidget** ppField) const
 {
     if (m_nReadRc != SVC_OK)
         return QString(); // saves nothing, so nothing to check
+    return TypedAddressFault(ppField);
+}
+
+QString SysConfigMail::TypedAddressFault(QWidget** ppField) const
+{
     struct Field
     {
         CustomEdit* pEdit;
@@ -178,6 +183,11 @@ bool SysConfigMail::CheckInput()
 {
     QWidget* field = nullptr;
     const QString fault = AddressFault(&field);
+    return PostFault(fault, field);
+}
+
+bool SysConfigMail::PostFault(const QString& fault, QWidget* field)
+{
     if (fault.isEmpty())
         return true;
     PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, fault));
@@ -242,7 +252,11 @@ bool SysConfigMail::CheckTestInput()
 
 void SysConfigMail::on_btnSend_clicked()
 {
-    if (!CheckTestInput())
+    // A test mail goes only where Apply would let the account send: the
+    // same checks first, with the same notes.
+    QWidget* field = nullptr;
+    const QString fault = TypedAddressFault(&field);
+    if (!PostFault(fault, field) || !CheckTestInput())
         return;
     for (CustomEdit* recipient : {Receiver1, Receiver2, Receiver3})
         if (!recipient->text().isEmpty())

@@ -52,6 +52,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // AddressFault whether or not the page was read.
+    QString TypedAddressFault(QWidget** ppField) const;
+    // Posts a fault and gives its field the focus: false when there is one.
+    static bool PostFault(const QString& fault, QWidget* field);
     bool CheckTestInput();
     void SendTestMail(const QString& strAddress);
     // The account as the controls hold it.

@@ -21,6 +21,7 @@
 #include "widgets/custombtn.h"
 
 #include "CommonUtil.h"
+#include "recognition/duplicatetext.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -337,6 +338,8 @@ bool VehicleImportBackground::SubmitLines(std::vector<Line>& listLines)
         }
         if (r->nResult == SVC_OK)
             added.append(r->lId);
+        else if (r->nResult == SVC_ERR_NAME_EXISTS)
+            emit show_error_msg(line.oVehicle, DuplicateText::Plate(QString::fromStdString(line.oVehicle.strPlateNo)));
         else
             emit show_error_msg(line.oVehicle, TxtErrCode::GetInstance()->GetErrText(r->nResult));
     }

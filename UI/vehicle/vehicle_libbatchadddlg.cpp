@@ -17,6 +17,7 @@
 #include "widgets/custombtn.h"
 
 #include "CommonUtil.h"
+#include "recognition/duplicatetext.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -228,6 +229,10 @@ bool VehicleLibBatchAddDlg::Save()
     if (m_nMode == kModeEdit) {
         vehicle.lVehicleId = m_lVehicleId;
         const int rc = svc ? svc->VehicleEditMemberInfo(vehicle) : kSvcMissing;
+        if (rc == SVC_ERR_NAME_EXISTS) {
+            ShowNotice(MSG_KIND_ERROR, DuplicateText::Plate(QString::fromStdString(vehicle.strPlateNo)));
+            return false;
+        }
         if (rc != SVC_OK) {
             ShowSvcError(rc);
             return false;
@@ -247,7 +252,9 @@ bool VehicleLibBatchAddDlg::Save()
     // A refused vehicle is said so and stays in the form (not only a full
     // library): a plate the service does not take is typed again.
     if (results.front().nResult != SVC_OK) {
-        ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(results.front().nResult));
+        const int code = results.front().nResult;
+        ShowNotice(MSG_KIND_ERROR, code == SVC_ERR_NAME_EXISTS ? DuplicateText::Plate(QString::fromStdString(vehicle.strPlateNo))
+                                                               : TxtErrCode::GetInstance()->GetErrText(code));
         return false;
     }
     return true;

@@ -12,8 +12,8 @@
 #include "core/txterrcode.h"
 #include "framework/csvwriter.h"
 #include "framework/filenames.h"
+#include "framework/savechooser.h"
 
-#include <QtWidgets/QFileDialog>
 
 namespace {
 
@@ -57,12 +57,9 @@ bool VehicleLibForm::WriteTemplate(const QString& strPath, QString& strError)
 
 void VehicleLibForm::on_btnDownload_clicked()
 {
-    const QString path = FileNames::WithSuffix(QFileDialog::getSaveFileName(this, tr("Download Template"),
-                                                      DialogFolders::StartFile(DialogFolders::kExport, QStringLiteral("Template")),
-                                                      tr("Template File(*.csv)")), QStringLiteral("csv"));
+    const QString path = SaveChooser::Ask(this, tr("Download Template"), DialogFolders::kExport, QStringLiteral("Template"), tr("Template File(*.csv)"));
     if (path.isEmpty())
         return;
-    DialogFolders::Remember(DialogFolders::kExport, path, false);
     QString error;
     if (!WriteTemplate(path, error)) {
         ShowNotice(MSG_KIND_ERROR, tr("Failed to open file."));
@@ -73,12 +70,9 @@ void VehicleLibForm::on_btnDownload_clicked()
 
 void VehicleLibForm::on_btnBatchExport_clicked()
 {
-    const QString path = FileNames::WithSuffix(QFileDialog::getSaveFileName(this, tr("Export Vehicle Info"),
-                                                      DialogFolders::StartFile(DialogFolders::kExport, tr("Vehicle Info")),
-                                                      tr("Vehicle Info(*.csv)")), QStringLiteral("csv"));
+    const QString path = SaveChooser::Ask(this, tr("Export Vehicle Info"), DialogFolders::kExport, tr("Vehicle Info"), tr("Vehicle Info(*.csv)"));
     if (path.isEmpty())
         return;
-    DialogFolders::Remember(DialogFolders::kExport, path, false);
     CAlarmQueryCond cond;
     BuildQueryCond(cond);
     cond.nPageSize = 1;

@@ -78,6 +78,10 @@ public:
     int GetUiCapability(int nCapability); // @value non-zero = the module exists @none 0
     int SessionSetCallBack();
     int SessionUnlock(const std::string& strPassword);
+    // Until when the account strUser (empty: the session's user) is locked
+    // out after too many wrong passwords, in seconds since 1970; 0 when it
+    // is not (also for a name no account has).
+    int SessionGetLockEnd(const std::string& strUser, long long& nUntil);
     // The open session's id, 0 while nobody is logged in: work a session
     // starts on a thread of its own claims the thread for it.
     int SessionGetId(long long& nSession);

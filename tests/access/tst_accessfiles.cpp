@@ -337,6 +337,39 @@ private slots:
         const QString text = TxtErrCode::GetInstance()->GetErrText(code);
         QCOMPARE(failures.at(1).last(), picture.isEmpty() ? text : QStringLiteral("%1 (picture: %2)").arg(text, picture));
     }
+
+    // A No. another person of the library has is named in the failure
+    // records, with the library, not called a name that exists.
+    void aTakenNumberIsNamedInTheFailureRecords()
+    {
+        QTemporaryDir root;
+        QStringList header;
+        for (int id : AccessFaceLibForm::GetTemplateCols())
+            header << AccessFaceLibForm::GetTemplateColText(id);
+        auto csv = [&](const QString& strFile, const QString& strLine) {
+            const QString path = root.filePath(strFile);
+            QFile f(path);
+            f.open(QIODevice::WriteOnly);
+            f.write((header.join(QLatin1Char(',')) + QLatin1Char('\n') + strLine + QLatin1Char('\n')).toUtf8());
+            return path;
+        };
+        {
+            QFile photo(root.filePath(QStringLiteral("face.jpg")));
+            QVERIFY(photo.open(QIODevice::WriteOnly));
+            photo.write(Photo(3));
+        }
+        const long long lib = NewLibrary(QStringLiteral("Night Shift"));
+        ImportAccessBackground worker(0, AccessFaceLibForm::GetTemplateCols());
+        worker.m_listLibId = {lib};
+        QVERIFY(worker.ImportFile(csv(QStringLiteral("first.csv"), QStringLiteral("Ann,E0001,,,,face.jpg"))));
+        QCOMPARE(Persons(lib).size(), 1);
+        QFile::remove(ImportAccessBackground::FailureRecordsPath());
+        QVERIFY(worker.ImportFile(csv(QStringLiteral("again.csv"), QStringLiteral("Bob,E0001,,,,face.jpg"))));
+        QCOMPARE(Persons(lib).size(), 1);
+        const QList<QStringList> failures = ReadCsv(ImportAccessBackground::FailureRecordsPath());
+        QCOMPARE(failures.size(), 2);
+        QCOMPARE(failures.at(1).last(), QStringLiteral("The No. \"E0001\" is already taken in \"Night Shift\"."));
+    }
 };
 
 CORVANE_TEST(TestAccessFiles)

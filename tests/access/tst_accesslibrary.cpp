@@ -79,12 +79,19 @@ CFaceInfo Person(const QString& strName, const QString& strNo)
     return f;
 }
 
+// A whole JPEG padded with zero bytes to exactly nBytes (padding after the
+// picture's end is allowed; a JPEG cut short is not).
 QByteArray FileOfSize(int nBytes)
 {
-    QByteArray data(nBytes, '\0');
-    data[0] = '\xFF';
-    data[1] = '\xD8';
-    data[2] = '\xFF';
+    QImage image(120, 150, QImage::Format_RGB32);
+    image.fill(QColor(90, 120, 60));
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    buffer.close();
+    if (data.size() < nBytes)
+        data.append(QByteArray(nBytes - data.size(), '\0'));
     return data;
 }
 

@@ -231,6 +231,43 @@ private slots:
         QCOMPARE(perm.listGroup.first().lGroupId, groups[1].lGroupId);
     }
 
+    // A text the service would refuse after the last step is refused in
+    // step 1, naming the field and why; the step stays, nothing is added.
+    void aRefusedCharacterIsNamedWithItsField_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("idNo");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("reversed name") << QStringLiteral("Eve\u202Egpj.exe") << QStringLiteral("E1")
+                                       << "Visitor's Name cannot contain control or text-direction characters (U+202E).";
+        QTest::newRow("isolate in the ID number") << QStringLiteral("Eve") << QStringLiteral("E\u20661")
+                                                  << "ID No. cannot contain control or text-direction characters (U+2066).";
+        QTest::newRow("tab in the name") << QStringLiteral("Eve\tAdams") << QStringLiteral("E1")
+                                         << "Visitor's Name cannot contain control or text-direction characters (U+0009).";
+    }
+    void aRefusedCharacterIsNamedWithItsField()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, idNo);
+        QFETCH(QString, note);
+        AccessCtrlVisitorAppointDetail w;
+        w.show();
+        const unsigned int before = RegisterCount();
+        w.BasicForm()->NameEdit()->setText(name);
+        w.BasicForm()->IdNumberEdit()->setText(idNo);
+        w.NextButton()->click();
+        QTRY_VERIFY2(notes.contains(note), qPrintable(notes.join(QLatin1Char('|'))));
+        QVERIFY(w.BasicForm()->isVisible());
+        QVERIFY(!w.PermissionForm()->isVisible());
+        QCOMPARE(RegisterCount(), before);
+        // The service's own rule is the same one.
+        CAcsPersonInfo person;
+        person.strName = name.toStdString();
+        person.strIdNo = idNo.toStdString();
+        person.nGender = 1;
+        QVERIFY(vsvc()->AcsAddPersonInfo(person) != 0);
+    }
+
     // The permission call fails after the add: the wizard stays open with
     // the error, and the second OK completes that visitor, not a new one.
     void secondOkCompletesTheSameVisitor()

@@ -80,6 +80,24 @@ QByteArray MemberUiJpeg(int nBytes)
     return bytes;
 }
 
+// A JPEG of noise (about 60 KB) cut to its first half: its header reads
+// and it decodes, the missing half grey.
+QByteArray MemberUiCutJpeg()
+{
+    QImage image(300, 300, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixel(x, y, seed >> 8);
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes.left(bytes.size() / 2);
+}
+
 QString MemberUiFile(const QTemporaryDir& dir, const QString& strName, int nBytes)
 {
     const QString path = dir.filePath(strName);
@@ -377,6 +395,22 @@ private slots:
                 QCOMPARE(out.oPic.strFileName, QStringLiteral("p%1.jpg").arg(s.bytes));
         }
 
+        // Cut short, it is refused when picked, said damaged; the photo
+        // taken before stays.
+        const QString cut = dir.filePath(QStringLiteral("cut.jpg"));
+        {
+            QFile f(cut);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray half = MemberUiCutJpeg();
+            QVERIFY(half.size() > 10240 && !QImage::fromData(half).isNull());
+            f.write(half);
+        }
+        watch.notes.clear();
+        dlg.ChoosePhoto(cut);
+        QVERIFY(watch.Noted(QStringLiteral("The picture is damaged: it is cut short or broken.")));
+        QVERIFY(dlg.GetFaceInfo(out));
+        QCOMPARE(out.oPic.strFileName, QStringLiteral("p524288.jpg"));
+
         // In use: the note, everything disabled, Close instead of Finish.
         CFaceInfo used;
         used.strName = "Bo";
@@ -439,11 +473,25 @@ private slots:
             QVERIFY(p.open(QIODevice::Append));
             p.write(QByteArray(12000, '\0'));
         }
-        dlg.AddPictures(files + QStringList{text, png});
+        // A text file too small for a photo is still no picture first; a
+        // JPEG cut short is damaged, whatever its size.
+        const QString tiny = dir.filePath(QStringLiteral("tiny.jpg"));
+        const QString cut = dir.filePath(QStringLiteral("cut.jpg"));
+        {
+            QFile t(tiny);
+            QVERIFY(t.open(QIODevice::WriteOnly));
+            t.write("hello");
+            QFile c(cut);
+            QVERIFY(c.open(QIODevice::WriteOnly));
+            c.write(MemberUiCutJpeg());
+        }
+        dlg.AddPictures(files + QStringList{text, png, tiny, cut});
         QCOMPARE(dlg.Persons().size(), 5);
         QVERIFY(watch.Noted(QStringLiteral("f10239.jpg: The imported image is too small.")));
         QVERIFY(watch.Noted(QStringLiteral("f524289.jpg: The imported image is too large.")));
-        QVERIFY(watch.Noted(QStringLiteral("notes.jpg: Invalid image format. Only JPG is allowed.")));
+        QVERIFY(watch.Noted(QStringLiteral("notes.jpg: The file is not a picture.")));
+        QVERIFY(watch.Noted(QStringLiteral("tiny.jpg: The file is not a picture.")));
+        QVERIFY(watch.Noted(QStringLiteral("cut.jpg: The picture is damaged: it is cut short or broken.")));
         QVERIFY(watch.Noted(QStringLiteral("shot.jpg: Invalid image format. Only JPG is allowed.")));
         QVERIFY(dlg.SelectAll()->findChild<QCheckBox*>()->isEnabled());
 

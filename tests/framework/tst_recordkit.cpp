@@ -9,6 +9,7 @@
 #include "core/notice.h"
 #include "framework/progressbardialog.h"
 #include "framework/recordkit.h"
+#include "framework/savechooser.h"
 #include "framework/superexportthread.h"
 #include "widgets/pop_info.h"
 
@@ -19,6 +20,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
 #include <QtTest/QtTest>
 
 #include <atomic>
@@ -219,6 +221,92 @@ private slots:
         AnswerFileDialog(&openedIn, QString());
         RecordKit::AskExportFile(&page, QStringLiteral("Export"), QStringLiteral("Records"), QStringLiteral("*.csv"));
         QCOMPARE(openedIn, QDir::cleanPath(chosen.path()));
+    }
+
+    // Every export and archive is saved through one chooser: a name typed
+    // without an extension gets the chosen type's, one typed is kept.
+    void aNameTypedBareGetsTheChosenTypesExtension_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("face alarms") << "Alarm Records(*.csv)" << "FA" << "FA.csv";
+        QTest::newRow("access persons") << "Access Control Person Info(*.csv)" << "AccEmp" << "AccEmp.csv";
+        QTest::newRow("operation log") << "log (*.csv)" << "oplog-all" << "oplog-all.csv";
+        QTest::newRow("configuration archive") << "*.zip" << "config_data" << "config_data.zip";
+        QTest::newRow("extension typed") << "log (*.csv)" << "oplog.csv" << "oplog.csv";
+        QTest::newRow("another extension typed") << "log (*.csv)" << "oplog.txt" << "oplog.txt";
+    }
+    void aNameTypedBareGetsTheChosenTypesExtension()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QWidget page;
+        QTemporaryDir dir;
+        QString openedIn;
+        AnswerFileDialog(&openedIn, QDir(dir.path()).filePath(typed));
+        const QString path = RecordKit::AskExportFile(&page, QStringLiteral("Export"), QStringLiteral("Records"), filter);
+        QCOMPARE(QFileInfo(path).absoluteFilePath(), QFileInfo(QDir(dir.path()).filePath(saved)).absoluteFilePath());
+    }
+
+    void filterSuffixes_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("named") << "Face Info(*.csv)" << "csv";
+        QTest::newRow("bare") << "*.zip" << "zip";
+        QTest::newRow("several patterns: the first") << "Images (*.jpg *.png)" << "jpg";
+        QTest::newRow("any file") << "All (*)" << "";
+    }
+    void filterSuffixes()
+    {
+        QFETCH(QString, filter);
+        QTEST(SaveChooser::FilterSuffix(filter), "suffix");
+    }
+
+    // The file the chooser would replace is the one it asks about: "FA"
+    // typed where "FA.csv" is asks first, and No leaves the file alone.
+    void replacingTheSuffixedFileIsAsked()
+    {
+        QWidget page;
+        QTemporaryDir dir;
+        const QString existing = QDir(dir.path()).filePath(QStringLiteral("FA.csv"));
+        {
+            QFile f(existing);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("kept");
+        }
+        QString question;
+        auto* timer = new QTimer(&page);
+        timer->setInterval(20);
+        bool typed = false;
+        connect(timer, &QTimer::timeout, timer, [timer, &question, &dir, &typed] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                question = box->text();
+                box->button(QMessageBox::No)->click();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                if (!question.isEmpty()) {
+                    timer->stop();
+                    dialog->reject();
+                    return;
+                }
+                if (typed)
+                    return;
+                typed = true;
+                if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    edit->setText(QDir(dir.path()).filePath(QStringLiteral("FA")));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        });
+        timer->start();
+        QCOMPARE(RecordKit::AskExportFile(&page, QStringLiteral("Export"), QStringLiteral("Records"), QStringLiteral("Alarm(*.csv)")),
+                 QString());
+        QVERIFY2(question.contains(QStringLiteral("FA.csv")), qPrintable(question));
+        QFile f(existing);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("kept"));
     }
 
     void nothingToExportSaysSo()

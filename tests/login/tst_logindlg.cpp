@@ -11,6 +11,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QThread>
+#include <QtCore/QDateTime>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
@@ -74,7 +76,7 @@ private slots:
         QTest::newRow("empty user name") << "" << "x" << 0 << "Please enter the username.";
         QTest::newRow("wrong password") << "admin" << "nope" << 0 << wrong;
         QTest::newRow("unknown user") << "ghost" << "x" << 0 << wrong;
-        QTest::newRow("locked account") << "admin" << "x" << 2059 << wrong;
+        QTest::newRow("locked account") << "admin" << "x" << 2059 << "This account is locked after too many incorrect passwords.";
         QTest::newRow("server unreachable") << "admin" << "x" << 5093 << "Network Disconnected.";
         QTest::newRow("store failure") << "admin" << "x" << 1001 << "Failed to operate database.";
         QTest::newRow("second session") << "admin" << "x" << 12 << "Each process allows only one user to log in.";
@@ -307,6 +309,58 @@ private slots:
         QVERIFY(Covers(&late).isEmpty());
         QVERIFY(main->isVisible());
         QVERIFY(LoggedIn());
+    }
+
+    // Five wrong passwords lock the account for ten minutes: the attempt
+    // that locks it and every one after it, the right password too, say it
+    // is locked and until when, at login and at unlock alike.
+    void aLockedAccountSaysUntilWhen_data()
+    {
+        QTest::addColumn<bool>("unlock");
+        QTest::newRow("login") << false;
+        QTest::newRow("unlock") << true;
+    }
+    void aLockedAccountSaysUntilWhen()
+    {
+        QFETCH(bool, unlock);
+        const QString user = unlock ? QStringLiteral("admin") : QStringLiteral("manager");
+        if (unlock) {
+            LogInAsAdmin();
+            m_dlg->Relogin(3, -1);
+            QVERIFY(m_dlg->IsLocked());
+        }
+        auto attempt = [&](const QString& password) {
+            m_boxes.texts.clear();
+            if (unlock) {
+                PasswordEdit(m_dlg)->setText(password);
+                QTest::keyClick(m_dlg, Qt::Key_Return);
+            } else {
+                TypeAndLogin(m_dlg, user, password);
+            }
+            return QTest::qWaitFor([&] { return !m_boxes.texts.isEmpty() && !m_dlg->IsTaskRunning(); }, 20000);
+        };
+        const QString wrong = unlock ? QStringLiteral("Incorrect password.") : QStringLiteral("Incorrect username or password.");
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(attempt(QStringLiteral("wrong")));
+            QCOMPARE(m_boxes.texts, QStringList{wrong});
+        }
+        const QRegularExpression locked(
+            QStringLiteral("^This account is locked until (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d) after too many incorrect passwords\\.$"));
+        // The fifth wrong password locks the account: ten minutes from then.
+        const QDateTime before = QDateTime::currentDateTime();
+        QVERIFY(attempt(QStringLiteral("wrong")));
+        const QDateTime after = QDateTime::currentDateTime();
+        QCOMPARE(m_boxes.texts.size(), 1);
+        const QString said = m_boxes.texts.first();
+        const QRegularExpressionMatch m = locked.match(said);
+        QVERIFY2(m.hasMatch(), qPrintable(said));
+        const QDateTime until = QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QVERIFY2(until >= before.addSecs(599) && until <= after.addSecs(601), qPrintable(m.captured(1)));
+        // The right password now is not called wrong.
+        QVERIFY(attempt(PasswordOf(unlock ? "admin" : "manager")));
+        QCOMPARE(m_boxes.texts, QStringList{said});
+        QVERIFY(m_dlg->isVisible());
+        QCOMPARE(m_dlg->IsLocked(), unlock);
     }
 
     // While the switch-user login is up the main window stays, covered: it

@@ -155,7 +155,9 @@ private slots:
     void returnLogsInFromEveryControl()
     {
         QVERIFY(OpenDialog(std::string()));
-        Type(QStringLiteral("admin"));
+        // A name no account has: a real account would be locked out after
+        // five wrong passwords, and say so.
+        Type(QStringLiteral("nobody"));
         Press(Qt::Key_Tab);
         Type(QStringLiteral("wrong"));
         const QString start = FocusName();
@@ -176,7 +178,7 @@ private slots:
         QCOMPARE(walked.join(QStringLiteral(" > ")),
                  QStringLiteral("lineEdit_Pwd > checkRemPsw > checkAutoLogin > btnLogin > LoginCloseBtn > cbxLanguage > lineEdit_UserName"));
         // What was typed is still there.
-        QCOMPARE(UserEdit(m_dlg)->text(), QStringLiteral("admin"));
+        QCOMPARE(UserEdit(m_dlg)->text(), QStringLiteral("nobody"));
     }
 };
 

@@ -223,17 +223,60 @@ private slots:
 
     void secretsInAnImportAreSealed()
     {
-        Stage("{\"format\":\"corvane-config\",\"version\":1,\"records\":{\"100\":{\"user\":\"operator\",\"savePassword\":1,"
-              "\"password\":\"imp0rted-Secret\"}}}");
+        Stage("{\"format\":\"corvane-config\",\"version\":1,\"records\":{\"202\":{\"server\":\"smtp.example.org\","
+              "\"authentication\":1,\"user\":\"ops\",\"password\":\"imp0rted-Secret\"}}}");
         QCOMPARE(svc()->TakeImportCfgEffect(), 0);
-        CStartupParam startup;
-        QCOMPARE(SimControl::ReadStartupRecord(startup), 0);
-        QCOMPARE(startup.strPassword, std::string("imp0rted-Secret"));
-        QCOMPARE(startup.strUser, std::string("operator"));
-        Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT json FROM sys_config WHERE id=100");
+        Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT json FROM sys_config WHERE id=202");
         QVERIFY(st.Step());
         QVERIFY(!st.Blob(0).contains("imp0rted-Secret"));
         QVERIFY(st.Blob(0).contains("\"password\":\"v1:"));
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        CEmailParam mail;
+        QCOMPARE(svc()->GetSysConfig(202, &mail), 0);
+        QCOMPARE(mail.strUser, std::string("ops"));
+        QVERIFY(!mail.strPassword.empty()); // kept, shown only as its stand-in
+    }
+
+    // An archive cannot plant a login: who logs in where, by itself or with a
+    // saved password, stays this machine's; the rest of the record comes in.
+    void anImportKeepsTheLoginOfThisMachine_data()
+    {
+        QTest::addColumn<bool>("storedBefore");
+        QTest::newRow("a login stored here") << true;
+        QTest::newRow("nothing stored here yet") << false;
+    }
+    void anImportKeepsTheLoginOfThisMachine()
+    {
+        QFETCH(bool, storedBefore);
+        CStartupParam local;
+        if (storedBefore) {
+            local.nSavePassword = 1;
+            local.strServer = "192.0.2.10";
+            local.nPort = 9100;
+            local.strUser = "operator";
+            local.strPassword = "l0cal-Secret";
+            QCOMPARE(SimControl::StoreStartupRecord(local), 0);
+        } else {
+            QCOMPARE(SimControl::ReadStartupRecord(local), 0); // the defaults
+        }
+        Stage("{\"format\":\"corvane-config\",\"version\":1,\"records\":{\"100\":{\"autoLogin\":1,\"savePassword\":1,"
+              "\"server\":\"10.66.6.6\",\"port\":9000,\"user\":\"admin\",\"password\":\"pl4nted-Secret\","
+              "\"osAutoLogin\":1,\"osUser\":\"kiosk\",\"osPassword\":\"0s-Planted\",\"cloudLogin\":1,\"cloudUser\":\"x\","
+              "\"cloudPassword\":\"cl0ud-Planted\",\"screenRestore\":0}}}");
+        QCOMPARE(svc()->TakeImportCfgEffect(), 0);
+        CStartupParam after;
+        QCOMPARE(SimControl::ReadStartupRecord(after), 0);
+        QCOMPARE(after.nAutoLogin, local.nAutoLogin);
+        QCOMPARE(after.nSavePassword, local.nSavePassword);
+        QCOMPARE(after.strServer, local.strServer);
+        QCOMPARE(after.nPort, local.nPort);
+        QCOMPARE(after.strUser, local.strUser);
+        QCOMPARE(after.strPassword, local.strPassword);
+        QCOMPARE(after.nOsAutoLogin, local.nOsAutoLogin);
+        QCOMPARE(after.strOsPassword, local.strOsPassword);
+        QCOMPARE(after.nCloudLogin, local.nCloudLogin);
+        QCOMPARE(after.strCloudPassword, local.strCloudPassword);
+        QCOMPARE(after.nScreenRestore, 0);
     }
 
     // Only a regular file is read: a pipe named like the import would hang

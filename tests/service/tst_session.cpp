@@ -7,6 +7,7 @@
 #include "core/Store.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QDateTime>
 #include <QtTest/QtTest>
 
 #include <sqlite3.h>
@@ -284,8 +285,35 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QCOMPARE(svc()->SessionLogin("manager", "wrong", 0), 5013);
         QCOMPARE(svc()->SessionLogin("manager", TestEnv::PasswordOf("manager"), 0), 2059);
+        // Until when is asked by name before login: ten minutes from now.
+        long long until = -1;
+        const long long now = QDateTime::currentSecsSinceEpoch();
+        QCOMPARE(svc()->SessionGetLockEnd("MANAGER", until), 0);
+        QVERIFY2(until >= now + 595 && until <= now + 600, qPrintable(QString::number(until - now)));
+        for (const char* name : {"operator", "ghost", ""}) {
+            QCOMPARE(svc()->SessionGetLockEnd(name, until), 0);
+            QCOMPARE(until, 0LL);
+        }
         // Other users are not affected.
         QCOMPARE(svc()->SessionLogin("operator", TestEnv::PasswordOf("operator"), 0), 0);
+    }
+
+    // Wrong unlock passwords count toward the same lock-out, which the
+    // session's user can then be told about.
+    void failedUnlocksLockTheSessionsAccount()
+    {
+        QCOMPARE(TestEnv::Login("manager"), 0);
+        long long until = -1;
+        QCOMPARE(svc()->SessionGetLockEnd("", until), 0);
+        QCOMPARE(until, 0LL);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(svc()->SessionUnlock("wrong"), 5013);
+        QCOMPARE(svc()->SessionUnlock(TestEnv::PasswordOf("manager")), 2059);
+        QCOMPARE(svc()->SessionGetLockEnd("", until), 0);
+        QVERIFY(until > QDateTime::currentSecsSinceEpoch());
+        svc()->SessionLogout();
+        QCOMPARE(svc()->SessionGetLockEnd("manager", until), 0);
+        QVERIFY(until > QDateTime::currentSecsSinceEpoch());
     }
 
     void passwordsAreNeitherStoredNorLoggedInClear()

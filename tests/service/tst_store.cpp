@@ -240,6 +240,75 @@ private slots:
             QFile::remove(data + f);
     }
 
+    // A store that lost its contents is no new site: an emptied or cut file
+    // is set aside and said, like a damaged one. An empty file with no sign
+    // of a store beside it is a new one.
+    void emptiedOrCutStoreIsSetAside_data()
+    {
+        QTest::addColumn<qint64>("keep");        // bytes the main file keeps; -1: half
+        QTest::addColumn<QStringList>("remove"); // signs of a store taken away first
+        QTest::addColumn<QByteArray>("wal");     // written as the WAL when not empty
+        QTest::addColumn<bool>("damaged");
+        const QStringList signs{QStringLiteral("key.bin"), QStringLiteral("svc.db.clean"), QStringLiteral("svc.db-wal")};
+        QTest::newRow("emptied after a clean close") << qint64(0) << QStringList() << QByteArray() << true;
+        QTest::newRow("emptied, its key beside it") << qint64(0) << QStringList{QStringLiteral("svc.db.clean")} << QByteArray() << true;
+        QTest::newRow("emptied, a WAL beside it") << qint64(0) << signs << QByteArray("left by a killed writer") << true;
+        QTest::newRow("cut in half") << qint64(-1) << QStringList() << QByteArray() << true;
+        QTest::newRow("empty file, no store was here") << qint64(0) << signs << QByteArray() << false;
+    }
+    void emptiedOrCutStoreIsSetAside()
+    {
+        QFETCH(qint64, keep);
+        QFETCH(QStringList, remove);
+        QFETCH(QByteArray, wal);
+        QFETCH(bool, damaged);
+        const QString data = TestEnv::DataDir();
+        CStartupParam startup;
+        startup.nPort = 4545;
+        QCOMPARE(SimControl::StoreStartupRecord(startup), 0);
+        svc()->CleanupService();
+        QVERIFY(QFile::exists(data + QStringLiteral("key.bin")));
+        QVERIFY(QFile::exists(data + QStringLiteral("svc.db.clean")));
+        for (const QString& name : remove) {
+            QFile::remove(data + name);
+            QVERIFY(!QFile::exists(data + name));
+        }
+        {
+            QFile db(data + QStringLiteral("svc.db"));
+            QVERIFY(db.resize(keep < 0 ? db.size() / 2 : keep));
+            if (!wal.isEmpty()) {
+                QFile log(data + QStringLiteral("svc.db-wal"));
+                QVERIFY(log.open(QIODevice::WriteOnly));
+                log.write(wal);
+            }
+        }
+        const long long now = 1900000200;
+        SimControl::SetClock(now);
+        const int started = svc()->StartupService();
+        SimControl::SetClock(0);
+        const CStartupReport report = CStartupReport::Get();
+        const QString aside = data + QStringLiteral("svc.db.corrupt-%1").arg(now);
+        if (!damaged) {
+            QCOMPARE(started, 0);
+            QVERIFY(!QFile::exists(aside));
+            QVERIFY(report.strStoreSetAside.empty());
+            return;
+        }
+        QCOMPARE(started, 1001);
+        QVERIFY(QFile::exists(aside));
+        if (!wal.isEmpty())
+            QVERIFY(QFile::exists(aside + QStringLiteral("-wal")));
+        QVERIFY(!QFile::exists(data + QStringLiteral("svc.db")));
+        QCOMPARE(report.nStage, int(STARTUP_STAGE_STORE));
+        QCOMPARE(QString::fromStdString(report.strStoreSetAside), aside);
+        QVERIFY(!report.bSetAsideFailed);
+        // Refused for the rest of this run, never built afresh over it.
+        QCOMPARE(svc()->StartupService(), 1001);
+        QVERIFY(!QFile::exists(data + QStringLiteral("svc.db")));
+        for (const QString& f : QDir(data).entryList({QStringLiteral("svc.db.corrupt-*")}))
+            QFile::remove(data + f);
+    }
+
     // A healthy store that cannot be used now (its shared memory unusable, as
     // on a full disk or a read-only folder) answers 1000 and is left alone.
     void unusableStoreIsLeftUntouched()

@@ -635,6 +635,54 @@ private slots:
         QVERIFY(after == before);
     }
 
+    // The test mail is checked as Apply checks the page, first and with the
+    // same note: nothing goes out, not even to the recipients that hold.
+    void testMailIsRefusedWhereApplyRefuses_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("server with a port and a path")
+            << "SMTPSvr" << "smtp.mailhost.example:587/x"
+            << "SMTP Server: \"smtp.mailhost.example:587/x\" is not a server name or IP address.";
+        QTest::newRow("recipient that is no mailbox") << "Receiver2" << "a/b:c@d"
+                                                      << "Recipient2: \"a/b:c@d\" is not an e-mail address (name@example.com).";
+        QTest::newRow("sender that is no mailbox") << "Sender" << "ops"
+                                                   << "Sender: \"ops\" is not an e-mail address (name@example.com).";
+    }
+    void testMailIsRefusedWhereApplyRefuses()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        m_notes.clear();
+        SysConfigDlg dlg(SYSCFG_PAGE_EMAIL, nullptr);
+        dlg.show();
+        auto* mail = PageOf<SysConfigMail>(dlg, SYSCFG_PAGE_EMAIL);
+        mail->SMTPSvr->setText(QStringLiteral("smtp.example.org"));
+        mail->Sender->setText(QStringLiteral("ops@example.org"));
+        mail->Receiver1->setText(QStringLiteral("boss@example.org"));
+        auto* edit = mail->findChild<CustomEdit*>(field);
+        QVERIFY(edit);
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        const size_t before = SimControl::Outbox().size();
+        mail->on_btnSend_clicked();
+        QTRY_VERIFY(m_notes.contains(refusal));
+        QCOMPARE(SimControl::Outbox().size(), before);
+        QTRY_COMPARE(dlg.focusWidget(), static_cast<QWidget*>(edit));
+        // Apply says the same of the same field.
+        m_notes.clear();
+        dlg.on_btnApply_clicked();
+        QTRY_VERIFY(m_notes.contains(refusal));
+        // Mended, the same page sends.
+        edit->setText(field == QLatin1String("SMTPSvr") ? QStringLiteral("smtp.example.org") : QStringLiteral("guard@example.org"));
+        mail->on_btnSend_clicked();
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("Successfully sent mail to [boss@example.org].")));
+        QVERIFY(SimControl::Outbox().size() > before);
+    }
+
     // A chosen .wav named like another file of the sound folder is copied
     // under a name of its own, never dropped; one already there is kept.
     void wavFilesAreCopiedUnderTheirOwnName()

@@ -725,6 +725,14 @@ private slots:
         QVERIFY(watch.Noted("Invalid No."));
         QCOMPARE(dlg.Plate()->PlateEdit()->text(), QStringLiteral("K-1"));
         QCOMPARE(Members(lib), 1);
+
+        // A plate another vehicle has is named as the duplicate, not as a name.
+        VehicleLibBatchAddDlg again(CVehicleInfo(), 1, lib);
+        QTest::keyClicks(again.Plate()->PlateEdit(), "k7788");
+        QVERIFY(!again.Save());
+        QVERIFY(watch.Noted(QStringLiteral("The plate No. \"京K7788\" is already taken by another vehicle.")));
+        QVERIFY(!watch.notes.contains(QStringLiteral("The name already exists.")));
+        QCOMPARE(Members(lib), 1);
     }
 
     void photoSizeRule()
@@ -1014,11 +1022,14 @@ private slots:
         const QString csv = dir.filePath("twice.csv");
         QVERIFY(WriteFile(csv, (VehicleLibForm::GetTemplateColTitle(0) + ",\nHAND1,\nNEW1,\nNEW2,\nNEW1,\n").toUtf8()));
         const long long lib = NewLibrary("Twice");
-        QCOMPARE(Import(lib, csv), (QStringList{"HAND1: The name already exists.", "NEW1: The name already exists."}));
+        // The duplicate is named as what it is: a plate, not a name.
+        auto taken = [](const char* szPlate) {
+            return QStringLiteral("%1: The plate No. \"%1\" is already taken by another vehicle.").arg(QLatin1String(szPlate));
+        };
+        QCOMPARE(Import(lib, csv), (QStringList{taken("HAND1"), taken("NEW1")}));
         QCOMPARE(Members(1), before + 2);
         QCOMPARE(Members(lib), 2);
-        QCOMPARE(Import(lib, csv), (QStringList{"HAND1: The name already exists.", "NEW1: The name already exists.",
-                                                "NEW2: The name already exists.", "NEW1: The name already exists."}));
+        QCOMPARE(Import(lib, csv), (QStringList{taken("HAND1"), taken("NEW1"), taken("NEW2"), taken("NEW1")}));
         QCOMPARE(Members(1), before + 2);
         QCOMPARE(Members(lib), 2);
 

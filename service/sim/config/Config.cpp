@@ -652,15 +652,48 @@ int Svc::CheckConfigDocument(const QByteArray& data, QString& why)
 
 namespace {
 
+// Who logs in where, by itself or with a saved password: this machine's
+// choice, never an archive's (an archive could otherwise make the next start
+// log in by itself to a server of its own).
+const char* const kLocalLoginKeys[] = {"autoLogin", "savePassword", "server", "port", "user",
+                                       "password", "osAutoLogin", "osUser", "osPassword", "cloudLogin",
+                                       "cloudArea", "cloudUser", "cloudPassword", "cloudDevId"};
+
+// The imported start-up record with the login of the record stored now (or
+// the defaults when none is stored): 0, or 1001 when the store cannot say.
+int KeepLocalLogin(sqlite3* db, QJsonObject& imported)
+{
+    Stmt st(db, "SELECT json FROM sys_config WHERE id=?1");
+    st.Bind(1, SYS_CFG_STARTUP);
+    QJsonObject stored;
+    if (st.Step())
+        stored = QJsonDocument::fromJson(st.Blob(0)).object();
+    else if (st.Error() != SQLITE_DONE)
+        return SVC_ERR_DB_OPERATION_FAILED;
+    for (const char* key : kLocalLoginKeys) {
+        const QString name = QLatin1String(key);
+        if (stored.contains(name))
+            imported[name] = stored.value(name);
+        else
+            imported.remove(name);
+    }
+    return 0;
+}
+
 int ApplyImport(const std::map<int, QJsonObject>& records)
 {
     return Store::Instance().Write([&](sqlite3* db) -> int {
         if (!Store::Exec(db, "DELETE FROM sys_config_backup")
             || !Store::Exec(db, "INSERT INTO sys_config_backup SELECT id, json, updated_at FROM sys_config"))
             return SVC_ERR_DB_OPERATION_FAILED;
-        for (const auto& r : records)
-            if (!Upsert(db, r.first, r.second))
+        for (const auto& r : records) {
+            QJsonObject record = r.second;
+            if (r.first == SYS_CFG_STARTUP)
+                if (const int rc = KeepLocalLogin(db, record))
+                    return rc;
+            if (!Upsert(db, r.first, record))
                 return SVC_ERR_DB_OPERATION_FAILED;
+        }
         return 0;
     });
 }

@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "PictureCheck.h"
+
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtGui/QImageReader>
@@ -244,3 +246,15 @@ int CheckFile(const QString& strPath, Formats eFormats, const Limit& limit, int 
 
 } // namespace Pictures
 } // namespace Svc
+
+bool CPictureCheck::IsWhole(const QByteArray& data)
+{
+    QByteArray copy = data; // shared, not copied
+    QBuffer buffer(&copy);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return false;
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QString suffix = Svc::Pictures::Suffix(reader.format());
+    return !suffix.isEmpty() && Svc::Pictures::Whole(data, suffix);
+}

@@ -49,6 +49,7 @@ const RightRow kRights[] = {
     {"TakeImportCfgEffect",         kAnyKey, kOpen},
     {"ReportEvent",                 kAnyKey, kSession},
     {"SessionUnlock",               kAnyKey, kSession},
+    {"SessionGetLockEnd",           kAnyKey, kOpen},    // what a refused login or unlock tells its user
     {"SessionSetCallBack",          kAnyKey, kSession},
     {"SubscribePushInfo",           kAnyKey, kSession},
     {"SwitchUserInitialize",        kAnyKey, kSession},

@@ -1,6 +1,7 @@
 #include "Store.h"
 #include "Clock.h"
 #include "Control.h"
+#include "Crypto.h"
 #include "Log.h"
 #include "Paths.h"
 #include "SiteTemplate.h"
@@ -676,6 +677,13 @@ int Store::Open()
     MakeStoreWritable(Path());
 
     const bool brandNew = !QFileInfo::exists(Path()) && !QFileInfo::exists(Path() + QStringLiteral("-wal"));
+    // SQLite takes an empty file for a new database, and a store that lost
+    // its contents would start as a new demo site. A store has been here
+    // when its key, a WAL or the stamp of a clean close is beside it.
+    if (!brandNew && QFileInfo(Path()).size() == 0
+        && (QFileInfo::exists(Crypto::KeyPath()) || QFileInfo::exists(Path() + QStringLiteral("-wal"))
+            || QFileInfo::exists(CleanStampPath(Path()))))
+        return SetAside(QStringLiteral("the store file is empty"));
     const bool cleanlyClosed = UnchangedSinceCleanClose(Path());
     QString error;
     int code = 0;

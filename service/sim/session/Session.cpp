@@ -324,6 +324,29 @@ int CServiceManager::SessionUnlock(const std::string& strPassword)
     });
 }
 
+int CServiceManager::SessionGetLockEnd(const std::string& strUser, long long& nUntil)
+{
+    return Run("SessionGetLockEnd", [&]() -> int {
+        nUntil = 0;
+        const Service& service = Service::Instance();
+        if ((strUser.empty() && !service.LoggedIn()) || strUser.size() > 64)
+            return 0;
+        sqlite3* db = Store::Instance().Db();
+        if (!db)
+            return SVC_ERR_DB_CONNECT_FAILED;
+        UserRow user;
+        const int found = strUser.empty() ? FindUser(db, "id=?1", std::string(), service.User().lUserId, user, SVC_ERR_USER_NOT_FOUND)
+                                          : FindUser(db, "name=?1 COLLATE NOCASE", strUser, 0, user, SVC_ERR_USER_NOT_FOUND);
+        if (found == SVC_ERR_USER_NOT_FOUND)
+            return 0;
+        if (found != 0)
+            return found;
+        if (user.lLockedUntil > QDateTime::currentSecsSinceEpoch())
+            nUntil = user.lLockedUntil;
+        return 0;
+    });
+}
+
 int CServiceManager::SessionSetCallBack()
 {
     return Run("SessionSetCallBack", []() -> int {
