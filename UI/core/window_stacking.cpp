@@ -26,6 +26,7 @@ public:
     friend class PressOnBlockedWindow;
     friend bool WindowStacking::RequestIconic(QWidget* pWindow);
     friend bool WindowStacking::WindowManagerRuns();
+    friend bool WindowStacking::HeldByWindowManager(const QWidget* pWindow);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override
@@ -324,6 +325,36 @@ bool RaisesOnShow(const QWidget* pWindow, bool* pActivate)
 bool WindowManagerRuns()
 {
     return RaiseOnShow::WindowManagerRuns();
+}
+
+bool HeldByWindowManager(const QWidget* pWindow)
+{
+    xcb_connection_t* c = RaiseOnShow::Connection();
+    if (!c || !pWindow || !pWindow->internalWinId())
+        return false;
+    const auto window = static_cast<xcb_window_t>(pWindow->internalWinId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    static const xcb_atom_t s_wmState = [c] {
+        const char kName[] = "WM_STATE";
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof(kName) - 1, kName), nullptr);
+        const xcb_atom_t found = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(atom);
+        return found;
+    }();
+    const xcb_query_tree_cookie_t treeCookie = xcb_query_tree(c, window);
+    const xcb_get_property_cookie_t stateCookie = xcb_get_property(c, 0, window, s_wmState, s_wmState, 0, 2);
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, treeCookie, nullptr);
+    xcb_get_property_reply_t* state = xcb_get_property_reply(c, stateCookie, nullptr);
+    // A window that is gone is held by nobody.
+    bool held = tree && tree->parent != root;
+    if (!held && tree && state && state->type != XCB_ATOM_NONE && xcb_get_property_value_length(state) >= 4) {
+        quint32 value = 0;
+        std::memcpy(&value, xcb_get_property_value(state), sizeof value);
+        held = value != 0; // not WithdrawnState
+    }
+    free(tree);
+    free(state);
+    return held;
 }
 
 bool RequestIconic(QWidget* pWindow)

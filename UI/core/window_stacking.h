@@ -32,4 +32,12 @@ bool RequestIconic(QWidget* pWindow);
 // the X server (again at most every two seconds); false off X.
 bool WindowManagerRuns();
 
+// True while a window manager holds the top-level window: it lies in the
+// manager's frame (no child of the root) or its WM_STATE says Normal or
+// Iconic. A client that withdrew a window must wait until the manager has
+// let go of it before it reparents the window: the manager lets go in its
+// own time, putting the window back on the root, and would take it out of
+// its new parent again. False off X and for a widget without a native window.
+bool HeldByWindowManager(const QWidget* pWindow);
+
 } // namespace WindowStacking
