@@ -8,7 +8,8 @@
 // keeps the place the client gave it (over its parent window) rather than
 // the one the manager would choose, the manager does the stacking, and
 // where Qt believes a window is is checked with the X server whenever the
-// manager moved it (Qt opens the window's lists and menus there).
+// manager moved it, once it has taken the window in (Qt opens the window's
+// lists and menus there).
 // Installed once per application by the base library itself, in the client
 // as in its tests.
 
