@@ -200,9 +200,22 @@ int main(int argc, char* argv[])
     SingleApplication app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     if (app.IsRunning()) {
-        // Nothing of this copy shows: say where the user's client is.
-        std::fprintf(stderr, "corvane-client: already running with the data folder %s; its window was brought forward.\n",
-                     QDir::toNativeSeparators(app.DataFolder()).toLocal8Bit().constData());
+        // Nothing of this copy shows: say where the user's client is, and
+        // what it answered.
+        const QByteArray folder = QDir::toNativeSeparators(app.DataFolder()).toLocal8Bit();
+        switch (app.KnockAnswer()) {
+        case SingleApplication::Knock::BroughtForward:
+            std::fprintf(stderr, "corvane-client: already running with the data folder %s; its window was brought forward.\n",
+                         folder.constData());
+            break;
+        case SingleApplication::Knock::NothingToBringForward:
+            std::fprintf(stderr, "corvane-client: already running with the data folder %s; it has no window to bring forward yet.\n",
+                         folder.constData());
+            break;
+        default:
+            std::fprintf(stderr, "corvane-client: already running with the data folder %s; it did not answer.\n", folder.constData());
+            break;
+        }
         return 0;
     }
     StartAllocatorTrimming(&app);

@@ -19,13 +19,11 @@
 #include <QtCore/QLockFile>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QSocketNotifier>
-#include <QtCore/QTimer>
 #include <QtWidgets/QDialog>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <memory>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -36,7 +34,9 @@
 namespace {
 
 const int kConnectWaitMs = 500;
-const int kKnockWaitMs = 1000;
+// The running copy answers from its GUI thread, which may be busy a moment
+// (the pages are built while the login dialog shows).
+const int kAnswerWaitMs = 3000;
 
 // A folder only this user can enter: a real directory (not a link) owned by
 // the user with no access for others. Made (or tightened) when bMake is set.
@@ -71,26 +71,48 @@ bool LocalSocketAddress(const QString& strPath, sockaddr_un& addr)
     return true;
 }
 
-// True when a running copy accepts a connection at the path within the
-// wait (a full backlog is waited for, a missing or dead socket is not).
-bool KnockAtLocalSocket(const QString& strPath, int nWaitMs)
+// What the running copy answers a knock: one byte, then it hangs up.
+const char kAnswerBrought = '1';
+const char kAnswerNothing = '0';
+
+// Knocks at the running copy's socket: NotRunning when none accepts a
+// connection within the connect wait (a full backlog is waited for, a
+// missing or dead socket is not); otherwise its answer, or NoAnswer when it
+// gave none within the answer wait (a copy busy for that long, or one of an
+// earlier version, which answers nothing).
+SingleApplication::Knock KnockAtLocalSocket(const QString& strPath, int nConnectWaitMs, int nAnswerWaitMs)
 {
     sockaddr_un addr;
     if (!LocalSocketAddress(strPath, addr))
-        return false;
+        return SingleApplication::Knock::NotRunning;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return false;
-    timeval wait;
-    wait.tv_sec = nWaitMs / 1000;
-    wait.tv_usec = (nWaitMs % 1000) * 1000;
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+        return SingleApplication::Knock::NotRunning;
+    auto setWait = [fd](int nOption, int nWaitMs) {
+        timeval wait;
+        wait.tv_sec = nWaitMs / 1000;
+        wait.tv_usec = (nWaitMs % 1000) * 1000;
+        ::setsockopt(fd, SOL_SOCKET, nOption, &wait, sizeof wait);
+    };
+    setWait(SO_SNDTIMEO, nConnectWaitMs);
     int rc;
     do {
         rc = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
     } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        ::close(fd);
+        return SingleApplication::Knock::NotRunning;
+    }
+    setWait(SO_RCVTIMEO, nAnswerWaitMs);
+    char answer = 0;
+    ssize_t got;
+    do {
+        got = ::recv(fd, &answer, 1, 0);
+    } while (got < 0 && errno == EINTR);
     ::close(fd);
-    return rc == 0;
+    if (got != 1)
+        return SingleApplication::Knock::NoAnswer;
+    return answer == kAnswerBrought ? SingleApplication::Knock::BroughtForward : SingleApplication::Knock::NothingToBringForward;
 }
 
 } // namespace
@@ -161,7 +183,8 @@ void SingleApplication::InitLocalConnection()
         return;
     }
     m_strSocketPath = m_strFolder + m_strServerName + QStringLiteral(".sock");
-    if (KnockAtLocalSocket(m_strSocketPath, kConnectWaitMs)) {
+    m_eKnock = KnockAtLocalSocket(m_strSocketPath, kConnectWaitMs, kAnswerWaitMs);
+    if (m_eKnock != Knock::NotRunning) {
         m_bRunning = true;
         return;
     }
@@ -171,6 +194,7 @@ void SingleApplication::InitLocalConnection()
     m_pLock->setStaleLockTime(0);
     if (!m_pLock->tryLock(0)) {
         m_bRunning = true;
+        m_eKnock = Knock::NoAnswer;
         return;
     }
     NewLocalServer();
@@ -227,25 +251,14 @@ void SingleApplication::newLocalConnection()
                 continue;
             return;
         }
-        // Wait for the knocking launch to hang up (it sends nothing), at most a
-        // second, without holding up the GUI thread; then activate.
-        auto* knock = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-        auto done = std::make_shared<bool>(false);
-        auto finish = [this, knock, fd, done]() {
-            if (*done)
-                return;
-            *done = true;
-            knock->setEnabled(false);
-            knock->deleteLater();
-            ::close(fd);
-            ActivateWindow();
-        };
-        connect(knock, &QSocketNotifier::activated, this, finish);
-        QTimer::singleShot(kKnockWaitMs, knock, finish);
+        // The knocking launch waits for the answer, and says what it was.
+        const char answer = ActivateWindow() ? kAnswerBrought : kAnswerNothing;
+        ::send(fd, &answer, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        ::close(fd);
     }
 }
 
-void SingleApplication::ActivateWindow()
+bool SingleApplication::ActivateWindow()
 {
     // Before login (or after a logout) the login side is what the user sees.
     QWidget* shown = BringToFront(pActiveWindow);
@@ -255,11 +268,13 @@ void SingleApplication::ActivateWindow()
         SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Another launch knocked: main window activated"));
     else
         SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Another launch knocked: login window brought forward"));
+    return shown != nullptr;
 }
 
 QWidget* SingleApplication::BringToFront(QWidget* pWindow)
 {
-    QWidget* target = pWindow && pWindow->isVisible() ? pWindow->window() : nullptr;
+    QWidget* main = pWindow ? pWindow->window() : nullptr;
+    QWidget* target = main && main->isVisible() ? main : nullptr;
     if (!target) {
         // Not logged in (or logged out): the login side's dialog, which the
         // start-up runs modally.
@@ -267,6 +282,12 @@ QWidget* SingleApplication::BringToFront(QWidget* pWindow)
         for (QWidget* top : QApplication::topLevelWidgets())
             if (!target && top->isVisible() && (top->windowType() == Qt::Dialog || qobject_cast<QDialog*>(top)))
                 target = top;
+    }
+    if (!target && main) {
+        // Hidden with nothing else of the client on the screen (a page of it
+        // was full screen in a window that went): it comes back.
+        main->show();
+        target = main;
     }
     if (!target)
         return nullptr;

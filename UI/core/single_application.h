@@ -15,6 +15,15 @@ public:
     ~SingleApplication() override;
 
     bool IsRunning() const;
+    // What the running copy answered this launch's knock.
+    enum class Knock
+    {
+        NotRunning,
+        BroughtForward,
+        NothingToBringForward,
+        NoAnswer
+    };
+    Knock KnockAnswer() const { return m_eKnock; }
     // The data folder this copy serves, and which the running copy a second
     // launch knocked at serves too.
     QString DataFolder() const { return m_strDataFolder; }
@@ -53,8 +62,9 @@ public:
     // What a second launch does to the running client: the window comes back
     // from the task bar in the state it had (maximised stays maximised), goes
     // on top and takes the focus; a dialog open over it stays on top of it.
-    // A hidden window (the user logged out) stays hidden: the login side is
-    // brought forward instead. Answers the window brought forward, if any.
+    // A hidden window stays hidden while the login side shows (the user
+    // logged out), which is brought forward instead; hidden with nothing
+    // else shown, it is shown again. Answers the window brought forward, if any.
     static QWidget* BringToFront(QWidget* pWindow);
 
 private:
@@ -62,10 +72,12 @@ private:
     void NewLocalServer();
     void newLocalConnection();
     void CloseLocalServer();
-    void ActivateWindow();
+    // True when a window was brought forward.
+    bool ActivateWindow();
     static void ReplaceSvgColor(const QString& strSkin);
 
     bool m_bRunning = false;
+    Knock m_eKnock = Knock::NotRunning;
     // The listening socket a second launch knocks at (a plain POSIX socket:
     // the start-up does not load Qt's network library for it).
     int m_nServerFd = -1;

@@ -26,6 +26,7 @@ public:
     friend class PressOnBlockedWindow;
     friend bool WindowStacking::RequestIconic(QWidget* pWindow);
     friend bool WindowStacking::WindowManagerRuns();
+    friend bool WindowStacking::HeldByWindowManager(const QWidget* pWindow);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override
@@ -119,13 +120,18 @@ private:
     // places every list, menu and picker of the window there. A window Qt
     // sees moved is asked of the X server; when it lies elsewhere, a request
     // to stay where it is makes the manager report the true place.
+    // Only once the manager has taken the window in: until then the X
+    // server has it where it was made, the places the client asked for
+    // since still waiting at the manager. Corrected to that place (on a
+    // loaded machine, Qt activated the new login dialog first), the dialog
+    // was sent to the screen's corner and stayed there.
     static void KeepTruePosition(QWidget* pWindow)
     {
         if (!pWindow->isWindow() || !pWindow->testAttribute(Qt::WA_WState_Created) || !WindowManagerRuns())
             return;
         QWindow* handle = pWindow->windowHandle();
         xcb_connection_t* c = Connection();
-        if (!handle || !handle->isVisible() || !c)
+        if (!handle || !handle->isVisible() || !c || !InManagersCare(xcb_window_t(pWindow->winId())))
             return;
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
         xcb_translate_coordinates_reply_t* r =
@@ -138,6 +144,27 @@ private:
         if ((onScreen - handle->position()).manhattanLength() > 1)
             handle->setPosition(onScreen);
     }
+    // The WM_STATE the window manager gave the window: 0 (Withdrawn) when
+    // it has none, 1 Normal, 3 Iconic.
+    static quint32 WmState(xcb_window_t window)
+    {
+        xcb_connection_t* c = Connection();
+        static const xcb_atom_t s_wmState = [c] {
+            const char kName[] = "WM_STATE";
+            xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof(kName) - 1, kName), nullptr);
+            const xcb_atom_t found = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+            free(atom);
+            return found;
+        }();
+        xcb_get_property_reply_t* state = xcb_get_property_reply(c, xcb_get_property(c, 0, window, s_wmState, s_wmState, 0, 2), nullptr);
+        quint32 value = 0;
+        if (state && state->type != XCB_ATOM_NONE && xcb_get_property_value_length(state) >= 4)
+            std::memcpy(&value, xcb_get_property_value(state), sizeof value);
+        free(state);
+        return value;
+    }
+    // The window manager has taken the window in and placed it.
+    static bool InManagersCare(xcb_window_t window) { return WmState(window) != 0; }
     static void RaiseWhenExposed(QWidget* pWindow)
     {
         QWindow* handle = pWindow->windowHandle();
@@ -324,6 +351,22 @@ bool RaisesOnShow(const QWidget* pWindow, bool* pActivate)
 bool WindowManagerRuns()
 {
     return RaiseOnShow::WindowManagerRuns();
+}
+
+bool HeldByWindowManager(const QWidget* pWindow)
+{
+    xcb_connection_t* c = RaiseOnShow::Connection();
+    if (!c || !pWindow || !pWindow->internalWinId())
+        return false;
+    const auto window = static_cast<xcb_window_t>(pWindow->internalWinId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    // A window that is gone is held by nobody.
+    if (!tree)
+        return false;
+    const bool framed = tree->parent != root;
+    free(tree);
+    return framed || RaiseOnShow::InManagersCare(window);
 }
 
 bool RequestIconic(QWidget* pWindow)

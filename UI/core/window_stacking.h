@@ -8,7 +8,8 @@
 // keeps the place the client gave it (over its parent window) rather than
 // the one the manager would choose, the manager does the stacking, and
 // where Qt believes a window is is checked with the X server whenever the
-// manager moved it (Qt opens the window's lists and menus there).
+// manager moved it, once it has taken the window in (Qt opens the window's
+// lists and menus there).
 // Installed once per application by the base library itself, in the client
 // as in its tests.
 
@@ -31,5 +32,13 @@ bool RequestIconic(QWidget* pWindow);
 // True when a window manager manages the screen, as the client last asked
 // the X server (again at most every two seconds); false off X.
 bool WindowManagerRuns();
+
+// True while a window manager holds the top-level window: it lies in the
+// manager's frame (no child of the root) or its WM_STATE says Normal or
+// Iconic. A client that withdrew a window must wait until the manager has
+// let go of it before it reparents the window: the manager lets go in its
+// own time, putting the window back on the root, and would take it out of
+// its new parent again. False off X and for a widget without a native window.
+bool HeldByWindowManager(const QWidget* pWindow);
 
 } // namespace WindowStacking

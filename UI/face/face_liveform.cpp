@@ -16,6 +16,8 @@
 #include "core/popupthrottle.h"
 #include "core/settingsfile.h"
 #include "core/svc.h"
+#include "framework/fullscreenwindow.h"
+#include "framework/screenplace.h"
 #include "sysconfig/sysconfigdlg.h"
 #include "video/livevideomanager.h"
 #include "video/playareas.h"
@@ -30,9 +32,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QScreen>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -473,14 +473,15 @@ void FaceLiveForm::OnFullScreen()
     if (!m_bFullScreen) {
         m_bFullScreen = true;
         frameleft->hide();
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        FullScreenWindow::Detach(this, [this] {
+            if (m_bFullScreen)
+                OnFullScreen();
+        });
         QTimer::singleShot(100, this, &FaceLiveForm::OnFullScreenTimeout);
     } else {
         m_bFullScreen = false;
         frameleft->show();
-        setWindowFlags(Qt::SubWindow);
-        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
-        showNormal();
+        FullScreenWindow::Return(this);
         emit sig_full_screen(TAB_PAGE_FACE, false);
     }
     oVideoPlay->SetFullScreenState(m_bFullScreen);
@@ -490,11 +491,8 @@ void FaceLiveForm::OnFullScreenTimeout()
 {
     if (!m_bFullScreen)
         return;
-    showFullScreen();
-    QWidget* p = parentWidget();
-    QScreen* screen = p && p->screen() ? p->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        setGeometry(screen->geometry());
+    // The screen of the tab's parent, which stays inside the main window.
+    FullScreenWindow::Show(this, ScreenPlace::ScreenRect(ScreenPlace::ScreenOf(parentWidget())));
     emit sig_full_screen(TAB_PAGE_FACE, true);
 }
 

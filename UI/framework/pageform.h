@@ -30,6 +30,9 @@ public:
     // without it the changes are dropped. Either way nothing is left over
     // for the next user's session to ask about or to save.
     virtual void OnSessionEnding(bool bSessionOpen) { Q_UNUSED(bSessionOpen); }
+    // Ends the page's own full screen as Escape does (the window that held
+    // the page came back another way); nothing when it is not full screen.
+    virtual void EndFullScreen() {}
     // What a page made while the user works leaves for later turns (the
     // windows of a play area): one short step a call; false when nothing
     // was left to do. Nothing else of the page is used before it is whole.

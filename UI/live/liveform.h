@@ -65,6 +65,7 @@ public:
     bool IsSeqDisplaying() const;
     bool IsSeqPaused() const;
     bool IsFullScreen() const { return m_bFullScreen; }
+    void EndFullScreen() override;
 
     // The PTZ display mode all live pages share: true floating, false docked.
     static void SetPtzShowMode(bool bFloating) { s_bPtzSuspended = bFloating; }

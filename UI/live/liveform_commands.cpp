@@ -6,6 +6,7 @@
 #include "widgets/pop_info.h"
 #include "core/settingsfile.h"
 #include "core/svc.h"
+#include "framework/fullscreenwindow.h"
 #include "framework/screenplace.h"
 #include "live/liveplayctrl.h"
 #include "live/livevideochnpanel.h"
@@ -145,7 +146,7 @@ void LiveForm::OnFullScreen()
         oPlayCtrl->hide();
         // The bar waits along the bottom of the screen for the mouse.
         oPlayCtrl->setGeometry(0, screen.height() - barHeight, screen.width(), barHeight);
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        FullScreenWindow::Detach(this, [this] { EndFullScreen(); });
         s_bPtzSuspended = true;
         oVideoPlay->SetPtzSuspended(true);
         if (oVideoPtzFixed && oVideoPtzFixed->m_bShown)
@@ -153,9 +154,7 @@ void LiveForm::OnFullScreen()
         oVideoPlay->ShowPtzModeButton(false);
         QTimer::singleShot(kFullScreenDelayMs, this, &LiveForm::OnFullScreenTimeout);
     } else {
-        setWindowFlags(Qt::SubWindow);
-        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
-        showNormal();
+        FullScreenWindow::Return(this);
         oVideoPlay->ShowPtzModeButton(true);
         emit sig_full_screen(m_ePageId, false);
         blankFrame->hide();
@@ -169,9 +168,18 @@ void LiveForm::OnFullScreen()
     oVideoPlay->SetFullScreenState(m_bFullScreen);
 }
 
+void LiveForm::EndFullScreen()
+{
+    if (m_bFullScreen)
+        OnFullScreen();
+}
+
 void LiveForm::OnFullScreenTimeout()
 {
-    ScreenPlace::ShowFullScreenOn(this, m_rcFullScreen);
+    // Left again before the window showed.
+    if (!m_bFullScreen)
+        return;
+    FullScreenWindow::Show(this, m_rcFullScreen);
     emit sig_full_screen(m_ePageId, true);
 }
 

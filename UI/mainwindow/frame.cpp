@@ -363,6 +363,13 @@ void Frame::showEvent(QShowEvent* event)
         PlacePopPanel();
         m_pFramePop->show();
     }
+    // Shown again while pages of it were full screen (a second launch
+    // brought it back): they come back into it before it maps, so that the
+    // window they leave has gone before this one takes the keyboard.
+    const QSet<int> fullScreen = m_setFullScreenPages;
+    for (int id : fullScreen)
+        if (m_arrPages[id])
+            m_arrPages[id]->EndFullScreen();
 }
 
 void Frame::keyPressEvent(QKeyEvent* event)

@@ -266,5 +266,8 @@ private:
     bool m_bFirstAlarmView = true;
     QProcess* m_pAttendance = nullptr;
     QList<AuxiliaryMonitorForm*> m_listAux;
+    // Pages of the main window shown full screen: the window is hidden for
+    // them meanwhile and still counts as the session's shown window.
+    QSet<int> m_setFullScreenPages;
     PlaySoundHandle* m_pSound = nullptr;
 };

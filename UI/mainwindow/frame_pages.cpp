@@ -16,6 +16,7 @@
 #include "download/taskwindow.h"
 #include "emap/mapform.h"
 #include "framework/pageform.h"
+#include "framework/sessionwork.h"
 #include "live/liveform.h"
 #include "login/logindlg.h"
 #include "sysconfig/sysconfigdlg.h"
@@ -471,15 +472,29 @@ QSet<int> Frame::AuxPageIds() const
 
 void Frame::OnVideoFullScreen(TAB_PAGE_E id, bool bFull)
 {
-    for (AuxiliaryMonitorForm* aux : m_listAux)
-        if (aux->GetCurrentPage() == id)
-            aux->OnVideoFullScreen(bFull);
+    // A page that leaves full screen as its session ends (which closed the
+    // page's window) brings no window back: the end hides them all.
+    if (!bFull && SessionWork::Ending())
+        return;
+    for (AuxiliaryMonitorForm* aux : m_listAux) {
+        if (aux->GetCurrentPage() != id)
+            continue;
+        aux->OnVideoFullScreen(bFull);
+        // The keyboard goes back with the page: a tool window takes none
+        // when it shows.
+        if (!bFull)
+            aux->activateWindow();
+    }
     if (!TabBar()->GetTabList().contains(id))
         return;
-    if (bFull)
+    if (bFull) {
+        m_setFullScreenPages.insert(id);
         hide();
-    else
+    } else {
+        m_setFullScreenPages.remove(id);
         show();
+        activateWindow();
+    }
 }
 
 void Frame::OnLocateChnOnMap(CHN_ID lChnId)

@@ -127,8 +127,10 @@ void Frame::ShowFrame(bool bShow)
         for (AuxiliaryMonitorForm* aux : m_listAux)
             aux->raise();
     } else {
-        if (!isVisible())
+        // Hidden for a page's full screen, the window is still the session's.
+        if (!isVisible() && m_setFullScreenPages.isEmpty())
             return;
+        m_setFullScreenPages.clear();
         // Whatever a page still holds unsaved belongs to the session that
         // ends here, never to the next one.
         SettleUnsavedChanges(false);

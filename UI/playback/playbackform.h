@@ -117,6 +117,7 @@ public:
     bool IsSyncMode() const { return m_bSyncMode; }
     bool IsSyncPaused() const { return m_bSyncPaused; }
     bool IsFullScreen() const { return m_bFullScreen; }
+    void EndFullScreen() override;
     const QList<CHN_ID>& GetCheckedChannels() const { return m_listCheckedChn; }
     QDate GetCurDate() const { return m_oCurDate; }
 

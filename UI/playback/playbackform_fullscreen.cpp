@@ -4,6 +4,7 @@
 #include "shared/playbackplayctrl.h"
 #include "playbacktimelineform.h"
 
+#include "framework/fullscreenwindow.h"
 #include "framework/screenplace.h"
 #include "video/playctrllayout.h"
 
@@ -59,15 +60,13 @@ void PlayBackForm::OnFullScreen()
         m_pTimeline->hide();
         m_pPushButton->setChecked(false);
         PlaceCtrlBar(false);
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        FullScreenWindow::Detach(this, [this] { EndFullScreen(); });
         QTimer::singleShot(100, this, &PlayBackForm::OnFullScreenTimeout);
     } else {
         m_pLiveFrm->setProperty("state", QStringLiteral("normal"));
         m_pLine->show();
         m_bFullScreen = false;
-        setWindowFlags(Qt::SubWindow);
-        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
-        showNormal();
+        FullScreenWindow::Return(this);
         emit sig_full_screen(m_ePageId, false);
         AdjustPanels();
         m_pBlankFrame->hide();
@@ -78,12 +77,18 @@ void PlayBackForm::OnFullScreen()
     m_pVideoPlay->SetFullScreenState(m_bFullScreen);
 }
 
+void PlayBackForm::EndFullScreen()
+{
+    if (m_bFullScreen)
+        OnFullScreen();
+}
+
 void PlayBackForm::OnFullScreenTimeout()
 {
     if (!m_bFullScreen)
         return;
     emit sig_full_screen(m_ePageId, true);
-    ScreenPlace::ShowFullScreenOn(this, m_rcFullScreen);
+    FullScreenWindow::Show(this, m_rcFullScreen);
 }
 
 bool PlayBackForm::eventFilter(QObject* watched, QEvent* event)

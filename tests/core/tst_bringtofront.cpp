@@ -57,7 +57,7 @@ private slots:
         QTRY_VERIFY(question.isActiveWindow());
     }
 
-    void aHiddenMainWindowStaysHiddenAndTheLoginSideComesForward()
+    void aHiddenMainWindowStaysHiddenWhileTheLoginSideComesForward()
     {
         QWidget main;
         QDialog login;
@@ -73,9 +73,22 @@ private slots:
         QVERIFY(!login.isMinimized());
         QTRY_VERIFY(login.isActiveWindow());
 
-        // Nothing shown at all: nothing to bring forward.
+        // Before any login there is no main window: with nothing shown,
+        // nothing to bring forward.
         login.hide();
-        QCOMPARE(SingleApplication::BringToFront(&main), static_cast<QWidget*>(nullptr));
+        QCOMPARE(SingleApplication::BringToFront(nullptr), static_cast<QWidget*>(nullptr));
+    }
+
+    // Hidden with nothing else of the client on the screen (the window of a
+    // page shown full screen went), the main window comes back, active.
+    void aHiddenMainWindowWithNothingElseShownComesBack()
+    {
+        QWidget main;
+        main.show();
+        main.hide();
+        QCOMPARE(SingleApplication::BringToFront(&main), &main);
+        QVERIFY(main.isVisible());
+        QTRY_VERIFY(main.isActiveWindow());
     }
 };
 

@@ -21,8 +21,13 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -393,6 +398,9 @@ private slots:
             QVERIFY2(second.Stderr().contains(QStringLiteral("already running with the data folder ") + QDir::toNativeSeparators(data)),
                      qPrintable(second.Stderr()));
             reacted = first.WaitForLog(reaction, 2000);
+            // The running copy answers before the launch ends: it says what happened.
+            if (reacted)
+                QVERIFY2(second.Stderr().contains(QStringLiteral("its window was brought forward.")), qPrintable(second.Stderr()));
         }
         QVERIFY2(reacted, qPrintable(first.Log().right(600)));
         QVERIFY(first.Running());
@@ -453,6 +461,54 @@ private slots:
         QVERIFY(client.Maps().contains(QStringLiteral("/libCorvaneUiPages.so")));
         client.Terminate();
         QCOMPARE(client.Finish(), 0);
+    }
+
+    // A second launch tells what the running copy answered, and claims a
+    // window came forward only when the copy said so: one that has nothing
+    // to show, or says nothing (busy, or of an earlier version), is named
+    // without the claim.
+    void secondLaunchSaysWhatTheRunningCopyAnswered_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("brought forward") << QByteArray("1") << QStringLiteral("; its window was brought forward.");
+        QTest::newRow("nothing to bring forward") << QByteArray("0") << QStringLiteral("; it has no window to bring forward yet.");
+        QTest::newRow("no answer") << QByteArray() << QStringLiteral("; it did not answer.");
+    }
+    void secondLaunchSaysWhatTheRunningCopyAnswered()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, says);
+        const QString runtime = NewDir(QStringLiteral("rt"));
+        const QString data = NewDir(QStringLiteral("data"));
+        // The running copy's socket, answered by the test.
+        const QByteArray path = QFile::encodeName(runtime + InstanceOf(data) + QStringLiteral(".sock"));
+        sockaddr_un addr = {};
+        addr.sun_family = AF_UNIX;
+        QVERIFY(size_t(path.size()) < sizeof addr.sun_path);
+        std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
+        const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(server >= 0);
+        QCOMPARE(::bind(server, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+        QCOMPARE(::listen(server, 4), 0);
+
+        Launch second(data, runtime, {}, TestEnv::BinDir() + QStringLiteral("corvane-client"), true);
+        pollfd knock = {server, POLLIN, 0};
+        QCOMPARE(::poll(&knock, 1, 60000 * kStartupSlowFactor), 1);
+        const int peer = ::accept(server, nullptr, nullptr);
+        QVERIFY(peer >= 0);
+        if (!answer.isEmpty())
+            QCOMPARE(::send(peer, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL), ssize_t(answer.size()));
+        ::close(peer);
+        QCOMPARE(second.Finish(), 0);
+        ::close(server);
+        ::unlink(path.constData());
+        const QString err = second.Stderr();
+        QVERIFY2(err.contains(QStringLiteral("already running with the data folder ") + QDir::toNativeSeparators(data) + says), qPrintable(err));
+        if (answer != "1")
+            QVERIFY2(!err.contains(QStringLiteral("brought forward")), qPrintable(err));
+        // It started nothing of its own.
+        QVERIFY(!QFile::exists(data + QStringLiteral("svc.db")));
     }
 
     void staleServerNameIsTakenOver()

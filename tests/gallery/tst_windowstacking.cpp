@@ -138,6 +138,85 @@ QString Where(QWidget* window)
     return QStringLiteral("%1 at %2,%3 %4x%5").arg(QLatin1String(window->metaObject()->className())).arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
+// A window manager of the test's own that takes requests in only when told:
+// the client's wishes for a window wait at it, as at a manager slowed down
+// by a loaded machine, while the X server still has the window where it was
+// made. Only on a bare server (a real manager holds the screen otherwise).
+class HeldBackManager
+{
+public:
+    HeldBackManager()
+    {
+        m_c = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_c))
+            return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data;
+        m_root = screen->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_generic_error_t* error = xcb_request_check(m_c, xcb_change_window_attributes_checked(m_c, m_root, XCB_CW_EVENT_MASK, &mask));
+        if (error) {
+            std::free(error);
+            return;
+        }
+        // Named on the root and on itself, as every manager does.
+        m_check = xcb_generate_id(m_c);
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_check, m_root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        const xcb_atom_t check = Atom("_NET_SUPPORTING_WM_CHECK");
+        for (xcb_window_t w : {m_root, m_check})
+            xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, w, check, XCB_ATOM_WINDOW, 32, 1, &m_check);
+        xcb_flush(m_c);
+        m_bRunning = true;
+    }
+    ~HeldBackManager()
+    {
+        if (m_c)
+            xcb_disconnect(m_c);
+    }
+    bool Running() const { return m_bRunning; }
+    // Takes in what waits, in order, as a manager that does not reparent:
+    // a wish to be placed is granted, a window to be shown is shown and
+    // given its WM_STATE.
+    void TakeIn()
+    {
+        xcb_flush(m_c);
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_c)) {
+            const uint8_t kind = event->response_type & 0x7f;
+            if (kind == XCB_CONFIGURE_REQUEST) {
+                const auto* request = reinterpret_cast<const xcb_configure_request_event_t*>(event);
+                const uint32_t values[] = {uint32_t(request->x), uint32_t(request->y), request->width, request->height};
+                xcb_configure_window(m_c, request->window,
+                                     XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+            } else if (kind == XCB_MAP_REQUEST) {
+                const xcb_window_t window = reinterpret_cast<const xcb_map_request_event_t*>(event)->window;
+                const xcb_atom_t state = Atom("WM_STATE");
+                const uint32_t normal[] = {1, XCB_NONE};
+                xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, window, state, state, 32, 2, normal);
+                xcb_map_window(m_c, window);
+                m_bShown = true;
+            }
+            std::free(event);
+        }
+        xcb_flush(m_c);
+    }
+    // True once a window was shown.
+    bool Shown() const { return m_bShown; }
+
+private:
+    xcb_atom_t Atom(const char* szName)
+    {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, std::strlen(szName), szName), nullptr);
+        const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return atom;
+    }
+    xcb_connection_t* m_c = nullptr;
+    xcb_window_t m_root = 0;
+    xcb_window_t m_check = 0;
+    bool m_bRunning = false;
+    bool m_bShown = false;
+};
+
 } // namespace
 
 class TestWindowStacking : public QObject
@@ -561,6 +640,40 @@ private slots:
                      qPrintable(Where(opened)));
         QVERIFY(XStacking::IsAbove(opened, main));
         opened->hide();
+    }
+
+    // The login dialog stays in the middle when the window manager is slow
+    // to take it in and Qt activates it meanwhile (on a loaded machine): the
+    // X server still had it where it was made, and the client took that for
+    // the place the manager had given it, sending it to the screen's corner.
+    void aSlowWindowManagerStillGetsTheDialogCentred()
+    {
+        if (XStacking::WindowManagerRunning())
+            QSKIP("runs on a bare server, where it plays the window manager");
+        LoginDlg* dlg = FreshDialog();
+        QVERIFY(dlg);
+        {
+            HeldBackManager manager;
+            QVERIFY(manager.Running());
+            QTRY_VERIFY_WITH_TIMEOUT(WindowStacking::WindowManagerRuns(), 10000);
+            dlg->SetLoginMode(0);
+            dlg->show();
+            // Qt's activation, before the manager has taken anything in.
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(dlg, &activate);
+            QTRY_VERIFY((manager.TakeIn(), manager.Shown()));
+            QVERIFY(QTest::qWaitForWindowExposed(dlg));
+            manager.TakeIn();
+            const QPoint middle = dlg->screen()->availableGeometry().center();
+            QTRY_VERIFY2((XStacking::ScreenRect(dlg).center() - middle).manhattanLength() <= 2, qPrintable(Where(dlg)));
+            // Once the manager has it, the dialog's place is the one it gave.
+            QCoreApplication::sendEvent(dlg, &activate);
+            manager.TakeIn();
+            QVERIFY2((XStacking::ScreenRect(dlg).center() - middle).manhattanLength() <= 2, qPrintable(Where(dlg)));
+            dlg->hide();
+        }
+        // The screen is a bare one again for what follows.
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowStacking::WindowManagerRuns(), 10000);
     }
 
     // A window manager that starts after the client (a session's start-up

@@ -5,7 +5,8 @@
 // the window that held it, and maximised windows come back maximised on
 // their saved monitor at the next login. Every place is read back from the
 // X server: what Qt reports before the window manager has answered is only
-// what the client asked for.
+// what the client asked for. Two pages go full screen and come back into
+// their own windows many times over, with the user's clicks and keys.
 
 #include "testenv.h"
 #include "testmain.h"
@@ -19,6 +20,7 @@
 #include "mainwindow/auxiliarymonitorform.h"
 #include "mainwindow/ccustomtabwidget.h"
 #include "mainwindow/frame.h"
+#include "mainwindow/framestatue.h"
 #include "mainwindow/sessionstate.h"
 #include "widgets/pop_info.h"
 
@@ -31,6 +33,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtTest/QtTest>
+#include <QtWidgets/QAbstractButton>
 
 class TestMonitors : public QObject
 {
@@ -53,6 +56,8 @@ private:
     static void ToggleFullScreen(PageForm* page) { QVERIFY(QMetaObject::invokeMethod(page, "OnFullScreen")); }
 
     Frame* m_pFrame = nullptr;
+    // What the round trip test was at, for its failure message.
+    QString m_strAt;
 
     void Login(const std::string& user)
     {
@@ -87,6 +92,30 @@ private:
     {
         window->move(topLeft);
         QTRY_COMPARE(XWindows::Geometry(window).topLeft(), topLeft);
+    }
+    // The page covers the monitor, its window hidden meanwhile.
+    void WaitFullScreen(PageForm* page, QWidget* window, int screen)
+    {
+        QTRY_VERIFY(IsPageFullScreen(page) && page->isWindow());
+        QTRY_COMPARE(XWindows::Geometry(page), Screen(screen)->geometry());
+        QTRY_VERIFY(XWindows::IsManaged(page));
+        QTRY_VERIFY(!XWindows::IsViewable(window));
+    }
+    // The page is back in its window, which the X server shows where it
+    // was, with the keyboard, and nothing of the client lies outside the
+    // window manager's care.
+    void CheckBackIn(PageForm* page, QWidget* window, const QRect& where)
+    {
+        QTRY_VERIFY(!IsPageFullScreen(page) && !page->isWindow());
+        QCOMPARE(page->window(), window);
+        QTRY_VERIFY(XWindows::IsViewable(window));
+        QTRY_VERIFY2(XWindows::IsInside(page, window), "the page is not inside its window on the X server");
+        QTRY_COMPARE(XWindows::Geometry(window), where);
+        QTRY_VERIFY2(XWindows::UnmanagedWindows().isEmpty(), qPrintable(XWindows::UnmanagedWindows().join(QLatin1Char(' '))));
+        QTRY_COMPARE(XWindows::FocusWindow(), static_cast<unsigned long>(window->winId()));
+        // Qt hears of it a moment later.
+        QTRY_VERIFY2(QApplication::focusWidget() && (QApplication::focusWidget() == page || page->isAncestorOf(QApplication::focusWidget())),
+                     QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no focus");
     }
     void CloseAuxWindows()
     {
@@ -123,6 +152,9 @@ private slots:
     }
     void cleanup()
     {
+        if (QTest::currentTestFailed() && !m_strAt.isEmpty())
+            qWarning("failed at %s", qPrintable(m_strAt));
+        m_strAt.clear();
         if (m_pFrame)
             CloseAuxWindows();
     }
@@ -207,6 +239,57 @@ private slots:
         QTRY_VERIFY(XWindows::IsViewable(aux));
         QTRY_COMPARE(XWindows::Geometry(aux), before);
         QCOMPARE(aux->IsMaxState(), maximised);
+    }
+
+    // Live on monitor 2 and playback on monitor 3, each in its window: live
+    // full screen, a click on the main window on monitor 1, playback full
+    // screen, Escape, a click on the live page, Escape, again and again.
+    // Every time each page comes back into its own window, shown where it
+    // was and with the keyboard (once in eight tries the live page stayed on
+    // the root, unknown to the window manager, over the main window).
+    void twoPagesComeBackIntoTheirWindowsEveryTime()
+    {
+        AuxiliaryMonitorForm* liveWindow = DropTab(TAB_PAGE_LIVE_2, Screen(1)->geometry().center());
+        AuxiliaryMonitorForm* playbackWindow = DropTab(TAB_PAGE_PLAYBACK, Screen(2)->geometry().center());
+        QVERIFY2(liveWindow && playbackWindow, "the pointer could not be put at the drop or no window was made");
+        QVERIFY(QTest::qWaitForWindowExposed(liveWindow, 15000));
+        QVERIFY(QTest::qWaitForWindowExposed(playbackWindow, 15000));
+        QTRY_VERIFY(Screen(1)->availableGeometry().contains(XWindows::Geometry(liveWindow)));
+        QTRY_VERIFY(Screen(2)->availableGeometry().contains(XWindows::Geometry(playbackWindow)));
+        const QRect liveWhere = XWindows::Geometry(liveWindow);
+        const QRect playbackWhere = XWindows::Geometry(playbackWindow);
+        PageForm* live = m_pFrame->Page(TAB_PAGE_LIVE_2);
+        PageForm* playback = m_pFrame->Page(TAB_PAGE_PLAYBACK);
+        // A click on the main window that does nothing but activate it: the
+        // middle of its status bar.
+        auto* status = m_pFrame->findChild<FrameStatue*>();
+        QVERIFY(status);
+        const QPoint onMain = status->mapToGlobal(status->rect().center());
+        QVERIFY(Screen(0)->geometry().contains(onMain));
+        QVERIFY(!qobject_cast<QAbstractButton*>(QApplication::widgetAt(onMain)));
+        const QPoint onLive = Screen(1)->geometry().center();
+
+        for (int round = 1; round <= 20; ++round) {
+            m_strAt = QStringLiteral("round %1, live full screen").arg(round);
+            ToggleFullScreen(live);
+            WaitFullScreen(live, liveWindow, 1);
+            m_strAt = QStringLiteral("round %1, click on the main window").arg(round);
+            QVERIFY(XWindows::Click(onMain));
+            QTRY_COMPARE(XWindows::FocusWindow(), static_cast<unsigned long>(m_pFrame->winId()));
+            m_strAt = QStringLiteral("round %1, playback full screen").arg(round);
+            ToggleFullScreen(playback);
+            WaitFullScreen(playback, playbackWindow, 2);
+            QTRY_COMPARE(XWindows::FocusWindow(), static_cast<unsigned long>(playback->winId()));
+            m_strAt = QStringLiteral("round %1, Escape on playback").arg(round);
+            QVERIFY(XWindows::PressEscape());
+            CheckBackIn(playback, playbackWindow, playbackWhere);
+            m_strAt = QStringLiteral("round %1, click on the live page").arg(round);
+            QVERIFY(XWindows::Click(onLive));
+            QTRY_COMPARE(XWindows::FocusWindow(), static_cast<unsigned long>(live->winId()));
+            m_strAt = QStringLiteral("round %1, Escape on live").arg(round);
+            QVERIFY(XWindows::PressEscape());
+            CheckBackIn(live, liveWindow, liveWhere);
+        }
     }
 
     // A page in the main window on monitor 2 goes full screen there too,
