@@ -27,6 +27,8 @@
 #include "SvcEvents.h"
 #include "SvcTypes.h"
 
+#include <QtCore/QThreadPool>
+#include <QtGui/QImage>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -67,10 +69,15 @@ FaceRecordPageBase::FaceRecordPageBase(QWidget* parent, const char* szName) : QW
     setObjectName(QLatin1String(szName));
     setWindowTitle(QString());
     m_pExport = new RecordExport(this, [this] { return NewExportThread(); });
+    m_pPicturePool = new QThreadPool(this);
+    m_pPicturePool->setMaxThreadCount(1);
 }
 
 FaceRecordPageBase::~FaceRecordPageBase()
 {
+    // The worker reads the round and posts to the page: it ends first.
+    StopCardPictures();
+    m_pPicturePool->waitForDone();
     delete m_pExport;
     m_pExport = nullptr;
     delete m_pWait;
@@ -330,6 +337,7 @@ void FaceRecordPageBase::InitPage()
 
 void FaceRecordPageBase::ClearResults()
 {
+    StopCardPictures();
     tableWidget->clear();
     tableWidget->setRowCount(0);
     tableWidget->setColumnCount(0);
@@ -553,7 +561,9 @@ void FaceRecordPageBase::QueryPage()
     std::list<CFaceRecordLogInfo> list;
     unsigned int total = 0;
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->FaceAlarmGetElement(m_oCond, static_cast<tagFaceRecordType>(RecordKind()), total, list) : kSvcMissing;
+    // The page comes first, its pictures after it (LoadCardPictures).
+    StopCardPictures();
+    const int rc = svc ? svc->FaceAlarmGetElement(m_oCond, static_cast<tagFaceRecordType>(RecordKind()), total, list, false) : kSvcMissing;
     if (rc != 0) {
         pagewidget->ResetPaging();
         pagewidget->hide();
@@ -614,6 +624,78 @@ void FaceRecordPageBase::FillTable()
         }
     }
     tableWidget->setRowCount(rows);
+    LoadCardPictures();
+}
+
+void FaceRecordPageBase::StopCardPictures()
+{
+    ++m_nPictureRound;
+    m_nPicturesPending = 0;
+}
+
+void FaceRecordPageBase::LoadCardPictures()
+{
+    StopCardPictures();
+    struct Job
+    {
+        int nIndex;
+        CFaceRecordLogInfo record;
+        QSize face;
+        QSize photo;
+    };
+    std::vector<Job> jobs;
+    for (int i = 0; i < m_listRecord.size(); ++i) {
+        const CFaceRecordLogInfo& r = m_listRecord.at(i);
+        FaceSnapInfoWdt* card = Card(i);
+        // Records that came with their pictures (or a card that is gone) need nothing.
+        if (!card || !r.oFacePic.baData.isEmpty())
+            continue;
+        jobs.push_back({i, r, card->SnapPictureSize(), card->MatchPictureSize()});
+    }
+    if (jobs.empty())
+        return;
+    m_nPicturesPending = static_cast<int>(jobs.size());
+    const quint64 round = m_nPictureRound.load();
+    m_pPicturePool->start([this, round, jobs = std::move(jobs)]() mutable {
+        CServiceManager* svc = Svc();
+        for (Job& job : jobs) {
+            if (m_nPictureRound.load() != round)
+                return;
+            std::list<CFaceRecordLogInfo> one{job.record};
+            const int rc = svc ? svc->FaceGetRecordPictures(one) : kSvcMissing;
+            QImage face, photo;
+            if (rc == 0) {
+                job.record = one.front();
+                face = FaceSnapInfoWdt::DecodePicture(job.record.oFacePic.baData, job.face);
+                photo = FaceSnapInfoWdt::DecodePicture(job.record.oFaceInfo.oPic.baData, job.photo);
+            } else {
+                SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Get face record pictures failed [%1] [%2]").arg(job.record.lRecordId).arg(rc));
+            }
+            // Posted to the page: dropped with it, and after a newer round.
+            QMetaObject::invokeMethod(
+                this, [this, round, index = job.nIndex, record = job.record, face, photo] { OnCardPictures(round, index, record, face, photo); },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+void FaceRecordPageBase::OnCardPictures(quint64 nRound, int nIndex, const CFaceRecordLogInfo& oRecord, const QImage& oFace,
+                                        const QImage& oPhoto)
+{
+    if (nRound != m_nPictureRound.load() || nIndex < 0 || nIndex >= m_listRecord.size())
+        return;
+    CFaceRecordLogInfo& shown = m_listRecord[nIndex];
+    if (shown.lRecordId != oRecord.lRecordId)
+        return;
+    if (m_nPicturesPending > 0)
+        --m_nPicturesPending;
+    // A record looked at meanwhile fetched its pictures itself.
+    if (!shown.oFacePic.baData.isEmpty() && oRecord.oFacePic.baData.isEmpty())
+        return;
+    shown.oFacePic.baData = oRecord.oFacePic.baData;
+    shown.oFaceInfo.oPic.baData = oRecord.oFaceInfo.oPic.baData;
+    if (FaceSnapInfoWdt* card = Card(nIndex))
+        card->SetPictures(shown.oFacePic, oFace, oPhoto);
 }
 
 void FaceRecordPageBase::resizeEvent(QResizeEvent* event)
@@ -640,6 +722,15 @@ void FaceRecordPageBase::slotCellClicked(int nRow, int nColumn)
     }
     // Pages carry the faces; the scene comes when a record is looked at.
     CFaceRecordLogInfo& record = m_listRecord[index];
+    if (record.oFacePic.baData.isEmpty()) {
+        // Its pictures are still coming: the detail wants them now.
+        std::list<CFaceRecordLogInfo> one{record};
+        CServiceManager* svc = Svc();
+        if (svc && svc->FaceGetRecordPictures(one) == 0) {
+            record.oFacePic.baData = one.front().oFacePic.baData;
+            record.oFaceInfo.oPic.baData = one.front().oFaceInfo.oPic.baData;
+        }
+    }
     if (record.oScenePic.baData.isEmpty()) {
         CServiceManager* svc = Svc();
         const auto type = RecordKind() == FACE_RECORD_ALARM ? FACE_IMAGE_COMPARE_SCENE : FACE_IMAGE_SNAPSHOT;

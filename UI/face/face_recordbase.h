@@ -21,6 +21,8 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
+#include <atomic>
+
 class CChannelBean;
 
 class CommonPageWdt;
@@ -37,10 +39,12 @@ class ProgressBarDialog;
 class RecordExport;
 class QBoxLayout;
 class QFrame;
+class QImage;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
+class QThreadPool;
 class TemperatureEdit;
 class CellWidgetPool;
 class WaitWidget;
@@ -83,6 +87,8 @@ public:
     unsigned int Total() const { return m_nTotal; }
     const CAlarmQueryCond& Condition() const { return m_oCond; }
     FaceSnapInfoWdt* Card(int nIndex) const;
+    // True while the cards' pictures of the page shown are still coming.
+    bool PicturesPending() const { return m_nPicturesPending > 0; }
     FaceRecordExportThread* ExportThread() const;
     ProgressBarDialog* ProgressDialog() const;
 
@@ -140,6 +146,12 @@ protected:
     void QueryPage();
     void QueryPageWithWait();
     void FillTable();
+    // The pictures of the page's cards, drawn by the service and decoded at
+    // the cards' sizes on a worker, each card's as it comes; a new page or
+    // search drops what is still coming for the last one.
+    void LoadCardPictures();
+    void StopCardPictures();
+    void OnCardPictures(quint64 nRound, int nIndex, const CFaceRecordLogInfo& oRecord, const QImage& oFace, const QImage& oPhoto);
     void ClearResults();
     void SetBusy(bool bBusy);
     void SetQuickRange(int nRange);
@@ -200,6 +212,10 @@ protected:
     // The cards of the page before, filled again by the next.
     CellWidgetPool* m_pCards = nullptr;
     bool m_bQuerying = false;
+    // One worker for the pictures, joined before the page goes.
+    QThreadPool* m_pPicturePool = nullptr;
+    std::atomic<quint64> m_nPictureRound{0};
+    int m_nPicturesPending = 0;
     int m_nColumns = 0;
     int m_nSelRow = -1;
     int m_nSelColumn = -1;

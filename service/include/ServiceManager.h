@@ -404,6 +404,15 @@ public:
     int FaceAddLib(long long lDevId, CFaceLibInfo& oLib);
     int FaceAddTaskInfo(long long lChnId, CFaceTaskInfo& oTask);
     int FaceAlarmGetElement(const CAlarmQueryCond& oCond, const tagFaceRecordType& eType, unsigned int& nTotal, std::list<CFaceRecordLogInfo>& listRecord);
+    // The same page without the pictures' bytes (the face and the person's
+    // photo), which the service may have to draw: a page shows at once and
+    // its pictures follow through FaceGetRecordPictures.
+    int FaceAlarmGetElement(const CAlarmQueryCond& oCond, const tagFaceRecordType& eType, unsigned int& nTotal, std::list<CFaceRecordLogInfo>& listRecord,
+                            bool bPictures);
+    // Fills in the face picture and the person's photo of records read
+    // without them, found by lRecordId; 0, or the code of the first record
+    // that could not be read (those before it are filled).
+    int FaceGetRecordPictures(std::list<CFaceRecordLogInfo>& listRecord);
     // nDelete 1 = delete the library, 0 = empty it.
     int FaceDeleteLib(long long lLibId, int nDelete);
     int FaceDeleteTaskInfoList(long long lChnId, std::list<CBatchTaskResult>& listTask);
