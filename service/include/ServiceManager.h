@@ -139,6 +139,13 @@ public:
     int OrgGetDevList(long long lOrgId, std::list<CDeviceBean>& listDev);
     int OrgGetExtChnList(long long lOrgId, tagChannelType eType, unsigned int nFlag, std::list<CChannelBean>& listChn);
     int OrgGetLogicChnList(long long lOrgId, tagChannelType eType, unsigned int nFlag, std::list<CChannelBean>& listChn);
+    // A whole group tree in one answer: every group below lOrgId (parents
+    // before their children, each parent's in display order, as
+    // OrgGetSubOrgList lists them) and the channels of lOrgId and of each
+    // group (as OrgGetLogicChnList lists them; a group without channels
+    // has no entry).
+    int OrgGetLogicTree(long long lOrgId, tagChannelType eType, unsigned int nFlag, std::list<COrgBean>& listOrg,
+                        std::map<long long, std::list<CChannelBean>>& mapChn);
     int OrgGetLogicOrgBean(long long lOrgId, COrgBean& oOrg);
     int OrgGetOrgBean(long long lOrgId, COrgBean& oOrg);
     int OrgGetOrgList(long long lParentId, std::list<COrgBean>& listOrg);

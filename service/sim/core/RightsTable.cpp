@@ -334,6 +334,7 @@ const RightRow kRights[] = {
     {"OrgGetDevList",               kAnyKey, kSession},
     {"OrgGetExtChnList",            kAnyKey, kSession},
     {"OrgGetLogicChnList",          kAnyKey, kSession},
+    {"OrgGetLogicTree",             kAnyKey, kSession},
     {"DevGetElement",               kAnyKey, kSession},
     {"DevGetDeviceList",            kAnyKey, kSession},
     {"DevQueryListByType",          kAnyKey, kSession},
