@@ -28,6 +28,7 @@
 #include "SvcTypes.h"
 
 #include <QtCore/QThreadPool>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFrame>
@@ -607,9 +608,8 @@ void FaceRecordPageBase::FillTable()
         // The last page's cards of the same kind are filled again.
         auto* card = qobject_cast<FaceSnapInfoWdt*>(m_pCards->Take(CardKind()));
         if (!card) {
-            card = new FaceSnapInfoWdt(nullptr, 1);
+            card = NewCard();
             m_pCards->Adopt(card, CardKind());
-            connect(card, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick, this, &FaceRecordPageBase::slotAddFaceToLib);
         } else if (card->IsSelected()) {
             card->SetSelected(false);
         }
@@ -625,6 +625,51 @@ void FaceRecordPageBase::FillTable()
     }
     tableWidget->setRowCount(rows);
     LoadCardPictures();
+}
+
+int FaceRecordPageBase::SpareCards() const
+{
+    return m_pCards->Kept();
+}
+
+FaceSnapInfoWdt* FaceRecordPageBase::NewCard()
+{
+    auto* card = new FaceSnapInfoWdt(nullptr, 1);
+    connect(card, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick, this, &FaceRecordPageBase::slotAddFaceToLib);
+    return card;
+}
+
+void FaceRecordPageBase::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_bSparesStarted)
+        return;
+    m_bSparesStarted = true;
+    QTimer::singleShot(0, this, &FaceRecordPageBase::MakeSpareCards);
+}
+
+void FaceRecordPageBase::MakeSpareCards()
+{
+    // A card with its children and their style is a couple of milliseconds:
+    // two a turn keep the page answering. A search made meanwhile makes
+    // what it still needs itself.
+    const int wanted = pagewidget->GetPerPageNum();
+    if (m_nTotal != 0 || m_pCards->Kept() >= wanted)
+        return;
+    // Filled once with a blank record of the tab's kind: the first fill
+    // sets the style sheets of the card's parts, a later one mostly keeps them.
+    CFaceRecordLogInfo blank;
+    blank.nRecordType = SpareRecordType();
+    for (int i = 0; i < 2; ++i) {
+        FaceSnapInfoWdt* card = NewCard();
+        m_pCards->Keep(card, CardKind());
+        FillCard(card, blank);
+        card->ensurePolished();
+        // Painted once aside: the pictures and glyphs of its style load now.
+        QImage scratch(card->size(), QImage::Format_ARGB32_Premultiplied);
+        card->render(&scratch);
+    }
+    QTimer::singleShot(0, this, &FaceRecordPageBase::MakeSpareCards);
 }
 
 void FaceRecordPageBase::StopCardPictures()

@@ -89,6 +89,8 @@ public:
     FaceSnapInfoWdt* Card(int nIndex) const;
     // True while the cards' pictures of the page shown are still coming.
     bool PicturesPending() const { return m_nPicturesPending > 0; }
+    // Cards made ahead and waiting for a search.
+    int SpareCards() const;
     FaceRecordExportThread* ExportThread() const;
     ProgressBarDialog* ProgressDialog() const;
 
@@ -124,6 +126,9 @@ protected:
     virtual int Columns() const = 0;            // cards per row
     virtual void FillCard(FaceSnapInfoWdt* pCard, const CFaceRecordLogInfo& oRecord) = 0;
     virtual int CardKind() const = 0;           // kind passed to ShrinkHeight
+    // The record kind the tab's cards show now (cards made ahead are filled
+    // with a blank one of it).
+    virtual int SpareRecordType() const { return 0; }
     // The items between the time range and the ordering item.
     virtual void AppendItems(CAlarmQueryCond& oCond) const = 0;
     // Whether the mask and temperature conditions take part.
@@ -149,6 +154,10 @@ protected:
     // The pictures of the page's cards, drawn by the service and decoded at
     // the cards' sizes on a worker, each card's as it comes; a new page or
     // search drops what is still coming for the last one.
+    // The cards of a first page made and polished a few a turn once the
+    // page shows, so that the first search only fills them.
+    void MakeSpareCards();
+    FaceSnapInfoWdt* NewCard();
     void LoadCardPictures();
     void StopCardPictures();
     void OnCardPictures(quint64 nRound, int nIndex, const CFaceRecordLogInfo& oRecord, const QImage& oFace, const QImage& oPhoto);
@@ -165,6 +174,7 @@ protected:
     static bool ConfiguredCelsius();
 
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     // The form.
     QSplitter* splitter = nullptr;
@@ -216,6 +226,7 @@ protected:
     QThreadPool* m_pPicturePool = nullptr;
     std::atomic<quint64> m_nPictureRound{0};
     int m_nPicturesPending = 0;
+    bool m_bSparesStarted = false;
     int m_nColumns = 0;
     int m_nSelRow = -1;
     int m_nSelColumn = -1;

@@ -255,6 +255,9 @@ void FaceSnapInfoWdt::SetPaneType(int nPaneType)
         else if (theme.strSkinName == "Black")
             pane = QStringLiteral("card");
     }
+    // The frame's look goes with the pane type: set here, a card made ahead
+    // of its first show has it before it shows.
+    ApplyFrameStyle();
     if (pane.isEmpty())
         return;
     m_strPane = pane;

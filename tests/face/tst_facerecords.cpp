@@ -575,6 +575,42 @@ private slots:
         }
     }
 
+    // A tab left open makes its first page's cards ahead; the first search
+    // fills those and they come out as cards made at the search do.
+    void cardsMadeAheadMatchNewOnes()
+    {
+        FaceRecordForm ahead;
+        FaceRecordForm direct;
+        for (FaceRecordForm* p : {&ahead, &direct}) {
+            p->resize(1600, 900);
+            p->show();
+            ChooseWeek(*p);
+        }
+        // The search before any turn of the event loop: nothing was made ahead.
+        direct.on_queryBtn_clicked();
+        QCOMPARE(direct.SpareCards(), 0);
+        QTRY_VERIFY(ahead.SpareCards() >= ahead.Paging()->GetPerPageNum());
+        QList<FaceSnapInfoWdt*> made = ahead.findChildren<FaceSnapInfoWdt*>();
+        ahead.on_queryBtn_clicked();
+        QCOMPARE(ahead.Records().size(), direct.Records().size());
+        QCOMPARE(ahead.SpareCards(), 0);
+        for (int i = 0; i < ahead.Records().size(); ++i) {
+            FaceSnapInfoWdt* card = ahead.Card(i);
+            FaceSnapInfoWdt* fresh = direct.Card(i);
+            QVERIFY(made.contains(card));
+            QCOMPARE(card->size(), fresh->size());
+            QCOMPARE(ahead.Table()->rowHeight(i / 5), direct.Table()->rowHeight(i / 5));
+            QCOMPARE(card->RightSide()->isVisibleTo(card), fresh->RightSide()->isVisibleTo(fresh));
+            QCOMPARE(card->SimilarityBadge()->text(), fresh->SimilarityBadge()->text());
+            for (int line = 0; line < 4; ++line) {
+                QCOMPARE(card->Line(line)->text(), fresh->Line(line)->text());
+                QCOMPARE(card->Line(line)->isVisibleTo(card), fresh->Line(line)->isVisibleTo(fresh));
+            }
+            QCOMPARE(card->MaskLabel()->text(), fresh->MaskLabel()->text());
+            QCOMPARE(card->TemperatureLabel()->text(), fresh->TemperatureLabel()->text());
+        }
+    }
+
     // The export fetches 32 records a call, reports its progress and ends
     // with a file that parses, every picture it names in place; a second
     // start while it runs is refused.
