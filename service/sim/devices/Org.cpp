@@ -18,6 +18,8 @@
 
 #include <sqlite3.h>
 
+#include <unordered_map>
+
 using namespace Svc;
 
 
@@ -274,20 +276,35 @@ int CServiceManager::OrgGetLogicTree(long long lOrgId, tagChannelType eType, uns
                 parents.push_back(org.lOrgId);
             }
         }
-        std::map<long long, std::list<CChannelBean>> channels;
+        // A channel in many folders is read once: its record, then where it is.
+        std::unordered_map<long long, CChannelBean> seen;
         {
             Stmt st(db, (std::string(kBelow) + "SELECT " + Devices::kChannelColumns
-                         + ", o.org_id FROM org_channels o JOIN channels c ON c.id=o.channel_id JOIN devices d ON d.id=c.device_id"
-                           " WHERE (o.org_id=?1 OR o.org_id IN below) AND c.kind=?3 ORDER BY o.org_id, o.sort, c.id")
+                         + " FROM channels c JOIN devices d ON d.id=c.device_id WHERE c.kind=?3 AND c.id IN"
+                           " (SELECT o.channel_id FROM org_channels o WHERE o.org_id=?1 OR o.org_id IN below)")
                             .c_str());
             st.Bind(1, lOrgId).Bind(2, kind).Bind(3, static_cast<int>(eType));
             const SessionCameraRights rights;
-            const auto seen = Users::SessionRights();
+            const auto session = Users::SessionRights();
             while (st.Step()) {
                 CChannelBean chn;
                 Devices::FillChannel(st, chn, rights);
-                if (eType != CHN_TYPE_VIDEO || Users::SeesCamera(seen.get(), chn.lChnId))
-                    channels[st.Int64(16)].push_back(chn); // o.org_id, after the 16 channel columns
+                if (eType != CHN_TYPE_VIDEO || Users::SeesCamera(session.get(), chn.lChnId))
+                    seen.emplace(chn.lChnId, chn);
+            }
+            if (const int rc = st.Finished())
+                return rc;
+        }
+        std::map<long long, std::list<CChannelBean>> channels;
+        {
+            Stmt st(db, (std::string(kBelow) + "SELECT o.org_id, o.channel_id FROM org_channels o JOIN channels c ON c.id=o.channel_id"
+                                               " WHERE (o.org_id=?1 OR o.org_id IN below) AND c.kind=?3 ORDER BY o.org_id, o.sort, c.id")
+                            .c_str());
+            st.Bind(1, lOrgId).Bind(2, kind).Bind(3, static_cast<int>(eType));
+            while (st.Step()) {
+                auto it = seen.find(st.Int64(1));
+                if (it != seen.end())
+                    channels[st.Int64(0)].push_back(it->second);
             }
             if (const int rc = st.Finished())
                 return rc;
