@@ -16,6 +16,7 @@
 #include "framework/cellwidgetpool.h"
 #include "framework/commonpagewdt.h"
 #include "framework/recordkit.h"
+#include "framework/sessionwork.h"
 #include "framework/waitingdlg.h"
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/custombtn.h"
@@ -701,7 +702,10 @@ void FaceRecordPageBase::LoadCardPictures()
         return;
     m_nPicturesPending = static_cast<int>(jobs.size());
     const quint64 round = m_nPictureRound.load();
-    m_pPicturePool->start([this, round, jobs = std::move(jobs)]() mutable {
+    const long long session = SessionWork::CurrentSession();
+    m_pPicturePool->start([this, round, session, jobs = std::move(jobs)]() mutable {
+        // The session's work: once it has ended the service answers nothing more.
+        SessionWork::Claim claim(session);
         CServiceManager* svc = Svc();
         for (Job& job : jobs) {
             if (m_nPictureRound.load() != round)

@@ -5,7 +5,8 @@
 // its paging, the detail frame, the busy overlay, the temperature unit
 // switch (event 91 of group 22) and the export with its progress dialog.
 //
-// A search fetches on the GUI thread under the overlay; a page change and
+// A search fetches its page on the GUI thread under the overlay, without
+// the pictures, which a worker fetches and decodes after it; a page change and
 // an export use the condition of the last accepted search, never what the
 // fields show later. Only one export runs at a time: while its thread runs
 // another start is refused with a message.
