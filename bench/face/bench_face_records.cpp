@@ -4,8 +4,8 @@
 //    and of a filtered search on the alarm records tab (match alarms,
 //    similarity at least 90, no mask): goal: every run under 25 ms, from
 //    the click to the page painted and the last page's cards gone, each
-//    from an idle event loop, the tab shown a second before the first (the
-//    cards' pictures come after it); the median and the shortest and
+//    from an idle page (the last page's pictures in), the tab shown a
+//    second before the first; the median and the shortest and
 //    longest run, beside the plain SQLite count and page of the same search
 //    in the same run.
 //  - The export of about 50,000 match alarms with two pictures each (the
@@ -111,6 +111,11 @@ double FirstPage(FaceRecordPageBase& page, double& dServiceMs)
 {
     std::vector<double> times, service;
     for (int r = 0; r < kRuns; ++r) {
+        // From an idle page: the last page's pictures are in.
+        QElapsedTimer settle;
+        settle.start();
+        while (page.PicturesPending() && settle.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SimControl::ClearCallLog();
