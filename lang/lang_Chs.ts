@@ -6108,6 +6108,13 @@
     </message>
 </context>
 <context>
+    <name>DialogFolders</name>
+    <message>
+        <source>The folder does not exist or cannot be written. Please select another one.</source>
+        <translation>该文件夹不存在或无法写入，请重新选择。</translation>
+    </message>
+</context>
+<context>
     <name>DownloadInfoModel</name>
     <message>
         <source>File Name</source>

@@ -37,7 +37,7 @@ bool LinkVideoDevice(const CDeviceBean& oDev)
 int LinkLoadMap(const QSet<DEV_ID>& setDev, int nKind, unsigned int nMask, std::map<DEV_ID, std::list<CChannelBean>>& mapChn)
 {
     CServiceManager* svc = Svc();
-    return svc ? svc->DevGetChannelList(setDev, static_cast<tagChannelType>(nKind), nMask, mapChn) : SVC_OK;
+    return svc ? svc->DevGetChannelList(setDev, static_cast<tagChannelType>(nKind), nMask, mapChn) : kSvcMissing;
 }
 
 void LinkOrgChannels(ORG_ID lOrgId, int nKind, unsigned int nMask, std::list<CChannelBean>& listChn)

@@ -252,6 +252,9 @@ void AlarmRecordHistory::ClearQuery()
 {
     ResetFilters();
     m_pTable->ClearRecords();
+    // Called for each new user's session: no figure of the last one's
+    // search stays on the paging bar either.
+    m_pTable->ClearPaging();
 }
 
 void AlarmRecordHistory::ResetFilters()

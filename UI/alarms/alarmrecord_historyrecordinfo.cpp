@@ -268,6 +268,13 @@ void AlarmRecordHistoryRecordInfo::ClearRecords()
     emit sig_resetpic();
 }
 
+void AlarmRecordHistoryRecordInfo::ClearPaging()
+{
+    m_pPageBar->SetCurPage(1);
+    m_pPageBar->SetTotalCount(0);
+    m_pPageBar->ResetPaging();
+}
+
 void AlarmRecordHistoryRecordInfo::QueryTotal(CAlarmQueryCond& oCond)
 {
     CServiceManager* svc = Svc();
@@ -308,6 +315,10 @@ void AlarmRecordHistoryRecordInfo::slotPageChanged(int nStart, int nPerPage)
 {
     Q_UNUSED(nStart);
     Q_UNUSED(nPerPage);
+    // Without a search there is nothing to page through: the stored
+    // condition is empty and would fetch every record.
+    if (m_nTotal == 0)
+        return;
     QueryPage();
 }
 

@@ -59,6 +59,9 @@ public:
     // A new search from page 1; the caller's condition receives the paging.
     void StartQuery(CAlarmQueryCond& oCond);
     void ClearRecords();
+    // The paging bar back to no result (ClearRecords leaves it): a new user
+    // sees no count of the last one's search.
+    void ClearPaging();
     void SetServerMode(bool bServer) { m_bServerMode = bServer; }
     bool IsServerMode() const { return m_bServerMode; }
     void HideLinkPanel();

@@ -201,6 +201,7 @@ private:
     Qt::WindowFlags m_backCtrlFlags;
     QTimer* m_pTimer = nullptr;
     QFutureWatcher<PageFetch>* m_pWatcher = nullptr;
+    long long m_nFetchSession = 0; // the session the running page fetch belongs to
     WaitWidget* m_pWait = nullptr;
     RecordExport* m_pExport = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "analytics/behaviorexport.h"
 #include "analytics/behaviorshowpicture.h"
 #include "core/dialog_folders.h"
+#include "core/session_tag.h"
 #include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -16,6 +17,7 @@
 #include "framework/nofocusdelegate.h"
 #include "framework/progressbardialog.h"
 #include "framework/recordkit.h"
+#include "framework/sessionwork.h"
 #include "framework/waitingdlg.h"
 #include "shared/common_videoplay_wdt.h"
 #include "widgets/cscopeselectwgt.h"
@@ -187,7 +189,10 @@ void BehaviorForm::OnPageChangeSearch(int lStartNum, int lPageNumber)
     const unsigned int id = m_nSearchId;
     const tagAlarmType type = m_eAlarmType;
     const std::string device = m_strDevName;
-    m_pWatcher->setFuture(QtConcurrent::run([id, type, device, lStartNum, lPageNumber] {
+    m_nFetchSession = SessionWork::CurrentSession();
+    const long long session = m_nFetchSession;
+    m_pWatcher->setFuture(QtConcurrent::run([id, type, device, lStartNum, lPageNumber, session] {
+        const SessionWork::Claim claim(session);
         PageFetch fetch;
         CServiceManager* svc = CServiceManager::GetInstance();
         CBehaviorSearchInfo info;
@@ -214,6 +219,11 @@ void BehaviorForm::OnPageChangeSearch(int lStartNum, int lPageNumber)
 void BehaviorForm::OnRefreshList()
 {
     const PageFetch fetch = m_pWatcher->result();
+    // A page fetched for a user who has gone is not the next one's.
+    if (!SessionTag(m_nFetchSession).Live()) {
+        ShowOverlay(false);
+        return;
+    }
     if (fetch.nCode == 0 && !fetch.records.empty()) {
         m_records = fetch.records;
         m_pPaging->SetTotalCount(fetch.nTotal);

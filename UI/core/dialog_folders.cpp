@@ -4,9 +4,11 @@
 
 #include "CommonUtil.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtCore/QTemporaryFile>
 
 namespace {
 
@@ -62,6 +64,19 @@ QString ConfiguredFolder(const QString& strConfigured, const char* szKind)
 QString StartFile(const char* szKind, const QString& strName, const QString& strDefault)
 {
     return QDir(StartFolder(szKind, strDefault)).filePath(strName);
+}
+
+bool IsWritableFolder(const QString& strFolder)
+{
+    if (strFolder.isEmpty() || QDir::isRelativePath(strFolder) || !QFileInfo(strFolder).isDir())
+        return false;
+    QTemporaryFile probe(QDir(strFolder).filePath(QStringLiteral(".corvane-XXXXXX")));
+    return probe.open();
+}
+
+QString UnwritableFolderText()
+{
+    return QCoreApplication::translate("DialogFolders", "The folder does not exist or cannot be written. Please select another one.");
 }
 
 void Remember(const char* szKind, const QString& strChosen, bool bIsFolder)

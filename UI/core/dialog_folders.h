@@ -24,6 +24,14 @@ QString StartFolder(const char* szKind, const QString& strDefault = QString());
 QString ConfiguredFolder(const QString& strConfigured, const char* szKind);
 // A proposed file name in that folder.
 QString StartFile(const char* szKind, const QString& strName, const QString& strDefault = QString());
+// Whether recordings, downloads or snapshots can be written into a folder
+// the user chose: it exists and a file can be made in it (tried: the mode
+// bits let a process of root through folders that refuse every file, as
+// /proc/self/ does).
+bool IsWritableFolder(const QString& strFolder);
+// What the user is told of a chosen folder that is not.
+QString UnwritableFolderText();
+
 // Remembers the folder of what the user chose (a file, or a folder itself)
 // for the next dialog of strKind. Nothing chosen: nothing changes.
 void Remember(const char* szKind, const QString& strChosen, bool bIsFolder);

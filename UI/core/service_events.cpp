@@ -103,6 +103,13 @@ SvcEvent SvcEvent::Copy(const CEventBean& oRaw)
     return ev;
 }
 
+bool SvcEvent::OfEndedSession() const
+{
+    if (m_nType == SVC_EVENT_FORCED_LOGOUT || m_nType == SVC_EVENT_PUSH_LOST)
+        return false;
+    return m_nSessionEnds != SessionTag::Ends();
+}
+
 int SvcEvent::Error() const
 {
     switch (m_nType) {
@@ -255,13 +262,13 @@ ServiceEvents* ServiceEvents::RecordSource(tagEventGroup eKind)
 void ServiceEvents::AlarmObserver::OnNotify(CAlarmBean* pAlarm)
 {
     if (pAlarm)
-        emit m_pOwner->alarmArrived(*pAlarm);
+        emit m_pOwner->alarmArrived(*pAlarm, SessionTag::Ends());
 }
 
 void ServiceEvents::VoiceObserver::OnNotify(CVoiceStateInfo* pState)
 {
     if (pState)
-        emit m_pOwner->voiceArrived(*pState);
+        emit m_pOwner->voiceArrived(*pState, SessionTag::Ends());
 }
 
 bool ServiceEvents::Attach()

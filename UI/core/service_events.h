@@ -28,6 +28,11 @@
 // hands it a raw event), Queue is its whole body: the same copy, the same
 // queued slot.
 //
+// An event, alarm or voice state copied before a session's end is that
+// session's: it reaches no page once the end has begun (SessionTag), so the
+// next user sees nothing the last one was told. What announces the end
+// itself (the forced logout, a lost push subscription) always goes through.
+//
 // Alarms (IObserver<CAlarmBean>) and voice-talk states (IObserver<
 // CVoiceStateInfo>) come the same way: ConnectAlarms, ConnectVoice, one
 // observer attached on first use, each record a copy queued to each page.
@@ -35,6 +40,7 @@
 #include "Observer.h"
 #include "SvcEvents.h"
 #include "SvcTypes.h"
+#include "core/session_tag.h"
 #include "beans/Alarm.h"
 #include "beans/Av.h"
 #include "beans/Face.h"
@@ -96,12 +102,16 @@ public:
     // Payload copies alive in this process: what a dropped event left.
     static long long LivePayloads();
 
+    // Copied before the end of a session (see above): delivered to nobody.
+    bool OfEndedSession() const;
+
 private:
     template <class T>
     const T* Payload(int nSlot, std::initializer_list<int> types) const;
 
     int m_nType = 0;
     long long m_lParam[3] = {0, 0, 0};
+    quint64 m_nSessionEnds = SessionTag::Ends();
     std::shared_ptr<const void> m_pPayload[2];
 };
 Q_DECLARE_METATYPE(SvcEvent)
@@ -130,7 +140,13 @@ public:
             }
             // Connected before attaching: attaching to the task group makes
             // the service report at once, on its own thread.
-            QObject::connect(source, &ServiceEvents::arrived, pReceiver, slot, Qt::QueuedConnection);
+            QObject::connect(
+                source, &ServiceEvents::arrived, pReceiver,
+                [pReceiver, slot](const SvcEvent& ev) {
+                    if (!ev.OfEndedSession())
+                        (pReceiver->*slot)(ev);
+                },
+                Qt::QueuedConnection);
             ok = source->Attach() && ok;
         }
         return ok;
@@ -166,7 +182,13 @@ public:
     static bool ConnectAlarms(R* pReceiver, void (R::*slot)(const CAlarmBean&))
     {
         ServiceEvents* source = RecordSource(kAlarms);
-        QObject::connect(source, &ServiceEvents::alarmArrived, pReceiver, slot, Qt::QueuedConnection);
+        QObject::connect(
+            source, &ServiceEvents::alarmArrived, pReceiver,
+            [pReceiver, slot](const CAlarmBean& alarm, quint64 nEnds) {
+                if (nEnds == SessionTag::Ends())
+                    (pReceiver->*slot)(alarm);
+            },
+            Qt::QueuedConnection);
         return source->Attach();
     }
     // The voice-talk state whenever it changes, the same way.
@@ -174,7 +196,13 @@ public:
     static bool ConnectVoice(R* pReceiver, void (R::*slot)(const CVoiceStateInfo&))
     {
         ServiceEvents* source = RecordSource(kVoice);
-        QObject::connect(source, &ServiceEvents::voiceArrived, pReceiver, slot, Qt::QueuedConnection);
+        QObject::connect(
+            source, &ServiceEvents::voiceArrived, pReceiver,
+            [pReceiver, slot](const CVoiceStateInfo& state, quint64 nEnds) {
+                if (nEnds == SessionTag::Ends())
+                    (pReceiver->*slot)(state);
+            },
+            Qt::QueuedConnection);
         return source->Attach();
     }
 
@@ -191,8 +219,9 @@ public:
 signals:
     // Emitted on the service's thread: connect queued (Connect does).
     void arrived(const SvcEvent& ev);
-    void alarmArrived(const CAlarmBean& alarm);
-    void voiceArrived(const CVoiceStateInfo& state);
+    // With the count of ended sessions when the record was copied.
+    void alarmArrived(const CAlarmBean& alarm, quint64 nEnds);
+    void voiceArrived(const CVoiceStateInfo& state, quint64 nEnds);
 
 private:
     // The groups of the alarm and voice sources: none of the service's.
@@ -202,8 +231,14 @@ private:
     template <class R, class V>
     static void QueueValue(R* pReceiver, void (R::*slot)(const V&), V value)
     {
+        const quint64 ends = SessionTag::Ends();
         QMetaObject::invokeMethod(
-            pReceiver, [pReceiver, slot, value] { (pReceiver->*slot)(value); }, Qt::QueuedConnection);
+            pReceiver,
+            [pReceiver, slot, value, ends] {
+                if (ends == SessionTag::Ends())
+                    (pReceiver->*slot)(value);
+            },
+            Qt::QueuedConnection);
     }
 
     explicit ServiceEvents(tagEventGroup eGroup, QObject* pParent);

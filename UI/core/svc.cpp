@@ -1,9 +1,17 @@
 #include "core/svc.h"
 
 #include "core/notice.h"
+#include "core/session_tag.h"
+#include "core/syslog.h"
 #include "core/txterrcode.h"
 
 void ShowSvcError(int nCode)
 {
+    // The answer of a call whose session has ended meanwhile: the re-login
+    // says why, and the user who comes next has nothing to hear of it.
+    if (nCode == SVC_ERR_USER_OFFLINE && SessionTag::Current() == 0) {
+        SYS_LOG_AT(LOG_LEVEL_INFO, "UI/svc", __LINE__, QStringLiteral("Answer of an ended session not shown"));
+        return;
+    }
     ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(nCode));
 }

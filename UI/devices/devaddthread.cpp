@@ -10,8 +10,12 @@ DevAddThread::DevAddThread(const QList<CDeviceBean>& listDev, ORG_ID lGroupId, i
 int DevAddThread::RunTask()
 {
     CServiceManager* svc = Svc();
-    if (!svc)
-        return 0;
+    // No service: none of them is added, and the windows say why.
+    if (!svc) {
+        m_nFailed = m_listDev.size();
+        m_nFirstError = kSvcMissing;
+        return kSvcMissing;
+    }
     for (int i = 0; i < m_listDev.size() && m_nRemaining > 0; ++i) {
         // Stopped (its session ended, its window went): the rest is left.
         if (StopAsked())

@@ -100,7 +100,7 @@ int SearchRecordThread::RunTask()
     m_bFound = false;
     CServiceManager* svc = Svc();
     if (!svc)
-        return 0;
+        return kSvcMissing; // not "No recording.": nothing could be searched
     for (CHN_ID chn : m_listChn) {
         // Stopped by the session's end: the channels left are not searched.
         if (StopAsked())
@@ -517,13 +517,15 @@ void MultiDownloadWindow::ShowTimeRange(const QDateTime& begin, const QDateTime&
     lineEdit_end->setFocusPolicy(Qt::NoFocus);
 }
 
-void MultiDownloadWindow::OnTaskFinished(int, TaskThread* pThread)
+void MultiDownloadWindow::OnTaskFinished(int nResult, TaskThread* pThread)
 {
     auto* search = qobject_cast<SearchRecordThread*>(pThread);
     // A search its session's end stopped shows the next user nothing.
     if (!search || search->StopAsked())
         return;
-    if (search->Found())
+    if (nResult != 0)
+        ShowSvcError(nResult);
+    else if (search->Found())
         ShowTimeRange(search->Begin(), search->End());
     else
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No recording.")));

@@ -185,6 +185,14 @@ void TaskTreeModel::Reset()
     endResetModel();
 }
 
+void TaskTreeModel::Clear()
+{
+    beginResetModel();
+    while (m_pRoot->HasChildren())
+        m_pRoot->RemoveChild(m_pRoot->children.last());
+    endResetModel();
+}
+
 // ---- TaskTreeViewEx
 
 TaskTreeViewEx::TaskTreeViewEx(QWidget* pParent) : QTreeView(pParent)

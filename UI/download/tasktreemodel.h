@@ -72,6 +72,8 @@ public:
     TaskTreeItem* GetRootItem() const { return m_pRoot; }
     // Resets the model (the window calls it after changing items).
     void Reset();
+    // Removes every task node.
+    void Clear();
 
 private:
     QAbstractItemView* m_pView = nullptr;

@@ -58,6 +58,14 @@ QString FolderPath(const CDownloadTaskBean& task)
     return folder;
 }
 
+// The user of the open session; 0 while nobody is logged in.
+long long SessionUserId()
+{
+    CServiceManager* svc = Svc();
+    CUserBean user;
+    return svc && svc->SessionQueryUserInfo(user) == 0 ? user.lUserId : 0;
+}
+
 // A task the service no longer knows is as good as stopped or cleared.
 int Settled(int nCode)
 {
@@ -323,6 +331,13 @@ void TaskWindow::ShowTaskMessage(const QString& strText) { PopInfo::GetInstance(
 
 void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
 {
+    // Another user's, or a report of an ended session still on its way: the
+    // open session neither lists it nor hears of it.
+    const long long user = SessionUserId();
+    if (user != m_lListUser)
+        ResetList(user);
+    if (user == 0 || task.lUserId != user)
+        return;
     // Deleted while running: its row is gone, the service's entry goes at its end.
     if (m_clearWhenEnded.contains(task.nTaskId)) {
         if (!DownloadTaskRules::IsActive(task.nState)) {
@@ -339,8 +354,9 @@ void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
         item->task = task;
         if (moved)
             RecordDownloadDelegate::ConvertTimes(*item);
-        // An earlier run's download is not news: the note of them all says it stopped.
-        if (task.nReserved8 != DOWNLOAD_TASK_TAKEN_BACK) {
+        // A download listed again is not news (an earlier run's: the note of
+        // them all says it stopped).
+        if (task.nReserved8 == 0) {
             if (task.nState == DOWNLOAD_STATE_STOPPED)
                 ShowTaskMessage(tr("Recording download(%1) stopped.").arg(item->strChnName));
             else if (task.nState == DOWNLOAD_STATE_DONE)
@@ -376,9 +392,9 @@ void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
     if (CServiceManager* svc = Svc())
         for (int id : dropped)
             svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(id));
-    if (task.nReserved8 != DOWNLOAD_TASK_TAKEN_BACK) {
+    if (task.nReserved8 == 0) {
         ShowTaskMessage(tr("A recording download task is created(%1).").arg(item.strChnName));
-    } else if (m_nTakenBack++ == 0) {
+    } else if (task.nReserved8 == DOWNLOAD_TASK_TAKEN_BACK && m_nTakenBack++ == 0) {
         // One note for all of them, not two for each.
         QTimer::singleShot(0, this, [this] {
             ShowTaskMessage(tr("Downloads of the last run are listed as stopped (%1).").arg(m_nTakenBack));
@@ -418,14 +434,21 @@ void TaskWindow::UpdateStateCounts()
         listWidget->item(i)->setText(tr(texts[i]).arg(counts[i]));
     m_counts = c;
     const bool active = c.nRunning + c.nWaiting > 0;
+    // The status bar's strip follows whether anything downloads or waits; the
+    // timer goes on while tasks are stopped, so its start and stop alone
+    // would leave the strip up over stopped tasks only.
+    bool changed = active != m_bActive;
+    m_bActive = active;
     if (!m_pSpeedTimer->isActive() && active) {
         emit sigUpdateDownSpeed(TotalSpeed());
         m_pSpeedTimer->start(kSpeedMs);
-        emit update_status();
+        changed = true;
     } else if (m_pSpeedTimer->isActive() && !active && c.nStopped == 0) {
         m_pSpeedTimer->stop();
-        emit update_status();
+        changed = true;
     }
+    if (changed)
+        emit update_status();
     emit sigUpdateDownProgress(c.nDone, m_listTasks.size());
 }
 
@@ -557,6 +580,21 @@ void TaskWindow::StopAllDownloads()
     m_pModel->SyncHeaderCheck();
 }
 
+void TaskWindow::EndSession()
+{
+    ResetList(0);
+    m_pTreeModel->Clear();
+}
+
+void TaskWindow::ResetList(long long lUserId)
+{
+    m_lListUser = lUserId;
+    m_listTasks.clear();
+    m_nTakenBack = 0;
+    m_pModel->ClearChecked();
+    RefreshDownloadList();
+}
+
 // ---- Row operations
 
 const DownloadTaskItem* TaskWindow::FirstChecked() const
@@ -635,7 +673,7 @@ void TaskWindow::Restart(const CDownloadTaskBean& task)
     copy.nResetField1 = 0;
     copy.nResetField2 = 0;
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->AvRecordReDownload(copy) : SVC_ERR_NOT_SUPPORTED;
+    const int rc = svc ? svc->AvRecordReDownload(copy) : kSvcMissing;
     if (rc != 0) // the task stays as it was; say why instead of nothing happening
         ShowSvcError(rc);
 }

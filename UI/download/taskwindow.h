@@ -9,6 +9,12 @@
 // thread; OnNotify hands a raw event the same way. A progress report of a
 // listed task repaints its row; the list is rebuilt only when a task enters,
 // leaves or changes its state list.
+//
+// The list is the session user's: a download is listed only while a session
+// of the user who asked for it is open (the task's lUserId), and the list is
+// emptied when the session ends. At each login the service reports the
+// user's downloads again (marked as not new), so the user finds them listed;
+// another user never sees them, nor hears of them.
 
 #include "downloadtaskitem.h"
 
@@ -54,6 +60,10 @@ public:
     bool HasActiveDownload() const;
     // Stops every download that is downloading or waiting.
     void StopAllDownloads();
+    // The session ends: the user's downloads and schedule copies are no
+    // longer listed, counted or told (the main window calls it when it stops
+    // its work, after StopAllDownloads).
+    void EndSession();
 
     void OnNotify(CEventBean* pEvent) override;
 
@@ -117,6 +127,8 @@ private:
     void OpenFolder(const QString& strFolder);
     bool OpenLocalUrl(const QString& strPath);
     void ShowTaskMessage(const QString& strText);
+    // Empties the list for the session of user lUserId (0: none).
+    void ResetList(long long lUserId);
 
     QPushButton* btn_Config = nullptr;
     QPushButton* btn_Download = nullptr;
@@ -140,4 +152,8 @@ private:
     QTimer* m_pSpeedTimer = nullptr;
     int m_nChosenState = 0;
     DownloadTaskRules::Counts m_counts;
+    // Whose downloads the list holds (0: nobody's), and whether one of them
+    // was downloading or waiting at the last count.
+    long long m_lListUser = 0;
+    bool m_bActive = false;
 };

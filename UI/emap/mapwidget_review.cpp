@@ -8,6 +8,7 @@
 #include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
+#include "framework/sessionwork.h"
 #include "video/widgetform.h"
 #include "wall/operate/wallselect.h"
 
@@ -115,7 +116,11 @@ void MapWidget::StartAlarmPass()
         if (item->nCurChnType != CHN_TYPE_ALARM_OUT)
             points.append(item->oPoint.lId);
     m_nAlarmPassRead = ++m_nAlarmPass;
-    m_pAlarmWatcher->setFuture(QtConcurrent::run(&ReadRelatedAlarms, points));
+    const long long session = SessionWork::CurrentSession();
+    m_pAlarmWatcher->setFuture(QtConcurrent::run([points, session] {
+        const SessionWork::Claim claim(session);
+        return ReadRelatedAlarms(points);
+    }));
 }
 
 void MapWidget::OnAlarmPassRead()

@@ -2,6 +2,7 @@
 #include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
+#include "core/session_tag.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -190,6 +191,8 @@ DevicePanel::DevicePanel(QWidget* pParent) : QWidget(pParent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("DevicePanel"));
+    // What one user ticked is not the next user's choice.
+    connect(SessionTag::Notifier(), &SessionEndNotifier::ended, this, [this] { ClearChecked(); });
     resize(147, 300);
     setWindowTitle(QString());
 

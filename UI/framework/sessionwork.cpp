@@ -1,5 +1,6 @@
 #include "sessionwork.h"
 
+#include "core/session_tag.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 
@@ -51,11 +52,7 @@ namespace SessionWork {
 
 long long CurrentSession()
 {
-    long long session = 0;
-    CServiceManager* svc = Svc();
-    if (!svc || svc->SessionGetId(session) != 0)
-        return 0;
-    return session;
+    return SessionTag::Current();
 }
 
 void Add(QThread* pThread, long long nSession, std::function<void()> fnStop)
@@ -111,6 +108,9 @@ bool StopAll(int nTimeoutMs)
 void End(const QList<QWidget*>& listKeep)
 {
     ++g_ending;
+    // First: what the session's windows queued to their workers until now
+    // is dropped there, while what the end itself asks (a stop) still runs.
+    SessionTag::NoteEnd();
     QList<QPointer<QWidget>> windows;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible() && !listKeep.contains(window))

@@ -1,6 +1,7 @@
 #include "framework/treepanel.h"
 
 #include "widgets/pop_info.h"
+#include "core/session_tag.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "framework/treeviewex.h"
@@ -30,6 +31,11 @@ TreePanel::TreePanel(QWidget* pParent) : QWidget(pParent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("TreePanel"));
     resize(400, 300);
+    // What one user ticked is not the next user's choice.
+    connect(SessionTag::Notifier(), &SessionEndNotifier::ended, this, [this] {
+        if (m_model)
+            m_model->ClearChecked();
+    });
     QVBoxLayout* verticalLayout_2 = new QVBoxLayout(this);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
     verticalLayout_2->setSpacing(6);

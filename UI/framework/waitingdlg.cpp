@@ -2,6 +2,7 @@
 
 #include "sessionwork.h"
 
+#include "core/session_tag.h"
 #include "core/style_sheet.h"
 #include "core/syslog.h"
 
@@ -17,6 +18,17 @@
 namespace {
 const char kWaitingDlgSource[] = "UI/waitingdlg";
 std::atomic<int> g_destroyWaitMs{20000};
+
+// A task whose session ended while it ran answers nobody: its hook would show
+// the next user what the last one asked for (or its 2022).
+bool DropIfSessionEnded(const TaskThread* pThread)
+{
+    if (!pThread->SessionEnded())
+        return false;
+    SYS_LOG_AT(LOG_LEVEL_INFO, kWaitingDlgSource, __LINE__,
+               QStringLiteral("Result of an ended session dropped [%1]").arg(QString::fromLatin1(pThread->metaObject()->className())));
+    return true;
+}
 } // namespace
 
 // ---------------------------------------------------------------- TaskThread
@@ -29,6 +41,11 @@ TaskThread::TaskThread() : QThread(nullptr), m_nSession(SessionWork::CurrentSess
 TaskThread::~TaskThread()
 {
     SessionWork::Remove(this);
+}
+
+bool TaskThread::SessionEnded() const
+{
+    return !SessionTag(m_nSession).Live();
 }
 
 void TaskThread::run()
@@ -264,7 +281,8 @@ void WaitTaskWidget::EndTask()
     }
     if (m_pRunning) {
         TaskThread* pThread = m_pRunning;
-        OnTaskFinished(pThread->result, pThread);
+        if (!DropIfSessionEnded(pThread))
+            OnTaskFinished(pThread->result, pThread);
         disconnect(pThread, &QThread::finished, this, nullptr);
         delete pThread;
         m_pRunning = nullptr;
@@ -332,7 +350,8 @@ void WaitTaskDialog::OnTaskFinished()
         m_pWait->hide();
     if (m_pRunning) {
         TaskThread* pThread = m_pRunning;
-        OnTaskFinished(pThread->result, pThread);
+        if (!DropIfSessionEnded(pThread))
+            OnTaskFinished(pThread->result, pThread);
         disconnect(pThread, &QThread::finished, this, nullptr);
         delete pThread;
         m_pRunning = nullptr;

@@ -30,6 +30,9 @@ public:
     // Asked to stop: a task of many items ends before its next one, and its
     // hook says nothing of the items it left.
     bool StopAsked() const { return isInterruptionRequested(); }
+    // The session the task was made in has ended: its result is nobody's,
+    // and its runner's hook does not hear of it.
+    bool SessionEnded() const;
 
 protected:
     void run() override;

@@ -1,8 +1,10 @@
 #include "hvdevices/statuswindowhv.h"
 
+#include "core/session_tag.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
+#include "framework/sessionwork.h"
 #include "hvdevices/hvcommon.h"
 
 #include "SvcEvents.h"
@@ -341,7 +343,10 @@ void StatusWindowHV::Refresh()
         m_bReloadAgain = true;
         return;
     }
-    m_pReading->setFuture(QtConcurrent::run([] {
+    m_nReadSession = SessionWork::CurrentSession();
+    const long long session = m_nReadSession;
+    m_pReading->setFuture(QtConcurrent::run([session] {
+        const SessionWork::Claim claim(session);
         QPair<bool, QList<CDevStatusBeanHV>> read;
         read.first = ReadRows(read.second);
         return read;
@@ -351,7 +356,8 @@ void StatusWindowHV::Refresh()
 void StatusWindowHV::OnRowsRead()
 {
     const QPair<bool, QList<CDevStatusBeanHV>> read = m_pReading->result();
-    if (read.first)
+    // Rows read for a user who has gone are not the next one's.
+    if (read.first && SessionTag(m_nReadSession).Live())
         ApplyRows(read.second);
     if (m_bReloadAgain) {
         m_bReloadAgain = false;

@@ -140,6 +140,7 @@ private:
     QTimer* m_pRepaintTimer = nullptr;
     // A reload off the GUI thread, and whether another is wanted after it.
     QFutureWatcher<QPair<bool, QList<CDevStatusBeanHV>>>* m_pReading = nullptr;
+    long long m_nReadSession = 0; // the session the running read belongs to
     bool m_bReloadAgain = false;
     int m_nLoads = 0;
     int m_nRepaints = 0;

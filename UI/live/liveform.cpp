@@ -452,9 +452,9 @@ void LiveForm::OnPlayView(CViewBean& oViewIn)
     oVideoPlay->OnPlayView(oViewIn);
 }
 
-void LiveForm::OnDeleteView(qint32 nViewId)
+void LiveForm::OnDeleteView(qint64 lViewId)
 {
-    if (nViewId == m_lCurViewId)
+    if (lViewId == m_lCurViewId)
         m_lCurViewId = -1;
 }
 

@@ -114,7 +114,7 @@ private slots:
     void slotSidebarClick(SIDEBAR_BTN_E eCategory);
     void OnFullScreenTimeout();
     void OnReportEvent(const SvcEvent& ev);
-    void OnDeleteView(qint32 nViewId);
+    void OnDeleteView(qint64 lViewId);
     void OnOpenCollectDialog(CHN_ID lChnId);
     void OnHideShowCollectPanel(bool bShow);
     void OnRefreshDeviceChn(DEV_ID lDevId);

@@ -501,6 +501,8 @@ void Frame::resetAlarmRecordTab()
 void Frame::CloseAllTabs()
 {
     m_pStatus->GetTaskWindow()->StopAllDownloads();
+    // The downloads listed are the leaving user's.
+    m_pStatus->GetTaskWindow()->EndSession();
     CCustomTabWidget* tabs = TabBar();
     const QList<TAB_PAGE_E> list = tabs->GetTabList();
     for (int i = list.size() - 1; i >= 1; --i)

@@ -4,11 +4,14 @@
 #include "shared/playbackplayctrl.h"
 #include "playbacktimelineform.h"
 
+#include "shared/collect_panel.h"
 #include "widgets/pop_info.h"
 #include "video/smartsearch.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "widgets/custom_calendar.h"
+
+#include <QtWidgets/QStackedWidget>
 
 // The smart grid lives on window 0 while the type is smart search.
 void PlayBackForm::AttachSmartGrid(bool bOn)
@@ -28,9 +31,13 @@ void PlayBackForm::GetSelSmartChn(CHN_ID lChnId)
     OnCalendarCurrentPageChanged(year, month);
 }
 
+// The panel the operator picks in: the channel tree while it is the one
+// shown, else the favourites.
 CHN_ID PlayBackForm::CurSmartChannel() const
 {
-    return m_pGroupPanel->GetCurItemId(TREE_NODE_CHANNEL);
+    if (m_pStack->currentWidget() == m_pGroupPanel || !m_pCollect)
+        return m_pGroupPanel->GetCurItemId(TREE_NODE_CHANNEL);
+    return m_pCollect->GetCurItemId(TREE_NODE_CHANNEL);
 }
 
 void PlayBackForm::SmartSearchQuery()

@@ -167,11 +167,8 @@ void TimelineView::mouseMoveEvent(QMouseEvent* e)
     }
     m_pTipTimer->start(kTipIntervalMs);
     viewport()->update();
-    // Over the pointer: its x on the screen (the panel's label column lies
-    // left of the table), at the height of the table's top.
-    const QWidget* host = parentWidget();
-    const int top = host ? host->mapToGlobal(QPoint(0, y())).y() : mapToGlobal(QPoint(0, 0)).y();
-    m_previewPos = QPoint(viewport()->mapToGlobal(e->pos()).x(), top);
+    // The pointer on the screen: the page stands the preview above it.
+    m_previewPos = viewport()->mapToGlobal(e->pos());
     m_eHoverSrc = GetSrcByRow(index.row());
     emit play_record_view_hide();
     QTableView::mouseMoveEvent(e);

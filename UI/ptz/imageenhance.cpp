@@ -2,6 +2,7 @@
 #include "video/video_pagedialogs.h"
 
 #include "core/svc.h"
+#include "framework/sessionwork.h"
 #include "core/txt_rc.h"
 #include "widgets/sliderdisplay.h"
 
@@ -159,7 +160,11 @@ void ImageEnhance::Send()
 {
     const CHN_ID chn = lChnId;
     CImageEnhanceInfo info = m_oInfo;
-    QtConcurrent::run(&EnhanceSender(), [chn, info]() mutable {
+    // A send still queued when its session ends is refused, not made under
+    // the next user.
+    const long long session = SessionWork::CurrentSession();
+    QtConcurrent::run(&EnhanceSender(), [chn, info, session]() mutable {
+        const SessionWork::Claim claim(session);
         if (CServiceManager* svc = Svc())
             svc->SetImageEnhanceInfo(chn, info);
     });

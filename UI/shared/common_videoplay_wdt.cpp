@@ -67,6 +67,7 @@ CommonVideoPlayWdt::CommonVideoPlayWdt(QWidget* parent) : QWidget(parent)
     connect(btnPrevFrame, &QPushButton::clicked, this, &CommonVideoPlayWdt::OnBtnPrevFrameClicked);
     connect(btnPlay, &QPushButton::clicked, this, &CommonVideoPlayWdt::OnBtnPlayClicked);
     connect(pVideo, &VideoPlay::play_record, this, &CommonVideoPlayWdt::OnBtnPlayClicked);
+    connect(pVideo, &VideoPlay::playback_ended, this, &CommonVideoPlayWdt::OnPlaybackEnded);
     connect(btnPause, &QPushButton::clicked, this, &CommonVideoPlayWdt::OnBtnPauseClicked);
     connect(btnStop, &QPushButton::clicked, this, &CommonVideoPlayWdt::OnBtnStopClicked);
     connect(btnNextFrame, &QPushButton::clicked, this, &CommonVideoPlayWdt::OnBtnNextFrameClicked);
@@ -279,6 +280,18 @@ void CommonVideoPlayWdt::OnBtnStopClicked()
     ShowPlay(true);
     btnStop->setEnabled(false);
     pVideo->StopPlay();
+}
+
+// At its end the clip is no longer playing: a Pause would pause nothing and
+// a resume would resume nothing, so Play starts the clip again.
+void CommonVideoPlayWdt::OnPlaybackEnded()
+{
+    bPaused = false;
+    // A bar reset to show neither button stays so.
+    if (btnPause->isHidden())
+        return;
+    btnPlay->setChecked(false);
+    ShowPlay(true);
 }
 
 void CommonVideoPlayWdt::OnBtnPrevFrameClicked()

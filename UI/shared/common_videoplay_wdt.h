@@ -54,6 +54,7 @@ public slots:
     void OnBtnNextFrameClicked();
     void OnBtnBackDownloadClicked();
     void OnBtnBackFullScreenClicked();
+    void OnPlaybackEnded();
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;

@@ -281,9 +281,9 @@ void ViewPanel::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
             on_btnAdd_clicked();
         } else if (lBtnId == kBtnSequence) {
             // Every custom view, whatever the keyword hides.
-            QList<qint32> ids;
+            QList<qint64> ids;
             for (const TreeItem* child : item->children)
-                ids << qint32(TreeModel::IdOf(child->bean.id));
+                ids << TreeModel::IdOf(child->bean.id);
             int interval = 0;
             if (AskInterval(interval))
                 emit seq_display_custom_views(ids, interval);
@@ -401,7 +401,7 @@ void ViewPanel::OnDelete()
         ShowSvcError(rc);
         return;
     }
-    emit delete_view(qint32(id));
+    emit delete_view(id);
 }
 
 void ViewPanel::OnEdit()

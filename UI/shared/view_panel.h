@@ -65,8 +65,8 @@ public:
 signals:
     void play_view(CViewBean& oView);
     void seq_display_default_view(CViewBean& oView, qint32 nInterval);
-    void seq_display_custom_views(QList<qint32>& listView, qint32 nInterval);
-    void delete_view(qint32 nViewId);
+    void seq_display_custom_views(QList<qint64>& listView, qint32 nInterval);
+    void delete_view(qint64 lViewId);
     void report_event();
     void selview_changed();
 

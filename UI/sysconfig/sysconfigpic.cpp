@@ -136,6 +136,11 @@ int SysConfigPic::SaveConfig()
     record.nSnapMode = m_pModeGroup->checkedId();
     if (record == m_stored)
         return 0;
+    // Chosen fine, since gone or closed to us: said before the service refuses it.
+    if (record.strPicPath != m_stored.strPicPath && !record.strPicPath.isEmpty() && !DialogFolders::IsWritableFolder(record.strPicPath)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, DialogFolders::UnwritableFolderText()));
+        return 1;
+    }
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->SetSysConfig(SYS_CFG_SNAPSHOT, &record) : kSvcMissing;
     if (rc == 0)
@@ -156,6 +161,10 @@ void SysConfigPic::TakeFolder(const QString& strFolder)
 {
     if (strFolder.size() > SysConfig::kMaxPathChars) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The path is too long. Please select a valid one.")));
+        return;
+    }
+    if (!DialogFolders::IsWritableFolder(strFolder)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, DialogFolders::UnwritableFolderText()));
         return;
     }
     QString path = strFolder;

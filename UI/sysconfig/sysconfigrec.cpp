@@ -11,6 +11,8 @@
 #include "widgets/customedit.h"
 #include "widgets/pop_info.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -192,6 +194,11 @@ void SysConfigRec::TakeLocalFolder(const QString& strChosen)
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The path is too long. Please select a valid one.")));
         return;
     }
+    // The recordings' own folder inside it is made when the page is saved.
+    if (!DialogFolders::IsWritableFolder(strChosen)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, DialogFolders::UnwritableFolderText()));
+        return;
+    }
     if (path != current)
         UpdateDiskSpace(path.toUtf8().toStdString());
     oLocalPath->setText(RecFolderText(path));
@@ -235,6 +242,10 @@ void SysConfigRec::TakeDownloadFolder(const QString& strChosen)
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The path is too long. Please select a valid one.")));
         return;
     }
+    if (!DialogFolders::IsWritableFolder(strChosen)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, DialogFolders::UnwritableFolderText()));
+        return;
+    }
     oDownPath->setText(RecFolderText(strChosen));
 }
 
@@ -255,6 +266,23 @@ int SysConfigRec::CheckRecordSpace(CRecordParam oRecord)
                                                               .arg(content / kBytesPerGB + 1)
                                                               .arg((contentMB + fileSize * (windows + 1) + 1000) / 1000 + 1)));
     return 1;
+}
+
+bool SysConfigRec::TakeNewFolders(const CRecordParam& oRecord) const
+{
+    const bool newLocal = oRecord.strLocalPath != m_stored.strLocalPath && !oRecord.strLocalPath.isEmpty();
+    const bool newDownload = oRecord.strDownloadPath != m_stored.strDownloadPath && !oRecord.strDownloadPath.isEmpty();
+    // The Record folder inside the folder chosen for the recordings (not
+    // the chosen folder again, should it have gone since).
+    if (newLocal && !QFileInfo::exists(oRecord.strLocalPath))
+        QDir().mkdir(oRecord.strLocalPath);
+    // Chosen fine, since gone or closed to us: said before the service refuses it.
+    if ((newLocal && !DialogFolders::IsWritableFolder(oRecord.strLocalPath))
+        || (newDownload && !DialogFolders::IsWritableFolder(oRecord.strDownloadPath))) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, DialogFolders::UnwritableFolderText()));
+        return false;
+    }
+    return true;
 }
 
 int SysConfigRec::SaveConfig()
@@ -289,6 +317,8 @@ int SysConfigRec::SaveConfig()
     }
     if (record.strLocalPath != m_stored.strLocalPath
         && MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Changing the storage path will affect ongoing recording tasks. Continue?")) != 1)
+        return 1;
+    if (!TakeNewFolders(record))
         return 1;
     const int rc = svc->SetSysConfig(SYS_CFG_RECORD, &record);
     if (rc != 0)

@@ -53,6 +53,9 @@ private slots:
 
 private:
     void BuildForm();
+    // The folders the record sets anew take files (the recordings' Record
+    // folder made first); false, and the user told, when one does not.
+    bool TakeNewFolders(const CRecordParam& oRecord) const;
     CRecordParam m_stored;
     // The last read's code: the page saves nothing while it is not 0.
     int m_nReadRc = 0;

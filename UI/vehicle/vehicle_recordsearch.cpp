@@ -1,6 +1,7 @@
 // The vehicle alarm and pass-through record searches: criteria, queries on
 // a worker thread, paging, the detail panel and the export.
 #include "vehicle/vehicle_recordsearch.h"
+#include "core/session_tag.h"
 #include "core/form_parts.h"
 #include "vehicle/vehicle_livetables.h"
 #include "vehicle/vehicle_recorddetail.h"
@@ -452,12 +453,14 @@ void VehicleRecordSearch::QueryPage()
     const quint64 generation = ++m_nGeneration;
     ++m_nPending;
     auto* watcher = new QFutureWatcher<SearchAnswer>(this);
-    connect(watcher, &QFutureWatcher<SearchAnswer>::finished, this, [this, watcher, generation, cond] {
+    const SessionTag tag;
+    connect(watcher, &QFutureWatcher<SearchAnswer>::finished, this, [this, watcher, generation, cond, tag] {
         watcher->deleteLater();
         --m_nPending;
         const SearchAnswer a = watcher->result();
-        // A newer query has been asked for: this answer is stale.
-        if (generation != m_nGeneration)
+        // A newer query has been asked for, or the user who asked has gone:
+        // this answer is stale.
+        if (generation != m_nGeneration || !tag.Live())
             return;
         ShowPage(a.nCode, a.nTotal, a.listPage, cond.nStartIndex);
     });

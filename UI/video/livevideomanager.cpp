@@ -231,7 +231,7 @@ void LiveVideoManager::PlayAllChannels(const CViewBean& oView)
     }
 }
 
-void LiveVideoManager::OnPlayCustomViewSeq(QList<qint32>&, int nInterval)
+void LiveVideoManager::OnPlayCustomViewSeq(QList<qint64>&, int nInterval)
 {
     ResetPlayState();
     pCustomSeq->Start(nInterval);

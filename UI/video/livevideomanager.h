@@ -41,7 +41,7 @@ public slots:
     void OnPlayPatrol(COMMON_ID lPatrolId);
     void OnPlayGroup(std::list<CHN_ID>& oChnList);
     void OnPlayView(CViewBean& oBean);
-    void OnPlayCustomViewSeq(QList<qint32>& listView, int nInterval);
+    void OnPlayCustomViewSeq(QList<qint64>& listView, int nInterval);
     void OnPlayDefaultViewSeq(CViewBean& oView, int nInterval);
     void OnPlayCustomSeqView(CViewBean oViewBean);
     void OnPlayDefaultSeqView(CViewBean oView, std::list<CHN_ID> listChn);

@@ -207,9 +207,14 @@ void ManualSnapItem::on_btnsave_clicked()
         pSvc->GetSysConfig(SYS_CFG_SNAPSHOT, &oParam);
     const QString strFolder = QFileDialog::getExistingDirectory(
         this, tr("Save"), DialogFolders::StartFolder(DialogFolders::kSnapshot, oParam.strPicPath), QFileDialog::ShowDirsOnly);
+    if (strFolder.isEmpty())
+        return;
+    if (!DialogFolders::IsWritableFolder(strFolder)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, DialogFolders::UnwritableFolderText()));
+        return;
+    }
     DialogFolders::Remember(DialogFolders::kSnapshot, strFolder, true);
-    if (!strFolder.isEmpty())
-        SavePic(strFolder);
+    SavePic(strFolder);
 }
 
 bool ManualSnapItem::SavePic(QString strFolder)

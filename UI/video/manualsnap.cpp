@@ -204,15 +204,22 @@ void ManualSnap::on_btnsaveselected_clicked()
         return;
     const QString strFolder = QFileDialog::getExistingDirectory(
         this, tr("Save"), DialogFolders::StartFolder(DialogFolders::kSnapshot, oParam.strPicPath), QFileDialog::ShowDirsOnly);
-    DialogFolders::Remember(DialogFolders::kSnapshot, strFolder, true);
-    if (!strFolder.isEmpty())
-        SaveSelectedTo(strFolder);
+    if (strFolder.isEmpty())
+        return;
+    if (DialogFolders::IsWritableFolder(strFolder))
+        DialogFolders::Remember(DialogFolders::kSnapshot, strFolder, true);
+    SaveSelectedTo(strFolder);
 }
 
 void ManualSnap::SaveSelectedTo(const QString& strFolder)
 {
     if (!AnyChecked())
         return;
+    // Said once for them all, not once a picture.
+    if (!DialogFolders::IsWritableFolder(strFolder)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, DialogFolders::UnwritableFolderText()));
+        return;
+    }
     listSavedFolders << QFileInfo(strFolder).absoluteFilePath();
     for (ManualSnapItem* pItem : listItems)
         if (pItem->pCheckBox->isChecked())

@@ -48,6 +48,7 @@ void Register()
 VideoBackground::VideoBackground(QObject* parent) : QObject(parent)
 {
     VideoMetaTypes::Register();
+    connect(SessionTag::Notifier(), &SessionEndNotifier::ended, this, &VideoBackground::OnSessionEnded, Qt::QueuedConnection);
 }
 
 VideoBackThread::VideoBackThread(QObject* pOwner, QObject* parent) : QThread(parent), m_pOwner(pOwner)

@@ -9,6 +9,7 @@
 #include "SvcTypes.h"
 #include "beans/Av.h"
 #include "core/service_events.h"
+#include "core/session_tag.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
@@ -126,6 +127,8 @@ public slots:
     void OnAddLock(const CPlaybackLockInfo& oLock);
     void OnDelLock(const CPlaybackLockInfo& oLock);
     void OnPlayEvent(N_HWND pPlayWnd, const SvcEvent& ev);
+    // A session has ended: the requests queued after this are the next one's.
+    void OnSessionEnded(quint64 nEnds) { m_nSessionEnds.store(nEnds); }
 
 signals:
     void finish_recsearch(CHN_ID lChnId, int lRet, QDate oDate, const SourceMap& mapResult);
@@ -161,7 +164,13 @@ public:
     void Close() { m_bClosed.store(true); }
 
 private:
-    bool Dropped() const { return m_bClosed.load(); }
+    // The window closed, or the request (or the one running) belongs to a
+    // session that has ended: until the end's notice arrives here, what the
+    // queue holds was queued before it.
+    bool Dropped() const { return m_bClosed.load() || m_nSessionEnds.load() != SessionTag::Ends(); }
+    // A stop is done whatever session it was queued in: it ends video and
+    // sound the last user left running, and the service logs it for nobody.
+    bool Closed() const { return m_bClosed.load(); }
     void SearchCenterTagAndLock(CHN_ID lChnId, const QDate& oDate);
     // The device-time day a one-day tag or lock search reads; false when the
     // request is dropped or is not for the centre's recordings.
@@ -175,6 +184,7 @@ private:
     void HoldForClock(N_HWND pPlayWnd, qint64 nAhead, int nSpeed);
 
     std::atomic<bool> m_bClosed{false};
+    std::atomic<quint64> m_nSessionEnds{SessionTag::Ends()};
     bool m_bSync = false; // touched only on the worker thread
     // Windows paused because they ran ahead of the synchronous clock, each
     // with the token of the resume that is due when the clock reaches it.

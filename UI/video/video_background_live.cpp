@@ -43,7 +43,7 @@ void VideoBackground::OnStartIntercom(CHN_ID lChnId)
 
 void VideoBackground::OnStopIntercom()
 {
-    if (Dropped())
+    if (Closed())
         return;
     CServiceManager* pSvc = Svc();
     emit finish_playsound(pSvc ? pSvc->AvStopIntercom() : 4);
@@ -59,7 +59,7 @@ void VideoBackground::OnStartSound(N_HWND pPlayWnd)
 
 void VideoBackground::OnStopSound()
 {
-    if (Dropped())
+    if (Closed())
         return;
     if (CServiceManager* pSvc = Svc())
         pSvc->AvStopSound();

@@ -308,7 +308,7 @@ void VideoBackground::OnSetPlaySpeed(N_HWND pPlayWnd, int nSpeed)
 
 void VideoBackground::OnStopPlay(N_HWND pPlayWnd)
 {
-    if (Dropped())
+    if (Closed())
         return;
     ReleaseSyncHold(pPlayWnd, false);
     if (CServiceManager* pSvc = Svc())

@@ -159,6 +159,8 @@ void VideoBackground::SearchCenterTagAndLock(CHN_ID lChnId, const QDate& oDate)
     RECORDLOCK_LIST listLock;
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvSearchLockedRecord(lChnId, nBegin, nEnd, 1, listLock) : 4;
+    if (Dropped())
+        return;
     emit finish_locksearch(nCode, oDate, listLock);
 }
 
@@ -170,6 +172,9 @@ void VideoBackground::OnStartSearch(CHN_ID lChnId, QDate oDate, uint enSrc, int 
     GetDayRange(oDate, oBegin, oEnd);
     const QList<SourceSearchOutcome> listOutcome =
         QtConcurrent::blockingMapped(BuildSourceItems(lChnId, enSrc, lType, oBegin, oEnd), &VideoBackground::SearchSourceRecords);
+    // The session that asked may have ended while the service searched.
+    if (Dropped())
+        return;
     bool bFailed = false;
     const SourceMap mapResult = MergeSourceResults(listOutcome, bFailed);
     const uint nFound = FindSourceWithDayRecords(lChnId, oDate, enSrc, mapResult);
@@ -196,6 +201,9 @@ void VideoBackground::OnSearchAndPlayback(const CSearchRecordInfo& oSearchInfo, 
     GetDayRange(oDate, oBegin, oEnd);
     const QList<SourceSearchOutcome> listOutcome = QtConcurrent::blockingMapped(
         BuildSourceItems(lChnId, ulSearchSrc, nType, oBegin, oEnd), &VideoBackground::SearchSourceRecords);
+    // The session that asked may have ended while the service searched.
+    if (Dropped())
+        return;
     bool bFailed = false;
     const SourceMap mapResult = MergeSourceResults(listOutcome, bFailed);
     const uint nFound = FindSourceWithDayRecords(lChnId, oDate, ulSearchSrc, mapResult);
@@ -225,6 +233,8 @@ void VideoBackground::OnAlarmRecordSearch(const CSearchRecordInfo& oSearchInfo, 
                                                                     oSearchInfo.nBeginTime, oSearchInfo.nEndTime);
     const QList<ChannelSearchOutcome> listOutcome =
         QtConcurrent::blockingMapped(listItem, &VideoBackground::SearchChannelSourceRecords);
+    if (Dropped())
+        return;
     AlarmMap mapResult;
     for (const ChannelSearchOutcome& o : listOutcome)
         mapResult[o.first][static_cast<RECORD_SRC_E>(o.second.first)] = o.second.second;
@@ -244,6 +254,8 @@ void VideoBackground::OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc
     if (!bSmartOnly) {
         const QList<SourceSearchOutcome> listOutcome = QtConcurrent::blockingMapped(
             BuildSourceItems(lChnId, ulSearchSrc, 21, oBegin, oEnd), &VideoBackground::SearchSourceRecords);
+        if (Dropped())
+            return;
         bool bFailed = false;
         mapResult = MergeSourceResults(listOutcome, bFailed);
         const uint nFound = FindSourceWithDayRecords(lChnId, oDate, ulSearchSrc, mapResult);
@@ -259,6 +271,8 @@ void VideoBackground::OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc
     const int nCode = pSvc ? pSvc->AvSmartRecordSearch(lChnId, static_cast<int>(nSmartSrc), BgToDev(lChnId, oBegin, 0),
                                                        BgToDev(lChnId, oEnd, 0), pCells, lSensitiveValue, oSmart.second)
                            : 4;
+    if (Dropped())
+        return;
     emit finish_smartsearch(lChnId, nCode, oDate, mapResult, oSmart, bSmartOnly);
 }
 
@@ -280,6 +294,8 @@ void VideoBackground::OnStartSearchPic(const QList<CHN_ID>& listChn, QDateTime l
                                    one);
         mapResult.insert(one.begin(), one.end());
     }
+    if (Dropped())
+        return;
     if (nCode != SVC_OK) {
         emit search_failed(nCode);
         return;
@@ -299,6 +315,8 @@ void VideoBackground::OnSearchRecDailyStatus(uint ulSearchSrc, const CRecMonthIn
             listItem.append(oItem);
         }
     const QList<CRecMonthResult> listOutcome = QtConcurrent::blockingMapped(listItem, &VideoBackground::QueryMonthStatus);
+    if (Dropped())
+        return;
     CRecMonthResult oResult;
     if (!listOutcome.isEmpty()) {
         const CRecMonthResult& oFirst = listOutcome.first();

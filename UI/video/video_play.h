@@ -265,6 +265,8 @@ signals:
     void play_audio(CHN_ID lChnId);
     void play_record(int nIndex);
     void refresh_status(int nIndex);
+    // The recording played to its end; the window holds its last picture.
+    void playback_ended();
     void play_event(N_HWND hWnd, const SvcEvent& ev);
     void snap_finished(QString& strSnapshotName);
     void record_cut(bool bStart, int nIndex);

@@ -159,6 +159,8 @@ void VideoPlay::Ondisplay()
 
 void VideoPlay::setErrMsg(int lErrMsg)
 {
+    if (lErrMsg == SVC_ERR_PLAYBACK_ENDED && !bLive)
+        emit playback_ended();
     if (lErrMsg == 0) {
         ClearErrMsg();
     } else {

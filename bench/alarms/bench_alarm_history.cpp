@@ -4,7 +4,7 @@
 //  - the export of 100,000 of them through the export thread (pages of 200,
 //    the shared CSV writer) beside a plain QFile loop querying the same pages
 //    and writing the values joined by "," (goal: within 1.5 x), with the
-//    resident memory before and after (goal: flat).
+//    resident memory and the heap in use before and after (goal: flat).
 //
 //   bench_alarm_history [stored] [exported]   (defaults 1000000 100000)
 
@@ -107,6 +107,7 @@ double PlainExportMs(const CAlarmQueryCond& oCond, const QString& strPath, unsig
         cond.nPageSize = 200;
         std::list<CAlarmBean> page;
         HistSvc()->AlarmQueryElement(cond, page);
+        SimControl::ClearCallLog();
         for (const CAlarmBean& a : page) {
             f.write(AlarmRecordExportThread::RecordRow(a).join(QLatin1Char(',')).toUtf8() + '\n');
             ++nWritten;
@@ -163,8 +164,15 @@ int main(int argc, char** argv)
     unsigned int plainRows = 0;
     const double plainMs = PlainExportMs(exportCond, root.path() + QStringLiteral("/plain.csv"), plainRows);
 
+    SimControl::ClearCallLog();
     const long long rssBefore = ResidentKb();
+    const long long heapBefore = HeapInUseKb();
     AlarmRecordExportThread thread;
+    // The test control keeps a record of every service call (the export
+    // asks the clock setting for each alarm's time): that log is no part
+    // of the client's memory.
+    QObject::connect(
+        &thread, &SuperExportThread::sig_progress, &thread, [] { SimControl::ClearCallLog(); }, Qt::DirectConnection);
     thread.SetQueryCond(exportCond);
     thread.strFile = root.path() + QStringLiteral("/export.csv");
     thread.nTotal = 0xFFFFFFFFu;
@@ -174,9 +182,11 @@ int main(int argc, char** argv)
     thread.wait();
     const double exportMs = t.nsecsElapsed() / 1e6;
     const long long rssAfter = ResidentKb();
+    const long long heapAfter = HeapInUseKb();
     std::printf("export of %u records: %.0f ms, plain write of the same pages %.0f ms, ratio %.2f (goal <= 1.5)\n", plainRows,
                 exportMs, plainMs, plainMs > 0 ? exportMs / plainMs : 0.0);
-    std::printf("resident memory: %lld kB before the export, %lld kB after (goal: flat)\n", rssBefore, rssAfter);
+    std::printf("resident memory: %lld kB before the export, %lld kB after (goal: flat); heap in use %lld kB before, %lld kB after\n",
+                rssBefore, rssAfter, heapBefore, heapAfter);
     HistSvc()->SessionLogout();
     return 0;
 }

@@ -33,9 +33,13 @@ namespace {
 const int kTasks = 1000;
 const int kRunning = 200; // the tasks that report progress
 
+// The session user: the window lists only that user's downloads.
+long long g_lUser = 0;
+
 CDownloadTaskBean Task(int nId, int nState, int nProgress)
 {
     CDownloadTaskBean t;
+    t.lUserId = g_lUser;
     t.nTaskId = nId;
     t.nState = nState;
     t.nProgress = nProgress;
@@ -103,8 +107,12 @@ int main(int argc, char** argv)
     UseOwnDataFolder(data);
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
-    if (!StartSiteAsAdmin(true))
+    CServiceManager* svc = StartSiteAsAdmin(true);
+    if (!svc)
         return 1;
+    CUserBean admin;
+    svc->SessionQueryUserInfo(admin);
+    g_lUser = admin.lUserId;
 
     TaskWindow window;
     window.show();

@@ -33,6 +33,7 @@
 #include <QtCore/QThread>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
@@ -207,6 +208,12 @@ int main(int argc, char** argv)
             floorKb = -1;
         }
     });
+    // The tab's first paint comes with the event loop's first turn: its
+    // window's backing store (3.3 MB at this size) and what painting
+    // keeps. Done before the import, so that it is not counted as the
+    // import's growth.
+    Spin([&tab] { return tab.windowHandle() && tab.windowHandle()->isExposed(); }, 2000);
+    QApplication::processEvents();
     const Sample start = sample();
     t.restart();
     thread.start();

@@ -52,6 +52,9 @@ public:
     // Faults.
     static void FailNext(const std::string& strOp, int nCode, int nCount = 1);
     static void Delay(const std::string& strOp, int nMilliseconds);
+    // Waits until nCount calls of Op are inside the latency Delay gave it
+    // (begun, not yet answered): false when that did not happen in time.
+    static bool WaitDelayed(const std::string& strOp, int nCount, int nTimeoutMs);
     static void ClearFaults();
     static void SetFacadeAvailable(bool bAvailable);
     static void SetFastPasswordHashing(bool bFast);

@@ -206,11 +206,14 @@ int AvRecordWriter::Open(const QString& strPath, const QJsonObject& header)
     m_error = 0;
     m_av.reset(new Av);
     Av& a = *m_av;
+    // A disk without room for even the header is said as such, not as a
+    // write failure of any kind.
     auto fail = [&](const char* what) {
-        SVC_LOG(4, QStringLiteral("Video file not started (%1) [%2]").arg(QLatin1String(what), strPath));
+        const int code = a.ioErrno ? WriteCode(a.ioErrno) : int(SVC_ERR_FILE_WRITE_FAILED);
+        SVC_LOG(4, QStringLiteral("Video file not started (%1) [%2] [%3]").arg(QLatin1String(what), strPath).arg(a.ioErrno));
         Release(true);
-        m_error = SVC_ERR_FILE_WRITE_FAILED;
-        return SVC_ERR_FILE_WRITE_FAILED;
+        m_error = code;
+        return code;
     };
     const QSize size = FileFrameSize(header.value(QStringLiteral("width")).toInt(), header.value(QStringLiteral("height")).toInt());
     a.width = size.width();
@@ -221,6 +224,7 @@ int AvRecordWriter::Open(const QString& strPath, const QJsonObject& header)
     a.fd = ::open(QFile::encodeName(a.part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (a.fd < 0) {
         a.part.clear(); // not ours to remove
+        a.ioErrno = errno == ENOSPC || errno == EDQUOT ? errno : 0;
         return fail("part file");
     }
     // Held while the file is written: a start that finds the part unlocked
@@ -300,6 +304,8 @@ int AvRecordWriter::Open(const QString& strPath, const QJsonObject& header)
     if (headerRc < 0)
         return fail("header");
     avio_flush(a.io);
+    if (a.io->error < 0 || a.ioErrno)
+        return fail("header");
     a.headerWritten = true;
     a.frame = av_frame_alloc();
     a.pkt = av_packet_alloc();
@@ -399,7 +405,7 @@ QString AvRecordWriter::CloseAs(const QString& strPath)
     m_bytes = a.written;
     if (!ok) {
         if (!m_error)
-            m_error = a.lastPts < 0 ? SVC_ERR_FILE_WRITE_FAILED : WriteCode(a.ioErrno);
+            m_error = a.lastPts < 0 && !a.ioErrno ? SVC_ERR_FILE_WRITE_FAILED : WriteCode(a.ioErrno);
         Release(true);
         return QString();
     }

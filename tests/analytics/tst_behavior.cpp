@@ -282,6 +282,7 @@ private slots:
         CSnapshotParam snap;
         QCOMPARE(svc->GetSysConfig(SYS_CFG_SNAPSHOT, &snap), 0);
         snap.strPicPath = pictures.path() + QStringLiteral("/shots");
+        QVERIFY(QDir().mkpath(snap.strPicPath)); // a folder set must be there
         QCOMPARE(svc->SetSysConfig(SYS_CFG_SNAPSHOT, &snap), 0);
         Notes notes;
         QWidget host;

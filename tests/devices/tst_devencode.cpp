@@ -4,8 +4,10 @@
 #include "testwait.h"
 
 #include "widgets/pop_info.h"
+#include "core/svc.h"
 #include "devconfig/cdevencodecfg.h"
 #include "devices/cstatuswindow.h"
+#include "devices/devaddthread.h"
 #include "devices/devdecoderinfo.h"
 #include "devices/devencode.h"
 #include "devices/devencodeinfo.h"
@@ -345,6 +347,24 @@ private slots:
         QTest::keyClick(&dlg, Qt::Key_Escape);
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    }
+
+    // Without the service no device is added, and the add says so: every
+    // device failed, with the code of a missing service.
+    void anAddWithoutTheServiceAddsNothingAndSaysSo()
+    {
+        CDeviceBean dev;
+        dev.strName = "Gone";
+        DevAddThread add({dev, dev}, -1, 2);
+        SimControl::SetFacadeAvailable(false);
+        add.start();
+        add.wait();
+        SimControl::SetFacadeAvailable(true);
+        QCOMPARE(add.result, kSvcMissing);
+        QCOMPARE(add.AddedCount(), 0);
+        QCOMPARE(add.FailedCount(), 2);
+        QCOMPARE(add.FirstError(), kSvcMissing);
+        QCOMPARE(EncoderCount(), kSeededEncoders);
     }
 
     void aSegmentAddsOneDevicePerAddress()

@@ -4,6 +4,7 @@
 #include "../playback/downloadtasks.h"
 
 #include "widgets/pop_info.h"
+#include "core/svc.h"
 #include "download/byfileitem.h"
 #include "download/multidownloadwindow.h"
 #include "widgets/custombasecombobox.h"
@@ -113,6 +114,33 @@ private slots:
         else
             qputenv("TZ", m_oldTz);
         tzset();
+    }
+
+    // Without the service the search answers the code of a missing
+    // service, and the window says the search failed, not that it found none.
+    void aSearchWithoutTheServiceSaysSo()
+    {
+        QStringList notes;
+        PopInfo::GetInstance()->SetIntervalForTest(1);
+        QObject sink;
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &sink, [&notes](PopMsg& msg) { notes << msg.strText; });
+        MultiDownloadWindow window;
+        CSearchRecordInfo info;
+        for (CHN_ID chn : VideoChannels(2))
+            info.listChnId.push_back(chn);
+        info.nRecordSrc = RECORD_SRC_DEVICE;
+        info.nBeginTime = N_TIME_T(QDateTime(kDay, QTime(0, 0)).toSecsSinceEpoch());
+        info.nEndTime = info.nBeginTime + 86399;
+        SearchRecordThread search(info);
+        SimControl::SetFacadeAvailable(false);
+        search.start();
+        search.wait();
+        SimControl::SetFacadeAvailable(true);
+        QCOMPARE(search.result, kSvcMissing);
+        QVERIFY(!search.Found());
+        window.OnTaskFinished(search.result, &search);
+        QTRY_VERIFY(notes.contains(QStringLiteral("System failed.")));
+        QVERIFY(!notes.contains(QStringLiteral("No recording.")));
     }
 
     void limitKeepsEarlierChannelsFirst_data()

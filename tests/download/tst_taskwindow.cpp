@@ -1,3 +1,4 @@
+#include "fulldisk.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "testwait.h"
@@ -10,6 +11,7 @@
 #include "download/taskwindow.h"
 #include "framework/tableviewex.h"
 #include "framework/tableviewheaderex.h"
+#include "mainwindow/framestatue.h"
 #include "widgets/custombtn.h"
 
 #include "ServiceManager.h"
@@ -24,13 +26,24 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QListWidget>
 
+#include <algorithm>
 #include <list>
 
 namespace {
 
+// The user the service reports the tasks of these tests for.
+long long g_lUserId = 0;
+
+long long SessionUser()
+{
+    CUserBean user;
+    return CServiceManager::GetInstance()->SessionQueryUserInfo(user) == 0 ? user.lUserId : 0;
+}
+
 CDownloadTaskBean Task(int nId, int nState, int nProgress = 0)
 {
     CDownloadTaskBean t;
+    t.lUserId = g_lUserId;
     t.nTaskId = nId;
     t.nState = nState;
     t.nProgress = nProgress;
@@ -46,6 +59,25 @@ void Report(TaskWindow& window, const CDownloadTaskBean& task)
     CDownloadTaskBean payload = task;
     CEventBean event(SVC_EVENT_BACKGROUND_TASK, 0, reinterpret_cast<long long>(&payload), 1);
     window.OnNotify(&event);
+}
+
+// A recording of the day before, at least two minutes long; 0 when none.
+int DayBeforeRecording(CHN_ID chn)
+{
+    const long long now = QDateTime::currentSecsSinceEpoch();
+    RECORD_LIST list;
+    CServiceManager::GetInstance()->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(now - 2 * 86400),
+                                                   N_TIME_T(now - 86400), list);
+    for (const CRecordBean& r : list)
+        if (r.nEndTime - r.nBeginTime >= 120)
+            return r.nBeginTime;
+    return 0;
+}
+
+// The files a stopped download left, the part file of a running one aside.
+QStringList KeptDownloads()
+{
+    return QDir(TestEnv::DataDir() + QStringLiteral("Download")).entryList({QStringLiteral("*.mp4")}, QDir::Files);
 }
 
 int Calls(const char* szOp)
@@ -70,11 +102,21 @@ private slots:
     {
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
+        g_lUserId = SessionUser();
+        QVERIFY(g_lUserId > 0);
         m_frame.resize(800, 600);
         m_frame.show();
         PopInfo::GetInstance()->pMainFrame = &m_frame;
     }
     void cleanupTestCase() { PopInfo::DestroyInstance(); }
+    // A case that ended under another user leaves admin's session to the next.
+    void cleanup()
+    {
+        if (SessionUser() == g_lUserId)
+            return;
+        CServiceManager::GetInstance()->SessionLogout();
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
 
     // A thousand tasks in every state: the counts, the progress signal, the
     // shown list per state; a progress report repaints its row without a reset.
@@ -123,6 +165,156 @@ private slots:
                 row = r;
         QCOMPARE(changed.first().at(0).value<QModelIndex>().row(), row);
         QCOMPARE(window.Shown().at(row).task.nProgress, 77);
+    }
+
+    // The list is its session user's. Admin's download is listed and
+    // announced; at the session's end the list is emptied and the strip
+    // idle; the operator after him hears nothing of it, not even a report
+    // still on its way; admin, back, finds it listed again, stopped, with
+    // nothing announced anew.
+    void theListIsTheSessionUsers()
+    {
+        QObject sink;
+        QStringList notes;
+        PopInfo::GetInstance()->SetIntervalForTest(5);
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &sink, [&notes](PopMsg& msg) { notes << msg.strText; });
+        // Notes shown so far are out once a marker asked for after them is.
+        const auto settled = [&notes](const char* szMarker) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, QLatin1String(szMarker)));
+            return QTest::qWaitFor([&] { return notes.contains(QLatin1String(szMarker)); }, 20000);
+        };
+        CServiceManager* svc = CServiceManager::GetInstance();
+        const CHN_ID chn = TestEnv::ChannelId(TestEnv::DeviceId("NVR Building A"), 0, 1);
+        const int begin = DayBeforeRecording(chn);
+        QVERIFY(begin > 0);
+        QDir(TestEnv::DataDir() + QStringLiteral("Download")).removeRecursively();
+
+        TaskWindow window;
+        QSignalSpy progress(&window, &TaskWindow::sigUpdateDownProgress);
+        QCOMPARE(svc->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, begin + 3600, DOWNLOAD_SPEED_NORMAL), 0);
+        // A few seconds in: its session's end then keeps them as a file.
+        QTRY_VERIFY_WITH_TIMEOUT(window.Tasks().size() == 1 && window.Tasks().first().task.nState == DOWNLOAD_STATE_RUNNING
+                                     && window.Tasks().first().task.nProgress > 0,
+                                 30000);
+        QCOMPARE(window.StateList()->item(0)->text(), QStringLiteral("Downloading (1)"));
+        const CDownloadTaskBean admins = window.Tasks().first().task;
+        QCOMPARE(admins.lUserId, g_lUserId);
+        QTRY_VERIFY(std::any_of(notes.begin(), notes.end(), [](const QString& n) { return n.startsWith(QLatin1String("A recording download task is created(")); }));
+
+        // The session ends as the main window ends it.
+        window.StopAllDownloads();
+        window.EndSession();
+        QCOMPARE(svc->SessionLogout(), 0);
+        QVERIFY(window.Tasks().isEmpty());
+        QVERIFY(!window.HasActiveDownload());
+        QCOMPARE(window.Model()->rowCount(), 0);
+        QCOMPARE(window.StateList()->item(2)->text(), QStringLiteral("Stopped (0)"));
+        QCOMPARE(progress.last(), (QList<QVariant>{0, 0}));
+
+        QCOMPARE(TestEnv::Login("operator"), 0);
+        QVERIFY(settled("marker 1"));
+        notes.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(KeptDownloads().size() == 1, 20000); // stopped by the session's end
+        QVERIFY(SimControl::WaitIdle(15000));
+        Report(window, Task(admins.nTaskId, DOWNLOAD_STATE_WAITING)); // admin's, still on its way
+        TestWait::QueuedHandled();
+        QVERIFY(settled("marker 2"));
+        QVERIFY(window.Tasks().isEmpty());
+        QCOMPARE(notes, QStringList{QStringLiteral("marker 2")});
+
+        QCOMPARE(svc->SessionLogout(), 0);
+        window.EndSession();
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(window.StateList()->item(2)->text(), QStringLiteral("Stopped (1)"), 20000);
+        QCOMPARE(window.Tasks().size(), 1);
+        QCOMPARE(window.Tasks().first().task.nTaskId, admins.nTaskId);
+        QVERIFY(window.Tasks().first().task.nProgress > 0);
+        QVERIFY(!window.HasActiveDownload());
+        notes.clear();
+        QVERIFY(settled("marker 3"));
+        QCOMPARE(notes, QStringList{QStringLiteral("marker 3")});
+        QCOMPARE(svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(admins.nTaskId)), 0);
+    }
+
+    // A download asked for on a full disk is taken, then fails: the user is
+    // told why, it is listed with the stopped ones to try again, and nothing
+    // downloads any more.
+    void aFullDiskIsTold()
+    {
+        QObject sink;
+        QStringList notes;
+        PopInfo::GetInstance()->SetIntervalForTest(5);
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &sink, [&notes](PopMsg& msg) { notes << msg.strText; });
+        CServiceManager* svc = CServiceManager::GetInstance();
+        const CHN_ID chn = TestEnv::ChannelId(TestEnv::DeviceId("NVR Building A"), 0, 1);
+        const int begin = DayBeforeRecording(chn);
+        QVERIFY(begin > 0);
+        CChannelBean channel;
+        QCOMPARE(svc->GetChnInfo(chn, channel), 0);
+        FrameStatue status;
+        TaskWindow* window = status.GetTaskWindow();
+        {
+            FullDisk full(0);
+            QVERIFY(full.IsActive());
+            QCOMPARE(svc->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, begin + 60, DOWNLOAD_SPEED_TOP), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(window->Tasks().size() == 1 && window->Tasks().first().task.nState == DOWNLOAD_STATE_FAILED, 20000);
+        }
+        const QString told = QStringLiteral("Recording download(%1) failed: Not enough disk space.").arg(QString::fromStdString(channel.strChnName));
+        QTRY_VERIFY_WITH_TIMEOUT(notes.contains(told), 20000);
+        QCOMPARE(window->StateList()->item(2)->text(), QStringLiteral("Stopped (1)"));
+        QVERIFY(!window->HasActiveDownload());
+        QVERIFY(!status.TaskButton()->isHidden());
+        QVERIFY(status.ProgressStrip()->isHidden());
+        QCOMPARE(svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(window->Tasks().first().task.nTaskId)), 0);
+    }
+
+    // The status bar's strip shows while a task downloads or waits and
+    // goes once none does, however the last one ended: also when the only
+    // tasks left are stopped (the timer goes on for them) and for the
+    // downloads of the last run, listed waiting, then stopped.
+    void stripShowsOnlyWhileATaskDownloadsOrWaits_data()
+    {
+        QTest::addColumn<QList<int>>("states"); // reported in turn, task 1 then task 2
+        QTest::addColumn<int>("marker");
+        QTest::addColumn<bool>("downloading");
+        QTest::newRow("taken back after a restart") << QList<int>{3, 2} << DOWNLOAD_TASK_TAKEN_BACK << false;
+        QTest::newRow("listed again at a login") << QList<int>{3, 2} << DOWNLOAD_TASK_LISTED_AGAIN << false;
+        QTest::newRow("stopped by its user") << QList<int>{3, 0, 2} << 0 << false;
+        QTest::newRow("failed") << QList<int>{3, 0, 5} << 0 << false;
+        QTest::newRow("completed") << QList<int>{3, 0, 1} << 0 << false;
+        QTest::newRow("downloading") << QList<int>{3, 0} << 0 << true;
+        QTest::newRow("waiting") << QList<int>{3} << 0 << true;
+    }
+    void stripShowsOnlyWhileATaskDownloadsOrWaits()
+    {
+        QFETCH(QList<int>, states);
+        QFETCH(int, marker);
+        QFETCH(bool, downloading);
+        FrameStatue status;
+        TaskWindow* window = status.GetTaskWindow();
+        for (int state : states) {
+            CDownloadTaskBean t = Task(1, state, state == 1 ? 100 : 30);
+            t.nReserved8 = marker;
+            Report(*window, t);
+        }
+        TestWait::QueuedHandled();
+        QCOMPARE(window->Tasks().size(), 1);
+        QCOMPARE(window->HasActiveDownload(), downloading);
+        QCOMPARE(status.TaskButton()->isHidden(), downloading);
+        QCOMPARE(status.DownloadingPicture()->isHidden(), !downloading);
+        QCOMPARE(status.ProgressStrip()->isHidden(), !downloading);
+        // A second task starting and ending brings the strip back and takes it away again.
+        Report(*window, Task(2, DOWNLOAD_STATE_WAITING));
+        TestWait::QueuedHandled();
+        QVERIFY(status.TaskButton()->isHidden());
+        QVERIFY(!status.ProgressStrip()->isHidden());
+        Report(*window, Task(2, DOWNLOAD_STATE_STOPPED, 10));
+        TestWait::QueuedHandled();
+        QCOMPARE(status.ProgressStrip()->isHidden(), !downloading);
+        // The session's end leaves nothing up.
+        window->EndSession();
+        QVERIFY(!status.TaskButton()->isHidden());
+        QVERIFY(status.ProgressStrip()->isHidden());
     }
 
     // Only a task's first report, which says waiting, lists it.
@@ -417,6 +609,10 @@ private slots:
         QVERIFY(!pending);
         QCOMPARE(succeeded, 2);
         QAbstractItemModelTester tester(window.TreeModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        // The schedule copies are the session's: gone at its end.
+        window.EndSession();
+        QCOMPARE(root->ChildCount(), 0);
+        QCOMPARE(window.TreeModel()->rowCount(), 0);
     }
 
     // A schedule copy goes to cameras of one recorder: each row is named by

@@ -28,6 +28,10 @@ void ReportDownload(TaskWindow* pWindow, const CDownloadTaskBean& task)
 CDownloadTaskBean GalleryTask(int nId, int nState, int nProgress, N_TIME_T nStart)
 {
     CDownloadTaskBean task;
+    // The session user's: the window lists no other user's downloads.
+    CUserBean user;
+    if (CServiceManager::GetInstance()->SessionQueryUserInfo(user) == 0)
+        task.lUserId = user.lUserId;
     task.nTaskId = nId;
     task.lChnId = static_cast<CHN_ID>((1LL << 32) | nId);
     task.nStartTime = nStart;

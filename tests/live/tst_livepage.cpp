@@ -250,6 +250,31 @@ private slots:
         QCOMPARE(page.form->GetVideoManager()->GetCurLayout(), 3);
     }
 
+    // The view on screen deleted in the view tree: the page forgets it. Custom
+    // views are numbered above 2^32, so the id must reach the page whole.
+    void deletedViewOnScreenIsForgotten()
+    {
+        Page page(0);
+        std::list<CViewBean> views;
+        QCOMPARE(pageSvc()->ViewQueryElement(views, 1), 0);
+        views.remove_if([](const CViewBean& v) { return v.nKind != 1; });
+        QVERIFY(!views.empty());
+        CViewBean lobby = views.front();
+        QVERIFY(lobby.lId > 0xFFFFFFFFLL);
+        page.form->OnPlayView(lobby);
+        QCOMPARE(page.form->GetCurViewId(), lobby.lId);
+
+        QTRY_VERIFY(page.form->GetViewPanel());
+        ViewPanel* panel = page.form->GetViewPanel();
+        QVERIFY(panel->GetModel()->SetCurItem(QVariant(qlonglong(lobby.lId)), TREE_NODE_VIEW_SCENE));
+        MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
+        panel->OnDelete();
+        MyMessagBox::SetTestResponder(nullptr);
+        CViewBean gone;
+        QCOMPARE(pageSvc()->ViewGetElement(lobby.lId, gone), int(SVC_ERR_OBJECT_NOT_FOUND));
+        QCOMPARE(page.form->GetCurViewId(), -1LL);
+    }
+
     void saveViewUnderANewNameThenOverwrite()
     {
         Page page(0);

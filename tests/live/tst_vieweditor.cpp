@@ -436,16 +436,18 @@ private slots:
             n = 45;
             return 1;
         });
-        QList<qint32> cycled;
+        QList<qint64> cycled;
         int interval = 0;
-        connect(&live, &ViewPanel::seq_display_custom_views, this, [&](QList<qint32>& ids, qint32 n) {
+        connect(&live, &ViewPanel::seq_display_custom_views, this, [&](QList<qint64>& ids, qint32 n) {
             cycled = ids;
             interval = n;
         });
         QModelIndex groupIndex = model->IndexOf(customs);
         live.on_pushTreeItemButton(ViewPanel::kBtnSequence, groupIndex);
         QCOMPARE(cycled.size(), customs->ChildCount());
-        QVERIFY(cycled.contains(qint32(scene)));
+        // Custom views are numbered above 2^32: the ids travel whole.
+        QVERIFY(scene > 0xFFFFFFFFLL);
+        QVERIFY(cycled.contains(scene));
         QCOMPARE(interval, 45);
 
         // A group selected: Delete does nothing; a custom view: it goes.
@@ -460,6 +462,7 @@ private slots:
         QCOMPARE(deleted.count(), 0);
         live.OnDelete();
         QCOMPARE(deleted.count(), 1);
+        QCOMPARE(deleted.first().first().toLongLong(), scene);
         CViewBean gone;
         QCOMPARE(viewSvc()->ViewGetElement(scene, gone), int(SVC_ERR_OBJECT_NOT_FOUND));
         QTRY_VERIFY(!FindNode(model->Root(), TREE_NODE_VIEW_SCENE, scene));

@@ -18,7 +18,8 @@ public:
             return;
         const auto* t = reinterpret_cast<const CDownloadTaskBean*>(e->lParam2);
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (t->nState == 3)
+        // Tasks of earlier sessions the service lists again were not created now.
+        if (t->nState == 3 && t->nReserved8 == 0)
             m_created.push_back(*t);
     }
     std::vector<CDownloadTaskBean> Created()

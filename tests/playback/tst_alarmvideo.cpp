@@ -148,6 +148,48 @@ private slots:
         w.ClosePlay();
     }
 
+    // A clip played to its end leaves Play on the bar, and Play starts the
+    // clip again from its start instead of resuming the ended playback.
+    void endedClipPlaysAgainFromItsStart()
+    {
+        CommonVideoPlayWdt w;
+        w.resize(396, 350);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        VideoPlay* video = w.GetVideoPlay();
+        // Two seconds of the event's recording: its end comes soon.
+        CRecordBean clip = Link(w, VideoTest::Channel(VideoTest::kCounterCam));
+        clip.nEndTime = clip.nBeginTime + 2;
+        w.SetRecord(clip);
+        QSignalSpy ended(video, &VideoPlay::playback_ended);
+        SimControl::ClearCallLog();
+
+        Btn(w, "btnPlayPanel")->click();
+        QVERIFY(!Btn(w, "btnPause")->isHidden());
+        QVERIFY(VideoTest::WaitFor([&] { return ended.count() == 1; }));
+        QVERIFY(!Btn(w, "btnPlayPanel")->isHidden() && Btn(w, "btnPause")->isHidden());
+        QVERIFY(!Btn(w, "btnPlayPanel")->isChecked());
+        QVERIFY(!w.IsPaused());
+
+        Btn(w, "btnPlayPanel")->click();
+        QVERIFY(Btn(w, "btnPlayPanel")->isHidden() && !Btn(w, "btnPause")->isHidden());
+        QVERIFY(VideoTest::WaitFor([&] { return RecordPlays() == 2; }));
+        const auto log = SimControl::CallLog();
+        QVERIFY(std::none_of(log.begin(), log.end(), [](const SimControl::CallRecord& r) { return r.strOp == "AvPausePlay"; }));
+        // The second run ends as the first did: it started at the clip's start.
+        QVERIFY(VideoTest::WaitFor([&] { return ended.count() == 2; }));
+        QCOMPARE(ServiceStatus(video).nBeginTime, clip.nBeginTime);
+        QVERIFY(!Btn(w, "btnPlayPanel")->isHidden());
+
+        // Reset without a recording while playing, as a new search does: the
+        // end that follows leaves the bar without Play and Pause.
+        Btn(w, "btnPlayPanel")->click();
+        w.ResetCtrls(false);
+        QVERIFY(VideoTest::WaitFor([&] { return ended.count() == 3; }));
+        QVERIFY(Btn(w, "btnPlayPanel")->isHidden() && Btn(w, "btnPause")->isHidden());
+        w.ClosePlay();
+    }
+
     // A Stop clicked before the play's status reached the window still
     // stops: the window must not wait for the status to know it asked.
     void stopBeforeThePlayAnswers()

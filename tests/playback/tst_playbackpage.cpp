@@ -650,6 +650,49 @@ private slots:
         PopInfo::DestroyInstance();
     }
 
+    // Smart search takes the channel of the panel shown: the favourites'
+    // while they are shown, whatever the tree has current; the tree's while
+    // the tree is shown, whatever the favourites hold.
+    void smartSearchOfTheShownPanel()
+    {
+        const CHN_ID counter = NamedChannel("Entrance Counter");
+        QVERIFY(counter > 0);
+        CServiceManager* svc = CServiceManager::GetInstance();
+        long long root = -1;
+        QCOMPARE(svc->GetCollectRoot(root), 0);
+        COrgBean folder;
+        folder.lParentId = root;
+        folder.nOrgType = 3;
+        folder.strOrgName = "Counters";
+        QCOMPARE(svc->AddOrgInfo(folder), 0);
+        QCOMPARE(svc->AvAddChnsByOrg(folder.lOrgId, QSet<long long>{counter}), 0);
+
+        PlayBackForm page(1);
+        PopInfo::GetInstance()->pMainFrame = &page;
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        Choose(page.GetRecordTypeCombo(), 300);
+        page.OnSetPlaybackType(0);
+        QCOMPARE(page.GetPlaybackType(), 300);
+        QDateTime yesterday(QDate::currentDate().addDays(-1), QTime(12, 0));
+        page.GetCalendar()->PrepareShow(yesterday);
+        // A folder current in the channel tree.
+        QVERIFY(page.GetChannelPanel()->GetModel()->SetCurItem(QVariant(qlonglong(1)), TREE_NODE_ORG));
+
+        page.slotSidebarClick(SIDEBAR_BTN_FAVORITES);
+        QTRY_VERIFY_WITH_TIMEOUT(page.GetCollectPanel()->GetModel()->SetCurItem(QVariant(qlonglong(counter)), TREE_NODE_CHANNEL), 5000);
+        page.GetQueryButton()->click();
+        QVERIFY(!PopText().endsWith(QStringLiteral("Please select video channels.")));
+        QTRY_COMPARE_WITH_TIMEOUT(page.GetTimeline()->GetChnId(), counter, 10000);
+
+        page.slotSidebarClick(SIDEBAR_BTN_VIDEO_CHANNEL);
+        page.GetQueryButton()->click();
+        QTRY_VERIFY(PopText().endsWith(QStringLiteral("Please select video channels.")));
+        page.OnPageClose();
+        PopInfo::DestroyInstance();
+    }
+
     // The favourites in the category area: a 17th channel is refused there
     // too, and a search takes the favourites' channels while they are shown.
     void favouritesChooseChannels()

@@ -413,9 +413,9 @@ private slots:
         QCOMPARE(r.header()->GetTipPos(), -1.0);
     }
 
-    // The preview of a resting pointer stands over the pointer: at its x on
-    // the screen (the label column left of the table shifts nothing), at the
-    // height of the table's top.
+    // The preview of a resting pointer is asked for at the pointer's place on
+    // the screen: neither the label column left of the table nor the rows
+    // above the pointer shift it.
     void previewStandsOverThePointer()
     {
         PlayBackTimelineForm form;
@@ -438,8 +438,7 @@ private slots:
             Move(table, at);
             QTRY_VERIFY(previews.count() > 0);
             const QPoint pos = previews.first().first().toPoint();
-            QCOMPARE(pos.x(), table->viewport()->mapToGlobal(at).x());
-            QCOMPARE(pos.y(), table->mapToGlobal(QPoint(0, 0)).y());
+            QCOMPARE(pos, table->viewport()->mapToGlobal(at));
         }
     }
 

@@ -187,6 +187,29 @@ private slots:
         QCOMPARE(QDir(Out()).entryList(QDir::Files), (QStringList{"Gate_0.bmp", "Gate_0.jpg", "Gate_2.jpg"}));
     }
 
+    // A folder chosen that is missing or refuses files (/proc/self/, even
+    // to root) is said once for all the pictures; nothing is written.
+    void unusableFolderIsSaidOnce_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("missing") << "nowhere";
+        QTest::newRow("refuses files") << "/proc/self";
+    }
+    void unusableFolderIsSaidOnce()
+    {
+        QFETCH(QString, folder);
+        const QString path = folder.startsWith(QLatin1Char('/')) ? folder : m_dir->path() + QLatin1Char('/') + folder;
+        ManualSnap dlg(1, nullptr);
+        Feed(dlg, 2);
+        for (ManualSnapItem* item : dlg.GetItems())
+            item->pCheckBox->setChecked(true);
+        m_popped.clear();
+        dlg.SaveSelectedTo(path);
+        QCOMPARE(Popped(1), QStringList{"The folder does not exist or cannot be written. Please select another one."});
+        QVERIFY(!QFileInfo::exists(m_dir->path() + QStringLiteral("/nowhere")));
+        dlg.reject();
+    }
+
     // Closing removes the collected files, their copies and the emptied
     // folder; a picture saved where it lies is the operator's and stays.
     void closingDeletesOnlyWhatWasCollected()

@@ -215,6 +215,71 @@ private slots:
         }
     }
 
+    // An export reads its pages in turn, each below the last alarm read,
+    // alarms of the same second included: every match once, none raised
+    // meanwhile ahead of it, none skipped when alarms it has read are
+    // deleted, with or without a time range of its own; a jump reads by
+    // its offset.
+    void pagesInTurnReadEveryAlarmOnce_data()
+    {
+        QTest::addColumn<std::list<CAlarmQueryCondItem>>("items");
+        using Items = std::list<CAlarmQueryCondItem>;
+        QTest::newRow("every alarm") << Items{};
+        QTest::newRow("time range") << Items{{5, 3, SearchTime(1000)}, {5, 4, SearchTime(1040)}};
+        QTest::newRow("a type, up to a time") << Items{{6, 9, "501"}, {5, 4, SearchTime(1030)}};
+    }
+    void pagesInTurnReadEveryAlarmOnce()
+    {
+        QFETCH(std::list<CAlarmQueryCondItem>, items);
+        CServiceManager* svc = CServiceManager::GetInstance();
+        sqlite3* db = Svc::Store::Instance().Db();
+        auto store = [db](long long nId, long long nOffset, int nType) {
+            Svc::Stmt st(db, "INSERT INTO alarms(id, type, sub_type, level, source_id, time, device_time, source_name, detail, acked,"
+                             " ack_user, remarks) VALUES(?1, ?2, 0, 1, 10, ?3, '', 'Paged', '', 0, '', '')");
+            st.Bind(1, nId).Bind(2, nType).Bind(3, kSearchBase + nOffset);
+            return st.Exec();
+        };
+        // 90 alarms over 45 seconds, two to a second, stored out of order.
+        for (int i = 0; i < 90; ++i)
+            QVERIFY(store(kFirstSearchId + 100 + (i * 37) % 90, 1000 + i / 2, i % 3 ? 501 : 505));
+        auto ids = [](const std::list<CAlarmBean>& page) {
+            QList<long long> out;
+            for (const CAlarmBean& a : page)
+                out << a.lAlarmId;
+            return out;
+        };
+        std::list<CAlarmBean> whole;
+        QCOMPARE(svc->AlarmQueryElement(SearchCond(items, 1000, 0), whole), 0);
+        const QList<long long> all = ids(whole);
+        QVERIFY(all.size() > 20);
+        QList<long long> paged;
+        for (int start = 0;; start += 7) {
+            std::list<CAlarmBean> page;
+            QCOMPARE(svc->AlarmQueryElement(SearchCond(items, 7, start), page), 0);
+            paged << ids(page);
+            if (page.size() < 7)
+                break;
+            if (start == 7) {
+                QVERIFY(store(kFirstSearchId + 500, 1005, 501)); // a new alarm among those still to come
+                QVERIFY(store(kFirstSearchId + 501, 5000, 501)); // and one newer than the search's first
+                QCOMPARE(SearchExec("DELETE FROM alarms WHERE id IN (" + std::to_string(all.at(0)) + "," + std::to_string(all.at(1)) + ")"),
+                         SQLITE_OK);
+            }
+        }
+        std::list<CAlarmBean> stored;
+        QCOMPARE(svc->AlarmQueryElement(SearchCond(items, 1000, 0), stored), 0);
+        const QList<long long> now = ids(stored);
+        QList<long long> expected{all.at(0), all.at(1)};
+        for (long long id : now)
+            if (id != kFirstSearchId + 501)
+                expected << id;
+        QCOMPARE(paged, expected);
+        // A jump reads by its offset over what is stored now.
+        std::list<CAlarmBean> jump;
+        QCOMPARE(svc->AlarmQueryElement(SearchCond(items, 7, 14), jump), 0);
+        QCOMPARE(ids(jump), now.mid(14, 7));
+    }
+
     void aFailedReadIsNoEmptyResult()
     {
         QCOMPARE(SearchExec("ALTER TABLE alarms RENAME TO alarms_away"), SQLITE_OK);

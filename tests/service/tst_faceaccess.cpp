@@ -330,6 +330,47 @@ private slots:
         QCOMPARE(total, 16u);
     }
 
+    // The person export reads its pages in turn, each after the last person
+    // read: every person once, also when persons it has read are deleted
+    // on the way; a jump reads by its offset and counts afresh.
+    void personPagesInTurnReadEveryPersonOnce()
+    {
+        CFaceLibInfo lib;
+        lib.strName = QStringLiteral("Paged");
+        QCOMPARE(asvc()->AccessAddLib(lobby, lib), 0);
+        std::list<CFaceInfo> batch;
+        for (int i = 0; i < 40; ++i)
+            batch.push_back(AccessPerson("Paged " + std::to_string(i), QStringLiteral("P-%1").arg(i), i));
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(asvc()->AccessBatchAddFace(lib.lLibId, batch, results), 0);
+        auto read = [&](int nStart, int nSize, unsigned int& nTotal) {
+            QList<CFaceInfo> page;
+            QList<long long> ids;
+            if (asvc()->FaceQueryLib(-1, AccessCond(lib.lLibId, nSize, nStart), nTotal, page) != 0)
+                return QList<long long>{-1};
+            for (const CFaceInfo& f : page)
+                ids << f.lFaceId;
+            return ids;
+        };
+        unsigned int total = 0;
+        const QList<long long> all = read(0, 1000, total);
+        QCOMPARE(all.size(), 40);
+        QList<long long> paged;
+        for (int start = 0; start < 40; start += 12) {
+            paged << read(start, 12, total);
+            QCOMPARE(total, 40u);
+            if (start == 12) {
+                std::list<long long> gone{all.at(0), all.at(1), all.at(30)};
+                QCOMPARE(asvc()->AccessBatchFaceDel(lib.lLibId, gone, results), 0);
+            }
+        }
+        QList<long long> expected = all;
+        expected.removeAt(30);
+        QCOMPARE(paged, expected);
+        QCOMPARE(read(12, 12, total), all.mid(2, 28).mid(12, 12));
+        QCOMPARE(total, 37u);
+    }
+
     // A terminal's capacity holds through batches, refusals, deletes and a
     // deleted library: what is free always matches the persons stored.
     void capacity()

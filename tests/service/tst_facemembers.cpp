@@ -138,7 +138,9 @@ private slots:
         // comes back as one in exports).
         add(MemberPerson("Hu", "   "));
         add(MemberPerson("Io", " \xE3\x80\x80 "));
-        for (const char* name : {"../../evil1.jpg", "..\\evil2.jpg", "/tmp/evil3.jpg", "..", "a\nb.jpg", "\xE2\x80\xAEgpj.exe"}) {
+        // A name in bytes that were not UTF-8 is refused like any invalid text.
+        for (const char* name : {"../../evil1.jpg", "..\\evil2.jpg", "/tmp/evil3.jpg", "..", "a\nb.jpg", "\xE2\x80\xAEgpj.exe",
+                                 "p\xC3\x28.jpg"}) {
             f = MemberPerson("Jo", "1010");
             f.oPic.strFileName = QString::fromUtf8(name);
             add(f);
@@ -147,7 +149,7 @@ private slots:
         QCOMPARE(memberSvc()->BatchAddFace(contractors, faces, results), 0);
         const QList<int> expected = {0, SVC_ERR_NAME_EMPTY, SVC_ERR_EMPTY_ID_NUMBER, SVC_ERR_IMPORTED_IMAGE_TOO_SMALL,
                                      SVC_ERR_IMPORTED_IMAGE_TOO_LARGE, SVC_ERR_IMAGE_NOT_JPG, SVC_ERR_INVALID_BIRTH_DATE,
-                                     SVC_ERR_NO_IMAGE, SVC_ERR_EMPTY_ID_NUMBER, SVC_ERR_EMPTY_ID_NUMBER, 2, 2, 2, 2, 2, 2};
+                                     SVC_ERR_NO_IMAGE, SVC_ERR_EMPTY_ID_NUMBER, SVC_ERR_EMPTY_ID_NUMBER, 2, 2, 2, 2, 2, 2, 2};
         QCOMPARE(int(results.size()), expected.size());
         int i = 0;
         long long added = 0;
@@ -246,6 +248,68 @@ private slots:
         QCOMPARE(memberSvc()->FaceQueryLib(123456, MemberCond(123456, {}, {}, -1, 16, 0), total, page), int(SVC_ERR_OBJECT_NOT_FOUND));
         SimControl::FailNext("FaceQueryLib", SVC_ERR_DB_OPERATION_FAILED);
         QCOMPARE(memberSvc()->FaceQueryLib(staff, MemberCond(staff, {}, {}, -1, 16, 0), total, page), int(SVC_ERR_DB_OPERATION_FAILED));
+    }
+
+    // An export reads its pages in turn, each after the last member read:
+    // every member once, also when members it has read are deleted on the
+    // way (an offset would skip as many unread ones), and other searches
+    // paged meanwhile neither lead it astray nor follow it. Its later pages
+    // answer the total counted at its first; a jump reads by its offset.
+    void pagesInTurnReadEveryMemberOnce()
+    {
+        std::list<CFaceInfo> faces;
+        for (int i = 0; i < 70; ++i)
+            faces.push_back(MemberPerson((i % 2 ? "Odd " : "Even ") + std::to_string(i), std::to_string(5000 + i)));
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(memberSvc()->BatchAddFace(contractors, faces, results), 0);
+        auto read = [&](const QString& strName, int nStart, int nSize, unsigned int* pTotal = nullptr) {
+            unsigned int total = 0;
+            QList<CFaceInfo> page;
+            const int rc = memberSvc()->FaceQueryLib(-1, MemberCond(contractors, strName, {}, -1, nSize, nStart), total, page);
+            QList<long long> ids;
+            for (const CFaceInfo& f : page)
+                ids << (rc == 0 ? f.lFaceId : -1);
+            if (pTotal)
+                *pTotal = total;
+            return ids;
+        };
+        const QList<long long> all = read({}, 0, 1000);
+        QCOMPARE(all.size(), 70);
+        const QList<long long> odd = read(QStringLiteral("Odd"), 0, 1000);
+        QList<long long> paged;
+        QList<long long> oddPaged;
+        for (int start = 0; start < 70; start += 16) {
+            unsigned int total = 0;
+            paged << read({}, start, 16, &total);
+            QCOMPARE(total, 70u);
+            // The odd members paged by the page bar meanwhile, by 8.
+            oddPaged << read(QStringLiteral("Odd"), start / 2, 8);
+            if (start == 16) {
+                std::list<long long> gone = {all.at(3), all.at(4), all.at(60)};
+                QCOMPARE(memberSvc()->BatchFaceDelete(contractors, gone, results), 0);
+            }
+        }
+        QList<long long> expected = all;
+        expected.removeAt(60);
+        QCOMPARE(paged, expected);
+        QCOMPARE(oddPaged, odd);
+        // After the deletes: a jump, and the first page again, counted afresh.
+        QList<long long> now = expected;
+        now.removeAt(4);
+        now.removeAt(3);
+        unsigned int total = 0;
+        QCOMPARE(read({}, 32, 16, &total), now.mid(32, 16));
+        QCOMPARE(total, 67u);
+        QCOMPARE(read({}, 0, 16, &total), now.mid(0, 16));
+        QCOMPARE(total, 67u);
+        // The page bar on its second page reads it again after a member of
+        // the first went; its next page follows that read, not the first.
+        QCOMPARE(read({}, 16, 16), now.mid(16, 16));
+        std::list<long long> first = {now.at(0)};
+        QCOMPARE(memberSvc()->BatchFaceDelete(contractors, first, results), 0);
+        now.removeAt(0);
+        QCOMPARE(read({}, 16, 16), now.mid(16, 16));
+        QCOMPARE(read({}, 32, 16), now.mid(32, 16));
     }
 
     // Edit keeps what it is not sent (photo, attribute values); a face of a

@@ -455,6 +455,75 @@ private slots:
         QCOMPARE(total, static_cast<unsigned int>(names.size()));
     }
 
+    // The pass export reads its pages in turn, each past the last pass
+    // read, passes of the same second included: every pass once in either
+    // order, none stored meanwhile ahead of it, none skipped when passes it
+    // has read are deleted; later pages answer the total of the first.
+    void passPagesInTurnReadEveryPassOnce_data()
+    {
+        QTest::addColumn<Items>("items");
+        QTest::newRow("newest first") << Items{{5, 7, ""}};
+        QTest::newRow("oldest first") << Items{{5, 6, ""}};
+        QTest::newRow("a range, newest first") << Items{{5, 3, std::to_string(At(0, "09:00") + 3)}, {5, 4, std::to_string(At(0, "09:00") + 30)}};
+        QTest::newRow("a range, oldest first") << Items{{5, 3, std::to_string(At(0, "09:00") + 3)}, {5, 4, std::to_string(At(0, "09:00") + 30)}, {5, 6, ""}};
+    }
+    void passPagesInTurnReadEveryPassOnce()
+    {
+        QFETCH(Items, items);
+        const long long first = At(0, "09:00");
+        auto store = [first](const QString& strName, long long nSecond) {
+            return Svc::Store::Instance().Write([&](sqlite3* db) {
+                Svc::Stmt st(db, "INSERT INTO acs_inout(time, door, direction, person_type, person_id, name, phone, dept_id,"
+                                 " department, person_no, camera) VALUES(?1, 'Paged Door', 0, 0, 0, ?2, '', 0, '', '', 0)");
+                st.Bind(1, first + nSecond).Bind(2, strName);
+                return st.Exec() ? 0 : 1;
+            });
+        };
+        for (int i = 0; i < 60; ++i)
+            QCOMPARE(store(QStringLiteral("P%1").arg(i), i / 3), 0);
+        auto read = [&](int nStart, int nSize, unsigned int* pTotal = nullptr) {
+            CAlarmQueryCond c;
+            c.nPageSize = nSize;
+            c.nStartIndex = nStart;
+            c.listItem.push_back(CAlarmQueryCondItem(4, 5, "Paged Door"));
+            for (const auto& i : items)
+                c.listItem.push_back(CAlarmQueryCondItem(i.nKey, i.nRelation, i.strValue));
+            std::list<CAcsPersonInoutRrecord> list;
+            unsigned int total = 0;
+            QStringList names;
+            if (isvc()->AcsFindInoutRecord(c, list, total) != 0)
+                return QStringList{QStringLiteral("failed")};
+            for (const CAcsPersonInoutRrecord& r : list)
+                names << QString::fromStdString(r.strPersonName);
+            if (pTotal)
+                *pTotal = total;
+            return names;
+        };
+        const QStringList all = read(0, 1000);
+        QVERIFY(all.size() >= 20);
+        QStringList paged;
+        for (int start = 0;; start += 5) {
+            unsigned int total = 0;
+            const QStringList page = read(start, 5, &total);
+            paged << page;
+            QCOMPARE(total, static_cast<unsigned int>(all.size()));
+            if (page.size() < 5)
+                break;
+            if (start == 5) {
+                QCOMPARE(store(QStringLiteral("Before"), -100), 0); // outside every search's far end
+                QCOMPARE(store(QStringLiteral("After"), 1000), 0);
+                QVERIFY(Svc::Store::Exec(Svc::Store::Instance().Db(),
+                                         ("DELETE FROM acs_inout WHERE name IN ('" + all.at(1) + "', '" + all.at(2) + "')").toStdString().c_str()));
+            }
+        }
+        QStringList expected = all;
+        const bool oldestFirst = items.last().nRelation == 6;
+        const bool ranged = items.size() > 1 && items.first().nRelation == 3;
+        if (!ranged)
+            expected << (oldestFirst ? QStringLiteral("After") : QStringLiteral("Before"));
+        QCOMPARE(paged, expected);
+    }
+
     // What a pass carries: the person's department and ID as they were, a
     // registered photo for a person, a capture only where a camera was.
     void passRecordFields()

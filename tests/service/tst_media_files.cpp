@@ -120,14 +120,72 @@ private slots:
         QString name;
         QCOMPARE(svc()->AvSnapshot(Handle(idle), 0, name), 8002);
         QCOMPARE(svc()->AvSnapshot(nullptr, 0, name), 2);
-        // A folder that is not there (any more) is not created behind the user's back.
-        param.strPicPath = m_dir.path() + QStringLiteral("/gone/");
+        // A folder that is not there any more is not created behind the user's back.
+        param.strPicPath = Folder(QStringLiteral("gone"));
         QCOMPARE(svc()->SetSysConfig(2, &param), 0);
+        QVERIFY(QDir(param.strPicPath).removeRecursively());
         QWidget window;
         PlayLive(window, Channel(kCounterCam), 1);
         QCOMPARE(svc()->AvSnapshot(Handle(window), 0, name), 8010);
         QVERIFY(!QFileInfo::exists(param.strPicPath));
         svc()->AvStopPlay(Handle(window));
+    }
+
+    // A folder set anew for recordings, downloads or snapshots must take
+    // files: a missing one, a file, or one that refuses them even to root
+    // (/proc/self/) is refused with 2 and nothing is stored. One stored
+    // that has gone since keeps nothing else from being stored.
+    void newFoldersMustTakeFiles_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("code");
+        for (const char* field : {"recordings", "downloads", "snapshots"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, missing").arg(QLatin1String(field)))) << field << "missing/" << 2;
+            QTest::newRow(qPrintable(QStringLiteral("%1, a file").arg(QLatin1String(field)))) << field << "file" << 2;
+            QTest::newRow(qPrintable(QStringLiteral("%1, /proc/self/").arg(QLatin1String(field)))) << field << "/proc/self/" << 2;
+            QTest::newRow(qPrintable(QStringLiteral("%1, writable").arg(QLatin1String(field)))) << field << "fine/" << 0;
+        }
+    }
+    void newFoldersMustTakeFiles()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, folder);
+        QFETCH(int, code);
+        const QString path = folder.startsWith(QLatin1Char('/')) ? folder : m_dir.path() + QLatin1Char('/') + folder;
+        Folder(QStringLiteral("fine"));
+        QFile file(m_dir.path() + QStringLiteral("/file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        CRecordParam record;
+        QCOMPARE(svc()->GetSysConfig(3, &record), 0);
+        CSnapshotParam snap;
+        QCOMPARE(svc()->GetSysConfig(2, &snap), 0);
+        const CRecordParam recordBefore = record;
+        const CSnapshotParam snapBefore = snap;
+        int rc = -1;
+        if (field == QLatin1String("snapshots")) {
+            snap.strPicPath = path;
+            rc = svc()->SetSysConfig(2, &snap);
+        } else {
+            (field == QLatin1String("recordings") ? record.strLocalPath : record.strDownloadPath) = path;
+            rc = svc()->SetSysConfig(3, &record);
+        }
+        QCOMPARE(rc, code);
+        CRecordParam recordAfter;
+        QCOMPARE(svc()->GetSysConfig(3, &recordAfter), 0);
+        CSnapshotParam snapAfter;
+        QCOMPARE(svc()->GetSysConfig(2, &snapAfter), 0);
+        QCOMPARE(recordAfter == recordBefore && snapAfter.strPicPath == snapBefore.strPicPath, code != 0);
+        QVERIFY(!QFileInfo::exists(m_dir.path() + QStringLiteral("/missing")));
+        if (code != 0)
+            return;
+        // Gone since: the record still takes its other changes.
+        QVERIFY(QDir(path).removeRecursively());
+        recordAfter.nDownloadSpeed = 2;
+        QCOMPARE(svc()->SetSysConfig(3, &recordAfter), 0);
+        snapAfter.nSnapCount = 5;
+        QCOMPARE(svc()->SetSysConfig(2, &snapAfter), 0);
     }
 
     // Every field of the recording settings survives a store and a read.

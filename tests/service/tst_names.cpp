@@ -89,6 +89,11 @@ struct Stored
     long long lAccessLib = 0;
     CFaceInfo accessPerson;
     CUserBean user;
+    unsigned int nAcsTemplate = 0;
+    long long lDoor = 0;
+    // Taken before a row renames the devices.
+    long long lFaceDevice = 0;
+    long long lAccessDevice = 0;
 };
 
 // How a text is taken: a name, remarks typed in a box (lines parted by LF),
@@ -244,6 +249,25 @@ const std::vector<TextCall>& TextCalls()
              person.strName = text;
              return NameCheckTests::NameSvc()->AccessFaceEditInfo(person);
          }},
+        // Names the client hands as QString: bytes that were not UTF-8 arrive
+        // as the replacement characters decoding left of them.
+        {"face library", KindName, [](Stored& s, const std::string& text, int) {
+             CFaceLibInfo lib;
+             lib.strName = QString::fromStdString(text + " ");
+             return NameCheckTests::NameSvc()->FaceAddLib(s.lFaceDevice, lib);
+         }},
+        {"person library", KindName, [](Stored& s, const std::string& text, int) {
+             CFaceLibInfo lib;
+             lib.strName = QString::fromStdString(text + " ");
+             return NameCheckTests::NameSvc()->AccessAddLib(s.lAccessDevice, lib);
+         }},
+        {"door permission group", KindName, [](Stored& s, const std::string& text, int) {
+             CAcsPermissionGroupInfo group;
+             group.strName = QString::fromStdString(text + " ");
+             group.nTemplateId = s.nAcsTemplate;
+             group.listChnId = {s.lDoor};
+             return NameCheckTests::NameSvc()->AcsAddPermissionGroup(group);
+         }},
         {"user remarks", KindRemarks, [](Stored& s, const std::string& text, int) {
              CUserBean user = s.user;
              user.strRemarks = text;
@@ -376,6 +400,17 @@ private slots:
             if (user.strUserName == "operator")
                 QCOMPARE(NameCheckTests::NameSvc()->UserGetElement(user.lUserId, m_stored.user), 0);
         QVERIFY(m_stored.user.lUserId > 0);
+        std::list<CPlanTemplateInfo> templates;
+        QCOMPARE(NameCheckTests::NameSvc()->GetAllAcsTemplate(templates), 0);
+        QVERIFY(!templates.empty());
+        m_stored.nAcsTemplate = static_cast<unsigned int>(templates.front().lId);
+        std::list<CChannelBean> doors;
+        QCOMPARE(NameCheckTests::NameSvc()->DevGetChannelList(TestEnv::DeviceId("Door Controller"), CHN_TYPE_DOOR, 128, doors), 0);
+        QVERIFY(!doors.empty());
+        m_stored.lDoor = doors.front().lChnId;
+        m_stored.lFaceDevice = TestEnv::DeviceId("NVR Building A");
+        m_stored.lAccessDevice = TestEnv::DeviceId("Main Gate Face Terminal");
+        QVERIFY(m_stored.lFaceDevice > 0 && m_stored.lAccessDevice > 0);
     }
     void cleanupTestCase()
     {

@@ -15,11 +15,13 @@
 #include "ServiceManager.h"
 #include "SimControl.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QtTest>
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <time.h>
 #include <map>
 #include <set>
 #include <string>
@@ -504,6 +506,66 @@ private slots:
         QCOMPARE(OplogApi()->StartupService(), 0);
         QCOMPARE(TestEnv::Login(user.toStdString()), 0);
         check("on a store from before the counts");
+    }
+
+    // Stored UTC times come back as the machine's local time, entry by
+    // entry: several in one hour each keep their own minutes and seconds,
+    // an hour across a change to summer time and zones a half or three
+    // quarters of an hour off UTC read right, and a time that is no time
+    // gives an empty text, also inside an hour read before.
+    void logTimesAreLocalEntryByEntry_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("Berlin") << QByteArray("Europe/Berlin");
+        QTest::newRow("Kolkata, +5:30") << QByteArray("Asia/Kolkata");
+        QTest::newRow("Eucla, +8:45") << QByteArray("Australia/Eucla");
+        QTest::newRow("UTC") << QByteArray("UTC0");
+    }
+    void logTimesAreLocalEntryByEntry()
+    {
+        QFETCH(QByteArray, zone);
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(TestEnv::Login(), 0);
+        const char* const stored[] = {
+            "2031-03-29 23:59:59", "2031-03-30 00:00:00", "2031-03-30 00:07:05", "2031-03-30 00:59:59", // Berlin: winter
+            "2031-03-30 01:00:00", "2031-03-30 01:30:17", "2031-03-30 01:30:17", "2031-03-30 01:45:09", // summer
+            "2031-03-30 01:6x:00", "2031-03-30 01:50:60", "2031-03-30 01:55:00", "2031-12-31 23:40:00",
+            "2031-12-31 23:59:59", "2032-01-01 00:00:01"};
+        QCOMPARE(Svc::Store::Instance().Write([&](sqlite3* db) -> int {
+            Svc::Stmt st(db, "INSERT INTO oplog(time, user, subject, module, result, text_code, p1, p2, devname)"
+                             " VALUES(?1, 'admin', 0, 0, 0, 0, 'zone', '', '')");
+            for (const char* t : stored) {
+                st.Reset();
+                st.Bind(1, t);
+                if (!st.Exec())
+                    return 1;
+            }
+            return 0;
+        }),
+                 0);
+        const QByteArray was = qgetenv("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        unsigned int total = 0;
+        std::list<CLogBean> logs;
+        const bool read = OplogApi()->LogQueryElement("fl_log_type = 0", total) == 0 && OplogApi()->LogGetElement(0, 0, logs) == 0;
+        QStringList got, expected;
+        for (auto it = logs.rbegin(); it != logs.rend(); ++it)
+            if (it->strParam1 == "zone")
+                got << QString::fromStdString(it->strLogTime);
+        for (const char* t : stored) {
+            QDateTime utc = QDateTime::fromString(QString::fromLatin1(t), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+            utc.setTimeSpec(Qt::UTC);
+            expected << utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        }
+        if (was.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", was);
+        tzset();
+        QVERIFY(read);
+        QCOMPARE(got, expected);
+        QVERIFY(expected.at(8).isEmpty() && expected.at(9).isEmpty());
     }
 
     // An export reads its pages in turn, each below the last one read, and

@@ -1,3 +1,4 @@
+#include "fulldisk.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "videoprobe.h"
@@ -19,6 +20,7 @@
 #include <QtTest/QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -144,6 +146,21 @@ class TestRecordingsDownloads : public QObject
         return part.open(QIODevice::ReadOnly) && Svc::Media::ScanCutFile(part, scan) && scan.nMediaMs >= nMs;
     }
     static QStringList FilesInFolder() { return QDir(Folder()).entryList(QDir::Files); }
+    // The service started again on the same data.
+    int StoredStateAfterRestart(int nTaskId)
+    {
+        [&] { QCOMPARE(svc()->StartupService(), 0); }();
+        return StoredState(nTaskId);
+    }
+    // The state a task is kept in, -1 when it is not kept.
+    static int StoredState(int nTaskId)
+    {
+        Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT state FROM download_queue WHERE id=?1");
+        st.Bind(1, static_cast<long long>(nTaskId));
+        const int state = st.Step() ? st.Int(0) : -1;
+        st.Reset();
+        return state;
+    }
 
     // A recording of yesterday on the device, at least two minutes long.
     CRecordBean Recording(CHN_ID chn)
@@ -517,19 +534,111 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nState == 0; }, 20000));
         QVERIFY(QTest::qWaitFor([] { return PartHolds(3000); }, 20000)); // a few seconds in the file
         QCOMPARE(svc()->SessionLogout(), 0);
+        // Nobody hears of it until its user is back: then it is listed again, stopped.
+        QVERIFY(QTest::qWaitFor([] { return FilesInFolder().size() == 1 && !FilesInFolder().first().endsWith(QLatin1String(".part")); },
+                                20000));
+        QCOMPARE(TestEnv::Login("admin"), 0);
         QVERIFY(m_reports->WaitState(2));
         // Stopped like a user's stop: what it wrote is a file of the span it holds.
         const CDownloadTaskBean stopped = m_reports->Last();
+        QCOMPARE(stopped.nReserved8, DOWNLOAD_TASK_LISTED_AGAIN);
         QCOMPARE(FilesInFolder(), QStringList{stopped.strFileName});
         QVERIFY2(NamedSpan(stopped.strFileName) > 0 && NamedSpan(stopped.strFileName) < 86399, qPrintable(stopped.strFileName));
+    }
+
+    // A download is its user's. Another user's session hears nothing of it
+    // and every operation on it answers 2025, changing nothing; one still
+    // waiting when its session ended never runs; the user, back, finds both
+    // listed again as they stand (not as new) and can go on with them.
+    void aDownloadIsItsUsersOnly()
+    {
+        CUserBean admin;
+        QCOMPARE(svc()->SessionQueryUserInfo(admin), 0);
+        const CHN_ID chn = Channel("A-Cam 01");
+        const CRecordBean rec = Recording(chn);
+        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 119,
+                                              DOWNLOAD_SPEED_NORMAL), 0);
+        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 29,
+                                              DOWNLOAD_SPEED_TOP), 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nState == 0 && m_reports->Last().nProgress > 0; }, 20000));
+        const CDownloadTaskBean running = m_reports->Last();
+        CDownloadTaskBean queued;
+        for (const CDownloadTaskBean& t : m_reports->Reports())
+            if (t.nTaskId != running.nTaskId)
+                queued = t;
+        QCOMPARE(queued.nState, 3);
+        for (const CDownloadTaskBean& t : {running, queued})
+            QCOMPARE(t.lUserId, admin.lUserId);
+
+        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(TestEnv::Login("operator"), 0);
+        QVERIFY(SimControl::WaitIdle(15000)); // what admin's session posted is delivered
+        DownloadReports heard;
+        QCOMPARE(svc()->AttachServiceEvent(&heard, EVENT_GROUP_TASK), 0);
+        const size_t before = m_reports->Reports().size();
+        // The running one stops at its session's end and keeps what it wrote.
+        QVERIFY(QTest::qWaitFor([] { return FilesInFolder().size() == 1 && !FilesInFolder().first().endsWith(QLatin1String(".part")); },
+                                20000));
+        const QStringList kept = FilesInFolder();
+        int speed = -1;
+        const struct
+        {
+            const char* szOp;
+            std::function<int(const CDownloadTaskBean&)> fn;
+        } ops[] = {
+            {"stop", [&](const CDownloadTaskBean& t) { return svc()->BatchTaskStop(static_cast<unsigned int>(t.nTaskId)); }},
+            {"restart", [&](const CDownloadTaskBean& t) {
+                 CDownloadTaskBean copy = t;
+                 copy.nState = 3;
+                 copy.nProgress = 0;
+                 return svc()->AvRecordReDownload(copy);
+             }},
+            {"clear", [&](const CDownloadTaskBean& t) { return svc()->AvRecordDownloadTaskClear(static_cast<unsigned int>(t.nTaskId)); }},
+            {"speed", [&](const CDownloadTaskBean& t) { return svc()->AvGetRecordDownloadSpeed(t.hDownload, speed); }},
+        };
+        for (const auto& op : ops)
+            for (const CDownloadTaskBean& t : {running, queued})
+                QVERIFY2(op.fn(t) == SVC_ERR_NO_DEVICE_PERMISSION, op.szOp);
+        QCOMPARE(speed, -1);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QCOMPARE(int(heard.Reports().size()), 0);
+        QCOMPARE(m_reports->Reports().size(), before);
+        // The queued one never ran: stopped as it was.
+        QVERIFY(QTest::qWaitFor([&] { return StoredState(queued.nTaskId) == 2; }, 20000));
+        QCOMPARE(FilesInFolder(), kept);
+        svc()->DetachServiceEvent(&heard, EVENT_GROUP_TASK);
+
+        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_reports->Last(running.nTaskId).nState == 2 && m_reports->Last(queued.nTaskId).nState == 2; },
+                                20000));
+        const CDownloadTaskBean stopped = m_reports->Last(running.nTaskId);
+        QVERIFY2(stopped.nProgress > 0 && stopped.nProgress < 100, qPrintable(QString::number(stopped.nProgress)));
+        QCOMPARE(QStringList{stopped.strFileName}, kept);
+        QCOMPARE(m_reports->Last(queued.nTaskId).nProgress, 0);
+        // Listed again: each first as waiting, then as it stands, none as new.
+        const std::vector<CDownloadTaskBean> all = m_reports->Reports();
+        const std::vector<CDownloadTaskBean> listed(all.begin() + long(before), all.end());
+        QCOMPARE(int(listed.size()), 4);
+        for (const CDownloadTaskBean& t : listed)
+            QCOMPARE(t.nReserved8, DOWNLOAD_TASK_LISTED_AGAIN);
+        // Its user goes on where it stopped.
+        CDownloadTaskBean again = stopped;
+        again.nState = 3;
+        QCOMPARE(svc()->AvRecordReDownload(again), 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_reports->Last(running.nTaskId).nState == 1; }, 60000));
+        QCOMPARE(svc()->AvRecordDownloadTaskClear(static_cast<unsigned int>(queued.nTaskId)), 0);
     }
 
     void unusableFolderFailsWithoutAFile()
     {
         CRecordParam param;
         QCOMPARE(svc()->GetSysConfig(SYS_CFG_RECORD, &param), 0);
+        // Set while it was there: gone since.
         param.strDownloadPath = TestEnv::DataDir() + QStringLiteral("missing-folder");
+        QVERIFY(QDir().mkpath(param.strDownloadPath));
         QCOMPARE(svc()->SetSysConfig(SYS_CFG_RECORD, &param), 0);
+        QVERIFY(QDir(param.strDownloadPath).removeRecursively());
         const CHN_ID chn = Channel("A-Cam 01");
         const CRecordBean rec = Recording(chn);
         QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 30,
@@ -626,6 +735,50 @@ private slots:
         QCOMPARE(m_reports->Last(failing).nReserved1, 2075);
         QCOMPARE(QDir(full).entryList(QDir::Files), QStringList());
         QCOMPARE(QDir(other).entryList(QDir::Files), QStringList{m_reports->Last(next).strFileName});
+    }
+
+    // A download on a full disk, full before it starts or while it writes,
+    // is taken, then fails with 2075 and leaves nothing: no file, and no
+    // entry that a later run would list as stopped (one the full disk kept
+    // from going goes once there is room).
+    void downloadOnAFullDiskFails_data()
+    {
+        QTest::addColumn<bool>("whileWriting");
+        QTest::newRow("full before it starts") << false;
+        QTest::newRow("full while it writes") << true;
+    }
+    void downloadOnAFullDiskFails()
+    {
+        QFETCH(bool, whileWriting);
+        const CHN_ID chn = Channel("A-Cam 01");
+        const CRecordBean rec = Recording(chn);
+        std::unique_ptr<FullDisk> full;
+        if (!whileWriting)
+            full.reset(new FullDisk(0));
+        QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 119,
+                                              whileWriting ? DOWNLOAD_SPEED_NORMAL : DOWNLOAD_SPEED_TOP), 0);
+        if (whileWriting) {
+            QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nState == 0 && m_reports->Last().nProgress > 0; }, 20000));
+            full.reset(new FullDisk(0));
+        }
+        QVERIFY(full->IsActive());
+        const bool failed = m_reports->WaitState(5);
+        const CDownloadTaskBean last = m_reports->Last();
+        full.reset();
+        QVERIFY2(failed, qPrintable(QStringLiteral("state %1 (%2)").arg(last.nState).arg(last.nReserved1)));
+        QCOMPARE(last.nReserved1, 2075);
+        QCOMPARE(FilesInFolder(), QStringList());
+
+        svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+        svc()->CleanupService();
+        QCOMPARE(StoredStateAfterRestart(last.nTaskId), -1);
+        DownloadReports listed;
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QCOMPARE(svc()->AttachServiceEvent(&listed, EVENT_GROUP_TASK), 0);
+        QVERIFY(SimControl::WaitIdle(15000));
+        QCOMPARE(int(listed.Reports().size()), 0);
+        svc()->DetachServiceEvent(&listed, EVENT_GROUP_TASK);
+        svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
     }
 
     // The download folder taken away while a file is written: failed, and no

@@ -1,3 +1,4 @@
+#include "mediatest.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -169,6 +170,113 @@ private slots:
         if (claimed != 0)
             QVERIFY(TestEnv::ReadServiceLog().contains(
                 QStringLiteral("Refused: the session of the calling task has ended [DevAddElement]")));
+    }
+
+    // A call answers for the session it began under, on whatever thread it
+    // is made (one claimed for the session, one nobody claimed, the caller's
+    // own): when that session ends while the call waits, it answers 2022,
+    // does nothing and writes no entry, whoever has logged in since (the
+    // same user too). Begun while nobody was logged in, it has no session
+    // either. A logout ends its own session and is answered as ever.
+    void callsAnswerForTheSessionTheyBeganUnder_data()
+    {
+        QTest::addColumn<QString>("thread"); // "claimed", "unclaimed", "caller"
+        QTest::addColumn<QString>("before"); // who is logged in at the call's start ("-" nobody)
+        QTest::addColumn<QString>("next");   // who is logged in when it returns ("-" nobody)
+        QTest::addColumn<bool>("forced");
+        QTest::addColumn<int>("code");
+        QTest::newRow("unclaimed, manager in since") << "unclaimed" << "admin" << "manager" << false << 2022;
+        QTest::newRow("unclaimed, forced out, admin again") << "unclaimed" << "admin" << "admin" << true << 2022;
+        QTest::newRow("unclaimed, nobody since") << "unclaimed" << "admin" << "-" << true << 2022;
+        QTest::newRow("claimed, manager in since") << "claimed" << "admin" << "manager" << true << 2022;
+        QTest::newRow("caller's thread, operator in since") << "caller" << "admin" << "operator" << true << 2022;
+        QTest::newRow("begun with nobody, admin in since") << "unclaimed" << "-" << "admin" << false << 2022;
+        QTest::newRow("session goes on") << "unclaimed" << "admin" << "" << false << 0;
+    }
+    void callsAnswerForTheSessionTheyBeganUnder()
+    {
+        QFETCH(QString, thread);
+        QFETCH(QString, before);
+        QFETCH(QString, next);
+        QFETCH(bool, forced);
+        QFETCH(int, code);
+        if (before != QLatin1String("-"))
+            QCOMPARE(TestEnv::Login(before.toStdString()), 0);
+        long long session = 0;
+        QCOMPARE(svc()->SessionGetId(session), 0);
+        const long long lastEntry = Scalar("SELECT COALESCE(MAX(id), 0) FROM oplog");
+        SimControl::Delay("DevAddElement", 200);
+        int answered = -1;
+        auto add = [&] {
+            CDeviceBean dev;
+            dev.lDevId = -1;
+            dev.strName = dev.strAddress = "10.78.0.1";
+            dev.nPort = 80;
+            dev.strUser = "admin";
+            dev.nDevType = DEVICE_TYPE_ENCODER;
+            dev.nDevSubType = -1;
+            if (thread == QLatin1String("claimed"))
+                svc()->SessionClaimThread(session);
+            answered = svc()->DevAddElement(dev, -1);
+            svc()->SessionClaimThread(0);
+        };
+        // The session changes once the call waits inside its latency.
+        auto change = [&] {
+            QVERIFY(SimControl::WaitDelayed("DevAddElement", 1, 5000));
+            if (next.isEmpty())
+                return;
+            if (before != QLatin1String("-")) {
+                if (forced)
+                    SimControl::ForceLogout(3);
+                else
+                    QCOMPARE(svc()->SessionLogout(), 0);
+            }
+            if (next != QLatin1String("-"))
+                QCOMPARE(TestEnv::Login(next.toStdString()), 0);
+        };
+        if (thread == QLatin1String("caller")) {
+            std::thread other(change);
+            add();
+            other.join();
+        } else {
+            std::thread caller(add);
+            change();
+            caller.join();
+        }
+        SimControl::ClearFaults();
+        QCOMPARE(answered, code);
+        QCOMPARE(DevicesAt("10.78.0.1"), code == 0 ? 1 : 0);
+        // The logins and logouts of the row are entries of their own; the
+        // add names nobody when refused.
+        QStringList adds;
+        Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT user FROM oplog WHERE id>?1 AND module=1 ORDER BY id");
+        st.Bind(1, lastEntry);
+        while (st.Step())
+            adds << st.QText(0);
+        QCOMPARE(adds, code == 0 ? QStringList{before} : QStringList());
+        if (code == 2022 && before != QLatin1String("-"))
+            QVERIFY(TestEnv::ReadServiceLog().contains(
+                QStringLiteral("Refused: the session of the call ended while it ran [DevAddElement]")));
+    }
+
+    // What a session left playing stops without an entry under the next
+    // user; what the next user starts and stops is theirs.
+    void stoppingWhatAnEndedSessionPlayedLogsNothing()
+    {
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QWidget window;
+        window.resize(320, 240);
+        const N_HWND wnd = MediaTest::Handle(window);
+        const CHN_ID chn = MediaTest::Channel(MediaTest::kCounterCam);
+        QCOMPARE(svc()->AvPlayLive(chn, wnd, 0, 0, 0, WND_PLAY_TYPE_LIVE), 0);
+        SimControl::ForceLogout(3);
+        QCOMPARE(TestEnv::Login("manager"), 0);
+        const long long lastEntry = Scalar("SELECT COALESCE(MAX(id), 0) FROM oplog");
+        QCOMPARE(svc()->AvStopPlay(wnd), 0);
+        QCOMPARE(LogUsersAfter(lastEntry), QStringList());
+        QCOMPARE(svc()->AvPlayLive(chn, wnd, 0, 0, 0, WND_PLAY_TYPE_LIVE), 0);
+        QCOMPARE(svc()->AvStopPlay(wnd), 0);
+        QCOMPARE(LogUsersAfter(lastEntry), (QStringList{"manager", "manager"}));
     }
 
     void fiveFailuresLockTheAccount()

@@ -187,6 +187,31 @@ void CompareSearches(long long nMidnight, int nKind, const std::list<CAlarmQuery
             QVERIFY2(ids == expected.mid(start, 20), qPrintable(where));
         }
     }
+    // An export's pages in turn, each below the last record read: the
+    // whole search once, in order, and none stored meanwhile at its newest
+    // second ahead of it (which an offset would read again).
+    const auto range = ranges.at(0);
+    const CAlarmQueryCond first = VrCond(range.first, range.second, criteria, 200);
+    const QList<long long> expected = Expected(StoredRecords(), first, nKind);
+    QList<long long> paged;
+    for (int start = 0;; start += 200) {
+        CAlarmQueryCond cond = first;
+        cond.nStartIndex = start;
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> page;
+        QVERIFY(vrsvc()->VehicleRecordGetElement(cond, tagVehicleRecordType(nKind), total, page) == 0);
+        for (const CVehicleRecordLogInfo& r : page)
+            paged.append(r.lRecordId);
+        if (page.size() < 200)
+            break;
+        if (start == 0)
+            QCOMPARE(SimControl::StoreVehicleRecords(Gate(), range.second, 1, 1, 1), 1LL);
+    }
+    QVERIFY2(paged == expected, qPrintable(QStringLiteral("range %1..%2 in turn: %3 records, not %4")
+                                               .arg(range.first - nMidnight)
+                                               .arg(range.second - nMidnight)
+                                               .arg(paged.size())
+                                               .arg(expected.size())));
 }
 
 } // namespace VehicleRecordTests

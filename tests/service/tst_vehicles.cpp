@@ -370,6 +370,67 @@ private slots:
         QVERIFY(past.empty());
     }
 
+    // The export reads the matches one by one and the page bar page after
+    // page, each read after the last vehicle read: every match once, also
+    // when vehicles already read are deleted on the way, in a library and
+    // in the root that holds every vehicle; a jump reads by its offset.
+    void readsInTurnGetEveryVehicleOnce_data()
+    {
+        QTest::addColumn<bool>("root");
+        QTest::newRow("a library") << false;
+        QTest::newRow("the root") << true;
+    }
+    void readsInTurnGetEveryVehicleOnce()
+    {
+        QFETCH(bool, root);
+        CVehicleLibInfo lib;
+        lib.strName = "Paged";
+        QCOMPARE(svc()->VehicleAddLib(lib), 0);
+        std::list<CVehicleInfo> fleet;
+        for (int i = 0; i < 30; ++i) {
+            CVehicleInfo v = Vehicle(QStringLiteral("粤C%1").arg(20000 + i).toStdString(), i + 1);
+            v.nPlateColor = i % 3 ? 5 : 4;
+            fleet.push_back(v);
+        }
+        QCOMPARE(Add(lib.lLibId, fleet).size(), 30);
+        const long long searched = root ? 1 : lib.lLibId;
+        const std::list<CAlarmQueryCondItem> blue{CAlarmQueryCondItem(22, 0, "5")};
+        const QList<long long> all = Page(searched, Cond(1000, 0, blue));
+        QVERIFY(all.size() >= 20);
+        auto gone = [&](QList<long long> ids) {
+            std::list<long long> list(ids.begin(), ids.end());
+            std::list<CBatchTaskResult> results;
+            return svc()->BatchVehicleDelete(list, results);
+        };
+        int count = 0;
+        QCOMPARE(svc()->VehicleQueryElement(Cond(1, 0, blue), searched, count), 0);
+        QCOMPARE(count, all.size());
+        QList<long long> one;
+        for (int i = 0; i < count; ++i) {
+            std::list<CVehicleInfo> got;
+            QCOMPARE(svc()->VehicleGetElement(i, 1, searched, got), 0);
+            for (const CVehicleInfo& v : got)
+                one << v.lVehicleId;
+            if (i == 5)
+                QCOMPARE(gone({all.at(1), all.at(2)}), 0);
+        }
+        QCOMPARE(one, all);
+        const QList<long long> now = Page(searched, Cond(1000, 0, blue));
+        QList<long long> paged;
+        int total = 0;
+        for (int start = 0; start < now.size(); start += 4) {
+            paged << Page(searched, Cond(4, start, blue), &total);
+            QCOMPARE(total, now.size());
+            if (start == 4)
+                QCOMPARE(gone({now.at(0), now.at(10)}), 0);
+        }
+        QList<long long> expected = now;
+        expected.removeAt(10);
+        QCOMPARE(paged, expected);
+        QCOMPARE(Page(searched, Cond(4, 8, blue), &total), Page(searched, Cond(1000, 0, blue)).mid(8, 4));
+        QCOMPARE(total, now.size() - 2);
+    }
+
     // Adding checks each vehicle on its own; editing replaces the data and
     // says which vehicle changed.
     void addAndEdit()

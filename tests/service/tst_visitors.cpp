@@ -359,6 +359,58 @@ private slots:
     // numbered visitors above 2^32 adds no more of them there, and its next
     // start moves the ones it has (photos, groups, visit, passes) below, so
     // they can be read and signed out by the id the pages hold.
+    // The register export reads its pages in turn, each below the last
+    // visit read, visits of the same second included: every visit once,
+    // none signed in meanwhile ahead of it, none skipped when visits it has
+    // read are deleted; a jump reads by its offset.
+    void registerPagesInTurnReadEveryVisitOnce()
+    {
+        sqlite3* db = Svc::Store::Instance().Db();
+        auto store = [db](int nIndex, long long nSignIn) {
+            Svc::Stmt st(db, "INSERT INTO acs_visits(person_id, name, organization, phone, visit_person, visit_department, sign_in)"
+                             " VALUES(0, ?1, '', '', '', '', ?2)");
+            st.Bind(1, "Paged " + std::to_string(nIndex)).Bind(2, nSignIn);
+            return st.Exec();
+        };
+        for (int i = 0; i < 45; ++i)
+            QVERIFY(store(i, 1900000000 + (i * 7) % 15));
+        auto ids = [](const std::list<CAcsPersonRegisterRecord>& list) {
+            QList<long long> out;
+            for (const CAcsPersonRegisterRecord& r : list)
+                out << r.lRecordId;
+            return out;
+        };
+        unsigned int total = 0;
+        std::list<CAcsPersonRegisterRecord> page;
+        QCOMPARE(vsvc()->AcsFindPersonRegisterRecord(ByName("Paged", 1000), page, total), 0);
+        const QList<long long> all = ids(page);
+        QCOMPARE(all.size(), 45);
+        QList<long long> paged;
+        for (int start = 0;; start += 6) {
+            CAlarmQueryCond c = ByName("Paged", 6);
+            c.nStartIndex = start;
+            QCOMPARE(vsvc()->AcsFindPersonRegisterRecord(c, page, total), 0);
+            QCOMPARE(total, 45u);
+            paged << ids(page);
+            if (page.size() < 6)
+                break;
+            if (start == 6) {
+                QVERIFY(store(100, 1900000100)); // signed in since
+                QVERIFY(Svc::Store::Exec(db, ("DELETE FROM acs_visits WHERE id IN (" + std::to_string(all.at(0)) + ", "
+                                              + std::to_string(all.at(7)) + ")")
+                                                 .c_str()));
+            }
+        }
+        QCOMPARE(paged, all);
+        CAlarmQueryCond jump = ByName("Paged", 6);
+        jump.nStartIndex = 12;
+        QCOMPARE(vsvc()->AcsFindPersonRegisterRecord(jump, page, total), 0);
+        QCOMPARE(total, 44u);
+        std::list<CAcsPersonRegisterRecord> now;
+        QCOMPARE(vsvc()->AcsFindPersonRegisterRecord(ByName("Paged", 1000), now, total), 0);
+        QCOMPARE(ids(page), ids(now).mid(12, 6));
+    }
+
     void visitorIdsFitTheirPages()
     {
         sqlite3* db = Svc::Store::Instance().Db();

@@ -28,6 +28,7 @@
 #include "SvcConfigIds.h"
 #include "SvcResult.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QButtonGroup>
@@ -91,6 +92,7 @@ const std::vector<RoundTrip>& RoundTrips()
              auto* p = PageOf<SysConfigPic>(d, SYSCFG_PAGE_SNAPSHOT);
              p->rbtnFormatBMP->setChecked(true);
              p->SnapInterval->setCurrentIndex(4);
+             QDir().mkpath(TestEnv::DataDir() + QStringLiteral("Pictures"));
              p->TakeFolder(TestEnv::DataDir() + QStringLiteral("Pictures"));
          },
          [] {
@@ -688,6 +690,75 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, folder);
         QCOMPARE(SysConfigRec::RecordFolderOf(chosen, QStringLiteral("/elsewhere/")), folder);
+    }
+
+    // A folder for recordings, downloads or snapshots that is missing, a
+    // file, or refuses files (/proc/self/, even to root) is refused where it
+    // is chosen, with a note, and the page keeps the folder it had; one
+    // that goes between the choice and the save is refused there, nothing
+    // stored. The recordings' Record folder is made when the page is saved.
+    void unusableFoldersAreRefusedWhereChosen_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("chosen");
+        const char* fields[] = {"recordings", "downloads", "snapshots"};
+        for (int f = 0; f < 3; ++f)
+            for (const char* chosen : {"missing", "file", "/proc/self"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(fields[f]), QLatin1String(chosen)))) << f << chosen;
+    }
+    void unusableFoldersAreRefusedWhereChosen()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, chosen);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString path = chosen.startsWith(QLatin1Char('/')) ? chosen : dir.filePath(chosen);
+        SysConfigDlg dlg(field == 2 ? SYSCFG_PAGE_SNAPSHOT : SYSCFG_PAGE_RECORDING, nullptr);
+        auto* rec = PageOf<SysConfigRec>(dlg, SYSCFG_PAGE_RECORDING);
+        auto* pic = PageOf<SysConfigPic>(dlg, SYSCFG_PAGE_SNAPSHOT);
+        CustomEdit* edit = field == 0 ? rec->oLocalPath : field == 1 ? rec->oDownPath : pic->oImgPath;
+        const QString before = edit->text();
+        const CRecordParam storedRecord = Stored<CRecordParam>(SYS_CFG_RECORD);
+        const QString storedSnapshots = Stored<CSnapshotParam>(SYS_CFG_SNAPSHOT).strPicPath;
+        const auto take = [&](const QString& folder) {
+            if (field == 0)
+                rec->TakeLocalFolder(folder);
+            else if (field == 1)
+                rec->TakeDownloadFolder(folder);
+            else
+                pic->TakeFolder(folder);
+        };
+        QVERIFY(ForgetEarlierNotes());
+        take(path);
+        const QString note = QStringLiteral("The folder does not exist or cannot be written. Please select another one.");
+        QTRY_VERIFY(m_notes.contains(note));
+        QCOMPARE(edit->text(), before);
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
+
+        // Fine when chosen, gone by the save: refused there.
+        const QString gone = dir.filePath(QStringLiteral("gone"));
+        QVERIFY(QDir().mkpath(gone));
+        take(gone);
+        QVERIFY(edit->text() != before);
+        QVERIFY(QDir(gone).removeRecursively());
+        QVERIFY(ForgetEarlierNotes());
+        Answer({1}); // the recording page asks before a new folder for the recordings
+        QVERIFY(field == 2 ? pic->SaveConfig() != 0 : rec->SaveConfig() != 0);
+        QTRY_VERIFY(m_notes.contains(note));
+        QVERIFY(Stored<CRecordParam>(SYS_CFG_RECORD) == storedRecord);
+        QCOMPARE(Stored<CSnapshotParam>(SYS_CFG_SNAPSHOT).strPicPath, storedSnapshots);
+        QVERIFY(!QFileInfo::exists(gone));
+        if (field != 0)
+            return;
+        // The Record folder for the recordings is made in the folder chosen.
+        QVERIFY(QDir().mkpath(gone));
+        take(gone);
+        Answer({1});
+        QCOMPARE(rec->SaveConfig(), 0);
+        QVERIFY(QFileInfo(gone + QStringLiteral("/Record")).isDir());
+        QCOMPARE(Stored<CRecordParam>(SYS_CFG_RECORD).strLocalPath, edit->text());
     }
 
     void recordingSpaceIsChecked()

@@ -426,7 +426,7 @@ private slots:
         page.mgr->OnPlayStream(kDome, 1, 0, 0);
         QVERIFY(!page.mgr->IsSeqDisplaying());
 
-        QList<qint32> unused;
+        QList<qint64> unused;
         page.mgr->OnPlayCustomViewSeq(unused, 20);
         QVERIFY(page.mgr->GetCustomSeq()->bRunning);
         QCOMPARE(page.mgr->GetLayoutManager()->nCurLayout, 3); // "Lobby"

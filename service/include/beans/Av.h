@@ -211,6 +211,9 @@ public:
 // A download of an earlier run (the client ended or was killed while it was
 // waiting or running), reported to the new session as stopped.
 const int DOWNLOAD_TASK_TAKEN_BACK = 1;
+// A download of an earlier session of its user, listed again when the user
+// logs in (or a task window attaches): not new, and nothing happened to it.
+const int DOWNLOAD_TASK_LISTED_AGAIN = 2;
 
 // One recording download (payload of event 72, kind 1).
 class CORVANE_SVC_EXPORT CDownloadTaskBean : public CBatchTaskInfoBean
@@ -229,9 +232,9 @@ public:
     int nResetField2 = 0;
     QString strFolder;
     QString strFileName;
-    int nReserved8 = 0;              // DOWNLOAD_TASK_TAKEN_BACK: reported again from an earlier run, not new
+    int nReserved8 = 0;              // DOWNLOAD_TASK_TAKEN_BACK, DOWNLOAD_TASK_LISTED_AGAIN: reported again, not new
     RECORD_LIST listRecord;
-    long long lReserved9 = 0;
+    long long lUserId = 0;           // the user who asked for it: only that user's session hears of it or acts on it
     int nReserved10 = 0;
 };
 

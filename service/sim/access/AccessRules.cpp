@@ -54,7 +54,7 @@ int LoadGroup(sqlite3* db, long long lGroupId, CAcsPermissionGroupInfo& oGroup)
 // controller went.
 int CheckGroup(sqlite3* db, const CAcsPermissionGroupInfo& oGroup, long long lSelf)
 {
-    if (const int rc = CheckText(oGroup.strName.toStdString(), Name(kMaxGroupName)))
+    if (const int rc = CheckText(oGroup.strName, Name(kMaxGroupName)))
         return rc;
     Stmt same(db, "SELECT 1 FROM acs_groups WHERE name=?1 AND id<>?2");
     same.Bind(1, oGroup.strName).Bind(2, lSelf);

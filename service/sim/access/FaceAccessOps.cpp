@@ -12,12 +12,14 @@
 #include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Names.h"
+#include "../core/PageMarks.h"
 #include "../core/SharedPhotos.h"
 #include "../core/Store.h"
 #include "../devices/DeviceStore.h"
 
 #include <sqlite3.h>
 
+#include <limits>
 #include <set>
 
 using namespace Svc;
@@ -81,7 +83,7 @@ int LoadLib(sqlite3* db, long long lLibId, CFaceLibInfo& lib)
 
 int CheckLibName(sqlite3* db, long long lDevId, long long lSelf, const QString& strName)
 {
-    if (const int rc = CheckText(strName.toStdString(), Name(kMaxLibName)))
+    if (const int rc = CheckText(strName, Name(kMaxLibName)))
         return rc;
     Stmt st(db, "SELECT 1 FROM access_libs WHERE device_id=?1 AND name=?2 AND id<>?3");
     st.Bind(1, lDevId).Bind(2, strName).Bind(3, lSelf);
@@ -165,6 +167,12 @@ const char* const kMemberWhere =
     " FROM access_persons p WHERE p.lib_id=?1 AND (?2=0 OR p.id=?2)"
     " AND (?3='' OR instr(p.name, ?3)>0) AND (?4='' OR instr(p.id_no, ?4)>0)";
 
+PageMarks& PersonMarks()
+{
+    static PageMarks marks;
+    return marks;
+}
+
 } // namespace
 
 namespace Svc {
@@ -183,17 +191,27 @@ int QueryMembers(long long lLibId, const CAlarmQueryCond& oCond, unsigned int& n
     CFaceLibInfo lib;
     if (const int rc = LoadLib(db, q.lLibId, lib))
         return rc;
-    Stmt count(db, (std::string("SELECT COUNT(*)") + kMemberWhere).c_str());
-    count.Bind(1, q.lLibId).Bind(2, q.lPersonId).Bind(3, q.strName).Bind(4, q.strIdNo);
-    if (!count.Step())
-        return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
-    const unsigned int total = static_cast<unsigned int>(count.Int64(0));
+    // A page that follows the one read last (an export's next) starts
+    // after that page's last person and takes the total counted then.
+    const std::string search = std::to_string(q.lLibId) + '\x1f' + std::to_string(q.lPersonId) + '\x1f' + q.strName + '\x1f'
+                               + q.strIdNo + '/' + std::to_string(oCond.nPageSize);
+    PageMark mark;
+    const bool follows = pList && oCond.nPageSize > 0 && PersonMarks().Find(search, oCond.nStartIndex, mark);
+    unsigned int total = 0;
+    if (follows) {
+        total = static_cast<unsigned int>(mark.nTotal);
+    } else {
+        Stmt count(db, (std::string("SELECT COUNT(*)") + kMemberWhere).c_str());
+        count.Bind(1, q.lLibId).Bind(2, q.lPersonId).Bind(3, q.strName).Bind(4, q.strIdNo);
+        if (!count.Step())
+            return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
+        total = static_cast<unsigned int>(count.Int64(0));
+    }
     if (pList) {
         QList<CFaceInfo> page;
         if (oCond.nPageSize > 0) {
-            Stmt st(db, (std::string("SELECT ") + kPersonColumns + kMemberWhere + " ORDER BY p.id LIMIT ?5 OFFSET ?6").c_str());
-            st.Bind(1, q.lLibId).Bind(2, q.lPersonId).Bind(3, q.strName).Bind(4, q.strIdNo)
-                .Bind(5, oCond.nPageSize).Bind(6, std::max(0, oCond.nStartIndex));
+            Stmt st(db, (std::string("SELECT ") + kPersonColumns + kMemberWhere + " AND p.id>?7 ORDER BY p.id LIMIT ?5 OFFSET ?6").c_str());
+            st.Bind(1, q.lLibId).Bind(2, q.lPersonId).Bind(3, q.strName).Bind(4, q.strIdNo).Bind(5, oCond.nPageSize).Bind(6, follows ? 0 : std::max(0, oCond.nStartIndex)).Bind(7, follows ? mark.nKey1 : std::numeric_limits<long long>::min());
             while (st.Step()) {
                 CFaceInfo face;
                 FillPerson(st, face);
@@ -201,6 +219,12 @@ int QueryMembers(long long lLibId, const CAlarmQueryCond& oCond, unsigned int& n
             }
             if (const int rc = st.Finished())
                 return rc;
+            PageMark next;
+            next.nTotal = total;
+            if (!page.isEmpty())
+                next.nKey1 = page.last().lFaceId;
+            next.nNext = page.size() == oCond.nPageSize ? std::max(0, oCond.nStartIndex) + page.size() : -1;
+            PersonMarks().Keep(search, oCond.nStartIndex, next);
         }
         *pList = page;
     }

@@ -155,9 +155,9 @@ int CheckPerson(const CFaceInfo& oFace)
         return SVC_ERR_IC_CARD_NUMBER_TOO_LONG;
     if (oFace.strRemarks.size() > kMaxRemarks)
         return SVC_ERR_REMARKS_TOO_LONG;
-    if (const int rc = CheckText(oFace.strRemarks.toStdString(), Optional(kMaxRemarks)))
+    if (const int rc = CheckText(oFace.strRemarks, Optional(kMaxRemarks)))
         return rc;
-    if (const int rc = CheckFileName(oFace.oPic.strFileName.toStdString()))
+    if (const int rc = CheckFileName(oFace.oPic.strFileName))
         return rc;
     const QByteArray& photo = oFace.oPic.baData;
     if (!photo.isEmpty()) {

@@ -23,11 +23,13 @@
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../core/PageMarks.h"
 #include "../core/PeriodicWorker.h"
 #include "../config/ShownRange.h"
 #include "../core/Store.h"
 #include "../core/SiteKeys.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include <sqlite3.h>
@@ -259,6 +261,12 @@ void SetActivity(bool bOn)
     TheEngine().bActivity = bOn;
 }
 
+PageMarks& InoutMarks()
+{
+    static PageMarks marks;
+    return marks;
+}
+
 } // namespace Inout
 } // namespace Svc
 
@@ -280,24 +288,53 @@ int CServiceManager::AcsFindInoutRecord(const CAlarmQueryCond& oCond, std::list<
         unsigned long long seed = 0;
         if (const int rc = SiteSeed(db, seed))
             return rc;
-        Stmt count(db, ("SELECT COUNT(*) FROM acs_inout WHERE 1" + q.strWhere).c_str());
-        q.BindAll(count, 1);
-        if (!count.Step())
-            return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
-        const long long total = count.Int64(0);
         const int page = oCond.nPageSize > 0 ? oCond.nPageSize : int(kDefaultPage);
+        // A page that follows the one read last (an export's next) starts
+        // past that page's last pass, its time the range's near end so that
+        // the time index seeks to it, and takes the total counted then.
+        std::string search = q.strWhere + (q.bOldestFirst ? "/o" : "/n") + std::to_string(page);
+        for (const Query::Arg& a : q.args)
+            search += '\x1f' + (a.bText ? "s" + a.s : std::to_string(a.n));
+        PageMark mark;
+        const bool follows = InoutMarks().Find(search, oCond.nStartIndex, mark);
+        long long total = 0;
+        if (follows) {
+            total = mark.nTotal;
+        } else {
+            Stmt count(db, ("SELECT COUNT(*) FROM acs_inout WHERE 1" + q.strWhere).c_str());
+            q.BindAll(count, 1);
+            if (!count.Step())
+                return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
+            total = count.Int64(0);
+        }
+        if (follows) {
+            std::vector<size_t>& ends = q.bOldestFirst ? q.fromTimes : q.toTimes;
+            if (ends.empty())
+                q.Add(q.bOldestFirst ? "time>=" : "time<=", mark.nKey1);
+            for (const size_t i : ends)
+                q.args[i].n = q.bOldestFirst ? std::max(q.args[i].n, mark.nKey1) : std::min(q.args[i].n, mark.nKey1);
+            q.args.push_back({false, mark.nKey1, {}});
+            q.args.push_back({false, mark.nKey2, {}});
+            const std::string time = "?" + std::to_string(q.args.size() - 1), id = "?" + std::to_string(q.args.size());
+            q.strWhere += q.bOldestFirst ? " AND (time>" + time + " OR id>" + id + ")" : " AND (time<" + time + " OR id<" + id + ")";
+        }
         const std::string sql = "SELECT id, time, door, direction, person_type, person_id, name, phone, department, person_no,"
-                                " camera, (SELECT c.id FROM channels c WHERE c.kind=" + std::to_string(int(CHN_TYPE_DOOR))
+                                " camera, (SELECT c.id FROM channels c WHERE c.kind="
+                                + std::to_string(int(CHN_TYPE_DOOR))
                                 + " AND c.name=acs_inout.door ORDER BY c.device_id, c.idx LIMIT 1) FROM acs_inout WHERE 1"
                                 + q.strWhere + (q.bOldestFirst ? " ORDER BY time, id" : " ORDER BY time DESC, id DESC")
-                                + " LIMIT " + std::to_string(page) + " OFFSET " + std::to_string(oCond.nStartIndex);
+                                + " LIMIT " + std::to_string(page) + " OFFSET " + std::to_string(follows ? 0 : oCond.nStartIndex);
         Stmt st(db, sql.c_str());
         q.BindAll(st, 1);
         std::list<CAcsPersonInoutRrecord> out;
+        PageMark next;
+        next.nTotal = total;
         while (st.Step()) {
             CAcsPersonInoutRrecord r;
             const long long id = st.Int64(0);
             const long long person = st.Int64(5);
+            next.nKey1 = st.Int64(1);
+            next.nKey2 = id;
             r.nPassTime = static_cast<N_TIME_T>(st.Int64(1));
             r.strDoorName = st.Text(2);
             r.nDirection = st.Int(3);
@@ -320,6 +357,8 @@ int CServiceManager::AcsFindInoutRecord(const CAlarmQueryCond& oCond, std::list<
         }
         if (const int rc = st.Finished())
             return rc;
+        next.nNext = out.size() == static_cast<size_t>(page) ? oCond.nStartIndex + page : -1;
+        InoutMarks().Keep(search, oCond.nStartIndex, next);
         nTotal = static_cast<unsigned int>(total);
         listRecord.swap(out);
         return 0;

@@ -45,9 +45,15 @@ struct Query
     std::string strWhere;
     std::vector<Arg> args;
     bool bOldestFirst = false;
+    std::vector<size_t> fromTimes, toTimes; // the args that bound the time
 
     void Add(const char* szSql, long long n)
     {
+        const std::string sql(szSql);
+        if (sql == "time>=")
+            fromTimes.push_back(args.size());
+        else if (sql == "time<=")
+            toTimes.push_back(args.size());
         args.push_back({false, n, {}});
         strWhere += std::string(" AND ") + szSql + "?" + std::to_string(args.size());
     }

@@ -18,6 +18,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Names.h"
+#include "../core/PageMarks.h"
 #include "../core/Pictures.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
@@ -393,6 +394,12 @@ int CheckPass(sqlite3* db, long long lPersonId, long long lDoorChnId, long long 
     return 0;
 }
 
+PageMarks& Marks()
+{
+    static PageMarks marks;
+    return marks;
+}
+
 } // namespace Visitors
 } // namespace Svc
 
@@ -514,23 +521,44 @@ int CServiceManager::AcsFindPersonRegisterRecord(const CAlarmQueryCond& oCond, s
         sqlite3* db = nullptr;
         if (const int rc = ReadConnection(db))
             return rc;
-        Stmt count(db, ("SELECT COUNT(*) FROM acs_visits" + where).c_str());
-        for (size_t i = 0; i < args.size(); ++i)
-            count.Bind(static_cast<int>(i + 1), args[i]);
-        if (!count.Step())
-            return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
-        const long long total = count.Int64(0);
+        // A page that follows the one read last (an export's next) starts
+        // below that page's last visit and takes the total counted then.
+        std::string search = where + '/' + std::to_string(oCond.nPageSize);
+        for (const std::string& a : args)
+            search += '\x1f' + a;
+        PageMark mark;
+        const bool follows = oCond.nPageSize > 0 && Visitors::Marks().Find(search, oCond.nStartIndex, mark);
+        long long total = 0;
+        if (follows) {
+            total = mark.nTotal;
+        } else {
+            Stmt count(db, ("SELECT COUNT(*) FROM acs_visits" + where).c_str());
+            for (size_t i = 0; i < args.size(); ++i)
+                count.Bind(static_cast<int>(i + 1), args[i]);
+            if (!count.Step())
+                return count.Absent(SVC_ERR_DB_OPERATION_FAILED);
+            total = count.Int64(0);
+        }
         std::list<CAcsPersonRegisterRecord> out;
         if (oCond.nPageSize > 0) {
+            const std::string after = follows ? (where.empty() ? " WHERE" : " AND") + std::string(" sign_in<=? AND (sign_in<? OR id<?)")
+                                              : std::string();
             // Newest first: who is in the building now comes before history.
             Stmt st(db, ("SELECT id, person_id, name, organization, phone, visit_person, visit_department, sign_in,"
-                         " COALESCE(sign_out, 0) FROM acs_visits" + where + " ORDER BY sign_in DESC, id DESC LIMIT ? OFFSET ?")
+                         " COALESCE(sign_out, 0) FROM acs_visits"
+                         + where + after + " ORDER BY sign_in DESC, id DESC LIMIT ? OFFSET ?")
                             .c_str());
             int n = 1;
             for (const std::string& a : args)
                 st.Bind(n++, a);
+            if (follows) {
+                st.Bind(n, mark.nKey1).Bind(n + 1, mark.nKey1).Bind(n + 2, mark.nKey2);
+                n += 3;
+            }
             st.Bind(n, oCond.nPageSize);
-            st.Bind(n + 1, oCond.nStartIndex);
+            st.Bind(n + 1, follows ? 0 : oCond.nStartIndex);
+            PageMark next;
+            next.nTotal = total;
             while (st.Step()) {
                 CAcsPersonRegisterRecord r;
                 r.lRecordId = st.Int64(0);
@@ -542,10 +570,14 @@ int CServiceManager::AcsFindPersonRegisterRecord(const CAlarmQueryCond& oCond, s
                 r.strVisitDepartment = st.Text(6);
                 r.nSignInTime = st.Int64(7);
                 r.nSignOutTime = st.Int64(8);
+                next.nKey1 = r.nSignInTime;
+                next.nKey2 = r.lRecordId;
                 out.push_back(r);
             }
             if (const int rc = st.Finished())
                 return rc;
+            next.nNext = out.size() == static_cast<size_t>(oCond.nPageSize) ? oCond.nStartIndex + oCond.nPageSize : -1;
+            Visitors::Marks().Keep(search, oCond.nStartIndex, next);
         }
         listRecord.swap(out);
         nTotal = static_cast<unsigned int>(total);

@@ -11,11 +11,13 @@
 #include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../core/PageMarks.h"
 #include "../config/ShownRange.h"
 #include "../core/Store.h"
 
 #include <QtCore/QDateTime>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -107,6 +109,7 @@ struct Query
 {
     std::string strWhere;
     std::vector<Param> vecParam;
+    std::vector<size_t> vecUpperTime; // the parameters that bound the time from above
 
     void And(const std::string& strClause)
     {
@@ -184,9 +187,10 @@ bool BuildQuery(sqlite3* db, const CAlarmQueryCond& oCond, Query& q)
                 return Refuse(item);
             if (item.nOperator == CompareAtLeast)
                 q.And("time>=" + q.Next());
-            else if (item.nOperator == CompareAtMost)
+            else if (item.nOperator == CompareAtMost) {
+                q.vecUpperTime.push_back(q.vecParam.size());
                 q.And("time<=" + q.Next());
-            else if (item.nOperator == CompareOrder)
+            } else if (item.nOperator == CompareOrder)
                 break; // newest first is the only order
             else
                 return Refuse(item);
@@ -237,6 +241,7 @@ bool BuildQuery(sqlite3* db, const CAlarmQueryCond& oCond, Query& q)
         }
         q.And("time>=" + q.Next());
         q.AddInt(range.nLow);
+        q.vecUpperTime.push_back(q.vecParam.size());
         q.And("time<=" + q.Next());
         q.AddInt(range.nHigh);
         if (range.NeedsClause())
@@ -279,6 +284,21 @@ void ReadAlarm(const Stmt& st, CAlarmBean& a)
     a.strDeviceTime = st.Text(15);
 }
 
+PageMarks& Marks()
+{
+    static PageMarks marks;
+    return marks;
+}
+
+// A search as its pages' marks know it: the clause and every value bound.
+std::string SearchText(const Query& q)
+{
+    std::string text = q.strWhere;
+    for (const Param& p : q.vecParam)
+        text += '\x1f' + (p.bText ? "s" + p.strValue : std::to_string(p.nValue));
+    return text;
+}
+
 } // namespace HistorySearch
 } // namespace Alarms
 } // namespace Svc
@@ -316,21 +336,46 @@ int CServiceManager::AlarmQueryElement(const CAlarmQueryCond& oCond, std::list<C
         Alarms::HistorySearch::Query q;
         if (!Alarms::HistorySearch::BuildQuery(db, oCond, q))
             return SVC_ERR_INVALID_PARAMETER;
+        // A page that follows the one read last (an export's next) starts
+        // below that page's last alarm: its time bounds the time from above,
+        // and bounds alone, so that the time index seeks to it.
+        const std::string search = Alarms::HistorySearch::SearchText(q) + '/' + std::to_string(oCond.nPageSize);
+        PageMark mark;
+        const bool follows = Alarms::HistorySearch::Marks().Find(search, oCond.nStartIndex, mark);
+        if (follows) {
+            if (q.vecUpperTime.empty()) {
+                q.vecUpperTime.push_back(q.vecParam.size());
+                q.And("time<=" + q.Next());
+                q.AddInt(mark.nKey1);
+            }
+            for (const size_t i : q.vecUpperTime)
+                q.vecParam[i].nValue = std::min(q.vecParam[i].nValue, mark.nKey1);
+            const std::string time = q.Next();
+            q.AddInt(mark.nKey1);
+            const std::string id = q.Next();
+            q.AddInt(mark.nKey2);
+            q.And("(time<" + time + " OR id<" + id + ")");
+        }
         const std::string limit = q.Next();
         q.AddInt(oCond.nPageSize);
         const std::string offset = q.Next();
-        q.AddInt(oCond.nStartIndex);
+        q.AddInt(follows ? 0 : oCond.nStartIndex);
         const std::string sql = std::string(Alarms::HistorySearch::kAlarmColumns) + q.strWhere + " ORDER BY time DESC, id DESC LIMIT " + limit + " OFFSET " + offset;
         Stmt st(db, sql.c_str());
         q.Bind(st);
         std::list<CAlarmBean> page;
+        PageMark next;
         while (st.Step()) {
             CAlarmBean a;
             Alarms::HistorySearch::ReadAlarm(st, a);
+            next.nKey1 = st.Int64(6);
+            next.nKey2 = a.lAlarmId;
             page.push_back(std::move(a));
         }
         if (st.Finished() != 0)
             return SVC_ERR_DB_OPERATION_FAILED;
+        next.nNext = page.size() == static_cast<size_t>(oCond.nPageSize) ? oCond.nStartIndex + oCond.nPageSize : -1;
+        Alarms::HistorySearch::Marks().Keep(search, oCond.nStartIndex, next);
         listAlarm.swap(page);
         return 0;
     });

@@ -27,6 +27,8 @@
 #include <mutex>
 #include <sqlite3.h>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -469,6 +471,34 @@ int CheckSiteFolders(int nId, const void* pRecord)
     }
     return changed ? CheckNeed(Perm(USER_PERM_SYSTEM_CONFIG), "SetSysConfig") : 0;
 }
+
+// A folder set anew for recordings, downloads or snapshots must take files
+// now: one that is missing or refuses them (/proc/self/) would fail every
+// recording later, far from the setting. A folder kept as stored is not
+// judged again: a disk taken away must not stop the download speed, which
+// every download writes back, from being stored. Empty is the default folder.
+int CheckNewFolders(int nId, const void* pRecord)
+{
+    std::vector<std::pair<QString, QString>> folders; // as given, as stored
+    if (nId == SYS_CFG_RECORD) {
+        CRecordParam stored;
+        if (const int rc = ReadConfig(nId, &stored))
+            return rc;
+        const auto* record = static_cast<const CRecordParam*>(pRecord);
+        folders = {{record->strLocalPath, stored.strLocalPath}, {record->strDownloadPath, stored.strDownloadPath}};
+    } else if (nId == SYS_CFG_SNAPSHOT) {
+        CSnapshotParam stored;
+        if (const int rc = ReadConfig(nId, &stored))
+            return rc;
+        folders = {{static_cast<const CSnapshotParam*>(pRecord)->strPicPath, stored.strPicPath}};
+    }
+    for (const auto& folder : folders)
+        if (!folder.first.isEmpty() && folder.first != folder.second && !CanWriteInto(folder.first)) {
+            SVC_LOG(3, QStringLiteral("Folder refused: missing or not writable [%1]").arg(folder.first));
+            return SVC_ERR_INVALID_PARAMETER;
+        }
+    return 0;
+}
 } // namespace
 
 int CServiceManager::SetSysConfig(int nId, void* pRecord)
@@ -498,6 +528,8 @@ int CServiceManager::SetSysConfig(int nId, void* pRecord)
             pWrite = kept.get();
         if (const int invalid = codec->Validate(pWrite))
             return invalid;
+        if (const int refused = CheckNewFolders(nId, pWrite))
+            return refused;
         QJsonObject json;
         if (const int sealing = codec->ToJson(pWrite, json))
             return sealing;

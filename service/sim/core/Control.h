@@ -34,6 +34,13 @@ bool FacadeAvailable();
 // Whether the calling thread was claimed by a session (SessionClaimThread)
 // that has ended since; logs the first refusal of each claim.
 bool ClaimedSessionEnded(const char* szOp);
+// The session a call begins under: the one that claimed its thread, else the
+// one open now (0 while nobody is logged in).
+unsigned long long CallSession();
+// Whether the session a call began under (CallSession at its start) has
+// ended by the time it returns; logs the refusal. 0 never ends, and a logout
+// ends its own session.
+bool CallSessionEndedMeanwhile(unsigned long long nSession, const char* szOp);
 bool FastPasswordHashing();
 // Whether what takes a recorder's or the network's time on purpose (a NAT
 // probe, a search's reported progress) takes it; a test can turn it off.
@@ -63,6 +70,12 @@ template <class F, class R>
 int RunReporting(const char* szOp, long long nKey, F&& fn, R&& onRefused)
 {
     const auto t0 = std::chrono::steady_clock::now();
+    // Taken before any latency: the call began under this session.
+    const unsigned long long session = CallSession();
+    // Begun while nobody was logged in, a call that needs a session has none,
+    // whoever logs in while it waits.
+    const RightRow* row = session == 0 ? FindRight(szOp, nKey) : nullptr;
+    const bool sessionless = row && row->need.eKind != Need::Open;
     const OpLog::Row* logRow = OpLog::Begin(szOp);
     int code = ControlEnabled() ? TakeInjected(szOp) : 0;
     // A store or file write that failed for want of space answers 2075.
@@ -75,12 +88,26 @@ int RunReporting(const char* szOp, long long nKey, F&& fn, R&& onRefused)
                 OpLog::Skip();
                 code = SVC_ERR_USER_OFFLINE;
                 onRefused(code);
+            } else if (CallSessionEndedMeanwhile(session, szOp)) {
+                // Its session ended while it waited: nothing is done for it.
+                OpLog::Skip();
+                code = SVC_ERR_USER_OFFLINE;
+                onRefused(code);
             } else {
-                code = CheckRights(szOp, nKey);
+                code = sessionless ? SVC_ERR_USER_OFFLINE : CheckRights(szOp, nKey);
+                if (sessionless)
+                    OpLog::Skip();
                 if (code == 0)
                     code = fn();
                 else
                     onRefused(code);
+                // An answer of a session that ended while the body ran is
+                // nobody's: what it found must not reach the next user, nor
+                // an entry name that user.
+                if (code != SVC_ERR_USER_OFFLINE && CallSessionEndedMeanwhile(session, szOp)) {
+                    OpLog::Skip();
+                    code = SVC_ERR_USER_OFFLINE;
+                }
             }
         } catch (const std::exception& e) {
             Log(4, __FILE__, __LINE__, QStringLiteral("Unexpected failure in [%1]: %2").arg(QLatin1String(szOp), QString::fromUtf8(e.what())));

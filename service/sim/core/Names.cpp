@@ -1,5 +1,7 @@
 #include "Names.h"
 
+#include <QtCore/QString>
+
 namespace Svc {
 
 namespace {
@@ -110,6 +112,23 @@ int CheckFileName(const std::string& strName, size_t nMax)
     if (strName == "." || strName == ".." || strName.find_first_of("/\\") != std::string::npos)
         return kInvalidText;
     return SVC_OK;
+}
+
+namespace {
+bool DecodedCleanly(const QString& strText)
+{
+    return strText.isValidUtf16() && !strText.contains(QChar::ReplacementCharacter);
+}
+} // namespace
+
+int CheckText(const QString& strText, const TextRule& rule)
+{
+    return DecodedCleanly(strText) ? CheckText(strText.toStdString(), rule) : kInvalidText;
+}
+
+int CheckFileName(const QString& strName, size_t nMax)
+{
+    return DecodedCleanly(strName) ? CheckFileName(strName.toStdString(), nMax) : kInvalidText;
 }
 
 bool IsCleanText(const std::string& strText)

@@ -18,6 +18,8 @@
 #include <cstddef>
 #include <string>
 
+class QString;
+
 namespace Svc {
 
 // The one code a text with invalid content is refused with.
@@ -57,6 +59,15 @@ int CheckText(const std::string& strText, const TextRule& rule);
 // ('/' or '\\'), not "." or "..". kInvalidText otherwise, 2140 when longer
 // than nMax bytes.
 int CheckFileName(const std::string& strName, size_t nMax = 255);
+
+// The same for a text handed as a QString. Bytes that were not UTF-8 reach
+// a QString only as what decoding left of them: U+FFFD for each invalid
+// sequence, or an unpaired surrogate (which the conversion back would turn
+// into '?', storing another name than the one given). Both are refused as
+// invalid content, as the bytes themselves are in a std::string.
+int CheckText(const QString& strText, const TextRule& rule);
+int CheckFileName(const QString& strName, size_t nMax = 255);
+inline int CheckText(const char* szText, const TextRule& rule) { return CheckText(std::string(szText), rule); }
 
 // True for a text without invalid content on one line (blank or empty
 // included): what CheckText would not refuse as invalid.

@@ -24,10 +24,13 @@ void PageMarks::Keep(const std::string& strSearch, long long nStart, const PageM
 {
     const int generation = Store::Instance().Generation();
     std::lock_guard<std::mutex> lock(m_mutex);
-    // The mark this page followed is used up; marks of an older store go.
+    // The mark this page followed is used up, and one an earlier read of
+    // this page left is stale (the rows before it may have changed since);
+    // marks of an older store go.
     m_kept.erase(std::remove_if(m_kept.begin(), m_kept.end(),
                                 [&](const Kept& k) {
-                                    return k.nGeneration != generation || (k.mark.nNext == nStart && k.strSearch == strSearch);
+                                    return k.nGeneration != generation
+                                           || (k.strSearch == strSearch && (k.mark.nNext == nStart || k.mark.nNext == oMark.nNext));
                                 }),
                  m_kept.end());
     if (oMark.nNext < 0)

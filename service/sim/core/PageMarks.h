@@ -8,7 +8,10 @@
 //
 // A mark holds for the store it was read in; rows stored since that sort
 // before it (newer ones, for a newest-first search) are not pages it leads
-// to, so an export reads each row once, as of its first page.
+// to, so an export reads each row once, as of its first page. A search that
+// answers its total with every page counts it once, on the page that
+// follows no mark, and hands that total on: counting on every page made an
+// export quadratic as well.
 
 #include <mutex>
 #include <string>
@@ -21,6 +24,7 @@ struct PageMark
     long long nNext = -1; // the start index of the page that follows
     long long nKey1 = 0;  // the last row's sort key: first part (a time, an id)
     long long nKey2 = 0;  // and second part (the id after a time)
+    long long nTotal = -1; // the search's total as counted at its first page
 };
 
 class PageMarks

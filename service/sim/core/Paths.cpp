@@ -8,6 +8,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 
+#include <atomic>
 #include <cerrno>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -21,6 +22,21 @@ bool MakePrivateDir(const QString& strPath)
     if (!dir.exists() && !QDir().mkpath(strPath))
         return false;
     QFile::setPermissions(strPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return true;
+}
+
+bool CanWriteInto(const QString& strFolder)
+{
+    if (strFolder.isEmpty() || !QDir::isAbsolutePath(strFolder) || !QFileInfo(strFolder).isDir())
+        return false;
+    static std::atomic<unsigned> s_nProbe{0};
+    const QByteArray probe = QFile::encodeName(QDir(strFolder).filePath(
+        QStringLiteral(".corvane-write-check-%1-%2").arg(::getpid()).arg(s_nProbe.fetch_add(1))));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(probe.constData());
     return true;
 }
 

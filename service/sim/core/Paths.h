@@ -11,6 +11,10 @@ QString DataDir();
 QString ModuleDir();
 // Creates a folder (and its parents) readable by its owner only.
 bool MakePrivateDir(const QString& strPath);
+// Whether files can be made in an existing folder: one is made there and
+// removed again. The mode bits alone would let a process of root through
+// folders that refuse every file (/proc/self/).
+bool CanWriteInto(const QString& strFolder);
 // Writes a picture that alarm mail may attach into "EmailPic/" of the data
 // folder, named by its kind and a ring of 256 numbers per kind (the folder
 // keeps the pictures of the last records only): its path, or empty.

@@ -58,6 +58,9 @@ public:
     // Changes with every login and logout: long work of one session stops
     // when it no longer matches.
     unsigned long long SessionGeneration() const { return m_generation.load(); }
+    // The generation of the open session, 0 while nobody is logged in; read
+    // as one, so a logout meanwhile never pairs an old state with a new count.
+    unsigned long long OpenSession() const;
     // Pushed information (alarms, notices) of the session: registered with
     // SessionSetCallBack, renewed with SubscribePushInfo, dropped at logout.
     bool PushSubscribed() const { return m_pushSubscribed.load(); }

@@ -23,6 +23,7 @@
 #include <QtCore/QThread>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -49,6 +50,9 @@ struct ControlState
     std::mutex mutex;
     std::map<std::string, std::deque<Fault>> faults;
     std::map<std::string, int> delays;
+    // Calls inside their added latency now, by operation.
+    std::map<std::string, int> waiting;
+    std::condition_variable waitingChanged;
     std::vector<SimControl::CallRecord> calls;
     QString callLogFile;
     std::string fixture = "default";
@@ -121,8 +125,16 @@ int TakeInjected(const char* szOp)
                 f->second.pop_front();
         }
     }
-    if (delay > 0)
+    if (delay > 0) {
+        {
+            std::lock_guard<std::mutex> lock(s.mutex);
+            ++s.waiting[szOp];
+        }
+        s.waitingChanged.notify_all();
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        std::lock_guard<std::mutex> lock(s.mutex);
+        --s.waiting[szOp];
+    }
     return code;
 }
 
@@ -164,6 +176,13 @@ int Unsupported(const char* szOp)
 using Svc::State;
 
 void SimControl::Enable() { State().enabled = true; }
+
+bool SimControl::WaitDelayed(const std::string& strOp, int nCount, int nTimeoutMs)
+{
+    auto& s = State();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    return s.waitingChanged.wait_for(lock, std::chrono::milliseconds(nTimeoutMs), [&] { return s.waiting[strOp] >= nCount; });
+}
 bool SimControl::IsEnabled() { return Svc::ControlEnabled(); }
 
 void SimControl::Reset(const std::string& strFixture, bool bOperatorSetup)

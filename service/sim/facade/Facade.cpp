@@ -70,9 +70,9 @@ int CServiceManager::AttachServiceEvent(IObserver<CEventBean>* pObserver, tagEve
         if (!pObserver || nGroup < 0 || nGroup >= EVENT_GROUP_COUNT)
             return SVC_ERR_INVALID_PARAMETER;
         Svc::Service::Instance().Events().Attach(eGroup, pObserver);
-        // A task window learns of the downloads a killed run left behind.
+        // A task window learns of its user's downloads it has not heard of.
         if (eGroup == EVENT_GROUP_TASK)
-            Svc::Downloads::ReportInterrupted(pObserver);
+            Svc::Downloads::ReportUserTasks(pObserver);
         // The main window hears what the operation log could not keep.
         if (eGroup == EVENT_GROUP_MAIN_3)
             Svc::OpLog::TellHeldEntries();

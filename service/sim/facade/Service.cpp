@@ -185,6 +185,12 @@ void Service::Raise(int nType, long long p1, long long p2, long long p3)
         m_events.Post(group, CEventBean(nType, p1, p2, p3));
 }
 
+unsigned long long Service::OpenSession() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_loggedIn.load() ? m_generation.load() : 0;
+}
+
 SessionUser Service::User() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -201,8 +207,8 @@ void Service::SetUser(const SessionUser& user)
         m_loggedIn = true;
     }
     // A task window attached before this login learns of the user's
-    // downloads a killed run left behind (one attaching later, when it does).
-    Downloads::ReportInterrupted();
+    // downloads of earlier sessions and runs (one attaching later, when it does).
+    Downloads::ReportUserTasks();
 }
 
 void Service::ClearUser()

@@ -94,7 +94,7 @@ int CheckWorking(const FaceDevice& d)
 
 int CheckLibName(sqlite3* db, long long lDevId, long long lSelf, const QString& strName)
 {
-    if (const int rc = CheckText(strName.toStdString(), Name(kMaxLibName)))
+    if (const int rc = CheckText(strName, Name(kMaxLibName)))
         return rc;
     Stmt st(db, "SELECT 1 FROM face_libs WHERE device_id=?1 AND name=?2 AND id<>?3");
     st.Bind(1, lDevId).Bind(2, strName).Bind(3, lSelf);

@@ -15,6 +15,7 @@
 #include "../access/FaceAccess.h"
 #include "../core/Control.h"
 #include "../core/Names.h"
+#include "../core/PageMarks.h"
 #include "../core/Pictures.h"
 #include "../core/SharedPhotos.h"
 #include "../core/Store.h"
@@ -26,6 +27,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QSet>
 
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -112,12 +114,36 @@ void BindFilter(Stmt& st, const MemberFilter& f)
 
 int CountMembers(sqlite3* db, const MemberFilter& f, unsigned int& nTotal)
 {
-    Stmt st(db, (std::string("SELECT COUNT(*)") + kMemberWhere).c_str());
-    BindFilter(st, f);
+    // Without a filter the membership index alone counts: every member has
+    // its face (the store's foreign keys), and a join with the faces read
+    // each one's row, a stall of the page's count in a big library.
+    const bool filtered = f.bName || f.bIdNo || f.bGender;
+    Stmt st(db, filtered ? (std::string("SELECT COUNT(*)") + kMemberWhere).c_str()
+                         : "SELECT COUNT(*) FROM face_members m WHERE m.lib_id=?1");
+    if (filtered)
+        BindFilter(st, f);
+    else
+        st.Bind(1, f.lLibId);
     if (!st.Step())
         return st.Absent(SVC_ERR_DB_OPERATION_FAILED);
     nTotal = static_cast<unsigned int>(st.Int64(0));
     return 0;
+}
+
+PageMarks& MemberMarks()
+{
+    static PageMarks marks;
+    return marks;
+}
+
+// A member search as its pages' marks know it: the library and each filter.
+std::string MemberSearchText(const MemberFilter& f)
+{
+    std::string text = std::to_string(f.lLibId);
+    text += f.bName ? "\x1fn" + f.strName : std::string("\x1f");
+    text += f.bIdNo ? "\x1fi" + f.strIdNo : std::string("\x1f");
+    text += f.bGender ? "\x1fg" + std::to_string(f.nGender) : std::string("\x1f");
+    return text;
 }
 
 int CheckLibrary(sqlite3* db, long long lLibId)
@@ -226,7 +252,7 @@ int CheckFace(const CFaceInfo& face, bool bNew)
             return rc;
     }
     // The photo's name comes back as a file name in exports.
-    if (const int rc = CheckFileName(face.oPic.strFileName.toStdString()))
+    if (const int rc = CheckFileName(face.oPic.strFileName))
         return rc;
     const QByteArray& photo = face.oPic.baData;
     if (photo.isEmpty())
@@ -319,15 +345,24 @@ int CServiceManager::FaceQueryLib(long long lLibId, const CAlarmQueryCond& oCond
             return rc;
         if (const int rc = CheckLibrary(db, f.lLibId))
             return rc;
+        // A page that follows the one read last (an export's next) starts
+        // after that page's last member and takes the total counted then.
+        const std::string search = MemberSearchText(f) + '/' + std::to_string(oCond.nPageSize);
+        PageMark mark;
+        const bool follows = MemberMarks().Find(search, oCond.nStartIndex, mark);
         unsigned int total = 0;
-        if (const int rc = CountMembers(db, f, total))
+        if (follows)
+            total = static_cast<unsigned int>(mark.nTotal);
+        else if (const int rc = CountMembers(db, f, total))
             return rc;
         // The page's ids first, in the membership index's order: the rows
         // skipped and sorted never carry their photos.
-        const std::string page = std::string("SELECT m.face_id") + kMemberWhere + " ORDER BY m.face_id LIMIT ?5 OFFSET ?6";
+        const std::string page = std::string("SELECT m.face_id") + kMemberWhere + " AND m.face_id>?7 ORDER BY m.face_id LIMIT ?5 OFFSET ?6";
         Stmt st(db, (std::string("SELECT ") + kFaceColumns + " FROM faces f WHERE f.id IN (" + page + ") ORDER BY f.id").c_str());
         BindFilter(st, f);
-        st.Bind(5, oCond.nPageSize > 0 ? oCond.nPageSize : -1).Bind(6, oCond.nStartIndex);
+        st.Bind(5, oCond.nPageSize > 0 ? oCond.nPageSize : -1)
+            .Bind(6, follows ? 0 : oCond.nStartIndex)
+            .Bind(7, follows ? mark.nKey1 : std::numeric_limits<long long>::min());
         QList<CFaceInfo> out;
         while (st.Step()) {
             CFaceInfo face;
@@ -337,6 +372,12 @@ int CServiceManager::FaceQueryLib(long long lLibId, const CAlarmQueryCond& oCond
         }
         if (const int rc = st.Finished())
             return rc;
+        PageMark next;
+        next.nTotal = total;
+        if (!out.isEmpty())
+            next.nKey1 = out.last().lFaceId;
+        next.nNext = oCond.nPageSize > 0 && out.size() == oCond.nPageSize ? oCond.nStartIndex + out.size() : -1;
+        MemberMarks().Keep(search, oCond.nStartIndex, next);
         nTotal = total;
         listFace.swap(out);
         return 0;

@@ -12,6 +12,7 @@
 #include "../core/Clock.h"
 #include "../core/Log.h"
 #include "../core/MediaHooks.h"
+#include "../core/Service.h"
 #include "../core/TaskPool.h"
 
 #include "beans/Av.h"
@@ -299,6 +300,7 @@ int Engine::PlayIfCurrent(N_HWND hWnd, unsigned long long nGeneration, const Pla
     auto s = std::make_shared<Session>();
     s->hWnd = hWnd;
     s->spec = spec;
+    s->spec.nUserSession = Service::Instance().OpenSession();
     const double now = SteadyMs();
     s->fPeriodMs = 1000.0 / qMax(1.0, s->Fps());
     s->fNextDue = now;

@@ -134,6 +134,9 @@ struct PlaySpec
     // Pictures from elsewhere than the generator (local files); frame rate is fFps.
     std::function<QImage(long long nMediaMs)> frameSource;
     double fFps = 0;                 // 0: the stream's rate
+    // The user's session the play began under (0: none): its stop is that
+    // session's to log, not the next user's.
+    unsigned long long nUserSession = 0;
 };
 
 class Engine

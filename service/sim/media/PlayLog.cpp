@@ -6,6 +6,7 @@
 
 #include "../core/Store.h"
 #include "../core/OpLog.h"
+#include "../core/Service.h"
 
 #include <sqlite3.h>
 
@@ -52,6 +53,12 @@ bool NoteStopped(N_HWND hWnd)
     if (!hWnd || !Engine::Instance().Spec(hWnd, spec)) {
         OpLog::Skip();
         return false;
+    }
+    // What an ended session left playing stops without an entry under
+    // whoever is logged in now.
+    if (spec.nUserSession != 0 && spec.nUserSession != Service::Instance().OpenSession()) {
+        OpLog::Skip();
+        return true;
     }
     switch (spec.nPlayType) {
     case 2:

@@ -65,12 +65,12 @@ int FramesPerWallSecond(int nSpeed)
 
 struct DownloadTask
 {
+    // Its user is bean.lUserId: only that user's sessions hear of it or act on it.
     CDownloadTaskBean bean;
-    // The user who asked for it.
-    long long lUserId = 0;
-    // Taken back from an earlier run of the service: reported to each task
-    // window of its user once per session (generation, and the windows told).
+    // Taken back from an earlier run of the service (and not started again since).
     bool bInterrupted = false;
+    // Listed again to each task window of its user once per session
+    // (generation, and the windows told).
     unsigned long long nReportedGeneration = 0;
     std::set<const void*> reportedTo;
     int nSrc = 0;
@@ -107,6 +107,35 @@ DownloadQueue& Q()
     return *q;
 }
 
+// Tasks whose entry a full disk kept from going: they go with the next
+// write of the queue that finds room, so that a later run does not list a
+// failed or completed download as stopped. The mutex is held across those
+// writes, so that a pending removal never takes the entry of a task kept
+// again meanwhile (a failed one started again).
+struct PendingRemovals
+{
+    std::mutex mutex;
+    std::set<int> ids;
+};
+
+PendingRemovals& Pending()
+{
+    static auto* p = new PendingRemovals;
+    return *p;
+}
+
+// In the open transaction.
+bool RemoveEntries(sqlite3* db, const std::set<int>& ids)
+{
+    for (int id : ids) {
+        Stmt st(db, "DELETE FROM download_queue WHERE id=?1");
+        st.Bind(1, static_cast<long long>(id));
+        if (!st.Exec())
+            return false;
+    }
+    return true;
+}
+
 // A task is kept in the store from its request until it completes, fails or
 // is cleared: a stopped one stays listed (stopped, with its progress) across
 // runs, and one that a killed run left queued or running comes back stopped
@@ -114,16 +143,21 @@ DownloadQueue& Q()
 void KeepQueued(const DownloadTask& task)
 {
     const QString file = task.bean.strFileName.isEmpty() ? QString() : task.bean.strFolder + QLatin1Char('/') + task.bean.strFileName;
-    Store::Instance().Write([&](sqlite3* db) -> int {
+    PendingRemovals& pending = Pending();
+    std::lock_guard<std::mutex> lock(pending.mutex);
+    pending.ids.erase(task.bean.nTaskId);
+    const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         Stmt st(db, "INSERT OR REPLACE INTO download_queue(id, user_id, chn_id, src, type, speed, begin_time, end_time, folder,"
                     " format, state, progress, resume_from, part, file) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13,"
                     " ?14, ?15)");
-        st.Bind(1, static_cast<long long>(task.bean.nTaskId)).Bind(2, task.lUserId).Bind(3, static_cast<long long>(task.bean.lChnId))
+        st.Bind(1, static_cast<long long>(task.bean.nTaskId)).Bind(2, task.bean.lUserId).Bind(3, static_cast<long long>(task.bean.lChnId))
             .Bind(4, task.nSrc).Bind(5, task.nType).Bind(6, task.nSpeed).Bind(7, static_cast<long long>(task.bean.nStartTime))
             .Bind(8, static_cast<long long>(task.bean.nEndTime)).Bind(9, task.strFolderSetting).Bind(10, task.nFormat)
             .Bind(11, task.bean.nState).Bind(12, task.bean.nProgress).Bind(13, task.nResumeFrom).Bind(14, task.strPart).Bind(15, file);
-        return st.Exec() ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
+        return st.Exec() && RemoveEntries(db, pending.ids) ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
     });
+    if (rc == 0)
+        pending.ids.clear();
 }
 
 // The part file a running task writes, so that a kill leaves it findable.
@@ -136,19 +170,43 @@ void KeepPart(int nTaskId, const QString& strPart)
     });
 }
 
-void ForgetQueued(int nTaskId)
+// Removes the task's entry (none: only those pending).
+void ForgetQueued(int nTaskId = 0)
 {
-    Store::Instance().Write([&](sqlite3* db) -> int {
-        Stmt st(db, "DELETE FROM download_queue WHERE id=?1");
-        st.Bind(1, static_cast<long long>(nTaskId));
-        return st.Exec() ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
-    });
+    PendingRemovals& pending = Pending();
+    std::lock_guard<std::mutex> lock(pending.mutex);
+    if (nTaskId > 0)
+        pending.ids.insert(nTaskId);
+    if (pending.ids.empty())
+        return;
+    if (Store::Instance().Write([&](sqlite3* db) -> int { return RemoveEntries(db, pending.ids) ? 0 : int(SVC_ERR_DB_OPERATION_FAILED); }) == 0)
+        pending.ids.clear();
+    else
+        SVC_LOG(3, QStringLiteral("Ended downloads kept in the store until there is room [%1]").arg(pending.ids.size()));
 }
 
-// Reports the task as it stands (to one observer when given); the copy
-// lives until the last observer returned.
+// Whether the session open now is one of the task's user: another user's
+// session neither hears of the task nor acts on it.
+bool OwnedBySession(const DownloadTask& task)
+{
+    return Service::Instance().LoggedIn() && Service::Instance().User().lUserId == task.bean.lUserId;
+}
+
+// 0 for a task of the session's user, 2025 for another user's.
+int CheckOwner(const DownloadTask& task)
+{
+    if (OwnedBySession(task))
+        return 0;
+    SVC_LOG(3, QStringLiteral("Download [%1] is another user's").arg(task.bean.nTaskId));
+    return SVC_ERR_NO_DEVICE_PERMISSION;
+}
+
+// Reports the task as it stands (to one observer when given) while a
+// session of its user is open; the copy lives until the last observer returned.
 void ReportTask(const DownloadTask& task, IObserver<CEventBean>* pOnly = nullptr)
 {
+    if (!OwnedBySession(task))
+        return;
     auto payload = std::make_shared<CDownloadTaskBean>(task.bean);
     const CEventBean event(SVC_EVENT_BACKGROUND_TASK, 0, reinterpret_cast<long long>(payload.get()), kKindDownload);
     if (pOnly)
@@ -449,9 +507,17 @@ int TaskWriter::Run(const std::vector<Rec::Span>& spans, QString& strFinal)
 void RunTask(const std::shared_ptr<DownloadTask>& task)
 {
     DownloadTask copy;
+    bool sessionOver = false;
     {
         std::lock_guard<std::mutex> lock(Q().mutex);
-        copy = SetState(*task, kStateRunning);
+        // Still waiting when its session ended: it never runs in the next one.
+        sessionOver = Service::Instance().SessionGeneration() != task->nSession;
+        copy = SetState(*task, sessionOver ? kStateStopped : kStateRunning);
+    }
+    if (sessionOver) {
+        KeepQueued(copy);
+        ReportTask(copy);
+        return;
     }
     ReportTask(copy);
     int rc = 0;
@@ -578,6 +644,7 @@ void Shutdown()
     // them all as stopped.
     if (worker.joinable())
         worker.join();
+    ForgetQueued(); // ended ones a full disk kept, if there is room now
 }
 
 namespace {
@@ -631,7 +698,7 @@ void RestoreInterrupted()
             auto task = std::make_shared<DownloadTask>();
             task->bean.nTaskId = st.Int(0);
             task->bean.hDownload = reinterpret_cast<void*>(static_cast<intptr_t>(task->bean.nTaskId));
-            task->lUserId = st.Int64(1);
+            task->bean.lUserId = st.Int64(1);
             task->bean.lChnId = st.Int64(2);
             task->nSrc = st.Int(3);
             task->nType = st.Int(4);
@@ -671,7 +738,7 @@ void RestoreInterrupted()
         SVC_LOG(2, QStringLiteral("Downloads of the last run taken back as stopped [%1]").arg(restored.size()));
 }
 
-void ReportInterrupted(IObserver<CEventBean>* pObserver)
+void ReportUserTasks(IObserver<CEventBean>* pObserver)
 {
     // Told once per session to each task window of the user that hears it.
     if (!Service::Instance().LoggedIn())
@@ -691,7 +758,7 @@ void ReportInterrupted(IObserver<CEventBean>* pObserver)
         std::lock_guard<std::mutex> lock(q.mutex);
         for (auto& entry : q.tasks) {
             DownloadTask& task = *entry.second;
-            if (!task.bInterrupted || task.lUserId != user || task.bean.nState != kStateStopped)
+            if (task.bean.lUserId != user)
                 continue;
             if (task.nReportedGeneration != generation) {
                 task.nReportedGeneration = generation;
@@ -703,13 +770,15 @@ void ReportInterrupted(IObserver<CEventBean>* pObserver)
         }
     }
     // A task window takes a task it has not seen when it is reported
-    // waiting; then it learns that it stopped.
+    // waiting; then it learns where the task stands.
     for (auto& entry : shown) {
-        entry.second.bean.nReserved8 = DOWNLOAD_TASK_TAKEN_BACK;
+        entry.second.bean.nReserved8 = entry.second.bInterrupted ? DOWNLOAD_TASK_TAKEN_BACK : DOWNLOAD_TASK_LISTED_AGAIN;
         DownloadTask waiting = entry.second;
         waiting.bean.nState = kStateWaiting;
+        waiting.bean.nReserved1 = 0;
         ReportTask(waiting, entry.first);
-        ReportTask(entry.second, entry.first);
+        if (entry.second.bean.nState != kStateWaiting)
+            ReportTask(entry.second, entry.first);
     }
 }
 
@@ -772,7 +841,7 @@ int CServiceManager::AvRecordStartDownload(long long lChnId, tagRecordSrc eSrc, 
         task->nType = nType;
         task->nSpeed = nSpeed;
         task->nSession = Service::Instance().SessionGeneration();
-        task->lUserId = Service::Instance().User().lUserId;
+        task->bean.lUserId = Service::Instance().User().lUserId;
         task->bean.lChnId = lChnId;
         task->bean.nStartTime = nBeginTime;
         task->bean.nEndTime = nEndTime;
@@ -815,6 +884,8 @@ int CServiceManager::AvRecordReDownload(CDownloadTaskBean& oTask)
             auto it = q.tasks.find(oTask.nTaskId);
             if (it == q.tasks.end())
                 return SVC_ERR_OBJECT_NOT_FOUND;
+            if (const int rc = Downloads::CheckOwner(*it->second))
+                return rc;
             const int state = it->second->bean.nState;
             if (state != Downloads::kStateStopped && state != Downloads::kStateFailed)
                 return SVC_ERR_TASK_BEING_PROCESSED; // waiting, running or already complete
@@ -834,6 +905,8 @@ int CServiceManager::AvRecordReDownload(CDownloadTaskBean& oTask)
             auto it = q.tasks.find(oTask.nTaskId);
             if (it == q.tasks.end())
                 return SVC_ERR_OBJECT_NOT_FOUND;
+            if (const int rc = Downloads::CheckOwner(*it->second))
+                return rc;
             Downloads::DownloadTask& task = *it->second;
             if (task.bean.nState != Downloads::kStateStopped && task.bean.nState != Downloads::kStateFailed)
                 return SVC_ERR_TASK_BEING_PROCESSED;
@@ -879,6 +952,8 @@ int CServiceManager::BatchTaskStop(unsigned int nTaskId)
             auto it = q.tasks.find(static_cast<int>(nTaskId));
             if (it == q.tasks.end())
                 return SVC_ERR_OBJECT_NOT_FOUND;
+            if (const int rc = Downloads::CheckOwner(*it->second))
+                return rc;
             Downloads::DownloadTask& task = *it->second;
             if (task.bean.nState == Downloads::kStateRunning) {
                 // The worker ends it, keeps what it wrote as a file and reports.
@@ -905,6 +980,8 @@ int CServiceManager::AvRecordDownloadTaskClear(unsigned int nTaskId)
         auto it = q.tasks.find(static_cast<int>(nTaskId));
         if (it == q.tasks.end())
             return SVC_ERR_OBJECT_NOT_FOUND;
+        if (const int rc = Downloads::CheckOwner(*it->second))
+            return rc;
         const int state = it->second->bean.nState;
         if (state == Downloads::kStateRunning || state == Downloads::kStateWaiting)
             return SVC_ERR_INVALID_PARAMETER; // stop it first
@@ -923,6 +1000,8 @@ int CServiceManager::AvGetRecordDownloadSpeed(void* hDownload, int& nSpeed)
         auto it = q.tasks.find(static_cast<int>(reinterpret_cast<intptr_t>(hDownload)));
         if (it == q.tasks.end())
             return SVC_ERR_OBJECT_NOT_FOUND;
+        if (const int rc = Downloads::CheckOwner(*it->second))
+            return rc;
         nSpeed = it->second->bean.nState == Downloads::kStateRunning ? it->second->nBitsPerSecond : 0;
         return 0;
     });

@@ -6,12 +6,16 @@
 // failed download leaves no half file; a stopped one (by its user, the end
 // of its session or of the service) keeps what it wrote as a finished file
 // named by the span it holds, and a restart goes on from there into another.
-// A task stays in the store until it completes, fails or is cleared, so a
+// A task stays in the store until it completes, fails or is cleared (one a
+// full disk kept there goes with the next write that finds room), so a
 // later run lists it as stopped with its progress; a part file a killed run
 // was writing is finished at the next start (media/CutFile.h). Tasks are
 // reported by event 72, kind 1, with a copy of the task; a failed one ends
 // in state 5 with its code in nReserved1 (2075 a full disk, 8010 another
-// write failure).
+// write failure). A task is its user's (lUserId): reported only while a
+// session of that user is open, and every operation on it from another
+// user's session answers 2025. The running one stops at the end of its
+// session; one still waiting then never runs.
 
 #include "Observer.h"
 #include "SvcTypes.h"
@@ -39,10 +43,11 @@ void RemoveLeftovers();
 // (a cut part file finished) and can be started again. Called when the
 // service starts.
 void RestoreInterrupted();
-// Reports the session user's downloads taken back from an earlier run once
-// per session to each task window (an observer of the task events; all of
-// them when null): waiting, then stopped.
-void ReportInterrupted(IObserver<CEventBean>* pObserver = nullptr);
+// Reports the session user's downloads (those of its earlier sessions, of
+// an earlier run, and of this session before the window attached) once per
+// session to each task window (an observer of the task events; all of them
+// when null): waiting, then as they stand. Another user's are never told.
+void ReportUserTasks(IObserver<CEventBean>* pObserver = nullptr);
 
 } // namespace Downloads
 } // namespace Svc

@@ -20,6 +20,7 @@
 #include <QtCore/QDateTime>
 
 #include <atomic>
+#include <cstring>
 #include <chrono>
 #include <thread>
 
@@ -203,6 +204,21 @@ bool ClaimedSessionEnded(const char* szOp)
         t_refusalLogged = true;
         SVC_LOG(2, QStringLiteral("Refused: the session of the calling task has ended [%1]").arg(QLatin1String(szOp)));
     }
+    return true;
+}
+
+unsigned long long CallSession()
+{
+    return t_claimed != 0 ? t_claimed : Service::Instance().OpenSession();
+}
+
+bool CallSessionEndedMeanwhile(unsigned long long nSession, const char* szOp)
+{
+    if (nSession == 0 || Service::Instance().OpenSession() == nSession)
+        return false;
+    if (std::strcmp(szOp, "SessionLogout") == 0)
+        return false;
+    SVC_LOG(2, QStringLiteral("Refused: the session of the call ended while it ran [%1]").arg(QLatin1String(szOp)));
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <sqlite3.h>
 #include <unordered_map>
 
@@ -371,34 +372,90 @@ void AddVisibility(Query& oQuery)
 
 // Stored UTC times to the local time the client shows. The zone's offset
 // is asked once per hour of the log: asking the system for every entry
-// reads the zone file each time, which made a long export crawl.
+// read the zone file each time, which made a long export crawl. Entries
+// come in time order, so most share their hour with the one before: where
+// the zone's offset is whole hours they take that hour's local text and
+// keep their own minutes and seconds, and no text is parsed for them.
 class LocalTimes
 {
 public:
+    // The zone as the system has it now; read once here, not for every
+    // hour (QDateTime looks at the zone file again for each conversion).
+    LocalTimes() { tzset(); }
+
     std::string Text(const std::string& strUtc)
     {
+        if (strUtc.size() == kLength && m_bHourKept && strUtc.compare(0, kHourLength, m_utcHour) == 0 && MinutesAndSeconds(strUtc)) {
+            std::string local = m_localHour;
+            local.append(strUtc, kHourLength, kLength - kHourLength);
+            return local;
+        }
         int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
-        char tail = 0;
-        if (std::sscanf(strUtc.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &se, &tail) != 6
-            || !QDate::isValid(y, mo, d) || h > 23 || mi > 59 || se > 59)
+        if (!Read(strUtc, y, mo, d, h, mi, se))
             return SlowText(strUtc);
         const long long utc = (QDate(y, mo, d).toJulianDay() - kUnixEpochDay) * 86400 + h * 3600 + mi * 60 + se;
         const long long hour = utc / 3600 - (utc % 3600 < 0 ? 1 : 0);
         auto it = m_offsets.find(hour);
         if (it == m_offsets.end())
-            it = m_offsets.emplace(hour, QDateTime::fromSecsSinceEpoch(hour * 3600, Qt::UTC).toLocalTime().offsetFromUtc()).first;
-        const long long local = utc + it->second;
-        const long long days = local / 86400 - (local % 86400 < 0 ? 1 : 0);
-        const long long secs = local - days * 86400;
+            it = m_offsets.emplace(hour, OffsetAt(hour * 3600)).first;
+        const std::string local = Format(utc + it->second);
+        m_bHourKept = it->second % 3600 == 0;
+        if (m_bHourKept) {
+            m_utcHour.assign(strUtc, 0, kHourLength);
+            m_localHour.assign(local, 0, kHourLength);
+        }
+        return local;
+    }
+
+private:
+    static constexpr long long kUnixEpochDay = 2440588;
+    static constexpr size_t kLength = 19;     // "yyyy-MM-dd hh:mm:ss"
+    static constexpr size_t kHourLength = 13; // "yyyy-MM-dd hh"
+
+    static bool Digits(const std::string& s, size_t nAt, size_t nCount, int& nValue)
+    {
+        nValue = 0;
+        for (size_t i = nAt; i < nAt + nCount; ++i) {
+            if (s[i] < '0' || s[i] > '9')
+                return false;
+            nValue = nValue * 10 + (s[i] - '0');
+        }
+        return true;
+    }
+
+    // ":mm:ss" after the hour, each in range.
+    static bool MinutesAndSeconds(const std::string& s)
+    {
+        return s[13] == ':' && s[16] == ':' && s[14] >= '0' && s[14] <= '5' && s[15] >= '0' && s[15] <= '9' && s[17] >= '0'
+               && s[17] <= '5' && s[18] >= '0' && s[18] <= '9';
+    }
+
+    static bool Read(const std::string& s, int& y, int& mo, int& d, int& h, int& mi, int& se)
+    {
+        return s.size() == kLength && s[4] == '-' && s[7] == '-' && s[10] == ' ' && Digits(s, 0, 4, y) && Digits(s, 5, 2, mo)
+               && Digits(s, 8, 2, d) && Digits(s, 11, 2, h) && MinutesAndSeconds(s) && Digits(s, 14, 2, mi) && Digits(s, 17, 2, se)
+               && QDate::isValid(y, mo, d) && h <= 23;
+    }
+
+    static int OffsetAt(long long nUtc)
+    {
+        const time_t t = static_cast<time_t>(nUtc);
+        struct tm local;
+        if (!localtime_r(&t, &local))
+            return QDateTime::fromSecsSinceEpoch(nUtc, Qt::UTC).toLocalTime().offsetFromUtc();
+        return static_cast<int>(local.tm_gmtoff);
+    }
+
+    static std::string Format(long long nLocal)
+    {
+        const long long days = nLocal / 86400 - (nLocal % 86400 < 0 ? 1 : 0);
+        const long long secs = nLocal - days * 86400;
         const QDate date = QDate::fromJulianDay(days + kUnixEpochDay);
         char text[32];
         std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(), date.day(),
                       static_cast<int>(secs / 3600), static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60));
         return text;
     }
-
-private:
-    static constexpr long long kUnixEpochDay = 2440588;
 
     static std::string SlowText(const std::string& strUtc)
     {
@@ -408,6 +465,8 @@ private:
     }
 
     std::unordered_map<long long, int> m_offsets;
+    bool m_bHourKept = false;
+    std::string m_utcHour, m_localHour;
 };
 
 } // namespace

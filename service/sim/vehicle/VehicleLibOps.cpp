@@ -13,6 +13,7 @@
 #include "../core/Control.h"
 #include "../core/Log.h"
 #include "../core/Names.h"
+#include "../core/PageMarks.h"
 #include "../core/Pictures.h"
 #include "../core/Store.h"
 
@@ -22,6 +23,7 @@
 
 #include <sqlite3.h>
 
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -56,6 +58,7 @@ struct Query
     std::string strFrom;
     std::string strWhere;
     std::string strOrder; // the id the rows come in: the index the query walks
+    std::string strKey;   // that id's column
     std::vector<std::string> texts;   // bound as ?1.. in order
     std::vector<long long> numbers;   // bound after the texts
 };
@@ -74,7 +77,8 @@ int BuildQuery(const CAlarmQueryCond& cond, long long lLibId, Query& q)
 {
     q.strFrom = lLibId == kRootLibrary ? " FROM vehicles v"
                                        : " FROM vehicle_members m JOIN vehicles v ON v.id=m.vehicle_id";
-    q.strOrder = lLibId == kRootLibrary ? " ORDER BY v.id" : " ORDER BY m.vehicle_id";
+    q.strKey = lLibId == kRootLibrary ? "v.id" : "m.vehicle_id";
+    q.strOrder = " ORDER BY " + q.strKey;
     std::vector<std::string> clauses;
     if (lLibId != kRootLibrary) {
         clauses.push_back("m.lib_id=?L");
@@ -158,20 +162,57 @@ int CountMatches(sqlite3* db, const Query& q, int& nCount)
     return 0;
 }
 
-int ReadPage(sqlite3* db, const Query& q, int nStart, int nCount, std::list<CVehicleInfo>& out)
+PageMarks& VehicleMarks()
 {
+    static PageMarks marks;
+    return marks;
+}
+
+// A page of the matches; with pTotal, their total too. A page that follows
+// the one read last (an export's next) starts after that page's last
+// vehicle and takes the total counted then.
+int ReadPage(sqlite3* db, const Query& q, int nStart, int nCount, std::list<CVehicleInfo>& out, int* pTotal = nullptr)
+{
+    std::string search = q.strFrom + q.strWhere + '/' + std::to_string(nCount);
+    for (const std::string& t : q.texts)
+        search += '\x1f' + t;
+    for (long long v : q.numbers)
+        search += '\x1f' + std::to_string(v);
+    PageMark mark;
+    const bool follows = VehicleMarks().Find(search, nStart, mark);
+    int total = -1;
+    if (pTotal) {
+        if (follows && mark.nTotal >= 0)
+            total = static_cast<int>(mark.nTotal);
+        else if (const int rc = CountMatches(db, q, total))
+            return rc;
+    }
     const int limitAt = static_cast<int>(q.texts.size() + q.numbers.size()) + 1;
-    const std::string sql = std::string("SELECT ") + kVehicleColumns + q.strFrom + q.strWhere + q.strOrder + " LIMIT ?"
+    const std::string where = q.strWhere + (q.strWhere.empty() ? " WHERE " : " AND ") + q.strKey + ">?" + std::to_string(limitAt + 2);
+    const std::string sql = std::string("SELECT ") + kVehicleColumns + q.strFrom + where + q.strOrder + " LIMIT ?"
                             + std::to_string(limitAt) + " OFFSET ?" + std::to_string(limitAt + 1);
     Stmt st(db, sql.c_str());
     BindQuery(st, q);
-    st.Bind(limitAt, nCount).Bind(limitAt + 1, nStart);
+    st.Bind(limitAt, nCount).Bind(limitAt + 1, follows ? 0 : nStart);
+    st.Bind(limitAt + 2, follows ? mark.nKey1 : std::numeric_limits<long long>::min());
+    std::list<CVehicleInfo> page;
     while (st.Step()) {
         CVehicleInfo v;
         FillVehicle(st, v);
-        out.push_back(v);
+        page.push_back(v);
     }
-    return st.Finished();
+    if (const int rc = st.Finished())
+        return rc;
+    PageMark next;
+    next.nTotal = total;
+    if (!page.empty())
+        next.nKey1 = page.back().lVehicleId;
+    next.nNext = static_cast<int>(page.size()) == nCount ? static_cast<long long>(nStart) + nCount : -1;
+    VehicleMarks().Keep(search, nStart, next);
+    out.splice(out.end(), page);
+    if (pTotal)
+        *pTotal = total;
+    return 0;
 }
 
 int LibraryExists(sqlite3* db, long long lLibId)
@@ -550,10 +591,8 @@ int CServiceManager::VehicleQueryLib(const CAlarmQueryCond& oCond, long long lLi
         if (const int rc = BuildQuery(oCond, lLibId, q))
             return rc;
         int total = 0;
-        if (const int rc = CountMatches(db, q, total))
-            return rc;
         std::list<CVehicleInfo> page;
-        if (const int rc = ReadPage(db, q, oCond.nStartIndex, oCond.nPageSize, page))
+        if (const int rc = ReadPage(db, q, oCond.nStartIndex, oCond.nPageSize, page, &total))
             return rc;
         nTotal = total;
         listVehicle.swap(page);

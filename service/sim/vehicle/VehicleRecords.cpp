@@ -15,6 +15,7 @@
 #include "../core/Clock.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../core/PageMarks.h"
 #include "../config/ShownRange.h"
 #include "../core/Store.h"
 #include "../core/WideIds.h"
@@ -858,9 +859,17 @@ int PageReach(sqlite3* db, const Criteria& c, long long nTotal, long long nEnd, 
 }
 
 // The page's statement; the page size and the start are bound after it.
-Bound PageQuery(const Criteria& c, Reach eReach)
+// After a mark, only the records below that page's last one (the range's
+// upper end already brought down to its time).
+Bound PageQuery(const Criteria& c, Reach eReach, const PageMark* pAfter = nullptr)
 {
     const std::string head = std::string("SELECT ") + kColumns + " FROM vehicle_records r LEFT JOIN channels c ON c.id=r.chn_id";
+    auto below = [pAfter](Bound& b, const char* szId) {
+        if (!pAfter)
+            return;
+        b.Number(" AND (r.time<?", pAfter->nKey1);
+        b.Number((std::string(" OR ") + szId + "<?)").c_str(), pAfter->nKey2);
+    };
     Bound q;
     if (eReach == Reach::Time && c.bAlarmsOnly) {
         // Both alarm kinds, each in time order from the alarm index, merged.
@@ -870,6 +879,7 @@ Bound PageQuery(const Criteria& c, Reach eReach)
             one.alarms.push_back(alarm);
             q.sql += alarm == 0 ? head : " UNION ALL " + head;
             q.Append(Where(one, c.from, c.to, Reach::Time));
+            below(q, "r.id");
         }
         q.sql += " ORDER BY 3 DESC, 1 DESC LIMIT ? OFFSET ?";
         return q;
@@ -878,6 +888,7 @@ Bound PageQuery(const Criteria& c, Reach eReach)
         // The page picked from the key's entries in time order; only its
         // own records are read.
         q = KeyEntries(c, "SELECT r.record_id, r.time");
+        below(q, "r.record_id");
         q.sql = std::string("SELECT ") + kColumns + " FROM (" + q.sql
                 + " ORDER BY r.time DESC, r.record_id DESC LIMIT ? OFFSET ?) k CROSS JOIN vehicle_records r ON r.id=k.record_id"
                   " LEFT JOIN channels c ON c.id=r.chn_id ORDER BY k.time DESC, k.record_id DESC";
@@ -885,8 +896,28 @@ Bound PageQuery(const Criteria& c, Reach eReach)
     }
     q.sql = head;
     q.Append(Where(c, c.from, c.to, eReach));
+    below(q, "r.id");
     q.sql += " ORDER BY r.time DESC, r.id DESC LIMIT ? OFFSET ?";
     return q;
+}
+
+PageMarks& RecordMarks()
+{
+    static PageMarks marks;
+    return marks;
+}
+
+// A search as its pages' marks know it: the kind, the clause over the
+// whole range and every value bound.
+std::string RecordSearchText(int nKind, const Criteria& c, int nPageSize)
+{
+    const Bound b = Where(c, c.from, c.to, Reach::Time);
+    std::string text = std::to_string(nKind) + '/' + std::to_string(nPageSize) + b.sql;
+    for (long long n : b.numbers)
+        text += '\x1f' + std::to_string(n);
+    for (const std::string& t : b.texts)
+        text += '\x1e' + t;
+    return text;
 }
 
 // Holds one read snapshot over the statements of a search, so that its
@@ -1176,21 +1207,34 @@ int CServiceManager::VehicleRecordGetElement(const CAlarmQueryCond& oCond, tagVe
             return rc;
         std::list<CVehicleRecordLogInfo> out;
         if (oCond.nStartIndex < total) {
+            // A page that follows the one read last (an export's next)
+            // starts below that page's last record.
+            const std::string search = Vehicles::RecordSearchText(kind, c, oCond.nPageSize);
+            PageMark mark;
+            const bool follows = Vehicles::RecordMarks().Find(search, oCond.nStartIndex, mark);
+            if (follows)
+                c.to = std::min(c.to, mark.nKey1);
+            const long long skip = follows ? 0 : oCond.nStartIndex;
             Vehicles::Reach reach = Vehicles::Reach::Time;
-            if (const int rc = Vehicles::PageReach(db, c, total, static_cast<long long>(oCond.nStartIndex) + oCond.nPageSize, reach))
+            if (const int rc = Vehicles::PageReach(db, c, total, skip + oCond.nPageSize, reach))
                 return rc;
-            const Vehicles::Bound b = Vehicles::PageQuery(c, reach);
+            const Vehicles::Bound b = Vehicles::PageQuery(c, reach, follows ? &mark : nullptr);
             Stmt page(db, b.sql.c_str());
             Vehicles::BindAll(page, b, 1);
             const int next = static_cast<int>(b.order.size()) + 1;
-            page.Bind(next, oCond.nPageSize).Bind(next + 1, oCond.nStartIndex);
+            page.Bind(next, oCond.nPageSize).Bind(next + 1, skip);
+            PageMark last;
             while (page.Step()) {
                 CVehicleRecordLogInfo rec;
                 Vehicles::Fill(page, rec);
+                last.nKey1 = page.Int64(2);
+                last.nKey2 = page.Int64(0);
                 out.push_back(rec);
             }
             if (const int rc = page.Finished())
                 return rc;
+            last.nNext = out.size() == static_cast<size_t>(oCond.nPageSize) ? oCond.nStartIndex + oCond.nPageSize : -1;
+            Vehicles::RecordMarks().Keep(search, oCond.nStartIndex, last);
         }
         nTotal = static_cast<unsigned int>(total);
         listRecord.swap(out);
