@@ -3,6 +3,7 @@
 #include "core/form_parts.h"
 #include "core/notice.h"
 #include "core/service_events.h"
+#include "core/session_tag.h"
 
 #include "face/face_common.h"
 #include "face/face_recordexport.h"
@@ -702,10 +703,10 @@ void FaceRecordPageBase::LoadCardPictures()
         return;
     m_nPicturesPending = static_cast<int>(jobs.size());
     const quint64 round = m_nPictureRound.load();
-    const long long session = SessionWork::CurrentSession();
-    m_pPicturePool->start([this, round, session, jobs = std::move(jobs)]() mutable {
+    const SessionTag tag;
+    m_pPicturePool->start([this, round, tag, jobs = std::move(jobs)]() mutable {
         // The session's work: once it has ended the service answers nothing more.
-        SessionWork::Claim claim(session);
+        SessionWork::Claim claim(tag.Id());
         CServiceManager* svc = Svc();
         for (Job& job : jobs) {
             if (m_nPictureRound.load() != round)
@@ -722,7 +723,12 @@ void FaceRecordPageBase::LoadCardPictures()
             }
             // Posted to the page: dropped with it, and after a newer round.
             QMetaObject::invokeMethod(
-                this, [this, round, index = job.nIndex, record = job.record, face, photo] { OnCardPictures(round, index, record, face, photo); },
+                this,
+                [this, round, tag, index = job.nIndex, record = job.record, face, photo] {
+                    // What was fetched before the session ended shows nobody.
+                    if (tag.Live())
+                        OnCardPictures(round, index, record, face, photo);
+                },
                 Qt::QueuedConnection);
         }
     });
