@@ -3,6 +3,7 @@
 #include "core/form_parts.h"
 #include "core/notice.h"
 #include "core/service_events.h"
+#include "core/session_tag.h"
 
 #include "face/face_common.h"
 #include "face/face_recordexport.h"
@@ -16,6 +17,7 @@
 #include "framework/cellwidgetpool.h"
 #include "framework/commonpagewdt.h"
 #include "framework/recordkit.h"
+#include "framework/sessionwork.h"
 #include "framework/waitingdlg.h"
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/custombtn.h"
@@ -27,6 +29,9 @@
 #include "SvcEvents.h"
 #include "SvcTypes.h"
 
+#include <QtCore/QThreadPool>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -67,10 +72,15 @@ FaceRecordPageBase::FaceRecordPageBase(QWidget* parent, const char* szName) : QW
     setObjectName(QLatin1String(szName));
     setWindowTitle(QString());
     m_pExport = new RecordExport(this, [this] { return NewExportThread(); });
+    m_pPicturePool = new QThreadPool(this);
+    m_pPicturePool->setMaxThreadCount(1);
 }
 
 FaceRecordPageBase::~FaceRecordPageBase()
 {
+    // The worker reads the round and posts to the page: it ends first.
+    StopCardPictures();
+    m_pPicturePool->waitForDone();
     delete m_pExport;
     m_pExport = nullptr;
     delete m_pWait;
@@ -330,6 +340,7 @@ void FaceRecordPageBase::InitPage()
 
 void FaceRecordPageBase::ClearResults()
 {
+    StopCardPictures();
     tableWidget->clear();
     tableWidget->setRowCount(0);
     tableWidget->setColumnCount(0);
@@ -553,7 +564,9 @@ void FaceRecordPageBase::QueryPage()
     std::list<CFaceRecordLogInfo> list;
     unsigned int total = 0;
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->FaceAlarmGetElement(m_oCond, static_cast<tagFaceRecordType>(RecordKind()), total, list) : kSvcMissing;
+    // The page comes first, its pictures after it (LoadCardPictures).
+    StopCardPictures();
+    const int rc = svc ? svc->FaceAlarmGetElement(m_oCond, static_cast<tagFaceRecordType>(RecordKind()), total, list, false) : kSvcMissing;
     if (rc != 0) {
         pagewidget->ResetPaging();
         pagewidget->hide();
@@ -597,9 +610,8 @@ void FaceRecordPageBase::FillTable()
         // The last page's cards of the same kind are filled again.
         auto* card = qobject_cast<FaceSnapInfoWdt*>(m_pCards->Take(CardKind()));
         if (!card) {
-            card = new FaceSnapInfoWdt(nullptr, 1);
+            card = NewCard();
             m_pCards->Adopt(card, CardKind());
-            connect(card, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick, this, &FaceRecordPageBase::slotAddFaceToLib);
         } else if (card->IsSelected()) {
             card->SetSelected(false);
         }
@@ -614,6 +626,131 @@ void FaceRecordPageBase::FillTable()
         }
     }
     tableWidget->setRowCount(rows);
+    LoadCardPictures();
+}
+
+int FaceRecordPageBase::SpareCards() const
+{
+    return m_pCards->Kept();
+}
+
+FaceSnapInfoWdt* FaceRecordPageBase::NewCard()
+{
+    auto* card = new FaceSnapInfoWdt(nullptr, 1);
+    connect(card, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick, this, &FaceRecordPageBase::slotAddFaceToLib);
+    return card;
+}
+
+void FaceRecordPageBase::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_bSparesStarted)
+        return;
+    m_bSparesStarted = true;
+    QTimer::singleShot(0, this, &FaceRecordPageBase::MakeSpareCards);
+}
+
+void FaceRecordPageBase::MakeSpareCards()
+{
+    // A card with its children and their style is a couple of milliseconds:
+    // two a turn keep the page answering. A search made meanwhile makes
+    // what it still needs itself.
+    const int wanted = pagewidget->GetPerPageNum();
+    if (m_nTotal != 0 || m_pCards->Kept() >= wanted)
+        return;
+    // Filled once with a blank record of the tab's kind: the first fill
+    // sets the style sheets of the card's parts, a later one mostly keeps them.
+    CFaceRecordLogInfo blank;
+    blank.nRecordType = SpareRecordType();
+    for (int i = 0; i < 2; ++i) {
+        FaceSnapInfoWdt* card = NewCard();
+        m_pCards->Keep(card, CardKind());
+        FillCard(card, blank);
+        card->ensurePolished();
+        // Painted once aside: the pictures and glyphs of its style load now.
+        QImage scratch(card->size(), QImage::Format_ARGB32_Premultiplied);
+        card->render(&scratch);
+    }
+    QTimer::singleShot(0, this, &FaceRecordPageBase::MakeSpareCards);
+}
+
+void FaceRecordPageBase::StopCardPictures()
+{
+    ++m_nPictureRound;
+    m_nPicturesPending = 0;
+}
+
+void FaceRecordPageBase::LoadCardPictures()
+{
+    StopCardPictures();
+    struct Job
+    {
+        int nIndex;
+        CFaceRecordLogInfo record;
+        QSize face;
+        QSize photo;
+    };
+    std::vector<Job> jobs;
+    for (int i = 0; i < m_listRecord.size(); ++i) {
+        const CFaceRecordLogInfo& r = m_listRecord.at(i);
+        FaceSnapInfoWdt* card = Card(i);
+        // Records that came with their pictures (or a card that is gone) need nothing.
+        if (!card || !r.oFacePic.baData.isEmpty())
+            continue;
+        jobs.push_back({i, r, card->SnapPictureSize(), card->MatchPictureSize()});
+    }
+    if (jobs.empty())
+        return;
+    m_nPicturesPending = static_cast<int>(jobs.size());
+    const quint64 round = m_nPictureRound.load();
+    const SessionTag tag;
+    m_pPicturePool->start([this, round, tag, jobs = std::move(jobs)]() mutable {
+        // The session's work: once it has ended the service answers nothing more.
+        SessionWork::Claim claim(tag.Id());
+        CServiceManager* svc = Svc();
+        for (Job& job : jobs) {
+            if (m_nPictureRound.load() != round)
+                return;
+            std::list<CFaceRecordLogInfo> one{job.record};
+            const int rc = svc ? svc->FaceGetRecordPictures(one) : kSvcMissing;
+            QImage face, photo;
+            if (rc == 0) {
+                job.record = one.front();
+                face = FaceSnapInfoWdt::DecodePicture(job.record.oFacePic.baData, job.face);
+                photo = FaceSnapInfoWdt::DecodePicture(job.record.oFaceInfo.oPic.baData, job.photo);
+            } else {
+                SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Get face record pictures failed [%1] [%2]").arg(job.record.lRecordId).arg(rc));
+            }
+            // Posted to the page: dropped with it, and after a newer round.
+            QMetaObject::invokeMethod(
+                this,
+                [this, round, tag, index = job.nIndex, record = job.record, face, photo] {
+                    // What was fetched before the session ended shows nobody.
+                    if (tag.Live())
+                        OnCardPictures(round, index, record, face, photo);
+                },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+void FaceRecordPageBase::OnCardPictures(quint64 nRound, int nIndex, const CFaceRecordLogInfo& oRecord, const QImage& oFace,
+                                        const QImage& oPhoto)
+{
+    if (nRound != m_nPictureRound.load() || nIndex < 0 || nIndex >= m_listRecord.size())
+        return;
+    CFaceRecordLogInfo& shown = m_listRecord[nIndex];
+    if (shown.lRecordId != oRecord.lRecordId)
+        return;
+    if (m_nPicturesPending > 0)
+        --m_nPicturesPending;
+    // A record looked at meanwhile fetched its pictures itself.
+    if (!shown.oFacePic.baData.isEmpty() && oRecord.oFacePic.baData.isEmpty())
+        return;
+    shown.oFacePic.baData = oRecord.oFacePic.baData;
+    shown.oFaceInfo.oPic.baData = oRecord.oFaceInfo.oPic.baData;
+    if (FaceSnapInfoWdt* card = Card(nIndex))
+        card->SetPictures(shown.oFacePic, oFace, oPhoto);
 }
 
 void FaceRecordPageBase::resizeEvent(QResizeEvent* event)
@@ -640,6 +777,15 @@ void FaceRecordPageBase::slotCellClicked(int nRow, int nColumn)
     }
     // Pages carry the faces; the scene comes when a record is looked at.
     CFaceRecordLogInfo& record = m_listRecord[index];
+    if (record.oFacePic.baData.isEmpty()) {
+        // Its pictures are still coming: the detail wants them now.
+        std::list<CFaceRecordLogInfo> one{record};
+        CServiceManager* svc = Svc();
+        if (svc && svc->FaceGetRecordPictures(one) == 0) {
+            record.oFacePic.baData = one.front().oFacePic.baData;
+            record.oFaceInfo.oPic.baData = one.front().oFaceInfo.oPic.baData;
+        }
+    }
     if (record.oScenePic.baData.isEmpty()) {
         CServiceManager* svc = Svc();
         const auto type = RecordKind() == FACE_RECORD_ALARM ? FACE_IMAGE_COMPARE_SCENE : FACE_IMAGE_SNAPSHOT;

@@ -5,7 +5,8 @@
 // its paging, the detail frame, the busy overlay, the temperature unit
 // switch (event 91 of group 22) and the export with its progress dialog.
 //
-// A search fetches on the GUI thread under the overlay; a page change and
+// A search fetches its page on the GUI thread under the overlay, without
+// the pictures, which a worker fetches and decodes after it; a page change and
 // an export use the condition of the last accepted search, never what the
 // fields show later. Only one export runs at a time: while its thread runs
 // another start is refused with a message.
@@ -20,6 +21,8 @@
 #include <QtCore/QDate>
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
+
+#include <atomic>
 
 class CChannelBean;
 
@@ -37,10 +40,12 @@ class ProgressBarDialog;
 class RecordExport;
 class QBoxLayout;
 class QFrame;
+class QImage;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
+class QThreadPool;
 class TemperatureEdit;
 class CellWidgetPool;
 class WaitWidget;
@@ -83,6 +88,10 @@ public:
     unsigned int Total() const { return m_nTotal; }
     const CAlarmQueryCond& Condition() const { return m_oCond; }
     FaceSnapInfoWdt* Card(int nIndex) const;
+    // True while the cards' pictures of the page shown are still coming.
+    bool PicturesPending() const { return m_nPicturesPending > 0; }
+    // Cards made ahead and waiting for a search.
+    int SpareCards() const;
     FaceRecordExportThread* ExportThread() const;
     ProgressBarDialog* ProgressDialog() const;
 
@@ -118,6 +127,9 @@ protected:
     virtual int Columns() const = 0;            // cards per row
     virtual void FillCard(FaceSnapInfoWdt* pCard, const CFaceRecordLogInfo& oRecord) = 0;
     virtual int CardKind() const = 0;           // kind passed to ShrinkHeight
+    // The record kind the tab's cards show now (cards made ahead are filled
+    // with a blank one of it).
+    virtual int SpareRecordType() const { return 0; }
     // The items between the time range and the ordering item.
     virtual void AppendItems(CAlarmQueryCond& oCond) const = 0;
     // Whether the mask and temperature conditions take part.
@@ -140,6 +152,16 @@ protected:
     void QueryPage();
     void QueryPageWithWait();
     void FillTable();
+    // The pictures of the page's cards, drawn by the service and decoded at
+    // the cards' sizes on a worker, each card's as it comes; a new page or
+    // search drops what is still coming for the last one.
+    // The cards of a first page made and polished a few a turn once the
+    // page shows, so that the first search only fills them.
+    void MakeSpareCards();
+    FaceSnapInfoWdt* NewCard();
+    void LoadCardPictures();
+    void StopCardPictures();
+    void OnCardPictures(quint64 nRound, int nIndex, const CFaceRecordLogInfo& oRecord, const QImage& oFace, const QImage& oPhoto);
     void ClearResults();
     void SetBusy(bool bBusy);
     void SetQuickRange(int nRange);
@@ -153,6 +175,7 @@ protected:
     static bool ConfiguredCelsius();
 
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     // The form.
     QSplitter* splitter = nullptr;
@@ -200,6 +223,11 @@ protected:
     // The cards of the page before, filled again by the next.
     CellWidgetPool* m_pCards = nullptr;
     bool m_bQuerying = false;
+    // One worker for the pictures, joined before the page goes.
+    QThreadPool* m_pPicturePool = nullptr;
+    std::atomic<quint64> m_nPictureRound{0};
+    int m_nPicturesPending = 0;
+    bool m_bSparesStarted = false;
     int m_nColumns = 0;
     int m_nSelRow = -1;
     int m_nSelColumn = -1;

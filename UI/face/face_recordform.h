@@ -47,6 +47,7 @@ protected:
     int RecordKind() const override { return 1; }
     int Columns() const override;
     void FillCard(FaceSnapInfoWdt* pCard, const CFaceRecordLogInfo& oRecord) override;
+    int SpareRecordType() const override { return MatchChosen() ? 0 : 1; }
     int CardKind() const override;
     void AppendItems(CAlarmQueryCond& oCond) const override;
     bool ConditionsShown() const override { return m_bOptionsShown; }

@@ -8,7 +8,7 @@ const char kTagProperty[] = "cellPoolTag";
 
 } // namespace
 
-CellWidgetPool::CellWidgetPool(QAbstractItemView* pView) : QStyledItemDelegate(pView)
+CellWidgetPool::CellWidgetPool(QAbstractItemView* pView) : QStyledItemDelegate(pView), m_pView(pView)
 {
     pView->setItemDelegate(this);
 }
@@ -40,6 +40,16 @@ void CellWidgetPool::Adopt(QWidget* pWidget, int nTag)
 {
     if (pWidget)
         pWidget->setProperty(kTagProperty, nTag);
+}
+
+void CellWidgetPool::Keep(QWidget* pWidget, int nTag)
+{
+    if (!pWidget)
+        return;
+    pWidget->hide();
+    pWidget->setParent(m_pView->viewport());
+    Adopt(pWidget, nTag);
+    m_kept.push_back({pWidget, nTag});
 }
 
 int CellWidgetPool::Kept() const

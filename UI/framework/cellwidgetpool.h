@@ -25,6 +25,9 @@ public:
     QWidget* Take(int nTag);
     // Marks a widget put into a cell as the pool's to keep when it goes.
     void Adopt(QWidget* pWidget, int nTag);
+    // Keeps a widget made ahead of the first fill, hidden under the
+    // viewport, as if a cell had given it back.
+    void Keep(QWidget* pWidget, int nTag);
     // Widgets waiting to be taken again (for tests).
     int Kept() const;
 
@@ -37,4 +40,5 @@ private:
         int nTag = 0;
     };
     mutable QVector<Entry> m_kept;
+    QAbstractItemView* m_pView = nullptr;
 };

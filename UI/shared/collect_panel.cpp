@@ -238,6 +238,21 @@ int CollectPanel::AddFolder(const COrgBean& oFolder, TreeItem* pParent)
     CServiceManager* svc = Svc();
     if (!svc)
         return kSvcMissing;
+    // The whole tree in one answer: a listing per folder cost two requests
+    // each, most of a rebuild of thousands of channels.
+    std::list<COrgBean> folders;
+    std::map<long long, std::list<CChannelBean>> channels;
+    const int rc = svc->OrgGetLogicTree(oFolder.lOrgId, CHN_TYPE_VIDEO, static_cast<unsigned>(m_nModuleType), folders, channels);
+    std::map<long long, std::list<const COrgBean*>> children;
+    for (const COrgBean& folder : folders)
+        children[folder.lParentId].push_back(&folder);
+    AddFolderNode(oFolder, pParent, children, channels);
+    return rc;
+}
+
+void CollectPanel::AddFolderNode(const COrgBean& oFolder, TreeItem* pParent, const std::map<long long, std::list<const COrgBean*>>& mapChildren,
+                                 const std::map<long long, std::list<CChannelBean>>& mapChannels)
+{
     TreeItem record(nullptr);
     record.bean.id = QVariant(qlonglong(oFolder.lOrgId));
     record.bean.name = QString::fromUtf8(oFolder.strOrgName.c_str());
@@ -251,21 +266,15 @@ int CollectPanel::AddFolder(const COrgBean& oFolder, TreeItem* pParent)
     }
     PinyinManager::GetInstance()->GetPinyinList(record.bean.name, record.bean.pinyin);
     TreeItem* node = m_pModel->AddItem(record, pParent);
-    std::list<CChannelBean> channels;
-    int rc = svc->OrgGetLogicChnList(oFolder.lOrgId, CHN_TYPE_VIDEO, static_cast<unsigned>(m_nModuleType), channels);
     // The folder's listing holds whole channel records: no look-up per channel.
-    for (const CChannelBean& chn : channels)
-        AddChannelNode(chn, node);
-    std::list<COrgBean> folders;
-    const int rcFolders = svc->OrgGetSubOrgList(oFolder.lOrgId, folders, kFavouritesKind);
-    if (rc == SVC_OK)
-        rc = rcFolders;
-    for (const COrgBean& folder : folders) {
-        const int rcSub = AddFolder(folder, node);
-        if (rc == SVC_OK)
-            rc = rcSub;
-    }
-    return rc;
+    auto chn = mapChannels.find(oFolder.lOrgId);
+    if (chn != mapChannels.end())
+        for (const CChannelBean& c : chn->second)
+            AddChannelNode(c, node);
+    auto sub = mapChildren.find(oFolder.lOrgId);
+    if (sub != mapChildren.end())
+        for (const COrgBean* folder : sub->second)
+            AddFolderNode(*folder, node, mapChildren, mapChannels);
 }
 
 void CollectPanel::AddChannelNode(const CChannelBean& chn, TreeItem* pFolder)

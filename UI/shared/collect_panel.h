@@ -18,6 +18,8 @@
 #include <QtWidgets/QWidget>
 
 #include <atomic>
+#include <list>
+#include <map>
 
 class CChannelBean;
 class COrgBean;
@@ -100,6 +102,8 @@ protected:
 private:
     // The folder with everything under it; the first failed read's code, or 0.
     int AddFolder(const COrgBean& oFolder, TreeItem* pParent);
+    void AddFolderNode(const COrgBean& oFolder, TreeItem* pParent, const std::map<long long, std::list<const COrgBean*>>& mapChildren,
+                       const std::map<long long, std::list<CChannelBean>>& mapChannels);
     void AddChannelNode(const CChannelBean& oChn, TreeItem* pFolder);
     void CreateFolder(TreeItem* pFolder);
     bool CheckFolderName(const QModelIndex& index, const QVariant& value, COrgBean& oFolder);

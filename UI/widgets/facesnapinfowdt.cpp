@@ -70,12 +70,7 @@ QPixmap CardPicture(const QByteArray& baData, const QSize& size)
             return QPixmap::fromImage(s_recent.first().image);
         }
     }
-    QBuffer buffer;
-    buffer.setData(baData);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setScaledSize(size);
-    const QImage image = reader.read();
+    const QImage image = FaceSnapInfoWdt::DecodePicture(baData, size);
     if (image.isNull())
         return QPixmap();
     s_recent.prepend({baData, size, image});
@@ -260,6 +255,9 @@ void FaceSnapInfoWdt::SetPaneType(int nPaneType)
         else if (theme.strSkinName == "Black")
             pane = QStringLiteral("card");
     }
+    // The frame's look goes with the pane type: set here, a card made ahead
+    // of its first show has it before it shows.
+    ApplyFrameStyle();
     if (pane.isEmpty())
         return;
     m_strPane = pane;
@@ -356,6 +354,9 @@ void FaceSnapInfoWdt::ResetLayout()
     m_pFrameTemp->show();
     m_pBlank->show();
     m_pSimilarityLabel->hide();
+    m_bNotMatchBadge = false;
+    m_bMatchPhoto = false;
+    m_nMatchKind = 0;
 }
 
 void FaceSnapInfoWdt::FillMaskTemperature(const CFaceRecordLogInfo& oRecord, int nMode)
@@ -409,12 +410,8 @@ void FaceSnapInfoWdt::FillSnapSide(const CFaceRecordLogInfo& oRecord, int nMode,
             w->setFixedWidth(69);
         m_pPicFrame->setFixedSize(180, 226);
     }
-    QPixmap pix = Scaled(oRecord.oFacePic.baData, Placeholder(), large ? kCardLargeSnap : kCardPicSize);
-    if (bNotMatchBadge && !pix.isNull()) {
-        QPainter p(&pix);
-        p.drawPixmap(QRect(0, 0, 54, 17), CardBadge(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_NO_MATCH), QSize(54, 17), tr("Not Match"), 9));
-    }
-    m_pSnapLabel->setPixmap(pix);
+    m_bNotMatchBadge = bNotMatchBadge;
+    m_pSnapLabel->setPixmap(SnapPicture(CardPicture(oRecord.oFacePic.baData, SnapPictureSize())));
     FillMaskTemperature(oRecord, nMode);
     m_pSnapLabel->SetPicSize(large ? kCardLargeSnap.width() : kCardPicSize.width(), large ? kCardLargeSnap.height() : kCardPicSize.height());
     m_pSnapLabel->SetPicFile(oRecord.oFacePic);
@@ -423,23 +420,72 @@ void FaceSnapInfoWdt::FillSnapSide(const CFaceRecordLogInfo& oRecord, int nMode,
     m_pFrameRight->hide();
 }
 
+QSize FaceSnapInfoWdt::SnapPictureSize() const
+{
+    return m_pSnapLabel->size() == kCardLargeSnap ? kCardLargeSnap : kCardPicSize;
+}
+
+QSize FaceSnapInfoWdt::MatchPictureSize() const
+{
+    return m_bMatchPhoto ? kCardPicSize : QSize();
+}
+
+QPixmap FaceSnapInfoWdt::SnapPicture(QPixmap pix) const
+{
+    if (pix.isNull() && pix.load(Placeholder()))
+        pix = pix.scaled(SnapPictureSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (m_bNotMatchBadge && !pix.isNull()) {
+        QPainter p(&pix);
+        p.drawPixmap(QRect(0, 0, 54, 17), CardBadge(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_NO_MATCH), QSize(54, 17), tr("Not Match"), 9));
+    }
+    return pix;
+}
+
+QPixmap FaceSnapInfoWdt::MatchPicture(QPixmap pix) const
+{
+    const bool photo = !pix.isNull();
+    if (!photo)
+        pix.load(m_nMatchKind == 2 ? QStringLiteral(":/piccommon/face/face_unknown_snap.png") : Placeholder());
+    if (!pix.isNull()) {
+        if (!photo)
+            pix = pix.scaled(kCardPicSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (m_nMatchKind != 2 || photo) {
+            QPainter p(&pix);
+            p.drawPixmap(QRect(0, 0, 32, 29), CardBadge(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_LIB_BADGE), QSize(32, 29), tr("Lib")));
+        }
+    }
+    return pix;
+}
+
+QImage FaceSnapInfoWdt::DecodePicture(const QByteArray& baData, const QSize& size)
+{
+    if (baData.isEmpty() || size.isEmpty())
+        return QImage();
+    QBuffer buffer;
+    buffer.setData(baData);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setScaledSize(size);
+    return reader.read();
+}
+
+void FaceSnapInfoWdt::SetPictures(const CPicFile& oFacePic, const QImage& oFace, const QImage& oPhoto)
+{
+    if (!oFace.isNull())
+        m_pSnapLabel->setPixmap(SnapPicture(QPixmap::fromImage(oFace)));
+    if (m_bMatchPhoto && !oPhoto.isNull())
+        m_pPicLabel->setPixmap(MatchPicture(QPixmap::fromImage(oPhoto)));
+    // The add-to-library action takes the face's bytes.
+    m_pSnapLabel->SetPicFile(oFacePic);
+}
+
 void FaceSnapInfoWdt::FillMatchSide(const CFaceRecordLogInfo& oRecord, int nMode)
 {
     const int kind = oRecord.nRecordType;
-    if (nMode == 2 || kind == 0 || kind == 2) {
-        QPixmap pix = CardPicture(oRecord.oFaceInfo.oPic.baData, kCardPicSize);
-        const bool photo = !pix.isNull();
-        if (!photo)
-            pix.load(kind == 2 ? QStringLiteral(":/piccommon/face/face_unknown_snap.png") : Placeholder());
-        if (!pix.isNull()) {
-            if (!photo)
-                pix = pix.scaled(kCardPicSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            if (kind != 2 || photo) {
-                QPainter p(&pix);
-                p.drawPixmap(QRect(0, 0, 32, 29), CardBadge(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_LIB_BADGE), QSize(32, 29), tr("Lib")));
-            }
-        }
-        m_pPicLabel->setPixmap(pix);
+    m_nMatchKind = kind;
+    m_bMatchPhoto = nMode == 2 || kind == 0 || kind == 2;
+    if (m_bMatchPhoto) {
+        m_pPicLabel->setPixmap(MatchPicture(CardPicture(oRecord.oFaceInfo.oPic.baData, kCardPicSize)));
         if (kind != 2) {
             m_pSimilarityLabel->setText(QStringLiteral("%1%").arg(oRecord.nSimilarity));
             m_pSimilarityLabel->move(m_ptSimilarity);

@@ -18,6 +18,7 @@ class CPicFile;
 class CustomLabel;
 class QFrame;
 class QHBoxLayout;
+class QImage;
 class QLabel;
 class QPushButton;
 
@@ -37,6 +38,17 @@ public:
     Q_INVOKABLE void SetSelected(bool bSelected);
     bool IsSelected() const { return m_bSelected; }
     void SetTemperatureUnit(bool bCelsius);
+    // A record page fills its cards from records without picture bytes and
+    // hands the pictures over when they come, decoded at these sizes (an
+    // empty size: that side shows no picture of the record).
+    QSize SnapPictureSize() const;
+    QSize MatchPictureSize() const;
+    // Any thread: the picture read straight at the size, null when the
+    // bytes are no picture.
+    static QImage DecodePicture(const QByteArray& baData, const QSize& size);
+    // The face (with the bytes the add-to-library action takes) and the
+    // person's photo; a null image keeps what the side shows.
+    void SetPictures(const CPicFile& oFacePic, const QImage& oFace, const QImage& oPhoto);
     int GetHiddenRowCount() const { return m_nHiddenRows; }
     int GetHiddenLineCount() const { return m_nHiddenRows; }
     void ShrinkByHiddenRows(int nLines, int nMode);
@@ -79,6 +91,9 @@ private:
     void HideLine(Slot eSlot);
     void FitText(QLabel* pLabel, const QString& strText);
     QPixmap Scaled(const QByteArray& baData, const QString& strFallback, const QSize& size) const;
+    // The sides' pictures as shown: the placeholder for a null one, badges drawn on.
+    QPixmap SnapPicture(QPixmap pix) const;
+    QPixmap MatchPicture(QPixmap pix) const;
     QString Placeholder() const;
     void ApplyFrameStyle();
     void ResetLayout();
@@ -105,4 +120,7 @@ private:
     int m_nHiddenRows = 0;
     bool m_bSelected = false;
     int m_nPaneType = 9;
+    bool m_bNotMatchBadge = false; // the snapshot side wears "Not Match"
+    bool m_bMatchPhoto = false;    // the comparison side shows the person's photo
+    int m_nMatchKind = 0;          // the record kind the comparison side was filled for
 };

@@ -2,10 +2,12 @@
 // recorder's face cameras.
 //  - The first page, count included, of the unfiltered pass-through tab
 //    and of a filtered search on the alarm records tab (match alarms,
-//    similarity at least 90, no mask): goal < 50 ms each, the median of
-//    the runs from the click to the page painted and the last page's cards
-//    gone, each from an idle event loop; beside the plain SQLite count and
-//    page of the same search in the same run.
+//    similarity at least 90, no mask): goal: every run under 25 ms, from
+//    the click to the page painted and the last page's cards gone, each
+//    from an idle page (the last page's pictures in), the tab shown a
+//    second before the first; the median and the shortest and
+//    longest run, beside the plain SQLite count and page of the same search
+//    in the same run.
 //  - The export of about 50,000 match alarms with two pictures each (the
 //    face and the library photo): records per second and resident memory
 //    while it runs, beside the same service calls without a file.
@@ -83,6 +85,16 @@ bool SeedRecords(const std::vector<long long>& channels, long long nNow)
     }) == 0;
 }
 
+// The operator's moments between opening a tab and the first search: the
+// page goes on with what it does while it is idle.
+void Idle(int nMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < nMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 void CheckAllChannels(FaceRecordPageBase& page, long long nFrom, long long nTo)
 {
     TreeModel* model = page.Panel()->GetModel();
@@ -99,6 +111,11 @@ double FirstPage(FaceRecordPageBase& page, double& dServiceMs)
 {
     std::vector<double> times, service;
     for (int r = 0; r < kRuns; ++r) {
+        // From an idle page: the last page's pictures are in.
+        QElapsedTimer settle;
+        settle.start();
+        while (page.PicturesPending() && settle.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SimControl::ClearCallLog();
@@ -198,11 +215,12 @@ int main(int argc, char** argv)
     passes.resize(1600, 900);
     passes.show();
     CheckAllChannels(passes, now - kWeek, now + 60);
+    Idle(1000);
     double passService = 0;
     const double passMs = FirstPage(passes, passService);
     long long passPlainCount = 0;
     const double passPlain = PlainPage(channels, std::string(), now - kWeek, now + 60, 16, passPlainCount);
-    std::printf("first page, count included, pass-through tab unfiltered: %.1f ms [%.1f-%.1f] on the page (goal < 50 ms), %.1f ms in the service,"
+    std::printf("first page, count included, pass-through tab unfiltered: %.1f ms [%.1f-%.1f] on the page (goal: every click < 25 ms), %.1f ms in the service,"
                 " total %u; plain SQLite count and page %.1f ms (%lld), ratio %.2f\n",
                 passMs, g_min, g_max, passService, passes.Total(), passPlain, passPlainCount, passMs / std::max(passPlain, 0.001));
     passes.hide();
@@ -214,13 +232,14 @@ int main(int argc, char** argv)
     alarms.OnOptionChanged();
     alarms.MatchSpin()->setValue(90);
     alarms.MaskButton(1)->setChecked(true);
+    Idle(1000);
     double alarmService = 0;
     const double alarmMs = FirstPage(alarms, alarmService);
     long long alarmPlainCount = 0;
     const double alarmPlain = PlainPage(channels, " AND alarm=1 AND kind=0 AND similarity>=90 AND mask=1", now - kWeek, now + 60, 16,
                                         alarmPlainCount);
     std::printf("first page, count included, alarm tab filtered (match, similarity >= 90, no mask): %.1f ms [%.1f-%.1f] on the page"
-                " (goal < 50 ms), %.1f ms in the service, total %u; plain SQLite count and page %.1f ms (%lld), ratio %.2f\n",
+                " (goal: every click < 25 ms), %.1f ms in the service, total %u; plain SQLite count and page %.1f ms (%lld), ratio %.2f\n",
                 alarmMs, g_min, g_max, alarmService, alarms.Total(), alarmPlain, alarmPlainCount, alarmMs / std::max(alarmPlain, 0.001));
     alarms.hide();
 

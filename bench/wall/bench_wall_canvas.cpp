@@ -7,7 +7,7 @@
 // longest single step on the GUI thread, of the build (the wall set, the
 // scene loaded, each turn of the event loop that makes a further slice of
 // windows, the events that follow, the first paint) and after it
-// (goal: under 100 ms). The baseline: the same 64 windows of 64 panes as
+// (goal: under 50 ms). The baseline: the same 64 windows of 64 panes as
 // items of a plain QGraphicsScene (a framed rectangle each, a caption per
 // window) built in one go and painted by a QGraphicsView of the same size.
 // Run by hand: bench_wall_canvas [repeats].
@@ -46,6 +46,7 @@ struct Figures
     double repaintMs = 0;   // median of the repeats
     double moveMs = 0;      // median of the repeats
     double longestMs = 0;   // the longest single step after the build
+    const char* longest = ""; // which step that was
     double buildStepMs = 0; // the longest single step of the build
     const char* buildStep = ""; // which step that was
     int buildTurns = 0;     // turns of the event loop the build took after loading
@@ -145,7 +146,10 @@ Figures Measure(QApplication& app, int nSide, int nWindows, int nLayout, int nRe
     }
     f.repaintMs = Median(repaints);
     f.moveMs = Median(moves);
-    f.longestMs = std::max(*std::max_element(repaints.begin(), repaints.end()), *std::max_element(moves.begin(), moves.end()));
+    const double repaintMax = *std::max_element(repaints.begin(), repaints.end());
+    const double moveMax = *std::max_element(moves.begin(), moves.end());
+    f.longestMs = std::max(repaintMax, moveMax);
+    f.longest = repaintMax >= moveMax ? (repaints.front() == repaintMax ? "the first repaint" : "a repaint") : "a window moved";
     return f;
 }
 
@@ -239,8 +243,9 @@ int main(int argc, char** argv)
                 " the canvas against it: build %.2f, repaint %.2f\n",
                 plain.buildMs, plain.repaintMs, large.buildMs / std::max(0.01, plain.buildMs),
                 large.repaintMs / std::max(0.01, plain.repaintMs));
-    std::printf("longest step  [ms]      %10.2f               %10.2f   (goal < 100)\n", small.longestMs, large.longestMs);
-    std::printf("longest build step [ms] %10.2f               %10.2f   (goal < 100; built over %d turns; the longest: %s)\n",
+    std::printf("longest step  [ms]      %10.2f               %10.2f   (goal < 50; the longest: %s)\n", small.longestMs, large.longestMs,
+                large.longest);
+    std::printf("longest build step [ms] %10.2f               %10.2f   (goal < 50; built over %d turns; the longest: %s)\n",
                 small.buildStepMs, large.buildStepMs, large.buildTurns, large.buildStep);
     CServiceManager::GetInstance()->CleanupService();
     return 0;

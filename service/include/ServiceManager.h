@@ -143,6 +143,13 @@ public:
     int OrgGetDevList(long long lOrgId, std::list<CDeviceBean>& listDev);
     int OrgGetExtChnList(long long lOrgId, tagChannelType eType, unsigned int nFlag, std::list<CChannelBean>& listChn);
     int OrgGetLogicChnList(long long lOrgId, tagChannelType eType, unsigned int nFlag, std::list<CChannelBean>& listChn);
+    // A whole group tree in one answer: every group below lOrgId (parents
+    // before their children, each parent's in display order, as
+    // OrgGetSubOrgList lists them) and the channels of lOrgId and of each
+    // group (as OrgGetLogicChnList lists them; a group without channels
+    // has no entry).
+    int OrgGetLogicTree(long long lOrgId, tagChannelType eType, unsigned int nFlag, std::list<COrgBean>& listOrg,
+                        std::map<long long, std::list<CChannelBean>>& mapChn);
     int OrgGetLogicOrgBean(long long lOrgId, COrgBean& oOrg);
     int OrgGetOrgBean(long long lOrgId, COrgBean& oOrg);
     int OrgGetOrgList(long long lParentId, std::list<COrgBean>& listOrg);
@@ -408,6 +415,15 @@ public:
     int FaceAddLib(long long lDevId, CFaceLibInfo& oLib);
     int FaceAddTaskInfo(long long lChnId, CFaceTaskInfo& oTask);
     int FaceAlarmGetElement(const CAlarmQueryCond& oCond, const tagFaceRecordType& eType, unsigned int& nTotal, std::list<CFaceRecordLogInfo>& listRecord);
+    // The same page without the pictures' bytes (the face and the person's
+    // photo), which the service may have to draw: a page shows at once and
+    // its pictures follow through FaceGetRecordPictures.
+    int FaceAlarmGetElement(const CAlarmQueryCond& oCond, const tagFaceRecordType& eType, unsigned int& nTotal, std::list<CFaceRecordLogInfo>& listRecord,
+                            bool bPictures);
+    // Fills in the face picture and the person's photo of records read
+    // without them, found by lRecordId; 0, or the code of the first record
+    // that could not be read (those before it are filled).
+    int FaceGetRecordPictures(std::list<CFaceRecordLogInfo>& listRecord);
     // nDelete 1 = delete the library, 0 = empty it.
     int FaceDeleteLib(long long lLibId, int nDelete);
     int FaceDeleteTaskInfoList(long long lChnId, std::list<CBatchTaskResult>& listTask);

@@ -29,6 +29,7 @@
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcResult.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
@@ -415,6 +416,80 @@ private slots:
         QVERIFY(page.Records().first().nAlarmTime <= first.last().nAlarmTime);
     }
 
+    // The page shows before its pictures, which then reach each card from
+    // its own record: also when a page change overtakes the pictures of the
+    // page before, and for a card looked at before its picture came.
+    void picturesFollowThePage()
+    {
+        FaceRecordPassing page;
+        page.resize(1600, 900);
+        page.show();
+        ChooseWeek(page);
+        SimControl::Delay("FaceGetRecordPictures", 40);
+        page.on_queryBtn_clicked();
+        QVERIFY(page.Total() > 32);
+        QVERIFY(page.PicturesPending());
+        QVERIFY(page.Records().at(3).oFacePic.baData.isEmpty());
+        page.slotCellClicked(0, 3);
+        QVERIFY(!page.Records().at(3).oFacePic.baData.isEmpty());
+        page.Paging()->SetCurPage(2);
+        emit page.Paging()->sigPageChange(16, 16);
+        QVERIFY(page.PicturesPending());
+        SimControl::Delay("FaceGetRecordPictures", 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.PicturesPending(), 15000 * TestEnv::kSlowFactor);
+        // Anything still queued for the first page lands now, or never.
+        QVERIFY(SimControl::WaitIdle(15000));
+        TestWait::QueuedHandled();
+
+        std::list<CFaceRecordLogInfo> expected;
+        unsigned int total = 0;
+        QCOMPARE(CServiceManager::GetInstance()->FaceAlarmGetElement(page.Condition(), FACE_RECORD_PASS, total, expected), 0);
+        QCOMPARE(int(expected.size()), page.Records().size());
+        int i = 0;
+        QSet<QByteArray> faces;
+        for (const CFaceRecordLogInfo& want : expected) {
+            QCOMPARE(page.Records().at(i).lRecordId, want.lRecordId);
+            QCOMPARE(page.Records().at(i).oFacePic.baData, want.oFacePic.baData);
+            FaceSnapInfoWdt* card = page.Card(i);
+            QCOMPARE(card->SnapLabel()->PicFile().baData, want.oFacePic.baData);
+            const QImage shown = card->SnapLabel()->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage face = FaceSnapInfoWdt::DecodePicture(want.oFacePic.baData, card->SnapPictureSize()).convertToFormat(QImage::Format_RGB32);
+            QVERIFY(!face.isNull());
+            QVERIFY2(shown == face, qPrintable(QStringLiteral("card %1").arg(i)));
+            faces << want.oFacePic.baData;
+            ++i;
+        }
+        // Enough different faces that a card showing another's would be seen.
+        QVERIFY(faces.size() > 4);
+    }
+
+    // A record whose pictures cannot be read keeps its placeholder and the
+    // rest come all the same; a page closed while they come goes quietly.
+    void unreadPicturesKeepThePlaceholder()
+    {
+        auto* page = new FaceRecordForm;
+        page->resize(1600, 900);
+        page->show();
+        ChooseWeek(*page);
+        SimControl::FailNext("FaceGetRecordPictures", SVC_ERR_DB_OPERATION_FAILED);
+        page->on_queryBtn_clicked();
+        QVERIFY(page->Records().size() > 3);
+        const QImage placeholder = page->Card(0)->SnapLabel()->pixmap(Qt::ReturnByValue).toImage();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->PicturesPending(), 15000 * TestEnv::kSlowFactor);
+        QVERIFY(page->Records().at(0).oFacePic.baData.isEmpty());
+        QCOMPARE(page->Card(0)->SnapLabel()->pixmap(Qt::ReturnByValue).toImage(), placeholder);
+        for (int i = 1; i < page->Records().size(); ++i)
+            QVERIFY(!page->Records().at(i).oFacePic.baData.isEmpty());
+        QVERIFY(page->Card(1)->SnapLabel()->pixmap(Qt::ReturnByValue).toImage() != placeholder);
+
+        SimControl::Delay("FaceGetRecordPictures", 40);
+        page->on_queryBtn_clicked();
+        QVERIFY(page->PicturesPending());
+        delete page;
+        SimControl::Delay("FaceGetRecordPictures", 0);
+        TestWait::QueuedHandled();
+    }
+
     // Not-match alarms: seven to a row, no options, only type, time and
     // ordering sent; the detail shows the comparison of the record.
     void alarmTypesAndOptions()
@@ -497,6 +572,42 @@ private slots:
         for (int i = 0; i < page.Records().size(); ++i) {
             QVERIFY(!cards.contains(page.Card(i)));
             QCOMPARE(page.Card(i)->size(), fresh.Card(i)->size());
+        }
+    }
+
+    // A tab left open makes its first page's cards ahead; the first search
+    // fills those and they come out as cards made at the search do.
+    void cardsMadeAheadMatchNewOnes()
+    {
+        FaceRecordForm ahead;
+        FaceRecordForm direct;
+        for (FaceRecordForm* p : {&ahead, &direct}) {
+            p->resize(1600, 900);
+            p->show();
+            ChooseWeek(*p);
+        }
+        // The search before any turn of the event loop: nothing was made ahead.
+        direct.on_queryBtn_clicked();
+        QCOMPARE(direct.SpareCards(), 0);
+        QTRY_VERIFY(ahead.SpareCards() >= ahead.Paging()->GetPerPageNum());
+        QList<FaceSnapInfoWdt*> made = ahead.findChildren<FaceSnapInfoWdt*>();
+        ahead.on_queryBtn_clicked();
+        QCOMPARE(ahead.Records().size(), direct.Records().size());
+        QCOMPARE(ahead.SpareCards(), 0);
+        for (int i = 0; i < ahead.Records().size(); ++i) {
+            FaceSnapInfoWdt* card = ahead.Card(i);
+            FaceSnapInfoWdt* fresh = direct.Card(i);
+            QVERIFY(made.contains(card));
+            QCOMPARE(card->size(), fresh->size());
+            QCOMPARE(ahead.Table()->rowHeight(i / 5), direct.Table()->rowHeight(i / 5));
+            QCOMPARE(card->RightSide()->isVisibleTo(card), fresh->RightSide()->isVisibleTo(fresh));
+            QCOMPARE(card->SimilarityBadge()->text(), fresh->SimilarityBadge()->text());
+            for (int line = 0; line < 4; ++line) {
+                QCOMPARE(card->Line(line)->text(), fresh->Line(line)->text());
+                QCOMPARE(card->Line(line)->isVisibleTo(card), fresh->Line(line)->isVisibleTo(fresh));
+            }
+            QCOMPARE(card->MaskLabel()->text(), fresh->MaskLabel()->text());
+            QCOMPARE(card->TemperatureLabel()->text(), fresh->TemperatureLabel()->text());
         }
     }
 

@@ -233,6 +233,37 @@ private slots:
     // checked: the leaves go (with their channels), the folders holding
     // folders stay with one message each: the folder and the top node,
     // checked with all below it.
+    // Nested folders and their channels come in one answer however many
+    // folders there are, each node under its own folder.
+    void rebuildReadsTheTreeInOneAnswer()
+    {
+        const long long root = FavRoot();
+        const long long outer = AddFavFolder(root, QStringLiteral("Outer"));
+        const long long inner = AddFavFolder(outer, QStringLiteral("Inner"));
+        const long long deep = AddFavFolder(inner, QStringLiteral("Deep"));
+        const long long side = AddFavFolder(root, QStringLiteral("Side"));
+        QCOMPARE(favSvc()->AvAddChnsByOrg(deep, QSet<long long>{Chn(kDome), Chn(kNvrA)}), 0);
+        QCOMPARE(favSvc()->AvAddChnsByOrg(side, QSet<long long>{Chn(kDome)}), 0);
+        Favourites fav;
+        fav.Settle();
+        SimControl::ClearCallLog();
+        fav.panel.ResetModel();
+        QCOMPARE(int(SimControl::CallLog().size()), 2);
+        QCOMPARE(CallsTo("OrgGetLogicTree"), 1);
+        QCOMPARE(fav.Node(deep)->GetParent(), fav.Node(inner));
+        QCOMPARE(fav.Node(inner)->GetParent(), fav.Node(outer));
+        QCOMPARE(fav.Node(outer)->GetParent(), fav.Node(root));
+        QCOMPARE(fav.Node(side)->GetParent(), fav.Node(root));
+        QSet<qint64> inDeep, inSide;
+        for (const TreeItem* c : fav.Node(deep)->children)
+            inDeep << TreeModel::IdOf(c->bean.id);
+        for (const TreeItem* c : fav.Node(side)->children)
+            inSide << TreeModel::IdOf(c->bean.id);
+        QCOMPARE(inDeep, (QSet<qint64>{Chn(kDome), Chn(kNvrA)}));
+        QCOMPARE(inSide, QSet<qint64>{Chn(kDome)});
+        QCOMPARE(fav.Node(outer)->ChildCount(), 1);
+    }
+
     void deleteKeepsFoldersThatHoldFolders()
     {
         const long long root = FavRoot();
@@ -309,8 +340,7 @@ private slots:
     {
         QTest::addColumn<QString>("op");
         QTest::newRow("root") << QStringLiteral("GetCollectRoot");
-        QTest::newRow("channels") << QStringLiteral("OrgGetLogicChnList");
-        QTest::newRow("sub-folders") << QStringLiteral("OrgGetSubOrgList");
+        QTest::newRow("folders and channels") << QStringLiteral("OrgGetLogicTree");
     }
     void failedReadsAreSaid()
     {

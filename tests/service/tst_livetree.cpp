@@ -10,6 +10,8 @@
 #include <QtTest/QtTest>
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -262,6 +264,68 @@ private slots:
         QCOMPARE(inRoot.size(), size_t(1));
     }
 
+    // The whole favourites tree in one answer holds what the folder by
+    // folder listings hold: every folder below the root, parents first and
+    // siblings in their order, and each folder's channels in theirs.
+    void favouritesTreeInOneAnswer()
+    {
+        long long root = -1;
+        QCOMPARE(treeSvc()->GetCollectRoot(root), 0);
+        auto add = [](long long parent, const char* name) {
+            COrgBean org;
+            org.nOrgType = 3;
+            org.lParentId = parent;
+            org.strOrgName = name;
+            return treeSvc()->AddOrgInfo(org) == 0 ? org.lOrgId : -1;
+        };
+        const long long yard = add(root, "Yard");
+        const long long gate = add(root, "Gate");
+        const long long east = add(yard, "East");
+        const long long deep = add(east, "Deep");
+        QVERIFY(yard > 0 && gate > 0 && east > 0 && deep > 0);
+        QCOMPARE(treeSvc()->AvAddChnsByOrg(root, {TreeChannel(kCounter)}), 0);
+        QCOMPARE(treeSvc()->AvAddChnsByOrg(yard, {TreeChannel(kDome), TreeChannel(kNvrA, 2), TreeChannel(kNvrA, 1)}), 0);
+        QCOMPARE(treeSvc()->AvAddChnsByOrg(deep, {TreeChannel(kDome)}), 0);
+
+        std::list<COrgBean> folders;
+        std::map<long long, std::list<CChannelBean>> channels;
+        QCOMPARE(treeSvc()->OrgGetLogicTree(root, CHN_TYPE_VIDEO, 1, folders, channels), 0);
+        // The same walk folder by folder.
+        std::vector<long long> expected;
+        std::vector<long long> queue{root};
+        for (size_t i = 0; i < queue.size(); ++i) {
+            std::list<CChannelBean> listed;
+            QCOMPARE(treeSvc()->OrgGetLogicChnList(queue[i], CHN_TYPE_VIDEO, 1, listed), 0);
+            std::vector<CHN_ID> want, got;
+            for (const CChannelBean& c : listed)
+                want.push_back(c.lChnId);
+            for (const CChannelBean& c : channels[queue[i]])
+                got.push_back(c.lChnId);
+            QCOMPARE(got, want);
+            std::list<COrgBean> subs;
+            QCOMPARE(treeSvc()->OrgGetSubOrgList(queue[i], subs, 3), 0);
+            for (const COrgBean& o : subs) {
+                expected.push_back(o.lOrgId);
+                queue.push_back(o.lOrgId);
+            }
+        }
+        std::vector<long long> got;
+        for (const COrgBean& o : folders)
+            got.push_back(o.lOrgId);
+        QCOMPARE(got, expected);
+        QCOMPARE(int(got.size()), 4);
+        QCOMPARE(channels[yard].size(), size_t(3));
+        QCOMPARE(channels[deep].size(), size_t(1));
+        QVERIFY(channels[gate].empty());
+        QCOMPARE(folders.back().strOrgName, std::string("Deep"));
+        QCOMPARE(folders.back().lParentId, east);
+        // A folder's subtree alone; an id that is no group is not found.
+        QCOMPARE(treeSvc()->OrgGetLogicTree(east, CHN_TYPE_VIDEO, 1, folders, channels), 0);
+        QCOMPARE(int(folders.size()), 1);
+        QCOMPARE(channels[deep].front().lChnId, TreeChannel(kDome));
+        QCOMPARE(treeSvc()->OrgGetLogicTree(kNvrA, CHN_TYPE_VIDEO, 1, folders, channels), 8);
+    }
+
     // Favourites are their user's: another user (operator or manager) has a
     // tree of their own, and the first user's folders answer as missing to
     // every way of reading or changing them.
@@ -300,6 +364,11 @@ private slots:
         QVERIFY(subs.empty());
 
         QCOMPARE(treeSvc()->OrgGetSubOrgList(adminRoot, subs, 3), 8);
+        std::list<COrgBean> tree;
+        std::map<long long, std::list<CChannelBean>> treeChns;
+        QCOMPARE(treeSvc()->OrgGetLogicTree(adminRoot, CHN_TYPE_VIDEO, 1, tree, treeChns), 8);
+        QCOMPARE(treeSvc()->OrgGetLogicTree(folder.lOrgId, CHN_TYPE_VIDEO, 1, tree, treeChns), 8);
+        QVERIFY(tree.empty() && treeChns.empty());
         std::list<CChannelBean> chns;
         QCOMPARE(treeSvc()->OrgGetLogicChnList(folder.lOrgId, CHN_TYPE_VIDEO, 1, chns), 8);
         COrgBean read;

@@ -14,6 +14,7 @@
 #include <QtTest/QtTest>
 
 #include <functional>
+#include <map>
 #include <sqlite3.h>
 
 namespace {
@@ -197,6 +198,15 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
              return Answer{rc, Describe(l, [](const COrgBean& o) { return Name(o.strOrgName); })};
          }},
         {"OrgGetLogicOrgBean", [lLogicGroup] { COrgBean o; int rc = svc()->OrgGetLogicOrgBean(lLogicGroup, o); return Answer{rc, Name(o.strOrgName)}; }},
+        {"OrgGetLogicTree", [lLogicGroup] {
+             std::list<COrgBean> groups;
+             std::map<long long, std::list<CChannelBean>> chns;
+             int rc = svc()->OrgGetLogicTree(lLogicGroup, CHN_TYPE_VIDEO, 1, groups, chns);
+             QString d = Describe(groups, [](const COrgBean& o) { return Name(o.strOrgName); });
+             for (const auto& g : chns)
+                 d += QStringLiteral(" %1:").arg(g.first) + Describe(g.second, [](const CChannelBean& c) { return Name(c.strChnName); });
+             return Answer{rc, d};
+         }},
         {"OrgGetLogicChnList", [lLogicGroup] { std::list<CChannelBean> l; int rc = svc()->OrgGetLogicChnList(lLogicGroup, CHN_TYPE_VIDEO, 1, l); return Answer{rc, Describe(l, [](const CChannelBean& c) { return Name(c.strChnName); })}; }},
         {"GroupQueryElement", [] { std::list<CGroupBean> l; int rc = svc()->GroupQueryElement(l, 1); return Answer{rc, Describe(l, [](const CGroupBean& g) { return QStringLiteral("%1/%2").arg(Name(g.strName)).arg(g.lstCamera.size()); })}; }},
         {"GroupGetElement", [] { CGroupBean g; int rc = svc()->GroupGetElement(1, g); return Answer{rc, QStringLiteral("%1/%2").arg(Name(g.strName)).arg(g.lstCamera.size())}; }},
@@ -420,6 +430,12 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
         {"AvSearchPassengerFlow", [now] { return CountingRead(now); }},
         {"AvGetTrafficData", [now] { return CountingRead(now); }},
         {"FaceGetBigPicSingle", [site] { CPicFile p; int rc = svc()->FaceGetBigPicSingle(site.lFaceRecord, FACE_IMAGE_SNAPSHOT, p); return Answer{rc, QString::number(p.baData.size())}; }},
+        {"FaceGetRecordPictures", [site] {
+             std::list<CFaceRecordLogInfo> l(1);
+             l.front().lRecordId = site.lFaceRecord;
+             int rc = svc()->FaceGetRecordPictures(l);
+             return Answer{rc, QString::number(l.front().oFacePic.baData.size())};
+         }},
         {"FaceAlarmGetElement", [site] {
              CAlarmQueryCond c;
              c.nPageSize = 16;

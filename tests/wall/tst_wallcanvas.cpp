@@ -13,6 +13,8 @@
 
 #include "wall/canvas/alarmjnwallini.h"
 #include "widgets/pop_info.h"
+#include "core/style_ids.h"
+#include "core/style_sheet.h"
 #include "framework/dragpayload.h"
 #include "framework/treemodel.h"
 
@@ -133,6 +135,43 @@ private slots:
         // The off-line camera's pane says why it shows nothing.
         WallPane* offline = m_scene->GetScreens().last()->GetPanes().front();
         QCOMPARE(offline->GetLabelText(), QStringLiteral("Loading Bay Camera:Camera offline."));
+    }
+
+    // Beneath the windows each physical screen is a cell of its state's
+    // colour in a black frame with its caption; panes that show no text
+    // carry no label of their own.
+    void screensAsPainted()
+    {
+        WallScene* scene = Load(kControlRoom);
+        QImage image(scene->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        scene->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const QColor online(StyleSheet::GetInstance()->GetStyle(STYLE_WALL_CANVAS));
+        const QColor offline(StyleSheet::GetInstance()->GetStyle(STYLE_WALL_SCREEN_OFF));
+        QVERIFY(online != offline);
+        int shownOnline = 0, shownOffline = 0;
+        for (const WallScreenArea& area : scene->GetScreenAreas()) {
+            const QRect cell = scene->ScreenCell(area);
+            const QString caption = scene->ScreenCellCaption(area);
+            const bool on = caption != QStringLiteral("Not Bound") && caption != QStringLiteral("Channel Offline");
+            (on ? shownOnline : shownOffline) += 1;
+            // Away from the drag hint at the top of the canvas.
+            QCOMPARE(QColor(image.pixel(cell.left() + 2, cell.bottom() - 2)), on ? online : offline);
+            // Neighbours share an edge: the left and top ones are each cell's own.
+            for (const QPoint& edge : {QPoint(cell.left(), cell.center().y()), QPoint(cell.left() + 2, cell.top())})
+                QCOMPARE(QColor(image.pixel(edge)), QColor(Qt::black));
+            // The caption: pixels of neither the fill nor the frame along the middle.
+            int text = 0;
+            for (int x = cell.left() + 1; x < cell.right(); ++x) {
+                const QColor c(image.pixel(x, cell.center().y()));
+                text += c != (on ? online : offline) && c != QColor(Qt::black) ? 1 : 0;
+            }
+            QVERIFY2(text > 0, qPrintable(caption));
+        }
+        QVERIFY(shownOnline > 0);
+        for (WallScreen* window : scene->GetScreens())
+            for (WallPane* pane : window->GetPanes())
+                QCOMPARE(pane->findChild<QLabel*>(QStringLiteral("LabWallPane")) != nullptr, !pane->GetLabelText().isEmpty());
     }
 
     void openRefusedThenOpened()

@@ -83,6 +83,17 @@ WallPane::WallPane(WALL_ID lWallId, int nScreenId, int nOperateMode, WallScreen*
     ui->verticalLayout_2 = new QVBoxLayout(ui->frame);
     ui->verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
     ui->verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+    ui->verticalLayout->addWidget(ui->frame);
+
+    RefreshStyle(false);
+}
+
+// A wall holds thousands of panes and most show no text: the label and the
+// area holding it are made with the first text, not with every pane.
+void WallPane::MakeLabel()
+{
+    if (ui->label)
+        return;
     ui->oVideoPlayArea = new QWidget(ui->frame);
     ui->oVideoPlayArea->setObjectName(QStringLiteral("oVideoPlayArea"));
     ui->layout_frame = new QVBoxLayout(ui->oVideoPlayArea);
@@ -102,10 +113,9 @@ WallPane::WallPane(WALL_ID lWallId, int nScreenId, int nOperateMode, WallScreen*
     ui->horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     ui->layout_frame->addLayout(ui->horizontalLayout);
     ui->layout_frame->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    ui->verticalLayout_2->addWidget(ui->oVideoPlayArea);
-    ui->verticalLayout->addWidget(ui->frame);
-
-    RefreshStyle(false);
+    ui->verticalLayout_2->insertWidget(0, ui->oVideoPlayArea);
+    // A preview in progress keeps the pane.
+    ui->oVideoPlayArea->setVisible(!m_pVideoPlay || m_pVideoPlay->isHidden());
 }
 
 WallPane::~WallPane()
@@ -210,6 +220,8 @@ QString WallPane::GetLabelText() const
 // has it all.
 void WallPane::ElideLabel()
 {
+    if (!ui->label)
+        return;
     const QMargins margins = ui->layout_frame->contentsMargins();
     const int room = width() - margins.left() - margins.right() - 2 * ui->frame->frameWidth();
     ui->label->setText(ui->label->fontMetrics().elidedText(m_strLabel, Qt::ElideMiddle, qMax(0, room)));
@@ -230,6 +242,9 @@ void WallPane::ShowResult(int nCode)
     }
     const QString text = nCode == 0 ? name : name + QLatin1Char(':') + TxtErrCode::GetInstance()->GetErrText(nCode);
     m_strLabel = text;
+    if (text.isEmpty() && !ui->label)
+        return;
+    MakeLabel();
     ElideLabel();
     ui->label->setToolTip(PlainText::ToolTip(text));
     ui->label->setVisible(!text.isEmpty());

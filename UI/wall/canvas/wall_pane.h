@@ -168,6 +168,7 @@ protected:
 
 private:
     void ElideLabel();
+    void MakeLabel();
     void CreatePreview();
     void UnbindOnWall();
     void ClearBinding();

@@ -239,7 +239,8 @@ void WallPane::OnPreview()
         return;
     if (!m_pVideoPlay)
         CreatePreview();
-    ui->oVideoPlayArea->hide();
+    if (ui->oVideoPlayArea)
+        ui->oVideoPlayArea->hide();
     ui->verticalLayout_2->addWidget(m_pVideoPlay);
     m_pVideoPlay->SetPreviewMode(PLAY_AREA_WALL_PREVIEW_LIVE, m_oWndInfo.oAudioOut.lAudioOutChnId > 0);
     m_pVideoPlay->show();
@@ -252,7 +253,8 @@ void WallPane::OnHidePreview()
     if (!m_pVideoPlay)
         return;
     ui->verticalLayout_2->removeWidget(m_pVideoPlay);
-    ui->oVideoPlayArea->show();
+    if (ui->oVideoPlayArea)
+        ui->oVideoPlayArea->show();
     m_pVideoPlay->hide();
     emit show_ptz(false);
 }

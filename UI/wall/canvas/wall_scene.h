@@ -310,7 +310,7 @@ private:
     // Panes made at once when a big scene is loaded; each later turn of
     // the event loop makes windows for about kSliceMs.
     static constexpr int kPanesPerSlice = 128;
-    static constexpr int kSliceMs = 40;
+    static constexpr int kSliceMs = 30;
     QList<WallScreen*>& Screens();
     const QList<WallScreen*>& Screens() const;
     WallScreen* MakeScreen(const CVideoWallSceneWndBean& rec);

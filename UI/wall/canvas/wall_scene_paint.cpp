@@ -12,6 +12,7 @@
 #include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QStaticText>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolTip>
 
@@ -126,13 +127,37 @@ void WallScene::DrawScreens(QPainter& painter)
     const QColor online = StyleColor(STYLE_WALL_CANVAS);
     const QColor offline = StyleColor(STYLE_WALL_SCREEN_OFF);
     const QFontMetrics fm = painter.fontMetrics();
+    // A wall of 1296 screens: cells and frames are filled strips (a pen's
+    // lines are drawn pixel by pixel, ten times slower), and each caption is
+    // laid out once per cell width ("Not Bound" and "Channel Offline"
+    // repeat over most of a big wall), not once per cell.
+    const QColor frame(Qt::black);
     for (const WallScreenArea& area : m_lstScreenArea) {
         const QRect cell = ScreenCell(area);
-        painter.setPen(QColor(Qt::black));
-        painter.setBrush(IsScreenOnline(area) ? online : offline);
-        painter.drawRect(cell);
-        painter.setPen(kCaptionColor);
-        painter.drawText(cell, Qt::AlignCenter, ShownScreenCaption(ScreenCellCaption(area), fm, cell));
+        // The fill and the frame a one-pixel pen around it gives.
+        painter.fillRect(cell, IsScreenOnline(area) ? online : offline);
+        painter.fillRect(QRect(cell.left(), cell.top(), cell.width() + 1, 1), frame);
+        painter.fillRect(QRect(cell.left(), cell.bottom() + 1, cell.width() + 1, 1), frame);
+        painter.fillRect(QRect(cell.left(), cell.top(), 1, cell.height() + 1), frame);
+        painter.fillRect(QRect(cell.right() + 1, cell.top(), 1, cell.height() + 1), frame);
+    }
+    painter.setPen(kCaptionColor);
+    QHash<QPair<QString, int>, QStaticText> laidOut;
+    for (const WallScreenArea& area : m_lstScreenArea) {
+        const QRect cell = ScreenCell(area);
+        const QString caption = ScreenCellCaption(area);
+        auto it = laidOut.find(qMakePair(caption, cell.width()));
+        if (it == laidOut.end()) {
+            QStaticText text(ShownScreenCaption(caption, fm, cell));
+            text.setTextFormat(Qt::PlainText);
+            text.setPerformanceHint(QStaticText::AggressiveCaching);
+            text.prepare(painter.transform(), painter.font());
+            it = laidOut.insert(qMakePair(caption, cell.width()), text);
+        }
+        const QSizeF size = it->size();
+        // Centred in the cell as a single line of text is.
+        const QPointF at(cell.x() + (cell.width() - size.width()) / 2.0, cell.y() + (cell.height() - fm.height()) / 2.0);
+        painter.drawStaticText(at, *it);
     }
     painter.restore();
 }
@@ -162,18 +187,13 @@ bool WallScene::event(QEvent* event)
 
 void WallScene::DrawGrid(QPainter& painter)
 {
-    painter.save();
-    painter.setPen(QColor(Qt::black));
+    // One-pixel strips, as the screens' frames are.
+    const QColor line(Qt::black);
     const int w = GetDrawnWidth(), h = GetDrawnHeight();
-    for (int i = 0; i <= m_oWallInfo.nRows; ++i) {
-        const int y = PosToScreenY(i * kWallUnits);
-        painter.drawLine(0, y, w, y);
-    }
-    for (int j = 0; j <= m_oWallInfo.nColumns; ++j) {
-        const int x = PosToScreenX(j * kWallUnits);
-        painter.drawLine(x, 0, x, h);
-    }
-    painter.restore();
+    for (int i = 0; i <= m_oWallInfo.nRows; ++i)
+        painter.fillRect(QRect(0, PosToScreenY(i * kWallUnits), w + 1, 1), line);
+    for (int j = 0; j <= m_oWallInfo.nColumns; ++j)
+        painter.fillRect(QRect(PosToScreenX(j * kWallUnits), 0, 1, h + 1), line);
 }
 
 void WallScene::DrawOutside(QPainter& painter)

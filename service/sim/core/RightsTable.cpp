@@ -335,6 +335,7 @@ const RightRow kRights[] = {
     {"OrgGetDevList",               kAnyKey, kSession},
     {"OrgGetExtChnList",            kAnyKey, kSession},
     {"OrgGetLogicChnList",          kAnyKey, kSession},
+    {"OrgGetLogicTree",             kAnyKey, kSession},
     {"DevGetElement",               kAnyKey, kSession},
     {"DevGetDeviceList",            kAnyKey, kSession},
     {"DevQueryListByType",          kAnyKey, kSession},
@@ -620,6 +621,7 @@ const RightRow kRights[] = {
     // Stored face records: alarm records (23) or pass-through records (24);
     // the body asks for the one of the kind searched.
     {"FaceAlarmGetElement",         kAnyKey, PermEither(USER_PERM_FACE_FIRST + 3, USER_PERM_FACE_LAST)},
+    {"FaceGetRecordPictures",       kAnyKey, PermEither(USER_PERM_FACE_FIRST + 3, USER_PERM_FACE_LAST)},
     {"GetSystemPicture",            kAnyKey, kSession},
     // Stored structured records: the detection-records tab's right (30).
     {"GetFaceRecordByDetail",       kAnyKey, Perm(USER_PERM_MIXED_DETECTION_2)},

@@ -9,6 +9,7 @@
 #include "ChannelRights.h"
 #include "SvcResult.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -120,6 +121,26 @@ bool ReadDevice(sqlite3* pDb, long long lDevId, CDeviceBean& oDev)
     return LoadDevice(pDb, lDevId, oDev) == 0;
 }
 
+namespace {
+
+// Cameras of one model carry the same flags: a listing of thousands of
+// channels (a favourites tree) parses each text once, not once a channel.
+QJsonObject ParsedFlags(const char* szText, int nBytes)
+{
+    thread_local QHash<QByteArray, QJsonObject> parsed;
+    const QByteArray text = QByteArray::fromRawData(szText, nBytes);
+    auto it = parsed.constFind(text);
+    if (it != parsed.constEnd())
+        return *it;
+    if (parsed.size() >= 256)
+        parsed.clear();
+    const QJsonObject flags = QJsonDocument::fromJson(text).object();
+    parsed.insert(QByteArray(szText, nBytes), flags);
+    return flags;
+}
+
+} // namespace
+
 void FillChannel(const Stmt& st, CChannelBean& oChn)
 {
     FillChannel(st, oChn, SessionCameraRights());
@@ -155,7 +176,7 @@ void FillChannel(const Stmt& st, CChannelBean& oChn, const SessionCameraRights& 
     const char* flagText = st.TextData(9, flagBytes);
     QJsonObject flags;
     if (flagBytes > 0 && !(flagBytes == 2 && flagText[0] == '{' && flagText[1] == '}'))
-        flags = QJsonDocument::fromJson(QByteArray::fromRawData(flagText, flagBytes)).object();
+        flags = ParsedFlags(flagText, flagBytes);
     const bool anyFlag = !flags.isEmpty();
     auto flag = [&](const char* key) { return anyFlag && flags.value(QLatin1String(key)).toBool() ? 1 : 0; };
     auto has = [&](const char* key) { return anyFlag && flags.contains(QLatin1String(key)); };

@@ -13,9 +13,12 @@
 #include "FavouriteOwners.h"
 #include "../core/Control.h"
 #include "../core/Store.h"
+#include "../users/Capability.h"
 #include "../users/UserRights.h"
 
 #include <sqlite3.h>
+
+#include <unordered_map>
 
 using namespace Svc;
 
@@ -222,6 +225,92 @@ int CServiceManager::OrgGetLogicChnList(long long lOrgId, tagChannelType eType, 
             listChn.clear();
             return rc;
         }
+        return 0;
+    });
+}
+
+int CServiceManager::OrgGetLogicTree(long long lOrgId, tagChannelType eType, unsigned int nFlag, std::list<COrgBean>& listOrg,
+                                     std::map<long long, std::list<CChannelBean>>& mapChn)
+{
+    Q_UNUSED(nFlag);
+    listOrg.clear();
+    mapChn.clear();
+    return Run("OrgGetLogicTree", [&]() -> int {
+        sqlite3* db = nullptr;
+        if (const int rc = ReadConnection(db))
+            return rc;
+        int kind = -1;
+        if (const int rc = KindOf(db, lOrgId, kind))
+            return rc;
+        if (!IsGroupTree(kind))
+            return SVC_ERR_OBJECT_NOT_FOUND;
+        // The groups below belong to whoever owns the top one.
+        if (const int other = Favourites::CheckOwner(db, lOrgId))
+            return other;
+        const char* const kBelow = "WITH RECURSIVE below(id) AS (SELECT id FROM orgs WHERE parent_id=?1 AND kind=?2"
+                                   " UNION ALL SELECT o.id FROM orgs o JOIN below b ON o.parent_id=b.id WHERE o.kind=?2) ";
+        std::list<COrgBean> orgs;
+        {
+            Stmt st(db, (std::string(kBelow) + "SELECT id, parent_id, kind, name, text2 FROM orgs WHERE id IN below ORDER BY sort, id").c_str());
+            st.Bind(1, lOrgId).Bind(2, kind);
+            // Listed by sort order alone; parents go before their children below.
+            while (st.Step()) {
+                COrgBean org;
+                FillOrg(st, org);
+                orgs.push_back(org);
+            }
+            if (const int rc = st.Finished())
+                return rc;
+        }
+        std::map<long long, std::list<COrgBean>> children;
+        for (COrgBean& org : orgs)
+            children[org.lParentId].push_back(std::move(org));
+        std::list<COrgBean> ordered;
+        std::vector<long long> parents{lOrgId};
+        for (size_t i = 0; i < parents.size(); ++i) {
+            auto it = children.find(parents[i]);
+            if (it == children.end())
+                continue;
+            for (const COrgBean& org : it->second) {
+                ordered.push_back(org);
+                parents.push_back(org.lOrgId);
+            }
+        }
+        // A channel in many folders is read once: its record, then where it is.
+        std::unordered_map<long long, CChannelBean> seen;
+        {
+            Stmt st(db, (std::string(kBelow) + "SELECT " + Devices::kChannelColumns
+                         + " FROM channels c JOIN devices d ON d.id=c.device_id WHERE c.kind=?3 AND c.id IN"
+                           " (SELECT o.channel_id FROM org_channels o WHERE o.org_id=?1 OR o.org_id IN below)")
+                            .c_str());
+            st.Bind(1, lOrgId).Bind(2, kind).Bind(3, static_cast<int>(eType));
+            const SessionCameraRights rights;
+            const auto session = Users::SessionRights();
+            while (st.Step()) {
+                CChannelBean chn;
+                Devices::FillChannel(st, chn, rights);
+                if (eType != CHN_TYPE_VIDEO || Users::SeesCamera(session.get(), chn.lChnId))
+                    seen.emplace(chn.lChnId, chn);
+            }
+            if (const int rc = st.Finished())
+                return rc;
+        }
+        std::map<long long, std::list<CChannelBean>> channels;
+        {
+            Stmt st(db, (std::string(kBelow) + "SELECT o.org_id, o.channel_id FROM org_channels o JOIN channels c ON c.id=o.channel_id"
+                                               " WHERE (o.org_id=?1 OR o.org_id IN below) AND c.kind=?3 ORDER BY o.org_id, o.sort, c.id")
+                            .c_str());
+            st.Bind(1, lOrgId).Bind(2, kind).Bind(3, static_cast<int>(eType));
+            while (st.Step()) {
+                auto it = seen.find(st.Int64(1));
+                if (it != seen.end())
+                    channels[st.Int64(0)].push_back(it->second);
+            }
+            if (const int rc = st.Finished())
+                return rc;
+        }
+        listOrg.swap(ordered);
+        mapChn.swap(channels);
         return 0;
     });
 }

@@ -153,7 +153,7 @@ QByteArray StrangerFace(unsigned long long nSeed, int nIndex)
 const char* const kRecordColumns = "r.id, r.chn_id, r.time, r.kind, r.face_id, r.lib_id, r.similarity, r.temperature, r.mask, r.alarm,"
                                    " COALESCE(c.name, '')";
 
-int Fill(sqlite3* db, const Stmt& st, CFaceRecordLogInfo& rec, bool& bAlarm)
+int Fill(sqlite3* db, const Stmt& st, CFaceRecordLogInfo& rec, bool& bAlarm, bool bPictures = true)
 {
     rec = CFaceRecordLogInfo();
     rec.lRecordId = st.Int64(0);
@@ -173,15 +173,17 @@ int Fill(sqlite3* db, const Stmt& st, CFaceRecordLogInfo& rec, bool& bAlarm)
     // The person's own face when the person is known (also when the face
     // no longer belongs to the libraries compared); a stranger's is drawn.
     if (face > 0) {
-        const int rc = LoadMember(db, face, lib, rec.oFaceInfo);
+        const int rc = LoadMember(db, face, lib, rec.oFaceInfo, bPictures);
         if (rc != 0 && rc != SVC_ERR_OBJECT_NOT_FOUND)
             return rc;
     }
     if (rec.nRecordType != 0)
         rec.oFaceInfo.lLibId = 0;
-    rec.oFacePic.baData = rec.oFaceInfo.oPic.baData.isEmpty()
-                              ? StrangerFace(seed, static_cast<int>(SiteKeys::Hash(seed, kHashStranger, static_cast<uint64_t>(rec.lRecordId)) % kStrangerFaces))
-                              : rec.oFaceInfo.oPic.baData;
+    // Without pictures the face comes later, asked for by the record's id.
+    if (bPictures)
+        rec.oFacePic.baData = rec.oFaceInfo.oPic.baData.isEmpty()
+                                  ? StrangerFace(seed, static_cast<int>(SiteKeys::Hash(seed, kHashStranger, static_cast<uint64_t>(rec.lRecordId)) % kStrangerFaces))
+                                  : rec.oFaceInfo.oPic.baData;
     rec.oFacePic.strFileName = QStringLiteral("face_%1.jpg").arg(rec.lRecordId);
     // A stranger is nobody of a library: only the comparison's picture.
     if (rec.nRecordType != 0 && face <= 0)
@@ -197,7 +199,7 @@ int Fill(sqlite3* db, const Stmt& st, CFaceRecordLogInfo& rec, bool& bAlarm)
     return 0;
 }
 
-int Load(long long lRecordId, CFaceRecordLogInfo& rec, bool& bAlarm)
+int Load(long long lRecordId, CFaceRecordLogInfo& rec, bool& bAlarm, bool bPictures = true)
 {
     sqlite3* db = nullptr;
     if (const int rc = ReadConnection(db))
@@ -206,7 +208,7 @@ int Load(long long lRecordId, CFaceRecordLogInfo& rec, bool& bAlarm)
     st.Bind(1, lRecordId);
     if (!st.Step())
         return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
-    return Fill(db, st, rec, bAlarm);
+    return Fill(db, st, rec, bAlarm, bPictures);
 }
 
 void Deliver(const CFaceRecordLogInfo& rec, bool bAlarm)
@@ -387,10 +389,10 @@ long long RecordLiveFace(long long lChnId, long long lFaceId, int nSimilarity, f
     return id;
 }
 
-int LoadRecord(long long lRecordId, CFaceRecordLogInfo& oRecord)
+int LoadRecord(long long lRecordId, CFaceRecordLogInfo& oRecord, bool bPictures)
 {
     bool alarm = false;
-    return Load(lRecordId, oRecord, alarm);
+    return Load(lRecordId, oRecord, alarm, bPictures);
 }
 
 int SeedRecordHistory(sqlite3* db, unsigned long long nSeed, int nRecords)

@@ -198,7 +198,7 @@ const char* const kFaceColumns =
     " f.props, f.photo_name,"
     " EXISTS(SELECT 1 FROM face_members u JOIN face_task_libs t ON t.lib_id=u.lib_id WHERE u.face_id=f.id)";
 
-int FillFace(sqlite3* db, const Stmt& st, long long lLibId, CFaceInfo& face)
+int FillFace(sqlite3* db, const Stmt& st, long long lLibId, CFaceInfo& face, bool bPhoto = true)
 {
     face = CFaceInfo();
     face.lFaceId = st.Int64(0);
@@ -211,7 +211,8 @@ int FillFace(sqlite3* db, const Stmt& st, long long lLibId, CFaceInfo& face)
     face.strCity = st.Text(6);
     face.nIdType = st.Int(7);
     face.strIdNo = st.Text(8);
-    face.oPic.baData = st.IsNull(9) ? SeededPhoto(st.Int64(10)) : st.Blob(9);
+    if (bPhoto)
+        face.oPic.baData = st.IsNull(9) ? SeededPhoto(st.Int64(10)) : st.Blob(9);
     face.mapProperty = ReadProps(st.Text(11));
     face.oPic.strFileName = st.QText(12);
     if (face.oPic.strFileName.isEmpty())
@@ -293,13 +294,13 @@ void RaiseMembersChanged(const QSet<long long>& libs)
 namespace Svc {
 namespace Faces {
 
-int LoadMember(sqlite3* db, long long lFaceId, long long lLibId, CFaceInfo& face)
+int LoadMember(sqlite3* db, long long lFaceId, long long lLibId, CFaceInfo& face, bool bPhoto)
 {
     Stmt st(db, (std::string("SELECT ") + kFaceColumns + " FROM faces f WHERE f.id=?1").c_str());
     st.Bind(1, lFaceId);
     if (!st.Step())
         return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
-    return FillFace(db, st, lLibId, face);
+    return FillFace(db, st, lLibId, face, bPhoto);
 }
 
 } // namespace Faces

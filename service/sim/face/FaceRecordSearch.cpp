@@ -461,6 +461,12 @@ using namespace Svc;
 int CServiceManager::FaceAlarmGetElement(const CAlarmQueryCond& oCond, const tagFaceRecordType& eType, unsigned int& nTotal,
                                          std::list<CFaceRecordLogInfo>& listRecord)
 {
+    return FaceAlarmGetElement(oCond, eType, nTotal, listRecord, true);
+}
+
+int CServiceManager::FaceAlarmGetElement(const CAlarmQueryCond& oCond, const tagFaceRecordType& eType, unsigned int& nTotal,
+                                         std::list<CFaceRecordLogInfo>& listRecord, bool bPictures)
+{
     return Run("FaceAlarmGetElement", [&]() -> int {
         const int kind = RawEnum(eType);
         if (kind != FACE_RECORD_PASS && kind != FACE_RECORD_ALARM)
@@ -484,7 +490,7 @@ int CServiceManager::FaceAlarmGetElement(const CAlarmQueryCond& oCond, const tag
         std::list<CFaceRecordLogInfo> out;
         for (long long id : ids) {
             CFaceRecordLogInfo rec;
-            if (const int rc = Faces::LoadRecord(id, rec))
+            if (const int rc = Faces::LoadRecord(id, rec, bPictures))
                 return rc == SVC_ERR_OBJECT_NOT_FOUND ? SVC_ERR_DB_OPERATION_FAILED : rc;
             // Lists carry the face; the scene comes with FaceGetBigPicSingle.
             rec.oScenePic.baData = QByteArray();
@@ -492,6 +498,20 @@ int CServiceManager::FaceAlarmGetElement(const CAlarmQueryCond& oCond, const tag
         }
         nTotal = static_cast<unsigned int>(total);
         listRecord.swap(out);
+        return 0;
+    });
+}
+
+int CServiceManager::FaceGetRecordPictures(std::list<CFaceRecordLogInfo>& listRecord)
+{
+    return Run("FaceGetRecordPictures", [&]() -> int {
+        for (CFaceRecordLogInfo& rec : listRecord) {
+            CFaceRecordLogInfo stored;
+            if (const int rc = Faces::LoadRecord(rec.lRecordId, stored))
+                return rc;
+            rec.oFacePic.baData = stored.oFacePic.baData;
+            rec.oFaceInfo.oPic.baData = stored.oFaceInfo.oPic.baData;
+        }
         return 0;
     });
 }

@@ -51,7 +51,8 @@ int LoadLib(sqlite3* db, long long lLibId, CFaceLibInfo& lib);
 
 // One member with its photo and libraries (lLibId as the record names it):
 // 0, 8 or a store code.
-int LoadMember(sqlite3* db, long long lFaceId, long long lLibId, CFaceInfo& face);
+// bPhoto false leaves the photo's bytes out (its name stays).
+int LoadMember(sqlite3* db, long long lFaceId, long long lLibId, CFaceInfo& face, bool bPhoto = true);
 
 // Live face records, made for channels whose windows subscribed to face
 // analysis (smart subscriptions of kind 0). A face seen by a channel is
@@ -69,7 +70,9 @@ const long long kFirstRecordId = 17179869185LL; // 2^34 + 1
 // 2 worn. The record id, or a negative code.
 long long RecordLiveFace(long long lChnId, long long lFaceId, int nSimilarity, float fTemperature, int nMask);
 // A stored record with its face snapshot (not the scene): 0, 8 or 1001.
-int LoadRecord(long long lRecordId, CFaceRecordLogInfo& oRecord);
+// bPictures false leaves out the bytes of the face and of the person's
+// photo, which may have to be drawn first.
+int LoadRecord(long long lRecordId, CFaceRecordLogInfo& oRecord, bool bPictures = true);
 // The scene picture of a record, with the person of its face picture
 // (baFace, may be empty) where the record's box says.
 QByteArray DrawRecordScene(unsigned long long nSeed, long long lRecordId, const QByteArray& baFace);
