@@ -1279,10 +1279,6 @@
         <source>Please select at least one face library.</source>
         <translation>请至少选择一个人脸库。</translation>
     </message>
-    <message>
-        <source>The No. &quot;%1&quot; is already taken in &quot;%2&quot;.</source>
-        <translation>编号“%1”在“%2”中已被占用。</translation>
-    </message>
 </context>
 <context>
     <name>AccessSnapInfoShow</name>
@@ -6131,6 +6127,17 @@
     <message>
         <source>Operation</source>
         <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateText</name>
+    <message>
+        <source>The No. &quot;%1&quot; is already taken in &quot;%2&quot;.</source>
+        <translation>编号“%1”在“%2”中已被占用。</translation>
+    </message>
+    <message>
+        <source>The plate No. &quot;%1&quot; is already taken by another vehicle.</source>
+        <translation>车牌号“%1”已被其他车辆使用。</translation>
     </message>
 </context>
 <context>
@@ -13959,6 +13966,13 @@ Install the client again.</source>
     </message>
 </context>
 <context>
+    <name>TextCheck</name>
+    <message>
+        <source>%1 cannot contain control or text-direction characters (%2).</source>
+        <translation>%1不能包含控制字符或文字方向字符（%2）。</translation>
+    </message>
+</context>
+<context>
     <name>TreePanel</name>
     <message>
         <source>Please select at least one channel.</source>
@@ -19545,24 +19559,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>DuplicateText</name>
-    <message>
-        <source>The No. &quot;%1&quot; is already taken in &quot;%2&quot;.</source>
-        <translation>编号“%1”在“%2”中已被占用。</translation>
-    </message>
-    <message>
-        <source>The plate No. &quot;%1&quot; is already taken by another vehicle.</source>
-        <translation>车牌号“%1”已被其他车辆使用。</translation>
-    </message>
-</context>
-<context>
-    <name>TextCheck</name>
-    <message>
-        <source>%1 cannot contain control or text-direction characters (%2).</source>
-        <translation>%1不能包含控制字符或文字方向字符（%2）。</translation>
     </message>
 </context>
 </TS>
