@@ -474,6 +474,15 @@ struct ThreadConnection
 
 thread_local ThreadConnection t_connection;
 
+// What the Write under way on this thread runs once it has committed.
+struct WriteUnderWay
+{
+    bool bIn = false;
+    unsigned long long nSerial = 0;
+    std::vector<std::function<void()>> done;
+};
+thread_local WriteUnderWay t_write;
+
 } // namespace
 
 int Store::OpenConnections() { return g_openConnections.load(); }
@@ -802,6 +811,20 @@ int Store::Write(const std::function<int(sqlite3*)>& fn)
     std::lock_guard<std::mutex> lock(m_writeMutex);
     if (!Exec(db, "BEGIN IMMEDIATE"))
         return Space::Code(SVC_ERR_DB_OPERATION_FAILED);
+    struct UnderWay
+    {
+        UnderWay()
+        {
+            static std::atomic<unsigned long long> serials{0};
+            t_write.bIn = true;
+            t_write.nSerial = ++serials;
+        }
+        ~UnderWay()
+        {
+            t_write.bIn = false;
+            t_write.done.clear();
+        }
+    } underWay;
     int rc = 0;
     try {
         rc = fn(db);
@@ -817,7 +840,25 @@ int Store::Write(const std::function<int(sqlite3*)>& fn)
         Exec(db, "ROLLBACK");
         return Space::Code(SVC_ERR_DB_OPERATION_FAILED);
     }
+    std::vector<std::function<void()>> done;
+    done.swap(t_write.done);
+    t_write.bIn = false;
+    for (const std::function<void()>& f : done)
+        f();
     return 0;
+}
+
+unsigned long long Store::CurrentWrite()
+{
+    return t_write.bIn ? t_write.nSerial : 0;
+}
+
+bool Store::AfterCommit(std::function<void()> fnDone)
+{
+    if (!t_write.bIn)
+        return false;
+    t_write.done.push_back(std::move(fnDone));
+    return true;
 }
 
 } // namespace Svc
