@@ -5,7 +5,8 @@
 //  - the export of all of them through the page's export thread (pages of
 //    1,000, the shared CSV writer), beside a plain loop that reads every
 //    entry in one statement straight from the store and writes the values
-//    joined by "," with a QFile, which is linear whatever the size (goal:
+//    joined by "," into a file committed as the export's is (written aside,
+//    synced, renamed), which is linear whatever the size (goal:
 //    the same ratio at every size: run it at 10,000, 100,000 and 1,000,000),
 //    with the time per entry of both, the resident memory before and after
 //    (goal: flat) and the longest gap between 10 ms ticks of the GUI thread
@@ -30,6 +31,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
+#include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 
@@ -114,12 +116,13 @@ double DirectSearchMs(unsigned int& nCount)
 }
 
 // The baseline of the export: every entry read in one statement straight
-// from the store, its values joined by "," and written with a plain QFile.
+// from the store, its values joined by "," and written to a file that is
+// committed as the export's is (QSaveFile: written aside, synced, renamed).
 double PlainExportMs(const QString& strPath, unsigned int& nWritten)
 {
     QElapsedTimer t;
     t.start();
-    QFile f(strPath);
+    QSaveFile f(strPath);
     f.open(QIODevice::WriteOnly);
     nWritten = 0;
     Svc::Stmt st(Svc::Store::Instance().Db(),
@@ -142,7 +145,7 @@ double PlainExportMs(const QString& strPath, unsigned int& nWritten)
                 + '\n');
         ++nWritten;
     }
-    f.close();
+    f.commit();
     return t.nsecsElapsed() / 1e6;
 }
 
