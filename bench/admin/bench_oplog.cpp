@@ -7,7 +7,7 @@
 //    entry in one statement straight from the store and writes the values
 //    joined by "," into a file committed as the export's is (written aside,
 //    synced, renamed), which is linear whatever the size (goal:
-//    the same ratio at every size: run it at 10,000, 100,000 and 1,000,000),
+//    within 1.5 x at every size: run it at 10,000, 100,000 and 1,000,000),
 //    with the time per entry of both, the resident memory before and after
 //    (goal: flat) and the longest gap between 10 ms ticks of the GUI thread
 //    meanwhile (goal: under 50 ms).
@@ -224,7 +224,7 @@ int main(int argc, char** argv)
     const double exportMs = t.nsecsElapsed() / 1e6;
     const long long rssAfter = ResidentKb();
     std::printf("export of %u entries: %.0f ms (%.2f us an entry), plain read and write of every entry in one statement %.0f ms"
-                " (%.2f us an entry), ratio %.2f (goal: the same at every size)\n",
+                " (%.2f us an entry), ratio %.2f (goal <= 1.5 at every size)\n",
                 plainRows, exportMs, plainRows ? exportMs * 1000 / plainRows : 0.0, plainMs, plainRows ? plainMs * 1000 / plainRows : 0.0,
                 plainMs > 0 ? exportMs / plainMs : 0.0);
     std::printf("longest gap of the GUI thread during the export: %.1f ms (goal < 50 ms)\n", longestGapMs);
