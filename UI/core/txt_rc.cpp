@@ -104,9 +104,14 @@ void WatchDevices()
         attached = true;
 }
 
+// The base a HeldClockBase of this thread holds: -1 none, else 0 or 1.
+thread_local int t_nHeldDevClock = -1;
+
 // Configuration 201: recording times read on the device's clock.
 bool UseDevClock()
 {
+    if (t_nHeldDevClock >= 0)
+        return t_nHeldDevClock != 0;
     CServiceParam param;
     CServiceManager* svc = Svc();
     return svc && svc->GetSysConfig(SYS_CFG_SERVICE, &param) == 0 && param.nUseDevTime != 0;
@@ -505,4 +510,15 @@ QString TxtRc::GetDevTimeString(qint64 lId, N_TIME_T nTime)
     if (lId == -1 || nTime == 0)
         return QString();
     return ShownTime(lId, nTime, RECORD_SRC_NONE).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+TxtRc::HeldClockBase::HeldClockBase() : m_nOuter(t_nHeldDevClock)
+{
+    if (m_nOuter < 0)
+        t_nHeldDevClock = UseDevClock() ? 1 : 0;
+}
+
+TxtRc::HeldClockBase::~HeldClockBase()
+{
+    t_nHeldDevClock = m_nOuter;
 }

@@ -95,4 +95,19 @@ public:
     // Moves on whenever a device was added, changed or deleted: what was
     // worked out from the devices' clocks before may be different now.
     static quint64 DeviceClocksGeneration();
+
+    // Holds the time base (configuration 201) as read when made for every
+    // conversion above on this thread while it lives: a long run of them
+    // (an export) asks the service once instead of once a time.
+    class HeldClockBase
+    {
+    public:
+        HeldClockBase();
+        ~HeldClockBase();
+        HeldClockBase(const HeldClockBase&) = delete;
+        HeldClockBase& operator=(const HeldClockBase&) = delete;
+
+    private:
+        int m_nOuter;
+    };
 };

@@ -9,6 +9,7 @@
 #include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
+#include "core/txt_rc.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -80,6 +81,8 @@ void SuperExportThread::run()
     if (strFile.isEmpty())
         return;
     const SessionWork::Claim claim(m_nSession);
+    // Every line's time in the base asked once, as the export began.
+    const TxtRc::HeldClockBase base;
     DoExport();
     if (m_pCsv->IsOpen())
         CloseCsv();

@@ -5,8 +5,9 @@
 //  - the export of all of them through the page's export thread (pages of
 //    1,000, the shared CSV writer), beside a plain loop that reads every
 //    entry in one statement straight from the store and writes the values
-//    joined by "," with a QFile, which is linear whatever the size (goal:
-//    the same ratio at every size: run it at 10,000, 100,000 and 1,000,000),
+//    joined by "," into a file committed as the export's is (written aside,
+//    synced, renamed), which is linear whatever the size (goal:
+//    within 1.5 x at every size: run it at 10,000, 100,000 and 1,000,000),
 //    with the time per entry of both, the resident memory before and after
 //    (goal: flat) and the longest gap between 10 ms ticks of the GUI thread
 //    meanwhile (goal: under 50 ms).
@@ -30,6 +31,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
+#include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 
@@ -114,12 +116,13 @@ double DirectSearchMs(unsigned int& nCount)
 }
 
 // The baseline of the export: every entry read in one statement straight
-// from the store, its values joined by "," and written with a plain QFile.
+// from the store, its values joined by "," and written to a file that is
+// committed as the export's is (QSaveFile: written aside, synced, renamed).
 double PlainExportMs(const QString& strPath, unsigned int& nWritten)
 {
     QElapsedTimer t;
     t.start();
-    QFile f(strPath);
+    QSaveFile f(strPath);
     f.open(QIODevice::WriteOnly);
     nWritten = 0;
     Svc::Stmt st(Svc::Store::Instance().Db(),
@@ -142,7 +145,7 @@ double PlainExportMs(const QString& strPath, unsigned int& nWritten)
                 + '\n');
         ++nWritten;
     }
-    f.close();
+    f.commit();
     return t.nsecsElapsed() / 1e6;
 }
 
@@ -221,7 +224,7 @@ int main(int argc, char** argv)
     const double exportMs = t.nsecsElapsed() / 1e6;
     const long long rssAfter = ResidentKb();
     std::printf("export of %u entries: %.0f ms (%.2f us an entry), plain read and write of every entry in one statement %.0f ms"
-                " (%.2f us an entry), ratio %.2f (goal: the same at every size)\n",
+                " (%.2f us an entry), ratio %.2f (goal <= 1.5 at every size)\n",
                 plainRows, exportMs, plainRows ? exportMs * 1000 / plainRows : 0.0, plainMs, plainRows ? plainMs * 1000 / plainRows : 0.0,
                 plainMs > 0 ? exportMs / plainMs : 0.0);
     std::printf("longest gap of the GUI thread during the export: %.1f ms (goal < 50 ms)\n", longestGapMs);

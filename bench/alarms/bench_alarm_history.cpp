@@ -12,6 +12,7 @@
 #include "../benchstats.h"
 #include "alarms/alarmrecord_historyrecordinfo.h"
 #include "core/single_application.h"
+#include "core/txt_rc.h"
 
 #include "core/Store.h"
 
@@ -102,6 +103,8 @@ double PlainExportMs(const CAlarmQueryCond& oCond, const QString& strPath, unsig
     QFile f(strPath);
     f.open(QIODevice::WriteOnly);
     nWritten = 0;
+    // The time base read once, as the export thread does.
+    const TxtRc::HeldClockBase base;
     for (unsigned int start = 0; start < total; start += 200) {
         cond.nStartIndex = static_cast<int>(start);
         cond.nPageSize = 200;
@@ -168,9 +171,8 @@ int main(int argc, char** argv)
     const long long rssBefore = ResidentKb();
     const long long heapBefore = HeapInUseKb();
     AlarmRecordExportThread thread;
-    // The test control keeps a record of every service call (the export
-    // asks the clock setting for each alarm's time): that log is no part
-    // of the client's memory.
+    // The test control keeps a record of every service call (a page's, a
+    // device's clock settings): that log is no part of the client's memory.
     QObject::connect(
         &thread, &SuperExportThread::sig_progress, &thread, [] { SimControl::ClearCallLog(); }, Qt::DirectConnection);
     thread.SetQueryCond(exportCond);

@@ -5,9 +5,10 @@
 // each search form, count included, from the click to the filled grid
 // (goal < 50 ms), beside the plain SQLite count and page of the same
 // search on the same store in the same run. The first click after the
-// records were added is printed apart: its count is SQL's while the
-// service reads its kept counts whole on the side, which is timed too. Run
-// by hand: bench_mixdetection_search [records].
+// records were added is printed apart (goal < 50 ms), with whether its
+// count was SQL's while the service read its kept counts whole on the side
+// (timed too) or the kept copy's. Run by hand:
+// bench_mixdetection_search [records].
 
 #include "../benchsite.h"
 #include "analytics/mixdetectionsearches.h"
@@ -194,10 +195,17 @@ int main(int argc, char** argv)
         first.start();
         forms.person.on_queryBtn_clicked();
         const double firstMs = first.nsecsElapsed() / 1e6;
+        const bool reading = Svc::Structured::KeptCountsLoading();
         while (Svc::Structured::KeptCountsLoading())
             QThread::msleep(2);
-        std::printf("the first search after (person, week): %.1f ms; the service's kept counts read whole %.2f s after it began\n",
-                    firstMs, first.elapsed() / 1000.0);
+        if (reading)
+            std::printf("the first search after (person, week): %.1f ms, counted in SQL; the service's kept counts read whole %.2f s"
+                        " after it began\n",
+                        firstMs, first.elapsed() / 1000.0);
+        else
+            std::printf("the first search after (person, week): %.1f ms, counted from the kept copy (the fill reached it as it"
+                        " committed)\n",
+                        firstMs);
     }
     std::printf("first page of an attribute search (20 cards), count included, median of %d:\n", kRuns);
     Report("person", basePerson, Time(forms.person), 0, " AND gender=2 AND upper_color=4 AND bag=2");

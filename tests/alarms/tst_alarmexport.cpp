@@ -8,6 +8,7 @@
 
 #include "CommonUtil.h"
 #include "SimControl.h"
+#include "SvcConfigIds.h"
 #include "SvcResult.h"
 
 #include <QtCore/QDir>
@@ -129,6 +130,42 @@ private slots:
         for (int i = 2; i < lines.size(); ++i)
             QVERIFY(lines.at(i).left(19) <= lines.at(i - 1).left(19));
         QTRY_VERIFY(notes.texts.contains(QStringLiteral("Export finished.\n") + path));
+    }
+
+    // Each line's time is the alarm's on its device's clock when the
+    // settings say so, and the export asks for that setting once, not once
+    // an alarm.
+    void timesReadTheDeviceClockAskingTheBaseOnce()
+    {
+        CServiceParam base;
+        QCOMPARE(Svc()->GetSysConfig(SYS_CFG_SERVICE, &base), 0);
+        base.nUseDevTime = 1;
+        QCOMPARE(Svc()->SetSysConfig(SYS_CFG_SERVICE, &base), 0);
+        const long long nvr = DeviceId("NVR Building A");
+        QCOMPARE(SimControl::SetDeviceTimeZone(nvr, 8 * 60), 0);
+        QVERIFY(SimControl::WaitIdle(5000));
+        SimControl::SetClock(kExportClock + 3600);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, ChannelId(nvr, 0, 2), 1) > 0);
+        QVERIFY(SimControl::WaitAlarms(5000));
+        AlarmRecordHistoryRecordInfo table;
+        CAlarmQueryCond cond;
+        cond.listItem.emplace_back(5, 3, std::to_string(kExportClock + 1800));
+        table.StartQuery(cond);
+        QCOMPARE(table.Total(), 3u);
+        const QString path = dir.filePath(QStringLiteral("clock.csv"));
+        SimControl::ClearCallLog();
+        QCOMPARE(RunExport(table, path).nResult, int(SuperExportThread::ExportSucceeded));
+        int asked = 0;
+        for (const SimControl::CallRecord& call : SimControl::CallLog())
+            asked += call.strOp == "GetSysConfig" ? 1 : 0;
+        QCOMPARE(asked, 1);
+        const QStringList lines = ExportLines(path);
+        QCOMPARE(lines.size(), 1 + 3);
+        // 10:00 UTC reads 18:00 on the recorder's clock.
+        const QString shown = QDateTime::fromSecsSinceEpoch(kExportClock + 3600 + 8 * 3600, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        for (int i = 1; i < lines.size(); ++i)
+            QCOMPARE(lines.at(i).section(QLatin1Char(','), 0, 0), shown);
     }
 
     void valuesCannotShiftColumnsOrRunAsFormulas()

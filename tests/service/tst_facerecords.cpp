@@ -379,6 +379,72 @@ private slots:
         QCOMPARE(std::vector<long long>(moved.begin() + 1, moved.end()), std::vector<long long>(before.begin(), before.end() - 1));
     }
 
+    // A search by a member's fields read in turn (an export) reads every
+    // match once, as of its first page, several records of one second among
+    // them: a record stored meanwhile is not ahead of it, and deleting
+    // records already read skips none still to come. The total is the
+    // first page's.
+    void memberPagesInTurnReadEveryMatchOnce()
+    {
+        // Three records a second for ten seconds, every second one of the
+        // staff member on either channel, stored out of time order.
+        QList<long long> stored;
+        QCOMPARE(Svc::Store::Instance().Write([&](sqlite3* db) -> int {
+            Svc::Stmt st(db, "INSERT INTO face_records(chn_id, time, kind, alarm, face_id, similarity, temperature, mask)"
+                             " VALUES(?1, ?2, 0, 1, ?3, 90, 3650, 1)");
+            for (int i = 0; i < 30; ++i) {
+                st.Reset();
+                st.Bind(1, i % 2 ? m_ch1 : m_ch2).Bind(2, m_t0 + 100 + (i * 7) % 10).Bind(3, i % 3 == 2 ? 0 : m_staffMember.lFaceId);
+                if (!st.Exec())
+                    return 1;
+            }
+            return 0;
+        }), 0);
+        CAlarmQueryCond c = Cond({m_ch1, m_ch2}, m_t0 + 50, m_t0 + 3600, 1000);
+        c.listItem.push_back(CAlarmQueryCondItem(34, 5, m_staffMember.strName));
+        Close(c);
+        auto page = [&](int nStart, int nCount, unsigned int& nTotal) {
+            c.nStartIndex = nStart;
+            c.nPageSize = nCount;
+            std::list<CFaceRecordLogInfo> list;
+            nTotal = 0;
+            const int rc = rsvc()->FaceAlarmGetElement(c, FACE_RECORD_ALARM, nTotal, list, false);
+            QList<long long> ids;
+            for (const CFaceRecordLogInfo& r : list)
+                ids << r.lRecordId;
+            return rc == 0 ? ids : QList<long long>{-1};
+        };
+        unsigned int total = 0;
+        const QList<long long> all = page(0, 1000, total);
+        QCOMPARE(all.size(), 20);
+        QCOMPARE(total, 20u);
+        QList<long long> paged;
+        for (int start = 0;; start += 3) {
+            unsigned int pageTotal = 0;
+            const QList<long long> part = page(start, 3, pageTotal);
+            QCOMPARE(pageTotal, total);
+            paged << part;
+            if (part.size() < 3)
+                break;
+            if (start == 3) {
+                // A new match, newest of all, and the first two read go.
+                SimControl::SetClock(m_t0 + 500);
+                QVERIFY(SimControl::InjectFaceRecord(m_ch2, m_staffMember.lFaceId, 95, 36.5f, 1) > 0);
+                QCOMPARE(Svc::Store::Instance().Write([&](sqlite3* db) {
+                    Svc::Stmt del(db, "DELETE FROM face_records WHERE id IN (?1, ?2)");
+                    del.Bind(1, all.at(0)).Bind(2, all.at(1));
+                    return del.Exec() ? 0 : 1;
+                }), 0);
+            }
+        }
+        QCOMPARE(paged, all);
+        // A jump counts and reads by its offset, the new record first.
+        unsigned int jumped = 0;
+        const QList<long long> again = page(3, 3, jumped);
+        QCOMPARE(jumped, total - 2 + 1);
+        QCOMPARE(again, all.mid(4, 3));
+    }
+
     void recordsCarryTheirFields()
     {
         CAlarmQueryCond c = Cond({m_ch2}, m_t0, m_t0 + 3600);

@@ -164,6 +164,41 @@ private slots:
         }
     }
 
+    // A worker thread's connection outlives the thread for the next one;
+    // a thread never gets one of a store closed or replaced since.
+    void threadsNeverReadAStoreReplacedSince()
+    {
+        using Svc::Store;
+        auto readOnWorker = [](const char* szKey) {
+            QString value;
+            std::thread([&] {
+                Svc::Stmt st(Store::Instance().Db(), "SELECT value FROM meta WHERE key=?1");
+                st.Bind(1, std::string(szKey));
+                value = st.Step() ? QString::fromStdString(st.Text(0)) : QStringLiteral("none");
+            }).join();
+            return value;
+        };
+        auto mark = [](const char* szValue) {
+            return Store::Instance().Write([&](sqlite3* db) {
+                Svc::Stmt st(db, "INSERT OR REPLACE INTO meta(key, value) VALUES('probe', ?1)");
+                st.Bind(1, std::string(szValue));
+                return st.Exec() ? 0 : 1;
+            });
+        };
+        QCOMPARE(mark("first"), 0);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(readOnWorker("probe"), QStringLiteral("first"));
+        QCOMPARE(mark("second"), 0);
+        QCOMPARE(readOnWorker("probe"), QStringLiteral("second"));
+        // A new store in the same file name: what the workers left is of the old one.
+        QCOMPARE(TestEnv::FreshService(), 0);
+        QCOMPARE(readOnWorker("probe"), QStringLiteral("none"));
+        QCOMPARE(mark("third"), 0);
+        svc()->CleanupService();
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(readOnWorker("probe"), QStringLiteral("third"));
+    }
+
     void schemaStepsApplyOnce()
     {
         const QStringList before = Dump("SELECT module, step FROM schema_migrations ORDER BY module, step");

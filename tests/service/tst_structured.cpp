@@ -379,6 +379,53 @@ private slots:
         check("in a new store");
     }
 
+    // Rows stored after the copy was current reach it as their write
+    // commits, a fill too large to read back among them (no whole read, no
+    // count in SQL); a write that rolled back leaves nothing, and the rows
+    // a later write stores under the same ids count as themselves.
+    void rowsReachTheCountsAsTheirWriteCommits()
+    {
+        auto stored = [](long long nFrom, long long nTo) {
+            Svc::Stmt st(Svc::Store::Instance().Db(),
+                         "SELECT COUNT(*) FROM struct_records WHERE grp=0 AND time>=?1 AND time<=?2 AND gender=2");
+            st.Bind(1, nFrom).Bind(2, nTo);
+            return st.Step() ? st.Int(0) : -1;
+        };
+        const QList<CAlarmQueryCondItem> women{CAlarmQueryCondItem(17, 0, "2")};
+        auto check = [&](const char* szWhen) {
+            const Found f = Search(0, Cond(kT0 - 7 * kDay, kT0, women));
+            QCOMPARE(f.nCode, 0);
+            QVERIFY2(f.nTotal == stored(kT0 - 7 * kDay, kT0),
+                     qPrintable(QStringLiteral("%1: %2 against %3").arg(QLatin1String(szWhen)).arg(f.nTotal).arg(stored(kT0 - 7 * kDay, kT0))));
+        };
+        check("the site's week");
+        // The copy of the site's week may be read whole first.
+        QTRY_VERIFY(!Svc::Structured::KeptCountsLoading());
+        check("the site's week, kept");
+        auto rows = [&](int nGender, int nCount) {
+            std::vector<Svc::Structured::Row> v(static_cast<size_t>(nCount));
+            for (Svc::Structured::Row& r : v) {
+                r.nKind = 0;
+                r.lChnId = m_cam;
+                r.nTime = kT0 - 100;
+                r.a[Svc::Structured::kGender] = nGender;
+            }
+            return v;
+        };
+        std::vector<Svc::Structured::Row> rolledBack = rows(2, 5);
+        QCOMPARE(Svc::Store::Instance().Write([&](sqlite3* db) {
+            return Svc::Structured::StoreRows(db, rolledBack.data(), 5) == 0 ? 1234 : 1;
+        }), 1234);
+        std::vector<Svc::Structured::Row> men = rows(1, 3);
+        QCOMPARE(Svc::Store::Instance().Write([&](sqlite3* db) { return Svc::Structured::StoreRows(db, men.data(), 3); }), 0);
+        QCOMPARE(men.front().lId, rolledBack.front().lId);
+        check("after a write that rolled back and one that took its ids");
+        QCOMPARE(SimControl::FillStructRecords(120000, kT0 - 6 * kDay, kT0 - kDay), 0);
+        QVERIFY(!Svc::Structured::KeptCountsLoading());
+        check("after a fill of more than a search reads back");
+        QVERIFY(!Svc::Structured::KeptCountsLoading());
+    }
+
     void liveObjectsArriveAsEvent104()
     {
         LiveStruct live;

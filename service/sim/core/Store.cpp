@@ -6,6 +6,7 @@
 #include "Paths.h"
 #include "SiteTemplate.h"
 #include "StartupRecord.h"
+#include "TaskPool.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
@@ -462,17 +463,88 @@ void CloseConnection(sqlite3* db)
         --g_openConnections;
 }
 
+// Connections of threads that ended, for the next thread to take: a new
+// connection reads the whole schema at its first statement and starts on a
+// cold page cache with no statement prepared, a few milliseconds that a
+// short-lived worker (an export, a page's read) paid every time.
+struct IdleConnections
+{
+    static const size_t kKept = 4;
+    std::mutex mutex;
+    std::vector<std::pair<sqlite3*, int>> idle; // connection, store generation
+    std::atomic<bool> bRefilling{false};       // a spare is being made
+
+    static IdleConnections& Instance()
+    {
+        static auto* c = new IdleConnections; // used by threads that may outlive static destruction
+        return *c;
+    }
+    void Give(sqlite3* db, int nGeneration)
+    {
+        if (!db)
+            return;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (nGeneration == Store::Instance().Generation() && idle.size() < kKept) {
+                idle.emplace_back(db, nGeneration);
+                return;
+            }
+        }
+        CloseConnection(db);
+    }
+    // A connection of the store of nGeneration, or null; bEmptied: none is left.
+    sqlite3* Take(int nGeneration, bool& bEmptied)
+    {
+        std::vector<sqlite3*> stale;
+        sqlite3* db = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            while (!idle.empty() && !db) {
+                const std::pair<sqlite3*, int> last = idle.back();
+                idle.pop_back();
+                if (last.second == nGeneration)
+                    db = last.first;
+                else
+                    stale.push_back(last.first);
+            }
+            bEmptied = idle.empty();
+        }
+        for (sqlite3* s : stale)
+            CloseConnection(s);
+        return db;
+    }
+    void CloseAll()
+    {
+        std::vector<std::pair<sqlite3*, int>> all;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            all.swap(idle);
+        }
+        for (const auto& c : all)
+            CloseConnection(c.first);
+    }
+};
+
 struct ThreadConnection
 {
     sqlite3* db = nullptr;
     int generation = 0;
     ~ThreadConnection()
     {
-        CloseConnection(db);
+        IdleConnections::Instance().Give(db, generation);
     }
 };
 
 thread_local ThreadConnection t_connection;
+
+// What the Write under way on this thread runs once it has committed.
+struct WriteUnderWay
+{
+    bool bIn = false;
+    unsigned long long nSerial = 0;
+    std::vector<std::function<void()>> done;
+};
+thread_local WriteUnderWay t_write;
 
 } // namespace
 
@@ -761,6 +833,7 @@ void Store::Close()
         CloseConnection(t_connection.db);
         t_connection.db = nullptr;
     }
+    IdleConnections::Instance().CloseAll();
 }
 
 void Store::Destroy()
@@ -786,8 +859,34 @@ sqlite3* Store::Db()
         return t_connection.db;
     if (t_connection.db)
         CloseConnection(t_connection.db);
-    t_connection.db = OpenConnection(nullptr, nullptr);
-    t_connection.generation = m_generation;
+    const int generation = m_generation;
+    IdleConnections& idle = IdleConnections::Instance();
+    bool emptied = false;
+    t_connection.db = idle.Take(generation, emptied);
+    if (!t_connection.db)
+        t_connection.db = OpenConnection(nullptr, nullptr);
+    t_connection.generation = generation;
+    // The next thread finds one ready: made aside with the schema read.
+    if (emptied && !idle.bRefilling.exchange(true)) {
+        static auto* spares = new TaskPool(1); // left to the process, as the store
+        spares->Post([this, generation] {
+            IdleConnections& idle = IdleConnections::Instance();
+            sqlite3* spare = nullptr;
+            {
+                // Only into the store still open: a closed or deleted one
+                // must not be made again as an empty file.
+                std::lock_guard<std::mutex> lock(m_openMutex);
+                if (m_open && m_generation == generation)
+                    spare = OpenConnection(nullptr, nullptr);
+                if (spare) {
+                    Stmt schema(spare, "SELECT COUNT(*) FROM sqlite_master");
+                    schema.Step();
+                }
+            }
+            idle.Give(spare, generation);
+            idle.bRefilling = false;
+        });
+    }
     return t_connection.db;
 }
 
@@ -802,6 +901,20 @@ int Store::Write(const std::function<int(sqlite3*)>& fn)
     std::lock_guard<std::mutex> lock(m_writeMutex);
     if (!Exec(db, "BEGIN IMMEDIATE"))
         return Space::Code(SVC_ERR_DB_OPERATION_FAILED);
+    struct UnderWay
+    {
+        UnderWay()
+        {
+            static std::atomic<unsigned long long> serials{0};
+            t_write.bIn = true;
+            t_write.nSerial = ++serials;
+        }
+        ~UnderWay()
+        {
+            t_write.bIn = false;
+            t_write.done.clear();
+        }
+    } underWay;
     int rc = 0;
     try {
         rc = fn(db);
@@ -817,7 +930,25 @@ int Store::Write(const std::function<int(sqlite3*)>& fn)
         Exec(db, "ROLLBACK");
         return Space::Code(SVC_ERR_DB_OPERATION_FAILED);
     }
+    std::vector<std::function<void()>> done;
+    done.swap(t_write.done);
+    t_write.bIn = false;
+    for (const std::function<void()>& f : done)
+        f();
     return 0;
+}
+
+unsigned long long Store::CurrentWrite()
+{
+    return t_write.bIn ? t_write.nSerial : 0;
+}
+
+bool Store::AfterCommit(std::function<void()> fnDone)
+{
+    if (!t_write.bIn)
+        return false;
+    t_write.done.push_back(std::move(fnDone));
+    return true;
 }
 
 } // namespace Svc

@@ -160,6 +160,12 @@ public:
     // anything else rolls back and is returned. A failed commit answers 1001,
     // and a 1001 whose cause was space answers 2075 (Space::Code).
     int Write(const std::function<int(sqlite3*)>& fn);
+    // Inside a Write's fn: runs fnDone once that write has committed, on its
+    // thread and still inside it (writes stay in their order), and never
+    // if it rolls back; false (and nothing kept) outside a Write.
+    static bool AfterCommit(std::function<void()> fnDone);
+    // A number of the Write under way on this thread, new for each; 0 outside one.
+    static unsigned long long CurrentWrite();
 
     // Plain statement on this thread's connection (no transaction of its own).
     static bool Exec(sqlite3* pDb, const char* szSql);

@@ -35,6 +35,7 @@
 #include "../core/Service.h"
 #include "../core/Control.h"
 #include "../config/ShownRange.h"
+#include "../core/PageMarks.h"
 #include "../core/SpanCounts.h"
 #include "../core/Store.h"
 
@@ -352,6 +353,12 @@ OrderedIds& Ordered()
 
 const size_t kMaxKeptIds = 2000000;
 
+PageMarks& MemberMarks()
+{
+    static PageMarks marks;
+    return marks;
+}
+
 int PageIds(sqlite3* db, const CAlarmQueryCond& oCond, const RecordQuery& q, int nKind, int nStart, int nCount, long long& nTotal,
             std::vector<long long>& ids)
 {
@@ -361,7 +368,42 @@ int PageIds(sqlite3* db, const CAlarmQueryCond& oCond, const RecordQuery& q, int
         for (size_t i = static_cast<size_t>(nStart); i < all.size() && i < static_cast<size_t>(nStart) + static_cast<size_t>(nCount); ++i)
             ids.push_back(all[i]);
     };
-    if (nStart >= kMergedDepth && !q.bMember) {
+    if (q.bMember) {
+        // Member filters join every record's member, so nothing is kept of
+        // them; a page that follows the one read last (an export's next)
+        // seeks below that page's last record and takes the total counted
+        // then, instead of counting and walking an offset for every page.
+        const std::string search = Key(q, nKind) + '/' + std::to_string(nCount);
+        PageMark mark;
+        const bool follows = MemberMarks().Find(search, nStart, mark);
+        if (follows)
+            nTotal = mark.nTotal;
+        else if (const int rc = CountMatches(db, oCond, nKind, q, nTotal))
+            return rc;
+        const int next = static_cast<int>(q.args.size() + q.channels.size()) + 1;
+        std::string sql = "SELECT r.id, r.time" + q.From() + q.strWhere + q.InChannels();
+        if (follows)
+            sql += " AND r.time<=?" + std::to_string(next) + " AND (r.time<?" + std::to_string(next) + " OR r.id<?"
+                   + std::to_string(next + 1) + ")";
+        sql += order + " LIMIT " + std::to_string(nCount) + (follows ? std::string() : " OFFSET " + std::to_string(nStart));
+        Stmt page(db, sql.c_str());
+        q.BindAll(page);
+        if (follows)
+            page.Bind(next, mark.nKey1).Bind(next + 1, mark.nKey2);
+        PageMark last;
+        last.nTotal = nTotal;
+        while (page.Step()) {
+            ids.push_back(page.Int64(0));
+            last.nKey1 = page.Int64(1);
+            last.nKey2 = ids.back();
+        }
+        if (const int rc = page.Finished())
+            return rc;
+        last.nNext = ids.size() == static_cast<size_t>(nCount) ? static_cast<long long>(nStart) + nCount : -1;
+        MemberMarks().Keep(search, nStart, last);
+        return 0;
+    }
+    if (nStart >= kMergedDepth) {
         // Deeper pages (an export turns them all) come from one ordered list
         // instead of an offset walked again for every page.
         Stmt max(db, "SELECT COALESCE(MAX(id), 0) FROM face_records");
@@ -422,7 +464,7 @@ int PageIds(sqlite3* db, const CAlarmQueryCond& oCond, const RecordQuery& q, int
     }
     if (const int rc = CountMatches(db, oCond, nKind, q, nTotal))
         return rc;
-    if (q.channels.size() < 2 || q.bMember) {
+    if (q.channels.size() < 2) {
         Stmt page(db, ("SELECT r.id" + q.From() + q.strWhere + q.InChannels() + order + " LIMIT " + std::to_string(nCount)
                        + " OFFSET " + std::to_string(nStart))
                           .c_str());

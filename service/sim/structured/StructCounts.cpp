@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -90,6 +91,35 @@ int StoredNextId(sqlite3* db, long long& lNext)
     return rc == SQLITE_ROW || rc == SQLITE_DONE ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
 }
 
+// One stored row into added, its channel into k's table.
+void AddRow(Kept& k, int nGroup, long long nTime, long long lChnId, const long long* pAttrs, std::vector<Entry> (&added)[kGroups])
+{
+    if (nGroup < 0 || nGroup >= kGroups)
+        return;
+    Group& g = k.groups[nGroup];
+    if (nTime < 0 || nTime > static_cast<long long>(std::numeric_limits<uint32_t>::max()))
+        g.bBroken = true;
+    Entry e{};
+    e.nTime = static_cast<uint32_t>(std::max(0LL, std::min<long long>(nTime, std::numeric_limits<uint32_t>::max())));
+    auto it = k.channelIndex.find(lChnId);
+    if (it == k.channelIndex.end()) {
+        if (k.channels.size() > std::numeric_limits<uint16_t>::max()) {
+            k.bTooManyChannels = true;
+            return;
+        }
+        it = k.channelIndex.emplace(lChnId, static_cast<uint16_t>(k.channels.size())).first;
+        k.channels.push_back(lChnId);
+    }
+    e.nChannel = it->second;
+    for (int i = 0; i < kAttrCount; ++i) {
+        const long long v = pAttrs[i];
+        if (v < 0 || v > 255)
+            g.nInexact |= 1u << i;
+        e.a[i] = static_cast<uint8_t>(v < 0 || v > 255 ? 0 : v);
+    }
+    added[nGroup].push_back(e);
+}
+
 // Reads the rows of ids in [lFrom, lTo) into k, per group in the order the
 // statement gives them (bById: through the id index; else one pass over
 // the table, in group and time order).
@@ -103,34 +133,11 @@ int ReadRows(sqlite3* db, long long lFrom, long long lTo, bool bById, Kept& k, s
     sqlite3_bind_int64(st, 1, lFrom);
     sqlite3_bind_int64(st, 2, lTo);
     int rc = SQLITE_OK;
+    long long attrs[kAttrCount];
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        const int grp = sqlite3_column_int(st, 0);
-        if (grp < 0 || grp >= kGroups)
-            continue;
-        Group& g = k.groups[grp];
-        const long long t = sqlite3_column_int64(st, 1);
-        if (t < 0 || t > static_cast<long long>(std::numeric_limits<uint32_t>::max()))
-            g.bBroken = true;
-        Entry e{};
-        e.nTime = static_cast<uint32_t>(std::max(0LL, std::min<long long>(t, std::numeric_limits<uint32_t>::max())));
-        const long long chn = sqlite3_column_int64(st, 2);
-        auto it = k.channelIndex.find(chn);
-        if (it == k.channelIndex.end()) {
-            if (k.channels.size() > std::numeric_limits<uint16_t>::max()) {
-                k.bTooManyChannels = true;
-                continue;
-            }
-            it = k.channelIndex.emplace(chn, static_cast<uint16_t>(k.channels.size())).first;
-            k.channels.push_back(chn);
-        }
-        e.nChannel = it->second;
-        for (int i = 0; i < kAttrCount; ++i) {
-            const long long v = sqlite3_column_int64(st, 3 + i);
-            if (v < 0 || v > 255)
-                g.nInexact |= 1u << i;
-            e.a[i] = static_cast<uint8_t>(v < 0 || v > 255 ? 0 : v);
-        }
-        added[grp].push_back(e);
+        for (int i = 0; i < kAttrCount; ++i)
+            attrs[i] = sqlite3_column_int64(st, 3 + i);
+        AddRow(k, sqlite3_column_int(st, 0), sqlite3_column_int64(st, 1), sqlite3_column_int64(st, 2), attrs, added);
     }
     sqlite3_finalize(st);
     return rc == SQLITE_DONE ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
@@ -138,13 +145,9 @@ int ReadRows(sqlite3* db, long long lFrom, long long lTo, bool bById, Kept& k, s
 
 bool Earlier(const Entry& x, const Entry& y) { return x.nTime < y.nTime; }
 
-// Reads the rows of ids in [k.nNextId, lNext) into k and keeps each group in
-// time order.
-int CatchUp(sqlite3* db, long long lNext, bool bById, Kept& k)
+// Adds the rows to k's groups, keeping each in time order.
+void Merge(Kept& k, std::vector<Entry> (&added)[kGroups])
 {
-    std::vector<Entry> added[kGroups];
-    if (const int rc = ReadRows(db, k.nNextId, lNext, bById, k, added))
-        return rc;
     for (int grp = 0; grp < kGroups; ++grp) {
         std::vector<Entry>& v = k.groups[grp].entries;
         std::vector<Entry>& a = added[grp];
@@ -156,8 +159,70 @@ int CatchUp(sqlite3* db, long long lNext, bool bById, Kept& k)
         if (old > 0 && old < v.size() && Earlier(v[old], v[old - 1]))
             std::inplace_merge(v.begin(), v.begin() + static_cast<long>(old), v.end(), Earlier);
     }
+}
+
+// Reads the rows of ids in [k.nNextId, lNext) into k.
+int CatchUp(sqlite3* db, long long lNext, bool bById, Kept& k)
+{
+    std::vector<Entry> added[kGroups];
+    if (const int rc = ReadRows(db, k.nNextId, lNext, bById, k, added))
+        return rc;
+    Merge(k, added);
     k.nNextId = lNext;
     return 0;
+}
+
+// The rows a write stores, as it stores them: handed to the copy once that
+// write has committed, so that a bulk fill is counted without reading it
+// back (which took seconds at a million rows, while every count was SQL's).
+struct Stored
+{
+    unsigned long long nWrite = 0; // Store::CurrentWrite of the write
+    int nGeneration = 0;
+    long long lFirst = 0; // ids [lFirst, lNext), in the order stored
+    long long lNext = 0;
+    bool bBroken = false; // rows not in one run of ids: left to the reads
+    Kept part;            // its groups' flags and its own channel table
+    std::vector<Entry> added[kGroups];
+};
+
+// The write's own part; the write's commit callback holds it, so that it
+// goes with a write that rolled back.
+thread_local std::weak_ptr<Stored> t_stored;
+
+void TakeStored(Stored& w)
+{
+    State& s = TheState();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    // Only rows that follow the copy's exactly; a copy read whole meanwhile
+    // or one behind reads them from the store as before.
+    Kept& k = s.kept;
+    if (w.bBroken || s.bLoading || w.nGeneration != Store::Instance().Generation() || k.nGeneration != w.nGeneration
+        || k.nNextId != w.lFirst || w.lNext <= w.lFirst)
+        return;
+    std::vector<uint16_t> index(w.part.channels.size());
+    for (size_t i = 0; i < w.part.channels.size(); ++i) {
+        const long long chn = w.part.channels[i];
+        auto it = k.channelIndex.find(chn);
+        if (it == k.channelIndex.end()) {
+            if (k.channels.size() > std::numeric_limits<uint16_t>::max()) {
+                k.bTooManyChannels = true;
+                break;
+            }
+            it = k.channelIndex.emplace(chn, static_cast<uint16_t>(k.channels.size())).first;
+            k.channels.push_back(chn);
+        }
+        index[i] = it->second;
+    }
+    k.bTooManyChannels = k.bTooManyChannels || w.part.bTooManyChannels;
+    for (int grp = 0; grp < kGroups; ++grp) {
+        k.groups[grp].bBroken = k.groups[grp].bBroken || w.part.groups[grp].bBroken;
+        k.groups[grp].nInexact |= w.part.groups[grp].nInexact;
+        for (Entry& e : w.added[grp])
+            e.nChannel = index[e.nChannel];
+    }
+    Merge(k, w.added);
+    k.nNextId = w.lNext;
 }
 
 // A whole copy of the store of generation nGeneration, read on the pool
@@ -292,6 +357,37 @@ int CountKept(sqlite3* db, const CountAsk& ask, long long& nCount)
     }
     nCount = n;
     return 0;
+}
+
+void NoteStored(long long lId, int nGroup, long long nTime, long long lChnId, const int* pAttrs)
+{
+    const unsigned long long write = Store::CurrentWrite();
+    if (write == 0)
+        return;
+    std::shared_ptr<Stored> held = t_stored.lock();
+    if (!held || held->nWrite != write) {
+        held = std::make_shared<Stored>();
+        if (!Store::AfterCommit([held]() { TakeStored(*held); }))
+            return;
+        held->nWrite = write;
+        held->nGeneration = Store::Instance().Generation();
+        held->lFirst = held->lNext = lId;
+        t_stored = held;
+    }
+    Stored& w = *held;
+    if (w.bBroken)
+        return;
+    if (lId != w.lNext) {
+        w.bBroken = true;
+        for (std::vector<Entry>& v : w.added)
+            std::vector<Entry>().swap(v);
+        return;
+    }
+    long long attrs[kAttrCount];
+    for (int i = 0; i < kAttrCount; ++i)
+        attrs[i] = pAttrs[i];
+    AddRow(w.part, nGroup, nTime, lChnId, attrs, w.added);
+    w.lNext = lId + 1;
 }
 
 bool KeptCountsLoading()

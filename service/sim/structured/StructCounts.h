@@ -10,7 +10,9 @@
 // (a reset, a reopened file) starts the copy afresh. Where that means more
 // rows than a user should wait for (a large store's first search, a bulk
 // fill), the copy is read whole on a thread of its own and the counts are
-// SQL's until it is in. One lock guards the copy; a count holds it while
+// SQL's until it is in. Rows stored through the service's writes are handed
+// to the copy as each write commits, so that a bulk fill after the copy is
+// current is counted without a read at all. One lock guards the copy; a count holds it while
 // it walks the range.
 #include <string>
 #include <utility>
@@ -39,6 +41,10 @@ const int kNotKept = -1;
 // Counts the records the ask selects: 0 with nCount, kNotKept, or a store
 // error code.
 int CountKept(sqlite3* db, const CountAsk& ask, long long& nCount);
+
+// A row StoreRows stored inside a Store::Write: the copy takes it once the
+// write has committed, if the copy had every row before it.
+void NoteStored(long long lId, int nGroup, long long nTime, long long lChnId, const int* pAttrs);
 
 // Whether a whole copy is being read on the pool (a new store, or many
 // rows added at once); counts meanwhile are SQL's. For tests.

@@ -1,6 +1,7 @@
 // Structured records: how one is drawn from the seed, stored, seeded for the
 // site's last days, made live for subscribed windows and delivered as event 104.
 #include "Structured.h"
+#include "StructCounts.h"
 
 #include "Beans.h"
 #include "SimControl.h"
@@ -213,6 +214,7 @@ int StoreRows(sqlite3* db, Row* pRows, int nCount)
             st.Bind(i + 9, r.a[i]);
         if (!st.Exec())
             return SVC_ERR_DB_OPERATION_FAILED;
+        NoteStored(r.lId, GroupOf(r.nKind), r.nTime, r.lChnId, r.a);
     }
     return SaveNextId(db, next);
 }
