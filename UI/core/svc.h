@@ -34,7 +34,15 @@ inline DEV_ID SvcDeviceOfChannel(CHN_ID lChnId)
 // Shows the text of a failed call's code as an error note. GUI thread only.
 void ShowSvcError(int nCode);
 
-// A call's code the page keeps from the user on purpose: its note says only
-// that the call failed, or the page waits for the service's event instead.
-// Written out, so that a code dropped by mistake stands apart from these.
-inline void SvcCodeNotShown(int /*nCode*/) {}
+// Why a call's code is kept from the user, in the words the house uses:
+//   Teardown  attach/detach or release while a page or window goes away
+//   Cleanup   best-effort clean-up after the real work has been told about
+//   Replaced  a value the next event or read replaces (polls, status)
+//   Event     the page waits for the service's event, which tells the outcome
+//   Noted     the page's own note says the call failed, without the code
+enum class SvcWhy { Teardown, Cleanup, Replaced, Event, Noted };
+
+// A call's code the page keeps from the user on purpose. Written out with
+// its reason, so that a code dropped by mistake ([[nodiscard]] stops the
+// build) stands apart from these.
+inline void SvcCodeNotShown(int /*nCode*/, SvcWhy /*eWhy*/) {}

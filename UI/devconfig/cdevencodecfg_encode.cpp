@@ -522,7 +522,7 @@ void CDevEncodeCfg::SaveEncodeInfo()
     CollectStreamInfo();
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->DevSetEncodeInfo(m_lChnId, m_oStreams) : kSvcMissing;
-    SvcCodeNotShown(rc);
+    SvcCodeNotShown(rc, SvcWhy::Noted);
     if (rc != 0)
         ShowError(tr("Configuration Failed."));
     else

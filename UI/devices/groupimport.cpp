@@ -340,7 +340,7 @@ void GroupImport::ImportCameras(const std::list<long long>& listCameraId)
     if (rc == 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Imported successfully.")));
     } else {
-        SvcCodeNotShown(rc);
+        SvcCodeNotShown(rc, SvcWhy::Noted);
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Import failed.")));
     }
 }

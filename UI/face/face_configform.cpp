@@ -373,5 +373,5 @@ void FaceConfigForm::OnClickDelete()
     std::list<CBatchTaskResult> entries{CBatchTaskResult(task, 0)};
     // The table changes with the service's event.
     if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->FaceDeleteTaskInfoList(SelectedChannel(), entries));
+        SvcCodeNotShown(svc->FaceDeleteTaskInfoList(SelectedChannel(), entries), SvcWhy::Event);
 }

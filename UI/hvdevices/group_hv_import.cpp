@@ -482,7 +482,7 @@ void GroupHvImport::ImportChannels(const QSet<CHN_ID>& setChn)
         return;
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AvAddChnsByOrg(id, setChn) : kSvcMissing;
-    SvcCodeNotShown(rc);
+    SvcCodeNotShown(rc, SvcWhy::Noted);
     PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, rc == 0 ? tr("Imported successfully.") : tr("Import failed.")));
 }
 

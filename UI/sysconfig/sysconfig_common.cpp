@@ -31,7 +31,7 @@ bool RestoreRecord(int nId, const std::function<void()>& fnReload)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->ResetSysConfig(nId) : kSvcMissing;
     if (rc != 0) {
-        SvcCodeNotShown(rc);
+        SvcCodeNotShown(rc, SvcWhy::Noted);
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, FailedText()));
         return false;
     }

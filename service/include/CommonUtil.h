@@ -50,7 +50,7 @@ public:
     // Empty when the stored text is damaged or was written by another installation.
     static std::string ClearTextDecrypt(const std::string& strStored); // @none std::string()
     // 0 and the plain text, or non-zero (and an empty text) when it cannot be read.
-    static int ClearTextDecrypt(const std::string& strStored, std::string& strPlain); // @none 4
+    [[nodiscard]] static int ClearTextDecrypt(const std::string& strStored, std::string& strPlain); // @none 4
     // Stored form of a user password for UserAddElement / UserModifyElement, and back.
     static std::string Encrypt(const std::string& strPlain); // @none std::string()
     static std::string Decrypt(const std::string& strStored); // @none std::string()

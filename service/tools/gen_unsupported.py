@@ -81,10 +81,14 @@ def declarations(header):
         if not d:
             sys.exit('cannot read declaration: ' + stmt)
         ret, name = d.group('ret').strip(), d.group('name')
+        # Attributes belong to the declaration, not to the type the
+        # definition repeats.
+        ret = re.sub(r'\[\[[^\]]*\]\]\s*', '', ret).strip()
         if ret.startswith('virtual'):
             sys.exit('operations are not virtual: ' + stmt)
         if ret.startswith('static '):
             ret = ret[len('static '):].strip()
+        ret = re.sub(r'\[\[[^\]]*\]\]\s*', '', ret).strip()
         params = [strip_default(p) for p in split_top(d.group('params'))]
         yield ret, name, params, d.group('const'), note, stmt
 

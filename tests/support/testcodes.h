@@ -1,0 +1,22 @@
+#pragma once
+// Service codes in tests. A test that sets up state checks each code it
+// depends on, and says so when it does not depend on one:
+//
+//   SVC_VERIFY(svc->UserAddElement(user));          // set-up: must succeed
+//   CodeNotChecked(svc->DetachServiceEvent(&o, g)); // teardown: any answer
+//
+// SVC_VERIFY prints the code's number with the call, so a failing set-up
+// says which call refused and how.
+
+#include <QtTest/QtTest>
+
+#define SVC_VERIFY(call)                                                            \
+    do {                                                                            \
+        const int svcVerifyCode_ = (call);                                          \
+        QVERIFY2(svcVerifyCode_ == 0,                                               \
+                 qPrintable(QStringLiteral("%1 answered %2").arg(QStringLiteral(#call)).arg(svcVerifyCode_))); \
+    } while (false)
+
+// A code the test does not depend on: the call is part of the scene, not
+// what the test checks.
+inline void CodeNotChecked(int /*nCode*/) {}
