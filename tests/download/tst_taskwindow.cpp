@@ -2,6 +2,7 @@
 #include "testenv.h"
 #include "testmain.h"
 #include "testwait.h"
+#include "testzone.h"
 #include "desktopfixture.h"
 
 #include "widgets/pop_info.h"
@@ -377,14 +378,22 @@ private slots:
     // reports ask the service nothing.
     void paintingAsksTheServiceNothing()
     {
+        // The expected texts: a camera at UTC+8 read on a UTC machine.
+        const TestZone::Scope zone("UTC");
         TaskWindow window;
         for (int id = 1; id <= 30; ++id)
             Report(window, Task(id, 3));
         QTRY_COMPARE(window.Tasks().size(), 30);
+        const QMap<int, QPair<QString, QString>> shown = {
+            {1, {QStringLiteral("2025-12-15 04:01:00"), QStringLiteral("2025-12-15 04:02:00")}},
+            {30, {QStringLiteral("2025-12-15 04:30:00"), QStringLiteral("2025-12-15 04:31:00")}},
+        };
         for (const DownloadTaskItem& item : window.Tasks()) {
-            QCOMPARE(item.strStartTime, TxtRc::GetDevTimeString(item.task.lChnId, item.task.nStartTime));
-            QCOMPARE(item.strEndTime, TxtRc::GetDevTimeString(item.task.lChnId, item.task.nEndTime));
-            QVERIFY(!item.strStartTime.isEmpty());
+            QVERIFY(!item.strStartTime.isEmpty() && !item.strEndTime.isEmpty());
+            if (shown.contains(item.task.nTaskId)) {
+                QCOMPARE(item.strStartTime, shown.value(item.task.nTaskId).first);
+                QCOMPARE(item.strEndTime, shown.value(item.task.nTaskId).second);
+            }
         }
         window.slotSwitchWindows(window.StateList()->item(1));
         window.show();
@@ -402,9 +411,9 @@ private slots:
         moved.nStartTime += 3600;
         moved.nEndTime += 7200;
         Report(window, moved);
-        const QString start = TxtRc::GetDevTimeString(moved.lChnId, moved.nStartTime);
+        const QString start = QStringLiteral("2025-12-15 05:07:00");
         QTRY_COMPARE(window.Tasks().at(30 - 7).strStartTime, start);
-        QCOMPARE(window.Tasks().at(30 - 7).strEndTime, TxtRc::GetDevTimeString(moved.lChnId, moved.nEndTime));
+        QCOMPARE(window.Tasks().at(30 - 7).strEndTime, QStringLiteral("2025-12-15 06:08:00"));
         for (const DownloadTaskItem& item : window.Shown())
             if (item.task.nTaskId == 7)
                 QCOMPARE(item.strStartTime, start);

@@ -181,6 +181,8 @@ private slots:
     // Rows by channel; presses play and show copies; selection and removal.
     void lockList()
     {
+        // The expected texts: a camera at UTC+8 read on a UTC machine.
+        const TestZone::Scope zone("UTC");
         PlaybackLockFile list;
         const CHN_ID other = LkChn(2, 1);
         std::map<CHN_ID, RECORDLOCK_LIST> locks;
@@ -193,8 +195,7 @@ private slots:
         TreeItem* first = model->Root()->children.at(0);
         QCOMPARE(first->children.size(), 2);
         QVERIFY(!model->Root()->children.at(1)->HasChild()); // an empty list keeps its channel row
-        QCOMPARE(first->children.at(1)->bean.name,
-                 TxtRc::GetDevTimeString(m_chn, 3000) + QLatin1Char('~') + TxtRc::GetDevTimeString(m_chn, 4000));
+        QCOMPARE(first->children.at(1)->bean.name, QStringLiteral("1969-12-31 16:50:00~1969-12-31 17:06:40"));
 
         QList<CRecordBean> played;
         QList<std::string> shown;

@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "testzone.h"
 
 #include "framework/mymessagbox.h"
 #include "framework/treemodel.h"
@@ -62,6 +63,7 @@ private slots:
 
     void rowsFollowTheMap()
     {
+        const TestZone::Scope zone("Asia/Shanghai"); // a row reads its picture's time on this machine's clock
         PlaybackPictureView view;
         const CHN_ID a = PicChn(1, 1), b = PicChn(1, 2), empty = PicChn(1, 3), unknown = PicChn(999, 1);
         std::map<CHN_ID, SNAP_LIST> map;
@@ -77,7 +79,7 @@ private slots:
         QCOMPARE(TreeModel::IdOf(model->Root()->children.at(1)->bean.id), b);
         TreeItem* rowsB = model->Root()->children.at(1);
         QCOMPARE(PicRows(view, rowsB), (QList<QPair<CHN_ID, int>>{{b, 0}, {b, 1}}));
-        QCOMPARE(rowsB->children.at(0)->bean.name, QString::fromStdString(CCommonUtil::GetLocalTimeString(3000)));
+        QCOMPARE(rowsB->children.at(0)->bean.name, QStringLiteral("1970-01-01 08:50:00"));
 
         // Only an empty channel: an empty tree.
         view.SetPictureMap({{empty, SNAP_LIST()}});

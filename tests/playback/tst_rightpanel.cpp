@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(channels.size(), 1);
         const QList<TreeItem*> files = Rows(view.GetModel(), channels.first());
         QCOMPARE(files.size(), 2);
-        QCOMPARE(files.first()->bean.name, TxtRc::GetRecordTimeText(device.front()));
+        QCOMPARE(files.first()->bean.name, QStringLiteral("2026/03/10  00:00:00~2026/03/10  01:00:00"));
         QCOMPARE(files.first()->icon, PlaybackFileView::GetRecordSrcIcon(RECORD_SRC_DEVICE));
     }
 
@@ -231,7 +231,7 @@ private slots:
         const QList<TreeItem*> rows = Rows(view.GetModel(), Rows(view.GetModel()).first());
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0)->bean.name, QStringLiteral("inside"));
-        QCOMPARE(rows.at(0)->bean.extraTexts.value(0), TxtRc::GetDevTimeString(m_chn, m_dayBegin + 1));
+        QCOMPARE(rows.at(0)->bean.extraTexts.value(0), QStringLiteral("2026-03-10 00:00:01"));
     }
 
     // Playing a tag as a clip highlights it; tags all outside the day leave an
@@ -406,7 +406,7 @@ private slots:
         panel.nAnswer = 1;
         panel.strName = QStringLiteral("new");
         panel.OnBtnTagModify();
-        QCOMPARE(panel.strShownTime, TxtRc::GetDevTimeString(m_chn, m_dayBegin + 60));
+        QCOMPARE(panel.strShownTime, QStringLiteral("2026-03-10 00:01:00"));
         QCOMPARE(changes.count(), 1);
         QCOMPARE(sent.strTagName, std::string("new"));
         QCOMPARE(sent.nTagTime, N_TIME_T(m_dayBegin + 60));

@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "testzone.h"
 
 #include "core/Store.h"
 #include "framework/treemodel.h"
@@ -468,9 +469,12 @@ private slots:
         QCOMPARE(seconds, utc);
         CCommonUtil::SwitchTimeToLocal(none, seconds);
         QCOMPARE(seconds, utc);
-        QCOMPARE(CCommonUtil::GetDevTimeString(none, utc), CCommonUtil::GetLocalTimeString(utc));
-        QCOMPARE(QString::fromStdString(CCommonUtil::GetLocalTimeString(utc)),
-                 QDateTime::fromSecsSinceEpoch(utc).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        {
+            // Without settings a device's clock reads as this machine's.
+            const TestZone::Scope zone("America/New_York");
+            QCOMPARE(QString::fromStdString(CCommonUtil::GetDevTimeString(none, utc)), QStringLiteral("2024-06-01 08:30:00"));
+            QCOMPARE(QString::fromStdString(CCommonUtil::GetLocalTimeString(utc)), QStringLiteral("2024-06-01 08:30:00"));
+        }
     }
 
     void dayBoundsAndStoredTimes()

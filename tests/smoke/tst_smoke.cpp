@@ -18,6 +18,7 @@
 #include "panetexts.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 #include "xerrors.h"
 
 #include "alarmconfig/alarmcfg_panels.h"
@@ -147,20 +148,24 @@ struct PageActions
     std::function<void(PageForm* pPage, Frame* pFrame)> run;
 };
 
-// Lets queued answers of the service reach the page for a short while.
-void Settle(int nMs = 300)
+// Lets the service's answers to what the page asked reach it: the service
+// idle and what it queued handled, until a round asks nothing more. Ends
+// the step: a dialog it armed an answer for and did not open is not waited for.
+void Settle()
 {
-    SimControl::WaitIdle(2000);
-    QTest::qWait(nMs);
+    for (int round = 0; round < 20; ++round) {
+        const bool idle = SimControl::WaitIdle(2000);
+        TestWait::QueuedHandled();
+        if (idle && SimControl::WaitIdle(0))
+            break;
+    }
+    EndStep();
 }
 
 // Closes the modal dialog a click is about to open, once it runs.
 void CloseNextModal()
 {
-    QTimer::singleShot(50, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
+    AnswerInStep<QDialog>([](QDialog* pDialog) { pDialog->reject(); });
 }
 
 // A table page of saved resources: its editor opened and closed, a keyword
@@ -200,7 +205,7 @@ const PageActions kPageActions[] = {
              if (!tile || !tile->isVisible())
                  continue;
              if (id == PAGE_BTN_SYS_CONFIG)
-                 AnswerModal<SysConfigDlg>(WalkSysConfig);
+                 AnswerInStep<SysConfigDlg>(WalkSysConfig);
              CloseNextModal(); // the system configuration tile opens a dialog
              tile->click();
              QCoreApplication::processEvents();
@@ -239,7 +244,7 @@ const PageActions kPageActions[] = {
          emit docked->sigReleased();
          docked->slotBtnPtzMode();
          pane->StopPlay();
-         Settle(100);
+         Settle();
          // A view sequence plan of the site's views played on this screen,
          // paused, resumed and stopped from its node.
          CServiceManager* svc = CServiceManager::GetInstance();
@@ -261,7 +266,7 @@ const PageActions kPageActions[] = {
                  break;
              QModelIndex index = plans->GetModel()->IndexOf(node);
              plans->on_pushTreeItemButton(press, index);
-             Settle(100);
+             Settle();
          }
          // The fisheye camera dewarped from its window, and a manual
          // snapshot of it collected and discarded.
@@ -272,7 +277,7 @@ const PageActions kPageActions[] = {
          for (const char* button : {"btnWall", "btnPanorama"})
              if (auto* b = manager->GetFisheye()->findChild<QPushButton*>(QLatin1String(button)))
                  b->click();
-         Settle(100);
+         Settle();
          CSnapshotParam snap;
          if (svc->GetSysConfig(2, &snap) == 0) {
              snap.nSnapMode = 1;
@@ -283,7 +288,7 @@ const PageActions kPageActions[] = {
              svc->SetSysConfig(2, &snap);
          }
          pane->StopPlay();
-         Settle(100);
+         Settle();
      }},
     // Playback: yesterday's recordings of the first camera searched and
     // played, then every window closed.
@@ -308,7 +313,7 @@ const PageActions kPageActions[] = {
              if (!it.value().empty()) {
                  playback->OnBarZoomPreview(playback->mapToGlobal(QPoint(400, 500)));
                  playback->OnPlayRecordZoomPreview(it.value().front().nBeginTime + 1, it.key());
-                 Settle(400);
+                 Settle();
                  playback->OnBarZoomPreviewHide();
                  break;
              }
@@ -319,12 +324,12 @@ const PageActions kPageActions[] = {
          // without the download right), opened and closed.
          CloseNextModal();
          playback->GetPlayCtrl()->btnDownload->click();
-         Settle(100);
+         Settle();
          playback->OnCloseAll();
-         Settle(100);
+         Settle();
          // The favourites: a channel checked there and searched.
          playback->slotSidebarClick(SIDEBAR_BTN_FAVORITES);
-         Settle(100);
+         Settle();
          QList<TreeItem*> favourites;
          playback->GetCollectPanel()->GetModel()->GetChildItems(nullptr, favourites);
          for (TreeItem* item : favourites)
@@ -338,7 +343,7 @@ const PageActions kPageActions[] = {
          playback->OnCloseAll();
          // The saved views: the first playback view searched pane by pane.
          playback->slotSidebarClick(SIDEBAR_BTN_VIEW);
-         Settle(100);
+         Settle();
          std::list<CViewBean> views;
          CServiceManager::GetInstance()->ViewQueryElement(views);
          views.remove_if([](const CViewBean& v) { return v.nKind != 1; });
@@ -350,7 +355,7 @@ const PageActions kPageActions[] = {
          }
          playback->OnCloseAll();
          playback->slotSidebarClick(SIDEBAR_BTN_VIDEO_CHANNEL);
-         Settle(100);
+         Settle();
      }},
     // Alarm records: an alarm arrives while the list is shown; every tab.
     {TAB_PAGE_ALARM_RECORD,
@@ -360,7 +365,7 @@ const PageActions kPageActions[] = {
          Settle();
          for (int tab = 0; tab < records->TabWidget()->count(); ++tab) {
              records->SetCurrentTab(tab);
-             Settle(100);
+             Settle();
          }
          // History: a search, the alarm-type and sub-type dialogs opened and closed.
          AlarmRecordHistory* history = records->History();
@@ -384,7 +389,7 @@ const PageActions kPageActions[] = {
          page->DeviceTree()->GetAllDevIds(devices);
          if (!cameras.empty()) {
              emit page->CameraTree()->select_chn(cameras.front());
-             Settle(100);
+             Settle();
              if (page->CameraEditor()->ClickType(ALARM_TYPE_MOTION_START) && page->CameraEditor()->AddButton()->isEnabled()) {
                  CloseNextModal();
                  page->CameraEditor()->AddButton()->click();
@@ -395,7 +400,7 @@ const PageActions kPageActions[] = {
          page->TabWidget()->setCurrentIndex(1);
          if (!devices.empty()) {
              emit page->DeviceTree()->select_chn(devices.front());
-             Settle(100);
+             Settle();
              page->DeviceEditor()->ClickType(ALARM_TYPE_ALARM_INPUT_START, 0);
          }
          page->TabWidget()->setCurrentIndex(0);
@@ -403,10 +408,10 @@ const PageActions kPageActions[] = {
          // opened and closed.
          AlarmConfigForm plans(nullptr);
          plans.InitPage();
-         Settle(100);
+         Settle();
          CloseNextModal();
          plans.PlanList()->findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
-         Settle(100);
+         Settle();
          // The alarm-to-wall task editor on the first wall offered, closed,
          // and the task tree built.
          AlarmConfigWallDlg taskEditor(-1, 1, nullptr);
@@ -420,7 +425,7 @@ const PageActions kPageActions[] = {
              tasks->onAlarmTableViewHeaderClicked(0);
              CloseNextModal();
              tasks->findChild<QPushButton*>(QStringLiteral("btnDel"))->click();
-             Settle(100);
+             Settle();
          }
      }},
     // Alarm control panels: the panel's partitions and zones read, one
@@ -465,7 +470,7 @@ const PageActions kPageActions[] = {
          // (for those who configure devices).
          if (encode->AddButton()->isEnabled() && encode->Model()->rowCount() > 0) {
              encode->Model()->setData(encode->Model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
-             AnswerModal<CDevEncodeCfg>([](CDevEncodeCfg* pDialog) {
+             AnswerInStep<CDevEncodeCfg>([](CDevEncodeCfg* pDialog) {
                  pDialog->Form().tabWidget->setCurrentIndex(1);
                  Settle();
                  pDialog->reject();
@@ -531,7 +536,7 @@ const PageActions kPageActions[] = {
              canvas->GetScreens().first()->onPaneSelected(pane, false);
              bar->SetCurPane(pane);
              if (CustomBtn* playback = bar->WindowBar()->TextButton("btnPlayback"); !playback->isHidden() && playback->isEnabled()) {
-                 AnswerModal<WallQueryRecord>([](WallQueryRecord* pDialog) { pDialog->reject(); });
+                 AnswerInStep<WallQueryRecord>([](WallQueryRecord* pDialog) { pDialog->reject(); });
                  playback->click();
                  Settle();
              }
@@ -551,7 +556,7 @@ const PageActions kPageActions[] = {
              Settle();
          }
          // The channel groups' management from the channel panel, closed.
-         AnswerModal<GroupHvImport>([](GroupHvImport* pDialog) { pDialog->reject(); });
+         AnswerInStep<GroupHvImport>([](GroupHvImport* pDialog) { pDialog->reject(); });
          emit tab->GetChannelPage()->WallGroupManage();
          Settle();
          // A checked camera played from the selected window on across the
@@ -564,7 +569,7 @@ const PageActions kPageActions[] = {
                  node = tree->GetModel()->index(0, 0, node);
              if (node.isValid()) {
                  tree->GetModel()->setData(node, Qt::Checked, Qt::CheckStateRole);
-                 AnswerModal<PlaySelectStream>([](PlaySelectStream* pDialog) { pDialog->on_btnOK_clicked(); });
+                 AnswerInStep<PlaySelectStream>([](PlaySelectStream* pDialog) { pDialog->on_btnOK_clicked(); });
                  tab->OnPlayToWall();
                  Settle();
              }
@@ -578,7 +583,7 @@ const PageActions kPageActions[] = {
          // The wall dialog opened from the add menu (for those who set
          // walls up) and closed.
          if (WallCustomMenu* wallBar = tab->GetWallBar(); !wallBar->AddButton()->isHidden()) {
-             AnswerModal<WallConfigDlg>([](WallConfigDlg* pDialog) { pDialog->reject(); });
+             AnswerInStep<WallConfigDlg>([](WallConfigDlg* pDialog) { pDialog->reject(); });
              emit wallBar->add_wall_jn();
              Settle();
          }
@@ -591,7 +596,7 @@ const PageActions kPageActions[] = {
              if (QPushButton* led = bar->LedTab(); !led->isHidden()) {
                  led->click();
                  Settle();
-                 AnswerModal<WallLedInfo>([](WallLedInfo* pDialog) { pDialog->reject(); });
+                 AnswerInStep<WallLedInfo>([](WallLedInfo* pDialog) { pDialog->reject(); });
                  QRect none(QPoint(0, 0), QPoint(0, 0));
                  tab->GetCanvas()->OnAddLed(none);
                  Settle();
@@ -606,7 +611,7 @@ const PageActions kPageActions[] = {
              jn->SetShowType(0);
              bar->SetCurScene(jn);
              if (QPushButton* audio = bar->Button("btnAudioManager"); !audio->isHidden() && audio->isEnabled()) {
-                 AnswerModal<WallAudioInfo>([](WallAudioInfo* pDialog) {
+                 AnswerInStep<WallAudioInfo>([](WallAudioInfo* pDialog) {
                      pDialog->ComboBox()->setCurrentIndex(1);
                      pDialog->accept();
                  });
@@ -645,8 +650,8 @@ const PageActions kPageActions[] = {
          const long long chn = TestEnv::ChannelId(TestEnv::DeviceId("Service Desk Audio Camera"), 5, 1);
          emit tab->Tree()->sel_changed(TREE_NODE_AUDIO, chn);
          tab->PlayCtrl()->btnMic->click();
-         Settle(800);
-         QVERIFY(!tab->Status()->lblStatus->text().isEmpty());
+         QTRY_VERIFY(!tab->Status()->lblStatus->text().isEmpty());
+         Settle();
          tab->PlayCtrl()->btnMic->click();
          Settle();
      }},
@@ -938,7 +943,7 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
         for (int i = 0; i < 9; ++i)
             manager->GetPane(i)->StopPlay();
-        Settle(100);
+        Settle();
     }
 
     // What the runs above touched: no operation the service has not built,

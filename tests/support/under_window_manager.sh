@@ -43,20 +43,26 @@ managed() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 # A manager that quits while it starts (KWin did, once, on a loaded machine)
-# is started again; what it said is shown when it never manages the screen.
+# is started again, up to three times, all within CORVANE_WM_START_SECONDS
+# (120 by default: a loaded machine starts KWin in seconds, never minutes);
+# what it said is shown when it never manages the screen.
+give_up() {
+    echo "$wm did not manage $DISPLAY $1; it said:" >&2
+    cat "$log" >&2
+    rm -f "$log" "$ready"
+    kill "$wm_pid" 2>/dev/null
+    exit 1
+}
 tries=3
+deadline=$(( $(date +%s) + ${CORVANE_WM_START_SECONDS:-120} ))
 start_wm
 while ! managed; do
     if ! kill -0 "$wm_pid" 2>/dev/null; then
         tries=$((tries - 1))
-        if [ "$tries" -le 0 ]; then
-            echo "$wm did not start on $DISPLAY; it said:" >&2
-            cat "$log" >&2
-            rm -f "$log"
-            exit 1
-        fi
+        [ "$tries" -le 0 ] && give_up "after three starts"
         start_wm
     fi
+    [ "$(date +%s)" -ge "$deadline" ] && give_up "within ${CORVANE_WM_START_SECONDS:-120} s"
     sleep 0.05
 done
 rm -f "$ready" "$log"

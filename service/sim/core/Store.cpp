@@ -951,4 +951,12 @@ bool Store::AfterCommit(std::function<void()> fnDone)
     return true;
 }
 
+ReadSnapshot::ReadSnapshot(sqlite3* db) : m_db(db), m_own(db && sqlite3_get_autocommit(db) != 0 && Store::Exec(db, "BEGIN")) {}
+
+ReadSnapshot::~ReadSnapshot()
+{
+    if (m_own && !Store::Exec(m_db, "COMMIT"))
+        Store::Exec(m_db, "ROLLBACK");
+}
+
 } // namespace Svc

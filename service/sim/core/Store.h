@@ -196,6 +196,23 @@ private:
     bool m_damaged = false; // a damaged file was set aside: do not start afresh behind the user's back
 };
 
+// One read transaction over the statements of a call, on the connection of
+// the calling thread: a count and its page, or the rows of a set, see the
+// same store. Inside a Write (or another snapshot) it adds nothing: that
+// transaction already holds one view.
+class ReadSnapshot
+{
+public:
+    explicit ReadSnapshot(sqlite3* db);
+    ~ReadSnapshot();
+    ReadSnapshot(const ReadSnapshot&) = delete;
+    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+private:
+    sqlite3* m_db;
+    bool m_own;
+};
+
 } // namespace Svc
 
 #define SVC_CAT2(a, b) a##b

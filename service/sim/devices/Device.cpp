@@ -65,24 +65,6 @@ int StepChannels(Stmt& st, tagChannelType eType, std::list<CChannelBean>& listCh
     return 0;
 }
 
-// One read snapshot over the statements of a call: the devices of a set are
-// read alike, and the store's read lock is taken once, not once a device.
-class ReadSnapshot
-{
-public:
-    explicit ReadSnapshot(sqlite3* db) : m_db(db), m_own(sqlite3_get_autocommit(db) != 0 && Store::Exec(db, "BEGIN")) {}
-    ~ReadSnapshot()
-    {
-        if (m_own && !Store::Exec(m_db, "COMMIT"))
-            Store::Exec(m_db, "ROLLBACK");
-    }
-    ReadSnapshot(const ReadSnapshot&) = delete;
-    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
-
-private:
-    sqlite3* m_db;
-    bool m_own;
-};
 
 int ChannelsOf(sqlite3* db, long long lDevId, tagChannelType eType, std::list<CChannelBean>& listChn)
 {

@@ -318,24 +318,6 @@ int CountEntries(sqlite3* db, const Query& q, long long& nTotal)
     return 0;
 }
 
-// One read of the store for the statements of a count: the newest id and
-// the totals see the same entries.
-class ReadSnapshot
-{
-public:
-    explicit ReadSnapshot(sqlite3* db) : m_db(db), m_own(sqlite3_get_autocommit(db) != 0 && Store::Exec(db, "BEGIN")) {}
-    ~ReadSnapshot()
-    {
-        if (m_own && !Store::Exec(m_db, "COMMIT"))
-            Store::Exec(m_db, "ROLLBACK");
-    }
-    ReadSnapshot(const ReadSnapshot&) = delete;
-    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
-
-private:
-    sqlite3* m_db;
-    bool m_own;
-};
 
 // The last search of the calling thread, which LogGetElement pages
 // through: an export on a thread of its own keeps its search while the page
@@ -501,7 +483,7 @@ int CServiceManager::LogQueryElement(const char* szCondition, unsigned int& nCou
         OpLog::Value upTo;
         upTo.bInt = true;
         {
-            OpLog::ReadSnapshot snapshot(db);
+            ReadSnapshot snapshot(db);
             Stmt newest(db, "SELECT COALESCE(MAX(id), 0) FROM oplog");
             if (!newest.Step())
                 return newest.Absent(SVC_ERR_DB_OPERATION_FAILED);

@@ -920,24 +920,6 @@ std::string RecordSearchText(int nKind, const Criteria& c, int nPageSize)
     return text;
 }
 
-// Holds one read snapshot over the statements of a search, so that its
-// total and its page see the same records.
-class ReadSnapshot
-{
-public:
-    explicit ReadSnapshot(sqlite3* db) : m_db(db), m_own(sqlite3_get_autocommit(db) != 0 && Store::Exec(db, "BEGIN")) {}
-    ~ReadSnapshot()
-    {
-        if (m_own && !Store::Exec(m_db, "COMMIT"))
-            Store::Exec(m_db, "ROLLBACK");
-    }
-    ReadSnapshot(const ReadSnapshot&) = delete;
-    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
-
-private:
-    sqlite3* m_db;
-    bool m_own;
-};
 
 // Totals of recent searches. Records are only ever appended, under growing
 // ids, so a total counted up to some id stays true for those ids: paging
@@ -1201,7 +1183,7 @@ int CServiceManager::VehicleRecordGetElement(const CAlarmQueryCond& oCond, tagVe
             return rc;
         if (const int rc = Vehicles::ResolveShown(db, c))
             return rc;
-        Vehicles::ReadSnapshot snapshot(db);
+        ReadSnapshot snapshot(db);
         long long total = 0;
         if (const int rc = Vehicles::SearchTotals().Count(db, kind, c, total))
             return rc;
@@ -1268,7 +1250,7 @@ std::string SimControl::ExplainVehicleSearch(const CAlarmQueryCond& oCond, int n
     if (!ControlEnabled() || Vehicles::ReadCriteria(oCond, nKind, c) != 0 || ReadConnection(db) != 0
         || Vehicles::ResolveShown(db, c) != 0)
         return std::string();
-    Vehicles::ReadSnapshot snapshot(db);
+    ReadSnapshot snapshot(db);
     std::string count;
     long long total = 0;
     if (Vehicles::CountAll(db, c, total, &count) != 0)

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Prints what each file of a source tree includes, as the compiler finds it.
+
+For every .h and .cpp in the folders of ROOT, runs the preprocessor over the
+file alone (-E -H) and prints one line per header it includes directly:
+
+    <file relative to ROOT>\t<absolute path of the included header>
+
+The compiler resolves the include, so its spelling ("x/y.h", <x/y.h>,
+"./../x/y.h") does not matter, and a header under an #if that is off is not
+listed. The layer checks (tests/core/check_layers.cmake,
+tests/service/check_layers.cmake) read these lines.
+
+The compiler's flags come from the build's compile_commands.json (every
+command that names ROOT as an include folder lends its -I, -isystem, -D and
+-std flags), or from --flag for a small tree of fixtures.
+"""
+import argparse
+import concurrent.futures
+import json
+import os
+import shlex
+import subprocess
+import sys
+
+# What changes which headers a file reaches (Qt's headers refuse code built
+# without position independence).
+KEPT = ('-I', '-isystem', '-iquote', '-D', '-U', '-std=', '-fPIC')
+
+
+def flags_from(compile_commands, root):
+    with open(compile_commands, encoding='utf-8') as f:
+        entries = json.load(f)
+    flags, seen = [], set()
+    for entry in entries:
+        args = entry.get('arguments') or shlex.split(entry['command'])
+        pairs, i = [], 1
+        while i < len(args):
+            a = args[i]
+            if a in ('-I', '-isystem', '-iquote', '-D', '-U') and i + 1 < len(args):
+                pairs.append((a, args[i + 1]))
+                i += 2
+                continue
+            if a.startswith(KEPT):
+                pairs.append((a,))
+            i += 1
+        includes = {p[1] if len(p) == 2 else p[0][2:] for p in pairs if p[0].startswith(('-I', '-iquote'))}
+        if os.path.realpath(root) not in {os.path.realpath(d) for d in includes}:
+            continue
+        for p in pairs:
+            if p not in seen:
+                seen.add(p)
+                flags.extend(p)
+    if not flags:
+        sys.exit('no compile command names %s as an include folder' % root)
+    return flags
+
+
+def direct_includes(path, flags):
+    cmd = ['c++'] + flags + ['-x', 'c++', '-fdirectives-only', '-E', '-H', '-o', os.devnull, path]
+    run = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    if run.returncode != 0:
+        errors = [l for l in run.stderr.splitlines() if 'error' in l]
+        return None, '\n'.join(errors[:5]) or run.stderr[-500:]
+    found = []
+    for line in run.stderr.splitlines():
+        # -H prints each header once, dotted by its depth: one dot is the
+        # file's own include.
+        if line.startswith('. '):
+            found.append(os.path.realpath(line[2:].strip()))
+    return found, None
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--root', required=True)
+    ap.add_argument('--compile-commands')
+    ap.add_argument('--flag', action='append', default=[])
+    ap.add_argument('--jobs', type=int, default=os.cpu_count() or 2)
+    opts = ap.parse_args()
+    root = os.path.realpath(opts.root)
+    flags = list(opts.flag)
+    if opts.compile_commands:
+        flags += flags_from(opts.compile_commands, root)
+    else:
+        flags += ['-I' + root]
+    files = []
+    for folder in sorted(os.listdir(root)):
+        base = os.path.join(root, folder)
+        if not os.path.isdir(base):
+            continue
+        for dirpath, _, names in os.walk(base):
+            files += [os.path.join(dirpath, n) for n in sorted(names) if n.endswith(('.h', '.cpp'))]
+    failed = False
+    out = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=opts.jobs) as pool:
+        for path, (found, error) in zip(files, pool.map(lambda p: direct_includes(p, flags), files)):
+            rel = os.path.relpath(path, root)
+            if found is None:
+                print('%s does not preprocess:\n%s' % (rel, error), file=sys.stderr)
+                failed = True
+                continue
+            out += ['%s\t%s' % (rel, inc) for inc in found]
+    sys.stdout.write('\n'.join(out) + ('\n' if out else ''))
+    return 1 if failed else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Counts the ways each recurring thing is done in the tree; 1 is the goal.
+
+    tools/one-way.py            prints each thing, its ways and where they are
+    tools/one-way.py --check    the same, and exits 1 when a thing has two ways
+
+A way is counted where it is used, by the marks below; the one kept for each
+thing is named first.
+"""
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def sources(*folders):
+    for folder in folders:
+        for dirpath, _, names in os.walk(os.path.join(ROOT, folder)):
+            for name in sorted(names):
+                if name.endswith(('.h', '.cpp')):
+                    path = os.path.join(dirpath, name)
+                    yield os.path.relpath(path, ROOT), open(path, encoding='utf-8', errors='replace').read()
+
+
+def strip_comments(text):
+    text = re.sub(r'/\*.*?\*/', '', text, flags=re.S)
+    return re.sub(r'//[^\n]*', '', text)
+
+
+# Each thing: its folders, the files that define the way (left out), and its
+# ways as (name, pattern) with the kept way first.
+THINGS = [
+    ('service events reach pages', ['UI'], ['UI/core/service_events.h', 'UI/core/service_events.cpp'], [
+        ('typed events (ServiceEvents::Connect…)', r'\bServiceEvents::Connect\w*\s*\('),
+        ('an observer of its own (AttachServiceEvent)', r'\bAttachServiceEvent\s*\('),
+        ('a raw event queued by hand (ServiceEvents::Queue)', r'\bServiceEvents::Queue\s*\('),
+    ]),
+    ('a note to the user', ['UI'], ['UI/core/notice.h', 'UI/core/notice.cpp', 'UI/widgets/pop_info.h', 'UI/widgets/pop_info.cpp'], [
+        ('ShowNotice', r'\bShowNotice\s*\('),
+        ('a plain text through PopInfo', r'PopInfo::GetInstance\(\)->ShowMsg\(PopMsg\((?:[^(),]|\([^()]*\))+,(?:[^(),]|\([^()]*\))+\)\)'),
+    ]),
+    ('the answer when the service is gone', ['UI'], ['UI/core/svc.h'], [
+        ('kSvcMissing', r'\?\s*(?:svc|pSvc|service|Svc\(\))\s*->[^;]*?:\s*kSvcMissing\b|return\s+kSvcMissing\b'),
+        ('SVC_ERR_SYSTEM_FAILED', r'\?\s*(?:svc|pSvc|service|Svc\(\))\s*->[^;]*?:\s*SVC_ERR_SYSTEM_FAILED\b'),
+        ('a number', r'\?\s*(?:svc|pSvc|service|Svc\(\))\s*->[^;]*?:\s*-?\d+\s*[;)]'),
+        ('another code', r'\?\s*(?:svc|pSvc|service|Svc\(\))\s*->[^;]*?:\s*SVC_(?!ERR_SYSTEM_FAILED)\w+'),
+    ]),
+    ('a record search runs', ['UI'], ['UI/framework/recordkit.h', 'UI/framework/recordkit.cpp'], [
+        ("the record kit's worker (RecordKit::Search)", r'\bRecordKit::Search\b'),
+        ('QtConcurrent around a record search', r'QtConcurrent::run[^;]*?(?:RecordGetElement|GetFaceRecord|SearchRecord|AlarmGetElement)'),
+        ('a TaskThread around a record search', r'TaskThread[\s\S]{0,400}?AvSearchRecord'),
+    ]),
+    ('a transaction in the service', ['service/sim'], ['service/sim/core/Store.h', 'service/sim/core/Store.cpp'], [
+        ("core/Store.h's (Store::Write, ReadSnapshot)", r'\.Write\s*\(\s*\[|\bReadSnapshot\b'),
+        ('a transaction class of its own', r'class\s+\w+\s*\{[^}]*"BEGIN'),
+    ]),
+    ('a channel on line', ['UI'], [], [
+        ('by name (SvcStatusIsOnline)', r'\bSvcStatusIsOnline\s*\('),
+        ('a raw status number', r'\b(?:o?[Cc]am\w*|o?[Dd]ev\w*|o?[Cc]hn\w*|row\.o(?:Camera|Device))\.nStatus\s*[!=]=\s*[01]\b'),
+    ]),
+    ('a result code compared', ['UI'], [], [
+        ('by name (SVC_OK, SVC_ERR_…)', r'\b(?:rc|nRet|nCode|ret|code)\s*[!=]=\s*SVC_\w+'),
+        ('a raw code other than 0', r'\b(?:rc|nRet|nCode|ret|code)\s*[!=]=\s*(?:[1-9]\d*)\b'),
+    ]),
+]
+
+
+def main():
+    check = '--check' in sys.argv[1:]
+    more = False
+    for thing, folders, left_out, ways in THINGS:
+        found = []
+        for name, pattern in ways:
+            rx = re.compile(pattern)
+            files = [rel for rel, text in sources(*folders) if rel not in left_out and rx.search(strip_comments(text))]
+            found.append((name, files))
+        used = [(n, f) for n, f in found if f]
+        print('%s: %d' % (thing, len(used)))
+        for name, files in found:
+            if files:
+                print('    %-50s %4d files  %s' % (name, len(files), ', '.join(files[:4]) + (' …' if len(files) > 4 else '')))
+        if len(used) > 1:
+            more = True
+    return 1 if check and more else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
