@@ -117,11 +117,12 @@ void KeyboardCamModifyDlg::SetCurrentCamInfo(const CNetKBCameraInfo& oInfo, QLis
     m_lChnId = oInfo.lChnId;
     CChannelBean chn;
     int streams = 0;
-    if (CServiceManager* svc = Svc()) {
-        svc->GetChnInfo(m_lChnId, chn);
-        const long long device = SvcDeviceOfChannel(m_lChnId);
-        svc->DevGetMaxStreamNum(device, &streams);
-    }
+    CServiceManager* svc = Svc();
+    int rc = svc ? svc->GetChnInfo(m_lChnId, chn) : kSvcMissing;
+    if (rc == SVC_OK)
+        rc = svc->DevGetMaxStreamNum(SvcDeviceOfChannel(m_lChnId), &streams);
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
     Fill(oInfo.nKeyboardNo, QString::fromUtf8(chn.strChnName.c_str()), listUsed);
     cbxStreamType->clear();
     cbxStreamType->addItem(CameraInfoModelEx::StreamName(0));

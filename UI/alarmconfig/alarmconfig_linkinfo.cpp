@@ -394,7 +394,9 @@ bool AlarmConfigLinkCfg::BuildDeviceTree(long long lId, int nDevType)
     CServiceManager* svc = Svc();
     if (fromDevice && svc) {
         QList<tagAlarmType> reported;
-        svc->HVDevGetExpAlarmCapability(lId, reported);
+        const int rc = svc->HVDevGetExpAlarmCapability(lId, reported);
+        if (rc != SVC_OK)
+            ShowSvcError(rc);
         for (tagAlarmType t : qAsConst(reported))
             types << static_cast<int>(t);
     }
@@ -581,9 +583,13 @@ void AlarmConfigLinkCfg::LoadLinkCfg()
     m_stored.Clear();
     CServiceManager* svc = Svc();
     CDeviceBean dev;
+    int devRc = SVC_OK;
     if (m_lCurId == -1 || m_nCurType == kNoType || !svc) {
         SetActionEnabled(false);
-    } else if (svc->DevGetElement(m_lCurId, dev) != 0 || !SvcStatusIsOnline(dev.nStatus)) {
+    } else if ((devRc = svc->DevGetElement(m_lCurId, dev)) != 0 || !SvcStatusIsOnline(dev.nStatus)) {
+        // Off line says nothing; a device not read says why.
+        if (devRc != SVC_OK)
+            ShowSvcError(devRc);
         SetActionEnabled(false);
     } else if (const int rc = svc->AlarmGetLink(AlarmCfgLogic::LinkIdOf(m_nCurType, m_lCurId, dev), m_nCurType, KeyUtf8(), m_stored)) {
         ShowSvcError(rc);
@@ -600,8 +606,10 @@ void AlarmConfigLinkCfg::LoadLinkCfg()
     if (!svc || svc->SessionQueryUserPermission(kSystemConfigPermission) != 1)
         m_pMailBtn->setEnabled(false);
     CChannelBean rights;
-    if (svc)
-        svc->GetChnInfo(m_bDeviceMode ? m_lCurId : m_lCurCamera, rights);
+    // Rights not read are no rights: nothing may be saved.
+    const int rightsRc = svc ? svc->GetChnInfo(m_bDeviceMode ? m_lCurId : m_lCurCamera, rights) : kSvcMissing;
+    if (rightsRc != SVC_OK && svc && devRc == SVC_OK && m_lCurId != -1)
+        ShowSvcError(rightsRc);
     if ((rights.nRights & (m_bDeviceMode ? CHN_RIGHT_DEVICE_ALARM_CONFIG : CHN_RIGHT_CAMERA_ALARM_CONFIG)) == 0)
         for (QWidget* w : std::initializer_list<QWidget*>{m_pSendMail, m_pMailBtn, m_pSave, m_pCopyBtn, m_pAddBtn, m_pDeleteBtn, m_pTable})
             w->setEnabled(false);

@@ -44,6 +44,8 @@ private:
 
     CHN_ID m_lChnId;
     CFaceTaskInfo m_oTaskInfo;
+    // The code of a task that could not be read: OK then saves nothing.
+    int m_nReadCode = 0;
     CustomEdit* lineEdit_taskname = nullptr;
     CustomBaseComboBox* alarmtypecombox = nullptr;
     SliderDisplay* horizontalSlider = nullptr;

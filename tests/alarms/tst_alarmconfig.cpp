@@ -1,4 +1,5 @@
 #include "alarmtest.h"
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -57,7 +58,8 @@ void ChooseLive(AlarmConfigLinkCfg& cfg, int nRow, int nSeconds)
 CAlarmLinkActCfg StoredLink(long long lId, int nType, const std::string& strKey = std::string())
 {
     CAlarmLinkActCfg cfg;
-    Svc()->AlarmGetLink(lId, nType, strKey, cfg);
+    if (const int rc_ = Svc()->AlarmGetLink(lId, nType, strKey, cfg); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AlarmGetLink answered %1").arg(rc_)), __FILE__, __LINE__);
     return cfg;
 }
 

@@ -1,4 +1,5 @@
 #include "alarmtest.h"
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -33,7 +34,8 @@ void PressOk(AlarmConfigSubType& dlg)
 std::list<long long> Group(int nGroup)
 {
     std::list<long long> ids;
-    Svc()->GetAlarmType(static_cast<tagAlarmGroupType>(nGroup), ids);
+    if (const int rc_ = Svc()->GetAlarmType(static_cast<tagAlarmGroupType>(nGroup), ids); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("GetAlarmType answered %1").arg(rc_)), __FILE__, __LINE__);
     return ids;
 }
 
