@@ -456,6 +456,20 @@ bool AlarmConfigLinkCfg::ClickType(int nType, int nInputNo)
     return true;
 }
 
+// The type is chosen but its element could not be read: what the table
+// still shows belongs to the type before, and Save must not store it
+// under this one.
+void AlarmConfigLinkCfg::ShowElementFailure(int nCode)
+{
+    if (nCode == SVC_ERR_OBJECT_NOT_FOUND)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not exist.")));
+    else
+        ShowSvcError(nCode);
+    m_stored.Clear();
+    FillActionTable();
+    SetActionEnabled(false);
+}
+
 void AlarmConfigLinkCfg::SelectAlarmType(int nType)
 {
     CheckModified();
@@ -463,8 +477,8 @@ void AlarmConfigLinkCfg::SelectAlarmType(int nType)
     m_nCurType = nType;
     CDeviceBean dev;
     CServiceManager* svc = Svc();
-    if (!svc || svc->DevGetElement(m_lCurId, dev) != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not exist.")));
+    if (const int rc = svc ? svc->DevGetElement(m_lCurId, dev) : kSvcMissing) {
+        ShowElementFailure(rc);
         return;
     }
     if (dev.nDevSubType == DEV_SUB_TYPE_WALL_CONTROLLER || dev.nDevSubType == DEV_SUB_TYPE_WALL_CONTROLLER_2) {
@@ -488,8 +502,8 @@ void AlarmConfigLinkCfg::OnActionTriggered(QAction* pAction)
     m_nCurType = type;
     CDeviceBean dev;
     CServiceManager* svc = Svc();
-    if (!svc || svc->DevGetElement(m_lCurId, dev) != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not exist.")));
+    if (const int rc = svc ? svc->DevGetElement(m_lCurId, dev) : kSvcMissing) {
+        ShowElementFailure(rc);
         return;
     }
     const bool wall = dev.nDevSubType == DEV_SUB_TYPE_WALL_CONTROLLER || dev.nDevSubType == DEV_SUB_TYPE_WALL_CONTROLLER_2;

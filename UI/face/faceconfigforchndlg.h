@@ -32,6 +32,7 @@ public:
     QSpinBox* SpinBox() const { return spinBox; }
     MulitLineEdit* RemarksEdit() const { return text_discript; }
     FaceLibList* Libraries() const { return oLibList; }
+    CustomMainBtn* OkButton() const { return btnOK; }
     const CFaceTaskInfo& LoadedTask() const { return m_oTaskInfo; }
 
 private slots:

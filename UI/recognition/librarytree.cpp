@@ -160,10 +160,12 @@ void LibraryTree::RefreshTree(bool bKeepState)
         if (dev < 0)
             continue;
         libs.clear();
-        CFaceLibCapacity& cap = m_mapCap[dev];
         int rc = ReadLibraries(dev, libs);
+        // A device without libraries has no nodes, nor a capacity to ask.
+        if (rc == SVC_OK && libs.isEmpty())
+            continue;
         if (rc == SVC_OK)
-            rc = ReadCapacity(dev, cap);
+            rc = ReadCapacity(dev, m_mapCap[dev]);
         if (rc == SVC_OK) {
             AddDeviceNodes(libs, dev);
             continue;

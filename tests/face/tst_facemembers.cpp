@@ -546,7 +546,8 @@ private slots:
             for (COMMON_ID lib : targets) {
                 unsigned int n = 0;
                 CAlarmQueryCond cond;
-                SVC_VERIFY(memberUiSvc()->FaceQueryElement(lib, cond, n));
+                if (memberUiSvc()->FaceQueryElement(lib, cond, n) != 0)
+                    return false;
                 now += static_cast<int>(n);
             }
             return now == total + 8;

@@ -488,6 +488,20 @@ private slots:
         dlg.close();
     }
 
+    // The recording record is stored, but the recorder refused to work to
+    // it: Apply says it failed instead of "saved".
+    void aRecorderRefusingTheRecordingSettingsFailsApply()
+    {
+        SysConfigDlg dlg(SYSCFG_PAGE_RECORDING, nullptr);
+        PageOf<SysConfigRec>(dlg, SYSCFG_PAGE_RECORDING)->oFileSize->setText(QStringLiteral("300"));
+        m_notes.clear();
+        SimControl::FailNext("SaveCruRecordInfo", SVC_ERR_SERVER_BUSY);
+        dlg.on_btnApply_clicked();
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("Failed to save system configurations.")));
+        QVERIFY(!m_notes.contains(QStringLiteral("System configurations saved successfully.")));
+        QCOMPARE(Stored<CRecordParam>(SYS_CFG_RECORD).nFileSize, 300u);
+    }
+
     // A stored operating-system login without a user name used to stop every
     // save with nothing to see: it now shows, and is mended there.
     void aStoredLoginWithoutUserShowsItsCause()
