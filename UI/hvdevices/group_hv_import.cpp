@@ -242,6 +242,17 @@ bool GroupHvImport::IsReservedName(const QString& strName)
 
 // ---- encoder tree
 
+namespace {
+
+// A site without signal sources has no such group: "not found" is none.
+void ShowSourcesFailure(int nCode)
+{
+    if (nCode != SVC_OK && nCode != SVC_ERR_OBJECT_NOT_FOUND)
+        ShowSvcError(nCode);
+}
+
+} // namespace
+
 void GroupHvImport::LoadEncTree()
 {
     m_pEncModel->Clear(false);
@@ -254,8 +265,7 @@ void GroupHvImport::LoadEncTree()
     }
     TreeItem* signal = AddNode(m_pEncModel, nullptr, qlonglong(kSignalSourceGroup), tr("Signal Source"), TREE_NODE_NONE, Style(STYLE_PIC_DEV_DECODER));
     std::list<CChannelBean> sources;
-    if (const int rc = svc->OrgGetExtChnList(kSignalSourceGroup, CHN_TYPE_SIGNAL_SOURCE, 0, sources))
-        ShowSvcError(rc);
+    ShowSourcesFailure(svc->OrgGetExtChnList(kSignalSourceGroup, CHN_TYPE_SIGNAL_SOURCE, 0, sources));
     for (const CChannelBean& chn : sources)
         AddNode(m_pEncModel, signal, qlonglong(chn.lChnId), QString::fromUtf8(chn.strChnName.c_str()), TREE_NODE_SIGNAL_SOURCE, Style(STYLE_PIC_DVI_OUTPUT));
     TreeItem* ipc = AddNode(m_pEncModel, nullptr, qlonglong(kIpcGroup), tr("IPC"), TREE_NODE_NONE, Style(STYLE_PIC_FOLDER_OPEN));
@@ -377,8 +387,7 @@ void GroupHvImport::GetBuiltInChannels(ORG_ID lOrgId, std::list<CChannelBean>& l
     if (!svc)
         return;
     if (lOrgId == kSignalSourceGroup) {
-        if (const int rc = svc->OrgGetExtChnList(kSignalSourceGroup, CHN_TYPE_SIGNAL_SOURCE, 0, listChn))
-            ShowSvcError(rc);
+        ShowSourcesFailure(svc->OrgGetExtChnList(kSignalSourceGroup, CHN_TYPE_SIGNAL_SOURCE, 0, listChn));
         return;
     }
     std::list<long long> ids;

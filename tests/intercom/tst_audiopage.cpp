@@ -523,7 +523,7 @@ private slots:
         QCOMPARE(TestEnv::Login("admin"), 0);
         m_notes.clear();
     }
-    void cleanup() { svc()->AvStopBroadcast(); }
+    void cleanup() { CodeNotChecked(svc()->AvStopBroadcast()); }
 
     void listStartsAndFollowsTheService()
     {
