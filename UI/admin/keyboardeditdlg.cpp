@@ -81,6 +81,9 @@ QString KeyboardModDlgBase::EmptyNumberText() const
 
 void KeyboardModDlgBase::on_btnOK_clicked()
 {
+    // Closed where what it would store could not be read (Return comes here too).
+    if (!btnOK->isEnabled())
+        return;
     if (keyboardCode->text().isEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, EmptyNumberText()));
         return;
@@ -131,6 +134,9 @@ void KeyboardCamModifyDlg::SetCurrentCamInfo(const CNetKBCameraInfo& oInfo, QLis
     if (streams == 3)
         cbxStreamType->addItem(CameraInfoModelEx::StreamName(2));
     cbxStreamType->setCurrentIndex(oInfo.nStreamType >= 0 && oInfo.nStreamType < cbxStreamType->count() ? oInfo.nStreamType : 0);
+    // Without the device's streams the stored stream may not be offered:
+    // OK would store the main stream over it.
+    btnOK->setEnabled(rc == SVC_OK);
 }
 
 QString KeyboardCamModifyDlg::EmptyNumberText() const

@@ -104,8 +104,11 @@ void CloudListPage::LoadDevices()
 {
     std::list<CDeviceBean> list;
     CServiceManager* svc = Svc();
-    if (const int rc = svc ? svc->DevGetCloudDeviceList(m_eKind, list) : kSvcMissing)
+    // A list not read would show every device gone: the shown ones stay.
+    if (const int rc = svc ? svc->DevGetCloudDeviceList(m_eKind, list) : kSvcMissing) {
         ShowSvcError(rc);
+        return;
+    }
     m_pModel->ClearChecked();
     m_listDev = QList<CDeviceBean>(list.begin(), list.end());
     m_pModel->ForgetAliases();

@@ -16,6 +16,7 @@
 #include "framework/searchedit.h"
 #include "framework/tableviewex.h"
 #include "framework/treemodel.h"
+#include "widgets/custombtn.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customedit.h"
 
@@ -187,6 +188,27 @@ private slots:
         } else {
             QCOMPARE(m_notes, QStringList{note});
         }
+    }
+
+    // Without the device's streams the stored sub stream is not offered:
+    // the dialog says why, and OK stores no main stream over it.
+    void aCameraWhoseStreamsCannotBeReadIsNotSavedOver()
+    {
+        KeyboardCamModifyDlg dialog(&m_host);
+        bool emitted = false;
+        connect(&dialog, &KeyboardCamModifyDlg::sendCurrentCamInfo, this, [&emitted](CNetKBCameraInfo) { emitted = true; });
+        CNetKBCameraInfo info;
+        info.nKeyboardNo = 4;
+        info.nStreamType = 1;
+        info.lChnId = TestEnv::ChannelId(TestEnv::DeviceId("Lobby PTZ Dome"), 0, 1);
+        SimControl::FailNext("DevGetMaxStreamNum", SVC_ERR_SERVER_BUSY);
+        dialog.SetCurrentCamInfo(info, {4});
+        TakeNotes();
+        QCOMPARE(m_notes, QStringList{QStringLiteral("Server busy.")});
+        QVERIFY(!dialog.OkButton()->isEnabled());
+        QMetaObject::invokeMethod(&dialog, "on_btnOK_clicked");
+        QVERIFY(!emitted);
+        QVERIFY(dialog.result() != QDialog::Accepted);
     }
 
     // Walls and sequences take three digits, brought into 1..254.
