@@ -185,13 +185,13 @@ CAccessCtrlAttendance::CAccessCtrlAttendance(QWidget* parent) : QWidget(parent)
     InitCtrl();
     InitConnect();
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
 }
 
 CAccessCtrlAttendance::~CAccessCtrlAttendance()
 {
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     // Stopped and joined before its condition goes.
     delete m_pExport;
     m_pExport = nullptr;

@@ -84,7 +84,11 @@ void CAccessctrlAttendanceDep::AddSubDepts(TreeItem* pNode)
     if (!svc || !pNode)
         return;
     std::list<COrgBean> subs;
-    svc->GetSubDeptOrgList(TreeModel::IdOf(pNode->bean.id), kDeptTreeOrgType, subs);
+    const int rc = svc->GetSubDeptOrgList(TreeModel::IdOf(pNode->bean.id), kDeptTreeOrgType, subs);
+    if (rc != SVC_OK) {
+        ShowSvcError(rc);
+        return;
+    }
     for (const COrgBean& sub : subs)
         AddSubDepts(AddDeptNode(sub, pNode));
 }

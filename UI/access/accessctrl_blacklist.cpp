@@ -46,8 +46,10 @@ void AccessctrlBlackListInfo::RefreshBlackList()
 {
     const int scroll = ScrollValue();
     QList<CAcsBlackListInfo> list;
-    if (CServiceManager* svc = Svc())
-        svc->AcsGetBlackListList(list);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->AcsGetBlackListList(list) : kSvcMissing;
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
     ClearRows();
     for (const CAcsBlackListInfo& e : list)
         AddBlackListRow(e);

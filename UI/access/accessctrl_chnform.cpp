@@ -130,8 +130,13 @@ void AccessCtrlChnForm::LoadDevice(DEV_ID lDevId)
     std::list<CChannelBean> doors;
     CServiceManager* svc = Svc();
     if (lDevId > 0 && svc) {
-        svc->DevGetElement(lDevId, dev);
-        svc->DevGetChannelList(lDevId, CHN_TYPE_DOOR, AccessUi::kDoorSelector, doors);
+        int rc = svc->DevGetElement(lDevId, dev);
+        if (rc == SVC_OK)
+            rc = svc->DevGetChannelList(lDevId, CHN_TYPE_DOOR, AccessUi::kDoorSelector, doors);
+        if (rc != SVC_OK) {
+            doors.clear();
+            ShowSvcError(rc);
+        }
     }
     m_pOpen->setEnabled(!doors.empty());
     m_pClose->setEnabled(!doors.empty());

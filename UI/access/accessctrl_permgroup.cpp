@@ -66,10 +66,14 @@ void AccessctrlPermissionGroupInfo::RefreshPermissionGroups()
     const int scroll = ScrollValue();
     QList<CAcsPermissionGroupInfo> groups;
     std::list<CPlanTemplateInfo> templates;
-    if (CServiceManager* svc = Svc()) {
-        svc->AcsGetPermissionGroupList(groups);
-        // Once per refresh, not once per row.
-        svc->GetAllAcsTemplate(templates);
+    CServiceManager* svc = Svc();
+    int rc = svc ? svc->AcsGetPermissionGroupList(groups) : kSvcMissing;
+    // Once per refresh, not once per row.
+    if (rc == SVC_OK)
+        rc = svc->GetAllAcsTemplate(templates);
+    if (rc != SVC_OK) {
+        groups.clear();
+        ShowSvcError(rc);
     }
     ClearRows();
     for (const CAcsPermissionGroupInfo& g : groups)
@@ -131,8 +135,12 @@ void AccessctrlPermissionGroupInfo::OnBtnEditPermissionGroup()
     if (!SenderKey(sender(), id))
         return;
     CAcsPermissionGroupInfo group;
-    if (CServiceManager* svc = Svc())
-        svc->AcsGetPermissionGroupInfo(GroupIdOf(QVariant::fromValue(static_cast<qlonglong>(id))), group);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->AcsGetPermissionGroupInfo(GroupIdOf(QVariant::fromValue(static_cast<qlonglong>(id))), group) : kSvcMissing;
+    if (rc != SVC_OK) {
+        ShowSvcError(rc);
+        return;
+    }
     AccessctrlPermissionGroupDetail dlg(this);
     dlg.SetPermissionGroupInfo(group);
     dlg.exec();
@@ -284,8 +292,10 @@ AccessctrlPermissionGroupDetail::AccessctrlPermissionGroupDetail(QWidget* parent
 void AccessctrlPermissionGroupDetail::LoadTemplates()
 {
     std::list<CPlanTemplateInfo> templates;
-    if (CServiceManager* svc = Svc())
-        svc->GetAllAcsTemplate(templates);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->GetAllAcsTemplate(templates) : kSvcMissing;
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
     for (const CPlanTemplateInfo& t : templates)
         m_pTemplate->addItem(QString::fromStdString(t.strName), QVariant::fromValue(static_cast<qlonglong>(t.lId)));
     if (m_pTemplate->count() > 0)
@@ -296,8 +306,10 @@ void AccessctrlPermissionGroupDetail::LoadPermissionGroups()
 {
     m_pGroup->clear();
     QList<CAcsPermissionGroupInfo> groups;
-    if (CServiceManager* svc = Svc())
-        svc->AcsGetPermissionGroupList(groups);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->AcsGetPermissionGroupList(groups) : kSvcMissing;
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
     for (const CAcsPermissionGroupInfo& g : groups)
         m_pGroup->addItem(g.strName, QVariant::fromValue(static_cast<qlonglong>(g.lGroupId)));
     if (m_pGroup->count() > 0)

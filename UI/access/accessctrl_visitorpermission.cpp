@@ -129,8 +129,10 @@ void AccessCtrlVisitorPermissionInfo::LoadPermissionGroups()
 {
     m_pModel->BeginRefresh(true);
     QList<CAcsPermissionGroupInfo> groups;
-    if (CServiceManager* svc = Svc())
-        svc->AcsGetPermissionGroupList(groups);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->AcsGetPermissionGroupList(groups) : kSvcMissing;
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
     for (const CAcsPermissionGroupInfo& g : groups)
         AddGroupNode(g, nullptr);
     m_pModel->EndRefresh(true, true);

@@ -27,7 +27,11 @@ void AccessDevComboBox::RefreshDevices()
 {
     const QString remembered = currentText();
     clear();
-    for (const CDeviceBean& dev : LibraryTree::OrgDevices(-1)) {
+    std::list<CDeviceBean> devices;
+    const int rc = LibraryTree::OrgDevices(-1, devices);
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
+    for (const CDeviceBean& dev : devices) {
         if (!AccessUi::IsFaceAccessDevice(dev))
             continue;
         AddDevice(QString::fromStdString(dev.strName), dev.lDevId);
@@ -70,29 +74,32 @@ void AccessFaceLibList::SetCheckedLibIds(const QList<qint64>& listId)
     Model()->SetCheckedIdList(listId, TREE_NODE_LIBRARY);
 }
 
-void AccessFaceLibList::LoadDevices()
+int AccessFaceLibList::LoadDevices()
 {
     Devices().clear();
     Capacities().clear();
     if (SingleDevice()) {
         Devices().append(m_pDevBox->CurrentDeviceId());
-        return;
+        return SVC_OK;
     }
-    for (const CDeviceBean& dev : LibraryTree::OrgDevices(-1))
+    std::list<CDeviceBean> devices;
+    const int rc = LibraryTree::OrgDevices(-1, devices);
+    for (const CDeviceBean& dev : devices)
         if (AccessUi::IsFaceAccessDevice(dev))
             Devices().append(dev.lDevId);
+    return rc;
 }
 
-void AccessFaceLibList::ReadLibraries(DEV_ID lDevId, QList<CFaceLibInfo>& listLib)
+int AccessFaceLibList::ReadLibraries(DEV_ID lDevId, QList<CFaceLibInfo>& listLib)
 {
-    if (CServiceManager* svc = Svc())
-        svc->AccessGetDevLib(lDevId, listLib);
+    CServiceManager* svc = Svc();
+    return svc ? svc->AccessGetDevLib(lDevId, listLib) : kSvcMissing;
 }
 
-void AccessFaceLibList::ReadCapacity(DEV_ID lDevId, CFaceLibCapacity& oCap)
+int AccessFaceLibList::ReadCapacity(DEV_ID lDevId, CFaceLibCapacity& oCap)
 {
-    if (CServiceManager* svc = Svc())
-        svc->GetAccessLibCap(lDevId, oCap);
+    CServiceManager* svc = Svc();
+    return svc ? svc->GetAccessLibCap(lDevId, oCap) : kSvcMissing;
 }
 
 // With buttons (the library page) a terminal counts its persons; in the

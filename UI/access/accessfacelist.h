@@ -49,9 +49,9 @@ public slots:
     void slotRefreshLibList();
 
 protected:
-    void LoadDevices() override;
-    void ReadLibraries(DEV_ID lDevId, QList<CFaceLibInfo>& listLib) override;
-    void ReadCapacity(DEV_ID lDevId, CFaceLibCapacity& oCap) override;
+    int LoadDevices() override;
+    int ReadLibraries(DEV_ID lDevId, QList<CFaceLibInfo>& listLib) override;
+    int ReadCapacity(DEV_ID lDevId, CFaceLibCapacity& oCap) override;
     QString DeviceNodeName(const CFaceLibInfo& oDevice, const QList<CFaceLibInfo>& listLib, const CFaceLibCapacity& oCap) override;
     void OnTreeButton(long lBtnId, TreeItem* pNode) override;
     void OnReport(const SvcEvent& oEvent) override;

@@ -418,8 +418,12 @@ QString AccessLiveForm::GetMaskText(int nMaskType)
 void AccessLiveForm::CheckAlarm(const CFaceRecordLogInfo& oRecord)
 {
     CPreventionParam param;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_PREVENTION, &param);
+    CServiceManager* svc = Svc();
+    // Not judged against defaults: the next pass reads the settings again.
+    if (const int rc = svc ? svc->GetSysConfig(SYS_CFG_PREVENTION, &param) : kSvcMissing) {
+        SvcCodeNotShown(rc, SvcWhy::Replaced);
+        return;
+    }
     if (!AccessSnapInfoShow::IsAlarm(oRecord, param))
         return;
     if (param.nPopupAlarm == 1 && m_pThrottle->TryPass()) {

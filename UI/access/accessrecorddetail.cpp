@@ -48,8 +48,9 @@ QLineEdit* AddDetailRow(QGridLayout* pGrid, int nRow, int nColumn, QWidget* pare
 bool DetailCentigrade()
 {
     CPreventionParam param;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_PREVENTION, &param);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->GetSysConfig(SYS_CFG_PREVENTION, &param) : kSvcMissing)
+        ShowSvcError(rc);
     return param.nTempUnit == 1;
 }
 
@@ -179,8 +180,8 @@ void AccessRecordDetail::SetRecordInfo(CFaceRecordLogInfo& oRecord, int nMode)
     m_scene = QPixmap();
     if (nMode == 1) {
         CPicFile scene;
-        if (svc)
-            svc->GetPersonVerifyPic(oRecord.lChannelId, oRecord.oScenePic.strPath, scene);
+        if (const int rc = svc ? svc->GetPersonVerifyPic(oRecord.lChannelId, oRecord.oScenePic.strPath, scene) : kSvcMissing)
+            ShowSvcError(rc);
         m_scene.loadFromData(scene.baData);
     } else {
         m_scene.loadFromData(oRecord.oScenePic.baData);
@@ -213,8 +214,10 @@ void AccessRecordDetail::SetRecordInfo(CFaceRecordLogInfo& oRecord, int nMode)
     cond.nPageSize = 1;
     unsigned int count = 0;
     QList<CFaceInfo> persons;
-    if (svc)
-        svc->FaceQueryLib(-1, cond, count, persons);
+    if (const int rc = svc ? svc->FaceQueryLib(-1, cond, count, persons) : kSvcMissing) {
+        ShowSvcError(rc);
+        persons.clear();
+    }
     libLabel->resize(kDetailPicWidth, kDetailPicHeight);
     libLabel->setStyleSheet(style->GetStyle(STYLE_DETAIL_PICTURE));
     libLabel->ensurePolished();

@@ -358,8 +358,9 @@ QRadioButton* AccessRecordForm::StatusButton(int nIndex) const
 bool AccessRecordForm::Centigrade() const
 {
     CPreventionParam p;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_PREVENTION, &p);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->GetSysConfig(SYS_CFG_PREVENTION, &p) : kSvcMissing)
+        ShowSvcError(rc);
     return p.nTempUnit == 1;
 }
 
@@ -636,8 +637,9 @@ void AccessRecordForm::FillTable()
     PagePictures pictures(m_listRecord, rows);
     // The device's name once for the page, not once per row.
     CDeviceBean dev;
-    if (CServiceManager* svc = Svc())
-        svc->DevGetElement(m_lDevId, dev);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->DevGetElement(m_lDevId, dev) : kSvcMissing)
+        ShowSvcError(rc);
     const QString device = QString::fromStdString(dev.strName);
     const bool centigrade = Centigrade();
     tableWidget->setRowCount(rows);

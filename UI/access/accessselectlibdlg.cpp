@@ -99,9 +99,10 @@ QString AccessSelectLibDlg::PersonFault(const CBatchTaskResult& oResult, COMMON_
             if (f.lIndex == oResult.lIndex)
                 number = f.strPersonCode;
         CFaceLibInfo lib;
-        if (CServiceManager* svc = Svc())
-            svc->GetAccessLibInfo(lLibId, lib);
-        return DuplicateText::PersonNo(number, lib.strName);
+        CServiceManager* svc = Svc();
+        // Without the library's name the service's own text says it.
+        if ((svc ? svc->GetAccessLibInfo(lLibId, lib) : kSvcMissing) == SVC_OK)
+            return DuplicateText::PersonNo(number, lib.strName);
     }
     return TxtErrCode::GetInstance()->GetErrText(oResult.nResult);
 }

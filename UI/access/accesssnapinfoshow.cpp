@@ -85,8 +85,9 @@ void AccessSnapInfoShow::SetSnapInfo(const CFaceRecordLogInfo& oInfo, bool bHide
 {
     m_oInfo = oInfo;
     CPreventionParam param;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_PREVENTION, &param);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->GetSysConfig(SYS_CFG_PREVENTION, &param) : kSvcMissing)
+        ShowSvcError(rc);
     m_bCentigrade = param.nTempUnit == 1;
 
     QPixmap snap;

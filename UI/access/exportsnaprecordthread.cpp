@@ -26,12 +26,15 @@ QString PassText(const char* szText)
     return QCoreApplication::translate("AccessRecordForm", szText);
 }
 
-bool ExportCentigrade()
+// The temperature unit of the file; a code when it could not be read, so
+// that no file states a unit the user did not choose.
+int ExportCentigrade(bool& bCentigrade)
 {
     CPreventionParam p;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_PREVENTION, &p);
-    return p.nTempUnit != 0;
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->GetSysConfig(SYS_CFG_PREVENTION, &p) : kSvcMissing;
+    bCentigrade = p.nTempUnit != 0;
+    return rc;
 }
 
 } // namespace
@@ -188,6 +191,16 @@ void ExportSnapRecordThread::DoExport()
         OnSetExportStop(true);
         return;
     }
+    bool centigrade = false;
+    CDeviceBean dev;
+    int readRc = ExportCentigrade(centigrade);
+    if (readRc == 0)
+        readRc = svc->DevGetElement(m_lDevId, dev);
+    if (readRc != 0) {
+        emit sigHideProgressDlgExport(true, QString(), readRc);
+        OnSetExportStop(true);
+        return;
+    }
     nTotal = total;
     SetCsvUtf8Bom(true);
     if (!OpenCsv()) {
@@ -196,7 +209,6 @@ void ExportSnapRecordThread::DoExport()
         return;
     }
     emit sigHideProgressDlgExport(false, QString(), -1);
-    const bool centigrade = ExportCentigrade();
     QList<int> columns;
     GetPassRecordColumns(m_bPictures, columns);
     QStringList header;
@@ -204,8 +216,6 @@ void ExportSnapRecordThread::DoExport()
         header << GetPassRecordColumnName(c, centigrade);
     WriteRow(header);
     UpdateProgress(0);
-    CDeviceBean dev;
-    svc->DevGetElement(m_lDevId, dev);
     const QString device = QString::fromStdString(dev.strName);
     if (m_bPictures && !OpenPictures()) {
         CancelCsv(); // announced as failed

@@ -142,8 +142,10 @@ QString ImportAccessBackground::RefusalText(const CBatchTaskResult& oResult, con
     if (oResult.nResult != SVC_ERR_NAME_EXISTS)
         return ImportBackground::RefusalText(oResult, oFace);
     CFaceLibInfo lib;
-    if (CServiceManager* svc = Svc())
-        svc->GetAccessLibInfo(oResult.lId, lib);
+    CServiceManager* svc = Svc();
+    // Without the library's name the service's own text says it.
+    if ((svc ? svc->GetAccessLibInfo(oResult.lId, lib) : kSvcMissing) != SVC_OK)
+        return ImportBackground::RefusalText(oResult, oFace);
     return DuplicateText::PersonNo(oFace.strPersonCode, lib.strName);
 }
 

@@ -81,6 +81,9 @@ QString KeyboardModDlgBase::EmptyNumberText() const
 
 void KeyboardModDlgBase::on_btnOK_clicked()
 {
+    // Closed where what it would store could not be read (Return comes here too).
+    if (!btnOK->isEnabled())
+        return;
     if (keyboardCode->text().isEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, EmptyNumberText()));
         return;
@@ -117,11 +120,12 @@ void KeyboardCamModifyDlg::SetCurrentCamInfo(const CNetKBCameraInfo& oInfo, QLis
     m_lChnId = oInfo.lChnId;
     CChannelBean chn;
     int streams = 0;
-    if (CServiceManager* svc = Svc()) {
-        svc->GetChnInfo(m_lChnId, chn);
-        const long long device = SvcDeviceOfChannel(m_lChnId);
-        svc->DevGetMaxStreamNum(device, &streams);
-    }
+    CServiceManager* svc = Svc();
+    int rc = svc ? svc->GetChnInfo(m_lChnId, chn) : kSvcMissing;
+    if (rc == SVC_OK)
+        rc = svc->DevGetMaxStreamNum(SvcDeviceOfChannel(m_lChnId), &streams);
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
     Fill(oInfo.nKeyboardNo, QString::fromUtf8(chn.strChnName.c_str()), listUsed);
     cbxStreamType->clear();
     cbxStreamType->addItem(CameraInfoModelEx::StreamName(0));
@@ -130,6 +134,9 @@ void KeyboardCamModifyDlg::SetCurrentCamInfo(const CNetKBCameraInfo& oInfo, QLis
     if (streams == 3)
         cbxStreamType->addItem(CameraInfoModelEx::StreamName(2));
     cbxStreamType->setCurrentIndex(oInfo.nStreamType >= 0 && oInfo.nStreamType < cbxStreamType->count() ? oInfo.nStreamType : 0);
+    // Without the device's streams the stored stream may not be offered:
+    // OK would store the main stream over it.
+    btnOK->setEnabled(rc == SVC_OK);
 }
 
 QString KeyboardCamModifyDlg::EmptyNumberText() const

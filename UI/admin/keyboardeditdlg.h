@@ -23,6 +23,7 @@ class KeyboardModDlgBase : public DialogEx
 public:
     // nMaxNo: the highest keyboard number; bStream: a stream row for cameras.
     KeyboardModDlgBase(QWidget* parent, int nMaxNo, bool bStream);
+    CustomMainBtn* OkButton() const { return btnOK; }
 
 protected slots:
     void on_btnOK_clicked();

@@ -9,8 +9,10 @@ namespace {
 QString DeviceName(qint64 lDevId)
 {
     CDeviceBean dev;
-    if (CServiceManager* svc = Svc())
-        svc->DevGetElement(lDevId, dev);
+    CServiceManager* svc = Svc();
+    // A device not read is named by its id.
+    if (!svc || svc->DevGetElement(lDevId, dev) != SVC_OK)
+        return QString::number(lDevId);
     return QString::fromUtf8(dev.strName.c_str());
 }
 
@@ -98,8 +100,10 @@ HVWallInfoModelEx::HVWallInfoModelEx(QTableView* pView, QList<KeyboardMapping>* 
 QString HVWallInfoModelEx::WallText(qint64 lWallId)
 {
     CVideoWallInfo wall;
-    if (CServiceManager* svc = Svc())
-        svc->VideoWallGetWall(lWallId, wall);
+    CServiceManager* svc = Svc();
+    // A wall not read is named by its id.
+    if (!svc || svc->VideoWallGetWall(lWallId, wall) != SVC_OK)
+        return QString::number(lWallId);
     // One arg() call: a device name holding "%1" stays as it is.
     return QStringLiteral("%1-%2").arg(DeviceName(wall.lDevId), QString::fromUtf8(wall.strName.c_str()));
 }
@@ -113,7 +117,9 @@ SeqResInfoModelEx::SeqResInfoModelEx(QTableView* pView, QList<KeyboardMapping>* 
 QString SeqResInfoModelEx::SequenceText(qint64 lSeqResId)
 {
     CPatrolBean patrol;
-    if (CServiceManager* svc = Svc())
-        svc->PatrolGetElement(lSeqResId, patrol);
+    CServiceManager* svc = Svc();
+    // A sequence not read is named by its id.
+    if (!svc || svc->PatrolGetElement(lSeqResId, patrol) != SVC_OK)
+        return QString::number(lSeqResId);
     return QString::fromUtf8(patrol.strName.c_str());
 }

@@ -160,12 +160,17 @@ int Keyboard_Device_Dlg::Submit(std::list<long long>& listId)
 void Keyboard_Device_Dlg::LoadTree()
 {
     std::list<CNetKBCameraInfo> mappings;
-    if (CServiceManager* svc = Svc())
-        svc->NetKBGetCamera(mappings);
+    CServiceManager* svc = Svc();
+    m_pModel->Clear(false);
+    // Without the mappings, a mapped camera would be offered twice.
+    if (const int rc = svc ? svc->NetKBGetCamera(mappings) : kSvcMissing) {
+        ShowSvcError(rc);
+        m_pModel->Refresh();
+        return;
+    }
     QSet<qint64> mapped;
     for (const CNetKBCameraInfo& m : mappings)
         mapped.insert(m.lChnId);
-    m_pModel->Clear(false);
     AddDeviceCameras(mapped);
     AddGroupCameras(mapped);
 }
@@ -278,7 +283,12 @@ void Keyboard_HVWall_Dlg::LoadTree()
     if (!svc || svc->DevGetDeviceList(DEVICE_TYPE_DECODER, devices) != 0)
         return;
     std::list<CNetKBHVWallInfo> mappings;
-    svc->NetKBGetHVWall(mappings);
+    // Without the mappings, a mapped wall would be offered twice.
+    if (const int rc = svc->NetKBGetHVWall(mappings)) {
+        ShowSvcError(rc);
+        m_pModel->Refresh();
+        return;
+    }
     QSet<qint64> mapped;
     for (const CNetKBHVWallInfo& m : mappings)
         mapped.insert(m.lWallId);
@@ -300,7 +310,8 @@ void Keyboard_HVWall_Dlg::LoadTree()
         if (!online)
             continue;
         std::list<CVideoWallInfo> walls;
-        svc->VideoWallGetListOfDev(id, walls);
+        if (const int rc = svc->VideoWallGetListOfDev(id, walls))
+            ShowSvcError(rc);
         for (const CVideoWallInfo& wall : walls)
             if (!mapped.contains(wall.lWallId))
                 AddNode(node, QVariant(qlonglong(wall.lWallId)), Utf8(wall.strName), TREE_NODE_DECODE_OUT, style->GetStyle(STYLE_PIC_WALL));
@@ -333,12 +344,16 @@ void Keyboard_SeqRes_Dlg::LoadTree()
 {
     CServiceManager* svc = Svc();
     std::list<CNetKBSeqResInfo> mappings;
-    if (svc)
-        svc->NetKBGetSeqRes(mappings);
+    m_pModel->Clear(false);
+    // Without the mappings, a mapped sequence would be offered twice.
+    if (const int rc = svc ? svc->NetKBGetSeqRes(mappings) : kSvcMissing) {
+        ShowSvcError(rc);
+        m_pModel->Refresh();
+        return;
+    }
     QSet<qint64> mapped;
     for (const CNetKBSeqResInfo& m : mappings)
         mapped.insert(m.lSeqResId);
-    m_pModel->Clear(false);
     const QString icon = StyleSheet::GetInstance()->GetStyle(STYLE_PIC_SEQUENCE);
     std::list<CPatrolBean> sequences;
     if (!svc || svc->PatrolQueryElement(sequences, 1) != 0)

@@ -66,9 +66,9 @@ KeyboardMapTab::~KeyboardMapTab()
 {
     if (CServiceManager* svc = Svc(); svc && m_bAttached) {
         if (m_eFeed == FeedKeyboard)
-            svc->NetKBDetachDeviceUpdateEvent(this);
+            SvcCodeNotShown(svc->NetKBDetachDeviceUpdateEvent(this), SvcWhy::Teardown);
         else
-            svc->DetachServiceEvent(this, EVENT_GROUP_SEQUENCE);
+            SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_SEQUENCE), SvcWhy::Teardown);
     }
     m_pView->setModel(nullptr);
     delete m_pModel;

@@ -374,10 +374,16 @@ void LogForm::QueryLog(const QString& strFilters, bool bKeepPage)
         return;
     QString condition = strFilters;
     CUserBean session;
-    svc->SessionQueryUserInfo(session);
     std::list<CUserBean> users;
-    if (session.nUserLevel == 1)
-        svc->UserQueryElement(users);
+    // The restriction to whose logs may be seen is built from these: a
+    // query without it would show too much.
+    int readRc = svc->SessionQueryUserInfo(session);
+    if (readRc == SVC_OK && session.nUserLevel == 1)
+        readRc = svc->UserQueryElement(users);
+    if (readRc != SVC_OK) {
+        ShowSvcError(readRc);
+        return;
+    }
     LogText::AddUserRestriction(session, users, condition);
     unsigned int total = 0;
     const int rc = svc->LogQueryElement(condition.toUtf8().constData(), total);

@@ -219,7 +219,11 @@ void UserForm::on_btnDel_clicked()
     if (!svc)
         return;
     CUserBean session;
-    svc->SessionQueryUserInfo(session);
+    // Without the session user, the own account could be deleted with the rest.
+    if (const int rc = svc->SessionQueryUserInfo(session)) {
+        ShowSvcError(rc);
+        return;
+    }
     bool skipped = false;
     for (auto it = ids.begin(); it != ids.end(); ++it) {
         if (*it == session.lUserId) {

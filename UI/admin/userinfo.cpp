@@ -147,8 +147,12 @@ UserInfo::UserInfo(CUserBean* user, QWidget* parent) : DialogEx(parent)
 
     // 2. The session user.
     CUserBean session;
-    if (CServiceManager* svc = Svc())
-        svc->SessionQueryUserInfo(session);
+    CServiceManager* svc = Svc();
+    // Without the session user neither the levels offered nor "is this me"
+    // are known: the form is shown, and OK refuses.
+    m_nSessionRc = svc ? svc->SessionQueryUserInfo(session) : kSvcMissing;
+    if (m_nSessionRc != SVC_OK)
+        ShowSvcError(m_nSessionRc);
     const int ownLevel = session.nUserLevel;
 
     if (user) {
@@ -250,6 +254,10 @@ void UserInfo::on_btnCancel_clicked()
 
 void UserInfo::on_btnOK_clicked()
 {
+    if (m_nSessionRc != SVC_OK) {
+        ShowSvcError(m_nSessionRc);
+        return;
+    }
     if (editUsername->text().isEmpty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please enter a username.")));
         return;

@@ -141,6 +141,8 @@ private:
     CUserBean m_oUser;
     bool m_bAdd = true;
     bool m_bSelf = false;
+    // The code of the session user's read: OK saves nothing unless it is 0.
+    int m_nSessionRc = 0;
     bool m_bAdminLevel = false;
     int m_nCurPermission = -1;
     PrivilegeRows m_listRows;

@@ -166,8 +166,11 @@ void PermissionCameraPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<
 bool PermissionCameraPanel::FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon)
 {
     CDeviceBean dev;
-    if (CServiceManager* svc = Svc())
-        svc->DevGetElement(SvcDeviceOfChannel(oChn.lChnId), dev);
+    CServiceManager* svc = Svc();
+    // A camera whose device was not read is not offered: it may be a
+    // cloud camera, which takes no rights here.
+    if (!svc || svc->DevGetElement(SvcDeviceOfChannel(oChn.lChnId), dev) != SVC_OK)
+        return false;
     if (dev.nDevSubType == 36870 || dev.nDevSubType == 36871)
         return false;
     return DevicePanel::FilterChannel(oChn, listExtraIcon);
@@ -226,8 +229,9 @@ QString UserInfo::GetPermissionText(int nCapability)
     case 1100: return tr("System Configuration");
     case 1101: {
         CCustomizedInfo custom;
-        if (CServiceManager* svc = Svc())
-            svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
+        CServiceManager* svc = Svc();
+        if (const int rc = svc ? svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom) : kSvcMissing)
+            ShowSvcError(rc);
         return tr("Exit %1").arg(QString::fromUtf8(custom.strAppName.c_str()));
     }
     case 1200: return tr("People Counting");

@@ -77,8 +77,10 @@ bool AlarmCfgCameraPanel::FilterChannel(const CChannelBean& oChn, QStringList& l
         return false;
     CDeviceBean dev;
     CChannelBean chn;
-    svc->DevGetElement(SvcDeviceOfChannel(oChn.lChnId), dev);
-    svc->GetChnInfo(oChn.lChnId, chn);
+    // A camera whose rights or device could not be read is not offered:
+    // no rights are assumed.
+    if (svc->DevGetElement(SvcDeviceOfChannel(oChn.lChnId), dev) != SVC_OK || svc->GetChnInfo(oChn.lChnId, chn) != SVC_OK)
+        return false;
     if ((chn.nRights & CHN_RIGHT_CAMERA_ALARM_CONFIG) == 0)
         return false;
     if (dev.nDevSubType == 36870 || dev.nDevSubType == 36871)
@@ -87,8 +89,7 @@ bool AlarmCfgCameraPanel::FilterChannel(const CChannelBean& oChn, QStringList& l
         return true;
     // The filter judges the camera as the service reads it under its own id.
     CDeviceBean camera;
-    svc->DevGetElement(oChn.lChnId, camera);
-    return m_pFilter(camera);
+    return svc->DevGetElement(oChn.lChnId, camera) == SVC_OK && m_pFilter(camera);
 }
 
 void AlarmCfgCameraPanel::onTreeItemLeftClicked(long lBtnId, QModelIndex& index)
@@ -127,8 +128,10 @@ void AlarmCfgDevicePanel::LoadChannelMap(const QSet<DEV_ID>&, std::map<DEV_ID, s
 bool AlarmCfgDevicePanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
 {
     CChannelBean own;
-    if (CServiceManager* svc = Svc())
-        svc->GetChnInfo(static_cast<long long>(static_cast<quint32>(oDev.lDevId & 0xffffffffLL)), own);
+    CServiceManager* svc = Svc();
+    // Rights not read are no rights: the device is not offered.
+    if (!svc || svc->GetChnInfo(static_cast<long long>(static_cast<quint32>(oDev.lDevId & 0xffffffffLL)), own) != SVC_OK)
+        return false;
     if ((own.nRights & CHN_RIGHT_DEVICE_ALARM_CONFIG) == 0)
         return false;
     if (m_pFilter && !m_pFilter(oDev))

@@ -394,7 +394,9 @@ bool AlarmConfigLinkCfg::BuildDeviceTree(long long lId, int nDevType)
     CServiceManager* svc = Svc();
     if (fromDevice && svc) {
         QList<tagAlarmType> reported;
-        svc->HVDevGetExpAlarmCapability(lId, reported);
+        const int rc = svc->HVDevGetExpAlarmCapability(lId, reported);
+        if (rc != SVC_OK)
+            ShowSvcError(rc);
         for (tagAlarmType t : qAsConst(reported))
             types << static_cast<int>(t);
     }
@@ -454,6 +456,20 @@ bool AlarmConfigLinkCfg::ClickType(int nType, int nInputNo)
     return true;
 }
 
+// The type is chosen but its element could not be read: what the table
+// still shows belongs to the type before, and Save must not store it
+// under this one.
+void AlarmConfigLinkCfg::ShowElementFailure(int nCode)
+{
+    if (nCode == SVC_ERR_OBJECT_NOT_FOUND)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not exist.")));
+    else
+        ShowSvcError(nCode);
+    m_stored.Clear();
+    FillActionTable();
+    SetActionEnabled(false);
+}
+
 void AlarmConfigLinkCfg::SelectAlarmType(int nType)
 {
     CheckModified();
@@ -461,8 +477,8 @@ void AlarmConfigLinkCfg::SelectAlarmType(int nType)
     m_nCurType = nType;
     CDeviceBean dev;
     CServiceManager* svc = Svc();
-    if (!svc || svc->DevGetElement(m_lCurId, dev) != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not exist.")));
+    if (const int rc = svc ? svc->DevGetElement(m_lCurId, dev) : kSvcMissing) {
+        ShowElementFailure(rc);
         return;
     }
     if (dev.nDevSubType == DEV_SUB_TYPE_WALL_CONTROLLER || dev.nDevSubType == DEV_SUB_TYPE_WALL_CONTROLLER_2) {
@@ -486,8 +502,8 @@ void AlarmConfigLinkCfg::OnActionTriggered(QAction* pAction)
     m_nCurType = type;
     CDeviceBean dev;
     CServiceManager* svc = Svc();
-    if (!svc || svc->DevGetElement(m_lCurId, dev) != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not exist.")));
+    if (const int rc = svc ? svc->DevGetElement(m_lCurId, dev) : kSvcMissing) {
+        ShowElementFailure(rc);
         return;
     }
     const bool wall = dev.nDevSubType == DEV_SUB_TYPE_WALL_CONTROLLER || dev.nDevSubType == DEV_SUB_TYPE_WALL_CONTROLLER_2;
@@ -581,9 +597,13 @@ void AlarmConfigLinkCfg::LoadLinkCfg()
     m_stored.Clear();
     CServiceManager* svc = Svc();
     CDeviceBean dev;
+    int devRc = SVC_OK;
     if (m_lCurId == -1 || m_nCurType == kNoType || !svc) {
         SetActionEnabled(false);
-    } else if (svc->DevGetElement(m_lCurId, dev) != 0 || !SvcStatusIsOnline(dev.nStatus)) {
+    } else if ((devRc = svc->DevGetElement(m_lCurId, dev)) != 0 || !SvcStatusIsOnline(dev.nStatus)) {
+        // Off line says nothing; a device not read says why.
+        if (devRc != SVC_OK)
+            ShowSvcError(devRc);
         SetActionEnabled(false);
     } else if (const int rc = svc->AlarmGetLink(AlarmCfgLogic::LinkIdOf(m_nCurType, m_lCurId, dev), m_nCurType, KeyUtf8(), m_stored)) {
         ShowSvcError(rc);
@@ -600,8 +620,10 @@ void AlarmConfigLinkCfg::LoadLinkCfg()
     if (!svc || svc->SessionQueryUserPermission(kSystemConfigPermission) != 1)
         m_pMailBtn->setEnabled(false);
     CChannelBean rights;
-    if (svc)
-        svc->GetChnInfo(m_bDeviceMode ? m_lCurId : m_lCurCamera, rights);
+    // Rights not read are no rights: nothing may be saved.
+    const int rightsRc = svc ? svc->GetChnInfo(m_bDeviceMode ? m_lCurId : m_lCurCamera, rights) : kSvcMissing;
+    if (rightsRc != SVC_OK && svc && devRc == SVC_OK && m_lCurId != -1)
+        ShowSvcError(rightsRc);
     if ((rights.nRights & (m_bDeviceMode ? CHN_RIGHT_DEVICE_ALARM_CONFIG : CHN_RIGHT_CAMERA_ALARM_CONFIG)) == 0)
         for (QWidget* w : std::initializer_list<QWidget*>{m_pSendMail, m_pMailBtn, m_pSave, m_pCopyBtn, m_pAddBtn, m_pDeleteBtn, m_pTable})
             w->setEnabled(false);

@@ -75,6 +75,7 @@ public:
     void CheckModified();
     void SelectAlarmType(int nType);
     void SetActionEnabled(bool bOn);
+    void ShowElementFailure(int nCode);
     void SetEditEnabled(bool bOn);
     QAction* GetTypeAction(int nType) const;
     void SaveAlarmInput();

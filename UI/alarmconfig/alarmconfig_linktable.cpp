@@ -67,8 +67,10 @@ void AlarmPresetComboBox::showPopup()
     const QString shown = currentText();
     clear();
     std::list<CResourceBean> presets;
-    if (CServiceManager* svc = Svc())
-        svc->PtzGetPresetList(m_lResId, presets);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->PtzGetPresetList(m_lResId, presets) : kSvcMissing;
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
     FillResourceList(this, presets);
     setCurrentIndex(findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
     CustomBaseComboBox::showPopup();
@@ -82,8 +84,10 @@ void SwitchComboBox::showPopup()
 {
     clear();
     std::list<CResourceBean> outputs;
-    if (CServiceManager* svc = Svc())
-        svc->DevGetSwitchOutList(m_lResId, outputs);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->DevGetSwitchOutList(m_lResId, outputs) : kSvcMissing;
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
     FillResourceList(this, outputs);
     CustomBaseComboBox::showPopup();
 }
@@ -110,8 +114,7 @@ void AlarmConfigLinkCfg::AddActionRow(int nRow, long long lId)
 {
     CServiceManager* svc = Svc();
     CDeviceBean dev;
-    if (svc)
-        svc->DevGetElement(lId, dev);
+    int rc = svc ? svc->DevGetElement(lId, dev) : kSvcMissing;
     const int type = dev.nDevSubType;
     const RowChoosers choosers = ChoosersOf(lId, type);
 
@@ -145,14 +148,17 @@ void AlarmConfigLinkCfg::AddActionRow(int nRow, long long lId)
     auto* output = new SwitchComboBox(lId, nullptr);
     output->setView(new QListView(output));
     std::list<CResourceBean> outputs;
-    if (svc)
-        svc->DevGetSwitchOutList(lId, outputs);
+    if (rc == SVC_OK)
+        rc = svc->DevGetSwitchOutList(lId, outputs);
     output->setEnabled(!outputs.empty());
     m_pTable->SetCellWidget(nRow, kLinkColOutput, output, true);
 
     std::list<CResourceBean> presets;
-    if (choosers.bPreset && svc)
-        svc->PtzGetPresetList(lId, presets);
+    if (choosers.bPreset && rc == SVC_OK)
+        rc = svc->PtzGetPresetList(lId, presets);
+    // The row stands with what was read; the note says what was not.
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
     if (!presets.empty()) {
         auto* preset = new AlarmPresetComboBox(lId, nullptr);
         preset->setView(new QListView(preset));

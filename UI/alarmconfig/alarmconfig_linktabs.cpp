@@ -40,11 +40,11 @@ int LinkLoadMap(const QSet<DEV_ID>& setDev, int nKind, unsigned int nMask, std::
     return svc ? svc->DevGetChannelList(setDev, static_cast<tagChannelType>(nKind), nMask, mapChn) : kSvcMissing;
 }
 
-void LinkOrgChannels(ORG_ID lOrgId, int nKind, unsigned int nMask, std::list<CChannelBean>& listChn)
+int LinkOrgChannels(ORG_ID lOrgId, int nKind, unsigned int nMask, std::list<CChannelBean>& listChn)
 {
     listChn.clear();
-    if (CServiceManager* svc = Svc())
-        svc->OrgGetExtChnList(lOrgId, static_cast<tagChannelType>(nKind), nMask, listChn);
+    CServiceManager* svc = Svc();
+    return svc ? svc->OrgGetExtChnList(lOrgId, static_cast<tagChannelType>(nKind), nMask, listChn) : kSvcMissing;
 }
 
 } // namespace
@@ -71,7 +71,7 @@ void LinkLivePanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, 
 
 void LinkLivePanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
-    LinkOrgChannels(lOrgId, CHN_TYPE_VIDEO, 1, listChn);
+    ShowLoadError(LinkOrgChannels(lOrgId, CHN_TYPE_VIDEO, 1, listChn));
 }
 
 LinkPresetPanel::LinkPresetPanel(QWidget* parent) : LinkLivePanel(parent)
@@ -85,7 +85,7 @@ void LinkPresetPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID
 
 void LinkPresetPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
-    LinkOrgChannels(lOrgId, CHN_TYPE_VIDEO, kPresetAbility, listChn);
+    ShowLoadError(LinkOrgChannels(lOrgId, CHN_TYPE_VIDEO, kPresetAbility, listChn));
 }
 
 LinkSwitchPanel::LinkSwitchPanel(QWidget* parent) : DevicePanel(parent)
@@ -109,7 +109,7 @@ void LinkSwitchPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID
 
 void LinkSwitchPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
-    LinkOrgChannels(lOrgId, CHN_TYPE_ALARM_OUT, 0, listChn);
+    ShowLoadError(LinkOrgChannels(lOrgId, CHN_TYPE_ALARM_OUT, 0, listChn));
 }
 
 // ---- AlarmLinkTabBase

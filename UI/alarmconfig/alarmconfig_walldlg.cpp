@@ -72,8 +72,8 @@ void WallTaskChnPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_I
 void WallTaskChnPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
     listChn.clear();
-    if (CServiceManager* svc = Svc())
-        svc->OrgGetExtChnList(lOrgId, CHN_TYPE_VIDEO, kTaskChnMask, listChn);
+    CServiceManager* svc = Svc();
+    ShowLoadError(svc ? svc->OrgGetExtChnList(lOrgId, CHN_TYPE_VIDEO, kTaskChnMask, listChn) : kSvcMissing);
 }
 
 // ---- AlarmConfigWallDlg
@@ -250,13 +250,18 @@ void AlarmConfigWallDlg::LoadWallList()
     if (!svc)
         return;
     std::list<CVideoWallInfo> walls;
-    svc->VideoWallGetList(walls);
+    int rc = svc->VideoWallGetList(walls);
     for (CVideoWallInfo& wall : walls) {
         CADUCapability cap;
-        svc->VideoWallGetCap(wall, cap);
-        if (cap.cClientOperate)
+        // A wall whose capability was not read is not offered.
+        const int capRc = svc->VideoWallGetCap(wall, cap);
+        if (rc == SVC_OK)
+            rc = capRc;
+        if (capRc == SVC_OK && cap.cClientOperate)
             m_pWalls->addItem(TaskUtf8(wall.strName), QVariant::fromValue<qlonglong>(wall.lWallId));
     }
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
 }
 
 bool AlarmConfigWallDlg::LoadTask()
@@ -314,10 +319,10 @@ void AlarmConfigWallDlg::OnSelWall(int nIndex)
     CADUCapability cap;
     CVideoWallScene scene;
     int rc = svc->VideoWallGetWall(wallId, wall);
-    if (rc == 0) {
-        svc->VideoWallGetCap(wall, cap);
+    if (rc == 0)
+        rc = svc->VideoWallGetCap(wall, cap);
+    if (rc == 0)
         rc = svc->VideoWallGetCurScene(wallId, wall.nWallType, scene);
-    }
     if (rc != 0) {
         ShowSvcError(rc);
         // The combo goes back to the wall the canvas still shows, so that OK

@@ -172,11 +172,14 @@ void AlarmConfigSource::SetSources(const std::list<CAlarmLinkRule>& listRule)
 {
     QList<CAlarmSrcBean> sources;
     CServiceManager* svc = Svc();
+    int failed = SVC_OK;
     for (const CAlarmLinkRule& r : listRule) {
         sources.append(r.oAlarmSrc);
-        if (r.oAlarmSrc.nSubType > 0 && svc)
-            svc->CheckAlarmSubType(r.oAlarmSrc.nSubType);
+        if (r.oAlarmSrc.nSubType > 0 && svc && failed == SVC_OK)
+            failed = svc->CheckAlarmSubType(r.oAlarmSrc.nSubType);
     }
+    if (failed != SVC_OK)
+        ShowSvcError(failed);
     m_pSrcList->SetSources(sources);
     InitAlarmType();
 }
@@ -194,8 +197,9 @@ TreeItem* AlarmConfigSource::AddGroupNode(int nGroupId, TreeItem* pParent)
     node.bean.id = QVariant(int(nGroupId));
     if (nGroupId == ALARM_GROUP_SYSTEM) {
         CCustomizedInfo info;
-        if (CServiceManager* svc = Svc())
-            svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &info);
+        CServiceManager* svc = Svc();
+        if (const int rc = svc ? svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &info) : kSvcMissing)
+            ShowSvcError(rc);
         node.bean.name = SourceUtf8(info.strAppName);
     } else {
         node.bean.name = AlarmRecordForm::GetAlarmGroupName(nGroupId);
@@ -235,8 +239,8 @@ void AlarmConfigSource::InitAlarmType()
 {
     CServiceManager* svc = Svc();
     CDeviceVerInfo version;
-    if (svc)
-        svc->GetDevVersion(version);
+    // One note for the tree, however many reads fail.
+    int failed = svc ? svc->GetDevVersion(version) : kSvcMissing;
     const auto hasKind = [&version](int kind) {
         return std::find(version.listKind.begin(), version.listKind.end(), kind) != version.listKind.end();
     };
@@ -247,12 +251,15 @@ void AlarmConfigSource::InitAlarmType()
             continue;
         TreeItem* node = AddGroupNode(group, nullptr);
         std::list<long long> types;
-        if (svc)
-            svc->GetAlarmType(static_cast<tagAlarmGroupType>(group), types);
+        const int rc = svc ? svc->GetAlarmType(static_cast<tagAlarmGroupType>(group), types) : kSvcMissing;
+        if (failed == SVC_OK)
+            failed = rc;
         for (long long type : types)
             AddTypeNode(group, static_cast<int>(type), node);
     }
     m_pTypeModel->EndRefresh(true, false);
+    if (failed != SVC_OK)
+        ShowSvcError(failed);
 }
 
 void AlarmConfigSource::OnMouseOverTreeButton(int nBtnId)
@@ -271,8 +278,9 @@ void AlarmConfigSource::OnClickAlarmTypeTree(long lBtnId, QModelIndex& index)
         return;
     const int id = item->bean.id.toInt();
     if (lBtnId == kBtnDelType) {
-        if (CServiceManager* svc = Svc())
-            svc->RemoveAlarmSubType(id);
+        CServiceManager* svc = Svc();
+        if (const int rc = svc ? svc->RemoveAlarmSubType(id) : kSvcMissing)
+            ShowSvcError(rc);
         QTimer::singleShot(kTreeRebuildDelayMs, this, &AlarmConfigSource::InitAlarmType);
         return;
     }

@@ -33,15 +33,14 @@ QString GetAlarmSourceName(const CAlarmSrcBean& oSrc)
     if (!svc)
         return QString();
     CDeviceBean dev;
-    if (svc->IsDeviceAlarm(static_cast<tagAlarmType>(oSrc.nAlarmType), oSrc.lSourceId) != 0) {
-        svc->DevGetElement(oSrc.lSourceId, dev);
-        return SrcUtf8(dev.strName);
-    }
+    // A source not read is named by its id.
+    if (svc->IsDeviceAlarm(static_cast<tagAlarmType>(oSrc.nAlarmType), oSrc.lSourceId) != 0)
+        return svc->DevGetElement(oSrc.lSourceId, dev) == SVC_OK ? SrcUtf8(dev.strName) : QString::number(oSrc.lSourceId);
     CChannelBean chn;
     if (svc->GetChnInfo(oSrc.lSourceId, chn) != 0)
         return QString();
-    svc->DevGetElement(chn.lDevId, dev);
-    return SrcUtf8(dev.strName) + QLatin1Char(':') + SrcUtf8(chn.strChnName);
+    const QString device = svc->DevGetElement(chn.lDevId, dev) == SVC_OK ? SrcUtf8(dev.strName) : QString::number(chn.lDevId);
+    return device + QLatin1Char(':') + SrcUtf8(chn.strChnName);
 }
 
 // ---- AlarmSrcModel
@@ -218,8 +217,9 @@ void AlarmConfigSrcList::on_btnSearch_clicked()
         accepted.append(filter);
     } else if (filter >= 1206) {
         std::list<long long> types;
-        if (CServiceManager* svc = Svc())
-            svc->GetAlarmType(static_cast<tagAlarmGroupType>(filter), types);
+        CServiceManager* svc = Svc();
+        if (const int rc = svc ? svc->GetAlarmType(static_cast<tagAlarmGroupType>(filter), types) : kSvcMissing)
+            ShowSvcError(rc);
         accepted = QList<long long>(types.begin(), types.end());
         if (accepted.isEmpty())
             accepted.append(-1); // a group without types matches nothing

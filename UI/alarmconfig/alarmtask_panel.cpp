@@ -68,7 +68,7 @@ AlarmTaskPanel::AlarmTaskPanel(QWidget* parent) : QWidget(parent)
     connect(m_pTree, &TreeViewEx::click_left_button, this, &AlarmTaskPanel::on_pushTreeItemButton);
     connect(this, &AlarmTaskPanel::update_signal, this, &AlarmTaskPanel::OnUpdate, Qt::QueuedConnection);
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_ALARM_PLAN);
+        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_ALARM_PLAN), SvcWhy::Teardown);
 }
 
 AlarmTaskPanel::~AlarmTaskPanel()
@@ -76,7 +76,7 @@ AlarmTaskPanel::~AlarmTaskPanel()
     // No callback arrives once detached; the model and the view go with
     // the panel afterwards.
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_ALARM_PLAN);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_ALARM_PLAN), SvcWhy::Teardown);
 }
 
 void AlarmTaskPanel::OnNotify(CEventBean* pEvent)
@@ -96,12 +96,17 @@ void AlarmTaskPanel::Refresh()
     CServiceManager* svc = Svc();
     std::list<CVideoWallInfo> walls;
     std::list<CVideoWallSceneInfo> tasks;
-    // A failed read leaves the tree empty rather than half-built.
-    if (svc && svc->VideoWallGetList(walls) == 0 && svc->AlarmGetAllTasks(tasks) == 0) {
+    // A failed read leaves the tree empty rather than half-built, and says so.
+    int rc = svc ? svc->VideoWallGetList(walls) : kSvcMissing;
+    if (rc == SVC_OK)
+        rc = svc->AlarmGetAllTasks(tasks);
+    if (rc != SVC_OK) {
+        ShowSvcError(rc);
+    } else {
         for (CVideoWallInfo& wall : walls) {
             CADUCapability cap;
-            svc->VideoWallGetCap(wall, cap);
-            if (!cap.cClientOperate)
+            // A wall whose capability was not read is not offered.
+            if (svc->VideoWallGetCap(wall, cap) != SVC_OK || !cap.cClientOperate)
                 continue;
             TreeItem wallRecord(nullptr);
             FillWallNode(wallRecord, wall);

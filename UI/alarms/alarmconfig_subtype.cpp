@@ -26,8 +26,10 @@ const int kSelectAllId = 1;
 void ReadGroup(int nGroup, QList<AlarmTypeItem>& listOut)
 {
     std::list<long long> ids;
-    if (CServiceManager* svc = Svc())
-        svc->GetAlarmType(static_cast<tagAlarmGroupType>(nGroup), ids);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->GetAlarmType(static_cast<tagAlarmGroupType>(nGroup), ids) : kSvcMissing;
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
     for (long long id : ids) {
         AlarmTypeItem item;
         item.id = static_cast<int>(id);
@@ -215,16 +217,21 @@ void AlarmConfigSubType::on_btnOK_clicked()
     if (m_bWriteService) {
         CServiceManager* svc = Svc();
         std::list<long long> panel, door;
-        if (svc) {
-            svc->GetAlarmType(ALARM_GROUP_ALARM_PANEL, panel);
-            svc->GetAlarmType(ALARM_GROUP_DOOR_ACCESS, door);
-        }
+        // Both groups are written together: the one not edited here is
+        // read first, and a read that fails writes nothing over it.
+        int rc = svc ? svc->GetAlarmType(ALARM_GROUP_ALARM_PANEL, panel) : kSvcMissing;
+        if (rc == SVC_OK)
+            rc = svc->GetAlarmType(ALARM_GROUP_DOOR_ACCESS, door);
         QList<qint64> checked;
         m_pModel->GetCheckedIdList(checked, TREE_NODE_ALARM_TYPE, true, false);
         std::list<long long>& target = m_bPanelGroup ? panel : door;
         target.assign(checked.begin(), checked.end());
-        if (svc)
-            svc->InitAlarmSubType(panel, door);
+        if (rc == SVC_OK)
+            rc = svc->InitAlarmSubType(panel, door);
+        if (rc != SVC_OK) {
+            ShowSvcError(rc);
+            return;
+        }
     }
     m_nConfirmedMainType = ComboMainType();
     slotChangeAlarmType(m_pMainType->currentIndex());

@@ -184,8 +184,13 @@ void AlarmHostPointForm::LoadDevice(DEV_ID lDevId)
     CDeviceBean dev;
     std::list<CChannelBean> points;
     if (lDevId > 0 && svc) {
-        svc->DevGetElement(lDevId, dev);
-        svc->DevGetChannelList(lDevId, CHN_TYPE_ALARM_POINT, 64, points);
+        int rc = svc->DevGetElement(lDevId, dev);
+        if (rc == SVC_OK)
+            rc = svc->DevGetChannelList(lDevId, CHN_TYPE_ALARM_POINT, 64, points);
+        if (rc != SVC_OK) {
+            points.clear();
+            ShowSvcError(rc);
+        }
     }
     // Only the commands of points this tab lists: a panel with zones only
     // cannot be armed from the partition tab.

@@ -55,8 +55,10 @@ AlarmOutCtrlDlg::AlarmOutCtrlDlg(long long lId, QWidget* parent) : DialogEx(pare
     column->addWidget(bottom);
 
     std::list<CChannelBean> outputs;
-    if (CServiceManager* svc = Svc())
-        svc->DevGetChannelList(lDevId, CHN_TYPE_ALARM_OUT, 1, outputs);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->DevGetChannelList(lDevId, CHN_TYPE_ALARM_OUT, 1, outputs) : kSvcMissing;
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
     connect(close, &QPushButton::clicked, this, &AlarmOutCtrlDlg::slotCancelBtnClicked);
     QList<CChannelBean> list(outputs.begin(), outputs.end());
     if (list.isEmpty()) {

@@ -84,8 +84,9 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent)
 
     CAlarmParam param;
     if (CServiceManager* svc = Svc()) {
-        svc->AlarmSoundAttachEvent(this);
-        svc->GetSysConfig(SYS_CFG_ALARM, &param);
+        SvcCodeNotShown(svc->AlarmSoundAttachEvent(this), SvcWhy::Teardown);
+        if (const int rc = svc->GetSysConfig(SYS_CFG_ALARM, &param))
+            ShowSvcError(rc);
     }
     ServiceEvents::ConnectAlarms(this, &AlarmRecordLatest::OnAlarmReport);
     ServiceEvents::Connect(this, {EVENT_GROUP_UI}, &AlarmRecordLatest::OnReportEvent);
@@ -101,7 +102,7 @@ AlarmRecordLatest::~AlarmRecordLatest()
 {
     // No callback may arrive once the members start going.
     if (CServiceManager* svc = Svc())
-        svc->AlarmSoundDetachEvent(this);
+        SvcCodeNotShown(svc->AlarmSoundDetachEvent(this), SvcWhy::Teardown);
     m_pView->setModel(nullptr);
     delete m_pModel;
 }

@@ -298,8 +298,11 @@ void AlarmRecordLinkPicturePanel::OnSavePicture()
     if (!m_bHasPicture)
         return;
     CSnapshotParam param;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_SNAPSHOT, &param);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->GetSysConfig(SYS_CFG_SNAPSHOT, &param) : kSvcMissing) {
+        ShowSvcError(rc);
+        return;
+    }
     const QString folder = param.strPicPath;
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return;

@@ -25,12 +25,17 @@ ALarmRecordModelEx::ALarmRecordModelEx(QTableView* pView, QList<CAlarmBean>* pLi
     : CheckListModel(pView, pParent), pList(pList)
 {
     if (CServiceManager* svc = Svc()) {
+        int failed = SVC_OK;
         for (int group = ALARM_GROUP_DEVICE; group <= ALARM_GROUP_EVENT; ++group) {
             std::list<long long> types;
-            svc->GetAlarmType(static_cast<tagAlarmGroupType>(group), types);
+            const int rc = svc->GetAlarmType(static_cast<tagAlarmGroupType>(group), types);
+            if (rc != SVC_OK && failed == SVC_OK)
+                failed = rc;
             for (long long type : types)
                 typeSet.insert(static_cast<int>(type));
         }
+        if (failed != SVC_OK)
+            ShowSvcError(failed);
     }
     for (int level = 0; level <= 4; ++level)
         levelSet.insert(level);
@@ -161,7 +166,11 @@ bool ALarmRecordModelEx::PreparePreview(const CAlarmBean& alarm, bool& bPlayback
     if (!AlarmLogic::UsesRecordedPreview(dev.nDevType))
         return true;
     CAlarmParam param;
-    svc->GetSysConfig(SYS_CFG_ALARM, &param);
+    // Without the span the user set, the preview stays live.
+    if (const int rc = svc->GetSysConfig(SYS_CFG_ALARM, &param)) {
+        ShowSvcError(rc);
+        return true;
+    }
     // The recording is stamped on the device's clock, the alarm with its instant.
     const qint64 instant = AlarmLogic::AlarmSeconds(alarm);
     const qint64 stamp = instant > 0 ? TxtRc::EventRecordStamp(alarm.lSourceId, static_cast<N_TIME_T>(instant)) : instant;

@@ -160,8 +160,9 @@ void AlarmRecordServer::InitWidgets()
 void AlarmRecordServer::GetServerAlarmTypes(QList<AlarmTypeItem>& listType)
 {
     std::list<long long> ids;
-    if (CServiceManager* svc = Svc())
-        svc->GetAlarmType(ALARM_GROUP_SYSTEM, ids);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->GetAlarmType(ALARM_GROUP_SYSTEM, ids) : kSvcMissing)
+        ShowSvcError(rc);
     for (long long id : ids) {
         AlarmTypeItem item;
         item.id = static_cast<int>(id);

@@ -144,8 +144,9 @@ void AlarmSubType::slotSwitchStyle()
 void AlarmSubType::LoadPanelTypes()
 {
     std::list<long long> ids;
-    if (CServiceManager* svc = Svc())
-        svc->AlarmGetSubTypeList(ids);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->AlarmGetSubTypeList(ids) : kSvcMissing)
+        ShowSvcError(rc);
     for (long long id : ids)
         if (!IsDoorSubType(id))
             AddSubTypeNode(m_pPanelModel, id, nullptr);
@@ -154,8 +155,9 @@ void AlarmSubType::LoadPanelTypes()
 void AlarmSubType::LoadDoorTypes()
 {
     std::list<long long> ids;
-    if (CServiceManager* svc = Svc())
-        svc->AlarmGetSubTypeList(ids);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->AlarmGetSubTypeList(ids) : kSvcMissing)
+        ShowSvcError(rc);
     for (long long id : ids)
         if (IsDoorSubType(id))
             AddSubTypeNode(m_pDoorModel, id, nullptr);

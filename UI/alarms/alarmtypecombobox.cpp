@@ -34,8 +34,8 @@ void AlarmTypeComboBox::Rebuild()
         }
         addItem(AlarmRecordForm::GetAlarmGroupName(group), QVariant(qlonglong(group)));
         std::list<long long> types;
-        if (svc)
-            svc->GetAlarmType(static_cast<tagAlarmGroupType>(group), types);
+        if (const int rc = svc ? svc->GetAlarmType(static_cast<tagAlarmGroupType>(group), types) : kSvcMissing)
+            ShowSvcError(rc);
         for (long long type : types) {
             if (m_bShowAll && svc && svc->IsRecoverAlarm(static_cast<tagAlarmType>(type)) == 1)
                 continue;

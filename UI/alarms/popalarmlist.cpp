@@ -91,9 +91,13 @@ void PopAlarmList::OnEventReport(const SvcEvent& ev)
 {
     if (const CAlarmBean* alarm = ev.Alarm(); alarm && ev.Type() == SVC_EVENT_ALARM_MAIL) {
         CDeviceBean dev;
-        if (CServiceManager* svc = Svc())
-            svc->DevGetElement(alarm->lSourceId, dev);
-        m_pMail->AddAlarmLetter(AlarmLogic::AlarmMail(*alarm, QString::fromUtf8(dev.strName.c_str())), MAIL_SOURCE_ALARM,
+        CServiceManager* svc = Svc();
+        // The letter goes out all the same, naming the source by its id
+        // when its device could not be read.
+        const QString source = svc && svc->DevGetElement(alarm->lSourceId, dev) == SVC_OK ? QString::fromUtf8(dev.strName.c_str())
+                                                                                            : QString::number(alarm->lSourceId);
+        m_pMail->AddAlarmLetter(AlarmLogic::AlarmMail(*alarm, source), MAIL_SOURCE_ALARM,
+
                                 alarm->lAlarmId);
     }
 }

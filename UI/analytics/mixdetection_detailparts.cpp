@@ -71,8 +71,9 @@ void ShowScene(PictureEnlarge* pScene, const CAlarmSnapshotPic& oRef, const char
 {
     pScene->ClearPicture();
     CPicFile pic;
+    // A picture not read shows the placeholder, which says it is missing.
     if (CServiceManager* svc = Svc())
-        svc->GetSystemPicture(oRef, pic);
+        SvcCodeNotShown(svc->GetSystemPicture(oRef, pic), SvcWhy::Noted);
     const QPixmap scene = Decode(pic.baData);
     if (!scene.isNull()) {
         // Whole inside the frame's border at the dialog's smallest; enlarging shows it full size.

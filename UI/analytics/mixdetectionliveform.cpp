@@ -461,7 +461,7 @@ void MixDetectionLiveForm::ResetPage()
 void MixDetectionLiveForm::ClosePage()
 {
     if (CServiceManager* svc = Svc())
-        svc->SmartSubscribeClear();
+        SvcCodeNotShown(svc->SmartSubscribeClear(), SvcWhy::Teardown);
     oVideoPlay->ResetScreen();
     oGroup->ReloadTree();
 }

@@ -339,7 +339,7 @@ void PassengerReal::EndSearch()
         return;
     m_pProgressTimer->stop();
     if (CServiceManager* svc = Svc())
-        svc->AvStopTrafficSearch(m_lSearchId);
+        SvcCodeNotShown(svc->AvStopTrafficSearch(m_lSearchId), SvcWhy::Cleanup);
 }
 
 void PassengerReal::on_btnCount_clicked()
@@ -401,7 +401,7 @@ void PassengerReal::OnGetSearchProgress()
         // A failed poll is an error, not a finished count.
         m_pProgressTimer->stop();
         if (svc)
-            svc->AvStopTrafficSearch(m_lSearchId);
+            SvcCodeNotShown(svc->AvStopTrafficSearch(m_lSearchId), SvcWhy::Cleanup);
         ShowSvcError(rc);
         return;
     }
@@ -416,7 +416,7 @@ void PassengerReal::OnStopSearchData()
     std::list<CTrafficStatisticsData> records;
     const int rc = svc ? svc->AvGetTrafficData(m_lSearchId, records) : kSvcMissing;
     if (svc)
-        svc->AvStopTrafficSearch(m_lSearchId);
+        SvcCodeNotShown(svc->AvStopTrafficSearch(m_lSearchId), SvcWhy::Cleanup);
     if (rc != 0 || records.empty()) {
         ShowSvcError(rc);
         return;

@@ -69,8 +69,8 @@ bool PassengerVideoChnPanel::FilterChannel(const CChannelBean& oChn, QStringList
 void PassengerVideoChnPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
     listChn.clear();
-    if (CServiceManager* svc = Svc())
-        svc->OrgGetExtChnList(lOrgId, CHN_TYPE_VIDEO, 0, listChn);
+    CServiceManager* svc = Svc();
+    ShowLoadError(svc ? svc->OrgGetExtChnList(lOrgId, CHN_TYPE_VIDEO, 0, listChn) : kSvcMissing);
 }
 
 void PassengerVideoChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
@@ -588,7 +588,7 @@ void PassengerReport::OnGetSearchProgress()
         m_pTimer->stop();
         m_bSearching = false;
         if (svc)
-            svc->AvStopTrafficSearch(m_lSearchId);
+            SvcCodeNotShown(svc->AvStopTrafficSearch(m_lSearchId), SvcWhy::Cleanup);
         m_pProgress->hide();
         ShowSvcError(rc);
         return;
@@ -606,9 +606,12 @@ void PassengerReport::OnStopSearchData()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AvGetTrafficData(m_lSearchId, m_listTrafficData) : kSvcMissing;
     if (svc)
-        svc->AvStopTrafficSearch(m_lSearchId);
+        SvcCodeNotShown(svc->AvStopTrafficSearch(m_lSearchId), SvcWhy::Cleanup);
     m_pProgress->hide();
     if (rc != 0 || m_listTrafficData.empty()) {
+        // A count that could not be fetched is not an empty one.
+        if (rc != 0)
+            ShowSvcError(rc);
         ClearResult();
         return;
     }

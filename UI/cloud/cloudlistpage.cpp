@@ -103,8 +103,12 @@ QString CloudListPage::Heading() const
 void CloudListPage::LoadDevices()
 {
     std::list<CDeviceBean> list;
-    if (CServiceManager* svc = Svc())
-        svc->DevGetCloudDeviceList(m_eKind, list);
+    CServiceManager* svc = Svc();
+    // A list not read would show every device gone: the shown ones stay.
+    if (const int rc = svc ? svc->DevGetCloudDeviceList(m_eKind, list) : kSvcMissing) {
+        ShowSvcError(rc);
+        return;
+    }
     m_pModel->ClearChecked();
     m_listDev = QList<CDeviceBean>(list.begin(), list.end());
     m_pModel->ForgetAliases();

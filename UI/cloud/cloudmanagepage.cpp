@@ -112,8 +112,12 @@ QString CloudManagePage::Heading() const
 void CloudManagePage::LoadDevices()
 {
     std::list<CDeviceBean> list;
-    if (CServiceManager* svc = Svc())
-        svc->DevGetCloudDeviceList(m_eKind, list);
+    CServiceManager* svc = Svc();
+    // A list not read would show every device gone: the shown ones stay.
+    if (const int rc = svc ? svc->DevGetCloudDeviceList(m_eKind, list) : kSvcMissing) {
+        ShowSvcError(rc);
+        return;
+    }
     m_pModel->ClearChecked();
     m_listDev = QList<CDeviceBean>(list.begin(), list.end());
     m_pModel->ForgetAliases();
@@ -135,14 +139,16 @@ void CloudManagePage::SetDevices(std::list<CDeviceBean>& listDev, long long nMan
     m_pNum->setText(HeadingText(m_listDev.size()));
 }
 
-long long CloudManagePage::ManagedCount() const
+int CloudManagePage::ManagedCount(long long& nCount) const
 {
+    nCount = m_nManaged;
     if (m_bRefreshed)
-        return m_nManaged;
+        return SVC_OK;
     std::list<CDeviceBean> mine, shared, mineManaged, sharedManaged;
-    if (CServiceManager* svc = Svc())
-        svc->DevGetCloudDeviceList(mine, shared, mineManaged, sharedManaged);
-    return static_cast<long long>(mineManaged.size() + sharedManaged.size());
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->DevGetCloudDeviceList(mine, shared, mineManaged, sharedManaged) : kSvcMissing;
+    nCount = static_cast<long long>(mineManaged.size() + sharedManaged.size());
+    return rc;
 }
 
 const CDeviceBean* CloudManagePage::ChosenOne() const
@@ -169,7 +175,11 @@ void CloudManagePage::on_oBatchManageBtn_clicked()
     const QList<qint64> checked = m_pModel->Checked();
     if (!CloudPages::SomeChecked(checked))
         return;
-    long long wanted = ManagedCount();
+    long long wanted = 0;
+    if (const int rc = ManagedCount(wanted)) {
+        ShowSvcError(rc);
+        return;
+    }
     for (qint64 id : checked) {
         const CDeviceBean* dev = CloudPages::Chosen(m_listDev, {id});
         if (!dev || !dev->nManaged)
@@ -305,8 +315,11 @@ void DevCloudMineManage::on_oShareBtn_clicked()
     if (!chosen)
         return;
     CDeviceBean dev = *chosen;
-    if (CServiceManager* svc = Svc())
-        svc->GetShareDevInfoByName(&dev);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->GetShareDevInfoByName(&dev) : kSvcMissing) {
+        ShowSvcError(rc);
+        return;
+    }
     DevCloudShareInfo dlg(this);
     dlg.SetDevice(&dev);
     if (dlg.exec() != QDialog::Accepted)

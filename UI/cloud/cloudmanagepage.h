@@ -70,8 +70,9 @@ protected slots:
 
 private:
     // The managed count of the last refresh; before the first one the
-    // service is asked, so the limit never counts from 0.
-    long long ManagedCount() const;
+    // service is asked, so the limit never counts from 0. The service's
+    // code when it could not answer.
+    int ManagedCount(long long& nCount) const;
 
     const tagDevCloudType m_eKind;
     CloudTableModel* m_pModel = nullptr;

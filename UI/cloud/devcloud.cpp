@@ -48,7 +48,7 @@ DevCloud::DevCloud(QWidget* parent) : WaitTaskWidget(parent, false, false)
     connect(this, &DevCloud::devDelete_sig, m_pMine, &CloudListPage::upateCheckedList);
     connect(this, &DevCloud::devDelete_sig, m_pShare, &CloudListPage::upateCheckedList);
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
 
     // A remembered account logs in by itself; its kept token is sealed anew.
     DevCloudLoginThread* login = nullptr;
@@ -69,7 +69,7 @@ DevCloud::~DevCloud()
 {
     // No event arrives once this has returned.
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     delete m_pDetail;
 }
 
@@ -267,8 +267,9 @@ void DevCloud::OnTaskFinished(int nResult, TaskThread* pThread)
             return;
         }
         std::string name;
-        if (CServiceManager* svc = Svc())
-            svc->MyCloudGetLoginUser(name);
+        CServiceManager* svc = Svc();
+        if (const int rc = svc ? svc->MyCloudGetLoginUser(name) : kSvcMissing)
+            ShowSvcError(rc);
         EnterLoggedIn(name);
     } else if (qobject_cast<DevCloudLogoutThread*>(pThread)) {
         if (nResult == 0)
@@ -322,8 +323,12 @@ void DevCloud::OnRefreshDevStatus()
 {
     m_bRefreshPending = false;
     std::list<CDeviceBean> mine, shared, mineManaged, sharedManaged;
-    if (CServiceManager* svc = Svc())
-        svc->DevGetCloudDeviceList(mine, shared, mineManaged, sharedManaged);
+    CServiceManager* svc = Svc();
+    // Lists not read would show every device gone: the shown ones stay.
+    if (const int rc = svc ? svc->DevGetCloudDeviceList(mine, shared, mineManaged, sharedManaged) : kSvcMissing) {
+        ShowSvcError(rc);
+        return;
+    }
     m_pDetail->SetDevices(mine, shared, static_cast<int>(mineManaged.size() + sharedManaged.size()));
     m_pMine->SetDevices(mineManaged, false);
     m_pShare->SetDevices(sharedManaged, false);

@@ -139,8 +139,9 @@ void DevCloudShareList::RefreshList()
     m_pTable->setRowCount(0);
     m_records.clear();
     std::list<CShareDevInfo> list;
-    if (CServiceManager* svc = Svc())
-        svc->MyCloudGetShareList(list);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->MyCloudGetShareList(list) : kSvcMissing)
+        ShowSvcError(rc);
     for (const CShareDevInfo& info : list) {
         const int row = m_pTable->rowCount();
         m_pTable->insertRow(row);

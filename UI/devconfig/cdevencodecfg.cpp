@@ -53,8 +53,9 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent) : QDialog(parent), ui(new CDevEnco
     slotSetEnableThirdPanel();
 
     CCustomizedInfo custom;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom) : kSvcMissing)
+        ShowSvcError(rc);
     const QString smart = custom.strSmartEncoding == "Smart Encoding" ? tr("Smart Encoding") : tr("Smart Codec");
     for (const CDevEncodeCfgForm::Stream& s : ui->streams)
         s.smartCaption->setText(smart);
@@ -89,8 +90,9 @@ void CDevEncodeCfg::SetDevice(const CDeviceBean& oDev)
 {
     m_oDev = oDev;
     m_listDevChn.clear();
-    if (CServiceManager* svc = Svc())
-        svc->DevGetChannelList(oDev.lDevId, CHN_TYPE_VIDEO, 0xffffffffu, m_listDevChn);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->DevGetChannelList(oDev.lDevId, CHN_TYPE_VIDEO, 0xffffffffu, m_listDevChn) : kSvcMissing)
+        ShowSvcError(rc);
     if (IsRecorder(oDev.nDevSubType)) {
         ui->oNvrChanlistcombo->show();
         ui->frameDevCbx->show();
@@ -198,6 +200,6 @@ void CDevEncodeCfg::StopPreview()
     if (!m_hPreview)
         return;
     if (CServiceManager* svc = Svc())
-        svc->AvStopPlay(m_hPreview);
+        SvcCodeNotShown(svc->AvStopPlay(m_hPreview), SvcWhy::Teardown);
     m_hPreview = nullptr;
 }

@@ -65,8 +65,10 @@ bool RefreshStatusThread::IsRecording(const std::string& strCode)
 {
     CServiceManager* svc = Svc();
     int recording = 0;
+    // A state not read shows as not recording until the next refresh.
     if (svc)
-        svc->AvIsRecording(strCode, static_cast<N_TIME_T>(QDateTime::currentSecsSinceEpoch()), recording);
+        SvcCodeNotShown(svc->AvIsRecording(strCode, static_cast<N_TIME_T>(QDateTime::currentSecsSinceEpoch()), recording),
+                        SvcWhy::Replaced);
     return recording != 0;
 }
 
@@ -300,10 +302,10 @@ void CStatusWindow::slotShowToolTip(QModelIndex index)
     if (index.isValid() && index.row() < m_listShown.size()) {
         const CDevStatusBean& row = m_listShown.at(index.row());
         CSDCardListInfo card;
-        const bool camera = DevStatus::IsCamera(row.oDevice.nDevSubType);
-        if (camera)
-            if (CServiceManager* svc = Svc())
-                svc->DevGetSDCardInfo(row.oDevice.lDevId, card);
+        CServiceManager* svc = Svc();
+        // A card not read is left out of the tip rather than shown empty.
+        const bool camera = DevStatus::IsCamera(row.oDevice.nDevSubType) && svc
+                            && svc->DevGetSDCardInfo(row.oDevice.lDevId, card) == SVC_OK;
         tip = DevStatus::StorageTip(row, camera ? &card : nullptr);
     }
     if (tip.isEmpty())

@@ -113,14 +113,14 @@ DevAccess::DevAccess(QWidget* parent) : WaitTaskWidget(parent, true, false), m_p
     connect(this, &DevAccess::sigSubscribeAlarmOverLimit, this, &DevAccess::slotSubscribeAlarmOverLimit, Qt::QueuedConnection);
 
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
 }
 
 DevAccess::~DevAccess()
 {
     // No event arrives once this has returned.
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     m_pTimeSync->Stop();
     m_pTimeSync->wait();
     delete m_pTimeSync;
@@ -207,8 +207,9 @@ void DevAccess::slotSubscribeAlarmOverLimit(DEV_ID lDevId)
         MSGBOX_YES_NO, tr("The device has been added on multiple clients. You can continue adding the device but cannot view pass-through "
               "records on the realtime monitoring page. Still add the device?"));
     if (answer == 0) {
-        if (CServiceManager* svc = Svc())
-            svc->DevDelElement(lDevId);
+        CServiceManager* svc = Svc();
+        if (const int rc = svc ? svc->DevDelElement(lDevId) : kSvcMissing)
+            ShowSvcError(rc);
         return;
     }
     m_pSubscribeTimer->start(SUBSCRIBE_RETRY_MS);
@@ -221,7 +222,8 @@ void DevAccess::slotSubscribeAlarm()
         return;
     for (const CDeviceBean& dev : qAsConst(m_listDev))
         if (dev.nStatus == SVC_STATUS_ONLINE_SERVING_OTHERS)
-            svc->DevBindPersonCheckNotify(dev.lDevId);
+            // The timer asks again until the device is bound.
+            SvcCodeNotShown(svc->DevBindPersonCheckNotify(dev.lDevId), SvcWhy::Replaced);
 }
 
 void DevAccess::slotNotifyBindedFullChn()
@@ -261,17 +263,25 @@ const CDeviceBean* DevAccess::CheckedDevice() const
     return DevListOps::FirstChecked(m_listDev, m_pModel->Checked());
 }
 
-int DevAccess::AccessDeviceCount() const
+bool DevAccess::AccessDeviceCount(int& nCount) const
 {
     std::list<long long> ids;
-    if (CServiceManager* svc = Svc())
-        svc->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
-    return static_cast<int>(ids.size());
+    CServiceManager* svc = Svc();
+    // A count not read must not let the limit pass.
+    if (const int rc = svc ? svc->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids) : kSvcMissing) {
+        ShowSvcError(rc);
+        return false;
+    }
+    nCount = static_cast<int>(ids.size());
+    return true;
 }
 
 void DevAccess::slotAddAccessDev()
 {
-    if (AccessDeviceCount() > DEVICE_ACCESS_LIMIT - 1) {
+    int count = 0;
+    if (!AccessDeviceCount(count))
+        return;
+    if (count > DEVICE_ACCESS_LIMIT - 1) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of devices reached the upper limit.")));
         return;
     }
@@ -350,7 +360,9 @@ void DevAccess::slotTimeSyncfinished()
 
 void DevAccess::slotAddToGroup(ORG_ID lGroupId, QList<CDeviceBean>& oDevList)
 {
-    const int count = AccessDeviceCount();
+    int count = 0;
+    if (!AccessDeviceCount(count))
+        return;
     if (count >= DEVICE_ACCESS_LIMIT) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of devices reached the upper limit.")));
         return;

@@ -97,7 +97,9 @@ public slots:
 
 private:
     const CDeviceBean* CheckedDevice() const;
-    int AccessDeviceCount() const;
+    // The access devices the service holds; false (said) when it could not
+    // count them.
+    bool AccessDeviceCount(int& nCount) const;
 
     std::unique_ptr<DevListFrame> m_pFrame;
     QList<CDeviceBean> m_listDev;

@@ -108,14 +108,14 @@ DevDecoder::DevDecoder(QWidget* parent) : WaitTaskWidget(parent, true, false), m
 
     LoadDeviceList();
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
 }
 
 DevDecoder::~DevDecoder()
 {
     // No event arrives once this has returned.
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     m_pFrame->pTable->setModel(nullptr);
     delete m_pModel;
     // Before the base takes the children down: what they emit then
@@ -307,8 +307,11 @@ void DevDecoder::addToGroup_slot(ORG_ID lGroupId, QList<CDeviceBean>& oDevList)
     Q_UNUSED(lGroupId);
     CServiceManager* svc = Svc();
     std::list<long long> ids;
-    if (svc)
-        svc->DevGetDeviceList(DEVICE_TYPE_DECODER, ids);
+    // A count not read must not let the limit pass.
+    if (const int rc = svc ? svc->DevGetDeviceList(DEVICE_TYPE_DECODER, ids) : kSvcMissing) {
+        ShowSvcError(rc);
+        return;
+    }
     const int count = static_cast<int>(ids.size());
     if (count >= DEVICE_DECODER_LIMIT) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of decoding devices reached the upper limit.")));

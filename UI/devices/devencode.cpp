@@ -85,7 +85,7 @@ DevEncode::DevEncode(QWidget* parent) : PageForm(parent)
     m_bReloadPending = false;
     OnRefreshAllDelay();
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
 
     m_pReloadTimer = new QTimer(this);
     m_pReloadTimer->setSingleShot(true);
@@ -100,7 +100,7 @@ DevEncode::~DevEncode()
 {
     // No event arrives once this has returned.
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     m_pTimeSync->Stop();
     m_pTimeSync->wait();
     delete m_pTimeSync;

@@ -58,8 +58,9 @@ DevEncodeInfo::DevEncodeInfo(bool bAccess, QWidget* parent) : WaitTaskDialog(par
     m_pPort->setText(QString::number(kDefaultPort));
 
     CCustomizedInfo custom;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom) : kSvcMissing)
+        ShowSvcError(rc);
     const QString ddns = QString::fromUtf8(custom.strDdnsName.c_str());
     m_pDdns->setText(ddns);
     m_pDdns->setVisible(!ddns.isEmpty() && !bAccess);

@@ -100,8 +100,9 @@ DevManageForm::DevManageForm(QWidget* parent) : PageForm(parent)
     addType(1, tr("Decoding Device"), ":/piccommon/tree_node/decoder_normal.png");
     m_pTypes->setIconSize(QSize(24, 24));
     CCustomizedInfo custom;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom) : kSvcMissing)
+        ShowSvcError(rc);
     if (custom.nCloudDevice == 1)
         addType(2, tr("Cloud Device"), ":/piccommon/tree_node/cloud_dev_normal.png");
     addType(3, tr("Access Control Device"), ":/piccommon/tree_node/access_device.png");

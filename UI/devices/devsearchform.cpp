@@ -22,6 +22,7 @@
 #include "SvcResult.h"
 
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFutureWatcher>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
@@ -140,7 +141,7 @@ DevSearchForm::DevSearchForm(QWidget* parent)
     connect(m_pTimer, &QTimer::timeout, this, &DevSearchForm::OnTimeOut);
 
     if (CServiceManager* svc = Svc())
-        svc->DevOnvifAttachEvent(this);
+        SvcCodeNotShown(svc->DevOnvifAttachEvent(this), SvcWhy::Teardown);
 }
 
 DevSearchForm::~DevSearchForm()
@@ -149,7 +150,7 @@ DevSearchForm::~DevSearchForm()
     m_pAddedWatcher->disconnect(this);
     // No push arrives once this has returned.
     if (CServiceManager* svc = Svc())
-        svc->DevOnvifDetachEvent(this);
+        SvcCodeNotShown(svc->DevOnvifDetachEvent(this), SvcWhy::Teardown);
     m_pTable->setModel(nullptr);
     delete m_pModel;
     m_pModel = nullptr;
@@ -323,20 +324,33 @@ void DevSearchForm::StartDiscovery(bool bCycle)
         ini.endGroup();
     }
     param->pRunning = m_pRunning;
+    if (!bCycle)
+        param->pNotify = this;
     m_pRunning->fetch_add(1);
     QtConcurrent::run(&DevSearchForm::DoDiscovery, param);
 }
 
 void DevSearchForm::DoDiscovery(DevSearchParam* pParam)
 {
-    if (CServiceManager* svc = Svc()) {
-        if (pParam->nAuto == 1)
-            svc->DevOnvifDiscovery();
-        if (pParam->nSection == 1) {
-            const unsigned int start = CCommonUtil::ToULongIp(pParam->strStart.toUtf8().toStdString());
-            const unsigned int end = CCommonUtil::ToULongIp(pParam->strEnd.toUtf8().toStdString());
-            svc->DevOnvifDiscovery(start, end);
-        }
+    // What is found arrives as events; a refusal is told on the GUI thread.
+    CServiceManager* svc = Svc();
+    int rc = svc ? SVC_OK : kSvcMissing;
+    if (svc && pParam->nAuto == 1)
+        rc = svc->DevOnvifDiscovery();
+    if (svc && rc == SVC_OK && pParam->nSection == 1) {
+        const unsigned int start = CCommonUtil::ToULongIp(pParam->strStart.toUtf8().toStdString());
+        const unsigned int end = CCommonUtil::ToULongIp(pParam->strEnd.toUtf8().toStdString());
+        rc = svc->DevOnvifDiscovery(start, end);
+    }
+    if (rc != SVC_OK && pParam->pNotify) {
+        const QPointer<QObject> notify = pParam->pNotify;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [notify, rc] {
+                if (notify)
+                    ShowSvcError(rc);
+            },
+            Qt::QueuedConnection);
     }
     pParam->pRunning->fetch_sub(1);
     delete pParam;

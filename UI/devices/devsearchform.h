@@ -14,6 +14,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
+#include <QtCore/QPointer>
 #include <QtCore/QHash>
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
@@ -44,6 +45,8 @@ struct DevSearchParam
     QString strEnd;
     // Tasks of the panel still running; shared, so it outlives the panel.
     std::shared_ptr<std::atomic<int>> pRunning;
+    // Told of a refused discovery the user asked for (none for a cycle's).
+    QPointer<QObject> pNotify;
 };
 
 class DevSearchForm : public WaitTaskWidget, public IObserver<CDiscoveryBean>

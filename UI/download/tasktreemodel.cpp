@@ -227,8 +227,9 @@ void TaskTreeViewEx::mousePressEvent(QMouseEvent* pEvent)
 {
     const QModelIndex index = indexAt(pEvent->pos());
     if (OnStopArea(index, pEvent->pos().x())) {
-        if (CServiceManager* svc = Svc())
-            svc->StopCopyRecPlan(static_cast<TaskTreeItem*>(index.internalPointer())->nTaskId);
+        CServiceManager* svc = Svc();
+        if (const int rc = svc ? svc->StopCopyRecPlan(static_cast<TaskTreeItem*>(index.internalPointer())->nTaskId) : kSvcMissing)
+            ShowSvcError(rc);
     }
     QTreeView::mousePressEvent(pEvent);
 }

@@ -391,7 +391,7 @@ void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
     const QList<int> dropped = DownloadTaskRules::Bound(m_listTasks, kMaxTasks);
     if (CServiceManager* svc = Svc())
         for (int id : dropped)
-            svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(id));
+            SvcCodeNotShown(svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(id)), SvcWhy::Cleanup);
     if (task.nReserved8 == 0) {
         ShowTaskMessage(tr("A recording download task is created(%1).").arg(item.strChnName));
     } else if (task.nReserved8 == DOWNLOAD_TASK_TAKEN_BACK && m_nTakenBack++ == 0) {
@@ -463,8 +463,9 @@ void TaskWindow::AddBatchConfigTask(int nBatchId, const QList<long long>& device
     for (long long id : devices) {
         CDeviceBean dev;
         CChannelBean chn;
-        if (svc)
-            svc->DevGetElement(id, dev); // the full 64-bit id: never narrowed
+        // The full 64-bit id: never narrowed. A camera's id names no device;
+        // an id that names neither is shown as itself.
+        const bool device = svc && svc->DevGetElement(id, dev) == SVC_OK;
         TaskTreeItem row;
         row.nTaskId = nBatchId;
         row.strDevType = QString::fromUtf8(dev.strModel.c_str());
@@ -473,8 +474,10 @@ void TaskWindow::AddBatchConfigTask(int nBatchId, const QList<long long>& device
         // address every row would share: such a row is named by its camera.
         if (svc && svc->GetChnInfo(id, chn) == 0)
             row.strName = QString::fromUtf8(chn.strChnName.c_str());
-        else
+        else if (device)
             row.strName = row.strDevType + row.strAddress;
+        else
+            row.strName = QString::number(id);
         row.nProgress = 0;
         row.strStatus = tr("Waiting");
         row.nState = 1;
@@ -576,7 +579,8 @@ void TaskWindow::StopAllDownloads()
     if (CServiceManager* svc = Svc())
         for (const DownloadTaskItem& item : m_listTasks)
             if (DownloadTaskRules::IsActive(item.task.nState))
-                svc->BatchTaskStop(static_cast<unsigned int>(item.task.nTaskId));
+                // The session is ending: nothing is left to tell.
+                SvcCodeNotShown(svc->BatchTaskStop(static_cast<unsigned int>(item.task.nTaskId)), SvcWhy::Teardown);
     m_pModel->SyncHeaderCheck();
 }
 

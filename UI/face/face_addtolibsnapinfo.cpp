@@ -152,8 +152,10 @@ void FaceAddToLibSnapInfo::InitForm()
         m_pCustomEdit[i]->hide();
     }
     std::list<CCustomProperty> props;
-    if (CServiceManager* svc = Svc())
-        svc->GetAllCustomProperty(props);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->GetAllCustomProperty(props) : kSvcMissing;
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
     // Switched-on attributes are packed two a row from row 5, in list order.
     int row = 5;
     int col = 1;

@@ -210,9 +210,12 @@ void FaceConfigForm::RefreshTaskList(DEV_ID lDevId)
     ++m_nReloads;
     std::list<CFaceTaskInfo> tasks;
     // No camera chosen: nothing to ask for.
-    if (selected != -1)
-        if (CServiceManager* svc = Svc())
-            svc->FaceGetTaskList(0, kListed, selected, tasks);
+    if (selected != -1) {
+        CServiceManager* svc = Svc();
+        const int rc = svc ? svc->FaceGetTaskList(0, kListed, selected, tasks) : kSvcMissing;
+        if (rc != SVC_OK)
+            ShowSvcError(rc);
+    }
     FillTable(tasks);
     m_lShownChn = selected;
 }

@@ -146,12 +146,7 @@ struct ImportBackground::Line
 
 std::list<CCustomProperty> ImportBackground::CustomProperties() const
 {
-    if (m_bPropsRead)
-        return m_listProps;
-    std::list<CCustomProperty> props;
-    if (CServiceManager* svc = Svc())
-        svc->GetAllCustomProperty(props);
-    return props;
+    return m_bPropsRead ? m_listProps : std::list<CCustomProperty>();
 }
 
 bool ImportBackground::ImportFile(const QString& strFileName)
@@ -177,7 +172,15 @@ bool ImportBackground::ImportFile(const QString& strFileName)
     // The attributes as the import starts hold for all of its lines, which
     // the pool parses without asking the service.
     m_bPropsRead = false;
-    m_listProps = CustomProperties();
+    m_listProps.clear();
+    CServiceManager* svc = Svc();
+    const int propsRc = svc ? svc->GetAllCustomProperty(m_listProps) : kSvcMissing;
+    // Without them the file's columns cannot be judged: nothing is imported.
+    if (propsRc != SVC_OK) {
+        emit set_progress(100);
+        emit show_error_msg(TxtErrCode::GetInstance()->GetErrText(propsRc));
+        return false;
+    }
     m_bPropsRead = true;
     struct Forget
     {
@@ -436,9 +439,8 @@ int ImportFaceBackground::WriteFailureRecords(const QList<QStringList>& listFail
     if (listFailure.isEmpty())
         return 0;
     const QString path = FailureRecordsPath();
-    std::list<CCustomProperty> props;
-    if (CServiceManager* svc = Svc())
-        svc->GetAllCustomProperty(props);
+    // Written during the import: the attributes it read at its start.
+    const std::list<CCustomProperty> props = CustomProperties();
     CsvWriter writer;
     writer.SetUtf8Bom(true);
     if (!writer.Open(path)) {

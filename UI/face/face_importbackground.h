@@ -110,8 +110,8 @@ signals:
 
 protected:
     virtual const char* LogSource() const = 0;
-    // The custom attributes: read once for a whole import, from the service
-    // at any other time.
+    // The custom attributes an import read at its start (an import that
+    // could not read them stops there); none outside an import.
     std::list<CCustomProperty> CustomProperties() const;
     // Hands the receiver a copy of a refused record: none is made when
     // nothing receives it (a worker run on its own), which would leak it.

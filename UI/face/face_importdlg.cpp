@@ -294,16 +294,12 @@ QString FaceImportDlg::CellText(int nCol, const CFaceInfo& oFace, const CBatchTa
         return tr("Not Found");
     }
     case kImportDlgColLibrary: {
-        auto all = std::make_unique<QList<CFaceLibInfo>>();
         auto lib = std::make_unique<CFaceLibInfo>();
         int rc = kSvcMissing;
-        if (svc && m_bAccess) {
-            svc->AccessGetDevLib(oResult.lId >> 32, *all);
+        if (svc && m_bAccess)
             rc = svc->GetAccessLibInfo(oResult.lId, *lib);
-        } else if (svc) {
-            svc->FaceGetAllLib(oResult.lId >> 32, *all);
+        else if (svc)
             rc = svc->FaceGetLibInfo(oResult.lId, *lib);
-        }
         return rc == SVC_OK ? lib->strName : tr("Not Found");
     }
     case kImportDlgColError: {
@@ -311,9 +307,8 @@ QString FaceImportDlg::CellText(int nCol, const CFaceInfo& oFace, const CBatchTa
         // is what the service's "name exists" stands for there.
         if (m_bAccess && oResult.nResult == SVC_ERR_NAME_EXISTS) {
             CFaceLibInfo lib;
-            if (svc)
-                svc->GetAccessLibInfo(oResult.lId, lib);
-            return DuplicateText::PersonNo(oFace.strPersonCode, lib.strName);
+            const int rc = svc ? svc->GetAccessLibInfo(oResult.lId, lib) : kSvcMissing;
+            return DuplicateText::PersonNo(oFace.strPersonCode, rc == SVC_OK ? lib.strName : tr("Not Found"));
         }
         return TxtErrCode::GetInstance()->GetErrText(oResult.nResult);
     }

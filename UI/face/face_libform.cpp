@@ -439,7 +439,13 @@ void FaceLibForm::slot_OnWipeFaceLib(QList<COMMON_ID>& listFace, QList<COMMON_ID
     const QList<COMMON_ID> targets = listLib;
     for (COMMON_ID lib : targets) {
         CFaceLibInfo info;
-        svc->FaceGetLibInfo(lib, info);
+        // A library in use by monitoring keeps its faces; one not read
+        // cannot be told apart, so nothing is removed.
+        const int rc = svc->FaceGetLibInfo(lib, info);
+        if (rc != SVC_OK) {
+            ShowSvcError(rc);
+            return;
+        }
         if (info.bMonitor)
             listLib.removeAll(lib);
     }

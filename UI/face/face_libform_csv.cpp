@@ -139,8 +139,13 @@ void FaceLibForm::on_btnDownload_clicked()
     if (path.isEmpty())
         return;
     std::list<CCustomProperty> props;
-    if (CServiceManager* svc = Svc())
-        svc->GetAllCustomProperty(props);
+    CServiceManager* svc = Svc();
+    // A template without the attributes switched on would not import back.
+    const int rc = svc ? svc->GetAllCustomProperty(props) : kSvcMissing;
+    if (rc != SVC_OK) {
+        ShowSvcError(rc);
+        return;
+    }
     QVector<int> cols;
     GetTemplateCols(cols);
     CsvWriter writer;

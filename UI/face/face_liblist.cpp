@@ -45,7 +45,11 @@ void DevComboBox::RefreshDevices()
     const QString remembered = currentText();
     clear();
     AddDevice(QString(), -1);
-    for (const CDeviceBean& dev : LibraryTree::OrgDevices(kLeftOutOrg)) {
+    std::list<CDeviceBean> devices;
+    const int rc = LibraryTree::OrgDevices(kLeftOutOrg, devices);
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
+    for (const CDeviceBean& dev : devices) {
         if (!FaceCapable(dev) || !SvcStatusIsOnline(dev.nStatus) || dev.nStatusDetail == kFailedAlarmBinding
             || dev.nDevType == kLeftOutDeviceType)
             continue;
@@ -104,36 +108,39 @@ void FaceLibList::SetCheckedLibs(const QList<COMMON_ID>& listLib)
     Model()->SetCheckedIdList(ids, TREE_NODE_LIBRARY);
 }
 
-void FaceLibList::LoadDevices()
+int FaceLibList::LoadDevices()
 {
     if (m_bFixedDevices)
-        return;
+        return SVC_OK;
     Devices().clear();
     Capacities().clear();
     if (SingleDevice()) {
         Devices().append(m_pDevBox->CurrentDeviceId(-1));
-        return;
+        return SVC_OK;
     }
-    for (const CDeviceBean& dev : LibraryTree::OrgDevices(-1)) {
+    std::list<CDeviceBean> devices;
+    const int rc = LibraryTree::OrgDevices(-1, devices);
+    for (const CDeviceBean& dev : devices) {
         if (dev.nStatusDetail != 0 || dev.nDevType == kLeftOutDeviceType)
             continue;
         if (FaceCapable(dev) && SvcStatusIsOnline(dev.nStatus))
             Devices().append(dev.lDevId);
     }
+    return rc;
 }
 
 // The service answers device -1 with every device's libraries, whose device
 // nodes could not be told apart: the tree never asks for it.
-void FaceLibList::ReadLibraries(DEV_ID lDevId, QList<CFaceLibInfo>& listLib)
+int FaceLibList::ReadLibraries(DEV_ID lDevId, QList<CFaceLibInfo>& listLib)
 {
-    if (CServiceManager* svc = Svc())
-        svc->FaceGetAllLib(lDevId, listLib);
+    CServiceManager* svc = Svc();
+    return svc ? svc->FaceGetAllLib(lDevId, listLib) : kSvcMissing;
 }
 
-void FaceLibList::ReadCapacity(DEV_ID lDevId, CFaceLibCapacity& oCap)
+int FaceLibList::ReadCapacity(DEV_ID lDevId, CFaceLibCapacity& oCap)
 {
-    if (CServiceManager* svc = Svc())
-        svc->FaceGetLibCap(lDevId, oCap);
+    CServiceManager* svc = Svc();
+    return svc ? svc->FaceGetLibCap(lDevId, oCap) : kSvcMissing;
 }
 
 QString FaceLibList::DeviceNodeName(const CFaceLibInfo& oDevice, const QList<CFaceLibInfo>&, const CFaceLibCapacity& oCap)
@@ -222,7 +229,8 @@ void FaceLibList::RefreshSoon()
 void FaceLibList::OnQueryPeopleLib(int nIndex)
 {
     Q_UNUSED(nIndex);
-    LoadDevices();
+    // The tree below reads them again and tells of a failure.
+    SvcCodeNotShown(LoadDevices(), SvcWhy::Replaced);
     RefreshSmartStatus(-1);
     RefreshTree(false);
     m_lCurId = -1;
@@ -322,8 +330,12 @@ void FaceLibList::EditLibrary(TreeItem* pLibrary)
 void FaceLibList::ClearLibrary()
 {
     CFaceLibInfo lib;
-    if (CServiceManager* svc = Svc())
-        svc->FaceGetLibInfo(m_lCurId, lib);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->FaceGetLibInfo(m_lCurId, lib) : kSvcMissing;
+    if (rc != SVC_OK) {
+        ShowSvcError(rc);
+        return;
+    }
     if (lib.nCount == 0)
         return;
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Clear all the faces in the library?")) == 1)

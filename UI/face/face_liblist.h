@@ -66,9 +66,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* pEvent) override;
-    void LoadDevices() override;
-    void ReadLibraries(DEV_ID lDevId, QList<CFaceLibInfo>& listLib) override;
-    void ReadCapacity(DEV_ID lDevId, CFaceLibCapacity& oCap) override;
+    int LoadDevices() override;
+    int ReadLibraries(DEV_ID lDevId, QList<CFaceLibInfo>& listLib) override;
+    int ReadCapacity(DEV_ID lDevId, CFaceLibCapacity& oCap) override;
     QString DeviceNodeName(const CFaceLibInfo& oDevice, const QList<CFaceLibInfo>& listLib, const CFaceLibCapacity& oCap) override;
     bool MarksMonitoring() const override { return true; }
     void OnTreeButton(long lBtnId, TreeItem* pNode) override;

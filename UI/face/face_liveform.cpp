@@ -388,7 +388,7 @@ void FaceLiveForm::InitPage()
 void FaceLiveForm::OnPageClose()
 {
     if (CServiceManager* svc = Svc())
-        svc->SmartSubscribeClear();
+        SvcCodeNotShown(svc->SmartSubscribeClear(), SvcWhy::Teardown);
     oVideoPlay->ResetScreen();
     oGroup->ReloadTree();
 }

@@ -91,11 +91,11 @@ void FaceConfigCopyTo::on_btnOK_clicked()
     std::list<CBatchTaskResult> results;
     for (COMMON_ID taskId : m_oTaskIdList) {
         CFaceTaskInfo task;
-        if (svc)
-            svc->FaceGetTaskInfo(taskId, task);
+        // A task not read is copied as nothing: each channel reports why.
+        const int readRc = svc ? svc->FaceGetTaskInfo(taskId, task) : kSvcMissing;
         for (CHN_ID chn : channels) {
             CBatchTaskResult result;
-            result.nResult = svc ? svc->FaceAddTaskInfo(chn, task) : kSvcMissing;
+            result.nResult = readRc != SVC_OK ? readRc : svc->FaceAddTaskInfo(chn, task);
             results.push_back(result);
         }
     }

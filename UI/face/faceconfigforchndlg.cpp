@@ -109,17 +109,22 @@ FaceConfigForChnDlg::FaceConfigForChnDlg(CHN_ID lChnId, COMMON_ID lTaskId, QWidg
     CDeviceBean dev;
     CServiceManager* svc = Svc();
     const DEV_ID device = SvcDeviceOfChannel(lChnId);
-    if (svc)
-        svc->DevGetElement(device, dev);
+    m_nReadCode = svc ? svc->DevGetElement(device, dev) : kSvcMissing;
     oLibList->SetDeviceList({dev.lDevId});
 
     if (lTaskId == -1) {
         setWindowTitle(tr("Add Monitoring Task"));
     } else {
-        if (svc)
-            svc->FaceGetTaskInfo(lTaskId, m_oTaskInfo);
+        if (m_nReadCode == SVC_OK)
+            m_nReadCode = svc->FaceGetTaskInfo(lTaskId, m_oTaskInfo);
         FillForm();
         setWindowTitle(tr("Modify Monitoring Task"));
+    }
+    // Defaults in place of the task or its device's libraries must not be
+    // saved over them.
+    if (m_nReadCode != SVC_OK) {
+        btnOK->setEnabled(false);
+        ShowSvcError(m_nReadCode);
     }
 }
 
@@ -149,6 +154,10 @@ void FaceConfigForChnDlg::OnRefreshLibTree()
 
 void FaceConfigForChnDlg::on_btnOK_clicked()
 {
+    if (m_nReadCode != SVC_OK) {
+        ShowSvcError(m_nReadCode);
+        return;
+    }
     const QString name = lineEdit_taskname->text();
     if (name.isEmpty()) {
         ShowNotice(MSG_KIND_ERROR, tr("Please enter the task name."));

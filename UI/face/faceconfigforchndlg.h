@@ -32,6 +32,7 @@ public:
     QSpinBox* SpinBox() const { return spinBox; }
     MulitLineEdit* RemarksEdit() const { return text_discript; }
     FaceLibList* Libraries() const { return oLibList; }
+    CustomMainBtn* OkButton() const { return btnOK; }
     const CFaceTaskInfo& LoadedTask() const { return m_oTaskInfo; }
 
 private slots:
@@ -44,6 +45,8 @@ private:
 
     CHN_ID m_lChnId;
     CFaceTaskInfo m_oTaskInfo;
+    // The code of a task that could not be read: OK then saves nothing.
+    int m_nReadCode = 0;
     CustomEdit* lineEdit_taskname = nullptr;
     CustomBaseComboBox* alarmtypecombox = nullptr;
     SliderDisplay* horizontalSlider = nullptr;

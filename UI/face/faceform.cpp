@@ -68,8 +68,10 @@ void FaceForm::SeedCustomProperties()
         p.strName = names[n - 1].toStdString();
         list.push_back(p);
     }
-    if (CServiceManager* svc = Svc())
-        svc->InitCustomProperty(list);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->InitCustomProperty(list) : kSvcMissing;
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
 }
 
 void FaceForm::InitPage()

@@ -238,8 +238,9 @@ void FaceLibMemberDlg::SetFaceInfo(CFaceInfo& oFace)
     CServiceManager* svc = Svc();
     for (long long id : oFace.listLibId) {
         CFaceLibInfo lib;
-        if (svc)
-            svc->FaceGetLibInfo(id, lib);
+        const int rc = svc ? svc->FaceGetLibInfo(id, lib) : kSvcMissing;
+        if (rc != SVC_OK)
+            ShowSvcError(rc);
         libs += lib.strName + QLatin1Char(';');
     }
     if (m_nMode == kModeAdd) {

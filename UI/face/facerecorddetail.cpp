@@ -178,8 +178,10 @@ void FaceRecordDetail::SetRecord(const CFaceRecordLogInfo& oRecord)
     Field("oMask")->setText(FaceRecordView::MaskText(oRecord.nMaskState));
     Field("oTemperature")->setText(FaceRecordView::TemperatureText(oRecord.fTemperature));
     std::list<CCustomProperty> props;
-    if (CServiceManager* svc = Svc())
-        svc->GetAllCustomProperty(props);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->GetAllCustomProperty(props) : kSvcMissing;
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
     for (const CCustomProperty& prop : props) {
         if (prop.lId < 1 || prop.lId > 5) {
             SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid face custom attribute [%1]").arg(prop.lId));

@@ -55,8 +55,10 @@ void FaceWipeInDlg::LoadLibs()
 {
     Model()->BeginRefresh(false);
     QList<CFaceLibInfo> libs;
-    if (CServiceManager* svc = Svc())
-        svc->FaceGetAllLib(-1, libs);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->FaceGetAllLib(-1, libs) : kSvcMissing;
+    if (rc != SVC_OK)
+        ShowSvcError(rc);
     for (const CFaceLibInfo& lib : libs) {
         // Entry 0 of each device stands for the device itself.
         if (lib.lLibId == 0 || lib.lLibId == kWipeInAllFacesLib || lib.lLibId == ExcludedLib() || lib.bMonitor)

@@ -145,7 +145,7 @@ DevManageHVForm::DevManageHVForm(QWidget* parent) : PageForm(parent)
     connect(this, &DevManageHVForm::refresh_all, this, &DevManageHVForm::OnRefresh, Qt::QueuedConnection);
     connect(this, &DevManageHVForm::dev_status_changed, this, &DevManageHVForm::OnDevStatusChanged, Qt::QueuedConnection);
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     m_pStatusTimer = new QTimer(this);
     m_pStatusTimer->setSingleShot(true);
     connect(m_pStatusTimer, &QTimer::timeout, this, &DevManageHVForm::OnRefreshDevStatus);
@@ -154,7 +154,7 @@ DevManageHVForm::DevManageHVForm(QWidget* parent) : PageForm(parent)
 DevManageHVForm::~DevManageHVForm()
 {
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
 }
 
 void DevManageHVForm::RefreshList()
@@ -310,8 +310,11 @@ void DevManageHVForm::on_oModifyEncDevBtn_clicked()
     }
     CDeviceBean dev = m_listDev.at(row);
     CServiceManager* svc = Svc();
-    if (svc)
-        svc->DevGetElement(dev.lDevId, dev);
+    // The form saves what it shows: it shows the device as stored now.
+    if (const int rc = svc ? svc->DevGetElement(dev.lDevId, dev) : kSvcMissing) {
+        ShowSvcError(rc);
+        return;
+    }
     // The device ID names a GB28181 device; any other keeps its own.
     if (dev.nProtocol != HvDev::kGb28181)
         dev.strDevCode.clear();
@@ -331,8 +334,9 @@ void DevManageHVForm::doRemoteConfig()
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a device.")));
         return;
     }
-    if (CServiceManager* svc = Svc())
-        svc->DevGotoRemoteConfig(m_listDev.at(row).lDevId, 0);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->DevGotoRemoteConfig(m_listDev.at(row).lDevId, 0) : kSvcMissing)
+        ShowSvcError(rc);
 }
 
 void DevManageHVForm::OnNotifyBindedFullChn()

@@ -106,13 +106,13 @@ DevSearchHVForm::DevSearchHVForm(QWidget* parent) : WaitTaskDialog(parent)
     connect(m_pStart, &IpAddress::text_changed, this, &DevSearchHVForm::OnStartChanged);
     connect(m_pEnd, &IpAddress::text_changed, this, &DevSearchHVForm::OnEndChanged);
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
 }
 
 DevSearchHVForm::~DevSearchHVForm()
 {
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
 }
 
 void DevSearchHVForm::BuildForm()

@@ -161,13 +161,13 @@ GroupHvImport::GroupHvImport(QWidget* parent) : DialogEx(parent)
     DevSelectGroupDlg::StyleDialogTree(oGroupTree, true);
     RefreshGroupTree();
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
 }
 
 GroupHvImport::~GroupHvImport()
 {
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     oEncTree->setModel(nullptr);
     oGroupTree->setModel(nullptr);
     // Before the base takes the children down: what they emit then
@@ -242,6 +242,17 @@ bool GroupHvImport::IsReservedName(const QString& strName)
 
 // ---- encoder tree
 
+namespace {
+
+// A site without signal sources has no such group: "not found" is none.
+void ShowSourcesFailure(int nCode)
+{
+    if (nCode != SVC_OK && nCode != SVC_ERR_OBJECT_NOT_FOUND)
+        ShowSvcError(nCode);
+}
+
+} // namespace
+
 void GroupHvImport::LoadEncTree()
 {
     m_pEncModel->Clear(false);
@@ -254,7 +265,7 @@ void GroupHvImport::LoadEncTree()
     }
     TreeItem* signal = AddNode(m_pEncModel, nullptr, qlonglong(kSignalSourceGroup), tr("Signal Source"), TREE_NODE_NONE, Style(STYLE_PIC_DEV_DECODER));
     std::list<CChannelBean> sources;
-    svc->OrgGetExtChnList(kSignalSourceGroup, CHN_TYPE_SIGNAL_SOURCE, 0, sources);
+    ShowSourcesFailure(svc->OrgGetExtChnList(kSignalSourceGroup, CHN_TYPE_SIGNAL_SOURCE, 0, sources));
     for (const CChannelBean& chn : sources)
         AddNode(m_pEncModel, signal, qlonglong(chn.lChnId), QString::fromUtf8(chn.strChnName.c_str()), TREE_NODE_SIGNAL_SOURCE, Style(STYLE_PIC_DVI_OUTPUT));
     TreeItem* ipc = AddNode(m_pEncModel, nullptr, qlonglong(kIpcGroup), tr("IPC"), TREE_NODE_NONE, Style(STYLE_PIC_FOLDER_OPEN));
@@ -265,7 +276,8 @@ void GroupHvImport::LoadEncTree()
         const bool cloud = IsCloud(dev.nDevSubType);
         if (IsIpCamera(dev.nDevSubType)) {
             std::list<CChannelBean> channels;
-            svc->DevGetChannelList(dev.lDevId, CHN_TYPE_VIDEO, 0, channels);
+            if (const int rc = svc->DevGetChannelList(dev.lDevId, CHN_TYPE_VIDEO, 0, channels))
+                ShowSvcError(rc);
             for (const CChannelBean& chn : channels)
                 AddNode(m_pEncModel, ipc, qlonglong(chn.lChnId), QString::fromUtf8(chn.strChnName.c_str()), TREE_NODE_CHANNEL,
                         Style(SvcStatusIsOnline(chn.nStatus) ? STYLE_PIC_CHN_VIDEO : STYLE_PIC_CHN_VIDEO_OFFLINE), cloud);
@@ -323,9 +335,11 @@ TreeItem* GroupHvImport::AddOrgNode(const COrgBean& oOrg, TreeItem* pParent, int
     std::list<CChannelBean> channels;
     GetOrgChannels(oOrg.lOrgId, channels);
     std::list<COrgBean> subs;
-    if (oOrg.lOrgId >= 3)
-        if (CServiceManager* svc = Svc())
-            svc->OrgGetSubOrgList(oOrg.lOrgId, subs, kSubGroupKind);
+    if (oOrg.lOrgId >= 3) {
+        CServiceManager* svc = Svc();
+        if (const int rc = svc ? svc->OrgGetSubOrgList(oOrg.lOrgId, subs, kSubGroupKind) : kSvcMissing)
+            ShowSvcError(rc);
+    }
     TreeItem node(nullptr);
     FillNode(node, qlonglong(oOrg.lOrgId), GetOrgName(oOrg), TREE_NODE_ORG, Style(STYLE_PIC_FOLDER_OPEN));
     SetOrgButtons(oOrg, node);
@@ -373,17 +387,21 @@ void GroupHvImport::GetBuiltInChannels(ORG_ID lOrgId, std::list<CChannelBean>& l
     if (!svc)
         return;
     if (lOrgId == kSignalSourceGroup) {
-        svc->OrgGetExtChnList(kSignalSourceGroup, CHN_TYPE_SIGNAL_SOURCE, 0, listChn);
+        ShowSourcesFailure(svc->OrgGetExtChnList(kSignalSourceGroup, CHN_TYPE_SIGNAL_SOURCE, 0, listChn));
         return;
     }
     std::list<long long> ids;
-    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    if (const int rc = svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids)) {
+        ShowSvcError(rc);
+        return;
+    }
     for (long long id : ids) {
         CDeviceBean dev;
         if (svc->DevGetElement(id, dev) != 0 || !IsIpCamera(dev.nDevSubType))
             continue;
         std::list<CChannelBean> channels;
-        svc->DevGetChannelList(id, CHN_TYPE_VIDEO, 0, channels);
+        if (const int rc = svc->DevGetChannelList(id, CHN_TYPE_VIDEO, 0, channels))
+            ShowSvcError(rc);
         listChn.splice(listChn.end(), channels);
     }
 }

@@ -235,13 +235,13 @@ StatusWindowHV::StatusWindowHV(QWidget* parent) : DialogEx(parent)
     connect(this, &StatusWindowHV::status_changed, this, &StatusWindowHV::OnStatusChanged, Qt::QueuedConnection);
     LoadDevices();
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
 }
 
 StatusWindowHV::~StatusWindowHV()
 {
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     // A read under way touches nothing of the window; it is let finish.
     m_pReading->waitForFinished();
 }

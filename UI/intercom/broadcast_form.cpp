@@ -85,8 +85,8 @@ void BroadcastPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID,
 void BroadcastPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
     listChn.clear();
-    if (CServiceManager* svc = Svc())
-        svc->OrgGetExtChnList(lOrgId, CHN_TYPE_AUDIO, kBroadcastChannelMask, listChn);
+    CServiceManager* svc = Svc();
+    ShowLoadError(svc ? svc->OrgGetExtChnList(lOrgId, CHN_TYPE_AUDIO, kBroadcastChannelMask, listChn) : kSvcMissing);
 }
 
 void BroadcastPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
@@ -436,7 +436,11 @@ bool BroadcastForm::IsVoiceRequestPending()
     CVoiceOpenState state;
     state.nState = 0;
     state.nChnId = -1;
-    svc->QueryVoiceStatus(state);
+    // A state not read stops the broadcast as a pending request would.
+    if (const int rc = svc->QueryVoiceStatus(state)) {
+        ShowSvcError(rc);
+        return true;
+    }
     if (state.nState != 1 && state.nState != 3)
         return false;
     CChannelBean chn;
@@ -496,8 +500,9 @@ void BroadcastForm::OnReportEvent(const SvcEvent& ev)
 void BroadcastForm::OnRefreshBroadcast()
 {
     m_bRefreshPending = false;
+    // What it finds comes as the service's broadcast event.
     if (CServiceManager* svc = Svc())
-        svc->AvRefreshBroadcastStatus();
+        SvcCodeNotShown(svc->AvRefreshBroadcastStatus(), SvcWhy::Event);
 }
 
 void BroadcastForm::OnRefreshChnList()

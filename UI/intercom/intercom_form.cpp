@@ -272,8 +272,12 @@ void IntercomForm::OnCtrlIntercom(bool bStart, bool bByUser)
             return;
         }
         CChannelBean chn;
-        if (CServiceManager* svc = Svc())
-            svc->GetChnInfo(m_lSelChnId, chn);
+        CServiceManager* svc = Svc();
+        if (const int rc = svc ? svc->GetChnInfo(m_lSelChnId, chn) : kSvcMissing) {
+            ShowSvcError(rc);
+            RefreshView();
+            return;
+        }
         if (SvcStatusIsOnline(chn.nStatus) && ConfirmStart())
             m_pVideo->StartIntercom(m_lSelChnId);
         RefreshView();
@@ -325,8 +329,9 @@ void IntercomForm::OnSetSpeakerVol(int nVolume)
 void IntercomForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (CServiceManager* svc = Svc())
-        svc->AvGetVoiceStatus(m_oVoiceState);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->AvGetVoiceStatus(m_oVoiceState) : kSvcMissing)
+        ShowSvcError(rc);
     RefreshView();
 }
 
@@ -341,7 +346,10 @@ bool IntercomForm::ConfirmStart()
     if (!svc)
         return false;
     CPlayStatusBean status;
-    svc->AvPlayGetStatus(reinterpret_cast<N_HWND>(m_oVoiceState.hSoundWnd), status);
+    if (const int playRc = svc->AvPlayGetStatus(reinterpret_cast<N_HWND>(m_oVoiceState.hSoundWnd), status)) {
+        ShowSvcError(playRc);
+        return false;
+    }
     QString question;
     if (status.nPlayType == kPlayTypeFile) {
         question = tr("Audio is playing. Stop now?");

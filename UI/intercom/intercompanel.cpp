@@ -56,8 +56,8 @@ void IntercomPanel::LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, 
 void IntercomPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)
 {
     listChn.clear();
-    if (CServiceManager* svc = Svc())
-        svc->OrgGetExtChnList(lOrgId, CHN_TYPE_AUDIO, kTalkChannelMask, listChn);
+    CServiceManager* svc = Svc();
+    ShowLoadError(svc ? svc->OrgGetExtChnList(lOrgId, CHN_TYPE_AUDIO, kTalkChannelMask, listChn) : kSvcMissing);
 }
 
 void IntercomPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)

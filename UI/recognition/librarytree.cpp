@@ -152,17 +152,31 @@ void LibraryTree::Reset()
 void LibraryTree::RefreshTree(bool bKeepState)
 {
     m_pModel->BeginRefresh(bKeepState);
-    LoadDevices();
+    // One note for the tree, however many devices did not answer.
+    int failed = LoadDevices();
     QList<CFaceLibInfo> libs;
-    for (DEV_ID dev : m_listDev) {
+    for (DEV_ID dev : failed == SVC_OK ? m_listDev : QList<DEV_ID>()) {
         // The blank entry of a combo: no device, so no nodes.
         if (dev < 0)
             continue;
         libs.clear();
-        ReadLibraries(dev, libs);
-        AddDeviceNodes(libs, dev);
+        int rc = ReadLibraries(dev, libs);
+        // A device without libraries has no nodes, nor a capacity to ask.
+        if (rc == SVC_OK && libs.isEmpty())
+            continue;
+        if (rc == SVC_OK)
+            rc = ReadCapacity(dev, m_mapCap[dev]);
+        if (rc == SVC_OK) {
+            AddDeviceNodes(libs, dev);
+            continue;
+        }
+        m_mapCap.remove(dev);
+        if (failed == SVC_OK)
+            failed = rc;
     }
     m_pModel->EndRefresh(false, bKeepState);
+    if (failed != SVC_OK)
+        ShowSvcError(failed);
     emit tree_refresh();
     if (!m_strKeyword.isEmpty())
         onFilter(m_strKeyword);
@@ -170,8 +184,7 @@ void LibraryTree::RefreshTree(bool bKeepState)
 
 void LibraryTree::AddDeviceNodes(const QList<CFaceLibInfo>& listLib, DEV_ID lDevId)
 {
-    CFaceLibCapacity& cap = m_mapCap[lDevId];
-    ReadCapacity(lDevId, cap);
+    const CFaceLibCapacity& cap = m_mapCap[lDevId];
     StyleSheet* style = StyleSheet::GetInstance();
     TreeItem* parent = nullptr;
     for (const CFaceLibInfo& lib : listLib) {
@@ -214,24 +227,28 @@ void LibraryTree::FollowDeviceStatus(DEV_ID lDevId)
         emit query_lib(m_lCurId);
 }
 
-std::list<CDeviceBean> LibraryTree::OrgDevices(long long lLeftOutOrg)
+int LibraryTree::OrgDevices(long long lLeftOutOrg, std::list<CDeviceBean>& listDevices)
 {
-    std::list<CDeviceBean> devices;
+    listDevices.clear();
     CServiceManager* svc = Svc();
     if (!svc)
-        return devices;
+        return kSvcMissing;
     std::list<COrgBean> pending;
-    svc->OrgGetOrgList(0, pending);
-    while (!pending.empty()) {
+    int rc = svc->OrgGetOrgList(0, pending);
+    while (rc == SVC_OK && !pending.empty()) {
         const COrgBean org = pending.front();
         pending.pop_front();
         std::list<COrgBean> sub;
-        svc->OrgGetOrgList(org.lOrgId, sub);
+        rc = svc->OrgGetOrgList(org.lOrgId, sub);
         pending.insert(pending.begin(), sub.begin(), sub.end());
-        if (org.lOrgId != lLeftOutOrg)
-            svc->OrgGetDevList(org.lOrgId, devices);
+        if (rc == SVC_OK && org.lOrgId != lLeftOutOrg)
+            rc = svc->OrgGetDevList(org.lOrgId, listDevices);
     }
-    return devices;
+    // Part of the site is not the site: a device missing from the list
+    // would look removed.
+    if (rc != SVC_OK)
+        listDevices.clear();
+    return rc;
 }
 
 QString LibraryTree::NewLibraryName(const TreeItem* pDevice)

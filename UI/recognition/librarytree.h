@@ -79,8 +79,8 @@ public:
     static QString NewLibraryName(const TreeItem* pDevice);
     // The devices of every organisation, however deep, in tree order; the
     // organisation lLeftOutOrg (-1: none) lends its sub-organisations but
-    // not its own devices.
-    static std::list<CDeviceBean> OrgDevices(long long lLeftOutOrg);
+    // not its own devices. The service's code; none listed when not 0.
+    static int OrgDevices(long long lLeftOutOrg, std::list<CDeviceBean>& listDevices);
 
     COMMON_ID CurrentId() const { return m_lCurId; }
     TreeModel* Model() const { return m_pModel; }
@@ -121,9 +121,11 @@ protected:
     void showEvent(QShowEvent* pEvent) override;
 
     // Which devices the tree shows; the combo's when single.
-    virtual void LoadDevices() = 0;
-    virtual void ReadLibraries(DEV_ID lDevId, QList<CFaceLibInfo>& listLib) = 0;
-    virtual void ReadCapacity(DEV_ID lDevId, CFaceLibCapacity& oCap) = 0;
+    // Each answers the service's code: a device whose libraries or capacity
+    // could not be read gets no nodes, and the tree says why.
+    virtual int LoadDevices() = 0;
+    virtual int ReadLibraries(DEV_ID lDevId, QList<CFaceLibInfo>& listLib) = 0;
+    virtual int ReadCapacity(DEV_ID lDevId, CFaceLibCapacity& oCap) = 0;
     // The text of a device node; listLib holds the device (id 0) first.
     virtual QString DeviceNodeName(const CFaceLibInfo& oDevice, const QList<CFaceLibInfo>& listLib, const CFaceLibCapacity& oCap) = 0;
     // A library in use by a monitoring task carries a mark.

@@ -335,8 +335,8 @@ void RecPlanForm::on_localStorageBtn_clicked()
 {
     CServiceManager* svc = Svc();
     CDeviceBean dev;
-    if (svc)
-        svc->DevGetElement(m_lCurDev, dev);
+    if (const int rc = svc ? svc->DevGetElement(m_lCurDev, dev) : kSvcMissing)
+        ShowSvcError(rc);
 }
 
 void RecPlanForm::OnNotify(CEventBean* pEvent)

@@ -67,13 +67,18 @@ int ReadRecord(QWidget* pPage, int nId, void* pRecord)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->GetSysConfig(nId, pRecord) : kSvcMissing;
     pPage->setEnabled(rc == SVC_OK);
-    if (rc != SVC_OK) {
-        if (s_pReadNotes)
-            s_pReadNotes->Add(rc);
-        else
-            ShowSvcError(rc);
-    }
+    NoteLoadFailure(rc);
     return rc;
+}
+
+void NoteLoadFailure(int nCode)
+{
+    if (nCode == SVC_OK)
+        return;
+    if (s_pReadNotes)
+        s_pReadNotes->Add(nCode);
+    else
+        ShowSvcError(nCode);
 }
 
 void FillCombo(QComboBox* pCombo, const std::vector<std::pair<QString, int>>& items)

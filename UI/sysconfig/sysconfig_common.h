@@ -33,6 +33,9 @@ bool RestoreRecord(int nId, const std::function<void()>& fnReload);
 // those defaults over the stored values. The reason is shown at once, or by
 // the ReadNotes alive at the time.
 int ReadRecord(QWidget* pPage, int nId, void* pRecord);
+// The reason of another failed call while a page loads: shown at once, or
+// once by the ReadNotes alive at the time.
+void NoteLoadFailure(int nCode);
 
 // While one lives, the reasons of failed reads are gathered and shown once
 // each when it ends: a service that answers no page shows one note, not ten.

@@ -158,15 +158,18 @@ void SysConfigRec::LoadConfig()
     unsigned long long total = 0;
     unsigned long long free = 0;
     if (svc) {
-        svc->GetCruDiskTotalSpace(record.strLocalPath.toStdString(), total);
-        svc->GetCruDiskFreeSpace(record.strLocalPath.toStdString(), free);
+        int rc = svc->GetCruDiskTotalSpace(record.strLocalPath.toStdString(), total);
+        if (rc == SVC_OK)
+            rc = svc->GetCruDiskFreeSpace(record.strLocalPath.toStdString(), free);
+        SysConfig::NoteLoadFailure(rc);
     }
     labelTotal->setText(QString::number(total));
     labelAvailable->setText(QString::number(free));
     rbtnFullCover->setChecked(record.nDiskFullPolicy == 1);
     rbtnFullStop->setChecked(record.nDiskFullPolicy != 1);
     if (svc)
-        svc->SaveCruRecordInfo(record.strLocalPath.toStdString(), record.nRecordSpace, record.nFileSize, record.nDiskFullPolicy != 0);
+        SysConfig::NoteLoadFailure(
+            svc->SaveCruRecordInfo(record.strLocalPath.toStdString(), record.nRecordSpace, record.nFileSize, record.nDiskFullPolicy != 0));
     m_stored = record;
 }
 
@@ -323,9 +326,9 @@ int SysConfigRec::SaveConfig()
     const int rc = svc->SetSysConfig(SYS_CFG_RECORD, &record);
     if (rc != 0)
         return rc;
-    svc->SaveCruRecordInfo(record.strLocalPath.toStdString(), record.nRecordSpace, record.nFileSize, record.nDiskFullPolicy != 0);
     m_stored = record;
-    return 0;
+    // Stored, but the recorder still works to the old settings: Apply fails.
+    return svc->SaveCruRecordInfo(record.strLocalPath.toStdString(), record.nRecordSpace, record.nFileSize, record.nDiskFullPolicy != 0);
 }
 
 void SysConfigRec::RestoreDefault()

@@ -62,8 +62,8 @@ SysConfigStart::SysConfigStart(QWidget* parent) : QWidget(parent)
     page->addStretch();
 
     CCustomizedInfo custom;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
+    CServiceManager* svc = Svc();
+    SysConfig::NoteLoadFailure(svc ? svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom) : kSvcMissing);
     EnableAutoLogin->SetText(tr("Enable Auto Login to %1").arg(QString::fromStdString(custom.strAppName)));
     EnableAutoLoginSys->SetText(tr("Enable Auto Login to Windows"));
     connect(EnableAutoLoginSys, qOverload<>(&CustomCheck::clicked), this, &SysConfigStart::changeSysInfoState);

@@ -106,8 +106,8 @@ VehicleCarLogoDlg::VehicleCarLogoDlg(QWidget* parent) : DialogEx(parent)
 
     std::list<QString> ids;
     CServiceManager* svc = Svc();
-    if (svc)
-        svc->VehicleGetCarLogoIdList(ids);
+    if (const int rc = svc ? svc->VehicleGetCarLogoIdList(ids) : kSvcMissing)
+        ShowSvcError(rc);
     for (const QString& id : ids) {
         QString name;
         if (svc->VehicleGetCarLogoName(id, name) != SVC_OK)

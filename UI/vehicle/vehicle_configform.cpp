@@ -146,8 +146,9 @@ void VehicleConfigForm::ReloadTaskList()
 void VehicleConfigForm::RefreshTaskList()
 {
     std::list<CVehicleTaskInfo> tasks;
-    if (CServiceManager* svc = Svc())
-        svc->VehicleGetTaskList(tasks);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->VehicleGetTaskList(tasks) : kSvcMissing)
+        ShowSvcError(rc);
     tableWidget->clearContents();
     tableWidget->setRowCount(0);
     int row = 0;
@@ -362,9 +363,13 @@ void VehicleConfigForm::EndPoll(bool bReport)
     }
     if (!bReport)
         return;
+    // The other pages refresh on these; unsent, they would show the old.
     if (CServiceManager* svc = Svc()) {
-        svc->ReportEvent(CEventBean(SVC_EVENT_VEHICLE_LIBRARY_TREE, -1, 0, -1));
-        svc->ReportEvent(CEventBean(SVC_EVENT_VEHICLE_TASKS_CHANGED, -1, 0, -1));
+        int rc = svc->ReportEvent(CEventBean(SVC_EVENT_VEHICLE_LIBRARY_TREE, -1, 0, -1));
+        if (rc == SVC_OK)
+            rc = svc->ReportEvent(CEventBean(SVC_EVENT_VEHICLE_TASKS_CHANGED, -1, 0, -1));
+        if (rc != SVC_OK)
+            ShowSvcError(rc);
     }
 }
 

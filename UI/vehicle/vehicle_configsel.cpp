@@ -50,8 +50,9 @@ VehicleConfigSelLib::VehicleConfigSelLib(QWidget* parent) : QWidget(parent)
     outer->addWidget(panel.pFrame);
     m_pBtnGroup = new QButtonGroup(this);
     m_pBtnGroup->setExclusive(true);
-    if (CServiceManager* svc = Svc())
-        svc->VehicleGetAllLib(m_listLib);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->VehicleGetAllLib(m_listLib) : kSvcMissing)
+        ShowSvcError(rc);
     if (!m_listLib.empty())
         RefreshLibList();
 }

@@ -231,8 +231,13 @@ void VehicleImportBackground::OnImportFile(QString strFileName)
     }
     const QString folder = QFileInfo(strFileName).absolutePath();
     CDeviceVerInfo version;
-    if (CServiceManager* svc = Svc())
-        svc->GetDevVersion(version);
+    CServiceManager* svc = Svc();
+    // Without it the plates cannot be judged: nothing is imported.
+    if (const int rc = svc ? svc->GetDevVersion(version) : kSvcMissing) {
+        emit set_progress(100);
+        emit show_error_msg(TxtErrCode::GetInstance()->GetErrText(rc));
+        return;
+    }
     const bool international = version.nInternational != 0;
     // A quote that never closes costs its own line only: the reader goes on
     // at the next one, so every line is imported or counted as failed.

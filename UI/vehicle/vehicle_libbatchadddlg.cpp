@@ -242,11 +242,10 @@ bool VehicleLibBatchAddDlg::Save()
     vehicle.nIndex = 1;
     std::list<CVehicleInfo> list{vehicle};
     std::list<CBatchTaskResult> results;
-    if (svc)
-        svc->BatchAddVehicle(m_lLibId, list, results);
+    const int rc = svc ? svc->BatchAddVehicle(m_lLibId, list, results) : kSvcMissing;
     if (results.empty()) {
         ClientLog(LOG_LEVEL_INFO, __FILE__, __LINE__, QStringLiteral("BatchAddResult size is zero"));
-        ShowSvcError(SVC_ERR_FAILED);
+        ShowSvcError(rc != SVC_OK ? rc : int(SVC_ERR_FAILED));
         return false;
     }
     // A refused vehicle is said so and stays in the form (not only a full

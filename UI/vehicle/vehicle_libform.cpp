@@ -280,8 +280,8 @@ void VehicleLibForm::InitQueryCond(bool bInit)
     if (rc != SVC_OK)
         ShowSvcError(rc);
     CDeviceVerInfo version;
-    if (svc)
-        svc->GetDevVersion(version);
+    if (const int versionRc = svc ? svc->GetDevVersion(version) : kSvcMissing)
+        ShowSvcError(versionRc);
     const QValidator* old = edit_vehicleId->validator();
     edit_vehicleId->setValidator(nullptr);
     delete old;

@@ -107,8 +107,9 @@ void VehicleLibList::RefreshTree(bool bKeepState)
     m_lastRefresh.start();
     m_pModel->BeginRefresh(bKeepState);
     std::list<CVehicleLibInfo> libs;
-    if (CServiceManager* svc = Svc())
-        svc->VehicleGetAllLib(libs);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->VehicleGetAllLib(libs) : kSvcMissing)
+        ShowSvcError(rc);
     StyleSheet* style = StyleSheet::GetInstance();
     TreeItem* root = nullptr;
     for (const CVehicleLibInfo& lib : libs) {
@@ -222,8 +223,11 @@ void VehicleLibList::EditLibrary()
 void VehicleLibList::ClearLibrary()
 {
     CVehicleLibInfo lib;
-    if (CServiceManager* svc = Svc())
-        svc->VehicleGetLibInfo(m_lCurId, lib);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->VehicleGetLibInfo(m_lCurId, lib) : kSvcMissing) {
+        ShowSvcError(rc);
+        return;
+    }
     if (lib.nMemberCount == 0)
         return;
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Clear all the plates in the library?")) == 1)

@@ -328,7 +328,7 @@ void VehicleLiveForm::InitPage()
 void VehicleLiveForm::ClosePage()
 {
     if (CServiceManager* svc = Svc())
-        svc->SmartSubscribeClear();
+        SvcCodeNotShown(svc->SmartSubscribeClear(), SvcWhy::Teardown);
     oVideoPlay->ResetScreen();
     oGroup->ReloadTree();
 }
@@ -612,9 +612,10 @@ void VehicleLiveForm::OnAlarmNextDetailShow(COMMON_ID lAlarmId, int lEventType, 
 
 void VehicleLiveForm::FetchScene(CVehicleRecordLogInfo& oRecord)
 {
+    // A scene not read shows as the missing picture it is.
     if (oRecord.oSnapPic.baData.isEmpty())
         if (CServiceManager* svc = Svc())
-            svc->VehicleGetRecordPicSingle(oRecord);
+            SvcCodeNotShown(svc->VehicleGetRecordPicSingle(oRecord), SvcWhy::Noted);
     // A scene is some 30 KB: with every new alarm selected, the two lists
     // would hold one per record, up to 200. Kept: this one and the selected
     // alarm's.

@@ -54,8 +54,8 @@ void VehiclePlate::InitProvince(bool bShowAll)
     comb_Type->setCurrentIndex(0);
 
     CDeviceVerInfo version;
-    if (svc)
-        svc->GetDevVersion(version);
+    if (const int versionRc = svc ? svc->GetDevVersion(version) : kSvcMissing)
+        ShowSvcError(versionRc);
     m_bInternational = version.nInternational != 0;
     const QValidator* old = edit_vehicleId->validator();
     edit_vehicleId->setValidator(nullptr);

@@ -53,8 +53,9 @@ void VehicleWipeInDlg::LoadLibraries()
 {
     Model()->BeginRefresh(false);
     std::list<CVehicleLibInfo> libs;
-    if (CServiceManager* svc = Svc())
-        svc->VehicleGetAllLib(libs);
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->VehicleGetAllLib(libs) : kSvcMissing)
+        ShowSvcError(rc);
     for (const CVehicleLibInfo& lib : libs) {
         if (lib.lLibId == kRootLibrary || lib.lLibId == ExcludedLib())
             continue;

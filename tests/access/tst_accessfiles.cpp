@@ -4,6 +4,7 @@
 // into another library gives the same persons with their photos; a refused
 // line goes to the failure-records file with the reason it was refused.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "access/accessfacelibform.h"
@@ -34,7 +35,8 @@ long long NewLibrary(const QString& strName)
 {
     CFaceLibInfo lib;
     lib.strName = strName;
-    fsvc()->AccessAddLib(TestEnv::DeviceId("Lobby Face Terminal"), lib);
+    if (const int rc_ = fsvc()->AccessAddLib(TestEnv::DeviceId("Lobby Face Terminal"), lib); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AccessAddLib answered %1").arg(rc_)), __FILE__, __LINE__);
     return lib.lLibId;
 }
 
@@ -45,7 +47,8 @@ QList<CFaceInfo> Persons(long long lLibId)
     c.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string(lLibId)));
     unsigned int total = 0;
     QList<CFaceInfo> out;
-    fsvc()->FaceQueryLib(-1, c, total, out);
+    if (const int rc_ = fsvc()->FaceQueryLib(-1, c, total, out); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("FaceQueryLib answered %1").arg(rc_)), __FILE__, __LINE__);
     return out;
 }
 

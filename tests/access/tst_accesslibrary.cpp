@@ -5,6 +5,7 @@
 // check marks, the person dialog's input rules, and the page's tabs by
 // permission.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "access/accessfacebatchadddlg.h"
@@ -47,7 +48,8 @@ CServiceManager* asvc()
 long long AccessLibrary(const char* szDevice, const QString& strName)
 {
     QList<CFaceLibInfo> libs;
-    asvc()->AccessGetDevLib(TestEnv::DeviceId(szDevice), libs);
+    if (const int rc_ = asvc()->AccessGetDevLib(TestEnv::DeviceId(szDevice), libs); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AccessGetDevLib answered %1").arg(rc_)), __FILE__, __LINE__);
     for (const CFaceLibInfo& l : libs)
         if (l.lLibId != 0 && l.strName == strName)
             return l.lLibId;

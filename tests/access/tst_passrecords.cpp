@@ -4,6 +4,7 @@
 // read back by a CSV reader of the test's own (colliding picture names, a
 // formula in a name, a comma in the folder).
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "access/accessfacelist.h"
@@ -80,7 +81,8 @@ QList<QStringList> ReadCsv(const QByteArray& bytes)
 QList<CFaceInfo> Employees(long long lDev, int nCount)
 {
     QList<CFaceLibInfo> libs;
-    psvc()->AccessGetDevLib(lDev, libs);
+    if (const int rc_ = psvc()->AccessGetDevLib(lDev, libs); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AccessGetDevLib answered %1").arg(rc_)), __FILE__, __LINE__);
     long long lib = 0;
     for (const CFaceLibInfo& l : libs)
         if (l.lLibId != 0 && l.strName == QStringLiteral("Employees"))
@@ -90,7 +92,8 @@ QList<CFaceInfo> Employees(long long lDev, int nCount)
     cond.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string(lib)));
     unsigned int total = 0;
     QList<CFaceInfo> persons;
-    psvc()->FaceQueryLib(-1, cond, total, persons);
+    if (const int rc_ = psvc()->FaceQueryLib(-1, cond, total, persons); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("FaceQueryLib answered %1").arg(rc_)), __FILE__, __LINE__);
     return persons;
 }
 

@@ -2,6 +2,7 @@
 // which levels are offered, the texts of a log entry, the editor's working
 // record, and the log page over the real service (refreshes that keep the
 // filters, an export written off the GUI thread).
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -20,6 +21,7 @@
 #include "CommonUtil.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcResult.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
@@ -154,6 +156,54 @@ private slots:
         QVERIFY(edit.Model()->IsRowChecked(live));
         QCOMPARE(edit.RowOf(1000), -1); // operators never get user management
         QCOMPARE(CServiceManager::GetInstance()->SessionLogout(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    // Whose entries a manager may see is built from the session user and
+    // the user list: when either cannot be read, the page says why and asks
+    // the service nothing, rather than query without the restriction.
+    void anUnreadRestrictionQueriesNothing_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::newRow("session user") << "SessionQueryUserInfo";
+        QTest::newRow("user list") << "UserQueryElement";
+    }
+    void anUnreadRestrictionQueriesNothing()
+    {
+        QFETCH(QString, op);
+        QWidget host;
+        PopInfo::GetInstance()->pMainFrame = &host;
+        PopInfo::GetInstance()->SetIntervalForTest(1);
+        QStringList notes;
+        QMetaObject::Connection noted =
+            connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [&notes](PopMsg& msg) { notes << msg.strText; });
+        SVC_VERIFY(CServiceManager::GetInstance()->SessionLogout());
+        QCOMPARE(TestEnv::Login("manager"), 0);
+        {
+            LogForm page;
+            SimControl::FailNext(op.toStdString(), SVC_ERR_SERVER_BUSY);
+            SimControl::ClearCallLog();
+            page.on_queryBtn_clicked();
+            QTRY_VERIFY(notes.contains(QStringLiteral("Server busy.")));
+            for (const auto& call : SimControl::CallLog())
+                QVERIFY(call.strOp != "LogQueryElement" && call.strOp != "LogQueryPage");
+            // The editor of a user: without the session user, OK stores nothing.
+            if (op == QLatin1String("SessionQueryUserInfo")) {
+                SimControl::FailNext("SessionQueryUserInfo", SVC_ERR_SERVER_BUSY);
+                UserInfo add(nullptr, nullptr);
+                add.NameEdit()->setText(QStringLiteral("newcomer"));
+                add.PasswordEdit()->setText(QStringLiteral("Newcomer#2026"));
+                add.ConfirmEdit()->setText(QStringLiteral("Newcomer#2026"));
+                SimControl::ClearCallLog();
+                QMetaObject::invokeMethod(&add, "on_btnOK_clicked");
+                QVERIFY(add.result() != int(QDialog::Accepted));
+                for (const auto& call : SimControl::CallLog())
+                    QVERIFY(call.strOp != "UserAddElement");
+            }
+        }
+        disconnect(noted);
+        PopInfo::GetInstance()->pMainFrame = nullptr;
+        SVC_VERIFY(CServiceManager::GetInstance()->SessionLogout());
         QCOMPARE(TestEnv::Login("admin"), 0);
     }
 

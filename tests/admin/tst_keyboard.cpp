@@ -3,6 +3,7 @@
 // refusal, a refused edit that leaves the service's values, and reloads on
 // the events of each kind.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 #include "testwait.h"
 
@@ -15,6 +16,7 @@
 #include "framework/searchedit.h"
 #include "framework/tableviewex.h"
 #include "framework/treemodel.h"
+#include "widgets/custombtn.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customedit.h"
 
@@ -188,6 +190,27 @@ private slots:
         }
     }
 
+    // Without the device's streams the stored sub stream is not offered:
+    // the dialog says why, and OK stores no main stream over it.
+    void aCameraWhoseStreamsCannotBeReadIsNotSavedOver()
+    {
+        KeyboardCamModifyDlg dialog(&m_host);
+        bool emitted = false;
+        connect(&dialog, &KeyboardCamModifyDlg::sendCurrentCamInfo, this, [&emitted](CNetKBCameraInfo) { emitted = true; });
+        CNetKBCameraInfo info;
+        info.nKeyboardNo = 4;
+        info.nStreamType = 1;
+        info.lChnId = TestEnv::ChannelId(TestEnv::DeviceId("Lobby PTZ Dome"), 0, 1);
+        SimControl::FailNext("DevGetMaxStreamNum", SVC_ERR_SERVER_BUSY);
+        dialog.SetCurrentCamInfo(info, {4});
+        TakeNotes();
+        QCOMPARE(m_notes, QStringList{QStringLiteral("Server busy.")});
+        QVERIFY(!dialog.OkButton()->isEnabled());
+        QMetaObject::invokeMethod(&dialog, "on_btnOK_clicked");
+        QVERIFY(!emitted);
+        QVERIFY(dialog.result() != QDialog::Accepted);
+    }
+
     // Walls and sequences take three digits, brought into 1..254.
     void wallNumbersAreClamped()
     {
@@ -195,7 +218,7 @@ private slots:
         CNetKBHVWallInfo sent;
         connect(&dialog, &KeyboardHVWallModDlg::sendCurrentWallInfo, this, [&](CNetKBHVWallInfo& info) { sent = info; });
         std::list<CNetKBHVWallInfo> walls;
-        Api()->NetKBGetHVWall(walls);
+        SVC_VERIFY(Api()->NetKBGetHVWall(walls));
         dialog.SetCurrentWallInfo(walls.front(), {1});
         QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("editPublic"))->text(), QStringLiteral("Lobby Decoder-Lobby Wall"));
         auto* number = dialog.findChild<CustomEdit*>(QStringLiteral("keyboardCode"));
@@ -235,7 +258,7 @@ private slots:
         QMetaObject::invokeMethod(&tab, "OnEdit");
         QVERIFY(RowOfNumber(&tab, 7) >= 0);
         std::list<CNetKBCameraInfo> stored;
-        Api()->NetKBGetCamera(stored);
+        SVC_VERIFY(Api()->NetKBGetCamera(stored));
         QVERIFY(std::any_of(stored.begin(), stored.end(), [](const CNetKBCameraInfo& c) { return c.nKeyboardNo == 7; }));
     }
 
@@ -278,7 +301,7 @@ private slots:
         TakeNotes();
         QCOMPARE(m_notes, QStringList{"Object not found."});
         std::list<CNetKBCameraInfo> stored;
-        Api()->NetKBGetCamera(stored);
+        SVC_VERIFY(Api()->NetKBGetCamera(stored));
         QCOMPARE(int(stored.size()), 2);
     }
 
@@ -306,7 +329,7 @@ private slots:
         QMetaObject::invokeMethod(&dialog, "on_btnOK_clicked");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         std::list<CNetKBCameraInfo> stored;
-        Api()->NetKBGetCamera(stored);
+        SVC_VERIFY(Api()->NetKBGetCamera(stored));
         QCOMPARE(int(stored.size()), 5);
         QCOMPARE(stored.back().nKeyboardNo, 11);
         QCOMPARE(std::next(stored.begin(), 3)->nKeyboardNo, 4);

@@ -1,4 +1,5 @@
 #include "alarmtest.h"
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -57,7 +58,8 @@ void ChooseLive(AlarmConfigLinkCfg& cfg, int nRow, int nSeconds)
 CAlarmLinkActCfg StoredLink(long long lId, int nType, const std::string& strKey = std::string())
 {
     CAlarmLinkActCfg cfg;
-    Svc()->AlarmGetLink(lId, nType, strKey, cfg);
+    if (const int rc_ = Svc()->AlarmGetLink(lId, nType, strKey, cfg); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AlarmGetLink answered %1").arg(rc_)), __FILE__, __LINE__);
     return cfg;
 }
 
@@ -349,6 +351,44 @@ private slots:
         QTRY_COMPARE(notes.texts, QStringList{QStringLiteral("Failed to operate database.")});
         QVERIFY(StoredLink(camA1, kMotion).mapLinkAct.empty());
         QCOMPARE(cfg.Table()->rowCount(), 1);
+    }
+
+    // A linkage, its element or its rights that could not be read: said,
+    // Save is closed, and what is stored stays as it was.
+    void aLinkageThatCannotBeReadIsNotSavedOver_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::newRow("the linkage") << "AlarmGetLink";
+        QTest::newRow("the element") << "DevGetElement";
+        QTest::newRow("the rights") << "GetChnInfo";
+    }
+    void aLinkageThatCannotBeReadIsNotSavedOver()
+    {
+        QFETCH(QString, op);
+        {
+            Notes notes;
+            AlarmConfigLinkCfg cfg;
+            cfg.OnSelCamera(camA1);
+            QVERIFY(cfg.ClickType(kMotion));
+            AppendRow(cfg, camA2);
+            ChooseLive(cfg, 0, 10);
+            cfg.SaveButton()->click();
+            QTRY_VERIFY(notes.texts.contains(QStringLiteral("Configuration succeeded")));
+        }
+        Notes notes;
+        AlarmConfigLinkCfg cfg;
+        cfg.OnSelCamera(camA1);
+        SimControl::FailNext(op.toStdString(), SVC_ERR_SERVER_BUSY);
+        QVERIFY(cfg.ClickType(kMotion));
+        QTRY_VERIFY(notes.texts.contains(QStringLiteral("Server busy.")));
+        QVERIFY(!cfg.SaveButton()->isEnabled());
+        SimControl::ClearCallLog();
+        cfg.SaveButton()->click();
+        for (const auto& call : SimControl::CallLog())
+            QVERIFY(call.strOp != "AlarmSetLink");
+        const CAlarmLinkActCfg stored = StoredLink(camA1, kMotion);
+        QCOMPARE(int(stored.mapLinkAct.size()), 1);
+        QCOMPARE(stored.mapLinkAct.at(camA2).nLiveTime, 10);
     }
 
     void copyToSaysHowItWent()

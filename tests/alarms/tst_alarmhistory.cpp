@@ -1,4 +1,5 @@
 #include "alarmtest.h"
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -59,7 +60,8 @@ const CAlarmQueryCondItem* FindItem(const CAlarmQueryCond& cond, int nField)
 
 int HistoryRelogin(const char* szUser)
 {
-    Svc()->SessionLogout();
+    if (const int rc_ = Svc()->SessionLogout(); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("SessionLogout answered %1").arg(rc_)), __FILE__, __LINE__);
     return TestEnv::Login(szUser);
 }
 

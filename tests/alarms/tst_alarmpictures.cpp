@@ -1,4 +1,5 @@
 #include "alarmtest.h"
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -31,7 +32,8 @@ CAlarmBean StoredAlarmOf(long long lSourceId)
     CAlarmQueryCond cond;
     cond.nPageSize = 20;
     std::list<CAlarmBean> page;
-    Svc()->AlarmQueryElement(cond, page);
+    if (const int rc_ = Svc()->AlarmQueryElement(cond, page); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AlarmQueryElement answered %1").arg(rc_)), __FILE__, __LINE__);
     for (const CAlarmBean& a : page)
         if (a.lSourceId == lSourceId)
             return a;

@@ -1,4 +1,5 @@
 #include "alarmtest.h"
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -6,6 +7,9 @@
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
 #include "widgets/custombasecombobox.h"
+
+#include "SimControl.h"
+#include "SvcResult.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -33,7 +37,8 @@ void PressOk(AlarmConfigSubType& dlg)
 std::list<long long> Group(int nGroup)
 {
     std::list<long long> ids;
-    Svc()->GetAlarmType(static_cast<tagAlarmGroupType>(nGroup), ids);
+    if (const int rc_ = Svc()->GetAlarmType(static_cast<tagAlarmGroupType>(nGroup), ids); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("GetAlarmType answered %1").arg(rc_)), __FILE__, __LINE__);
     return ids;
 }
 
@@ -88,6 +93,26 @@ private slots:
         QVERIFY(dlg.GetSelectedTypes().isEmpty());
         QCOMPARE(Group(ALARM_GROUP_DOOR_ACCESS), std::list<long long>());
         QCOMPARE(Group(ALARM_GROUP_ALARM_PANEL), (std::list<long long>{1, 2})); // the other group as read
+    }
+
+    // The group not edited here is written back as read: when it cannot be
+    // read, OK says why, stays open and writes neither group.
+    void anUnreadGroupIsNotWrittenOver()
+    {
+        Notes notes;
+        AlarmConfigSubType dlg(false, nullptr, true);
+        std::list<long long> panel = {1, 2}, door = {101};
+        SVC_VERIFY(Svc()->InitAlarmSubType(panel, door));
+        Check(dlg, {});
+        SimControl::FailNext("GetAlarmType", SVC_ERR_SERVER_BUSY);
+        SimControl::ClearCallLog();
+        PressOk(dlg);
+        QTRY_VERIFY(notes.texts.contains(QStringLiteral("Server busy.")));
+        QVERIFY(dlg.result() != int(QDialog::Accepted));
+        for (const auto& call : SimControl::CallLog())
+            QVERIFY(call.strOp != "InitAlarmSubType");
+        QCOMPARE(Group(ALARM_GROUP_ALARM_PANEL), (std::list<long long>{1, 2}));
+        QCOMPARE(Group(ALARM_GROUP_DOOR_ACCESS), std::list<long long>{101});
     }
 
     void selectAllMatchesTheAllTypeCount()

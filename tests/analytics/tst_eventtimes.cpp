@@ -3,6 +3,7 @@
 // in its list, in its detail and at the start of the clip played for it,
 // for devices ahead of this machine's clock and behind it.
 #include "analyticstest.h"
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -68,7 +69,8 @@ CServiceManager* Svc()
 bool SetBase(int bDevClock)
 {
     CServiceParam param;
-    Svc()->GetSysConfig(SYS_CFG_SERVICE, &param);
+    if (const int rc_ = Svc()->GetSysConfig(SYS_CFG_SERVICE, &param); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("GetSysConfig answered %1").arg(rc_)), __FILE__, __LINE__);
     param.nUseDevTime = bDevClock;
     return Svc()->SetSysConfig(SYS_CFG_SERVICE, &param) == 0;
 }

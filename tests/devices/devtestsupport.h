@@ -3,6 +3,7 @@
 // Helpers shared by the device tests (one batch of the unity build).
 
 #include "answermodal.h"
+#include "testcodes.h"
 #include "testenv.h"
 
 #include "widgets/pop_info.h"
@@ -35,7 +36,8 @@ inline QString Ini()
 inline int DeviceCount(tagDeviceType nDevType)
 {
     std::list<long long> ids;
-    svc()->DevGetDeviceList(nDevType, ids);
+    if (const int rc_ = svc()->DevGetDeviceList(nDevType, ids); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("DevGetDeviceList answered %1").arg(rc_)), __FILE__, __LINE__);
     return static_cast<int>(ids.size());
 }
 

@@ -113,6 +113,33 @@ private slots:
         QCOMPARE(AccessCount(), 32);
     }
 
+    // The limit is judged on the count the service gives: a count it could
+    // not give lets nothing in, neither by the add dialog nor from a search.
+    void aCountThatCannotBeReadAddsNothing()
+    {
+        FillAccessTo(31);
+        DevAccess page;
+        const QString busy = TxtErrCode::GetInstance()->GetErrText(SVC_ERR_SERVER_BUSY);
+        bool opened = false;
+        AnswerModal<DevEncodeInfo>([&opened](DevEncodeInfo* dlg) {
+            opened = true;
+            dlg->reject();
+        });
+        SimControl::FailNext("DevGetDeviceList", SVC_ERR_SERVER_BUSY);
+        page.slotAddAccessDev();
+        QTRY_VERIFY(Popped(busy));
+        QVERIFY(TestWait::TimersArmedBefore(10)); // the dialog answerer has looked
+        QVERIFY(!opened);
+
+        m_popTexts.clear();
+        QList<CDeviceBean> found{AccessDevice(QStringLiteral("192.168.50.30")), AccessDevice(QStringLiteral("192.168.50.31"))};
+        SimControl::FailNext("DevGetDeviceList", SVC_ERR_SERVER_BUSY);
+        page.slotAddToGroup(-1, found);
+        QTRY_VERIFY(Popped(busy));
+        QVERIFY(!page.IsTaskRunning());
+        QCOMPARE(AccessCount(), 31);
+    }
+
     void editDeleteAndTimeSyncWorkOnTheChecks()
     {
         FillAccessTo(3);

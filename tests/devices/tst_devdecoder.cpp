@@ -192,6 +192,15 @@ private slots:
         QCOMPARE(DecoderCount(), 31);
         QTRY_VERIFY(std::any_of(m_popTexts.begin(), m_popTexts.end(),
                                 [](const QString& t) { return t.startsWith(QStringLiteral("1 device(s) could not be added.")); }));
+
+        // A count the service could not give lets none in.
+        m_popTexts.clear();
+        found = {Decoder(QStringLiteral("192.168.40.50"))};
+        SimControl::FailNext("DevGetDeviceList", SVC_ERR_SERVER_BUSY);
+        page.addToGroup_slot(-1, found);
+        QTRY_VERIFY(Popped(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_SERVER_BUSY)));
+        QVERIFY(!page.IsTaskRunning());
+        QCOMPARE(DecoderCount(), 31);
     }
 
     // Only what concerns decoders moves the list, and a storm of events

@@ -1,4 +1,5 @@
 #include "devtestsupport.h"
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -58,7 +59,8 @@ TreeItem* CamItem(const QModelIndex& idx)
 CGroupBean CamGroup(const std::string& name)
 {
     std::list<CGroupBean> groups;
-    svc()->GroupQueryElement(groups, 1);
+    if (const int rc_ = svc()->GroupQueryElement(groups, 1); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("GroupQueryElement answered %1").arg(rc_)), __FILE__, __LINE__);
     for (const CGroupBean& g : groups)
         if (g.strName == name)
             return g;
@@ -76,7 +78,8 @@ QStringList CamGroupNames(const std::string& name)
 DEV_ID CamDevice(const std::string& name)
 {
     std::map<DEV_ID, std::list<CCameraInfo>> all;
-    svc()->DevGetAllDevAndCameraMap(all, true);
+    if (const int rc_ = svc()->DevGetAllDevAndCameraMap(all, true); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("DevGetAllDevAndCameraMap answered %1").arg(rc_)), __FILE__, __LINE__);
     for (const auto& entry : all) {
         CDeviceBean dev;
         if (svc()->DevGetElement(entry.first, dev) == 0 && dev.strName == name)

@@ -2,6 +2,7 @@
 // tree with its actions and refusals, the face-detection hint, and the
 // monitoring task tab with its dialog and the copy to other cameras.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "widgets/pop_info.h"
@@ -52,7 +53,8 @@ int Calls(const char* szOp)
 long long Library(long long lDevId, const QString& strName)
 {
     QList<CFaceLibInfo> libs;
-    svc()->FaceGetAllLib(lDevId, libs);
+    if (const int rc_ = svc()->FaceGetAllLib(lDevId, libs); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("FaceGetAllLib answered %1").arg(rc_)), __FILE__, __LINE__);
     for (const CFaceLibInfo& l : libs)
         if (l.lLibId != 0 && l.strName == strName)
             return l.lLibId;
@@ -295,7 +297,7 @@ private slots:
         QTRY_COMPARE(chosen, QList<COMMON_ID>{made});
         QTRY_VERIFY(NodeTexts(tree.Model()).contains("  New Library1(0)"));
         QCOMPARE(tree.CurrentId(), made);
-        QVERIFY(watch.notes.isEmpty());
+        QVERIFY2(watch.notes.isEmpty(), qPrintable(watch.notes.join(QLatin1Char('|'))));
     }
 
     // Members added, moved in or deleted elsewhere: the node texts follow
@@ -416,6 +418,46 @@ private slots:
         CFaceLibInfo vipInfo;
         QCOMPARE(svc()->FaceGetLibInfo(Library(nvr, "VIP"), vipInfo), 0);
         QCOMPARE(vipInfo.nCount, 0);
+
+        // A library whose count could not be read is neither asked about
+        // nor taken as empty: the reason is said.
+        index = tree->Model()->IndexOf(Node(tree->Model(), Library(nvr, "Staff"), TREE_NODE_LIBRARY));
+        tree->on_pushTreeItemButton(-1, index);
+        QCOMPARE(tree->CurrentId(), Library(nvr, "Staff"));
+        watch.asked.clear();
+        SimControl::FailNext("FaceGetLibInfo", SVC_ERR_SERVER_BUSY);
+        tree->ClearLibrary();
+        QVERIFY(watch.Noted("Server busy."));
+        QVERIFY(watch.asked.isEmpty());
+        QCOMPARE(cleared, 1);
+    }
+
+    // A device whose libraries or capacity could not be read gets no nodes,
+    // rather than "(0/16)" as if read, and the tree says why; the next read
+    // brings it back. Devices not read at all leave the tree empty.
+    void aDeviceNotReadShowsNoDefaults_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<int>("count");
+        QTest::newRow("libraries") << "FaceGetAllLib" << 1;
+        QTest::newRow("capacity") << "FaceGetLibCap" << 1;
+        QTest::newRow("organisations") << "OrgGetOrgList" << 1000;
+    }
+    void aDeviceNotReadShowsNoDefaults()
+    {
+        QFETCH(QString, op);
+        QFETCH(int, count);
+        Watch watch;
+        FaceLibList tree;
+        Build(tree);
+        SimControl::FailNext(op.toStdString(), SVC_ERR_SERVER_BUSY, count);
+        tree.RefreshTree(false);
+        SimControl::ClearFaults();
+        for (const QString& text : NodeTexts(tree.Model()))
+            QVERIFY2(!text.startsWith(QLatin1String("NVR Building A")), qPrintable(text));
+        QVERIFY(watch.Noted("Server busy."));
+        tree.RefreshTree(false);
+        QCOMPARE(NodeTexts(tree.Model()).mid(0, 4), (QStringList{"NVR Building A(3/16)", "  Staff(30)", "  VIP(12)", "  Blacklist(8)"}));
     }
 
     // The page opens on a device and on a library whose members it shows,
@@ -684,6 +726,26 @@ private slots:
         QMetaObject::invokeMethod(&edit, "on_btnOK_clicked");
         QVERIFY(watch.Noted("Face monitoring task not exist."));
         QVERIFY(edit.isVisible());
+
+        // A task, or its camera's device, that could not be read shows
+        // defaults: OK is closed and saves nothing, not even as a new task.
+        for (const char* op : {"FaceGetTaskInfo", "DevGetElement"}) {
+            watch.notes.clear();
+            SimControl::FailNext(op, SVC_ERR_SERVER_BUSY);
+            FaceConfigForChnDlg unread(cam4, stored.lTaskId, nullptr);
+            QVERIFY2(watch.Noted("Server busy."), op);
+            QVERIFY2(!unread.OkButton()->isEnabled(), op);
+            unread.NameEdit()->setText(QStringLiteral("Guessed"));
+            unread.Libraries()->SetCheckedLibs({Library(nvr, "Staff")});
+            SimControl::ClearCallLog();
+            QMetaObject::invokeMethod(&unread, "on_btnOK_clicked");
+            QVERIFY2(unread.result() != int(QDialog::Accepted), op);
+            for (const auto& call : SimControl::CallLog())
+                QVERIFY2(call.strOp != "FaceModifyTaskInfo" && call.strOp != "FaceAddTaskInfo", op);
+        }
+        QCOMPARE(svc()->FaceGetTaskList(0, 25, cam4, tasks), 0);
+        QCOMPARE(int(tasks.size()), 1);
+        QCOMPARE(QString::fromStdString(tasks.front().strTaskName), QStringLiteral("Lift lobby"));
     }
 
     // Two tasks to two cameras: four adds; one refused is only counted.
@@ -722,7 +784,7 @@ private slots:
         int copies = 0;
         for (qint64 chn : offered) {
             std::list<CFaceTaskInfo> got;
-            svc()->FaceGetTaskList(0, 25, chn, got);
+            SVC_VERIFY(svc()->FaceGetTaskList(0, 25, chn, got));
             copies += int(got.size());
         }
         QCOMPARE(copies, 3);

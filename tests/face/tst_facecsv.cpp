@@ -3,6 +3,7 @@
 // refused line by line into the failure records, stopping, and the import
 // dialog's failed-items table.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "answermodal.h"
@@ -84,7 +85,8 @@ QList<CFaceInfo> CsvMembers(long long lLibId)
     cond.listItem.emplace_back(26, 0, std::to_string(lLibId));
     unsigned int total = 0;
     QList<CFaceInfo> out;
-    csvSvc()->FaceQueryLib(lLibId, cond, total, out);
+    if (const int rc_ = csvSvc()->FaceQueryLib(lLibId, cond, total, out); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("FaceQueryLib answered %1").arg(rc_)), __FILE__, __LINE__);
     return out;
 }
 

@@ -5,6 +5,7 @@
 // a stranger added to a library through the wizard and then matched, and
 // closing the page ending every face subscription.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "alarms/sendemailthread.h"
@@ -634,7 +635,7 @@ private slots:
 
         long long vip = -1;
         QList<CFaceLibInfo> libs;
-        fsvc()->FaceGetAllLib(m_nvr, libs);
+        SVC_VERIFY(fsvc()->FaceGetAllLib(m_nvr, libs));
         for (const CFaceLibInfo& l : libs)
             if (l.strName == QLatin1String("VIP"))
                 vip = l.lLibId;

@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "widgets/pop_info.h"
@@ -34,7 +35,8 @@ void StoreStream(int nStream)
 int StoredStream()
 {
     CVideoParam video;
-    wallSvc()->GetSysConfig(SYS_CFG_VIDEO, &video);
+    if (const int rc_ = wallSvc()->GetSysConfig(SYS_CFG_VIDEO, &video); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("GetSysConfig answered %1").arg(rc_)), __FILE__, __LINE__);
     return video.nDefaultStream;
 }
 

@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "widgets/pop_info.h"
@@ -51,7 +52,8 @@ template <class R>
 R Stored(int nId)
 {
     R r;
-    svc()->GetSysConfig(nId, &r);
+    if (const int rc_ = svc()->GetSysConfig(nId, &r); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("GetSysConfig answered %1").arg(rc_)), __FILE__, __LINE__);
     return r;
 }
 
@@ -168,16 +170,16 @@ const std::vector<RoundTrip>& RoundTrips()
 void StoreChanged(int nPage)
 {
     switch (nPage) {
-    case SYSCFG_PAGE_VIDEO: { CVideoParam r; r.nProtocol = 1; svc()->SetSysConfig(SYS_CFG_VIDEO, &r); break; }
-    case SYSCFG_PAGE_SNAPSHOT: { CSnapshotParam r = Stored<CSnapshotParam>(SYS_CFG_SNAPSHOT); r.nPicFormat = 0; svc()->SetSysConfig(SYS_CFG_SNAPSHOT, &r); break; }
-    case SYSCFG_PAGE_RECORDING: { CRecordParam r = Stored<CRecordParam>(SYS_CFG_RECORD); r.nLocalFormat = 1; svc()->SetSysConfig(SYS_CFG_RECORD, &r); break; }
-    case SYSCFG_PAGE_STARTUP: { CStartupParam r = Stored<CStartupParam>(SYS_CFG_STARTUP); r.nAutoLogin = 1; svc()->SetSysConfig(SYS_CFG_STARTUP, &r); break; }
-    case SYSCFG_PAGE_ALARM: { CAlarmParam r; r.nRepeatCount = 10; svc()->SetSysConfig(SYS_CFG_ALARM, &r); break; }
-    case SYSCFG_PAGE_LOG: { CLogParam r; r.nOpLogRetention = 3; svc()->SetSysConfig(SYS_CFG_LOG, &r); break; }
-    case SYSCFG_PAGE_SERVICE: { CServiceParam r; r.nAutoSync = 1; svc()->SetSysConfig(SYS_CFG_SERVICE, &r); break; }
-    case SYSCFG_PAGE_EMAIL: { CEmailParam r; r.strSmtpServer = "smtp.example.org"; svc()->SetSysConfig(SYS_CFG_EMAIL, &r); break; }
-    case SYSCFG_PAGE_PREVENTION: { CPreventionParam r; r.nMaskDetect = 1; svc()->SetSysConfig(SYS_CFG_PREVENTION, &r); break; }
-    case SYSCFG_PAGE_ATTRIBUTE: { CAttributeParam r; r.nSnapMask = 0; svc()->SetSysConfig(SYS_CFG_FACE_ATTRIBUTES, &r); break; }
+    case SYSCFG_PAGE_VIDEO: { CVideoParam r; r.nProtocol = 1; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_VIDEO, &r)); break; }
+    case SYSCFG_PAGE_SNAPSHOT: { CSnapshotParam r = Stored<CSnapshotParam>(SYS_CFG_SNAPSHOT); r.nPicFormat = 0; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_SNAPSHOT, &r)); break; }
+    case SYSCFG_PAGE_RECORDING: { CRecordParam r = Stored<CRecordParam>(SYS_CFG_RECORD); r.nLocalFormat = 1; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_RECORD, &r)); break; }
+    case SYSCFG_PAGE_STARTUP: { CStartupParam r = Stored<CStartupParam>(SYS_CFG_STARTUP); r.nAutoLogin = 1; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_STARTUP, &r)); break; }
+    case SYSCFG_PAGE_ALARM: { CAlarmParam r; r.nRepeatCount = 10; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_ALARM, &r)); break; }
+    case SYSCFG_PAGE_LOG: { CLogParam r; r.nOpLogRetention = 3; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_LOG, &r)); break; }
+    case SYSCFG_PAGE_SERVICE: { CServiceParam r; r.nAutoSync = 1; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_SERVICE, &r)); break; }
+    case SYSCFG_PAGE_EMAIL: { CEmailParam r; r.strSmtpServer = "smtp.example.org"; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_EMAIL, &r)); break; }
+    case SYSCFG_PAGE_PREVENTION: { CPreventionParam r; r.nMaskDetect = 1; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_PREVENTION, &r)); break; }
+    case SYSCFG_PAGE_ATTRIBUTE: { CAttributeParam r; r.nSnapMask = 0; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_FACE_ATTRIBUTES, &r)); break; }
     default: break;
     }
 }
@@ -484,6 +486,20 @@ private slots:
         QCOMPARE(Stored<CLogParam>(SYS_CFG_LOG).nOpLogRetention, 2);
         QCOMPARE(Stored<CAttributeParam>(SYS_CFG_FACE_ATTRIBUTES).nMatchChnName, 0);
         dlg.close();
+    }
+
+    // The recording record is stored, but the recorder refused to work to
+    // it: Apply says it failed instead of "saved".
+    void aRecorderRefusingTheRecordingSettingsFailsApply()
+    {
+        SysConfigDlg dlg(SYSCFG_PAGE_RECORDING, nullptr);
+        PageOf<SysConfigRec>(dlg, SYSCFG_PAGE_RECORDING)->oFileSize->setText(QStringLiteral("300"));
+        m_notes.clear();
+        SimControl::FailNext("SaveCruRecordInfo", SVC_ERR_SERVER_BUSY);
+        dlg.on_btnApply_clicked();
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("Failed to save system configurations.")));
+        QVERIFY(!m_notes.contains(QStringLiteral("System configurations saved successfully.")));
+        QCOMPARE(Stored<CRecordParam>(SYS_CFG_RECORD).nFileSize, 300u);
     }
 
     // A stored operating-system login without a user name used to stop every

@@ -4,6 +4,7 @@
 // it; the task dialogs' checks; picking a library or up to 32 vehicles; and
 // the make picker.
 #include "answermodal.h"
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -50,7 +51,8 @@ CServiceManager* TaskSvc()
 long long LibraryId(const std::string& strName)
 {
     std::list<CVehicleLibInfo> libs;
-    TaskSvc()->VehicleGetAllLib(libs);
+    if (const int rc_ = TaskSvc()->VehicleGetAllLib(libs); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VehicleGetAllLib answered %1").arg(rc_)), __FILE__, __LINE__);
     for (const CVehicleLibInfo& l : libs)
         if (l.strName == strName)
             return l.lLibId;
@@ -63,14 +65,16 @@ QList<CVehicleInfo> VehiclesOf(long long lLibId)
     cond.nPageSize = 1000;
     int total = 0;
     std::list<CVehicleInfo> list;
-    TaskSvc()->VehicleQueryLib(cond, lLibId, total, list);
+    if (const int rc_ = TaskSvc()->VehicleQueryLib(cond, lLibId, total, list); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VehicleQueryLib answered %1").arg(rc_)), __FILE__, __LINE__);
     return QList<CVehicleInfo>(list.begin(), list.end());
 }
 
 std::list<CVehicleTaskInfo> Tasks()
 {
     std::list<CVehicleTaskInfo> list;
-    TaskSvc()->VehicleGetTaskList(list);
+    if (const int rc_ = TaskSvc()->VehicleGetTaskList(list); rc_ != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VehicleGetTaskList answered %1").arg(rc_)), __FILE__, __LINE__);
     return list;
 }
 
