@@ -34,7 +34,8 @@ long long NewLibrary(const QString& strName)
 {
     CFaceLibInfo lib;
     lib.strName = strName;
-    fsvc()->AccessAddLib(TestEnv::DeviceId("Lobby Face Terminal"), lib);
+    if (const int rc = fsvc()->AccessAddLib(TestEnv::DeviceId("Lobby Face Terminal"), lib); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AccessAddLib answered %1").arg(rc)), __FILE__, __LINE__);
     return lib.lLibId;
 }
 
@@ -45,7 +46,8 @@ QList<CFaceInfo> Persons(long long lLibId)
     c.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string(lLibId)));
     unsigned int total = 0;
     QList<CFaceInfo> out;
-    fsvc()->FaceQueryLib(-1, c, total, out);
+    if (const int rc = fsvc()->FaceQueryLib(-1, c, total, out); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("FaceQueryLib answered %1").arg(rc)), __FILE__, __LINE__);
     return out;
 }
 

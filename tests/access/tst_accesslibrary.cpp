@@ -47,7 +47,8 @@ CServiceManager* asvc()
 long long AccessLibrary(const char* szDevice, const QString& strName)
 {
     QList<CFaceLibInfo> libs;
-    asvc()->AccessGetDevLib(TestEnv::DeviceId(szDevice), libs);
+    if (const int rc = asvc()->AccessGetDevLib(TestEnv::DeviceId(szDevice), libs); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AccessGetDevLib answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CFaceLibInfo& l : libs)
         if (l.lLibId != 0 && l.strName == strName)
             return l.lLibId;

@@ -4,6 +4,7 @@
 // visitor), an ID type the list does not know kept through an edit; the
 // person to visit found by name; the photo strip's limits; the sign-out dialog; and the export read back by
 // Python's csv module.
+#include "testcodes.h"
 #include "answermodal.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -77,7 +78,8 @@ unsigned int RegisterCount()
     c.nPageSize = 1;
     std::list<CAcsPersonRegisterRecord> l;
     unsigned int total = 0;
-    vsvc()->AcsFindPersonRegisterRecord(c, l, total);
+    if (const int rc = vsvc()->AcsFindPersonRegisterRecord(c, l, total); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AcsFindPersonRegisterRecord answered %1").arg(rc)), __FILE__, __LINE__);
     return total;
 }
 
@@ -88,7 +90,8 @@ QList<CAcsPersonRegisterRecord> RecordsNamed(const std::string& strName)
     c.listItem.push_back(CAlarmQueryCondItem(1, 5, strName));
     std::list<CAcsPersonRegisterRecord> l;
     unsigned int total = 0;
-    vsvc()->AcsFindPersonRegisterRecord(c, l, total);
+    if (const int rc = vsvc()->AcsFindPersonRegisterRecord(c, l, total); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AcsFindPersonRegisterRecord answered %1").arg(rc)), __FILE__, __LINE__);
     return QList<CAcsPersonRegisterRecord>(l.begin(), l.end());
 }
 
@@ -107,7 +110,7 @@ void FillWizard(AccessCtrlVisitorAppointDetail& w, const QString& strName, const
     w.BasicForm()->IdNumberEdit()->setText(strIdNo);
     w.NextButton()->click();
     QList<CAcsPermissionGroupInfo> groups;
-    vsvc()->AcsGetPermissionGroupList(groups);
+    SVC_VERIFY(vsvc()->AcsGetPermissionGroupList(groups));
     w.PermissionForm()->GroupModel()->SetCheckedIdList({groups.first().lGroupId}, TREE_NODE_PERMISSION_GROUP);
 }
 

@@ -2,6 +2,7 @@
 // dialogs' number rules, the pick dialogs' trees, deletes that stop at a
 // refusal, a refused edit that leaves the service's values, and reloads on
 // the events of each kind.
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "testwait.h"
@@ -195,7 +196,7 @@ private slots:
         CNetKBHVWallInfo sent;
         connect(&dialog, &KeyboardHVWallModDlg::sendCurrentWallInfo, this, [&](CNetKBHVWallInfo& info) { sent = info; });
         std::list<CNetKBHVWallInfo> walls;
-        Api()->NetKBGetHVWall(walls);
+        SVC_VERIFY(Api()->NetKBGetHVWall(walls));
         dialog.SetCurrentWallInfo(walls.front(), {1});
         QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("editPublic"))->text(), QStringLiteral("Lobby Decoder-Lobby Wall"));
         auto* number = dialog.findChild<CustomEdit*>(QStringLiteral("keyboardCode"));
@@ -235,7 +236,7 @@ private slots:
         QMetaObject::invokeMethod(&tab, "OnEdit");
         QVERIFY(RowOfNumber(&tab, 7) >= 0);
         std::list<CNetKBCameraInfo> stored;
-        Api()->NetKBGetCamera(stored);
+        SVC_VERIFY(Api()->NetKBGetCamera(stored));
         QVERIFY(std::any_of(stored.begin(), stored.end(), [](const CNetKBCameraInfo& c) { return c.nKeyboardNo == 7; }));
     }
 
@@ -278,7 +279,7 @@ private slots:
         TakeNotes();
         QCOMPARE(m_notes, QStringList{"Object not found."});
         std::list<CNetKBCameraInfo> stored;
-        Api()->NetKBGetCamera(stored);
+        SVC_VERIFY(Api()->NetKBGetCamera(stored));
         QCOMPARE(int(stored.size()), 2);
     }
 
@@ -306,7 +307,7 @@ private slots:
         QMetaObject::invokeMethod(&dialog, "on_btnOK_clicked");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         std::list<CNetKBCameraInfo> stored;
-        Api()->NetKBGetCamera(stored);
+        SVC_VERIFY(Api()->NetKBGetCamera(stored));
         QCOMPARE(int(stored.size()), 5);
         QCOMPARE(stored.back().nKeyboardNo, 11);
         QCOMPARE(std::next(stored.begin(), 3)->nKeyboardNo, 4);

@@ -59,7 +59,8 @@ const CAlarmQueryCondItem* FindItem(const CAlarmQueryCond& cond, int nField)
 
 int HistoryRelogin(const char* szUser)
 {
-    Svc()->SessionLogout();
+    if (const int rc = Svc()->SessionLogout(); rc != 0)
+        return rc;
     return TestEnv::Login(szUser);
 }
 

@@ -33,7 +33,8 @@ void PressOk(AlarmConfigSubType& dlg)
 std::list<long long> Group(int nGroup)
 {
     std::list<long long> ids;
-    Svc()->GetAlarmType(static_cast<tagAlarmGroupType>(nGroup), ids);
+    if (const int rc = Svc()->GetAlarmType(static_cast<tagAlarmGroupType>(nGroup), ids); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("GetAlarmType answered %1").arg(rc)), __FILE__, __LINE__);
     return ids;
 }
 

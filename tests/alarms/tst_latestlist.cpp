@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "alarmtest.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -32,7 +33,8 @@ const long long kLatestListClock = 1767258000; // 2026-01-01 09:00:00 UTC
 
 int Relogin(const char* szUser)
 {
-    Svc()->SessionLogout();
+    if (const int rc = Svc()->SessionLogout(); rc != 0)
+        return rc;
     return TestEnv::Login(szUser);
 }
 
@@ -233,7 +235,7 @@ private slots:
         latest.ResetList();
         QCOMPARE(latest.TypeEdit()->text(), QStringLiteral("All"));
         std::list<long long> panelBefore;
-        Svc()->GetAlarmType(ALARM_GROUP_ALARM_PANEL, panelBefore);
+        SVC_VERIFY(Svc()->GetAlarmType(ALARM_GROUP_ALARM_PANEL, panelBefore));
         // Keep two types, unchecking the rest under "All".
         AnswerModal<AlarmConfigSubType>([](AlarmConfigSubType* dlg) {
             QCOMPARE(dlg->MainTypeCombo()->currentData().toInt(), int(ALARM_MAIN_ALL));
@@ -247,7 +249,7 @@ private slots:
         QCOMPARE(latest.Model()->typeSet, (QSet<int>{18, 19}));
         // The service's type lists, shared by every user, stay as they were.
         std::list<long long> panelAfter;
-        Svc()->GetAlarmType(ALARM_GROUP_ALARM_PANEL, panelAfter);
+        SVC_VERIFY(Svc()->GetAlarmType(ALARM_GROUP_ALARM_PANEL, panelAfter));
         QCOMPARE(panelAfter, panelBefore);
         // Only those types show.
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, ChannelId(cloud, 0, 1), 1) > 0);

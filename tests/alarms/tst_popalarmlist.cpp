@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "alarmtest.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -125,7 +126,7 @@ private slots:
     void aMailRequestBecomesAnEscapedLetterInTheOutbox()
     {
         QFETCH(QString, user);
-        CServiceManager::GetInstance()->SessionLogout();
+        SVC_VERIFY(CServiceManager::GetInstance()->SessionLogout());
         QCOMPARE(TestEnv::Login(user.toStdString()), 0);
         PopAlarmList list; // hidden: mail goes out all the same
         const long long gateCam = ChannelId(DeviceId("Gate <script>alert(1)</script>"), 0, 1);

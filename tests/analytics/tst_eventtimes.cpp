@@ -68,7 +68,9 @@ CServiceManager* Svc()
 bool SetBase(int bDevClock)
 {
     CServiceParam param;
-    Svc()->GetSysConfig(SYS_CFG_SERVICE, &param);
+    // Unread, the record's defaults would be written back.
+    if (Svc()->GetSysConfig(SYS_CFG_SERVICE, &param) != 0)
+        return false;
     param.nUseDevTime = bDevClock;
     return Svc()->SetSysConfig(SYS_CFG_SERVICE, &param) == 0;
 }

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "answermodal.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -272,7 +273,7 @@ private slots:
         QCOMPARE(SimControl::AddCloudDevices("demo", "LIM", 62), 62);
         std::list<long long> first;
         std::list<CDeviceBean> own;
-        svc()->DevGetCloudDeviceList(DEV_CLOUD_MINE, own);
+        SVC_VERIFY(svc()->DevGetCloudDeviceList(DEV_CLOUD_MINE, own));
         for (const CDeviceBean& d : own)
             if (first.size() < 62)
                 first.push_back(d.lDevId);
@@ -382,7 +383,7 @@ private slots:
         QCOMPARE(records.Table()->item(1, 1)->text().trimmed(), QStringLiteral("lab"));
         QCOMPARE(svc()->MyCloudLogin("lab", "Lab#2026"), 0);
         std::list<CDeviceBean> shared;
-        svc()->DevGetCloudDeviceList(DEV_CLOUD_SHARED, shared);
+        SVC_VERIFY(svc()->DevGetCloudDeviceList(DEV_CLOUD_SHARED, shared));
         QCOMPARE(shared.size(), size_t(1));
         QCOMPARE(shared.front().strName, std::string("Shop Recorder"));
         QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
@@ -395,7 +396,7 @@ private slots:
         QTest::mouseClick(records.Table()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(cell.left() + 30, cell.center().y()));
         QCOMPARE(records.Table()->rowCount(), 1);
         QCOMPARE(svc()->MyCloudLogin("lab", "Lab#2026"), 0);
-        svc()->DevGetCloudDeviceList(DEV_CLOUD_SHARED, shared);
+        SVC_VERIFY(svc()->DevGetCloudDeviceList(DEV_CLOUD_SHARED, shared));
         QVERIFY(shared.empty());
     }
 
@@ -428,7 +429,7 @@ private slots:
     {
         QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
         std::list<CDeviceBean> own;
-        svc()->DevGetCloudDeviceList(DEV_CLOUD_MINE, own);
+        SVC_VERIFY(svc()->DevGetCloudDeviceList(DEV_CLOUD_MINE, own));
         std::list<long long> ids;
         for (const CDeviceBean& d : own)
             ids.push_back(d.lDevId);

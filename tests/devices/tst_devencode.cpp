@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "devtestsupport.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -318,7 +319,7 @@ private slots:
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QVERIFY(Held("192.168.10.51"));
         std::list<long long> ids;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+        SVC_VERIFY(svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids));
         CDeviceBean added;
         QCOMPARE(svc()->DevGetElement(ids.back(), added), 0);
         QCOMPARE(added.strName, std::string("Dock Camera"));
@@ -384,7 +385,7 @@ private slots:
         QCOMPARE(EncoderCount(), kSeededEncoders + 2);
         QTRY_VERIFY2(Popped(QStringLiteral("1 device(s) could not be added. The IP address already exists.")), qPrintable(m_popTexts.join('|')));
         std::list<long long> ids;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+        SVC_VERIFY(svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids));
         CDeviceBean last;
         QCOMPARE(svc()->DevGetElement(ids.back(), last), 0);
         QCOMPARE(last.strName, std::string("192.168.10.21"));

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "answermodal.h"
 #include "devtestsupport.h"
 #include "testenv.h"
@@ -382,7 +383,7 @@ private slots:
             QCOMPARE(row.bAdded, kHeld.contains(QString::fromStdString(row.strIp)));
         // Deleted elsewhere: the next look-up clears the mark.
         std::list<long long> ids;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+        SVC_VERIFY(svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids));
         std::list<long long> first = {ids.front()}; // the recorder at 192.168.10.20
         QCOMPARE(svc()->DevDelElements(first), 0);
         refreshed.clear();
@@ -672,7 +673,7 @@ private slots:
             QCOMPARE(svc()->DevCheckExist(probe), 7);
         }
         std::list<long long> ids;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+        SVC_VERIFY(svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids));
         CDeviceBean added;
         QCOMPARE(svc()->DevGetElement(ids.back(), added), 0);
         QVERIFY(chosen.contains(QString::fromStdString(added.strAddress)));

@@ -58,7 +58,8 @@ TreeItem* CamItem(const QModelIndex& idx)
 CGroupBean CamGroup(const std::string& name)
 {
     std::list<CGroupBean> groups;
-    svc()->GroupQueryElement(groups, 1);
+    if (const int rc = svc()->GroupQueryElement(groups, 1); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("GroupQueryElement answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CGroupBean& g : groups)
         if (g.strName == name)
             return g;
@@ -76,7 +77,8 @@ QStringList CamGroupNames(const std::string& name)
 DEV_ID CamDevice(const std::string& name)
 {
     std::map<DEV_ID, std::list<CCameraInfo>> all;
-    svc()->DevGetAllDevAndCameraMap(all, true);
+    if (const int rc = svc()->DevGetAllDevAndCameraMap(all, true); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("DevGetAllDevAndCameraMap answered %1").arg(rc)), __FILE__, __LINE__);
     for (const auto& entry : all) {
         CDeviceBean dev;
         if (svc()->DevGetElement(entry.first, dev) == 0 && dev.strName == name)

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -41,7 +42,8 @@ QList<CHN_ID> VideoChannels(int n)
     QList<CHN_ID> ids;
     for (const char* name : {"NVR Building A", "NVR Building B"}) {
         std::list<CChannelBean> channels;
-        CServiceManager::GetInstance()->DevGetChannelList(TestEnv::DeviceId(name), CHN_TYPE_VIDEO, 0, channels);
+        if (const int rc = CServiceManager::GetInstance()->DevGetChannelList(TestEnv::DeviceId(name), CHN_TYPE_VIDEO, 0, channels); rc != 0)
+            QTest::qFail(qPrintable(QStringLiteral("DevGetChannelList answered %1").arg(rc)), __FILE__, __LINE__);
         QList<CHN_ID> own;
         for (const CChannelBean& chn : channels)
             own << chn.lChnId;
@@ -96,13 +98,13 @@ private slots:
     void init()
     {
         m_tasks.reset(new DownloadTasks);
-        svc()->AttachServiceEvent(m_tasks.get(), EVENT_GROUP_TASK);
+        SVC_VERIFY(svc()->AttachServiceEvent(m_tasks.get(), EVENT_GROUP_TASK));
     }
     void cleanup()
     {
         for (const CDownloadTaskBean& t : m_tasks->Created())
-            svc()->BatchTaskStop(static_cast<unsigned int>(t.nTaskId));
-        svc()->DetachServiceEvent(m_tasks.get(), EVENT_GROUP_TASK);
+            CodeNotChecked(svc()->BatchTaskStop(static_cast<unsigned int>(t.nTaskId)));
+        CodeNotChecked(svc()->DetachServiceEvent(m_tasks.get(), EVENT_GROUP_TASK));
         m_tasks.reset();
     }
     void cleanupTestCase()

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "testwait.h"
@@ -29,8 +30,10 @@ int RecordingStart(CHN_ID chn)
 {
     const long long now = QDateTime::currentSecsSinceEpoch();
     RECORD_LIST list;
-    CServiceManager::GetInstance()->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(now - 2 * 86400),
-                                                   N_TIME_T(now - 86400), list);
+    if (const int rc = CServiceManager::GetInstance()->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
+                                                                      N_TIME_T(now - 2 * 86400), N_TIME_T(now - 86400), list);
+        rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AvSearchRecord answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CRecordBean& r : list)
         if (r.nEndTime - r.nBeginTime >= 120)
             return r.nBeginTime;
@@ -99,7 +102,7 @@ private slots:
         child.waitForFinished();
 
         const QByteArray own = qgetenv("CORVANE_DATA_DIR");
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         qputenv("CORVANE_DATA_DIR", childData.toUtf8());
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
@@ -138,7 +141,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(window.StateList()->item(2)->text(), QStringLiteral("Stopped (5)"), 20000);
             QVERIFY(QFileInfo(kept).isFile()); // the span written before the kill stays
         }
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         qputenv("CORVANE_DATA_DIR", own);
         QCOMPARE(TestEnv::FreshService(), 0);
     }

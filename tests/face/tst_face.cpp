@@ -1,6 +1,7 @@
 // The face page over the real service: its tabs per permission, the library
 // tree with its actions and refusals, the face-detection hint, and the
 // monitoring task tab with its dialog and the copy to other cameras.
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -52,7 +53,8 @@ int Calls(const char* szOp)
 long long Library(long long lDevId, const QString& strName)
 {
     QList<CFaceLibInfo> libs;
-    svc()->FaceGetAllLib(lDevId, libs);
+    if (const int rc = svc()->FaceGetAllLib(lDevId, libs); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("FaceGetAllLib answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CFaceLibInfo& l : libs)
         if (l.lLibId != 0 && l.strName == strName)
             return l.lLibId;
@@ -722,7 +724,7 @@ private slots:
         int copies = 0;
         for (qint64 chn : offered) {
             std::list<CFaceTaskInfo> got;
-            svc()->FaceGetTaskList(0, 25, chn, got);
+            SVC_VERIFY(svc()->FaceGetTaskList(0, 25, chn, got));
             copies += int(got.size());
         }
         QCOMPARE(copies, 3);

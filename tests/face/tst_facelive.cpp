@@ -4,6 +4,7 @@
 // counters across a restart, the epidemic alarm (pop-up throttle, letters),
 // a stranger added to a library through the wizard and then matched, and
 // closing the page ending every face subscription.
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -634,7 +635,7 @@ private slots:
 
         long long vip = -1;
         QList<CFaceLibInfo> libs;
-        fsvc()->FaceGetAllLib(m_nvr, libs);
+        SVC_VERIFY(fsvc()->FaceGetAllLib(m_nvr, libs));
         for (const CFaceLibInfo& l : libs)
             if (l.strName == QLatin1String("VIP"))
                 vip = l.lLibId;

@@ -2,6 +2,7 @@
 // with checks kept across pages and views, deleting back to the page
 // before, faces in use; the member dialog's dates, ID types and photo
 // sizes; batch add; the custom attributes; the Assign dialog; the tile.
+#include "testcodes.h"
 #include "testenv.h"
 #include <QtGui/QTextDocument>
 #include "testmain.h"
@@ -58,7 +59,8 @@ CServiceManager* memberUiSvc()
 long long MemberUiLibrary(const char* szDevice, const QString& strName)
 {
     QList<CFaceLibInfo> libs;
-    memberUiSvc()->FaceGetAllLib(TestEnv::DeviceId(szDevice), libs);
+    if (const int rc = memberUiSvc()->FaceGetAllLib(TestEnv::DeviceId(szDevice), libs); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("FaceGetAllLib answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CFaceLibInfo& l : libs)
         if (l.lLibId != 0 && l.strName == strName)
             return l.lLibId;
@@ -120,7 +122,8 @@ long long AddMembers(long long lLibId, int nCount, const char* szPrefix)
         faces.push_back(f);
     }
     std::list<CBatchTaskResult> results;
-    memberUiSvc()->BatchAddFace(lLibId, faces, results);
+    if (const int rc = memberUiSvc()->BatchAddFace(lLibId, faces, results); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("BatchAddFace answered %1").arg(rc)), __FILE__, __LINE__);
     return results.empty() ? -1 : results.front().lId;
 }
 
@@ -529,7 +532,7 @@ private slots:
         for (COMMON_ID lib : targets) {
             unsigned int n = 0;
             CAlarmQueryCond cond;
-            memberUiSvc()->FaceQueryElement(lib, cond, n);
+            SVC_VERIFY(memberUiSvc()->FaceQueryElement(lib, cond, n));
             total += static_cast<int>(n);
         }
         watch.notes.clear();
@@ -543,7 +546,8 @@ private slots:
             for (COMMON_ID lib : targets) {
                 unsigned int n = 0;
                 CAlarmQueryCond cond;
-                memberUiSvc()->FaceQueryElement(lib, cond, n);
+                if (memberUiSvc()->FaceQueryElement(lib, cond, n) != 0)
+                    return false;
                 now += static_cast<int>(n);
             }
             return now == total + 8;

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "answermodal.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -46,7 +47,8 @@ QString Ini()
 int Encoders()
 {
     std::list<long long> ids;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    if (const int rc = svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("DevGetDeviceList answered %1").arg(rc)), __FILE__, __LINE__);
     return static_cast<int>(ids.size());
 }
 
@@ -475,7 +477,7 @@ private slots:
         std::list<long long> all;
         for (tagDeviceType type : {DEVICE_TYPE_ENCODER, DEVICE_TYPE_DECODER, DEVICE_TYPE_ACCESS}) {
             std::list<long long> ids;
-            svc()->DevGetDeviceList(type, ids);
+            SVC_VERIFY(svc()->DevGetDeviceList(type, ids));
             all.splice(all.end(), ids);
         }
         QCOMPARE(page.Devices().size(), int(all.size()));

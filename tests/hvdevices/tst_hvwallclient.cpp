@@ -34,7 +34,8 @@ void StoreStream(int nStream)
 int StoredStream()
 {
     CVideoParam video;
-    wallSvc()->GetSysConfig(SYS_CFG_VIDEO, &video);
+    if (const int rc = wallSvc()->GetSysConfig(SYS_CFG_VIDEO, &video); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("GetSysConfig answered %1").arg(rc)), __FILE__, __LINE__);
     return video.nDefaultStream;
 }
 

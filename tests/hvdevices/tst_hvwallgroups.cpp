@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "answermodal.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -98,11 +99,11 @@ private slots:
         QCOMPARE(GroupHvImport::IsReservedName(name), refused);
         GroupHvImport dlg(&m_host);
         std::list<COrgBean> before;
-        groupSvc()->OrgGetSubOrgList(0, before, 2);
+        SVC_VERIFY(groupSvc()->OrgGetSubOrgList(0, before, 2));
         AnswerName(name);
         dlg.on_btnAddOrg_clicked();
         std::list<COrgBean> after;
-        groupSvc()->OrgGetSubOrgList(0, after, 2);
+        SVC_VERIFY(groupSvc()->OrgGetSubOrgList(0, after, 2));
         QCOMPARE(after.size(), before.size() + (refused ? 0 : 1));
         if (refused)
             QTRY_VERIFY(Popped(QStringLiteral("The name already exists.")));

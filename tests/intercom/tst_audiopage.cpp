@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "testwait.h"
@@ -35,7 +36,8 @@ CServiceManager* svc() { return CServiceManager::GetInstance(); }
 CVoiceStateInfo Voice()
 {
     CVoiceStateInfo v;
-    svc()->AvGetVoiceStatus(v);
+    if (const int rc = svc()->AvGetVoiceStatus(v); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AvGetVoiceStatus answered %1").arg(rc)), __FILE__, __LINE__);
     return v;
 }
 
@@ -43,7 +45,8 @@ CVoiceStateInfo Voice()
 CHN_ID OnlineAudio(const char* szDevice, bool bCamera)
 {
     std::list<CChannelBean> list;
-    svc()->DevGetChannelList(TestEnv::DeviceId(szDevice), static_cast<tagChannelType>(kAudioKind), 16, list);
+    if (const int rc = svc()->DevGetChannelList(TestEnv::DeviceId(szDevice), static_cast<tagChannelType>(kAudioKind), 16, list); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("DevGetChannelList answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CChannelBean& c : list)
         if (SvcStatusIsOnline(c.nStatus) && (c.oAudioChn.nCamAudio != 0) == bCamera)
             return c.lChnId;
@@ -314,8 +317,8 @@ private slots:
     }
     void cleanup()
     {
-        svc()->AvStopIntercom();
-        svc()->AvStopBroadcast();
+        CodeNotChecked(svc()->AvStopIntercom());
+        CodeNotChecked(svc()->AvStopBroadcast());
         SimControl::WaitIdle(5000);
     }
 
@@ -328,7 +331,7 @@ private slots:
         QVERIFY(page->Broadcast()->isHidden());
         page->InitPage();
         QCOMPARE(page->Tabs()->count(), 1);
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
         QCOMPARE(TestEnv::Login("operator"), 0);
         page->InitPage();
         QCOMPARE(page->Tabs()->count(), 0);
@@ -454,7 +457,7 @@ private slots:
         // A talk, once started, ends the broadcast and the window's sound.
         QCOMPARE(Voice().hBroadcast == 0, started);
         QCOMPARE(Voice().hSoundPlay == 0, started);
-        svc()->AvStopPlay(hWnd);
+        CodeNotChecked(svc()->AvStopPlay(hWnd));
     }
 
     void loginAndClosingStopTheTalk()
@@ -488,7 +491,7 @@ private slots:
         QCOMPARE(svc()->AvStartBroadcast(ids), 0);
         page->InitPage();
         QCOMPARE(Voice().hBroadcast, 0LL);
-        svc()->AvStopPlay(hWnd);
+        CodeNotChecked(svc()->AvStopPlay(hWnd));
     }
 };
 
@@ -520,7 +523,7 @@ private slots:
         QCOMPARE(TestEnv::Login("admin"), 0);
         m_notes.clear();
     }
-    void cleanup() { svc()->AvStopBroadcast(); }
+    void cleanup() { CodeNotChecked(svc()->AvStopBroadcast()); }
 
     void listStartsAndFollowsTheService()
     {

@@ -13,6 +13,7 @@
 // play, open its dialogs and close them). A page without an entry is still
 // opened and closed for every user who may open it.
 
+#include "testcodes.h"
 #include "../login/logintest.h"
 #include "answermodal.h"
 #include "panetexts.h"
@@ -247,10 +248,10 @@ const PageActions kPageActions[] = {
          plan.strName = "Smoke rounds";
          plan.oTimerInfo.nInterval = 30;
          std::list<CViewBean> views;
-         svc->ViewQueryElement(views);
+         SVC_VERIFY(svc->ViewQueryElement(views));
          for (const CViewBean& view : views)
              plan.oTimerInfo.listResId.push_back(view.lId);
-         svc->ViewPlanAddElement(plan);
+         SVC_VERIFY(svc->ViewPlanAddElement(plan));
          ViewPlanPanel* plans = live->GetViewPlanPanel();
          plans->LoadPlans();
          plans->ResetModel();
@@ -276,11 +277,11 @@ const PageActions kPageActions[] = {
          CSnapshotParam snap;
          if (svc->GetSysConfig(2, &snap) == 0) {
              snap.nSnapMode = 1;
-             svc->SetSysConfig(2, &snap);
+             SVC_VERIFY(svc->SetSysConfig(2, &snap));
              CloseNextModal();
              pane->onClickSnap();
              snap.nSnapMode = 0;
-             svc->SetSysConfig(2, &snap);
+             SVC_VERIFY(svc->SetSysConfig(2, &snap));
          }
          pane->StopPlay();
          Settle(100);
@@ -340,7 +341,7 @@ const PageActions kPageActions[] = {
          playback->slotSidebarClick(SIDEBAR_BTN_VIEW);
          Settle(100);
          std::list<CViewBean> views;
-         CServiceManager::GetInstance()->ViewQueryElement(views);
+         SVC_VERIFY(CServiceManager::GetInstance()->ViewQueryElement(views));
          views.remove_if([](const CViewBean& v) { return v.nKind != 1; });
          if (!views.empty()) {
              playback->GetViewPanel()->PlayView(views.front().lId);
@@ -429,7 +430,7 @@ const PageActions kPageActions[] = {
      [](PageForm* pPage, Frame*) {
          auto* host = static_cast<AlarmHostForm*>(pPage);
          QList<CDeviceBean> devices;
-         CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices);
+         SVC_VERIFY(CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices));
          long long panel = -1;
          for (const CDeviceBean& d : devices)
              if (d.strName == "Perimeter Alarm Panel")

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -51,7 +52,8 @@ template <class R>
 R Stored(int nId)
 {
     R r;
-    svc()->GetSysConfig(nId, &r);
+    if (const int rc = svc()->GetSysConfig(nId, &r); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("GetSysConfig answered %1").arg(rc)), __FILE__, __LINE__);
     return r;
 }
 
@@ -168,16 +170,16 @@ const std::vector<RoundTrip>& RoundTrips()
 void StoreChanged(int nPage)
 {
     switch (nPage) {
-    case SYSCFG_PAGE_VIDEO: { CVideoParam r; r.nProtocol = 1; svc()->SetSysConfig(SYS_CFG_VIDEO, &r); break; }
-    case SYSCFG_PAGE_SNAPSHOT: { CSnapshotParam r = Stored<CSnapshotParam>(SYS_CFG_SNAPSHOT); r.nPicFormat = 0; svc()->SetSysConfig(SYS_CFG_SNAPSHOT, &r); break; }
-    case SYSCFG_PAGE_RECORDING: { CRecordParam r = Stored<CRecordParam>(SYS_CFG_RECORD); r.nLocalFormat = 1; svc()->SetSysConfig(SYS_CFG_RECORD, &r); break; }
-    case SYSCFG_PAGE_STARTUP: { CStartupParam r = Stored<CStartupParam>(SYS_CFG_STARTUP); r.nAutoLogin = 1; svc()->SetSysConfig(SYS_CFG_STARTUP, &r); break; }
-    case SYSCFG_PAGE_ALARM: { CAlarmParam r; r.nRepeatCount = 10; svc()->SetSysConfig(SYS_CFG_ALARM, &r); break; }
-    case SYSCFG_PAGE_LOG: { CLogParam r; r.nOpLogRetention = 3; svc()->SetSysConfig(SYS_CFG_LOG, &r); break; }
-    case SYSCFG_PAGE_SERVICE: { CServiceParam r; r.nAutoSync = 1; svc()->SetSysConfig(SYS_CFG_SERVICE, &r); break; }
-    case SYSCFG_PAGE_EMAIL: { CEmailParam r; r.strSmtpServer = "smtp.example.org"; svc()->SetSysConfig(SYS_CFG_EMAIL, &r); break; }
-    case SYSCFG_PAGE_PREVENTION: { CPreventionParam r; r.nMaskDetect = 1; svc()->SetSysConfig(SYS_CFG_PREVENTION, &r); break; }
-    case SYSCFG_PAGE_ATTRIBUTE: { CAttributeParam r; r.nSnapMask = 0; svc()->SetSysConfig(SYS_CFG_FACE_ATTRIBUTES, &r); break; }
+    case SYSCFG_PAGE_VIDEO: { CVideoParam r; r.nProtocol = 1; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_VIDEO, &r)); break; }
+    case SYSCFG_PAGE_SNAPSHOT: { CSnapshotParam r = Stored<CSnapshotParam>(SYS_CFG_SNAPSHOT); r.nPicFormat = 0; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_SNAPSHOT, &r)); break; }
+    case SYSCFG_PAGE_RECORDING: { CRecordParam r = Stored<CRecordParam>(SYS_CFG_RECORD); r.nLocalFormat = 1; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_RECORD, &r)); break; }
+    case SYSCFG_PAGE_STARTUP: { CStartupParam r = Stored<CStartupParam>(SYS_CFG_STARTUP); r.nAutoLogin = 1; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_STARTUP, &r)); break; }
+    case SYSCFG_PAGE_ALARM: { CAlarmParam r; r.nRepeatCount = 10; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_ALARM, &r)); break; }
+    case SYSCFG_PAGE_LOG: { CLogParam r; r.nOpLogRetention = 3; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_LOG, &r)); break; }
+    case SYSCFG_PAGE_SERVICE: { CServiceParam r; r.nAutoSync = 1; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_SERVICE, &r)); break; }
+    case SYSCFG_PAGE_EMAIL: { CEmailParam r; r.strSmtpServer = "smtp.example.org"; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_EMAIL, &r)); break; }
+    case SYSCFG_PAGE_PREVENTION: { CPreventionParam r; r.nMaskDetect = 1; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_PREVENTION, &r)); break; }
+    case SYSCFG_PAGE_ATTRIBUTE: { CAttributeParam r; r.nSnapMask = 0; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_FACE_ATTRIBUTES, &r)); break; }
     default: break;
     }
 }
