@@ -179,15 +179,26 @@ GALLERY_SCREEN(device_management_access)
     door.strUser = "admin";
     door.nDevType = DEVICE_TYPE_ACCESS;
     door.nPort = 80;
-    GALLERY_SVC(CServiceManager::GetInstance()->DevAddElement(door, -1));
+    const bool added = GALLERY_SVC(CServiceManager::GetInstance()->DevAddElement(door, -1));
     auto* page = new DevManageForm(nullptr);
     page->resize(1280, 720);
     page->InitPage();
-    page->TypeList()->setCurrentRow(2);
-    page->slotCurrentDevTypeChanged(page->TypeList()->item(2));
+    // The access-control row, found by its kind: the cloud row before it
+    // shows only where the site offers cloud devices.
+    for (int row = 0; row < page->TypeList()->count(); ++row) {
+        if (page->TypeList()->item(row)->type() == 3) {
+            page->TypeList()->setCurrentRow(row);
+            page->slotCurrentDevTypeChanged(page->TypeList()->item(row));
+        }
+    }
     page->show();
     Gallery::SettleDiscoveries(page);
-    return GalleryShot(page);
+    // Removed again: built once more, the screen adds the same address.
+    return GalleryShot(page, [page, added, id = door.lDevId] {
+        delete page;
+        if (added)
+            GALLERY_SVC(CServiceManager::GetInstance()->DevDelElement(id));
+    });
 }
 
 GALLERY_SCREEN(decoder_info)

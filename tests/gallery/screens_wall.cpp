@@ -141,11 +141,11 @@ GALLERY_SCREEN(wall_page_scene_plan)
     plan.oTimerInfo.nInterval = 60;
     for (const CVideoWallSceneInfo& scene : scenes)
         plan.oTimerInfo.listResId.push_back(scene.lId);
-    GALLERY_SVC(svc->ScenePlanAddElement(2, plan));
+    GALLERY_SVC(svc->ScenePlanAddElement(TestEnv::SiteWall(2), plan));
     CSeqPlanPlayCtrlInfo start;
     start.lPlanId = plan.lPlanId;
     start.nCmd = 1;
-    GALLERY_SVC(svc->ScenePlanCtrled(2, start));
+    GALLERY_SVC(svc->ScenePlanCtrled(TestEnv::SiteWall(2), start));
     auto* page = new WallOperateForm(nullptr);
     page->resize(1200, 720);
     page->InitPage();
@@ -160,8 +160,8 @@ GALLERY_SCREEN(wall_page_scene_plan)
         CSeqPlanPlayCtrlInfo stop;
         stop.lPlanId = id;
         stop.nCmd = 0;
-        GALLERY_SVC(CServiceManager::GetInstance()->ScenePlanCtrled(2, stop));
-        GALLERY_SVC(CServiceManager::GetInstance()->ScenePlanDeleteElement(2, id));
+        GALLERY_SVC(CServiceManager::GetInstance()->ScenePlanCtrled(TestEnv::SiteWall(2), stop));
+        GALLERY_SVC(CServiceManager::GetInstance()->ScenePlanDeleteElement(TestEnv::SiteWall(2), id));
     });
 }
 
@@ -176,7 +176,8 @@ GALLERY_SCREEN(wall_page_leds)
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     CVideoWallLEDBean welcome;
-    welcome.rcArea = QRect(QPoint(0, 0), QPoint(20160, 4000));
+    // Below the site's own LED band along the top of the wall.
+    welcome.rcArea = QRect(QPoint(0, 1260), QPoint(20160, 5260));
     welcome.strText = "\xe6\xac\xa2\xe8\xbf\x8e\xe5\x85\x89\xe4\xb8\xb4\rWelcome";
     welcome.oFont.nFont = 3;
     welcome.oFont.nFontSize = 3;
@@ -185,7 +186,7 @@ GALLERY_SCREEN(wall_page_leds)
     welcome.nTransparent = 1;
     GALLERY_SVC(svc->VideoWallAddLED(TestEnv::SiteWall(2), welcome));
     CVideoWallLEDBean notice;
-    notice.rcArea = QRect(QPoint(0, 5000), QPoint(10080, 8000));
+    notice.rcArea = QRect(QPoint(0, 5600), QPoint(10080, 8600));
     notice.strText = "Shift change 18:00";
     notice.oFont.nFontSize = 2;
     notice.nEnable = 0;

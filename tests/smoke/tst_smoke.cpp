@@ -251,7 +251,10 @@ const PageActions kPageActions[] = {
          SVC_VERIFY(svc->ViewQueryElement(views));
          for (const CViewBean& view : views)
              plan.oTimerInfo.listResId.push_back(view.lId);
-         SVC_VERIFY(svc->ViewPlanAddElement(plan));
+         // A user without the right is refused; the plans stored before are played.
+         const int added = svc->ViewPlanAddElement(plan);
+         QVERIFY2(added == SVC_OK || added == SVC_ERR_NO_DEVICE_PERMISSION,
+                  qPrintable(QStringLiteral("ViewPlanAddElement answered %1").arg(added)));
          ViewPlanPanel* plans = live->GetViewPlanPanel();
          plans->LoadPlans();
          plans->ResetModel();
