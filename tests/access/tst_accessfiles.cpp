@@ -35,8 +35,8 @@ long long NewLibrary(const QString& strName)
 {
     CFaceLibInfo lib;
     lib.strName = strName;
-    if (const int rc_ = fsvc()->AccessAddLib(TestEnv::DeviceId("Lobby Face Terminal"), lib); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("AccessAddLib answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = fsvc()->AccessAddLib(TestEnv::DeviceId("Lobby Face Terminal"), lib); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AccessAddLib answered %1").arg(rc)), __FILE__, __LINE__);
     return lib.lLibId;
 }
 
@@ -47,8 +47,8 @@ QList<CFaceInfo> Persons(long long lLibId)
     c.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string(lLibId)));
     unsigned int total = 0;
     QList<CFaceInfo> out;
-    if (const int rc_ = fsvc()->FaceQueryLib(-1, c, total, out); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("FaceQueryLib answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = fsvc()->FaceQueryLib(-1, c, total, out); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("FaceQueryLib answered %1").arg(rc)), __FILE__, __LINE__);
     return out;
 }
 

@@ -48,8 +48,8 @@ CServiceManager* asvc()
 long long AccessLibrary(const char* szDevice, const QString& strName)
 {
     QList<CFaceLibInfo> libs;
-    if (const int rc_ = asvc()->AccessGetDevLib(TestEnv::DeviceId(szDevice), libs); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("AccessGetDevLib answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = asvc()->AccessGetDevLib(TestEnv::DeviceId(szDevice), libs); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AccessGetDevLib answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CFaceLibInfo& l : libs)
         if (l.lLibId != 0 && l.strName == strName)
             return l.lLibId;

@@ -81,8 +81,8 @@ QList<QStringList> ReadCsv(const QByteArray& bytes)
 QList<CFaceInfo> Employees(long long lDev, int nCount)
 {
     QList<CFaceLibInfo> libs;
-    if (const int rc_ = psvc()->AccessGetDevLib(lDev, libs); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("AccessGetDevLib answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = psvc()->AccessGetDevLib(lDev, libs); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AccessGetDevLib answered %1").arg(rc)), __FILE__, __LINE__);
     long long lib = 0;
     for (const CFaceLibInfo& l : libs)
         if (l.lLibId != 0 && l.strName == QStringLiteral("Employees"))
@@ -92,8 +92,8 @@ QList<CFaceInfo> Employees(long long lDev, int nCount)
     cond.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string(lib)));
     unsigned int total = 0;
     QList<CFaceInfo> persons;
-    if (const int rc_ = psvc()->FaceQueryLib(-1, cond, total, persons); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("FaceQueryLib answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = psvc()->FaceQueryLib(-1, cond, total, persons); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("FaceQueryLib answered %1").arg(rc)), __FILE__, __LINE__);
     return persons;
 }
 

@@ -4,6 +4,7 @@
 // visitor), an ID type the list does not know kept through an edit; the
 // person to visit found by name; the photo strip's limits; the sign-out dialog; and the export read back by
 // Python's csv module.
+#include "testcodes.h"
 #include "answermodal.h"
 #include "testcodes.h"
 #include "testenv.h"
@@ -78,8 +79,8 @@ unsigned int RegisterCount()
     c.nPageSize = 1;
     std::list<CAcsPersonRegisterRecord> l;
     unsigned int total = 0;
-    if (const int rc_ = vsvc()->AcsFindPersonRegisterRecord(c, l, total); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("AcsFindPersonRegisterRecord answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = vsvc()->AcsFindPersonRegisterRecord(c, l, total); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AcsFindPersonRegisterRecord answered %1").arg(rc)), __FILE__, __LINE__);
     return total;
 }
 
@@ -90,8 +91,8 @@ QList<CAcsPersonRegisterRecord> RecordsNamed(const std::string& strName)
     c.listItem.push_back(CAlarmQueryCondItem(1, 5, strName));
     std::list<CAcsPersonRegisterRecord> l;
     unsigned int total = 0;
-    if (const int rc_ = vsvc()->AcsFindPersonRegisterRecord(c, l, total); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("AcsFindPersonRegisterRecord answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = vsvc()->AcsFindPersonRegisterRecord(c, l, total); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AcsFindPersonRegisterRecord answered %1").arg(rc)), __FILE__, __LINE__);
     return QList<CAcsPersonRegisterRecord>(l.begin(), l.end());
 }
 

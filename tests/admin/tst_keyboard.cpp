@@ -2,6 +2,7 @@
 // dialogs' number rules, the pick dialogs' trees, deletes that stop at a
 // refusal, a refused edit that leaves the service's values, and reloads on
 // the events of each kind.
+#include "testcodes.h"
 #include "testenv.h"
 #include "testcodes.h"
 #include "testmain.h"

@@ -58,8 +58,8 @@ void ChooseLive(AlarmConfigLinkCfg& cfg, int nRow, int nSeconds)
 CAlarmLinkActCfg StoredLink(long long lId, int nType, const std::string& strKey = std::string())
 {
     CAlarmLinkActCfg cfg;
-    if (const int rc_ = Svc()->AlarmGetLink(lId, nType, strKey, cfg); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("AlarmGetLink answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = Svc()->AlarmGetLink(lId, nType, strKey, cfg); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AlarmGetLink answered %1").arg(rc)), __FILE__, __LINE__);
     return cfg;
 }
 

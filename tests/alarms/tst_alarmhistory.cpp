@@ -60,8 +60,8 @@ const CAlarmQueryCondItem* FindItem(const CAlarmQueryCond& cond, int nField)
 
 int HistoryRelogin(const char* szUser)
 {
-    if (const int rc_ = Svc()->SessionLogout(); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("SessionLogout answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = Svc()->SessionLogout(); rc != 0)
+        return rc;
     return TestEnv::Login(szUser);
 }
 

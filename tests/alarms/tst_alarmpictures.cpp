@@ -32,8 +32,8 @@ CAlarmBean StoredAlarmOf(long long lSourceId)
     CAlarmQueryCond cond;
     cond.nPageSize = 20;
     std::list<CAlarmBean> page;
-    if (const int rc_ = Svc()->AlarmQueryElement(cond, page); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("AlarmQueryElement answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = Svc()->AlarmQueryElement(cond, page); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AlarmQueryElement answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CAlarmBean& a : page)
         if (a.lSourceId == lSourceId)
             return a;

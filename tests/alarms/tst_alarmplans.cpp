@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "alarmtest.h"
 #include "testcodes.h"
 #include "testenv.h"
@@ -540,7 +541,7 @@ private slots:
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, domeCam) > 0);
         QVERIFY(SimControl::WaitAlarms(5000));
         QVERIFY(SimControl::WaitIdle(5000));
-        CodeNotChecked(Svc()->DetachServiceEvent(&sink, EVENT_GROUP_ALARM_LIVE));
+        SVC_VERIFY(Svc()->DetachServiceEvent(&sink, EVENT_GROUP_ALARM_LIVE));
         QCOMPARE(sink.live.size() == 1, acts);
         if (acts) {
             QCOMPARE(sink.live.front().front().lChnId, camA1);

@@ -37,8 +37,8 @@ void PressOk(AlarmConfigSubType& dlg)
 std::list<long long> Group(int nGroup)
 {
     std::list<long long> ids;
-    if (const int rc_ = Svc()->GetAlarmType(static_cast<tagAlarmGroupType>(nGroup), ids); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("GetAlarmType answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = Svc()->GetAlarmType(static_cast<tagAlarmGroupType>(nGroup), ids); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("GetAlarmType answered %1").arg(rc)), __FILE__, __LINE__);
     return ids;
 }
 

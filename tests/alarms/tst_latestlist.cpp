@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "alarmtest.h"
 #include "testcodes.h"
 #include "testenv.h"
@@ -33,8 +34,8 @@ const long long kLatestListClock = 1767258000; // 2026-01-01 09:00:00 UTC
 
 int Relogin(const char* szUser)
 {
-    if (const int rc_ = Svc()->SessionLogout(); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("SessionLogout answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = Svc()->SessionLogout(); rc != 0)
+        return rc;
     return TestEnv::Login(szUser);
 }
 

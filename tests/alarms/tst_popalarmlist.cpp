@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "alarmtest.h"
 #include "testcodes.h"
 #include "testenv.h"

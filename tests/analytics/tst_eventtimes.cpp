@@ -69,8 +69,9 @@ CServiceManager* Svc()
 bool SetBase(int bDevClock)
 {
     CServiceParam param;
-    if (const int rc_ = Svc()->GetSysConfig(SYS_CFG_SERVICE, &param); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("GetSysConfig answered %1").arg(rc_)), __FILE__, __LINE__);
+    // Unread, the record's defaults would be written back.
+    if (Svc()->GetSysConfig(SYS_CFG_SERVICE, &param) != 0)
+        return false;
     param.nUseDevTime = bDevClock;
     return Svc()->SetSysConfig(SYS_CFG_SERVICE, &param) == 0;
 }

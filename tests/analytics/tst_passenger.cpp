@@ -2,6 +2,7 @@
 // the real-time count against the service's own counts at a fixed clock,
 // the report's sums per unit and its limits, the chart's axes and tip, and
 // the CSV export read back by an independent reader.
+#include "testcodes.h"
 #include "analyticstest.h"
 #include "testcodes.h"
 #include "testenv.h"
@@ -50,8 +51,8 @@ std::list<CTrafficStatisticsData> ServiceCount(const std::list<CHN_ID>& chans, i
     // A search that never finishes reads as no data, which the caller's
     // comparison reports.
     (void)QTest::qWaitFor([&] { return svc->AvGetTreafficSearchPro(id, percent) != 0 || percent == 100; }, 30000);
-    if (const int rc_ = svc->AvGetTrafficData(id, out); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("AvGetTrafficData answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = svc->AvGetTrafficData(id, out); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AvGetTrafficData answered %1").arg(rc)), __FILE__, __LINE__);
     CodeNotChecked(svc->AvStopTrafficSearch(id));
     return out;
 }

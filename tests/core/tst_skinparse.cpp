@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -35,7 +36,7 @@ private slots:
         QFETCH(int, theme);
         QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(1100, &theme), 0);
         CCustomMainColor colours;
-        CServiceManager::GetInstance()->GetSysConfig(1101, &colours);
+        SVC_VERIFY(CServiceManager::GetInstance()->GetSysConfig(1101, &colours));
         StyleSheet::GetInstance()->InitStyle();
         QString qss;
         QVERIFY(ThemeFiles::LoadStyleSheetText(CCommonUtil::GetModulePath(), colours.strQssFile, *StyleSheet::GetInstance(), qss));

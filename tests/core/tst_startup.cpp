@@ -208,10 +208,12 @@ private:
         const QString dir = NewDir(QStringLiteral("data"));
         const QByteArray own = qgetenv("CORVANE_DATA_DIR");
         CServiceManager* svc = CServiceManager::GetInstance();
-        svc->CleanupService();
+        if (const int rc = svc->CleanupService(); rc != 0)
+            QTest::qFail(qPrintable(QStringLiteral("CleanupService answered %1").arg(rc)), __FILE__, __LINE__);
         qputenv("CORVANE_DATA_DIR", dir.toUtf8());
         SimControl::Reset();
-        svc->StartupService();
+        if (const int rc = svc->StartupService(); rc != 0)
+            QTest::qFail(qPrintable(QStringLiteral("StartupService answered %1").arg(rc)), __FILE__, __LINE__);
         CStartupParam startup;
         startup.nAutoLogin = 1;
         startup.nSavePassword = 1;
@@ -220,7 +222,8 @@ private:
         startup.strUser = "admin";
         startup.strPassword = TestEnv::PasswordOf("admin");
         SimControl::StoreStartupRecord(startup);
-        svc->CleanupService();
+        if (const int rc = svc->CleanupService(); rc != 0)
+            QTest::qFail(qPrintable(QStringLiteral("CleanupService answered %1").arg(rc)), __FILE__, __LINE__);
         qputenv("CORVANE_DATA_DIR", own);
         return dir;
     }

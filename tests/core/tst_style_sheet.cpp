@@ -17,7 +17,8 @@ const int kBlack = 1;
 CCustomMainColor ThemeRecord()
 {
     CCustomMainColor theme;
-    CServiceManager::GetInstance()->GetSysConfig(1101, &theme);
+    if (const int rc = CServiceManager::GetInstance()->GetSysConfig(1101, &theme); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("GetSysConfig answered %1").arg(rc)), __FILE__, __LINE__);
     return theme;
 }
 

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -45,12 +46,13 @@ private:
     std::string Color(int n)
     {
         CCustomMainColor theme;
-        CServiceManager::GetInstance()->GetSysConfig(1101, &theme);
+        if (const int rc = CServiceManager::GetInstance()->GetSysConfig(1101, &theme); rc != 0)
+            QTest::qFail(qPrintable(QStringLiteral("GetSysConfig answered %1").arg(rc)), __FILE__, __LINE__);
         return theme.mapColor["CustomColor" + std::to_string(n)];
     }
     void SetTheme(int n)
     {
-        CServiceManager::GetInstance()->SetSysConfig(1100, &n);
+        SVC_VERIFY(CServiceManager::GetInstance()->SetSysConfig(1100, &n));
         StyleSheet::GetInstance()->InitStyle();
     }
 

@@ -26,11 +26,13 @@ CServiceManager* BaseSvc()
 qint64 BaseChannel(const QString& device)
 {
     QList<CDeviceBean> all;
-    BaseSvc()->DevQueryListByType({}, {}, all);
+    if (const int rc = BaseSvc()->DevQueryListByType({}, {}, all); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("DevQueryListByType answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CDeviceBean& d : all)
         if (QString::fromStdString(d.strName) == device) {
             std::list<CChannelBean> list;
-            BaseSvc()->DevGetChannelList(d.lDevId, CHN_TYPE_VIDEO, 0, list);
+            if (const int rc = BaseSvc()->DevGetChannelList(d.lDevId, CHN_TYPE_VIDEO, 0, list); rc != 0)
+                QTest::qFail(qPrintable(QStringLiteral("DevGetChannelList answered %1").arg(rc)), __FILE__, __LINE__);
             return list.empty() ? -1 : list.front().lChnId;
         }
     return -1;
@@ -39,7 +41,9 @@ qint64 BaseChannel(const QString& device)
 bool SetBaseClock(int bOn)
 {
     CServiceParam param;
-    BaseSvc()->GetSysConfig(SYS_CFG_SERVICE, &param);
+    // Unread, the record's defaults would be written back.
+    if (BaseSvc()->GetSysConfig(SYS_CFG_SERVICE, &param) != 0)
+        return false;
     param.nUseDevTime = bOn;
     return BaseSvc()->SetSysConfig(SYS_CFG_SERVICE, &param) == 0;
 }

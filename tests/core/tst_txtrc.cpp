@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -35,11 +36,13 @@ int Calls(const char* op)
 qint64 FirstChannel(const char* device, tagChannelType kind = CHN_TYPE_VIDEO)
 {
     QList<CDeviceBean> all;
-    svc()->DevQueryListByType({}, {}, all);
+    if (const int rc = svc()->DevQueryListByType({}, {}, all); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("DevQueryListByType answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CDeviceBean& d : all)
         if (d.strName == device) {
             std::list<CChannelBean> list;
-            svc()->DevGetChannelList(d.lDevId, kind, 0, list);
+            if (const int rc = svc()->DevGetChannelList(d.lDevId, kind, 0, list); rc != 0)
+                QTest::qFail(qPrintable(QStringLiteral("DevGetChannelList answered %1").arg(rc)), __FILE__, __LINE__);
             return list.empty() ? -1 : list.front().lChnId;
         }
     return -1;
@@ -150,7 +153,7 @@ private slots:
         CChannelBean chn;
         chn.nChnType = 13;
         QList<CDeviceBean> all;
-        svc()->DevQueryListByType({}, {1}, all);
+        SVC_VERIFY(svc()->DevQueryListByType({}, {1}, all));
         chn.lDevId = all.first().lDevId;
         QCOMPARE(TxtRc::GetChnIcon(chn), StyleSheet::GetInstance()->GetStyle(STYLE_PIC_DEV_NVR));
         chn.lDevId = 999999; // a failed lookup: unknown device picture
@@ -256,7 +259,7 @@ private slots:
         const int stamp = static_cast<int>(QDateTime(QDate(2024, 1, 1), QTime(0, 0)).toSecsSinceEpoch());
         QCOMPARE(TxtRc::GetDevTimeString(a, stamp), QDateTime::fromSecsSinceEpoch(utc - 8 * 3600).toString(format));
         CServiceParam param;
-        svc()->GetSysConfig(201, &param);
+        SVC_VERIFY(svc()->GetSysConfig(201, &param));
         param.nUseDevTime = 1;
         QCOMPARE(svc()->SetSysConfig(201, &param), 0);
         QCOMPARE(TxtRc::GetDevTimeString(a, stamp), QStringLiteral("2024-01-01 00:00:00"));

@@ -74,8 +74,8 @@ private:
     static tagVideoStreamInfo MainStream(CHN_ID lChnId)
     {
         tagVideoStreamInfoList list;
-        if (const int rc_ = svc()->DevGetEncodeInfo(lChnId, list); rc_ != 0)
-            QTest::qFail(qPrintable(QStringLiteral("DevGetEncodeInfo answered %1").arg(rc_)), __FILE__, __LINE__);
+        if (const int rc = svc()->DevGetEncodeInfo(lChnId, list); rc != 0)
+            QTest::qFail(qPrintable(QStringLiteral("DevGetEncodeInfo answered %1").arg(rc)), __FILE__, __LINE__);
         for (unsigned i = 0; i < list.nStreamNum; ++i)
             if (list.stStream[i].nStreamType == 0)
                 return list.stStream[i];
@@ -141,7 +141,7 @@ private slots:
 
         const N_HWND preview = reinterpret_cast<N_HWND>(dlg->Form().frame_image->winId());
         int width = 0, height = 0;
-        QTRY_VERIFY(svc()->AvVideoGetPictureSize(preview, width, height) == 0 && QSize(width, height) == QSize(1280, 720));
+        QTRY_COMPARE(svc()->AvVideoGetPictureSize(preview, width, height) == 0 ? QSize(width, height) : QSize(), QSize(1280, 720));
     }
 
     // A drag writes once, when the handle is let go; a key step writes at

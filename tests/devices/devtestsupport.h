@@ -36,8 +36,8 @@ inline QString Ini()
 inline int DeviceCount(tagDeviceType nDevType)
 {
     std::list<long long> ids;
-    if (const int rc_ = svc()->DevGetDeviceList(nDevType, ids); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("DevGetDeviceList answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = svc()->DevGetDeviceList(nDevType, ids); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("DevGetDeviceList answered %1").arg(rc)), __FILE__, __LINE__);
     return static_cast<int>(ids.size());
 }
 

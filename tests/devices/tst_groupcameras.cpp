@@ -59,8 +59,8 @@ TreeItem* CamItem(const QModelIndex& idx)
 CGroupBean CamGroup(const std::string& name)
 {
     std::list<CGroupBean> groups;
-    if (const int rc_ = svc()->GroupQueryElement(groups, 1); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("GroupQueryElement answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = svc()->GroupQueryElement(groups, 1); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("GroupQueryElement answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CGroupBean& g : groups)
         if (g.strName == name)
             return g;
@@ -78,8 +78,8 @@ QStringList CamGroupNames(const std::string& name)
 DEV_ID CamDevice(const std::string& name)
 {
     std::map<DEV_ID, std::list<CCameraInfo>> all;
-    if (const int rc_ = svc()->DevGetAllDevAndCameraMap(all, true); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("DevGetAllDevAndCameraMap answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = svc()->DevGetAllDevAndCameraMap(all, true); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("DevGetAllDevAndCameraMap answered %1").arg(rc)), __FILE__, __LINE__);
     for (const auto& entry : all) {
         CDeviceBean dev;
         if (svc()->DevGetElement(entry.first, dev) == 0 && dev.strName == name)

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testcodes.h"
 #include "testmain.h"
@@ -42,8 +43,8 @@ QList<CHN_ID> VideoChannels(int n)
     QList<CHN_ID> ids;
     for (const char* name : {"NVR Building A", "NVR Building B"}) {
         std::list<CChannelBean> channels;
-        if (const int rc_ = CServiceManager::GetInstance()->DevGetChannelList(TestEnv::DeviceId(name), CHN_TYPE_VIDEO, 0, channels); rc_ != 0)
-            QTest::qFail(qPrintable(QStringLiteral("DevGetChannelList answered %1").arg(rc_)), __FILE__, __LINE__);
+        if (const int rc = CServiceManager::GetInstance()->DevGetChannelList(TestEnv::DeviceId(name), CHN_TYPE_VIDEO, 0, channels); rc != 0)
+            QTest::qFail(qPrintable(QStringLiteral("DevGetChannelList answered %1").arg(rc)), __FILE__, __LINE__);
         QList<CHN_ID> own;
         for (const CChannelBean& chn : channels)
             own << chn.lChnId;

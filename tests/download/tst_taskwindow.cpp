@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "fulldisk.h"
 #include "testcodes.h"
 #include "testenv.h"
@@ -68,9 +69,9 @@ int DayBeforeRecording(CHN_ID chn)
 {
     const long long now = QDateTime::currentSecsSinceEpoch();
     RECORD_LIST list;
-    const int rc = CServiceManager::GetInstance()->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(now - 2 * 86400),
-                                                                  N_TIME_T(now - 86400), list);
-    if (rc != 0)
+    if (const int rc = CServiceManager::GetInstance()->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
+                                                                      N_TIME_T(now - 2 * 86400), N_TIME_T(now - 86400), list);
+        rc != 0)
         QTest::qFail(qPrintable(QStringLiteral("AvSearchRecord answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CRecordBean& r : list)
         if (r.nEndTime - r.nBeginTime >= 120)

@@ -3,6 +3,7 @@
 // restart; the seven-layer limit; hot spots dropped from the side bar; the
 // resource wizard; the resource tree acting by node type; and, in review
 // mode, alarms blinking and cleared and live view of a selected area.
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -66,14 +67,16 @@ MapGraphicsItem* ItemNamed(MapWidget* view, const std::string& strName)
 long long RootId()
 {
     std::list<CEmapPointBean> zones;
-    svc()->EmapGetHotZone(0, zones);
+    if (const int rc = svc()->EmapGetHotZone(0, zones); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("EmapGetHotZone answered %1").arg(rc)), __FILE__, __LINE__);
     return zones.empty() ? -1 : zones.front().lId;
 }
 
 CEmapBean Map(long long lId)
 {
     CEmapBean map;
-    svc()->EmapGetElement(lId, map);
+    if (const int rc = svc()->EmapGetElement(lId, map); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("EmapGetElement answered %1").arg(rc)), __FILE__, __LINE__);
     return map;
 }
 
@@ -218,7 +221,7 @@ private slots:
         AnswerModal<MapZoneEdit>(fill("Annex"));
         view->addMapBtnClick();
         std::list<CEmapPointBean> roots;
-        svc()->EmapGetHotZone(0, roots);
+        SVC_VERIFY(svc()->EmapGetHotZone(0, roots));
         QCOMPARE(int(roots.size()), 2);
         const long long annex = roots.back().lId;
         QCOMPARE(roots.back().lLinkId, picId);
@@ -245,7 +248,7 @@ private slots:
         QCOMPARE(ItemNamed(view, "Lobby PTZ Dome")->pos(), QPointF(int(at.x()), int(at.y())));
         page.reset();
 
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         const CEmapBean stored = Map(annex);
@@ -406,7 +409,8 @@ private slots:
         // The last of each kind: the logical groups hold none of them.
         auto lastName = [nvr](tagChannelType eType) {
             std::list<CChannelBean> list;
-            svc()->DevGetChannelList(nvr, eType, 0, list);
+            if (const int rc = svc()->DevGetChannelList(nvr, eType, 0, list); rc != 0)
+                QTest::qFail(qPrintable(QStringLiteral("DevGetChannelList answered %1").arg(rc)), __FILE__, __LINE__);
             return list.empty() ? QString() : QString::fromStdString(list.back().strChnName);
         };
         const QString camera = lastName(CHN_TYPE_VIDEO);
@@ -538,7 +542,7 @@ private slots:
 
         std::list<CBatchTaskResult> all;
         std::list<CEmapPointBean> roots;
-        svc()->EmapGetHotZone(0, roots);
+        SVC_VERIFY(svc()->EmapGetHotZone(0, roots));
         for (const CEmapPointBean& root : roots)
             all.push_back(CBatchTaskResult(root.lId, 0));
         QCOMPARE(svc()->EmapDelHotZones(all), 0);

@@ -3,6 +3,7 @@
 // step, sub maps and back, the navigator,
 // the four live windows of a map, hot spots following their devices and
 // alarms, a map that cannot be read, and the hot spot's dialogs and menus.
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -65,7 +66,8 @@ MapGraphicsItem* ItemNamed(MapWidget& view, const char* szName)
 CEmapBean StoredMap(COMMON_ID lId)
 {
     CEmapBean map;
-    svc()->EmapGetElement(lId, map);
+    if (const int rc = svc()->EmapGetElement(lId, map); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("EmapGetElement answered %1").arg(rc)), __FILE__, __LINE__);
     return map;
 }
 
@@ -371,7 +373,8 @@ private slots:
         auto iconNow = [&] {
             CChannelBean chn;
             chn.nChnType = gate->oPoint.nChnType;
-            svc()->GetChnInfo(gate->oPoint.lLinkId, chn);
+            if (const int rc = svc()->GetChnInfo(gate->oPoint.lLinkId, chn); rc != 0)
+                QTest::qFail(qPrintable(QStringLiteral("GetChnInfo answered %1").arg(rc)), __FILE__, __LINE__);
             return QPixmap(TxtRc::GetChnIcon(chn)).toImage();
         };
         const QImage online = iconNow();
@@ -699,12 +702,12 @@ private slots:
         MapGraphicsItem* gate = ItemNamed(view, "Gate LPR Camera");
         gate->onChangeColor(gate->pActColors[3]);
         CEmapPointBean stored;
-        svc()->EmapGetElement(gate->oPoint.lId, stored);
+        SVC_VERIFY(svc()->EmapGetElement(gate->oPoint.lId, stored));
         QCOMPARE(stored.nColor, 3);
         SimControl::FailNext("EmapModifyElement", SVC_ERR_NO_DEVICE_PERMISSION);
         gate->onChangeColor(gate->pActColors[6]);
         QCOMPARE(gate->oPoint.nColor, 6);
-        svc()->EmapGetElement(gate->oPoint.lId, stored);
+        SVC_VERIFY(svc()->EmapGetElement(gate->oPoint.lId, stored));
         QCOMPARE(stored.nColor, 3);
         QTRY_VERIFY(!m_popped.isEmpty());
     }

@@ -1,6 +1,7 @@
 // The face page over the real service: its tabs per permission, the library
 // tree with its actions and refusals, the face-detection hint, and the
 // monitoring task tab with its dialog and the copy to other cameras.
+#include "testcodes.h"
 #include "testenv.h"
 #include "testcodes.h"
 #include "testmain.h"
@@ -53,8 +54,8 @@ int Calls(const char* szOp)
 long long Library(long long lDevId, const QString& strName)
 {
     QList<CFaceLibInfo> libs;
-    if (const int rc_ = svc()->FaceGetAllLib(lDevId, libs); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("FaceGetAllLib answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = svc()->FaceGetAllLib(lDevId, libs); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("FaceGetAllLib answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CFaceLibInfo& l : libs)
         if (l.lLibId != 0 && l.strName == strName)
             return l.lLibId;

@@ -85,8 +85,8 @@ QList<CFaceInfo> CsvMembers(long long lLibId)
     cond.listItem.emplace_back(26, 0, std::to_string(lLibId));
     unsigned int total = 0;
     QList<CFaceInfo> out;
-    if (const int rc_ = csvSvc()->FaceQueryLib(lLibId, cond, total, out); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("FaceQueryLib answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = csvSvc()->FaceQueryLib(lLibId, cond, total, out); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("FaceQueryLib answered %1").arg(rc)), __FILE__, __LINE__);
     return out;
 }
 

@@ -4,6 +4,7 @@
 // counters across a restart, the epidemic alarm (pop-up throttle, letters),
 // a stranger added to a library through the wizard and then matched, and
 // closing the page ending every face subscription.
+#include "testcodes.h"
 #include "testenv.h"
 #include "testcodes.h"
 #include "testmain.h"

@@ -2,6 +2,7 @@
 // with checks kept across pages and views, deleting back to the page
 // before, faces in use; the member dialog's dates, ID types and photo
 // sizes; batch add; the custom attributes; the Assign dialog; the tile.
+#include "testcodes.h"
 #include "testenv.h"
 #include "testcodes.h"
 #include <QtGui/QTextDocument>
@@ -59,8 +60,8 @@ CServiceManager* memberUiSvc()
 long long MemberUiLibrary(const char* szDevice, const QString& strName)
 {
     QList<CFaceLibInfo> libs;
-    if (const int rc_ = memberUiSvc()->FaceGetAllLib(TestEnv::DeviceId(szDevice), libs); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("FaceGetAllLib answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = memberUiSvc()->FaceGetAllLib(TestEnv::DeviceId(szDevice), libs); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("FaceGetAllLib answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CFaceLibInfo& l : libs)
         if (l.lLibId != 0 && l.strName == strName)
             return l.lLibId;
@@ -122,8 +123,8 @@ long long AddMembers(long long lLibId, int nCount, const char* szPrefix)
         faces.push_back(f);
     }
     std::list<CBatchTaskResult> results;
-    if (const int rc_ = memberUiSvc()->BatchAddFace(lLibId, faces, results); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("BatchAddFace answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = memberUiSvc()->BatchAddFace(lLibId, faces, results); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("BatchAddFace answered %1").arg(rc)), __FILE__, __LINE__);
     return results.empty() ? -1 : results.front().lId;
 }
 

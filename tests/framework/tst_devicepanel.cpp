@@ -36,8 +36,10 @@ protected:
     void LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn) override
     {
         std::map<DEV_ID, std::list<CChannelBean>> video;
-        svc()->DevGetChannelList(setDev, CHN_TYPE_ALARM_IN, 0, mapChn);
-        svc()->DevGetChannelList(setDev, CHN_TYPE_VIDEO, 1, video);
+        if (const int rc = svc()->DevGetChannelList(setDev, CHN_TYPE_ALARM_IN, 0, mapChn); rc != 0)
+            QTest::qFail(qPrintable(QStringLiteral("DevGetChannelList answered %1").arg(rc)), __FILE__, __LINE__);
+        if (const int rc = svc()->DevGetChannelList(setDev, CHN_TYPE_VIDEO, 1, video); rc != 0)
+            QTest::qFail(qPrintable(QStringLiteral("DevGetChannelList answered %1").arg(rc)), __FILE__, __LINE__);
         for (auto& entry : video)
             mapChn[entry.first].splice(mapChn[entry.first].end(), entry.second);
     }
@@ -64,7 +66,8 @@ std::unique_ptr<DevicePanel> MakeRebuildPanel(std::function<void(bool)>& fnRefre
 CDeviceBean Device(const char* name)
 {
     QList<CDeviceBean> all;
-    svc()->DevQueryListByType({}, {}, all);
+    if (const int rc = svc()->DevQueryListByType({}, {}, all); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("DevQueryListByType answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CDeviceBean& d : all)
         if (d.strName == name)
             return d;
@@ -78,7 +81,8 @@ QString Counts(const QStringList& devices)
     for (const QString& name : devices) {
         for (tagChannelType kind : {CHN_TYPE_VIDEO, CHN_TYPE_ALARM_IN}) {
             std::list<CChannelBean> list;
-            svc()->DevGetChannelList(Device(name.toUtf8().constData()).lDevId, kind, 0, list);
+            if (const int rc = svc()->DevGetChannelList(Device(name.toUtf8().constData()).lDevId, kind, 0, list); rc != 0)
+                QTest::qFail(qPrintable(QStringLiteral("DevGetChannelList answered %1").arg(rc)), __FILE__, __LINE__);
             for (const CChannelBean& c : list) {
                 ++total;
                 if (c.nStatus == 0 || c.nStatus == 5095 || c.nStatus == 5116)
@@ -93,16 +97,19 @@ QString Counts(const QStringList& devices)
 QString GroupCounts(const char* group)
 {
     std::list<long long> roots;
-    svc()->OrgGetRootOrgList(roots);
+    if (const int rc = svc()->OrgGetRootOrgList(roots); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("OrgGetRootOrgList answered %1").arg(rc)), __FILE__, __LINE__);
     std::list<COrgBean> groups;
-    svc()->OrgGetSubOrgList(roots.back(), groups);
+    if (const int rc = svc()->OrgGetSubOrgList(roots.back(), groups); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("OrgGetSubOrgList answered %1").arg(rc)), __FILE__, __LINE__);
     int online = 0, total = 0;
     for (const COrgBean& g : groups) {
         if (group && g.strOrgName != group)
             continue;
         for (int kind = 0; kind <= 13; ++kind) {
             std::list<CChannelBean> list;
-            svc()->OrgGetLogicChnList(g.lOrgId, static_cast<tagChannelType>(kind), 0, list);
+            if (const int rc = svc()->OrgGetLogicChnList(g.lOrgId, static_cast<tagChannelType>(kind), 0, list); rc != 0)
+                QTest::qFail(qPrintable(QStringLiteral("OrgGetLogicChnList answered %1").arg(rc)), __FILE__, __LINE__);
             for (const CChannelBean& c : list) {
                 ++total;
                 if (c.nStatus == 0 || c.nStatus == 5095 || c.nStatus == 5116)
@@ -151,7 +158,8 @@ TreeItem* Find(TreeModel* model, const QString& prefix)
 int DeviceOrganisations(long long lParent = 0)
 {
     std::list<COrgBean> orgs;
-    svc()->OrgGetOrgList(lParent, orgs);
+    if (const int rc = svc()->OrgGetOrgList(lParent, orgs); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("OrgGetOrgList answered %1").arg(rc)), __FILE__, __LINE__);
     int count = 0;
     for (const COrgBean& org : orgs)
         count += (org.nOrgType != 4 ? 1 : 0) + DeviceOrganisations(org.lOrgId);

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "ServiceManager.h"
@@ -246,7 +247,7 @@ private slots:
         delete page;
         for (const QPointer<QAbstractItemDelegate>& delegate : delegates)
             QVERIFY(delegate.isNull());
-        CServiceManager::GetInstance()->SessionLogout();
+        SVC_VERIFY(CServiceManager::GetInstance()->SessionLogout());
     }
 };
 

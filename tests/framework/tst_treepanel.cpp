@@ -18,7 +18,8 @@ namespace {
 CDeviceBean PanelDevice(const char* name)
 {
     QList<CDeviceBean> all;
-    CServiceManager::GetInstance()->DevQueryListByType({}, {}, all);
+    if (const int rc = CServiceManager::GetInstance()->DevQueryListByType({}, {}, all); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("DevQueryListByType answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CDeviceBean& d : all)
         if (d.strName == name)
             return d;

@@ -1,5 +1,6 @@
 #include "gallery.h"
 
+#include "testcodes.h"
 #include "testenv.h"
 
 #include "widgets/pop_info.h"
@@ -46,7 +47,7 @@ void AnnounceTheme()
 
 void StoreTheme(int nTheme)
 {
-    CServiceManager::GetInstance()->SetSysConfig(1100, &nTheme);
+    GALLERY_SVC(CServiceManager::GetInstance()->SetSysConfig(1100, &nTheme));
 }
 
 } // namespace
@@ -65,6 +66,13 @@ std::vector<Screen> Screens()
     for (const auto& entry : Registry())
         screens.push_back({entry.first, entry.second});
     return screens;
+}
+
+bool SetUp(int nCode, const char* szCall)
+{
+    if (nCode != 0)
+        qWarning("gallery set-up: %s answered %d", szCall, nCode);
+    return nCode == 0;
 }
 
 bool StartSite()
@@ -86,7 +94,8 @@ void Finish()
     MyMessagBox::DestroyInstance();
     delete g_host;
     Settle();
-    CServiceManager::GetInstance()->CleanupService();
+    // The last call: nothing is left to show its answer to.
+    CodeNotChecked(CServiceManager::GetInstance()->CleanupService());
 }
 
 QWidget* Host()

@@ -92,11 +92,19 @@ QString SkinName(int nTheme);
 // size is the main window's to decide).
 QSize SmallestSize(const QWidget* pWindow);
 
+// A service call a screen's set-up depends on: true when it succeeded. A
+// refusal is a Qt warning naming the call and its code, which the visual
+// check counts as a fault of the screen and corvane-gallery prints; the
+// screen is still built from what the site has, so the picture shows it.
+bool SetUp(int nCode, const char* szCall);
+
 // Opens a screen: builds it, shows its window (with the host) and settles.
 GalleryShot Open(const Screen& screen);
 void Close(GalleryShot& shot);
 
 } // namespace Gallery
+
+#define GALLERY_SVC(call) Gallery::SetUp((call), #call)
 
 #define GALLERY_SCREEN(id)                                                            \
     static GalleryShot GalleryScreen_##id();                                          \

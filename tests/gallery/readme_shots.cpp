@@ -10,6 +10,7 @@
 // management page; the video-wall page in the light skin.
 
 #include "gallery.h"
+#include "testcodes.h"
 #include "testenv.h"
 
 #include "widgets/pop_info.h"
@@ -148,7 +149,8 @@ int main(int argc, char** argv)
         return 1;
     }
     int light = 0;
-    CServiceManager::GetInstance()->SetSysConfig(1100, &light);
+    if (!GALLERY_SVC(CServiceManager::GetInstance()->SetSysConfig(1100, &light)))
+        return 1;
     SingleApplication::LoadStyleSheet();
 
     bool ok = true;
@@ -166,6 +168,7 @@ int main(int argc, char** argv)
         frame.TitleBar()->SwitchTheme(0);
         Settle(200);
     }
-    CServiceManager::GetInstance()->CleanupService();
+    // The shots are written: nothing is left to tell a failed stop to.
+    CodeNotChecked(CServiceManager::GetInstance()->CleanupService());
     return ok ? 0 : 1;
 }

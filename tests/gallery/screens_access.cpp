@@ -43,7 +43,7 @@ AccessForm* GalleryAccessPage(int nTab)
 long long GalleryAccessLibrary(const char* szDevice, const QString& strName)
 {
     QList<CFaceLibInfo> libs;
-    CServiceManager::GetInstance()->AccessGetDevLib(TestEnv::DeviceId(szDevice), libs);
+    GALLERY_SVC(CServiceManager::GetInstance()->AccessGetDevLib(TestEnv::DeviceId(szDevice), libs));
     for (const CFaceLibInfo& l : libs)
         if (l.lLibId != 0 && l.strName == strName)
             return l.lLibId;
@@ -67,7 +67,7 @@ void GalleryPasses(AccessLiveForm* pLive)
     p.nTempDetect = 1;
     p.nPopupAlarm = 0;
     p.strTempThreshold = QStringLiteral("37.3");
-    CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_PREVENTION, &p);
+    GALLERY_SVC(CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_PREVENTION, &p));
     const long long gate = TestEnv::DeviceId("Main Gate Face Terminal");
     const long long lib = GalleryAccessLibrary("Main Gate Face Terminal", QStringLiteral("Employees"));
     CAlarmQueryCond cond;
@@ -75,7 +75,7 @@ void GalleryPasses(AccessLiveForm* pLive)
     cond.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string(lib)));
     unsigned int total = 0;
     QList<CFaceInfo> persons;
-    CServiceManager::GetInstance()->FaceQueryLib(-1, cond, total, persons);
+    GALLERY_SVC(CServiceManager::GetInstance()->FaceQueryLib(-1, cond, total, persons));
     SimControl::InjectPassRecord(gate, persons.value(0).lFaceId, 37.8f, 2);
     SimControl::InjectPassRecord(gate, 0, 36.6f, 1);
     SimControl::InjectPassRecord(TestEnv::DeviceId("Lobby Face Terminal"), 0, 36.4f, 2);

@@ -36,7 +36,7 @@ GALLERY_SCREEN(user_editor_add)
 GALLERY_SCREEN(user_editor_camera_rights)
 {
     std::list<CUserBean> users;
-    CServiceManager::GetInstance()->UserQueryElement(users);
+    GALLERY_SVC(CServiceManager::GetInstance()->UserQueryElement(users));
     CUserBean edited;
     for (const CUserBean& u : users)
         if (u.strUserName == "operator")
@@ -83,7 +83,7 @@ GALLERY_SCREEN(keyboard_page)
 GALLERY_SCREEN(keyboard_camera_edit)
 {
     std::list<CNetKBCameraInfo> cameras;
-    CServiceManager::GetInstance()->NetKBGetCamera(cameras);
+    GALLERY_SVC(CServiceManager::GetInstance()->NetKBGetCamera(cameras));
     QList<int> used;
     for (const CNetKBCameraInfo& c : cameras)
         used << c.nKeyboardNo;

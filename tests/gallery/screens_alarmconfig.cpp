@@ -63,7 +63,7 @@ GALLERY_SCREEN(alarm_config_camera)
 {
     const long long dome = GalleryCfgCamera("Lobby PTZ Dome");
     CAlarmLinkActCfg cfg = GalleryLinkage();
-    CServiceManager::GetInstance()->AlarmSetLink(dome, ALARM_TYPE_MOTION_START, "", cfg);
+    GALLERY_SVC(CServiceManager::GetInstance()->AlarmSetLink(dome, ALARM_TYPE_MOTION_START, "", cfg));
     AlarmCfgPageForm* page = GalleryCfgPage();
     page->show();
     page->CameraTree()->GetModel()->SetCurItem(QVariant(qlonglong(dome)), TREE_NODE_CHANNEL);
@@ -73,7 +73,7 @@ GALLERY_SCREEN(alarm_config_camera)
     return GalleryShot(page, [page, dome]() {
         delete page;
         CAlarmLinkActCfg none;
-        CServiceManager::GetInstance()->AlarmSetLink(dome, ALARM_TYPE_MOTION_START, "", none);
+        GALLERY_SVC(CServiceManager::GetInstance()->AlarmSetLink(dome, ALARM_TYPE_MOTION_START, "", none));
     });
 }
 

@@ -65,7 +65,7 @@ void GalleryDropPlans(const QList<long long>& ids)
     std::list<CBatchTaskResult> list;
     for (long long id : ids)
         list.push_back(CBatchTaskResult(id, 0));
-    CServiceManager::GetInstance()->AlarmDelPlan(list);
+    GALLERY_SVC(CServiceManager::GetInstance()->AlarmDelPlan(list));
 }
 
 AlarmConfigDialog* GalleryWizard()

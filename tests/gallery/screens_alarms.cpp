@@ -41,7 +41,7 @@ namespace {
 void RaiseAlarmsForGallery()
 {
     QList<CDeviceBean> devices;
-    CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices);
+    GALLERY_SVC(CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices));
     auto device = [&](const char* name) {
         for (const CDeviceBean& d : devices)
             if (d.strName == name)
@@ -152,7 +152,7 @@ GALLERY_SCREEN(alarm_view)
     view->show();
     const long long nvr = [] {
         QList<CDeviceBean> devices;
-        CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices);
+        GALLERY_SVC(CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices));
         for (const CDeviceBean& d : devices)
             if (d.strName == "NVR Building A")
                 return d.lDevId;
@@ -211,7 +211,7 @@ GALLERY_SCREEN(alarm_pictures)
     CAlarmQueryCond cond;
     cond.nPageSize = 50;
     std::list<CAlarmBean> page;
-    CServiceManager::GetInstance()->AlarmQueryElement(cond, page);
+    GALLERY_SVC(CServiceManager::GetInstance()->AlarmQueryElement(cond, page));
     for (const CAlarmBean& alarm : page) {
         if (alarm.bHasVideo) {
             const QDateTime at = QDateTime::fromString(QString::fromStdString(alarm.strAlarmTime), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -228,7 +228,7 @@ namespace {
 long long GalleryPanelId()
 {
     QList<CDeviceBean> devices;
-    CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices);
+    GALLERY_SVC(CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices));
     for (const CDeviceBean& d : devices)
         if (d.strName == "Perimeter Alarm Panel")
             return d.lDevId;
@@ -269,16 +269,16 @@ GALLERY_SCREEN(alarm_host_zones)
     page->TabWidget()->setCurrentIndex(1);
     const long long panel = GalleryPanelId();
     std::list<CChannelBean> points;
-    CServiceManager::GetInstance()->DevGetChannelList(panel, CHN_TYPE_ALARM_POINT, 64, points);
+    GALLERY_SVC(CServiceManager::GetInstance()->DevGetChannelList(panel, CHN_TYPE_ALARM_POINT, 64, points));
     std::list<CBatchTaskResult> bypass;
     for (const CChannelBean& p : points)
         if (!p.oAlarmPtChn.bPartition && bypass.empty())
             bypass.emplace_back(p.lChnId, 0);
-    CServiceManager::GetInstance()->AlarmPointSetCommand(ALARM_POINT_BYPASS, bypass);
+    GALLERY_SVC(CServiceManager::GetInstance()->AlarmPointSetCommand(ALARM_POINT_BYPASS, bypass));
     page->show();
     GalleryPickPanel(page->ZoneForm());
     return GalleryShot(page, [page, bypass]() mutable {
         delete page;
-        CServiceManager::GetInstance()->AlarmPointSetCommand(ALARM_POINT_CANCEL_BYPASS, bypass);
+        GALLERY_SVC(CServiceManager::GetInstance()->AlarmPointSetCommand(ALARM_POINT_CANCEL_BYPASS, bypass));
     });
 }

@@ -44,7 +44,7 @@ void GalleryDropWallTasks(const QList<long long>& ids)
     std::list<CBatchTaskResult> list;
     for (long long id : ids)
         list.push_back(CBatchTaskResult(id, 0));
-    CServiceManager::GetInstance()->AlarmDelTask(list);
+    GALLERY_SVC(CServiceManager::GetInstance()->AlarmDelTask(list));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ GALLERY_SCREEN(audio_page)
     IntercomPanel* tree = page->Intercom()->Tree();
     Gallery::SettleUntil([tree] { return !tree->IsRefreshPending() && tree->GetModel()->rowCount() > 0; });
     const CHN_ID chn = GalleryAudio("Service Desk Audio Camera", 1);
-    CServiceManager::GetInstance()->AvStartIntercom(static_cast<long long>(chn));
+    GALLERY_SVC(CServiceManager::GetInstance()->AvStartIntercom(static_cast<long long>(chn)));
     SimControl::WaitIdle(5000);
     Gallery::SettleUntil([page, chn] { return page->Intercom()->CurrentVoiceState().lTalkChnId == chn; });
     // The marked channel shows once the tree has followed the talk.
@@ -42,7 +42,7 @@ GALLERY_SCREEN(audio_page)
     tree->GetModel()->ExpandAll();
     Gallery::Settle();
     return GalleryShot(page, [page] {
-        CServiceManager::GetInstance()->AvStopIntercom();
+        GALLERY_SVC(CServiceManager::GetInstance()->AvStopIntercom());
         delete page;
     });
 }
@@ -59,7 +59,7 @@ GALLERY_SCREEN(audio_broadcast)
     std::list<long long> ids{GalleryAudio("NVR Building B", 1), GalleryAudio("NVR Building B", 2),
                              GalleryAudio("Service Desk Audio Camera", 1), GalleryAudio("NVR Building A", 1),
                              GalleryAudio("NVR Building A", 2)};
-    CServiceManager::GetInstance()->AvStartBroadcast(ids);
+    GALLERY_SVC(CServiceManager::GetInstance()->AvStartBroadcast(ids));
     SimControl::WaitIdle(5000);
     // The table fills with the started broadcast, and once more with the
     // status the form asks for on the service's event: shot after both, so
@@ -69,7 +69,7 @@ GALLERY_SCREEN(audio_broadcast)
     Gallery::Settle();
     // The page owns the form: deleting the page deletes it.
     return GalleryShot(form, [page] {
-        CServiceManager::GetInstance()->AvStopBroadcast();
+        GALLERY_SVC(CServiceManager::GetInstance()->AvStopBroadcast());
         delete page;
     });
 }

@@ -24,10 +24,10 @@ CServiceManager* CloudSvc() { return CServiceManager::GetInstance(); }
 // returned function puts the site back as other screens expect it.
 std::function<void()> LogInWithManaged()
 {
-    CloudSvc()->MyCloudLogin("demo", "Cloud#2026");
+    GALLERY_SVC(CloudSvc()->MyCloudLogin("demo", "Cloud#2026"));
     std::list<CDeviceBean> mine, shared;
-    CloudSvc()->DevGetCloudDeviceList(DEV_CLOUD_MINE, mine);
-    CloudSvc()->DevGetCloudDeviceList(DEV_CLOUD_SHARED, shared);
+    GALLERY_SVC(CloudSvc()->DevGetCloudDeviceList(DEV_CLOUD_MINE, mine));
+    GALLERY_SVC(CloudSvc()->DevGetCloudDeviceList(DEV_CLOUD_SHARED, shared));
     std::list<long long> ids;
     if (!mine.empty())
         ids.push_back(std::next(mine.begin())->lDevId);
@@ -35,11 +35,11 @@ std::function<void()> LogInWithManaged()
         ids.push_back(mine.back().lDevId);
     if (!shared.empty())
         ids.push_back(shared.front().lDevId);
-    CloudSvc()->DevUpdateManageState(ids, 1);
+    GALLERY_SVC(CloudSvc()->DevUpdateManageState(ids, 1));
     Gallery::Settle(50);
     return [ids]() mutable {
-        CloudSvc()->DevUpdateManageState(ids, 0);
-        CloudSvc()->MyCloudLogout();
+        GALLERY_SVC(CloudSvc()->DevUpdateManageState(ids, 0));
+        GALLERY_SVC(CloudSvc()->MyCloudLogout());
         Gallery::Settle(50);
     };
 }
@@ -99,26 +99,26 @@ GALLERY_SCREEN(cloud_add_device)
 
 GALLERY_SCREEN(cloud_share_device)
 {
-    CloudSvc()->MyCloudLogin("demo", "Cloud#2026");
+    GALLERY_SVC(CloudSvc()->MyCloudLogin("demo", "Cloud#2026"));
     std::list<CDeviceBean> mine;
-    CloudSvc()->DevGetCloudDeviceList(DEV_CLOUD_MINE, mine);
+    GALLERY_SVC(CloudSvc()->DevGetCloudDeviceList(DEV_CLOUD_MINE, mine));
     CDeviceBean dev = mine.empty() ? CDeviceBean() : mine.front();
-    CloudSvc()->GetShareDevInfoByName(&dev);
+    GALLERY_SVC(CloudSvc()->GetShareDevInfoByName(&dev));
     auto* dlg = new DevCloudShareInfo(Gallery::Host());
     dlg->SetDevice(&dev);
     dlg->findChild<CustomEdit*>(QStringLiteral("oSharedToEdit"))->setText(QStringLiteral("lab"));
     return GalleryShot(dlg, [dlg] {
         delete dlg;
-        CloudSvc()->MyCloudLogout();
+        GALLERY_SVC(CloudSvc()->MyCloudLogout());
     });
 }
 
 GALLERY_SCREEN(cloud_sharing_records)
 {
-    CloudSvc()->MyCloudLogin("demo", "Cloud#2026");
+    GALLERY_SVC(CloudSvc()->MyCloudLogin("demo", "Cloud#2026"));
     auto* dlg = new DevCloudShareList(Gallery::Host());
     return GalleryShot(dlg, [dlg] {
         delete dlg;
-        CloudSvc()->MyCloudLogout();
+        GALLERY_SVC(CloudSvc()->MyCloudLogout());
     });
 }

@@ -58,23 +58,23 @@ GALLERY_SCREEN(device_group_choice)
 GALLERY_SCREEN(alarm_output_control)
 {
     QList<CDeviceBean> devices;
-    CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices);
+    GALLERY_SVC(CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices));
     long long nvr = -1;
     for (const CDeviceBean& d : devices)
         if (d.strName == "NVR Building A")
             nvr = d.lDevId;
     std::list<CChannelBean> outputs;
-    CServiceManager::GetInstance()->DevGetChannelList(nvr, CHN_TYPE_ALARM_OUT, 1, outputs);
+    GALLERY_SVC(CServiceManager::GetInstance()->DevGetChannelList(nvr, CHN_TYPE_ALARM_OUT, 1, outputs));
     if (!outputs.empty()) {
         outputs.resize(1);
-        CServiceManager::GetInstance()->SetAlarmOutputStatus(ALARM_OUT_TRIGGER, outputs);
+        GALLERY_SVC(CServiceManager::GetInstance()->SetAlarmOutputStatus(ALARM_OUT_TRIGGER, outputs));
     }
     auto* dlg = new AlarmOutCtrlDlg(nvr, Gallery::Host());
     return GalleryShot(dlg, [dlg, outputs]() mutable {
         delete dlg;
         // Cleared again: other screens see the site as it was.
         if (!outputs.empty())
-            CServiceManager::GetInstance()->SetAlarmOutputStatus(ALARM_OUT_CLEAR, outputs);
+            GALLERY_SVC(CServiceManager::GetInstance()->SetAlarmOutputStatus(ALARM_OUT_CLEAR, outputs));
     });
 }
 
@@ -104,7 +104,7 @@ GALLERY_SCREEN(device_add)
 GALLERY_SCREEN(device_edit)
 {
     CDeviceBean dev;
-    CServiceManager::GetInstance()->DevGetElement(3, dev);
+    GALLERY_SVC(CServiceManager::GetInstance()->DevGetElement(3, dev));
     return GalleryShot(new DevEncodeManageEditDlg(dev, Gallery::Host(), false, false));
 }
 
@@ -134,7 +134,7 @@ GALLERY_SCREEN(device_status)
 GALLERY_SCREEN(device_encoding_config)
 {
     CDeviceBean dev;
-    CServiceManager::GetInstance()->DevGetElement(1, dev);
+    GALLERY_SVC(CServiceManager::GetInstance()->DevGetElement(1, dev));
     auto* config = new CDevEncodeCfg(Gallery::Host());
     config->SetDevice(dev);
     return GalleryShot(config);
@@ -144,7 +144,7 @@ GALLERY_SCREEN(device_encoding_config)
 GALLERY_SCREEN(device_encoding_config_streams)
 {
     std::list<long long> ids;
-    CServiceManager::GetInstance()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    GALLERY_SVC(CServiceManager::GetInstance()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids));
     CDeviceBean dev;
     for (long long id : ids) {
         CDeviceBean candidate;
@@ -179,24 +179,35 @@ GALLERY_SCREEN(device_management_access)
     door.strUser = "admin";
     door.nDevType = DEVICE_TYPE_ACCESS;
     door.nPort = 80;
-    CServiceManager::GetInstance()->DevAddElement(door, -1);
+    const bool added = GALLERY_SVC(CServiceManager::GetInstance()->DevAddElement(door, -1));
     auto* page = new DevManageForm(nullptr);
     page->resize(1280, 720);
     page->InitPage();
-    page->TypeList()->setCurrentRow(2);
-    page->slotCurrentDevTypeChanged(page->TypeList()->item(2));
+    // The access-control row, found by its kind: the cloud row before it
+    // shows only where the site offers cloud devices.
+    for (int row = 0; row < page->TypeList()->count(); ++row) {
+        if (page->TypeList()->item(row)->type() == 3) {
+            page->TypeList()->setCurrentRow(row);
+            page->slotCurrentDevTypeChanged(page->TypeList()->item(row));
+        }
+    }
     page->show();
     Gallery::SettleDiscoveries(page);
-    return GalleryShot(page);
+    // Removed again: built once more, the screen adds the same address.
+    return GalleryShot(page, [page, added, id = door.lDevId] {
+        delete page;
+        if (added)
+            GALLERY_SVC(CServiceManager::GetInstance()->DevDelElement(id));
+    });
 }
 
 GALLERY_SCREEN(decoder_info)
 {
     CDeviceBean dev;
     std::list<long long> ids;
-    CServiceManager::GetInstance()->DevGetDeviceList(DEVICE_TYPE_DECODER, ids);
+    GALLERY_SVC(CServiceManager::GetInstance()->DevGetDeviceList(DEVICE_TYPE_DECODER, ids));
     if (!ids.empty())
-        CServiceManager::GetInstance()->DevGetElement(ids.front(), dev);
+        GALLERY_SVC(CServiceManager::GetInstance()->DevGetElement(ids.front(), dev));
     auto* info = new DevDecoderInfo(Gallery::Host());
     info->SetDevice(&dev);
     return GalleryShot(info);
@@ -222,7 +233,7 @@ GALLERY_SCREEN(group_import)
 {
     auto* import = new GroupImport(Gallery::Host());
     std::list<CGroupBean> groups;
-    CServiceManager::GetInstance()->GroupQueryElement(groups, 1);
+    GALLERY_SVC(CServiceManager::GetInstance()->GroupQueryElement(groups, 1));
     if (!groups.empty())
         import->SetCurGroup(groups.front().nGroupId);
     TreeModel* devices = import->DeviceModel();

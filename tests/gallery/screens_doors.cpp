@@ -116,7 +116,7 @@ void GalleryDoorStates()
 {
     const long long ctrl = TestEnv::DeviceId("Door Controller");
     std::list<CChannelBean> doors;
-    CServiceManager::GetInstance()->DevGetChannelList(ctrl, CHN_TYPE_DOOR, 128, doors);
+    GALLERY_SVC(CServiceManager::GetInstance()->DevGetChannelList(ctrl, CHN_TYPE_DOOR, 128, doors));
     std::list<CBatchTaskResult> open;
     int n = 0;
     for (const CChannelBean& d : doors) {
@@ -125,7 +125,7 @@ void GalleryDoorStates()
         else if (n == 4)
             SimControl::SetChannelStatus(d.lChnId, 2005);
     }
-    CServiceManager::GetInstance()->DoorSetCommand(DOOR_OPEN, open);
+    GALLERY_SVC(CServiceManager::GetInstance()->DoorSetCommand(DOOR_OPEN, open));
     SimControl::WaitIdle(5000);
 }
 
@@ -187,7 +187,7 @@ GALLERY_SCREEN(access_pass_records)
 {
     const long long gate = TestEnv::DeviceId("Main Gate Face Terminal");
     QList<CFaceLibInfo> libs;
-    CServiceManager::GetInstance()->AccessGetDevLib(gate, libs);
+    GALLERY_SVC(CServiceManager::GetInstance()->AccessGetDevLib(gate, libs));
     CAlarmQueryCond cond;
     cond.nPageSize = 3;
     for (const CFaceLibInfo& l : libs)
@@ -195,7 +195,7 @@ GALLERY_SCREEN(access_pass_records)
             cond.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string(l.lLibId)));
     unsigned int total = 0;
     QList<CFaceInfo> persons;
-    CServiceManager::GetInstance()->FaceQueryLib(-1, cond, total, persons);
+    GALLERY_SVC(CServiceManager::GetInstance()->FaceQueryLib(-1, cond, total, persons));
     // Once: the screen is built again after a theme switch and must show the same page.
     static bool injected = false;
     if (!injected) {
@@ -242,7 +242,7 @@ GALLERY_SCREEN(door_visitor_permission)
     GalleryFillVisitor(dlg->BasicForm());
     dlg->NextButton()->click();
     QList<CAcsPermissionGroupInfo> groups;
-    CServiceManager::GetInstance()->AcsGetPermissionGroupList(groups);
+    GALLERY_SVC(CServiceManager::GetInstance()->AcsGetPermissionGroupList(groups));
     if (!groups.isEmpty())
         dlg->PermissionForm()->GroupModel()->SetCheckedIdList({groups.first().lGroupId}, TREE_NODE_PERMISSION_GROUP);
     dlg->show();
@@ -254,7 +254,7 @@ GALLERY_SCREEN(door_visitor_signout)
     auto* dlg = new AccessctrlVisitorBasicInfoDisplay(0, Gallery::Host());
     CAcsPersonInfo p;
     p.lPersonId = 1000001;
-    CServiceManager::GetInstance()->AcsGetPersonInfo(p);
+    GALLERY_SVC(CServiceManager::GetInstance()->AcsGetPersonInfo(p));
     dlg->SetPersonInfo(p);
     dlg->show();
     return GalleryShot(dlg);

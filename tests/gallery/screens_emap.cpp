@@ -56,10 +56,10 @@ MapForm* GalleryMapPage()
 CEmapBean GalleryRootMap()
 {
     std::list<CEmapPointBean> roots;
-    CServiceManager::GetInstance()->EmapGetHotZone(0, roots);
+    GALLERY_SVC(CServiceManager::GetInstance()->EmapGetHotZone(0, roots));
     CEmapBean map;
     if (!roots.empty())
-        CServiceManager::GetInstance()->EmapGetElement(roots.front().lId, map);
+        GALLERY_SVC(CServiceManager::GetInstance()->EmapGetElement(roots.front().lId, map));
     return map;
 }
 
@@ -103,10 +103,10 @@ GALLERY_SCREEN(emap_hot_spot_info)
 {
     CEmapPointBean point;
     std::list<CEmapPointBean> roots;
-    CServiceManager::GetInstance()->EmapGetHotZone(0, roots);
+    GALLERY_SVC(CServiceManager::GetInstance()->EmapGetHotZone(0, roots));
     CEmapBean map;
     if (!roots.empty())
-        CServiceManager::GetInstance()->EmapGetElement(roots.front().lId, map);
+        GALLERY_SVC(CServiceManager::GetInstance()->EmapGetElement(roots.front().lId, map));
     for (const CEmapPointBean& p : map.lstPoints)
         if (p.strName == "Gate LPR Camera")
             point = p;

@@ -78,7 +78,7 @@ void GalleryChooseDevice(FaceLibList* pTree, const char* szDevice)
 long long GalleryLibrary(long long lDevId, const QString& strName)
 {
     QList<CFaceLibInfo> libs;
-    CServiceManager::GetInstance()->FaceGetAllLib(lDevId, libs);
+    GALLERY_SVC(CServiceManager::GetInstance()->FaceGetAllLib(lDevId, libs));
     for (const CFaceLibInfo& l : libs)
         if (l.lLibId != 0 && l.strName == strName)
             return l.lLibId;
@@ -120,7 +120,7 @@ GALLERY_SCREEN(face_task_dialog)
 {
     const long long camera = TestEnv::ChannelId(TestEnv::DeviceId("NVR Building A"), 0, 1);
     std::list<CFaceTaskInfo> tasks;
-    CServiceManager::GetInstance()->FaceGetTaskList(0, 25, camera, tasks);
+    GALLERY_SVC(CServiceManager::GetInstance()->FaceGetTaskList(0, 25, camera, tasks));
     auto* dlg = new FaceConfigForChnDlg(camera, tasks.empty() ? -1 : tasks.front().lTaskId, Gallery::Host());
     dlg->SetStyleMode(0);
     return GalleryShot(dlg);
@@ -233,7 +233,7 @@ GALLERY_SCREEN(face_member_dialog)
     cond.nPageSize = 1;
     unsigned int total = 0;
     static QList<CFaceInfo> faces;
-    CServiceManager::GetInstance()->FaceQueryLib(vip, cond, total, faces);
+    GALLERY_SVC(CServiceManager::GetInstance()->FaceQueryLib(vip, cond, total, faces));
     auto* dlg = new FaceLibMemberDlg(faces.first(), FaceLibMemberDlg::kModeEdit, Gallery::Host());
     return GalleryShot(dlg);
 }
@@ -265,7 +265,7 @@ GALLERY_SCREEN(face_assign)
 GALLERY_SCREEN(face_attribute_name)
 {
     CCustomProperty prop;
-    CServiceManager::GetInstance()->FaceGetPropertyInfo(1, prop);
+    GALLERY_SVC(CServiceManager::GetInstance()->FaceGetPropertyInfo(1, prop));
     return GalleryShot(new FaceCustomPropertyDlg(prop, Gallery::Host()));
 }
 
@@ -280,7 +280,7 @@ void GalleryFaceStorm(FaceLiveForm* pLive)
     p.nMaskDetect = 1;
     p.nTempDetect = 1;
     p.strTempThreshold = QStringLiteral("37.3");
-    CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_PREVENTION, &p);
+    GALLERY_SVC(CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_PREVENTION, &p));
     const long long nvr = TestEnv::DeviceId("NVR Building A");
     pLive->VideoArea()->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(3));
     // Each camera into its own window, as if dropped there.
@@ -292,9 +292,9 @@ void GalleryFaceStorm(FaceLiveForm* pLive)
     cond.nPageSize = 3;
     unsigned int total = 0;
     QList<CFaceInfo> staff;
-    CServiceManager::GetInstance()->FaceQueryLib(GalleryLibrary(nvr, QStringLiteral("Staff")), cond, total, staff);
+    GALLERY_SVC(CServiceManager::GetInstance()->FaceQueryLib(GalleryLibrary(nvr, QStringLiteral("Staff")), cond, total, staff));
     QList<CFaceInfo> black;
-    CServiceManager::GetInstance()->FaceQueryLib(GalleryLibrary(nvr, QStringLiteral("Blacklist")), cond, total, black);
+    GALLERY_SVC(CServiceManager::GetInstance()->FaceQueryLib(GalleryLibrary(nvr, QStringLiteral("Blacklist")), cond, total, black));
     SimControl::InjectFaceRecord(TestEnv::ChannelId(nvr, 0, 2), staff.value(0).lFaceId, -1, 36.4f, 2);
     SimControl::InjectFaceRecord(TestEnv::ChannelId(nvr, 0, 3), 0, -1, 36.6f, 1);
     SimControl::InjectFaceRecord(TestEnv::ChannelId(nvr, 0, 1), black.value(0).lFaceId, 92, 36.5f, 2);
@@ -359,7 +359,7 @@ GALLERY_SCREEN(face_live_details)
     cond.nPageSize = 1;
     unsigned int total = 0;
     QList<CFaceInfo> black;
-    CServiceManager::GetInstance()->FaceQueryLib(GalleryLibrary(nvr, QStringLiteral("Blacklist")), cond, total, black);
+    GALLERY_SVC(CServiceManager::GetInstance()->FaceQueryLib(GalleryLibrary(nvr, QStringLiteral("Blacklist")), cond, total, black));
     SimControl::InjectFaceRecord(TestEnv::ChannelId(nvr, 0, 1), black.value(0).lFaceId, 93, 37.1f, 2);
     SimControl::WaitIdle(5000);
     for (int i = 0; i < 40 && live->MatchList().isEmpty(); ++i)
@@ -411,7 +411,7 @@ GALLERY_SCREEN(face_record_detail_panels)
     cond.nPageSize = 1;
     unsigned int total = 0;
     QList<CFaceInfo> staff;
-    CServiceManager::GetInstance()->FaceQueryLib(GalleryLibrary(nvr, QStringLiteral("Staff")), cond, total, staff);
+    GALLERY_SVC(CServiceManager::GetInstance()->FaceQueryLib(GalleryLibrary(nvr, QStringLiteral("Staff")), cond, total, staff));
     // The record as the live tab received it, with the face box of its scene.
     FaceLiveForm live(nullptr);
     SimControl::InjectFaceRecord(TestEnv::ChannelId(nvr, 0, 2), staff.value(0).lFaceId, -1, 36.8f, 2);
@@ -420,7 +420,7 @@ GALLERY_SCREEN(face_record_detail_panels)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     CFaceRecordLogInfo rec = live.MatchList().value(0);
     const long long id = rec.lRecordId;
-    CServiceManager::GetInstance()->FaceGetBigPicSingle(id, FACE_IMAGE_COMPARE_SCENE, rec.oScenePic);
+    GALLERY_SVC(CServiceManager::GetInstance()->FaceGetBigPicSingle(id, FACE_IMAGE_COMPARE_SCENE, rec.oScenePic));
     alarm->SetRecord(rec);
     pass->SetRecord(rec);
     host->resize(660, 820);

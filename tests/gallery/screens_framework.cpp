@@ -36,8 +36,8 @@ protected:
     void LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn) override
     {
         std::map<DEV_ID, std::list<CChannelBean>> inputs;
-        CServiceManager::GetInstance()->DevGetChannelList(setDev, CHN_TYPE_VIDEO, 1, mapChn);
-        CServiceManager::GetInstance()->DevGetChannelList(setDev, CHN_TYPE_ALARM_IN, 0, inputs);
+        GALLERY_SVC(CServiceManager::GetInstance()->DevGetChannelList(setDev, CHN_TYPE_VIDEO, 1, mapChn));
+        GALLERY_SVC(CServiceManager::GetInstance()->DevGetChannelList(setDev, CHN_TYPE_ALARM_IN, 0, inputs));
         for (auto& entry : inputs)
             mapChn[entry.first].splice(mapChn[entry.first].end(), entry.second);
     }

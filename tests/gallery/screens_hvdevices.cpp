@@ -41,10 +41,10 @@ GALLERY_SCREEN(hv_device_info_add)
 GALLERY_SCREEN(hv_device_info_edit)
 {
     std::list<long long> ids;
-    CServiceManager::GetInstance()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    GALLERY_SVC(CServiceManager::GetInstance()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids));
     CDeviceBean dev;
     if (!ids.empty())
-        CServiceManager::GetInstance()->DevGetElement(ids.front(), dev);
+        GALLERY_SVC(CServiceManager::GetInstance()->DevGetElement(ids.front(), dev));
     dev.strDevCode.clear();
     return GalleryShot(new DevAddInFo(true, false, dev, Gallery::Host()));
 }

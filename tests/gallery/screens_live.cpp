@@ -71,7 +71,7 @@ void FillGalleryFavourites()
     if (svc->GetCollectRoot(root) != 0)
         return;
     std::list<COrgBean> subs;
-    svc->OrgGetSubOrgList(root, subs, 3);
+    GALLERY_SVC(svc->OrgGetSubOrgList(root, subs, 3));
     if (!subs.empty())
         return;
     for (const char* name : {"Entrances", "Parking"}) {
@@ -79,16 +79,16 @@ void FillGalleryFavourites()
         folder.lParentId = root;
         folder.nOrgType = 3;
         folder.strOrgName = name;
-        svc->AddOrgInfo(folder);
+        GALLERY_SVC(svc->AddOrgInfo(folder));
     }
-    svc->OrgGetSubOrgList(root, subs, 3);
+    GALLERY_SVC(svc->OrgGetSubOrgList(root, subs, 3));
     // The first video channel of devices 1 to 4 of the site.
     long long next = 1;
     for (const COrgBean& folder : subs) {
         QSet<long long> ids;
         for (int i = 0; i < 2; ++i, ++next)
             ids.insert((1LL << 32) | next);
-        svc->AvAddChnsByOrg(folder.lOrgId, ids);
+        GALLERY_SVC(svc->AvAddChnsByOrg(folder.lOrgId, ids));
     }
 }
 
@@ -116,7 +116,7 @@ GALLERY_SCREEN(live_add_to_favourites)
 GALLERY_SCREEN(live_favourites_picker)
 {
     long long root = -1;
-    CServiceManager::GetInstance()->GetCollectRoot(root);
+    GALLERY_SVC(CServiceManager::GetInstance()->GetCollectRoot(root));
     return GalleryShot(new AddChannelDialog(root, 1, Gallery::Host()));
 }
 
@@ -127,7 +127,7 @@ void FillGallerySequences()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<CPatrolBean> have;
-    svc->PatrolQueryElement(have, 0);
+    GALLERY_SVC(svc->PatrolQueryElement(have, 0));
     if (!have.empty())
         return;
     long long next = 1;
@@ -143,7 +143,7 @@ void FillGallerySequences()
             res.nStream = 1;
             seq.vecPatrolRes.push_back(res);
         }
-        svc->PatrolAddElement(seq);
+        GALLERY_SVC(svc->PatrolAddElement(seq));
     }
 }
 
@@ -166,7 +166,7 @@ GALLERY_SCREEN(live_sequence_editor)
 {
     FillGallerySequences();
     std::list<CPatrolBean> have;
-    CServiceManager::GetInstance()->PatrolQueryElement(have, 1);
+    GALLERY_SVC(CServiceManager::GetInstance()->PatrolQueryElement(have, 1));
     CPatrolBean first = have.empty() ? CPatrolBean() : have.front();
     auto* dialog = new PatrolDlg(have.empty() ? nullptr : &first, Gallery::Host(), true);
     return GalleryShot(dialog);
@@ -196,11 +196,11 @@ GALLERY_SCREEN(live_view_editor)
     FillGallerySequences();
     // The site's second view (nine panes), one pane showing a sequence.
     std::list<CViewBean> views;
-    CServiceManager::GetInstance()->ViewQueryElement(views, 1);
+    GALLERY_SVC(CServiceManager::GetInstance()->ViewQueryElement(views, 1));
     views.remove_if([](const CViewBean& v) { return v.nKind != 1; });
     CViewBean view = views.size() > 1 ? *std::next(views.begin()) : CViewBean();
     std::list<CPatrolBean> seqs;
-    CServiceManager::GetInstance()->PatrolQueryElement(seqs, 0);
+    GALLERY_SVC(CServiceManager::GetInstance()->PatrolQueryElement(seqs, 0));
     if (!seqs.empty()) {
         CViewRes seq;
         seq.nType = 1;
@@ -222,7 +222,7 @@ void FillGalleryViewPlans()
     if (svc->ViewPlanGetList(have) != 0 || !have.empty())
         return;
     std::list<CViewBean> views;
-    svc->ViewQueryElement(views, 1);
+    GALLERY_SVC(svc->ViewQueryElement(views, 1));
     CPatrolPlanInfo rounds;
     rounds.strName = "Daytime rounds";
     rounds.strRemarks = "Lobby and parking, one minute each";
@@ -244,8 +244,8 @@ void FillGalleryViewPlans()
             shifts.oTimeTable.listTimeTable.push_back(entry);
         }
     }
-    svc->ViewPlanAddElement(rounds);
-    svc->ViewPlanAddElement(shifts);
+    GALLERY_SVC(svc->ViewPlanAddElement(rounds));
+    GALLERY_SVC(svc->ViewPlanAddElement(shifts));
 }
 
 } // namespace
@@ -265,7 +265,7 @@ GALLERY_SCREEN(live_view_plans)
         CSeqPlanPlayCtrlInfo start;
         start.lPlanId = panel->Plans().firstKey();
         start.nCmd = 1;
-        CServiceManager::GetInstance()->ViewPlanCtrled(9, start);
+        GALLERY_SVC(CServiceManager::GetInstance()->ViewPlanCtrled(9, start));
         panel->LoadPlans();
     }
     panel->ResetModel();
@@ -277,7 +277,7 @@ GALLERY_SCREEN(wall_view_plan_dialog)
 {
     FillGalleryViewPlans();
     std::list<CPatrolPlanInfo> plans;
-    CServiceManager::GetInstance()->ViewPlanGetList(plans);
+    GALLERY_SVC(CServiceManager::GetInstance()->ViewPlanGetList(plans));
     CPatrolPlanInfo plan = plans.empty() ? CPatrolPlanInfo() : plans.back();
     auto* dialog = new PatrolPlanDlg(plans.empty() ? nullptr : &plan, -1, Gallery::Host(), 1, false);
     return GalleryShot(dialog);

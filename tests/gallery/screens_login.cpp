@@ -55,13 +55,13 @@ GALLERY_SCREEN(login_progress)
 GALLERY_SCREEN(login_cloud_devices)
 {
     CServiceManager* svc = CServiceManager::GetInstance();
-    svc->SessionLogout();
-    svc->SessionLoginCloud(1, "demo", CloudPassword());
+    GALLERY_SVC(svc->SessionLogout());
+    GALLERY_SVC(svc->SessionLoginCloud(1, "demo", CloudPassword()));
     LoginCloudDevice* chooser = LoginDlg::GetInstance()->CloudChooser();
     chooser->SetCloudAccount(QStringLiteral("demo"));
     return GalleryShot(chooser, [chooser]() {
         chooser->hide();
-        CServiceManager::GetInstance()->SessionLogout();
+        GALLERY_SVC(CServiceManager::GetInstance()->SessionLogout());
         TestEnv::Login("admin");
     });
 }

@@ -59,7 +59,7 @@ void GalleryMixActivity(MixDetectionLiveForm* pLive)
     cond.listItem.push_back(CAlarmQueryCondItem(5, 4, std::to_string(now)));
     int total = 0;
     QList<CStructFaceRecordLogInfo> faces;
-    CServiceManager::GetInstance()->GetFaceRecordByDetail(cond, total, faces);
+    GALLERY_SVC(CServiceManager::GetInstance()->GetFaceRecordByDetail(cond, total, faces));
     for (const CStructFaceRecordLogInfo& r : faces) {
         CStructDataInfo data;
         CStructFaceInfo f;

@@ -41,7 +41,7 @@ namespace {
 long long GalleryVehicleLibrary(const std::string& strName)
 {
     std::list<CVehicleLibInfo> libs;
-    CServiceManager::GetInstance()->VehicleGetAllLib(libs);
+    GALLERY_SVC(CServiceManager::GetInstance()->VehicleGetAllLib(libs));
     for (const CVehicleLibInfo& l : libs)
         if (l.strName == strName)
             return l.lLibId;
@@ -54,7 +54,7 @@ CVehicleInfo GalleryVehicle(long long lLibId)
     cond.nPageSize = 1;
     int total = 0;
     std::list<CVehicleInfo> list;
-    CServiceManager::GetInstance()->VehicleQueryLib(cond, lLibId, total, list);
+    GALLERY_SVC(CServiceManager::GetInstance()->VehicleQueryLib(cond, lLibId, total, list));
     return list.empty() ? CVehicleInfo() : list.front();
 }
 
@@ -113,7 +113,7 @@ long long GalleryVehicleTask()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<CVehicleTaskInfo> tasks;
-    svc->VehicleGetTaskList(tasks);
+    GALLERY_SVC(svc->VehicleGetTaskList(tasks));
     for (const CVehicleTaskInfo& t : tasks)
         if (t.lLibId == 0)
             return t.lTaskId;
@@ -121,7 +121,7 @@ long long GalleryVehicleTask()
     cond.nPageSize = 3;
     int total = 0;
     std::list<CVehicleInfo> vehicles;
-    svc->VehicleQueryLib(cond, GalleryVehicleLibrary("Staff cars"), total, vehicles);
+    GALLERY_SVC(svc->VehicleQueryLib(cond, GalleryVehicleLibrary("Staff cars"), total, vehicles));
     CVehicleTaskInfo task;
     task.strTaskName = "Night shift cars";
     task.strRemarks = "Only between the evening and the morning rounds";
@@ -138,7 +138,7 @@ long long GalleryVehicleTask()
 long long GallerySiteTask()
 {
     std::list<CVehicleTaskInfo> tasks;
-    CServiceManager::GetInstance()->VehicleGetTaskList(tasks);
+    GALLERY_SVC(CServiceManager::GetInstance()->VehicleGetTaskList(tasks));
     for (const CVehicleTaskInfo& t : tasks)
         if (t.lLibId > 0)
             return t.lTaskId;
@@ -180,7 +180,7 @@ GALLERY_SCREEN(vehicle_task_pick_vehicles)
 {
     auto* dlg = new VehicleSelMemberDlg(Gallery::Host());
     CVehicleTaskInfo task;
-    CServiceManager::GetInstance()->VehicleGetTaskInfo(GalleryVehicleTask(), task);
+    GALLERY_SVC(CServiceManager::GetInstance()->VehicleGetTaskInfo(GalleryVehicleTask(), task));
     QList<CVehicleInfo> list;
     for (const auto& v : task.mapVehicles) {
         CVehicleInfo vehicle;
@@ -287,7 +287,7 @@ GALLERY_SCREEN(vehicle_live_details)
     dlg->setParent(Gallery::Host(), dlg->windowFlags());
     if (!live->MatchShown().isEmpty()) {
         CVehicleRecordLogInfo rec = live->MatchShown().front();
-        CServiceManager::GetInstance()->VehicleGetRecordPicSingle(rec);
+        GALLERY_SVC(CServiceManager::GetInstance()->VehicleGetRecordPicSingle(rec));
         dlg->setDetailInfo(rec);
     }
     GalleryShot shot(dlg, [live, dlg] {

@@ -313,7 +313,7 @@ GALLERY_SCREEN(alarm_video_bar)
     // The page hands over the day's recordings before it plays the event.
     RECORD_LIST recorded;
     const N_TIME_T dayBegin = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
-    CServiceManager::GetInstance()->AvSearchRecord(Camera(1, 5), RECORD_SRC_DEVICE, RECORD_TYPE_ALL, dayBegin, dayBegin + 86399, recorded);
+    GALLERY_SVC(CServiceManager::GetInstance()->AvSearchRecord(Camera(1, 5), RECORD_SRC_DEVICE, RECORD_TYPE_ALL, dayBegin, dayBegin + 86399, recorded));
     bar->SetSearchResult(Camera(1, 5), 0, day, {{RECORD_SRC_DEVICE, recorded}});
     bar->SetPaused(false);
     bar->SetDownloadTimeEditable(false);

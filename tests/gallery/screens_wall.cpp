@@ -46,7 +46,7 @@ GALLERY_SCREEN(wall_page_controller)
     page->resize(1200, 720);
     page->InitPage();
     CVideoWallInfo wall;
-    CServiceManager::GetInstance()->VideoWallGetWall(TestEnv::SiteWall(2), wall);
+    GALLERY_SVC(CServiceManager::GetInstance()->VideoWallGetWall(TestEnv::SiteWall(2), wall));
     page->SwitchWall(wall);
     Gallery::Settle();
     if (WallScene* canvas = page->GetCanvas(); canvas && !canvas->GetScreens().isEmpty()) {
@@ -71,9 +71,9 @@ GALLERY_SCREEN(wall_canvas)
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     CVideoWallInfo wall;
-    svc->VideoWallGetWall(TestEnv::SiteWall(2), wall);
+    GALLERY_SVC(svc->VideoWallGetWall(TestEnv::SiteWall(2), wall));
     CADUCapability cap;
-    svc->VideoWallGetCap(wall, cap);
+    GALLERY_SVC(svc->VideoWallGetCap(wall, cap));
     auto* canvas = new WallScene(true);
     canvas->resize(900, 520);
     canvas->SetWall(wall, cap);
@@ -135,22 +135,22 @@ GALLERY_SCREEN(wall_page_scene_plan)
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<CVideoWallSceneInfo> scenes;
-    svc->VideoWallGetSceneList(TestEnv::SiteWall(2), scenes);
+    GALLERY_SVC(svc->VideoWallGetSceneList(TestEnv::SiteWall(2), scenes));
     CPatrolPlanInfo plan;
     plan.strName = "Night rounds";
     plan.oTimerInfo.nInterval = 60;
     for (const CVideoWallSceneInfo& scene : scenes)
         plan.oTimerInfo.listResId.push_back(scene.lId);
-    svc->ScenePlanAddElement(2, plan);
+    GALLERY_SVC(svc->ScenePlanAddElement(TestEnv::SiteWall(2), plan));
     CSeqPlanPlayCtrlInfo start;
     start.lPlanId = plan.lPlanId;
     start.nCmd = 1;
-    svc->ScenePlanCtrled(2, start);
+    GALLERY_SVC(svc->ScenePlanCtrled(TestEnv::SiteWall(2), start));
     auto* page = new WallOperateForm(nullptr);
     page->resize(1200, 720);
     page->InitPage();
     CVideoWallInfo wall;
-    svc->VideoWallGetWall(TestEnv::SiteWall(2), wall);
+    GALLERY_SVC(svc->VideoWallGetWall(TestEnv::SiteWall(2), wall));
     page->SwitchWall(wall);
     page->GetSidebar()->SetCurItem(SIDEBAR_BTN_SCENE_SEQUENCE);
     page->slotSidebarClick(SIDEBAR_BTN_SCENE_SEQUENCE);
@@ -160,8 +160,8 @@ GALLERY_SCREEN(wall_page_scene_plan)
         CSeqPlanPlayCtrlInfo stop;
         stop.lPlanId = id;
         stop.nCmd = 0;
-        CServiceManager::GetInstance()->ScenePlanCtrled(2, stop);
-        CServiceManager::GetInstance()->ScenePlanDeleteElement(2, id);
+        GALLERY_SVC(CServiceManager::GetInstance()->ScenePlanCtrled(TestEnv::SiteWall(2), stop));
+        GALLERY_SVC(CServiceManager::GetInstance()->ScenePlanDeleteElement(TestEnv::SiteWall(2), id));
     });
 }
 
@@ -176,32 +176,33 @@ GALLERY_SCREEN(wall_page_leds)
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     CVideoWallLEDBean welcome;
-    welcome.rcArea = QRect(QPoint(0, 0), QPoint(20160, 4000));
+    // Below the site's own LED band along the top of the wall.
+    welcome.rcArea = QRect(QPoint(0, 1260), QPoint(20160, 5260));
     welcome.strText = "\xe6\xac\xa2\xe8\xbf\x8e\xe5\x85\x89\xe4\xb8\xb4\rWelcome";
     welcome.oFont.nFont = 3;
     welcome.oFont.nFontSize = 3;
     welcome.oFont.nFontColor = 0xFF3030;
     welcome.oFont.nHAlign = 1;
     welcome.nTransparent = 1;
-    svc->VideoWallAddLED(TestEnv::SiteWall(2), welcome);
+    GALLERY_SVC(svc->VideoWallAddLED(TestEnv::SiteWall(2), welcome));
     CVideoWallLEDBean notice;
-    notice.rcArea = QRect(QPoint(0, 5000), QPoint(10080, 8000));
+    notice.rcArea = QRect(QPoint(0, 5600), QPoint(10080, 8600));
     notice.strText = "Shift change 18:00";
     notice.oFont.nFontSize = 2;
     notice.nEnable = 0;
-    svc->VideoWallAddLED(TestEnv::SiteWall(2), notice);
+    GALLERY_SVC(svc->VideoWallAddLED(TestEnv::SiteWall(2), notice));
     auto* page = new WallOperateForm(nullptr);
     page->resize(1200, 720);
     page->InitPage();
     CVideoWallInfo wall;
-    svc->VideoWallGetWall(TestEnv::SiteWall(2), wall);
+    GALLERY_SVC(svc->VideoWallGetWall(TestEnv::SiteWall(2), wall));
     page->SwitchWall(wall);
     Gallery::Settle();
     page->GetCtrlPanel()->LedTab()->click();
     Gallery::Settle();
     return GalleryShot(page, [page, ids = std::list<CBatchTaskResult>{CBatchTaskResult(welcome.lLedId, -1), CBatchTaskResult(notice.lLedId, -1)}]() mutable {
         delete page;
-        CServiceManager::GetInstance()->VideoWallDelLED(TestEnv::SiteWall(2), ids);
+        GALLERY_SVC(CServiceManager::GetInstance()->VideoWallDelLED(TestEnv::SiteWall(2), ids));
     });
 }
 

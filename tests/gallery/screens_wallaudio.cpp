@@ -40,19 +40,19 @@ GALLERY_SCREEN(wall_page_audio)
     page->InitPage();
     CServiceManager* svc = CServiceManager::GetInstance();
     CVideoWallInfo wall;
-    svc->VideoWallGetWall(TestEnv::SiteWall(2), wall);
+    GALLERY_SVC(svc->VideoWallGetWall(TestEnv::SiteWall(2), wall));
     std::list<long long> channels;
-    svc->VideoWallGetAudioOutChnlList(TestEnv::SiteWall(2), channels);
+    GALLERY_SVC(svc->VideoWallGetAudioOutChnlList(TestEnv::SiteWall(2), channels));
     int wndId = 0;
     CAudioOutInfo audio;
     if (!channels.empty()) {
         CVideoWallScene scene;
-        svc->VideoWallGetCurScene(TestEnv::SiteWall(2), 1, scene);
+        GALLERY_SVC(svc->VideoWallGetCurScene(TestEnv::SiteWall(2), 1, scene));
         if (!scene.listWnd.empty()) {
             wndId = scene.listWnd.front().nWndId;
             audio.lAudioOutChnId = channels.front();
             audio.nVolume = 60;
-            svc->VideoWallSetSubWndAudioOut(TestEnv::SiteWall(2), wndId, 0, audio);
+            GALLERY_SVC(svc->VideoWallSetSubWndAudioOut(TestEnv::SiteWall(2), wndId, 0, audio));
         }
     }
     page->SwitchWall(wall);
@@ -68,7 +68,7 @@ GALLERY_SCREEN(wall_page_audio)
     return GalleryShot(page, [page, wndId, audio] {
         CAudioOutInfo off = audio;
         if (wndId > 0)
-            CServiceManager::GetInstance()->VideoWallDeleteSubWndAudioOut(TestEnv::SiteWall(2), wndId, 0, off);
+            GALLERY_SVC(CServiceManager::GetInstance()->VideoWallDeleteSubWndAudioOut(TestEnv::SiteWall(2), wndId, 0, off));
         delete page;
     });
 }

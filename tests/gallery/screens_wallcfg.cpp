@@ -31,28 +31,28 @@ GALLERY_SCREEN(wall_config_modify)
 GALLERY_SCREEN(wall_splice)
 {
     CVideoWallScene scene;
-    CServiceManager::GetInstance()->VideoWallGetCurScene(TestEnv::SiteWall(1), 0, scene);
+    GALLERY_SVC(CServiceManager::GetInstance()->VideoWallGetCurScene(TestEnv::SiteWall(1), 0, scene));
     return GalleryShot(new WallSplitDlg(scene, 1, Gallery::Host()));
 }
 
 GALLERY_SCREEN(wall_size)
 {
     CVideoWallInfo wall;
-    CServiceManager::GetInstance()->VideoWallGetWall(TestEnv::SiteWall(2), wall);
+    GALLERY_SVC(CServiceManager::GetInstance()->VideoWallGetWall(TestEnv::SiteWall(2), wall));
     wall.bCustomSize = 1;
     wall.nStdScreenWidth = 1920;
     wall.nStdScreenHeight = 1080;
     wall.nLastColumnWidth = 1280;
     wall.nLastRowHeight = 720;
     CADUCapability cap;
-    CServiceManager::GetInstance()->VideoWallGetCap(wall, cap);
+    GALLERY_SVC(CServiceManager::GetInstance()->VideoWallGetCap(wall, cap));
     return GalleryShot(new WallInfo(wall, cap, Gallery::Host()));
 }
 
 GALLERY_SCREEN(wall_output_resolution)
 {
     CVideoWallInfo wall;
-    CServiceManager::GetInstance()->VideoWallGetWall(TestEnv::SiteWall(1), wall);
+    GALLERY_SVC(CServiceManager::GetInstance()->VideoWallGetWall(TestEnv::SiteWall(1), wall));
     auto* dialog = new DecoderChnConfig(Gallery::Host());
     if (!wall.mapBind.empty())
         dialog->SetChannel(wall.mapBind.begin()->second.lOutputId, wall.nResolution);

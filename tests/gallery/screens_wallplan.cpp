@@ -28,7 +28,7 @@ const WALL_ID kPowerGalleryWall = kPlanGalleryWall + 1;
 QList<long long> PlanGalleryScenes()
 {
     std::list<CVideoWallSceneInfo> scenes;
-    CServiceManager::GetInstance()->VideoWallGetSceneList(kPlanGalleryWall, scenes);
+    GALLERY_SVC(CServiceManager::GetInstance()->VideoWallGetSceneList(kPlanGalleryWall, scenes));
     QList<long long> ids;
     for (const CVideoWallSceneInfo& s : scenes)
         ids << s.lId;
@@ -40,7 +40,7 @@ CPatrolPlanInfo PlanGalleryPlan(const std::string& strName, int nMode)
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<CPatrolPlanInfo> plans;
-    svc->ScenePlanGetList(kPlanGalleryWall, plans);
+    GALLERY_SVC(svc->ScenePlanGetList(kPlanGalleryWall, plans));
     for (const CPatrolPlanInfo& p : plans)
         if (p.strName == strName)
             return p;
@@ -57,7 +57,7 @@ CPatrolPlanInfo PlanGalleryPlan(const std::string& strName, int nMode)
         entry.strStartTime = times[i++ % 2];
         plan.oTimeTable.listTimeTable.push_back(entry);
     }
-    svc->ScenePlanAddElement(kPlanGalleryWall, plan);
+    GALLERY_SVC(svc->ScenePlanAddElement(kPlanGalleryWall, plan));
     return plan;
 }
 
@@ -82,7 +82,7 @@ GALLERY_SCREEN(wall_scene_plans)
     CSeqPlanPlayCtrlInfo start;
     start.lPlanId = running.lPlanId;
     start.nCmd = 1;
-    CServiceManager::GetInstance()->ScenePlanCtrled(kPlanGalleryWall, start);
+    GALLERY_SVC(CServiceManager::GetInstance()->ScenePlanCtrled(kPlanGalleryWall, start));
     auto* panel = new ScenePlanPanel(nullptr);
     panel->resize(260, 360);
     panel->SetWall(kPlanGalleryWall);
@@ -108,7 +108,7 @@ GALLERY_SCREEN(wall_screen_power)
     tab->DelayCheck()->SetChecked(true);
     tab->OnSwitchOffAll();
     return GalleryShot(tab, [tab] {
-        CServiceManager::GetInstance()->VideoWallDelDelaySwitchPower(kPowerGalleryWall);
+        GALLERY_SVC(CServiceManager::GetInstance()->VideoWallDelDelaySwitchPower(kPowerGalleryWall));
         delete tab;
     });
 }

@@ -35,7 +35,7 @@ GALLERY_SCREEN(wall_page_playback)
     page->InitPage();
     CVideoWallInfo wall;
     CServiceManager* svc = CServiceManager::GetInstance();
-    svc->VideoWallGetWall(TestEnv::SiteWall(2), wall);
+    GALLERY_SVC(svc->VideoWallGetWall(TestEnv::SiteWall(2), wall));
     page->SwitchWall(wall);
     Gallery::Settle();
     WallScene* canvas = page->GetCanvas();
@@ -45,7 +45,7 @@ GALLERY_SCREEN(wall_page_playback)
         const CHN_ID chn = pane->GetWndInfo().lChnId;
         const long long now = QDateTime::currentSecsSinceEpoch();
         std::list<CRecordBean> found;
-        svc->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(now - 86400), N_TIME_T(now), found);
+        GALLERY_SVC(svc->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(now - 86400), N_TIME_T(now), found));
         window->onPaneSelected(pane, false);
         if (!found.empty()) {
             QMap<RECORD_SRC_E, RECORD_LIST> records;
@@ -65,13 +65,13 @@ GALLERY_SCREEN(wall_page_playback)
             const CVideoWallSceneSubWndInfo info = pane->GetWndInfo();
             CServiceManager* svc = CServiceManager::GetInstance();
             if (info.nPlayType == WND_PLAY_TYPE_PLAYBACK) {
-                svc->VideoWallStopPlayback((1LL << 32) + 2, shown->GetScreens().first()->GetWndRecord().nWndId, info.nSubWndId, info.nPlayHandle);
+                GALLERY_SVC(svc->VideoWallStopPlayback((1LL << 32) + 2, shown->GetScreens().first()->GetWndRecord().nWndId, info.nSubWndId, info.nPlayHandle));
                 CVideoWallLiveParam live;
                 live.lWallId = (1LL << 32) + 2;
                 live.nWndId = shown->GetScreens().first()->GetWndRecord().nWndId;
                 live.nSubWndId = info.nSubWndId;
                 live.lChnId = info.lChnId;
-                svc->VideoWallRealPlay(live);
+                GALLERY_SVC(svc->VideoWallRealPlay(live));
             }
         }
         delete page;
@@ -82,10 +82,10 @@ GALLERY_SCREEN(wall_window_info)
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     CVideoWallScene scene;
-    svc->VideoWallGetCurScene(TestEnv::SiteWall(2), 1, scene);
+    GALLERY_SVC(svc->VideoWallGetCurScene(TestEnv::SiteWall(2), 1, scene));
     CVideoWallSceneWndBean wnd = scene.listWnd.empty() ? CVideoWallSceneWndBean() : scene.listWnd.front();
     CVideoWallSceneSubWndInfo pane = wnd.mapSubWnd.count(0) ? wnd.mapSubWnd.at(0) : CVideoWallSceneSubWndInfo();
     CVideoWallWndDeCodeInfo info;
-    svc->VideoWallGetWndDecodeInfo(TestEnv::SiteWall(2), wnd.nWndId, 0, info);
+    GALLERY_SVC(svc->VideoWallGetWndDecodeInfo(TestEnv::SiteWall(2), wnd.nWndId, 0, info));
     return GalleryShot(new WallWndInfo(2, pane, info, wnd, Gallery::Host()));
 }

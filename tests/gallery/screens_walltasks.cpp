@@ -41,7 +41,7 @@ long long TaskGalleryTask(WALL_ID lWallId, const std::string& strName)
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<CVideoWallSceneInfo> tasks;
-    svc->AlarmGetAllTasks(tasks);
+    GALLERY_SVC(svc->AlarmGetAllTasks(tasks));
     for (const CVideoWallSceneInfo& t : tasks)
         if (t.strName == strName)
             return t.lId;
@@ -67,7 +67,7 @@ long long TaskGalleryTask(WALL_ID lWallId, const std::string& strName)
         task.listWnd.push_back(side);
         task.listWnd.push_back(TaskGalleryWindow(3, 20160, 10080, 30239, 20159, 0));
     }
-    svc->AlarmAddTask(task);
+    GALLERY_SVC(svc->AlarmAddTask(task));
     return task.lTaskId;
 }
 

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "answermodal.h"
 #include "testcodes.h"
 #include "testenv.h"
@@ -47,8 +48,8 @@ QString Ini()
 int Encoders()
 {
     std::list<long long> ids;
-    if (const int rc_ = svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("DevGetDeviceList answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("DevGetDeviceList answered %1").arg(rc)), __FILE__, __LINE__);
     return static_cast<int>(ids.size());
 }
 

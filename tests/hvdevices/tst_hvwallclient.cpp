@@ -35,8 +35,8 @@ void StoreStream(int nStream)
 int StoredStream()
 {
     CVideoParam video;
-    if (const int rc_ = wallSvc()->GetSysConfig(SYS_CFG_VIDEO, &video); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("GetSysConfig answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = wallSvc()->GetSysConfig(SYS_CFG_VIDEO, &video); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("GetSysConfig answered %1").arg(rc)), __FILE__, __LINE__);
     return video.nDefaultStream;
 }
 

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "answermodal.h"
 #include "testcodes.h"
 #include "testenv.h"

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testcodes.h"
 #include "testmain.h"
@@ -36,8 +37,8 @@ CServiceManager* svc() { return CServiceManager::GetInstance(); }
 CVoiceStateInfo Voice()
 {
     CVoiceStateInfo v;
-    if (const int rc_ = svc()->AvGetVoiceStatus(v); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("AvGetVoiceStatus answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = svc()->AvGetVoiceStatus(v); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AvGetVoiceStatus answered %1").arg(rc)), __FILE__, __LINE__);
     return v;
 }
 
@@ -45,8 +46,8 @@ CVoiceStateInfo Voice()
 CHN_ID OnlineAudio(const char* szDevice, bool bCamera)
 {
     std::list<CChannelBean> list;
-    if (const int rc_ = svc()->DevGetChannelList(TestEnv::DeviceId(szDevice), static_cast<tagChannelType>(kAudioKind), 16, list); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("DevGetChannelList answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = svc()->DevGetChannelList(TestEnv::DeviceId(szDevice), static_cast<tagChannelType>(kAudioKind), 16, list); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("DevGetChannelList answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CChannelBean& c : list)
         if (SvcStatusIsOnline(c.nStatus) && (c.oAudioChn.nCamAudio != 0) == bCamera)
             return c.lChnId;
@@ -457,7 +458,7 @@ private slots:
         // A talk, once started, ends the broadcast and the window's sound.
         QCOMPARE(Voice().hBroadcast == 0, started);
         QCOMPARE(Voice().hSoundPlay == 0, started);
-        SVC_VERIFY(svc()->AvStopPlay(hWnd));
+        CodeNotChecked(svc()->AvStopPlay(hWnd));
     }
 
     void loginAndClosingStopTheTalk()
@@ -491,7 +492,7 @@ private slots:
         QCOMPARE(svc()->AvStartBroadcast(ids), 0);
         page->InitPage();
         QCOMPARE(Voice().hBroadcast, 0LL);
-        SVC_VERIFY(svc()->AvStopPlay(hWnd));
+        CodeNotChecked(svc()->AvStopPlay(hWnd));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "livetest.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -168,7 +169,7 @@ private slots:
         user.mapResourcePermission[201].nPermission = 201;
         user.mapResourcePermission[201].listResourceId = {Chn(kCounter), Chn(kDome)};
         QCOMPARE(chnSvc()->UserAddElement(user), 0);
-        chnSvc()->SessionLogout();
+        SVC_VERIFY(chnSvc()->SessionLogout());
         QCOMPARE(chnSvc()->SessionLogin("127.0.0.1", 9000, "archivist", "Archive-1"), 0);
         LiveVideoChnPanel panel;
         QVERIFY(FindNode(panel.GetModel()->Root(), TREE_NODE_CHANNEL, Chn(kCounter)));
@@ -284,7 +285,7 @@ private slots:
         QCOMPARE(played.groupSignals, 0);
         QTRY_COMPARE_WITH_TIMEOUT(played.groupSignals, 1, 5000);
         std::list<CDeviceBean> subs;
-        chnSvc()->GetSubDevList(cloud, subs);
+        SVC_VERIFY(chnSvc()->GetSubDevList(cloud, subs));
         QList<CHN_ID> first9;
         for (const CDeviceBean& sub : subs)
             if (first9.size() < 9)

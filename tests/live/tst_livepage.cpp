@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "livetest.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -54,7 +55,7 @@ QString ConfigIni()
 
 void Relogin(const std::string& user)
 {
-    pageSvc()->SessionLogout();
+    SVC_VERIFY(pageSvc()->SessionLogout());
     QCOMPARE(TestEnv::Login(user), 0);
 }
 

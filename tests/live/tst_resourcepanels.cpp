@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "livetest.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -59,7 +60,8 @@ long long AddFavFolder(long long lParent, const QString& strName)
 QStringList FolderNames(long long lParent)
 {
     std::list<COrgBean> subs;
-    favSvc()->OrgGetSubOrgList(lParent, subs, 3);
+    if (const int rc = favSvc()->OrgGetSubOrgList(lParent, subs, 3); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("OrgGetSubOrgList answered %1").arg(rc)), __FILE__, __LINE__);
     QStringList names;
     for (const COrgBean& o : subs)
         names << QString::fromStdString(o.strOrgName);
@@ -179,7 +181,7 @@ private slots:
         const QStringList made = FolderNames(parent);
         QCOMPARE(made.size(), 1);
         std::list<COrgBean> subs;
-        favSvc()->OrgGetSubOrgList(parent, subs, 3);
+        SVC_VERIFY(favSvc()->OrgGetSubOrgList(parent, subs, 3));
         const long long tenth = subs.front().lOrgId;
         SimControl::ClearCallLog();
         fav.Press(0, tenth);
@@ -434,7 +436,8 @@ private slots:
         QCOMPARE(favSvc()->AvAddChnsByOrg(yard, QSet<long long>{Chn(kDome)}), 0);
         auto heldBy = [](long long folder) {
             std::list<CChannelBean> held;
-            favSvc()->OrgGetLogicChnList(folder, CHN_TYPE_VIDEO, 1, held);
+            if (const int rc = favSvc()->OrgGetLogicChnList(folder, CHN_TYPE_VIDEO, 1, held); rc != 0)
+                QTest::qFail(qPrintable(QStringLiteral("OrgGetLogicChnList answered %1").arg(rc)), __FILE__, __LINE__);
             QList<long long> ids;
             for (const CChannelBean& c : held)
                 ids << c.lChnId;

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -232,7 +233,7 @@ private slots:
 
     void failedStoreKeepsTheDialogOpen()
     {
-        layoutSvc()->SessionLogout();
+        SVC_VERIFY(layoutSvc()->SessionLogout());
         QCOMPARE(TestEnv::Login("operator"), 0); // may not edit layouts
         ViewCustomLayoutdlg dlg;
         dlg.show();

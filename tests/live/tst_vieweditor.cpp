@@ -45,7 +45,8 @@ QList<CHN_ID> SiteChannels()
 {
     QList<CHN_ID> ids;
     std::map<DEV_ID, std::list<CCameraInfo>> devices;
-    viewSvc()->DevGetAllDevAndCameraMap(devices, false);
+    if (const int rc = viewSvc()->DevGetAllDevAndCameraMap(devices, false); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("DevGetAllDevAndCameraMap answered %1").arg(rc)), __FILE__, __LINE__);
     for (const auto& dev : devices)
         for (const CCameraInfo& cam : dev.second)
             ids << cam.lChnId;

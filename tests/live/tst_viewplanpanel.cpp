@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "livetest.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -34,7 +35,8 @@ CServiceManager* vpSvc()
 QList<long long> SiteViews()
 {
     std::list<CViewBean> views;
-    vpSvc()->ViewQueryElement(views, 1);
+    if (const int rc = vpSvc()->ViewQueryElement(views, 1); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("ViewQueryElement answered %1").arg(rc)), __FILE__, __LINE__);
     QList<long long> ids;
     for (const CViewBean& v : views)
         if (v.nKind == 1)
@@ -215,7 +217,7 @@ private slots:
         bool existedAtStop = false;
         QObject::connect(&p.panel, &ViewPlanPanel::signal_StopViewPlan, &p.panel, [&existedAtStop, running](qint32, COMMON_ID) {
             std::list<CPatrolPlanInfo> plans;
-            vpSvc()->ViewPlanGetList(plans);
+            SVC_VERIFY(vpSvc()->ViewPlanGetList(plans));
             for (const CPatrolPlanInfo& plan : plans)
                 existedAtStop = existedAtStop || plan.lPlanId == running;
         });

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "logintest.h"
 #include "testmain.h"
 
@@ -24,11 +25,11 @@ namespace {
 // Runs the service's update look-up and waits for its result.
 CDeviceBean LookUpUpdate()
 {
-    Svc()->QueryUpgradeInfo();
+    if (const int rc = Svc()->QueryUpgradeInfo(); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("QueryUpgradeInfo answered %1").arg(rc)), __FILE__, __LINE__);
     CDeviceBean info;
     (void)QTest::qWaitFor([&info] {
-        Svc()->GetCheckUpgradeInfo(info);
-        return info.nUpgradeState == 21 || info.nUpgradeState == 20;
+        return Svc()->GetCheckUpgradeInfo(info) == 0 && (info.nUpgradeState == 21 || info.nUpgradeState == 20);
     });
     return info;
 }
@@ -63,7 +64,7 @@ private slots:
         QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblAppName"))->text(), QStringLiteral("Corvane Client"));
         QCOMPARE(about.windowTitle(), QStringLiteral("About Corvane Client"));
         CCustomizedInfo custom;
-        Svc()->GetSysConfig(900, &custom);
+        SVC_VERIFY(Svc()->GetSysConfig(900, &custom));
         QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("oAppVersionBtn"))->text(), QString::fromStdString(custom.strVersion));
         // No QR code and no link in the default customisation.
         QVERIFY(about.findChild<QPushButton*>(QStringLiteral("QRCode"))->isHidden());
@@ -158,7 +159,7 @@ private slots:
         QList<int> progress;
         connect(DownloadBar(&dlg), &QProgressBar::valueChanged, this, [&progress](int v) { progress << v; });
         // The service's go-ahead starts the download.
-        Svc()->CheckUpgradeInfo();
+        SVC_VERIFY(Svc()->CheckUpgradeInfo());
         QTRY_COMPARE(DownloadBtn(&dlg)->text(), QStringLiteral("Stop"));
         QTRY_COMPARE(m_boxes.texts.size(), 1);
         QCOMPARE(m_boxes.texts.first(), QStringLiteral("Download completed. Choosing Install Now will close the software automatically."));
@@ -182,7 +183,7 @@ private slots:
         auto* dlg = new CVersionDlg(nullptr);
         dlg->SetVersionInfo(2, QStringLiteral("Updates"), found);
         SimControl::ClearCallLog();
-        Svc()->CheckUpgradeInfo();
+        SVC_VERIFY(Svc()->CheckUpgradeInfo());
         QTRY_COMPARE(DownloadBtn(dlg)->text(), QStringLiteral("Stop"));
         QVERIFY(DownloadBar(dlg)->value() < 100);
         dlg->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();

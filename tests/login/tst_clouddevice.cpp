@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "logintest.h"
 #include "SimControl.h"
 #include "testmain.h"
@@ -76,7 +77,8 @@ void WhenChooserOpen(LoginCloudDevice* chooser, std::function<void()> act)
 CUserBean SessionUser()
 {
     CUserBean user;
-    Svc()->SessionQueryUserInfo(user);
+    if (const int rc = Svc()->SessionQueryUserInfo(user); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("SessionQueryUserInfo answered %1").arg(rc)), __FILE__, __LINE__);
     return user;
 }
 
@@ -160,7 +162,7 @@ private slots:
         QVERIFY(List(m_chooser)->currentItem() == nullptr);
 
         // The choice survives a refresh and a new run: OK alone logs in to it.
-        Svc()->SessionLogout();
+        SVC_VERIFY(Svc()->SessionLogout());
         m_chooser->SetCloudAccount(QStringLiteral("demo"));
         WhenChooserOpen(m_chooser, [this] {
             m_chooser->onRefreshDevList();

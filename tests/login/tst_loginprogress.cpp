@@ -1,4 +1,5 @@
 #include "logintest.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "login/loginprogress.h"
@@ -7,6 +8,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 
+#include <atomic>
 #include <memory>
 
 using namespace LoginTest;
@@ -83,13 +85,15 @@ private slots:
         SimControl::SetSwitchUserInitializeMs(200);
         QList<int> seen;
         connect(m_progress, &LoginProgress::event_report, this, [&seen](int step) { seen << step; }, Qt::QueuedConnection);
-        std::unique_ptr<QThread> worker(QThread::create([] { Svc()->SwitchUserInitialize(); }));
+        std::atomic<int> initialised{-1};
+        std::unique_ptr<QThread> worker(QThread::create([&initialised] { initialised = Svc()->SwitchUserInitialize(); }));
         worker->start();
         QTRY_COMPARE(seen.size(), 10);
         QCOMPARE(seen, (QList<int>{17, 18, 19, 20, 21, 22, 23, 24, 25, 26}));
         QCOMPARE(Label(), QStringLiteral("92%"));
         worker->wait();
-        Svc()->SessionLogout();
+        QCOMPARE(initialised.load(), 0);
+        SVC_VERIFY(Svc()->SessionLogout());
     }
 
     void finishShowsAllThenResets()

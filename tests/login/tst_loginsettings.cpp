@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "logintest.h"
 #include "SimControl.h"
 #include "testmain.h"
@@ -226,12 +227,12 @@ private slots:
         QCOMPARE(m_boxes.texts, QStringList{QStringLiteral("请输入用户名。")});
         // Not stored before a login; stored by it.
         std::string code;
-        Svc()->GetSysConfig(901, &code);
+        SVC_VERIFY(Svc()->GetSysConfig(901, &code));
         QCOMPARE(code, std::string("En"));
         SimControl::ClearCallLog();
         TypeAndLogin(m_dlg, QStringLiteral("admin"), PasswordOf("admin"));
         QTRY_VERIFY(m_dlg->MainWindow() && m_dlg->MainWindow()->isVisible());
-        Svc()->GetSysConfig(901, &code);
+        SVC_VERIFY(Svc()->GetSysConfig(901, &code));
         QCOMPARE(code, std::string("Chs"));
         QCOMPARE(Calls("AlarmInitSubType"), 1);
 
@@ -249,7 +250,7 @@ private slots:
         TypeAndLogin(m_dlg, QStringLiteral("admin"), PasswordOf("admin"));
         QTRY_VERIFY(m_dlg->MainWindow() && m_dlg->MainWindow()->isVisible());
         code.clear();
-        Svc()->GetSysConfig(901, &code);
+        SVC_VERIFY(Svc()->GetSysConfig(901, &code));
         QCOMPARE(code, std::string("Fr"));
     }
 

@@ -26,7 +26,8 @@ long long Camera()
 CLocalRecordPlanBean StoredPlan()
 {
     CLocalRecordPlanBean plan;
-    Svc()->CameraGetLocalRecordPlan(Camera(), plan);
+    if (const int rc = Svc()->CameraGetLocalRecordPlan(Camera(), plan); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("CameraGetLocalRecordPlan answered %1").arg(rc)), __FILE__, __LINE__);
     return plan;
 }
 

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -69,7 +70,7 @@ private slots:
 
         // Not again at the next login of the same run.
         frame.ShowFrame(false);
-        CServiceManager::GetInstance()->SessionLogout();
+        SVC_VERIFY(CServiceManager::GetInstance()->SessionLogout());
         QCOMPARE(TestEnv::Login("admin"), 0);
         frame.InitPages();
         frame.ShowFrame(true);

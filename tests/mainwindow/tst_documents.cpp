@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "desktopfixture.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -53,7 +54,7 @@ private slots:
     {
         PopInfo::DestroyInstance();
         std::string code = "En";
-        CServiceManager::GetInstance()->SetSysConfig(901, &code);
+        SVC_VERIFY(CServiceManager::GetInstance()->SetSysConfig(901, &code));
     }
 
     // A manual for every shipped language, and the licences.

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "tabwalk.h"
@@ -89,7 +90,7 @@ private:
     void Relogin(const std::string& user)
     {
         m_pFrame->ShowFrame(false);
-        CServiceManager::GetInstance()->SessionLogout();
+        SVC_VERIFY(CServiceManager::GetInstance()->SessionLogout());
         QCOMPARE(TestEnv::Login(user), 0);
         m_pFrame->InitPages();
         m_pFrame->ShowFrame(true);
@@ -241,7 +242,7 @@ private slots:
             QVERIFY(!m_pFrame->BuiltPage(TAB_PAGE_FACE));
             SimControl::SetCapability(UI_CAP_FACE, true);
             m_pFrame->ShowFrame(false);
-            CServiceManager::GetInstance()->SessionLogout();
+            SVC_VERIFY(CServiceManager::GetInstance()->SessionLogout());
             QCOMPARE(TestEnv::Login("admin"), 0);
             m_pFrame->InitPages();
             QVERIFY(!m_pFrame->BuiltPage(TAB_PAGE_FACE));
@@ -431,7 +432,7 @@ private slots:
         QVERIFY(!m_pFrame->MadePage(page));
         SimControl::SetCapability(capability, true);
         m_pFrame->ShowFrame(false);
-        CServiceManager::GetInstance()->SessionLogout();
+        SVC_VERIFY(CServiceManager::GetInstance()->SessionLogout());
         QCOMPARE(TestEnv::Login("admin"), 0);
         m_pFrame->InitPages();
         QVERIFY(!m_pFrame->MadePage(page));

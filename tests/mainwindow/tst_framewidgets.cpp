@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -44,7 +45,8 @@ int Calls(const char* szOp)
 int Theme()
 {
     int theme = -1;
-    CServiceManager::GetInstance()->GetSysConfig(1100, &theme);
+    if (const int rc = CServiceManager::GetInstance()->GetSysConfig(1100, &theme); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("GetSysConfig answered %1").arg(rc)), __FILE__, __LINE__);
     return theme;
 }
 
@@ -182,12 +184,12 @@ private slots:
         QCOMPARE(pop->SoundButton()->styleSheet(), styles->GetStyle(STYLE_SOUND_ON_BUTTON));
         pop->SoundButton()->click();
         CAlarmParam record;
-        CServiceManager::GetInstance()->GetSysConfig(200, &record);
+        SVC_VERIFY(CServiceManager::GetInstance()->GetSysConfig(200, &record));
         QCOMPARE(record.nSoundOn, 0);
         QTRY_COMPARE(pop->SoundButton()->styleSheet(), styles->GetStyle(STYLE_SOUND_OFF_BUTTON));
         // A change from elsewhere reaches the button too.
         record.nSoundOn = 1;
-        CServiceManager::GetInstance()->SetSysConfig(200, &record);
+        SVC_VERIFY(CServiceManager::GetInstance()->SetSysConfig(200, &record));
         QTRY_COMPARE(pop->SoundButton()->styleSheet(), styles->GetStyle(STYLE_SOUND_ON_BUTTON));
         QVERIFY(pop->IsSoundOn());
     }

@@ -389,7 +389,8 @@ private:
     static int Encoders()
     {
         std::list<long long> ids;
-        CServiceManager::GetInstance()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+        if (const int rc = CServiceManager::GetInstance()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids); rc != 0)
+            QTest::qFail(qPrintable(QStringLiteral("DevGetDeviceList answered %1").arg(rc)), __FILE__, __LINE__);
         return int(ids.size());
     }
 

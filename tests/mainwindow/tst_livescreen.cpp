@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -217,7 +218,7 @@ private slots:
         Frame::ReadScreenIni(kept);
         QCOMPARE(kept[3].mapRes[0].lChnId, Chn(1, 2));
 
-        CServiceManager::GetInstance()->SessionLogout();
+        SVC_VERIFY(CServiceManager::GetInstance()->SessionLogout());
         QCOMPARE(TestEnv::Login("admin"), 0);
         frame->InitPages();
         frame->ShowFrame(true);

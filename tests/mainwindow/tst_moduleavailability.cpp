@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -71,7 +72,7 @@ private slots:
         const bool buttons = QByteArray(QTest::currentTestFunction()) == "buttons";
         if (buttons && m_bButtonSite) {
             CServiceManager* svc = CServiceManager::GetInstance();
-            svc->SessionLogout();
+            SVC_VERIFY(svc->SessionLogout());
             SimControl::ClearPermissionOverrides();
             for (int c = 0; c < kCapabilities; ++c) {
                 SimControl::SetCapability(c, m_abCapability[c]);

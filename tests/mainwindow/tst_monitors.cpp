@@ -8,6 +8,7 @@
 // what the client asked for. Two pages go full screen and come back into
 // their own windows many times over, with the user's clicks and keys.
 
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "xerrors.h"
@@ -69,7 +70,7 @@ private:
     {
         m_pFrame->ShowFrame(false);
         Flush();
-        CServiceManager::GetInstance()->SessionLogout();
+        SVC_VERIFY(CServiceManager::GetInstance()->SessionLogout());
     }
     // A page's tab dropped at a point of the desk: what the tab bar does at
     // the end of a drag that left every tab bar, with the pointer there.

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -305,7 +306,7 @@ private slots:
         Window w(1600);
         w.bar->OpenTab(TAB_PAGE_PLAYBACK, false, false);
         int dark = 1;
-        CServiceManager::GetInstance()->SetSysConfig(1100, &dark);
+        SVC_VERIFY(CServiceManager::GetInstance()->SetSysConfig(1100, &dark));
         StyleSheet::GetInstance()->InitStyle();
         w.bar->RefreshTabStyle();
         auto middle = [&](int id) { return w.bar->TabButton(id)->findChild<QFrame*>(QStringLiteral("middle")); };
@@ -313,7 +314,7 @@ private slots:
         QCOMPARE(middle(0)->styleSheet(), StyleSheet::GetInstance()->GetStyle(STYLE_TAB_MIDDLE));
         QCOMPARE(middle(20)->styleSheet(), StyleSheet::GetInstance()->GetStyle(STYLE_TAB_MIDDLE));
         int light = 0;
-        CServiceManager::GetInstance()->SetSysConfig(1100, &light);
+        SVC_VERIFY(CServiceManager::GetInstance()->SetSysConfig(1100, &light));
         StyleSheet::GetInstance()->InitStyle();
     }
 };

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "testwait.h"
@@ -64,7 +65,7 @@ private:
     {
         m_pFrame->ShowFrame(false);
         Flush();
-        CServiceManager::GetInstance()->SessionLogout();
+        SVC_VERIFY(CServiceManager::GetInstance()->SessionLogout());
     }
     QString Group(const QString& user) { return SessionState::LoginGroup(QStringLiteral("127.0.0.1"), user); }
 
@@ -221,7 +222,7 @@ private slots:
         QCOMPARE(live->GetHistoryList(recovered), 0);
         QCOMPARE(recovered, (std::list<CHN_ID>{Chn(1, 1), Chn(2, 1)}));
         std::list<long long> restored;
-        CServiceManager::GetInstance()->GetAlarmType(ALARM_GROUP_ALARM_PANEL, restored);
+        SVC_VERIFY(CServiceManager::GetInstance()->GetAlarmType(ALARM_GROUP_ALARM_PANEL, restored));
         QCOMPARE(restored, (std::list<long long>{4, 5}));
     }
 
@@ -234,7 +235,7 @@ private slots:
             QSettings ini(Ini(), QSettings::IniFormat);
             ini.remove(Group(QStringLiteral("admin")));
         }
-        CServiceManager::GetInstance()->SessionLogout();
+        SVC_VERIFY(CServiceManager::GetInstance()->SessionLogout());
         m_pFrame->ShowFrame(false);
         Flush();
         QSettings ini(Ini(), QSettings::IniFormat);
@@ -297,7 +298,7 @@ private slots:
     void soundTextsOfAnAlarmReachThePlayer()
     {
         CAlarmParam param;
-        CServiceManager::GetInstance()->GetSysConfig(200, &param);
+        SVC_VERIFY(CServiceManager::GetInstance()->GetSysConfig(200, &param));
         param.nSoundOn = 1;
         QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(200, &param), 0);
         QSignalSpy spy(m_pFrame, &Frame::sendSoundText);

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -39,7 +40,8 @@ int RecordPlays()
 CPlayStatusBean ServiceStatus(VideoPlay* pWnd)
 {
     CPlayStatusBean status;
-    CServiceManager::GetInstance()->AvPlayGetStatus(pWnd->GetPlayWnd(), status);
+    if (const int rc = CServiceManager::GetInstance()->AvPlayGetStatus(pWnd->GetPlayWnd(), status); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("GetPlayWnd answered %1").arg(rc)), __FILE__, __LINE__);
     return status;
 }
 
@@ -221,7 +223,7 @@ private slots:
     {
         DownloadTasks tasks;
         CServiceManager* svc = CServiceManager::GetInstance();
-        svc->AttachServiceEvent(&tasks, EVENT_GROUP_TASK);
+        SVC_VERIFY(svc->AttachServiceEvent(&tasks, EVENT_GROUP_TASK));
         CommonVideoPlayWdt w;
         w.resize(396, 350);
         w.show();
@@ -255,8 +257,8 @@ private slots:
         }
         w.ClosePlay();
         for (const CDownloadTaskBean& t : tasks.Created())
-            svc->BatchTaskStop(static_cast<unsigned int>(t.nTaskId));
-        svc->DetachServiceEvent(&tasks, EVENT_GROUP_TASK);
+            CodeNotChecked(svc->BatchTaskStop(static_cast<unsigned int>(t.nTaskId)));
+        SVC_VERIFY(svc->DetachServiceEvent(&tasks, EVENT_GROUP_TASK));
     }
 
     // In full screen the row hides when the pointer leaves it and comes back

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -116,7 +117,7 @@ class TestPlaybackDownloads : public QObject
     void StopAll()
     {
         for (const CDownloadTaskBean& t : m_tasks->Created())
-            svc()->BatchTaskStop(static_cast<unsigned int>(t.nTaskId));
+            CodeNotChecked(svc()->BatchTaskStop(static_cast<unsigned int>(t.nTaskId)));
     }
 
 private slots:
@@ -133,13 +134,13 @@ private slots:
     void init()
     {
         m_tasks.reset(new DownloadTasks);
-        svc()->AttachServiceEvent(m_tasks.get(), EVENT_GROUP_TASK);
+        SVC_VERIFY(svc()->AttachServiceEvent(m_tasks.get(), EVENT_GROUP_TASK));
         QCOMPARE(SimControl::SetChannelRights(m_chn, 0x7), 0);
     }
     void cleanup()
     {
         StopAll();
-        svc()->DetachServiceEvent(m_tasks.get(), EVENT_GROUP_TASK);
+        CodeNotChecked(svc()->DetachServiceEvent(m_tasks.get(), EVENT_GROUP_TASK));
         m_tasks.reset();
     }
     void cleanupTestCase() { PopInfo::DestroyInstance(); }

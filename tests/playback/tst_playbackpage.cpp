@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "testwait.h"
@@ -1044,7 +1045,8 @@ private slots:
         // The stored name of the new tag, empty once it is gone.
         auto stored = [&] {
             RECORDTAG_LIST list;
-            svc->AvSearchRecordTags(chn, RECORD_SRC_CENTER, begin, end, std::string(), list);
+            if (const int rc = svc->AvSearchRecordTags(chn, RECORD_SRC_CENTER, begin, end, std::string(), list); rc != 0)
+                QTest::qFail(qPrintable(QStringLiteral("AvSearchRecordTags answered %1").arg(rc)), __FILE__, __LINE__);
             for (const CPlaybackTagInfo& t : list)
                 if (t.strTagId == tag.strTagId)
                     return t.strTagName;
@@ -1262,7 +1264,7 @@ private slots:
         CServiceManager* svc = CServiceManager::GetInstance();
         for (int i = 0; i < four.size(); ++i) {
             CPlayStatusBean status;
-            svc->AvPlayGetStatus(page.GetVideoManager()->GetPane(i)->GetPlayWnd(), status);
+            SVC_VERIFY(svc->AvPlayGetStatus(page.GetVideoManager()->GetPane(i)->GetPlayWnd(), status));
             QCOMPARE(status.nPlayType, 0);
         }
         page.OnCloseAll();

@@ -40,7 +40,8 @@ CServiceManager* RouteTestSvc()
 std::list<CCruiseBean> Routes()
 {
     std::list<CCruiseBean> routes;
-    RouteTestSvc()->PtzGetCruiseList(RouteDome(), routes);
+    if (const int rc = RouteTestSvc()->PtzGetCruiseList(RouteDome(), routes); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("PtzGetCruiseList answered %1").arg(rc)), __FILE__, __LINE__);
     return routes;
 }
 

@@ -364,7 +364,8 @@ private slots:
         Bind(panel);
         QCOMPARE(panel.GetTitle(), QString::fromStdString([] {
                      CChannelBean chn;
-                     PanelSvc()->GetChnInfo(PtzDome(), chn);
+                     if (const int rc = PanelSvc()->GetChnInfo(PtzDome(), chn); rc != 0)
+                         QTest::qFail(qPrintable(QStringLiteral("GetChnInfo answered %1").arg(rc)), __FILE__, __LINE__);
                      return chn.strChnName;
                  }()));
         auto speedCalls = [] {

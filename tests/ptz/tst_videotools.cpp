@@ -65,7 +65,8 @@ double Colourfulness(const QImage& img)
 CImageEnhanceInfo Stored()
 {
     CImageEnhanceInfo info;
-    CServiceManager::GetInstance()->GetImageEnhanceInfo(ToolsCam(), info);
+    if (const int rc = CServiceManager::GetInstance()->GetImageEnhanceInfo(ToolsCam(), info); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("GetImageEnhanceInfo answered %1").arg(rc)), __FILE__, __LINE__);
     return info;
 }
 

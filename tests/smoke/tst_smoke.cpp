@@ -13,6 +13,7 @@
 // play, open its dialogs and close them). A page without an entry is still
 // opened and closed for every user who may open it.
 
+#include "testcodes.h"
 #include "../login/logintest.h"
 #include "answermodal.h"
 #include "panetexts.h"
@@ -252,10 +253,13 @@ const PageActions kPageActions[] = {
          plan.strName = "Smoke rounds";
          plan.oTimerInfo.nInterval = 30;
          std::list<CViewBean> views;
-         svc->ViewQueryElement(views);
+         SVC_VERIFY(svc->ViewQueryElement(views));
          for (const CViewBean& view : views)
              plan.oTimerInfo.listResId.push_back(view.lId);
-         svc->ViewPlanAddElement(plan);
+         // A user without the right is refused; the plans stored before are played.
+         const int added = svc->ViewPlanAddElement(plan);
+         QVERIFY2(added == SVC_OK || added == SVC_ERR_NO_DEVICE_PERMISSION,
+                  qPrintable(QStringLiteral("ViewPlanAddElement answered %1").arg(added)));
          ViewPlanPanel* plans = live->GetViewPlanPanel();
          plans->LoadPlans();
          plans->ResetModel();
@@ -281,11 +285,11 @@ const PageActions kPageActions[] = {
          CSnapshotParam snap;
          if (svc->GetSysConfig(2, &snap) == 0) {
              snap.nSnapMode = 1;
-             svc->SetSysConfig(2, &snap);
+             SVC_VERIFY(svc->SetSysConfig(2, &snap));
              CloseNextModal();
              pane->onClickSnap();
              snap.nSnapMode = 0;
-             svc->SetSysConfig(2, &snap);
+             SVC_VERIFY(svc->SetSysConfig(2, &snap));
          }
          pane->StopPlay();
          Settle();
@@ -345,7 +349,7 @@ const PageActions kPageActions[] = {
          playback->slotSidebarClick(SIDEBAR_BTN_VIEW);
          Settle();
          std::list<CViewBean> views;
-         CServiceManager::GetInstance()->ViewQueryElement(views);
+         SVC_VERIFY(CServiceManager::GetInstance()->ViewQueryElement(views));
          views.remove_if([](const CViewBean& v) { return v.nKind != 1; });
          if (!views.empty()) {
              playback->GetViewPanel()->PlayView(views.front().lId);
@@ -434,7 +438,7 @@ const PageActions kPageActions[] = {
      [](PageForm* pPage, Frame*) {
          auto* host = static_cast<AlarmHostForm*>(pPage);
          QList<CDeviceBean> devices;
-         CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices);
+         SVC_VERIFY(CServiceManager::GetInstance()->DevQueryListByType({}, {}, devices));
          long long panel = -1;
          for (const CDeviceBean& d : devices)
              if (d.strName == "Perimeter Alarm Panel")

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testcodes.h"
 #include "testmain.h"
@@ -52,8 +53,8 @@ template <class R>
 R Stored(int nId)
 {
     R r;
-    if (const int rc_ = svc()->GetSysConfig(nId, &r); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("GetSysConfig answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = svc()->GetSysConfig(nId, &r); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("GetSysConfig answered %1").arg(rc)), __FILE__, __LINE__);
     return r;
 }
 

@@ -3,6 +3,7 @@
 // member table's paging and filter, the add and edit dialog, assignment, and
 // the CSV files (template, export with photos, import) read back by an
 // independent reader.
+#include "testcodes.h"
 #include "testenv.h"
 #include "testcodes.h"
 #include "testmain.h"
@@ -51,8 +52,8 @@ CServiceManager* svc()
 long long Library(const std::string& strName)
 {
     std::list<CVehicleLibInfo> libs;
-    if (const int rc_ = svc()->VehicleGetAllLib(libs); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("VehicleGetAllLib answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = svc()->VehicleGetAllLib(libs); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VehicleGetAllLib answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CVehicleLibInfo& l : libs)
         if (l.strName == strName)
             return l.lLibId;
@@ -62,8 +63,8 @@ long long Library(const std::string& strName)
 int Members(long long lLibId)
 {
     CVehicleLibInfo lib;
-    if (const int rc_ = svc()->VehicleGetLibInfo(lLibId, lib); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("VehicleGetLibInfo answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = svc()->VehicleGetLibInfo(lLibId, lib); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VehicleGetLibInfo answered %1").arg(rc)), __FILE__, __LINE__);
     return lib.nMemberCount;
 }
 
@@ -92,8 +93,8 @@ QList<CVehicleInfo> All(long long lLibId)
     cond.nPageSize = 1000;
     int total = 0;
     std::list<CVehicleInfo> list;
-    if (const int rc_ = svc()->VehicleQueryLib(cond, lLibId, total, list); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("VehicleQueryLib answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = svc()->VehicleQueryLib(cond, lLibId, total, list); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VehicleQueryLib answered %1").arg(rc)), __FILE__, __LINE__);
     return QList<CVehicleInfo>(list.begin(), list.end());
 }
 
@@ -837,8 +838,7 @@ class TestVehicleCsv : public QObject
         QObject::connect(&worker, &VehicleImportBackground::sig_BatchWipeIn, [](QList<COMMON_ID>& v, QList<COMMON_ID>& l) {
             std::list<long long> ids(v.begin(), v.end());
             std::list<CBatchTaskResult> results;
-            if (const int rc_ = CServiceManager::GetInstance()->VehicleWipeVehicleInfo(ids, l.first(), results); rc_ != 0)
-                QTest::qFail(qPrintable(QStringLiteral("VehicleWipeVehicleInfo answered %1").arg(rc_)), __FILE__, __LINE__);
+            SVC_VERIFY(CServiceManager::GetInstance()->VehicleWipeVehicleInfo(ids, l.first(), results));
         });
         worker.OnImportFile(strPath);
         return failed;

@@ -51,8 +51,8 @@ CServiceManager* TaskSvc()
 long long LibraryId(const std::string& strName)
 {
     std::list<CVehicleLibInfo> libs;
-    if (const int rc_ = TaskSvc()->VehicleGetAllLib(libs); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("VehicleGetAllLib answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = TaskSvc()->VehicleGetAllLib(libs); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VehicleGetAllLib answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CVehicleLibInfo& l : libs)
         if (l.strName == strName)
             return l.lLibId;
@@ -65,16 +65,16 @@ QList<CVehicleInfo> VehiclesOf(long long lLibId)
     cond.nPageSize = 1000;
     int total = 0;
     std::list<CVehicleInfo> list;
-    if (const int rc_ = TaskSvc()->VehicleQueryLib(cond, lLibId, total, list); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("VehicleQueryLib answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = TaskSvc()->VehicleQueryLib(cond, lLibId, total, list); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VehicleQueryLib answered %1").arg(rc)), __FILE__, __LINE__);
     return QList<CVehicleInfo>(list.begin(), list.end());
 }
 
 std::list<CVehicleTaskInfo> Tasks()
 {
     std::list<CVehicleTaskInfo> list;
-    if (const int rc_ = TaskSvc()->VehicleGetTaskList(list); rc_ != 0)
-        QTest::qFail(qPrintable(QStringLiteral("VehicleGetTaskList answered %1").arg(rc_)), __FILE__, __LINE__);
+    if (const int rc = TaskSvc()->VehicleGetTaskList(list); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VehicleGetTaskList answered %1").arg(rc)), __FILE__, __LINE__);
     return list;
 }
 

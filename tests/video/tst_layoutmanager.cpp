@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -280,7 +281,7 @@ private slots:
 
     void unknownCustomGivesNinePanes()
     {
-        CServiceManager::GetInstance()->SessionLogout(); // the service then reads no layout
+        SVC_VERIFY(CServiceManager::GetInstance()->SessionLogout()); // the service then reads no layout
         Area area;
         area.manager->SetLayout(static_cast<VIDEO_LAYOUT_E>(22), false);
         QCOMPARE(area.manager->nCurLayout, 11);

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -48,7 +49,8 @@ private slots:
         QCOMPARE(names.at(7), QStringLiteral("Yard Analytics Camera"));
         auto deviceAt = [&all](int i) {
             CDeviceBean dev;
-            CServiceManager::GetInstance()->DevGetElement(all.at(i) & 0xffffffff, dev);
+            if (const int rc = CServiceManager::GetInstance()->DevGetElement(all.at(i) & 0xffffffff, dev); rc != 0)
+                QTest::qFail(qPrintable(QStringLiteral("DevGetElement answered %1").arg(rc)), __FILE__, __LINE__);
             return QString::fromStdString(dev.strName);
         };
         QCOMPARE(deviceAt(8), QStringLiteral("Lobby Face Terminal"));
@@ -160,7 +162,7 @@ private slots:
 
     void customWithoutViewsWaits()
     {
-        CServiceManager::GetInstance()->SessionLogout(); // the service then lists no view
+        SVC_VERIFY(CServiceManager::GetInstance()->SessionLogout()); // the service then lists no view
         CustomVideoSeqDisplay seq;
         int emitted = 0;
         connect(&seq, &CustomVideoSeqDisplay::customseq_play_view, this, [&emitted] { ++emitted; });

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -150,15 +151,15 @@ private slots:
         connect(&f.smart, &CSmartSearch::smartarea_draw, this, [&opened](bool on) { opened << on; });
         f.smart.SetSmartArea(true);
         f.smart.ToggleAreaStatus();
-        CServiceManager::GetInstance()->AvGetVideoAreaStatus(f.wnd->GetPlayWnd(), status);
+        SVC_VERIFY(CServiceManager::GetInstance()->AvGetVideoAreaStatus(f.wnd->GetPlayWnd(), status));
         QCOMPARE(int(status), 4);
         f.smart.ToggleAreaStatus(); // already drawing: back to none
-        CServiceManager::GetInstance()->AvGetVideoAreaStatus(f.wnd->GetPlayWnd(), status);
+        SVC_VERIFY(CServiceManager::GetInstance()->AvGetVideoAreaStatus(f.wnd->GetPlayWnd(), status));
         QCOMPARE(int(status), 0);
         // Digital zoom on: no drawing mode.
         f.bean->oPlayStatus.nVideoAreaStatus = 2;
         f.smart.ToggleAreaStatus();
-        CServiceManager::GetInstance()->AvGetVideoAreaStatus(f.wnd->GetPlayWnd(), status);
+        SVC_VERIFY(CServiceManager::GetInstance()->AvGetVideoAreaStatus(f.wnd->GetPlayWnd(), status));
         QCOMPARE(int(status), 0);
         f.smart.OpenSmartAreaDraw(true);
         QCOMPARE(opened, QList<bool>{true});

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -43,7 +44,8 @@ struct SyncWorker
 bool SyncLongRun(CHN_ID chn, RECORD_LIST& day, CRecordBean& run)
 {
     const long long b = SyncToday() - 86400;
-    SyncSvc()->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(b), N_TIME_T(b + 86399), day);
+    if (const int rc = SyncSvc()->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(b), N_TIME_T(b + 86399), day); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AvSearchRecord answered %1").arg(rc)), __FILE__, __LINE__);
     run = CRecordBean();
     for (const CRecordBean& r : day) {
         if (run.lChnId && r.nGroupNo == run.nGroupNo && r.nBeginTime == run.nEndTime + 1) {
@@ -123,7 +125,7 @@ private slots:
     }
     void cleanup()
     {
-        SyncSvc()->AvStopPlay(m_wnd);
+        CodeNotChecked(SyncSvc()->AvStopPlay(m_wnd));
         delete m_window;
         m_window = nullptr;
     }

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "videotest.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -346,8 +347,9 @@ private slots:
                                                                    b.toSecsSinceEpoch() - 86400, e.toSecsSinceEpoch() + 86400, device) != 0
                     || device.empty())
                     continue;
-                CServiceManager::GetInstance()->AvSearchRecord(chn, static_cast<tagRecordSrc>(1), RECORD_TYPE_ALL,
-                                                               b.toSecsSinceEpoch() - 86400, e.toSecsSinceEpoch() + 86400, center);
+                SVC_VERIFY(CServiceManager::GetInstance()->AvSearchRecord(chn, static_cast<tagRecordSrc>(1), RECORD_TYPE_ALL,
+                                                                          b.toSecsSinceEpoch() - 86400,
+                                                                          e.toSecsSinceEpoch() + 86400, center));
                 if (!center.empty() && !centered)
                     centered = chn;
                 if (center.empty() && !deviceOnly)
@@ -531,7 +533,7 @@ private slots:
                                   Q_ARG(N_HWND, reinterpret_cast<N_HWND>(0x99)));
         QVERIFY(Got(playTime));
         QCOMPARE(playTime.at(0).at(0).toInt(), 0);
-        svc->AvStopPlay(h);
+        CodeNotChecked(svc->AvStopPlay(h));
     }
 
     // Requests of one worker run one at a time, in the order sent, on its thread.

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -374,7 +375,7 @@ private slots:
     {
         Page page;
         std::list<CViewBean> views;
-        svc()->ViewQueryElement(views, 1);
+        SVC_VERIFY(svc()->ViewQueryElement(views, 1));
         views.remove_if([](const CViewBean& v) { return v.nKind != 1; }); // the site's custom views
         CViewBean lobby = views.front(); // 4 windows
         lobby.mapRes.erase(3);
@@ -385,7 +386,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page.Channel(0), lobby.mapRes.at(0).lChnId, 10000);
         tagVideoLayout layout = VIDEO_LAYOUT_64;
         long long view = 0;
-        svc()->GetLastScreenState(1, layout, view);
+        SVC_VERIFY(svc()->GetLastScreenState(1, layout, view));
         QCOMPARE(view, lobby.lId);
     }
 
@@ -567,7 +568,7 @@ private slots:
                 for (ManualSnapItem* item : dlg->GetItems())
                     collected << item->GetSnapPath();
                 CSnapshotParam during;
-                svc()->GetSysConfig(2, &during);
+                SVC_VERIFY(svc()->GetSysConfig(2, &during));
                 storedFormat = during.nPicFormat;
                 dlg->reject();
             });

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -102,7 +103,7 @@ private slots:
         surface.StopVideo();
         QVERIFY(surface.pRgbBuf == nullptr);
         QCOMPARE(surface.bHasFrame, 0);
-        CServiceManager::GetInstance()->AvStopPlay(handle);
+        CodeNotChecked(CServiceManager::GetInstance()->AvStopPlay(handle));
     }
 
     void conversion_data()

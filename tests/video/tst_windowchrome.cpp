@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "videotest.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -37,6 +38,7 @@
 #include <QtWidgets/QSlider>
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 using namespace VideoTest;
@@ -651,7 +653,7 @@ private slots:
 
     void rightsRefusalsAreShown()
     {
-        chromeSvc()->SessionLogout();
+        SVC_VERIFY(chromeSvc()->SessionLogout());
         QCOMPARE(TestEnv::Login("operator"), 0);
         LiveWindow lw(Channel(kPtzDome));
         QVERIFY(lw.Playing());
@@ -775,7 +777,9 @@ private slots:
                 if (t.joinable())
                     t.join();
             }
-        } slow{std::thread([] { chromeSvc()->AvStartIntercom(static_cast<long long>(Channel(kAudioCam))); })};
+        };
+        std::atomic<int> started{-1};
+        Joined slow{std::thread([&started] { started = chromeSvc()->AvStartIntercom(static_cast<long long>(Channel(kAudioCam))); })};
         CVoiceOpenState st;
         QTRY_VERIFY(chromeSvc()->QueryVoiceStatus(st) == 0 && st.nState == 1);
         QCOMPARE(st.nChnId, Channel(kAudioCam));
@@ -783,6 +787,7 @@ private slots:
         QCOMPARE(m_asked.size(), 1); // "Still processing ..."
         QCOMPARE(sound.count(), 0);
         slow.t.join();
+        QCOMPARE(started.load(), 0);
         SimControl::ClearFaults();
         QVERIFY(lw.Playing());
         QCOMPARE(chromeSvc()->QueryVoiceStatus(st), 0);

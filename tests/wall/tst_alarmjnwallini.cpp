@@ -1,5 +1,6 @@
 // The takeover state file: its format, the values of missing keys, the pane
 // list, and one file per server and user.
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -24,7 +25,8 @@ int g_port = 9100;
 // A session on a port of its own: each case reads and writes its own file.
 QString NewSession(const std::string& strUser = "admin")
 {
-    svc()->SessionLogout();
+    if (const int rc = svc()->SessionLogout(); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("SessionLogout answered %1").arg(rc)), __FILE__, __LINE__);
     const int port = ++g_port;
     if (svc()->SessionLogin("127.0.0.1", port, strUser, TestEnv::PasswordOf(strUser)) != 0)
         return QString();
@@ -188,13 +190,13 @@ private slots:
         ini->wallInfo.WndId = 10;
         ini->SaveIni(CAlarmJNWallIni::SectionWallInfo);
 
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
         QCOMPARE(svc()->SessionLogin("127.0.0.1", g_port, "manager", TestEnv::PasswordOf("manager")), 0);
         ini = CAlarmJNWallIni::GetInstance();
         QVERIFY(ini->FilePath() != adminPath);
         QCOMPARE(ini->wallInfo.TVWallId, 0LL);
 
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
         QCOMPARE(svc()->SessionLogin("127.0.0.1", g_port, "admin", TestEnv::PasswordOf("admin")), 0);
         ini = CAlarmJNWallIni::GetInstance();
         QCOMPARE(ini->FilePath(), adminPath);

@@ -47,7 +47,8 @@ CServiceManager* svc()
 std::vector<CHN_ID> AudioChannels(WALL_ID wall = kControlRoom)
 {
     std::list<long long> list;
-    svc()->VideoWallGetAudioOutChnlList(wall, list);
+    if (const int rc = svc()->VideoWallGetAudioOutChnlList(wall, list); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetAudioOutChnlList answered %1").arg(rc)), __FILE__, __LINE__);
     return std::vector<CHN_ID>(list.begin(), list.end());
 }
 
@@ -55,7 +56,8 @@ std::vector<CHN_ID> AudioChannels(WALL_ID wall = kControlRoom)
 std::map<int, CAudioOutInfo> Settings(WALL_ID wall)
 {
     std::map<WALL_ID, std::list<CVideoWallAudioOut>> map;
-    svc()->VideoWallGetAudioOutInfoList(map);
+    if (const int rc = svc()->VideoWallGetAudioOutInfoList(map); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetAudioOutInfoList answered %1").arg(rc)), __FILE__, __LINE__);
     std::map<int, CAudioOutInfo> out;
     for (const CVideoWallAudioOut& a : map[wall])
         out[a.nPaneNo] = a.oAudioOut;

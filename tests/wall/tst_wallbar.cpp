@@ -1,5 +1,6 @@
 // The wall bar (entries, overflow menu) and the wall page's one canvas per
 // wall chosen from it.
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "walltest.h"
@@ -172,12 +173,12 @@ private slots:
         std::list<CVideoWallSceneInfo> scenes;
         QCOMPARE(CServiceManager::GetInstance()->VideoWallGetSceneList(WallTest::kLobbyWall, scenes), 0);
         const long long night = scenes.back().lId;
-        CServiceManager::GetInstance()->VideoWallEnableScene(WallTest::kLobbyWall, night);
+        SVC_VERIFY(CServiceManager::GetInstance()->VideoWallEnableScene(WallTest::kLobbyWall, night));
         CVideoWallScene shown;
-        CServiceManager::GetInstance()->VideoWallGetCurScene(WallTest::kLobbyWall, 0, shown);
+        SVC_VERIFY(CServiceManager::GetInstance()->VideoWallGetCurScene(WallTest::kLobbyWall, 0, shown));
         QTRY_COMPARE(area->FindWall(WallTest::kLobbyWall)->Canvas()->GetScreens().size(), int(shown.listWnd.size()));
         // The wall shown stays shown when the walls are read again.
-        CServiceManager::GetInstance()->VideoWallEnableScene(WallTest::kLobbyWall, scenes.front().lId);
+        SVC_VERIFY(CServiceManager::GetInstance()->VideoWallEnableScene(WallTest::kLobbyWall, scenes.front().lId));
         page.InitPage();
         QCOMPARE(page.GetCanvas()->GetWallInfo().lWallId, WallTest::kControlRoom);
     }

@@ -1,6 +1,7 @@
 // Batch decoding on a wall canvas: a channel list spread over the windows
 // from the one it was dropped on, Start / Stop All Decoding with a pane
 // refused, a batch refused while another runs, Lock / Unlock All.
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "walltest.h"
@@ -35,7 +36,8 @@ CServiceManager* svc()
 QMap<int, QList<CHN_ID>> StoredPanes()
 {
     CVideoWallScene scene;
-    svc()->VideoWallGetCurScene(kLobbyWall, 0, scene);
+    if (const int rc = svc()->VideoWallGetCurScene(kLobbyWall, 0, scene); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetCurScene answered %1").arg(rc)), __FILE__, __LINE__);
     QMap<int, QList<CHN_ID>> panes;
     for (const CVideoWallSceneWndBean& wnd : scene.listWnd)
         for (const auto& sub : wnd.mapSubWnd)
@@ -46,7 +48,8 @@ QMap<int, QList<CHN_ID>> StoredPanes()
 int PlayingPanes()
 {
     CVideoWallScene scene;
-    svc()->VideoWallGetCurScene(kLobbyWall, 0, scene);
+    if (const int rc = svc()->VideoWallGetCurScene(kLobbyWall, 0, scene); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetCurScene answered %1").arg(rc)), __FILE__, __LINE__);
     int playing = 0;
     for (const CVideoWallSceneWndBean& wnd : scene.listWnd)
         for (const auto& sub : wnd.mapSubWnd)
@@ -87,7 +90,7 @@ private slots:
         CVideoWallInfo wall;
         QCOMPARE(svc()->VideoWallGetWall(kLobbyWall, wall), 0);
         CADUCapability cap;
-        svc()->VideoWallGetCap(wall, cap);
+        SVC_VERIFY(svc()->VideoWallGetCap(wall, cap));
         m_canvas.reset(new WallScene(true));
         m_canvas->resize(900, 520);
         m_canvas->SetWall(wall, cap);
@@ -165,7 +168,7 @@ private slots:
         CVideoWallInfo wall;
         QCOMPARE(svc()->VideoWallGetWall(WallTest::kControlRoom, wall), 0);
         CADUCapability cap;
-        svc()->VideoWallGetCap(wall, cap);
+        SVC_VERIFY(svc()->VideoWallGetCap(wall, cap));
         WallScene canvas(true);
         canvas.resize(900, 520);
         canvas.SetWall(wall, cap);
@@ -175,11 +178,11 @@ private slots:
         connect(&canvas, &WallScene::select_changed, this, [&changed] { ++changed; });
         canvas.LockAllWindows();
         CVideoWallScene scene;
-        svc()->VideoWallGetCurScene(WallTest::kControlRoom, 0, scene);
+        SVC_VERIFY(svc()->VideoWallGetCurScene(WallTest::kControlRoom, 0, scene));
         for (const CVideoWallSceneWndBean& wnd : scene.listWnd)
             QVERIFY(wnd.bLocked);
         canvas.UnlockAllWindows();
-        svc()->VideoWallGetCurScene(WallTest::kControlRoom, 0, scene);
+        SVC_VERIFY(svc()->VideoWallGetCurScene(WallTest::kControlRoom, 0, scene));
         for (const CVideoWallSceneWndBean& wnd : scene.listWnd)
             QVERIFY(!wnd.bLocked);
         QVERIFY(changed >= 2);

@@ -2,6 +2,7 @@
 // locked, maximised and closed, each change sent first and a refused one
 // leaving the canvas as it was; cameras dropped on panes; the alarming
 // window remembered.
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "walltest.h"
@@ -39,14 +40,16 @@ CServiceManager* svc()
 CVideoWallSceneWndBean Stored(WALL_ID wall, int wndId)
 {
     CVideoWallSceneWndBean wnd;
-    svc()->VideoWallGetSceneWnd(wall, wndId, wnd);
+    if (const int rc = svc()->VideoWallGetSceneWnd(wall, wndId, wnd); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetSceneWnd answered %1").arg(rc)), __FILE__, __LINE__);
     return wnd;
 }
 
 int StoredCount(WALL_ID wall)
 {
     CVideoWallScene scene;
-    svc()->VideoWallGetCurScene(wall, 0, scene);
+    if (const int rc = svc()->VideoWallGetCurScene(wall, 0, scene); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetCurScene answered %1").arg(rc)), __FILE__, __LINE__);
     return int(scene.listWnd.size());
 }
 
@@ -76,9 +79,11 @@ private:
     WallScene* Load(WALL_ID wallId)
     {
         CVideoWallInfo wall;
-        svc()->VideoWallGetWall(wallId, wall);
+        if (const int rc = svc()->VideoWallGetWall(wallId, wall); rc != 0)
+            QTest::qFail(qPrintable(QStringLiteral("VideoWallGetWall answered %1").arg(rc)), __FILE__, __LINE__);
         CADUCapability cap;
-        svc()->VideoWallGetCap(wall, cap);
+        if (const int rc = svc()->VideoWallGetCap(wall, cap); rc != 0)
+            QTest::qFail(qPrintable(QStringLiteral("VideoWallGetCap answered %1").arg(rc)), __FILE__, __LINE__);
         m_scene.reset(new WallScene(true));
         m_scene->resize(900, 900);
         m_scene->SetWall(wall, cap);
@@ -375,12 +380,12 @@ private slots:
         QVERIFY(m_scene->FindScreen(id)->IsAlarmWnd());
 
         // Another operator has his own alarming window (none).
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
         QCOMPARE(TestEnv::Login("manager"), 0);
         Load(kControlRoom);
         QVERIFY(!m_scene->FindScreen(id)->IsAlarmWnd());
         m_scene->FindScreen(id)->CancelAlarmWnd();
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
         QCOMPARE(TestEnv::Login("admin"), 0);
         Load(kControlRoom);
         QVERIFY(m_scene->FindScreen(id)->IsAlarmWnd());

@@ -76,7 +76,8 @@ CVideoWallInfo StoredWall(const std::string& name, int type, long long dev, cons
 std::list<CVideoWallInfo> Walls()
 {
     std::list<CVideoWallInfo> walls;
-    svc()->VideoWallGetList(walls);
+    if (const int rc = svc()->VideoWallGetList(walls); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetList answered %1").arg(rc)), __FILE__, __LINE__);
     return walls;
 }
 

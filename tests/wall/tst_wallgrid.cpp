@@ -1,6 +1,7 @@
 // The screen grid of a wall being configured: numbering, binding (dropped,
 // one at a time, all at once), exchanging screens, rectangle selection,
 // splicing and the windows a grid writes back; and the splice dialog.
+#include "testcodes.h"
 #include "answermodal.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -470,7 +471,7 @@ private slots:
             dlg.reject();
         }
         std::list<CVideoWallSceneWndBean> stored;
-        svc()->VideoWallGetSceneWndList(wall.lWallId, stored);
+        SVC_VERIFY(svc()->VideoWallGetSceneWndList(wall.lWallId, stored));
         QCOMPARE(stored.size(), size_t(1));
         QCOMPARE(stored.front().nRight, 2 * kUnits - 1);
 
@@ -480,7 +481,7 @@ private slots:
             dlg.Strip()->ui.btnUnsplice->click();
             QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
         }
-        svc()->VideoWallGetSceneWndList(wall.lWallId, stored);
+        SVC_VERIFY(svc()->VideoWallGetSceneWndList(wall.lWallId, stored));
         QCOMPARE(stored.size(), size_t(3));
 
         // The wall page's toolbar opens the dialog on the wall shown.

@@ -52,7 +52,8 @@ CVideoWallLEDBean LedRecord(const QRect& area, const std::string& text)
 std::list<CVideoWallLEDBean> StoredLeds(WALL_ID wall)
 {
     std::list<CVideoWallLEDBean> list;
-    svc()->VideoWallGetLEDList(wall, list);
+    if (const int rc = svc()->VideoWallGetLEDList(wall, list); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetLEDList answered %1").arg(rc)), __FILE__, __LINE__);
     return list;
 }
 

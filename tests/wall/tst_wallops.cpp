@@ -2,6 +2,7 @@
 // background task (one at a time, a refusal said and nothing changed), the
 // checked channels played into the selected window or across the wall with
 // the chosen stream, and the page's tabs following the user's rights.
+#include "testcodes.h"
 #include "answermodal.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -43,7 +44,8 @@ CServiceManager* svc()
 long long PlayingScene()
 {
     std::list<CVideoWallSceneInfo> scenes;
-    svc()->VideoWallGetSceneList(kLobbyWall, scenes);
+    if (const int rc = svc()->VideoWallGetSceneList(kLobbyWall, scenes); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetSceneList answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CVideoWallSceneInfo& s : scenes)
         if (s.nPlaying)
             return s.lId;
@@ -54,7 +56,8 @@ long long PlayingScene()
 QMap<int, QList<QPair<CHN_ID, int>>> StoredPanes()
 {
     CVideoWallScene scene;
-    svc()->VideoWallGetCurScene(kLobbyWall, 0, scene);
+    if (const int rc = svc()->VideoWallGetCurScene(kLobbyWall, 0, scene); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetCurScene answered %1").arg(rc)), __FILE__, __LINE__);
     QMap<int, QList<QPair<CHN_ID, int>>> panes;
     for (const CVideoWallSceneWndBean& wnd : scene.listWnd)
         for (const auto& sub : wnd.mapSubWnd)
@@ -147,7 +150,7 @@ private slots:
         QTRY_VERIFY(!m_tab->IsTaskRunning());
         QCOMPARE(PlayingScene(), last);
         CVideoWallScene shown;
-        svc()->VideoWallGetCurScene(kLobbyWall, 0, shown);
+        SVC_VERIFY(svc()->VideoWallGetCurScene(kLobbyWall, 0, shown));
         QCOMPARE(m_tab->GetCanvas()->GetScreens().size(), int(shown.listWnd.size()));
         SimControl::ClearFaults();
 

@@ -50,7 +50,8 @@ CServiceManager* svc()
 long long LobbyScene(const std::string& strName)
 {
     std::list<CVideoWallSceneInfo> scenes;
-    svc()->VideoWallGetSceneList(kLobbyWall, scenes);
+    if (const int rc = svc()->VideoWallGetSceneList(kLobbyWall, scenes); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetSceneList answered %1").arg(rc)), __FILE__, __LINE__);
     for (const CVideoWallSceneInfo& s : scenes)
         if (s.strName == strName)
             return s.lId;

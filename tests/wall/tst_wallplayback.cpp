@@ -45,7 +45,8 @@ const long long kNow = 1765800000;
 std::list<CRecordBean> DeviceRecords(CHN_ID chn)
 {
     std::list<CRecordBean> records;
-    svc()->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(kNow - 86400), N_TIME_T(kNow), records);
+    if (const int rc = svc()->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(kNow - 86400), N_TIME_T(kNow), records); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("AvSearchRecord answered %1").arg(rc)), __FILE__, __LINE__);
     return records;
 }
 

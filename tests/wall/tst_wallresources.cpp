@@ -1,6 +1,7 @@
 // The wall page's resource panels: the wall channel tree with its hover
 // preview, the decoders' local inputs, the sequence overlay's buttons and
 // the outline shown while an area is typed.
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "walltest.h"
@@ -84,7 +85,7 @@ private slots:
         QVERIFY(all.size() > 16);
         for (qint64 id : all) {
             CDeviceBean dev;
-            svc()->DevGetElement(static_cast<DEV_ID>(id & 0xffffffffLL), dev);
+            SVC_VERIFY(svc()->DevGetElement(static_cast<DEV_ID>(id & 0xffffffffLL), dev));
             QVERIFY(dev.nDevType == 0 || dev.nDevType == 4 || dev.nDevType == 5);
             QVERIFY(dev.nDevSubType != 36870 && dev.nDevSubType != 36871);
         }

@@ -40,7 +40,8 @@ CServiceManager* svc()
 std::list<CVideoWallSceneInfo> Scenes(WALL_ID wall = kLobbyWall)
 {
     std::list<CVideoWallSceneInfo> list;
-    svc()->VideoWallGetSceneList(wall, list);
+    if (const int rc = svc()->VideoWallGetSceneList(wall, list); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetSceneList answered %1").arg(rc)), __FILE__, __LINE__);
     return list;
 }
 
@@ -63,14 +64,16 @@ long long SceneId(const std::string& name)
 int WindowCount()
 {
     CVideoWallScene scene;
-    svc()->VideoWallGetCurScene(kLobbyWall, 0, scene);
+    if (const int rc = svc()->VideoWallGetCurScene(kLobbyWall, 0, scene); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetCurScene answered %1").arg(rc)), __FILE__, __LINE__);
     return static_cast<int>(scene.listWnd.size());
 }
 
 CVideoWallInfo LobbyWall()
 {
     CVideoWallInfo wall;
-    svc()->VideoWallGetWall(kLobbyWall, wall);
+    if (const int rc = svc()->VideoWallGetWall(kLobbyWall, wall); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetWall answered %1").arg(rc)), __FILE__, __LINE__);
     return wall;
 }
 

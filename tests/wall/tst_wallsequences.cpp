@@ -62,7 +62,8 @@ const WALL_ID kCardWall = TestEnv::SiteWall(3);
 CVideoWallInfo SiteWall(WALL_ID lWallId)
 {
     CVideoWallInfo wall;
-    svc()->VideoWallGetWall(lWallId, wall);
+    if (const int rc = svc()->VideoWallGetWall(lWallId, wall); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetWall answered %1").arg(rc)), __FILE__, __LINE__);
     return wall;
 }
 
@@ -70,7 +71,8 @@ CVideoWallInfo SiteWall(WALL_ID lWallId)
 long long AddControlRoomPlan(const char* szName)
 {
     std::list<CVideoWallSceneInfo> scenes;
-    svc()->VideoWallGetSceneList(kControlRoom, scenes);
+    if (const int rc = svc()->VideoWallGetSceneList(kControlRoom, scenes); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetSceneList answered %1").arg(rc)), __FILE__, __LINE__);
     if (scenes.empty())
         return -1;
     CPatrolPlanInfo plan;
@@ -353,7 +355,8 @@ private slots:
         QVERIFY(!MenuOffersEdit(Entry(page, kControlRoom)));
         auto state = [plan] {
             std::list<CPatrolPlanInfo> plans;
-            svc()->ScenePlanGetList(kControlRoom, plans);
+            if (const int rc = svc()->ScenePlanGetList(kControlRoom, plans); rc != 0)
+                QTest::qFail(qPrintable(QStringLiteral("ScenePlanGetList answered %1").arg(rc)), __FILE__, __LINE__);
             for (const CPatrolPlanInfo& p : plans)
                 if (p.lPlanId == plan)
                     return p.nPlayState;

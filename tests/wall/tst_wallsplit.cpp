@@ -37,7 +37,8 @@ CServiceManager* svc()
 QList<QRect> StoredAreas(WALL_ID wall)
 {
     CVideoWallScene scene;
-    svc()->VideoWallGetCurScene(wall, 0, scene);
+    if (const int rc = svc()->VideoWallGetCurScene(wall, 0, scene); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetCurScene answered %1").arg(rc)), __FILE__, __LINE__);
     QList<QRect> areas;
     for (const CVideoWallSceneWndBean& wnd : scene.listWnd)
         areas << wnd.Area();
@@ -50,7 +51,8 @@ QList<QRect> StoredAreas(WALL_ID wall)
 QMap<int, int> StoredNumbers(WALL_ID wall)
 {
     CVideoWallScene scene;
-    svc()->VideoWallGetCurScene(wall, 0, scene);
+    if (const int rc = svc()->VideoWallGetCurScene(wall, 0, scene); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetCurScene answered %1").arg(rc)), __FILE__, __LINE__);
     QMap<int, int> numbers;
     for (const CVideoWallSceneWndBean& wnd : scene.listWnd)
         numbers[wnd.nWndId] = wnd.nWndNo;

@@ -49,7 +49,8 @@ int LinkToWall()
 CVideoWallSceneWndBean Stored(WALL_ID wall, int wnd)
 {
     CVideoWallSceneWndBean rec;
-    svc()->VideoWallGetSceneWnd(wall, wnd, rec);
+    if (const int rc = svc()->VideoWallGetSceneWnd(wall, wnd, rec); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetSceneWnd answered %1").arg(rc)), __FILE__, __LINE__);
     return rec;
 }
 

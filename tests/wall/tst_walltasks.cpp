@@ -84,7 +84,8 @@ QStringList WallWrites()
 QMap<int, QString> StoredWall(WALL_ID lWallId, int nType)
 {
     CVideoWallScene scene;
-    svc()->VideoWallGetCurScene(lWallId, nType, scene);
+    if (const int rc = svc()->VideoWallGetCurScene(lWallId, nType, scene); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetCurScene answered %1").arg(rc)), __FILE__, __LINE__);
     QMap<int, QString> out;
     for (const CVideoWallSceneWndBean& w : scene.listWnd) {
         QString panes;

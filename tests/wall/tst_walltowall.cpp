@@ -41,7 +41,8 @@ CServiceManager* svc()
 QMap<int, QList<QPair<CHN_ID, int>>> StoredPanes()
 {
     CVideoWallScene scene;
-    svc()->VideoWallGetCurScene(kLobbyWall, 0, scene);
+    if (const int rc = svc()->VideoWallGetCurScene(kLobbyWall, 0, scene); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetCurScene answered %1").arg(rc)), __FILE__, __LINE__);
     QMap<int, QList<QPair<CHN_ID, int>>> panes;
     for (const CVideoWallSceneWndBean& wnd : scene.listWnd)
         for (const auto& sub : wnd.mapSubWnd)

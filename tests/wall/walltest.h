@@ -79,9 +79,11 @@ inline WallScene* LoadCanvas(QScopedPointer<WallScene>& holder, WALL_ID wallId, 
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     CVideoWallInfo wall;
-    svc->VideoWallGetWall(wallId, wall);
+    if (const int rc = svc->VideoWallGetWall(wallId, wall); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetWall answered %1").arg(rc)), __FILE__, __LINE__);
     CADUCapability cap;
-    svc->VideoWallGetCap(wall, cap);
+    if (const int rc = svc->VideoWallGetCap(wall, cap); rc != 0)
+        QTest::qFail(qPrintable(QStringLiteral("VideoWallGetCap answered %1").arg(rc)), __FILE__, __LINE__);
     holder.reset(new WallScene(nMode != WallScene::OperateLocal));
     holder->SetOperateMode(nMode);
     holder->resize(size);

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -87,7 +88,7 @@ void Send(QWidget* w, QEvent::Type type)
 
 void SetTheme(int n)
 {
-    CServiceManager::GetInstance()->SetSysConfig(1100, &n);
+    SVC_VERIFY(CServiceManager::GetInstance()->SetSysConfig(1100, &n));
     StyleSheet::GetInstance()->InitStyle();
 }
 

@@ -1,3 +1,4 @@
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 void MenuSetTheme(int n)
 {
-    CServiceManager::GetInstance()->SetSysConfig(1100, &n);
+    SVC_VERIFY(CServiceManager::GetInstance()->SetSysConfig(1100, &n));
     StyleSheet::GetInstance()->InitStyle();
 }
 

@@ -89,8 +89,10 @@ const std::vector<Case>& Cases()
              return static_cast<QWidget*>(box);
          }},
         {"status bar user", [](const QString&, int i) {
-             CServiceManager::GetInstance()->SessionLogout();
-             CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, kNames[i], kPasswords[i]);
+             if (const int rc = CServiceManager::GetInstance()->SessionLogout(); rc != 0)
+                 QTest::qFail(qPrintable(QStringLiteral("SessionLogout answered %1").arg(rc)), __FILE__, __LINE__);
+             if (const int rc = CServiceManager::GetInstance()->SessionLogin("127.0.0.1", 9000, kNames[i], kPasswords[i]); rc != 0)
+                 QTest::qFail(qPrintable(QStringLiteral("SessionLogin answered %1").arg(rc)), __FILE__, __LINE__);
              auto* status = new FrameStatue;
              status->UpdateUserName();
              return static_cast<QWidget*>(status);
