@@ -285,7 +285,7 @@ void PlaybackPlayctrl::UpdateCtrlStatus(bool bSync, int nSrc, bool bNoRecords, c
     const bool idle = !playing || paused;
     CChannelBean chn;
     if (CServiceManager* svc = Svc())
-        svc->GetChnInfo(status.lChnId, chn);
+        ShowSvcFailure(svc->GetChnInfo(status.lChnId, chn));
     const bool stepAllowed = nSrc == RECORD_SRC_CENTER || nSrc == RECORD_SRC_BACKUP || (chn.nCapSet & PB_CHN_CAP_FRAME_STEP) != 0;
 
     switch (m_nType) {

@@ -41,7 +41,8 @@ QString WallScene::GetScreenCaption(CHN_ID lChnId) const
     if (!SvcStatusIsOnline(chn.nStatus))
         return tr("Channel Offline");
     CDeviceBean dev;
-    svc->DevGetElement(chn.lDevId, dev);
+    if (svc->DevGetElement(chn.lDevId, dev) != 0)
+        return QString::fromStdString(chn.strChnName);
     return QStringLiteral("%1:%2").arg(QString::fromStdString(dev.strName), QString::fromStdString(chn.strChnName));
 }
 
@@ -91,6 +92,11 @@ void WallScene::paintEvent(QPaintEvent* event)
             if (m_bDrawRect)
                 DrawDragRect(painter);
         }
+    }
+    if (m_bSceneUnread) {
+        QPainter note(this);
+        note.setPen(palette().color(QPalette::WindowText));
+        note.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, UnreadText());
     }
     WaitTaskWidget::paintEvent(event);
 }

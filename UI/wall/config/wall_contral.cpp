@@ -205,7 +205,7 @@ void WallContral::InitControls()
     oProtocal->setView(new QListView(oProtocal));
     if (CServiceManager* svc = Svc()) {
         CVideoWallInfo wall;
-        svc->VideoWallGetWall(m_lWallId, wall);
+        ShowSvcFailure(svc->VideoWallGetWall(m_lWallId, wall));
         std::list<CVideoWallComCfgInfo> ports;
         if (svc->VideoWallGetComInfoList(wall.lDevId, ports) == SVC_OK) {
             int number = 1;
