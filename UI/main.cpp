@@ -229,8 +229,14 @@ int main(int argc, char* argv[])
     const int status = ready.nStatus;
 
     std::string language;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_LANGUAGE, &language);
+    if (CServiceManager* svc = Svc()) {
+        const int rc = svc->GetSysConfig(SYS_CFG_LANGUAGE, &language);
+        // A service that did not start is told below, in the language at hand.
+        if (status == 0)
+            ShowSvcFailure(rc);
+        else
+            SvcCodeNotShown(rc, SvcWhy::Noted);
+    }
     LoadTranslator(QString::fromUtf8(language.c_str()));
 
     // The login dialog shows under the rules it needs; the whole sheet
@@ -337,7 +343,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     sideWork.Join();
-    svc->CleanupService();
+    SvcCodeNotShown(svc->CleanupService(), SvcWhy::Teardown);
     CServiceManager::DelInstance();
     LoginDlg::DeleteInstance();
     ServiceEvents::DetachAll();

@@ -719,7 +719,9 @@ void PlayBackForm::OnPageClose()
     m_pZoomTimer->stop();
     OnBarZoomPreviewHide();
     LoadZoomPreviews(nullptr);
-    m_pSmartSearch->SetAllArea(true);
+    // The grid goes back to the whole picture for the next opening, which
+    // pushes it again.
+    SvcCodeNotShown(m_pSmartSearch->SetAllArea(true), SvcWhy::Teardown);
     if (m_pSmartSearch->IsDrawing())
         m_pSmartSearch->OpenSmartAreaDraw(false);
     AttachSmartGrid(false);

@@ -92,7 +92,9 @@ void TimeLineViewHeader::SetTimeBase(CHN_ID lChn, const QDate& oDate, bool bCent
     CDevTimeCfg cfg;
     CServiceParam param;
     if (svc) {
-        ShowSvcFailure(svc->DevGetTimeCfg(lChn, cfg));
+        // Without a channel (-1) the timeline is on this machine's clock.
+        if (lChn > 0)
+            ShowSvcFailure(svc->DevGetTimeCfg(lChn, cfg));
         ShowSvcFailure(svc->GetSysConfig(SYS_CFG_SERVICE, &param));
     }
     m_oDevCfg = cfg;

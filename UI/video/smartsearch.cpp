@@ -55,25 +55,26 @@ void CSmartSearch::SetDrawRect(const QPoint& a, const QPoint& b, qreal)
         SvcCodeNotShown(svc->AvCirSmartPaneCoord(hWnd, rcVideo), SvcWhy::Replaced);
 }
 
-void CSmartSearch::PushGrid()
+int CSmartSearch::PushGrid()
 {
-    if (CServiceManager* svc = Svc()) {
-        ShowSvcFailure(svc->AvSetSmartPaneStatus(hWnd, nGrid));
-        ShowSvcFailure(svc->AvSetSmartArea(hWnd, bDrawing ? 1 : 0, nGrid));
-    }
+    CServiceManager* svc = Svc();
+    if (!svc)
+        return kSvcMissing;
+    const int rc = svc->AvSetSmartPaneStatus(hWnd, nGrid);
+    return rc != SVC_OK ? rc : svc->AvSetSmartArea(hWnd, bDrawing ? 1 : 0, nGrid);
 }
 
 void CSmartSearch::OpenSmartAreaDraw(bool bOpen)
 {
     if (bOpen)
-        PushGrid();
+        ShowSvcFailure(PushGrid());
     emit smartarea_draw(bOpen);
 }
 
-void CSmartSearch::SetAllArea(bool bAll)
+int CSmartSearch::SetAllArea(bool bAll)
 {
     std::fill(std::begin(nGrid), std::end(nGrid), bAll ? 1 : 0);
-    PushGrid();
+    return PushGrid();
 }
 
 void CSmartSearch::MousePress(const QPoint& pt, qreal)
