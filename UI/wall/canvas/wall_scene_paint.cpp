@@ -2,6 +2,8 @@
 #include "wall/canvas/wall_scene.h"
 #include "wall/wall_svc.h"
 
+#include <QtGui/QGuiApplication>
+
 #include "wall/canvas/wall_screen.h"
 
 #include "core/plain_text.h"
@@ -94,9 +96,14 @@ void WallScene::paintEvent(QPaintEvent* event)
         }
     }
     if (m_bSceneUnread) {
+        // On a plate of the page's colours: the screens are dark in both skins.
         QPainter note(this);
-        note.setPen(palette().color(QPalette::WindowText));
-        note.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, UnreadText());
+        const QRect text = note.fontMetrics().boundingRect(rect().adjusted(20, 0, -20, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                                                           UnreadText());
+        const QPalette page = QGuiApplication::palette();
+        note.fillRect(text.adjusted(-12, -8, 12, 8), page.color(QPalette::Window));
+        note.setPen(page.color(QPalette::WindowText));
+        note.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, UnreadText());
     }
     WaitTaskWidget::paintEvent(event);
 }
