@@ -93,7 +93,8 @@ public:
         , m_service([this, pSvc] {
               Ready ready;
               if (pSvc) {
-                  pSvc->TakeImportCfgEffect();
+                  // An import that failed leaves the stored configuration; the start-up goes on with it.
+                  ShowSvcFailure(pSvc->TakeImportCfgEffect());
                   ready.nStatus = pSvc->StartupService();
               }
               // Also when the service failed: its message shows in the theme.
@@ -101,7 +102,7 @@ public:
               const int status = ready.nStatus;
               m_ready.set_value(std::move(ready));
               if (pSvc && status == 0)
-                  pSvc->WriteVersionRecord();
+                  ShowSvcFailure(pSvc->WriteVersionRecord());
           })
     {
     }
@@ -228,8 +229,14 @@ int main(int argc, char* argv[])
     const int status = ready.nStatus;
 
     std::string language;
-    if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_LANGUAGE, &language);
+    if (CServiceManager* svc = Svc()) {
+        const int rc = svc->GetSysConfig(SYS_CFG_LANGUAGE, &language);
+        // A service that did not start is told below, in the language at hand.
+        if (status == 0)
+            ShowSvcFailure(rc);
+        else
+            SvcCodeNotShown(rc, SvcWhy::Noted);
+    }
     LoadTranslator(QString::fromUtf8(language.c_str()));
 
     // The login dialog shows under the rules it needs; the whole sheet
@@ -255,7 +262,7 @@ int main(int argc, char* argv[])
         startupStyle.InstallWhole();
         TellUser(StartupFailure::MessageOf(report, status), watcher);
         sideWork.Join();
-        svc->CleanupService();
+        SvcCodeNotShown(svc->CleanupService(), SvcWhy::Teardown);
         CServiceManager::DelInstance();
         return StartupFailure::ExitStatusOf(report, status);
     }
@@ -267,7 +274,7 @@ int main(int argc, char* argv[])
         startupStyle.InstallWhole();
     if (!notice.isEmpty() && TellUser(notice, watcher)) {
         sideWork.Join();
-        svc->CleanupService();
+        SvcCodeNotShown(svc->CleanupService(), SvcWhy::Teardown);
         CServiceManager::DelInstance();
         return StartupFailure::kExitOk;
     }
@@ -331,12 +338,12 @@ int main(int argc, char* argv[])
         // The pages have gone: no event is copied for anyone now.
         ServiceEvents::DetachAll();
         sideWork.Join();
-        svc->CleanupService();
+        SvcCodeNotShown(svc->CleanupService(), SvcWhy::Teardown);
         CServiceManager::DelInstance();
         return 0;
     }
     sideWork.Join();
-    svc->CleanupService();
+    SvcCodeNotShown(svc->CleanupService(), SvcWhy::Teardown);
     CServiceManager::DelInstance();
     LoginDlg::DeleteInstance();
     ServiceEvents::DetachAll();

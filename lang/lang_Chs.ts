@@ -6102,6 +6102,10 @@
         <source>Please select at least one channel.</source>
         <translation>请至少选择一个通道。</translation>
     </message>
+    <message>
+        <source>The device list could not be read.</source>
+        <translation>无法读取设备列表。</translation>
+    </message>
 </context>
 <context>
     <name>DialogFolders</name>
@@ -19171,6 +19175,10 @@ Install the client again.</source>
     <message>
         <source>Audio output failed on %1 of %2 panes: %3</source>
         <translation>%2个窗格中有%1个音频输出失败：%3</translation>
+    </message>
+    <message>
+        <source>The wall&apos;s scene could not be read.</source>
+        <translation>无法读取电视墙的场景。</translation>
     </message>
 </context>
 <context>

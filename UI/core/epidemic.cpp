@@ -111,7 +111,7 @@ CPreventionParam Read()
 {
     CPreventionParam param;
     if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_PREVENTION, &param);
+        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_PREVENTION, &param));
     return param;
 }
 

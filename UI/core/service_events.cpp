@@ -299,11 +299,11 @@ void ServiceEvents::Detach()
     if (!svc)
         return;
     if (m_eGroup == kAlarms)
-        svc->AlarmDetachEvent(&m_oAlarms);
+        SvcCodeNotShown(svc->AlarmDetachEvent(&m_oAlarms), SvcWhy::Teardown);
     else if (m_eGroup == kVoice)
-        svc->AvDetachVoiceTalkManager(&m_oVoice);
+        SvcCodeNotShown(svc->AvDetachVoiceTalkManager(&m_oVoice), SvcWhy::Teardown);
     else
-        svc->DetachServiceEvent(this, m_eGroup);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, m_eGroup), SvcWhy::Teardown);
 }
 
 void ServiceEvents::Disconnect(QObject* pReceiver, std::initializer_list<tagEventGroup> groups)

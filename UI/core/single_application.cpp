@@ -359,7 +359,7 @@ QByteArray SingleApplication::PrepareTheme()
 {
     CCustomMainColor theme;
     if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme);
+        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme));
     StyleSheet* styles = StyleSheet::Rebuilt();
     ReplaceSvgColor(QString::fromStdString(theme.strSkinName));
     UserFiles::UseRecolouredPictureDir(QString::fromStdString(theme.strSkinName));

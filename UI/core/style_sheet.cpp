@@ -36,7 +36,7 @@ void StyleSheet::InitStyle()
 {
     CCustomMainColor theme;
     if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme);
+        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme));
     m_mapColor = theme.mapColor;
 
     using namespace StyleCatalogue;

@@ -5,6 +5,9 @@
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+
 void ShowSvcError(int nCode)
 {
     // The answer of a call whose session has ended meanwhile: the re-login
@@ -14,4 +17,16 @@ void ShowSvcError(int nCode)
         return;
     }
     ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(nCode));
+}
+
+bool ShowSvcFailure(int nCode)
+{
+    if (nCode == SVC_OK)
+        return false;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread())
+        QMetaObject::invokeMethod(app, [nCode] { ShowSvcError(nCode); }, Qt::QueuedConnection);
+    else
+        ShowSvcError(nCode);
+    return true;
 }

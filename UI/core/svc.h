@@ -33,6 +33,9 @@ inline DEV_ID SvcDeviceOfChannel(CHN_ID lChnId)
 
 // Shows the text of a failed call's code as an error note. GUI thread only.
 void ShowSvcError(int nCode);
+// Shows a failed call's code and answers true; a success shows nothing and
+// answers false. From another thread the note is shown on the GUI thread.
+bool ShowSvcFailure(int nCode);
 
 // Why a call's code is kept from the user, in the words the house uses:
 //   Teardown  attach/detach or release while a page or window goes away

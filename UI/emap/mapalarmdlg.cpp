@@ -65,7 +65,7 @@ void MapAlarmDlg::setAlarmTxt()
     if (!svc)
         return;
     std::list<long long> ids;
-    svc->EmapGetRelatedAlarm(lElementId, ids);
+    ShowSvcFailure(svc->EmapGetRelatedAlarm(lElementId, ids));
     QStringList lines;
     for (long long id : ids) {
         CAlarmBean alarm;

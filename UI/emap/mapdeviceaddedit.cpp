@@ -51,7 +51,7 @@ void MapCfgVideoPanel::SetDevice(DEV_ID lDevId, const QList<tagChannelType>& lis
     m_listType = listType;
     m_oDevice = CDeviceBean();
     if (CServiceManager* svc = Svc())
-        svc->DevGetElement(lDevId, m_oDevice);
+        ShowSvcFailure(svc->DevGetElement(lDevId, m_oDevice));
     InitTree(true, false, false, false);
 }
 
@@ -76,7 +76,7 @@ bool MapCfgVideoPanel::FilterChannel(const CChannelBean& oChn, QStringList& list
         return false;
     CDeviceBean dev;
     if (CServiceManager* svc = Svc())
-        svc->DevGetElement(SvcDeviceOfChannel(oChn.lChnId), dev);
+        ShowSvcFailure(svc->DevGetElement(SvcDeviceOfChannel(oChn.lChnId), dev));
     if (dev.nDevSubType >= 36867 && dev.nDevSubType <= 36871)
         listExtraIcon << QStringLiteral(":/piccommon/status/cloud_sign.png");
     return true;

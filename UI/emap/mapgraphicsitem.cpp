@@ -323,7 +323,7 @@ void MapGraphicsItem::RefreshAlarmOutState()
     out.lChnId = oPoint.lLinkId;
     out.strChnName = oPoint.strName;
     std::list<CChannelBean> list{out};
-    svc->GetAlarmOutputStatus(list);
+    ShowSvcFailure(svc->GetAlarmOutputStatus(list));
     oPoint.oAlarmOutStatus.lStatusData = list.front().oAlarmOutStatus.lStatusData;
     oPoint.oAlarmOutStatus.nOutState = list.front().oAlarmOutStatus.nOutState;
     if (!pActAlarmOut)
@@ -397,7 +397,7 @@ void MapGraphicsItem::setReviewMode(bool isReviewMode)
     if (isReviewMode) {
         std::list<long long> ids;
         if (CServiceManager* svc = Svc())
-            svc->EmapGetRelatedAlarm(oPoint.lId, ids);
+            ShowSvcFailure(svc->EmapGetRelatedAlarm(oPoint.lId, ids));
         SetAlarmState(!ids.empty());
     } else {
         SetAlarmState(false);
@@ -445,7 +445,7 @@ void MapGraphicsItem::slotAlarmOutputControl()
     out.oAlarmOutStatus.nOutState = state;
     std::list<CChannelBean> list{out};
     if (CServiceManager* svc = Svc())
-        svc->SetAlarmOutputStatus(state == kOutTriggered ? ALARM_OUT_CLEAR : ALARM_OUT_TRIGGER, list);
+        ShowSvcFailure(svc->SetAlarmOutputStatus(state == kOutTriggered ? ALARM_OUT_CLEAR : ALARM_OUT_TRIGGER, list));
 }
 
 void MapGraphicsItem::slot_liveView2TVWall()

@@ -199,7 +199,7 @@ void MapPicManage::InitPicList(qint64 lSelectId)
 {
     std::list<CEmapPic> pictures;
     if (CServiceManager* svc = Svc())
-        svc->PicQueryElement(pictures);
+        ShowSvcFailure(svc->PicQueryElement(pictures));
     CCommonUtil::FindPicFilesInDir(CCommonUtil::GetLitPicTempDir(), m_listLit);
     for (const CEmapPic& pic : pictures) {
         auto* tile = new MapPicItemWdt(this);

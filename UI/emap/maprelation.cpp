@@ -102,7 +102,7 @@ void MapRelation::InitModel()
     m_pModel->BeginRefresh(true);
     std::list<CEmapPointBean> roots;
     if (CServiceManager* svc = Svc())
-        svc->EmapGetHotZone(0, roots);
+        ShowSvcFailure(svc->EmapGetHotZone(0, roots));
     for (const CEmapPointBean& root : roots)
         AddMapNode(root, nullptr);
     m_pModel->EndRefresh(true, true);

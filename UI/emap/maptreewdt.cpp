@@ -95,7 +95,7 @@ void MapChnPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& list
         return;
     for (CHN_TYPE_E type : m_listChnType) {
         std::list<CChannelBean> part;
-        svc->OrgGetExtChnList(lOrgId, static_cast<tagChannelType>(type), MaskOf(type), part);
+        ShowSvcFailure(svc->OrgGetExtChnList(lOrgId, static_cast<tagChannelType>(type), MaskOf(type), part));
         listChn.insert(listChn.end(), part.begin(), part.end());
     }
 }

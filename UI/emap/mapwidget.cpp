@@ -167,7 +167,7 @@ bool MapWidget::OpenRootMap()
 {
     std::list<CEmapPointBean> zones;
     if (CServiceManager* svc = Svc())
-        svc->EmapGetHotZone(0, zones);
+        ShowSvcFailure(svc->EmapGetHotZone(0, zones));
     if (zones.empty()) {
         ClearMap();
         emit root_map_exist(false);
@@ -466,7 +466,7 @@ void MapWidget::OnThemeChanged()
     scale(1.000001, 1.000001);
     std::list<CEmapPointBean> zones;
     if (CServiceManager* svc = Svc())
-        svc->EmapGetHotZone(0, zones);
+        ShowSvcFailure(svc->EmapGetHotZone(0, zones));
     if (zones.empty())
         FillEmptyPicture();
     viewport()->update();

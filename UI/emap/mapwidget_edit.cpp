@@ -438,7 +438,7 @@ void MapWidget::RunAreaBatch()
         for (MapGraphicsItem* item : m_listItems) {
             if (!svc || !chosen.contains(item->oPoint.lLinkId) || item->nCurChnType != CHN_TYPE_ALARM_IN || !item->bAlarm)
                 continue;
-            svc->EmapClearAlarm(item->oPoint.lId);
+            ShowSvcFailure(svc->EmapClearAlarm(item->oPoint.lId));
             closeAlarmDlg();
         }
         return;

@@ -175,7 +175,7 @@ void MapWidget::OnClearAlarm()
     for (MapGraphicsItem* item : m_listItems) {
         if (!item->isSelected() || !item->bAlarm || !svc)
             continue;
-        svc->EmapClearAlarm(item->oPoint.lId);
+        ShowSvcFailure(svc->EmapClearAlarm(item->oPoint.lId));
         closeAlarmDlg();
         cleared = true;
     }
@@ -193,7 +193,7 @@ void MapWidget::clearAlarmSlot(MapGraphicsItem* pItem, bool bShowMsg)
         return;
     }
     // The blinking stops with the service's next map alarm event.
-    svc->EmapClearAlarm(pItem->oPoint.lId);
+    ShowSvcFailure(svc->EmapClearAlarm(pItem->oPoint.lId));
     closeAlarmDlg();
     if (bShowMsg)
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Alarm cleared successfully.")));

@@ -60,7 +60,7 @@ void MapWidget::FlushMapPos()
         return;
     m_bPosPending = false;
     if (CServiceManager* svc = Svc())
-        svc->EmapModifyMapPos(m_oMap.lId, m_oMap.nScrollX, m_oMap.nScrollY, m_oMap.nZoom);
+        ShowSvcFailure(svc->EmapModifyMapPos(m_oMap.lId, m_oMap.nScrollX, m_oMap.nScrollY, m_oMap.nZoom));
 }
 
 void MapWidget::OnZoomin()

@@ -17,6 +17,7 @@
 #include <QtCore/QThreadPool>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
@@ -224,6 +225,14 @@ DevicePanel::DevicePanel(QWidget* pParent) : QWidget(pParent)
     m_searchEdit->setSizePolicy(QSizePolicy::Expanding, m_searchEdit->sizePolicy().verticalPolicy());
     horizontalLayout->addWidget(m_searchEdit);
 
+    m_loadNote = new QLabel(tr("The device list could not be read."), m_frameAlarmPanel);
+    m_loadNote->setObjectName(QStringLiteral("lblLoadFailed"));
+    m_loadNote->setTextFormat(Qt::PlainText);
+    m_loadNote->setWordWrap(true);
+    m_loadNote->setContentsMargins(10, 0, 10, 0);
+    m_loadNote->hide();
+    verticalLayout->addWidget(m_loadNote);
+
     m_treeView = new TreeViewEx(m_frameAlarmPanel);
     m_treeView->setObjectName(QStringLiteral("treeView"));
     m_treeView->setFrameShape(QFrame::NoFrame);
@@ -252,14 +261,14 @@ DevicePanel::DevicePanel(QWidget* pParent) : QWidget(pParent)
     connect(m_treeView, &TreeViewEx::sig_switch_style, this, &DevicePanel::slotSwitchStyle);
 
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE));
 }
 
 DevicePanel::~DevicePanel()
 {
     // First: no callback may reach a half-destroyed panel.
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     LastTreeNodes().remove(this);
     // Closing the panel takes the focus from the search box, which reports
     // a keyword change: the model must not be asked any more.
@@ -460,6 +469,8 @@ void DevicePanel::AdoptBuild()
 {
     std::unique_ptr<Build> build = std::move(m_build);
     LastTreeNodes().insert(this, build->stage.Count());
+    m_loadFailed = m_errorShown;
+    m_loadNote->setVisible(m_loadFailed);
     m_model->AdoptTree(build->stage, false, !build->reset);
     if (build->reset) {
         m_searchEdit->ClearText();
@@ -491,6 +502,12 @@ void DevicePanel::ShowLoadError(int nCode)
     if (nCode == SVC_OK || m_errorShown)
         return;
     m_errorShown = true;
+    // Outside a rebuild the tree shown is the one that missed the read; a
+    // rebuild's tree takes the note with it when it is shown.
+    if (!m_build) {
+        m_loadFailed = true;
+        m_loadNote->show();
+    }
     ShowSvcError(nCode);
 }
 

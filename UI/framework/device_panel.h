@@ -32,6 +32,7 @@
 #include <memory>
 
 class QFrame;
+class QLabel;
 class QPushButton;
 class SearchEdit;
 class TreeItemDelegate;
@@ -64,6 +65,10 @@ public:
     bool IsRefreshPending() const { return m_refreshPending.load(); }
     // A rebuild whose tree is not shown yet.
     bool IsBuilding() const { return m_build != nullptr; }
+    // A read of the tree shown failed: the tree says so above its nodes
+    // instead of passing for the whole site.
+    bool LoadFailed() const { return m_loadFailed; }
+    QLabel* GetLoadNote() const { return m_loadNote; }
     // Completes a pending rebuild at once.
     void FinishPendingBuild();
     // How a rebuild is cut: the first nNodesAtOnce nodes are always built in
@@ -187,6 +192,8 @@ private:
     std::atomic<bool> m_refreshPending{false};
     std::atomic<bool> m_shown{false};
     bool m_errorShown = false;
+    bool m_loadFailed = false;
+    QLabel* m_loadNote = nullptr;
     // The device the base FilterChannel read last (-1 none) and its type.
     DEV_ID m_filterDevId = -1;
     int m_filterDevType = 0;

@@ -63,7 +63,7 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& oOrg, TreeItem* pPar
     std::list<CChannelBean> channels;
     GetLogicChannels(oOrg.lOrgId, channels);
     std::list<COrgBean> subs;
-    svc->OrgGetSubOrgList(oOrg.lOrgId, subs, 3);
+    ShowLoadError(svc->OrgGetSubOrgList(oOrg.lOrgId, subs, 3));
     if (channels.empty() && subs.empty())
         return nullptr;
 

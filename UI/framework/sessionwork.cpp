@@ -145,7 +145,7 @@ Claim::Claim(long long nSession) : m_nSession(nSession)
     if (m_nSession == 0)
         return;
     if (CServiceManager* svc = Svc())
-        svc->SessionClaimThread(m_nSession);
+        ShowSvcFailure(svc->SessionClaimThread(m_nSession));
 }
 
 Claim::~Claim()
@@ -153,7 +153,7 @@ Claim::~Claim()
     if (m_nSession == 0)
         return;
     if (CServiceManager* svc = Svc())
-        svc->SessionClaimThread(0);
+        SvcCodeNotShown(svc->SessionClaimThread(0), SvcWhy::Teardown);
 }
 
 } // namespace SessionWork

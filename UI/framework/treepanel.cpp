@@ -66,13 +66,13 @@ TreePanel::TreePanel(QWidget* pParent) : QWidget(pParent)
     connect(m_cbxDevice, QOverload<int>::of(&QComboBox::activated), this, &TreePanel::OnDevChanged);
     connect(this, &TreePanel::refresh_list, this, &TreePanel::OnRefreshDevList);
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE));
 }
 
 TreePanel::~TreePanel()
 {
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     m_treeView->setModel(nullptr);
     delete m_model;
     m_channels.clear();
@@ -136,8 +136,8 @@ void TreePanel::LoadDevList()
 {
     m_devices.clear();
     QList<CDeviceBean> list;
-    if (CServiceManager* svc = Svc())
-        svc->DevQueryListByType({0, 4}, {1, 36869}, list);
+    CServiceManager* svc = Svc();
+    ShowSvcFailure(svc ? svc->DevQueryListByType({0, 4}, {1, 36869}, list) : kSvcMissing);
     bool found = false;
     for (const CDeviceBean& dev : qAsConst(list)) {
         m_devices.emplace(dev.lDevId, dev);
@@ -231,7 +231,7 @@ TreeItem* TreePanel::AddChannelNode(const CChannelBean& oChn, TreeItem* pParent)
     record.icon = oChn.oVideoChn.bPtz ? PanelStyle(online ? STYLE_PIC_CHN_PTZ : STYLE_PIC_CHN_PTZ_OFFLINE) : PanelStyle(online ? STYLE_PIC_DEV_IPC : STYLE_PIC_DEV_IPC_OFFLINE);
     CDeviceBean dev;
     if (CServiceManager* svc = Svc())
-        svc->DevGetElement(SvcDeviceOfChannel(oChn.lChnId), dev);
+        ShowSvcFailure(svc->DevGetElement(SvcDeviceOfChannel(oChn.lChnId), dev));
     if (dev.nDevSubType == 36871)
         record.overlayIcons << QStringLiteral(":/piccommon/status/cloud_sign.png");
     return m_model->AddItem(record, pParent);

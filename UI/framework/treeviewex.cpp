@@ -41,13 +41,13 @@ TreeViewEx::TreeViewEx(QWidget* pParent) : QTreeView(pParent)
     connect(this, &QTreeView::expanded, this, &TreeViewEx::on_expanded);
     connect(this, &QTreeView::collapsed, this, &TreeViewEx::on_collapsed);
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_UI);
+        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_UI));
 }
 
 TreeViewEx::~TreeViewEx()
 {
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_UI);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_UI), SvcWhy::Teardown);
 }
 
 void TreeViewEx::SetDragEnable(bool bEnable, bool bOfflineDraggable, bool bParentsDraggable)

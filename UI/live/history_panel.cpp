@@ -110,7 +110,7 @@ void HistoryPanel::RefreshTree()
     CServiceManager* svc = Svc();
     std::list<CHN_ID> ids;
     if (svc)
-        svc->HisGetHistoryList(ids);
+        ShowSvcFailure(svc->HisGetHistoryList(ids));
     QSet<long long> stale;
     for (CHN_ID id : ids) {
         CChannelBean chn;
@@ -132,8 +132,9 @@ void HistoryPanel::RefreshTree()
         PinyinManager::GetInstance()->GetPinyinList(node.bean.name, node.bean.pinyin);
         m_pModel->AddItem(node, rootNode);
     }
+    // A stale entry that stays is tried again at the next rebuild.
     if (!stale.isEmpty())
-        svc->HisDelHistoryItem(stale);
+        SvcCodeNotShown(svc->HisDelHistoryItem(stale), SvcWhy::Cleanup);
     m_pModel->EndRefresh(false, false);
     m_pTree->expandAll();
 }
@@ -149,7 +150,7 @@ void HistoryPanel::AddHistoryItems(std::list<CHN_ID>& oQueue)
 void HistoryPanel::DelAllRecords()
 {
     if (CServiceManager* svc = Svc())
-        svc->HisDelHistoryAllItems();
+        ShowSvcFailure(svc->HisDelHistoryAllItems());
     RefreshTree();
 }
 

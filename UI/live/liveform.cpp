@@ -335,7 +335,7 @@ void LiveForm::InitPage()
     // the windows showed.
     tagVideoLayout layout = static_cast<tagVideoLayout>(3);
     long long viewId = 0;
-    svc->GetLastScreenState(m_lLiveId, layout, viewId);
+    ShowSvcFailure(svc->GetLastScreenState(m_lLiveId, layout, viewId));
     oVideoPlay->SetPaneLayout(static_cast<VIDEO_LAYOUT_E>(layout));
     CViewBean view;
     if (svc->ViewGetElement(viewId, view) == SVC_OK) {
@@ -372,7 +372,7 @@ void LiveForm::RecoverHistory(std::list<CHN_ID>& listChnId)
         // The panel, made in a later turn, shows what the service holds.
         std::list<long long> ids(listChnId.begin(), listChnId.end());
         if (CServiceManager* svc = Svc())
-            svc->HisAddHistoryItems(ids);
+            ShowSvcFailure(svc->HisAddHistoryItems(ids));
         return;
     }
     emit recover_history(listChnId);
@@ -429,15 +429,17 @@ void LiveForm::OnOpenCollectDialog(CHN_ID lChnId)
 void LiveForm::OnRefreshDeviceChn(DEV_ID lDevId)
 {
     if (CServiceManager* svc = Svc())
-        svc->DevRefreshElements(lDevId);
+        ShowSvcFailure(svc->DevRefreshElements(lDevId));
 }
 
 // The hover button sits on a device node: the id is the device's.
 void LiveForm::slotAlarmOutputContrlDlg(CHN_ID lChnId)
 {
     std::list<CChannelBean> outputs;
-    if (CServiceManager* svc = Svc())
-        svc->DevGetChannelList(lChnId, CHN_TYPE_ALARM_OUT, kLiveFormModule, outputs);
+    CServiceManager* svc = Svc();
+    // An unread list is not a device without outputs.
+    if (ShowSvcFailure(svc ? svc->DevGetChannelList(lChnId, CHN_TYPE_ALARM_OUT, kLiveFormModule, outputs) : kSvcMissing))
+        return;
     if (outputs.empty()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The device has no alarm output.")));
         return;
@@ -473,7 +475,7 @@ void LiveForm::OnReportEvent(const SvcEvent& ev)
     oView->PlayView(ev.Param1(), ViewPanel::OnReadFailure::Quiet);
     CViewBean view;
     if (CServiceManager* svc = Svc())
-        svc->ViewGetElement(ev.Param1(), view);
+        ShowSvcFailure(svc->ViewGetElement(ev.Param1(), view));
     oTitleText->setText(tr("Current view sequence: ") + m_strViewPlanName + tr("    Current view: ")
                         + QString::fromUtf8(view.strName.c_str()));
 }

@@ -219,9 +219,11 @@ void LiveForm::onSaveAsView()
     CServiceManager* svc = Svc();
     if (!svc)
         return;
+    // Saving over the current view needs its record: unread, the screen
+    // would be offered as a new view and the view's name lost.
     CViewBean view;
-    if (m_lCurViewId != -1)
-        svc->ViewGetElement(m_lCurViewId, view);
+    if (m_lCurViewId != -1 && ShowSvcFailure(svc->ViewGetElement(m_lCurViewId, view)))
+        return;
     oVideoPlay->GetCurView(view);
     ViewSaveDlg dlg(this);
     dlg.setWindowTitle(tr("Save View"));
@@ -260,7 +262,8 @@ void LiveForm::slotOpenAllRec()
         return;
     if (param.nMaxRecordCount > kMaxRecordAll) {
         param.nMaxRecordCount = kMaxRecordAll;
-        svc->SetSysConfig(SYS_CFG_RECORD, &param);
+        if (ShowSvcFailure(svc->SetSysConfig(SYS_CFG_RECORD, &param)))
+            return;
     }
     const int limit = param.nMaxRecordCount;
     int started = 0;
@@ -278,7 +281,7 @@ void LiveForm::slotCloseAllRec()
     const PlayWndMap* registry = LiveVideoChnPanel::GetPlayWndMap();
     for (auto it = registry->cbegin(); it != registry->cend(); ++it)
         if (!it.value().isEmpty())
-            svc->AvStopRecord(it.value().first());
+            ShowSvcFailure(svc->AvStopRecord(it.value().first()));
 }
 
 // ---- Sequences

@@ -144,7 +144,7 @@ void LiveVideoChnPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>
 {
     listChn.clear();
     if (CServiceManager* svc = Svc())
-        svc->OrgGetExtChnList(lOrgId, CHN_TYPE_VIDEO, kChnPanelModuleLive, listChn);
+        ShowLoadError(svc->OrgGetExtChnList(lOrgId, CHN_TYPE_VIDEO, kChnPanelModuleLive, listChn));
 }
 
 bool LiveVideoChnPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)
@@ -294,7 +294,7 @@ void LiveVideoChnPanel::BuildCameraMenu(CHN_ID lChnId, CustomMenu* pMenu)
     CChannelBean chn;
     chn.lChnId = lChnId;
     if (CServiceManager* svc = Svc())
-        svc->ReserveSupportStream(chn);
+        ShowSvcFailure(svc->ReserveSupportStream(chn));
     for (const CVideoStreamDetailInfo& stream : chn.oVideoChn.listStream) {
         if (stream.nStreamType == 2)
             pMenu->addAction(m_pActThird);
@@ -325,8 +325,12 @@ void LiveVideoChnPanel::slotAlarmOut()
         return;
     CChannelBean camera;
     std::list<CChannelBean> outputs;
-    if (svc->GetChnInfo(m_lChosenId, camera) == SVC_OK)
-        svc->DevGetChannelList(camera.lDevId, CHN_TYPE_ALARM_OUT, kChnPanelModuleLive, outputs);
+    int rc = svc->GetChnInfo(m_lChosenId, camera);
+    if (rc == SVC_OK)
+        rc = svc->DevGetChannelList(camera.lDevId, CHN_TYPE_ALARM_OUT, kChnPanelModuleLive, outputs);
+    // An unread list is not a camera without outputs.
+    if (ShowSvcFailure(rc))
+        return;
     if (outputs.empty()) {
         ShowInfo(tr("The camera has no alarm output."));
         return;
@@ -341,7 +345,9 @@ void LiveVideoChnPanel::slotAlarmOut()
         record.strChnName = out.strChnName;
         states.push_back(record);
     }
-    svc->GetAlarmOutputStatus(states);
+    // Without their states the outputs cannot be switched truthfully.
+    if (ShowSvcFailure(svc->GetAlarmOutputStatus(states)))
+        return;
     for (const CChannelBean& record : states) {
         auto* action = new QWidgetAction(m_pAlarmOutMenu);
         action->setDefaultWidget(new AlarmOutActionWdt(record, m_pAlarmOutMenu));
@@ -375,17 +381,17 @@ void LiveVideoChnPanel::OnModifyCamera()
         return;
     // The camera's own name; its device says whether a cloud prefix is cut.
     CChannelBean camera;
-    if (svc->GetChnInfo(m_lChosenId, camera) != SVC_OK)
+    if (ShowSvcFailure(svc->GetChnInfo(m_lChosenId, camera)))
         return;
     CDeviceBean dev;
-    if (svc->DevGetElement(camera.lDevId, dev) != SVC_OK)
+    if (ShowSvcFailure(svc->DevGetElement(camera.lDevId, dev)))
         return;
     QString name = QString::fromUtf8(camera.strChnName.c_str());
     if (IsCloudCameraDevice(dev.nDevSubType)) {
         QString base = QString::fromUtf8(dev.strAddress.c_str());
         if (dev.nDevSubType == DEV_SUB_TYPE_CLOUD_36871) {
             CDeviceBean parent;
-            if (svc->DevGetElement(dev.lParentDevId, parent) != SVC_OK)
+            if (ShowSvcFailure(svc->DevGetElement(dev.lParentDevId, parent)))
                 return;
             base = QString::fromUtf8(parent.strAddress.c_str());
         }
@@ -405,7 +411,7 @@ void LiveVideoChnPanel::OnModifyGroup()
 {
     CServiceManager* svc = Svc();
     CGroupBean group;
-    if (!svc || svc->GroupGetElement(m_lChosenId, group) != SVC_OK)
+    if (ShowSvcFailure(svc ? svc->GroupGetElement(m_lChosenId, group) : kSvcMissing))
         return;
     const QString shown = group.strName.empty() ? tr("Default Group") : QString::fromUtf8(group.strName.c_str());
     GroupInfo dlg(this);
@@ -415,8 +421,11 @@ void LiveVideoChnPanel::OnModifyGroup()
     const QString name = dlg.GetName();
     if (name.compare(shown, Qt::CaseInsensitive) == 0)
         return;
+    // The unnamed group's check needs the groups read: a rename is refused
+    // without them.
     std::list<CGroupBean> groups;
-    svc->GroupQueryElement(groups, 1);
+    if (ShowSvcFailure(svc->GroupQueryElement(groups, 1)))
+        return;
     bool unnamed = false;
     for (const CGroupBean& g : groups)
         unnamed = unnamed || g.strName.empty();
@@ -454,7 +463,8 @@ void LiveVideoChnPanel::slotGuideStartFlow()
     std::list<CHN_ID> play;
     if (dev.nDevSubType == DEV_SUB_TYPE_CLOUD_GROUP) {
         std::list<CDeviceBean> subs;
-        svc->GetSubDevList(dev.lDevId, subs);
+        if (ShowSvcFailure(svc->GetSubDevList(dev.lDevId, subs)))
+            return;
         int n = 0;
         for (const CDeviceBean& sub : subs) {
             if (n++ == kGuideMaxSubDevices)

@@ -200,24 +200,30 @@ void PatrolPlanList::Reload(const std::vector<std::pair<long long, QString>>& ve
     m_pTable->setRowCount(0);
     m_pTable->slotAllCheckedChanged(0, true);
     std::map<long long, QString> names;
+    int rc = SVC_OK;
     if (CServiceManager* svc = Svc()) {
         if (m_nPlanKind == 0) {
             std::list<CVideoWallSceneInfo> scenes;
-            svc->VideoWallGetSceneList(m_lWallId, scenes);
+            rc = svc->VideoWallGetSceneList(m_lWallId, scenes);
             for (const CVideoWallSceneInfo& scene : scenes)
                 names[scene.lId] = QString::fromUtf8(scene.strName.c_str());
         } else {
             std::list<CViewBean> views;
-            svc->ViewQueryElement(views, 1);
+            rc = svc->ViewQueryElement(views, 1);
             for (const CViewBean& view : views)
                 names[view.lId] = QString::fromUtf8(view.strName.c_str());
         }
     }
-    // An item whose resource is gone gives no row.
+    // An item whose resource is gone gives no row. Unread names are not
+    // gone resources: every item keeps its row, under its id, so that a
+    // save writes the plan back whole.
+    const bool read = !ShowSvcFailure(rc);
     for (const auto& item : vecItems) {
         auto it = names.find(item.first);
         if (it != names.end())
             AddRow(item.first, it->second, item.second);
+        else if (!read)
+            AddRow(item.first, QString::number(item.first), item.second);
     }
 }
 

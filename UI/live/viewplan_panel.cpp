@@ -93,13 +93,13 @@ ViewPlanPanel::ViewPlanPanel(QWidget* parent) : QWidget(parent)
     connect(btnEdit, &QAbstractButton::clicked, this, &ViewPlanPanel::OnEdit);
     connect(btnDel, &QAbstractButton::clicked, this, &ViewPlanPanel::OnDelete);
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_VIEW_PLAN);
+        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_VIEW_PLAN));
 }
 
 ViewPlanPanel::~ViewPlanPanel()
 {
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_VIEW_PLAN);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_VIEW_PLAN), SvcWhy::Teardown);
     disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
     // Before the base takes the children down: what they emit then
     // must not reach this part.

@@ -150,7 +150,7 @@ AboutDlg::AboutDlg(QWidget* parent) : DialogEx(parent), ui(new Form)
     CServiceManager* svc = Svc();
     CCustomizedInfo custom;
     if (svc)
-        svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
+        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom));
     ui->oAppVersionBtn->setCursor(Qt::PointingHandCursor);
 
     // 3. The link.
@@ -174,7 +174,7 @@ AboutDlg::AboutDlg(QWidget* parent) : DialogEx(parent), ui(new Form)
     m_bUpgrade = custom.nUpgrade != 0;
     if (m_bUpgrade) {
         if (svc)
-            svc->GetCheckUpgradeInfo(m_oUpgradeInfo);
+            ShowSvcFailure(svc->GetCheckUpgradeInfo(m_oUpgradeInfo));
         ShowUpgradeInfo(m_oUpgradeInfo);
     } else {
         ui->oCheckFrm->hide();
@@ -239,7 +239,7 @@ void AboutDlg::ShowUpgradeInfo(CDeviceBean oInfo)
     ui->oNewVerFrm->hide();
     if (oInfo.nUpgradeState == 20)
         if (CServiceManager* svc = Svc())
-            svc->QueryUpgradeInfo();
+            ShowSvcFailure(svc->QueryUpgradeInfo());
 }
 
 bool AboutDlg::eventFilter(QObject* watched, QEvent* event)
@@ -276,7 +276,7 @@ void AboutDlg::openUrl()
 {
     CCustomizedInfo custom;
     if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
+        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom));
     const QString address = LinkAddress(custom.strLinkUrl);
     if (address.isEmpty()) {
         SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Invalid link address [%1]").arg(AboutText(custom.strLinkUrl)));

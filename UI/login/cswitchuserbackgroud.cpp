@@ -4,9 +4,9 @@
 
 void CSwitchUserBackgroud::OnSwitchInitSvc()
 {
-    // The result is not used: a session that ended meanwhile is caught when
-    // the main window is shown.
+    // A session that ended meanwhile is caught when the main window is
+    // shown.
     if (CServiceManager* svc = Svc())
-        svc->SwitchUserInitialize();
+        SvcCodeNotShown(svc->SwitchUserInitialize(), SvcWhy::Event);
     emit init_finished();
 }

@@ -32,7 +32,7 @@ CDeviceBean CurrentUpgradeInfo()
 {
     CDeviceBean info;
     if (CServiceManager* svc = Svc())
-        svc->GetCheckUpgradeInfo(info);
+        ShowSvcFailure(svc->GetCheckUpgradeInfo(info));
     return info;
 }
 
@@ -171,7 +171,7 @@ void CVersionDlg::OnReportEvent(const SvcEvent& ev)
     case SVC_EVENT_UPGRADE_PACKAGE_READY: {
         QString path;
         if (svc)
-            svc->GetFilePath(path);
+            ShowSvcFailure(svc->GetFilePath(path));
         m_strPackagePath = path;
         ui->oDownloadBtn->setText(tr("Download"));
         ui->oDownLoadFrm->hide();
@@ -234,11 +234,11 @@ void CVersionDlg::slotCloseWindow()
 void CVersionDlg::slotDownload(CDeviceBean oDevBean)
 {
     if (CServiceManager* svc = Svc())
-        svc->Download(oDevBean);
+        ShowSvcFailure(svc->Download(oDevBean));
 }
 
 void CVersionDlg::slotCancelDownload()
 {
     if (CServiceManager* svc = Svc())
-        svc->CancelDownload();
+        ShowSvcFailure(svc->CancelDownload());
 }

@@ -88,7 +88,7 @@ LoginDlg::LoginDlg(int nMode, QWidget* parent) : WaitTaskDialog(parent), ui(new 
     setObjectName(QStringLiteral("DialogBK"));
     setContentsMargins(1, 1, 1, 1);
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, kEventGroups);
+        ShowSvcFailure(svc->AttachServiceEvent(this, kEventGroups));
 }
 
 LoginProgress* LoginDlg::Progress()
@@ -108,7 +108,7 @@ LoginCloudDevice* LoginDlg::CloudChooser()
 LoginDlg::~LoginDlg()
 {
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, kEventGroups);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, kEventGroups), SvcWhy::Teardown);
     m_pLockCover->Release();
     m_pWorkerThread->quit();
     m_pWorkerThread->wait();

@@ -29,7 +29,7 @@ void LoginDlg::SetLoginMode(int nMode)
     CServiceManager* svc = Svc();
     CStartupParam startup;
     if (svc)
-        svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
+        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_STARTUP, &startup));
 
     CUserBean session;
     if (nMode == 0)
@@ -147,7 +147,7 @@ void LoginDlg::onBtnIPClicked(bool bChecked)
     if (m_nMode == 0) {
         CStartupParam startup;
         if (CServiceManager* svc = Svc())
-            svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
+            ShowSvcFailure(svc->GetSysConfig(SYS_CFG_STARTUP, &startup));
         ui->lineEdit_UserName->setText(FromUtf8(startup.strUser));
         ui->lineEdit_Pwd->setText(startup.nSavePassword == 1 ? FromUtf8(startup.strPassword) : QString());
     } else {
@@ -166,7 +166,7 @@ void LoginDlg::onBtnCloudClicked(bool bChecked)
     if (m_nMode == 0) {
         CStartupParam startup;
         if (CServiceManager* svc = Svc())
-            svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
+            ShowSvcFailure(svc->GetSysConfig(SYS_CFG_STARTUP, &startup));
         ui->lineEdit_UserName->setText(FromUtf8(startup.strCloudUser));
         ui->lineEdit_Pwd->setText(startup.nSavePassword == 1 ? FromUtf8(startup.strCloudPassword) : QString());
     } else {

@@ -94,7 +94,7 @@ void LoginDlg::on_btnLogin_clicked()
         // Hidden now: the next session's window comes up uncovered.
         m_pLockCover->Release();
         if (svc)
-            svc->SessionLogout();
+            SvcCodeNotShown(svc->SessionLogout(), SvcWhy::Teardown);
     }
     // The progress window hears the login's events from its start.
     Progress();
@@ -176,7 +176,7 @@ int LoginDlg::ChooseCloudDevice(bool bSwitching)
         CenterOnMainWindow();
         CStartupParam startup;
         if (CServiceManager* svc = Svc())
-            svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
+            ShowSvcFailure(svc->GetSysConfig(SYS_CFG_STARTUP, &startup));
         account = FromUtf8(startup.strCloudUser);
     } else {
         account = ui->lineEdit_UserName->text();
@@ -241,7 +241,7 @@ bool LoginDlg::AutoLogin()
     if (!svc)
         return false;
     CStartupParam startup;
-    svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
+    ShowSvcFailure(svc->GetSysConfig(SYS_CFG_STARTUP, &startup));
     if (startup.nAutoLogin != 1) {
         SYS_LOG_AT(LOG_LEVEL_INFO, kLoginDlgSource, __LINE__, QStringLiteral("Auto-login is false"));
         return false;

@@ -103,7 +103,7 @@ void LoginDlg::CloseSession(bool bLogout)
         MainWindowShow(false);
     if (bLogout)
         if (CServiceManager* svc = Svc())
-            svc->SessionLogout();
+            SvcCodeNotShown(svc->SessionLogout(), SvcWhy::Teardown);
 }
 
 bool LoginDlg::IsLocked() const

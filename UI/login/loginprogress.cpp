@@ -69,13 +69,13 @@ LoginProgress::LoginProgress(QWidget* parent) : QDialog(parent), ui(new Form)
     // By signature text, so that an emission from a library thread is queued.
     connect(this, SIGNAL(event_report(qint32)), this, SLOT(OnEventReport(qint32)), Qt::AutoConnection);
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_LOGIN);
+        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_LOGIN));
 }
 
 LoginProgress::~LoginProgress()
 {
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_LOGIN);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_LOGIN), SvcWhy::Teardown);
     delete ui;
 }
 

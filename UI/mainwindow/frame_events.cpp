@@ -111,7 +111,7 @@ void Frame::SendAlarmSoundText(const CAlarmBean& oAlarm, const std::list<std::st
     CAlarmParam param;
     if (!svc)
         return;
-    svc->GetSysConfig(SYS_CFG_ALARM, &param);
+    ShowSvcFailure(svc->GetSysConfig(SYS_CFG_ALARM, &param));
     if (param.nSoundOn != 1)
         return;
     QString typeName, orgName, devName, time, source;

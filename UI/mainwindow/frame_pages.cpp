@@ -103,7 +103,7 @@ int Frame::IsPageAvailable(int nPage)
         return 0;
     int diskMode = 0;
     if (CServiceManager* svc = Svc())
-        svc->GetDiskMode(false, diskMode);
+        ShowSvcFailure(svc->GetDiskMode(false, diskMode));
     return diskMode != 0 ? 1 : 0;
 }
 

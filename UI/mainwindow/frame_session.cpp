@@ -95,7 +95,7 @@ bool PaneRecordingOn()
 {
     CCustomizedInfo custom;
     if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
+        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom));
     return custom.nPaneRecording == 1;
 }
 
@@ -154,7 +154,7 @@ void Frame::InitAfterLogin()
     CServiceManager* svc = Svc();
     CUserBean user;
     if (svc)
-        svc->SessionQueryUserInfo(user);
+        ShowSvcFailure(svc->SessionQueryUserInfo(user));
     QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), QSettings::IniFormat);
     ini.beginGroup(SessionGroup());
     const QString detector = ini.value(QStringLiteral("DetectorAlarm")).toString();
@@ -165,8 +165,9 @@ void Frame::InitAfterLogin()
     if (auto* home = qobject_cast<CustomForm*>(m_arrPages[TAB_PAGE_HOME]))
         home->LoadUserButtons();
 
+    // The service's history is replaced by the stored one that follows.
     if (svc)
-        svc->HisDelHistoryAllItems();
+        ShowSvcFailure(svc->HisDelHistoryAllItems());
     std::list<CHN_ID> historyIds = ParseHistory(history);
     // At a login no live page is in the page area (the last logout closed
     // it): the history then goes to the first live page there is, not lost.
@@ -186,7 +187,7 @@ void Frame::InitAfterLogin()
     if (!access.isEmpty())
         accessIds = ParseSubTypes(access);
     if (svc)
-        svc->InitAlarmSubType(detectorIds, accessIds);
+        ShowSvcFailure(svc->InitAlarmSubType(detectorIds, accessIds));
 
     auto* worker = new PicTransferThread(m_pTransferMutex, user, this);
     m_vecTransfer.push_back(worker);
@@ -257,7 +258,7 @@ int Frame::ScreenRestoreFlag() const
 {
     CStartupParam startup;
     if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
+        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_STARTUP, &startup));
     return startup.nScreenRestore;
 }
 
@@ -308,18 +309,26 @@ void Frame::SaveSession()
     std::list<long long> history;
     // Without the service there is nothing to save: what the last session
     // left stays as it is.
+    // A list that could not be read keeps what the last session stored: an
+    // empty one written over it would lose it. The history is cleared only
+    // once it has been read.
+    bool detectorRead = false, accessRead = false, historyRead = false;
     if (svc) {
-        svc->GetAlarmType(ALARM_GROUP_ALARM_PANEL, detector);
-        svc->GetAlarmType(ALARM_GROUP_DOOR_ACCESS, access);
-        svc->HisGetHistoryList(history);
-        svc->HisDelHistoryAllItems();
+        detectorRead = !ShowSvcFailure(svc->GetAlarmType(ALARM_GROUP_ALARM_PANEL, detector));
+        accessRead = !ShowSvcFailure(svc->GetAlarmType(ALARM_GROUP_DOOR_ACCESS, access));
+        historyRead = !ShowSvcFailure(svc->HisGetHistoryList(history));
+        if (historyRead)
+            SvcCodeNotShown(svc->HisDelHistoryAllItems(), SvcWhy::Cleanup);
     }
     if (svc) {
         SettingsFile::Write(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), [&](QSettings& ini) {
             ini.beginGroup(group);
-            ini.setValue(QStringLiteral("DetectorAlarm"), join(detector, QLatin1Char('%')));
-            ini.setValue(QStringLiteral("AccessCtrlAlarm"), join(access, QLatin1Char('%')));
-            ini.setValue(QStringLiteral("HistoryId"), join(history, QLatin1Char('_')));
+            if (detectorRead)
+                ini.setValue(QStringLiteral("DetectorAlarm"), join(detector, QLatin1Char('%')));
+            if (accessRead)
+                ini.setValue(QStringLiteral("AccessCtrlAlarm"), join(access, QLatin1Char('%')));
+            if (historyRead)
+                ini.setValue(QStringLiteral("HistoryId"), join(history, QLatin1Char('_')));
             ini.endGroup();
         });
     }
@@ -558,7 +567,7 @@ void Frame::ShowAddDevGuide()
     if (!svc)
         return;
     CCustomizedInfo custom;
-    svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
+    ShowSvcFailure(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom));
     if (!custom.nAddDeviceGuide)
         return;
     // Only a list the service really gave counts: a failed query says

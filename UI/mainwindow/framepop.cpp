@@ -94,8 +94,8 @@ FramePop::FramePop(QWidget* parent) : QDialog(parent)
     CServiceManager* svc = Svc();
     CAlarmParam alarm;
     if (svc) {
-        svc->AlarmSoundAttachEvent(this);
-        svc->GetSysConfig(SYS_CFG_ALARM, &alarm);
+        ShowSvcFailure(svc->AlarmSoundAttachEvent(this));
+        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_ALARM, &alarm));
     }
     m_bSound = alarm.nSoundOn != 0;
     UpdateAlarmSound();
@@ -105,7 +105,7 @@ FramePop::FramePop(QWidget* parent) : QDialog(parent)
 FramePop::~FramePop()
 {
     if (CServiceManager* svc = Svc())
-        svc->AlarmSoundDetachEvent(this);
+        SvcCodeNotShown(svc->AlarmSoundDetachEvent(this), SvcWhy::Teardown);
 }
 
 void FramePop::SetFrame(Frame* pFrame)

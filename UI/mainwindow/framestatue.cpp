@@ -133,7 +133,7 @@ void FrameStatue::UpdateUserName()
 {
     CUserBean user;
     if (CServiceManager* svc = Svc())
-        svc->SessionQueryUserInfo(user);
+        ShowSvcFailure(svc->SessionQueryUserInfo(user));
     m_pUser->setText(QString::fromUtf8(user.strUserName.c_str()));
 }
 

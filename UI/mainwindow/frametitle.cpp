@@ -84,8 +84,8 @@ FrameTitle::FrameTitle(QWidget* parent) : QWidget(parent)
     CCustomizedInfo custom;
     CServiceManager* svc = Svc();
     if (svc) {
-        svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
-        svc->GetSysConfig(SYS_CFG_LANGUAGE, &m_strLanguage);
+        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom));
+        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_LANGUAGE, &m_strLanguage));
     }
     m_bPressed = false;
     m_bMaximized = false;
@@ -121,7 +121,7 @@ FrameTitle::FrameTitle(QWidget* parent) : QWidget(parent)
     connect(m_pMenuBtn, &QPushButton::clicked, this, &FrameTitle::slotMenu);
 
     if (custom.nUpgrade && svc)
-        svc->QueryUpgradeInfo();
+        ShowSvcFailure(svc->QueryUpgradeInfo());
     // The update notices travel on the upgrade group; without this the
     // handler below would never hear of an available package.
     ServiceEvents::Connect(this, {EVENT_GROUP_UPGRADE}, &FrameTitle::OnReportEvent);
@@ -248,7 +248,7 @@ void FrameTitle::BuildThemeMenu()
     m_pStyleBtn->setMenu(menu);
     int theme = -1;
     if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_THEME, &theme);
+        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_THEME, &theme));
     if (theme == 1)
         m_pDarkAct->setChecked(true);
     else if (theme == 0)
@@ -262,9 +262,9 @@ void FrameTitle::InitMenus()
     CDeviceVerInfo version;
     CServiceManager* svc = Svc();
     if (svc) {
-        svc->GetSysConfig(SYS_CFG_STARTUP, &startup);
-        svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom);
-        svc->GetDevVersion(version);
+        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_STARTUP, &startup));
+        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom));
+        ShowSvcFailure(svc->GetDevVersion(version));
     }
     m_pServiceBtn->setVisible(version.nCustomerService != 0);
 
@@ -320,7 +320,7 @@ void FrameTitle::SwitchTheme(int nTheme)
     // The new style table and style sheet are in place before anyone hears
     // of the switch.
     SingleApplication::LoadStyleSheet();
-    svc->ReportEvent(CEventBean(SVC_EVENT_THEME_SWITCHED, 0, 0, -1));
+    ShowSvcFailure(svc->ReportEvent(CEventBean(SVC_EVENT_THEME_SWITCHED, 0, 0, -1)));
     m_pTabWidget->RefreshTabStyle();
 }
 
@@ -400,14 +400,14 @@ void FrameTitle::OnReportEvent(const SvcEvent& ev)
     CServiceManager* svc = Svc();
     if (ev.Type() == SVC_EVENT_UPGRADE_CHECK_READY && svc) {
         CDeviceBean package;
-        svc->GetCheckUpgradeInfo(package);
+        ShowSvcFailure(svc->GetCheckUpgradeInfo(package));
         if (package.strPackageType == "corvane" && !package.strPackageName.empty()) {
             m_pSosBtn->setProperty("state", QStringLiteral("Update"));
             m_pSosBtn->setStyle(style());
             m_pAboutAct->setIcon(QIcon(QStringLiteral(":/piccommon/status/prompt_active.png")));
         }
     } else if (ev.Type() == SVC_EVENT_UPGRADE_CHECK_STATE && svc) {
-        svc->CheckUpgradeInfo();
+        ShowSvcFailure(svc->CheckUpgradeInfo());
     }
 }
 

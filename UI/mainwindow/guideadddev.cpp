@@ -110,13 +110,13 @@ GuideAddDev::GuideAddDev(QWidget* parent) : DialogEx(parent)
     connect(m_pAddBtn, &QPushButton::clicked, this, &GuideAddDev::slotBtnAdd);
     connect(this, &GuideAddDev::sigCloseGuideDialog, this, &GuideAddDev::slotCloseWindow);
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE));
 }
 
 GuideAddDev::~GuideAddDev()
 {
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     if (m_pThread) {
         m_pThread->wait();
         delete m_pThread;

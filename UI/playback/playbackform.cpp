@@ -101,7 +101,7 @@ void PlayBackForm::ConnectParts()
     m_pBlankFrame->installEventFilter(this);
     connect(this, &PlayBackForm::marks_changed, this, &PlayBackForm::OnRecordMarksChanged, Qt::QueuedConnection);
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_RECORD_MARKS);
+        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_RECORD_MARKS));
 }
 
 bool PlayBackForm::BuildStep()
@@ -128,7 +128,7 @@ bool PlayBackForm::BuildStep()
 PlayBackForm::~PlayBackForm()
 {
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_RECORD_MARKS);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_RECORD_MARKS), SvcWhy::Teardown);
 }
 
 void PlayBackForm::OnNotify(CEventBean* pEvent)
@@ -585,7 +585,7 @@ void PlayBackForm::ApplyTypeLayout(int nType)
     m_pCollect->SetCheckable(nType != PB_TYPE_SMART);
     if (nType == PB_TYPE_SMART) {
         if (CServiceManager* svc = Svc())
-            svc->AvSetRenderScale(m_pVideoPlay->GetPaneHandle(0), 0);
+            ShowSvcFailure(svc->AvSetRenderScale(m_pVideoPlay->GetPaneHandle(0), 0));
     }
     m_pVideoPlay->SetPaneLayout(nType == PB_TYPE_NORMAL || nType == PB_TYPE_LOCAL_RECORD ? VIDEO_LAYOUT_4 : VIDEO_LAYOUT_1);
 }
@@ -719,7 +719,9 @@ void PlayBackForm::OnPageClose()
     m_pZoomTimer->stop();
     OnBarZoomPreviewHide();
     LoadZoomPreviews(nullptr);
-    m_pSmartSearch->SetAllArea(true);
+    // The grid goes back to the whole picture for the next opening, which
+    // pushes it again.
+    SvcCodeNotShown(m_pSmartSearch->SetAllArea(true), SvcWhy::Teardown);
     if (m_pSmartSearch->IsDrawing())
         m_pSmartSearch->OpenSmartAreaDraw(false);
     AttachSmartGrid(false);

@@ -4,6 +4,7 @@
 #include "shared/playbackplayctrl.h"
 #include "playbacktimelineform.h"
 
+#include "core/svc.h"
 #include "shared/collect_panel.h"
 #include "widgets/pop_info.h"
 #include "video/smartsearch.h"
@@ -102,5 +103,5 @@ void PlayBackForm::OnDrawSmartArea(bool bOn)
 void PlayBackForm::OnClearOrFullScreenDraw(bool bAll)
 {
     if (m_pSmartSearch->IsDrawing())
-        m_pSmartSearch->SetAllArea(bAll);
+        ShowSvcFailure(m_pSmartSearch->SetAllArea(bAll));
 }

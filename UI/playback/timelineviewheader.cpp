@@ -92,8 +92,10 @@ void TimeLineViewHeader::SetTimeBase(CHN_ID lChn, const QDate& oDate, bool bCent
     CDevTimeCfg cfg;
     CServiceParam param;
     if (svc) {
-        svc->DevGetTimeCfg(lChn, cfg);
-        svc->GetSysConfig(SYS_CFG_SERVICE, &param);
+        // Without a channel (-1) the timeline is on this machine's clock.
+        if (lChn > 0)
+            ShowSvcFailure(svc->DevGetTimeCfg(lChn, cfg));
+        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_SERVICE, &param));
     }
     m_oDevCfg = cfg;
     m_bDevTime = param.nUseDevTime != 0;

@@ -65,11 +65,19 @@ ImageEnhance::ImageEnhance(CHN_ID lChn, QWidget* parent) : DialogEx(parent), lCh
         s->setObjectName(QStringLiteral("sliderPublic"));
     TxtRc::SetDefaultBtn(btndefaultvalue);
 
-    if (CServiceManager* svc = Svc())
-        svc->GetImageEnhanceInfo(lChnId, m_oInfo);
+    CServiceManager* svc = Svc();
+    const bool read = !ShowSvcFailure(svc ? svc->GetImageEnhanceInfo(lChnId, m_oInfo) : kSvcMissing);
     for (int i = 0; i < 4; ++i)
         m_pSliders[i]->setValue(m_oInfo.*kEnhanceRows[i].field);
     ShowValues();
+    // Every change is sent at once: unread values stay where they are.
+    if (!read) {
+        for (int i = 0; i < 4; ++i) {
+            m_pSliders[i]->setEnabled(false);
+            m_pEdits[i]->setEnabled(false);
+        }
+        btndefaultvalue->setEnabled(false);
+    }
     for (int i = 0; i < 4; ++i) {
         m_pEdits[i]->setValidator(new QIntValidator(0, 255, this));
         m_pEdits[i]->installEventFilter(this);
@@ -166,7 +174,7 @@ void ImageEnhance::Send()
     QtConcurrent::run(&EnhanceSender(), [chn, info, session]() mutable {
         const SessionWork::Claim claim(session);
         if (CServiceManager* svc = Svc())
-            svc->SetImageEnhanceInfo(chn, info);
+            ShowSvcFailure(svc->SetImageEnhanceInfo(chn, info));
     });
 }
 

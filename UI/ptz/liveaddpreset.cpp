@@ -77,7 +77,7 @@ void LiveAddPreset::SetChannel(CHN_ID lChnId)
     m_lChnId = lChnId;
     std::list<CResourceBean> presets;
     if (CServiceManager* svc = Svc())
-        svc->PtzGetPresetList(lChnId, presets);
+        ShowSvcFailure(svc->PtzGetPresetList(lChnId, presets));
     for (const CResourceBean& p : presets)
         m_mapPresets[static_cast<int>(p.lId)] = QString::fromStdString(p.strName);
 }

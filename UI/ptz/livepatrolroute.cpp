@@ -219,7 +219,7 @@ int LivePatrolRoute::PointLimit() const
 {
     CDeviceBean dev;
     if (CServiceManager* svc = Svc())
-        svc->DevGetElement(m_lChannelId, dev);
+        ShowSvcFailure(svc->DevGetElement(SvcDeviceOfChannel(m_lChannelId), dev));
     return dev.nDevSubType == 36865 || dev.nDevSubType == 36871 ? 8 : 32;
 }
 
@@ -232,7 +232,7 @@ void LivePatrolRoute::InitData()
     CServiceManager* svc = Svc();
     if (!svc)
         return;
-    svc->DevGetElement(m_lChannelId, dev);
+    ShowSvcFailure(svc->DevGetElement(SvcDeviceOfChannel(m_lChannelId), dev));
     const bool small = dev.nDevSubType == 36865 || dev.nDevSubType == 36871;
     oNumber->SetRange(small ? kSmallDomeMaxRoute : kMaxRouteNumber, 1, nullptr);
     if (const int rc = svc->PtzGetPresetList(m_lChannelId, m_listPreset)) {
@@ -491,7 +491,7 @@ void LivePatrolRoute::on_btnNewPreset_clicked()
     emit newPreset(this);
     m_listPreset.clear();
     if (CServiceManager* svc = Svc())
-        svc->PtzGetPresetList(m_lChannelId, m_listPreset);
+        ShowSvcFailure(svc->PtzGetPresetList(m_lChannelId, m_listPreset));
 }
 
 void LivePatrolRoute::OnSysCfg()

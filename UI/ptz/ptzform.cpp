@@ -217,7 +217,7 @@ BindResult Bind(PtzForm& f, QWidget* pPanel, const QString& strTitle, CHN_ID lCh
     }
     CChannelBean chn;
     if (CServiceManager* svc = Svc())
-        svc->GetChnInfo(lChnId, chn);
+        ShowSvcFailure(svc->GetChnInfo(lChnId, chn));
     if (chn.oVideoChn.bPtz == 0 || !(chn.nAbility & 0x08)) {
         const bool left = Leave3D(f.m_hWnd);
         if (left) {
@@ -284,7 +284,7 @@ bool Leave3D(N_HWND hWnd)
     if (!hWnd || !Read3D(hWnd, on) || !on)
         return false;
     if (CServiceManager* svc = Svc())
-        svc->AvSetVideoAreaStatus(hWnd, static_cast<tagVideoAreaStatus>(0));
+        ShowSvcFailure(svc->AvSetVideoAreaStatus(hWnd, static_cast<tagVideoAreaStatus>(0)));
     return true;
 }
 

@@ -173,7 +173,7 @@ void PtzTabs::LoadPresets()
     w.cbxPreset->clear();
     std::list<CResourceBean> presets;
     if (CServiceManager* svc = Svc())
-        svc->PtzGetPresetList(m_lChnId, presets);
+        ShowSvcFailure(svc->PtzGetPresetList(m_lChnId, presets));
     for (const CResourceBean& p : presets)
         w.cbxPreset->addItem(EntryText(p.lId, QString::fromStdString(p.strName)), static_cast<int>(p.lId));
     w.cbxPreset->setCurrentIndex(w.cbxPreset->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));

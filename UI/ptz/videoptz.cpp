@@ -60,13 +60,13 @@ VideoPtz::VideoPtz(QWidget* parent) : VideoPtzPanel(parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(kPanelWidth, kCollapsedHeight);
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_PTZ_PATROL);
+        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_PTZ_PATROL));
 }
 
 VideoPtz::~VideoPtz()
 {
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_PTZ_PATROL);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_PTZ_PATROL), SvcWhy::Teardown);
 }
 
 void VideoPtz::BuildForm()
@@ -159,7 +159,7 @@ void VideoPtz::SetInfo(const QString& name, CHN_ID channel, int windowId, N_HWND
         break;
     case PtzBinding::kNotSteerableLeft3D:
         if (CServiceManager* svc = Svc())
-            svc->AvSet3DPosition(m_hWnd, 0);
+            SvcCodeNotShown(svc->AvSet3DPosition(m_hWnd, 0), SvcWhy::Replaced);
         emit sigSet3DStatus(false);
         break;
     default:
@@ -292,10 +292,13 @@ void VideoPtz::Sync3DState()
 // The window follows its 3D state: positioning on or off, digital zoom off.
 void VideoPtz::Apply3D(bool bOn)
 {
-    CServiceManager* svc = Svc();
-    svc->AvSet3DPosition(m_hWnd, bOn ? 1 : 0);
-    if (bOn)
-        svc->AvSetDigitalZoom(m_hWnd, 0); // positioning and digital zoom exclude each other
+    // A window that plays nothing yet refuses both; its next binding applies
+    // the state again.
+    if (CServiceManager* svc = Svc()) {
+        SvcCodeNotShown(svc->AvSet3DPosition(m_hWnd, bOn ? 1 : 0), SvcWhy::Replaced);
+        if (bOn) // positioning and digital zoom exclude each other
+            SvcCodeNotShown(svc->AvSetDigitalZoom(m_hWnd, 0), SvcWhy::Replaced);
+    }
     emit sigSet3DStatus(bOn);
 }
 
@@ -306,7 +309,7 @@ void VideoPtz::Reset3DState()
     btn3D->show();
     btn3DOff->hide();
     if (CServiceManager* svc = Svc())
-        svc->AvSet3DPosition(m_hWnd, 0);
+        SvcCodeNotShown(svc->AvSet3DPosition(m_hWnd, 0), SvcWhy::Replaced);
     emit sigSet3DStatus(false);
 }
 

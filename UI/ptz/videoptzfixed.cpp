@@ -101,13 +101,13 @@ VideoPtzFixed::VideoPtzFixed(QWidget* parent) : QWidget(parent)
     connect(btnPatrolEdit, &QPushButton::clicked, m_pTabs, &PtzTabs::EditPatrolClicked);
     slotBtnPresetClicked();
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_PTZ_PATROL);
+        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_PTZ_PATROL));
 }
 
 VideoPtzFixed::~VideoPtzFixed()
 {
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_PTZ_PATROL);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_PTZ_PATROL), SvcWhy::Teardown);
 }
 
 void VideoPtzFixed::BuildForm()

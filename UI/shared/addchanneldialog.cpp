@@ -66,7 +66,7 @@ void CollChnPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& lis
 {
     listChn.clear();
     if (CServiceManager* svc = Svc())
-        svc->OrgGetExtChnList(lOrgId, CHN_TYPE_VIDEO, static_cast<unsigned>(m_nModuleType), listChn);
+        ShowSvcFailure(svc->OrgGetExtChnList(lOrgId, CHN_TYPE_VIDEO, static_cast<unsigned>(m_nModuleType), listChn));
 }
 
 void CollChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)

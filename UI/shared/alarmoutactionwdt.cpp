@@ -118,7 +118,7 @@ void AlarmOutActionWdt::slotOutOperationBtn()
     const int action = state == kTriggered ? ALARM_OUT_CLEAR : state == kCleared ? ALARM_OUT_TRIGGER : 2;
     std::list<CChannelBean> outputs{oOutput};
     if (CServiceManager* svc = Svc())
-        svc->SetAlarmOutputStatus(static_cast<tagAlarmOutAction>(action), outputs);
+        ShowSvcFailure(svc->SetAlarmOutputStatus(static_cast<tagAlarmOutAction>(action), outputs));
     // The row follows the state the service left in the record.
     oOutput = outputs.front();
     const int now = oOutput.oAlarmOutStatus.nOutState;

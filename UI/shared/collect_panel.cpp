@@ -91,13 +91,13 @@ CollectPanel::CollectPanel(QWidget* parent) : QWidget(parent)
     connect(m_pModel, &TreeModel::check_changed, this, &CollectPanel::check_changed);
     ResetModel();
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE));
 }
 
 CollectPanel::~CollectPanel()
 {
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     // Only the keyword: the box reports a change while it goes. Its other
     // connections (the style sheet's watch of its end among them) stay.
     disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
@@ -581,7 +581,7 @@ void CollectPanel::onTreeItemRightClicked(QVariant id, TREE_NODE_TYPE_E eType, Q
     CChannelBean chn;
     if (svc->GetChnInfo(TreeModel::IdOf(id), chn) != SVC_OK || !SvcStatusIsOnline(chn.nStatus))
         return;
-    svc->ReserveSupportStream(chn);
+    ShowSvcFailure(svc->ReserveSupportStream(chn));
     m_lMenuChnId = chn.lChnId;
     CustomMenu menu(this);
     static const char* const kNames[] = {QT_TR_NOOP("Main"), QT_TR_NOOP("Sub"), QT_TR_NOOP("Third")};

@@ -182,7 +182,7 @@ void CommonVideoPlayWdt::ResetCtrls(bool bEnable)
     btnPause->hide();
     CChannelBean oChn;
     if (CServiceManager* pSvc = Svc())
-        pSvc->GetChnInfo(oRecord.lChnId, oChn);
+        ShowSvcFailure(pSvc->GetChnInfo(oRecord.lChnId, oChn));
     const bool bDownload = bEnable && (oChn.nCapSet & PB_CHN_CAP_DOWNLOAD) != 0;
     if (btnDownload->isEnabled() != bDownload)
         btnDownload->setEnabled(bDownload);

@@ -100,7 +100,9 @@ bool GroupInfo::IsReservedGroupName(const QString& strName)
     if (!svc)
         return false;
     std::list<CGroupBean> groups;
-    svc->GroupQueryElement(groups, 1);
+    // Unread, the name is refused: it might be the unnamed group's.
+    if (ShowSvcFailure(svc->GroupQueryElement(groups, 1)))
+        return true;
     for (const CGroupBean& group : groups)
         if (group.strName.empty())
             return strName.compare(tr("Default Group"), Qt::CaseInsensitive) == 0;

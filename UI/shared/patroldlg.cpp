@@ -73,7 +73,7 @@ void PatrolChnPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>& l
 {
     listChn.clear();
     if (CServiceManager* svc = Svc())
-        svc->OrgGetExtChnList(lOrgId, CHN_TYPE_VIDEO, kSequenceModuleLive, listChn);
+        ShowSvcFailure(svc->OrgGetExtChnList(lOrgId, CHN_TYPE_VIDEO, kSequenceModuleLive, listChn));
 }
 
 void PatrolChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)

@@ -283,9 +283,10 @@ void PlaybackPlayctrl::UpdateCtrlStatus(bool bSync, int nSrc, bool bNoRecords, c
     const bool playing = status.bPlaying != 0;
     const bool paused = status.bPaused != 0;
     const bool idle = !playing || paused;
+    // A window that plays nothing has no channel to read.
     CChannelBean chn;
-    if (CServiceManager* svc = Svc())
-        svc->GetChnInfo(status.lChnId, chn);
+    if (CServiceManager* svc = Svc(); svc && status.lChnId > 0)
+        ShowSvcFailure(svc->GetChnInfo(status.lChnId, chn));
     const bool stepAllowed = nSrc == RECORD_SRC_CENTER || nSrc == RECORD_SRC_BACKUP || (chn.nCapSet & PB_CHN_CAP_FRAME_STEP) != 0;
 
     switch (m_nType) {

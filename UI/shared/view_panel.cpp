@@ -95,16 +95,16 @@ ViewPanel::ViewPanel(QWidget* parent) : QWidget(parent)
     connect(btnEdit, &QAbstractButton::clicked, this, &ViewPanel::on_btnEdit_clicked);
     connect(btnDel, &QAbstractButton::clicked, this, &ViewPanel::on_btnDel_clicked);
     if (CServiceManager* svc = Svc()) {
-        svc->AttachServiceEvent(this, EVENT_GROUP_VIEW);
-        svc->AttachServiceEvent(this, EVENT_GROUP_UI);
+        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_VIEW));
+        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_UI));
     }
 }
 
 ViewPanel::~ViewPanel()
 {
     if (CServiceManager* svc = Svc()) {
-        svc->DetachServiceEvent(this, EVENT_GROUP_UI);
-        svc->DetachServiceEvent(this, EVENT_GROUP_VIEW);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_UI), SvcWhy::Teardown);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_VIEW), SvcWhy::Teardown);
     }
     // Only the keyword: the box reports a change while it goes. Its other
     // connections (the style sheet's watch of its end among them) stay.

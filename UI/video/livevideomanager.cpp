@@ -97,7 +97,7 @@ void LiveVideoManager::SetPlayWndTypes()
         return;
     for (int i = 0; i < kMaxPanes; ++i)
         if (arrPane[i])
-            svc->AvSetPlayWndType(arrHandle[i], static_cast<tagWndPlayType>(3));
+            ShowSvcFailure(svc->AvSetPlayWndType(arrHandle[i], static_cast<tagWndPlayType>(3)));
 }
 
 void LiveVideoManager::OnPlayStream(CHN_ID lChnId, int lStream, N_BOOL bStartRecord, N_BOOL bCloseRecord)
@@ -106,7 +106,7 @@ void LiveVideoManager::OnPlayStream(CHN_ID lChnId, int lStream, N_BOOL bStartRec
     emit sel_pane_refresh();
     nCurLayout = GetLayoutManager()->nCurLayout;
     if (CServiceManager* svc = Svc())
-        svc->AvSetLayout(nScreenId, LayoutManager::LayoutFromId(nCurLayout));
+        ShowSvcFailure(svc->AvSetLayout(nScreenId, LayoutManager::LayoutFromId(nCurLayout)));
     const int n = GetFreePane();
     if (!IsValidPane(n))
         return;
@@ -191,7 +191,7 @@ void LiveVideoManager::OnPlayView(CViewBean& oBean)
     ResetPlayState();
     SetPaneLayout(LayoutManager::LayoutFromId(oBean.nLayout));
     if (CServiceManager* svc = Svc())
-        svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), oBean.lId);
+        ShowSvcFailure(svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), oBean.lId));
     if (oBean.nKind == 0) {
         PlayAllChannels(oBean);
         return;
@@ -249,7 +249,7 @@ void LiveVideoManager::OnPlayCustomSeqView(CViewBean oViewBean)
 {
     SetPaneLayout(LayoutManager::LayoutFromId(oViewBean.nLayout));
     if (CServiceManager* svc = Svc())
-        svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), oViewBean.lId);
+        ShowSvcFailure(svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), oViewBean.lId));
     for (int i = 0; i < nMaxPaneCount && i < kMaxPanes; ++i)
         if (arrPane[i])
             arrPane[i]->StopPlay();
@@ -270,7 +270,7 @@ void LiveVideoManager::OnPlayDefaultSeqView(CViewBean oView, std::list<CHN_ID> l
 {
     SetPaneLayout(LayoutManager::LayoutFromId(oView.nLayout));
     if (CServiceManager* svc = Svc())
-        svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), oView.lId);
+        ShowSvcFailure(svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), oView.lId));
     int k = 0;
     for (CHN_ID id : listChn) {
         if (k < kMaxPanes && arrPane[k])

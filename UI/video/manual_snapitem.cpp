@@ -174,7 +174,7 @@ void ManualSnapItem::ApplyMarks()
     if (strMarks.isEmpty() || nFormat != 1)
         return;
     if (CServiceManager* pSvc = Svc())
-        pSvc->SetImageMarks(strCurPath, strMarks);
+        ShowSvcFailure(pSvc->SetImageMarks(strCurPath, strMarks));
 }
 
 void ManualSnapItem::CheckedChanged(int nState)
@@ -204,7 +204,7 @@ void ManualSnapItem::on_btnsave_clicked()
 {
     CSnapshotParam oParam;
     if (CServiceManager* pSvc = Svc())
-        pSvc->GetSysConfig(SYS_CFG_SNAPSHOT, &oParam);
+        ShowSvcFailure(pSvc->GetSysConfig(SYS_CFG_SNAPSHOT, &oParam));
     const QString strFolder = QFileDialog::getExistingDirectory(
         this, tr("Save"), DialogFolders::StartFolder(DialogFolders::kSnapshot, oParam.strPicPath), QFileDialog::ShowDirsOnly);
     if (strFolder.isEmpty())

@@ -199,7 +199,7 @@ void ManualSnap::on_btnsaveselected_clicked()
 {
     CSnapshotParam oParam;
     if (CServiceManager* pSvc = Svc())
-        pSvc->GetSysConfig(SYS_CFG_SNAPSHOT, &oParam);
+        ShowSvcFailure(pSvc->GetSysConfig(SYS_CFG_SNAPSHOT, &oParam));
     if (!AnyChecked())
         return;
     const QString strFolder = QFileDialog::getExistingDirectory(

@@ -72,7 +72,7 @@ QWidget* PatrolItemDelegate::createEditor(QWidget* parent, const QStyleOptionVie
         CChannelBean chn;
         CServiceManager* svc = Svc();
         if (svc && svc->GetChnInfo(lChnId, chn) == SVC_OK) {
-            svc->ReserveSupportStream(chn);
+            ShowSvcFailure(svc->ReserveSupportStream(chn));
             for (const CVideoStreamDetailInfo& stream : chn.oVideoChn.listStream)
                 if (stream.nStreamType >= 0 && stream.nStreamType <= 2)
                     combo->addItem(PatrolList::GetStreamText(stream.nStreamType), stream.nStreamType);

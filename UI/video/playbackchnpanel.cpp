@@ -41,7 +41,7 @@ void PlaybackVideoChnPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelB
 {
     listChn.clear();
     if (CServiceManager* svc = Svc())
-        svc->OrgGetExtChnList(lOrgId, static_cast<tagChannelType>(0), 6, listChn);
+        ShowSvcFailure(svc->OrgGetExtChnList(lOrgId, static_cast<tagChannelType>(0), 6, listChn));
 }
 
 bool PlaybackVideoChnPanel::FilterDevice(const CDeviceBean& oDev, bool& bKeepNode)

@@ -247,7 +247,7 @@ void PlayCtrlLayout::showEvent(QShowEvent* event)
     MakeEntries();
     QList<CCustomLayout> layouts;
     if (CServiceManager* svc = Svc())
-        svc->CustomLayoutGetElement(layouts);
+        ShowSvcFailure(svc->CustomLayoutGetElement(layouts));
     if (layouts.isEmpty()) {
         widget->hide();
     } else {
@@ -278,7 +278,7 @@ void PlayCtrlLayout::RebuildCustom()
     }
     QList<CCustomLayout> layouts;
     if (CServiceManager* svc = Svc())
-        svc->CustomLayoutGetElement(layouts);
+        ShowSvcFailure(svc->CustomLayoutGetElement(layouts));
     for (CCustomLayout& layout : layouts) {
         if (layout.nWndCount <= 0)
             continue;

@@ -59,7 +59,7 @@ void PtzDragPace::Send(CHN_ID lChnId, int nCmd, qint64 nNow)
     pace.nLastSentMs = nNow;
     pace.nHeldCmd = 0;
     if (CServiceManager* svc = Svc())
-        svc->PtzSetCommand(lChnId, static_cast<tagPtzCmd>(nCmd));
+        ShowSvcFailure(svc->PtzSetCommand(lChnId, static_cast<tagPtzCmd>(nCmd)));
 }
 
 void PtzDragPace::RunDue()

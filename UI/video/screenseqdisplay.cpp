@@ -40,7 +40,7 @@ void CustomVideoSeqDisplay::LoadViews()
     mapViews.clear();
     std::list<CViewBean> views;
     if (CServiceManager* svc = Svc())
-        svc->ViewQueryElement(views, 1);
+        ShowSvcFailure(svc->ViewQueryElement(views, 1));
     int pos = 0;
     for (const CViewBean& view : views)
         if (view.nKind == kViewKindCustom)
@@ -128,7 +128,7 @@ QList<CHN_ID> DefaultVideoSeqDisplay::LoadChannelList()
         return out;
     // Devices by name: IPCs first, then every other device.
     std::map<DEV_ID, std::list<CCameraInfo>> devices;
-    svc->DevGetAllDevAndCameraMap(devices, false);
+    ShowSvcFailure(svc->DevGetAllDevAndCameraMap(devices, false));
     std::map<std::string, DEV_ID> ipcs;
     std::map<std::string, DEV_ID> others;
     for (const auto& entry : devices) {
@@ -143,13 +143,13 @@ QList<CHN_ID> DefaultVideoSeqDisplay::LoadChannelList()
     for (const auto* byName : {&ipcs, &others}) {
         for (const auto& entry : *byName) {
             std::list<CChannelBean> channels;
-            svc->DevGetChannelList(entry.second, CHN_TYPE_VIDEO, 1, channels);
+            ShowSvcFailure(svc->DevGetChannelList(entry.second, CHN_TYPE_VIDEO, 1, channels));
             for (const CChannelBean& chn : channels)
                 out << chn.lChnId;
         }
     }
     std::list<CGroupBean> groups;
-    svc->GroupQueryElement(groups, 1);
+    ShowSvcFailure(svc->GroupQueryElement(groups, 1));
     for (const CGroupBean& group : groups) {
         for (const CCameraInfo& cam : group.lstCamera) {
             CChannelBean chn;

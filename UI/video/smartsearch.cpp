@@ -28,7 +28,7 @@ void CSmartSearch::SetSmartArea(bool bOn)
 {
     bDrawing = bOn;
     if (CServiceManager* svc = Svc())
-        svc->AvSetSmartArea(hWnd, bDrawing ? 1 : 0, nGrid);
+        ShowSvcFailure(svc->AvSetSmartArea(hWnd, bDrawing ? 1 : 0, nGrid));
 }
 
 void CSmartSearch::ToggleAreaStatus()
@@ -43,7 +43,7 @@ void CSmartSearch::ToggleAreaStatus()
         return;
     }
     const int next = (bDrawing && !ZoomOn() && status != 4) ? 4 : 0;
-    svc->AvSetVideoAreaStatus(hWnd, static_cast<tagVideoAreaStatus>(next));
+    ShowSvcFailure(svc->AvSetVideoAreaStatus(hWnd, static_cast<tagVideoAreaStatus>(next)));
 }
 
 void CSmartSearch::SetDrawRect(const QPoint& a, const QPoint& b, qreal)
@@ -52,28 +52,29 @@ void CSmartSearch::SetDrawRect(const QPoint& a, const QPoint& b, qreal)
     nCellWidth = static_cast<int>((b.x() - a.x() + 1) / double(kColumns) + 0.5);
     nCellHeight = static_cast<int>((b.y() - a.y() + 1) / double(kRows) + 0.5);
     if (CServiceManager* svc = Svc())
-        svc->AvCirSmartPaneCoord(hWnd, rcVideo);
+        SvcCodeNotShown(svc->AvCirSmartPaneCoord(hWnd, rcVideo), SvcWhy::Replaced);
 }
 
-void CSmartSearch::PushGrid()
+int CSmartSearch::PushGrid()
 {
-    if (CServiceManager* svc = Svc()) {
-        svc->AvSetSmartPaneStatus(hWnd, nGrid);
-        svc->AvSetSmartArea(hWnd, bDrawing ? 1 : 0, nGrid);
-    }
+    CServiceManager* svc = Svc();
+    if (!svc)
+        return kSvcMissing;
+    const int rc = svc->AvSetSmartPaneStatus(hWnd, nGrid);
+    return rc != SVC_OK ? rc : svc->AvSetSmartArea(hWnd, bDrawing ? 1 : 0, nGrid);
 }
 
 void CSmartSearch::OpenSmartAreaDraw(bool bOpen)
 {
     if (bOpen)
-        PushGrid();
+        ShowSvcFailure(PushGrid());
     emit smartarea_draw(bOpen);
 }
 
-void CSmartSearch::SetAllArea(bool bAll)
+int CSmartSearch::SetAllArea(bool bAll)
 {
     std::fill(std::begin(nGrid), std::end(nGrid), bAll ? 1 : 0);
-    PushGrid();
+    return PushGrid();
 }
 
 void CSmartSearch::MousePress(const QPoint& pt, qreal)
@@ -87,7 +88,7 @@ void CSmartSearch::MousePress(const QPoint& pt, qreal)
     if (pStatusBean->oPlayStatus.bPlaying == 0)
         return;
     if (CServiceManager* svc = Svc())
-        svc->AvMouseLBtnDown(hWnd, QPointF(pt));
+        ShowSvcFailure(svc->AvMouseLBtnDown(hWnd, QPointF(pt)));
     if (row <= kRows - 1 && col <= kColumns - 1) {
         int& cell = nGrid[row * kColumns + col];
         cell = cell == 0 ? 1 : 0;
@@ -99,13 +100,13 @@ void CSmartSearch::MouseMove(const QPoint& pt, qreal)
     ptCurrent = pt;
     if (bDrawing && !ZoomOn())
         if (CServiceManager* svc = Svc())
-            svc->AvMouseMove(hWnd, QPointF(pt));
+            SvcCodeNotShown(svc->AvMouseMove(hWnd, QPointF(pt)), SvcWhy::Replaced);
 }
 
 void CSmartSearch::MouseRelease(const QPoint& pt, qreal)
 {
     if (CServiceManager* svc = Svc())
-        svc->AvMouseLBtnUp(hWnd, QPointF(pt));
+        ShowSvcFailure(svc->AvMouseLBtnUp(hWnd, QPointF(pt)));
     const unsigned cw = static_cast<unsigned>(std::max(1, nCellWidth));
     const unsigned ch = static_cast<unsigned>(std::max(1, nCellHeight));
     const unsigned pressCol = std::min(static_cast<unsigned>(ptPress.x()) / cw, unsigned(kColumns - 1));

@@ -27,7 +27,8 @@ public:
     void ToggleAreaStatus();
     void SetDrawRect(const QPoint& ptTopLeft, const QPoint& ptBottomRight, qreal dRatio);
     void OpenSmartAreaDraw(bool bOpen);
-    void SetAllArea(bool bAll);
+    // The window's answer: the caller shows it, or says why not.
+    [[nodiscard]] int SetAllArea(bool bAll);
     int* GetSmartArea() { return nGrid; }
     bool IsDrawing() const { return bDrawing; }
     int CellWidth() const { return nCellWidth; }
@@ -41,7 +42,7 @@ signals:
     void smartarea_draw(bool bOpen);
 
 private:
-    void PushGrid();
+    int PushGrid();
     bool ZoomOn() const;
 
     bool bDrawing = false;

@@ -11,8 +11,9 @@ void VideoBackground::OnPlayLive(N_HWND pPlayWnd, CHN_ID nChnId, int nStream, bo
 {
     if (Dropped())
         return;
+    // The window learns the outcome from its play events.
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvPlayLive(nChnId, pPlayWnd, nStream, bOpenRecord ? 1 : 0, bStopRecord ? 1 : 0, enPlayType);
+        SvcCodeNotShown(pSvc->AvPlayLive(nChnId, pPlayWnd, nStream, bOpenRecord ? 1 : 0, bStopRecord ? 1 : 0, enPlayType), SvcWhy::Event);
 }
 
 void VideoBackground::OnChangeStream(N_HWND pPlayWnd, int nStream, bool bTip)
@@ -54,7 +55,7 @@ void VideoBackground::OnStartSound(N_HWND pPlayWnd)
     if (Dropped())
         return;
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvStartSound(pPlayWnd);
+        ShowSvcFailure(pSvc->AvStartSound(pPlayWnd));
 }
 
 void VideoBackground::OnStopSound()
@@ -62,7 +63,7 @@ void VideoBackground::OnStopSound()
     if (Closed())
         return;
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvStopSound();
+        ShowSvcFailure(pSvc->AvStopSound());
 }
 
 void VideoBackground::OnGotoPreset(CHN_ID nChn, int nPreset)
@@ -70,7 +71,7 @@ void VideoBackground::OnGotoPreset(CHN_ID nChn, int nPreset)
     if (Dropped())
         return;
     if (CServiceManager* pSvc = Svc())
-        pSvc->PtzGotoPreset(nChn, nPreset);
+        ShowSvcFailure(pSvc->PtzGotoPreset(nChn, nPreset));
 }
 
 void VideoBackground::OnStepBack(N_HWND pPlayWnd)
@@ -78,7 +79,7 @@ void VideoBackground::OnStepBack(N_HWND pPlayWnd)
     if (Dropped())
         return;
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvStepBack(pPlayWnd);
+        ShowSvcFailure(pSvc->AvStepBack(pPlayWnd));
 }
 
 void VideoBackground::OnStepForward(N_HWND pPlayWnd)
@@ -86,7 +87,7 @@ void VideoBackground::OnStepForward(N_HWND pPlayWnd)
     if (Dropped())
         return;
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvStepForward(pPlayWnd);
+        ShowSvcFailure(pSvc->AvStepForward(pPlayWnd));
 }
 
 void VideoBackground::OnPlayEvent(N_HWND pPlayWnd, const SvcEvent& ev)
@@ -95,5 +96,5 @@ void VideoBackground::OnPlayEvent(N_HWND pPlayWnd, const SvcEvent& ev)
         return;
     CEventBean event = ev.Numbers();
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvOnReportEvent(pPlayWnd, &event);
+        ShowSvcFailure(pSvc->AvOnReportEvent(pPlayWnd, &event));
 }

@@ -99,8 +99,9 @@ bool VideoBackground::ScanPlayWindow(const RECORD_LIST& listRecord, N_TIME_T lPl
 void VideoBackground::NoRecord(N_HWND pPlayWnd)
 {
     if (m_bSync) {
+        // Nothing to play in this window: the stop only clears it.
         if (CServiceManager* pSvc = Svc())
-            pSvc->AvStopPlay(pPlayWnd);
+            SvcCodeNotShown(pSvc->AvStopPlay(pPlayWnd), SvcWhy::Cleanup);
     } else {
         emit sig_norecord();
     }
@@ -226,7 +227,7 @@ void VideoBackground::OnSetPlayPos(N_TIME_T lTime, N_HWND pPlayWnd)
     if (Dropped())
         return;
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvSetPlayTime(pPlayWnd, lTime);
+        ShowSvcFailure(pSvc->AvSetPlayTime(pPlayWnd, lTime));
     emit finish_onsetplaypos(lTime);
 }
 
@@ -261,8 +262,8 @@ void VideoBackground::OnSyncPlayTime(N_HWND pPlayWnd, N_TIME_T lStdTime, N_TIME_
     ReleaseSyncHold(pPlayWnd, true);
     if (-nAhead > nThr) {
         // Behind: it catches up with the clock.
-        pSvc->AvSetPlayTime(pPlayWnd, lStdTime);
-        pSvc->AvSpeedPlay(pPlayWnd, static_cast<PLAYBACK_SPEED_E>(nSpeed));
+        ShowSvcFailure(pSvc->AvSetPlayTime(pPlayWnd, lStdTime));
+        ShowSvcFailure(pSvc->AvSpeedPlay(pPlayWnd, static_cast<PLAYBACK_SPEED_E>(nSpeed)));
     }
 }
 
@@ -272,7 +273,7 @@ void VideoBackground::HoldForClock(N_HWND pPlayWnd, qint64 nAhead, int nSpeed)
     CServiceManager* pSvc = Svc();
     if (!pSvc)
         return;
-    pSvc->AvPausePlay(pPlayWnd, 1);
+    ShowSvcFailure(pSvc->AvPausePlay(pPlayWnd, 1));
     const quint64 nToken = ++m_nSyncHoldSeq;
     m_mapSyncHold[pPlayWnd] = nToken;
     double dRate = std::fabs(CCommonUtil::GetPlaybackSpeedMagnification(nSpeed));
@@ -295,7 +296,7 @@ void VideoBackground::ReleaseSyncHold(N_HWND pPlayWnd, bool bResume)
     m_mapSyncHold.erase(it);
     if (bResume)
         if (CServiceManager* pSvc = Svc())
-            pSvc->AvPausePlay(pPlayWnd, 0);
+            ShowSvcFailure(pSvc->AvPausePlay(pPlayWnd, 0));
 }
 
 void VideoBackground::OnSetPlaySpeed(N_HWND pPlayWnd, int nSpeed)
@@ -303,7 +304,7 @@ void VideoBackground::OnSetPlaySpeed(N_HWND pPlayWnd, int nSpeed)
     if (Dropped())
         return;
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvSpeedPlay(pPlayWnd, static_cast<PLAYBACK_SPEED_E>(nSpeed));
+        ShowSvcFailure(pSvc->AvSpeedPlay(pPlayWnd, static_cast<PLAYBACK_SPEED_E>(nSpeed)));
 }
 
 void VideoBackground::OnStopPlay(N_HWND pPlayWnd)
@@ -312,7 +313,7 @@ void VideoBackground::OnStopPlay(N_HWND pPlayWnd)
         return;
     ReleaseSyncHold(pPlayWnd, false);
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvStopPlay(pPlayWnd);
+        ShowSvcFailure(pSvc->AvStopPlay(pPlayWnd));
 }
 
 void VideoBackground::OnPausePlay(N_HWND pPlayWnd, bool bPause)
@@ -322,7 +323,7 @@ void VideoBackground::OnPausePlay(N_HWND pPlayWnd, bool bPause)
     // The user's pause or play overrides waiting for the clock.
     ReleaseSyncHold(pPlayWnd, false);
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvPausePlay(pPlayWnd, bPause ? 1 : 0);
+        ShowSvcFailure(pSvc->AvPausePlay(pPlayWnd, bPause ? 1 : 0));
 }
 
 void VideoBackground::OnSetSync(bool bSync)

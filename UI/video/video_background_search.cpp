@@ -125,7 +125,7 @@ ChannelSearchOutcome VideoBackground::SearchChannelSourceRecords(const CSearchRe
     const N_TIME_T nEnd = BgToDev(lChnId, QDateTime::fromSecsSinceEpoch(oItem.nEndTime), oItem.nRecordSrc);
     RECORD_LIST listRecord;
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvSearchRecord(lChnId, eSrc, static_cast<tagRecordType>(oItem.nRecordType), nBegin, nEnd, listRecord);
+        ShowSvcFailure(pSvc->AvSearchRecord(lChnId, eSrc, static_cast<tagRecordType>(oItem.nRecordType), nBegin, nEnd, listRecord));
     return ChannelSearchOutcome(lChnId, qMakePair(eSrc, listRecord));
 }
 
@@ -134,7 +134,7 @@ CRecMonthResult VideoBackground::QueryMonthStatus(const CRecMonthInfo& oItem)
     CRecMonthResult oResult;
     CRecMonthInfo oQuery = oItem;
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvQureryRecordMonthStatus(oQuery, oResult);
+        ShowSvcFailure(pSvc->AvQureryRecordMonthStatus(oQuery, oResult));
     oResult.listChnId = oItem.listChnId;
     oResult.nRecordSrc = oItem.nRecordSrc;
     oResult.nYear = oItem.nYear;

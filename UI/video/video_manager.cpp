@@ -321,7 +321,7 @@ void VideoManager::ConnectPane(int nIndex)
 void VideoManager::RegisterHandles()
 {
     if (CServiceManager* svc = Svc())
-        svc->AvSetScreenWnd(nScreenId, arrHandle);
+        ShowSvcFailure(svc->AvSetScreenWnd(nScreenId, arrHandle));
 }
 
 void VideoManager::UpdatePaneList()
@@ -388,7 +388,7 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E enLayout)
     pLayoutMgr->SetLayout(enLayout, false);
     nCurLayout = layout;
     if (CServiceManager* svc = Svc())
-        svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), -1);
+        ShowSvcFailure(svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), -1));
     ReapplyStreams();
     if (nSelPane >= WndCount(layout, true))
         SetSelPane(0);
@@ -517,7 +517,7 @@ void VideoManager::ApplyMaximizedStream(int nIndex, bool bForce)
     if (!svc)
         return;
     CVideoParam video;
-    svc->GetSysConfig(SYS_CFG_VIDEO, &video);
+    ShowSvcFailure(svc->GetSysConfig(SYS_CFG_VIDEO, &video));
     if (status.bLocalRecord || status.bCentralRecord || status.bPlaying != 1 || video.nMaxWndMainStream != 1 || !bLive)
         return;
     CChannelBean chn;
@@ -989,7 +989,7 @@ void VideoManager::RefreshCapabilities()
         if (!arrPane[i])
             continue;
         unsigned int caps = 0;
-        svc->AvPlayGetCapability(arrHandle[i], &caps);
+        ShowSvcFailure(svc->AvPlayGetCapability(arrHandle[i], &caps));
         arrPane[i]->GetStatusBean()->ApplyCapability(caps, bLive, nScreenId);
     }
 }
@@ -1009,7 +1009,7 @@ void VideoManager::OnClickSnapAll()
 {
     CSnapshotParam oParam;
     if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_SNAPSHOT, &oParam);
+        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_SNAPSHOT, &oParam));
     if (oParam.nSnapMode != 1) {
         SnapAll();
         return;

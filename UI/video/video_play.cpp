@@ -102,7 +102,7 @@ VideoPlay::VideoPlay(bool bLiveIn, int nIndex, int nScreen, QWidget* parent, int
 
     RefreshPlayStatus(-1);
     if (CServiceManager* pSvc = Svc())
-        pSvc->AttachVideoPlayEvent(this, hWnd);
+        ShowSvcFailure(pSvc->AttachVideoPlayEvent(this, hWnd));
 }
 
 VideoPlay::~VideoPlay()
@@ -110,7 +110,7 @@ VideoPlay::~VideoPlay()
     const N_HWND hWnd = GetPlayWnd();
     CServiceManager* pSvc = Svc();
     if (pSvc)
-        pSvc->DetachVideoPlayEvent(hWnd);
+        SvcCodeNotShown(pSvc->DetachVideoPlayEvent(hWnd), SvcWhy::Teardown);
     // The page holding the window may be half destroyed already: what is
     // still queued here goes with the window and tells nobody.
     bClosing = true;
@@ -124,8 +124,8 @@ VideoPlay::~VideoPlay()
     pThread->wait();
     blockSignals(bWasBlocked);
     if (pSvc) {
-        pSvc->AvStopPlay(hWnd);
-        pSvc->DetachPlayCtrl(hWnd);
+        SvcCodeNotShown(pSvc->AvStopPlay(hWnd), SvcWhy::Teardown);
+        SvcCodeNotShown(pSvc->DetachPlayCtrl(hWnd), SvcWhy::Teardown);
     }
     RemoveFromRegistry();
     pRecTimer->stop();

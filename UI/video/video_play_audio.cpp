@@ -46,7 +46,7 @@ bool VideoPlay::IsAudioBusy()
     CVoiceOpenState oState;
     oState.nState = 0;
     oState.nChnId = -1;
-    pSvc->QueryVoiceStatus(oState);
+    ShowSvcFailure(pSvc->QueryVoiceStatus(oState));
     if (oState.nState != 3 && oState.nState != 1)
         return false;
     CChannelBean oChn;
@@ -70,7 +70,7 @@ bool VideoPlay::CheckAudioConflict(int nKind)
     if (pSvc->GetChnInfo(pStatusBean->oPlayStatus.lChnId, oOwn) != 0)
         return true;
     CVoiceStateInfo oVoice;
-    pSvc->AvGetVoiceStatus(oVoice);
+    ShowSvcFailure(pSvc->AvGetVoiceStatus(oVoice));
     if (nKind == 0) {
         if (oVoice.hTalk != 0 && oVoice.lTalkChnId > 0) {
             CChannelBean oTalk;
@@ -88,7 +88,7 @@ bool VideoPlay::CheckAudioConflict(int nKind)
     }
     if (oVoice.hSoundPlay != 0) {
         CPlayStatusBean oStatus;
-        pSvc->AvPlayGetStatus(reinterpret_cast<N_HWND>(oVoice.hSoundWnd), oStatus);
+        ShowSvcFailure(pSvc->AvPlayGetStatus(reinterpret_cast<N_HWND>(oVoice.hSoundWnd), oStatus));
         if (oStatus.nPlayType == VIDEO_PLAY_TYPE_FILE)
             return MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Audio is playing. Stop now?")) == 1;
         CChannelBean oSound;
@@ -125,7 +125,7 @@ void VideoPlay::OnSetIntercom(bool bOn)
     if (IsAudioBusy()) {
         CVoiceOpenState oState;
         if (CServiceManager* pSvc = Svc())
-            pSvc->QueryVoiceStatus(oState);
+            ShowSvcFailure(pSvc->QueryVoiceStatus(oState));
         pStatusBean->SetIntercom(oState.nState == 1 || oState.nState == 2);
         return;
     }

@@ -77,7 +77,7 @@ void VideoPlay::OnToggleInstant()
 {
     unsigned int nCaps = 0;
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvPlayGetCapability(GetPlayWnd(), &nCaps);
+        ShowSvcFailure(pSvc->AvPlayGetCapability(GetPlayWnd(), &nCaps));
     if (nCaps & 0x1000)
         OnClickPlayback();
     else
@@ -112,7 +112,7 @@ void VideoPlay::OnPlayLocalVideo()
 {
     CRecordParam oParam;
     if (CServiceManager* pSvc = Svc())
-        pSvc->GetSysConfig(SYS_CFG_RECORD, &oParam);
+        ShowSvcFailure(pSvc->GetSysConfig(SYS_CFG_RECORD, &oParam));
     const QString strFile = QFileDialog::getOpenFileName(
         this, tr("Select Recording"), DialogFolders::StartFolder(DialogFolders::kRecord, oParam.strLocalPath),
         QStringLiteral("video file(*.ts *.mp4)"));

@@ -50,13 +50,13 @@ void VideoPlay::onClickZoom()
     const int nMode = pStatusBean->oPlayStatus.nVideoAreaStatus;
     const bool bOn = !(nMode == 2 || nMode == 3);
     if (bOn) {
-        pSvc->AvSetVideoAreaStatus(hWnd, static_cast<tagVideoAreaStatus>(2));
-        pSvc->AvSetDigitalZoom(hWnd, 1);
-        pSvc->AvSet3DPosition(hWnd, 0);
+        ShowSvcFailure(pSvc->AvSetVideoAreaStatus(hWnd, static_cast<tagVideoAreaStatus>(2)));
+        ShowSvcFailure(pSvc->AvSetDigitalZoom(hWnd, 1));
+        ShowSvcFailure(pSvc->AvSet3DPosition(hWnd, 0));
         pPtzMgr->ResetZoom();
     } else {
-        pSvc->AvSetVideoAreaStatus(hWnd, static_cast<tagVideoAreaStatus>(0));
-        pSvc->AvSetDigitalZoom(hWnd, 0);
+        ShowSvcFailure(pSvc->AvSetVideoAreaStatus(hWnd, static_cast<tagVideoAreaStatus>(0)));
+        ShowSvcFailure(pSvc->AvSetDigitalZoom(hWnd, 0));
         pPtzMgr->ResetZoom();
         pPtzMgr->UpdatePtzEnabled();
     }
@@ -151,5 +151,5 @@ void VideoPlay::ResetMouseMove()
         return;
     QPoint pt(0, 0);
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvMoveMouseEvent(GetPlayWnd(), static_cast<tagMouseMoveMode>(0), 0, 0, pt);
+        SvcCodeNotShown(pSvc->AvMoveMouseEvent(GetPlayWnd(), static_cast<tagMouseMoveMode>(0), 0, 0, pt), SvcWhy::Replaced);
 }

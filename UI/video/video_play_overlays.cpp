@@ -109,7 +109,7 @@ void VideoPlay::OnSetCtrlPanel()
     const float h = bStatus ? pStatus->height() : 0.0f;
     const float w = bStatus ? pStatus->width() : 0.0f;
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvSetCtrlPanel(GetPlayWnd(), fBottom, h, w, h, 0.0f);
+        SvcCodeNotShown(pSvc->AvSetCtrlPanel(GetPlayWnd(), fBottom, h, w, h, 0.0f), SvcWhy::Replaced);
     emit sigRecStatusChanged();
 }
 
@@ -137,7 +137,7 @@ void VideoPlay::enterEvent(QEvent* e)
                 other->HideHoverTools();
     CServiceManager* pSvc = Svc();
     if (pSvc)
-        pSvc->AvSetPlayAreaRect(GetPlayWnd(), contentsRect());
+        SvcCodeNotShown(pSvc->AvSetPlayAreaRect(GetPlayWnd(), contentsRect()), SvcWhy::Replaced);
     const bool bBusy = bLive ? pStatusBean->oPlayStatus.nPlayType != VIDEO_PLAY_TYPE_IDLE
                              : (pPlaybackMgr->GetChnId() > 0 || pStatusBean->oPlayStatus.lChnId > 0);
     const PlayAreaInfo& area = PlayArea(nScreenId);
@@ -163,7 +163,7 @@ void VideoPlay::enterEvent(QEvent* e)
                                                                       + (pSlider->isHidden() ? 0 : pSlider->height());
     const float h = pStatus->height(), w = pStatus->width();
     if (pSvc)
-        pSvc->AvSetCtrlPanel(GetPlayWnd(), fBottom, h, w, h, 0.0f);
+        SvcCodeNotShown(pSvc->AvSetCtrlPanel(GetPlayWnd(), fBottom, h, w, h, 0.0f), SvcWhy::Replaced);
 }
 
 void VideoPlay::leaveEvent(QEvent* e)
@@ -190,7 +190,7 @@ void VideoPlay::HideHoverTools()
 void VideoPlay::resizeEvent(QResizeEvent* e)
 {
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvSetPlayAreaRect(GetPlayWnd(), contentsRect());
+        SvcCodeNotShown(pSvc->AvSetPlayAreaRect(GetPlayWnd(), contentsRect()), SvcWhy::Replaced);
     bResized = true;
     tmLastResize.start();
     pPtzMgr->SetContentSize(contentsRect().width(), contentsRect().height());
@@ -204,7 +204,7 @@ void VideoPlay::resizeEvent(QResizeEvent* e)
 void VideoPlay::moveEvent(QMoveEvent* e)
 {
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvSetPlayAreaRect(GetPlayWnd(), contentsRect());
+        SvcCodeNotShown(pSvc->AvSetPlayAreaRect(GetPlayWnd(), contentsRect()), SvcWhy::Replaced);
     ResizeCtrlStatus();
     QWidget::moveEvent(e);
 }

@@ -47,7 +47,7 @@ void VideoPlay::onClickRec(bool bOn)
         return;
     const N_HWND hWnd = GetPlayWnd();
     if (!bOn) {
-        pSvc->AvStopRecord(hWnd);
+        ShowSvcFailure(pSvc->AvStopRecord(hWnd));
         return;
     }
     // Every other answer comes back as event 126.
@@ -62,7 +62,7 @@ void VideoPlay::OnRec()
     if (!pStatusBean->oPlayStatus.bLocalRecord)
         onClickRec(true);
     else if (CServiceManager* pSvc = Svc())
-        pSvc->AvStopRecord(GetPlayWnd());
+        ShowSvcFailure(pSvc->AvStopRecord(GetPlayWnd()));
 }
 
 void VideoPlay::OnManualRec()

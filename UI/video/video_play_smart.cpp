@@ -58,7 +58,7 @@ void VideoPlay::DrawSmartArea(bool bOn)
     }
     pSmartSearch->SetSmartArea(bOn);
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvSetSmartAreaStatus(GetPlayWnd(), bOn ? 1 : 0);
+        ShowSvcFailure(pSvc->AvSetSmartAreaStatus(GetPlayWnd(), bOn ? 1 : 0));
     pSmartSearch->ToggleAreaStatus();
     if (bOn)
         pSmartSearch->SetDrawRect(QPoint(0, 0), QPoint(width() - 1, height() - 1), devicePixelRatioF());

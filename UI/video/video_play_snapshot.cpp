@@ -71,7 +71,7 @@ void VideoPlay::RunSnapRequest(bool bContinuous)
     CServiceManager* pSvc = Svc();
     CSnapshotParam oParam;
     if (pSvc)
-        pSvc->GetSysConfig(SYS_CFG_SNAPSHOT, &oParam);
+        ShowSvcFailure(pSvc->GetSysConfig(SYS_CFG_SNAPSHOT, &oParam));
     if (oParam.nSnapMode != 1) {
         bContinuous ? ClickContinuousSnap() : Snap();
         return;
@@ -94,7 +94,7 @@ void VideoPlay::ClickContinuousSnap()
 {
     CSnapshotParam oParam;
     if (CServiceManager* pSvc = Svc())
-        pSvc->GetSysConfig(SYS_CFG_SNAPSHOT, &oParam);
+        ShowSvcFailure(pSvc->GetSysConfig(SYS_CFG_SNAPSHOT, &oParam));
     nConSnapCount = oParam.nSnapCount;
     nConSnapInterval = oParam.nSnapInterval;
     nConSnapIndex = 0;
@@ -136,7 +136,7 @@ void VideoPlay::Snap()
     const int nMode = pStatusBean->oPlayStatus.nVideoAreaStatus;
     if (nMode == 8) {
         int nPtz = 0, nFix = 0;
-        pSvc->AvGetFishEyePtzFixMode(hWnd, nPtz, nFix);
+        ShowSvcFailure(pSvc->AvGetFishEyePtzFixMode(hWnd, nPtz, nFix));
         if (nPtz != 0) {
             QString strFisheye = Tagged(strName, QLatin1String("_fisheye"));
             emit snap_finished(strFisheye);

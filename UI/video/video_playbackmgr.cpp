@@ -421,13 +421,13 @@ void VideoPlaybackMgr::OnPlayFile(N_HWND hWnd, QString szFilePath)
         return;
     }
     int len = 1;
-    svc->AvGetFileTime(hWnd, len);
+    ShowSvcFailure(svc->AvGetFileTime(hWnd, len));
     CRecordBean record;
     record.nBeginTime = 0;
     record.nEndTime = len;
     oPlayRecord.first = record;
     PLAYBACK_SPEED_E eSpeed = static_cast<PLAYBACK_SPEED_E>(3);
-    svc->AvGetPlaySpeed(hWnd, eSpeed);
+    ShowSvcFailure(svc->AvGetPlaySpeed(hWnd, eSpeed));
     const int speed = static_cast<int>(eSpeed);
     if (pStatusBean && speed != pStatusBean->oPlayStatus.nSpeed && PlayState() != 0) {
         pStatusBean->oPlayStatus.nSpeed = speed;

@@ -166,7 +166,7 @@ void VideoCameraInfo::RefreshInfo(CHN_ID lChn, N_HWND h, int nWndIndex, int nSta
             bitRate = BitRateText(stat.nBitRate);
             loss = stat.nLostPacketRate >= 0 ? QString::number(stat.nLostPacketRate / 100.0, 'f', 2) + QLatin1Char('%') : none;
             int type = 3;
-            svc->AvVideoGetEncodeType(hWnd, type);
+            ShowSvcFailure(svc->AvVideoGetEncodeType(hWnd, type));
             codec = GetEncodeName(type);
             GetResolutionText(hWnd, resolution);
         }

@@ -254,7 +254,7 @@ void VideoPlayCtrl::OnUpdateCamInfo()
     VideoCameraInfo::GetResolutionText(hPlayWnd, strResolution);
     VideoCameraInfo::GetBitRateText(hPlayWnd, strBitRate);
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvGetCurStreamID(hPlayWnd, nStream);
+        ShowSvcFailure(pSvc->AvGetCurStreamID(hPlayWnd, nStream));
     ShowCamInfo(nStream, strBitRate, strResolution);
 }
 
@@ -302,7 +302,7 @@ void VideoPlayCtrl::ShowVolume(VideoVolume* pPopup, QWidget* pButton, bool bInte
     oVoice.nTalkSpeaker = 0;
     oVoice.nTalkMic = 0;
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvGetVoiceStatus(oVoice);
+        ShowSvcFailure(pSvc->AvGetVoiceStatus(oVoice));
     if (bIntercom)
         pPopup->SetState(oVoice.nTalkSpeaker != 0, oVoice.nSpeakerVolume, oVoice.nTalkMic != 0, oVoice.nMicVolume);
     else

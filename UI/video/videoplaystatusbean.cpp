@@ -312,7 +312,7 @@ void VideoPlayStatusBean::FillContextMenu(QMenu* pMenu, ActionManager* a, bool b
         a->pStreamGroup->setExclusive(true);
         CChannelBean oChn;
         if (pSvc && pSvc->GetChnInfo(oPlayStatus.lChnId, oChn) == 0) {
-            pSvc->ReserveSupportStream(oChn);
+            ShowSvcFailure(pSvc->ReserveSupportStream(oChn));
             for (const CVideoStreamDetailInfo& s : oChn.oVideoChn.listStream) {
                 if (s.nStreamType == 0)
                     pStream->addAction(a->pActMainStream);

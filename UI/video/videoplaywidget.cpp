@@ -172,7 +172,7 @@ void VideoPlayWidget::updateVideo()
         return;
     }
     if (CServiceManager* svc = Svc())
-        svc->AvGetVideoData(reinterpret_cast<N_HWND>(winId()), videoData);
+        SvcCodeNotShown(svc->AvGetVideoData(reinterpret_cast<N_HWND>(winId()), videoData), SvcWhy::Replaced);
     bHasFrame = 0;
     if (videoData.nFrame) {
         // The frame's own size decides how far the conversion writes: a

@@ -114,13 +114,13 @@ void VideoPtzManager::SetWindowRect(const QPoint& a, const QPoint& b)
     CServiceManager* svc = Svc();
     if (status == 2 || status == 3) {
         if (svc)
-            svc->AvSetVideoAreaStatus(hPlayWnd, static_cast<tagVideoAreaStatus>(0));
+            ShowSvcFailure(svc->AvSetVideoAreaStatus(hPlayWnd, static_cast<tagVideoAreaStatus>(0)));
         fZoom = 1.0f;
         rcZoom = WindowRectF();
     }
     if (svc) {
-        svc->AvDigitalZoom(hPlayWnd, WindowRectF(), WindowRectF());
-        svc->AvRefreshDisplay(hPlayWnd, W(), H());
+        SvcCodeNotShown(svc->AvDigitalZoom(hPlayWnd, WindowRectF(), WindowRectF()), SvcWhy::Replaced);
+        SvcCodeNotShown(svc->AvRefreshDisplay(hPlayWnd, W(), H()), SvcWhy::Replaced);
     }
 }
 
@@ -135,7 +135,7 @@ void VideoPtzManager::UpdatePtzEnabled()
 {
     CVideoParam param;
     if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(0, &param);
+        ShowSvcFailure(svc->GetSysConfig(0, &param));
     bPtzEnabled = pStatusBean->oAllowed.bAllowPtz && param.nShortPtz != 0 && AreaStatus() == 0;
     pTimer->start(kTimerMs);
 }
@@ -149,7 +149,7 @@ void VideoPtzManager::OnLeave()
 {
     if (bWheelZoom) {
         if (CServiceManager* svc = Svc())
-            svc->PtzSetCommand(Channel(), static_cast<tagPtzCmd>(kCmdZoomStop));
+            ShowSvcFailure(svc->PtzSetCommand(Channel(), static_cast<tagPtzCmd>(kCmdZoomStop)));
         bWheelZoom = false;
     }
     pTimer->stop();
@@ -159,7 +159,7 @@ void VideoPtzManager::OnDoubleClick()
 {
     bDoubleClick = true;
     if (CServiceManager* svc = Svc())
-        svc->AvRefreshDisplay(hPlayWnd, W(), H());
+        SvcCodeNotShown(svc->AvRefreshDisplay(hPlayWnd, W(), H()), SvcWhy::Replaced);
 }
 
 void VideoPtzManager::ResetZoom()
@@ -220,7 +220,7 @@ void VideoPtzManager::OnMousePress(QPoint pt)
     CServiceManager* svc = Svc();
     const int status = AreaStatus();
     if (svc && HandsToService(status))
-        svc->AvMouseLBtnDown(hPlayWnd, QPointF(pt));
+        ShowSvcFailure(svc->AvMouseLBtnDown(hPlayWnd, QPointF(pt)));
     ptPress = pt;
     bDoubleClick = false;
     if (!HasChannel() && !Playing())
@@ -233,7 +233,7 @@ void VideoPtzManager::OnMousePress(QPoint pt)
     if (status == 8 || status == 9) {
         QPoint fish = FisheyePoint(pt, nContentWidth, nContentHeight);
         if (svc)
-            svc->AvMoveMouseEvent(hPlayWnd, static_cast<tagMouseMoveMode>(1), 0, 0, fish);
+            SvcCodeNotShown(svc->AvMoveMouseEvent(hPlayWnd, static_cast<tagMouseMoveMode>(1), 0, 0, fish), SvcWhy::Replaced);
     } else if (bPtzEnabled) {
         const int cmd = GridCommand(pt, W(), H());
         if (cmd != kCmdStop && svc)
@@ -249,7 +249,7 @@ bool VideoPtzManager::OnMouseMove(QPoint pt)
     bool used = false;
     if (bDragging && HandsToService(status)) {
         if (svc)
-            svc->AvMouseMove(hPlayWnd, QPointF(Clamped(pt)));
+            SvcCodeNotShown(svc->AvMouseMove(hPlayWnd, QPointF(Clamped(pt))), SvcWhy::Replaced);
         used = true;
     } else if (bDragging && status == 3) {
         PanZoom(pt);
@@ -267,7 +267,7 @@ bool VideoPtzManager::OnMouseMove(QPoint pt)
     } else if (status == 8 || status == 9) {
         QPoint fish = FisheyePoint(pt, nContentWidth, nContentHeight);
         if (svc)
-            svc->AvMoveMouseEvent(hPlayWnd, static_cast<tagMouseMoveMode>(0), 0, 0, fish);
+            SvcCodeNotShown(svc->AvMoveMouseEvent(hPlayWnd, static_cast<tagMouseMoveMode>(0), 0, 0, fish), SvcWhy::Replaced);
         used = true;
     }
     ptLast = pt;
@@ -283,7 +283,7 @@ void VideoPtzManager::OnMouseRelease(QPoint pt)
     if (HandsToService(status)) {
         const QPoint r = Clamped(pt);
         if (svc)
-            svc->AvMouseLBtnUp(hPlayWnd, QPointF(r));
+            ShowSvcFailure(svc->AvMouseLBtnUp(hPlayWnd, QPointF(r)));
         if (status == 2 && !bDoubleClick) {
             double x = static_cast<int>(qMin(ptPress.x(), r.x()));
             double y = static_cast<int>(qMin(ptPress.y(), r.y()));
@@ -310,8 +310,8 @@ void VideoPtzManager::OnMouseRelease(QPoint pt)
                 rcZoom = QRectF(x, y, zw, zh);
                 fZoom = static_cast<float>(W() / zw);
                 if (svc) {
-                    svc->AvSetVideoAreaStatus(hPlayWnd, static_cast<tagVideoAreaStatus>(3));
-                    svc->AvDigitalZoom(hPlayWnd, rcZoom, WindowRectF());
+                    ShowSvcFailure(svc->AvSetVideoAreaStatus(hPlayWnd, static_cast<tagVideoAreaStatus>(3)));
+                    SvcCodeNotShown(svc->AvDigitalZoom(hPlayWnd, rcZoom, WindowRectF()), SvcWhy::Replaced);
                 }
             }
         }
@@ -320,16 +320,16 @@ void VideoPtzManager::OnMouseRelease(QPoint pt)
     if (bPtzEnabled && svc) {
         // A patrol keeps running after a click in the picture.
         CIpcCruiseStatus cruise;
-        svc->PtzGetCruiseStatus(Channel(), cruise);
+        ShowSvcFailure(svc->PtzGetCruiseStatus(Channel(), cruise));
         if (cruise.nRunning == 0)
-            svc->PtzSetCommand(Channel(), static_cast<tagPtzCmd>(kCmdStop));
+            ShowSvcFailure(svc->PtzSetCommand(Channel(), static_cast<tagPtzCmd>(kCmdStop)));
     }
     if (!HasChannel() && !Playing())
         return;
     if (status == 8 || status == 9) {
         QPoint fish = FisheyePoint(pt, nContentWidth, nContentHeight);
         if (svc)
-            svc->AvMoveMouseEvent(hPlayWnd, static_cast<tagMouseMoveMode>(2), 0, 0, fish);
+            SvcCodeNotShown(svc->AvMoveMouseEvent(hPlayWnd, static_cast<tagMouseMoveMode>(2), 0, 0, fish), SvcWhy::Replaced);
         return;
     }
     if (!bDoubleClick)
@@ -348,7 +348,7 @@ void VideoPtzManager::OnMouseReleaseLater()
     const QRect area(QPoint(qMin(ptPress.x(), ptRelease.x()), qMin(ptPress.y(), ptRelease.y())),
                      QPoint(qMax(ptPress.x(), ptRelease.x()), qMax(ptPress.y(), ptRelease.y())));
     if ((status == 1 && bPtzShown) || status == 5 || status == 6 || status == 7)
-        svc->AvAreaZoom(hPlayWnd, ptRelease.y() < ptPress.y() ? 1 : 0, area, rcWnd);
+        ShowSvcFailure(svc->AvAreaZoom(hPlayWnd, ptRelease.y() < ptPress.y() ? 1 : 0, area, rcWnd));
 }
 
 void VideoPtzManager::ClampZoom()
@@ -366,7 +366,7 @@ void VideoPtzManager::ClampZoom()
 void VideoPtzManager::SendZoom()
 {
     if (CServiceManager* svc = Svc())
-        svc->AvDigitalZoom(hPlayWnd, rcZoom, WindowRectF());
+        SvcCodeNotShown(svc->AvDigitalZoom(hPlayWnd, rcZoom, WindowRectF()), SvcWhy::Replaced);
 }
 
 void VideoPtzManager::OnWheel(QPoint pt, int nDelta)
@@ -382,10 +382,10 @@ void VideoPtzManager::OnWheel(QPoint pt, int nDelta)
         if (fZoom <= 1.0f) {
             fZoom = 1.0f;
             if (svc)
-                svc->AvSetVideoAreaStatus(hPlayWnd, static_cast<tagVideoAreaStatus>(2));
+                ShowSvcFailure(svc->AvSetVideoAreaStatus(hPlayWnd, static_cast<tagVideoAreaStatus>(2)));
             rcZoom = WindowRectF();
         } else if (status == 2 && svc) {
-            svc->AvSetVideoAreaStatus(hPlayWnd, static_cast<tagVideoAreaStatus>(3));
+            ShowSvcFailure(svc->AvSetVideoAreaStatus(hPlayWnd, static_cast<tagVideoAreaStatus>(3)));
         }
         rcZoom = QRectF((anchor.x() * fZoom - pt.x()) / fZoom + rcWnd.x(), (anchor.y() * fZoom - pt.y()) / fZoom + rcWnd.y(),
                         W() / fZoom, H() / fZoom);
@@ -398,7 +398,7 @@ void VideoPtzManager::OnWheel(QPoint pt, int nDelta)
     if (status == 8 || status == 9) {
         QPoint fish = FisheyePoint(pt, nContentWidth, nContentHeight);
         if (svc)
-            svc->AvMoveMouseEvent(hPlayWnd, static_cast<tagMouseMoveMode>(3), 0, nDelta, fish);
+            SvcCodeNotShown(svc->AvMoveMouseEvent(hPlayWnd, static_cast<tagMouseMoveMode>(3), 0, nDelta, fish), SvcWhy::Replaced);
         return;
     }
     if (!bPtzEnabled)
@@ -440,7 +440,7 @@ bool VideoPtzManager::OnHover(QPoint pt)
         return false;
     QPoint fish = FisheyePoint(pt, nContentWidth, nContentHeight);
     if (CServiceManager* svc = Svc())
-        svc->AvMoveMouseEvent(hPlayWnd, static_cast<tagMouseMoveMode>(0), 0, 0, fish);
+        SvcCodeNotShown(svc->AvMoveMouseEvent(hPlayWnd, static_cast<tagMouseMoveMode>(0), 0, 0, fish), SvcWhy::Replaced);
     return true;
 }
 
@@ -448,7 +448,7 @@ void VideoPtzManager::OnTimeOut()
 {
     if (bWheelZoom && tmLastWheel.isValid() && tmLastWheel.elapsed() >= kWheelStopMs) {
         if (CServiceManager* svc = Svc())
-            svc->PtzSetCommand(Channel(), static_cast<tagPtzCmd>(kCmdZoomStop));
+            ShowSvcFailure(svc->PtzSetCommand(Channel(), static_cast<tagPtzCmd>(kCmdZoomStop)));
         bWheelZoom = false;
         nLastWheelDirection = 0;
     }

@@ -114,7 +114,7 @@ void VideoVolume::OnSldSpeakerValueChanged(int)
     const int nValue = sldSpeaker->value();
     sldSpeaker->activateWindow();
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvSetSpeakerVolume(nValue);
+        ShowSvcFailure(pSvc->AvSetSpeakerVolume(nValue));
 }
 
 void VideoVolume::OnSldMicValueChanged(int)
@@ -122,7 +122,7 @@ void VideoVolume::OnSldMicValueChanged(int)
     const int nValue = sldMic->value();
     sldMic->activateWindow();
     if (CServiceManager* pSvc = Svc())
-        pSvc->AvSetMicVolume(nValue);
+        ShowSvcFailure(pSvc->AvSetMicVolume(nValue));
 }
 
 void VideoVolume::leaveEvent(QEvent* e)

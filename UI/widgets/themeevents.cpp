@@ -14,13 +14,13 @@ void Attach(IObserver<CEventBean>* pObserver)
     static const int s_type = qRegisterMetaType<CEventBean*>("CEventBean*");
     Q_UNUSED(s_type);
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(pObserver, static_cast<tagEventGroup>(kThemeGroup));
+        ShowSvcFailure(svc->AttachServiceEvent(pObserver, static_cast<tagEventGroup>(kThemeGroup)));
 }
 
 void Detach(IObserver<CEventBean>* pObserver)
 {
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(pObserver, static_cast<tagEventGroup>(kThemeGroup));
+        SvcCodeNotShown(svc->DetachServiceEvent(pObserver, static_cast<tagEventGroup>(kThemeGroup)), SvcWhy::Teardown);
 }
 
 } // namespace ThemeEvents

@@ -10,6 +10,7 @@
 #include "live/patrolplancheckpanel.h"
 #include "live/patrolplandlg.h"
 #include "live/patrolplanlist.h"
+#include "shared/view_panel.h"
 #include "widgets/customedit.h"
 
 #include "Beans.h"

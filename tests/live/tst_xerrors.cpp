@@ -50,7 +50,7 @@ void RecordXError(QtMsgType type, const QMessageLogContext& context, const QStri
         Seen().previous(type, context, text);
 }
 
-CHN_ID Chn(long long dev, int idx) { return static_cast<CHN_ID>((static_cast<long long>(idx) << 32) | dev); }
+CHN_ID ChannelOf(long long dev, int idx) { return static_cast<CHN_ID>((static_cast<long long>(idx) << 32) | dev); }
 
 // Lets the service's answers arrive, then the video paint into the windows
 // a while in each state: the drawing is what may cause X errors, and the
@@ -124,7 +124,7 @@ private slots:
         Settle();
         // Sixteen channels of the two recorders.
         for (int i = 0; i < 16; ++i)
-            panes->GetPane(i)->StartLive(i < 12 ? Chn(1, i + 1) : Chn(2, i - 11), 1, false, true, static_cast<PLAY_TYPE_E>(3));
+            panes->GetPane(i)->StartLive(i < 12 ? ChannelOf(1, i + 1) : ChannelOf(2, i - 11), 1, false, true, static_cast<PLAY_TYPE_E>(3));
         QTRY_VERIFY_WITH_TIMEOUT(panes->GetPane(15)->GetPlayStatus().nPlayType == 2, 15000);
         Settle(1000);
         QVERIFY2(Errors().isEmpty(), qPrintable(QStringLiteral("after playing: ") + Errors().join(QStringLiteral(" | "))));

@@ -322,7 +322,7 @@ int WallPane::PlayLive(CHN_ID lChnId, int nStream, int nChnKind)
     if (stream == kChooseStream) {
         CVideoParam video;
         if (svc)
-            svc->GetSysConfig(SYS_CFG_VIDEO, &video);
+            ShowSvcFailure(svc->GetSysConfig(SYS_CFG_VIDEO, &video));
         stream = video.nDefaultStream;
         if (stream == kChooseStream)
             stream = CCommonUtil::SwitchStreamId(m_pParentScreen->GetWndRecord().nLayout);
@@ -353,7 +353,7 @@ int WallPane::PlayLinkLive(CHN_ID lChnId)
     CServiceManager* svc = Svc();
     CChannelBean chn;
     if (svc)
-        svc->GetChnInfo(lChnId, chn);
+        ShowSvcFailure(svc->GetChnInfo(lChnId, chn));
     CVideoWallLiveParam param;
     param.lWallId = m_lWallId;
     param.nWndId = m_nScreenId;
@@ -675,7 +675,7 @@ void WallPane::contextMenuEvent(QContextMenuEvent* event)
     if (m_pParentScreen && m_pParentScreen->GetCapability())
         cap = *m_pParentScreen->GetCapability();
     else if (svc)
-        svc->VideoWallGetCap(wall, cap);
+        ShowSvcFailure(svc->VideoWallGetCap(wall, cap));
     if (cap.nWndManage && m_pParentScreen && m_nOperateMode != WallScene::OperateView) {
         // The actions are made when the menu first needs them, not with each pane.
         if (!m_pActSetAlarm) {

@@ -320,7 +320,7 @@ void WallPane::slotUpdateCtrlPanel()
     const float height = m_pStatusBar ? m_pStatusBar->height() : 0;
     const float width = (m_pStatusBar ? m_pStatusBar->width() : 0) + (m_pCloseBar ? m_pCloseBar->width() : 0);
     if (svc)
-        svc->AvSetCtrlPanel(m_pVideoPlay->GetPlayWnd(), 0, height, width, height, 0);
+        SvcCodeNotShown(svc->AvSetCtrlPanel(m_pVideoPlay->GetPlayWnd(), 0, height, width, height, 0), SvcWhy::Replaced);
 }
 
 void WallPane::OnWndInfo()

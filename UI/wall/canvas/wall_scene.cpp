@@ -72,8 +72,8 @@ void WallScene::SetWall(const CVideoWallInfo& oWall, const CADUCapability& oCap)
     if (oWall.nWallType == VIDEO_WALL_JN) {
         std::list<CChannelBean> outputs;
         CServiceManager* svc = Svc();
-        if (svc)
-            svc->DevGetChannelList(oWall.lDevId, CHN_TYPE_DECODE_OUT, 0, outputs);
+        // Unread outputs leave no window to open, and say why.
+        ShowSvcFailure(svc ? svc->DevGetChannelList(oWall.lDevId, CHN_TYPE_DECODE_OUT, 0, outputs) : kSvcMissing);
         const int n = static_cast<int>(outputs.size());
         m_oCapability.nMaxWnd = n > 0 ? m_oCapability.nMaxWnd * static_cast<int>(oWall.mapBind.size()) / n : 0;
     } else {
@@ -114,6 +114,7 @@ void WallScene::LoadScene(const CVideoWallScene& oScene)
 {
     ClearScene();
     ClearSelection();
+    m_bSceneUnread = false;
     m_oCurScene = oScene;
     m_nTopLayer = 10;
     CreateSceneItems();

@@ -59,6 +59,16 @@ public:
     int GetOperateMode() const { return m_nOperateMode; }
     void SetWall(const CVideoWallInfo& oWall, const CADUCapability& oCap);
     void LoadScene(const CVideoWallScene& oScene);
+    // The wall's current scene could not be read at the last refresh: the
+    // canvas keeps what it showed, says so, and opens, moves, splits or
+    // deletes no window over windows it does not know.
+    bool SceneUnread() const { return m_bSceneUnread; }
+    // SceneUnread, with the note; for the edits above and the hosts' saves.
+    bool RefusedUnread() const;
+    // What the canvas needs besides the scene (the wall's capability) could
+    // not be read: unread until a scene is loaded.
+    void MarkUnread();
+    static QString UnreadText();
     void ClearScene();
     void ClearSelection();
     void CreateSceneItems();
@@ -379,6 +389,7 @@ private:
     bool m_bDragging = false;
     bool m_bRightPressed = false;
     bool m_bLive = false;
+    bool m_bSceneUnread = false;
     // The windows made so far; read them through Screens(), which finishes
     // a build in progress.
     QList<WallScreen*> m_lstScreens;

@@ -86,8 +86,8 @@ bool WallScene::ChooseAudioChn(qint64& lChn)
     if (FindAudioUseOnOtherWall(chosen, other)) {
         CServiceManager* svc = Svc();
         CVideoWallInfo wall;
-        if (svc)
-            svc->VideoWallGetWall(other.lWallId, wall);
+        if (ShowSvcFailure(svc ? svc->VideoWallGetWall(other.lWallId, wall) : kSvcMissing))
+            return false;
         const QString text = tr("The audio channel has been configured in %1, overwrite the configuration ?")
                                  .arg(QString::fromStdString(wall.strName));
         if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, text) != 1)

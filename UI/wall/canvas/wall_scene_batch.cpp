@@ -36,7 +36,8 @@ int WallBatchPlayThread::RunTask()
             break;
         int code = SVC_ERR_FAILED;
         if (svc) {
-            svc->VideoWallStopPlay(param.lWallId, param.nWndId, param.nSubWndId);
+            // The play that follows answers for the pane.
+            SvcCodeNotShown(svc->VideoWallStopPlay(param.lWallId, param.nWndId, param.nSubWndId), SvcWhy::Replaced);
             code = svc->VideoWallRealPlay(param);
         }
         CVideoWallSceneSubWndInfo info;
@@ -121,7 +122,7 @@ void WallScene::OnBatchPlay(WallScreen* pScreen, COMMON_ID lSubWndId, QList<CHN_
             const CHN_ID chnId = listChn.at(next++);
             CChannelBean chn;
             if (svc)
-                svc->GetChnInfo(chnId, chn);
+                ShowSvcFailure(svc->GetChnInfo(chnId, chn));
             const int stream = StreamFor(chn, nStream, copy.nLayout);
             if (m_nOperateMode == OperateLocal) {
                 CVideoWallSceneSubWndInfo& sub = copy.mapSubWnd[pane];

@@ -199,6 +199,8 @@ void WallScene::SelectScreen(WallScreen* pScreen)
 
 WallScreen* WallScene::OpenWindow(QRect& area, qint64 outputId, bool bNoSnap)
 {
+    if (RefusedUnread())
+        return nullptr;
     if (!bNoSnap)
         SnapToScreenEdges(area);
     ApplyMinWndSize(area);
@@ -287,6 +289,8 @@ void WallScene::OnEditScreen(CVideoWallSceneWndInfo& rec)
 
 bool WallScene::OpenWindows(const QList<QRect>& areas, const qint64& outputId)
 {
+    if (RefusedUnread())
+        return false;
     std::list<CVideoWallSceneWndInfo> records;
     const int topLayer = m_nTopLayer;
     int number = 0;
@@ -498,6 +502,8 @@ void WallScene::OnScreenClosed(WallScreen* pScreen)
 
 bool WallScene::DeleteWindows()
 {
+    if (RefusedUnread())
+        return false;
     if (m_nOperateMode != OperateLocal) {
         std::list<CBatchTaskResult> items;
         for (WallScreen* screen : Screens())
@@ -532,6 +538,8 @@ void WallScene::OnScreenMoved(CVideoWallSceneWndInfo& rec)
 
 void WallScene::ApplyScreenEdit(CVideoWallSceneWndInfo& rec, bool bNoSnap)
 {
+    if (RefusedUnread())
+        return;
     QRect area = rec.Area();
     if (!bNoSnap)
         SnapToScreenEdges(area);

@@ -2,6 +2,8 @@
 #include "wall/canvas/wall_scene.h"
 #include "wall/wall_svc.h"
 
+#include <QtGui/QGuiApplication>
+
 #include "wall/canvas/wall_screen.h"
 
 #include "core/plain_text.h"
@@ -41,7 +43,8 @@ QString WallScene::GetScreenCaption(CHN_ID lChnId) const
     if (!SvcStatusIsOnline(chn.nStatus))
         return tr("Channel Offline");
     CDeviceBean dev;
-    svc->DevGetElement(chn.lDevId, dev);
+    if (svc->DevGetElement(chn.lDevId, dev) != 0)
+        return QString::fromStdString(chn.strChnName);
     return QStringLiteral("%1:%2").arg(QString::fromStdString(dev.strName), QString::fromStdString(chn.strChnName));
 }
 
@@ -91,6 +94,16 @@ void WallScene::paintEvent(QPaintEvent* event)
             if (m_bDrawRect)
                 DrawDragRect(painter);
         }
+    }
+    if (m_bSceneUnread) {
+        // On a plate of the page's colours: the screens are dark in both skins.
+        QPainter note(this);
+        const QRect text = note.fontMetrics().boundingRect(rect().adjusted(20, 0, -20, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                                                           UnreadText());
+        const QPalette page = QGuiApplication::palette();
+        note.fillRect(text.adjusted(-12, -8, 12, 8), page.color(QPalette::Window));
+        note.setPen(page.color(QPalette::WindowText));
+        note.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, UnreadText());
     }
     WaitTaskWidget::paintEvent(event);
 }

@@ -79,7 +79,7 @@ void WallScene::DeletePatrolBind(COMMON_ID lBindId)
             continue;
         }
         if (svc && m_nOperateMode != OperateLocal)
-            svc->VideoWallDeletePatrolToScene(m_oWallInfo.lWallId, lBindId);
+            ShowSvcFailure(svc->VideoWallDeletePatrolToScene(m_oWallInfo.lWallId, lBindId));
         it = list.erase(it);
     }
     m_oCurScene.nBindCount = static_cast<int>(list.size());

@@ -7,6 +7,7 @@
 #include "wall/canvas/wall_screen.h"
 #include "wall/canvas/wallcustomscreen.h"
 
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 
@@ -40,9 +41,31 @@ void WallScene::RefreshCurScene()
     if (!m_bLive || m_nOperateMode == OperateLocal)
         return;
     CVideoWallScene scene;
-    if (CServiceManager* svc = Svc())
-        svc->VideoWallGetCurScene(m_oWallInfo.lWallId, m_oWallInfo.nWallType, scene);
+    CServiceManager* svc = Svc();
+    if (ShowSvcFailure(svc ? svc->VideoWallGetCurScene(m_oWallInfo.lWallId, m_oWallInfo.nWallType, scene) : kSvcMissing)) {
+        MarkUnread();
+        return;
+    }
     LoadScene(scene);
+}
+
+void WallScene::MarkUnread()
+{
+    m_bSceneUnread = true;
+    update();
+}
+
+QString WallScene::UnreadText()
+{
+    return tr("The wall's scene could not be read.");
+}
+
+bool WallScene::RefusedUnread() const
+{
+    if (!m_bSceneUnread)
+        return false;
+    ShowNotice(MSG_KIND_ERROR, UnreadText());
+    return true;
 }
 
 bool WallScene::OnWndsChanged(const VideoWallChangeList& listItem, int nOperation)

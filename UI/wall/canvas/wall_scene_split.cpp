@@ -81,7 +81,8 @@ int WallScreenSortByPosThread::RunTask()
         m_nLastError = code;
         CVideoWallSceneWndInfo back = wnd;
         back.nWndNo = previous;
-        svc->VideoWallEditSceneWnd(m_lWallId, back);
+        // Putting the number back; the failure above is what is reported.
+        SvcCodeNotShown(svc->VideoWallEditSceneWnd(m_lWallId, back), SvcWhy::Cleanup);
     }
     return 0;
 }
@@ -130,6 +131,8 @@ bool WallScene::CustomSplitAreas(QList<QRect>& areas)
 
 void WallScene::OnSplitScene(int nLayout)
 {
+    if (RefusedUnread())
+        return;
     if (CCommonUtil::GetWndCountByViewLayout(nLayout) > m_oCapability.nMaxWnd) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No more windows allowed.")));
         return;
@@ -200,6 +203,8 @@ bool WallScene::OnSetLayout(WallScreen* pScreen, int nLayout)
 
 void WallScene::SortByPos()
 {
+    if (RefusedUnread())
+        return;
     if (m_oWallInfo.nWallType == VIDEO_WALL_DECODER)
         return;
     SyncSceneWnds();

@@ -187,7 +187,7 @@ void WallWndInfo::OnCurIndexChanged(int nIndex)
 {
     CVideoWallWndDeCodeInfo info;
     if (CServiceManager* svc = Svc())
-        svc->VideoWallGetWndDecodeInfo(m_lWallId, m_oWnd.nWndId, nIndex, info);
+        ShowSvcFailure(svc->VideoWallGetWndDecodeInfo(m_lWallId, m_oWnd.nWndId, nIndex, info));
     ClearInfo();
     ShowDecodeInfo(info);
 }

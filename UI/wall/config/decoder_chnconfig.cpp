@@ -103,7 +103,7 @@ void DecoderChnConfig::SetChannel(CHN_ID lChnId, int nResolution)
     if (!svc || svc->GetChnInfo(lChnId, chn) != 0)
         return;
     CDeviceBean dev;
-    svc->DevGetElement(chn.lDevId, dev);
+    ShowSvcFailure(svc->DevGetElement(chn.lDevId, dev));
     m_pDecoder->setText(QString::fromUtf8(dev.strName.c_str()));
     m_pChannel->setText(QString::fromUtf8(chn.strChnName.c_str()));
     m_pReso->clear();

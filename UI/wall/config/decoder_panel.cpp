@@ -72,13 +72,13 @@ DecoderPanel::DecoderPanel(QWidget* parent) : QWidget(parent)
     m_pView->SetDragEnable(true, false, false);
     connect(this, &DecoderPanel::update_signal, this, &DecoderPanel::OnUpdate, Qt::QueuedConnection);
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_DECODER);
+        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_DECODER));
 }
 
 DecoderPanel::~DecoderPanel()
 {
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_DECODER);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DECODER), SvcWhy::Teardown);
     m_pView->setModel(nullptr);
     m_pView->setItemDelegate(nullptr);
     delete m_pModel;
@@ -136,7 +136,7 @@ void DecoderPanel::FillAduCombo(bool bAddMode)
             continue;
         if (bAddMode && svc) {
             CADUCapability cap;
-            svc->JnDevGetCap(dev.lDevId, cap);
+            ShowSvcFailure(svc->JnDevGetCap(dev.lDevId, cap));
             const int maxWalls = cap.nMaxWall;
             if (svc->VideoWallGetDevWallNum(dev.lDevId) >= maxWalls) {
                 SYS_LOG_AT(LOG_LEVEL_TRACE, kDecoderPanelSource, __LINE__,

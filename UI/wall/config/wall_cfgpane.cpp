@@ -111,7 +111,7 @@ QString WallCfgPane::OwnText(bool& bNamed) const
     if (!SvcStatusIsOnline(chn.nStatus))
         return tr("Channel Offline");
     CDeviceBean dev;
-    svc->DevGetElement(chn.lDevId, dev);
+    ShowSvcFailure(svc->DevGetElement(chn.lDevId, dev));
     bNamed = true;
     return QStringLiteral("%1:%2").arg(QString::fromUtf8(dev.strName.c_str()), QString::fromUtf8(chn.strChnName.c_str()));
 }

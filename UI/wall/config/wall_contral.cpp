@@ -205,9 +205,10 @@ void WallContral::InitControls()
     oProtocal->setView(new QListView(oProtocal));
     if (CServiceManager* svc = Svc()) {
         CVideoWallInfo wall;
-        svc->VideoWallGetWall(m_lWallId, wall);
+        // Without the wall its controller's ports are not known.
+        const bool read = !ShowSvcFailure(svc->VideoWallGetWall(m_lWallId, wall));
         std::list<CVideoWallComCfgInfo> ports;
-        if (svc->VideoWallGetComInfoList(wall.lDevId, ports) == SVC_OK) {
+        if (read && svc->VideoWallGetComInfoList(wall.lDevId, ports) == SVC_OK) {
             int number = 1;
             for (const CVideoWallComCfgInfo& port : ports)
                 oCOM->addItem(QStringLiteral("COM%1").arg(number++), QVariant(port.nPortId));

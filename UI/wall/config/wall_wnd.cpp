@@ -80,7 +80,7 @@ void WallWnd::SetWallInfo(const CVideoWallInfo& oWall)
     m_oWall = oWall;
     m_oCap = CADUCapability();
     if (CServiceManager* svc = Svc())
-        svc->VideoWallGetCap(m_oWall, m_oCap);
+        ShowSvcFailure(svc->VideoWallGetCap(m_oWall, m_oCap));
     setUpdatesEnabled(false);
     for (int r = 0; r < Rows(); ++r) {
         for (int c = 0; c < Columns(); ++c) {
@@ -203,7 +203,7 @@ void WallWnd::GetChannelStatus(CHN_ID lChlId, qint32& lChlStatus)
 {
     int status = 0;
     if (CServiceManager* svc = Svc())
-        svc->DevGetChannelStatus(lChlId, m_oWall.lWallId, status);
+        ShowSvcFailure(svc->DevGetChannelStatus(lChlId, m_oWall.lWallId, status));
     if (status == 1) {
         lChlStatus = 1;
         return;

@@ -78,8 +78,9 @@ WallConfigDlg::WallConfigDlg(int nWallType, WallScene* pScene, WALL_ID lWallId, 
     ui.oDecodePanel->SetWallType(nWallType, m_bAddMode);
     addDCResolution();
     if (!m_bAddMode) {
-        if (CServiceManager* svc = Svc())
-            svc->VideoWallGetWall(lWallId, m_oWallInfo);
+        CServiceManager* svc = Svc();
+        m_nReadCode = svc ? svc->VideoWallGetWall(lWallId, m_oWallInfo) : kSvcMissing;
+        ShowSvcFailure(m_nReadCode);
         if (m_oWallInfo.lDevId > 0 && m_oWallInfo.nWallType != VIDEO_WALL_DECODER) {
             ui.oDecodePanel->SelectAdu(m_oWallInfo.lDevId, false);
             OnADUDevChanged(m_oWallInfo.lDevId);
@@ -206,7 +207,7 @@ QString WallConfigDlg::MakeDefaultName() const
 {
     std::list<CVideoWallInfo> walls;
     if (CServiceManager* svc = Svc())
-        svc->VideoWallGetList(walls);
+        ShowSvcFailure(svc->VideoWallGetList(walls));
     std::set<std::string> taken;
     for (const CVideoWallInfo& wall : walls)
         taken.insert(wall.strName);
@@ -264,7 +265,7 @@ void WallConfigDlg::FillAduResolutions(DEV_ID lDevId)
     // A capability that cannot be read leaves the list empty.
     CADUCapability cap;
     if (CServiceManager* svc = Svc())
-        svc->JnDevGetCap(lDevId, cap);
+        ShowSvcFailure(svc->JnDevGetCap(lDevId, cap));
     ui.cbxResolution->clear();
     std::vector<int> codes(cap.listResolution.begin(), cap.listResolution.end());
     std::sort(codes.begin(), codes.end());
@@ -284,10 +285,10 @@ void WallConfigDlg::OnADUDevChanged(DEV_ID lDevId)
     CServiceManager* svc = Svc();
     if (svc && CfgDlgDeviceOnline(lDevId)) {
         CADUCapability cap;
-        svc->JnDevGetCap(lDevId, cap);
+        ShowSvcFailure(svc->JnDevGetCap(lDevId, cap));
         std::list<CChannelBean> outputs;
         const tagChannelType kind = m_oWallInfo.nWallType == VIDEO_WALL_CARD ? CHN_TYPE_CARD_OUT : CHN_TYPE_DECODE_OUT;
-        svc->DevGetChannelList(lDevId, kind, 0, outputs);
+        ShowSvcFailure(svc->DevGetChannelList(lDevId, kind, 0, outputs));
         if (outputs.empty()) {
             ui.cbxResolution->setCurrentIndex(-1);
         } else if (cap.nResolution == kCfgDlgNoResolution) {
@@ -353,7 +354,7 @@ void WallConfigDlg::OnEditWall()
     m_oWallInfo.nResolution = CurrentResolution(kCfgDlgNoResolution);
     CADUCapability cap;
     if (CServiceManager* svc = Svc())
-        svc->VideoWallGetCap(m_oWallInfo, cap);
+        ShowSvcFailure(svc->VideoWallGetCap(m_oWallInfo, cap));
     WallInfo dlg(m_oWallInfo, cap, this);
     if (dlg.exec() != QDialog::Accepted)
         return;
@@ -406,6 +407,11 @@ void WallConfigDlg::UpdateEditButton()
 // the service took it are the old windows and LED panes replaced.
 void WallConfigDlg::on_btnOK_clicked()
 {
+    // An unread wall is not edited: its defaults would replace it.
+    if (m_nReadCode != SVC_OK) {
+        ShowSvcError(m_nReadCode);
+        return;
+    }
     if (ui.cbxResolution->currentIndex() < 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select resolution.")));
         return;
@@ -460,12 +466,12 @@ void WallConfigDlg::DeletedAllWndAndLed()
     if (!svc)
         return;
     std::list<CVideoWallSceneWndBean> wnds;
-    svc->VideoWallGetSceneWndList(m_oWallInfo.lWallId, wnds);
+    ShowSvcFailure(svc->VideoWallGetSceneWndList(m_oWallInfo.lWallId, wnds));
     std::list<CBatchTaskResult> gone = CfgDlgBatchOf(wnds, [](const CVideoWallSceneWndBean& w) { return w.nWndId; });
     if (!gone.empty())
-        svc->VideoWallDelSceneWnd(m_oWallInfo.lWallId, gone);
+        ShowSvcFailure(svc->VideoWallDelSceneWnd(m_oWallInfo.lWallId, gone));
     std::list<CVideoWallLEDBean> leds;
-    svc->VideoWallGetLEDList(m_oWallInfo.lWallId, leds);
+    ShowSvcFailure(svc->VideoWallGetLEDList(m_oWallInfo.lWallId, leds));
     std::list<CBatchTaskResult> ledItems = CfgDlgBatchOf(leds, [](const CVideoWallLEDBean& l) { return l.lLedId; });
-    svc->VideoWallDelLED(m_oWallInfo.lWallId, ledItems);
+    ShowSvcFailure(svc->VideoWallDelLED(m_oWallInfo.lWallId, ledItems));
 }

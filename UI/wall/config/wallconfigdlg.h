@@ -68,6 +68,8 @@ private:
     int CurrentResolution(int nNone) const;
 
     bool m_bAddMode = false;
+    // The edited wall's read (0 in add mode).
+    int m_nReadCode = 0;
     WALL_ID m_lWallId = -1;
     WallScene* m_pScene = nullptr;
 };

@@ -63,7 +63,7 @@ WallSplitDlg::WallSplitDlg(const CVideoWallScene& oScene, int nMode, QWidget* pa
 
     if (oScene.lWallId != -1) {
         if (CServiceManager* svc = Svc())
-            svc->VideoWallGetWall(oScene.lWallId, m_oWall);
+            ShowSvcFailure(svc->VideoWallGetWall(oScene.lWallId, m_oWall));
         m_pWallWnd->SetWallInfo(m_oWall);
         m_pWallWnd->SetEditable(false);
         OnSelWndChanged();

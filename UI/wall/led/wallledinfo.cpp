@@ -306,7 +306,7 @@ void WallLedInfo::SetLedInfo(COMMON_ID lWallId, CVideoWallLEDBean& oLed, CADUCap
 
     CDeviceVerInfo version;
     if (CServiceManager* svc = Svc())
-        svc->GetDevVersion(version);
+        ShowSvcFailure(svc->GetDevVersion(version));
     if (version.nInternational)
         LedInfoFill(f.cbxShowMode, {{QStringLiteral("Arial"), 3}});
     else

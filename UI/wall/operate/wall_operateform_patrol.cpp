@@ -224,8 +224,9 @@ void WallOperateForm::OnPatrolToWall()
         // The wall does not play it: the group goes back off, the bar stays hidden.
         CServiceManager* svc = Svc();
         if (svc)
-            svc->VideoWallSetGroupPatrolStatus(canvas->GetWallInfo().lWallId,
-                                               static_cast<int>(canvas->GetSceneRecord().oGroupWnd.lGroupWndId), 0);
+            SvcCodeNotShown(svc->VideoWallSetGroupPatrolStatus(canvas->GetWallInfo().lWallId,
+                                                               static_cast<int>(canvas->GetSceneRecord().oGroupWnd.lGroupWndId), 0),
+                            SvcWhy::Cleanup);
         return;
     }
     UpdatePatrolState();

@@ -72,7 +72,7 @@ bool WallChannelPanel::FilterChannel(const CChannelBean& oChn, QStringList& list
     Q_UNUSED(listExtraIcon);
     CDeviceBean dev;
     if (CServiceManager* svc = Svc())
-        svc->DevGetElement(SvcDeviceOfChannel(oChn.lChnId), dev);
+        ShowSvcFailure(svc->DevGetElement(SvcDeviceOfChannel(oChn.lChnId), dev));
     // Cloud devices cannot feed a wall.
     return dev.nDevSubType != 36870 && dev.nDevSubType != 36871;
 }
@@ -96,7 +96,7 @@ void WallChannelPanel::GetOrgExtChannels(ORG_ID lOrgId, std::list<CChannelBean>&
 {
     listChn.clear();
     if (CServiceManager* svc = Svc())
-        svc->OrgGetExtChnList(lOrgId, CHN_TYPE_VIDEO, kWallModule, listChn);
+        ShowSvcFailure(svc->OrgGetExtChnList(lOrgId, CHN_TYPE_VIDEO, kWallModule, listChn));
 }
 
 void WallChannelPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn)

@@ -64,7 +64,7 @@ WallLocalChn::WallLocalChn(QWidget* parent) : QWidget(parent)
     connect(m_pSearch, &SearchEdit::input_changed, this, &WallLocalChn::on_Filter);
     connect(this, &WallLocalChn::update_signal, this, &WallLocalChn::OnUpdate, Qt::QueuedConnection);
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_DECODER, EVENT_GROUP_VIDEO_WALL});
+        ShowSvcFailure(svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_DECODER, EVENT_GROUP_VIDEO_WALL}));
 }
 
 WallLocalChn::~WallLocalChn()
@@ -72,7 +72,7 @@ WallLocalChn::~WallLocalChn()
     // The search field puts its prompt back as it loses the focus.
     ChildSignals::Cut(this);
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_DECODER, EVENT_GROUP_VIDEO_WALL});
+        SvcCodeNotShown(svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_DECODER, EVENT_GROUP_VIDEO_WALL}), SvcWhy::Teardown);
 }
 
 void WallLocalChn::OnNotify(CEventBean* pEvent)

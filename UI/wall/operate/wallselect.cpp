@@ -66,7 +66,7 @@ void FillWalls(CustomBaseComboBox* pCombo)
     if (!svc)
         return;
     std::list<CVideoWallInfo> walls;
-    svc->VideoWallGetList(walls);
+    ShowSvcFailure(svc->VideoWallGetList(walls));
     for (CVideoWallInfo& wall : walls) {
         CADUCapability cap;
         if (svc->VideoWallGetCap(wall, cap) == 0 && cap.bDecodeSupport)

@@ -42,11 +42,16 @@ void WallVideoWall::GetWallCap(const CVideoWallInfo& oWall)
 {
     CADUCapability cap;
     CVideoWallInfo wall = oWall;
-    if (CServiceManager* svc = Svc())
-        svc->VideoWallGetCap(wall, cap);
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->VideoWallGetCap(wall, cap) : kSvcMissing;
     m_oWall = oWall;
     m_oCap = cap;
     m_pCanvas->SetWall(m_oWall, m_oCap);
+    // Without its limits the canvas would refuse or allow windows at random.
+    if (ShowSvcFailure(rc)) {
+        m_pCanvas->MarkUnread();
+        return;
+    }
     m_pCanvas->RefreshCurScene();
 }
 
@@ -54,12 +59,15 @@ void WallVideoWall::GetWallCap(const CVideoWallInfo& oWall)
 void WallVideoWall::OnSaveScene()
 {
     CServiceManager* svc = Svc();
-    if (!svc)
+    if (!svc || m_pCanvas->RefusedUnread())
+        return;
+    // Saving in place needs the current scene's record: unread, the save
+    // would go to a scene nobody chose.
+    CVideoWallSceneInfo current;
+    if (!SceneCallDone(svc->VideoWallGetCurSceneInfo(m_oWall.lWallId, current)))
         return;
     ViewSaveDlg dlg(this);
     dlg.setWindowTitle(tr("Save Scene"));
-    CVideoWallSceneInfo current;
-    svc->VideoWallGetCurSceneInfo(m_oWall.lWallId, current);
     dlg.SetCurrentView(current.lId, QString::fromUtf8(current.strName.c_str()));
     if (dlg.exec() != QDialog::Accepted)
         return;
