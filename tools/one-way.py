@@ -41,10 +41,11 @@ THINGS = [
         ('a plain text through PopInfo', r'PopInfo::GetInstance\(\)->ShowMsg\(PopMsg\((?:[^(),]|\([^()]*\))+,(?:[^(),]|\([^()]*\))+\)\)'),
     ]),
     ('the answer when the service is gone', ['UI'], ['UI/core/svc.h'], [
-        ('kSvcMissing', r'\?\s*(?:svc|pSvc|service|Svc\(\))\s*->[^;]*?:\s*kSvcMissing\b|return\s+kSvcMissing\b'),
-        ('SVC_ERR_SYSTEM_FAILED', r'\?\s*(?:svc|pSvc|service|Svc\(\))\s*->[^;]*?:\s*SVC_ERR_SYSTEM_FAILED\b'),
-        ('a number', r'\?\s*(?:svc|pSvc|service|Svc\(\))\s*->[^;]*?:\s*-?\d+\s*[;)]'),
-        ('another code', r'\?\s*(?:svc|pSvc|service|Svc\(\))\s*->[^;]*?:\s*SVC_(?!ERR_SYSTEM_FAILED)\w+'),
+        ('kSvcMissing', r'\?\s*(?:svc|pSvc|service|Svc\(\))\s*->[^;?]*?:\s*kSvcMissing\b|return\s+kSvcMissing\b'),
+        ('SVC_ERR_SYSTEM_FAILED', r'\?\s*(?:svc|pSvc|service|Svc\(\))\s*->[^;?]*?:\s*SVC_ERR_SYSTEM_FAILED\b'),
+        ('a number', r'\?\s*(?:svc|pSvc|service|Svc\(\))\s*->[^;?]*?:\s*-?\d+\s*[;)]'),
+        ('another code', r'\?\s*(?:svc|pSvc|service|Svc\(\))\s*->[^;?]*?:\s*SVC_(?!ERR_SYSTEM_FAILED)\w+'),
+        ('another code or number, returned', r'if\s*\(\s*!\s*(?:svc|pSvc|service)\s*\)\s*return\s+(?:[1-9]\d*|SVC_\w+)\s*;'),
     ]),
     ('a record search runs', ['UI'], ['UI/framework/recordkit.h', 'UI/framework/recordkit.cpp'], [
         ("the record kit's worker (RecordKit::Search)", r'\bRecordKit::Search\b'),
@@ -56,7 +57,7 @@ THINGS = [
         ('a transaction class of its own', r'class\s+\w+\s*\{[^}]*"BEGIN'),
     ]),
     ('a channel on line', ['UI'], [], [
-        ('by name (SvcStatusIsOnline)', r'\bSvcStatusIsOnline\s*\('),
+        ('by name (SvcStatusIsOnline, IsOnline)', r'\bSvcStatusIsOnline\s*\(|\.IsOnline\s*\('),
         ('a raw status number', r'\b(?:o?[Cc]am\w*|o?[Dd]ev\w*|o?[Cc]hn\w*|row\.o(?:Camera|Device))\.nStatus\s*[!=]=\s*[01]\b'),
     ]),
     ('a result code compared', ['UI'], [], [

@@ -154,7 +154,7 @@ QString Keyboard_Device_Dlg::NothingCheckedText() const
 int Keyboard_Device_Dlg::Submit(std::list<long long>& listId)
 {
     CServiceManager* svc = Svc();
-    return svc ? svc->NetKBSetCamera(listId) : SVC_ERR_SYSTEM_FAILED;
+    return svc ? svc->NetKBSetCamera(listId) : kSvcMissing;
 }
 
 void Keyboard_Device_Dlg::LoadTree()
@@ -208,7 +208,7 @@ void Keyboard_Device_Dlg::AddDeviceCameras(const QSet<qint64>& setMapped)
                                       : ipc;
         }
         for (const CCameraInfo& cam : list) {
-            if (cam.nStatus != 1 || setMapped.contains(cam.lChnId))
+            if (!cam.IsOnline() || setMapped.contains(cam.lChnId))
                 continue;
             CChannelBean chn;
             // A camera that cannot be read ends this half of the tree there.
@@ -272,7 +272,7 @@ QString Keyboard_HVWall_Dlg::NothingCheckedText() const
 int Keyboard_HVWall_Dlg::Submit(std::list<long long>& listId)
 {
     CServiceManager* svc = Svc();
-    return svc ? svc->NetKBSetHVWall(listId) : SVC_ERR_SYSTEM_FAILED;
+    return svc ? svc->NetKBSetHVWall(listId) : kSvcMissing;
 }
 
 void Keyboard_HVWall_Dlg::LoadTree()
@@ -337,7 +337,7 @@ QString Keyboard_SeqRes_Dlg::NothingCheckedText() const
 int Keyboard_SeqRes_Dlg::Submit(std::list<long long>& listId)
 {
     CServiceManager* svc = Svc();
-    return svc ? svc->NetKBSetSeqRes(listId) : SVC_ERR_SYSTEM_FAILED;
+    return svc ? svc->NetKBSetSeqRes(listId) : kSvcMissing;
 }
 
 void Keyboard_SeqRes_Dlg::LoadTree()

@@ -406,7 +406,7 @@ void LogForm::LoadPage(int nStart, quint32 nCount)
     ClearRows();
     std::list<CLogBean> page;
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->LogGetElement(nStart, nCount, page) : SVC_ERR_SYSTEM_FAILED;
+    const int rc = svc ? svc->LogGetElement(nStart, nCount, page) : kSvcMissing;
     if (rc == SVC_OK) {
         for (const CLogBean& log : page)
             m_listLog.append(new CLogBean(log));

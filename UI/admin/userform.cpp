@@ -148,7 +148,7 @@ void UserForm::RefreshUserList()
     m_pModel->ClearChecked();
     CServiceManager* svc = Svc();
     std::list<CUserBean> all;
-    const int rc = svc ? svc->UserQueryElement(all) : SVC_ERR_SYSTEM_FAILED;
+    const int rc = svc ? svc->UserQueryElement(all) : kSvcMissing;
     CUserBean session;
     if (rc != SVC_OK)
         ShowSvcError(rc);

@@ -495,7 +495,7 @@ void AlarmRecordLinkPicture::OnOpenPicture(qint64 lSourceId, N_TIME_T lTime, ALA
     const int code = svc ? svc->AlarmFindAlarmSnapShotURL(lSourceId, lTime, static_cast<tagAlarmType>(eType),
                                                           nSubType, refs)
                          : kSvcMissing;
-    if (code == 20 || code == 2056) {
+    if (code == SVC_ERR_NO_MATCH_FOUND) {
         emit open_link_picture();
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No image.")));
         UpdatePageButtons();

@@ -3,6 +3,7 @@
 
 #include "analytics/behavior_logic.h"
 #include "analytics/behaviorform.h"
+#include "core/svc.h"
 #include "core/syslog.h"
 
 #include "ServiceManager.h"
@@ -67,7 +68,7 @@ int BehaviorExportThread::GetPageData(int nOffset, int nCount, BehaviorRecords& 
     out.clear();
     CServiceManager* svc = CServiceManager::GetInstance();
     if (!svc)
-        return 3;
+        return kSvcMissing;
     CBehaviorSearchInfo info;
     info.nSearchId = m_nSearchId;
     info.nCount = nCount;

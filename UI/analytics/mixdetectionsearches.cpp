@@ -118,7 +118,7 @@ int MixDetectionFace::QueryService(int& nTotal)
 {
     CServiceManager* svc = Svc();
     QList<CStructFaceRecordLogInfo> list;
-    const int rc = svc ? svc->GetFaceRecordByDetail(QueryCond(), nTotal, list) : SVC_ERR_SYSTEM_FAILED;
+    const int rc = svc ? svc->GetFaceRecordByDetail(QueryCond(), nTotal, list) : kSvcMissing;
     if (rc == 0) {
         lstRecord = list;
         m_nRecords = lstRecord.size();
@@ -178,7 +178,7 @@ int MixDetectionPerson::QueryService(int& nTotal)
 {
     CServiceManager* svc = Svc();
     QList<CStructNoMotorVheicleRecordLogInfo> list;
-    const int rc = svc ? svc->GetNonVehicleRecordByDetail(QueryCond(), nTotal, list) : SVC_ERR_SYSTEM_FAILED;
+    const int rc = svc ? svc->GetNonVehicleRecordByDetail(QueryCond(), nTotal, list) : kSvcMissing;
     if (rc == 0) {
         lstRecord = list;
         m_nRecords = lstRecord.size();
@@ -258,7 +258,7 @@ int MixDetectionVehicle::QueryService(int& nTotal)
 {
     CServiceManager* svc = Svc();
     QList<CStructVehicleRecordLogInfo> list;
-    const int rc = svc ? svc->GetVehicleRecordByDetail(QueryCond(), nTotal, list) : SVC_ERR_SYSTEM_FAILED;
+    const int rc = svc ? svc->GetVehicleRecordByDetail(QueryCond(), nTotal, list) : kSvcMissing;
     if (rc == 0) {
         lstRecord = list;
         m_nRecords = lstRecord.size();

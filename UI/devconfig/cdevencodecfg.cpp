@@ -126,7 +126,7 @@ void CDevEncodeCfg::FillChannelChooser()
     m_listOfferedChn.clear();
     ui->oNvrChanlistcombo->clear();
     for (const CChannelBean& chn : m_listDevChn) {
-        if (chn.nStatus != 0)
+        if (!SvcStatusIsOnline(chn.nStatus))
             continue;
         ui->oNvrChanlistcombo->addItem(QString::fromStdString(chn.strChnName), static_cast<int>(m_listOfferedChn.size()));
         m_listOfferedChn.push_back(chn);

@@ -39,7 +39,7 @@ int CDevEncodeCfg::LoadImageTab()
 
     CServiceManager* svc = Svc();
     if (!svc)
-        return 1;
+        return kSvcMissing;
     // One preview at a time: the camera shown before stops first.
     StopPreview();
     const N_HWND hWnd = reinterpret_cast<N_HWND>(ui->frame_image->winId());

@@ -156,13 +156,13 @@ QVariant EncodeDevStatusModelEx::data(const QModelIndex& index, int role) const
                 return QString();
             return QString::fromUtf8((row.oDevice.strDisplayAddress.empty() ? row.oDevice.strAddress : row.oDevice.strDisplayAddress).c_str());
         case 3:
-            return device ? SvcStatusIsOnline(row.oDevice.nStatus) : row.oCamera.nStatus == 1;
+            return device ? SvcStatusIsOnline(row.oDevice.nStatus) : row.oCamera.IsOnline();
         case 4:
             return row.oDevice.nStatus == SVC_STATUS_ONLINE_ALARM_UNSUBSCRIBED ? tr("Alarm subscription failed") : QString();
         case 5:
             if (device)
                 return QString();
-            if (row.oCamera.nStatus != 1)
+            if (!row.oCamera.IsOnline())
                 return QStringLiteral("NA");
             return row.bRecording ? QStringLiteral("true") : QStringLiteral("false");
         case 6:
@@ -172,7 +172,7 @@ QVariant EncodeDevStatusModelEx::data(const QModelIndex& index, int role) const
         }
     }
     if (role == Qt::ForegroundRole) {
-        const bool bright = device ? SvcStatusIsOnline(row.oDevice.nStatus) : row.oCamera.nStatus != 0;
+        const bool bright = device ? SvcStatusIsOnline(row.oDevice.nStatus) : row.oCamera.IsOnline();
         return StyleSheet::GetInstance()->GetColor(bright ? STYLE_TABLE_TEXT : STYLE_TABLE_TEXT_DIM);
     }
     if (role == RoleIsDevice)

@@ -642,7 +642,7 @@ int StartDownload(CHN_ID lChnId, int nSrc, int nType, long long nBegin, long lon
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AvRecordStartDownload(lChnId, static_cast<tagRecordSrc>(nSrc), static_cast<tagRecordType>(nType),
                                                     static_cast<int>(nBegin), static_cast<int>(nEnd), static_cast<tagDownloadSpeed>(nSpeed))
-                       : SVC_ERR_NOT_SUPPORTED;
+                       : kSvcMissing;
     if (rc != 0 && *pFailed == 0)
         *pFailed = rc;
     return rc == 0 ? 1 : 0;

@@ -39,7 +39,7 @@ QList<CHN_ID> FaceLiveChnPanel::PlayingChannels()
 int FaceLiveChnPanel::GetFaceChannels(DEV_ID lDevId, std::list<CChannelBean>& listChn)
 {
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->DevGetChannelList(lDevId, CHN_TYPE_VIDEO, kFaceChannelMask, listChn) : SVC_ERR_SYSTEM_FAILED;
+    const int rc = svc ? svc->DevGetChannelList(lDevId, CHN_TYPE_VIDEO, kFaceChannelMask, listChn) : kSvcMissing;
     if (rc != 0)
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc)));
     return rc;

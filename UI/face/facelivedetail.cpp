@@ -135,7 +135,7 @@ void FaceLiveDetail::LoadRecord(const CFaceRecordLogInfo& oRecord)
         type = FACE_IMAGE_SNAPSHOT;
     if (type >= 0) {
         CServiceManager* svc = Svc();
-        const int rc = svc ? svc->FaceGetBigPicSingle(copy.lRecordId, static_cast<tagFaceImageType>(type), copy.oScenePic) : -1;
+        const int rc = svc ? svc->FaceGetBigPicSingle(copy.lRecordId, static_cast<tagFaceImageType>(type), copy.oScenePic) : kSvcMissing;
         if (rc != 0)
             SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Get face bigpic failed"));
     }

@@ -289,7 +289,7 @@ void GroupHvImport::LoadEncTree()
                                    TREE_NODE_NONE, Style(SvcStatusIsOnline(dev.nStatus) ? STYLE_PIC_DEV_NVR : STYLE_PIC_DEV_NVR_OFFLINE));
         for (const CCameraInfo& camera : entry.second)
             AddNode(m_pEncModel, device, QString::fromUtf8(camera.strKey.c_str()), QString::fromUtf8(camera.strName.c_str()),
-                    TREE_NODE_CHANNEL, Style(camera.nStatus == 1 ? STYLE_PIC_CHN_VIDEO : STYLE_PIC_CHN_VIDEO_OFFLINE), cloud);
+                    TREE_NODE_CHANNEL, Style(camera.IsOnline() ? STYLE_PIC_CHN_VIDEO : STYLE_PIC_CHN_VIDEO_OFFLINE), cloud);
     }
     m_pEncModel->EndRefresh(false, true);
     oEncTree->expandToDepth(0);

@@ -29,7 +29,7 @@ namespace {
 
 bool RowOnline(const CDevStatusBeanHV& row)
 {
-    return row.nIsDev ? SvcStatusIsOnline(row.oDevice.nStatus) : row.oCamera.nStatus == 1;
+    return row.nIsDev ? SvcStatusIsOnline(row.oDevice.nStatus) : row.oCamera.IsOnline();
 }
 
 } // namespace

@@ -190,8 +190,8 @@ void LoginCloudDevice::FillDevList()
 
     StyleSheet* styles = StyleSheet::GetInstance();
     for (const CCloudDevBean& dev : m_listDev) {
-        auto* item = new CloudDevListItem(dev, dev.nStatus != 0, ui->CoudDevList);
-        if (dev.nStatus == 1) {
+        auto* item = new CloudDevListItem(dev, dev.IsOnline(), ui->CoudDevList);
+        if (dev.IsOnline()) {
             item->setIcon(QIcon(styles->GetStyle(STYLE_PIC_DEV_VMS)));
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         } else {

@@ -29,7 +29,7 @@ int LoginThread::RunTask()
 {
     CServiceManager* svc = Svc();
     if (!svc)
-        return 3;
+        return kSvcMissing;
     if (m_bCloud)
         return svc->SessionLoginCloud(m_nArea, m_strUser, m_strPassword);
     return svc->SessionLogin(m_strUser, m_strPassword, 0);

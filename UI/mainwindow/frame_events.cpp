@@ -129,7 +129,7 @@ int Frame::GetAlarmSoundValues(const CAlarmBean& oAlarm, QString& strTypeName, Q
 {
     CServiceManager* svc = Svc();
     if (!svc)
-        return SVC_ERR_NOT_SUPPORTED;
+        return kSvcMissing;
     long long devId = oAlarm.lSourceId;
     if (svc->IsDeviceAlarm(static_cast<tagAlarmType>(oAlarm.nAlarmType), oAlarm.lSourceId) == 0) {
         CChannelBean chn;

@@ -139,7 +139,7 @@ int LiveWatchDlg::LoadGuard()
     cmbPreset->clear();
     CServiceManager* svc = Svc();
     if (!svc)
-        return 4;
+        return kSvcMissing;
     std::list<CResourceBean> scratch;
     if (svc->PtzGetPresetList(m_lChnId, scratch) != 0 && svc->PtzGetPresetCruiseCap(m_lChnId) != 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not support auto guard.")));
@@ -147,7 +147,7 @@ int LiveWatchDlg::LoadGuard()
     }
     CWatchBean watch;
     const int rc = svc->PtzGetGuard(m_lChnId, watch);
-    if (rc == 4) {
+    if (rc == SVC_ERR_NOT_SUPPORTED) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not support auto guard.")));
         return 4;
     }
@@ -212,7 +212,7 @@ void LiveWatchDlg::OnGetPresetList()
     m_listPreset.clear();
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->PtzGetPresetList(m_lChnId, m_listPreset) : kSvcMissing;
-    if (rc == 4)
+    if (rc == SVC_ERR_NOT_SUPPORTED)
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not support preset.")));
     else if (rc != 0)
         ShowSvcError(rc);
@@ -227,7 +227,7 @@ void LiveWatchDlg::OnGetCruiseList()
     m_listCruise.clear();
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->PtzGetCruiseList(m_lChnId, m_listCruise) : kSvcMissing;
-    if (rc == 4)
+    if (rc == SVC_ERR_NOT_SUPPORTED)
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not support patrol.")));
     else if (rc != 0)
         ShowSvcError(rc);

@@ -180,8 +180,9 @@ void CommonVideoPlayWdt::ResetCtrls(bool bEnable)
         btn->setEnabled(bEnable);
     btnStop->setEnabled(false);
     btnPause->hide();
+    // Before a clip is chosen there is no channel to ask about.
     CChannelBean oChn;
-    if (CServiceManager* pSvc = Svc())
+    if (CServiceManager* pSvc = Svc(); pSvc && oRecord.lChnId != 0)
         ShowSvcFailure(pSvc->GetChnInfo(oRecord.lChnId, oChn));
     const bool bDownload = bEnable && (oChn.nCapSet & PB_CHN_CAP_DOWNLOAD) != 0;
     if (btnDownload->isEnabled() != bDownload)

@@ -256,7 +256,7 @@ int SysConfigRec::CheckRecordSpace(CRecordParam oRecord)
 {
     CServiceManager* svc = Svc();
     if (!svc)
-        return 1;
+        return kSvcMissing;
     const long long windows = qMax(0, svc->GetWndRecordMapSize());
     const long long content = qMax(0LL, svc->GetDirFileSize(oRecord.strLocalPath));
     const long long contentMB = content / kBytesPerMB;

@@ -186,7 +186,7 @@ void VehicleLiveAlarmDetail::setDetailInfo(const CVehicleRecordLogInfo& oRecord)
 {
     CVehicleInfo member;
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->VehicleGetMemberInfo(oRecord.lMemberId, member) : SVC_ERR_SYSTEM_FAILED;
+    const int rc = svc ? svc->VehicleGetMemberInfo(oRecord.lMemberId, member) : kSvcMissing;
     if (rc != 0) {
         SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Get conpic failed"));
         member = CVehicleInfo();

@@ -91,7 +91,7 @@ void VehicleRecordDetailBase::setDetailInfo(CVehicleRecordLogInfo& oRecord)
 {
     ++m_nFetches;
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->VehicleGetRecordPicSingle(oRecord) : SVC_ERR_SYSTEM_FAILED;
+    const int rc = svc ? svc->VehicleGetRecordPicSingle(oRecord) : kSvcMissing;
     if (rc != 0)
         SYS_LOG(LOG_LEVEL_INFO, m_bAlarm ? QStringLiteral("Get bigpic failed") : QStringLiteral("setDetailInfo::Get Play Picture failed"));
     pixSnap = VehicleUi::DecodePixmap(oRecord.oSnapPic.baData);
@@ -123,7 +123,7 @@ void VehicleRecordAlarmDetail::FillMonitored(const CVehicleRecordLogInfo& oRecor
 {
     CVehicleInfo member;
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->VehicleGetMemberInfo(oRecord.lMemberId, member) : SVC_ERR_SYSTEM_FAILED;
+    const int rc = svc ? svc->VehicleGetMemberInfo(oRecord.lMemberId, member) : kSvcMissing;
     if (rc != 0) {
         SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Get conpic failed"));
         frameConPic->hide();

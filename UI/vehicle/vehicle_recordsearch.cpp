@@ -467,7 +467,7 @@ void VehicleRecordSearch::QueryPage()
     watcher->setFuture(QtConcurrent::run([cond, kind] {
         SearchAnswer a;
         CServiceManager* svc = Svc();
-        a.nCode = svc ? svc->VehicleRecordGetElement(cond, kind, a.nTotal, a.listPage) : SVC_ERR_SYSTEM_FAILED;
+        a.nCode = svc ? svc->VehicleRecordGetElement(cond, kind, a.nTotal, a.listPage) : kSvcMissing;
         return a;
     }));
 }

@@ -21,7 +21,7 @@ void VideoBackground::OnChangeStream(N_HWND pPlayWnd, int nStream, bool bTip)
     if (Dropped())
         return;
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvRealPlayChangeStream(pPlayWnd, nStream) : 4;
+    const int nCode = pSvc ? pSvc->AvRealPlayChangeStream(pPlayWnd, nStream) : kSvcMissing;
     if (nCode == 0 && bTip)
         emit finish_changestream(nStream);
 }
@@ -31,7 +31,7 @@ void VideoBackground::OnStartIntercom(N_HWND pPlayWnd)
     if (Dropped())
         return;
     CServiceManager* pSvc = Svc();
-    emit finish_playsound(pSvc ? pSvc->AvStartIntercom(pPlayWnd) : 4);
+    emit finish_playsound(pSvc ? pSvc->AvStartIntercom(pPlayWnd) : kSvcMissing);
 }
 
 void VideoBackground::OnStartIntercom(CHN_ID lChnId)
@@ -39,7 +39,7 @@ void VideoBackground::OnStartIntercom(CHN_ID lChnId)
     if (Dropped())
         return;
     CServiceManager* pSvc = Svc();
-    emit finish_playsound(pSvc ? pSvc->AvStartIntercom(static_cast<long long>(lChnId)) : 4);
+    emit finish_playsound(pSvc ? pSvc->AvStartIntercom(static_cast<long long>(lChnId)) : kSvcMissing);
 }
 
 void VideoBackground::OnStopIntercom()
@@ -47,7 +47,7 @@ void VideoBackground::OnStopIntercom()
     if (Closed())
         return;
     CServiceManager* pSvc = Svc();
-    emit finish_playsound(pSvc ? pSvc->AvStopIntercom() : 4);
+    emit finish_playsound(pSvc ? pSvc->AvStopIntercom() : kSvcMissing);
 }
 
 void VideoBackground::OnStartSound(N_HWND pPlayWnd)

@@ -20,7 +20,7 @@ void VideoBackground::OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, uint src)
         return;
     RECORDTAG_LIST listTag;
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvSearchRecordTags(lChnId, 1, nBegin, nEnd, std::string(), listTag) : 4;
+    const int nCode = pSvc ? pSvc->AvSearchRecordTags(lChnId, 1, nBegin, nEnd, std::string(), listTag) : kSvcMissing;
     emit finish_tagsearch(nCode, oDate, listTag);
 }
 
@@ -31,7 +31,7 @@ void VideoBackground::OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, uint src)
         return;
     RECORDLOCK_LIST listLock;
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvSearchLockedRecord(lChnId, nBegin, nEnd, 1, listLock) : 4;
+    const int nCode = pSvc ? pSvc->AvSearchLockedRecord(lChnId, nBegin, nEnd, 1, listLock) : kSvcMissing;
     emit finish_locksearch(nCode, oDate, listLock);
 }
 
@@ -47,7 +47,7 @@ void VideoBackground::OnSearchRecordTags(const QList<CHN_ID>& listAsked, QDateTi
                                                        static_cast<N_TIME_T>(lBeginTime.toSecsSinceEpoch()),
                                                        static_cast<N_TIME_T>(lEndTime.toSecsSinceEpoch()),
                                                        strKeyWords.toUtf8().toStdString(), mapResult)
-                           : SVC_ERR_NOT_SUPPORTED;
+                           : kSvcMissing;
     if (nCode != SVC_OK) {
         emit search_failed(nCode);
         return;
@@ -68,7 +68,7 @@ void VideoBackground::OnSearchRecordLocks(const QList<CHN_ID>& listAsked, QDateT
     const int nCode = pSvc ? pSvc->AvSearchLockedRecord(listChn, static_cast<N_TIME_T>(lBeginTime.toSecsSinceEpoch()),
                                                         static_cast<N_TIME_T>(lEndTime.toSecsSinceEpoch()),
                                                         static_cast<int>(enSrc), mapResult)
-                           : SVC_ERR_NOT_SUPPORTED;
+                           : kSvcMissing;
     if (nCode != SVC_OK) {
         emit search_failed(nCode);
         return;
@@ -84,7 +84,7 @@ void VideoBackground::OnAddTag(const CPlaybackTagInfo& oAsked, uint enSrc)
         return;
     CPlaybackTagInfo oTag = oAsked;
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvAddChnTag(oTag, static_cast<int>(enSrc), oTag.strTagId) : 4;
+    const int nCode = pSvc ? pSvc->AvAddChnTag(oTag, static_cast<int>(enSrc), oTag.strTagId) : kSvcMissing;
     emit finish_addtag(nCode, LocalDateOfTag(oTag), oTag);
 }
 
@@ -108,7 +108,7 @@ void VideoBackground::OnAddLock(const CPlaybackLockInfo& oAsked)
         return;
     CPlaybackLockInfo oLock = oAsked;
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvAddRecordLock(oLock) : 4;
+    const int nCode = pSvc ? pSvc->AvAddRecordLock(oLock) : kSvcMissing;
     if (nCode == 0 && oLock.strLockId.empty()) {
         // The stored lock's id, so that it shows as stored and unlocks by id.
         RECORDLOCK_LIST listLock;

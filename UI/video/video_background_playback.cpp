@@ -129,7 +129,7 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, const RECORD_LIST& listRecord, N
         oParam.nSpeed = nSpeed;
     oParam.listRecord = listRecord;
     ReleaseSyncHold(pPlayWnd, false);
-    const int nCode = pSvc ? pSvc->AvRecordPlay(pPlayWnd, oParam) : 4;
+    const int nCode = pSvc ? pSvc->AvRecordPlay(pPlayWnd, oParam) : kSvcMissing;
     // In step, a camera whose next recording begins after the clock's time
     // waits there until the clock reaches it.
     const qint64 nAhead = bForward ? qint64(w.nStart) - lPlayTime : qint64(lPlayTime) - w.nStart;
@@ -156,7 +156,7 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, const RECORD_LIST& listRecord, N
     CVideoRecordParam oParam = PlayParam(lChnId, nD0, nD1, lPlayTime, 2, 21);
     oParam.nSpeed = nSpeed;
     oParam.listRecord = listRecord;
-    const int nCode = pSvc ? pSvc->AvRecordPlay(pPlayWnd, oParam) : 4;
+    const int nCode = pSvc ? pSvc->AvRecordPlay(pPlayWnd, oParam) : kSvcMissing;
     emit finish_playback(lChnId, nCode, 2);
 }
 
@@ -171,7 +171,7 @@ void VideoBackground::OnPlayback(const RecordPair& oPair, N_TIME_T lStarTime, N_
     if (listSeg.empty()) {
         const int nCode = pSvc ? pSvc->AvSearchRecord(r0.lChnId, static_cast<tagRecordSrc>(r0.nRecordSrc), RECORD_TYPE_ALL,
                                                       r0.nBeginTime, r0.nEndTime, listSeg)
-                               : 4;
+                               : kSvcMissing;
         if (nCode != 0 || listSeg.empty()) {
             emit finish_playback(r0.lChnId, nCode, static_cast<uint>(r0.nRecordSrc));
             return;
@@ -202,7 +202,7 @@ void VideoBackground::OnPlayback(const RecordPair& oPair, N_TIME_T lStarTime, N_
     oParam.nGroupNo = w.nGroup;
     oParam.nSpeed = nSpeed;
     oParam.listRecord = RECORD_LIST{r0};
-    const int nCode = pSvc ? pSvc->AvRecordPlay(pPlayWnd, oParam) : 4;
+    const int nCode = pSvc ? pSvc->AvRecordPlay(pPlayWnd, oParam) : kSvcMissing;
     if (lStarTime != 0)
         emit finish_onsetplaypos(lStarTime);
     else
@@ -218,7 +218,7 @@ void VideoBackground::OnPlaybackByFile(const CRecordBean& r, N_HWND pPlayWnd, in
     oParam.nSpeed = nSpeed;
     oParam.listRecord = RECORD_LIST{r};
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvRecordPlay(pPlayWnd, oParam) : 4;
+    const int nCode = pSvc ? pSvc->AvRecordPlay(pPlayWnd, oParam) : kSvcMissing;
     emit finish_fileplayback(r.lChnId, nCode, static_cast<uint>(r.nRecordSrc));
 }
 
@@ -342,6 +342,6 @@ void VideoBackground::OnPlayTrans(N_HWND pPlayWnd, CHN_ID nChnId, N_TIME_T lBegi
     if (Dropped())
         return;
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvPlayTransByTime(pPlayWnd, nChnId, lBeginTime, lEndTime, lPlaySrc, ulSession) : 4;
+    const int nCode = pSvc ? pSvc->AvPlayTransByTime(pPlayWnd, nChnId, lBeginTime, lEndTime, lPlaySrc, ulSession) : kSvcMissing;
     emit finish_playback(nChnId, nCode, lPlaySrc);
 }

@@ -57,7 +57,7 @@ SourceSearchOutcome VideoBackground::SearchSourceRecords(const CSearchRecordInfo
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvSearchRecord(lChnId, eSrc, static_cast<tagRecordType>(oItem.nRecordType), nBegin, nEnd,
                                                   listRecord)
-                           : 4;
+                           : kSvcMissing;
     return SourceSearchOutcome(eSrc, std::make_pair(nCode, listRecord));
 }
 
@@ -158,7 +158,7 @@ void VideoBackground::SearchCenterTagAndLock(CHN_ID lChnId, const QDate& oDate)
     BgDevDayRange(lChnId, oDate, nBegin, nEnd, 0);
     RECORDLOCK_LIST listLock;
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvSearchLockedRecord(lChnId, nBegin, nEnd, 1, listLock) : 4;
+    const int nCode = pSvc ? pSvc->AvSearchLockedRecord(lChnId, nBegin, nEnd, 1, listLock) : kSvcMissing;
     if (Dropped())
         return;
     emit finish_locksearch(nCode, oDate, listLock);
@@ -270,7 +270,7 @@ void VideoBackground::OnSmartSearch(CHN_ID lChnId, QDate oDate, uint ulSearchSrc
     CServiceManager* pSvc = Svc();
     const int nCode = pSvc ? pSvc->AvSmartRecordSearch(lChnId, static_cast<int>(nSmartSrc), BgToDev(lChnId, oBegin, 0),
                                                        BgToDev(lChnId, oEnd, 0), pCells, lSensitiveValue, oSmart.second)
-                           : 4;
+                           : kSvcMissing;
     if (Dropped())
         return;
     emit finish_smartsearch(lChnId, nCode, oDate, mapResult, oSmart, bSmartOnly);

@@ -128,7 +128,7 @@ void VideoPlay::OnImageEnhance()
 void VideoPlay::slotBtnAccessClicked()
 {
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvRemoteOpenDoor(GetPlayWnd()) : 4;
+    const int nCode = pSvc ? pSvc->AvRemoteOpenDoor(GetPlayWnd()) : kSvcMissing;
     if (nCode != 0)
         ShowSvcError(nCode);
     else

@@ -101,7 +101,7 @@ void VideoPlay::OnPlayClicked(bool bOn)
 void VideoPlay::OnSetPlaySpeed(int lSpeed)
 {
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvSpeedPlay(GetPlayWnd(), static_cast<PLAYBACK_SPEED_E>(lSpeed)) : 4;
+    const int nCode = pSvc ? pSvc->AvSpeedPlay(GetPlayWnd(), static_cast<PLAYBACK_SPEED_E>(lSpeed)) : kSvcMissing;
     if (nCode == 0)
         pCtrl->ShowPlaySpeed(lSpeed);
     else

@@ -78,7 +78,7 @@ void VideoPlay::onClickTrackPTZ()
 void VideoPlay::OnStretch()
 {
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvSetRenderScale(GetPlayWnd(), 0) : 4;
+    const int nCode = pSvc ? pSvc->AvSetRenderScale(GetPlayWnd(), 0) : kSvcMissing;
     if (nCode != 0) {
         ShowSvcError(nCode);
         return;
@@ -90,7 +90,7 @@ void VideoPlay::OnStretch()
 void VideoPlay::onScale()
 {
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvSetRenderScale(GetPlayWnd(), 1) : 4;
+    const int nCode = pSvc ? pSvc->AvSetRenderScale(GetPlayWnd(), 1) : kSvcMissing;
     if (nCode != 0) {
         ShowSvcError(nCode);
         return;
@@ -109,7 +109,7 @@ void VideoPlay::OnSelLinkType(VIDEO_LINK_BALL_E enType)
     default: nStatus = 0; break;
     }
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvSetVideoAreaStatus(GetPlayWnd(), static_cast<tagVideoAreaStatus>(nStatus)) : 4;
+    const int nCode = pSvc ? pSvc->AvSetVideoAreaStatus(GetPlayWnd(), static_cast<tagVideoAreaStatus>(nStatus)) : kSvcMissing;
     if (nCode != 0)
         ShowSvcError(nCode);
     else if (nStatus == 0)
@@ -134,7 +134,7 @@ void VideoPlay::SetFisheyeMode(int nPane, int nFixMode, int nPtzMode, bool bFish
     if (nPane != nPaneIndex)
         return;
     CServiceManager* pSvc = Svc();
-    const int nCode = pSvc ? pSvc->AvSetFishEyePtzFixMode(GetPlayWnd(), nPtzMode, nFixMode) : 4;
+    const int nCode = pSvc ? pSvc->AvSetFishEyePtzFixMode(GetPlayWnd(), nPtzMode, nFixMode) : kSvcMissing;
     if (nCode != 0)
         ShowSvcError(nCode);
     // A dewarped picture puts the window in the fisheye tool mode.

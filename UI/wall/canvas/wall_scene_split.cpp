@@ -55,7 +55,7 @@ int WallScreenSortByPosThread::RunTask()
 {
     CServiceManager* svc = Svc();
     if (!svc)
-        return SVC_ERR_FAILED;
+        return kSvcMissing;
     std::vector<bool> moved;
     int spare = m_nFirstFree;
     for (CVideoWallSceneWndBean& wnd : m_listWnd) {

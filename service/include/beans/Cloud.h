@@ -10,8 +10,12 @@ class CORVANE_SVC_EXPORT CCloudDevBean
 public:
     std::string strDevId;
     std::string strDevName;
-    int nStatus = 0;
+    int nStatus = 0;                 // kOnline or kOffline
     std::string strUserName;
+
+    static constexpr int kOffline = 0;
+    static constexpr int kOnline = 1;
+    bool IsOnline() const { return nStatus == kOnline; }
 };
 
 // A sharing of a cloud device.

@@ -236,8 +236,12 @@ class CORVANE_SVC_EXPORT CCameraInfo
 public:
     std::string strKey;
     std::string strName;
-    int nStatus = 0;                 // 1 online, 0 off line
+    int nStatus = 0;                 // kCameraOnline or kCameraOffline
     CHN_ID lChnId = 0;
+
+    static constexpr int kCameraOffline = 0;
+    static constexpr int kCameraOnline = 1;
+    bool IsOnline() const { return nStatus == kCameraOnline; }
 };
 
 // A device-management camera group.
