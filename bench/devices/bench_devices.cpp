@@ -83,14 +83,14 @@ void Report(const char* what, double ms, qint64 stall, double baseMs, qint64 bas
 void DeleteEncoders(CServiceManager* svc)
 {
     std::list<long long> ids;
-    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
-    svc->DevDelElements(ids);
+    BENCH_REQUIRE(svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids));
+    BENCH_REQUIRE(svc->DevDelElements(ids));
 }
 
 int EncoderCount(CServiceManager* svc)
 {
     std::list<long long> ids;
-    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    BENCH_REQUIRE(svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids));
     return static_cast<int>(ids.size());
 }
 
@@ -140,7 +140,7 @@ int main(int argc, char** argv)
         CDeviceBean dev;
         dev.strAddress = QStringLiteral("10.21.0.%1").arg(i).toStdString();
         dev.nDevType = DEVICE_TYPE_ENCODER;
-        svc->DevAddElement(dev, -1);
+        BENCH_REQUIRE(svc->DevAddElement(dev, -1));
     }
     const qint64 baseAddStall = meter.Stop();
     const double baseAddMs = base.elapsed();
@@ -155,7 +155,7 @@ int main(int argc, char** argv)
         dev.nDevType = DEVICE_TYPE_ENCODER;
         dev.nDevSubType = i % 2 == 0 ? 1 : 2;
         dev.nChannelCount = i % 2 == 0 ? 4 : 1;
-        svc->DevAddElement(dev, -1);
+        BENCH_REQUIRE(svc->DevAddElement(dev, -1));
     }
     double statusMs = 0;
     qint64 statusStall = 0;
@@ -181,25 +181,25 @@ int main(int argc, char** argv)
     base.restart();
     meter.Start();
     std::map<DEV_ID, std::list<CCameraInfo>> map;
-    svc->DevGetAllDevAndCameraMap(map, true);
+    BENCH_REQUIRE(svc->DevGetAllDevAndCameraMap(map, true));
     const N_TIME_T now = static_cast<N_TIME_T>(QDateTime::currentSecsSinceEpoch());
     for (const auto& entry : map) {
         CDeviceBean dev;
-        svc->DevGetElement(entry.first, dev);
+        BENCH_REQUIRE(svc->DevGetElement(entry.first, dev));
         int recording = 0;
         for (const CCameraInfo& cam : entry.second)
-            svc->AvIsRecording(cam.strKey, now, recording);
+            BENCH_REQUIRE(svc->AvIsRecording(cam.strKey, now, recording));
         CDiskListInfo disk;
         CSDCardListInfo card;
         if (dev.nDevSubType == 1)
-            svc->DevGetDiskStatus(dev.lDevId, disk);
+            BENCH_REQUIRE(svc->DevGetDiskStatus(dev.lDevId, disk));
         else
-            svc->DevGetSDCardStatus(dev.lDevId, card);
+            BENCH_REQUIRE(svc->DevGetSDCardStatus(dev.lDevId, card));
     }
     const qint64 baseStatusStall = meter.Stop();
     Report("status window, 64 devices", statusMs, statusStall, base.elapsed(), baseStatusStall);
 
     SimControl::ClearFaults();
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }
