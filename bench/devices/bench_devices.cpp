@@ -137,8 +137,13 @@ int main(int argc, char** argv)
     base.start();
     meter.Start();
     for (int i = 1; i <= 64; ++i) {
+        // The dialog's own template: a device with no port is refused.
         CDeviceBean dev;
+        dev.lDevId = -1;
         dev.strAddress = QStringLiteral("10.21.0.%1").arg(i).toStdString();
+        dev.strUser = "admin";
+        dev.nPort = 80;
+        dev.nDevSubType = -1;
         dev.nDevType = DEVICE_TYPE_ENCODER;
         BENCH_REQUIRE(svc->DevAddElement(dev, -1));
     }
@@ -151,11 +156,17 @@ int main(int argc, char** argv)
     DeleteEncoders(svc);
     for (int i = 0; i < 64; ++i) {
         CDeviceBean dev;
+        dev.lDevId = -1;
         dev.strAddress = QStringLiteral("10.22.0.%1").arg(i + 1).toStdString();
+        dev.strUser = "admin";
+        dev.nPort = 80;
         dev.nDevType = DEVICE_TYPE_ENCODER;
         dev.nDevSubType = i % 2 == 0 ? 1 : 2;
         dev.nChannelCount = i % 2 == 0 ? 4 : 1;
         BENCH_REQUIRE(svc->DevAddElement(dev, -1));
+        // An address the site does not know times out; these answer, as
+        // the title says.
+        BENCH_REQUIRE(SimControl::SetDeviceStatus(dev.lDevId, 0));
     }
     double statusMs = 0;
     qint64 statusStall = 0;
@@ -183,20 +194,29 @@ int main(int argc, char** argv)
     std::map<DEV_ID, std::list<CCameraInfo>> map;
     BENCH_REQUIRE(svc->DevGetAllDevAndCameraMap(map, true));
     const N_TIME_T now = static_cast<N_TIME_T>(QDateTime::currentSecsSinceEpoch());
+    // The window's own reads: a device of neither kind refuses its storage
+    // read, which the window shows as "--"; counted rather than stopping.
+    int reads = 0;
+    int refused = 0;
+    auto note = [&](int nCode) {
+        ++reads;
+        refused += nCode != 0;
+    };
     for (const auto& entry : map) {
         CDeviceBean dev;
         BENCH_REQUIRE(svc->DevGetElement(entry.first, dev));
         int recording = 0;
         for (const CCameraInfo& cam : entry.second)
-            BENCH_REQUIRE(svc->AvIsRecording(cam.strKey, now, recording));
+            note(svc->AvIsRecording(cam.strKey, now, recording));
         CDiskListInfo disk;
         CSDCardListInfo card;
         if (dev.nDevSubType == 1)
-            BENCH_REQUIRE(svc->DevGetDiskStatus(dev.lDevId, disk));
+            note(svc->DevGetDiskStatus(dev.lDevId, disk));
         else
-            BENCH_REQUIRE(svc->DevGetSDCardStatus(dev.lDevId, card));
+            note(svc->DevGetSDCardStatus(dev.lDevId, card));
     }
     const qint64 baseStatusStall = meter.Stop();
+    std::printf("baseline status reads: %d, refused %d\n", reads, refused);
     Report("status window, 64 devices", statusMs, statusStall, base.elapsed(), baseStatusStall);
 
     SimControl::ClearFaults();
