@@ -124,7 +124,7 @@ private:
     {
         SVC_VERIFY(AlarmSvc()->AlarmDetachEvent(&sink));
         SVC_VERIFY(AlarmSvc()->DetachServiceEvent(&sink, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_ALARM_MAIL,
-                                                                    EVENT_GROUP_MAIN_5}));
+                                                                                  EVENT_GROUP_MAIN_5}));
         sink.alarms.clear();
         sink.events.clear();
     }

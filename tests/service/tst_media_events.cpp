@@ -150,7 +150,7 @@ private slots:
                 for (int n = 0; n < 150 && !stop; ++n) {
                     const N_HWND h = handles[rng() % kWindows];
                     CodeNotChecked(CServiceManager::GetInstance()->AvPlayLive(channels[rng() % 4], h, static_cast<int>(rng() % 3), 0, 1,
-                                                               WND_PLAY_TYPE_LIVE));
+                                                                              WND_PLAY_TYPE_LIVE));
                     if (rng() % 2)
                         CodeNotChecked(CServiceManager::GetInstance()->AvStopPlay(h));
                 }

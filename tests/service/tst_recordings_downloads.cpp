@@ -78,7 +78,7 @@ int RecordingStart(CHN_ID chn)
 {
     RECORD_LIST list;
     SVC_EXPECT(CServiceManager::GetInstance()->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(DownloadsToday() - 86400),
-                                                   N_TIME_T(DownloadsToday() - 1), list));
+                                                              N_TIME_T(DownloadsToday() - 1), list));
     for (const CRecordBean& r : list)
         if (r.nEndTime - r.nBeginTime >= 120)
             return r.nBeginTime;
