@@ -59,7 +59,7 @@ public:
 };
 
 // Calls back into the facade from its callback: reports a follow-up event
-// and detaches itself.
+// and detaches itself. The answers are kept for the test thread to check.
 class ReentrantObserver : public IObserver<CEventBean>
 {
 public:
@@ -67,12 +67,14 @@ public:
     {
         CServiceManager* svc = CServiceManager::GetInstance();
         if (pEvent->nType == 134 && count == 0) {
-            SVC_VERIFY(svc->ReportEvent(CEventBean(134, 0, 0, 1)));
-            SVC_VERIFY(svc->DetachServiceEvent(this, EVENT_GROUP_UI));
+            reported = svc->ReportEvent(CEventBean(134, 0, 0, 1));
+            detached = svc->DetachServiceEvent(this, EVENT_GROUP_UI);
         }
         ++count;
     }
     std::atomic<int> count{0};
+    std::atomic<int> reported{-1};
+    std::atomic<int> detached{-1};
 };
 
 // Posts once more from its first callback, once the hub's stop is under way.
@@ -232,6 +234,8 @@ private slots:
         SVC_VERIFY(svc()->ReportEvent(CEventBean(134, 0, 0, -1)));
         SVC_VERIFY(svc()->ReportEvent(CEventBean(134, 0, 0, -1)));
         QVERIFY(SimControl::WaitIdle(15000));
+        QCOMPARE(reentrant.reported.load(), 0);
+        QCOMPARE(reentrant.detached.load(), 0);
         QCOMPARE(reentrant.count.load(), 1); // detached itself in the first callback
         QCOMPARE(others.count.load(), 3);    // and its report was delivered
         SVC_VERIFY(svc()->DetachServiceEvent(&others, EVENT_GROUP_UI));
