@@ -2,6 +2,8 @@
 // What every benchmark needs of the simulated site: the admin's password,
 // read from the site description beside the program (never built in), the
 // site started, and folders of its own for the client's files.
+#include "benchcodes.h"
+
 #include "ServiceManager.h"
 #include "SimControl.h"
 

@@ -74,14 +74,14 @@ int main(int argc, char** argv)
         return 1;
     std::list<CDeviceBean> devices;
     std::list<COrgBean> orgs;
-    svc->OrgGetOrgList(0, orgs);
+    BENCH_REQUIRE(svc->OrgGetOrgList(0, orgs));
     long long dev = -1;
     for (const COrgBean& root : orgs) {
         std::list<COrgBean> sub;
-        svc->OrgGetOrgList(root.lOrgId, sub);
+        BENCH_REQUIRE(svc->OrgGetOrgList(root.lOrgId, sub));
         sub.push_back(root);
         for (const COrgBean& o : sub)
-            svc->OrgGetDevList(o.lOrgId, devices);
+            BENCH_REQUIRE(svc->OrgGetDevList(o.lOrgId, devices));
     }
     for (const CDeviceBean& d : devices)
         if (d.strName == "Lobby Face Terminal")
@@ -154,9 +154,9 @@ int main(int argc, char** argv)
     unsigned int total = 0;
     CAlarmQueryCond cond;
     cond.listItem.emplace_back(26, 0, std::to_string(libs.first()));
-    svc->FaceQueryElement(-1, cond, total);
+    BENCH_REQUIRE(svc->FaceQueryElement(-1, cond, total));
     std::printf("  persons imported into the first library: %u\n", total);
-    svc->SessionLogout();
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->SessionLogout());
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

@@ -67,14 +67,14 @@ void PrintCalls()
 long long Terminal(CServiceManager* svc, const char* szName)
 {
     std::list<COrgBean> orgs;
-    svc->OrgGetOrgList(0, orgs);
+    BENCH_REQUIRE(svc->OrgGetOrgList(0, orgs));
     std::list<CDeviceBean> devices;
     for (const COrgBean& root : orgs) {
         std::list<COrgBean> sub;
-        svc->OrgGetOrgList(root.lOrgId, sub);
+        BENCH_REQUIRE(svc->OrgGetOrgList(root.lOrgId, sub));
         sub.push_back(root);
         for (const COrgBean& o : sub)
-            svc->OrgGetDevList(o.lOrgId, devices);
+            BENCH_REQUIRE(svc->OrgGetDevList(o.lOrgId, devices));
     }
     for (const CDeviceBean& d : devices)
         if (d.strName == szName)
@@ -229,14 +229,14 @@ int main(int argc, char** argv)
     t.start();
     for (const CFaceRecordLogInfo& rec : page.Records()) {
         CDeviceBean dev;
-        svc->DevGetElement(gate, dev);
+        BENCH_REQUIRE(svc->DevGetElement(gate, dev));
         for (int k = 0; k < 2; ++k) {
             CAlarmQueryCond cond;
             cond.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string(rec.oFaceInfo.lLibId)));
             cond.listItem.push_back(CAlarmQueryCondItem(30, 0, std::to_string(rec.oFaceInfo.lFaceId)));
             unsigned int n = 0;
             QList<CFaceInfo> persons;
-            svc->FaceQueryLib(-1, cond, n, persons);
+            BENCH_REQUIRE(svc->FaceQueryLib(-1, cond, n, persons));
         }
     }
     const double perRowMs = t.nsecsElapsed() / 1e6;
@@ -250,6 +250,6 @@ int main(int argc, char** argv)
     const double scan = FirstPage(page, now, false, calls, rows, scanService);
     std::printf("without the index (baseline): %.1f ms on the page, %.1f ms in the service; service time ratio %.3f\n", scan,
                 scanService, service / scanService);
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

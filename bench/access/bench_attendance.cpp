@@ -166,7 +166,7 @@ int main(int argc, char** argv)
         CAlarmQueryCond c = Month(20);
         c.nStartIndex = nStart;
         std::list<CAttendanceRecord> rows;
-        svc->AcsQueryAttendanceRecord(c, total, rows);
+        BENCH_REQUIRE(svc->AcsQueryAttendanceRecord(c, total, rows));
     };
     // A change in the store makes every search count its rows again.
     auto touchStore = [] {
@@ -202,6 +202,6 @@ int main(int argc, char** argv)
     std::printf("  a further page of 20 (count kept)      %8.1f ms\n", nextPage);
     std::printf("  every row of the month (%lld)          %8.1f ms\n", rows, month);
     std::printf("  baseline: the month paired afresh (%lld rows) %8.1f ms   ratio %.3f\n", paired, pairing, month / pairing);
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

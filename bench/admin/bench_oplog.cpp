@@ -182,9 +182,9 @@ int main(int argc, char** argv)
     for (int run = 0; run < 7; ++run) {
         QElapsedTimer t;
         t.start();
-        LogSvc()->LogQueryElement(cond.constData(), matches);
+        BENCH_REQUIRE(LogSvc()->LogQueryElement(cond.constData(), matches));
         std::list<CLogBean> page;
-        LogSvc()->LogGetElement(0, 30, page);
+        BENCH_REQUIRE(LogSvc()->LogGetElement(0, 30, page));
         searchMs.push_back(t.nsecsElapsed() / 1e6);
         directMs.push_back(DirectSearchMs(directMatches));
     }
@@ -229,6 +229,6 @@ int main(int argc, char** argv)
                 plainMs > 0 ? exportMs / plainMs : 0.0);
     std::printf("longest gap of the GUI thread during the export: %.1f ms (goal < 50 ms)\n", longestGapMs);
     std::printf("resident memory: %lld kB before the export, %lld kB after (goal: flat)\n", rssBefore, rssAfter);
-    LogSvc()->SessionLogout();
+    BENCH_REQUIRE(LogSvc()->SessionLogout());
     return 0;
 }

@@ -99,7 +99,7 @@ double PlainExportMs(const CAlarmQueryCond& oCond, const QString& strPath, unsig
     t.start();
     CAlarmQueryCond cond = oCond;
     unsigned int total = 0;
-    HistSvc()->AlarmQueryElement(cond, total);
+    BENCH_REQUIRE(HistSvc()->AlarmQueryElement(cond, total));
     QFile f(strPath);
     f.open(QIODevice::WriteOnly);
     nWritten = 0;
@@ -109,7 +109,7 @@ double PlainExportMs(const CAlarmQueryCond& oCond, const QString& strPath, unsig
         cond.nStartIndex = static_cast<int>(start);
         cond.nPageSize = 200;
         std::list<CAlarmBean> page;
-        HistSvc()->AlarmQueryElement(cond, page);
+        BENCH_REQUIRE(HistSvc()->AlarmQueryElement(cond, page));
         SimControl::ClearCallLog();
         for (const CAlarmBean& a : page) {
             f.write(AlarmRecordExportThread::RecordRow(a).join(QLatin1Char(',')).toUtf8() + '\n');
@@ -152,12 +152,12 @@ int main(int argc, char** argv)
         CAlarmQueryCond cond = DayCond();
         QElapsedTimer t;
         t.start();
-        HistSvc()->AlarmQueryElement(cond, matches);
+        BENCH_REQUIRE(HistSvc()->AlarmQueryElement(cond, matches));
         countMs.push_back(t.nsecsElapsed() / 1e6);
         cond.nPageSize = 20;
         std::list<CAlarmBean> page;
         t.restart();
-        HistSvc()->AlarmQueryElement(cond, page);
+        BENCH_REQUIRE(HistSvc()->AlarmQueryElement(cond, page));
         pageMs.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("filtered search (%u matches): count %.1f ms, first page %.1f ms (median of 7; goal < 100 ms each)\n", matches,
@@ -189,6 +189,6 @@ int main(int argc, char** argv)
                 exportMs, plainMs, plainMs > 0 ? exportMs / plainMs : 0.0);
     std::printf("resident memory: %lld kB before the export, %lld kB after (goal: flat); heap in use %lld kB before, %lld kB after\n",
                 rssBefore, rssAfter, heapBefore, heapAfter);
-    HistSvc()->SessionLogout();
+    BENCH_REQUIRE(HistSvc()->SessionLogout());
     return 0;
 }

@@ -162,7 +162,7 @@ int main(int argc, char** argv)
     }
 
     ReportClock clock;
-    Svc()->AlarmAttachEvent(&clock);
+    BENCH_REQUIRE(Svc()->AlarmAttachEvent(&clock));
     const long long rssBefore = ResidentKb();
 
     AlarmRecordLatest latest;
@@ -173,7 +173,7 @@ int main(int argc, char** argv)
     pop.resize(600, 400);
     pop.show();
     BaselineModel baseline;
-    Svc()->AlarmAttachEvent(&baseline);
+    BENCH_REQUIRE(Svc()->AlarmAttachEvent(&baseline));
     QListView baselineView;
     baselineView.setModel(&baseline);
     baselineView.resize(400, 700);
@@ -258,10 +258,10 @@ int main(int argc, char** argv)
         std::printf("shortfall against the rate asked: %lld, the generator's (sources on off-line devices%s), not lost\n",
                     asked - raised, picked < asked ? ", and fewer picks than asked" : "");
 
-    Svc()->AlarmDetachEvent(&baseline);
-    Svc()->AlarmDetachEvent(&clock);
-    Svc()->SessionLogout();
-    Svc()->CleanupService();
+    BENCH_REQUIRE(Svc()->AlarmDetachEvent(&baseline));
+    BENCH_REQUIRE(Svc()->AlarmDetachEvent(&clock));
+    BENCH_REQUIRE(Svc()->SessionLogout());
+    BENCH_REQUIRE(Svc()->CleanupService());
     return 0;
 }
 

@@ -88,13 +88,13 @@ SearchTimes BehaviorMs(CServiceManager* svc, CHN_ID lChn, long long nFrom, long 
         page.nSearchId = id;
         page.nCount = 12;
         CBehaviorSearchResult result;
-        svc->BehaviorGetSearchData(ALARM_TYPE_INTRUSION, page, result);
+        BENCH_REQUIRE(svc->BehaviorGetSearchData(ALARM_TYPE_INTRUSION, page, result));
         first.push_back(double(timer.nsecsElapsed()) / 1e6);
         timer.restart();
         page.nStartIndex = nFarIndex;
-        svc->BehaviorGetSearchData(ALARM_TYPE_INTRUSION, page, result);
+        BENCH_REQUIRE(svc->BehaviorGetSearchData(ALARM_TYPE_INTRUSION, page, result));
         far.push_back(double(timer.nsecsElapsed()) / 1e6);
-        svc->BehaviorSearchStop(ALARM_TYPE_INTRUSION, id);
+        BENCH_REQUIRE(svc->BehaviorSearchStop(ALARM_TYPE_INTRUSION, id));
     }
     t.dFirstMs = Median(first);
     t.dFarMs = Median(far);
@@ -124,7 +124,7 @@ int main(int argc, char** argv)
     // else, twenty days back; twelve more a day earlier for the baseline.
     const long long start = QDateTime(QDate::currentDate().addDays(-20), QTime(0, 0)).toSecsSinceEpoch();
     QList<CDeviceBean> devices;
-    svc->DevQueryListByType({}, {}, devices);
+    BENCH_REQUIRE(svc->DevQueryListByType({}, {}, devices));
     long long nvr = -1;
     for (const CDeviceBean& d : devices)
         if (d.strName == "NVR Building A")
@@ -141,6 +141,6 @@ int main(int argc, char** argv)
     std::printf("behaviour search, 12 results:     first page %7.2f ms\n", small.dFirstMs);
     std::printf("behaviour search, 10,000 results: first page %7.2f ms (x%.1f), page at 9,984 %7.2f ms\n", big.dFirstMs,
                 small.dFirstMs > 0 ? big.dFirstMs / small.dFirstMs : 0.0, big.dFarMs);
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

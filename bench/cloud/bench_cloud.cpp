@@ -80,12 +80,12 @@ int main(int argc, char** argv)
         return 1;
     }
     std::list<CDeviceBean> own;
-    svc->DevGetCloudDeviceList(DEV_CLOUD_MINE, own);
+    BENCH_REQUIRE(svc->DevGetCloudDeviceList(DEV_CLOUD_MINE, own));
     std::list<long long> managed;
     for (const CDeviceBean& d : own)
         if (managed.size() < 64)
             managed.push_back(d.lDevId);
-    svc->DevUpdateManageState(managed, 1);
+    BENCH_REQUIRE(svc->DevUpdateManageState(managed, 1));
     std::printf("account: %zu own devices, %zu managed\n", own.size(), managed.size());
 
     DevCloud page;

@@ -83,14 +83,14 @@ void Report(const char* what, double ms, qint64 stall, double baseMs, qint64 bas
 void DeleteEncoders(CServiceManager* svc)
 {
     std::list<long long> ids;
-    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
-    svc->DevDelElements(ids);
+    BENCH_REQUIRE(svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids));
+    BENCH_REQUIRE(svc->DevDelElements(ids));
 }
 
 int EncoderCount(CServiceManager* svc)
 {
     std::list<long long> ids;
-    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    BENCH_REQUIRE(svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids));
     return static_cast<int>(ids.size());
 }
 
@@ -137,10 +137,15 @@ int main(int argc, char** argv)
     base.start();
     meter.Start();
     for (int i = 1; i <= 64; ++i) {
+        // The dialog's own template: a device with no port is refused.
         CDeviceBean dev;
+        dev.lDevId = -1;
         dev.strAddress = QStringLiteral("10.21.0.%1").arg(i).toStdString();
+        dev.strUser = "admin";
+        dev.nPort = 80;
+        dev.nDevSubType = -1;
         dev.nDevType = DEVICE_TYPE_ENCODER;
-        svc->DevAddElement(dev, -1);
+        BENCH_REQUIRE(svc->DevAddElement(dev, -1));
     }
     const qint64 baseAddStall = meter.Stop();
     const double baseAddMs = base.elapsed();
@@ -151,11 +156,17 @@ int main(int argc, char** argv)
     DeleteEncoders(svc);
     for (int i = 0; i < 64; ++i) {
         CDeviceBean dev;
+        dev.lDevId = -1;
         dev.strAddress = QStringLiteral("10.22.0.%1").arg(i + 1).toStdString();
+        dev.strUser = "admin";
+        dev.nPort = 80;
         dev.nDevType = DEVICE_TYPE_ENCODER;
         dev.nDevSubType = i % 2 == 0 ? 1 : 2;
         dev.nChannelCount = i % 2 == 0 ? 4 : 1;
-        svc->DevAddElement(dev, -1);
+        BENCH_REQUIRE(svc->DevAddElement(dev, -1));
+        // An address the site does not know times out; these answer, as
+        // the title says.
+        BENCH_REQUIRE(SimControl::SetDeviceStatus(dev.lDevId, 0));
     }
     double statusMs = 0;
     qint64 statusStall = 0;
@@ -181,25 +192,34 @@ int main(int argc, char** argv)
     base.restart();
     meter.Start();
     std::map<DEV_ID, std::list<CCameraInfo>> map;
-    svc->DevGetAllDevAndCameraMap(map, true);
+    BENCH_REQUIRE(svc->DevGetAllDevAndCameraMap(map, true));
     const N_TIME_T now = static_cast<N_TIME_T>(QDateTime::currentSecsSinceEpoch());
+    // The window's own reads: a device of neither kind refuses its storage
+    // read, which the window shows as "--"; counted rather than stopping.
+    int reads = 0;
+    int refused = 0;
+    auto note = [&](int nCode) {
+        ++reads;
+        refused += nCode != 0;
+    };
     for (const auto& entry : map) {
         CDeviceBean dev;
-        svc->DevGetElement(entry.first, dev);
+        BENCH_REQUIRE(svc->DevGetElement(entry.first, dev));
         int recording = 0;
         for (const CCameraInfo& cam : entry.second)
-            svc->AvIsRecording(cam.strKey, now, recording);
+            note(svc->AvIsRecording(cam.strKey, now, recording));
         CDiskListInfo disk;
         CSDCardListInfo card;
         if (dev.nDevSubType == 1)
-            svc->DevGetDiskStatus(dev.lDevId, disk);
+            note(svc->DevGetDiskStatus(dev.lDevId, disk));
         else
-            svc->DevGetSDCardStatus(dev.lDevId, card);
+            note(svc->DevGetSDCardStatus(dev.lDevId, card));
     }
     const qint64 baseStatusStall = meter.Stop();
+    std::printf("baseline status reads: %d, refused %d\n", reads, refused);
     Report("status window, 64 devices", statusMs, statusStall, base.elapsed(), baseStatusStall);
 
     SimControl::ClearFaults();
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

@@ -65,12 +65,15 @@ int main(int argc, char** argv)
     if (!svc)
         return 1;
     DownloadWatch watch;
-    svc->AttachServiceEvent(&watch, EVENT_GROUP_TASK);
+    if (!ServiceCallOk(svc->AttachServiceEvent(&watch, EVENT_GROUP_TASK), "AttachServiceEvent"))
+        return 1;
     const CHN_ID camera = static_cast<CHN_ID>((1LL << 32) | 1);
     RECORD_LIST recorded;
     const QDate day = QDate::currentDate().addDays(-1);
     const N_TIME_T dayBegin = static_cast<N_TIME_T>(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch());
-    svc->AvSearchRecord(camera, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, dayBegin, dayBegin + 86399, recorded);
+    if (!ServiceCallOk(svc->AvSearchRecord(camera, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, dayBegin, dayBegin + 86399, recorded),
+                       "AvSearchRecord"))
+        return 1;
     if (recorded.empty()) {
         std::fprintf(stderr, "no recording yesterday\n");
         return 1;
@@ -95,7 +98,8 @@ int main(int argc, char** argv)
             break;
     }
     const double seconds = timer.elapsed() / 1000.0;
-    svc->DetachServiceEvent(&watch, EVENT_GROUP_TASK);
+    if (!ServiceCallOk(svc->DetachServiceEvent(&watch, EVENT_GROUP_TASK), "DetachServiceEvent"))
+        return 1;
     if (task.nState != 1) {
         std::fprintf(stderr, "download ended in state %d (%d)\n", task.nState, task.nReserved1);
         return 1;
@@ -119,6 +123,5 @@ int main(int argc, char** argv)
     std::printf("baseline: the same frames drawn alone in %.2f s = %.1f x real time\n", drawSeconds, recordedSeconds / drawSeconds);
     std::printf("ratio: download takes %.2f times the drawing alone\n", seconds / drawSeconds);
     std::printf("memory: %lld kB before, %lld kB peak while downloading, %lld kB after\n", rssBefore, rssPeak, ResidentKb());
-    svc->CleanupService();
-    return 0;
+    return ServiceCallOk(svc->CleanupService(), "CleanupService") ? 0 : 1;
 }

@@ -111,7 +111,7 @@ int main(int argc, char** argv)
     if (!svc)
         return 1;
     CUserBean admin;
-    svc->SessionQueryUserInfo(admin);
+    BENCH_REQUIRE(svc->SessionQueryUserInfo(admin));
     g_lUser = admin.lUserId;
 
     TaskWindow window;
@@ -185,6 +185,6 @@ int main(int argc, char** argv)
     std::printf("baseline: plain QStandardItemModel table, %d of %d reports: longest GUI stall %.2f ms, %.3f ms CPU per report\n",
                 plain.delivered, plain.reports, plain.maxGapMs, plain.busyMsPerReport);
     std::printf("ratio: stall %.2f x the plain table's\n", mine.maxGapMs / std::max(0.001, plain.maxGapMs));
-    CServiceManager::GetInstance()->CleanupService();
+    BENCH_REQUIRE(CServiceManager::GetInstance()->CleanupService());
     return 0;
 }

@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     if (!svc || svc->SessionSetCallBack() != 0)
         return 1;
     std::list<CEmapPointBean> roots;
-    svc->EmapGetHotZone(0, roots);
+    BENCH_REQUIRE(svc->EmapGetHotZone(0, roots));
     if (roots.empty()) {
         std::fprintf(stderr, "the site has no map\n");
         return 1;
@@ -123,7 +123,7 @@ int main(int argc, char** argv)
     const double idleStall = LongestStall(3000);
 
     EventCount events;
-    svc->AttachServiceEvent(&events, EVENT_GROUP_MAP);
+    BENCH_REQUIRE(svc->AttachServiceEvent(&events, EVENT_GROUP_MAP));
     std::atomic<bool> stop{false};
     std::atomic<int> injected{0};
     std::thread site([&] {
@@ -151,7 +151,7 @@ int main(int argc, char** argv)
     stop = true;
     site.join();
     window.stop();
-    svc->DetachServiceEvent(&events, EVENT_GROUP_MAP);
+    BENCH_REQUIRE(svc->DetachServiceEvent(&events, EVENT_GROUP_MAP));
     const int passes = view->AlarmRefreshCount() - passesBefore;
     int alarming = 0;
     for (MapGraphicsItem* item : view->Items())

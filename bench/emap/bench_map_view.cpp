@@ -114,7 +114,7 @@ int main(int argc, char** argv)
     if (!svc)
         return 1;
     std::list<CEmapPointBean> roots;
-    svc->EmapGetHotZone(0, roots);
+    BENCH_REQUIRE(svc->EmapGetHotZone(0, roots));
     CEmapPic pic;
     if (roots.empty() || svc->PicGetElement(roots.front().lLinkId, pic) != 0) {
         std::fprintf(stderr, "the site has no map\n");

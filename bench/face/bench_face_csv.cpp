@@ -71,7 +71,7 @@ int main(int argc, char** argv)
     if (!svc)
         return 1;
     QList<CFaceLibInfo> all;
-    svc->FaceGetAllLib(-1, all);
+    BENCH_REQUIRE(svc->FaceGetAllLib(-1, all));
     const long long dev = all.isEmpty() ? -1 : all.value(1).lLibId >> 32;
 
     QTemporaryDir work(folder + QStringLiteral("/bench_face_csv-files-XXXXXX"));
@@ -129,7 +129,7 @@ int main(int argc, char** argv)
     {
         CAlarmQueryCond count;
         count.listItem.emplace_back(26, 0, std::to_string(libs.last()));
-        svc->FaceQueryElement(libs.last(), count, imported);
+        BENCH_REQUIRE(svc->FaceQueryElement(libs.last(), count, imported));
     }
     std::printf("  %u members in the last library, %d failed items; photos of %d to %d bytes\n", imported, failed.load(),
                 std::min_element(photos.begin(), photos.end(), [](const QByteArray& a, const QByteArray& b) { return a.size() < b.size(); })->size(),
@@ -152,7 +152,7 @@ int main(int argc, char** argv)
     CAlarmQueryCond cond;
     cond.listItem.emplace_back(26, 0, std::to_string(libs.first()));
     unsigned int total = 0;
-    svc->FaceQueryElement(libs.first(), cond, total);
+    BENCH_REQUIRE(svc->FaceQueryElement(libs.first(), cond, total));
     QTemporaryDir out(folder + QStringLiteral("/bench_face_csv-export-XXXXXX"));
     auto* exporter = new ExportFaceInfoThread(out.filePath(QStringLiteral("export.csv")), static_cast<int>(total), cond, nullptr);
     meter.Start();
@@ -175,14 +175,14 @@ int main(int argc, char** argv)
         page.nStartIndex = static_cast<int>(start);
         unsigned int n = 0;
         QList<CFaceInfo> list;
-        svc->FaceQueryLib(-1, page, n, list);
+        BENCH_REQUIRE(svc->FaceQueryLib(-1, page, n, list));
         QApplication::processEvents();
     }
     const double readMs = double(t.nsecsElapsed()) / 1e6;
     meter.Stop();
     Report("baseline: the pages read alone (GUI thread)", static_cast<int>(total), readMs, meter);
     std::printf("  export / read time: %.2f\n", exportMs / std::max(1.0, readMs));
-    svc->SessionLogout();
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->SessionLogout());
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

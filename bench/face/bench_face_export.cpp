@@ -155,7 +155,7 @@ int main(int argc, char** argv)
             CAlarmQueryCond count = cond;
             count.nPageSize = 1;
             unsigned int total = 0;
-            svc->FaceQueryElement(libs[i], count, total);
+            BENCH_REQUIRE(svc->FaceQueryElement(libs[i], count, total));
             const double countMs = t.nsecsElapsed() / 1e6;
             auto* exporter = new ExportFaceInfoThread(out.filePath(QStringLiteral("export.csv")), static_cast<int>(total), cond, nullptr);
             t.restart();
@@ -180,7 +180,7 @@ int main(int argc, char** argv)
                 page.nStartIndex = static_cast<int>(start);
                 unsigned int n = 0;
                 QList<CFaceInfo> list;
-                svc->FaceQueryLib(-1, page, n, list);
+                BENCH_REQUIRE(svc->FaceQueryLib(-1, page, n, list));
             }
             const double pagesMs = t.nsecsElapsed() / 1e6;
             s.dPagesMs = run == 0 ? pagesMs : std::min(s.dPagesMs, pagesMs);
@@ -202,7 +202,7 @@ int main(int argc, char** argv)
     };
     std::printf("largest / smallest time a line: export %.2f, the pages alone %.2f (goal: at most 1.5)\n", ratio(&Size::dExportMs),
                 ratio(&Size::dPagesMs));
-    svc->SessionLogout();
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->SessionLogout());
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

@@ -178,10 +178,10 @@ int Run(QApplication& app, CServiceManager* svc, int seconds)
     p.nMaskDetect = 1;
     p.nTempDetect = 1;
     p.strTempThreshold = QStringLiteral("37.3");
-    svc->SetSysConfig(SYS_CFG_PREVENTION, &p);
+    BENCH_REQUIRE(svc->SetSysConfig(SYS_CFG_PREVENTION, &p));
 
     Delivery delivery;
-    svc->AttachServiceEvent(&delivery, EVENT_GROUP_FACE_LIVE);
+    BENCH_REQUIRE(svc->AttachServiceEvent(&delivery, EVENT_GROUP_FACE_LIVE));
     FaceLiveForm page;
     page.resize(1440, 860);
     page.show();
@@ -195,12 +195,12 @@ int Run(QApplication& app, CServiceManager* svc, int seconds)
             g_moments->Note(r.lRecordId, Moments::Card, now);
     });
     PlainList plain;
-    svc->AttachServiceEvent(&plain, EVENT_GROUP_FACE_LIVE);
+    BENCH_REQUIRE(svc->AttachServiceEvent(&plain, EVENT_GROUP_FACE_LIVE));
 
     QList<CHN_ID> channels;
     {
         QList<CDeviceBean> devs;
-        svc->DevQueryListByType({}, {}, devs);
+        BENCH_REQUIRE(svc->DevQueryListByType({}, {}, devs));
         for (const CDeviceBean& d : devs)
             if (d.strName == "NVR Building A")
                 for (unsigned i = 1; i <= kPanes; ++i)
@@ -216,11 +216,11 @@ int Run(QApplication& app, CServiceManager* svc, int seconds)
             app.processEvents(QEventLoop::AllEvents, 50);
     }
     std::list<long long> subscribed;
-    svc->SmartSubscribeGetList(SMART_SUBSCRIBE_FACE, subscribed);
+    BENCH_REQUIRE(svc->SmartSubscribeGetList(SMART_SUBSCRIBE_FACE, subscribed));
     std::printf("windows subscribed: %d of %d\n", SimControl::SmartWindowCount(0), kPanes);
     if (subscribed.empty()) {
-        svc->DetachServiceEvent(&plain, EVENT_GROUP_FACE_LIVE);
-        svc->DetachServiceEvent(&delivery, EVENT_GROUP_FACE_LIVE);
+        BENCH_REQUIRE(svc->DetachServiceEvent(&plain, EVENT_GROUP_FACE_LIVE));
+        BENCH_REQUIRE(svc->DetachServiceEvent(&delivery, EVENT_GROUP_FACE_LIVE));
         page.OnPageClose();
         return 1;
     }
@@ -256,8 +256,8 @@ int Run(QApplication& app, CServiceManager* svc, int seconds)
     SimControl::WaitIdle(5000);
     app.processEvents();
     const long long rssEnd = ResidentKb();
-    svc->DetachServiceEvent(&plain, EVENT_GROUP_FACE_LIVE);
-    svc->DetachServiceEvent(&delivery, EVENT_GROUP_FACE_LIVE);
+    BENCH_REQUIRE(svc->DetachServiceEvent(&plain, EVENT_GROUP_FACE_LIVE));
+    BENCH_REQUIRE(svc->DetachServiceEvent(&delivery, EVENT_GROUP_FACE_LIVE));
     const Figures service = Latency(Moments::Asked, Moments::Delivered);
     const Figures tab = Latency(Moments::Delivered, Moments::Card);
     const Figures base = Latency(Moments::Delivered, Moments::Row);
@@ -297,10 +297,10 @@ int main(int argc, char** argv)
         g_clock.start();
         // The tab and the baseline are gone before the service ends.
         status = Run(app, svc, seconds);
-        svc->SessionLogout();
+        BENCH_REQUIRE(svc->SessionLogout());
     }
     CServiceManager* instance = CServiceManager::GetInstance();
-    instance->CleanupService();
+    BENCH_REQUIRE(instance->CleanupService());
     CServiceManager::DelInstance();
     return status;
 }

@@ -244,7 +244,7 @@ int main(int argc, char** argv)
     alarms.hide();
 
     if (argc > 2 && QByteArray(argv[2]) == "noexport") {
-        svc->CleanupService();
+        BENCH_REQUIRE(svc->CleanupService());
         return 0;
     }
     // About 50,000 match alarms: every fourth record of the latest fifth of the week.
@@ -263,7 +263,7 @@ int main(int argc, char** argv)
         cond.nPageSize = 32;
         std::list<CFaceRecordLogInfo> page;
         unsigned int n = 0;
-        svc->FaceAlarmGetElement(cond, FACE_RECORD_ALARM, n, page);
+        BENCH_REQUIRE(svc->FaceAlarmGetElement(cond, FACE_RECORD_ALARM, n, page));
     }
     const double fetchS = t.nsecsElapsed() / 1e9;
     std::printf("fetch alone (baseline): %u records in %.1f s, %.0f records/s\n", total, fetchS, total / fetchS);
@@ -285,6 +285,6 @@ int main(int argc, char** argv)
                 " %.1f MB CSV; resident memory %.1f MB before, %.1f MB at most (+%.1f MB)\n",
                 total, exportS, total / exportS, fetchS / exportS, pictures,
                 QFileInfo(thread.strFile).size() / 1048576.0, rssBefore / 1024.0, rssPeak / 1024.0, (rssPeak - rssBefore) / 1024.0);
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

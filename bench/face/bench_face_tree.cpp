@@ -155,7 +155,7 @@ int main(int argc, char** argv)
     // is one rebuild against the baseline's hundred.
     std::printf("  one rebuild: %.1f ms; GUI work coalesced/baseline %.3f; stall ratio %.3f\n", baseMs / kEvents,
                 (baseMs / kEvents) / baseMs, baseStall > 0 ? double(burstStall) / double(baseStall) : 0.0);
-    svc->SessionLogout();
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->SessionLogout());
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     }
     std::printf("%d devices added in %lld ms\n", kDevices, static_cast<long long>(fill.elapsed()));
     std::list<long long> listed;
-    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, listed);
+    BENCH_REQUIRE(svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, listed));
     const std::vector<long long> ids(listed.begin(), listed.end());
     Meter meter(false);
 
@@ -132,6 +132,6 @@ int main(int argc, char** argv)
     }
     std::printf("  baseline rebuilt per event: longest GUI stall %lld ms, %d loads; stall ratio %.3f\n",
                 static_cast<long long>(baseStall), baseLoads, baseStall > 0 ? double(stall) / double(baseStall) : 0.0);
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

@@ -154,7 +154,7 @@ int main(int argc, char** argv)
     // ---- 3: 64 windows filled from an organisation of 64 cameras.
     std::vector<CHN_ID> online;
     std::map<DEV_ID, std::list<CCameraInfo>> devices;
-    svc->DevGetAllDevAndCameraMap(devices, false);
+    BENCH_REQUIRE(svc->DevGetAllDevAndCameraMap(devices, false));
     for (const auto& dev : devices)
         for (const CCameraInfo& cam : dev.second) {
             CChannelBean chn;
@@ -204,6 +204,6 @@ int main(int argc, char** argv)
     Report("64 windows filled from an organisation", fromTree, direct, "the same 64 channels given directly");
     stopAll();
     delete manager;
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

@@ -70,7 +70,7 @@ std::vector<CHN_ID> SiteVideoChannels(CServiceManager* svc)
 {
     std::vector<CHN_ID> ids;
     std::map<DEV_ID, std::list<CCameraInfo>> devices;
-    svc->DevGetAllDevAndCameraMap(devices, false);
+    BENCH_REQUIRE(svc->DevGetAllDevAndCameraMap(devices, false));
     for (const auto& dev : devices)
         for (const CCameraInfo& cam : dev.second)
             ids.push_back(cam.lChnId);
@@ -211,6 +211,6 @@ int main(int argc, char** argv)
     std::printf("sequences: %d resources; 64 marks ask for %d listing(s)\n", int(sequences.size()), listings);
     Report("64-pane fill marking sequences", fills[fills.size() / 2], single, "one rebuild");
     delete panel;
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

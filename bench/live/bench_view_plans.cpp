@@ -57,13 +57,13 @@ void Report(const char* szWhat, double ms, double baseMs)
 void AddPlans(CServiceManager* svc, int nCount, long long lViewId)
 {
     std::list<CPatrolPlanInfo> have;
-    svc->ViewPlanGetList(have);
+    BENCH_REQUIRE(svc->ViewPlanGetList(have));
     for (int i = static_cast<int>(have.size()); i < nCount; ++i) {
         CPatrolPlanInfo plan;
         plan.strName = "Plan " + std::to_string(i + 1);
         plan.oTimerInfo.nInterval = 60;
         plan.oTimerInfo.listResId = {lViewId};
-        svc->ViewPlanAddElement(plan);
+        BENCH_REQUIRE(svc->ViewPlanAddElement(plan));
     }
 }
 
@@ -124,7 +124,7 @@ int main(int argc, char** argv)
     if (!svc)
         return 1;
     std::list<CViewBean> views;
-    svc->ViewQueryElement(views, 1);
+    BENCH_REQUIRE(svc->ViewQueryElement(views, 1));
     if (views.empty()) {
         std::fprintf(stderr, "the site has no views\n");
         return 1;
@@ -140,6 +140,6 @@ int main(int argc, char** argv)
     Report("button press (Play or Stop), GUI thread", big.pressMs, base.pressMs);
     std::printf("  state look-ups and controls per press: %d (baseline %d)\n", big.pressCalls, base.pressCalls);
     std::printf("  under 100 ms per event: %s\n", big.eventMs < 100.0 ? "yes" : "no");
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

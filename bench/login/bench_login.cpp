@@ -79,16 +79,16 @@ int main(int argc, char** argv)
     for (int run = 1; run <= runs; ++run) {
         // The service alone: the initialisation (the session of the previous
         // run ends first, as a switch of user would).
-        Svc()->SessionLogout();
+        BENCH_REQUIRE(Svc()->SessionLogout());
         if (Svc()->SessionLogin("127.0.0.1", 9000, user, password) != 0) {
             std::fprintf(stderr, "bench_login: login refused\n");
             return 1;
         }
         QElapsedTimer bare;
         bare.start();
-        Svc()->SwitchUserInitialize();
+        BENCH_REQUIRE(Svc()->SwitchUserInitialize());
         const double bareInitMs = Ms(bare);
-        Svc()->SessionLogout();
+        BENCH_REQUIRE(Svc()->SessionLogout());
 
         // The client: the dialog's click to the main window shown.
         if (run == 1)
@@ -150,7 +150,7 @@ int main(int argc, char** argv)
         std::printf("ratio client share / bare initialisation: %.2f\n", bareInit > 0 ? Median(clients) / bareInit : 0.0);
     }
     LoginDlg::DeleteInstance();
-    Svc()->CleanupService();
+    BENCH_REQUIRE(Svc()->CleanupService());
     CServiceManager::DelInstance();
     return 0;
 }

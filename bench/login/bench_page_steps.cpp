@@ -146,7 +146,7 @@ int main(int argc, char** argv)
     std::printf("longest step of any page: %.1f ms (goal: under 50 ms; %.2f x the goal)\n", worst, worst / 50.0);
     std::fflush(stdout);
     LoginDlg::DeleteInstance();
-    CServiceManager::GetInstance()->CleanupService();
+    BENCH_REQUIRE(CServiceManager::GetInstance()->CleanupService());
     CServiceManager::DelInstance();
     return 0;
 }

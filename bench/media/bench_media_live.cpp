@@ -56,13 +56,19 @@ int main(int argc, char** argv)
     app.processEvents();
     for (int i = 0; i < 64; ++i)
         handles[i] = reinterpret_cast<void*>(panes[size_t(i)]->winId());
-    svc->AvSetScreenWnd(0, handles);
-    svc->AvSetLayout(0, static_cast<tagVideoLayout>(20));
+    if (!ServiceCallOk(svc->AvSetScreenWnd(0, handles), "AvSetScreenWnd")
+        || !ServiceCallOk(svc->AvSetLayout(0, static_cast<tagVideoLayout>(20)), "AvSetLayout"))
+        return 1;
 
     const double cpu0 = CpuSeconds();
     const long rss0 = StatusKb("VmRSS:");
+    // A window of an offline channel is accepted and waits; a refusal means
+    // the scene is not the one measured.
     for (int i = 0; i < 64; ++i)
-        svc->AvPlayLive(channels[size_t(i) % channels.size()], handles[i], stream, 0, 1, static_cast<tagWndPlayType>(3));
+        if (!ServiceCallOk(svc->AvPlayLive(channels[size_t(i) % channels.size()], handles[i], stream, 0, 1,
+                                           static_cast<tagWndPlayType>(3)),
+                           "AvPlayLive"))
+            return 1;
     // Warm up a second, then measure.
     RunEventLoop(1000);
     long long delivered0 = 0;
@@ -83,7 +89,8 @@ int main(int argc, char** argv)
     for (void* h : handles) {
         delivered += SimControl::FramesDelivered(h);
         CPlayStatusBean status;
-        svc->AvPlayGetStatus(h, status);
+        if (!ServiceCallOk(svc->AvPlayGetStatus(h, status), "AvPlayGetStatus"))
+            return 1;
         if (status.bPlaying) {
             ++playing;
             // The promised rate of the stream the window plays.
@@ -100,8 +107,8 @@ int main(int argc, char** argv)
                 100.0 * ((cpu2 - cpu1) - (gui2 - gui1)) / elapsed);
     std::printf("CPU time to start 64 windows and warm up: %.2f s\n", cpu1 - cpu0);
     std::printf("memory: RSS %ld KiB (before play %ld KiB), peak %ld KiB\n", StatusKb("VmRSS:"), rss0, StatusKb("VmHWM:"));
+    bool stopped = true;
     for (void* h : handles)
-        svc->AvStopPlay(h);
-    svc->CleanupService();
-    return 0;
+        stopped = ServiceCallOk(svc->AvStopPlay(h), "AvStopPlay") && stopped;
+    return ServiceCallOk(svc->CleanupService(), "CleanupService") && stopped ? 0 : 1;
 }

@@ -211,6 +211,6 @@ int main(int argc, char** argv)
     Report("person", basePerson, Time(forms.person), 0, " AND gender=2 AND upper_color=4 AND bag=2");
     Report("vehicle", baseVehicle, Time(forms.vehicle), 2, " AND vehicle_color=2 AND direction=5");
     Report("face", baseFace, Time(forms.face), 1, " AND glasses=1 AND gender=1");
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

@@ -62,7 +62,7 @@ int main(int argc, char** argv)
     // Every on-line video channel of the default site.
     std::vector<CHN_ID> channels;
     std::map<DEV_ID, std::list<CCameraInfo>> devices;
-    svc->DevGetAllDevAndCameraMap(devices, false);
+    BENCH_REQUIRE(svc->DevGetAllDevAndCameraMap(devices, false));
     for (const auto& dev : devices)
         for (const CCameraInfo& cam : dev.second) {
             CChannelBean chn;
@@ -164,6 +164,6 @@ int main(int argc, char** argv)
         manager->GetPane(i)->StopPlay();
     RunEventLoop(500);
     delete manager;
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

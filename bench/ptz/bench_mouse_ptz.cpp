@@ -81,9 +81,9 @@ int main(int argc, char** argv)
     if (!svc)
         return 1;
     CVideoParam param;
-    svc->GetSysConfig(0, &param);
+    BENCH_REQUIRE(svc->GetSysConfig(0, &param));
     param.nShortPtz = 1;
-    svc->SetSysConfig(0, &param);
+    BENCH_REQUIRE(svc->SetSysConfig(0, &param));
     const CHN_ID dome = static_cast<CHN_ID>((1LL << 32) | 3);
 
     QWidget frame;
@@ -120,7 +120,7 @@ int main(int argc, char** argv)
                 ptz.moves, ptz.seconds, ptz.moves ? ptz.cpu * 1e6 / ptz.moves : 0.0, commands / ptz.seconds);
     std::printf("ratio (PTZ move / bare move): %.0f\n",
                 bare.moves && ptz.moves && bare.cpu > 0 ? (ptz.cpu / ptz.moves) / (bare.cpu / bare.moves) : 0.0);
-    svc->SessionLogout();
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->SessionLogout());
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

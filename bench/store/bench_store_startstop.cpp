@@ -67,7 +67,8 @@ struct Times
 // Stops the running service, then starts and stops it nRuns times.
 bool Measure(CServiceManager* svc, int nRuns, Times& times)
 {
-    svc->CleanupService();
+    if (!ServiceCallOk(svc->CleanupService(), "CleanupService"))
+        return false;
     for (int i = 0; i < nRuns; ++i) {
         QElapsedTimer t;
         t.start();
@@ -77,8 +78,10 @@ bool Measure(CServiceManager* svc, int nRuns, Times& times)
         }
         times.start.push_back(t.nsecsElapsed() / 1e6);
         t.restart();
-        svc->CleanupService();
+        const int stopped = svc->CleanupService();
         times.stop.push_back(t.nsecsElapsed() / 1e6);
+        if (!ServiceCallOk(stopped, "CleanupService"))
+            return false;
     }
     return true;
 }
@@ -103,7 +106,7 @@ int main(int argc, char** argv)
         return 1;
     const double freshMb = QFileInfo(store).size() / 1e6;
 
-    if (svc->StartupService() != 0 || !AddMembers(members))
+    if (!ServiceCallOk(svc->StartupService(), "StartupService") || !AddMembers(members))
         return 1;
     Times large;
     if (!Measure(svc, runs, large))

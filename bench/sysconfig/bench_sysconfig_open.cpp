@@ -33,7 +33,7 @@ int main(int argc, char** argv)
         return 1;
     // A recording folder with content, as after weeks of local recording.
     CRecordParam rec;
-    svc->GetSysConfig(SYS_CFG_RECORD, &rec);
+    BENCH_REQUIRE(svc->GetSysConfig(SYS_CFG_RECORD, &rec));
     QDir().mkpath(rec.strLocalPath);
     for (int i = 0; i < kRecordings; ++i) {
         QFile f(rec.strLocalPath + QStringLiteral("cam_%1.mp4").arg(i));
@@ -61,6 +61,6 @@ int main(int argc, char** argv)
     std::printf("settings dialog opened and closed: median %.1f ms (%d widgets, %d recordings measured; goal < 150 ms)\n", dialog,
                 widgets, kRecordings);
     std::printf("plain dialog of as many labels:    median %.1f ms (ratio %.2f)\n", plain, plain > 0 ? dialog / plain : 0.0);
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

@@ -35,7 +35,7 @@ public:
 protected:
     void LoadChannelMap(const QSet<DEV_ID>& setDev, std::map<DEV_ID, std::list<CChannelBean>>& mapChn) override
     {
-        CServiceManager::GetInstance()->DevGetChannelList(setDev, CHN_TYPE_VIDEO, 1, mapChn);
+        BENCH_REQUIRE(CServiceManager::GetInstance()->DevGetChannelList(setDev, CHN_TYPE_VIDEO, 1, mapChn));
     }
 };
 
@@ -157,7 +157,7 @@ int main(int argc, char** argv)
     const double perRecorderBig = whole * 1000.0 / (devices + small);
 
     std::list<CDeviceBean> devs;
-    svc->OrgGetDevList(org, devs);
+    BENCH_REQUIRE(svc->OrgGetDevList(org, devs));
     QSet<DEV_ID> ids;
     for (const CDeviceBean& d : devs)
         ids.insert(d.lDevId);
@@ -167,7 +167,7 @@ int main(int argc, char** argv)
         std::map<DEV_ID, std::list<CChannelBean>> map;
         QElapsedTimer t;
         t.start();
-        svc->DevGetChannelList(ids, CHN_TYPE_VIDEO, 1, map);
+        BENCH_REQUIRE(svc->DevGetChannelList(ids, CHN_TYPE_VIDEO, 1, map));
         reads.push_back(double(t.nsecsElapsed()) / 1e6);
         cameras = 0;
         for (const auto& e : map)
@@ -185,6 +185,6 @@ int main(int argc, char** argv)
                 perRecorderBig, devices + small, perRecorderSmall, small, perRecorderSmall > 0 ? perRecorderBig / perRecorderSmall : 0.0);
     std::printf("  baseline: the organisation's cameras read in one call %8.1f ms   ratio %.2f\n", reads[reads.size() / 2],
                 longest / reads[reads.size() / 2]);
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

@@ -121,7 +121,7 @@ int main(int argc, char** argv)
     auto* pageEdit = tab.findChild<CustomEdit*>("pageEdit");
     long long small = -1;
     std::list<CVehicleLibInfo> libs;
-    svc->VehicleGetAllLib(libs);
+    BENCH_REQUIRE(svc->VehicleGetAllLib(libs));
     for (const CVehicleLibInfo& l : libs)
         if (l.strName == "Blacklist")
             small = l.lLibId;
@@ -175,7 +175,7 @@ int main(int argc, char** argv)
     QObject::connect(&worker, &VehicleImportBackground::sig_BatchWipeIn, [svc](QList<COMMON_ID>& v, QList<COMMON_ID>& l) {
         std::list<long long> ids(v.begin(), v.end());
         std::list<CBatchTaskResult> results;
-        svc->VehicleWipeVehicleInfo(ids, l.first(), results);
+        BENCH_REQUIRE(svc->VehicleWipeVehicleInfo(ids, l.first(), results));
     });
     // Resident memory, heap in use and the store engine's share of it, at
     // the start and at the end of every 2,000 lines. The heap also at its
@@ -227,7 +227,7 @@ int main(int argc, char** argv)
     delete importer;
     tab.OnRefreshLater(false, true);
     CVehicleLibInfo imported;
-    svc->VehicleGetLibInfo(target, imported);
+    BENCH_REQUIRE(svc->VehicleGetLibInfo(target, imported));
     std::printf("import of %d lines: %.1f s, %.0f lines/s (goal: 2,000 or more), %d imported, %d failed\n", kLines, seconds,
                 kLines / seconds, imported.nMemberCount, failed);
     // Baseline: the same rows and photos by plain SQLite, beside the store.
@@ -259,7 +259,7 @@ int main(int argc, char** argv)
                     " lines' %+lld KiB; goal: flat, under 1024 KiB)\n",
                     after, kLines - 2000, first > 0 ? double(after) / double(first) : -1.0, first);
     }
-    svc->SessionLogout();
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->SessionLogout());
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

@@ -59,10 +59,10 @@ long long Gate()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<long long> devices;
-    svc->DevGetDeviceList(static_cast<tagDeviceType>(0), devices);
+    BENCH_REQUIRE(svc->DevGetDeviceList(static_cast<tagDeviceType>(0), devices));
     for (long long dev : devices) {
         std::list<CChannelBean> channels;
-        svc->DevGetChannelList(dev, CHN_TYPE_VIDEO, 0, channels);
+        BENCH_REQUIRE(svc->DevGetChannelList(dev, CHN_TYPE_VIDEO, 0, channels));
         for (const CChannelBean& c : channels)
             if (c.nVehicleCap)
                 return c.lChnId;
@@ -73,7 +73,7 @@ long long Gate()
 std::string Blacklisted()
 {
     std::list<CVehicleLibInfo> libs;
-    CServiceManager::GetInstance()->VehicleGetAllLib(libs);
+    BENCH_REQUIRE(CServiceManager::GetInstance()->VehicleGetAllLib(libs));
     for (const CVehicleLibInfo& l : libs) {
         if (l.strName != "Blacklist")
             continue;
@@ -81,7 +81,7 @@ std::string Blacklisted()
         cond.nPageSize = 1;
         int total = 0;
         std::list<CVehicleInfo> members;
-        CServiceManager::GetInstance()->VehicleQueryLib(cond, l.lLibId, total, members);
+        BENCH_REQUIRE(CServiceManager::GetInstance()->VehicleQueryLib(cond, l.lLibId, total, members));
         return members.empty() ? std::string() : members.front().strPlateNo;
     }
     return std::string();
@@ -99,7 +99,7 @@ double FirstPageMs(const CAlarmQueryCond& cond, tagVehicleRecordType eType, unsi
             if (item.nFieldId == 5 && item.nOperator == 4)
                 item.strValue = std::to_string(std::stoll(item.strValue) + ++run);
         std::list<CVehicleRecordLogInfo> page;
-        CServiceManager::GetInstance()->VehicleRecordGetElement(fresh, eType, nTotal, page);
+        BENCH_REQUIRE(CServiceManager::GetInstance()->VehicleRecordGetElement(fresh, eType, nTotal, page));
     });
 }
 
@@ -108,9 +108,9 @@ double NextPageMs(CAlarmQueryCond cond, tagVehicleRecordType eType)
 {
     unsigned int total = 0;
     std::list<CVehicleRecordLogInfo> page;
-    CServiceManager::GetInstance()->VehicleRecordGetElement(cond, eType, total, page);
+    BENCH_REQUIRE(CServiceManager::GetInstance()->VehicleRecordGetElement(cond, eType, total, page));
     return MedianMs(5, [&] { cond.nStartIndex += cond.nPageSize; }, [&] {
-        CServiceManager::GetInstance()->VehicleRecordGetElement(cond, eType, total, page);
+        BENCH_REQUIRE(CServiceManager::GetInstance()->VehicleRecordGetElement(cond, eType, total, page));
     });
 }
 
@@ -246,7 +246,7 @@ int main(int argc, char** argv)
     announced.reserve(plates + 16);
     latencies.reserve(plates + 16);
     LiveEvents events(mutex, clock, announced);
-    svc->AttachServiceEvent(&events, EVENT_GROUP_VEHICLE_LIVE);
+    BENCH_REQUIRE(svc->AttachServiceEvent(&events, EVENT_GROUP_VEHICLE_LIVE));
     QObject::connect(live.MatchTable()->model(), &QAbstractItemModel::rowsInserted, &live, [&] {
         const qint64 now = clock.nsecsElapsed();
         QMutexLocker lock(&mutex);
@@ -338,7 +338,7 @@ int main(int argc, char** argv)
     SimControl::WaitIdle(10000);
     for (int i = 0; i < 100 && [&] { QMutexLocker lock(&mutex); return rows < read.size(); }(); ++i)
         app.processEvents(QEventLoop::AllEvents, 20);
-    svc->DetachServiceEvent(&events, EVENT_GROUP_VEHICLE_LIVE);
+    BENCH_REQUIRE(svc->DetachServiceEvent(&events, EVENT_GROUP_VEHICLE_LIVE));
     double lastCommitMs = 0;
     takeCommits(lastCommitMs);
     const long long rssAfter = ResidentKb();
@@ -462,7 +462,7 @@ int main(int argc, char** argv)
         }
     }
     std::printf("plan of the slowest search:\n%s", SimControl::ExplainVehicleSearch(slowest, slowestType).c_str());
-    svc->SessionLogout();
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->SessionLogout());
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

@@ -85,9 +85,9 @@ int main(int argc, char** argv)
     app.processEvents();
     const N_HWND hBare = reinterpret_cast<N_HWND>(bare.winId());
     const Figures base = Measure(app, hBare, seconds, [&] {
-        svc->AvPlayLive(chn, hBare, 0, 0, 1, static_cast<tagWndPlayType>(3));
+        BENCH_REQUIRE(svc->AvPlayLive(chn, hBare, 0, 0, 1, static_cast<tagWndPlayType>(3)));
     });
-    svc->AvStopPlay(hBare);
+    BENCH_REQUIRE(svc->AvStopPlay(hBare));
     bare.hide();
     Spin(app, 300);
 
@@ -111,6 +111,6 @@ int main(int argc, char** argv)
     window.StopPlay();
     Spin(app, 300);
     }
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->CleanupService());
     return 0;
 }

@@ -247,6 +247,6 @@ int main(int argc, char** argv)
                 large.longest);
     std::printf("longest build step [ms] %10.2f               %10.2f   (goal < 50; built over %d turns; the longest: %s)\n",
                 small.buildStepMs, large.buildStepMs, large.buildTurns, large.buildStep);
-    CServiceManager::GetInstance()->CleanupService();
+    BENCH_REQUIRE(CServiceManager::GetInstance()->CleanupService());
     return 0;
 }

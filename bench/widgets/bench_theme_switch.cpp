@@ -27,7 +27,7 @@ const int kRuns = 9;
 
 void SetTheme(int n)
 {
-    CServiceManager::GetInstance()->SetSysConfig(1100, &n);
+    BENCH_REQUIRE(CServiceManager::GetInstance()->SetSysConfig(1100, &n));
     StyleSheet::GetInstance()->InitStyle();
 }
 

@@ -231,7 +231,7 @@ int main(int argc, char** argv)
     std::printf("Qt re-polishing every widget for a changed sheet:  %.1f ms\n", plain);
     std::printf("ratio stall / Qt re-polishing all: %.2f\n", plain > 0 ? stall / plain : 0.0);
     LoginDlg::DeleteInstance();
-    svc->CleanupService();
+    BENCH_REQUIRE(svc->CleanupService());
     CServiceManager::DelInstance();
     return 0;
 }

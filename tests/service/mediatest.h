@@ -3,6 +3,7 @@
 // observer that records the per-window events it gets.
 
 #include "Observer.h"
+#include "testcodes.h"
 #include "ServiceManager.h"
 #include "SimControl.h"
 #include "SvcTypes.h"
@@ -41,8 +42,8 @@ inline bool SchedulerWentRound(int nFrames = 3)
     if (svc->AvPlayLive(Channel(kCounterCam), h, 2, 0, 1, WND_PLAY_TYPE_LIVE) != 0)
         return false;
     const bool went = QTest::qWaitFor([h, nFrames] { return SimControl::FramesDelivered(h) >= nFrames; }, 15000);
-    svc->AvStopPlay(h);
-    svc->DetachPlayCtrl(h);
+    CodeNotChecked(svc->AvStopPlay(h));
+    CodeNotChecked(svc->DetachPlayCtrl(h));
     return went;
 }
 

@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "devices/PtzMotion.h"
@@ -128,7 +129,7 @@ private slots:
                                         LinkAction(TestEnv::ChannelId(nvr, 0, 2), 30, -1, -1, walls > 1 ? 1 : 0)});
         QCOMPARE(LinkSvc()->AlarmSetLink(dome, type, key.toStdString(), cfg), code);
         CAlarmLinkActCfg back;
-        LinkSvc()->AlarmGetLink(dome, ALARM_TYPE_MOTION_START, "", back);
+        SVC_VERIFY(LinkSvc()->AlarmGetLink(dome, ALARM_TYPE_MOTION_START, "", back));
         QVERIFY(back.mapLinkAct.empty());
     }
 
@@ -219,7 +220,7 @@ private slots:
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, domeCam) > 0);
         QVERIFY(SimControl::WaitAlarms(15000));
         QVERIFY(SimControl::WaitIdle(15000));
-        LinkSvc()->DetachServiceEvent(&sink, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_ALARM_MAIL});
+        SVC_VERIFY(LinkSvc()->DetachServiceEvent(&sink, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_ALARM_MAIL}));
 
         QVERIFY(std::count(sink.types.begin(), sink.types.end(), int(SVC_EVENT_ALARM_MAIL)) == 1);
         QCOMPARE(int(sink.live.size()), 1);
@@ -244,7 +245,7 @@ private slots:
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_END, domeCam) > 0);
         QVERIFY(SimControl::WaitAlarms(15000));
         QVERIFY(SimControl::WaitIdle(15000));
-        LinkSvc()->DetachServiceEvent(&sink, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_ALARM_MAIL});
+        SVC_VERIFY(LinkSvc()->DetachServiceEvent(&sink, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_ALARM_MAIL}));
         QCOMPARE(sink.Count(), seen);
     }
 
@@ -257,7 +258,7 @@ private slots:
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_ALARM_INPUT_START, TestEnv::ChannelId(nvr, 2, 3)) > 0);
         QVERIFY(SimControl::WaitAlarms(15000));
         QVERIFY(SimControl::WaitIdle(15000));
-        LinkSvc()->DetachServiceEvent(&sink, EVENT_GROUP_ALARM_LIVE);
+        SVC_VERIFY(LinkSvc()->DetachServiceEvent(&sink, EVENT_GROUP_ALARM_LIVE));
         QCOMPARE(int(sink.live.size()), 1);
         QCOMPARE(sink.live.front().lChnId, camA1);
         QCOMPARE(sink.live.front().nPlayTime, 10);
@@ -428,7 +429,7 @@ private slots:
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_END, domeCam) > 0);
         QVERIFY(SimControl::WaitAlarms(15000));
         QVERIFY(SimControl::WaitIdle(15000));
-        LinkSvc()->DetachServiceEvent(&sink, EVENT_GROUP_ALARM_LIVE);
+        SVC_VERIFY(LinkSvc()->DetachServiceEvent(&sink, EVENT_GROUP_ALARM_LIVE));
         QCOMPARE(sink.Count() == 1, acts);
         if (acts) {
             QCOMPARE(sink.live.front().lChnId, camA1);

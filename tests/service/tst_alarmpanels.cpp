@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -17,7 +18,7 @@ CServiceManager* PanelSvc()
 long long PanelId()
 {
     QList<CDeviceBean> list;
-    PanelSvc()->DevQueryListByType({}, {}, list);
+    SVC_EXPECT(PanelSvc()->DevQueryListByType({}, {}, list));
     for (const CDeviceBean& d : list)
         if (d.strName == "Perimeter Alarm Panel")
             return d.lDevId;
@@ -27,7 +28,7 @@ long long PanelId()
 std::list<CChannelBean> Points(long long lPanel)
 {
     std::list<CChannelBean> points;
-    PanelSvc()->DevGetChannelList(lPanel, CHN_TYPE_ALARM_POINT, 64, points);
+    SVC_EXPECT(PanelSvc()->DevGetChannelList(lPanel, CHN_TYPE_ALARM_POINT, 64, points));
     return points;
 }
 
@@ -142,7 +143,7 @@ private slots:
 
     void armingAndBypassingNeedTheirOwnPermissions()
     {
-        PanelSvc()->SessionLogout();
+        SVC_VERIFY(PanelSvc()->SessionLogout());
         QCOMPARE(TestEnv::Login("operator"), 0);
         std::list<CBatchTaskResult> arm = Command({partitions.at(1)});
         QCOMPARE(PanelSvc()->AlarmPointSetCommand(ALARM_POINT_ARM, arm), int(SVC_ERR_NO_DEVICE_PERMISSION));

@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "core/Store.h"
@@ -73,7 +74,8 @@ public:
 
 int AlarmRelogin(const std::string& strUser)
 {
-    AlarmSvc()->SessionLogout();
+    if (const int rc = AlarmSvc()->SessionLogout())
+        return rc;
     return TestEnv::Login(strUser);
 }
 
@@ -120,9 +122,9 @@ private:
     }
     void Detach()
     {
-        AlarmSvc()->AlarmDetachEvent(&sink);
-        AlarmSvc()->DetachServiceEvent(&sink, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_ALARM_MAIL,
-                                                                    EVENT_GROUP_MAIN_5});
+        SVC_VERIFY(AlarmSvc()->AlarmDetachEvent(&sink));
+        SVC_VERIFY(AlarmSvc()->DetachServiceEvent(&sink, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_ALARM_MAIL,
+                                                                                  EVENT_GROUP_MAIN_5}));
         sink.alarms.clear();
         sink.events.clear();
     }
@@ -200,7 +202,7 @@ private slots:
         QVERIFY(SimControl::WaitAlarms(15000));
         SimControl::SetAlarmActivity(true);
         SimControl::SetAlarmRate(600); // one every six seconds on average
-        AlarmSvc()->SessionLogout();
+        SVC_VERIFY(AlarmSvc()->SessionLogout());
         SimControl::AdvanceClock(3600);
         QCOMPARE(TestEnv::Login("admin"), 0);
         QVERIFY(SimControl::WaitAlarms(10000));
@@ -211,7 +213,7 @@ private slots:
             const QDateTime at = QDateTime::fromString(QString::fromStdString(a.strAlarmTime), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             QVERIFY2(at.isValid() && at >= now.addSecs(-601) && at <= now, a.strAlarmTime.c_str());
         }
-        AlarmSvc()->SessionLogout();
+        SVC_VERIFY(AlarmSvc()->SessionLogout());
         QCOMPARE(TestEnv::Login("admin"), 0);
         QVERIFY(SimControl::WaitAlarms(10000));
         SimControl::SetAlarmActivity(false);
@@ -358,7 +360,7 @@ private slots:
         QCOMPARE(AlarmRelogin("admin"), 0);
         QCOMPARE(AlarmSvc()->SetSysConfig(SYS_CFG_ALARM, &param), 0);
         QTRY_COMPARE(sound.last.load(), param.nSoundOn);
-        AlarmSvc()->AlarmSoundDetachEvent(&sound);
+        SVC_VERIFY(AlarmSvc()->AlarmSoundDetachEvent(&sound));
     }
 
     void typeGroupsAndSubTypes()

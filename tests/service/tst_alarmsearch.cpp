@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "core/Store.h"
@@ -295,7 +296,7 @@ private slots:
     void searchesNeedASession()
     {
         CServiceManager* svc = CServiceManager::GetInstance();
-        svc->SessionLogout();
+        SVC_VERIFY(svc->SessionLogout());
         unsigned int count = 0;
         std::list<CAlarmBean> page;
         std::list<CUserBean> users;

@@ -2,6 +2,7 @@
 // channels and streams, temporary window ids replaced on save, checked
 // before they are stored, deleted item by item, and reported by event 75.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "Observer.h"
@@ -109,7 +110,7 @@ public:
 CVideoWallSceneWndBean WallWindowNo(WALL_ID lWallId, int nWndNo)
 {
     std::list<CVideoWallSceneWndBean> list;
-    svc()->VideoWallGetSceneWndList(lWallId, list);
+    SVC_EXPECT(svc()->VideoWallGetSceneWndList(lWallId, list));
     for (const CVideoWallSceneWndBean& w : list)
         if (w.nWndNo == nWndNo)
             return w;
@@ -135,7 +136,7 @@ private slots:
     void taskWithTemporaryIdsIsStoredAndReadBack()
     {
         TaskEvents events;
-        svc()->AttachServiceEvent(&events, EVENT_GROUP_ALARM_PLAN);
+        SVC_VERIFY(svc()->AttachServiceEvent(&events, EVENT_GROUP_ALARM_PLAN));
         CVideoWallScene task = DrawnTask();
         QCOMPARE(svc()->AlarmAddTask(task), int(SVC_OK));
         QVERIFY(task.lTaskId > 0);
@@ -194,7 +195,7 @@ private slots:
         QCOMPARE(ids, (QList<int>{5, 6, 7}));
         SimControl::WaitIdle(15000);
         QCOMPARE(events.count.load(), 2);
-        svc()->DetachServiceEvent(&events, EVENT_GROUP_ALARM_PLAN);
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, EVENT_GROUP_ALARM_PLAN));
     }
 
     void invalidTasksAreRefused_data()
@@ -319,7 +320,7 @@ private slots:
         QCOMPARE(svc()->AlarmAddPlan(plan), 0);
 
         WallWindowEvents events;
-        svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
+        SVC_VERIFY(svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL));
         QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, kDome) > 0);
         SimControl::WaitIdle(15000);
         QCOMPARE(events.Take(), (QList<QPair<int, long long>>{{before.nWndId, kLobbyWall}}));
@@ -348,7 +349,7 @@ private slots:
         QCOMPARE(WallWindowNo(kLobbyWall, 1), untouched);
         SimControl::WaitIdle(15000);
         QVERIFY(events.Take().contains(qMakePair(before.nWndId, kLobbyWall)));
-        svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL));
     }
 };
 

@@ -3,6 +3,7 @@
 // live history; people counts per minute, hour, day and month that agree
 // with each other, the 60-unit limit, and counts that follow the clock.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "analytics/Analytics.h"
@@ -63,7 +64,7 @@ int Count(const QList<CHN_ID>& listChn, int nType, N_TIME_T tStart, N_TIME_T tEn
         return rc;
     const int rc = WaitTraffic(id);
     const int data = rc == 0 ? svc()->AvGetTrafficData(id, out) : rc;
-    svc()->AvStopTrafficSearch(id);
+    CodeNotChecked(svc()->AvStopTrafficSearch(id));
     return data;
 }
 
@@ -221,7 +222,8 @@ private slots:
                 CBehaviorSearchResult result;
                 if (AT::svc()->BehaviorGetSearchData(type, page, result) != 0)
                     return -1;
-                AT::svc()->BehaviorSearchStop(type, id);
+                if (AT::svc()->BehaviorSearchStop(type, id) != 0)
+                    return -1;
                 sum += result.nTotal;
             }
             return sum;

@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -151,7 +152,7 @@ private slots:
         SimControl::RemoveDisk();
         QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(int(observer.Events().size()), 1);
-        svc()->DetachServiceEvent(&observer, EVENT_GROUP_MAIN_23);
+        SVC_VERIFY(svc()->DetachServiceEvent(&observer, EVENT_GROUP_MAIN_23));
         // The store keeps the removal across a restart.
         QCOMPARE(svc()->CleanupService(), 0);
         QCOMPARE(svc()->StartupService(), 0);
@@ -205,7 +206,8 @@ private slots:
             {"subscription lost", [] { SimControl::DropPushSubscription(); return 0; }, 1},
             {"subscribed again", [this] { return svc()->SubscribePushInfo(); }, 2},
             {"a new session without callback", [this] {
-                 svc()->SessionLogout();
+                 if (const int rc = svc()->SessionLogout())
+                     return rc;
                  return svc()->SessionLogin("127.0.0.1", 9000, "admin", TestEnv::PasswordOf("admin"));
              }, 2},
         };
@@ -216,8 +218,8 @@ private slots:
         const std::vector<CEventBean> told = lost.Events();
         QCOMPARE(int(told.size()), 1);
         QCOMPARE(told[0].nType, 105);
-        svc()->DetachServiceEvent(&pushes, EVENT_GROUP_MAIN_23);
-        svc()->DetachServiceEvent(&lost, EVENT_GROUP_PUSH);
+        SVC_VERIFY(svc()->DetachServiceEvent(&pushes, EVENT_GROUP_MAIN_23));
+        SVC_VERIFY(svc()->DetachServiceEvent(&lost, EVENT_GROUP_PUSH));
     }
 
     void alarmRecordDefaultsAndChecks()
@@ -263,7 +265,7 @@ private slots:
         QCOMPARE(svc()->AlarmSoundAttachEvent(nullptr), 2);
 
         CAlarmParam record;
-        svc()->GetSysConfig(200, &record);
+        SVC_VERIFY(svc()->GetSysConfig(200, &record));
         record.nSoundOn = 0;
         QCOMPARE(svc()->SetSysConfig(200, &record), 0);
         QTRY_COMPARE(a.States(), std::vector<int>{0});
@@ -283,7 +285,7 @@ private slots:
         QCOMPARE(svc()->SetSysConfig(200, &record), 0);
         QTRY_COMPARE(b.States(), (std::vector<int>{0, 1, 0}));
         QCOMPARE(a.States(), (std::vector<int>{0, 1}));
-        svc()->AlarmSoundDetachEvent(&b);
+        SVC_VERIFY(svc()->AlarmSoundDetachEvent(&b));
     }
 };
 

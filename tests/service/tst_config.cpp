@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -85,7 +86,7 @@ private slots:
         int dark = 1;
         QCOMPARE(svc()->SetSysConfig(1100, &dark), 0);
         CCustomMainColor colors;
-        svc()->GetSysConfig(1101, &colors);
+        SVC_VERIFY(svc()->GetSysConfig(1101, &colors));
         QCOMPARE(colors.strSkinName, std::string("Black"));
         QCOMPARE(colors.strQssFile, QStringLiteral("style_black.qss"));
     }
@@ -105,7 +106,7 @@ private slots:
         QCOMPARE(SimControl::ReadStartupRecord(out), 0);
         QVERIFY(out == in);
 
-        svc()->CleanupService(); // checkpoint: everything is in the main file
+        SVC_VERIFY(svc()->CleanupService()); // checkpoint: everything is in the main file
         const QByteArray bytes = StoreBytes();
         QVERIFY(!bytes.isEmpty());
         QVERIFY(!bytes.contains("pl41n-Secret-Value"));
@@ -131,10 +132,10 @@ private slots:
         QFETCH(int, value);
         // As a user who may change the configuration: the record is refused,
         // not the user.
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
         QCOMPARE(TestEnv::Login("admin"), 0);
         int before = -1;
-        svc()->GetSysConfig(1100, &before);
+        SVC_VERIFY(svc()->GetSysConfig(1100, &before));
         if (id == 1100) {
             QCOMPARE(svc()->SetSysConfig(id, &value), 2);
         } else if (id == 900) {
@@ -147,7 +148,7 @@ private slots:
             QCOMPARE(svc()->SetSysConfig(id, &value), 2);
         }
         int after = -1;
-        svc()->GetSysConfig(1100, &after);
+        SVC_VERIFY(svc()->GetSysConfig(1100, &after));
         QCOMPARE(after, before);
 
         CStartupParam badPort;
@@ -162,10 +163,10 @@ private slots:
         QCOMPARE(svc()->TakeImportCfgEffect(), 0);
         QVERIFY(!QFile::exists(TestEnv::DataDir() + QStringLiteral("import/pending.cfg")));
         int theme = 0;
-        svc()->GetSysConfig(1100, &theme);
+        SVC_VERIFY(svc()->GetSysConfig(1100, &theme));
         QCOMPARE(theme, 1);
         std::string language;
-        svc()->GetSysConfig(901, &language);
+        SVC_VERIFY(svc()->GetSysConfig(901, &language));
         QCOMPARE(language, std::string("Chs"));
         // Nothing staged: nothing to do.
         QCOMPARE(svc()->TakeImportCfgEffect(), 0);
@@ -202,7 +203,7 @@ private slots:
         QVERIFY(!report.strImportDetail.empty());
         // All or nothing: the valid record of a refused file is not applied either.
         std::string language;
-        svc()->GetSysConfig(901, &language);
+        SVC_VERIFY(svc()->GetSysConfig(901, &language));
         QCOMPARE(language, std::string("En"));
         // Reported once: the next start finds nothing staged.
         QCOMPARE(svc()->TakeImportCfgEffect(), 0);
@@ -216,7 +217,7 @@ private slots:
         int theme = 0;
         QCOMPARE(svc()->SetSysConfig(1100, &theme), 0); // the user changes it back
         QCOMPARE(svc()->TakeImportCfgEffect(), 0);
-        svc()->GetSysConfig(1100, &theme);
+        SVC_VERIFY(svc()->GetSysConfig(1100, &theme));
         QCOMPARE(theme, 0);
         QVERIFY(QDir(TestEnv::DataDir() + QStringLiteral("import")).entryList(QDir::Files).isEmpty());
     }
@@ -307,7 +308,7 @@ private slots:
         QCOMPARE(svc()->TakeImportCfgEffect(), 5034);
         QVERIFY(!QFileInfo::exists(StagedPath()) && !QFileInfo(StagedPath()).isSymLink());
         int theme = 0;
-        svc()->GetSysConfig(1100, &theme);
+        SVC_VERIFY(svc()->GetSysConfig(1100, &theme));
         QCOMPARE(theme, 0);
         QDir(dir).removeRecursively();
     }

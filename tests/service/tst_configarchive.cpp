@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "Beans.h"
@@ -117,14 +118,14 @@ private slots:
         QCOMPARE(svc()->SetSysConfig(SYS_CFG_LOG, &log), 0);
         QCOMPARE(svc()->ImportSysConfig(zip), 0);
         CLogParam now;
-        svc()->GetSysConfig(SYS_CFG_LOG, &now);
+        SVC_VERIFY(svc()->GetSysConfig(SYS_CFG_LOG, &now));
         QCOMPARE(now.nAlarmLogRetention, 0);
         QVERIFY(QFile::exists(Staged()));
         QCOMPARE(svc()->TakeImportCfgEffect(), 0);
-        svc()->GetSysConfig(SYS_CFG_LOG, &now);
+        SVC_VERIFY(svc()->GetSysConfig(SYS_CFG_LOG, &now));
         QCOMPARE(now.nAlarmLogRetention, 2);
         CEmailParam back;
-        svc()->GetSysConfig(SYS_CFG_EMAIL, &back);
+        SVC_VERIFY(svc()->GetSysConfig(SYS_CFG_EMAIL, &back));
         QCOMPARE(back.strUser, std::string("ops"));
         // The password came back with the archive: a test mail to the same
         // account uses it (the stand-in is all a client sees).
@@ -175,7 +176,7 @@ private slots:
     void keptSecretsAreNeverReadBack()
     {
         CStartupParam start;
-        svc()->GetSysConfig(SYS_CFG_STARTUP, &start);
+        SVC_VERIFY(svc()->GetSysConfig(SYS_CFG_STARTUP, &start));
         start.nOsAutoLogin = 1;
         start.strOsUser = "kiosk";
         start.strOsPassword = "0s-Secret-Pw";
@@ -188,10 +189,10 @@ private slots:
         QCOMPARE(svc()->SetSysConfig(SYS_CFG_EMAIL, &mail), 0);
 
         CStartupParam readStart;
-        svc()->GetSysConfig(SYS_CFG_STARTUP, &readStart);
+        SVC_VERIFY(svc()->GetSysConfig(SYS_CFG_STARTUP, &readStart));
         QCOMPARE(readStart.strOsPassword, std::string(kKeptSecret));
         CEmailParam readMail;
-        svc()->GetSysConfig(SYS_CFG_EMAIL, &readMail);
+        SVC_VERIFY(svc()->GetSysConfig(SYS_CFG_EMAIL, &readMail));
         QCOMPARE(readMail.strPassword, std::string(kKeptSecret));
 
         // Written back as read (the login dialog does so after every login).
@@ -201,7 +202,7 @@ private slots:
         QCOMPARE(svc()->SetSysConfig(SYS_CFG_EMAIL, &readMail), 0);
         const QString zip = m_dir.filePath(QStringLiteral("secrets.zip"));
         QCOMPARE(svc()->ExportSysConfig(zip), 0);
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         QByteArray all = ReadEntry(zip, "config.json") + TestEnv::ReadServiceLog().toUtf8();
         for (const char* suffix : {"", "-wal"}) {
             QFile f(TestEnv::DataDir() + QStringLiteral("svc.db") + QLatin1String(suffix));
@@ -296,7 +297,7 @@ private slots:
         r.nTempUnit = 1;
         QCOMPARE(svc()->SetSysConfig(SYS_CFG_PREVENTION, &r), 0);
         QTRY_COMPARE(units.seen.load(), 1);
-        svc()->DetachServiceEvent(&units, static_cast<tagEventGroup>(22));
+        SVC_VERIFY(svc()->DetachServiceEvent(&units, static_cast<tagEventGroup>(22)));
     }
 
     // Saving the retention removes the alarms older than it keeps.

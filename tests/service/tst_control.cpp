@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "CommonUtil.h"
@@ -39,7 +40,7 @@ private slots:
         SimControl::Delay("SessionLogout", 150);
         QElapsedTimer timer;
         timer.start();
-        CServiceManager::GetInstance()->SessionLogout();
+        SVC_VERIFY(CServiceManager::GetInstance()->SessionLogout());
         QVERIFY(timer.elapsed() >= 140);
         SimControl::Delay("SessionLogout", 0);
     }
@@ -57,12 +58,12 @@ private slots:
     void sysLogWritesAndRotates()
     {
         CServiceManager* svc = CServiceManager::GetInstance();
-        svc->SysLog(getpid(), 1, 4, "UI/waitingdlg", 134, QStringLiteral("pThread is null"));
+        SVC_VERIFY(svc->SysLog(getpid(), 1, 4, "UI/waitingdlg", 134, QStringLiteral("pThread is null")));
         const QString log = TestEnv::ReadServiceLog();
         QVERIFY(log.contains(QStringLiteral("L4 waitingdlg:134 pThread is null")));
         const QString line(200, QLatin1Char('x'));
         for (int i = 0; i < 25000; ++i)
-            svc->SysLog(getpid(), 1, 1, "bulk.cpp", i, line);
+            SVC_VERIFY(svc->SysLog(getpid(), 1, 1, "bulk.cpp", i, line));
         QVERIFY(QFile::exists(TestEnv::DataDir() + QStringLiteral("svc.log.1")));
         QVERIFY(QFileInfo(TestEnv::DataDir() + QStringLiteral("svc.log")).size() < 5 * 1024 * 1024);
     }
@@ -95,7 +96,7 @@ private slots:
         QCOMPARE(svc->ResetSysConfig(4242), 2022); // the session is checked first
         QCOMPARE(TestEnv::Login("admin"), 0);
         QCOMPARE(svc->ResetSysConfig(4242), 2);
-        svc->SessionLogout();
+        SVC_VERIFY(svc->SessionLogout());
         QVERIFY(svc->SessionQueryUserPermission(0) == 0 || svc->SessionQueryUserPermission(0) == 1);
     }
 };

@@ -1,5 +1,6 @@
 #include "mediatest.h"
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 #include "videoprobe.h"
 
@@ -208,7 +209,7 @@ private slots:
         QCOMPARE(QDir(folder).entryList({QStringLiteral("*.part")}, QDir::Files).size(), 2);
 
         const QByteArray own = qgetenv("CORVANE_DATA_DIR");
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         qputenv("CORVANE_DATA_DIR", childData.toUtf8());
         QCOMPARE(svc()->StartupService(), 0);
         const std::vector<CCutRecording> cut = CStartupReport::Get().vecCutRecordings;
@@ -231,12 +232,12 @@ private slots:
         }
         // Said by that start only.
         const QStringList kept = QDir(folder).entryList(QDir::Files);
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         QCOMPARE(svc()->StartupService(), 0);
         QVERIFY(CStartupReport::Get().vecCutRecordings.empty());
         QCOMPARE(QDir(folder).entryList(QDir::Files), kept);
 
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         qputenv("CORVANE_DATA_DIR", own);
         QCOMPARE(TestEnv::FreshService(), 0);
     }

@@ -1,5 +1,6 @@
 #include "mediatest.h"
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -154,7 +155,7 @@ private slots:
         QCOMPARE(svc()->AttachServiceEvent(&events, EVENT_GROUP_DEVICE), 0);
         QCOMPARE(svc()->AvPlayLive(cam, h, 0, 0, 1, WND_PLAY_TYPE_LIVE), 0);
         int width = 0, height = 0;
-        QTRY_COMPARE((svc()->AvVideoGetPictureSize(h, width, height), QSize(width, height)), QSize(1920, 1080));
+        QTRY_COMPARE(svc()->AvVideoGetPictureSize(h, width, height) == 0 ? QSize(width, height) : QSize(), QSize(1920, 1080));
 
         tagVideoStreamInfoList list;
         QCOMPARE(svc()->DevGetEncodeInfo(cam, list), 0);
@@ -168,7 +169,7 @@ private slots:
         QVERIFY(events.Wait(39));
         QCOMPARE(events.Events().front().p1, static_cast<long long>(cam));
 
-        QTRY_COMPARE((svc()->AvVideoGetPictureSize(h, width, height), QSize(width, height)), QSize(1280, 720));
+        QTRY_COMPARE(svc()->AvVideoGetPictureSize(h, width, height) == 0 ? QSize(width, height) : QSize(), QSize(1280, 720));
         int type = 3;
         QCOMPARE(svc()->AvVideoGetEncodeType(h, type), 0);
         QCOMPARE(type, 1);
@@ -191,7 +192,7 @@ private slots:
         QCOMPARE(svc()->DevSetEncodeInfo(cam, list), 0);
         QCOMPARE(svc()->GetChnInfo(cam, chn), 0);
         QCOMPARE(chn.oVideoChn.listStream.size(), size_t(2));
-        svc()->AvStopPlay(h);
+        SVC_VERIFY(svc()->AvStopPlay(h));
         QCOMPARE(svc()->DetachServiceEvent(&events, EVENT_GROUP_DEVICE), 0);
     }
 

@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 #include "testzone.h"
 
@@ -33,9 +34,9 @@ struct EventLog : IObserver<CEventBean>
     EventLog()
     {
         SimControl::WaitIdle(15000);
-        ManagedSvc()->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SVC_EXPECT(ManagedSvc()->AttachServiceEvent(this, EVENT_GROUP_DEVICE));
     }
-    ~EventLog() override { ManagedSvc()->DetachServiceEvent(this, EVENT_GROUP_DEVICE); }
+    ~EventLog() override { CodeNotChecked(ManagedSvc()->DetachServiceEvent(this, EVENT_GROUP_DEVICE)); }
     std::mutex mutex;
     QList<CEventBean> events;
     void OnNotify(CEventBean* p) override
@@ -72,7 +73,7 @@ CDeviceBean Encoder(const char* address)
 std::list<CHN_ID> VideoChannels(long long lDevId)
 {
     std::list<CChannelBean> chns;
-    ManagedSvc()->DevGetChannelList(lDevId, CHN_TYPE_VIDEO, 0, chns);
+    SVC_EXPECT(ManagedSvc()->DevGetChannelList(lDevId, CHN_TYPE_VIDEO, 0, chns));
     std::list<CHN_ID> ids;
     for (const CChannelBean& c : chns)
         ids.push_back(c.lChnId);
@@ -169,8 +170,8 @@ private slots:
         QCOMPARE(ManagedSvc()->AvPlayLive(VideoChannels(id).front(), h, 1, 0, 1, WND_PLAY_TYPE_LIVE), 0);
         QVERIFY(events.Wait(64, nullptr, 2));
         QTRY_VERIFY(SimControl::FramesDelivered(h) > 0);
-        ManagedSvc()->AvStopPlay(h);
-        ManagedSvc()->DetachVideoPlayEvent(h);
+        SVC_VERIFY(ManagedSvc()->AvStopPlay(h));
+        SVC_VERIFY(ManagedSvc()->DetachVideoPlayEvent(h));
 
         // And it outlives the service.
         QCOMPARE(ManagedSvc()->CleanupService(), 0);
@@ -210,7 +211,7 @@ private slots:
         QCOMPARE(ManagedSvc()->AvPlayLive(chn, h, 1, 0, 1, WND_PLAY_TYPE_LIVE), 0);
         QVERIFY(MediaTest::SchedulerWentRound());
         QCOMPARE(SimControl::FramesDelivered(h), 0LL);
-        ManagedSvc()->AvStopPlay(h);
+        SVC_VERIFY(ManagedSvc()->AvStopPlay(h));
 
         // Moved to an address that answers it comes on line; moved away, off again.
         CDeviceBean edit = stored;
@@ -393,7 +394,7 @@ private slots:
         MediaTest::Recorder::Event why{};
         QVERIFY(windowEvents.Wait(65, &why, 2033));
         QTRY_VERIFY(SimControl::VideoSurface(h) == nullptr);
-        ManagedSvc()->DetachVideoPlayEvent(h);
+        SVC_VERIFY(ManagedSvc()->DetachVideoPlayEvent(h));
 
         CDeviceBean gone;
         QCOMPARE(ManagedSvc()->DevGetElement(id, gone), 8);

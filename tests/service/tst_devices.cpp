@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 #include "testzone.h"
 
@@ -51,7 +52,7 @@ QStringList Names(const std::list<CChannelBean>& list)
 long long OrgId(long long parent, const char* name)
 {
     std::list<COrgBean> list;
-    DeviceSvc()->OrgGetOrgList(parent, list);
+    SVC_EXPECT(DeviceSvc()->OrgGetOrgList(parent, list));
     for (const COrgBean& o : list)
         if (o.strOrgName == name)
             return o.lOrgId;
@@ -61,7 +62,7 @@ long long OrgId(long long parent, const char* name)
 CDeviceBean Device(const char* name)
 {
     QList<CDeviceBean> all;
-    DeviceSvc()->DevQueryListByType({}, {}, all);
+    SVC_EXPECT(DeviceSvc()->DevQueryListByType({}, {}, all));
     for (const CDeviceBean& d : all)
         if (d.strName == name)
             return d;
@@ -102,7 +103,7 @@ private slots:
 
     void readsNeedASession()
     {
-        DeviceSvc()->SessionLogout();
+        SVC_VERIFY(DeviceSvc()->SessionLogout());
         std::list<COrgBean> orgs;
         std::list<CDeviceBean> devs;
         std::list<long long> roots;
@@ -144,7 +145,7 @@ private slots:
 
         // Logical groups are not physical organisations.
         std::list<long long> roots;
-        DeviceSvc()->OrgGetRootOrgList(roots);
+        SVC_VERIFY(DeviceSvc()->OrgGetRootOrgList(roots));
         QCOMPARE(DeviceSvc()->OrgGetOrgList(roots.back(), sub), 8);
         QCOMPARE(DeviceSvc()->OrgGetDevList(roots.back(), devs), 8);
         QCOMPARE(DeviceSvc()->OrgGetOrgList(987654, sub), 8);
@@ -210,7 +211,7 @@ private slots:
         QCOMPARE(map[dome.lDevId].size(), size_t(1));
 
         std::list<CChannelBean> domeVideo;
-        DeviceSvc()->DevGetChannelList(dome.lDevId, CHN_TYPE_VIDEO, 0, domeVideo);
+        SVC_VERIFY(DeviceSvc()->DevGetChannelList(dome.lDevId, CHN_TYPE_VIDEO, 0, domeVideo));
         CChannelBean chn;
         QCOMPARE(DeviceSvc()->GetChnInfo(domeVideo.front().lChnId, chn), 0);
         QCOMPARE(chn.oVideoChn.bPtz, 1);
@@ -272,7 +273,7 @@ private slots:
         QCOMPARE(DeviceSvc()->DoorSetCommand(DOOR_OPEN, doors), 0);
         QCOMPARE(doors.front().nResult, 0);
 
-        DeviceSvc()->SessionLogout();
+        SVC_VERIFY(DeviceSvc()->SessionLogout());
         QCOMPARE(TestEnv::Login(user.toLatin1().constData()), 0);
         QCOMPARE(DeviceSvc()->DevQueryListByType({}, {}, all), 0);
         QSet<long long> ids{999999};
@@ -359,7 +360,7 @@ private slots:
     {
         const CDeviceBean nvr = Device("NVR Building A");
         std::list<CChannelBean> chns;
-        DeviceSvc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, chns);
+        SVC_VERIFY(DeviceSvc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, chns));
         CDevTimeCfg cfg;
         QCOMPARE(DeviceSvc()->DevGetTimeCfg(chns.back().lChnId, cfg), 0);
         QVERIFY(cfg.IsValid());
@@ -372,10 +373,10 @@ private slots:
     void deviceStatusIsStoredAndReported()
     {
         DeviceEventRecorder rec;
-        DeviceSvc()->AttachServiceEvent(&rec, EVENT_GROUP_DEVICE);
+        SVC_VERIFY(DeviceSvc()->AttachServiceEvent(&rec, EVENT_GROUP_DEVICE));
         const CDeviceBean nvr = Device("NVR Building A");
         std::list<CChannelBean> before;
-        DeviceSvc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, before);
+        SVC_VERIFY(DeviceSvc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, before));
 
         QCOMPARE(SimControl::SetDeviceStatus(nvr.lDevId, 2005), 0);
         QVERIFY(SimControl::WaitIdle(15000));
@@ -388,24 +389,24 @@ private slots:
             QCOMPARE(rec.events.at(1).lParam2, 0LL);
         }
         CDeviceBean dev;
-        DeviceSvc()->DevGetElement(nvr.lDevId, dev);
+        SVC_VERIFY(DeviceSvc()->DevGetElement(nvr.lDevId, dev));
         QCOMPARE(dev.nStatus, 2005);
         std::list<CChannelBean> offline;
-        DeviceSvc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, offline);
+        SVC_VERIFY(DeviceSvc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, offline));
         for (const CChannelBean& c : offline)
             QCOMPARE(c.nStatus, 2005);
 
         // Back on line, every channel has its own state again.
         QCOMPARE(SimControl::SetDeviceStatus(nvr.lDevId, 0), 0);
         std::list<CChannelBean> after;
-        DeviceSvc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, after);
+        SVC_VERIFY(DeviceSvc()->DevGetChannelList(nvr.lDevId, CHN_TYPE_VIDEO, 0, after));
         QCOMPARE(Names(after), Names(before));
         auto b = before.begin();
         for (const CChannelBean& c : after)
             QCOMPARE(c.nStatus, (b++)->nStatus);
 
         QCOMPARE(SimControl::SetDeviceStatus(999999, 0), 8);
-        DeviceSvc()->DetachServiceEvent(&rec, EVENT_GROUP_DEVICE);
+        SVC_VERIFY(DeviceSvc()->DetachServiceEvent(&rec, EVENT_GROUP_DEVICE));
     }
 };
 

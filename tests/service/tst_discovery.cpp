@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "CommonUtil.h"
@@ -145,7 +146,7 @@ private slots:
         int matched = 0;
         for (tagDeviceType type : {DEVICE_TYPE_ENCODER, DEVICE_TYPE_DECODER, DEVICE_TYPE_ACCESS}) {
             std::list<long long> ids;
-            discoverySvc()->DevGetDeviceList(type, ids);
+            SVC_VERIFY(discoverySvc()->DevGetDeviceList(type, ids));
             for (long long id : ids) {
                 CDeviceBean dev;
                 QCOMPARE(discoverySvc()->DevGetElement(id, dev), 0);
@@ -163,19 +164,19 @@ private slots:
     void theSiteIsTheSameEveryTime()
     {
         Collector c;
-        discoverySvc()->DevOnvifAttachEvent(&c);
-        discoverySvc()->DevOnvifDiscovery();
+        SVC_VERIFY(discoverySvc()->DevOnvifAttachEvent(&c));
+        SVC_VERIFY(discoverySvc()->DevOnvifDiscovery());
         QTRY_COMPARE(c.Count(), kNetworkSize);
         const std::vector<CDiscoveryBean> first = c.Beans();
-        discoverySvc()->DevOnvifDetachEvent(&c);
+        SVC_VERIFY(discoverySvc()->DevOnvifDetachEvent(&c));
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         Collector again;
-        discoverySvc()->DevOnvifAttachEvent(&again);
-        discoverySvc()->DevOnvifDiscovery();
+        SVC_VERIFY(discoverySvc()->DevOnvifAttachEvent(&again));
+        SVC_VERIFY(discoverySvc()->DevOnvifDiscovery());
         QTRY_COMPARE(again.Count(), kNetworkSize);
         QVERIFY(again.Beans() == first);
-        discoverySvc()->DevOnvifDetachEvent(&again);
+        SVC_VERIFY(discoverySvc()->DevOnvifDetachEvent(&again));
     }
 
     void ranges_data()
@@ -198,19 +199,19 @@ private slots:
         QFETCH(QString, end);
         QFETCH(QStringList, found);
         Collector c;
-        discoverySvc()->DevOnvifAttachEvent(&c);
+        SVC_VERIFY(discoverySvc()->DevOnvifAttachEvent(&c));
         QCOMPARE(discoverySvc()->DevOnvifDiscovery(Ip(start.toLatin1().constData()), Ip(end.toLatin1().constData())), 0);
         QTRY_COMPARE(c.Count(), found.size());
         // Nothing more comes once the discovery is over either.
         QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(c.Addresses(), found);
-        discoverySvc()->DevOnvifDetachEvent(&c);
+        SVC_VERIFY(discoverySvc()->DevOnvifDetachEvent(&c));
     }
 
     void refusedCalls()
     {
         Collector c;
-        discoverySvc()->DevOnvifAttachEvent(&c);
+        SVC_VERIFY(discoverySvc()->DevOnvifAttachEvent(&c));
         QCOMPARE(discoverySvc()->DevOnvifDiscovery(Ip("192.168.10.60"), Ip("192.168.10.1")), 2);
         QCOMPARE(discoverySvc()->DevOnvifDiscovery(0, Ip("192.168.10.1")), 2);
         QCOMPARE(discoverySvc()->DevOnvifAttachEvent(nullptr), 2);
@@ -218,14 +219,14 @@ private slots:
         QCOMPARE(discoverySvc()->DevOnvifDiscovery(), 2022);
         QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(c.Count(), 0);
-        discoverySvc()->DevOnvifDetachEvent(&c);
+        SVC_VERIFY(discoverySvc()->DevOnvifDetachEvent(&c));
     }
 
     void anAddedDeviceIsThenReportedAsExisting()
     {
         Collector c;
-        discoverySvc()->DevOnvifAttachEvent(&c);
-        discoverySvc()->DevOnvifDiscovery(Ip("192.168.10.51"), Ip("192.168.10.51"));
+        SVC_VERIFY(discoverySvc()->DevOnvifAttachEvent(&c));
+        SVC_VERIFY(discoverySvc()->DevOnvifDiscovery(Ip("192.168.10.51"), Ip("192.168.10.51")));
         QTRY_COMPARE(c.Count(), 1);
         CDiscoveryBean found = c.Beans().front();
         QVERIFY(!found.bExist);
@@ -245,17 +246,17 @@ private slots:
         probe.strAddress = found.strIp;
         QCOMPARE(discoverySvc()->DevCheckExist(probe), 7);
         c.Clear();
-        discoverySvc()->DevOnvifDiscovery(Ip("192.168.10.51"), Ip("192.168.10.51"));
+        SVC_VERIFY(discoverySvc()->DevOnvifDiscovery(Ip("192.168.10.51"), Ip("192.168.10.51")));
         QTRY_COMPARE(c.Count(), 1);
         QVERIFY(c.Beans().front().bExist);
-        discoverySvc()->DevOnvifDetachEvent(&c);
+        SVC_VERIFY(discoverySvc()->DevOnvifDetachEvent(&c));
     }
 
     void noPushAfterDetachReturns()
     {
         // A slow observer: detach comes while announcements are under way.
         Collector slow(20);
-        discoverySvc()->DevOnvifAttachEvent(&slow);
+        SVC_VERIFY(discoverySvc()->DevOnvifAttachEvent(&slow));
         QCOMPARE(discoverySvc()->DevOnvifDiscovery(), 0);
         QCOMPARE(discoverySvc()->DevOnvifDiscovery(), 0);
         QTRY_VERIFY(slow.Count() >= 1);

@@ -4,6 +4,7 @@
 // and the black list through their life with the refusals that guard them;
 // and the search of a terminal's stored passes.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "access/Doors.h"
@@ -92,7 +93,7 @@ QList<int> Results(const std::list<CBatchTaskResult>& list)
 QMap<long long, int> DoorStates(long long lDevId)
 {
     std::list<CChannelBean> chns;
-    dsvc()->DevGetChannelList(lDevId, CHN_TYPE_DOOR, 128, chns);
+    SVC_EXPECT(dsvc()->DevGetChannelList(lDevId, CHN_TYPE_DOOR, 128, chns));
     QMap<long long, int> out;
     for (const CChannelBean& c : chns)
         out.insert(c.lChnId, c.oDoorChn.nDoorState);
@@ -144,11 +145,11 @@ private slots:
         doors = DoorStates(ctrl).keys();
         QCOMPARE(doors.size(), 4);
         events.Clear();
-        dsvc()->AttachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_DEVICE, EVENT_GROUP_ACS});
+        SVC_VERIFY(dsvc()->AttachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_DEVICE, EVENT_GROUP_ACS}));
     }
     void cleanup()
     {
-        dsvc()->DetachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_DEVICE, EVENT_GROUP_ACS});
+        CodeNotChecked(dsvc()->DetachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_DEVICE, EVENT_GROUP_ACS}));
     }
 
     // Four doors opened at once with the third off line: that one fails
@@ -208,7 +209,7 @@ private slots:
         QTRY_COMPARE(alarms.HeldOpen(doors[0]), 1);
         QCOMPARE(Svc::Doors::CheckHeldOpen(), 0);
         QCOMPARE(alarms.HeldOpen(doors[1]), 0);
-        dsvc()->AlarmDetachEvent(&alarms);
+        SVC_VERIFY(dsvc()->AlarmDetachEvent(&alarms));
     }
 
     // A group from its first save to its deletion, with the refusals that
@@ -482,7 +483,7 @@ private slots:
                                  "BEGIN IMMEDIATE; DROP TRIGGER access_passes_counted; DROP TRIGGER access_passes_uncounted;"
                                  " DROP TRIGGER access_passes_recounted; DROP TABLE access_pass_counts;"
                                  " DELETE FROM schema_migrations WHERE module='passcounts'; COMMIT;"));
-        dsvc()->CleanupService();
+        SVC_VERIFY(dsvc()->CleanupService());
         QCOMPARE(dsvc()->StartupService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         check("on a store from before the counts");

@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -58,7 +59,7 @@ public:
 };
 
 // Calls back into the facade from its callback: reports a follow-up event
-// and detaches itself.
+// and detaches itself. The answers are kept for the test thread to check.
 class ReentrantObserver : public IObserver<CEventBean>
 {
 public:
@@ -66,12 +67,14 @@ public:
     {
         CServiceManager* svc = CServiceManager::GetInstance();
         if (pEvent->nType == 134 && count == 0) {
-            svc->ReportEvent(CEventBean(134, 0, 0, 1));
-            svc->DetachServiceEvent(this, EVENT_GROUP_UI);
+            reported = svc->ReportEvent(CEventBean(134, 0, 0, 1));
+            detached = svc->DetachServiceEvent(this, EVENT_GROUP_UI);
         }
         ++count;
     }
     std::atomic<int> count{0};
+    std::atomic<int> reported{-1};
+    std::atomic<int> detached{-1};
 };
 
 // Posts once more from its first callback, once the hub's stop is under way.
@@ -117,9 +120,9 @@ private slots:
     void reportedEventReachesItsGroupOnALibraryThread()
     {
         CountingObserver ui, device, both;
-        svc()->AttachServiceEvent(&ui, EVENT_GROUP_UI);
-        svc()->AttachServiceEvent(&device, EVENT_GROUP_DEVICE);
-        svc()->AttachServiceEvent(&both, std::list<tagEventGroup>{EVENT_GROUP_UI, EVENT_GROUP_DEVICE});
+        SVC_VERIFY(svc()->AttachServiceEvent(&ui, EVENT_GROUP_UI));
+        SVC_VERIFY(svc()->AttachServiceEvent(&device, EVENT_GROUP_DEVICE));
+        SVC_VERIFY(svc()->AttachServiceEvent(&both, std::list<tagEventGroup>{EVENT_GROUP_UI, EVENT_GROUP_DEVICE}));
         QCOMPARE(svc()->ReportEvent(CEventBean(134, 0, 0, -1)), 0);
         SimControl::RaiseEvent(EVENT_GROUP_DEVICE, CEventBean(35, 7, 0, 0));
         QVERIFY(SimControl::WaitIdle(15000));
@@ -128,9 +131,9 @@ private slots:
         QVERIFY(ui.lastThread != std::this_thread::get_id());
         QCOMPARE(device.count.load(), 1);
         QCOMPARE(both.count.load(), 2);
-        svc()->DetachServiceEvent(&ui, EVENT_GROUP_UI);
-        svc()->DetachServiceEvent(&device, EVENT_GROUP_DEVICE);
-        svc()->DetachServiceEvent(&both, std::list<tagEventGroup>{EVENT_GROUP_UI, EVENT_GROUP_DEVICE});
+        SVC_VERIFY(svc()->DetachServiceEvent(&ui, EVENT_GROUP_UI));
+        SVC_VERIFY(svc()->DetachServiceEvent(&device, EVENT_GROUP_DEVICE));
+        SVC_VERIFY(svc()->DetachServiceEvent(&both, std::list<tagEventGroup>{EVENT_GROUP_UI, EVENT_GROUP_DEVICE}));
         // An event type without a group is refused, not lost silently.
         QCOMPARE(svc()->ReportEvent(CEventBean(9999, 0, 0, 0)), 2);
         QCOMPARE(svc()->AttachServiceEvent(nullptr, EVENT_GROUP_UI), 2);
@@ -156,17 +159,17 @@ private slots:
         const int group = Svc::EventHub::GroupOfType(type);
         QVERIFY(group >= 0);
         CountingObserver listener;
-        svc()->AttachServiceEvent(&listener, static_cast<tagEventGroup>(group));
+        SVC_VERIFY(svc()->AttachServiceEvent(&listener, static_cast<tagEventGroup>(group)));
         QCOMPARE(svc()->ReportEvent(CEventBean(type, 1, 0, 0)), 2);
         QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(listener.count.load(), 0);
-        svc()->DetachServiceEvent(&listener, static_cast<tagEventGroup>(group));
+        SVC_VERIFY(svc()->DetachServiceEvent(&listener, static_cast<tagEventGroup>(group)));
     }
 
     void reportingNeedsASession()
     {
         CountingObserver ui;
-        svc()->AttachServiceEvent(&ui, EVENT_GROUP_UI);
+        SVC_VERIFY(svc()->AttachServiceEvent(&ui, EVENT_GROUP_UI));
         QCOMPARE(svc()->SessionLogout(), 0);
         QCOMPARE(svc()->ReportEvent(CEventBean(134, 0, 0, -1)), 2022);
         QVERIFY(SimControl::WaitIdle(15000));
@@ -175,16 +178,16 @@ private slots:
         QCOMPARE(svc()->ReportEvent(CEventBean(134, 0, 0, -1)), 0);
         QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(ui.count.load(), 1);
-        svc()->DetachServiceEvent(&ui, EVENT_GROUP_UI);
+        SVC_VERIFY(svc()->DetachServiceEvent(&ui, EVENT_GROUP_UI));
     }
 
     void detachWaitsForACallbackUnderWay()
     {
         SlowObserver slow;
-        svc()->AttachServiceEvent(&slow, EVENT_GROUP_UI);
-        svc()->ReportEvent(CEventBean(134, 0, 0, -1));
+        SVC_VERIFY(svc()->AttachServiceEvent(&slow, EVENT_GROUP_UI));
+        SVC_VERIFY(svc()->ReportEvent(CEventBean(134, 0, 0, -1)));
         QTRY_VERIFY_WITH_TIMEOUT(slow.entered.load(), 5000);
-        svc()->DetachServiceEvent(&slow, EVENT_GROUP_UI);
+        SVC_VERIFY(svc()->DetachServiceEvent(&slow, EVENT_GROUP_UI));
         QVERIFY(slow.finished.load());
     }
 
@@ -197,14 +200,19 @@ private slots:
                 while (!stop)
                     SimControl::RaiseEvent(EVENT_GROUP_DEVICE, CEventBean(35, 0, 0, 0));
             });
+        // The churners count refused calls for the test thread to check: a
+        // refused detach would leave a freed canary attached.
+        std::atomic<int> refused{0};
         std::vector<std::thread> churners;
         for (int t = 0; t < 3; ++t)
             churners.emplace_back([&] {
                 for (int i = 0; i < 300; ++i) {
                     auto* canary = new CanaryObserver;
-                    CServiceManager::GetInstance()->AttachServiceEvent(canary, EVENT_GROUP_DEVICE);
+                    if (CServiceManager::GetInstance()->AttachServiceEvent(canary, EVENT_GROUP_DEVICE) != 0)
+                        ++refused;
                     std::this_thread::sleep_for(std::chrono::microseconds(200));
-                    CServiceManager::GetInstance()->DetachServiceEvent(canary, EVENT_GROUP_DEVICE);
+                    if (CServiceManager::GetInstance()->DetachServiceEvent(canary, EVENT_GROUP_DEVICE) != 0)
+                        ++refused;
                     delete canary;
                 }
             });
@@ -213,6 +221,7 @@ private slots:
         stop = true;
         for (auto& t : posters)
             t.join();
+        QCOMPARE(refused.load(), 0);
         QVERIFY(SimControl::WaitIdle(30000));
     }
 
@@ -220,14 +229,16 @@ private slots:
     {
         ReentrantObserver reentrant;
         CountingObserver others;
-        svc()->AttachServiceEvent(&reentrant, EVENT_GROUP_UI);
-        svc()->AttachServiceEvent(&others, EVENT_GROUP_UI);
-        svc()->ReportEvent(CEventBean(134, 0, 0, -1));
-        svc()->ReportEvent(CEventBean(134, 0, 0, -1));
+        SVC_VERIFY(svc()->AttachServiceEvent(&reentrant, EVENT_GROUP_UI));
+        SVC_VERIFY(svc()->AttachServiceEvent(&others, EVENT_GROUP_UI));
+        SVC_VERIFY(svc()->ReportEvent(CEventBean(134, 0, 0, -1)));
+        SVC_VERIFY(svc()->ReportEvent(CEventBean(134, 0, 0, -1)));
         QVERIFY(SimControl::WaitIdle(15000));
+        QCOMPARE(reentrant.reported.load(), 0);
+        QCOMPARE(reentrant.detached.load(), 0);
         QCOMPARE(reentrant.count.load(), 1); // detached itself in the first callback
         QCOMPARE(others.count.load(), 3);    // and its report was delivered
-        svc()->DetachServiceEvent(&others, EVENT_GROUP_UI);
+        SVC_VERIFY(svc()->DetachServiceEvent(&others, EVENT_GROUP_UI));
     }
 
     // A callback that posts while the hub stops neither hangs the stop nor
@@ -264,12 +275,12 @@ private slots:
     void cleanupDeliversWhatWasQueued()
     {
         CountingObserver ui;
-        svc()->AttachServiceEvent(&ui, EVENT_GROUP_UI);
+        SVC_VERIFY(svc()->AttachServiceEvent(&ui, EVENT_GROUP_UI));
         for (int i = 0; i < 50; ++i)
-            svc()->ReportEvent(CEventBean(134, 0, 0, -1));
-        svc()->CleanupService();
+            SVC_VERIFY(svc()->ReportEvent(CEventBean(134, 0, 0, -1)));
+        SVC_VERIFY(svc()->CleanupService());
         QCOMPARE(ui.count.load(), 50);
-        svc()->DetachServiceEvent(&ui, EVENT_GROUP_UI);
+        SVC_VERIFY(svc()->DetachServiceEvent(&ui, EVENT_GROUP_UI));
         QCOMPARE(svc()->StartupService(), 0);
     }
 };

@@ -3,6 +3,7 @@
 // persons of a library (checks per person, paging, search, change, delete),
 // and pass-throughs delivered to their observers.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "access/FaceAccess.h"
@@ -64,7 +65,7 @@ struct AccessEvents : IObserver<CEventBean>
 QMap<QString, CFaceLibInfo> AccessLibraries(long long lDevId)
 {
     QList<CFaceLibInfo> list;
-    asvc()->AccessGetDevLib(lDevId, list);
+    SVC_EXPECT(asvc()->AccessGetDevLib(lDevId, list));
     QMap<QString, CFaceLibInfo> out;
     for (const CFaceLibInfo& l : list)
         out.insert(l.lLibId == 0 ? QString() : l.strName, l);
@@ -125,13 +126,13 @@ private slots:
         doors = TestEnv::DeviceId("Door Controller");
         QVERIFY(gate > 0 && lobby > 0 && doors > 0);
         events.Clear();
-        asvc()->AttachServiceEvent(&events, EVENT_GROUP_ACCESS_LIB);
-        asvc()->AttachServiceEvent(&events, EVENT_GROUP_ACCESS_LIVE);
+        SVC_VERIFY(asvc()->AttachServiceEvent(&events, EVENT_GROUP_ACCESS_LIB));
+        SVC_VERIFY(asvc()->AttachServiceEvent(&events, EVENT_GROUP_ACCESS_LIVE));
     }
     void cleanup()
     {
-        asvc()->DetachServiceEvent(&events, EVENT_GROUP_ACCESS_LIB);
-        asvc()->DetachServiceEvent(&events, EVENT_GROUP_ACCESS_LIVE);
+        CodeNotChecked(asvc()->DetachServiceEvent(&events, EVENT_GROUP_ACCESS_LIB));
+        CodeNotChecked(asvc()->DetachServiceEvent(&events, EVENT_GROUP_ACCESS_LIVE));
     }
 
     // What the pages open on: two terminals with libraries, counts and

@@ -4,6 +4,7 @@
 // deliveries (snapshot and comparison) and their scene pictures, a storm of
 // faces, and alarm mail that attaches only the service's own files.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "face/Faces.h"
@@ -62,7 +63,7 @@ struct LiveFaces : IObserver<CEventBean>
 std::list<long long> Subscribed(int nKind)
 {
     std::list<long long> list;
-    lsvc()->SmartSubscribeGetList(static_cast<tagSmartSubscribeInfo>(nKind), list);
+    SVC_EXPECT(lsvc()->SmartSubscribeGetList(static_cast<tagSmartSubscribeInfo>(nKind), list));
     return list;
 }
 
@@ -70,7 +71,7 @@ std::list<long long> Subscribed(int nKind)
 long long MemberOf(long long lDevId, const QString& strLib)
 {
     QList<CFaceLibInfo> libs;
-    lsvc()->FaceGetAllLib(lDevId, libs);
+    SVC_EXPECT(lsvc()->FaceGetAllLib(lDevId, libs));
     for (const CFaceLibInfo& l : libs) {
         if (l.strName != strLib)
             continue;
@@ -200,7 +201,7 @@ private slots:
     void faceRecordsComeAsSnapshotAndComparison()
     {
         LiveFaces obs;
-        lsvc()->AttachServiceEvent(&obs, EVENT_GROUP_FACE_LIVE);
+        SVC_VERIFY(lsvc()->AttachServiceEvent(&obs, EVENT_GROUP_FACE_LIVE));
         const long long blacklisted = MemberOf(m_nvr, QStringLiteral("Blacklist"));
         const long long staff = MemberOf(m_nvr, QStringLiteral("Staff"));
         QVERIFY(blacklisted > 0 && staff > 0);
@@ -250,7 +251,7 @@ private slots:
         // Refused: no face channel, no such member.
         QCOMPARE(SimControl::InjectFaceRecord(m_ch5, 0, -1, 0, 0), -1LL);
         QCOMPARE(SimControl::InjectFaceRecord(m_ch1, 987654321, -1, 0, 0), -1LL);
-        lsvc()->DetachServiceEvent(&obs, EVENT_GROUP_FACE_LIVE);
+        SVC_VERIFY(lsvc()->DetachServiceEvent(&obs, EVENT_GROUP_FACE_LIVE));
     }
 
     void scenePictureIsDrawnFromTheRecordId()
@@ -308,14 +309,14 @@ private slots:
     void stormReachesObserversInOrder()
     {
         LiveFaces obs;
-        lsvc()->AttachServiceEvent(&obs, EVENT_GROUP_FACE_LIVE);
+        SVC_VERIFY(lsvc()->AttachServiceEvent(&obs, EVENT_GROUP_FACE_LIVE));
         QCOMPARE(SimControl::FaceStorm(10), 0); // nothing subscribed
         QCOMPARE(lsvc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, m_ch2, Wnd(41)), 1);
         QCOMPARE(lsvc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, TestEnv::ChannelId(m_nvr, CHN_TYPE_VIDEO, 3), Wnd(42)), 1);
         QCOMPARE(SimControl::FaceStorm(60), 60);
         QVERIFY(SimControl::WaitIdle(10000));
         const QList<CFaceRecordLogInfo> got = obs.Take();
-        lsvc()->DetachServiceEvent(&obs, EVENT_GROUP_FACE_LIVE);
+        SVC_VERIFY(lsvc()->DetachServiceEvent(&obs, EVENT_GROUP_FACE_LIVE));
         // Strangers on channels without task: snapshot and comparison each.
         QCOMPARE(got.size(), 120);
         long long last = 0;

@@ -2,6 +2,7 @@
 // they are typed, adding in batches with a result per face, editing and
 // deleting (a face in use stays as it is), and the custom attributes.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "core/Store.h"
@@ -45,7 +46,7 @@ struct MemberEvents : IObserver<CEventBean>
 long long MemberLibrary(long long lDevId, const QString& strName)
 {
     QList<CFaceLibInfo> list;
-    memberSvc()->FaceGetAllLib(lDevId, list);
+    SVC_EXPECT(memberSvc()->FaceGetAllLib(lDevId, list));
     for (const CFaceLibInfo& l : list)
         if (l.lLibId != 0 && l.strName == strName)
             return l.lLibId;
@@ -101,9 +102,9 @@ private slots:
         lib.strName = "Contractors";
         QCOMPARE(memberSvc()->FaceAddLib(nvr, lib), 0);
         contractors = lib.lLibId;
-        memberSvc()->AttachServiceEvent(&seen, EVENT_GROUP_FACE_LIB);
+        SVC_VERIFY(memberSvc()->AttachServiceEvent(&seen, EVENT_GROUP_FACE_LIB));
     }
-    void cleanup() { memberSvc()->DetachServiceEvent(&seen, EVENT_GROUP_FACE_LIB); }
+    void cleanup() { CodeNotChecked(memberSvc()->DetachServiceEvent(&seen, EVENT_GROUP_FACE_LIB)); }
 
     // Each face of a batch gets its own answer; the good ones are stored with
     // ids past 32 bits and the library's change is reported.
@@ -378,7 +379,7 @@ private slots:
         auto photoOf = [this](long long lLibId) {
             unsigned int total = 0;
             QList<CFaceInfo> page;
-            memberSvc()->FaceQueryLib(-1, MemberCond(lLibId, {}, {}, -1, 16, 0), total, page);
+            SVC_EXPECT(memberSvc()->FaceQueryLib(-1, MemberCond(lLibId, {}, {}, -1, 16, 0), total, page));
             return page.size() == 1 ? page.first().oPic.baData : QByteArray();
         };
         const int before = copies();

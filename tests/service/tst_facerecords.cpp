@@ -2,6 +2,7 @@
 // site starts with, the filters of both kinds against records injected at a
 // moment of their own, stable paging with totals, refusals and rights.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "Beans.h"
@@ -53,7 +54,7 @@ std::set<long long> Ids(const std::list<CFaceRecordLogInfo>& list)
 CFaceInfo MemberOf(long long lDevId, const QString& strLib, int nIndex = 0)
 {
     QList<CFaceLibInfo> libs;
-    rsvc()->FaceGetAllLib(lDevId, libs);
+    SVC_EXPECT(rsvc()->FaceGetAllLib(lDevId, libs));
     for (const CFaceLibInfo& l : libs) {
         if (l.strName != strLib)
             continue;
@@ -336,7 +337,7 @@ private slots:
                                  "BEGIN IMMEDIATE; DROP TRIGGER face_records_counted; DROP TRIGGER face_records_uncounted;"
                                  " DROP TRIGGER face_records_recounted; DROP TABLE face_record_counts;"
                                  " DELETE FROM schema_migrations WHERE module='facecounts'; COMMIT;"));
-        rsvc()->CleanupService();
+        SVC_VERIFY(rsvc()->CleanupService());
         QCOMPARE(rsvc()->StartupService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         check("on a store from before the counts");

@@ -2,6 +2,7 @@
 // a library's life with the refusals that guard it, the face-detection
 // switch, tasks per channel with their limit, and who may change what.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "face/Faces.h"
@@ -55,7 +56,7 @@ struct Events : IObserver<CEventBean>
 QMap<QString, CFaceLibInfo> Libraries(long long lDevId)
 {
     QList<CFaceLibInfo> list;
-    svc()->FaceGetAllLib(lDevId, list);
+    SVC_EXPECT(svc()->FaceGetAllLib(lDevId, list));
     QMap<QString, CFaceLibInfo> out;
     for (const CFaceLibInfo& l : list)
         out.insert(l.lLibId == 0 ? QString() : l.strName, l);
@@ -94,13 +95,13 @@ private slots:
         yard = TestEnv::DeviceId("Yard Analytics Camera");
         QVERIFY(nvr > 0 && faceCam > 0 && yard > 0);
         events.Clear();
-        svc()->AttachServiceEvent(&events, EVENT_GROUP_FACE_LIB);
-        svc()->AttachServiceEvent(&events, EVENT_GROUP_FACE_TASK);
+        SVC_VERIFY(svc()->AttachServiceEvent(&events, EVENT_GROUP_FACE_LIB));
+        SVC_VERIFY(svc()->AttachServiceEvent(&events, EVENT_GROUP_FACE_TASK));
     }
     void cleanup()
     {
-        svc()->DetachServiceEvent(&events, EVENT_GROUP_FACE_LIB);
-        svc()->DetachServiceEvent(&events, EVENT_GROUP_FACE_TASK);
+        CodeNotChecked(svc()->DetachServiceEvent(&events, EVENT_GROUP_FACE_LIB));
+        CodeNotChecked(svc()->DetachServiceEvent(&events, EVENT_GROUP_FACE_TASK));
     }
 
     // What the pages open on: face devices with their libraries, member

@@ -6,6 +6,7 @@
 #include "fulldisk.h"
 #include "picturebytes.h"
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "core/Store.h"
@@ -155,7 +156,7 @@ private slots:
         QCOMPARE(TestEnv::FreshService("alarms"), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
     }
-    void cleanup() { FullDiskTests::fsvc()->SessionLogout(); }
+    void cleanup() { CodeNotChecked(FullDiskTests::fsvc()->SessionLogout()); }
 
     // The store itself: a write that finds no space answers 2075; one that
     // fails otherwise is still a store failure; the failed one left nothing.
@@ -219,7 +220,7 @@ private slots:
     {
         FullDiskTests::Shown shown;
         QCOMPARE(FullDiskTests::fsvc()->AttachServiceEvent(&shown, EVENT_GROUP_MAIN_3), 0);
-        FullDiskTests::fsvc()->SessionLogout();
+        SVC_VERIFY(FullDiskTests::fsvc()->SessionLogout());
         const int before = FullDiskTests::StoredRows("SELECT COUNT(*) FROM oplog WHERE module=7");
         SimControl::SetClock(1767258000); // 2026-01-01 09:00:00 UTC
         {
@@ -249,7 +250,7 @@ private slots:
         QCOMPARE(FullDiskTests::StoredRows("SELECT COUNT(*) FROM oplog WHERE module=7 AND time='2026-01-01 09:01:00' AND user='operator'"), 2);
         // And the service's log, buffered while the disk was full, says it.
         QVERIFY(TestEnv::ReadServiceLog().contains(QStringLiteral("Operation log not written for want of disk space [SessionLogin]")));
-        FullDiskTests::fsvc()->DetachServiceEvent(&shown, EVENT_GROUP_MAIN_3);
+        SVC_VERIFY(FullDiskTests::fsvc()->DetachServiceEvent(&shown, EVENT_GROUP_MAIN_3));
         SimControl::SetClock(0);
     }
 };

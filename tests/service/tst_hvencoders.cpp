@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -18,7 +19,7 @@ CServiceManager* hvSvc()
 int EncoderCount()
 {
     std::list<long long> ids;
-    hvSvc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    SVC_EXPECT(hvSvc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids));
     return static_cast<int>(ids.size());
 }
 
@@ -244,7 +245,7 @@ long long AddGroup(const char* szName, long long lParent = 0, int* pCode = nullp
 QStringList TopNames()
 {
     std::list<COrgBean> top;
-    groupSvc()->OrgGetSubOrgList(0, top, 2);
+    SVC_EXPECT(groupSvc()->OrgGetSubOrgList(0, top, 2));
     QStringList out;
     for (const COrgBean& o : top)
         out << QString::fromStdString(o.strOrgName);

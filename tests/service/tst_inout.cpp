@@ -7,6 +7,7 @@
 // operations; the row times on the days a zone's clock changes, and the
 // count of a search kept for its pages only until the passes change.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "access/Inout.h"
@@ -170,13 +171,13 @@ private slots:
         // Events of the start (the department of init among them) are out first.
         QVERIFY(SimControl::WaitIdle(15000));
         OrgEvents seen;
-        isvc()->AttachServiceEvent(&seen, EVENT_GROUP_DEVICE);
+        SVC_VERIFY(isvc()->AttachServiceEvent(&seen, EVENT_GROUP_DEVICE));
         const long long sub = SimControl::AddDepartment(dept, "Night, Weekend");
         QVERIFY(sub > 0);
         QCOMPARE(SimControl::RenameDepartment(sub, "Night, Weekends"), 0);
         QCOMPARE(SimControl::RenameDepartment(424242, "Nobody"), int(SVC_ERR_OBJECT_NOT_FOUND));
         QVERIFY(SimControl::WaitIdle(15000));
-        isvc()->DetachServiceEvent(&seen, EVENT_GROUP_DEVICE);
+        SVC_VERIFY(isvc()->DetachServiceEvent(&seen, EVENT_GROUP_DEVICE));
         QCOMPARE(seen.Count(), 2);
         QCOMPARE(isvc()->GetSubDeptOrgList(dept, 6, subs), 0);
         QCOMPARE(subs.size(), size_t(1));

@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "CommonUtil.h"
@@ -58,7 +59,7 @@ private slots:
         QCOMPARE(key.size(), 32);
         QCOMPARE(QFile::permissions(KeyFile()) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
                  QFile::Permissions());
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(Read(KeyFile()), key);
     }
@@ -81,7 +82,7 @@ private slots:
         QFETCH(bool, remove);
         QFETCH(QString, reason);
         StoreASecret();
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         Svc::Crypto::ResetKey();
         if (remove)
             QVERIFY(QFile::remove(KeyFile()));

@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "Beans.h"
@@ -101,18 +102,18 @@ private slots:
     void storeEditAndFreeSlots()
     {
         ViewEvents events;
-        layoutSvc()->AttachServiceEvent(&events, static_cast<tagEventGroup>(10));
+        SVC_VERIFY(layoutSvc()->AttachServiceEvent(&events, static_cast<tagEventGroup>(10)));
         QList<CCustomLayout> list;
-        layoutSvc()->CustomLayoutGetElement(list);
+        SVC_VERIFY(layoutSvc()->CustomLayoutGetElement(list));
         list[2] = Layout(24, 2, 4, 7, {0, 0, -1, -1, -1, -1, -1, -1});
         list[0].nRows = list[0].nColumns = list[0].nWndCount = 0; // freed: cells stay as they were
         QCOMPARE(layoutSvc()->CustomLayoutSetElement(list), 0);
         QVERIFY(SimControl::WaitIdle(15000));
-        layoutSvc()->DetachServiceEvent(&events, static_cast<tagEventGroup>(10));
+        SVC_VERIFY(layoutSvc()->DetachServiceEvent(&events, static_cast<tagEventGroup>(10)));
         QCOMPARE(events.count.load(), 1);
 
         QList<CCustomLayout> back;
-        layoutSvc()->CustomLayoutGetElement(back);
+        SVC_VERIFY(layoutSvc()->CustomLayoutGetElement(back));
         QCOMPARE(back.at(0).nWndCount, 0);
         QCOMPARE(back.at(2).nWndCount, 7);
         QCOMPARE(back.at(2).listCell, list.at(2).listCell);
@@ -149,14 +150,14 @@ private slots:
         QFETCH(int, count);
         QFETCH(QList<int>, cells);
         if (asOperator) {
-            layoutSvc()->SessionLogout();
+            SVC_VERIFY(layoutSvc()->SessionLogout());
             QCOMPARE(TestEnv::Login("operator"), 0);
         }
         QList<CCustomLayout> list{Layout(id, rows, cols, count, cells)};
         QTEST(layoutSvc()->CustomLayoutSetElement(list), "code");
         // Nothing is stored by a refused call.
         QList<CCustomLayout> back;
-        layoutSvc()->CustomLayoutGetElement(back);
+        SVC_VERIFY(layoutSvc()->CustomLayoutGetElement(back));
         const int expected = QTest::currentDataTag() == QByteArray("fine") ? 4 : 0;
         QCOMPARE(back.at(3).nWndCount, expected);
     }
@@ -206,13 +207,13 @@ private slots:
         QCOMPARE(int(layout), 20);
 
         // Kept across a restart of the service.
-        layoutSvc()->CleanupService();
+        SVC_VERIFY(layoutSvc()->CleanupService());
         QCOMPARE(layoutSvc()->StartupService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         QCOMPARE(layoutSvc()->GetLastScreenState(2, layout, view), 0);
         QCOMPARE(int(layout), 20);
 
-        layoutSvc()->SessionLogout();
+        SVC_VERIFY(layoutSvc()->SessionLogout());
         QCOMPARE(layoutSvc()->SetLastScreenState(1, VIDEO_LAYOUT_4, -1), 2022);
     }
 
@@ -268,7 +269,7 @@ private slots:
         QCOMPARE(int(parking.mapRes.size()), 9);
         QCOMPARE(parking.mapRes.at(8).nStream, 1);
         QVERIFY(parking.mapRes.at(3).lChnId > 0);
-        layoutSvc()->SessionLogout();
+        SVC_VERIFY(layoutSvc()->SessionLogout());
         QCOMPARE(layoutSvc()->ViewQueryElement(views, 1), 2022);
         QVERIFY(views.empty());
     }
@@ -319,7 +320,7 @@ private slots:
         QCOMPARE(int(views.size()), 2);
         QCOMPARE(views.back().lId, 2LL);
 
-        layoutSvc()->CleanupService();
+        SVC_VERIFY(layoutSvc()->CleanupService());
         QCOMPARE(layoutSvc()->StartupService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         QCOMPARE(layoutSvc()->ViewQueryElement(views, 1), 0);
@@ -369,7 +370,7 @@ private slots:
         QCOMPARE(groups.front().lstCamera.front().lChnId, (1LL << 32) | 3); // the dome
         QCOMPARE(layoutSvc()->GroupQueryElement(groups, 0), 0);
         QVERIFY(groups.front().lstCamera.empty());
-        layoutSvc()->SessionLogout();
+        SVC_VERIFY(layoutSvc()->SessionLogout());
         QCOMPARE(layoutSvc()->GroupQueryElement(groups, 1), 2022);
         QVERIFY(groups.empty());
     }
@@ -377,7 +378,7 @@ private slots:
     void realSupportStream()
     {
         std::map<DEV_ID, std::list<CCameraInfo>> cams;
-        layoutSvc()->DevGetAllDevAndCameraMap(cams, false);
+        SVC_VERIFY(layoutSvc()->DevGetAllDevAndCameraMap(cams, false));
         CChannelBean chn;
         QCOMPARE(layoutSvc()->GetChnInfo(cams.begin()->second.front().lChnId, chn), 0);
         int stream = 0;
@@ -406,7 +407,7 @@ private slots:
         QCOMPARE(layoutSvc()->AvGetFishEyePtzFixMode(h, ptz, fix), 0);
         QCOMPARE(ptz, 3);
         QCOMPARE(fix, 1);
-        layoutSvc()->SessionLogout();
+        SVC_VERIFY(layoutSvc()->SessionLogout());
         QCOMPARE(layoutSvc()->AvGetFishEyePtzFixMode(h, ptz, fix), 2022);
     }
 };

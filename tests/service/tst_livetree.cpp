@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "Beans.h"
@@ -31,7 +32,7 @@ const long long kCounter = 5;
 
 void Relogin(const std::string& user)
 {
-    treeSvc()->SessionLogout();
+    SVC_VERIFY(treeSvc()->SessionLogout());
     QCOMPARE(TestEnv::Login(user), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 #include "wallsite.h"
 
@@ -69,7 +70,7 @@ QStringList ChangedTables(const QMap<QString, QByteArray>& before, const QMap<QS
 CVideoWallSceneWndBean ShownWindowNo(WALL_ID wall, int number)
 {
     CVideoWallScene scene;
-    Manager()->VideoWallGetCurScene(wall, 0, scene);
+    SVC_EXPECT(Manager()->VideoWallGetCurScene(wall, 0, scene));
     for (const CVideoWallSceneWndBean& w : scene.listWnd)
         if (w.nWndNo == number)
             return w;
@@ -85,7 +86,7 @@ int TaskRuns()
 std::list<CVideoWallSceneInfo> Scenes(WALL_ID wall)
 {
     std::list<CVideoWallSceneInfo> scenes;
-    Manager()->VideoWallGetSceneList(wall, scenes);
+    SVC_EXPECT(Manager()->VideoWallGetSceneList(wall, scenes));
     return scenes;
 }
 
@@ -100,7 +101,7 @@ long long SceneNamed(WALL_ID wall, const std::string& name)
 std::list<CVideoWallSceneWndBean> ShownWindows(WALL_ID wall)
 {
     CVideoWallScene scene;
-    Manager()->VideoWallGetCurScene(wall, 0, scene);
+    SVC_EXPECT(Manager()->VideoWallGetCurScene(wall, 0, scene));
     return scene.listWnd;
 }
 

@@ -3,6 +3,7 @@
 // placed on existing resources, deletions by kind, a picture taking its
 // maps with it, and everything still there after a restart.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "Beans.h"
@@ -32,21 +33,21 @@ CServiceManager* svc()
 CEmapBean Map(long long lId)
 {
     CEmapBean map;
-    svc()->EmapGetElement(lId, map);
+    SVC_EXPECT(svc()->EmapGetElement(lId, map));
     return map;
 }
 
 long long RootId()
 {
     std::list<CEmapPointBean> zones;
-    svc()->EmapGetHotZone(0, zones);
+    SVC_EXPECT(svc()->EmapGetHotZone(0, zones));
     return zones.empty() ? -1 : zones.front().lId;
 }
 
 int PictureCount()
 {
     std::list<CEmapPic> pics;
-    svc()->PicQueryElement(pics);
+    SVC_EXPECT(svc()->PicQueryElement(pics));
     return int(pics.size());
 }
 
@@ -254,7 +255,7 @@ private slots:
     void hotSpotsArePlacedOnExistingResources()
     {
         MapEvents events;
-        svc()->AttachServiceEvent(&events, EVENT_GROUP_MAP);
+        SVC_VERIFY(svc()->AttachServiceEvent(&events, EVENT_GROUP_MAP));
         const long long root = RootId();
         const long long nvr = TestEnv::DeviceId("NVR Building A");
         CEmapPointBean spot;
@@ -271,7 +272,7 @@ private slots:
         QCOMPARE(stored.lMapId, root);
         QVERIFY(SimControl::WaitIdle(15000));
         QVERIFY(events.Saw(SVC_EVENT_MAP_CHANGED, root));
-        svc()->DetachServiceEvent(&events, EVENT_GROUP_MAP);
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, EVENT_GROUP_MAP));
 
         CEmapPointBean device = spot;
         device.lId = -1;
@@ -332,7 +333,7 @@ private slots:
         for (long long id : {zone.lId, floor, buildingA.lstPoints.front().lId})
             QCOMPARE(svc()->EmapGetElement(id, gone), int(SVC_ERR_OBJECT_NOT_FOUND));
         std::list<CEmapPointBean> left;
-        svc()->EmapGetHotZone(campus.lId, left);
+        SVC_VERIFY(svc()->EmapGetHotZone(campus.lId, left));
         QCOMPARE(int(left.size()), 2);
     }
 
@@ -371,7 +372,7 @@ private slots:
         spot.strName = "Dome";
         QCOMPARE(svc()->EmapAddElement(spot), 0);
 
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         CEmapPic stored;

@@ -2,6 +2,7 @@
 // fail saying so, storing an element and a map's position, and the alarm
 // state of elements on the map (a hot zone gathers its sub maps').
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "core/Store.h"
@@ -32,14 +33,14 @@ CServiceManager* svc()
 CEmapBean Map(long long lId)
 {
     CEmapBean map;
-    svc()->EmapGetElement(lId, map);
+    SVC_EXPECT(svc()->EmapGetElement(lId, map));
     return map;
 }
 
 long long RootId()
 {
     std::list<CEmapPointBean> zones;
-    svc()->EmapGetHotZone(0, zones);
+    SVC_EXPECT(svc()->EmapGetHotZone(0, zones));
     return zones.empty() ? -1 : zones.front().lId;
 }
 
@@ -79,7 +80,7 @@ struct MapEvents : IObserver<CEventBean>
 QList<long long> Alarms(long long lElementId)
 {
     std::list<long long> ids;
-    svc()->EmapGetRelatedAlarm(lElementId, ids);
+    SVC_EXPECT(svc()->EmapGetRelatedAlarm(lElementId, ids));
     return QList<long long>(ids.begin(), ids.end());
 }
 
@@ -151,7 +152,7 @@ private slots:
     {
         auto digest = [] {
             CEmapPic pic;
-            svc()->PicGetElement(Map(RootId()).lLinkId, pic);
+            SVC_EXPECT(svc()->PicGetElement(Map(RootId()).lLinkId, pic));
             QFile f(pic.strLocalFileName);
             return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
         };
@@ -190,7 +191,7 @@ private slots:
         CEmapBean untouched;
         untouched.strName = "kept";
         Svc::Store::FailReads("map_elements");
-        svc()->EmapGetElement(root, untouched);
+        QCOMPARE(svc()->EmapGetElement(root, untouched), int(SVC_ERR_DB_OPERATION_FAILED));
         QCOMPARE(untouched.strName, std::string("kept"));
     }
 
@@ -201,7 +202,7 @@ private slots:
         const CEmapBean campus = Map(root);
         QCOMPARE(QList<int>({campus.nScrollX, campus.nScrollY, campus.nZoom}), QList<int>({120, -40, 430}));
         std::list<CEmapPointBean> subs;
-        svc()->EmapGetHotZone(root, subs);
+        SVC_VERIFY(svc()->EmapGetHotZone(root, subs));
         QCOMPARE(Map(subs.front().lId).nZoom, 390);
 
         QCOMPARE(svc()->EmapModifyMapPos(root, 0, 0, 451), int(SVC_ERR_INVALID_PARAMETER));
@@ -215,7 +216,7 @@ private slots:
     void anElementIsChangedAndItsMapReloads()
     {
         MapEvents events;
-        svc()->AttachServiceEvent(&events, EVENT_GROUP_MAP);
+        SVC_VERIFY(svc()->AttachServiceEvent(&events, EVENT_GROUP_MAP));
         const CEmapBean campus = Map(RootId());
         CEmapPointBean dome = Named(campus, "Lobby PTZ Dome");
         QVERIFY(dome.lId > 0);
@@ -235,7 +236,7 @@ private slots:
         QCOMPARE(stored.nChnType, dome.nChnType);
         QVERIFY(SimControl::WaitIdle(15000));
         QVERIFY(events.Saw(SVC_EVENT_MAP_CHANGED, campus.lId));
-        svc()->DetachServiceEvent(&events, EVENT_GROUP_MAP);
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, EVENT_GROUP_MAP));
 
         struct Refusal
         {
@@ -244,7 +245,7 @@ private slots:
             int nCode;
         };
         std::list<CEmapPointBean> subs;
-        svc()->EmapGetHotZone(campus.lId, subs);
+        SVC_VERIFY(svc()->EmapGetHotZone(campus.lId, subs));
         const std::vector<Refusal> refusals = {
             {"colour 7", [](CEmapPointBean& p) { p.nColor = 7; }, SVC_ERR_INVALID_PARAMETER},
             {"empty name", [](CEmapPointBean& p) { p.strName.clear(); }, SVC_ERR_NAME_EMPTY},
@@ -259,7 +260,7 @@ private slots:
             QVERIFY2(svc()->EmapModifyElement(p) == r.nCode, r.szName);
         }
         CEmapPointBean again;
-        svc()->EmapGetElement(dome.lId, again);
+        SVC_VERIFY(svc()->EmapGetElement(dome.lId, again));
         QCOMPARE(again.strName, std::string("Dome at the hall"));
         QCOMPARE(Named(Map(campus.lId), "Parking").lLinkId, subs.back().lLinkId);
     }
@@ -270,7 +271,7 @@ private slots:
     void alarmsFollowTheHotSpotAndItsZones()
     {
         MapEvents events;
-        svc()->AttachServiceEvent(&events, EVENT_GROUP_MAP);
+        SVC_VERIFY(svc()->AttachServiceEvent(&events, EVENT_GROUP_MAP));
         const CEmapBean campus = Map(RootId());
         const CEmapPointBean zoneA = Named(campus, "Building A");
         const CEmapBean buildingA = Map(zoneA.lId);
@@ -307,7 +308,7 @@ private slots:
         QCOMPARE(svc()->AlarmGetElement(alarm, record), 0);
         QCOMPARE(record.lSourceId, cam.lLinkId);
         QCOMPARE(svc()->AlarmGetElement(-5, record), int(SVC_ERR_OBJECT_NOT_FOUND));
-        svc()->DetachServiceEvent(&events, EVENT_GROUP_MAP);
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, EVENT_GROUP_MAP));
     }
 
     void elementsAreFoundByChannelAndCheckedForTheirLink()

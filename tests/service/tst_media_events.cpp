@@ -1,5 +1,6 @@
 #include "mediatest.h"
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -36,19 +37,19 @@ private slots:
         window.show();
         const N_HWND h = Handle(window);
         Recorder events;
-        svc()->AttachVideoPlayEvent(&events, h);
+        SVC_VERIFY(svc()->AttachVideoPlayEvent(&events, h));
         const CHN_ID chn = Channel(kOfflineCam);
         // The call succeeds; the window learns that the camera is offline.
         QCOMPARE(svc()->AvPlayLive(chn, h, 1, 0, 1, WND_PLAY_TYPE_LIVE), 0);
         QVERIFY(events.Wait(65, nullptr, 2019));
         QCOMPARE(events.Sequence().front(), std::make_pair(64, 2LL)); // it holds the channel
         CPlayStatusBean status;
-        svc()->AvPlayGetStatus(h, status);
+        SVC_VERIFY(svc()->AvPlayGetStatus(h, status));
         QCOMPARE(status.nPlayType, 2);
         QCOMPARE(status.bPlaying, 0);
         QCOMPARE(status.lChnId, chn);
         unsigned caps = 1;
-        svc()->AvPlayGetCapability(h, &caps);
+        SVC_VERIFY(svc()->AvPlayGetCapability(h, &caps));
         QCOMPARE(caps, 0u);
         QVERIFY(SchedulerWentRound());
         QCOMPARE(SimControl::FramesDelivered(h), 0LL);
@@ -64,7 +65,7 @@ private slots:
         QCOMPARE(seq.front(), std::make_pair(65, 0LL));
         QTRY_VERIFY(SimControl::VideoSurface(h) != nullptr);
         QTRY_VERIFY(SimControl::FramesDelivered(h) > 3);
-        svc()->AvPlayGetStatus(h, status);
+        SVC_VERIFY(svc()->AvPlayGetStatus(h, status));
         QCOMPARE(status.bPlaying, 1);
 
         // And goes again.
@@ -72,7 +73,7 @@ private slots:
         QCOMPARE(SimControl::SetDeviceStatus(kOfflineCam, 2005), 0);
         QVERIFY(events.Wait(65, nullptr, 2019));
         QTRY_VERIFY(SimControl::VideoSurface(h) == nullptr);
-        svc()->AvPlayGetStatus(h, status);
+        SVC_VERIFY(svc()->AvPlayGetStatus(h, status));
         QCOMPARE(status.bPlaying, 0);
         // Another device's change leaves this window alone.
         events.Clear();
@@ -80,8 +81,8 @@ private slots:
         QVERIFY(SimControl::WaitIdle(15000));
         QVERIFY(SimControl::WaitWindowEvents(15000));
         QVERIFY(events.Events().empty());
-        svc()->AvStopPlay(h);
-        svc()->DetachVideoPlayEvent(h);
+        SVC_VERIFY(svc()->AvStopPlay(h));
+        SVC_VERIFY(svc()->DetachVideoPlayEvent(h));
     }
 
     void switchingToAnOfflineChannelClearsThePicture()
@@ -91,7 +92,7 @@ private slots:
         window.show();
         const N_HWND h = Handle(window);
         Recorder events;
-        svc()->AttachVideoPlayEvent(&events, h);
+        SVC_VERIFY(svc()->AttachVideoPlayEvent(&events, h));
         QCOMPARE(svc()->AvPlayLive(Channel(kCounterCam), h, 2, 0, 1, WND_PLAY_TYPE_LIVE), 0);
         QTRY_VERIFY(SimControl::VideoSurface(h) != nullptr);
         QCOMPARE(svc()->AvPlayLive(Channel(kOfflineCam), h, 2, 0, 1, WND_PLAY_TYPE_LIVE), 0);
@@ -99,16 +100,16 @@ private slots:
         QTRY_VERIFY(SimControl::VideoSurface(h) == nullptr);
         QVERIFY(SchedulerWentRound());
         QVERIFY(SimControl::VideoSurface(h) == nullptr);
-        svc()->AvStopPlay(h);
-        svc()->DetachVideoPlayEvent(h);
+        SVC_VERIFY(svc()->AvStopPlay(h));
+        SVC_VERIFY(svc()->DetachVideoPlayEvent(h));
     }
 
     void eventsReachOnlyTheirWindow()
     {
         QWidget a, b;
         Recorder ea, eb;
-        svc()->AttachVideoPlayEvent(&ea, Handle(a));
-        svc()->AttachVideoPlayEvent(&eb, Handle(b));
+        SVC_VERIFY(svc()->AttachVideoPlayEvent(&ea, Handle(a)));
+        SVC_VERIFY(svc()->AttachVideoPlayEvent(&eb, Handle(b)));
         QCOMPARE(svc()->AvPlayLive(Channel(kCounterCam), Handle(a), 1, 0, 1, WND_PLAY_TYPE_LIVE), 0);
         QVERIFY(ea.Wait(64, nullptr, 2));
         QVERIFY(SimControl::WaitWindowEvents(15000));
@@ -118,9 +119,9 @@ private slots:
         CEventBean handBack(67, 0, 0, 0);
         QCOMPARE(svc()->AvOnReportEvent(Handle(a), &handBack), 0);
         QCOMPARE(svc()->AvOnReportEvent(Handle(a), nullptr), 2);
-        svc()->AvStopPlay(Handle(a));
-        svc()->DetachVideoPlayEvent(Handle(a));
-        svc()->DetachVideoPlayEvent(Handle(b));
+        SVC_VERIFY(svc()->AvStopPlay(Handle(a)));
+        SVC_VERIFY(svc()->DetachVideoPlayEvent(Handle(a)));
+        SVC_VERIFY(svc()->DetachVideoPlayEvent(Handle(b)));
     }
 
     // Windows start and stop from their own threads while others detach and
@@ -148,10 +149,10 @@ private slots:
                 std::mt19937 rng(static_cast<unsigned>(t + 1));
                 for (int n = 0; n < 150 && !stop; ++n) {
                     const N_HWND h = handles[rng() % kWindows];
-                    CServiceManager::GetInstance()->AvPlayLive(channels[rng() % 4], h, static_cast<int>(rng() % 3), 0, 1,
-                                                               WND_PLAY_TYPE_LIVE);
+                    CodeNotChecked(CServiceManager::GetInstance()->AvPlayLive(channels[rng() % 4], h, static_cast<int>(rng() % 3), 0, 1,
+                                                                              WND_PLAY_TYPE_LIVE));
                     if (rng() % 2)
-                        CServiceManager::GetInstance()->AvStopPlay(h);
+                        CodeNotChecked(CServiceManager::GetInstance()->AvStopPlay(h));
                 }
             });
         }
@@ -171,7 +172,7 @@ private slots:
             th.join();
         // The windows still attached keep hearing about their own plays.
         for (int i = kWindows / 2; i < kWindows; ++i)
-            svc()->AvPlayLive(Channel(kCounterCam), handles[i], 1, 0, 1, WND_PLAY_TYPE_LIVE);
+            SVC_VERIFY(svc()->AvPlayLive(Channel(kCounterCam), handles[i], 1, 0, 1, WND_PLAY_TYPE_LIVE));
         QVERIFY(SimControl::WaitWindowEvents(15000));
         for (int i = kWindows / 2; i < kWindows; ++i)
             QTRY_VERIFY_WITH_TIMEOUT(!observers[i]->Events().empty(), 15000);
@@ -180,8 +181,8 @@ private slots:
             observers[i]->m_detached = true;
         }
         for (N_HWND h : handles) {
-            svc()->AvStopPlay(h);
-            svc()->DetachPlayCtrl(h);
+            SVC_VERIFY(svc()->AvStopPlay(h));
+            SVC_VERIFY(svc()->DetachPlayCtrl(h));
         }
         QVERIFY(SimControl::WaitWindowEvents(15000));
         QCoreApplication::sendPostedEvents();

@@ -1,5 +1,6 @@
 #include "mediatest.h"
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -105,13 +106,13 @@ private slots:
         QString second;
         QCOMPARE(svc()->AvSnapshot(Handle(window), 0, second), 0);
         QVERIFY(second != name);
-        svc()->AvStopPlay(Handle(window));
+        SVC_VERIFY(svc()->AvStopPlay(Handle(window)));
     }
 
     void snapshotRefusals()
     {
         CSnapshotParam param;
-        svc()->GetSysConfig(2, &param);
+        SVC_VERIFY(svc()->GetSysConfig(2, &param));
         param.strPicPath = m_dir.path() + QStringLiteral("/snap/../../etc/");
         QCOMPARE(svc()->SetSysConfig(2, &param), 2);
         param.strPicPath = QStringLiteral("relative/folder/");
@@ -128,7 +129,7 @@ private slots:
         PlayLive(window, Channel(kCounterCam), 1);
         QCOMPARE(svc()->AvSnapshot(Handle(window), 0, name), 8010);
         QVERIFY(!QFileInfo::exists(param.strPicPath));
-        svc()->AvStopPlay(Handle(window));
+        SVC_VERIFY(svc()->AvStopPlay(Handle(window)));
     }
 
     // A folder set anew for recordings, downloads or snapshots must take
@@ -211,14 +212,14 @@ private slots:
         QCOMPARE(svc()->SetSysConfig(3, &param), 0);
         QWidget window;
         Recorder events;
-        svc()->AttachVideoPlayEvent(&events, Handle(window));
+        SVC_VERIFY(svc()->AttachVideoPlayEvent(&events, Handle(window)));
         PlayLive(window, Channel(kCounterCam), 1);
         QCOMPARE(svc()->AvStartRecord(Handle(window)), 0);
         Recorder::Event started{};
         QVERIFY(events.Wait(126, &started));
         QCOMPARE(started.p3, 0LL);
         CPlayStatusBean status;
-        svc()->AvPlayGetStatus(Handle(window), status);
+        SVC_VERIFY(svc()->AvPlayGetStatus(Handle(window), status));
         QCOMPARE(status.bLocalRecord, 1);
         // A live recording lasts as long as it records: the file is to hold
         // over a second of pictures.
@@ -238,18 +239,18 @@ private slots:
         QCOMPARE(head.at(188), char(0x47));
         file.close();
         QVERIFY(!QFileInfo::exists(path + QStringLiteral(".part")));
-        svc()->AvStopPlay(Handle(window));
-        svc()->DetachVideoPlayEvent(Handle(window));
+        SVC_VERIFY(svc()->AvStopPlay(Handle(window)));
+        SVC_VERIFY(svc()->DetachVideoPlayEvent(Handle(window)));
 
         // Played back into another window.
         QWidget player;
         player.resize(256, 144);
         player.show();
         Recorder playEvents;
-        svc()->AttachVideoPlayEvent(&playEvents, Handle(player));
+        SVC_VERIFY(svc()->AttachVideoPlayEvent(&playEvents, Handle(player)));
         QCOMPARE(svc()->AvFilePlay(Handle(player), path), 0);
         QVERIFY(playEvents.Wait(64, nullptr, 5));
-        svc()->AvPlayGetStatus(Handle(player), status);
+        SVC_VERIFY(svc()->AvPlayGetStatus(Handle(player), status));
         QCOMPARE(status.nPlayType, 5);
         QCOMPARE(status.lChnId, Channel(kCounterCam));
         int seconds = 0;
@@ -261,7 +262,7 @@ private slots:
         QTRY_VERIFY(SimControl::VideoSurface(Handle(player)) != nullptr);
         // The end of the file is reported.
         QVERIFY(playEvents.Wait(65, nullptr, 2078, 15000));
-        svc()->AvStopPlay(Handle(player));
+        SVC_VERIFY(svc()->AvStopPlay(Handle(player)));
 
         // A file of the frame-index format earlier versions wrote still plays.
         QFile legacy(m_dir.path() + QStringLiteral("/earlier.mp4"));
@@ -270,7 +271,7 @@ private slots:
         legacy.close();
         QCOMPARE(svc()->AvFilePlay(Handle(player), legacy.fileName()), 0);
         QTRY_VERIFY(SimControl::SurfaceFrame(Handle(player), frame));
-        svc()->AvStopPlay(Handle(player));
+        SVC_VERIFY(svc()->AvStopPlay(Handle(player)));
 
         // A recording cut short still plays; a damaged one does not.
         QFile::copy(path, m_dir.path() + QStringLiteral("/cut.ts"));
@@ -279,7 +280,7 @@ private slots:
         QVERIFY(cut.resize(cut.size() - 30));
         cut.close();
         QCOMPARE(svc()->AvFilePlay(Handle(player), cut.fileName()), 0);
-        svc()->AvStopPlay(Handle(player));
+        SVC_VERIFY(svc()->AvStopPlay(Handle(player)));
         QFile bad(m_dir.path() + QStringLiteral("/bad.mp4"));
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write("not a recording at all");
@@ -288,14 +289,14 @@ private slots:
         QCOMPARE(svc()->AvFilePlay(Handle(player), path + QStringLiteral(".txt")), 2);
         QCOMPARE(svc()->AvFilePlay(Handle(player), QStringLiteral("relative.ts")), 2);
         QCOMPARE(svc()->AvFilePlay(Handle(player), m_dir.path() + QStringLiteral("/missing.ts")), 6);
-        svc()->DetachVideoPlayEvent(Handle(player));
+        SVC_VERIFY(svc()->DetachVideoPlayEvent(Handle(player)));
     }
 
     void stoppingPlayEndsTheRecording()
     {
         QWidget window;
         Recorder events;
-        svc()->AttachVideoPlayEvent(&events, Handle(window));
+        SVC_VERIFY(svc()->AttachVideoPlayEvent(&events, Handle(window)));
         PlayLive(window, Channel(kCounterCam), 2);
         QCOMPARE(svc()->AvStartRecord(Handle(window)), 0);
         QVERIFY(events.Wait(126));
@@ -309,7 +310,7 @@ private slots:
         // Nothing to stop any more.
         QCOMPARE(svc()->AvStopRecord(Handle(window)), 0);
         QCOMPARE(svc()->AvStartRecord(Handle(window)), 8002);
-        svc()->DetachVideoPlayEvent(Handle(window));
+        SVC_VERIFY(svc()->DetachVideoPlayEvent(Handle(window)));
     }
 
     void noLocalRecordingInSequenceDisplay()
@@ -317,29 +318,29 @@ private slots:
         QWidget window;
         PlayLive(window, Channel(kCounterCam), 2, WND_PLAY_TYPE_DEFAULT_SEQUENCE);
         QCOMPARE(svc()->AvStartRecord(Handle(window)), 4);
-        svc()->AvStopPlay(Handle(window));
+        SVC_VERIFY(svc()->AvStopPlay(Handle(window)));
     }
 
     void centralRecordingMarks()
     {
         QWidget window;
         Recorder events;
-        svc()->AttachVideoPlayEvent(&events, Handle(window));
+        SVC_VERIFY(svc()->AttachVideoPlayEvent(&events, Handle(window)));
         PlayLive(window, Channel(kCounterCam), 2);
         QCOMPARE(svc()->AvStartManualRec(Handle(window)), 0);
         CPlayStatusBean status;
-        svc()->AvPlayGetStatus(Handle(window), status);
+        SVC_VERIFY(svc()->AvPlayGetStatus(Handle(window), status));
         QCOMPARE(status.bCentralRecord, 1);
         // Another stream of the same channel carries the recording on.
         QCOMPARE(svc()->AvRealPlayChangeStream(Handle(window), 1), 0);
-        svc()->AvPlayGetStatus(Handle(window), status);
+        SVC_VERIFY(svc()->AvPlayGetStatus(Handle(window), status));
         QCOMPARE(status.bCentralRecord, 1);
         QCOMPARE(svc()->AvStopManualRec(Handle(window)), 0);
-        svc()->AvPlayGetStatus(Handle(window), status);
+        SVC_VERIFY(svc()->AvPlayGetStatus(Handle(window), status));
         QCOMPARE(status.bCentralRecord, 0);
         // A window that stops playing ends its central recording and says so.
         QCOMPARE(svc()->AvStartManualRec(Handle(window)), 0);
-        svc()->AvStopPlay(Handle(window));
+        SVC_VERIFY(svc()->AvStopPlay(Handle(window)));
         QVERIFY(events.Wait(70));
         Svc::Stmt st(Svc::Store::Instance().Db(), "SELECT COUNT(*), COUNT(end_time), MIN(channel_id) FROM central_recordings");
         QVERIFY(st.Step());
@@ -347,7 +348,7 @@ private slots:
         QCOMPARE(st.Int(1), 2);
         QCOMPARE(st.Int64(2), static_cast<long long>(Channel(kCounterCam)));
         QCOMPARE(svc()->AvStartManualRec(Handle(window)), 8002);
-        svc()->DetachVideoPlayEvent(Handle(window));
+        SVC_VERIFY(svc()->DetachVideoPlayEvent(Handle(window)));
     }
 
     void voiceState()
@@ -363,20 +364,20 @@ private slots:
         QCOMPARE(voice.lSoundChnId, Channel(kAudioCam));
         // Talking ends listening.
         QCOMPARE(svc()->AvStartIntercom(static_cast<long long>(Channel(kAudioCam))), 0);
-        svc()->AvGetVoiceStatus(voice);
+        SVC_VERIFY(svc()->AvGetVoiceStatus(voice));
         QVERIFY(voice.hTalk != 0);
         QCOMPARE(voice.lTalkChnId, Channel(kAudioCam));
         QCOMPARE(voice.hSoundPlay, 0LL);
         QCOMPARE(svc()->AvStopIntercom(), 0);
-        svc()->AvGetVoiceStatus(voice);
+        SVC_VERIFY(svc()->AvGetVoiceStatus(voice));
         QCOMPARE(voice.hTalk, 0LL);
         QCOMPARE(svc()->AvStartIntercom(static_cast<long long>(Channel(kOfflineCam))), 2019);
         // A window that stops takes its listening audio with it.
         QCOMPARE(svc()->AvStartSound(Handle(audio)), 0);
-        svc()->AvStopPlay(Handle(audio));
-        svc()->AvGetVoiceStatus(voice);
+        SVC_VERIFY(svc()->AvStopPlay(Handle(audio)));
+        SVC_VERIFY(svc()->AvGetVoiceStatus(voice));
         QCOMPARE(voice.hSoundPlay, 0LL);
-        svc()->AvStopPlay(Handle(plain));
+        SVC_VERIFY(svc()->AvStopPlay(Handle(plain)));
         QCOMPARE(svc()->SessionLogout(), 0);
         QCOMPARE(svc()->AvStartIntercom(static_cast<long long>(Channel(kAudioCam))), 2022);
     }

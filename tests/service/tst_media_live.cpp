@@ -1,5 +1,6 @@
 #include "mediatest.h"
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -124,7 +125,7 @@ private slots:
         QVERIFY(caps & 0x800);
         QVERIFY(caps & 0x200);
         QVERIFY(!(caps & 0x80));
-        svc()->AvStopPlay(h);
+        SVC_VERIFY(svc()->AvStopPlay(h));
     }
 
     void changeStream()
@@ -133,7 +134,7 @@ private slots:
         window.resize(200, 120);
         const N_HWND h = Handle(window);
         Recorder events;
-        svc()->AttachVideoPlayEvent(&events, h);
+        SVC_VERIFY(svc()->AttachVideoPlayEvent(&events, h));
         QCOMPARE(svc()->AvPlayLive(Channel(kCounterCam), h, 1, 0, 1, WND_PLAY_TYPE_LIVE), 0);
         QVERIFY(events.Wait(64, nullptr, 2));
         events.Clear();
@@ -143,16 +144,16 @@ private slots:
         QCOMPARE(svc()->AvGetCurStreamID(h, stream), 0);
         QCOMPARE(stream, 0);
         int type = 3, width = 0, height = 0;
-        svc()->AvVideoGetEncodeType(h, type);
-        svc()->AvVideoGetPictureSize(h, width, height);
+        SVC_VERIFY(svc()->AvVideoGetEncodeType(h, type));
+        SVC_VERIFY(svc()->AvVideoGetPictureSize(h, width, height));
         QCOMPARE(type, 2); // H.265
         QCOMPARE(QSize(width, height), QSize(1920, 1080));
         QCOMPARE(svc()->AvRealPlayChangeStream(h, 7), 2);
         QCOMPARE(svc()->AvGetCurStreamID(h, stream), 0);
         QCOMPARE(stream, 0);
-        svc()->AvStopPlay(h);
+        SVC_VERIFY(svc()->AvStopPlay(h));
         QCOMPARE(svc()->AvRealPlayChangeStream(h, 1), 8002);
-        svc()->DetachVideoPlayEvent(h);
+        SVC_VERIFY(svc()->DetachVideoPlayEvent(h));
     }
 
     void adaptiveStreamFollowsTheLayout_data()
@@ -177,7 +178,7 @@ private slots:
         int current = -1;
         QCOMPARE(svc()->AvGetCurStreamID(h, current), 0);
         QCOMPARE(current, stream);
-        svc()->AvStopPlay(h);
+        SVC_VERIFY(svc()->AvStopPlay(h));
     }
 
     void refusedLiveRequests_data()
@@ -199,14 +200,14 @@ private slots:
         QWidget window;
         const N_HWND h = Handle(window);
         Recorder events;
-        svc()->AttachVideoPlayEvent(&events, h);
+        SVC_VERIFY(svc()->AttachVideoPlayEvent(&events, h));
         // The worker ignores the code: the window learns it from event 65.
         QCOMPARE(svc()->AvPlayLive(channel, h, 0, 0, 1, WND_PLAY_TYPE_LIVE), code);
         QVERIFY(events.Wait(65, nullptr, code));
         CPlayStatusBean status;
-        svc()->AvPlayGetStatus(h, status);
+        SVC_VERIFY(svc()->AvPlayGetStatus(h, status));
         QCOMPARE(status.nPlayType, 0);
-        svc()->DetachVideoPlayEvent(h);
+        SVC_VERIFY(svc()->DetachVideoPlayEvent(h));
     }
 
     void invalidArguments()
@@ -255,7 +256,7 @@ private slots:
         QCOMPARE(svc()->DetachPlayCtrl(h), 0);
         QTRY_VERIFY(SimControl::VideoSurface(h) == nullptr);
         CPlayStatusBean status;
-        svc()->AvPlayGetStatus(h, status);
+        SVC_VERIFY(svc()->AvPlayGetStatus(h, status));
         QCOMPARE(status.nPlayType, 0);
     }
 
@@ -289,7 +290,7 @@ private slots:
         QVERIFY(PullFrame(h, data));
         QCOMPARE(QSize(data.nWidth, data.nHeight), QSize(640, 360));
         QCOMPARE(data.baY.size(), 640 * 360);
-        svc()->AvStopPlay(h);
+        SVC_VERIFY(svc()->AvStopPlay(h));
     }
 };
 

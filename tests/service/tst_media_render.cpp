@@ -1,5 +1,6 @@
 #include "mediatest.h"
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -110,7 +111,7 @@ private slots:
         // Moving the clock moves the picture.
         SimControl::AdvanceClock(3);
         QTRY_VERIFY(SimControl::SurfaceFrame(h, shown, &ms) && ms == (kT + 3) * 1000);
-        svc()->AvStopPlay(h);
+        SVC_VERIFY(svc()->AvStopPlay(h));
     }
 
     void windowsShowingOneChannelShareTheirFrames()
@@ -130,8 +131,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(SimControl::SurfaceFrame(Handle(a), fa) && SimControl::SurfaceFrame(Handle(b), fb)
                                      && fa.cacheKey() == fb.cacheKey(),
                                  15000);
-        svc()->AvStopPlay(Handle(a));
-        svc()->AvStopPlay(Handle(b));
+        SVC_VERIFY(svc()->AvStopPlay(Handle(a)));
+        SVC_VERIFY(svc()->AvStopPlay(Handle(b)));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "mediatest.h"
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -26,7 +27,7 @@ private:
     std::list<CDeviceBean> List(tagDevCloudType eKind)
     {
         std::list<CDeviceBean> list;
-        svc()->DevGetCloudDeviceList(eKind, list);
+        SVC_EXPECT(svc()->DevGetCloudDeviceList(eKind, list));
         return list;
     }
     static QStringList Names(const std::list<CDeviceBean>& list)

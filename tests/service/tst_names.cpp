@@ -6,6 +6,7 @@
 // kept as the plain text it is.
 #include "ptzroutes.h"
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -116,7 +117,8 @@ const std::vector<TextCall>& TextCalls()
     static const std::vector<TextCall> calls = {
         {"favourite folder", KindName, [](Stored&, const std::string& text, int) {
              long long root = -1;
-             NameCheckTests::NameSvc()->GetCollectRoot(root);
+             if (const int rc = NameCheckTests::NameSvc()->GetCollectRoot(root))
+                 return rc;
              COrgBean folder;
              folder.lParentId = root;
              folder.nOrgType = 3;
@@ -125,7 +127,8 @@ const std::vector<TextCall>& TextCalls()
          }},
         {"favourite folder renamed", KindName, [](Stored& s, const std::string& text, int) {
              COrgBean folder;
-             NameCheckTests::NameSvc()->OrgGetLogicOrgBean(s.lFolder, folder);
+             if (const int rc = NameCheckTests::NameSvc()->OrgGetLogicOrgBean(s.lFolder, folder))
+                 return rc;
              folder.strOrgName = text;
              return NameCheckTests::NameSvc()->ModifyOrgInfo(folder);
          }},
@@ -137,13 +140,15 @@ const std::vector<TextCall>& TextCalls()
          }},
         {"sequence renamed", KindName, [](Stored& s, const std::string& text, int) {
              CPatrolBean sequence;
-             NameCheckTests::NameSvc()->PatrolGetElement(s.lSequence, sequence);
+             if (const int rc = NameCheckTests::NameSvc()->PatrolGetElement(s.lSequence, sequence))
+                 return rc;
              sequence.strName = text;
              return NameCheckTests::NameSvc()->PatrolModifyElement(sequence);
          }},
         {"sequence description", KindRemarks, [](Stored& s, const std::string& text, int) {
              CPatrolBean sequence;
-             NameCheckTests::NameSvc()->PatrolGetElement(s.lSequence, sequence);
+             if (const int rc = NameCheckTests::NameSvc()->PatrolGetElement(s.lSequence, sequence))
+                 return rc;
              sequence.strDesc = text;
              return NameCheckTests::NameSvc()->PatrolModifyElement(sequence);
          }},
@@ -172,13 +177,15 @@ const std::vector<TextCall>& TextCalls()
          }},
         {"alarm plan renamed", KindName, [](Stored& s, const std::string& text, int) {
              CAlarmPlanBean plan;
-             NameCheckTests::NameSvc()->AlarmGetPlan(s.lPlan, plan);
+             if (const int rc = NameCheckTests::NameSvc()->AlarmGetPlan(s.lPlan, plan))
+                 return rc;
              plan.strPlanName = text;
              return NameCheckTests::NameSvc()->AlarmModifyPlan(s.lPlan, plan);
          }},
         {"alarm plan remarks", KindRemarks, [](Stored& s, const std::string& text, int) {
              CAlarmPlanBean plan;
-             NameCheckTests::NameSvc()->AlarmGetPlan(s.lPlan, plan);
+             if (const int rc = NameCheckTests::NameSvc()->AlarmGetPlan(s.lPlan, plan))
+                 return rc;
              plan.strRemark = text;
              return NameCheckTests::NameSvc()->AlarmModifyPlan(s.lPlan, plan);
          }},
@@ -189,7 +196,8 @@ const std::vector<TextCall>& TextCalls()
          }},
         {"view description", KindRemarks, [](Stored& s, const std::string& text, int) {
              CViewBean view;
-             NameCheckTests::NameSvc()->ViewGetElement(s.lView, view);
+             if (const int rc = NameCheckTests::NameSvc()->ViewGetElement(s.lView, view))
+                 return rc;
              view.strDesc = text;
              return NameCheckTests::NameSvc()->ViewModifyElement(view);
          }},
@@ -209,18 +217,21 @@ const std::vector<TextCall>& TextCalls()
          }},
         {"PTZ route", KindName, [](Stored&, const std::string& text, int nRow) {
              CCruiseBean route = TwoStopRoute(1 + nRow % 8, text);
-             NameCheckTests::NameSvc()->PtzDelCruise(Dome(), route.nCruiseId);
+             // Clears a route of that number an earlier row left; refused when there is none.
+             CodeNotChecked(NameCheckTests::NameSvc()->PtzDelCruise(Dome(), route.nCruiseId));
              return NameCheckTests::NameSvc()->PtzAddCruise(Dome(), route);
          }},
         {"device renamed", KindName, [](Stored&, const std::string& text, int) {
              CDeviceBean dev;
-             NameCheckTests::NameSvc()->DevGetElement(kRenamedDevice, dev);
+             if (const int rc = NameCheckTests::NameSvc()->DevGetElement(kRenamedDevice, dev))
+                 return rc;
              dev.strName = text;
              return NameCheckTests::NameSvc()->DevModifyElement(dev);
          }},
         {"device login", KindLine, [](Stored&, const std::string& text, int) {
              CDeviceBean dev;
-             NameCheckTests::NameSvc()->DevGetElement(kRenamedDevice, dev);
+             if (const int rc = NameCheckTests::NameSvc()->DevGetElement(kRenamedDevice, dev))
+                 return rc;
              dev.strUser = text;
              return NameCheckTests::NameSvc()->DevModifyElement(dev);
          }},
@@ -239,7 +250,8 @@ const std::vector<TextCall>& TextCalls()
          }},
         {"wall renamed", KindName, [](Stored&, const std::string& text, int) {
              CVideoWallInfo wall;
-             NameCheckTests::NameSvc()->VideoWallGetWall(kLedWall, wall);
+             if (const int rc = NameCheckTests::NameSvc()->VideoWallGetWall(kLedWall, wall))
+                 return rc;
              wall.strName = text;
              return NameCheckTests::NameSvc()->VideoWallEditWall(wall);
          }},
@@ -280,7 +292,8 @@ const std::vector<TextCall>& TextCalls()
              const int rc = NameCheckTests::NameSvc()->VideoWallAddLED(kLedWall, led);
              if (rc == 0) {
                  std::list<CBatchTaskResult> added{CBatchTaskResult(led.lLedId, -1)};
-                 NameCheckTests::NameSvc()->VideoWallDelLED(kLedWall, added);
+                 if (const int rc = NameCheckTests::NameSvc()->VideoWallDelLED(kLedWall, added))
+                     return rc;
              }
              return rc;
          }},
@@ -414,7 +427,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        NameCheckTests::NameSvc()->SessionLogout();
+        CodeNotChecked(NameCheckTests::NameSvc()->SessionLogout());
         SimControl::SetClock(0);
     }
 

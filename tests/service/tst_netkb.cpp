@@ -1,6 +1,7 @@
 // Network keyboard mappings in the service: the site's own, numbering new
 // ones, renumbering, removal, the update feed and who may change them.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -17,7 +18,7 @@ CServiceManager* Api() { return CServiceManager::GetInstance(); }
 std::list<CNetKBCameraInfo> Cameras()
 {
     std::list<CNetKBCameraInfo> list;
-    Api()->NetKBGetCamera(list);
+    SVC_EXPECT(Api()->NetKBGetCamera(list));
     return list;
 }
 
@@ -104,7 +105,7 @@ private slots:
         QCOMPARE(numberOf(nvr2), 6);
         QTRY_COMPARE(feed.cameras.load(), 1);
         QCOMPARE(feed.walls.load(), 0);
-        Api()->NetKBDetachDeviceUpdateEvent(&feed);
+        SVC_VERIFY(Api()->NetKBDetachDeviceUpdateEvent(&feed));
     }
 
     // One unknown camera refuses the whole call and maps nothing.
@@ -152,7 +153,7 @@ private slots:
     void numbersArePerKind()
     {
         std::list<CNetKBHVWallInfo> walls;
-        Api()->NetKBGetHVWall(walls);
+        SVC_VERIFY(Api()->NetKBGetHVWall(walls));
         CNetKBHVWallInfo wall = walls.front();
         wall.nKeyboardNo = 255;
         QCOMPARE(Api()->NetKBModifyHVWall(wall), 2);
@@ -182,7 +183,7 @@ private slots:
         QCOMPARE(Api()->NetKBAttachDeviceUpdateEvent(&feed), 0);
         QCOMPARE(Api()->DevDelElement(TestEnv::DeviceId("Lobby PTZ Dome")), 0);
         QTRY_COMPARE(feed.cameras.load(), 1);
-        Api()->NetKBDetachDeviceUpdateEvent(&feed);
+        SVC_VERIFY(Api()->NetKBDetachDeviceUpdateEvent(&feed));
         QCOMPARE(Numbers(Cameras()), (QList<int>{2, 3, 11}));
         std::list<long long> ids{Camera("Hall Fisheye")};
         QCOMPARE(Api()->NetKBSetCamera(ids), 0);
@@ -193,7 +194,7 @@ private slots:
     void aDeletedTargetLeavesNoMapping()
     {
         std::list<CNetKBSeqResInfo> sequences;
-        Api()->NetKBGetSeqRes(sequences);
+        SVC_VERIFY(Api()->NetKBGetSeqRes(sequences));
         std::list<CBatchTaskResult> doomed{CBatchTaskResult(sequences.front().lSeqResId, -1)};
         QCOMPARE(Api()->PatrolDelElements(doomed), 0);
         QCOMPARE(doomed.front().nResult, 0);
@@ -213,12 +214,12 @@ private slots:
     // Only device management changes mappings; a change is logged.
     void rightsAndLog()
     {
-        Api()->SessionLogout();
+        SVC_VERIFY(Api()->SessionLogout());
         QCOMPARE(Api()->SessionLogin("127.0.0.1", 9000, "operator", TestEnv::PasswordOf("operator")), 0);
         QCOMPARE(Int(Cameras().size()), 4);
         QCOMPARE(Api()->NetKBRemoveCamera(1), 2025);
         QCOMPARE(Numbers(Cameras()), (QList<int>{1, 2, 3, 11}));
-        Api()->SessionLogout();
+        SVC_VERIFY(Api()->SessionLogout());
         QCOMPARE(TestEnv::Login("admin"), 0);
         QCOMPARE(Api()->NetKBRemoveCamera(1), 0);
         unsigned int count = 0;

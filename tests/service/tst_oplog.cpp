@@ -4,6 +4,7 @@
 #include "mediatest.h"
 #include "operation_probes.h"
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "admin/log_logic.h"
@@ -110,7 +111,7 @@ std::vector<const OperationProbe*> ProbesOf(const std::string& strOp)
 unsigned int EntryCount()
 {
     unsigned int count = 0;
-    OplogApi()->LogQueryElement("", count);
+    SVC_EXPECT(OplogApi()->LogQueryElement("", count));
     return count;
 }
 
@@ -119,7 +120,7 @@ CLogBean Newest()
     unsigned int count = 0;
     std::list<CLogBean> logs;
     if (OplogApi()->LogQueryElement("", count) == 0)
-        OplogApi()->LogGetElement(0, 1, logs);
+        SVC_EXPECT(OplogApi()->LogGetElement(0, 1, logs));
     return logs.empty() ? CLogBean() : logs.front();
 }
 
@@ -211,7 +212,7 @@ private slots:
     // A change the user has no right to is refused and logged as his.
     void refusalsAreLoggedForWhoTried()
     {
-        OplogApi()->SessionLogout();
+        SVC_VERIFY(OplogApi()->SessionLogout());
         QCOMPARE(TestEnv::Login("operator"), 0);
         CLocalRecordPlanBean plan;
         const long long camera = TestEnv::ChannelId(TestEnv::DeviceId("NVR Building A"), 0, 1);
@@ -222,7 +223,7 @@ private slots:
         QCOMPARE(EntryCount(), before + 1);
         const QString fault = CheckNewest("operator", 2025);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        OplogApi()->SessionLogout();
+        SVC_VERIFY(OplogApi()->SessionLogout());
     }
 
     // Logging in keeps the login's choices (server, user, password) in the
@@ -246,7 +247,7 @@ private slots:
         QCOMPARE(OplogApi()->SetSysConfig(100, &startup), 0);
         QCOMPARE(EntryCount(), before + 1);
         QCOMPARE(Newest().nLogTextCode, 106);
-        OplogApi()->SessionLogout();
+        SVC_VERIFY(OplogApi()->SessionLogout());
     }
 
     // What the pages change names what it changed.
@@ -276,7 +277,7 @@ private slots:
         QCOMPARE(log.nLogTextCode, 3);
         QCOMPARE(LogText::ExportDescription(log), QStringLiteral("add device(Back Door)(CV9C44D7P5)"));
         QCOMPARE(OplogApi()->MyCloudLogout(), 0);
-        OplogApi()->SessionLogout();
+        SVC_VERIFY(OplogApi()->SessionLogout());
     }
 
     // What a user watched and listened to is an audit trail: a live view,
@@ -368,7 +369,7 @@ private slots:
         QCOMPARE(QString::fromStdString(started->strParam1),
                  QStringLiteral("%1/s%2/e%3").arg(QString::fromStdString(chn.strChnName)).arg(from).arg(to));
         QVERIFY(LogText::ExportDescription(*started).startsWith(QStringLiteral("start playback(%1)(start time:").arg(QString::fromStdString(chn.strChnName))));
-        OplogApi()->SessionLogout();
+        SVC_VERIFY(OplogApi()->SessionLogout());
     }
 
     // A click on a hot spot in editing mode stores its place as it was: no
@@ -392,7 +393,7 @@ private slots:
         QCOMPARE(OplogApi()->EmapModifyElement(point), 0);
         QCOMPARE(EntryCount(), before + 1);
         QCOMPARE(Newest().nLogTextCode, 97);
-        OplogApi()->SessionLogout();
+        SVC_VERIFY(OplogApi()->SessionLogout());
     }
 
     // Leaving the client ends the session with the logout's entry.
@@ -409,7 +410,7 @@ private slots:
         QCOMPARE(int(logs.size()), 1);
         QCOMPARE(logs.front().nLogTextCode, 2);
         QCOMPARE(LogText::TableDescription(logs.front()), QStringLiteral("User manager logout, result: succeeded"));
-        OplogApi()->SessionLogout();
+        SVC_VERIFY(OplogApi()->SessionLogout());
     }
 
     // Totals add up the entries counted by day and hour with those read at
@@ -507,7 +508,7 @@ private slots:
                                  "BEGIN IMMEDIATE; DROP TRIGGER oplog_counted; DROP TRIGGER oplog_uncounted;"
                                  " DROP TRIGGER oplog_recounted; DROP TABLE oplog_counts;"
                                  " DELETE FROM schema_migrations WHERE module='oplog' AND step=2; COMMIT;"));
-        OplogApi()->CleanupService();
+        SVC_VERIFY(OplogApi()->CleanupService());
         QCOMPARE(OplogApi()->StartupService(), 0);
         QCOMPARE(TestEnv::Login(user.toStdString()), 0);
         check("on a store from before the counts");

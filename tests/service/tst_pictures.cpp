@@ -7,6 +7,7 @@
 // picture code. Refused, nothing is stored.
 #include "picturebytes.h"
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "Beans.h"
@@ -32,9 +33,9 @@ long long FaceLibraryOf(long long lDevId, const QString& strName, bool bAccess)
 {
     QList<CFaceLibInfo> list;
     if (bAccess)
-        psvc()->AccessGetDevLib(lDevId, list);
+        SVC_EXPECT(psvc()->AccessGetDevLib(lDevId, list));
     else
-        psvc()->FaceGetAllLib(lDevId, list);
+        SVC_EXPECT(psvc()->FaceGetAllLib(lDevId, list));
     for (const CFaceLibInfo& l : list)
         if (l.lLibId != 0 && l.strName == strName)
             return l.lLibId;
@@ -191,7 +192,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        PictureCheckTests::psvc()->SessionLogout();
+        CodeNotChecked(PictureCheckTests::psvc()->SessionLogout());
         PictureCheckTests::g_files = nullptr;
     }
 

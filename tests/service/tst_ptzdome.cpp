@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "devices/PtzMotion.h"
@@ -65,7 +66,8 @@ int LogInAsNewOperator(const std::string& strName, long long lPtzCamera)
     }
     if (const int rc = Svcm()->UserAddElement(user))
         return rc;
-    Svcm()->SessionLogout();
+    if (const int rc = Svcm()->SessionLogout())
+        return rc;
     return Svcm()->SessionLogin("127.0.0.1", 9000, strName, "Watch-1");
 }
 
@@ -186,7 +188,7 @@ private slots:
         QFETCH(qlonglong, channel);
         QFETCH(unsigned int, rights);
         SimControl::SetChannelRights(channel, rights);
-        Svcm()->SessionLogout();
+        SVC_VERIFY(Svcm()->SessionLogout());
         if (user == QLatin1String("viewer") || user == QLatin1String("steerer"))
             QCOMPARE(LogInAsNewOperator(user.toStdString(), user == QLatin1String("steerer") ? FixedCamera() : -1), 0);
         else
@@ -326,7 +328,7 @@ private slots:
         QCOMPARE(Svcm()->UpdateCruiseStatus(DomeChannel(), status), 0);
         QCOMPARE(status.bCruiseRunning, 0);
         QCOMPARE(events.Take(), (std::vector<int>{SVC_EVENT_PATROL_STATE, SVC_EVENT_PATROL_STATE_2}));
-        Svcm()->DetachServiceEvent(&events, EVENT_GROUP_PTZ_PATROL);
+        SVC_VERIFY(Svcm()->DetachServiceEvent(&events, EVENT_GROUP_PTZ_PATROL));
     }
 
     void recordedPatrolReplaysTheTrack()
@@ -385,7 +387,7 @@ private slots:
         QCOMPARE(Svcm()->AvAreaZoom(h, 0, QRect(350, 250, 100, 75), wnd), 2); // reaches out of the window
         QWidget idle;
         QCOMPARE(Svcm()->AvAreaZoom(reinterpret_cast<N_HWND>(idle.winId()), 0, QRect(1, 1, 10, 10), wnd), 8002);
-        Svcm()->AvStopPlay(h);
+        SVC_VERIFY(Svcm()->AvStopPlay(h));
     }
 
     // What the client is offered follows the right: the channel record's
@@ -402,7 +404,7 @@ private slots:
     {
         QFETCH(QString, user);
         QFETCH(bool, steers);
-        Svcm()->SessionLogout();
+        SVC_VERIFY(Svcm()->SessionLogout());
         if (user == QLatin1String("viewer"))
             QCOMPARE(LogInAsNewOperator("viewer", -1), 0);
         else
@@ -423,7 +425,7 @@ private slots:
         std::list<CResourceBean> presets;
         QCOMPARE(Svcm()->PtzGetPresetList(DomeChannel(), presets), 0);
         QCOMPARE(int(presets.size()), 8);
-        Svcm()->AvStopPlay(h);
+        SVC_VERIFY(Svcm()->AvStopPlay(h));
     }
 
     void guardIsStoredAndOffNeedsNoTarget()

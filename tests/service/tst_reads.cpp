@@ -1,5 +1,6 @@
 #include "ptzroutes.h"
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -116,7 +117,7 @@ Answer BehaviorRead(N_TIME_T now)
     page.nCount = 12;
     CBehaviorSearchResult result;
     rc = svc()->BehaviorGetSearchData(ALARM_TYPE_CROSS_LINE, page, result);
-    svc()->BehaviorSearchStop(ALARM_TYPE_CROSS_LINE, id);
+    CodeNotChecked(svc()->BehaviorSearchStop(ALARM_TYPE_CROSS_LINE, id));
     return Answer{rc, QStringLiteral("%1 ").arg(result.nTotal)
                           + Describe(result.listItem, [](const CBehaviorSearchItem& i) { return QString::number(i.nAlarmTime); })};
 }
@@ -142,7 +143,7 @@ Answer CountingRead(N_TIME_T now)
     std::list<CTrafficStatisticsData> data;
     if (rc == 0)
         rc = svc()->AvGetTrafficData(id, data);
-    svc()->AvStopTrafficSearch(id);
+    CodeNotChecked(svc()->AvStopTrafficSearch(id));
     return Answer{rc, Describe(data, [](const CTrafficStatisticsData& d) {
                       QStringList units;
                       for (unsigned i = 0; i < d.nCount; ++i)
@@ -192,7 +193,8 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
         {"OrgGetRootOrgList", [] { std::list<long long> l; int rc = svc()->OrgGetRootOrgList(l); return Answer{rc, Describe(l, [](long long id) { return QString::number(id); })}; }},
         {"OrgGetSubOrgList", [lLogicGroup] {
              COrgBean group;
-             svc()->OrgGetLogicOrgBean(lLogicGroup, group);
+             if (const int rc = svc()->OrgGetLogicOrgBean(lLogicGroup, group))
+                 return Answer{rc, QString()};
              std::list<COrgBean> l;
              int rc = svc()->OrgGetSubOrgList(group.lParentId, l);
              return Answer{rc, Describe(l, [](const COrgBean& o) { return Name(o.strOrgName); })};
@@ -357,9 +359,9 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
         {"PatrolQueryElement", [] { std::list<CPatrolBean> l; int rc = svc()->PatrolQueryElement(l, 1); return Answer{rc, Describe(l, [](const CPatrolBean& p) { return Name(p.strName); })}; }},
         {"ViewGetElement", [site] { CViewBean v; int rc = svc()->ViewGetElement(site.lView, v); return Answer{rc, QStringLiteral("%1/%2").arg(Name(v.strName)).arg(v.mapRes.size())}; }},
         {"UserQueryElement", [] { std::list<CUserBean> l; int rc = svc()->UserQueryElement(l); return Answer{rc, Describe(l, [](const CUserBean& u) { return Name(u.strUserName); })}; }},
-        {"UserGetElement", [] { std::list<CUserBean> l; svc()->UserQueryElement(l); CUserBean u; int rc = svc()->UserGetElement(l.empty() ? 1 : l.front().lUserId, u); return Answer{rc, Name(u.strUserName)}; }},
+        {"UserGetElement", [] { std::list<CUserBean> l; if (const int rc = svc()->UserQueryElement(l)) return Answer{rc, QString()}; CUserBean u; int rc = svc()->UserGetElement(l.empty() ? 1 : l.front().lUserId, u); return Answer{rc, Name(u.strUserName)}; }},
         {"LogQueryElement", [] { unsigned int n = 0; int rc = svc()->LogQueryElement("fl_log_type= 0", n); return Answer{rc, QString::number(n > 0)}; }},
-        {"LogGetElement", [] { unsigned int n = 0; svc()->LogQueryElement("fl_log_type= 0", n); std::list<CLogBean> l; int rc = svc()->LogGetElement(0, 1, l); return Answer{rc, QString::number(l.size())}; }},
+        {"LogGetElement", [] { unsigned int n = 0; if (const int rc = svc()->LogQueryElement("fl_log_type= 0", n)) return Answer{rc, QString()}; std::list<CLogBean> l; int rc = svc()->LogGetElement(0, 1, l); return Answer{rc, QString::number(l.size())}; }},
         {"GetAlarmOutputStatus", [] { std::list<CChannelBean> l; int rc = svc()->GetAlarmOutputStatus(l); return Answer{rc, Describe(l, [](const CChannelBean& c) { return Name(c.strChnName); })}; }},
         {"AlarmGetSubTypeList", [] { std::list<long long> l; int rc = svc()->AlarmGetSubTypeList(l); return Answer{rc, QString::number(l.size())}; }},
         {"PtzGetCruiseList", [] { std::list<CCruiseBean> l; int rc = svc()->PtzGetCruiseList(kReadDome, l); return Answer{rc, Describe(l, [](const CCruiseBean& c) { return Name(c.strName); })}; }},

@@ -1,5 +1,6 @@
 #include "fulldisk.h"
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 #include "videoprobe.h"
 
@@ -76,8 +77,8 @@ long long DownloadsClock() { return DownloadsToday() + 15 * 3600 + 30 * 60 - 8 *
 int RecordingStart(CHN_ID chn)
 {
     RECORD_LIST list;
-    CServiceManager::GetInstance()->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(DownloadsToday() - 86400),
-                                                   N_TIME_T(DownloadsToday() - 1), list);
+    SVC_EXPECT(CServiceManager::GetInstance()->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(DownloadsToday() - 86400),
+                                                              N_TIME_T(DownloadsToday() - 1), list));
     for (const CRecordBean& r : list)
         if (r.nEndTime - r.nBeginTime >= 120)
             return r.nBeginTime;
@@ -193,12 +194,12 @@ private slots:
         QCOMPARE(TestEnv::Login("admin"), 0);
         QDir(Folder()).removeRecursively();
         m_reports.reset(new DownloadReports);
-        svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+        SVC_VERIFY(svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK));
     }
 
     void cleanup()
     {
-        svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+        CodeNotChecked(svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK));
         m_reports.reset();
         SimControl::ClearFaults();
     }
@@ -235,14 +236,14 @@ private slots:
         const QString folder = childData + QStringLiteral("Download/");
         QCOMPARE(QDir(folder).entryList({QStringLiteral("*.part")}, QDir::Files).size(), 1);
 
-        svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+        SVC_VERIFY(svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK));
         const QByteArray own = qgetenv("CORVANE_DATA_DIR");
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         qputenv("CORVANE_DATA_DIR", childData.toUtf8());
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         m_reports.reset(new DownloadReports);
-        svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+        SVC_VERIFY(svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK));
         // The running one, four waiting behind it and one stopped, each
         // reported waiting and then stopped.
         const bool all = QTest::qWaitFor([&] { return m_reports->Reports().size() >= 12; }, 20000);
@@ -259,13 +260,13 @@ private slots:
         // Another task window attaching later hears them too (to it alone);
         // one attached again in the same session is not told twice.
         DownloadReports again;
-        svc()->AttachServiceEvent(&again, EVENT_GROUP_TASK);
+        SVC_VERIFY(svc()->AttachServiceEvent(&again, EVENT_GROUP_TASK));
         QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(int(again.Reports().size()), 12);
         QCOMPARE(int(m_reports->Reports().size()), 12);
-        svc()->DetachServiceEvent(&again, EVENT_GROUP_TASK);
-        svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
-        svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+        SVC_VERIFY(svc()->DetachServiceEvent(&again, EVENT_GROUP_TASK));
+        SVC_VERIFY(svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK));
+        SVC_VERIFY(svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK));
         QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(int(m_reports->Reports().size()), 12);
 
@@ -311,11 +312,11 @@ private slots:
         QCOMPARE(svc()->AvRecordReDownload(copy), 0);
         QVERIFY(QTest::qWaitFor([&] { return m_reports->Last(shortOne.nTaskId).nState == 1; }, 60000));
 
-        svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK));
+        SVC_VERIFY(svc()->CleanupService());
         qputenv("CORVANE_DATA_DIR", own);
         QCOMPARE(svc()->StartupService(), 0);
-        svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+        SVC_VERIFY(svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK));
     }
 
     // Stopped by the end of the service (an exit): listed again after the
@@ -327,8 +328,8 @@ private slots:
         QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 3600,
                                               DOWNLOAD_SPEED_NORMAL), 0);
         QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nState == 0 && m_reports->Last().nProgress >= 2; }, 30000));
-        svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK));
+        SVC_VERIFY(svc()->CleanupService());
         const QStringList files = FilesInFolder();
         QCOMPARE(files.size(), 1);
         QVERIFY2(NamedSpan(files.first()) > 0 && NamedSpan(files.first()) < 3600, qPrintable(files.first()));
@@ -337,7 +338,7 @@ private slots:
             QCOMPARE(svc()->StartupService(), 0);
             QCOMPARE(TestEnv::Login("admin"), 0);
             DownloadReports reports;
-            svc()->AttachServiceEvent(&reports, EVENT_GROUP_TASK);
+            SVC_VERIFY(svc()->AttachServiceEvent(&reports, EVENT_GROUP_TASK));
             QVERIFY(SimControl::WaitIdle(15000));
             if (start == 0) {
                 QCOMPARE(int(reports.Reports().size()), 2);
@@ -349,13 +350,13 @@ private slots:
             } else {
                 QVERIFY(reports.Reports().empty()); // cleared: gone for good
             }
-            svc()->DetachServiceEvent(&reports, EVENT_GROUP_TASK);
-            svc()->CleanupService();
+            SVC_VERIFY(svc()->DetachServiceEvent(&reports, EVENT_GROUP_TASK));
+            SVC_VERIFY(svc()->CleanupService());
         }
         QCOMPARE(FilesInFolder(), files); // clearing a task leaves its file
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
-        svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+        SVC_VERIFY(svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK));
     }
 
     void downloadWritesAVideoFileThatPlays_data()
@@ -434,7 +435,7 @@ private slots:
         int seconds = 0;
         QCOMPARE(svc()->AvGetFileTime(reinterpret_cast<N_HWND>(w.winId()), seconds), 0);
         QCOMPARE(seconds, 120);
-        svc()->AvStopPlay(reinterpret_cast<N_HWND>(w.winId()));
+        SVC_VERIFY(svc()->AvStopPlay(reinterpret_cast<N_HWND>(w.winId())));
     }
 
     void refusedRequestsCreateNoTask_data()
@@ -606,7 +607,7 @@ private slots:
         // The queued one never ran: stopped as it was.
         QVERIFY(QTest::qWaitFor([&] { return StoredState(queued.nTaskId) == 2; }, 20000));
         QCOMPARE(FilesInFolder(), kept);
-        svc()->DetachServiceEvent(&heard, EVENT_GROUP_TASK);
+        SVC_VERIFY(svc()->DetachServiceEvent(&heard, EVENT_GROUP_TASK));
 
         QCOMPARE(svc()->SessionLogout(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
@@ -769,16 +770,16 @@ private slots:
         QCOMPARE(last.nReserved1, 2075);
         QCOMPARE(FilesInFolder(), QStringList());
 
-        svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK));
+        SVC_VERIFY(svc()->CleanupService());
         QCOMPARE(StoredStateAfterRestart(last.nTaskId), -1);
         DownloadReports listed;
         QCOMPARE(TestEnv::Login("admin"), 0);
         QCOMPARE(svc()->AttachServiceEvent(&listed, EVENT_GROUP_TASK), 0);
         QVERIFY(SimControl::WaitIdle(15000));
         QCOMPARE(int(listed.Reports().size()), 0);
-        svc()->DetachServiceEvent(&listed, EVENT_GROUP_TASK);
-        svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK);
+        SVC_VERIFY(svc()->DetachServiceEvent(&listed, EVENT_GROUP_TASK));
+        SVC_VERIFY(svc()->AttachServiceEvent(m_reports.get(), EVENT_GROUP_TASK));
     }
 
     // The download folder taken away while a file is written: failed, and no

@@ -1,5 +1,6 @@
 #include "mediatest.h"
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 #include "testzone.h"
 
@@ -41,7 +42,7 @@ class TestRecordingsPlayback : public QObject
     CRecordBean LongRun(CHN_ID chn, RECORD_LIST& day)
     {
         const long long b = Today() - 86400;
-        svc()->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(b), N_TIME_T(b + 86399), day);
+        SVC_EXPECT(svc()->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(b), N_TIME_T(b + 86399), day));
         CRecordBean run;
         for (const CRecordBean& r : day) {
             if (run.lChnId && r.nGroupNo == run.nGroupNo && r.nBeginTime == run.nEndTime + 1) {
@@ -99,8 +100,8 @@ private slots:
 
     void cleanup()
     {
-        svc()->DetachVideoPlayEvent(m_wnd);
-        svc()->AvStopPlay(m_wnd);
+        CodeNotChecked(svc()->DetachVideoPlayEvent(m_wnd));
+        CodeNotChecked(svc()->AvStopPlay(m_wnd));
         delete m_window;
         m_window = nullptr;
     }

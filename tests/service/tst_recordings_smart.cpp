@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -318,7 +319,7 @@ private slots:
         QCOMPARE(svc()->AvSetVideoAreaStatus(wnd, tagVideoAreaStatus(5)), 0);
         QCOMPARE(svc()->AvSetVideoAreaStatus(wnd, tagVideoAreaStatus(9)), 4);
         QCOMPARE(svc()->AvSetVideoAreaStatus(wnd, tagVideoAreaStatus(12)), 2);
-        svc()->AvStopPlay(wnd);
+        SVC_VERIFY(svc()->AvStopPlay(wnd));
     }
 };
 

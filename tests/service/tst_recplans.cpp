@@ -2,6 +2,7 @@
 // checked, centre recordings following a changed plan from the change on,
 // and copying a plan to cameras as a background batch (event 72).
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "core/Store.h"
@@ -348,7 +349,7 @@ private slots:
         CLocalRecordPlanBean plan = Record(EveryDay({"07:00:00-19:00:00"}));
         QCOMPARE(svc()->CopyRecplan(cameras, plan, 0), 0);
         QTRY_COMPARE_WITH_TIMEOUT(events.ResultCount(), 3, 10000);
-        svc()->DetachServiceEvent(&events, EVENT_GROUP_TASK);
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, EVENT_GROUP_TASK));
         QCOMPARE(events.started.size(), 1);
         QCOMPARE(events.started[0].second, (QList<long long>{a2, offline, a3}));
         QMap<long long, int> results;
@@ -389,7 +390,7 @@ private slots:
         }
         QCOMPARE(svc()->StopCopyRecPlan(batch), 0);
         QTRY_COMPARE_WITH_TIMEOUT(events.ResultCount(), 16, 10000);
-        svc()->DetachServiceEvent(&events, EVENT_GROUP_TASK);
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, EVENT_GROUP_TASK));
         int failed = 0;
         for (const CNewSubRecplanBean& r : events.results)
             failed += r.nResult != 0;

@@ -1,5 +1,6 @@
 #include "operation_probes.h"
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -175,19 +176,29 @@ const OperationProbe kValueProbes[] = {
     {"isVehicleLibMonitor", VehicleLibraryInUse},
 };
 
-// A shared channel group of the site by name, 0 when there is none.
-long long SharedGroup(const std::string& strName)
+// A shared channel group of the site by name, 0 when there is none; nCode
+// is the last refused read's code (0 when none was refused).
+long long FindSharedGroup(const std::string& strName, int& nCode)
 {
     std::list<COrgBean> roots;
-    CServiceManager::GetInstance()->OrgGetSubOrgList(0, roots, 2);
+    nCode = CServiceManager::GetInstance()->OrgGetSubOrgList(0, roots, 2);
     for (const COrgBean& root : roots) {
         std::list<COrgBean> groups;
-        CServiceManager::GetInstance()->OrgGetSubOrgList(root.lOrgId, groups);
+        if (const int rc = CServiceManager::GetInstance()->OrgGetSubOrgList(root.lOrgId, groups))
+            nCode = rc;
         for (const COrgBean& group : groups)
             if (group.strOrgName == strName)
                 return group.lOrgId;
     }
     return 0;
+}
+
+long long SharedGroup(const std::string& strName)
+{
+    int rc = 0;
+    const long long id = FindSharedGroup(strName, rc);
+    SVC_EXPECT(rc);
+    return id;
 }
 
 // The organisation operations' key is the kind of the organisation they
@@ -196,10 +207,16 @@ long long SharedGroup(const std::string& strName)
 // name, no channels, a list the delete refuses whole).
 long long OrgOfKind(long long nKey)
 {
-    if (nKey == 2)
-        return SharedGroup("Entrances");
+    // The reads are refused to a caller without the right, whose probe is
+    // then refused too: what they answer is not what the row checks.
+    int refused = 0;
+    if (nKey == 2) {
+        const long long group = FindSharedGroup("Entrances", refused);
+        CodeNotChecked(refused);
+        return group;
+    }
     long long root = 0;
-    CServiceManager::GetInstance()->GetCollectRoot(root);
+    CodeNotChecked(CServiceManager::GetInstance()->GetCollectRoot(root));
     return root;
 }
 int AddOrg(long long nKey)
@@ -343,7 +360,7 @@ private:
 
     void LogInAs(const Caller& caller)
     {
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
         if (caller.szUser)
             QCOMPARE(TestEnv::Login(caller.szUser), 0);
     }
@@ -377,7 +394,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        svc()->SessionLogout();
+        CodeNotChecked(svc()->SessionLogout());
         SimControl::SetSwitchUserInitializeMs(-1);
     }
 
@@ -492,7 +509,7 @@ private slots:
         const bool read = user.endsWith(QLatin1Char('-'));
         if (read)
             user.chop(1);
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
         if (!user.isEmpty())
             QCOMPARE(TestEnv::Login(user.toStdString()), 0);
         // A null record: a call let through stops at the argument check (2).

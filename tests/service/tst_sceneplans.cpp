@@ -3,6 +3,7 @@
 // screens switched now, after a delay and at daily times over the
 // controller's simulated serial ports.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "core/Store.h"
@@ -33,7 +34,7 @@ CServiceManager* svc()
 long long SceneOf(WALL_ID lWall, const std::string& strName)
 {
     std::list<CVideoWallSceneInfo> scenes;
-    svc()->VideoWallGetSceneList(lWall, scenes);
+    SVC_EXPECT(svc()->VideoWallGetSceneList(lWall, scenes));
     for (const CVideoWallSceneInfo& s : scenes)
         if (s.strName == strName)
             return s.lId;
@@ -46,7 +47,7 @@ long long SceneOf(WALL_ID lWall, const std::string& strName)
 std::string Playing(WALL_ID lWall)
 {
     std::list<CVideoWallSceneInfo> scenes;
-    svc()->VideoWallGetSceneList(lWall, scenes);
+    SVC_EXPECT(svc()->VideoWallGetSceneList(lWall, scenes));
     for (const CVideoWallSceneInfo& s : scenes)
         if (s.nPlaying)
             return s.strName;
@@ -88,7 +89,7 @@ int Command(WALL_ID lWall, long long lPlanId, int nCmd)
 int StateOf(WALL_ID lWall, long long lPlanId)
 {
     std::list<CPatrolPlanInfo> plans;
-    svc()->ScenePlanGetList(lWall, plans);
+    SVC_EXPECT(svc()->ScenePlanGetList(lWall, plans));
     for (const CPatrolPlanInfo& p : plans)
         if (p.lPlanId == lPlanId)
             return p.nPlayState;
@@ -256,7 +257,7 @@ private slots:
         delay.nDelayMinutes = 5;
         QCOMPARE(svc()->VideoWallDelaySwitchPower(kControl, delay), int(SVC_OK));
 
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         QCOMPARE(StateOf(kLobby, plan.lPlanId), 0);

@@ -1,5 +1,6 @@
 #include "mediatest.h"
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -70,7 +71,7 @@ private slots:
         QCOMPARE(svc()->SessionLogout(), 0);
         QCOMPARE(svc()->SessionGetLoginStatus(), 0);
         QCOMPARE(svc()->SessionLogin("operator", TestEnv::PasswordOf("operator"), 0), 0);
-        svc()->SessionQueryUserInfo(user);
+        SVC_VERIFY(svc()->SessionQueryUserInfo(user));
         QCOMPARE(user.nUserLevel, 2);
     }
 
@@ -148,14 +149,20 @@ private slots:
         };
         int claimedCode = -1;
         int unclaimedCode = -1;
+        // Claiming and giving up answer success whatever the session's
+        // state: only the calls made under the claim are refused.
+        int claimAnswer = -1;
+        int releaseAnswer = -1;
         std::thread([&] {
-            svc()->SessionClaimThread(session);
+            claimAnswer = svc()->SessionClaimThread(session);
             CDeviceBean dev = encoder("10.77.0.1");
             claimedCode = svc()->DevAddElement(dev, -1);
-            svc()->SessionClaimThread(0);
+            releaseAnswer = svc()->SessionClaimThread(0);
             CDeviceBean other = encoder("10.77.0.2");
             unclaimedCode = svc()->DevAddElement(other, -1);
         }).join();
+        QCOMPARE(claimAnswer, 0);
+        QCOMPARE(releaseAnswer, 0);
         QCOMPARE(claimedCode, claimed);
         QCOMPARE(unclaimedCode, unclaimed);
         QCOMPARE(DevicesAt("10.77.0.1"), claimed == 0 ? 1 : 0);
@@ -217,9 +224,9 @@ private slots:
             dev.nDevType = DEVICE_TYPE_ENCODER;
             dev.nDevSubType = -1;
             if (thread == QLatin1String("claimed"))
-                svc()->SessionClaimThread(session);
+                SVC_VERIFY(svc()->SessionClaimThread(session));
             answered = svc()->DevAddElement(dev, -1);
-            svc()->SessionClaimThread(0);
+            SVC_VERIFY(svc()->SessionClaimThread(0));
         };
         // The session changes once the call waits inside its latency.
         auto change = [&] {
@@ -311,16 +318,33 @@ private slots:
         QCOMPARE(svc()->SessionUnlock(TestEnv::PasswordOf("manager")), 2059);
         QCOMPARE(svc()->SessionGetLockEnd("", until), 0);
         QVERIFY(until > QDateTime::currentSecsSinceEpoch());
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
         QCOMPARE(svc()->SessionGetLockEnd("manager", until), 0);
         QVERIFY(until > QDateTime::currentSecsSinceEpoch());
+    }
+
+    // Leaving stops the service even when the logout it makes on the way
+    // fails, and answers that logout's code rather than success.
+    void leavingStopsAndSaysWhenItsLogoutFails()
+    {
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        SimControl::FailNext("SessionLogout", SVC_ERR_DB_OPERATION_FAILED);
+        const int left = svc()->CleanupService();
+        SimControl::ClearFaults();
+        QCOMPARE(left, int(SVC_ERR_DB_OPERATION_FAILED));
+        QCOMPARE(svc()->SessionGetLoginStatus(), 0);
+        QVERIFY(!Svc::Store::Instance().IsOpen());
+        QCOMPARE(svc()->CleanupService(), 0);
     }
 
     void passwordsAreNeitherStoredNorLoggedInClear()
     {
         QCOMPARE(TestEnv::Login("admin"), 0);
-        svc()->SessionLogin("admin", "typo-" + TestEnv::PasswordOf("admin"), 0);
-        svc()->CleanupService();
+        // Logged out first, so that the mistyped password reaches the
+        // password check rather than the one-login refusal.
+        SVC_VERIFY(svc()->SessionLogout());
+        QVERIFY(svc()->SessionLogin("admin", "typo-" + TestEnv::PasswordOf("admin"), 0) != 0);
+        SVC_VERIFY(svc()->CleanupService());
         const QByteArray secret = QByteArray::fromStdString(TestEnv::PasswordOf("admin"));
         QFile db(TestEnv::DataDir() + QStringLiteral("svc.db"));
         QVERIFY(db.open(QIODevice::ReadOnly));

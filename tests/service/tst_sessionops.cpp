@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -24,8 +25,8 @@ CServiceManager* SessionSvc() { return CServiceManager::GetInstance(); }
 class SessionRecorder : public IObserver<CEventBean>
 {
 public:
-    explicit SessionRecorder(tagEventGroup eGroup) : m_group(eGroup) { SessionSvc()->AttachServiceEvent(this, eGroup); }
-    ~SessionRecorder() override { SessionSvc()->DetachServiceEvent(this, m_group); }
+    explicit SessionRecorder(tagEventGroup eGroup) : m_group(eGroup) { SVC_EXPECT(SessionSvc()->AttachServiceEvent(this, eGroup)); }
+    ~SessionRecorder() override { CodeNotChecked(SessionSvc()->DetachServiceEvent(this, m_group)); }
 
     void OnNotify(CEventBean* pEvent) override
     {
@@ -295,7 +296,7 @@ private slots:
         QCOMPARE(SessionSvc()->SessionLoginCloud(1, "demo", "typo-" + CloudPassword()), 5013);
         QCOMPARE(SessionSvc()->SessionLoginCloud(1, "demo", CloudPassword()), 0);
         const QByteArray secret = QByteArray::fromStdString(CloudPassword());
-        SessionSvc()->CleanupService();
+        SVC_VERIFY(SessionSvc()->CleanupService());
         QVERIFY(!DbContains(secret));
         QVERIFY(!TestEnv::ReadServiceLog().toUtf8().contains(secret));
     }
@@ -320,13 +321,13 @@ private:
     CDeviceBean Info()
     {
         CDeviceBean info;
-        SessionSvc()->GetCheckUpgradeInfo(info);
+        SVC_EXPECT(SessionSvc()->GetCheckUpgradeInfo(info));
         return info;
     }
     CDeviceBean LookUp()
     {
         SessionRecorder recorder(EVENT_GROUP_UPGRADE);
-        SessionSvc()->QueryUpgradeInfo();
+        SVC_EXPECT(SessionSvc()->QueryUpgradeInfo());
         (void)QTest::qWaitFor([&recorder] { return !recorder.Params(128).isEmpty(); });
         return Info();
     }

@@ -2,6 +2,7 @@
 // settings stay that user's. Each case is what an operator (live and
 // playback only) tried and what an administrator may do.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "Beans.h"
@@ -41,7 +42,7 @@ int WriteRecord(const std::function<void(CRecordParam&)>& change)
 int LetterThroughSettings()
 {
     CEmailParam settings;
-    ssvc()->GetSysConfig(SYS_CFG_EMAIL, &settings); // the operator reads nothing
+    CodeNotChecked(ssvc()->GetSysConfig(SYS_CFG_EMAIL, &settings)); // the operator reads nothing
     settings.strSmtpServer = "smtp.example.invalid";
     settings.strRecipient1 = "anyone@example.invalid";
     CEmailLetter letter;
@@ -128,7 +129,7 @@ private slots:
             QCOMPARE(svc()->GetSysConfig(SYS_CFG_RECORD, &recordAfter), 0);
             QVERIFY(recordAfter == recordBefore);
         }
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
     }
 
     // The mail account's addresses are refused when they are set, not first
@@ -175,7 +176,7 @@ private slots:
         CEmailParam after;
         QCOMPARE(svc()->GetSysConfig(SYS_CFG_EMAIL, &after), 0);
         QCOMPARE(fieldOf(after), code == 0 ? value.toStdString() : fieldOf(before));
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
     }
 
     // Auto login with a saved password: one's own choice for one's own
@@ -189,7 +190,7 @@ private slots:
         startup.nAutoLogin = 0;
         startup.nSavePassword = 0;
         QCOMPARE(svc()->SetSysConfig(SYS_CFG_STARTUP, &startup), 0);
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
 
         QCOMPARE(TestEnv::Login("operator"), 0);
         QCOMPARE(svc()->GetSysConfig(SYS_CFG_STARTUP, &startup), 0);
@@ -202,7 +203,7 @@ private slots:
         startup.strUser = "operator";
         startup.nAutoLogin = 1;
         QCOMPARE(svc()->SetSysConfig(SYS_CFG_STARTUP, &startup), 0);
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
 
         QCOMPARE(TestEnv::Login("admin"), 0);
         QCOMPARE(svc()->GetSysConfig(SYS_CFG_STARTUP, &startup), 0);
@@ -221,7 +222,7 @@ private slots:
         QCOMPARE(svc()->GetImageEnhanceInfo(camera, mine), 0);
         mine.nBrightness = 200;
         QCOMPARE(svc()->SetImageEnhanceInfo(camera, mine), 0);
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
 
         QCOMPARE(TestEnv::Login("operator"), 0);
         CImageEnhanceInfo theirs;
@@ -229,7 +230,7 @@ private slots:
         QCOMPARE(theirs.nBrightness, 128);
         theirs.nBrightness = 50;
         QCOMPARE(svc()->SetImageEnhanceInfo(camera, theirs), 0);
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
 
         QCOMPARE(TestEnv::Login("admin"), 0);
         QCOMPARE(svc()->GetImageEnhanceInfo(camera, mine), 0);

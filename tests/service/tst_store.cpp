@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -149,7 +150,7 @@ private slots:
                  Svc::Stmt(Store::Instance().Db(), "INSERT INTO meta(key, value) VALUES('probe 3', '1')").Exec(); }), true},
             {"read", [] { Dump("SELECT key FROM meta"); }, false},
             {"read on another thread", onWorker([] { Dump("SELECT key FROM meta"); }), false},
-            {"store closed", [this] { svc()->CleanupService(); QCOMPARE(svc()->StartupService(), 0); }, true},
+            {"store closed", [this] { SVC_VERIFY(svc()->CleanupService()); QCOMPARE(svc()->StartupService(), 0); }, true},
         };
         for (const Case& c : cases) {
             // The site's own threads may commit meanwhile: a case that must
@@ -194,7 +195,7 @@ private slots:
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(readOnWorker("probe"), QStringLiteral("none"));
         QCOMPARE(mark("third"), 0);
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(readOnWorker("probe"), QStringLiteral("third"));
     }
@@ -203,7 +204,7 @@ private slots:
     {
         const QStringList before = Dump("SELECT module, step FROM schema_migrations ORDER BY module, step");
         QVERIFY(before.size() >= 3);
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         // A clean close leaves the file's digest; the next open takes it.
         const QString stamp = TestEnv::DataDir() + QStringLiteral("svc.db.clean");
         QVERIFY(QFile::exists(stamp));
@@ -235,7 +236,7 @@ private slots:
         CStartupParam startup;
         startup.nPort = 4242;
         QCOMPARE(SimControl::StoreStartupRecord(startup), 0);
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         QVERIFY(QFile::exists(data + QStringLiteral("svc.db.clean")));
         {
             QFile db(data + QStringLiteral("svc.db"));
@@ -301,7 +302,7 @@ private slots:
         CStartupParam startup;
         startup.nPort = 4545;
         QCOMPARE(SimControl::StoreStartupRecord(startup), 0);
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         QVERIFY(QFile::exists(data + QStringLiteral("key.bin")));
         QVERIFY(QFile::exists(data + QStringLiteral("svc.db.clean")));
         for (const QString& name : remove) {
@@ -352,7 +353,7 @@ private slots:
         CStartupParam startup;
         startup.nPort = 4343;
         QCOMPARE(SimControl::StoreStartupRecord(startup), 0);
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         QFile::remove(data + QStringLiteral("svc.db-shm"));
         QVERIFY(QDir().mkpath(data + QStringLiteral("svc.db-shm/blocked")));
         QFile db(data + QStringLiteral("svc.db"));
@@ -381,7 +382,7 @@ private slots:
     void setAsideThatFailsIsReported()
     {
         const QString data = TestEnv::DataDir();
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         {
             QFile db(data + QStringLiteral("svc.db"));
             QVERIFY(db.open(QIODevice::ReadWrite));
@@ -408,7 +409,7 @@ private slots:
     void readOnlyStoreFileIsMadeWritableFirst()
     {
         const QString data = TestEnv::DataDir();
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         QVERIFY(QFile::setPermissions(data + QStringLiteral("svc.db"), QFile::ReadOwner));
         QCOMPARE(svc()->StartupService(), 0);
         CStartupParam startup;
@@ -440,7 +441,7 @@ private slots:
     void theDataFolderIsItsUsersAlone()
     {
         const QString data = TestEnv::DataDir();
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         const mode_t before = ::umask(022);
         QVERIFY(QDir().mkpath(data + QStringLiteral("Snapshot")));
         {
@@ -463,7 +464,7 @@ private slots:
         CStartupParam startup;
         startup.nPort = 5151;
         QCOMPARE(SimControl::StoreStartupRecord(startup), 0);
-        svc()->SysLog(0, 0, 2, __FILE__, __LINE__, QStringLiteral("file modes"));
+        SVC_VERIFY(svc()->SysLog(0, 0, 2, __FILE__, __LINE__, QStringLiteral("file modes")));
         {
             QFile later(data + QStringLiteral("later.ini"));
             QVERIFY(later.open(QIODevice::WriteOnly));
@@ -481,7 +482,7 @@ private slots:
     void leftOverPartFilesGoAtStart()
     {
         const QString data = TestEnv::DataDir();
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         const QStringList ours = {QStringLiteral("Download/A-Cam 01_20261201080000_20261201081000.mp4.part"),
                                   QStringLiteral("Download/Gate_20261201080000_20261201081000_2.ts.part"),
                                   QStringLiteral("UpgradeBag/corvane-client.deb.part")};
@@ -508,7 +509,7 @@ private slots:
             QFile f(file);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         qputenv("CORVANE_DATA_DIR", file.toUtf8());
         const int rc = svc()->StartupService();
         CStartupReport report = CStartupReport::Get();
@@ -564,7 +565,7 @@ private slots:
 
         // Open the killed process's store: intact, and every acknowledged write is there.
         const QByteArray own = qgetenv("CORVANE_DATA_DIR");
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         qputenv("CORVANE_DATA_DIR", childData.toUtf8());
         QCOMPARE(svc()->StartupService(), 0);
         Svc::Stmt check(Svc::Store::Instance().Db(), "PRAGMA quick_check");
@@ -572,7 +573,7 @@ private slots:
         QCOMPARE(check.Text(0), std::string("ok"));
         CStartupParam startup;
         SimControl::ReadStartupRecord(startup);
-        svc()->CleanupService();
+        SVC_VERIFY(svc()->CleanupService());
         qputenv("CORVANE_DATA_DIR", own);
         QVERIFY2(startup.nPort >= acknowledged, qPrintable(QStringLiteral("%1 < %2").arg(startup.nPort).arg(acknowledged)));
     }

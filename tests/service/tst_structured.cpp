@@ -3,6 +3,7 @@
 // span, paging with totals, texts that cannot change the query, the scene
 // picture of a record, the live event 104, failed reads and rights.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "core/Store.h"
@@ -429,11 +430,11 @@ private slots:
     void liveObjectsArriveAsEvent104()
     {
         LiveStruct live;
-        ssvc()->AttachServiceEvent(&live, EVENT_GROUP_STRUCT_LIVE);
+        SVC_VERIFY(ssvc()->AttachServiceEvent(&live, EVENT_GROUP_STRUCT_LIVE));
         const long long id = Inject(3, {{20, "LV7"}, {21, "2"}});
         QVERIFY(id > 0);
         QTRY_VERIFY({ std::lock_guard<std::mutex> l(live.mutex); !live.events.isEmpty(); });
-        ssvc()->DetachServiceEvent(&live, EVENT_GROUP_STRUCT_LIVE);
+        SVC_VERIFY(ssvc()->DetachServiceEvent(&live, EVENT_GROUP_STRUCT_LIVE));
         const CStructDataInfo e = live.events.first();
         QCOMPARE(e.listVehicle.size(), 1);
         QVERIFY(e.listPerson.isEmpty() && e.listFace.isEmpty() && e.listNonMotor.isEmpty());
@@ -453,7 +454,7 @@ private slots:
     void subscribedWindowsGetLiveRecordsThatAreStored()
     {
         LiveStruct live;
-        ssvc()->AttachServiceEvent(&live, EVENT_GROUP_STRUCT_LIVE);
+        SVC_VERIFY(ssvc()->AttachServiceEvent(&live, EVENT_GROUP_STRUCT_LIVE));
         QCOMPARE(ssvc()->SmartSubscribe(SMART_SUBSCRIBE_STRUCT, m_cam, reinterpret_cast<N_HWND>(9)), 1);
         SimControl::SetSmartActivity(true);
         QVERIFY(SimControl::WaitClockWork(10000));
@@ -463,7 +464,7 @@ private slots:
         }
         QTRY_VERIFY({ std::lock_guard<std::mutex> l(live.mutex); live.events.size() >= 2; });
         SimControl::SetSmartActivity(false);
-        ssvc()->DetachServiceEvent(&live, EVENT_GROUP_STRUCT_LIVE);
+        SVC_VERIFY(ssvc()->DetachServiceEvent(&live, EVENT_GROUP_STRUCT_LIVE));
         const CStructDataInfo e = live.events.first();
         QVERIFY(e.listPerson.size() + e.listNonMotor.size() + e.listVehicle.size() > 0);
         // What came live is found by the searches.

@@ -4,6 +4,7 @@
 // set as the manual Time Sync is logged. Off, it touches no clock.
 #include "mediatest.h"
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "admin/log_logic.h"
@@ -39,7 +40,8 @@ private:
     int Switch(int nOn, int nMinutes)
     {
         CServiceParam record;
-        svc()->GetSysConfig(SYS_CFG_SERVICE, &record);
+        if (const int rc = svc()->GetSysConfig(SYS_CFG_SERVICE, &record))
+            return rc;
         record.nAutoSync = nOn;
         record.nSyncInterval = nMinutes;
         return svc()->SetSysConfig(SYS_CFG_SERVICE, &record);

@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "CommonUtil.h"
@@ -19,7 +20,8 @@ CServiceManager* Api() { return CServiceManager::GetInstance(); }
 
 int Relogin(const std::string& strUser, const std::string& strPassword)
 {
-    Api()->SessionLogout();
+    if (const int rc = Api()->SessionLogout())
+        return rc;
     return Api()->SessionLogin("127.0.0.1", 9000, strUser, strPassword);
 }
 
@@ -38,7 +40,7 @@ std::list<CLogBean> Search(const QString& strCondition, unsigned int* pCount = n
     std::list<CLogBean> logs;
     if (Api()->LogQueryElement(strCondition.toUtf8().constData(), count) != 0)
         return logs;
-    Api()->LogGetElement(0, 0, logs);
+    SVC_EXPECT(Api()->LogGetElement(0, 0, logs));
     if (pCount)
         *pCount = count;
     return logs;
@@ -47,7 +49,7 @@ std::list<CLogBean> Search(const QString& strCondition, unsigned int* pCount = n
 std::list<long long> Cameras(long long lDevId)
 {
     std::list<CChannelBean> list;
-    Api()->DevGetChannelList(lDevId, CHN_TYPE_VIDEO, 0xFFFFFFFF, list);
+    SVC_EXPECT(Api()->DevGetChannelList(lDevId, CHN_TYPE_VIDEO, 0xFFFFFFFF, list));
     std::list<long long> ids;
     for (const CChannelBean& c : list)
         ids.push_back(c.lChnId);

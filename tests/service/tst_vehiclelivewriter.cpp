@@ -3,6 +3,7 @@
 // only once stored, keeps the time it was read and its order, and a record
 // the writer refuses costs no other its place; a stop commits what is queued.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "core/Clock.h"
@@ -127,13 +128,13 @@ private slots:
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         QVERIFY(SimControl::WaitIdle(15000));
-        lwsvc()->AttachServiceEvent(&announced, EVENT_GROUP_VEHICLE_LIVE);
+        SVC_VERIFY(lwsvc()->AttachServiceEvent(&announced, EVENT_GROUP_VEHICLE_LIVE));
         std::lock_guard<std::mutex> lock(announced.mutex);
         announced.seen.clear();
     }
     void cleanup()
     {
-        lwsvc()->DetachServiceEvent(&announced, EVENT_GROUP_VEHICLE_LIVE);
+        CodeNotChecked(lwsvc()->DetachServiceEvent(&announced, EVENT_GROUP_VEHICLE_LIVE));
         SimControl::SetClock(0);
     }
 

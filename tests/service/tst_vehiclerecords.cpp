@@ -3,6 +3,7 @@
 // search conditions, the pictures and the failures a page must tell apart
 // from "nothing found".
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "core/Clock.h"
@@ -236,13 +237,13 @@ private slots:
             QCOMPARE(TestEnv::FreshService(), 0);
             QCOMPARE(TestEnv::Login("admin"), 0);
         }
-        vrsvc()->AttachServiceEvent(&live, EVENT_GROUP_VEHICLE_LIVE);
+        SVC_VERIFY(vrsvc()->AttachServiceEvent(&live, EVENT_GROUP_VEHICLE_LIVE));
         std::lock_guard<std::mutex> lock(live.mutex);
         live.seen.clear();
     }
     void cleanup()
     {
-        vrsvc()->DetachServiceEvent(&live, EVENT_GROUP_VEHICLE_LIVE);
+        CodeNotChecked(vrsvc()->DetachServiceEvent(&live, EVENT_GROUP_VEHICLE_LIVE));
         Svc::Store::FailReads(std::string());
         SimControl::ClearFaults();
     }
@@ -540,7 +541,7 @@ private slots:
         };
         const QStringList before = keys();
         QVERIFY(Svc::Store::Exec(Svc::Store::Instance().Db(), ("BEGIN IMMEDIATE;" + older + "COMMIT;").toUtf8().constData()));
-        vrsvc()->CleanupService();
+        SVC_VERIFY(vrsvc()->CleanupService());
         QCOMPARE(vrsvc()->StartupService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         QCOMPARE(keys(), before);
@@ -672,7 +673,7 @@ private slots:
                 break;
         }
         SimControl::SetSmartActivity(false);
-        vrsvc()->SmartSubscribeClear();
+        SVC_VERIFY(vrsvc()->SmartSubscribeClear());
         QVERIFY(SimControl::WaitIdle(15000));
         std::lock_guard<std::mutex> lock(live.mutex);
         QVERIFY(live.seen.size() >= 2);

@@ -3,6 +3,7 @@
 // results, assignment and removal across libraries, the events the pages
 // follow, and who may change what.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "vehicle/Vehicles.h"
@@ -66,7 +67,7 @@ struct Events : IObserver<CEventBean>
 QMap<QString, CVehicleLibInfo> Libraries()
 {
     std::list<CVehicleLibInfo> list;
-    svc()->VehicleGetAllLib(list);
+    SVC_EXPECT(svc()->VehicleGetAllLib(list));
     QMap<QString, CVehicleLibInfo> out;
     for (const CVehicleLibInfo& l : list)
         out.insert(QString::fromStdString(l.strName), l);
@@ -139,13 +140,13 @@ private slots:
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         events.Take();
-        svc()->AttachServiceEvent(&events, EVENT_GROUP_VEHICLE_LIB);
-        svc()->AttachServiceEvent(&events, EVENT_GROUP_VEHICLE_TASK);
+        SVC_VERIFY(svc()->AttachServiceEvent(&events, EVENT_GROUP_VEHICLE_LIB));
+        SVC_VERIFY(svc()->AttachServiceEvent(&events, EVENT_GROUP_VEHICLE_TASK));
     }
     void cleanup()
     {
-        svc()->DetachServiceEvent(&events, EVENT_GROUP_VEHICLE_LIB);
-        svc()->DetachServiceEvent(&events, EVENT_GROUP_VEHICLE_TASK);
+        CodeNotChecked(svc()->DetachServiceEvent(&events, EVENT_GROUP_VEHICLE_LIB));
+        CodeNotChecked(svc()->DetachServiceEvent(&events, EVENT_GROUP_VEHICLE_TASK));
         SimControl::ClearPermissionOverrides();
     }
 
@@ -216,7 +217,7 @@ private slots:
         QFETCH(int, code);
         QCOMPARE(SimEdition::SetInternational(international), 0);
         CDeviceVerInfo version;
-        svc()->GetDevVersion(version);
+        SVC_VERIFY(svc()->GetDevVersion(version));
         QCOMPARE(version.nInternational != 0, international);
         QList<int> codes;
         const QList<long long> ids = Add(1, {Vehicle(plate.toStdString())}, &codes);

@@ -3,6 +3,7 @@
 // and the plates read on a channel matched against the enabled tasks, with
 // the alarms a match raises.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "alarms/Alarms.h"
@@ -60,7 +61,7 @@ struct AlarmSink : IObserver<CAlarmBean>
 long long Library(const std::string& strName)
 {
     std::list<CVehicleLibInfo> libs;
-    tsvc()->VehicleGetAllLib(libs);
+    SVC_EXPECT(tsvc()->VehicleGetAllLib(libs));
     for (const CVehicleLibInfo& l : libs)
         if (l.strName == strName)
             return l.lLibId;
@@ -73,7 +74,7 @@ QList<CVehicleInfo> Members(long long lLibId)
     cond.nPageSize = 1000;
     int total = 0;
     std::list<CVehicleInfo> list;
-    tsvc()->VehicleQueryLib(cond, lLibId, total, list);
+    SVC_EXPECT(tsvc()->VehicleQueryLib(cond, lLibId, total, list));
     return QList<CVehicleInfo>(list.begin(), list.end());
 }
 
@@ -106,7 +107,7 @@ long long AddTask(CVehicleTaskInfo task)
 int TaskCount()
 {
     std::list<CVehicleTaskInfo> list;
-    tsvc()->VehicleGetTaskList(list);
+    SVC_EXPECT(tsvc()->VehicleGetTaskList(list));
     return static_cast<int>(list.size());
 }
 
@@ -143,11 +144,11 @@ private slots:
     {
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
-        tsvc()->AttachServiceEvent(&events, EVENT_GROUP_VEHICLE_LIB);
-        tsvc()->AttachServiceEvent(&events, EVENT_GROUP_VEHICLE_TASK);
+        SVC_VERIFY(tsvc()->AttachServiceEvent(&events, EVENT_GROUP_VEHICLE_LIB));
+        SVC_VERIFY(tsvc()->AttachServiceEvent(&events, EVENT_GROUP_VEHICLE_TASK));
         // Each test sets up its own tasks; the site's own is looked at last.
         std::list<CVehicleTaskInfo> seeded;
-        tsvc()->VehicleGetTaskList(seeded);
+        SVC_VERIFY(tsvc()->VehicleGetTaskList(seeded));
         std::list<CBatchTaskResult> del;
         for (const CVehicleTaskInfo& t : seeded)
             del.emplace_back(t.lTaskId, 0);
@@ -156,8 +157,8 @@ private slots:
     }
     void cleanup()
     {
-        tsvc()->DetachServiceEvent(&events, EVENT_GROUP_VEHICLE_LIB);
-        tsvc()->DetachServiceEvent(&events, EVENT_GROUP_VEHICLE_TASK);
+        CodeNotChecked(tsvc()->DetachServiceEvent(&events, EVENT_GROUP_VEHICLE_LIB));
+        CodeNotChecked(tsvc()->DetachServiceEvent(&events, EVENT_GROUP_VEHICLE_TASK));
         SimControl::SetVehicleTaskApplyMs(-1);
         SimControl::SetClock(0);
     }

@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "Beans.h"
@@ -74,7 +75,7 @@ private:
 QList<long long> CustomViews()
 {
     std::list<CViewBean> views;
-    planSvc()->ViewQueryElement(views, 1);
+    SVC_EXPECT(planSvc()->ViewQueryElement(views, 1));
     QList<long long> ids;
     for (const CViewBean& v : views)
         if (v.nKind == 1)
@@ -138,14 +139,14 @@ private slots:
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         SimControl::SetClock(Today(10));
-        planSvc()->AttachServiceEvent(&m_events, EVENT_GROUP_VIEW_PLAN);
-        planSvc()->AttachServiceEvent(&m_events, EVENT_GROUP_VIEW_PLAN_SWITCH);
+        SVC_VERIFY(planSvc()->AttachServiceEvent(&m_events, EVENT_GROUP_VIEW_PLAN));
+        SVC_VERIFY(planSvc()->AttachServiceEvent(&m_events, EVENT_GROUP_VIEW_PLAN_SWITCH));
         m_events.Clear();
     }
     void cleanup()
     {
-        planSvc()->DetachServiceEvent(&m_events, EVENT_GROUP_VIEW_PLAN_SWITCH);
-        planSvc()->DetachServiceEvent(&m_events, EVENT_GROUP_VIEW_PLAN);
+        CodeNotChecked(planSvc()->DetachServiceEvent(&m_events, EVENT_GROUP_VIEW_PLAN_SWITCH));
+        CodeNotChecked(planSvc()->DetachServiceEvent(&m_events, EVENT_GROUP_VIEW_PLAN));
         SimControl::SetClock(0);
     }
 
@@ -169,7 +170,7 @@ private slots:
         ghost.lPlanId = day.lPlanId + 100;
         QCOMPARE(planSvc()->ViewPlanModifyElement(ghost), int(SVC_ERR_OBJECT_NOT_FOUND));
 
-        planSvc()->CleanupService();
+        SVC_VERIFY(planSvc()->CleanupService());
         QCOMPARE(planSvc()->StartupService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         std::list<CPatrolPlanInfo> list;

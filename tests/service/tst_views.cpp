@@ -1,5 +1,6 @@
 #include "mediatest.h"
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -61,7 +62,7 @@ private slots:
         again.strName = "Other";
         again.nInterval = 0;
         QCOMPARE(svc()->PatrolAddElement(again), 2);
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
         QCOMPARE(svc()->PatrolGetElement(seq.lId, back), 2022);
     }
 

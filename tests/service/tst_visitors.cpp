@@ -4,6 +4,7 @@
 // the person while the visit stays on record; and the door that lets a
 // visitor through only inside the valid time and by the visitor's groups.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "access/Visitors.h"
@@ -352,7 +353,7 @@ private slots:
         QVERIFY(SimControl::WaitAlarms(15000));
         QTRY_COMPARE(alarms.Count(door), refused);
         QTRY_COMPARE(alarms.Count(other), 1);
-        vsvc()->AlarmDetachEvent(&alarms);
+        SVC_VERIFY(vsvc()->AlarmDetachEvent(&alarms));
     }
 
     // The visitor pages hold a visitor's id in 32 bits. A store that
@@ -436,7 +437,7 @@ private slots:
             "UPDATE sqlite_sequence SET seq=%1 WHERE name='acs_visitors';"
             "DELETE FROM schema_migrations WHERE module='visitors' AND step=3;").arg(wide).arg(group).toUtf8();
         QVERIFY2(Svc::Store::Exec(db, sql.constData()), sqlite3_errmsg(db));
-        vsvc()->CleanupService();
+        SVC_VERIFY(vsvc()->CleanupService());
         QCOMPARE(vsvc()->StartupService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
 

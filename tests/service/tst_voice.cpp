@@ -1,5 +1,6 @@
 #include "mediatest.h"
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -72,7 +73,7 @@ private:
     CVoiceStateInfo Now()
     {
         CVoiceStateInfo v;
-        svc()->AvGetVoiceStatus(v);
+        SVC_EXPECT(svc()->AvGetVoiceStatus(v));
         return v;
     }
 
@@ -87,8 +88,8 @@ private slots:
     }
     void cleanup()
     {
-        svc()->AvStopIntercom();
-        svc()->AvStopBroadcast();
+        CodeNotChecked(svc()->AvStopIntercom());
+        CodeNotChecked(svc()->AvStopBroadcast());
     }
 
     void signalFollowsVolumeAndChannel()
@@ -183,7 +184,7 @@ private slots:
             SimControl::SetDeviceStatus(m_nvrB, 2005);
             chn = Audio(m_nvrB, 1);
         } else if (which == 2) {
-            svc()->SessionLogout();
+            SVC_VERIFY(svc()->SessionLogout());
             QCOMPARE(TestEnv::Login("operator"), 0);
             chn = Audio(m_nvrB, 1);
         }
@@ -247,8 +248,8 @@ private slots:
         std::list<long long> none;
         QCOMPARE(svc()->AvModifyBroadcast(none), 0);
         QCOMPARE(Now().hBroadcast, 0LL);
-        svc()->DetachServiceEvent(&events, EVENT_GROUP_BROADCAST);
-        svc()->AvDetachVoiceTalkManager(&rec);
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, EVENT_GROUP_BROADCAST));
+        SVC_VERIFY(svc()->AvDetachVoiceTalkManager(&rec));
     }
 
     void broadcastLimitIs128Channels()

@@ -2,6 +2,7 @@
 // stored on the pane and reported with event 47; a channel held by another
 // wall refused until that wall's setting is deleted.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 #include "wallsite.h"
 
@@ -28,7 +29,7 @@ using namespace WallSite;
 std::vector<CHN_ID> AudioChannels()
 {
     std::list<long long> list;
-    svc()->VideoWallGetAudioOutChnlList(kControlRoom, list);
+    SVC_EXPECT(svc()->VideoWallGetAudioOutChnlList(kControlRoom, list));
     return std::vector<CHN_ID>(list.begin(), list.end());
 }
 
@@ -36,7 +37,7 @@ std::vector<CHN_ID> AudioChannels()
 int FourPaneWindow(WALL_ID wall)
 {
     CVideoWallScene scene;
-    svc()->VideoWallGetCurScene(wall, 1, scene);
+    SVC_EXPECT(svc()->VideoWallGetCurScene(wall, 1, scene));
     for (const CVideoWallSceneWndBean& w : scene.listWnd)
         if (w.nLayout == 3)
             return w.nWndId;
@@ -79,7 +80,7 @@ private slots:
         const int wnd = FourPaneWindow(kControlRoom);
         QVERIFY(wnd > 0);
         WallEventLog events({SVC_EVENT_WALL_AUDIO_CHANGED});
-        svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
+        SVC_VERIFY(svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL));
         CVideoWallSceneWndBean before;
         QCOMPARE(svc()->VideoWallGetSceneWnd(kControlRoom, wnd, before), int(SVC_OK));
         CAudioOutInfo a = Audio(chn[1], 35, 1);
@@ -114,7 +115,7 @@ private slots:
         // Deleting what is not set changes nothing and says nothing.
         QCOMPARE(svc()->VideoWallDeleteSubWndAudioOut(kControlRoom, wnd, 2, gone), int(SVC_OK));
         QVERIFY(events.TakeParams(10000).empty());
-        svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL));
     }
 
     void badSettingsAreRefusedAndStoreNothing_data()
@@ -152,10 +153,10 @@ private slots:
         case 8: QCOMPARE(SimControl::SetDeviceStatus(kController, SVC_ERR_DISCONNECTED), 0); break;
         }
         WallEventLog events({SVC_EVENT_WALL_AUDIO_CHANGED});
-        svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
+        SVC_VERIFY(svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL));
         QCOMPARE(svc()->VideoWallSetSubWndAudioOut(wall, wnd, pane, a), expected);
         QVERIFY(events.TakeParams(10000).empty());
-        svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL));
         std::map<WALL_ID, std::list<CVideoWallAudioOut>> map;
         QCOMPARE(svc()->VideoWallGetAudioOutInfoList(map), int(SVC_OK));
         QVERIFY(map.empty());
@@ -202,14 +203,14 @@ private slots:
         // pass before listening.
         QVERIFY(SimControl::WaitIdle(10000));
         WallEventLog events({SVC_EVENT_WALL_AUDIO_CHANGED});
-        svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
+        SVC_VERIFY(svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL));
         for (int pane : {0, 3}) {
             CAudioOutInfo held = a;
             QCOMPARE(svc()->VideoWallDeleteSubWndAudioOut(kControlRoom, wnd, pane, held), int(SVC_OK));
         }
         QCOMPARE(svc()->VideoWallSetSubWndAudioOut(second.lWallId, annexWnd, 0, b), int(SVC_OK));
         QCOMPARE(events.TakeParams(10000), (std::vector<long long>{kControlRoom, kControlRoom, second.lWallId}));
-        svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL));
         QVERIFY(Settings(kControlRoom).empty());
         QCOMPARE(int(Settings(second.lWallId).size()), 1);
         QCOMPARE(Settings(second.lWallId).front().oAudioOut, b);

@@ -2,6 +2,7 @@
 // their bindings, checked, stored and evented; the limits on walls; the
 // questions the wall dialog asks (bound outputs, walls per device, cards).
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "Observer.h"
@@ -57,7 +58,7 @@ CVideoWallInfo Wall(const std::string& name, int type, const std::vector<CHN_ID>
 int WallCount()
 {
     std::list<CVideoWallInfo> walls;
-    svc()->VideoWallGetList(walls);
+    SVC_EXPECT(svc()->VideoWallGetList(walls));
     return static_cast<int>(walls.size());
 }
 
@@ -100,7 +101,7 @@ private slots:
     void addEditDeleteAreStoredAndEvented()
     {
         WallEvents events;
-        svc()->AttachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL});
+        SVC_VERIFY(svc()->AttachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL}));
         CVideoWallInfo wall = Wall("Lobby", VIDEO_WALL_DECODER, {Output(1), Output(2), Output(3), Output(4)}, 2, 2);
         wall.mapScreenResolution[2] = 7;
         QCOMPARE(svc()->VideoWallAddWall(wall), int(SVC_OK));
@@ -164,7 +165,7 @@ private slots:
         QCOMPARE(svc()->VideoWallCheckWallExist(stored), int(SVC_ERR_OBJECT_NOT_FOUND));
         QCOMPARE(svc()->DevGetChannelStatus(Output(1), 0, status), int(SVC_OK));
         QCOMPARE(status, 0);
-        svc()->DetachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL});
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL}));
     }
 
     void badWallsAreRefused_data()
@@ -264,7 +265,7 @@ private slots:
         // Small-pitch LED sizes: a missing last size takes the standard one.
         std::list<CBatchTaskResult> del(1);
         std::list<CVideoWallInfo> walls;
-        svc()->VideoWallGetList(walls);
+        SVC_VERIFY(svc()->VideoWallGetList(walls));
         del.front().lId = walls.front().lWallId;
         QCOMPARE(svc()->VideoWallDelWall(del), int(SVC_OK));
         w.bCustomSize = 1;

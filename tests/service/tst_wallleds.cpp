@@ -2,6 +2,7 @@
 // before anything is stored, a refused change leaving the stored LED as it
 // was, event 49 after each change, and scenes carrying their LED windows.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 #include "wallsite.h"
 
@@ -37,7 +38,7 @@ CVideoWallLEDBean Led(const QRect& area, const std::string& text)
 std::list<CVideoWallLEDBean> Leds(WALL_ID wall)
 {
     std::list<CVideoWallLEDBean> list;
-    svc()->VideoWallGetLEDList(wall, list);
+    SVC_EXPECT(svc()->VideoWallGetLEDList(wall, list));
     return list;
 }
 
@@ -56,7 +57,7 @@ private slots:
     void addStoresTheRecordAndReportsIt()
     {
         WallEventLog events({SVC_EVENT_WALL_LED_CHANGED});
-        svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
+        SVC_VERIFY(svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL));
         CVideoWallLEDBean led = Led(QRect(QPoint(0, 0), QPoint(3 * kUnits, 5040)), "\xe6\xac\xa2\xe8\xbf\x8e\rWelcome");
         led.nBackColor = 0x0A0B0C;
         led.nTransparent = 1;
@@ -69,7 +70,7 @@ private slots:
         QCOMPARE(svc()->VideoWallAddLED(kControlRoom, led), int(SVC_OK));
         QVERIFY(led.lLedId > 0);
         const auto seen = events.Take();
-        svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL));
         QCOMPARE(int(seen.size()), 1);
         QCOMPARE(seen[0].nOperation, 0LL);
         QCOMPARE(seen[0].items, (VideoWallChangeList{{led.lLedId, kControlRoom}}));
@@ -131,13 +132,13 @@ private slots:
         QFETCH(int, scroll);
         QFETCH(int, expected);
         WallEventLog events({SVC_EVENT_WALL_LED_CHANGED});
-        svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
+        SVC_VERIFY(svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL));
         CVideoWallLEDBean led = Led(area, text.toStdString());
         led.oFont.nFontSize = fontSize;
         led.nScrollMode = scroll;
         QCOMPARE(svc()->VideoWallAddLED(wall, led), expected);
         const auto seen = events.Take();
-        svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL));
         QCOMPARE(int(Leds(wall).size()), expected == 0 ? 1 : 0);
         QCOMPARE(int(seen.size()), expected == 0 ? 1 : 0);
     }
@@ -200,7 +201,7 @@ private slots:
         // The adds' own events are delivered before watching the rest.
         SimControl::WaitIdle(15000);
         WallEventLog events({SVC_EVENT_WALL_LED_CHANGED});
-        svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
+        SVC_VERIFY(svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL));
         QCOMPARE(svc()->VideoWallEditLED(kControlRoom, edit), int(SVC_OK));
         QCOMPARE(Leds(kControlRoom).front().strText, std::string("changed"));
         QCOMPARE(svc()->VideoWallLEDSetEnable(kControlRoom, before.lLedId, 0), int(SVC_OK));
@@ -213,7 +214,7 @@ private slots:
         QCOMPARE(items.back().nResult, int(SVC_ERR_OBJECT_NOT_FOUND));
         QCOMPARE(int(Leds(kControlRoom).size()), 1);
         const auto seen = events.Take();
-        svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL));
         QCOMPARE(int(seen.size()), 3);
         QCOMPARE(seen[0].nOperation, 2LL);
         QCOMPARE(seen[1].nOperation, 2LL);

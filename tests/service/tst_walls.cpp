@@ -3,6 +3,7 @@
 // the session's rights, pane plays, and what a decoder or camera going off
 // line does to the panes and events.
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 #include "wallsite.h"
 
@@ -31,14 +32,14 @@ using namespace WallSite;
 CVideoWallSceneWndBean Window(WALL_ID wall, int wndId)
 {
     CVideoWallSceneWndBean wnd;
-    svc()->VideoWallGetSceneWnd(wall, wndId, wnd);
+    SVC_EXPECT(svc()->VideoWallGetSceneWnd(wall, wndId, wnd));
     return wnd;
 }
 
 std::list<CVideoWallSceneWndBean> Windows(WALL_ID wall)
 {
     CVideoWallScene scene;
-    svc()->VideoWallGetCurScene(wall, 0, scene);
+    SVC_EXPECT(svc()->VideoWallGetCurScene(wall, 0, scene));
     return scene.listWnd;
 }
 
@@ -170,7 +171,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(int, expected);
         WallEventLog events;
-        svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
+        SVC_VERIFY(svc()->AttachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL));
         const int before = int(Windows(wall).size());
         CVideoWallSceneWndInfo wnd = Area(area.left(), area.top(), area.right(), area.bottom());
         wnd.nLayout = layout;
@@ -178,7 +179,7 @@ private slots:
         wnd.lChnId = -1;
         QCOMPARE(svc()->VideoWallAddSceneWnd(wall, wnd), expected);
         const auto seen = events.Take();
-        svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL);
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, EVENT_GROUP_VIDEO_WALL));
         if (expected != 0) {
             QCOMPARE(int(Windows(wall).size()), before);
             QVERIFY(seen.empty());
@@ -328,7 +329,7 @@ private slots:
         param.nEndTime = rec.nEndTime;
         param.nRecordSrc = RECORD_SRC_DEVICE;
         WallEventLog events;
-        svc()->AttachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL});
+        SVC_VERIFY(svc()->AttachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL}));
         QCOMPARE(svc()->VideoWallPlaybackByTime(param), int(SVC_OK));
         QVERIFY(param.nPlayHandle > 0);
         CVideoWallSceneSubWndInfo pane = Window(kLobbyWall, wnd.nWndId).mapSubWnd.at(1);
@@ -337,7 +338,7 @@ private slots:
         QCOMPARE(pane.nPlayHandle, param.nPlayHandle);
         const auto seen = events.Take();
         QVERIFY(std::any_of(seen.begin(), seen.end(), [](const WallEventLog::Event& e) { return e.nType == SVC_EVENT_WALL_WINDOWS_CHANGED; }));
-        svc()->DetachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL});
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL}));
 
         // Refusals leave the pane playing what it played.
         struct Case { const char* what; CVideoWallPlaybackParam p; int rc; };
@@ -482,7 +483,7 @@ private slots:
     void devicesGoingOfflineShowOnThePanes()
     {
         WallEventLog events;
-        svc()->AttachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER});
+        SVC_VERIFY(svc()->AttachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER}));
         const int dayWnd = Windows(kLobbyWall).front().nWndId;
 
         // The camera of a pane goes off line, then comes back.
@@ -521,7 +522,7 @@ private slots:
         play.nWndId = dayWnd;
         play.lChnId = Camera(kPtzDome);
         QCOMPARE(svc()->VideoWallRealPlay(play), int(SVC_ERR_DECODING_DEVICE_OFFLINE));
-        svc()->DetachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER});
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER}));
     }
 
     void failedWriteLeavesTheSceneAsItWas()

@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
@@ -79,13 +80,13 @@ private slots:
         std::list<long long> bad = {0};
         QCOMPARE(svc()->HisAddHistoryItems(bad), 2);
 
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
         QCOMPARE(svc()->HisGetHistoryList(list), 2022);
         QCOMPARE(TestEnv::Login("Zoë监控"), 0);
         QCOMPARE(svc()->HisGetHistoryList(list), 0);
         QVERIFY(list.empty());
         QCOMPARE(svc()->HisDelHistoryAllItems(), 0);
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
         QCOMPARE(TestEnv::Login("admin"), 0);
         QCOMPARE(svc()->HisGetHistoryList(list), 0);
         QCOMPARE(list.size(), size_t(1)); // another user's clearing left it
@@ -114,7 +115,7 @@ private slots:
     // by the login dialog before login, by the client after it.
     void subTypeNamesFollowTheLanguage()
     {
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
         std::string chinese = "Chs";
         QCOMPARE(svc()->SetSysConfig(901, &chinese), 0);
         QCOMPARE(svc()->AlarmInitSubType(), 0);
@@ -146,7 +147,7 @@ private slots:
         unknown.lChnId = Chn(424242, 1);
         QCOMPARE(svc()->ReserveSupportStream(unknown), 2018);
 
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
         QCOMPARE(svc()->GetSubDevList(1, subs), 2022);
         QCOMPARE(svc()->ReserveSupportStream(chn), 2022);
     }
@@ -154,13 +155,13 @@ private slots:
     void addingADeviceStoresItWithItsChannelsAndReportsIt()
     {
         WorkspaceRecorder rec;
-        svc()->AttachServiceEvent(&rec, EVENT_GROUP_DEVICE);
+        SVC_VERIFY(svc()->AttachServiceEvent(&rec, EVENT_GROUP_DEVICE));
         CDeviceBean dev = NewCamera("192.168.50.10");
         QCOMPARE(svc()->DevCheckExist(dev), 0);
         QCOMPARE(svc()->DevAddElement(dev, -1), 0);
         QVERIFY(dev.lDevId > 0);
         QVERIFY(SimControl::WaitIdle(15000));
-        svc()->DetachServiceEvent(&rec, EVENT_GROUP_DEVICE);
+        SVC_VERIFY(svc()->DetachServiceEvent(&rec, EVENT_GROUP_DEVICE));
         const std::vector<CEventBean> events = rec.Take();
         QCOMPARE(int(events.size()), 2);
         QCOMPARE(events[0].nType, 34);
@@ -258,7 +259,7 @@ private slots:
 
     void addingNeedsTheDeviceManagementRight()
     {
-        svc()->SessionLogout();
+        SVC_VERIFY(svc()->SessionLogout());
         QCOMPARE(TestEnv::Login("admin"), 0);
         SimControl::SetPermissionOverride(31, false);
         CDeviceBean dev = NewCamera("10.0.0.10");

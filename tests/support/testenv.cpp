@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "testcodes.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
@@ -73,7 +74,7 @@ int FreshService(const std::string& strFixture, bool bOperatorSetup)
 long long DeviceId(const std::string& strName)
 {
     QList<CDeviceBean> list;
-    CServiceManager::GetInstance()->DevQueryListByType({}, {}, list);
+    SVC_EXPECT(CServiceManager::GetInstance()->DevQueryListByType({}, {}, list));
     for (const CDeviceBean& d : list)
         if (d.strName == strName)
             return d.lDevId;
@@ -101,7 +102,7 @@ int DropVehicleTasksOf(long long lLibId)
 std::string FirstPlateOf(const std::string& strLibrary)
 {
     std::list<CVehicleLibInfo> libs;
-    CServiceManager::GetInstance()->VehicleGetAllLib(libs);
+    SVC_EXPECT(CServiceManager::GetInstance()->VehicleGetAllLib(libs));
     for (const CVehicleLibInfo& l : libs) {
         if (l.strName != strLibrary)
             continue;
@@ -109,7 +110,7 @@ std::string FirstPlateOf(const std::string& strLibrary)
         cond.nPageSize = 1;
         int total = 0;
         std::list<CVehicleInfo> members;
-        CServiceManager::GetInstance()->VehicleQueryLib(cond, l.lLibId, total, members);
+        SVC_EXPECT(CServiceManager::GetInstance()->VehicleQueryLib(cond, l.lLibId, total, members));
         return members.empty() ? std::string() : members.front().strPlateNo;
     }
     return std::string();

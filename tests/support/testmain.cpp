@@ -1,5 +1,6 @@
 #include "testmain.h"
 #include "testenv.h"
+#include "testcodes.h"
 
 #include "ServiceManager.h"
 
@@ -81,8 +82,9 @@ int main(int argc, char** argv)
     KeepGlDriversLoaded();
 #endif
     // The service's threads (media drawing with the application's fonts,
-    // event dispatch) end while the application object still exists.
+    // event dispatch) end while the application object still exists. The
+    // run's result is the tests' alone.
     if (CServiceManager* svc = CServiceManager::GetInstance())
-        svc->CleanupService();
+        CodeNotChecked(svc->CleanupService());
     return failures == 0 ? 0 : 1;
 }

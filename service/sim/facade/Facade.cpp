@@ -48,13 +48,15 @@ int CServiceManager::StartupService()
 int CServiceManager::CleanupService()
 {
     // Leaving the client ends its user's session as a logout does, with the
-    // log entry saying so.
-    if (Svc::Service::Instance().LoggedIn())
-        SessionLogout();
-    return Svc::Run("CleanupService", []() -> int {
+    // log entry saying so. The service stops even when that logout fails,
+    // and the caller hears the logout's code (the stop's own answer would
+    // then only say that the session ended meanwhile).
+    const int loggedOut = Svc::Service::Instance().LoggedIn() ? SessionLogout() : 0;
+    const int stopped = Svc::Run("CleanupService", []() -> int {
         Svc::Service::Instance().Cleanup();
         return 0;
     });
+    return loggedOut != 0 ? loggedOut : stopped;
 }
 
 int CServiceManager::SysLog(long long nPid, long long nTid, int nLevel, const char* szFile, int nLine, const QString& strText)
