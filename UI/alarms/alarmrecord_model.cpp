@@ -14,10 +14,12 @@
 #include "SvcConfigIds.h"
 #include "SvcResult.h"
 
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 // ---- Model
 
@@ -71,6 +73,9 @@ QVariant ALarmRecordModelEx::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::UserRole && index.column() == ColPreview)
         return alarm.bHasVideo != 0;
+    // The Preview button is painted: it is read out by its name.
+    if (role == Qt::AccessibleTextRole && index.column() == ColPreview)
+        return alarm.bHasVideo != 0 ? tr("Preview") : QString();
     if (role == Qt::CheckStateRole && index.column() == ColCheck)
         return CheckState(index.row());
     if (role == Qt::DisplayRole)
@@ -309,6 +314,23 @@ void AlarmRecordViewEx::mouseDoubleClickEvent(QMouseEvent* pEvent)
     if (pEvent->button() == Qt::LeftButton)
         emit hiddenAlarmList();
     QAbstractItemView::mouseDoubleClickEvent(pEvent);
+}
+
+void AlarmRecordViewEx::contextMenuEvent(QContextMenuEvent* pEvent)
+{
+    const QModelIndex current = currentIndex();
+    if (pEvent->reason() != QContextMenuEvent::Keyboard || !current.isValid() || !model()
+        || !model()->index(current.row(), ALarmRecordModelEx::ColPreview).data(Qt::UserRole).toBool()) {
+        TableViewEx::contextMenuEvent(pEvent);
+        return;
+    }
+    const int row = current.row();
+    QMenu menu(this);
+    QAction* preview = menu.addAction(tr("Preview"));
+    const QRect cell = visualRect(current);
+    if (menu.exec(viewport()->mapToGlobal(cell.isValid() ? cell.center() : QPoint())) == preview && model()
+        && row < model()->rowCount())
+        emit openPreviewSig(row);
 }
 
 void AlarmRecordViewEx::hideEvent(QHideEvent* pEvent)
