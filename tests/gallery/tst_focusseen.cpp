@@ -59,6 +59,12 @@ private slots:
         // Tiles that paint themselves.
         QTest::newRow("home page") << "main_home";
         QTest::newRow("message box") << "message_box";
+        QTest::newRow("device management") << "device_management";
+        QTest::newRow("live view") << "live_page";
+        QTest::newRow("playback") << "playback_page";
+        QTest::newRow("system configuration") << "system_configuration";
+        QTest::newRow("device add") << "device_add";
+        QTest::newRow("login") << "login";
     }
     void everyStopShowsTheFocus()
     {
