@@ -15,7 +15,9 @@
 #include "SvcResult.h"
 
 #include <QtGui/QContextMenuEvent>
+#include <QtCore/QMetaMethod>
 #include <QtGui/QCursor>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -331,6 +333,19 @@ void AlarmRecordViewEx::contextMenuEvent(QContextMenuEvent* pEvent)
     if (menu.exec(viewport()->mapToGlobal(cell.isValid() ? cell.center() : QPoint())) == preview && model()
         && row < model()->rowCount())
         emit openPreviewSig(row);
+}
+
+void AlarmRecordViewEx::keyPressEvent(QKeyEvent* pEvent)
+{
+    const bool enter = pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter;
+    if (enter && currentIndex().isValid() && isSignalConnected(QMetaMethod::fromSignal(&AlarmRecordViewEx::hiddenAlarmList))) {
+        emit hiddenAlarmList();
+        if (!isSignalConnected(QMetaMethod::fromSignal(&QAbstractItemView::doubleClicked))) {
+            pEvent->accept();
+            return;
+        }
+    }
+    TableViewEx::keyPressEvent(pEvent);
 }
 
 void AlarmRecordViewEx::hideEvent(QHideEvent* pEvent)
