@@ -3103,6 +3103,13 @@
     </message>
 </context>
 <context>
+    <name>AlarmRecordViewEx</name>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+</context>
+<context>
     <name>AlarmSrcDevModelEx</name>
     <message>
         <source>Alarm Source</source>

@@ -14,10 +14,14 @@
 #include "SvcConfigIds.h"
 #include "SvcResult.h"
 
+#include <QtGui/QContextMenuEvent>
+#include <QtCore/QMetaMethod>
 #include <QtGui/QCursor>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 // ---- Model
 
@@ -76,6 +80,9 @@ QVariant ALarmRecordModelEx::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::UserRole && index.column() == ColPreview)
         return alarm.bHasVideo != 0;
+    // The Preview button is painted: it is read out by its name.
+    if (role == Qt::AccessibleTextRole && index.column() == ColPreview)
+        return alarm.bHasVideo != 0 ? tr("Preview") : QString();
     if (role == Qt::CheckStateRole && index.column() == ColCheck)
         return CheckState(index.row());
     if (role == Qt::DisplayRole)
@@ -318,6 +325,36 @@ void AlarmRecordViewEx::mouseDoubleClickEvent(QMouseEvent* pEvent)
     if (pEvent->button() == Qt::LeftButton)
         emit hiddenAlarmList();
     QAbstractItemView::mouseDoubleClickEvent(pEvent);
+}
+
+void AlarmRecordViewEx::contextMenuEvent(QContextMenuEvent* pEvent)
+{
+    const QModelIndex current = currentIndex();
+    if (pEvent->reason() != QContextMenuEvent::Keyboard || !current.isValid() || !model()
+        || !model()->index(current.row(), ALarmRecordModelEx::ColPreview).data(Qt::UserRole).toBool()) {
+        TableViewEx::contextMenuEvent(pEvent);
+        return;
+    }
+    const int row = current.row();
+    QMenu menu(this);
+    QAction* preview = menu.addAction(tr("Preview"));
+    const QRect cell = visualRect(current);
+    if (menu.exec(viewport()->mapToGlobal(cell.isValid() ? cell.center() : QPoint())) == preview && model()
+        && row < model()->rowCount())
+        emit openPreviewSig(row);
+}
+
+void AlarmRecordViewEx::keyPressEvent(QKeyEvent* pEvent)
+{
+    const bool enter = pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter;
+    if (enter && currentIndex().isValid() && isSignalConnected(QMetaMethod::fromSignal(&AlarmRecordViewEx::hiddenAlarmList))) {
+        emit hiddenAlarmList();
+        if (!isSignalConnected(QMetaMethod::fromSignal(&QAbstractItemView::doubleClicked))) {
+            pEvent->accept();
+            return;
+        }
+    }
+    TableViewEx::keyPressEvent(pEvent);
 }
 
 void AlarmRecordViewEx::hideEvent(QHideEvent* pEvent)

@@ -102,6 +102,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
+    // The keyboard's way to a row's Preview: the Menu key offers it.
+    void contextMenuEvent(QContextMenuEvent* pEvent) override;
+    // Enter on a row does what a double click does, the alarm list's too.
+    void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
     int nHoverPreviewRow = -1;

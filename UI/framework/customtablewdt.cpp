@@ -29,6 +29,8 @@ CustomTableWdt::CustomTableWdt(QWidget* parent) : QTableWidget(parent)
     setShowGrid(false);
     setWordWrap(false);
     setMouseTracking(true);
+    // Arrows move among the cells; Tab leaves the table.
+    setTabKeyNavigation(false);
 
     setItemDelegate(new NoFocusDelegate(nullptr, this));
     verticalHeader()->setDefaultSectionSize(30);

@@ -80,6 +80,17 @@ Qt::ItemFlags ModelEx::flags(const QModelIndex& index) const
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 }
 
+QString ModelEx::AccessibleText(const QModelIndex& index) const
+{
+    // The delegate paints the cell text of kTextRole; a screen reader reads
+    // the same. The operation cell paints buttons: their names are read.
+    QString text = data(index, kTextRole).toString();
+    auto* view = qobject_cast<TableViewEx*>(pView);
+    if (text.isEmpty() && view && view->OperateColumn() == index.column())
+        text = view->OperationsText();
+    return text;
+}
+
 QVariant ModelEx::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
@@ -89,6 +100,12 @@ QVariant ModelEx::headerData(int section, Qt::Orientation orientation, int role)
         if (text == kCheckHeader)
             return QString(QLatin1String(""));
         return QString(QStringLiteral("   ") + text);
+    }
+    // Read out without the blanks that indent the painted title.
+    if (orientation == Qt::Horizontal && role == Qt::AccessibleTextRole) {
+        if (section < 0 || section >= headerList.size() || headerList.at(section) == kCheckHeader)
+            return QVariant();
+        return headerList.at(section).trimmed();
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
@@ -101,6 +118,8 @@ QVariant ModelEx::data(const QModelIndex& index, int role) const
         return StyleSheet::GetInstance()->GetColor(index.row() == nHoverRow ? STYLE_ROW_ALTERNATE : STYLE_ROW);
     if (role == Qt::ForegroundRole)
         return StyleSheet::GetInstance()->GetColor(STYLE_TABLE_TEXT);
+    if (role == Qt::AccessibleTextRole)
+        return AccessibleText(index);
     return QVariant();
 }
 

@@ -73,6 +73,8 @@ protected:
     // inversion, so that a subclass swapping in its changePos slot ends in the
     // same order; overriding it lets a subclass permute its list in one step.
     virtual void ApplySortOrder(const QVector<int>& order);
+    // What Qt::AccessibleTextRole answers: the shown text of the cell.
+    QString AccessibleText(const QModelIndex& index) const;
 
     QTableView* pView = nullptr;
     bool bCheckable = true;

@@ -10,7 +10,11 @@
 #include <QtCore/QItemSelectionModel>
 #include <QtGui/QCursor>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QFocusEvent>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtCore/QMetaMethod>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QToolTip>
 
@@ -47,6 +51,40 @@ bool IsKnown(TABLEVIEW_OPERAT_TYPE eType)
     return int(eType) >= 0 && int(eType) < kOperationCount;
 }
 
+// Reached by the keyboard with no current cell, a table starts at its first
+// row's first text cell rather than in the check column: moving from there
+// selects rows (and ticks them, as clicks do); the check column is where
+// Space ticks rows one by one.
+class KeyboardStart : public QObject
+{
+public:
+    explicit KeyboardStart(TableViewEx* pView) : QObject(pView), m_pView(pView) { pView->installEventFilter(this); }
+
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pWatched != m_pView || pEvent->type() != QEvent::FocusIn)
+            return false;
+        const auto reason = static_cast<QFocusEvent*>(pEvent)->reason();
+        QAbstractItemModel* m = m_pView->model();
+        if (reason == Qt::MouseFocusReason || !m || !m_pView->selectionModel() || m_pView->currentIndex().isValid())
+            return false;
+        int row = 0;
+        while (row < m->rowCount() && m_pView->isRowHidden(row))
+            ++row;
+        if (row >= m->rowCount())
+            return false;
+        int column = (m->flags(m->index(row, 0)) & Qt::ItemIsUserCheckable) ? 1 : 0;
+        while (column < m->columnCount() && m_pView->isColumnHidden(column))
+            ++column;
+        if (row < m->rowCount() && column < m->columnCount())
+            m_pView->selectionModel()->setCurrentIndex(m->index(row, column), QItemSelectionModel::NoUpdate);
+        return false;
+    }
+
+private:
+    TableViewEx* m_pView;
+};
+
 } // namespace
 
 TableViewEx::TableViewEx(QWidget* pParent)
@@ -70,6 +108,20 @@ TableViewEx::TableViewEx(QWidget* pParent)
     // view. Owned by the view so that it goes with it.
     setItemDelegate(new NoFocusDelegate(nullptr, this));
     connect(header, &QHeaderView::sectionPressed, this, &TableViewEx::onHeaderClicked);
+    // Arrows move among the cells; Tab goes on to the pager and the buttons.
+    setTabKeyNavigation(false);
+    new KeyboardStart(this);
+}
+
+QString TableViewEx::OperationsText()
+{
+    QStringList tips;
+    for (TABLEVIEW_OPERAT_TYPE type : operateList) {
+        const QString tip = GetTipText(type);
+        if (!tip.isEmpty())
+            tips << tip;
+    }
+    return tips.join(QStringLiteral(", "));
 }
 
 TableViewHeaderEx* TableViewEx::HeaderEx() const
@@ -299,6 +351,94 @@ void TableViewEx::leaveEvent(QEvent* pEvent)
     QTableView::leaveEvent(pEvent);
     emit mouse_over_reset();
     viewport()->update();
+}
+
+namespace {
+
+bool IsMoveKey(int nKey)
+{
+    switch (nKey) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool TableViewEx::ActivateCurrentRow()
+{
+    QAbstractItemModel* m = model();
+    const QModelIndex current = currentIndex();
+    if (!m || !selectionModel() || !current.isValid() || isRowHidden(current.row()))
+        return false;
+    if (!isSignalConnected(QMetaMethod::fromSignal(&QAbstractItemView::doubleClicked)))
+        return false;
+    // Hosts act on the cells they are given and skip the check column, as a
+    // double click there toggles the tick: the row is handed on at its first
+    // shown column after it.
+    QModelIndex target = current;
+    if (target.column() == 0 && (m->flags(current) & Qt::ItemIsUserCheckable)) {
+        for (int c = 1; c < m->columnCount(); ++c) {
+            if (!isColumnHidden(c)) {
+                target = m->index(current.row(), c);
+                break;
+            }
+        }
+    }
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    CheckSelectedRows(true);
+    emit doubleClicked(target);
+    return true;
+}
+
+void TableViewEx::keyPressEvent(QKeyEvent* pEvent)
+{
+    const int key = pEvent->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ActivateCurrentRow()) {
+        pEvent->accept();
+        return;
+    }
+    const QItemSelection before = selectionModel() ? selectionModel()->selection() : QItemSelection();
+    QTableView::keyPressEvent(pEvent);
+    if (!model() || !selectionModel() || !(IsMoveKey(key) || key == Qt::Key_Space || key == Qt::Key_Select))
+        return;
+    // In the check column the ticks stay the user's own (Space ticks there);
+    // elsewhere they follow the selection, as after a click.
+    if (currentIndex().isValid() && currentIndex().column() != 0 && selectionModel()->selection() != before)
+        CheckSelectedRows(true);
+}
+
+void TableViewEx::contextMenuEvent(QContextMenuEvent* pEvent)
+{
+    if (pEvent->reason() != QContextMenuEvent::Keyboard || operateList.isEmpty() || !currentIndex().isValid()
+        || contextMenuPolicy() != Qt::DefaultContextMenu) {
+        QTableView::contextMenuEvent(pEvent);
+        return;
+    }
+    const int row = currentIndex().row();
+    QMenu menu(this);
+    for (TABLEVIEW_OPERAT_TYPE type : operateList) {
+        const QString tip = GetTipText(type);
+        if (!tip.isEmpty())
+            menu.addAction(tip)->setData(int(type));
+    }
+    const QRect cell = visualRect(currentIndex());
+    QAction* chosen = menu.exec(viewport()->mapToGlobal(cell.isValid() ? cell.center() : QPoint()));
+    if (!chosen || !model() || row >= model()->rowCount())
+        return;
+    selectionModel()->setCurrentIndex(model()->index(row, currentIndex().column()),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    CheckSelectedRows(true);
+    RunOperationOnRow(row, TABLEVIEW_OPERAT_TYPE(chosen->data().toInt()));
 }
 
 void FitColumnsToContent(QTableView* pView, const QList<int>& columns)

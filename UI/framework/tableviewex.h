@@ -50,6 +50,9 @@ public:
     // 0 normal, 1 hover; 0 for a row or button without a state.
     int OperateState(int nRow, int nButton) const;
     TableViewHeaderEx* HeaderEx() const;
+    // The tool tips of the row operation buttons, in order, joined by ", ":
+    // what a screen reader announces for an operation cell.
+    QString OperationsText();
 
 public slots:
     QString GetTipText(TABLEVIEW_OPERAT_TYPE eType);
@@ -76,6 +79,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void leaveEvent(QEvent* pEvent) override;
+    // Enter does what a double click does; moving outside the check column
+    // makes the check marks follow the selection, as a click there does.
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    // A context menu asked from the keyboard on a row with operation buttons
+    // (and no menu of the page's own) offers those operations.
+    void contextMenuEvent(QContextMenuEvent* pEvent) override;
 
     QList<TABLEVIEW_OPERAT_TYPE> operateList;
     QVector<QVector<int>> operateState;
@@ -100,6 +109,9 @@ private:
     // An operation acts on its own row: for the handler's time that row alone
     // is ticked, and the user's ticks come back after it.
     void RunOperationOnRow(int nRow, TABLEVIEW_OPERAT_TYPE eType);
+    // Enter on the current row: that row alone selected and ticked, then the
+    // double click's signal. False when there is no row or no listener.
+    bool ActivateCurrentRow();
     bool m_bOperationPress = false;
 };
 

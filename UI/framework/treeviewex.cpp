@@ -11,11 +11,14 @@
 #include "SvcEvents.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QMetaMethod>
 #include <QtGui/QDrag>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStyleOptionFocusRect>
 #include <QtWidgets/QToolTip>
 
 namespace {
@@ -173,6 +176,33 @@ void TreeViewEx::mouseDoubleClickEvent(QMouseEvent* pEvent)
         return;
     if (pEvent->pos().x() >= left)
         emit mouse_double_click(idx);
+}
+
+void TreeViewEx::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) {
+        QModelIndex idx = currentIndex();
+        TreeModel* m = Model();
+        TreeItem* item = idx.isValid() && m ? m->ItemOf(idx) : nullptr;
+        if (item && !item->bean.id.isNull() && isSignalConnected(QMetaMethod::fromSignal(&TreeViewEx::mouse_double_click))) {
+            emit mouse_double_click(idx);
+            pEvent->accept();
+            return;
+        }
+    }
+    QTreeView::keyPressEvent(pEvent);
+}
+
+void TreeViewEx::paintEvent(QPaintEvent* pEvent)
+{
+    QTreeView::paintEvent(pEvent);
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = viewport()->rect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 void TreeViewEx::mouseMoveEvent(QMouseEvent* pEvent)

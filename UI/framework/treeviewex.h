@@ -62,6 +62,11 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    // Enter on a node does what a double click on it does.
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    // The rows are painted by the delegate, edge to edge: with the keyboard
+    // the tree draws the style sheet's focus frame over them.
+    void paintEvent(QPaintEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void leaveEvent(QEvent* pEvent) override;

@@ -116,6 +116,8 @@ void CustomForm::BuildForm()
     m_pCommonScroll->setWidgetResizable(true);
     m_pCommonScroll->setFrameShape(QFrame::NoFrame);
     m_pCommonScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes from tile to tile; the area scrolls to the one focused.
+    m_pCommonScroll->setFocusPolicy(Qt::NoFocus);
     auto* commonArea = new QWidget;
     commonArea->setObjectName(QStringLiteral("commonAreaWdt"));
     auto* areaLayout = new QVBoxLayout(commonArea);
@@ -158,6 +160,7 @@ void CustomForm::BuildForm()
     m_pBasicScroll->setWidgetResizable(true);
     m_pBasicScroll->setFrameShape(QFrame::NoFrame);
     m_pBasicScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pBasicScroll->setFocusPolicy(Qt::NoFocus);
     auto* basicArea = new QWidget;
     basicArea->setObjectName(QStringLiteral("basicAreaWdt"));
     auto* basicAreaLayout = new QVBoxLayout(basicArea);
@@ -299,6 +302,23 @@ void CustomForm::SetLists(const QList<int>& listCommon, const QList<int>& listBa
     RefreshButtons();
 }
 
+void CustomForm::ChainTabOrder()
+{
+    // The order of the layout: the tiles row by row, then the right column
+    // from top to bottom. Hidden buttons are passed over by Tab.
+    QList<QWidget*> chain;
+    for (int id : m_listCommon)
+        chain << m_arrTile[id];
+    chain << m_pBasicBtn;
+    for (int id : m_listBasic)
+        chain << m_arrBasic[id];
+    chain << m_pSmartBtn;
+    for (int id : m_listSmart)
+        chain << m_arrSmart[id];
+    for (int i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
 void CustomForm::RefreshButtons()
 {
     const int basicPos = m_pBasicScroll->verticalScrollBar()->value();
@@ -332,6 +352,7 @@ void CustomForm::RefreshButtons()
     m_pSmartBtn->setVisible(anySmart);
     if (!anySmart && m_pSmartBtn->isChecked())
         ShowBasic();
+    ChainTabOrder();
     for (QScrollArea* area : {m_pBasicScroll, m_pCommonScroll})
         if (area->widget())
             area->widget()->adjustSize();

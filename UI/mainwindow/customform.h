@@ -75,6 +75,7 @@ public slots:
 
 private:
     void BuildForm();
+    void ChainTabOrder();
     void ShowBasic();
     void ShowSmart();
     QPoint CursorIn(const QWidget* pWidget) const;

@@ -3,6 +3,7 @@
 #include "modulebtn.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -30,6 +31,7 @@ IconBtn::IconBtn(PAGE_BTN_E id, QWidget* parent) : QPushButton(parent), m_eId(id
     m_pIcon = new QPushButton(m_pListFace);
     m_pIcon->setObjectName(QStringLiteral("icon"));
     m_pIcon->setFixedSize(48, 48);
+    m_pIcon->setFocusPolicy(Qt::NoFocus);
     m_pName = new QLabel(m_pListFace);
     m_pName->setObjectName(QStringLiteral("IconNameLbl"));
     m_pName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -48,6 +50,7 @@ IconBtn::IconBtn(PAGE_BTN_E id, QWidget* parent) : QPushButton(parent), m_eId(id
     m_pMenuIcon = new QPushButton(m_pMenuFace);
     m_pMenuIcon->setObjectName(QStringLiteral("iconMenu"));
     m_pMenuIcon->setFixedSize(48, 48);
+    m_pMenuIcon->setFocusPolicy(Qt::NoFocus);
     iconRow->addWidget(m_pMenuIcon);
     iconRow->addStretch();
     column->addLayout(iconRow);
@@ -166,6 +169,27 @@ void IconBtn::leaveEvent(QEvent* event)
 void IconBtn::paintEvent(QPaintEvent*)
 {
     PaintModuleTile(this, m_nHover);
+}
+
+void IconBtn::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void IconBtn::focusInEvent(QFocusEvent* event)
+{
+    QPushButton::focusInEvent(event);
+    update();
+}
+
+void IconBtn::focusOutEvent(QFocusEvent* event)
+{
+    QPushButton::focusOutEvent(event);
+    update();
 }
 
 void IconBtn::resizeEvent(QResizeEvent* event)

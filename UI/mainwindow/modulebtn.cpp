@@ -7,11 +7,14 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFocusRect>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -134,11 +137,19 @@ void PaintModuleTile(QWidget* pTile, int nHover)
     path.addRoundedRect(QRectF(0, 0, pTile->width(), pTile->height()), 4, 4);
     if (nHover == 0) {
         painter.fillPath(path, style->GetColor(STYLE_MODULE_IDLE));
-        return;
+    } else {
+        painter.fillPath(path, style->GetColor(STYLE_MODULE_HOVER));
+        painter.setPen(QPen(style->GetColor(STYLE_MODULE_BORDER), 2));
+        painter.drawRect(QRect(0, 0, pTile->width() - 1, pTile->height() - 1));
     }
-    painter.fillPath(path, style->GetColor(STYLE_MODULE_HOVER));
-    painter.setPen(QPen(style->GetColor(STYLE_MODULE_BORDER), 2));
-    painter.drawRect(QRect(0, 0, pTile->width() - 1, pTile->height() - 1));
+    if (pTile->hasFocus()) {
+        // The tile paints itself: its focus frame is the style sheet's
+        // focus rule, drawn inside the hover border.
+        QStyleOptionFocusRect focus;
+        focus.initFrom(pTile);
+        focus.rect = pTile->rect().adjusted(4, 4, -4, -4);
+        pTile->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, pTile);
+    }
 }
 
 bool TileDraggedOut(QPushButton* pTile, QMouseEvent* event)
@@ -191,6 +202,8 @@ ModuleBtn::ModuleBtn(PAGE_BTN_E id, QWidget* parent) : QPushButton(parent), m_eI
     m_pIcon->setObjectName(QStringLiteral("icon"));
     m_pIcon->setFixedSize(67, 67);
     m_pIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // One Tab stop per tile: the picture is part of it.
+    m_pIcon->setFocusPolicy(Qt::NoFocus);
     middle->addWidget(m_pIcon);
     middle->addStretch();
     outer->addLayout(middle);
@@ -274,4 +287,25 @@ void ModuleBtn::leaveEvent(QEvent* event)
 void ModuleBtn::paintEvent(QPaintEvent*)
 {
     PaintModuleTile(this, m_nHover);
+}
+
+void ModuleBtn::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void ModuleBtn::focusInEvent(QFocusEvent* event)
+{
+    QPushButton::focusInEvent(event);
+    update();
+}
+
+void ModuleBtn::focusOutEvent(QFocusEvent* event)
+{
+    QPushButton::focusOutEvent(event);
+    update();
 }

@@ -1,4 +1,5 @@
 #include "alarmtest.h"
+#include "tablecells.h"
 #include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -325,6 +326,20 @@ private slots:
                 QVERIFY2(view->columnWidth(column) >= metrics.horizontalAdvance(text) + 16,
                          qPrintable(QStringLiteral("\"%1\" in %2 px").arg(text).arg(view->columnWidth(column))));
             }
+    }
+
+    // A screen reader hears each cell as it is painted and the titles
+    // without their indent.
+    void theTableIsReadAsShown()
+    {
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, ChannelId(cloud, 0, 1), i + 1) > 0);
+        AlarmRecordHistoryRecordInfo table;
+        CAlarmQueryCond cond = EverythingCond();
+        table.StartQuery(cond);
+        QVERIFY(table.Records().size() >= 3);
+        const QStringList unread = TableCells::Unread(table.View());
+        QVERIFY2(unread.isEmpty(), qPrintable(unread.join(QLatin1Char('\n'))));
     }
 
     void acknowledgementTakesOnlyOpenAlarmsAndReloads()

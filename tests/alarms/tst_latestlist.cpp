@@ -1,5 +1,6 @@
 #include "testcodes.h"
 #include "alarmtest.h"
+#include "tablecells.h"
 #include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -24,6 +25,8 @@
 #include "SvcConfigIds.h"
 #include "SvcResult.h"
 
+#include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
 using namespace AlarmTest;
@@ -323,6 +326,54 @@ private slots:
         // Hiding the list closes them all.
         latest.hide();
         QCOMPARE(model->PreviewWindows().size(), 0);
+    }
+
+    // By keys: the Menu key on a row opens its Preview, Enter acknowledges it
+    // as a double click does; a screen reader hears each cell as shown, the
+    // painted Preview button by its name.
+    void theListByKeysAndReadAloud()
+    {
+        AlarmRecordLatest latest;
+        latest.ResetList();
+        latest.resize(1000, 500);
+        latest.show();
+        QApplication::setActiveWindow(&latest);
+        QVERIFY(QTest::qWaitForWindowActive(&latest));
+        const long long cam = ChannelId(cloud, 0, 1);
+        QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, cam, 1) > 0);
+        QVERIFY(SimControl::WaitAlarms(5000));
+        QTRY_VERIFY(!latest.PendingList().isEmpty());
+        latest.OnRefreshAllDelay();
+        ALarmRecordModelEx* model = latest.Model();
+        QVERIFY(model->rowCount() > 0);
+        const QStringList unread = TableCells::Unread(latest.View(), {{ALarmRecordModelEx::ColPreview, [&](int r) {
+            return model->index(r, ALarmRecordModelEx::ColPreview).data(Qt::UserRole).toBool() ? QStringLiteral("Preview") : QString();
+        }}});
+        QVERIFY2(unread.isEmpty(), qPrintable(unread.join(QLatin1Char('\n'))));
+
+        latest.View()->setFocus(Qt::TabFocusReason);
+        latest.View()->setCurrentIndex(model->index(0, 1));
+        QVERIFY(model->index(0, ALarmRecordModelEx::ColPreview).data(Qt::UserRole).toBool());
+        QTimer::singleShot(0, [] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                menu->setActiveAction(menu->actions().first());
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
+        });
+        QContextMenuEvent keyMenu(QContextMenuEvent::Keyboard, latest.View()->visualRect(model->index(0, 1)).center());
+        QApplication::sendEvent(latest.View(), &keyMenu);
+        QCOMPARE(model->PreviewWindows().size(), 1);
+        latest.hide();
+        QCOMPARE(model->PreviewWindows().size(), 0);
+        latest.show();
+
+        const int shown = latest.DisplayedList().size();
+        latest.View()->setFocus(Qt::TabFocusReason);
+        latest.View()->setCurrentIndex(model->index(0, 1));
+        AnswerModal<AlarmRecordConfirmDlg>(
+            [](AlarmRecordConfirmDlg* dlg) { dlg->findChild<QPushButton*>(QStringLiteral("okBtn"))->click(); });
+        QTest::keyClick(latest.View(), Qt::Key_Return);
+        QTRY_COMPARE(latest.DisplayedList().size(), shown - 1);
     }
 
     void previewOfAnOfflineSourceSaysSo()

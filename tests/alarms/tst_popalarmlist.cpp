@@ -114,6 +114,10 @@ private slots:
         QTest::mouseClick(list.View()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(list.View()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QCOMPARE(spy.count(), 1);
+        // Enter on the row does the same.
+        list.View()->setCurrentIndex(list.Model()->index(0, 1));
+        QTest::keyClick(list.View(), Qt::Key_Return);
+        QCOMPARE(spy.count(), 2);
     }
 
     // Every level that hears the alarm sends its letter, operators too:

@@ -1,3 +1,4 @@
+#include "tablecells.h"
 #include "testcodes.h"
 #include "devtestsupport.h"
 #include "testcodes.h"
@@ -548,6 +549,18 @@ private slots:
         QTRY_VERIFY(Count(SimControl::CallLog(), "DevGetElement") == 1);
         QVERIFY(TestWait::TimersArmedBefore(500));
         QCOMPARE(Count(SimControl::CallLog(), "DevGetDeviceList"), 0);
+    }
+
+    // A screen reader hears each cell as shown, the operation cell as its
+    // buttons' names.
+    void theListIsReadAsShown()
+    {
+        DevEncode page;
+        page.show();
+        QCOMPARE(page.Devices().size(), kSeededEncoders);
+        const QStringList unread = TableCells::Unread(page.Table());
+        QVERIFY2(unread.isEmpty(), qPrintable(unread.join(QLatin1Char('\n'))));
+        QCOMPARE(page.Table()->OperationsText(), QStringLiteral("Edit, Configuration, Access Web Page, Restart"));
     }
 
     void filterSortAndChecks()

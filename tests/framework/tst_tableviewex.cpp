@@ -8,9 +8,16 @@
 #include "framework/tableviewheaderex.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QAccessible>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QToolTip>
 
 #include <memory>
@@ -271,6 +278,164 @@ private slots:
         QCOMPARE(header->CheckPictureId(), 420);
         header->setEnabled(true);
         QCOMPARE(header->CheckPictureId(), 155);
+    }
+
+    // Arrows move inside the table, Tab and Shift+Tab leave it both ways.
+    void tabLeavesTheTable()
+    {
+        QWidget form;
+        auto* layout = new QVBoxLayout(&form);
+        auto* search = new QLineEdit(&form);
+        auto* view = new TableViewEx(&form);
+        auto* next = new QPushButton(QStringLiteral("Next"), &form);
+        layout->addWidget(search);
+        layout->addWidget(view);
+        layout->addWidget(next);
+        RowModel model(view, kTableHeaders);
+        view->setModel(&model);
+        model.SetRecords({{"", "a", "", "", ""}, {"", "b", "", "", ""}});
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        search->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(search, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view));
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view));
+        QTest::keyClick(view, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(next));
+        QTest::keyClick(next, Qt::Key_Backtab);
+        QTest::keyClick(view, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(search));
+    }
+
+    // Enter does what a double click does: the current row alone selected
+    // and ticked, and the double click's signal with a cell outside the
+    // check column, from wherever the current cell is.
+    void enterActsAsADoubleClick_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("from a text cell") << 2;
+        QTest::newRow("from the check cell") << 0;
+    }
+    void enterActsAsADoubleClick()
+    {
+        QFETCH(int, column);
+        Page page;
+        page.Click(1, 2);
+        page.Click(4, 2, Qt::ControlModifier);
+        QSignalSpy doubled(&page.view, &QAbstractItemView::doubleClicked);
+        QList<int> ticksThen;
+        QObject::connect(&page.view, &QAbstractItemView::doubleClicked, [&] { ticksThen = page.model->CheckedRows(); });
+        page.view.selectionModel()->setCurrentIndex(page.model->index(3, column), QItemSelectionModel::NoUpdate);
+        QTest::keyClick(&page.view, Qt::Key_Return);
+        QCOMPARE(doubled.count(), 1);
+        const QModelIndex given = doubled.first().first().toModelIndex();
+        QCOMPARE(given.row(), 3);
+        QVERIFY(given.column() != 0);
+        QCOMPARE(ticksThen, QList<int>{3});
+        QCOMPARE(page.model->CheckedRows(), QList<int>{3});
+    }
+
+    // A table nobody double-clicks leaves Enter to its dialog's default button.
+    void enterWithoutAListenerReachesTheDialog()
+    {
+        QDialog dialog;
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* view = new TableViewEx(&dialog);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        ok->setDefault(true);
+        layout->addWidget(view);
+        layout->addWidget(ok);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        RowModel model(view, kTableHeaders);
+        view->setModel(&model);
+        model.SetRecords({{"", "a", "", "", ""}});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        view->setCurrentIndex(model.index(0, 1));
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
+        QTest::keyClick(view, Qt::Key_Enter);
+        QCOMPARE(accepted.count(), 1);
+    }
+
+    // Moving by keys outside the check column ticks what is selected, as a
+    // click does; in the check column Space ticks and the ticks stay.
+    void keysMoveTheTicksLikeClicks()
+    {
+        Page page;
+        page.view.setFocus();
+        page.view.setCurrentIndex(page.model->index(0, 2));
+        QTest::keyClick(&page.view, Qt::Key_Down);
+        QCOMPARE(page.model->CheckedRows(), QList<int>{1});
+        QTest::keyClick(&page.view, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(page.model->CheckedRows(), (QList<int>{1, 2}));
+
+
+        Page ticking;
+        ticking.view.setFocus();
+        ticking.view.setCurrentIndex(ticking.model->index(0, 0));
+        QTest::keyClick(&ticking.view, Qt::Key_Space);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(&ticking.view, Qt::Key_Down);
+        QTest::keyClick(&ticking.view, Qt::Key_Space);
+        QCOMPARE(ticking.model->CheckedRows(), (QList<int>{0, 3}));
+    }
+
+    // The Menu key on a row offers its operation buttons; the one chosen runs
+    // on that row alone.
+    void menuKeyOffersTheRowOperations()
+    {
+        Page page;
+        QApplication::setActiveWindow(&page.view);
+        QVERIFY(QTest::qWaitForWindowActive(&page.view));
+        page.view.setFocus();
+        page.view.setCurrentIndex(page.model->index(2, 1));
+        QList<int> ticksThen;
+        QSignalSpy deleted(&page.view, &TableViewEx::sigItemDelete);
+        QObject::connect(&page.view, &TableViewEx::sigItemDelete, [&] { ticksThen = page.model->CheckedRows(); });
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* a : menu->actions())
+                offered << a->text();
+            menu->setActiveAction(menu->actions().last());
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent keyMenu(QContextMenuEvent::Keyboard, page.view.visualRect(page.model->index(2, 1)).center());
+        QApplication::sendEvent(&page.view, &keyMenu);
+        QCOMPARE(offered, (QStringList{"Edit", "Delete"}));
+        QCOMPARE(deleted.count(), 1);
+        QCOMPARE(ticksThen, QList<int>{2});
+    }
+
+    // A screen reader reads what the cells show: the painted text of role
+    // 258, the header titles without their indent, and the operation cell as
+    // the names of its buttons.
+    void cellsAreReadAsShown()
+    {
+        Page page;
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&page.view);
+        QVERIFY(table && table->tableInterface());
+        QAccessibleTableInterface* cells = table->tableInterface();
+        QCOMPARE(cells->rowCount(), 5);
+        for (int r = 0; r < 5; ++r)
+            for (int c = 1; c < 4; ++c) {
+                QAccessibleInterface* cell = cells->cellAt(r, c);
+                QVERIFY(cell);
+                QCOMPARE(cell->text(QAccessible::Name), page.model->index(r, c).data(ModelEx::kTextRole).toString());
+            }
+        QCOMPARE(cells->cellAt(1, 2)->text(QAccessible::Name), QStringLiteral("10.0.0.1"));
+        QCOMPARE(cells->cellAt(0, 4)->text(QAccessible::Name), QStringLiteral("Edit, Delete"));
+        QStringList titles;
+        for (int i = 0; i < table->childCount(); ++i)
+            if (table->child(i)->role() == QAccessible::ColumnHeader)
+                titles << table->child(i)->text(QAccessible::Name);
+        QCOMPARE(titles, (QStringList{"", "Name", "Address", "Channels", "Operation"}));
+        // The painted title keeps its indent.
+        QCOMPARE(page.model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("   Name"));
     }
 
     void otherSectionsSort()

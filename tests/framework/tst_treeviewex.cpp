@@ -167,6 +167,23 @@ private slots:
         QVERIFY(m_view->isExpanded(m_model->IndexOf(dev)));
     }
 
+    // Enter on a node does what a double click on it does (and nothing of
+    // the view's own: the device stays expanded).
+    void enterActsAsADoubleClick()
+    {
+        TreeItem* node = m_nodes["c11"];
+        QSignalSpy dbl(m_view, &TreeViewEx::mouse_double_click);
+        m_view->setCurrentIndex(m_model->IndexOf(node));
+        QTest::keyClick(m_view, Qt::Key_Return);
+        QCOMPARE(dbl.count(), 1);
+        QCOMPARE(m_model->ItemOf(m_view->currentIndex()), node);
+        TreeItem* dev = m_nodes["dev1"];
+        m_view->setCurrentIndex(m_model->IndexOf(dev));
+        QTest::keyClick(m_view, Qt::Key_Enter);
+        QCOMPARE(dbl.count(), 2);
+        QVERIFY(m_view->isExpanded(m_model->IndexOf(dev)));
+    }
+
     void hoverPreviewsOnlyOnlineNodes()
     {
         QSignalSpy over(m_view, &TreeViewEx::mouse_over_button);

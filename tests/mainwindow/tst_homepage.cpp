@@ -26,6 +26,8 @@
 #include <QtGui/QDropEvent>
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
@@ -244,6 +246,54 @@ private slots:
         QCOMPARE(page.TileSize(), QSize(244, 186));
         page.AdjustToWindow(true, 889 + 390 + 120, 1000);
         QCOMPARE(page.Columns(), 3);
+    }
+
+    // By keys alone: Tab stops once per tile in the grid's reading order,
+    // then on the right column from top to bottom (the section button, its
+    // buttons), never on a tile's picture or a scroll area; Enter opens the
+    // focused module as a click does, and the focus is seen on the tile.
+    void theHomePageByKeys()
+    {
+        CustomForm page;
+        // Four tiles in three columns: 1 2 4 / 10.
+        page.SetLists({1, 2, 4, 10}, {5, 6}, {20});
+        page.resize(1280, 700);
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QSignalSpy common(page.CommonGroup(), &QButtonGroup::idClicked);
+        QSignalSpy basic(page.BasicGroup(), &QButtonGroup::idClicked);
+
+        page.Tile(1)->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page.Tile(1)));
+        QList<QWidget*> stops{page.Tile(1)};
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            stops << QApplication::focusWidget();
+        }
+        QWidget* basicSection = page.findChild<QPushButton*>(QStringLiteral("RightBasicBtn"));
+        const QList<QWidget*> expected{page.Tile(1), page.Tile(2), page.Tile(4), page.Tile(10),
+                                       basicSection, page.BasicButton(5), page.BasicButton(6)};
+        QCOMPARE(stops, expected);
+        // Back the same way.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), basicSection);
+
+        QTest::keyClick(page.BasicButton(6), Qt::Key_Return);
+        QCOMPARE(basic.count(), 1);
+        QCOMPARE(basic.first().first().toInt(), 6);
+
+        // The focused tile looks different from itself unfocused.
+        page.Tile(2)->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(page.Tile(2)->hasFocus());
+        const QImage focused = page.Tile(2)->grab().toImage();
+        QTest::keyClick(page.Tile(2), Qt::Key_Enter);
+        QCOMPARE(common.count(), 1);
+        QCOMPARE(common.first().first().toInt(), 2);
+        page.Tile(4)->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!page.Tile(2)->hasFocus());
+        QVERIFY(page.Tile(2)->grab().toImage() != focused);
     }
 
     void theModuleVocabulary()
