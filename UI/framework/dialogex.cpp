@@ -36,7 +36,6 @@ DialogEx::~DialogEx()
 
 void DialogEx::SetTitle(const QString& strTitle)
 {
-    setWindowTitle(strTitle);
     m_pTitle->SetTitle(strTitle);
 }
 

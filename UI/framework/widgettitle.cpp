@@ -80,6 +80,10 @@ void NameWindow(QWidget* pBar, const QString& strTitle)
     QWidget* holder = pBar->parentWidget();
     if (window == pBar || !holder || (!qobject_cast<QDialog*>(window) && holder != window))
         return;
+    // Before it shows, a title the window was given wins (a dialog's bar
+    // shows its window's title then).
+    if (!window->isVisible() && !window->windowTitle().isEmpty())
+        return;
     window->setWindowTitle(strTitle);
     // A name set before (from an older title) would be read instead.
     if (!window->accessibleName().isEmpty())

@@ -14,7 +14,9 @@ class QPushButton;
 namespace TitleBar {
 // A title bar at the top of a dialog or of a window of its own names that
 // window: the window manager's title and what a screen reader announces are
-// what the bar draws. A bar inside a page names nothing.
+// what the bar draws. Before the window shows, a title it was given stays
+// (a DialogEx's bar takes its window's title when it shows). A bar inside a
+// page names nothing.
 void NameWindow(QWidget* pBar, const QString& strTitle);
 } // namespace TitleBar
 

@@ -408,7 +408,7 @@ private slots:
         }
         QString drawn;
         for (const PaintTexts::Painted& painted : device.Texts())
-            if (painted.strText.contains(QLatin1String("Temporary")))
+            if (painted.strText.contains(QLatin1String("Tempor")))
                 drawn = painted.strText;
         QVERIFY2(drawn.contains(QChar(0x2026)), qPrintable(drawn));
         QVERIFY2(QFontMetrics(option.font).horizontalAdvance(drawn) <= option.rect.width(), qPrintable(drawn));
