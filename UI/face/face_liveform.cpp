@@ -390,7 +390,7 @@ void FaceLiveForm::InitPage()
 void FaceLiveForm::OnPageClose()
 {
     if (CServiceManager* svc = Svc())
-        svc->SmartSubscribeClear();
+        SvcCodeNotShown(svc->SmartSubscribeClear(), SvcWhy::Cleanup);
     oVideoPlay->ResetScreen();
     oGroup->ReloadTree();
 }

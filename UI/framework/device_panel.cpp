@@ -253,14 +253,14 @@ DevicePanel::DevicePanel(QWidget* pParent) : QWidget(pParent)
     connect(m_treeView, &TreeViewEx::sig_switch_style, this, &DevicePanel::slotSwitchStyle);
 
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
 }
 
 DevicePanel::~DevicePanel()
 {
     // First: no callback may reach a half-destroyed panel.
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     LastTreeNodes().remove(this);
     // Closing the panel takes the focus from the search box, which reports
     // a keyword change: the model must not be asked any more.

@@ -67,13 +67,13 @@ TreePanel::TreePanel(QWidget* pParent) : QWidget(pParent)
     connect(m_cbxDevice, QOverload<int>::of(&QComboBox::activated), this, &TreePanel::OnDevChanged);
     connect(this, &TreePanel::refresh_list, this, &TreePanel::OnRefreshDevList);
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
 }
 
 TreePanel::~TreePanel()
 {
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     m_treeView->setModel(nullptr);
     delete m_model;
     m_channels.clear();
@@ -137,8 +137,10 @@ void TreePanel::LoadDevList()
 {
     m_devices.clear();
     QList<CDeviceBean> list;
+    // A failed query is told, not shown as a site without devices.
     if (CServiceManager* svc = Svc())
-        svc->DevQueryListByType({0, 4}, {1, 36869}, list);
+        if (const int rc = svc->DevQueryListByType({0, 4}, {1, 36869}, list); rc != 0)
+            ShowSvcError(rc);
     bool found = false;
     for (const CDeviceBean& dev : qAsConst(list)) {
         m_devices.emplace(dev.lDevId, dev);
@@ -232,7 +234,7 @@ TreeItem* TreePanel::AddChannelNode(const CChannelBean& oChn, TreeItem* pParent)
     record.icon = oChn.oVideoChn.bPtz ? PanelStyle(online ? STYLE_PIC_CHN_PTZ : STYLE_PIC_CHN_PTZ_OFFLINE) : PanelStyle(online ? STYLE_PIC_DEV_IPC : STYLE_PIC_DEV_IPC_OFFLINE);
     CDeviceBean dev;
     if (CServiceManager* svc = Svc())
-        svc->DevGetElement(SvcDeviceOfChannel(oChn.lChnId), dev);
+        SvcCodeNotShown(svc->DevGetElement(SvcDeviceOfChannel(oChn.lChnId), dev), SvcWhy::Replaced); // unread: no cloud mark
     if (dev.nDevSubType == 36871)
         record.overlayIcons << QStringLiteral(":/piccommon/status/cloud_sign.png");
     return m_model->AddItem(record, pParent);

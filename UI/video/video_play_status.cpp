@@ -67,7 +67,7 @@ void VideoPlay::RefreshPlayStatus(int lStaus)
     const N_HWND hWnd = GetPlayWnd();
     CPlayStatusBean oStatus;
     if (pSvc)
-        pSvc->AvPlayGetStatus(hWnd, oStatus);
+        SvcCodeNotShown(pSvc->AvPlayGetStatus(hWnd, oStatus), SvcWhy::Replaced);
     if (lStaus != -1)
         oStatus.nPlayType = lStaus;
     // A window waiting for its linked channel keeps the resource the service does not know.
@@ -86,7 +86,7 @@ void VideoPlay::RefreshPlayStatus(int lStaus)
 
     unsigned int nCaps = 0;
     if (pSvc)
-        pSvc->AvPlayGetCapability(hWnd, &nCaps);
+        SvcCodeNotShown(pSvc->AvPlayGetCapability(hWnd, &nCaps), SvcWhy::Replaced);
     pStatusBean->ApplyCapability(nCaps, bLive, nScreenId);
     pPtzMgr->UpdatePtzEnabled();
 
@@ -109,7 +109,7 @@ void VideoPlay::RefreshPlayStatus(int lStaus)
     if (nType == VIDEO_PLAY_TYPE_FILE) {
         PLAYBACK_SPEED_E eSpeed = static_cast<PLAYBACK_SPEED_E>(3);
         if (pSvc)
-            pSvc->AvGetPlaySpeed(hWnd, eSpeed);
+            SvcCodeNotShown(pSvc->AvGetPlaySpeed(hWnd, eSpeed), SvcWhy::Replaced);
         pCtrl->SetSpeedVisible(true);
         pCtrl->ShowPlaySpeed(eSpeed);
     } else {

@@ -229,13 +229,13 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int) : QWidget(parent)
             &FaceSnapInfoWdt::sigBtnAddFaceToLibClick);
     connect(this, &FaceSnapInfoWdt::theme_switched, this, &FaceSnapInfoWdt::OnThemeSwitched, Qt::QueuedConnection);
     if (CServiceManager* svc = Svc())
-        svc->AttachServiceEvent(this, EVENT_GROUP_UI);
+        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_UI), SvcWhy::Teardown);
 }
 
 FaceSnapInfoWdt::~FaceSnapInfoWdt()
 {
     if (CServiceManager* svc = Svc())
-        svc->DetachServiceEvent(this, EVENT_GROUP_UI);
+        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_UI), SvcWhy::Teardown);
 }
 
 QLabel* FaceSnapInfoWdt::Line(int nSlot) const
@@ -266,7 +266,7 @@ void FaceSnapInfoWdt::SetPaneType(int nPaneType)
     } else if (nPaneType == 10) {
         CCustomMainColor theme;
         if (CServiceManager* svc = Svc())
-            svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme);
+            SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme), SvcWhy::Replaced); // unread: the default look
         if (theme.strSkinName == "White")
             pane = QStringLiteral("detail");
         else if (theme.strSkinName == "Black")
@@ -524,7 +524,7 @@ void FaceSnapInfoWdt::ApplyAttributes(const CFaceRecordLogInfo& oRecord, int nMo
 {
     CAttributeParam a;
     if (CServiceManager* svc = Svc())
-        svc->GetSysConfig(SYS_CFG_FACE_ATTRIBUTES, &a);
+        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_FACE_ATTRIBUTES, &a), SvcWhy::Replaced); // unread: every line shows
     m_nHiddenRows = 0;
     const QString channel = QString::fromStdString(oRecord.strAlarmSource);
     const QString time = nMode >= 1 && nMode <= 3
