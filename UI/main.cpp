@@ -2,6 +2,7 @@
 
 #include "core/allocator.h"
 #include "core/app_types.h"
+#include "core/command_line.h"
 #include "core/pages_library.h"
 #include "core/png_icon.h"
 #include "core/service_events.h"
@@ -33,7 +34,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <future>
 #include <pthread.h>
@@ -61,14 +61,6 @@ bool HasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
            || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-bool AskedForVersion(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--version") == 0)
-            return true;
-    return false;
 }
 
 // The service starts on a thread of its own while the GUI thread loads the
@@ -164,9 +156,19 @@ private:
 int main(int argc, char* argv[])
 {
     // Answered before anything starts: no display, service or instance check.
-    if (AskedForVersion(argc, argv)) {
+    const CommandLine::Parsed commandLine = CommandLine::Parse(argc, argv);
+    switch (commandLine.action) {
+    case CommandLine::Action::Version:
         std::printf("corvane-client %s\n", CORVANE_VERSION);
         return 0;
+    case CommandLine::Action::Help:
+        std::fputs(CommandLine::Usage("corvane-client").c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Refuse:
+        std::fprintf(stderr, "corvane-client: %s\n%s", commandLine.strRefusal.c_str(), CommandLine::Usage("corvane-client").c_str());
+        return CommandLine::kExitUsage;
+    case CommandLine::Action::Run:
+        break;
     }
 
     SetUpAllocator();

@@ -4638,6 +4638,22 @@
         <source>%1 - %2 Total %3</source>
         <translation>%1 - %2 共%3条</translation>
     </message>
+    <message>
+        <source>First Page</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>尾页</translation>
+    </message>
 </context>
 <context>
     <name>CommonPageWdt</name>
@@ -4660,6 +4676,18 @@
     <message>
         <source>Total %1</source>
         <translation>共%1条</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation>每页</translation>
     </message>
 </context>
 <context>
@@ -6112,6 +6140,10 @@
     <message>
         <source>The device list could not be read.</source>
         <translation>无法读取设备列表。</translation>
+    </message>
+    <message>
+        <source>Device Tree</source>
+        <translation>设备树</translation>
     </message>
 </context>
 <context>
@@ -7590,6 +7622,14 @@
         <source>Temperature: %1%2</source>
         <translation>温度：%1%2</translation>
     </message>
+    <message>
+        <source>Records</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation>摄像机</translation>
+    </message>
 </context>
 <context>
     <name>FaceRecordDetail</name>
@@ -8932,6 +8972,10 @@
     <message>
         <source>Delete</source>
         <translation>删除</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
     </message>
 </context>
 <context>
@@ -11277,6 +11321,10 @@
         <source>Please select at least one item.</source>
         <translation>请至少选择一项。</translation>
     </message>
+    <message>
+        <source>Recordings</source>
+        <translation>录像</translation>
+    </message>
 </context>
 <context>
     <name>MultiSeqEditDlg</name>
@@ -11945,6 +11993,14 @@
         <source>You do not have permission for this operation.</source>
         <translation>您没有此操作的权限。</translation>
     </message>
+    <message>
+        <source>Right Panel</source>
+        <translation>右侧面板</translation>
+    </message>
+    <message>
+        <source>Record Type</source>
+        <translation>录像类型</translation>
+    </message>
 </context>
 <context>
     <name>PlayBackTimelineForm</name>
@@ -11991,6 +12047,18 @@
     <message>
         <source>Smart</source>
         <translation>智能</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>向前</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>向后</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>时间轴</translation>
     </message>
 </context>
 <context>
@@ -12113,6 +12181,10 @@
     <message>
         <source>Details</source>
         <translation>详情</translation>
+    </message>
+    <message>
+        <source>Locked Recordings</source>
+        <translation>锁定录像</translation>
     </message>
 </context>
 <context>
@@ -12254,6 +12326,10 @@
     <message>
         <source>Please select a tag.</source>
         <translation>请选择一个标签。</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>标签</translation>
     </message>
 </context>
 <context>
@@ -12772,6 +12848,10 @@
         <source>Please select at least one item.</source>
         <translation>请至少选择一项。</translation>
     </message>
+    <message>
+        <source>Recordings</source>
+        <translation>录像</translation>
+    </message>
 </context>
 <context>
     <name>RecordDownloadDelegate</name>
@@ -12910,6 +12990,10 @@
     <message>
         <source>Enter Keywords</source>
         <translation>输入关键字</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
     </message>
 </context>
 <context>
@@ -13988,6 +14072,10 @@ Install the client again.</source>
     <message>
         <source>Please select at least one channel.</source>
         <translation>请至少选择一个通道。</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
     </message>
 </context>
 <context>
@@ -15958,6 +16046,10 @@ Install the client again.</source>
         <source>Device</source>
         <translation>设备</translation>
     </message>
+    <message>
+        <source>Permissions</source>
+        <translation>权限</translation>
+    </message>
 </context>
 <context>
     <name>UserModel</name>
@@ -16887,6 +16979,10 @@ Install the client again.</source>
     <message>
         <source>Export finished; %1 vehicle(s) could not be read and are missing from the file.</source>
         <translation>导出完成；%1 辆车无法读取，未写入文件。</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页</translation>
     </message>
 </context>
 <context>
@@ -19574,6 +19670,140 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>%1 (to)</source>
+        <translation>%1（至）</translation>
+    </message>
+    <message>
+        <source>More Pages</source>
+        <translation>更多页面</translation>
+    </message>
+    <message>
+        <source>Previous Year</source>
+        <translation>上一年</translation>
+    </message>
+    <message>
+        <source>Next Year</source>
+        <translation>下一年</translation>
+    </message>
+    <message>
+        <source>Previous Month</source>
+        <translation>上个月</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <translation>下个月</translation>
+    </message>
+    <message>
+        <source>Choose Dates</source>
+        <translation>选择日期</translation>
+    </message>
+    <message>
+        <source>Choose Time</source>
+        <translation>选择时间</translation>
+    </message>
+    <message>
+        <source>Choose Alarm Types</source>
+        <translation>选择报警类型</translation>
+    </message>
+    <message>
+        <source>Map Preview</source>
+        <translation>地图预览</translation>
+    </message>
+    <message>
+        <source>Add Video Wall</source>
+        <translation>添加电视墙</translation>
+    </message>
+    <message>
+        <source>Video Walls</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>1-Window</source>
+        <translation>1画面</translation>
+    </message>
+    <message>
+        <source>4-Window</source>
+        <translation>4画面</translation>
+    </message>
+    <message>
+        <source>9-Window</source>
+        <translation>9画面</translation>
+    </message>
+    <message>
+        <source>16-Window</source>
+        <translation>16画面</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Show or Hide the Panel</source>
+        <translation>显示或隐藏面板</translation>
+    </message>
+</context>
+<context>
+    <name>CScopeSelectWgt</name>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTitle</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackFileView</name>
+    <message>
+        <source>Recordings</source>
+        <translation>录像</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackPictureView</name>
+    <message>
+        <source>Pictures</source>
+        <translation>图片</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTitle</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
     </message>
 </context>
 </TS>

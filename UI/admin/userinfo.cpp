@@ -81,6 +81,7 @@ UserInfo::UserInfo(CUserBean* user, QWidget* parent) : DialogEx(parent)
 
     oPrivilege = new PrivilegeView(this);
     oPrivilege->setObjectName(QStringLiteral("oPrivilege"));
+    oPrivilege->setAccessibleName(tr("Permissions"));
     oPrivilege->setFrameShape(QFrame::NoFrame);
     oPrivilege->setMouseTracking(true);
     grid->addWidget(oPrivilege, 2, 0);

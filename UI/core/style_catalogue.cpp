@@ -186,7 +186,7 @@ const Common kCommon[] = {
     {602, "QLabel{color:#32C577;}"},
     {603, "QLabel{color:#F06178;}"},
     {606, "QLabel{background-color:#B34B90DE;color:#FFFFFF;min-width:32px;min-height:32px;max-width:32px;max-height:32px;border-radius:16px;}"},
-    {608, ":/piccommon/button/face_tri_lib.png"},
+    {608, ":/piccommon/button/face_tri_lib.svg"},
     {609, ":/piccommon/status/face_snap_nomatch.png"},
     {616, ":/piccommon/play_ctrl/access_cfg_normal.png"},
     {617, ":/piccommon/play_ctrl/access_cfg_active.png"},

@@ -294,6 +294,7 @@ void MultiDownloadWindow::BuildForm()
     fileLayout->addLayout(filterRow);
     FileTableWdt = new CustomTableWdt(tabFile);
     FileTableWdt->setObjectName(QStringLiteral("FileTableWdt"));
+    FileTableWdt->setAccessibleName(tr("Recordings"));
     FileTableWdt->setFrameShape(QFrame::NoFrame);
     fileLayout->addWidget(FileTableWdt, 1);
     tabWidget->addTab(tabFile, tr("By File"));

@@ -150,6 +150,7 @@ void RecordDownload::BuildForm()
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     FileTableWdt = new CustomTableWdt(stackedWidget);
     FileTableWdt->setObjectName(QStringLiteral("FileTableWdt"));
+    FileTableWdt->setAccessibleName(tr("Recordings"));
     RdPage(FileTableWdt, nullptr, stackedWidget, "page_File", "frame_File");
     TimeTableWdt = new CustomTableWdt(stackedWidget);
     TimeTableWdt->setObjectName(QStringLiteral("TimeTableWdt"));

@@ -207,6 +207,7 @@ void FaceLiveForm::BuildForm()
     auto* compare = Boxes::H(framecompare, 10, QMargins(5, 10, 10, 5));
     cbx_record = Named<CustomBaseComboBox>("cbx_record", framecompare);
     cbx_record->setMaximumWidth(110);
+    cbx_record->setAccessibleName(tr("Records"));
     compare->addWidget(cbx_record);
     btnMatch = Named<CustomBtn>("btnMatch", framecompare);
     btnNoMatch = Named<CustomBtn>("btnNoMatch", framecompare);
@@ -224,6 +225,7 @@ void FaceLiveForm::BuildForm()
     auto* filterRow = Boxes::H(nullptr, Boxes::kStyleSpacing, QMargins(10, 8, 10, 8));
     cbxAlarmFilter = Named<CustomBaseComboBox>("cbxAlarmFilter", frameRecordTitle);
     cbxAlarmFilter->setMinimumWidth(150);
+    cbxAlarmFilter->setAccessibleName(tr("Cameras"));
     filterRow->addWidget(cbxAlarmFilter);
     filterRow->addStretch();
     titleColumn->addLayout(filterRow);

@@ -145,6 +145,8 @@ void FaceLibMemberDlg::BuildForm()
     grid->addWidget(dateTimeEdit, 1, 5);
     label(tr("Gender"), 2, 1);
     auto* genders = new QHBoxLayout;
+    // One-character choices (男, 女) would touch the next one's circle.
+    genders->setSpacing(16);
     radioUnidentified = new QRadioButton(tr("Unidentified"), frame);
     radioMale = new QRadioButton(tr("Male"), frame);
     radioFemale = new QRadioButton(tr("Female"), frame);
@@ -168,6 +170,9 @@ void FaceLibMemberDlg::BuildForm()
     star(4);
     label(tr("ID No."), 4, 1);
     edit(oIdNo, "oIdNo", 4, 2);
+    // The longest number shows whole, its first digit not scrolled away.
+    oIdNo->ensurePolished(); // the style sheet's font
+    oIdNo->setMinimumWidth(oIdNo->fontMetrics().horizontalAdvance(QString(kMemberMaxIdNo, QLatin1Char('8'))) + 16);
     label(tr("City"), 4, 4);
     edit(oCity, "oCity", 4, 5);
     for (int i = 0; i < 5; ++i) {

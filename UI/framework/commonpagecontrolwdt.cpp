@@ -80,6 +80,11 @@ CommonPageControlWdt::CommonPageControlWdt(QWidget* parent) : QWidget(parent)
     m_pPrev = MakePagingButton(m_pFrame, "prevBtn", buttons);
     m_pNext = MakePagingButton(m_pFrame, "nextBtn", buttons);
     m_pLast = MakePagingButton(m_pFrame, "lastBtn", buttons);
+    // Pictures only: the tips name them, for a screen reader too.
+    m_pHome->setToolTip(tr("First Page"));
+    m_pPrev->setToolTip(tr("Previous Page"));
+    m_pNext->setToolTip(tr("Next Page"));
+    m_pLast->setToolTip(tr("Last Page"));
     paging->addLayout(buttons);
     auto* pageNumber = new QHBoxLayout;
     pageNumber->setObjectName(QStringLiteral("horizontalLayout_13"));

@@ -76,9 +76,13 @@ CommonPageWdt::CommonPageWdt(QWidget* parent) : QWidget(parent)
         row->addWidget(m_pageBtns[i]);
     }
     m_pBtnNext = MakeButton(this, "BtnNext");
+    // Arrows only: the tips name them, for a screen reader too.
+    m_pBtnPre->setToolTip(tr("Previous Page"));
+    m_pBtnNext->setToolTip(tr("Next Page"));
     row->addWidget(m_pBtnNext);
     m_pCombo = new CustomBaseComboBox(this);
     m_pCombo->setObjectName(QStringLiteral("comboBox"));
+    m_pCombo->setAccessibleName(tr("Per Page"));
     m_pCombo->setMinimumWidth(50);
     m_pCombo->setFixedHeight(32);
     row->addWidget(m_pCombo);

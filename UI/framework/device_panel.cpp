@@ -236,6 +236,7 @@ DevicePanel::DevicePanel(QWidget* pParent) : QWidget(pParent)
     m_treeView = new TreeViewEx(m_frameAlarmPanel);
     m_treeView->setObjectName(QStringLiteral("treeView"));
     m_treeView->setFrameShape(QFrame::NoFrame);
+    m_treeView->setAccessibleName(tr("Device Tree"));
     verticalLayout->addWidget(m_treeView);
 
     m_model = new TreeModel(m_treeView, false, nullptr);

@@ -82,7 +82,9 @@ void DialogEx::showEvent(QShowEvent* event)
     // A dialog nobody placed opens over the middle of its parent window (or
     // of the screen when it has none), as every Qt dialog does.
     QDialog::showEvent(event);
-    m_pTitle->SetTitle(windowTitle());
+    // The bar shows the window's title; a dialog that only gave its bar a
+    // title takes that one.
+    m_pTitle->SetTitle(windowTitle().isEmpty() ? m_pTitle->Title() : windowTitle());
     KeepTitleWidth();
     activateWindow();
     if (sizePolicy().horizontalPolicy() == QSizePolicy::Fixed || minimumSize() == maximumSize()) {

@@ -1,5 +1,7 @@
 #include "dialogtitle.h"
 
+#include "framework/widgettitle.h"
+
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -75,11 +77,21 @@ DialogTitle::DialogTitle(QWidget* parent) : QWidget(parent)
     m_pMaxBtn->setObjectName(QStringLiteral("TitleMaxRestore"));
     m_pMaxBtn->setCheckable(true);
     m_pMaxBtn->setChecked(false);
+    // Pictures only: the tips name them, for a screen reader too.
+    m_pCloseBtn->setToolTip(tr("Close"));
+    m_pMaxBtn->setToolTip(tr("Maximize"));
+    connect(m_pMaxBtn, &QPushButton::toggled, this, [this](bool bMaximized) { m_pMaxBtn->setToolTip(bMaximized ? tr("Restore") : tr("Maximize")); });
 }
 
 void DialogTitle::SetTitle(const QString& strTitle)
 {
     m_pLabel->setText(strTitle);
+    TitleBar::NameWindow(this, strTitle);
+}
+
+QString DialogTitle::Title() const
+{
+    return m_pLabel->text();
 }
 
 void DialogTitle::SetMaxBtnVisible(bool bVisible)

@@ -14,7 +14,9 @@ class DialogTitle : public QWidget
 public:
     explicit DialogTitle(QWidget* parent);
 
+    // Names the window too, as TitleBar::NameWindow says.
     void SetTitle(const QString& strTitle);
+    QString Title() const;
     QPushButton* GetMaxRestoreBtn() const { return m_pMaxBtn; }
     void SetMaxBtnVisible(bool bVisible);
     void SetCloseBtnHidden(bool bHidden);

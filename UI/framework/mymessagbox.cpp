@@ -46,7 +46,8 @@ MyMessagBox::MyMessagBox(QWidget* parent) : DialogEx(parent)
     iconColumn->setObjectName(QStringLiteral("verticalLayout_2"));
     iconColumn->getContentsMargins(&left, &top, &right, &bottom);
     iconColumn->setContentsMargins(0, top, right, bottom);
-    m_pIcon = new QPushButton(this);
+    // A picture, not a button: nothing to press or to name.
+    m_pIcon = new QLabel(this);
     m_pIcon->setObjectName(QStringLiteral("icon"));
     m_pIcon->setFixedSize(60, 60);
     iconColumn->addWidget(m_pIcon);

@@ -62,7 +62,7 @@ private:
 
     QPoint m_ptPress;
     bool m_bAsking = false;
-    QPushButton* m_pIcon = nullptr;
+    QLabel* m_pIcon = nullptr;
     QLabel* m_pLabel = nullptr;
     CustomMainBtn* m_pBtnOK = nullptr;
     CustomComBtn* m_pBtnCancel = nullptr;

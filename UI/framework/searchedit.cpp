@@ -13,6 +13,8 @@
 
 SearchEditBox::SearchEditBox(QWidget* pParent) : QLineEdit(pParent)
 {
+    // Its prompt is its text, read as the value: the field needs a name.
+    setAccessibleName(tr("Search"));
     ShowPlaceholder();
 }
 

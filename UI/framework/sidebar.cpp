@@ -114,6 +114,8 @@ void Sidebar::InitItems()
         SidebarItem* item = m_mapFormItem.value(int(category.eValue));
         const QString picture = StyleSheet::GetInstance()->GetStyle(category.nStyleId);
         item->SetItem(shown, picture);
+        // Read out whole, also while the bar shows pictures only.
+        item->setAccessibleName(text);
         SidebarEntry entry;
         entry.item = item;
         entry.text = text;

@@ -1,5 +1,6 @@
 #include "sidebaritem.h"
 
+#include "core/accessible_names.h"
 #include "widgets/repolish.h"
 
 #include <QtCore/QEvent>
@@ -15,6 +16,10 @@ SidebarItem::SidebarItem(QWidget* parent) : QWidget(parent)
         setObjectName(QStringLiteral("SidebarItem"));
     resize(151, 41);
     setWindowTitle(QStringLiteral("SidebarItem"));
+    // A switch among the page's resource panels: a tab, the shown one
+    // selected.
+    AccessibleNames::SetRole(this, QAccessible::PageTab);
+    AccessibleNames::SetSelected(this, false);
 
     auto* outer = new QHBoxLayout(this);
     outer->setObjectName(QStringLiteral("horizontalLayout"));
@@ -70,12 +75,14 @@ void SidebarItem::ShowText(bool bShow)
 void SidebarItem::SetNormal()
 {
     m_bChecked = false;
+    AccessibleNames::SetSelected(this, false);
     SetState("normal");
 }
 
 void SidebarItem::SetChecked()
 {
     m_bChecked = true;
+    AccessibleNames::SetSelected(this, true);
     SetState("checked");
 }
 

@@ -63,6 +63,7 @@ TreePanel::TreePanel(QWidget* pParent) : QWidget(pParent)
     m_treeView->setItemDelegate(new TreeItemDelegate(true, false, m_treeView));
     m_cbxDevice->setView(new QListView(m_cbxDevice));
     m_cbxDevice->setObjectName(QStringLiteral("BehaviorComBox"));
+    m_cbxDevice->setAccessibleName(tr("Device"));
     connect(m_cbxDevice, QOverload<int>::of(&QComboBox::activated), this, &TreePanel::OnDevChanged);
     connect(this, &TreePanel::refresh_list, this, &TreePanel::OnRefreshDevList);
     if (CServiceManager* svc = Svc())

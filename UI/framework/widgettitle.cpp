@@ -2,6 +2,7 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QMovie>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -53,6 +54,10 @@ WidgetTitle::WidgetTitle(QWidget* parent) : QWidget(parent)
     m_pCloseBtn->setObjectName(QStringLiteral("TitleClose"));
     m_pMaxBtn->setObjectName(QStringLiteral("TitleMaxRestore"));
     m_pMaxBtn->setCheckable(true);
+    // Pictures only: the tips name them, for a screen reader too.
+    m_pCloseBtn->setToolTip(tr("Close"));
+    m_pMaxBtn->setToolTip(tr("Maximize"));
+    connect(m_pMaxBtn, &QPushButton::toggled, this, [this](bool bMaximized) { m_pMaxBtn->setToolTip(bMaximized ? tr("Restore") : tr("Maximize")); });
     m_pAlarm->hide();
     m_pMovie = new QMovie(QStringLiteral(":/piccommon/gif/alarm.gif"), QByteArray(), this);
     m_pAlarm->setMovie(m_pMovie); // animated only while shown
@@ -64,7 +69,28 @@ WidgetTitle::~WidgetTitle() = default;
 void WidgetTitle::SetTitle(const QString& strTitle)
 {
     m_pLabel->setText(strTitle);
+    TitleBar::NameWindow(this, strTitle);
 }
+
+namespace TitleBar {
+
+void NameWindow(QWidget* pBar, const QString& strTitle)
+{
+    QWidget* window = pBar->window();
+    QWidget* holder = pBar->parentWidget();
+    if (window == pBar || !holder || (!qobject_cast<QDialog*>(window) && holder != window))
+        return;
+    // Before it shows, a title the window was given wins (a dialog's bar
+    // shows its window's title then).
+    if (!window->isVisible() && !window->windowTitle().isEmpty())
+        return;
+    window->setWindowTitle(strTitle);
+    // A name set before (from an older title) would be read instead.
+    if (!window->accessibleName().isEmpty())
+        window->setAccessibleName(strTitle);
+}
+
+} // namespace TitleBar
 
 QString WidgetTitle::GetTitle() const
 {

@@ -11,6 +11,15 @@ class QLabel;
 class QMovie;
 class QPushButton;
 
+namespace TitleBar {
+// A title bar at the top of a dialog or of a window of its own names that
+// window: the window manager's title and what a screen reader announces are
+// what the bar draws. Before the window shows, a title it was given stays
+// (a DialogEx's bar takes its window's title when it shows). A bar inside a
+// page names nothing.
+void NameWindow(QWidget* pBar, const QString& strTitle);
+} // namespace TitleBar
+
 class WidgetTitle : public QWidget
 {
     Q_OBJECT
@@ -18,6 +27,7 @@ public:
     explicit WidgetTitle(QWidget* parent = nullptr);
     ~WidgetTitle() override;
 
+    // Names the window too, as TitleBar::NameWindow says.
     void SetTitle(const QString& strTitle);
     QString GetTitle() const;
     QPushButton* GetMaxRestoreBtn() const { return m_pMaxBtn; }

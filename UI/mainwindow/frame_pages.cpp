@@ -8,6 +8,7 @@
 #include "auxiliarytitleform.h"
 #include "ccustomtabwidget.h"
 #include "pagetable.h"
+#include "pagetitle.h"
 
 #include "alarms/alarmrecordform.h"
 #include "widgets/pop_info.h"
@@ -173,6 +174,9 @@ void Frame::BuildPage(const PageDescriptor& desc, bool bInSteps)
             page->AddParts(parts.Take());
             m_arrPages[id] = page;
             page->m_ePageId = id;
+            // A screen reader's region, and the name of a table or tree on it
+            // that has no label or tab of its own.
+            page->setAccessibleName(PageTitle::PageName(id));
             m_arrUnfinished[id] = true;
             if (!bInSteps)
                 FinishPage(id);

@@ -3,6 +3,7 @@
 #include "ccustomtabwidget.h"
 #include "pagetitle.h"
 
+#include "core/accessible_names.h"
 #include "core/style_sheet.h"
 #include "core/syslog.h"
 
@@ -69,6 +70,9 @@ MainTabButton::MainTabButton(TAB_PAGE_E id, QWidget* parent) : QWidget(parent), 
     m_pBlank->show();
     m_pRight->show();
     m_pTitle->setText(PageTitle::PageName(id));
+    // A tab, read as one with its page's name, not as the label inside.
+    AccessibleNames::SetRole(this, QAccessible::PageTab);
+    setAccessibleName(m_pTitle->text());
     connect(m_pClose, &QPushButton::clicked, this, &MainTabButton::OnClose);
 }
 
@@ -97,6 +101,7 @@ void MainTabButton::ApplyStateStyle(int nState)
 void MainTabButton::RefreshState()
 {
     const int state = GetState();
+    AccessibleNames::SetSelected(this, state == 2);
     m_pRight->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_TAB_LINE));
     const bool showClose = m_bHover && m_eId != TAB_PAGE_HOME;
     m_pClose->setVisible(showClose);

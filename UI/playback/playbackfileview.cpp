@@ -41,6 +41,7 @@ PlaybackFileView::PlaybackFileView(QWidget* parent) : QWidget(parent)
     m_pTree->SetBtnAlignRight(true);
     m_pTree->SetClickToExpand(true);
     m_pTree->setObjectName(QStringLiteral("RecordTreeList"));
+    m_pTree->setAccessibleName(tr("Recordings"));
     m_pTree->verticalScrollBar()->setObjectName(QStringLiteral("TimelineScrollbarVertical"));
     connect(m_pTree, &TreeViewEx::click_left_button, this, &PlaybackFileView::on_pushTreeItemButton);
     connect(m_pTree, &TreeViewEx::mouse_double_click, this, &PlaybackFileView::OnTreeDoubleClicked);

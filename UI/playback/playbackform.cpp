@@ -204,6 +204,7 @@ void PlayBackForm::BuildLayout()
     auto* typeRow = new QHBoxLayout(m_pFrameRcdType);
     m_pRcdType = new RcdTypeComboBox(m_pFrameRcdType);
     m_pRcdType->setObjectName(QStringLiteral("oRcdType"));
+    m_pRcdType->setAccessibleName(tr("Record Type"));
     m_pRcdType->setMinimumWidth(135);
     typeRow->addWidget(m_pRcdType);
     column->addWidget(m_pFrameRcdType);
@@ -325,6 +326,7 @@ void PlayBackForm::BuildRightPart()
     m_pDivider->setObjectName(QStringLiteral("btnRightPanelCtrl"));
     m_pDivider->setCheckable(true);
     m_pDivider->setFixedSize(10, 80);
+    m_pDivider->setToolTip(tr("Right Panel"));
     videoRow->addWidget(m_pDivider);
     right->addWidget(m_pLiveFrm, 1);
     m_pSplitter->setChildrenCollapsible(false);

@@ -74,6 +74,7 @@ PlaybackLockFile::PlaybackLockFile(QWidget* parent) : QWidget(parent)
     m_pTree->SetClickToExpand(true);
     bar->setObjectName(QStringLiteral("PanelBackgroud10"));
     m_pTree->setObjectName(QStringLiteral("RecordTreeList"));
+    m_pTree->setAccessibleName(tr("Locked Recordings"));
     btnDetail->setObjectName(QStringLiteral("btnLockDetail"));
     m_pTree->verticalScrollBar()->setObjectName(QStringLiteral("TimelineScrollbarVertical"));
     RefreshTree();

@@ -49,6 +49,7 @@ PlaybackPictureView::PlaybackPictureView(QWidget* parent) : QWidget(parent)
     m_pTree->setItemDelegate(new FileItemDelegate(true, m_pTree));
     m_pTree->SetBtnAlignRight(true);
     m_pTree->setObjectName(QStringLiteral("RecordTreeList"));
+    m_pTree->setAccessibleName(tr("Pictures"));
     m_pTree->verticalScrollBar()->setObjectName(QStringLiteral("TimelineScrollbarVertical"));
     RefreshTree();
 }

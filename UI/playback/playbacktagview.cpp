@@ -52,6 +52,7 @@ PlaybackTagView::PlaybackTagView(QWidget* parent) : QWidget(parent)
     m_pTree->SetBtnAlignRight(true);
     m_pTree->SetClickToExpand(true);
     m_pTree->setObjectName(QStringLiteral("RecordTreeList"));
+    m_pTree->setAccessibleName(tr("Tags"));
     m_pTree->verticalScrollBar()->setObjectName(QStringLiteral("TimelineScrollbarVertical"));
 }
 

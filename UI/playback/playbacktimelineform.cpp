@@ -208,6 +208,10 @@ void PlayBackTimelineForm::BuildLayout()
     line->addWidget(m_pTable, 1);
     m_pBtnRight = MakeButton("TimelineRight", pane);
     m_pBtnRight->setFixedWidth(18);
+    // Arrows only: the tips name them, for a screen reader too.
+    m_pBtnLeft->setToolTip(tr("Earlier"));
+    m_pBtnRight->setToolTip(tr("Later"));
+    m_pTable->setAccessibleName(tr("Timeline"));
     line->addWidget(m_pBtnRight);
     vbox->addLayout(line);
 

@@ -72,6 +72,7 @@ LibraryTree::LibraryTree(const Look& oLook, LibDeviceCombo* pDevBox, QWidget* pa
     m_pDevBox = pDevBox;
     m_pDevBox->setParent(frame);
     m_pDevBox->setObjectName(QStringLiteral("oDevBox"));
+    m_pDevBox->setAccessibleName(tr("Device"));
     m_pTree = new TreeViewEx(frame);
     m_pTree->setObjectName(QStringLiteral("treeView"));
     m_pTree->setFrameShape(QFrame::NoFrame);

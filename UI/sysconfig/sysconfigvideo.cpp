@@ -60,6 +60,8 @@ SysConfigVideo::SysConfigVideo(QWidget* parent) : QWidget(parent)
     cbxStreamtype = VideoCombo(this, "cbxStreamtype");
     fixed->addWidget(radDefaultStream);
     fixed->addWidget(cbxStreamtype);
+    // The choice the radio button beside it offers.
+    cbxStreamtype->setAccessibleName(radDefaultStream->text());
     streams->addLayout(fixed);
     grid->addLayout(streams, 1, 1);
     cbxDisplay = VideoCombo(this, "cbxDisplay");

@@ -125,6 +125,8 @@ void VehicleLibForm::BuildForm()
     comb_Type = combo("comb_Type", 60);
     edit_vehicleId = Named<QLineEdit>("edit_vehicleId", frame_3);
     edit_vehicleId->setMinimumWidth(100);
+    // Behind the province choice, under the same label.
+    edit_vehicleId->setAccessibleName(tr("Plate No."));
     plate->addWidget(comb_Type);
     plate->addWidget(edit_vehicleId, 1);
     grid->addLayout(plate, 0, 1);
@@ -214,6 +216,7 @@ void VehicleLibForm::BuildForm()
     paging->addSpacing(15);
     pageEdit = Named<CustomEdit>("pageEdit", frameRightB);
     pageEdit->setMinimumWidth(40);
+    pageEdit->setAccessibleName(tr("Page"));
     pageEdit->setMaximumWidth(60);
     paging->addWidget(pageEdit);
     totalNumberLable = Named<QLabel>("totalNumberLable", QStringLiteral("/1"), frameRightB);

@@ -195,6 +195,9 @@ VehicleLibMemberDelegate::VehicleLibMemberDelegate(VehicleLibMemberViewEx* pView
     : NoFocusDelegate(pView, pParent)
     , m_pView(pView)
 {
+    // "Temporary Vehicle Plate" is wider than its column: cut with an
+    // ellipsis, the whole text in the tip.
+    SetElideText(true);
 }
 
 void VehicleLibMemberDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const

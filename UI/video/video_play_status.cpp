@@ -44,10 +44,14 @@ void VideoPlay::RefreshToolTip()
     const CHN_ID lChnId = WindowChannel();
     CChannelBean oChn;
     CServiceManager* pSvc = Svc();
-    if (lChnId > 0 && pSvc && pSvc->GetChnInfo(lChnId, oChn) == 0)
+    // A screen reader calls the window by the camera it plays, as the tip.
+    if (lChnId > 0 && pSvc && pSvc->GetChnInfo(lChnId, oChn) == 0) {
         setToolTip(PlainText::ToolTip(VideoPlayChannelName(oChn)));
-    else
+        setAccessibleName(VideoPlayChannelName(oChn));
+    } else {
         setToolTip(tr("Window%1").arg(nPaneIndex + 1));
+        setAccessibleName(toolTip());
+    }
 }
 
 bool VideoPlay::CursorInside() const

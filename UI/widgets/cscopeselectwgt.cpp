@@ -111,6 +111,8 @@ CScopeSelectWgt::CScopeSelectWgt(QWidget* parent) : QWidget(parent)
         TypedTime::SelectSectionOnClick(edit);
     }
     m_pLabel->setText(QStringLiteral("~"));
+    m_pBeginEdit->setAccessibleName(tr("Start Time"));
+    m_pEndEdit->setAccessibleName(tr("End Time"));
     m_pLabel->setObjectName(QStringLiteral("ScopeWgtLblInSelectWgt"));
     m_pBtnCalendar->setObjectName(QStringLiteral("btnCalendarInSelectWgt"));
 

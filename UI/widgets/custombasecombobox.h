@@ -43,6 +43,9 @@ public:
 protected:
     // The pop-up's window, made now if need be and dressed as the kit's.
     QWidget* PopupWindow();
+    // As QComboBox, with a choice wider than the box cut with an ellipsis
+    // rather than mid-letter (a screen's ratio changes text widths).
+    void paintEvent(QPaintEvent* pEvent) override;
 
 private:
     QWidget* m_pDressedPopup = nullptr;

@@ -16,6 +16,7 @@
 #include <QtCore/QDateTime>
 #include <QtGui/QImageReader>
 #include <QtGui/QPainter>
+#include <QtSvg/QSvgRenderer>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -87,22 +88,38 @@ QLabel* CardPlainLabel(QWidget* parent, const char* szName)
     return label;
 }
 
-// A badge picture with a translated word written on it.
-QPixmap CardBadge(const QString& strPic, const QSize& size, const QString& strText, int nPixelSize = 12)
+// A badge with a translated word on it, painted at rcBadge of a picture.
+// An SVG badge and the word are drawn at the picture's own resolution:
+// sharp at any screen ratio, not a small bitmap scaled up.
+void PaintBadge(QPainter& p, const QRect& rcBadge, const QString& strPic, const QString& strText, int nPixelSize = 12)
 {
+    QSvgRenderer svg;
     QPixmap pix;
-    if (!pix.load(strPic)) {
-        pix = QPixmap(size);
-        pix.fill(QColor(0x4b, 0x90, 0xde));
-    }
-    pix = pix.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QPainter p(&pix);
+    if (strPic.endsWith(QLatin1String(".svg")) && svg.load(strPic))
+        svg.render(&p, rcBadge);
+    else if (pix.load(strPic))
+        p.drawPixmap(rcBadge, pix);
+    else
+        p.fillRect(rcBadge, QColor(0x4b, 0x90, 0xde));
+    p.save();
     QFont font = p.font();
     font.setPixelSize(nPixelSize);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QPoint(2, 12), strText);
-    return pix;
+    p.drawText(rcBadge.topLeft() + QPoint(2, 12), strText);
+    p.restore();
+}
+
+// The picture at the screen's ratio, so that what is painted over it is
+// painted at full resolution.
+QPixmap AtRatio(const QPixmap& pix, qreal dRatio)
+{
+    if (pix.isNull() || dRatio <= pix.devicePixelRatio())
+        return pix;
+    const QSize logical = pix.size() / pix.devicePixelRatio();
+    QPixmap out = pix.scaled(logical * dRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    out.setDevicePixelRatio(dRatio);
+    return out;
 }
 
 } // namespace
@@ -187,7 +204,7 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int) : QWidget(parent)
         QFrame* side = i < 2 ? m_pFrameLeft : m_pFrameRight;
         auto* line = new QHBoxLayout;
         line->setSpacing(3);
-        m_pIcons[i] = new QPushButton(side);
+        m_pIcons[i] = new QLabel(side);
         m_pIcons[i]->setObjectName(QLatin1String(icons[i]));
         m_pIcons[i]->setFixedSize(16, 16);
         m_pIcons[i]->setFocusPolicy(Qt::NoFocus);
@@ -304,8 +321,8 @@ void FaceSnapInfoWdt::FitText(QLabel* pLabel, const QString& strText)
     if (!pLabel->property(kFullTextProperty).isValid())
         pLabel->installEventFilter(this);
     pLabel->setProperty(kFullTextProperty, strText);
-    // Cut to the label, with the full text as tool tip.
-    const int width = pLabel->width() - 10;
+    // Cut to the room the label has, with the full text as tool tip.
+    const int width = pLabel->contentsRect().width();
     const QFontMetrics fm(pLabel->font());
     if (width > 0 && fm.horizontalAdvance(strText) > width) {
         pLabel->setText(fm.elidedText(strText, Qt::ElideRight, width));
@@ -435,8 +452,9 @@ QPixmap FaceSnapInfoWdt::SnapPicture(QPixmap pix) const
     if (pix.isNull() && pix.load(Placeholder()))
         pix = pix.scaled(SnapPictureSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (m_bNotMatchBadge && !pix.isNull()) {
+        pix = AtRatio(pix, devicePixelRatioF());
         QPainter p(&pix);
-        p.drawPixmap(QRect(0, 0, 54, 17), CardBadge(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_NO_MATCH), QSize(54, 17), tr("Not Match"), 9));
+        PaintBadge(p, QRect(0, 0, 54, 17), StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_NO_MATCH), tr("Not Match"), 9);
     }
     return pix;
 }
@@ -450,8 +468,9 @@ QPixmap FaceSnapInfoWdt::MatchPicture(QPixmap pix) const
         if (!photo)
             pix = pix.scaled(kCardPicSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         if (m_nMatchKind != 2 || photo) {
+            pix = AtRatio(pix, devicePixelRatioF());
             QPainter p(&pix);
-            p.drawPixmap(QRect(0, 0, 32, 29), CardBadge(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_LIB_BADGE), QSize(32, 29), tr("Lib")));
+            PaintBadge(p, QRect(0, 0, 32, 29), StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_LIB_BADGE), tr("Lib"));
         }
     }
     return pix;

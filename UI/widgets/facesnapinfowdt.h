@@ -111,7 +111,7 @@ private:
     QLabel* m_pTemperature = nullptr;
     QLabel* m_pUnitC = nullptr;
     QLabel* m_pUnitF = nullptr;
-    QPushButton* m_pIcons[4] = {};
+    QLabel* m_pIcons[4] = {}; // pictures before the lines, nothing to press
     QLabel* m_pLines[4] = {};
     QLabel* m_pSimilarityLabel = nullptr;
     QPoint m_ptSimilarity;

@@ -1,5 +1,6 @@
 #include "testenv.h"
 
+#include "core/command_line.h"
 #include "core/single_application.h"
 #include "testmain.h"
 
@@ -28,6 +29,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -546,20 +548,94 @@ private slots:
         QVERIFY(process.readAllStandardError().contains("no display"));
     }
 
-    void versionIsAnsweredWithoutStarting()
+    // Answered or refused before anything is made: with a display at hand,
+    // nothing appears in the data, configuration or runtime folders (no
+    // key, no store, no instance lock).
+    void commandLineIsAnsweredWithoutStarting_data()
     {
-        const QString data = NewDir(QStringLiteral("data"));
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << QByteArray("corvane-client " CORVANE_VERSION "\n")
+                                   << QByteArray();
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << QByteArray("Usage: corvane-client [--help]")
+                                << QByteArray();
+        QTest::newRow("-h after a Qt option")
+            << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-h")} << 0 << QByteArray("Usage: ")
+            << QByteArray();
+        QTest::newRow("unknown") << QStringList{QStringLiteral("--hlep")} << int(CommandLine::kExitUsage) << QByteArray()
+                                 << QByteArray("corvane-client: unknown option '--hlep'\nUsage: ");
+        QTest::newRow("unknown beside --help")
+            << QStringList{QStringLiteral("--help"), QStringLiteral("--frobnicate")} << int(CommandLine::kExitUsage) << QByteArray()
+            << QByteArray("unknown option '--frobnicate'");
+        QTest::newRow("stray word") << QStringList{QStringLiteral("admin")} << int(CommandLine::kExitUsage) << QByteArray()
+                                    << QByteArray("unexpected argument 'admin'");
+    }
+    void commandLineIsAnsweredWithoutStarting()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        const QStringList folders{NewDir(QStringLiteral("data")), NewDir(QStringLiteral("config")), NewDir(QStringLiteral("rt"))};
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.remove(QStringLiteral("DISPLAY"));
-        env.insert(QStringLiteral("CORVANE_DATA_DIR"), data);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("CORVANE_DATA_DIR"), folders.at(0));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), folders.at(1));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folders.at(2));
         process.setProcessEnvironment(env);
-        process.start(TestEnv::BinDir() + QStringLiteral("corvane-client"), {QStringLiteral("--version")});
-        QVERIFY(process.waitForFinished(20000));
-        QCOMPARE(process.exitCode(), 0);
-        QCOMPARE(process.readAllStandardOutput(), QByteArray("corvane-client " CORVANE_VERSION "\n"));
-        QVERIFY(QDir(data).isEmpty()); // no service was started
+        process.start(TestEnv::BinDir() + QStringLiteral("corvane-client"), arguments);
+        const bool ended = process.waitForFinished(20000);
+        if (!ended)
+            process.kill();
+        QVERIFY2(ended, "the client started instead of answering");
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), status);
+        const QByteArray stdOut = process.readAllStandardOutput(), stdErr = process.readAllStandardError();
+        QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.startsWith(out), stdOut.constData());
+        QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), stdErr.constData());
+        for (const QString& folder : folders)
+            QVERIFY2(QDir(folder).isEmpty(), qPrintable(folder));
+    }
+
+    // Qt's own options pass (QApplication takes them), with their value
+    // in the next argument or after "="; anything else is refused.
+    void commandLineParse_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("refusal");
+        using CommandLine::Action;
+        auto row = [](const char* name, QStringList arguments, Action action, const char* refusal = "") {
+            QTest::newRow(name) << arguments << int(action) << QString::fromLatin1(refusal);
+        };
+        row("nothing", {}, Action::Run);
+        row("Qt options", {"-platform", "offscreen", "--style=fusion", "-reverse", "-qwindowgeometry", "800x600"}, Action::Run);
+        row("Qt option's value looks like ours", {"-qwindowtitle", "--help"}, Action::Run);
+        row("version", {"--version"}, Action::Version);
+        row("help wins over version", {"--version", "-?"}, Action::Help);
+        row("value missing", {"-platform"}, Action::Refuse, "option '-platform' needs a value");
+        row("flag with a value", {"-reverse=1"}, Action::Refuse, "unknown option '-reverse=1'");
+        row("one dash alone", {"-"}, Action::Refuse, "unexpected argument '-'");
+        row("single-dash version", {"-version"}, Action::Refuse, "unknown option '-version'");
+        row("refusal wins", {"--version", "-x"}, Action::Refuse, "unknown option '-x'");
+    }
+    void commandLineParse()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, action);
+        QFETCH(QString, refusal);
+        std::vector<QByteArray> bytes{QByteArray("corvane-client")};
+        for (const QString& argument : arguments)
+            bytes.push_back(argument.toUtf8());
+        std::vector<const char*> argv;
+        for (const QByteArray& b : bytes)
+            argv.push_back(b.constData());
+        const CommandLine::Parsed parsed = CommandLine::Parse(int(argv.size()), argv.data());
+        QCOMPARE(int(parsed.action), action);
+        QCOMPARE(QString::fromStdString(parsed.strRefusal), refusal);
     }
 
     void startUpLogsTheVersion()

@@ -16,6 +16,8 @@
 #include "face/facebatchadddlg.h"
 #include "face/facecustomproperty.h"
 #include "face/facelibmemberdlg.h"
+#include "login/load_translator.h"
+#include <QtWidgets/QStyleOptionFrame>
 #include "face/facelibmemebermodel.h"
 #include "recognition/faceshowpictruewdt.h"
 #include "face/facewipeindlg.h"
@@ -339,6 +341,45 @@ private slots:
         QVERIFY(dlg.GetFaceInfo(out));
         QCOMPARE(QString::fromStdString(out.strBirthday), written);
         QCOMPARE(out.nIdType, 0);
+    }
+
+    // In Chinese too, a long ID number shows whole (its first digit not
+    // scrolled away) and the one-character genders keep apart.
+    void memberDialogFitsItsTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "En";
+        QTest::newRow("Chinese") << "Chs";
+    }
+    void memberDialogFitsItsTexts()
+    {
+        QFETCH(QString, language);
+        LoadTranslator(language);
+        CFaceInfo face;
+        face.strName = "Ada";
+        face.strIdNo = "4403197595898690";
+        FaceLibMemberDlg dlg(face, FaceLibMemberDlg::kModeAdd);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        auto* idNo = dlg.findChild<CustomEdit*>(QStringLiteral("oIdNo"));
+        QCOMPARE(idNo->text(), QStringLiteral("4403197595898690"));
+        // What a line edit leaves for its text: the frame and margins.
+        QStyleOptionFrame frame;
+        frame.initFrom(idNo);
+        frame.lineWidth = idNo->hasFrame() ? idNo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, idNo) : 0;
+        const QRect room = idNo->style()->subElementRect(QStyle::SE_LineEditContents, &frame, idNo);
+        QVERIFY2(idNo->fontMetrics().horizontalAdvance(idNo->text()) + 4 <= room.width(),
+                 qPrintable(QStringLiteral("%1 px of text in %2 px").arg(idNo->fontMetrics().horizontalAdvance(idNo->text())).arg(room.width())));
+        const QStringList order{QStringLiteral("radioUnidentified"), QStringLiteral("radioMale"), QStringLiteral("radioFemale")};
+        for (int i = 0; i < order.size(); ++i) {
+            auto* radio = dlg.findChild<QRadioButton*>(order.at(i));
+            QVERIFY2(radio->width() >= radio->sizeHint().width(), qPrintable(radio->text()));
+            if (i > 0) {
+                auto* before = dlg.findChild<QRadioButton*>(order.at(i - 1));
+                QVERIFY2(radio->x() - (before->x() + before->width()) >= 10, qPrintable(before->text() + radio->text()));
+            }
+        }
+        LoadTranslator(QStringLiteral("En"));
     }
 
     // A date of birth typed whole, or a year typed over the one shown, is the

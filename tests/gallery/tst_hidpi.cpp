@@ -14,6 +14,7 @@
 #include "core/hidpi_pixmap.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
+#include "widgets/facesnapinfowdt.h"
 
 #include <QtCore/QMutex>
 #include <QtGui/QPainter>
@@ -120,6 +121,18 @@ Picture FirstTreeIcon(QWidget* pWindow)
     return Picture();
 }
 
+// The "Lib" badge over the library photo of the first face card that has
+// one: painted over the photo at the screen's ratio.
+Picture FirstLibBadge(QWidget* pWindow)
+{
+    for (auto* card : pWindow->findChildren<FaceSnapInfoWdt*>()) {
+        auto* photo = card->findChild<QLabel*>(QStringLiteral("picLabel"));
+        if (card->isVisible() && photo && photo->isVisible() && !photo->pixmap(Qt::ReturnByValue).isNull())
+            return Picture{photo, QRect(0, 0, 32, 29)};
+    }
+    return Picture();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(FindPicture)
@@ -172,6 +185,7 @@ private slots:
         QTest::newRow("face library") << "face_library_page" << QList<FindPicture>{};
         QTest::newRow("live view") << "live_page" << QList<FindPicture>{&FirstTreeIcon};
         QTest::newRow("message box") << "message_box" << QList<FindPicture>{};
+        QTest::newRow("face cards") << "face_live_page" << QList<FindPicture>{&FirstLibBadge};
     }
     void screens()
     {

@@ -43,6 +43,31 @@ QStringList Tags(const QString& strText)
     return found;
 }
 
+// The numbers a text writes in digits, placeholders and markup left out,
+// sorted. A translation may spell a number out ("Level 1", "一级") or write
+// one the source names ("Jan", "1月"); where both write digits they are the
+// same numbers.
+QStringList Numbers(QString strText)
+{
+    static const QRegularExpression skipped(QStringLiteral("%L?(\\d{1,2}|n)|</?[A-Za-z][^>]*>|&#?\\w+;"));
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    strText.remove(skipped);
+    QStringList found;
+    auto it = number.globalMatch(strText);
+    while (it.hasNext())
+        found << it.next().captured(0);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// A note a translator left for later, as "{7 ?}": braces round a question.
+bool HasLeftoverMarker(const QString& strTranslation, const QString& strSource)
+{
+    static const QRegularExpression marker(QStringLiteral("\\{[^{}]*\\?\\s*\\}"));
+    const auto match = marker.match(strTranslation);
+    return match.hasMatch() && !strSource.contains(match.captured(0));
+}
+
 void ReadMessage(QXmlStreamReader& xml, const QString& strContext, File& file)
 {
     Message m;
@@ -164,6 +189,12 @@ QStringList EntryFaults(const File& file)
                               .arg(want.join(QLatin1Char(',')), have.join(QLatin1Char(',')), Describe(m));
             if (Tags(text) != Tags(m.strSource))
                 faults << QStringLiteral("markup changed: %1").arg(Describe(m));
+            if (HasLeftoverMarker(text, m.strSource))
+                faults << QStringLiteral("leftover marker in \"%1\": %2").arg(text, Describe(m));
+            const QStringList numbers = Numbers(text), sourceNumbers = Numbers(m.strSource);
+            if (!numbers.isEmpty() && !sourceNumbers.isEmpty() && numbers != sourceNumbers)
+                faults << QStringLiteral("numbers %1 became %2: %3")
+                              .arg(sourceNumbers.join(QLatin1Char(',')), numbers.join(QLatin1Char(',')), Describe(m));
         }
         if (m.translations.isEmpty())
             faults << QStringLiteral("empty translation: %1").arg(Describe(m));

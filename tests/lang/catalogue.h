@@ -2,7 +2,8 @@
 // Reading Qt Linguist catalogues (.ts) and finding what keeps one from being
 // shipped: entries not translated, entries for texts no longer used, texts of
 // the client missing from it, and translations that lose or add a
-// placeholder or a markup tag.
+// placeholder or a markup tag, hold a note left for later ("{7 ?}") or
+// write other numbers than their source.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>

@@ -96,6 +96,21 @@ private slots:
             << Ts("<message><source>&lt;p&gt;New&lt;br&gt;Fixed&lt;/p&gt;</source><translation>&lt;p&gt;新增 修复"
                   "&lt;/p&gt;</translation></message>")
             << "markup changed";
+        QTest::newRow("note left for later")
+            << Ts("<message><source>Last 7 days</source><translation>最近七天 {7 ?}</translation></message>")
+            << "leftover marker";
+        QTest::newRow("other number")
+            << Ts("<message><source>Last 7 days</source><translation>近30天</translation></message>") << "numbers";
+        QTest::newRow("number dropped of two")
+            << Ts("<message><source>1 to 16 channels</source><translation>16路</translation></message>") << "numbers";
+        QTest::newRow("number spelled out") << Ts("<message><source>Level 1</source><translation>一级</translation></message>")
+                                            << QString();
+        QTest::newRow("number for a name") << Ts("<message><source>Jan</source><translation>1月</translation></message>")
+                                           << QString();
+        QTest::newRow("numbers beside placeholders and markup")
+            << Ts("<message><source>&lt;b&gt;%1&lt;/b&gt; of 64</source><translation>64个中的&lt;b&gt;%1&lt;/b&gt;"
+                  "</translation></message>")
+            << QString();
     }
     void faultsAreFound()
     {

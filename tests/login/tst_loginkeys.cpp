@@ -5,6 +5,7 @@
 // the focus, as a user's do.
 #include "logintest.h"
 #include "testmain.h"
+#include "unnamed.h"
 
 #include "core/accessible_names.h"
 #include "mainwindow/frame.h"
@@ -46,29 +47,6 @@ void Type(const QString& text)
 void Press(Qt::Key key)
 {
     QTest::keyClick(QApplication::focusWidget(), key);
-}
-
-// The controls of a window a screen reader would announce without a name:
-// buttons, check boxes, edits and lists the user can reach, by path.
-QStringList Unnamed(QWidget* pWindow)
-{
-    QStringList unnamed;
-    if (AccessibleNames::NameOf(pWindow).trimmed().isEmpty())
-        unnamed << QStringLiteral("(the window)");
-    for (QWidget* w : pWindow->findChildren<QWidget*>()) {
-        if (w->window() != pWindow || !w->isVisible() || (w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton*>(w)))
-            continue;
-        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
-                             || (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget())
-                                 && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()));
-        if (control && AccessibleNames::NameOf(w).trimmed().isEmpty()) {
-            QStringList path;
-            for (QWidget* p = w; p && p != pWindow; p = p->parentWidget())
-                path.prepend(p->objectName().isEmpty() ? QLatin1String(p->metaObject()->className()) : p->objectName());
-            unnamed << path.join(QLatin1Char('/'));
-        }
-    }
-    return unnamed;
 }
 
 } // namespace LoginKeys
@@ -127,7 +105,7 @@ private slots:
         QVERIFY(OpenDialog(remembered.toStdString()));
         QCOMPARE(FocusName(), focus);
         // Read out as well as seen: every control has a name.
-        const QStringList unnamed = Unnamed(m_dlg);
+        const QStringList unnamed = UnnamedControls::Unnamed(m_dlg);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
         if (remembered.isEmpty()) {
             Type(QStringLiteral("admin"));
@@ -139,7 +117,7 @@ private slots:
         QVERIFY(KeyedLoginDone(m_dlg));
         QVERIFY(m_boxes.texts.isEmpty());
         if (remembered.isEmpty()) {
-            const QStringList unnamed = Unnamed(m_dlg->MainWindow());
+            const QStringList unnamed = UnnamedControls::Unnamed(m_dlg->MainWindow());
             if (!unnamed.isEmpty())
                 std::fprintf(stderr, "without a name:\n%s\n", qPrintable(unnamed.join(QLatin1Char('\n'))));
             QVERIFY2(unnamed.isEmpty(), "controls of the main window without a name, listed above");

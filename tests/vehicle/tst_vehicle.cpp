@@ -7,6 +7,7 @@
 #include "testenv.h"
 #include "testcodes.h"
 #include "testmain.h"
+#include "painttexts.h"
 
 #include "widgets/pop_info.h"
 #include "framework/csvreader.h"
@@ -33,6 +34,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -377,6 +379,44 @@ private slots:
         tab.on_perPageNumberCombo_activated(1);
         QCOMPARE(tab.PageVehicles().size(), 17);
         QCOMPARE(pages->text(), QStringLiteral("/1"));
+    }
+
+    // A plate type wider than its column is cut with an ellipsis, not
+    // clipped mid-letter.
+    void longPlateTypeIsElided()
+    {
+        int code = 0;
+        while (code < 64 && VehicleForm::GetPlateTypeText(code) != QLatin1String("Temporary Vehicle Plate"))
+            ++code;
+        QVERIFY(code < 64);
+        const long long lib = NewLibrary("Temporary");
+        CVehicleInfo vehicle = Vehicle("京A12345");
+        vehicle.nPlateType = code;
+        std::list<CVehicleInfo> list{vehicle};
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(svc()->BatchAddVehicle(lib, list, results), 0);
+        VehicleLibForm tab;
+        tab.InitPage();
+        tab.OnQueryLib(lib);
+        VehicleLibMemberViewEx* table = tab.Table();
+        QCOMPARE(table->model()->rowCount(), 1);
+        const QModelIndex cell = table->model()->index(0, VehicleLibMemeberModel::ColPlateType);
+        QStyleOptionViewItem option;
+        option.initFrom(table->viewport());
+        option.font = table->font();
+        option.rect = QRect(0, 0, 120, 32);
+        PaintTexts::Device device;
+        {
+            QPainter painter(&device);
+            painter.setFont(option.font);
+            table->itemDelegate()->paint(&painter, option, cell);
+        }
+        QString drawn;
+        for (const PaintTexts::Painted& painted : device.Texts())
+            if (painted.strText.contains(QLatin1String("Tempor")))
+                drawn = painted.strText;
+        QVERIFY2(drawn.contains(QChar(0x2026)), qPrintable(drawn));
+        QVERIFY2(QFontMetrics(option.font).horizontalAdvance(drawn) <= option.rect.width(), qPrintable(drawn));
     }
 
     // The filter as the service gets it: only what was chosen, a province

@@ -1,5 +1,6 @@
 #include "testenv.h"
 #include "testmain.h"
+#include "painttexts.h"
 
 #include "widgets/custombasecombobox.h"
 
@@ -240,6 +241,30 @@ private slots:
         combo.SetIdType(code);
         QTEST(combo.currentIndex(), "row");
         QTEST(combo.GetIdType(), "readBack");
+    }
+
+    // A choice wider than the box shows cut with an ellipsis, never
+    // mid-letter; one that fits shows whole.
+    void wideChoiceIsElided()
+    {
+        CustomBaseComboBox box(nullptr);
+        box.addItems({QStringLiteral("Comparison Record"), QStringLiteral("All")});
+        box.setFixedWidth(90);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const auto painted = [&box] {
+            PaintTexts::Device device;
+            box.render(&device);
+            QStringList texts;
+            for (const PaintTexts::Painted& p : device.Texts())
+                texts << p.strText;
+            return texts.join(QLatin1Char('|'));
+        };
+        const QString wide = painted();
+        QVERIFY2(wide.contains(QChar(0x2026)) && !wide.contains(QLatin1String("Comparison Record")), qPrintable(wide));
+        QVERIFY2(box.fontMetrics().horizontalAdvance(wide) < box.width(), qPrintable(wide));
+        box.setCurrentIndex(1);
+        QCOMPARE(painted(), QStringLiteral("All"));
     }
 };
 

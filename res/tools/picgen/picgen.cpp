@@ -342,8 +342,11 @@ void DrawGlyph(QPainter& p, const QRectF& r, const QString& kind, const QString&
         tri.lineTo(r.bottomLeft());
         tri.closeSubpath();
         p.drawPath(tri);
-        p.setPen(Qt::white);
-        FitText(p, QRectF(r.left(), r.top(), r.width() / 2, r.height() / 2), QStringLiteral("L"), r.height() * 0.3);
+        // "plain": the client writes its own word over it.
+        if (arg != QLatin1String("plain")) {
+            p.setPen(Qt::white);
+            FitText(p, QRectF(r.left(), r.top(), r.width() / 2, r.height() / 2), QStringLiteral("L"), r.height() * 0.3);
+        }
     } else if (kind == QLatin1String("car")) {
         DrawCar(p, r, c);
     } else if (kind == QLatin1String("bike")) {
