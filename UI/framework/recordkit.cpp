@@ -10,6 +10,7 @@
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/pop_info.h"
 
+#include "ServiceClock.h"
 #include "ServiceManager.h"
 #include "framework/savechooser.h"
 
@@ -192,6 +193,11 @@ std::string TimeRange::BeginText(const Clock& oClock) const
 std::string TimeRange::EndText(const Clock& oClock) const
 {
     return ShownValue(end, oClock);
+}
+
+void AddSearchMoment(CAlarmQueryCond& oCond)
+{
+    AddItem(oCond, QueryKey::kTime, QueryOp::kAtMost, std::to_string(CServiceClock::NowSeconds()));
 }
 
 std::string Seconds(const QDateTime& t)
