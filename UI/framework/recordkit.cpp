@@ -197,7 +197,14 @@ std::string TimeRange::EndText(const Clock& oClock) const
 
 void AddSearchMoment(CAlarmQueryCond& oCond)
 {
-    AddItem(oCond, QueryKey::kTime, QueryOp::kAtMost, std::to_string(CServiceClock::NowSeconds()));
+    // Before the closing ordering item, which stays last.
+    auto at = oCond.listItem.end();
+    if (!oCond.listItem.empty()) {
+        const CAlarmQueryCondItem& last = oCond.listItem.back();
+        if (last.nFieldId == QueryKey::kTime && (last.nOperator == QueryOp::kNewestFirst || last.nOperator == QueryOp::kOldestFirst))
+            --at;
+    }
+    oCond.listItem.insert(at, CAlarmQueryCondItem(QueryKey::kTime, QueryOp::kAtMost, std::to_string(CServiceClock::NowSeconds())));
 }
 
 std::string Seconds(const QDateTime& t)
