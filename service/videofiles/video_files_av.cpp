@@ -267,6 +267,9 @@ int AvRecordWriter::Open(const QString& strPath, const QJsonObject& header)
     if (h264) {
         av_dict_set(&opts, "preset", "ultrafast", 0);
         av_dict_set(&opts, "crf", "26", 0);
+        // The stream says its frame rate (an MPEG-TS has no other place
+        // for it): the frames' own times, a live view's, vary around it.
+        av_dict_set(&opts, "x264-params", "force-cfr=1", 0);
     } else {
         a.enc->flags |= AV_CODEC_FLAG_QSCALE;
         a.enc->global_quality = FF_QP2LAMBDA * 5;

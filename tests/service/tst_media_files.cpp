@@ -1,4 +1,5 @@
 #include "mediatest.h"
+#include "videoprobe.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -238,6 +239,12 @@ private slots:
         QCOMPARE(head.at(188), char(0x47));
         file.close();
         QVERIFY(!QFileInfo::exists(path + QStringLiteral(".part")));
+        // Its stream names its frame rate (avg_frame_rate), as its frames' times show it.
+        const VideoProbe probe = VideoProbe::Of(path);
+        if (probe.bAvailable) {
+            QVERIFY2(probe.bRead, qPrintable(probe.strError));
+            QVERIFY2(probe.dAvgFps > 0 && qAbs(probe.dAvgFps - probe.dFps) < 0.01, qPrintable(QString::number(probe.dAvgFps)));
+        }
         svc()->AvStopPlay(Handle(window));
         svc()->DetachVideoPlayEvent(Handle(window));
 
