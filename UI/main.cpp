@@ -26,12 +26,9 @@
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QMetaType>
-#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QWindow>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QDialog>
 #include <QtWidgets/QStyleFactory>
 
 #include <csignal>
@@ -162,28 +159,6 @@ private:
 };
 
 } // namespace
-
-// Runs fnLeave from the main loop. A signal read while a dialog, a menu or
-// a page's wait runs its own loop would otherwise take the pages down under
-// that loop's caller, which then returns into a page that is gone (and the
-// client dies without its logout): the nested loops are ended first, for at
-// most two seconds.
-static void LeaveFromMainLoop(const std::function<void()>& fnLeave, int nTries = 0)
-{
-    constexpr int kTries = 100;
-    constexpr int kStepMs = 20;
-    if (QThread::currentThread()->loopLevel() <= 1 || nTries >= kTries) {
-        fnLeave();
-        return;
-    }
-    if (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
-    else if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-        modal->reject();
-    else if (QWidget* other = QApplication::activeModalWidget())
-        other->close();
-    QTimer::singleShot(kStepMs, qApp, [fnLeave, nTries] { LeaveFromMainLoop(fnLeave, nTries + 1); });
-}
 
 int main(int argc, char* argv[])
 {
