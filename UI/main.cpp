@@ -306,10 +306,12 @@ int main(int argc, char* argv[])
         if (quitting)
             return;
         quitting = true;
-        if (MainWindowApi* frame = dlg->Main())
-            frame->SaveAndQuit();
-        else
-            QCoreApplication::quit();
+        LeaveFromMainLoop([dlg] {
+            if (MainWindowApi* frame = dlg->Main())
+                frame->SaveAndQuit();
+            else
+                QCoreApplication::quit();
+        });
     });
 
     LoginDlg* dlg = LoginDlg::GetInstance();

@@ -349,6 +349,7 @@ void AccessCtrlInoutRecord::BuildQueryCond()
     const TimeRange range = TimeRange::Of(oDateTimeWgt);
     // Passes read on their doors' clock: one they share, or each its own.
     range.AddTo(m_oCond, ClockOf(Records::Doors));
+    AddSearchMoment(m_oCond);
     if (!lineEdit_DoorName->text().isEmpty())
         AddItem(m_oCond, QueryKey::kCamera, QueryOp::kContains, lineEdit_DoorName->text().toStdString());
     if (!lineEditName->text().isEmpty())

@@ -556,6 +556,7 @@ void AccessRecordForm::SearchRecords()
     CAlarmQueryCond cond;
     // The terminal's passes, on its clock.
     RecordKit::TimeRange::Of(oDateTimeWgt).AddTo(cond, RecordKit::Clock::Of({m_lDevId}));
+    RecordKit::AddSearchMoment(cond);
     if (!radioBtn_All->isChecked())
         AddItem(cond, QueryKey::kMask, QueryOp::kEqual, radioBtn_NoMask->isChecked() ? QStringLiteral("1") : radioBtn_Mask->isChecked() ? QStringLiteral("2") : QStringLiteral("0"));
     if (cbxChkResult->IsChecked()) {

@@ -242,8 +242,8 @@ void ExportSnapRecordThread::DoExport()
             for (int c = 2; c <= 4 && c < line.size(); ++c)
                 line[c] = CsvWriter::DigitsAsText(line.at(c));
             if (m_bPictures) {
-                line << pictures.SaveSnapshot(r, centigrade);
-                line << (r.nVerifyResult == 1 ? pictures.SaveLibraryPhoto(r.oFaceInfo) : QString());
+                line << CsvPicturePath(pictures.SaveSnapshot(r, centigrade));
+                line << (r.nVerifyResult == 1 ? CsvPicturePath(pictures.SaveLibraryPhoto(r.oFaceInfo)) : QString());
                 if (pictures.Failed()) {
                     PictureWriteFailed(pictures.FailedPath());
                     break;

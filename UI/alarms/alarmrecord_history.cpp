@@ -389,5 +389,7 @@ void AlarmRecordHistory::queryBtn_slot()
         return;
     CAlarmQueryCond cond;
     BuildQueryCond(cond);
+    // Its pages and its export end where the search was made.
+    RecordKit::AddSearchMoment(cond);
     m_pTable->StartQuery(cond);
 }

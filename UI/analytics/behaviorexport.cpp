@@ -93,7 +93,7 @@ bool BehaviorExportThread::WriteRecords(const BehaviorRecords& records, const QS
             return false;
         }
         // The file names the picture where it will be once committed.
-        const QString picture = staged.isEmpty() ? QString() : FinalPicturePath(staged);
+        const QString picture = staged.isEmpty() ? QString() : CsvPicturePath(FinalPicturePath(staged));
         if (!WriteRow({QString::fromStdString(r.strDevName), QString::fromStdString(r.strChnName),
                        QString::fromStdString(r.strAlarmTime), BehaviorForm::GetAlarmTypeName(r.nAlarmType), picture}))
             return false;

@@ -229,6 +229,7 @@ void MixDetectionSearchPage::on_queryBtn_clicked()
         return;
     }
     oQueryCond = BuildQueryCond();
+    RecordKit::AddSearchMoment(oQueryCond);
     // The bar keeps its records-per-page choice: a reset to a size it does
     // not offer would ask for a page of 0.
     m_pPageControl->ResetPage(static_cast<quint32>(oQueryCond.nPageSize));

@@ -3,6 +3,10 @@
 #include "syslog.h"
 
 #include <QtCore/QSocketNotifier>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 
 #include <csignal>
 #include <sys/signalfd.h>
@@ -39,4 +43,30 @@ void TerminationWatcher::OnSignalReady()
         SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Termination signal [%1]: closing").arg(info.ssi_signo));
         emit terminationRequested(static_cast<int>(info.ssi_signo));
     }
+}
+
+namespace {
+
+void LeaveAfter(const std::function<void()>& fnLeave, int nTries)
+{
+    constexpr int kTries = 100;
+    constexpr int kStepMs = 20;
+    if (QThread::currentThread()->loopLevel() <= 1 || nTries >= kTries) {
+        fnLeave();
+        return;
+    }
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    else if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        modal->reject();
+    else if (QWidget* other = QApplication::activeModalWidget())
+        other->close();
+    QTimer::singleShot(kStepMs, qApp, [fnLeave, nTries] { LeaveAfter(fnLeave, nTries + 1); });
+}
+
+} // namespace
+
+void LeaveFromMainLoop(const std::function<void()>& fnLeave)
+{
+    LeaveAfter(fnLeave, 0);
 }

@@ -5,6 +5,8 @@
 
 #include <QtCore/QObject>
 
+#include <functional>
+
 class QSocketNotifier;
 
 class TerminationWatcher : public QObject
@@ -26,3 +28,11 @@ private:
     int m_fd = -1;
     QSocketNotifier* m_pNotifier = nullptr;
 };
+
+// Runs fnLeave from the main loop (level 1). A signal is read by whatever
+// loop runs: under a dialog, a menu or a page's wait, the pages would go
+// down beneath that loop's caller, which then returns into a page that is
+// gone (and the client dies without its logout). The pop-up or modal
+// dialog on top is closed until the nested loops have ended, for at most
+// two seconds; then fnLeave runs in any case.
+void LeaveFromMainLoop(const std::function<void()>& fnLeave);

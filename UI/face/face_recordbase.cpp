@@ -529,6 +529,7 @@ void FaceRecordPageBase::BuildQueryCond()
     if (at != cond.listItem.end() && at->nFieldId == QueryKey::kMonitorType)
         ++at;
     cond.listItem.splice(at, range.listItem);
+    RecordKit::AddSearchMoment(cond);
     RecordKit::AddNewestFirst(cond);
     cond.nPageSize = pagewidget->GetPerPageNum();
     cond.nStartIndex = 0;

@@ -53,7 +53,7 @@ QString FaceExportPictures::Write(const CPicFile& oPic)
         if (it == m_taken.constEnd())
             break;
         if (it.value() == hash) // the same picture again: one file
-            return FileNames::PathInside(m_strNamedFolder, name);
+            return Named(name);
         name = QStringLiteral("%1(%2)%3").arg(base).arg(n).arg(suffix);
     }
     const QString path = FileNames::PathInside(m_strFolder, name);
@@ -63,7 +63,13 @@ QString FaceExportPictures::Write(const CPicFile& oPic)
         return QString();
     }
     m_taken.insert(name.toLower(), hash);
-    return FileNames::PathInside(m_strNamedFolder, name);
+    return Named(name);
+}
+
+QString FaceExportPictures::Named(const QString& strName) const
+{
+    const QString path = FileNames::PathInside(m_strNamedFolder, strName);
+    return m_strCsvFolder.isEmpty() ? path : QDir(m_strCsvFolder).relativeFilePath(path);
 }
 
 FaceRecordExportThread::~FaceRecordExportThread()
@@ -111,6 +117,7 @@ void FaceRecordExportThread::DoExport()
         if (!pictures) {
             const QString staged = StagedPictureFolder();
             pictures.reset(new FaceExportPictures(staged, FinalPicturePath(staged)));
+            pictures->SetCsvFolder(QFileInfo(strFile).absolutePath());
         }
         for (const CFaceRecordLogInfo& r : page) {
             const QStringList row = m_fnRow(r, *pictures, celsius);

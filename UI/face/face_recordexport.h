@@ -36,7 +36,10 @@ public:
         : m_strFolder(strFolder), m_strNamedFolder(strNamedFolder.isEmpty() ? strFolder : strNamedFolder)
     {
     }
-    // Writes the picture and answers its full path as named; empty for a
+    // The file's pictures are named relative to its folder from now on.
+    void SetCsvFolder(const QString& strFolder) { m_strCsvFolder = strFolder; }
+    // Writes the picture and answers its full path as named (relative to
+    // the file's folder once given); empty for a
     // picture without bytes or name, or one that could not be written
     // (logged, and Failed() from then on).
     QString Write(const CPicFile& oPic);
@@ -44,8 +47,11 @@ public:
     const QString& FailedPath() const { return m_strFailed; }
 
 private:
+    QString Named(const QString& strName) const;
+
     QString m_strFolder;
     QString m_strNamedFolder;
+    QString m_strCsvFolder;
     QString m_strFailed;
     QHash<QString, quint64> m_taken; // lower-case name -> hash of its bytes
 };

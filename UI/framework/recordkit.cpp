@@ -10,6 +10,7 @@
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/pop_info.h"
 
+#include "ServiceClock.h"
 #include "ServiceManager.h"
 #include "framework/savechooser.h"
 
@@ -192,6 +193,18 @@ std::string TimeRange::BeginText(const Clock& oClock) const
 std::string TimeRange::EndText(const Clock& oClock) const
 {
     return ShownValue(end, oClock);
+}
+
+void AddSearchMoment(CAlarmQueryCond& oCond)
+{
+    // Before the closing ordering item, which stays last.
+    auto at = oCond.listItem.end();
+    if (!oCond.listItem.empty()) {
+        const CAlarmQueryCondItem& last = oCond.listItem.back();
+        if (last.nFieldId == QueryKey::kTime && (last.nOperator == QueryOp::kNewestFirst || last.nOperator == QueryOp::kOldestFirst))
+            --at;
+    }
+    oCond.listItem.insert(at, CAlarmQueryCondItem(QueryKey::kTime, QueryOp::kAtMost, std::to_string(CServiceClock::NowSeconds())));
 }
 
 std::string Seconds(const QDateTime& t)

@@ -85,6 +85,11 @@ struct TimeRange
     std::string EndText(const Clock& oClock) const;
 };
 
+// The moment a search is made, on the service's clock, as a time item
+// (kTime at most) before the closing ordering item: its later pages and its
+// export then hold what the search found, not the records stored since.
+void AddSearchMoment(CAlarmQueryCond& oCond);
+
 // Seconds since 1970 as the decimal text of a time item.
 std::string Seconds(const QDateTime& t);
 void AddItem(CAlarmQueryCond& oCond, int nKey, int nOp, const std::string& strValue);

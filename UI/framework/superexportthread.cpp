@@ -220,6 +220,13 @@ QString SuperExportThread::FinalPicturePath(const QString& strStaged) const
     return m_pPictures->FinalPath(strStaged);
 }
 
+QString SuperExportThread::CsvPicturePath(const QString& strFinal) const
+{
+    if (strFinal.isEmpty())
+        return QString();
+    return QDir(QFileInfo(strFile).absolutePath()).relativeFilePath(QDir::fromNativeSeparators(strFinal));
+}
+
 void SuperExportThread::PictureWriteFailed(const QString& strPath)
 {
     SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Write file [%1] failed").arg(strPath));

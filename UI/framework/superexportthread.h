@@ -164,6 +164,9 @@ protected:
     // be once committed (what the file names).
     QString StagedPictureFolder() const;
     QString FinalPicturePath(const QString& strStaged) const;
+    // How the file names a picture at strFinal: relative to the file's
+    // folder ("Image/x.jpg"), so that the file and its pictures move together.
+    QString CsvPicturePath(const QString& strFinal) const;
     // A picture that could not be written fails the export: its file and its
     // pictures are dropped and "Failed to write file." is reported.
     void PictureWriteFailed(const QString& strPath);

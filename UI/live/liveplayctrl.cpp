@@ -23,7 +23,10 @@ const int kPopupGap = 5;
 LivePlayCtrl::LivePlayCtrl(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("LivePlayCtrl"));
-    setMinimumHeight(kBarHeight);
+    // Exactly the bar's height: a page layout with height to spare (a
+    // shrunk window whose panes stop short) must not hand it to the bar,
+    // whose frame would then float in a dark band of its own.
+    setFixedHeight(kBarHeight);
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);

@@ -439,6 +439,7 @@ void VehicleRecordSearch::Search()
     pageEdit->setText(QStringLiteral("1"));
     labelPageCount->setText(QStringLiteral("/1"));
     oQueryCond = VehicleSearch::BuildCondition(ReadCriteria(), PerPageCount());
+    RecordKit::AddSearchMoment(oQueryCond);
     QueryPage();
 }
 

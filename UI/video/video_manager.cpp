@@ -437,6 +437,10 @@ void VideoManager::UpdatePaneSelStatus(int nPaneId)
 
 void VideoManager::SetSelPane(int nPaneId)
 {
+    // A page that selects its first pane before its layout made any (the
+    // alarm view, built at login) selects nothing: no fault to log.
+    if (nPaneId == 0 && !arrPane[0])
+        return;
     if (!IsValidPane(nPaneId))
         return;
     const bool changed = nPaneId != nSelPane;

@@ -93,6 +93,7 @@ public:
     int Width() const override;
     int Height() const override;
     int Fps() const override;
+    QString Codec() const override;
 
 private:
     struct Av;
@@ -120,6 +121,7 @@ struct AvRecordWriter::Av
     int width = 0;
     int height = 0;
     int fps = 25;
+    const char* codec = "";
     long long firstMs = -1;
     long long lastPts = -1;
     long long written = 0;
@@ -248,6 +250,7 @@ int AvRecordWriter::Open(const QString& strPath, const QJsonObject& header)
     const bool h264 = codec != nullptr;
     if (!codec)
         codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    a.codec = h264 ? "H.264" : "MPEG-4";
     if (!codec || !(a.enc = avcodec_alloc_context3(codec)))
         return fail("encoder");
     a.enc->width = a.width;
@@ -264,6 +267,9 @@ int AvRecordWriter::Open(const QString& strPath, const QJsonObject& header)
     if (h264) {
         av_dict_set(&opts, "preset", "ultrafast", 0);
         av_dict_set(&opts, "crf", "26", 0);
+        // The stream says its frame rate (an MPEG-TS has no other place
+        // for it): the frames' own times, a live view's, vary around it.
+        av_dict_set(&opts, "x264-params", "force-cfr=1", 0);
     } else {
         a.enc->flags |= AV_CODEC_FLAG_QSCALE;
         a.enc->global_quality = FF_QP2LAMBDA * 5;
@@ -483,6 +489,12 @@ int AvRecordWriter::Fps() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_av ? m_av->fps : 0;
+}
+
+QString AvRecordWriter::Codec() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_av ? QString::fromLatin1(m_av->codec) : QString();
 }
 
 // ---- Reading

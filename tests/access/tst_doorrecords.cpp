@@ -152,7 +152,11 @@ private slots:
         QCOMPARE(TestEnv::Login("admin"), 0);
         notes.clear();
     }
-    void cleanup() { SimControl::ClearFaults(); }
+    void cleanup()
+    {
+        SimControl::ClearFaults();
+        SimControl::SetClock(0);
+    }
 
     void passTexts_data()
     {
@@ -190,7 +194,7 @@ private slots:
         std::vector<std::pair<int, int>> keys;
         for (const CAlarmQueryCondItem& i : page.Condition().listItem)
             keys.emplace_back(i.nFieldId, i.nOperator);
-        QCOMPARE(keys, (std::vector<std::pair<int, int>>{{5, 3}, {5, 4}, {4, 5}, {35, 0}, {5, 7}}));
+        QCOMPARE(keys, (std::vector<std::pair<int, int>>{{5, 3}, {5, 4}, {5, 4}, {4, 5}, {35, 0}, {5, 7}}));
         QCOMPARE(page.PageBar()->GetTotalCount(), 23u);
         QCOMPARE(page.Table()->rowCount(), 20);
         QCOMPARE(Column(page.Table(), 2), QSet<QString>{"In"});
@@ -279,6 +283,32 @@ private slots:
         QVERIFY(notes.contains(QStringLiteral("Failed to operate database.")));
         QVERIFY(!notes.join('\n').contains(QStringLiteral("Export finished.")));
         QCOMPARE(ReadFile(broken, &bom).size(), 21);
+    }
+
+    // A search ends at the moment it was made, whatever its range: passes
+    // stored since are in neither its later pages nor its export, and the
+    // next search finds them.
+    void passesAfterTheSearchStayOut()
+    {
+        SimControl::SetClock(DayAt(0, 12));
+        AddDay();
+        AccessCtrlInoutRecord page;
+        SearchDay(page);
+        QCOMPARE(page.PageBar()->GetTotalCount(), 45u);
+        SimControl::AdvanceClock(60);
+        QVERIFY(SimControl::InjectInoutPass(person, "Dock, North", 0, DayAt(0, 12, 1)) > 0);
+        QMetaObject::invokeMethod(&page, "OnPageChangeSearch", Q_ARG(uint, 40), Q_ARG(uint, 20));
+        QCOMPARE(page.Table()->rowCount(), 5);
+        QCOMPARE(page.PageBar()->GetTotalCount(), 45u);
+        QTemporaryDir tmp;
+        const QString file = tmp.path() + QStringLiteral("/passes.csv");
+        page.StartExport(file);
+        QTRY_VERIFY_WITH_TIMEOUT(notes.join('\n').contains(QStringLiteral("Export finished.")), 10000);
+        bool bom = false;
+        QCOMPARE(ReadFile(file, &bom).size(), 46);
+        SearchDay(page);
+        QCOMPARE(page.PageBar()->GetTotalCount(), 46u);
+        SimControl::SetClock(0);
     }
 
     // The tree is read when first shown, not again when shown again; an

@@ -396,8 +396,9 @@ private slots:
         // shared by that person's lines, apart from the other person's.
         QStringList snaps;
         for (int i = 1; i <= 4; ++i) {
-            QVERIFY2(QFile::exists(rows.at(i).at(8)), qPrintable(rows.at(i).at(8)));
-            QVERIFY(rows.at(i).at(8).contains(QStringLiteral("/Image/SnapPic/")));
+            // Named from the file's folder: the two move together.
+            QVERIFY2(QFile::exists(folder + QLatin1Char('/') + rows.at(i).at(8)), qPrintable(rows.at(i).at(8)));
+            QVERIFY(rows.at(i).at(8).startsWith(QStringLiteral("Image/SnapPic/")));
             snaps << rows.at(i).at(8);
         }
         QCOMPARE(QSet<QString>(snaps.begin(), snaps.end()).size(), 4);
@@ -405,8 +406,8 @@ private slots:
         const QString max = rows.at(3).at(9);
         QCOMPARE(rows.at(4).at(9), ann);
         QVERIFY(ann != max);
-        QVERIFY(ann.contains(QStringLiteral("/Image/LibPic/")) && max.contains(QStringLiteral("/Image/LibPic/")));
-        QFile annFile(ann), maxFile(max);
+        QVERIFY(ann.startsWith(QStringLiteral("Image/LibPic/")) && max.startsWith(QStringLiteral("Image/LibPic/")));
+        QFile annFile(folder + QLatin1Char('/') + ann), maxFile(folder + QLatin1Char('/') + max);
         QVERIFY(annFile.open(QIODevice::ReadOnly) && maxFile.open(QIODevice::ReadOnly));
         QCOMPARE(annFile.readAll(), persons[0].oPic.baData);
         QCOMPARE(maxFile.readAll(), persons[1].oPic.baData);

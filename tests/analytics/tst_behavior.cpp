@@ -204,7 +204,8 @@ private slots:
         Search(page, {Cam(5)}, t0, t0.addSecs(3600), true);
         QCOMPARE(page.PagingBar()->GetTotalCount(), 30);
         QCOMPARE(int(page.Records().size()), 12);
-        QCOMPARE(QString::fromStdString(page.Records().front().strAlarmTime), t0.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        // Newest first, as every record page lists.
+        QCOMPARE(QString::fromStdString(page.Records().front().strAlarmTime), t0.addSecs(29 * 60).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         QCOMPARE(QString::fromStdString(page.Records().front().strChnName), QStringLiteral("A-Cam 05"));
         QCOMPARE(QString::fromStdString(page.Records().front().strDevName), QStringLiteral("NVR Building A"));
         QCOMPARE(Tiles(page), 12);
@@ -217,16 +218,16 @@ private slots:
         page.OnPageChangeSearch(24, 12);
         QTRY_COMPARE_WITH_TIMEOUT(int(page.Records().size()), 6, 10000);
         QCOMPARE(QString::fromStdString(page.Records().front().strAlarmTime),
-                 t0.addSecs(24 * 60).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+                 t0.addSecs(5 * 60).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         QTRY_COMPARE(Tiles(page), 6);
         QCOMPARE(page.Grid()->rowCount(), 2);
 
         // The table shows the same page; sorting it reorders the records.
         page.ListButton()->click();
         QCOMPARE(page.Table()->model()->rowCount(), 6);
-        page.Table()->model()->sort(2, Qt::DescendingOrder);
+        page.Table()->model()->sort(2, Qt::AscendingOrder);
         QCOMPARE(QString::fromStdString(page.Records().front().strAlarmTime),
-                 t0.addSecs(29 * 60).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+                 t0.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         QVERIFY(notes.texts.isEmpty());
     }
 
@@ -399,11 +400,12 @@ private slots:
         QCOMPARE(rows.front(), (QStringList{"Device", "Channel", "Alarm Time", "Alarm Type", "Image Path"}));
         for (int i = 1; i <= 30; ++i) {
             QCOMPARE(rows[i].size(), 5); // as wide as the header
-            QCOMPARE(rows[i][2], t0.addSecs((i - 1) * 60).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+            QCOMPARE(rows[i][2], t0.addSecs((30 - i) * 60).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
             QCOMPARE(rows[i][3], QStringLiteral("Intrusion Detection"));
-            QVERIFY2(rows[i][4].startsWith(folder + QStringLiteral("/Image/")), qPrintable(rows[i][4]));
+            // Named from the file's folder: the two move together.
+            QVERIFY2(rows[i][4].startsWith(QStringLiteral("Image/")), qPrintable(rows[i][4]));
             QImage picture;
-            QVERIFY(picture.load(rows[i][4]));
+            QVERIFY(picture.load(folder + QLatin1Char('/') + rows[i][4]));
         }
 
         // A second export right after goes into a folder of its own.

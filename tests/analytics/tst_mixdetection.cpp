@@ -613,6 +613,33 @@ private slots:
         QCOMPARE(face.CurrentIndex(), 0);
     }
 
+    // Pages after the first keep the search's end, the moment it was made:
+    // a record stored since moves no page and no total.
+    void laterPagesHoldWhatTheSearchFound()
+    {
+        Notes notes;
+        const long long now = QDateTime::currentSecsSinceEpoch();
+        SimControl::SetClock(now);
+        for (int i = 0; i < 23; ++i)
+            Inject(1, {}, now - 100 + i);
+        MixDetectionFace face;
+        face.StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now - 3600));
+        face.EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now + 3600));
+        face.on_queryBtn_clicked();
+        // The site's own records of the hour come with the 23.
+        const quint32 found = face.PageControl()->GetTotalCount();
+        QVERIFY(found >= 23 && found < 40);
+        SimControl::AdvanceClock(30);
+        QVERIFY(Inject(1, {}, now + 10) > 0);
+        face.PageSearch(20, 20);
+        QCOMPARE(face.RecordCount(), int(found) - 20);
+        QCOMPARE(face.PageControl()->GetTotalCount(), found);
+        face.on_queryBtn_clicked();
+        QVERIFY(face.PageControl()->GetTotalCount() > found);
+        SimControl::SetClock(0);
+        QVERIFY2(notes.texts.isEmpty(), qPrintable(notes.texts.join(QLatin1Char(';'))));
+    }
+
     // The next search fills the cards of the one before: nothing of the
     // record they showed stays, down to a rider's looks on a lone vehicle.
     void cardsFilledAgainShowOnlyTheirNewRecord()

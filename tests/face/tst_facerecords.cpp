@@ -384,9 +384,9 @@ private slots:
         QCOMPARE(page.Records().size(), 16);
         for (const CFaceRecordLogInfo& r : page.Records())
             QCOMPARE(r.nMaskState, 2);
-        // The condition: type, time range, mask, ordering.
+        // The condition: type, time range, the moment of the search, mask, ordering.
         const std::list<CAlarmQueryCondItem>& items = page.Condition().listItem;
-        QCOMPARE(int(items.size()), 5);
+        QCOMPARE(int(items.size()), 6);
         QCOMPARE(items.front().nFieldId, 6);
         QCOMPARE(items.back().nOperator, 7);
         PicTableWidget* table = page.Table();
@@ -525,7 +525,7 @@ private slots:
         page.on_queryBtn_clicked();
         QVERIFY(page.Total() > 0);
         QCOMPARE(page.Table()->columnCount(), 7);
-        QCOMPARE(int(page.Condition().listItem.size()), 4);
+        QCOMPARE(int(page.Condition().listItem.size()), 5);
         QCOMPARE(page.Condition().listItem.front().strValue, std::string("2"));
         page.slotCellClicked(0, 0);
         QCOMPARE(page.Comparison()->Record().nRecordType, 1);
@@ -642,8 +642,10 @@ private slots:
         QVERIFY(ok);
         QCOMPARE(rows.size(), int(total) + 1);
         QCOMPARE(rows.first(), (QStringList{"Alarm Time", "Alarm Source", "Mask Status", "Temperature", "Face Image"}));
+        // Named from the file's folder: the two move together.
         for (int i = 1; i < rows.size(); i += 97)
-            QVERIFY2(QFile::exists(rows.at(i).at(4)), qPrintable(rows.at(i).at(4)));
+            QVERIFY2(rows.at(i).at(4).startsWith(QStringLiteral("Image/")) && QFile::exists(dir.filePath(rows.at(i).at(4))),
+                     qPrintable(rows.at(i).at(4)));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("other.csv"))));
     }
 
@@ -736,7 +738,7 @@ private slots:
         QCOMPARE((rows.size() - 1) % 32, 0);
         for (int i = 1; i < rows.size(); ++i) {
             QCOMPARE(rows.at(i).size(), 13);
-            QVERIFY(QFile::exists(rows.at(i).at(11)));
+            QVERIFY2(QFile::exists(dir.filePath(rows.at(i).at(11))), qPrintable(rows.at(i).at(11)));
         }
     }
 };

@@ -128,11 +128,12 @@ private slots:
         QCOMPARE(AT::svc()->BehaviorGetSearchData(AT::kIntrusion, page, result), 0);
         QCOMPARE(result.nTotal, 30);
         QCOMPARE(int(result.listItem.size()), 6);
-        N_TIME_T expected = t0 + 24 * 60;
+        // Newest first: the third page holds the six oldest.
+        N_TIME_T expected = t0 + 5 * 60;
         for (const CBehaviorSearchItem& item : result.listItem) {
             QCOMPARE(item.nChnId, plainCam); // the full 64-bit id
             QCOMPARE(N_TIME_T(item.nAlarmTime), expected);
-            expected += 60;
+            expected -= 60;
             QVERIFY(item.oPic.strFileName.endsWith(QLatin1String(".jpg")));
             QImage picture;
             QVERIFY(picture.loadFromData(item.oPic.baData, "JPG"));

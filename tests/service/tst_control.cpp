@@ -63,9 +63,26 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("L4 waitingdlg:134 pThread is null")));
         const QString line(200, QLatin1Char('x'));
         for (int i = 0; i < 25000; ++i)
-            SVC_VERIFY(svc->SysLog(getpid(), 1, 1, "bulk.cpp", i, line));
+            SVC_VERIFY(svc->SysLog(getpid(), 1, 2, "bulk.cpp", i, line));
         QVERIFY(QFile::exists(TestEnv::DataDir() + QStringLiteral("svc.log.1")));
         QVERIFY(QFileInfo(TestEnv::DataDir() + QStringLiteral("svc.log")).size() < 5 * 1024 * 1024);
+    }
+
+    // Trace lines (level 1) stay out of the log unless asked for; the
+    // levels above always go in.
+    void traceLinesOnlyWhenAskedFor()
+    {
+        CServiceManager* svc = CServiceManager::GetInstance();
+        qunsetenv("CORVANE_LOG_TRACE");
+        svc->SysLog(getpid(), 1, 1, "trace.cpp", 1, QStringLiteral("quiet trace"));
+        svc->SysLog(getpid(), 1, 2, "trace.cpp", 2, QStringLiteral("told information"));
+        qputenv("CORVANE_LOG_TRACE", "1");
+        svc->SysLog(getpid(), 1, 1, "trace.cpp", 3, QStringLiteral("asked trace"));
+        qunsetenv("CORVANE_LOG_TRACE");
+        const QString log = TestEnv::ReadServiceLog();
+        QVERIFY(!log.contains(QStringLiteral("quiet trace")));
+        QVERIFY(log.contains(QStringLiteral("L2 trace.cpp:2 told information")));
+        QVERIFY(log.contains(QStringLiteral("L1 trace.cpp:3 asked trace")));
     }
 
     void pathsEndWithASeparator()

@@ -1,4 +1,5 @@
 #include "mediatest.h"
+#include "videoprobe.h"
 #include "testenv.h"
 #include "testcodes.h"
 #include "testmain.h"
@@ -239,6 +240,12 @@ private slots:
         QCOMPARE(head.at(188), char(0x47));
         file.close();
         QVERIFY(!QFileInfo::exists(path + QStringLiteral(".part")));
+        // Its stream names its frame rate (avg_frame_rate), as its frames' times show it.
+        const VideoProbe probe = VideoProbe::Of(path);
+        if (probe.bAvailable) {
+            QVERIFY2(probe.bRead, qPrintable(probe.strError));
+            QVERIFY2(probe.dAvgFps > 0 && qAbs(probe.dAvgFps - probe.dFps) < 0.01, qPrintable(QString::number(probe.dAvgFps)));
+        }
         SVC_VERIFY(svc()->AvStopPlay(Handle(window)));
         SVC_VERIFY(svc()->DetachVideoPlayEvent(Handle(window)));
 

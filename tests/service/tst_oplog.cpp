@@ -9,6 +9,7 @@
 
 #include "admin/log_logic.h"
 #include "core/txt_rc.h"
+#include "core/txtlogstr.h"
 #include "core/Rights.h"
 #include "core/Store.h"
 #include "core/OpLog.h"
@@ -324,12 +325,16 @@ private slots:
             {"the same live again", [&] { return OplogApi()->AvPlayLive(camera, h, 0, 0, 0, WND_PLAY_TYPE_LIVE); }, -1},
             {"a stream change", [&] { return OplogApi()->AvRealPlayChangeStream(h, 1); }, -1},
             {"another camera", [&] { return OplogApi()->AvPlayLive(other, h, 0, 0, 0, WND_PLAY_TYPE_LIVE); }, 42},
-            {"stop", [&] { return OplogApi()->AvStopPlay(h); }, 44},
+            {"stop", [&] { return OplogApi()->AvStopPlay(h); }, 91},
             {"stop of an empty window", [&] { return OplogApi()->AvStopPlay(h); }, -1},
             {"playback", [&] { return OplogApi()->AvRecordPlay(h, playback); }, 45},
             {"a seek", [&] { return OplogApi()->AvRecordPlay(h, seek); }, -1},
             {"a speed", [&] { return OplogApi()->AvSpeedPlay(h, PLAYBACK_SPEED_2); }, -1},
             {"its window closed", [&] { return OplogApi()->DetachPlayCtrl(h); }, 46},
+            {"a download", [&] {
+                 return OplogApi()->AvRecordStartDownload(camera, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, playback.nStartTime,
+                                                          playback.nStartTime + 20, DOWNLOAD_SPEED_TOP);
+             }, 50},
             {"talk", [&] { return OplogApi()->AvStartIntercom(static_cast<long long>(talk)); }, 59},
             {"the same talk again", [&] { return OplogApi()->AvStartIntercom(static_cast<long long>(talk)); }, -1},
             {"talk stopped", [&] { return OplogApi()->AvStopIntercom(); }, 60},
@@ -369,6 +374,21 @@ private slots:
         QCOMPARE(QString::fromStdString(started->strParam1),
                  QStringLiteral("%1/s%2/e%3").arg(QString::fromStdString(chn.strChnName)).arg(from).arg(to));
         QVERIFY(LogText::ExportDescription(*started).startsWith(QStringLiteral("start playback(%1)(start time:").arg(QString::fromStdString(chn.strChnName))));
+
+        // A live view's stop names its channel; a download its channel and
+        // the span as the user read it.
+        const auto stopped = std::find_if(logs.begin(), logs.end(), [](const CLogBean& l) { return l.nLogTextCode == 91; });
+        QVERIFY(stopped != logs.end());
+        CChannelBean otherChn;
+        QCOMPARE(OplogApi()->GetChnInfo(other, otherChn), 0);
+        QCOMPARE(LogText::ExportDescription(*stopped), QStringLiteral("stop live view(%1)").arg(QString::fromStdString(otherChn.strChnName)));
+        const auto download = std::find_if(logs.begin(), logs.end(), [](const CLogBean& l) { return l.nLogTextCode == 50; });
+        QVERIFY(download != logs.end());
+        const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+        const QString span = TxtRc::ShownTime(camera, playback.nStartTime, RECORD_SRC_DEVICE).toString(format) + QStringLiteral(" - ")
+                             + TxtRc::ShownTime(camera, playback.nStartTime + 20, RECORD_SRC_DEVICE).toString(format);
+        QCOMPARE(LogText::ExportDescription(*download),
+                 QStringLiteral("start downloading recording(%1, %2)").arg(QString::fromStdString(chn.strChnName), span));
         SVC_VERIFY(OplogApi()->SessionLogout());
     }
 
@@ -411,6 +431,45 @@ private slots:
         QCOMPARE(logs.front().nLogTextCode, 2);
         QCOMPARE(LogText::TableDescription(logs.front()), QStringLiteral("User manager logout, result: succeeded"));
         SVC_VERIFY(OplogApi()->SessionLogout());
+    }
+
+    // Over everything the tests above wrote: a text with a place for what
+    // was acted on has it filled, and a call that succeeded named it (a
+    // refused one may have failed before it knew the object: "-", or the
+    // kind of change alone). A change that succeeded is written with the
+    // log's own text for it where there is one.
+    void noEntryLacksItsObject()
+    {
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        unsigned int count = 0;
+        QCOMPARE(OplogApi()->LogQueryElement("", count), 0);
+        std::list<CLogBean> logs;
+        QCOMPARE(OplogApi()->LogGetElement(0, 0, logs), 0);
+        QVERIFY(logs.size() > 50);
+        const QSet<QString> ownTexts = {QStringLiteral("start downloading recording"), QStringLiteral("stop video"),
+                                        QStringLiteral("start live view"), QStringLiteral("start playback")};
+        QStringList faults;
+        for (const CLogBean& log : logs) {
+            const QString text = TxtLogStr::GetInstance()->GetLogText(log.nLogTextCode);
+            const QString p1 = QString::fromStdString(log.strParam1);
+            const QString p2 = QString::fromStdString(log.strParam2);
+            const QString entry = QStringLiteral("%1 [%2|%3] result %4").arg(log.nLogTextCode).arg(p1, p2).arg(log.nResult);
+            if (text.isEmpty())
+                faults << QStringLiteral("no text: ") + entry;
+            if ((text.contains(QLatin1String("%1")) && p1.isEmpty()) || HasEmptyPlace(LogText::TableDescription(log))
+                || HasEmptyPlace(LogText::ExportDescription(log)))
+                faults << QStringLiteral("unfilled: ") + entry;
+            // The playback text's later places come from its first parameter.
+            const bool usesP2 = text.contains(QLatin1String("%2")) && log.nLogTextCode != 45;
+            if (log.nResult == 0 && ((text.contains(QLatin1String("%1")) && p1 == QLatin1String("-")) || (usesP2 && p2 == QLatin1String("-"))))
+                faults << QStringLiteral("no object: ") + entry;
+            if (log.nResult == 0 && log.nLogTextCode == 125 && ownTexts.contains(p1.section(QLatin1Char(':'), 0, 0)))
+                faults << QStringLiteral("not its own text: ") + entry;
+            if (log.nLogTextCode == 44)
+                faults << QStringLiteral("live view stopped without its channel: ") + entry;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        OplogApi()->SessionLogout();
     }
 
     // Totals add up the entries counted by day and hour with those read at

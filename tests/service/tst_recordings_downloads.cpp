@@ -629,6 +629,36 @@ private slots:
         QCOMPARE(svc()->AvRecordReDownload(again), 0);
         QVERIFY(QTest::qWaitFor([&] { return m_reports->Last(running.nTaskId).nState == 1; }, 60000));
         QCOMPARE(svc()->AvRecordDownloadTaskClear(static_cast<unsigned int>(queued.nTaskId)), 0);
+
+        // The log names who acted, on which channel: the other user's
+        // refused resumes and stops under his name, the owner's resume under
+        // hers.
+        unsigned int count = 0;
+        QCOMPARE(svc()->LogQueryElement("fl_log_module= 0", count), 0);
+        std::list<CLogBean> logs;
+        QCOMPARE(svc()->LogGetElement(0, 0, logs), 0);
+        std::map<std::string, std::vector<CLogBean>> byUser;
+        for (const CLogBean& l : logs)
+            if (l.nLogTextCode == 50 || l.nLogTextCode == 51)
+                byUser[l.strUserName].push_back(l);
+        CChannelBean channel;
+        QCOMPARE(svc()->GetChnInfo(chn, channel), 0);
+        const auto named = [&](const CLogBean& l) { return QString::fromStdString(l.strParam1).startsWith(QString::fromStdString(channel.strChnName) + QStringLiteral(", ")); };
+        int refusedResumes = 0;
+        int refusedStops = 0;
+        for (const CLogBean& l : byUser["operator"]) {
+            QCOMPARE(l.nResult, int(SVC_ERR_NO_DEVICE_PERMISSION));
+            if (l.nLogTextCode == 50) {
+                QVERIFY2(named(l), l.strParam1.c_str());
+                ++refusedResumes;
+            } else {
+                ++refusedStops;
+            }
+        }
+        QCOMPARE(refusedResumes, 2);
+        QCOMPARE(refusedStops, 2);
+        const std::vector<CLogBean>& own = byUser["admin"];
+        QCOMPARE(int(std::count_if(own.begin(), own.end(), [&](const CLogBean& l) { return l.nLogTextCode == 50 && l.nResult == 0 && named(l); })), 3);
     }
 
     void unusableFolderFailsWithoutAFile()

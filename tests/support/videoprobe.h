@@ -18,6 +18,8 @@ struct VideoProbe
     int nWidth = 0;
     int nHeight = 0;
     double dFps = 0;
+    // The stream's own average rate: 0 where it names none (avg_frame_rate 0/0).
+    double dAvgFps = 0;
     double dDuration = 0;
     QString strError;
 
@@ -47,6 +49,9 @@ struct VideoProbe
             p.nWidth = s.value(QStringLiteral("width")).toInt();
             p.nHeight = s.value(QStringLiteral("height")).toInt();
             // The average rate where the container gives one, else the rate the timestamps show.
+            const QStringList avg = s.value(QStringLiteral("avg_frame_rate")).toString().split(QLatin1Char('/'));
+            if (avg.size() == 2 && avg.at(1).toDouble() > 0)
+                p.dAvgFps = avg.at(0).toDouble() / avg.at(1).toDouble();
             for (const char* key : {"avg_frame_rate", "r_frame_rate"}) {
                 const QStringList rate = s.value(QLatin1String(key)).toString().split(QLatin1Char('/'));
                 if (p.dFps <= 0 && rate.size() == 2 && rate.at(1).toDouble() > 0)

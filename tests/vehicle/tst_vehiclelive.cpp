@@ -327,7 +327,9 @@ private slots:
         const CAlarmQueryCond sent = page.Condition();
         QCOMPARE(sent.listItem.front(), CAlarmQueryCondItem(54, 5, "0"));
         QCOMPARE(sent.listItem.back(), CAlarmQueryCondItem(5, 7, ""));
-        QCOMPARE(int(sent.listItem.size()), 4);
+        // The moment of the search bounds its pages, before the ordering.
+        QCOMPARE(int(sent.listItem.size()), 5);
+        QCOMPARE(std::prev(sent.listItem.end(), 2)->nOperator, 4);
 
         QTest::mouseClick(page.NextButton(), Qt::LeftButton);
         QVERIFY(WaitQuery(&page));

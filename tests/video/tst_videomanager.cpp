@@ -111,6 +111,22 @@ private slots:
         QCOMPARE(TestEnv::Login("admin"), 0);
     }
 
+    // A view may select its first pane before its layout made any (the
+    // alarm view does so at login): nothing is wrong, nothing is logged. A
+    // pane past the last still is.
+    void selectingBeforeThePanesExistLogsNothing()
+    {
+        const int before = TestEnv::ReadServiceLog().count(QStringLiteral("Invalid pane [0]"));
+        QWidget top;
+        auto* mgr = new LiveVideoManager(&top);
+        mgr->SetSelPane(0);
+        QCOMPARE(mgr->GetPane(0), nullptr);
+        mgr->SetSelPane(70);
+        const QString log = TestEnv::ReadServiceLog();
+        QCOMPARE(log.count(QStringLiteral("Invalid pane [0]")), before);
+        QVERIFY(log.contains(QStringLiteral("Invalid pane [70]")));
+    }
+
     void defaultLayoutPerArea_data()
     {
         QTest::addColumn<int>("area");

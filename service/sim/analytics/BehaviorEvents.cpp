@@ -253,7 +253,8 @@ int CServiceManager::BehaviorSearchStart(tagAlarmType eType, CBehaviorStartCond&
         search->nType = nType;
         search->tStarted = std::chrono::steady_clock::now();
         search->nGeneration = Service::Instance().SessionGeneration();
-        Stmt st(db, "SELECT id, chn_id FROM behavior_events WHERE type=?1 AND time>=?2 AND time<=?3 ORDER BY time, id");
+        // Newest first, as every record page lists its records.
+        Stmt st(db, "SELECT id, chn_id FROM behavior_events WHERE type=?1 AND time>=?2 AND time<=?3 ORDER BY time DESC, id DESC");
         st.Bind(1, nType).Bind(2, static_cast<long long>(oCond.nStartTime)).Bind(3, static_cast<long long>(oCond.nEndTime));
         while (st.Step())
             if (channels.count(st.Int64(1)))

@@ -1,4 +1,5 @@
 #include "Clock.h"
+#include "ServiceClock.h"
 
 #include <QtCore/QDateTime>
 
@@ -40,3 +41,8 @@ bool IsFixed() { return g_fixedMs.load() != 0; }
 
 } // namespace Clock
 } // namespace Svc
+
+long long CServiceClock::NowSeconds()
+{
+    return Svc::Clock::NowMs() / 1000;
+}

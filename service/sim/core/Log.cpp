@@ -51,8 +51,17 @@ bool EnsureOpen(LogFile& log)
 
 } // namespace
 
+bool Traced()
+{
+    return qEnvironmentVariableIntValue("CORVANE_LOG_TRACE") != 0;
+}
+
 void LogLine(long long nPid, long long nTid, int nLevel, const char* szFile, int nLine, const QString& strText)
 {
+    // Trace lines come every few seconds in a quiet session and bury what
+    // the log is read for: written only when asked for.
+    if (nLevel <= 1 && !Traced())
+        return;
     const QString source = szFile ? QFileInfo(QString::fromUtf8(szFile)).fileName() : QString();
     QString line = QStringLiteral("%1 [%2:%3] L%4 %5:%6 %7\n")
                        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")))

@@ -184,8 +184,8 @@ const Row kRows[] = {
     {"AvRecordPlay",            kOperation, kVideo,   kTextStartPlayback,    "start playback"},
     {"AvPlayTransByTime",       kOperation, kVideo,   kTextStartPlayback,    "start playback"},
     {"AvFilePlay",              kOperation, kVideo,   kTextPlayFile,         "play file"},
-    {"AvStopPlay",              kOperation, kVideo,   kTextStopLive,         "stop video"},
-    {"DetachPlayCtrl",          kOperation, kVideo,   kTextStopLive,         "stop video"},
+    {"AvStopPlay",              kOperation, kVideo,   kTextStopLiveOf,       "stop video"},
+    {"DetachPlayCtrl",          kOperation, kVideo,   kTextStopLiveOf,       "stop video"},
     {"AvStartIntercom",         kOperation, kVideo,   kTextStartTalk,        "start two-way audio"},
     {"AvStopIntercom",          kOperation, kVideo,   kTextStopTalk,         "stop two-way audio"},
     {"AvAddChnTag",             kOperation, kVideo,   kTextChange,           "add recording tag"},
@@ -193,7 +193,9 @@ const Row kRows[] = {
     {"AvDeleteTag",             kOperation, kVideo,   kTextChange,           "delete recording tag"},
     {"AvAddRecordLock",         kOperation, kVideo,   kTextChange,           "lock recording"},
     {"AvDeleteReordLock",       kOperation, kVideo,   kTextChange,           "unlock recording"},
-    {"AvRecordStartDownload",   kOperation, kVideo,   kTextChange,           "start downloading recording"},
+    {"AvRecordStartDownload",   kOperation, kVideo,   kTextStartDownload,    "start downloading recording"},
+    {"AvRecordReDownload",      kOperation, kVideo,   kTextStartDownload,    "resume downloading recording"},
+    {"BatchTaskStop",           kOperation, kVideo,   kTextStopDownload,     "stop downloading recording"},
     {"AvAddChnsByOrg",          kConfig,    kVideo,   kTextChange,           "add cameras to favourites"},
     {"AvDelChnsByOrg",          kConfig,    kVideo,   kTextChange,           "remove cameras from favourites"},
     {"AvDelOneChn",             kConfig,    kVideo,   kTextChange,           "remove a camera from favourites"},
@@ -264,7 +266,7 @@ int ParamsOf(int nText)
 {
     switch (nText) {
     case kTextAckAlarm:
-    case kTextStopLive: case kTextStopPlayback: case kTextStopFile:
+    case kTextStopLive: case kTextStopPlayback: case kTextStopFile: case kTextStopDownload:
         return 0;
     case kTextAddDevice: case kTextEditDevice: case kTextDeleteDevice:
     case kTextAddUser: case kTextDeleteUser: case kTextEditUser:

@@ -203,7 +203,9 @@ struct Engine::Impl
             frame = SharedFrame(spec.channel, stream->nType, stream->nFps, t, size, spec.strMarker);
         }
         if (frame && !frame->image.isNull()) {
-            if (recorder && !recorder->Append(frame->nMediaMs, WithOsd(*frame)))
+            if (recorder
+                && !recorder->Append(frame->nMediaMs,
+                                     WithFileOsd(*frame, recorder->Width(), recorder->Height(), recorder->Fps(), recorder->Codec())))
                 EndFailedRecording(s, recorder, spec.channel.lChnId);
             else if (recorder && FileFull(*recorder))
                 OnFileFull(s->hWnd);

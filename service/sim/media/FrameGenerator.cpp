@@ -366,6 +366,19 @@ QImage WithOsd(const Frame& frame)
     return frame.withOsd;
 }
 
+QImage WithFileOsd(const Frame& frame, int nWidth, int nHeight, int nFps, const QString& strCodec)
+{
+    if (!frame.bOsdApart || frame.image.isNull() || frame.osd.strStream.isEmpty() || nWidth <= 0 || nHeight <= 0)
+        return WithOsd(frame);
+    OsdText osd = frame.osd;
+    osd.strStream = QStringLiteral("%1 %2x%3 %4fps %5").arg(StreamName(frame.nStream)).arg(nWidth).arg(nHeight).arg(nFps).arg(strCodec);
+    QImage img = frame.image.copy();
+    QPainter p(&img);
+    DrawOsd(p, osd, img.rect(), OsdPixelSize(img.height()));
+    p.end();
+    return img;
+}
+
 // Frames shared between every window that shows the same channel, stream,
 // picture size and marker at the same frame time.
 namespace {

@@ -55,6 +55,9 @@ struct Frame
 
 // The picture with its OSD, as recordings, snapshots and pulled frames carry it.
 QImage WithOsd(const Frame& frame);
+// The same for a file of its own: the stream line names the file's size,
+// frame rate and codec (one truth with the file), not the camera's stream.
+QImage WithFileOsd(const Frame& frame, int nWidth, int nHeight, int nFps, const QString& strCodec);
 
 // The frame of that media time, drawn once per frame period and shared.
 std::shared_ptr<const Frame> SharedFrame(const ChannelMedia& chn, int nStream, int nFps, long long nMediaMs, const QSize& size,

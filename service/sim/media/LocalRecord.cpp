@@ -170,6 +170,12 @@ int LocalRecordWriter::Fps() const
     return impl ? impl->Fps() : 0;
 }
 
+QString LocalRecordWriter::Codec() const
+{
+    VideoFileWriter* impl = Impl();
+    return impl ? impl->Codec() : QString();
+}
+
 std::shared_ptr<LocalRecordFile> LocalRecordFile::Open(const QString& strPath, int* pCode)
 {
     auto fail = [&](int code) {

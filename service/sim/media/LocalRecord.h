@@ -66,6 +66,8 @@ public:
     int Width() const;
     int Height() const;
     int Fps() const;
+    // The codec of the file being written, as a caption names it.
+    QString Codec() const;
 
     // Test control: files in the folder (every folder when empty) fail as on
     // a full disk once one passes nBytes; negative removes the limit.

@@ -44,6 +44,9 @@ bool WaitVoiceIdle(int nTimeoutMs);
 // record source (written in the shown time base).
 void NoteLive(CHN_ID lChnId);
 void NotePlayback(CHN_ID lChnId, int nSrc, long long nBegin, long long nEnd);
+// A download of a span of stamps of a record source: the channel and the
+// span as the user read it, in one parameter.
+void NoteDownload(CHN_ID lChnId, int nSrc, long long nBegin, long long nEnd);
 // What the window plays stops: the entry's text follows what it played;
 // false, and no entry, when it played nothing.
 bool NoteStopped(N_HWND hWnd);

@@ -52,6 +52,16 @@ void NotePlayback(CHN_ID lChnId, int nSrc, long long nBegin, long long nEnd)
     OpLog::Note(channel + "/s" + std::to_string(begin) + "/e" + std::to_string(end), std::string(), device);
 }
 
+void NoteDownload(CHN_ID lChnId, int nSrc, long long nBegin, long long nEnd)
+{
+    std::string channel, device;
+    Names(lChnId, channel, device);
+    const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    const std::string span = Rec::ShownTime(lChnId, nBegin, nSrc).toString(format).toStdString() + " - "
+                             + Rec::ShownTime(lChnId, nEnd, nSrc).toString(format).toStdString();
+    OpLog::Note(channel + ", " + span, std::string(), device);
+}
+
 bool NoteStopped(N_HWND hWnd)
 {
     PlaySpec spec;
@@ -67,7 +77,7 @@ bool NoteStopped(N_HWND hWnd)
     }
     switch (spec.nPlayType) {
     case 2:
-        OpLog::NoteText(OpLog::kTextStopLive);
+        OpLog::NoteText(OpLog::kTextStopLiveOf);
         break;
     case 5:
         OpLog::NoteText(OpLog::kTextStopFile);
@@ -78,8 +88,9 @@ bool NoteStopped(N_HWND hWnd)
     }
     std::string channel, device;
     Names(spec.channel.lChnId, channel, device);
-    // The texts of a stop have no place for the channel: its device names it.
-    OpLog::Note(std::string(), std::string(), device);
+    // A live view's stop names its channel; the stops of playback and of a
+    // file have no place for it, their device names it.
+    OpLog::Note(spec.nPlayType == 2 ? channel : std::string(), std::string(), device);
     return true;
 }
 

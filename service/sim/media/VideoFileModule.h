@@ -28,10 +28,12 @@ public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     virtual int Fps() const = 0;
+    // The codec the file is written in ("H.264", "MPEG-4"), as a caption names it.
+    virtual QString Codec() const = 0;
 };
 
 // Raised whenever the table changes, so a stale module is refused.
-const int kVideoFileModuleVersion = 2;
+const int kVideoFileModuleVersion = 3;
 
 struct VideoFileModule
 {

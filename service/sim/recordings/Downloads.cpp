@@ -11,6 +11,7 @@
 #include "../config/ConfigCodec.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../core/OpLog.h"
 #include "../core/Paths.h"
 #include "../core/Store.h"
 #include "../media/CutFile.h"
@@ -412,7 +413,13 @@ int TaskWriter::Prepare(QString& strFinal, Media::ChannelMedia& chn, const Media
                              {QStringLiteral("fps"), kFramesPerSecond},
                              {QStringLiteral("kbps"), stream ? stream->nKbps : 0},
                              {QStringLiteral("start"), QString::number(m_nFirstMs)}};
-    return m_writer.Open(strFinal, header);
+    if (const int rc = m_writer.Open(strFinal, header))
+        return rc;
+    // The codec is the file's, whatever the camera streams in.
+    for (Media::StreamSpec& s : chn.streams)
+        if (stream && s.nType == stream->nType)
+            s.strCodec = m_writer.Codec();
+    return 0;
 }
 
 void TaskWriter::Progress(long long nDone, int& nLastPercent)
@@ -827,6 +834,7 @@ int CServiceManager::AvRecordStartDownload(long long lChnId, tagRecordSrc eSrc, 
             SVC_LOG(3, QStringLiteral("Invalid download [type %1, speed %2, %3..%4]").arg(nType).arg(nSpeed).arg(nBeginTime).arg(nEndTime));
             return SVC_ERR_INVALID_PARAMETER;
         }
+        Media::NoteDownload(lChnId, nSrc, nBeginTime, nEndTime);
         if (const int rc = Rec::CheckVideoChannel(lChnId))
             return rc;
         if (const int rc = Rec::CheckDownloadRight(lChnId))
@@ -879,18 +887,29 @@ int CServiceManager::AvRecordReDownload(CDownloadTaskBean& oTask)
     return Run("AvRecordReDownload", [&]() -> int {
         Downloads::DownloadQueue& q = Downloads::Q();
         long long lChnId = 0;
+        int nSrc = 0;
+        long long nBegin = 0;
+        long long nEnd = 0;
+        int owner = 0;
+        int state = Downloads::kStateStopped;
         {
             std::lock_guard<std::mutex> lock(q.mutex);
             auto it = q.tasks.find(oTask.nTaskId);
             if (it == q.tasks.end())
                 return SVC_ERR_OBJECT_NOT_FOUND;
-            if (const int rc = Downloads::CheckOwner(*it->second))
-                return rc;
-            const int state = it->second->bean.nState;
-            if (state != Downloads::kStateStopped && state != Downloads::kStateFailed)
-                return SVC_ERR_TASK_BEING_PROCESSED; // waiting, running or already complete
+            owner = Downloads::CheckOwner(*it->second);
+            state = it->second->bean.nState;
             lChnId = it->second->bean.lChnId;
+            nSrc = it->second->nSrc;
+            nBegin = it->second->bean.nStartTime;
+            nEnd = it->second->bean.nEndTime;
         }
+        // Named before the checks: a refused resume is logged for whoever tried it.
+        Media::NoteDownload(lChnId, nSrc, nBegin, nEnd);
+        if (owner != 0)
+            return owner;
+        if (state != Downloads::kStateStopped && state != Downloads::kStateFailed)
+            return SVC_ERR_TASK_BEING_PROCESSED; // waiting, running or already complete
         // The right may have been taken away since the task was made.
         if (const int rc = Rec::CheckVideoChannel(lChnId))
             return rc;
@@ -961,8 +980,10 @@ int CServiceManager::BatchTaskStop(unsigned int nTaskId)
                 q.wake.notify_all();
                 return 0;
             }
-            if (task.bean.nState != Downloads::kStateWaiting)
+            if (task.bean.nState != Downloads::kStateWaiting) {
+                OpLog::Skip(); // already over: nothing stops
                 return 0;
+            }
             q.waiting.erase(std::remove(q.waiting.begin(), q.waiting.end(), task.bean.nTaskId), q.waiting.end());
             copy = Downloads::SetState(task, Downloads::kStateStopped);
         }

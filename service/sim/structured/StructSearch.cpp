@@ -89,7 +89,7 @@ struct Query
 {
     std::string strWhere;
     std::vector<Arg> args;
-    long long nFrom = -1; // as given last, for the checks
+    long long nFrom = -1; // as given, for the checks
     long long nTo = -1;
     long long nLow = -1; // what every item together leaves
     long long nHigh = -1;
@@ -158,7 +158,10 @@ int BuildQuery(sqlite3* db, int nGroup, const CAlarmQueryCond& oCond, Query& q)
                 q.nFrom = n;
                 q.nLow = std::max(q.nLow, n);
             } else {
-                q.nTo = n;
+                // The range's end is checked; a later one (the moment of
+                // the search) only narrows it.
+                if (q.nTo < 0)
+                    q.nTo = n;
                 q.nHigh = q.nHigh < 0 ? n : std::min(q.nHigh, n);
             }
             continue;
@@ -208,8 +211,9 @@ int BuildQuery(sqlite3* db, int nGroup, const CAlarmQueryCond& oCond, Query& q)
         q.ask.attrs.emplace_back(attr->nAttr, static_cast<int>(n));
     }
     if (shown.Any()) {
-        // One range or the other; the week is the one the user typed.
-        if (q.nFrom >= 0 || q.nTo >= 0)
+        // One range or the other; the week is the one the user typed. An
+        // instant at most beside it is the moment of the search.
+        if (q.nFrom >= 0)
             return SVC_ERR_INVALID_PARAMETER;
         ShownRange range;
         if (const int rc = shown.Read(db, range))
@@ -217,7 +221,7 @@ int BuildQuery(sqlite3* db, int nGroup, const CAlarmQueryCond& oCond, Query& q)
         if (shown.nTo - shown.nFrom > kMaxSpanSec)
             return SVC_ERR_RANGE_EXCEEDED;
         q.nFrom = q.nLow = range.nLow;
-        q.nTo = q.nHigh = range.nHigh;
+        q.nTo = q.nHigh = q.nHigh < 0 ? range.nHigh : std::min(q.nHigh, range.nHigh);
         if (range.NeedsClause()) {
             // Each camera on its own clock: the copy keeps no clocks.
             q.bKept = false;
