@@ -629,7 +629,7 @@ private slots:
         VideoPlaybackMgr* mgr = page.GetVideoManager()->GetPane(0)->GetPlaybackMgr();
         QSignalSpy refreshed(mgr, QOverload<QDate&, QMap<RECORD_SRC_E, RECORD_LIST>*, int>::of(&VideoPlaybackMgr::refresh_record));
         QSignalSpy answered(mgr, &VideoPlaybackMgr::set_err_msg);
-        page.GetSmartSearch()->SetAllArea(false);
+        CodeNotChecked(page.GetSmartSearch()->SetAllArea(false));
         page.OnSmartRecordSearch(true);
         QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() >= 1, 15000);
         // Whatever the play that follows does, it brings no smart segments

@@ -3,6 +3,7 @@
 // (the day, each event type, smart search, the wall's record query, the
 // calendar's marks), and the playback entry of the operation log names the
 // times the list showed. What a UTC machine's service holds is the measure.
+#include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "testzone.h"
@@ -427,7 +428,7 @@ private slots:
         PlayBackForm page(1);
         Show(page);
         ChooseType(page, 300);
-        page.GetSmartSearch()->SetAllArea(true);
+        CodeNotChecked(page.GetSmartSearch()->SetAllArea(true));
         // The page waits for a channel meanwhile: nothing of it runs while
         // the measure is taken in UTC.
         const std::vector<int> cells(22 * 18, 1);

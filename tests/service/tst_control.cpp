@@ -74,10 +74,10 @@ private slots:
     {
         CServiceManager* svc = CServiceManager::GetInstance();
         qunsetenv("CORVANE_LOG_TRACE");
-        svc->SysLog(getpid(), 1, 1, "trace.cpp", 1, QStringLiteral("quiet trace"));
-        svc->SysLog(getpid(), 1, 2, "trace.cpp", 2, QStringLiteral("told information"));
+        SVC_VERIFY(svc->SysLog(getpid(), 1, 1, "trace.cpp", 1, QStringLiteral("quiet trace")));
+        SVC_VERIFY(svc->SysLog(getpid(), 1, 2, "trace.cpp", 2, QStringLiteral("told information")));
         qputenv("CORVANE_LOG_TRACE", "1");
-        svc->SysLog(getpid(), 1, 1, "trace.cpp", 3, QStringLiteral("asked trace"));
+        SVC_VERIFY(svc->SysLog(getpid(), 1, 1, "trace.cpp", 3, QStringLiteral("asked trace")));
         qunsetenv("CORVANE_LOG_TRACE");
         const QString log = TestEnv::ReadServiceLog();
         QVERIFY(!log.contains(QStringLiteral("quiet trace")));

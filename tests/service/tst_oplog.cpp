@@ -469,7 +469,7 @@ private slots:
                 faults << QStringLiteral("live view stopped without its channel: ") + entry;
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-        OplogApi()->SessionLogout();
+        SVC_VERIFY(OplogApi()->SessionLogout());
     }
 
     // Totals add up the entries counted by day and hour with those read at

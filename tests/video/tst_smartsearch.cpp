@@ -90,7 +90,7 @@ private slots:
     void clickAndDrag()
     {
         SmartFixture f;
-        f.smart.SetAllArea(false);
+        CodeNotChecked(f.smart.SetAllArea(false));
         QCOMPARE(Marked(f.smart), 0);
         f.Click(QPoint(5 * 32 + 3, 2 * 32 + 3)); // one click marks one cell
         QCOMPARE(Marked(f.smart), 1);
@@ -107,7 +107,7 @@ private slots:
                 QCOMPARE(Cell(f.smart, r, c), 1);
 
         // A release beyond the video is held to its edge: the last row and column.
-        f.smart.SetAllArea(false);
+        CodeNotChecked(f.smart.SetAllArea(false));
         f.smart.MousePress(QPoint(20 * 32 + 1, 16 * 32 + 1), 1.0);
         f.smart.MouseRelease(QPoint(5000, 5000), 1.0);
         QCOMPARE(Marked(f.smart), 2 * 2);
@@ -119,7 +119,7 @@ private slots:
         // 1000 x 500: cells 45 wide, so pixels 990..999 lie beyond column 21.
         SmartFixture f;
         f.smart.SetDrawRect(QPoint(0, 0), QPoint(999, 499), 1.0);
-        f.smart.SetAllArea(false);
+        CodeNotChecked(f.smart.SetAllArea(false));
         f.smart.MousePress(QPoint(995, 10), 1.0);
         QCOMPARE(Marked(f.smart), 0); // no cell inverted
         f.smart.MouseRelease(QPoint(995, 10), 1.0);
