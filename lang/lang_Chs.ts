@@ -7773,7 +7773,7 @@
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation>近30天 {7 ?}</translation>
+        <translation>最近7天</translation>
     </message>
     <message>
         <source>Last 30 days</source>
@@ -10871,11 +10871,11 @@
     </message>
     <message>
         <source>Last 3 days</source>
-        <translation>近30天 {3 ?}</translation>
+        <translation>最近3天</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation>近30天 {7 ?}</translation>
+        <translation>最近7天</translation>
     </message>
     <message>
         <source>Alarm Time</source>
