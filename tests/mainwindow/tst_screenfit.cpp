@@ -9,6 +9,8 @@
 #include "testmain.h"
 #include "xwindows.h"
 
+#include "download/multidownloadwindow.h"
+#include "widgets/custombtn.h"
 #include "download/recorddownload.h"
 #include "download/taskwindow.h"
 #include "emap/mapform.h"
@@ -163,6 +165,14 @@ private slots:
         QString why;
         QTRY_VERIFY2(WholeOn(&download, 0, {QStringLiteral("btnPublic"), QStringLiteral("btnCancel")}, &why), qPrintable(why));
         download.close();
+
+        // The status bar's "Recording Download" of several channels.
+        MultiDownloadWindow channels(m_pFrame);
+        channels.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&channels, 15000));
+        QTRY_VERIFY2(WholeOn(&channels, 0, {QStringLiteral("btnCancel")}, &why), qPrintable(why));
+        QVERIFY(XWindows::Geometry(&channels).contains(NativeOf(channels.DownloadButton())));
+        channels.close();
 
         TaskWindow tasks(m_pFrame);
         tasks.show();
