@@ -248,7 +248,10 @@ void AccessLiveForm::slotReportEvent(const SvcEvent& ev)
 void AccessLiveForm::AddSnapCard(const CFaceRecordLogInfo& oRecord)
 {
     auto* item = new CustomListWidgetItem(listWidget, oRecord);
-    auto* card = new AccessSnapInfoShow(this);
+    // Made inside the list: made beside the page's video panes, which are
+    // native windows, a card became one too, and showing each painted the
+    // list again from inside its own painting.
+    auto* card = new AccessSnapInfoShow(listWidget->viewport());
     connect(card, &AccessSnapInfoShow::sigShowSnapDetail, this, &AccessLiveForm::slotSnapInfoClicked, Qt::DirectConnection);
     connect(card, &AccessSnapInfoShow::sigPlayLive, oVideoPlay, &LiveVideoManager::slotSetSelPaneByChn);
     connect(card, &AccessSnapInfoShow::sigSelChn, oGroup, &DevicePanel::OnSetSelectChn);

@@ -5,6 +5,7 @@
 #include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
+#include "framework/screenplace.h"
 #include "framework/widgettitle.h"
 #include "shared/channelcollectdialog.h"
 #include "shared/collect_panel.h"
@@ -239,6 +240,7 @@ void MultiDownloadWindow::BuildForm()
     // Right: the two tabs, the speed, the buttons.
     QFrame* right = NamedFrame("oRightPanel", this);
     right->setMinimumSize(840, 580);
+    m_pRightPanel = right;
     auto* rightOuter = new QVBoxLayout(right);
     rightOuter->setContentsMargins(0, 0, 0, 0);
     QFrame* rightFrame = NamedFrame("rightFrame", right);
@@ -362,6 +364,13 @@ void MultiDownloadWindow::InitFileTable()
 
 void MultiDownloadWindow::showEvent(QShowEvent* event)
 {
+    // The right side's 840 x 580, or what the screen leaves beside the
+    // tree and below the title (a scaled or small screen): else its
+    // buttons would lie outside the window cut to the screen.
+    if (m_pRightPanel) {
+        const QSize beside = ScreenPlace::AvailableRect(ScreenPlace::ScreenOf(this)).size() - QSize(300 + 2, 30 + 2);
+        m_pRightPanel->setMinimumSize(QSize(840, 580).boundedTo(beside.expandedTo(QSize(0, 0))));
+    }
     WaitTaskDialog::showEvent(event);
     activateWindow();
     btnDownLoad->setFocus(Qt::OtherFocusReason);

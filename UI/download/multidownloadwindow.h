@@ -27,6 +27,7 @@ class CustomComBtn;
 class CustomDateTimeEdit;
 class CustomMainBtn;
 class CustomTableWdt;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -172,6 +173,7 @@ private:
     QRadioButton* radio_low = nullptr;
     QRadioButton* radio_instant = nullptr;
     CustomMainBtn* btnDownLoad = nullptr;
+    QFrame* m_pRightPanel = nullptr; // the tabs, the speed and the buttons
     CustomComBtn* btnCancel = nullptr;
 
     int m_nRecordSrc = 2;

@@ -4,6 +4,7 @@
 #include "emap/mappicmanage.h"
 #include "emap/maprelation.h"
 #include "emap/maptreewdt.h"
+#include "framework/screenplace.h"
 #include "emap/mapwidget.h"
 #include "widgets/pop_info.h"
 #include "core/svc.h"
@@ -452,6 +453,8 @@ void MapForm::openVideoSlot(WidgetForm* pPlayWdt, QPoint p)
     if (!pPlayWdt)
         return;
     pPlayWdt->move(p.x() + 30, p.y() - 20);
+    // Near a monitor's edge the window is moved in to stay whole on it.
+    ScreenPlace::KeepOnScreen(pPlayWdt, ScreenPlace::ScreenAt(p));
     pPlayWdt->show();
     setTabOrder(this, pPlayWdt);
 }

@@ -203,7 +203,9 @@ void FaceLiveForm::SyncCards(QListWidget* pList)
 void FaceLiveForm::InsertCard(QListWidget* pList, int nRow, const CFaceRecordLogInfo& oRecord)
 {
     auto* item = new CustomListWidgetItem(nullptr, oRecord);
-    auto* card = new FaceSnapInfoWdt(this, 0);
+    // Inside the list, not beside the page's native video panes (where it
+    // would be made a native window itself).
+    auto* card = new FaceSnapInfoWdt(pList->viewport(), 0);
     if (pList == listAllWdt)
         card->setContentsMargins(10, 5, 10, 5);
     // Strangers and snapshots offer their face to the libraries; a match

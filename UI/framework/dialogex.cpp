@@ -2,6 +2,7 @@
 #include "dialogtitle.h"
 
 #include "core/style_sheet.h"
+#include "framework/screenplace.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -86,6 +87,9 @@ void DialogEx::showEvent(QShowEvent* event)
     // title takes that one.
     m_pTitle->SetTitle(windowTitle().isEmpty() ? m_pTitle->Title() : windowTitle());
     KeepTitleWidth();
+    // Whole on its screen, so that its buttons can be reached (a large
+    // dialog on a small or scaled screen, or a parent near an edge).
+    ScreenPlace::KeepOnScreen(this);
     activateWindow();
     if (sizePolicy().horizontalPolicy() == QSizePolicy::Fixed || minimumSize() == maximumSize()) {
         m_bMaximizable = false;
@@ -111,6 +115,8 @@ void DialogEx::KeepTitleWidth()
             width += part->sizeHint().width();
     if (layout())
         width = qMax(width, layout()->totalMinimumSize().width());
+    // Never wider than the screen holds: its buttons stay within reach.
+    width = ScreenPlace::LeastSizeOn(ScreenPlace::ScreenOf(this), QSize(width, 0)).width();
     if (minimumWidth() < width && maximumWidth() >= width)
         setMinimumWidth(width);
 }

@@ -156,6 +156,11 @@ int MyMessagBox::ShowMessage(int nKind, const QString& strText, const QString& s
 int MyMessagBox::Ask(int nKind, const QString& strText, const QString& strFirst, const QString& strSecond)
 {
     SetMessage(nKind, strText, strFirst, strSecond);
+    // Every question opens with the first button as its default and the
+    // keyboard on it: the box is shared, and a button clicked or tabbed to
+    // in an earlier question kept the focus, and with it Enter.
+    m_pBtnOK->setDefault(true);
+    m_pBtnOK->setFocus(Qt::OtherFocusReason);
     if (g_responder)
         return g_responder(this);
     QPointer<MyMessagBox> guard(this);

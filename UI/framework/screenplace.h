@@ -31,6 +31,21 @@ QRect AvailableRect(const QScreen* pScreen, const QRect& fallback = QRect(0, 0, 
 // the window is larger than the area).
 QPoint FitInto(const QRect& area, const QPoint& wished, const QSize& size);
 
+// Where a window wished at this rectangle goes inside the area: its own size
+// and place where the area holds them; a side longer than the area's is cut
+// to it, and the window moved in no further than keeps it whole.
+QRect FitWindow(const QRect& area, const QRect& wished);
+
+// Keeps a top-level window whole on the area a screen leaves free of panels
+// (the screen under the window's middle when none is given), so that each
+// of its buttons can be reached: FitWindow over its frame, with its least
+// size lowered to what the area holds. A window that fits is left as it is.
+// Every window of the client that opens or maximises goes through here.
+void KeepOnScreen(QWidget* pWindow, const QScreen* pScreen = nullptr);
+// The least size of a window that must fit the screen's area: the wished
+// least size, cut to the area where it is larger.
+QSize LeastSizeOn(const QScreen* pScreen, const QSize& wished);
+
 // Shows a top-level widget full screen on the screen of the rectangle. The
 // window manager takes the screen a window is on when it is shown full
 // screen: the widget is put there first, and given the rectangle again

@@ -5,6 +5,7 @@
 #include "core/session_tag.h"
 #include "core/style_sheet.h"
 #include "core/syslog.h"
+#include "framework/screenplace.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMovie>
@@ -380,4 +381,6 @@ void WaitTaskDialog::showEvent(QShowEvent* event)
     // to (of the screen when it has none), as every Qt dialog does; a window
     // manager would put it in the screen's corner.
     QDialog::showEvent(event);
+    // Whole on its screen, its buttons within reach.
+    ScreenPlace::KeepOnScreen(this);
 }

@@ -98,6 +98,7 @@ void AuxiliaryMonitorForm::showMax(bool bMax)
     showNormal();
     setGeometry(m_normalRect);
     move(m_normalPos);
+    ScreenPlace::KeepOnScreen(this);
     m_pTitle->SetMaximized(false);
 }
 
@@ -112,6 +113,7 @@ void AuxiliaryMonitorForm::MaximiseOn(QScreen* pScreen)
     m_pMaxScreen = pScreen;
     showMaximized();
     setGeometry(MaxArea());
+    ScreenPlace::KeepOnScreen(this, pScreen);
     m_pTitle->SetMaximized(true);
 }
 
@@ -181,6 +183,10 @@ void AuxiliaryMonitorForm::OnAuxShutdown()
 
 void AuxiliaryMonitorForm::showEvent(QShowEvent* event)
 {
+    // Before the window is mapped: the window manager takes the place it
+    // is given at the start.
+    if (!m_bMax)
+        ScreenPlace::KeepOnScreen(this);
     setAttribute(Qt::WA_Mapped);
     WaitTaskWidget::showEvent(event);
 }

@@ -274,13 +274,16 @@ void Frame::showMax(bool bMax)
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showMaximized();
         setGeometry(AvailableArea(this));
+        ScreenPlace::KeepOnScreen(this);
     } else {
         showNormal();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(m_normalRect.size());
-        setFixedSize(1280, 800);
+        // 1280 x 800, or what a smaller screen (or a scaled one) holds.
+        setFixedSize(ScreenPlace::LeastSizeOn(ScreenPlace::ScreenAt(m_normalPos), QSize(1280, 800)));
         move(m_normalPos);
+        ScreenPlace::KeepOnScreen(this);
     }
     m_pTitle->SetMaxState(bMax);
 }
@@ -334,6 +337,7 @@ void Frame::OnHideFramePop()
 void Frame::resizeEvent(QResizeEvent* event)
 {
     WaitTaskWidget::resizeEvent(event);
+    // The least size was cut to the screen when the window was maximised.
     if (m_bMax && !isMaximized() && isVisible()) {
         showMaximized();
         setGeometry(AvailableArea(this));

@@ -436,8 +436,9 @@ void Frame::OnDragTabOut(TAB_PAGE_E id)
     // Where the tab was dropped, whole on the monitor of the drop; the
     // signal comes as the drag ends, so the pointer is still there.
     const QPoint drop = QCursor::pos();
-    const QRect area = ScreenPlace::AvailableRect(ScreenPlace::ScreenAt(drop));
-    aux->move(ScreenPlace::FitInto(area, drop - kDroppedTabGrip, aux->size()));
+    QScreen* screen = ScreenPlace::ScreenAt(drop);
+    aux->move(ScreenPlace::FitInto(ScreenPlace::AvailableRect(screen), drop - kDroppedTabGrip, aux->size()));
+    ScreenPlace::KeepOnScreen(aux, screen);
     aux->show();
     aux->raise();
     aux->activateWindow();

@@ -35,10 +35,16 @@ VehicleRecordDetailBase::VehicleRecordDetailBase(QWidget* parent, bool bAlarm) :
         auto* scroll = new QScrollArea(this);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
-        scroll->setStyleSheet(QStringLiteral("QScrollArea{background-color:#FFFFFF;}"));
+        // The skins give the scrolling part its background: white in the
+        // light one, the panel's own in the dark one (light grey text on
+        // white could not be read there).
         content = Named<QWidget>("scrollAreaWidgetContents", scroll);
-        content->setStyleSheet(QStringLiteral("QWidget#scrollAreaWidgetContents{background-color:#FFFFFF;}"));
         scroll->setWidget(content);
+        // Filled by the style sheet only: the scroll area would fill it
+        // and its viewport with the palette's light window colour.
+        content->setAutoFillBackground(false);
+        content->setAttribute(Qt::WA_StyledBackground);
+        scroll->viewport()->setAutoFillBackground(false);
         outer->addWidget(scroll, 1);
         column = Boxes::V(content, Boxes::kStyleSpacing, QMargins(10, 10, 10, 10));
         frameConPic = Named<QFrame>("frameConPic", content);

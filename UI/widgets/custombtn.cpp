@@ -119,6 +119,10 @@ CustomIconBtn* MakeToolbarButton(QWidget* parent, const char* szName, const QStr
 
 CustomIconBtn::CustomIconBtn(QWidget* parent) : CustomBtn(parent)
 {
+    // A tool button, never a dialog's default: one that had the focus in a
+    // dialog took the default's solid face under the pointer, where its
+    // accent-coloured icon vanished, and took Enter from the dialog.
+    setAutoDefault(false);
     connect(this, &CustomIconBtn::toggled, this, &CustomIconBtn::slotCheckStatusChange);
     ServiceEvents::Connect(this, {EVENT_GROUP_UI}, &CustomIconBtn::onEventReport);
 }

@@ -687,7 +687,9 @@ private slots:
         // Playback from the camera's menu opens the map's playback dialog.
         dome->playback();
         QVERIFY(view.PlaybackDialog() && view.PlaybackDialog()->isVisible());
-        QVERIFY(view.PlaybackDialog()->width() >= 1100 && view.PlaybackDialog()->height() >= 700);
+        // 1100 x 700, or what the screen holds (800 x 600 offscreen).
+        const QSize size = QSize(1100, 700).boundedTo(view.PlaybackDialog()->screen()->availableGeometry().size());
+        QVERIFY(view.PlaybackDialog()->width() >= size.width() && view.PlaybackDialog()->height() >= size.height());
         view.ClosePlaybackSlot();
         QVERIFY(!view.PlaybackDialog()->isVisible());
     }

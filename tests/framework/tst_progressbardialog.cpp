@@ -115,9 +115,11 @@ private slots:
     void centredOverItsParentPage()
     {
         QWidget window;
-        window.setGeometry(100, 80, 1000, 700);
+        // Where the dialog, 560 wide, lies whole on the screen (800 x 600
+        // offscreen): a dialog that would run over its edge is moved in.
+        window.setGeometry(20, 20, 700, 500);
         QWidget* page = new QWidget(&window);
-        page->setGeometry(200, 100, 600, 400);
+        page->setGeometry(40, 40, 600, 400);
         window.show();
         ProgressBarDialog dialog(page, 100);
         dialog.show();

@@ -127,6 +127,10 @@ int main(int argc, char** argv)
         if (arg == "--lang")
             ++i;
     }
+    // On a desktop (or under xvfb-run) the screens are drawn on its X
+    // server, as the visual check draws them; offscreen only without one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     TestEnv::PrepareProcess();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);

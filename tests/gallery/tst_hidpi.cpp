@@ -35,8 +35,8 @@ QtMessageHandler g_hiDpiPrevious = nullptr;
 
 void CollectHiDpiWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if ((type == QtWarningMsg || type == QtCriticalMsg) && !text.contains(QLatin1String("propagateSizeHints"))
-        && !text.contains(QLatin1String("XDG_RUNTIME_DIR")) && !text.contains(QLatin1String("QStandardPaths"))) {
+    // Every warning counts, as in the visual check.
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
         QMutexLocker lock(&g_hiDpiWarningsLock);
         g_hiDpiWarnings << text;
     }
@@ -148,7 +148,8 @@ private slots:
         g_hiDpiPrevious = qInstallMessageHandler(CollectHiDpiWarnings);
         VisualCheck::WatchCodeSizes();
         QVERIFY(Gallery::StartSite());
-        TakeHiDpiWarnings();
+        const QStringList warnings = XErrors::WithoutOtherClients(TakeHiDpiWarnings());
+        QVERIFY2(warnings.isEmpty(), qPrintable(QStringLiteral("Qt warnings while the site started:\n") + warnings.join(QLatin1Char('\n'))));
     }
     void cleanupTestCase()
     {
@@ -197,7 +198,8 @@ private slots:
         QStringList faults;
         for (int theme : {0, 1}) {
             Gallery::SetSkin(theme);
-            TakeHiDpiWarnings();
+            for (const QString& warning : XErrors::WithoutOtherClients(TakeHiDpiWarnings()))
+                faults << QStringLiteral("Qt warning before the screen: %1 [%2]").arg(warning, Gallery::SkinName(theme));
             GalleryShot shot = Gallery::Open(*found);
             QVERIFY2(shot.window, "the screen built no window");
             const QString skin = Gallery::SkinName(theme);
@@ -217,7 +219,7 @@ private slots:
                                   .arg(detail, 0, 'f', 2)
                                   .arg(skin);
             }
-            for (const QString& warning : TakeHiDpiWarnings())
+            for (const QString& warning : XErrors::WithoutOtherClients(TakeHiDpiWarnings()))
                 faults << QStringLiteral("Qt warning: %1 [%2]").arg(warning, skin);
             Gallery::Close(shot);
         }

@@ -35,22 +35,15 @@ QMutex g_warningsLock;
 QStringList g_warnings;
 QtMessageHandler g_previous = nullptr;
 
-// Qt's own complaints while a screen is open (style sheets that do not
-// parse, painting outside a paint event, layouts fighting) are faults too.
+// Qt's own complaints (style sheets that do not parse, painting outside a
+// paint event, layouts fighting, X errors) are faults too, every one of
+// them: while a screen is open, while the skin changes and while the site
+// and the first window are made.
 void CollectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtWarningMsg || type == QtCriticalMsg) {
-        // Platform remarks that say nothing about our screens; an X error
-        // does (a window drawn into or focused that is gone or not shown).
-        static const char* const kNoise[] = {"propagateSizeHints", "QXcbConnection", "XDG_RUNTIME_DIR", "QStandardPaths"};
-        bool noise = false;
-        for (const char* n : kNoise)
-            noise = noise || text.contains(QLatin1String(n));
-        noise = noise && !XErrors::IsReport(text);
-        if (!noise) {
-            QMutexLocker lock(&g_warningsLock);
-            g_warnings << text;
-        }
+        QMutexLocker lock(&g_warningsLock);
+        g_warnings << text;
     }
     if (g_previous)
         g_previous(type, context, text);
@@ -212,12 +205,15 @@ private slots:
         if (qEnvironmentVariableIsSet("CORVANE_GALLERY_LANG"))
             LoadTranslator(qEnvironmentVariable("CORVANE_GALLERY_LANG"));
         QVERIFY(Gallery::StartSite());
-        TakeWarnings();
+        const QStringList warnings = XErrors::WithoutOtherClients(TakeWarnings());
+        QVERIFY2(warnings.isEmpty(), qPrintable(QStringLiteral("Qt warnings while the site started:\n") + warnings.join(QLatin1Char('\n'))));
     }
     void cleanupTestCase()
     {
-        qInstallMessageHandler(g_previous);
         Gallery::Finish();
+        const QStringList warnings = XErrors::WithoutOtherClients(TakeWarnings());
+        qInstallMessageHandler(g_previous);
+        QVERIFY2(warnings.isEmpty(), qPrintable(QStringLiteral("Qt warnings as the site ended:\n") + warnings.join(QLatin1Char('\n'))));
     }
 
     // The skins' own style sheets name only pictures that exist.
@@ -229,6 +225,8 @@ private slots:
         for (int theme : {0, 1}) {
             Gallery::SetSkin(theme);
             faults << VisualCheck::CheckSheetPictures(qApp->styleSheet(), Gallery::SkinName(theme));
+            for (const QString& w : XErrors::WithoutOtherClients(TakeWarnings()))
+                faults << QStringLiteral("Qt warning in the %1 skin: %2").arg(Gallery::SkinName(theme), w);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
@@ -259,7 +257,9 @@ private slots:
         for (int theme : {kDark, kWhite}) {
             if (theme != Gallery::CurrentSkin())
                 Gallery::SetSkin(theme);
-            TakeWarnings();
+            // What the skin's change or the last screen's close left.
+            for (const QString& w : XErrors::WithoutOtherClients(TakeWarnings()))
+                faults.Add(QStringLiteral("as the skin changed to %1").arg(Gallery::SkinName(theme)), {QStringLiteral("Qt warning: ") + w});
             GalleryShot shot = Gallery::Open(screen);
             QVERIFY2(shot.window, "the screen built no window");
             faults.Add(Gallery::SkinName(theme), CheckOpen(shot));
@@ -280,6 +280,8 @@ private slots:
             faults.Add(Gallery::SkinName(other) + QStringLiteral(" at its smallest, built ") + Gallery::SkinName(theme),
                        CheckSmallest(shot));
             Gallery::Close(shot);
+            for (const QString& w : XErrors::WithoutOtherClients(TakeWarnings()))
+                faults.Add(QStringLiteral("closed in %1").arg(Gallery::SkinName(other)), {QStringLiteral("Qt warning: ") + w});
         }
         if (!faults.IsEmpty())
             std::fprintf(stderr, "%s: %d fault(s):\n%s\n", qPrintable(screen.name), faults.Count(), qPrintable(faults.Text()));

@@ -1,6 +1,8 @@
 #include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
+
+#include "framework/screenplace.h"
 #include "tabwalk.h"
 
 #include "widgets/pop_info.h"
@@ -577,14 +579,19 @@ private slots:
 
     void restoringGivesTheFixedNormalSize()
     {
+        // 1280 x 800, or what the screen holds (800 x 600 offscreen; the
+        // monitor test sees 1280 x 800 on a monitor of 1920 x 1080).
+        const QRect area = m_pFrame->screen()->availableGeometry();
+        const QSize normal = QSize(1280, 800).boundedTo(area.size());
         m_pFrame->showMax(false);
-        QCOMPARE(m_pFrame->size(), QSize(1280, 800));
+        QCOMPARE(m_pFrame->size(), normal);
         QVERIFY(!m_pFrame->IsMaxState());
         m_pFrame->move(40, 30);
         m_pFrame->showMax(true);
         m_pFrame->showMax(false);
-        QCOMPARE(m_pFrame->size(), QSize(1280, 800));
-        QCOMPARE(m_pFrame->pos(), QPoint(40, 30));
+        QCOMPARE(m_pFrame->size(), normal);
+        // Where it was, moved in as far as keeps it whole.
+        QCOMPARE(m_pFrame->pos(), ScreenPlace::FitWindow(area, QRect(QPoint(40, 30), normal)).topLeft());
         m_pFrame->showMax(true);
     }
 

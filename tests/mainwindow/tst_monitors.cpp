@@ -298,6 +298,8 @@ private slots:
     void fullScreenFromTheMainWindowOnMonitor2()
     {
         m_pFrame->showMax(false);
+        // Its own size where the monitor holds it.
+        QTRY_COMPARE(XWindows::Geometry(m_pFrame).size(), QSize(1280, 800));
         MoveTo(m_pFrame, Screen(1)->geometry().topLeft() + QPoint(100, 100));
         m_pFrame->showMax(true);
         QTRY_COMPARE(XWindows::Geometry(m_pFrame), Screen(1)->availableGeometry());

@@ -1,6 +1,8 @@
 #include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
+
+#include "framework/screenplace.h"
 #include "testwait.h"
 
 #include "widgets/pop_info.h"
@@ -108,7 +110,8 @@ private slots:
         QCOMPARE(m_pFrame->AuxWindows().size(), 1);
         AuxiliaryMonitorForm* aux = m_pFrame->AuxWindows().first();
         QVERIFY(aux->isVisible());
-        QVERIFY(aux->minimumSize() == QSize(1024, 768));
+        // 1024 x 768, or what the screen holds (800 x 600 offscreen).
+        QCOMPARE(aux->minimumSize(), QSize(1024, 768).boundedTo(aux->screen()->availableGeometry().size()));
         QCOMPARE(WorkspaceIds(aux->GetTabList()), QList<int>{11});
         QVERIFY(!m_pFrame->TabBar()->GetTabList().contains(TAB_PAGE_ALARM_RECORD));
 
@@ -152,7 +155,8 @@ private slots:
         m_pFrame->OnDragTabOut(TAB_PAGE_EMAP);
         AuxiliaryMonitorForm* aux = m_pFrame->AuxWindows().first();
         aux->move(40, 30);
-        const QPoint before = aux->pos();
+        // Restored where it was, moved in as far as keeps it whole.
+        const QPoint before = ScreenPlace::FitWindow(aux->screen()->availableGeometry(), aux->geometry()).topLeft();
         QTest::mouseDClick(aux->TitleBar(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 10));
         QVERIFY(aux->IsMaxState());
         QVERIFY(aux->TitleBar()->GetMaxButton()->isChecked());
@@ -215,7 +219,8 @@ private slots:
         QCOMPARE(m_pFrame->AuxWindows().size(), 1);
         aux = m_pFrame->AuxWindows().first();
         QCOMPARE(WorkspaceIds(aux->GetTabList()), QList<int>{11});
-        QCOMPARE(aux->pos(), QPoint(100, 120));
+        // Where it was, moved in as far as keeps it whole (800 x 600 offscreen).
+        QCOMPARE(aux->pos(), ScreenPlace::FitWindow(aux->screen()->availableGeometry(), QRect(QPoint(100, 120), aux->size())).topLeft());
         // The main window plays the panes again; the page itself only marks.
         QTRY_COMPARE_WITH_TIMEOUT(firstPane(), Chn(1, 2), 10000);
         std::list<CHN_ID> recovered;

@@ -1,0 +1,202 @@
+// Every window whole on its monitor when the desktop is scaled: three
+// monitors of 1920 x 1080 side by side at QT_SCALE_FACTOR=2 (this test runs
+// on an Xorg of its own under a window manager, see support/under_screens.sh),
+// where each monitor holds 960 x 540 of the client's pixels, less than the
+// main window, an auxiliary window or the download dialogs ask for. Every
+// place is read back from the X server, in its own (device) pixels.
+
+#include "testenv.h"
+#include "testmain.h"
+#include "xwindows.h"
+
+#include "download/multidownloadwindow.h"
+#include "widgets/custombtn.h"
+#include "download/recorddownload.h"
+#include "download/taskwindow.h"
+#include "emap/mapform.h"
+#include "framework/mymessagbox.h"
+#include "framework/screenplace.h"
+#include "mainwindow/auxiliarymonitorform.h"
+#include "mainwindow/ccustomtabwidget.h"
+#include "mainwindow/frame.h"
+#include "video/widgetform.h"
+
+#include "ServiceManager.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtTest/QtTest>
+#include <QtWidgets/QPushButton>
+
+class TestScreenFit : public QObject
+{
+    Q_OBJECT
+private:
+    static QScreen* Screen(int n) { return QGuiApplication::screens().value(n); }
+    // A monitor's free area in the X server's pixels. Qt keeps a scaled
+    // screen's top-left where the server has it and halves its size; the
+    // window manager here has no panels.
+    static QRect Native(const QScreen* screen)
+    {
+        const QRect area = screen->availableGeometry();
+        return QRect(area.topLeft(), area.size() * screen->devicePixelRatio());
+    }
+    // The widget's rectangle in the X server's pixels, from its window's.
+    static QRect NativeOf(const QWidget* widget)
+    {
+        const QWidget* window = widget->window();
+        const qreal ratio = window->devicePixelRatioF();
+        const QRect inWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        const QRect where = XWindows::Geometry(window);
+        return QRect(where.topLeft() + inWindow.topLeft() * ratio, inWindow.size() * ratio);
+    }
+    static QString Describe(const QRect& r)
+    {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    // The window lies whole on the monitor, and so does each named button.
+    static bool WholeOn(const QWidget* window, int screen, const QStringList& buttons, QString* pWhy)
+    {
+        const QRect area = Native(Screen(screen));
+        const QRect where = XWindows::Geometry(window);
+        if (where.isNull() || !area.contains(where)) {
+            *pWhy = QStringLiteral("window at %1, monitor %2 at %3").arg(Describe(where)).arg(screen + 1).arg(Describe(area));
+            return false;
+        }
+        for (const QString& name : buttons) {
+            const auto* button = window->findChild<QPushButton*>(name);
+            if (!button || !button->isVisible() || !where.contains(NativeOf(button))) {
+                *pWhy = QStringLiteral("button %1 at %2, window at %3").arg(name, button ? Describe(NativeOf(button)) : QString(), Describe(where));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The monitor under the middle of the window as the X server has it.
+    static int MonitorOf(const QWidget* window)
+    {
+        const QPoint middle = XWindows::Geometry(window).center();
+        for (int i = 0; i < QGuiApplication::screens().size(); ++i)
+            if (Native(Screen(i)).contains(middle))
+                return i;
+        return 0;
+    }
+
+    Frame* m_pFrame = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || QGuiApplication::screens().size() < 3)
+            QSKIP("needs three monitors side by side (run under support/under_screens.sh)");
+        if (Screen(0)->devicePixelRatio() != 2)
+            QSKIP("needs QT_SCALE_FACTOR=2");
+        QCOMPARE(TestEnv::FreshService("default"), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        MyMessagBox::SetTestResponder([](MyMessagBox*) { return 1; });
+        m_pFrame = new Frame;
+        m_pFrame->InitPages();
+        m_pFrame->ShowFrame(true);
+        QVERIFY(QTest::qWaitForWindowExposed(m_pFrame, 20000 * TestEnv::kSlowFactor));
+    }
+    void cleanupTestCase()
+    {
+        MyMessagBox::SetTestResponder(nullptr);
+        delete m_pFrame;
+    }
+
+    // Maximised, the main window covers its monitor and nothing beyond it,
+    // also when it is maximised again from its normal size.
+    void theMaximisedMainWindowCoversItsMonitorOnly()
+    {
+        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Native(Screen(0)));
+        m_pFrame->showMax(false);
+        QString why;
+        QTRY_VERIFY2(WholeOn(m_pFrame, 0, {}, &why), qPrintable(why));
+        m_pFrame->showMax(true);
+        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Native(Screen(0)));
+    }
+
+    // A tab dropped on a monitor opens a window whole on that monitor;
+    // maximised near the far corner of monitor 3 it covers that monitor,
+    // and restored there it is moved in to lie whole on it.
+    void auxiliaryWindowsStayOnTheirMonitor()
+    {
+        m_pFrame->OpenTab(TAB_PAGE_PLAYBACK);
+        // Scaled, Qt does not read the pointer back where it put it (nor
+        // where the X server has it): the window is checked on the monitor
+        // it opened on.
+        QCursor::setPos(Screen(1)->geometry().center());
+        m_pFrame->TabBar()->CloseTab(TAB_PAGE_PLAYBACK, false);
+        m_pFrame->OnDragTabOut(TAB_PAGE_PLAYBACK);
+        QCOMPARE(m_pFrame->AuxWindows().size(), 1);
+        AuxiliaryMonitorForm* aux = m_pFrame->AuxWindows().last();
+        QVERIFY(QTest::qWaitForWindowExposed(aux, 15000));
+        QString why;
+        QTRY_VERIFY2(WholeOn(aux, MonitorOf(aux), {}, &why), qPrintable(why));
+
+        // Taken there by the user; the window manager has placed it.
+        aux->move(Screen(2)->geometry().topLeft() + QPoint(700, 400));
+        QTRY_COMPARE(XWindows::Geometry(aux).topLeft(), Native(Screen(2)).topLeft() + QPoint(1400, 800));
+        // Qt hears of it a moment later (scaled, it places the window by
+        // the screen it has it on).
+        QTRY_COMPARE(ScreenPlace::ScreenOf(aux), Screen(2));
+        aux->showMax(true);
+        QTRY_COMPARE(XWindows::Geometry(aux), Native(Screen(2)));
+        aux->showMax(false);
+        QTRY_VERIFY2(WholeOn(aux, 2, {}, &why), qPrintable(why));
+        aux->close_slot();
+        QTRY_VERIFY(m_pFrame->AuxWindows().isEmpty());
+    }
+
+    // The download dialogs open whole over the main window, their buttons
+    // within reach.
+    void downloadDialogsFitWithTheirButtons()
+    {
+        CRecordBean pane;
+        pane.lChnId = static_cast<CHN_ID>((1LL << 32) | 1);
+        pane.nBeginTime = 1716000000;
+        pane.nEndTime = pane.nBeginTime + 86399;
+        RecordDownload download({}, pane, {}, {}, 0, m_pFrame);
+        download.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&download, 15000));
+        QString why;
+        QTRY_VERIFY2(WholeOn(&download, 0, {QStringLiteral("btnPublic"), QStringLiteral("btnCancel")}, &why), qPrintable(why));
+        download.close();
+
+        // The status bar's "Recording Download" of several channels.
+        MultiDownloadWindow channels(m_pFrame);
+        channels.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&channels, 15000));
+        QTRY_VERIFY2(WholeOn(&channels, 0, {QStringLiteral("btnCancel")}, &why), qPrintable(why));
+        QVERIFY(XWindows::Geometry(&channels).contains(NativeOf(channels.DownloadButton())));
+        channels.close();
+
+        TaskWindow tasks(m_pFrame);
+        tasks.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tasks, 15000));
+        QTRY_VERIFY2(WholeOn(&tasks, 0, {QStringLiteral("pushButtonClose")}, &why), qPrintable(why));
+        tasks.close();
+    }
+
+    // A hot spot's live window opened near the bottom right corner of
+    // monitor 3 is moved in to lie whole on monitor 3.
+    void aMapLiveWindowNearAnEdgeStaysOnItsMonitor()
+    {
+        m_pFrame->OpenTab(TAB_PAGE_EMAP);
+        auto* map = qobject_cast<MapForm*>(m_pFrame->Page(TAB_PAGE_EMAP));
+        QVERIFY(map);
+        auto* live = new WidgetForm(true, map, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        const QPoint hotSpot = Screen(2)->geometry().topLeft() + QPoint(940, 530);
+        map->openVideoSlot(live, hotSpot);
+        QVERIFY(QTest::qWaitForWindowExposed(live, 15000));
+        QString why;
+        QTRY_VERIFY2(WholeOn(live, 2, {}, &why), qPrintable(why));
+        delete live;
+    }
+};
+
+CORVANE_TEST(TestScreenFit)
+#include "tst_screenfit.moc"
