@@ -63,14 +63,16 @@ bool HasDisplay()
            || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// The service starts on a thread of its own while the GUI thread loads the
-// fonts (both take a while at every start): a staged configuration import
+// The service starts on a thread of its own: a staged configuration import
 // first, then the store, the site and the engines, then the theme step
 // (style table, recoloured pictures, the key of the style sheet). This run's
-// version record follows on that thread, and the image plug-ins, which the
-// first pictures would otherwise load one by one on the GUI thread, load on
-// another: the login dialog waits for neither. Joined before the service can
-// be cleaned up.
+// version record follows on that thread. The font set (fontconfig reads its
+// configuration and caches at the first text measured) loads on a second
+// thread, and the image plug-ins, which the first pictures would otherwise
+// load one by one on the GUI thread, on a third: the login dialog waits for
+// neither of those two unless it measures a text before the fonts are in,
+// and then only for the rest of that load (Qt's font database is locked).
+// Joined before the service can be cleaned up and the application ends.
 class StartupSideWork
 {
 public:
@@ -81,7 +83,8 @@ public:
     };
 
     explicit StartupSideWork(CServiceManager* pSvc)
-        : m_plugins([] { PngIcon::LoadImagePlugins(); })
+        : m_fonts([] { QFontMetrics(QApplication::font()).height(); })
+        , m_plugins([] { PngIcon::LoadImagePlugins(); })
         , m_service([this, pSvc] {
               Ready ready;
               if (pSvc) {
@@ -106,7 +109,7 @@ public:
     Ready ServiceReady() { return m_future.get(); }
     void Join()
     {
-        for (std::thread* thread : {&m_plugins, &m_service})
+        for (std::thread* thread : {&m_fonts, &m_plugins, &m_service})
             if (thread->joinable())
                 thread->join();
     }
@@ -114,6 +117,7 @@ public:
 private:
     std::promise<Ready> m_ready;
     std::shared_future<Ready> m_future = m_ready.get_future().share();
+    std::thread m_fonts;
     std::thread m_plugins;
     std::thread m_service;
 };
@@ -223,10 +227,7 @@ int main(int argc, char* argv[])
     }
     StartAllocatorTrimming(&app);
 
-    // The first text measured loads the font set; meanwhile the service
-    // starts beside this thread.
     StartupSideWork sideWork(Svc());
-    QFontMetrics(QApplication::font()).height();
     const StartupSideWork::Ready ready = sideWork.ServiceReady();
     const int status = ready.nStatus;
 

@@ -6,6 +6,7 @@
 #   tools/build-times.sh [DIR]         build into DIR (default build-times)
 #                                      from scratch, run the suite, report
 #   tools/build-times.sh --report DIR  report the last build and run in DIR
+# It builds as CI does (CORVANE_DEBUG_INFO=lines unless set otherwise).
 # JOBS sets the parallel jobs (default: the cores this process may use), so
 # `taskset -c 0,1 tools/build-times.sh` measures a 2-core machine.
 # Build steps are timed by ninja's log: on a machine busy with other work
@@ -53,7 +54,7 @@ if [ $report_only -eq 0 ]; then
     export CCACHE_DISABLE=1
     dir=$(cd "$dir" && pwd)
     timed configure cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCORVANE_TEST_CPU_LOG="$dir/test-cpu.txt" > "$dir/configure.log"
+        -DCORVANE_DEBUG_INFO="${CORVANE_DEBUG_INFO:-lines}" -DCORVANE_TEST_CPU_LOG="$dir/test-cpu.txt" > "$dir/configure.log"
     timed build cmake --build "$dir" -j "$jobs" > "$dir/build.log" || { tail -20 "$dir/build.log"; exit 1; }
     timed tests ctest --test-dir "$dir" -j "$((jobs * 2))" --timeout 900 --output-on-failure > "$dir/ctest.log" || true
 fi

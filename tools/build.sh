@@ -43,7 +43,8 @@ if [ "${1:-}" = tsan-test ]; then
     cd build-tsan
     exec ctest --output-on-failure -j "$jobs" --timeout 1800 -R '^service\.'
 fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# CORVANE_DEBUG_INFO=lines (CI) builds with line tables only.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_DEBUG_INFO="${CORVANE_DEBUG_INFO:-full}"
 cmake --build build -j "$jobs"
 
 case "${1:-}" in

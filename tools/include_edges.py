@@ -76,7 +76,10 @@ def main():
     ap.add_argument('--root', required=True)
     ap.add_argument('--compile-commands')
     ap.add_argument('--flag', action='append', default=[])
-    ap.add_argument('--jobs', type=int, default=os.cpu_count() or 2)
+    # The cores this process may run on (taskset, a CI container), not the
+    # machine's: more compilers than cores only take turns.
+    usable = len(os.sched_getaffinity(0)) if hasattr(os, 'sched_getaffinity') else os.cpu_count()
+    ap.add_argument('--jobs', type=int, default=usable or 2)
     opts = ap.parse_args()
     root = os.path.realpath(opts.root)
     flags = list(opts.flag)

@@ -315,7 +315,9 @@ StartupStyleSheet::StartupStyleSheet(const QByteArray& key, std::function<QStrin
 
 const QString& StartupStyleSheet::Whole()
 {
-    if (m_readWhole) {
+    if (m_wholeRead.valid()) {
+        m_strWhole = m_wholeRead.get();
+    } else if (m_readWhole) {
         m_strWhole = m_readWhole();
         m_readWhole = nullptr;
     }
@@ -335,6 +337,10 @@ void StartupStyleSheet::Start()
         for (int i = 0; i < names.size(); ++i)
             m_sizes.insert(names.at(i), KeptSizes{keys.at(i), hints.at(i), minima.at(i)});
         qApp->setStyleSheet(rules);
+        if (m_readWhole) {
+            m_wholeRead = std::async(std::launch::async, std::move(m_readWhole));
+            m_readWhole = nullptr;
+        }
     } else {
         m_kept.clear();
         InstallWhole();
@@ -345,6 +351,10 @@ StartupStyleSheet::~StartupStyleSheet()
 {
     if (m_bWatching)
         qApp->removeEventFilter(this);
+    if (m_wholeRead.valid())
+        m_wholeRead.wait();
+    if (m_rulesWrite.valid())
+        m_rulesWrite.wait();
 }
 
 void StartupStyleSheet::CheckWidgets()
@@ -442,7 +452,12 @@ void StartupStyleSheet::Finish()
         hints << it->hint;
         minima << it->minimum;
     }
-    WriteStartupRules(m_strCacheFile, m_key, kinds, StyleSubset::RulesFor(Whole(), kinds), names, keys, hints, minima);
+    // Sorting out the rules of the whole sheet takes a while: not on the
+    // GUI thread, which the user has just been given.
+    m_rulesWrite = std::async(std::launch::async, [file = m_strCacheFile, key = m_key, kinds, whole = Whole(), names, keys,
+                                                   hints, minima] {
+        WriteStartupRules(file, key, kinds, StyleSubset::RulesFor(whole, kinds), names, keys, hints, minima);
+    });
 }
 
 bool StartupStyleSheet::eventFilter(QObject* pWatched, QEvent* pEvent)

@@ -3,8 +3,10 @@
 // and matches every rule against every widget before the login dialog can
 // show. The login dialog is shown under the rules that can match one of the
 // widgets there (kept from the last start for this very sheet, so nothing
-// shown differs); the whole sheet is read and follows once the dialog is on
-// screen.
+// shown differs); the whole sheet is read on a thread of its own meanwhile
+// and follows once the dialog is on screen. The rules kept for the next
+// start are worked out and written on another thread; the destructor waits
+// for both.
 
 #include "startup_sized.h"
 
@@ -17,6 +19,7 @@
 #include <QtCore/QStringList>
 
 #include <functional>
+#include <future>
 
 class QWidget;
 
@@ -39,9 +42,10 @@ public:
     // Installs the rules kept for this sheet by the last start, or the whole
     // sheet when none were kept for it. An empty sheet installs nothing.
     StartupStyleSheet(const QString& strWhole, const QString& strCacheFile);
-    // The same, with the whole sheet read only when it is needed: the key of
-    // its text (the same key, the same text; empty when there is no sheet)
-    // and how to read it.
+    // The same, with the whole sheet read beside the GUI thread while the
+    // kept rules serve: the key of its text (the same key, the same text;
+    // empty when there is no sheet) and how to read it (called once, on
+    // another thread when kept rules were found).
     StartupStyleSheet(const QByteArray& key, std::function<QString()> readWhole, const QString& strCacheFile);
     ~StartupStyleSheet() override;
 
@@ -78,6 +82,8 @@ private:
 
     QString m_strWhole;
     std::function<QString()> m_readWhole;
+    std::future<QString> m_wholeRead;
+    std::future<void> m_rulesWrite;
     QString m_strCacheFile;
     QByteArray m_key;
     QStringList m_kept;

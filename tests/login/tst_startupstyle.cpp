@@ -16,6 +16,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <atomic>
+
 namespace {
 
 QImage StartupStyleShot(QWidget* pWidget)
@@ -95,9 +97,13 @@ private slots:
         const QString whole = SingleApplication::ThemeStyleSheet();
         QVERIFY(!whole.isEmpty());
         QCOMPARE(SingleApplication::PrepareStyleSheet(), whole);
-        int reads = 0;
-        auto readWhole = [&reads] {
+        // Counted from whichever thread reads; the GUI thread must not.
+        std::atomic<int> reads{0};
+        std::atomic<int> readsOnGuiThread{0};
+        auto readWhole = [&reads, &readsOnGuiThread] {
             ++reads;
+            if (QThread::currentThread() == qApp->thread())
+                ++readsOnGuiThread;
             return SingleApplication::ThemeStyleSheet();
         };
         QTemporaryDir dir;
@@ -109,7 +115,7 @@ private slots:
         {
             StartupStyleSheet style(key, readWhole, cache);
             QVERIFY(style.WholeInstalled());
-            QCOMPARE(reads, 1);
+            QCOMPARE(reads.load(), 1);
             LoginDlg* dlg = LoginDlg::GetInstance();
             style.FinishAfterFirstShow();
             dlg->show();
@@ -120,11 +126,12 @@ private slots:
         }
         qApp->setStyleSheet(QString());
 
-        QCOMPARE(reads, 1);
+        QCOMPARE(reads.load(), 1);
 
-        // Next start: only the kept rules until the dialog has shown, and
-        // the whole sheet not even read before.
+        // Next start: only the kept rules until the dialog has shown, the
+        // whole sheet read meanwhile beside the GUI thread.
         reads = 0;
+        readsOnGuiThread = 0;
         StartupStyleSheet style(key, readWhole, cache);
         QVERIFY(!style.WholeInstalled());
         QVERIFY2(qApp->styleSheet().size() * 4 < whole.size(), "the kept rules are not a small part of the sheet");
@@ -134,10 +141,11 @@ private slots:
         dlg->show();
         QVERIFY(QTest::qWaitForWindowExposed(dlg));
         QCOMPARE(StartupStyleShot(dlg), underWhole);
-        QCOMPARE(reads, 0);
+        QVERIFY(qApp->styleSheet() != whole);
         style.Finish();
         QCOMPARE(qApp->styleSheet(), whole);
-        QCOMPARE(reads, 1);
+        QCOMPARE(reads.load(), 1);
+        QCOMPARE(readsOnGuiThread.load(), 0);
         QCOMPARE(StartupStyleShot(dlg), underWhole);
         LoginDlg::DeleteInstance();
         qApp->setStyleSheet(QString());
