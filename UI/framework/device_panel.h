@@ -31,21 +31,22 @@
 #include <map>
 #include <memory>
 
+class SvcEvent;
 class QFrame;
 class QPushButton;
 class SearchEdit;
 class TreeItemDelegate;
 class TreeViewEx;
 
-class DevicePanel : public QWidget, public IObserver<CEventBean>
+class DevicePanel : public QWidget
 {
     Q_OBJECT
 public:
     explicit DevicePanel(QWidget* pParent = nullptr);
     ~DevicePanel() override;
 
-    // 1. Service events (a library thread).
-    void OnNotify(CEventBean* pEvent) override;
+    // 1. Service events.
+    void OnServiceEvent(const SvcEvent& ev);
 
     void InitTree(bool bCheckable, bool bDragEnable, bool bOfflineDraggable, bool bParentsDraggable);
     void ReloadTree();
