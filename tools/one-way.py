@@ -48,9 +48,12 @@ THINGS = [
         ('another code or number, returned', r'if\s*\(\s*!\s*(?:svc|pSvc|service)\s*\)\s*return\s+(?:[1-9]\d*|SVC_\w+)\s*;'),
     ]),
     ('a record search runs', ['UI'], ['UI/framework/recordkit.h', 'UI/framework/recordkit.cpp'], [
-        ("the record kit's worker (RecordKit::Search)", r'\bRecordKit::Search\b'),
-        ('QtConcurrent around a record search', r'QtConcurrent::run[^;]*?(?:RecordGetElement|GetFaceRecord|SearchRecord|AlarmGetElement)'),
-        ('a TaskThread around a record search', r'TaskThread[\s\S]{0,400}?AvSearchRecord'),
+        ("the record kit's worker (RecordKit::Search)", r'\bRecordKit::Search\s*\('),
+        ('QtConcurrent around a record search', r'QtConcurrent::run\s*\([\s\S]{0,600}?(?:RecordGetElement|GetFaceRecord|SearchRecord|AlarmGetElement|BehaviorGetSearchData)\s*\('),
+        ('a TaskThread around a record search', r'TaskThread[\s\S]{0,400}?AvSearchRecord|\bint\s+\w+Thread::RunTask\s*\(\)[\s\S]{0,1500}?\bAvSearchRecord\s*\('),
+        # A page's own search of face records, called where the page is
+        # (the GUI thread) rather than through the worker.
+        ('a face record search on the GUI thread', r'\A(?![\s\S]*\bRecordKit::Search\s*\()[\s\S]*?\bFaceAlarmGetElement\s*\([^;]*\bfalse\s*\)'),
     ]),
     ('a transaction in the service', ['service/sim'], ['service/sim/core/Store.h', 'service/sim/core/Store.cpp'], [
         ("core/Store.h's (Store::Write, ReadSnapshot)", r'\.Write\s*\(\s*\[|\bReadSnapshot\b'),

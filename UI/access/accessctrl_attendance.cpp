@@ -1,5 +1,6 @@
 #include "access/accessctrl_attendance.h"
 #include "core/form_parts.h"
+#include "core/service_events.h"
 
 #include "access/accessctrl_attendancedep.h"
 #include "access/accessctrl_attendancedetail.h"
@@ -184,14 +185,11 @@ CAccessCtrlAttendance::CAccessCtrlAttendance(QWidget* parent) : QWidget(parent)
     BuildForm();
     InitCtrl();
     InitConnect();
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
+    ServiceEvents::Connect(this, {EVENT_GROUP_DEVICE}, &CAccessCtrlAttendance::OnServiceEvent);
 }
 
 CAccessCtrlAttendance::~CAccessCtrlAttendance()
 {
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     // Stopped and joined before its condition goes.
     delete m_pExport;
     m_pExport = nullptr;
@@ -478,10 +476,9 @@ void CAccessCtrlAttendance::OnPageChangeSearch(uint ulStartNum, uint ulPageNumbe
     QueryRecords();
 }
 
-void CAccessCtrlAttendance::OnNotify(CEventBean* pEvent)
+void CAccessCtrlAttendance::OnServiceEvent(const SvcEvent& ev)
 {
-    // The service's thread: only a signal crosses to the GUI thread.
-    if (pEvent && pEvent->nType == SVC_EVENT_ORGS_CHANGED)
+    if (ev.Type() == SVC_EVENT_ORGS_CHANGED)
         emit report_event();
 }
 

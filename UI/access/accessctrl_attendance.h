@@ -19,6 +19,7 @@
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QWidget>
 
+class SvcEvent;
 class CAccessctrlAttendanceDep;
 class CommonPageControlWdt;
 class CustomDateTimeEdit;
@@ -82,7 +83,7 @@ private:
     CAttendanceTableView* m_pView;
 };
 
-class CAccessCtrlAttendance : public QWidget, public IObserver<CEventBean>
+class CAccessCtrlAttendance : public QWidget
 {
     Q_OBJECT
 public:
@@ -92,7 +93,7 @@ public:
     explicit CAccessCtrlAttendance(QWidget* parent = nullptr);
     ~CAccessCtrlAttendance() override;
 
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
     // Conditions, table and paging bar as at the start (the door page closed).
     void ResetForm();
     void ResetCondition();

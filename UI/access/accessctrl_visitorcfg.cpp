@@ -28,11 +28,6 @@ AccessctrlVisitorCfg::AccessctrlVisitorCfg(QWidget* parent) : QWidget(parent)
 
 AccessctrlVisitorCfg::~AccessctrlVisitorCfg() = default;
 
-void AccessctrlVisitorCfg::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &AccessctrlVisitorCfg::OnReportEvent, pEvent);
-}
-
 void AccessctrlVisitorCfg::OnReportEvent(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_PERMISSION_GROUPS_CHANGED)

@@ -14,15 +14,13 @@ class AccessctrlBlackListInfo;
 class AccessctrlPermissionGroupInfo;
 class QTabWidget;
 
-class AccessctrlVisitorCfg : public QWidget, public IObserver<CEventBean>
+class AccessctrlVisitorCfg : public QWidget
 {
     Q_OBJECT
 public:
     explicit AccessctrlVisitorCfg(QWidget* parent = nullptr);
     ~AccessctrlVisitorCfg() override;
 
-    // Service thread: copies the event for the GUI thread.
-    void OnNotify(CEventBean* pEvent) override;
     // Both lists emptied (the door page was closed), first tab current.
     void ResetForm();
 

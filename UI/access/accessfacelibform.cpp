@@ -203,11 +203,6 @@ void AccessFaceLibForm::BuildForm()
     splitter->setStretchFactor(1, 1);
 }
 
-void AccessFaceLibForm::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &AccessFaceLibForm::slotReportEvent, pEvent);
-}
-
 // Only the persons' changes, and not during an import.
 void AccessFaceLibForm::slotReportEvent(const SvcEvent& ev)
 {

@@ -35,14 +35,12 @@ class QLineEdit;
 class QPushButton;
 class TableViewEx;
 
-class AccessFaceLibForm : public QWidget, public IObserver<CEventBean>
+class AccessFaceLibForm : public QWidget
 {
     Q_OBJECT
 public:
     explicit AccessFaceLibForm(QWidget* parent = nullptr);
     ~AccessFaceLibForm() override;
-
-    void OnNotify(CEventBean* pEvent) override;
 
     void ResetPage();
     // The person template: column ids and header texts.

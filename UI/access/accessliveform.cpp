@@ -227,11 +227,6 @@ void AccessLiveForm::OnPageClose()
     btnHideDown->show();
 }
 
-void AccessLiveForm::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &AccessLiveForm::slotReportEvent, pEvent);
-}
-
 void AccessLiveForm::slotReportEvent(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_TEMPERATURE_UNIT) {

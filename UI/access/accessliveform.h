@@ -28,7 +28,7 @@ class PopupThrottle;
 class SendEmailThread;
 class VideoCtrlPanelBtn;
 
-class AccessLiveForm : public PageForm, public IObserver<CEventBean>
+class AccessLiveForm : public PageForm
 {
     Q_OBJECT
 public:
@@ -40,7 +40,6 @@ public:
 
     void InitPage() override;
     void OnPageClose() override;
-    void OnNotify(CEventBean* pEvent) override;
 
     // The alarm check of a pass that got a card.
     void CheckAlarm(const CFaceRecordLogInfo& oRecord);

@@ -393,11 +393,6 @@ void AccessRecordForm::ResetView()
     m_listRecord.clear();
 }
 
-void AccessRecordForm::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &AccessRecordForm::slotReportEvent, pEvent);
-}
-
 void AccessRecordForm::slotReportEvent(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_DEVICE_STATUS)

@@ -37,7 +37,7 @@ class QRadioButton;
 class TemperatureEdit;
 class WaitWidget;
 
-class AccessRecordForm : public QWidget, public IObserver<CEventBean>
+class AccessRecordForm : public QWidget
 {
     Q_OBJECT
 public:
@@ -46,7 +46,6 @@ public:
 
     // Today's range, temperature filter off with empty edits, table and paging empty.
     void ResetView();
-    void OnNotify(CEventBean* pEvent) override;
 
     // The export of the records that match the last search to this file.
     void StartExport(const QString& strPath, bool bPictures);

@@ -1,5 +1,6 @@
 #include "admin/keyboardtabs.h"
 #include "core/childsignals.h"
+#include "core/service_events.h"
 
 #include "admin/keyboardeditdlg.h"
 #include "admin/keyboardpickdlg.h"
@@ -64,12 +65,8 @@ KeyboardMapTab::KeyboardMapTab(QWidget* parent, const Names& names) : QWidget(pa
 
 KeyboardMapTab::~KeyboardMapTab()
 {
-    if (CServiceManager* svc = Svc(); svc && m_bAttached) {
-        if (m_eFeed == FeedKeyboard)
-            SvcCodeNotShown(svc->NetKBDetachDeviceUpdateEvent(this), SvcWhy::Teardown);
-        else
-            SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_SEQUENCE), SvcWhy::Teardown);
-    }
+    if (CServiceManager* svc = Svc(); svc && m_bAttached)
+        SvcCodeNotShown(svc->NetKBDetachDeviceUpdateEvent(this), SvcWhy::Teardown);
     m_pView->setModel(nullptr);
     delete m_pModel;
     // Before the base takes the children down: what they emit then
@@ -99,20 +96,22 @@ void KeyboardMapTab::Init(KeyboardMapModel* pModel, int nEditColumn, const QList
     connect(m_pSearch, &SearchEdit::input_changed, this, &KeyboardMapTab::onFilter);
     connect(this, &KeyboardMapTab::sendRefresh, this, &KeyboardMapTab::refreshSlot, Qt::QueuedConnection);
     LoadList();
-    if (CServiceManager* svc = Svc()) {
-        const int rc = m_eFeed == FeedKeyboard ? svc->NetKBAttachDeviceUpdateEvent(this)
-                                               : svc->AttachServiceEvent(this, EVENT_GROUP_SEQUENCE);
-        m_bAttached = rc == 0;
-    }
+    if (m_eFeed != FeedKeyboard)
+        ServiceEvents::Connect(this, {EVENT_GROUP_SEQUENCE}, &KeyboardMapTab::OnServiceEvent);
+    else if (CServiceManager* svc = Svc())
+        m_bAttached = svc->NetKBAttachDeviceUpdateEvent(this) == 0;
 }
 
-// On a thread of the service: only the type or code is read.
+// The keyboards' own feed, on a thread of the service: only the code is read.
 void KeyboardMapTab::OnNotify(CEventBean* pEvent)
 {
-    if (!pEvent)
-        return;
-    const long long code = m_eFeed == FeedKeyboard ? pEvent->lParam3 : pEvent->nType;
-    if (m_listReloadOn.contains(code))
+    if (pEvent && m_listReloadOn.contains(pEvent->lParam3))
+        emit sendRefresh();
+}
+
+void KeyboardMapTab::OnServiceEvent(const SvcEvent& ev)
+{
+    if (m_listReloadOn.contains(ev.Type()))
         emit sendRefresh();
 }
 

@@ -22,6 +22,8 @@ class KeyboardMapModel;
 class SearchEdit;
 class TableViewEx;
 
+class SvcEvent;
+
 class KeyboardMapTab : public QWidget, public IObserver<CEventBean>
 {
     Q_OBJECT
@@ -37,7 +39,9 @@ public:
     KeyboardMapTab(QWidget* parent, const Names& names);
     ~KeyboardMapTab() override;
 
+    // The keyboards' feed; the sequence feed comes as service events.
     void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
 
     const QList<KeyboardMapping>& Mappings() const { return m_lstInfo; }
     KeyboardMapModel* Model() const { return m_pModel; }

@@ -468,11 +468,6 @@ ProgressBarDialog* LogForm::ExportProgress() const
     return m_pExport->Progress();
 }
 
-void LogForm::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &LogForm::OnServiceEvent, pEvent);
-}
-
 void LogForm::OnServiceEvent(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_OPLOGS_CHANGED)

@@ -64,7 +64,7 @@ protected:
     void DoExport() override;
 };
 
-class LogForm : public PageForm, public IObserver<CEventBean>
+class LogForm : public PageForm
 {
     Q_OBJECT
 public:
@@ -72,7 +72,6 @@ public:
     ~LogForm() override;
 
     void InitPage() override {}
-    void OnNotify(CEventBean* pEvent) override;
 
     static QString GetSubjectText(int nCode);
     static QString GetModuleText(int nCode);

@@ -728,12 +728,6 @@ void AlarmConfigLinkCfg::onAlarmConfigLinkCfgMove()
     emit alarmConfigLinkCfgMove();
 }
 
-// ---- Events
-
-void AlarmConfigLinkCfg::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &AlarmConfigLinkCfg::onEventReport, pEvent);
-}
 
 void AlarmConfigLinkCfg::onEventReport(const SvcEvent& ev)
 {

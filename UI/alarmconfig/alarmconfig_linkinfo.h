@@ -60,14 +60,12 @@ private:
     long long m_lResId;
 };
 
-class AlarmConfigLinkCfg : public QWidget, public IObserver<CEventBean>
+class AlarmConfigLinkCfg : public QWidget
 {
     Q_OBJECT
 public:
     explicit AlarmConfigLinkCfg(QWidget* parent = nullptr);
     ~AlarmConfigLinkCfg() override;
-
-    void OnNotify(CEventBean* pEvent) override;
 
     void ResetSelection();
     void LoadLinkCfg();

@@ -51,11 +51,6 @@ void AlarmConfigForm::InitPage()
         m_pWallTasks->Init();
 }
 
-void AlarmConfigForm::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &AlarmConfigForm::OnReportEvent, pEvent);
-}
-
 void AlarmConfigForm::OnReportEvent(const SvcEvent& ev)
 {
     const int type = ev.Type();

@@ -16,7 +16,7 @@ class AlarmCheckList;
 class AlarmConfigPlan;
 class QTabWidget;
 
-class AlarmConfigForm : public PageForm, public IObserver<CEventBean>
+class AlarmConfigForm : public PageForm
 {
     Q_OBJECT
 public:
@@ -32,7 +32,6 @@ public:
 
 public slots:
     void InitPage() override;
-    void OnNotify(CEventBean* pEvent) override;
     void OnReportEvent(const SvcEvent& ev);
 
 private:

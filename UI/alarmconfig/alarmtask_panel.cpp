@@ -1,6 +1,7 @@
 #include "alarmtask_panel.h"
 
 #include "alarmconfig_walldlg.h"
+#include "core/service_events.h"
 
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -67,21 +68,14 @@ AlarmTaskPanel::AlarmTaskPanel(QWidget* parent) : QWidget(parent)
     m_pTree->SetExpandAll(true);
     connect(m_pTree, &TreeViewEx::click_left_button, this, &AlarmTaskPanel::on_pushTreeItemButton);
     connect(this, &AlarmTaskPanel::update_signal, this, &AlarmTaskPanel::OnUpdate, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_ALARM_PLAN), SvcWhy::Teardown);
+    ServiceEvents::Connect(this, {EVENT_GROUP_ALARM_PLAN}, &AlarmTaskPanel::OnServiceEvent);
 }
 
-AlarmTaskPanel::~AlarmTaskPanel()
-{
-    // No callback arrives once detached; the model and the view go with
-    // the panel afterwards.
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_ALARM_PLAN), SvcWhy::Teardown);
-}
+AlarmTaskPanel::~AlarmTaskPanel() = default;
 
-void AlarmTaskPanel::OnNotify(CEventBean* pEvent)
+void AlarmTaskPanel::OnServiceEvent(const SvcEvent& ev)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_ALARM_WALL_TASKS_CHANGED)
+    if (ev.Type() == SVC_EVENT_ALARM_WALL_TASKS_CHANGED)
         emit update_signal();
 }
 

@@ -14,19 +14,19 @@
 
 #include <map>
 
+class SvcEvent;
 class TreeItemDelegate;
 class TreeModel;
 class TreeViewEx;
 
-class AlarmTaskPanel : public QWidget, public IObserver<CEventBean>
+class AlarmTaskPanel : public QWidget
 {
     Q_OBJECT
 public:
     explicit AlarmTaskPanel(QWidget* parent = nullptr);
     ~AlarmTaskPanel() override;
 
-    // A service thread: only asks the GUI thread to rebuild.
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
 
     void Refresh();
     // The chosen task of each wall, in ascending wall id.

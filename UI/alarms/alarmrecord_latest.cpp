@@ -231,12 +231,6 @@ void AlarmRecordLatest::BuildForm()
         Repolish(w);
 }
 
-// ---- Arrivals and refresh
-
-void AlarmRecordLatest::OnNotify(CAlarmBean* pAlarm)
-{
-    ServiceEvents::Queue(this, &AlarmRecordLatest::OnAlarmReport, pAlarm);
-}
 
 void AlarmRecordLatest::OnNotify(int* pState)
 {
@@ -244,11 +238,6 @@ void AlarmRecordLatest::OnNotify(int* pState)
         return;
     m_bSound = *pState != 0;
     emit alarmSound_changed();
-}
-
-void AlarmRecordLatest::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &AlarmRecordLatest::OnReportEvent, pEvent);
 }
 
 void AlarmRecordLatest::OnAlarmReport(const CAlarmBean& oAlarm)

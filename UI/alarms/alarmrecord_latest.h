@@ -27,7 +27,7 @@ class CustomTranPicBtn;
 class QFrame;
 class QPushButton;
 
-class AlarmRecordLatest : public QWidget, public IObserver<CAlarmBean>, public IObserver<int>, public IObserver<CEventBean>
+class AlarmRecordLatest : public QWidget, public IObserver<int>
 {
     Q_OBJECT
 public:
@@ -36,10 +36,8 @@ public:
     explicit AlarmRecordLatest(QWidget* parent = nullptr);
     ~AlarmRecordLatest() override;
 
-    // Library threads: copy and hand over.
-    void OnNotify(CAlarmBean* pAlarm) override;
+    // Library thread: the alarm sound switch.
     void OnNotify(int* pState) override;
-    void OnNotify(CEventBean* pEvent) override;
 
     // After every login: empty lists, every level, Acknowledge by permission 34.
     void ResetList();

@@ -240,12 +240,6 @@ bool AlarmViewWidget::IsTimerRunning() const
     return m_pTimer->isActive();
 }
 
-// ---- Events
-
-void AlarmViewWidget::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &AlarmViewWidget::OnReportEvent, pEvent);
-}
 
 void AlarmViewWidget::OnReportEvent(const SvcEvent& ev)
 {

@@ -30,7 +30,7 @@ class TableViewEx;
 class VideoCtrlPanelBtn;
 class WidgetTitle;
 
-class AlarmViewWidget : public QWidget, public IObserver<CEventBean>
+class AlarmViewWidget : public QWidget
 {
     Q_OBJECT
 public:
@@ -46,8 +46,6 @@ public:
                              Qt::WindowFlags flags = Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     ~AlarmViewWidget() override;
 
-    // Library thread: asks to be shown and hands deep copies over.
-    void OnNotify(CEventBean* pEvent) override;
     // Clears alarms, video and choices for a new login.
     void ResetView();
 

@@ -72,15 +72,6 @@ PopAlarmList::~PopAlarmList()
     delete m_pModel;
 }
 
-void PopAlarmList::OnNotify(CAlarmBean* pAlarm)
-{
-    ServiceEvents::Queue(this, &PopAlarmList::OnAlarmReport, pAlarm);
-}
-
-void PopAlarmList::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &PopAlarmList::OnEventReport, pEvent);
-}
 
 void PopAlarmList::OnAlarmReport(const CAlarmBean& oAlarm)
 {

@@ -20,7 +20,7 @@ class AlarmRecordViewEx;
 class Frame;
 class SendEmailThread;
 
-class PopAlarmList : public QWidget, public IObserver<CAlarmBean>, public IObserver<CEventBean>
+class PopAlarmList : public QWidget
 {
     Q_OBJECT
 public:
@@ -28,9 +28,6 @@ public:
 
     explicit PopAlarmList(QWidget* parent = nullptr);
     ~PopAlarmList() override;
-
-    void OnNotify(CAlarmBean* pAlarm) override;
-    void OnNotify(CEventBean* pEvent) override;
 
     // After every login: nothing seen before it shows after it.
     void ClearAlarms();

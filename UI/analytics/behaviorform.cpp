@@ -86,8 +86,6 @@ BehaviorForm::BehaviorForm(QWidget* parent) : PageForm(parent), m_eAlarmType(AsB
     m_pWait = new WaitWidget(false);
     m_pWait->SetHost(this);
     m_pWait->hide();
-    m_pWatcher = new QFutureWatcher<PageFetch>(this);
-    connect(m_pWatcher, &QFutureWatcher<PageFetch>::finished, this, &BehaviorForm::OnRefreshList);
     // The conditions now; the channel tree, the results and the picture
     // with its playback each in a later turn (BuildForm).
     BuildForm();
@@ -96,8 +94,6 @@ BehaviorForm::BehaviorForm(QWidget* parent) : PageForm(parent), m_eAlarmType(AsB
 BehaviorForm::~BehaviorForm()
 {
     m_pTimer->stop();
-    if (m_pWatcher->isRunning())
-        m_pWatcher->waitForFinished();
     OnStopSearch();
     delete m_pExport;
     m_pExport = nullptr;

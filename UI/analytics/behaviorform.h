@@ -102,7 +102,6 @@ public slots:
     int OnLinkPlayBack(int lRow);
     void OnCellClicked(int row, int column);
     void OnPageChangeSearch(int lStartNum, int lPageNumber);
-    void OnRefreshList();
     void OnClearQueryResuilts();
     void slotTimeChanged();
 
@@ -118,6 +117,8 @@ public:
         int nTotal = 0;
         BehaviorRecords records;
     };
+    // A fetched page, shown.
+    void OnRefreshList(const PageFetch& fetch);
 
 private:
     // Starts the service's search of the kept condition; false (said) when refused.
@@ -200,8 +201,6 @@ private:
     Qt::WindowFlags m_picCtrlFlags;
     Qt::WindowFlags m_backCtrlFlags;
     QTimer* m_pTimer = nullptr;
-    QFutureWatcher<PageFetch>* m_pWatcher = nullptr;
-    long long m_nFetchSession = 0; // the session the running page fetch belongs to
     WaitWidget* m_pWait = nullptr;
     RecordExport* m_pExport = nullptr;
 };

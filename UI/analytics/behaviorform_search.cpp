@@ -182,30 +182,30 @@ void BehaviorForm::RefreshVisibleView()
 
 void BehaviorForm::OnPageChangeSearch(int lStartNum, int lPageNumber)
 {
-    if (m_pPaging->GetTotalCount() < 1 || m_pWatcher->isRunning())
+    if (m_pPaging->GetTotalCount() < 1 || RecordKit::Searching(this))
         return;
     ShowOverlay(true);
     // The task gets its own copies: the page's state is touched on the GUI thread only.
     const unsigned int id = m_nSearchId;
     const tagAlarmType type = m_eAlarmType;
     const std::string device = m_strDevName;
-    m_nFetchSession = SessionWork::CurrentSession();
-    const long long session = m_nFetchSession;
-    m_pWatcher->setFuture(QtConcurrent::run([id, type, device, lStartNum, lPageNumber, session] {
-        const SessionWork::Claim claim(session);
-        PageFetch fetch;
-        CServiceManager* svc = CServiceManager::GetInstance();
-        CBehaviorSearchInfo info;
-        info.nSearchId = id;
-        info.nCount = lPageNumber;
-        info.nStartIndex = lStartNum;
-        CBehaviorSearchResult result;
-        fetch.nCode = svc ? svc->BehaviorGetSearchData(type, info, result) : kSvcMissing;
-        fetch.nTotal = result.nTotal;
-        for (const CBehaviorBean& bean : BehaviorLogic::ToRecords(result, static_cast<int>(type), device))
-            fetch.records.push_back(bean);
-        return fetch;
-    }));
+    RecordKit::Search(
+        this,
+        [id, type, device, lStartNum, lPageNumber] {
+            PageFetch fetch;
+            CServiceManager* svc = CServiceManager::GetInstance();
+            CBehaviorSearchInfo info;
+            info.nSearchId = id;
+            info.nCount = lPageNumber;
+            info.nStartIndex = lStartNum;
+            CBehaviorSearchResult result;
+            fetch.nCode = svc ? svc->BehaviorGetSearchData(type, info, result) : kSvcMissing;
+            fetch.nTotal = result.nTotal;
+            for (const CBehaviorBean& bean : BehaviorLogic::ToRecords(result, static_cast<int>(type), device))
+                fetch.records.push_back(bean);
+            return fetch;
+        },
+        [this](const PageFetch& fetch) { OnRefreshList(fetch); });
     m_pViewer->ClearPicture();
     m_pPlayback->ClosePlay();
     m_pPlayback->ResetCtrls(false);
@@ -216,14 +216,8 @@ void BehaviorForm::OnPageChangeSearch(int lStartNum, int lPageNumber)
     m_nSelectedRow = -1;
 }
 
-void BehaviorForm::OnRefreshList()
+void BehaviorForm::OnRefreshList(const PageFetch& fetch)
 {
-    const PageFetch fetch = m_pWatcher->result();
-    // A page fetched for a user who has gone is not the next one's.
-    if (!SessionTag(m_nFetchSession).Live()) {
-        ShowOverlay(false);
-        return;
-    }
     if (fetch.nCode == 0 && !fetch.records.empty()) {
         m_records = fetch.records;
         m_pPaging->SetTotalCount(fetch.nTotal);

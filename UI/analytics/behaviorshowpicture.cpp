@@ -87,11 +87,6 @@ void BehaviorShowPicture::SetPicToolTip(const QString& strTip)
     m_pName->setToolTip(strTip);
 }
 
-void BehaviorShowPicture::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &BehaviorShowPicture::OnReportEvent, pEvent);
-}
-
 void BehaviorShowPicture::OnReportEvent(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_THEME_SWITCHED)

@@ -14,7 +14,7 @@ class CBehaviorBean;
 class QFrame;
 class QLabel;
 
-class BehaviorShowPicture : public QWidget, public IObserver<CEventBean>
+class BehaviorShowPicture : public QWidget
 {
     Q_OBJECT
 public:
@@ -25,8 +25,6 @@ public:
     void SetSelected(bool bSelected);
     bool IsSelected() const { return m_bSelected; }
     void SetPicToolTip(const QString& strTip);
-
-    void OnNotify(CEventBean* pEvent) override;
 
 signals:
 

@@ -166,12 +166,6 @@ void MixDetectionLiveForm::BuildForm()
     page->addLayout(right);
 }
 
-// ---- events
-
-void MixDetectionLiveForm::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &MixDetectionLiveForm::OnReportEvent, pEvent);
-}
 
 void MixDetectionLiveForm::OnReportEvent(const SvcEvent& ev)
 {

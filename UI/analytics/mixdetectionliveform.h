@@ -35,7 +35,7 @@ class QListWidgetItem;
 class QPushButton;
 class QTableWidget;
 
-class MixDetectionLiveForm : public QWidget, public IObserver<CEventBean>
+class MixDetectionLiveForm : public QWidget
 {
     Q_OBJECT
 public:
@@ -44,7 +44,6 @@ public:
 
     void ResetPage();
     void ClosePage();
-    void OnNotify(CEventBean* pEvent) override;
 
     const QList<CStructVehicleInfo>& VehicleList() const { return m_listVehicle; }
     const QList<MixDetectionRecord>& PersonList() const { return m_listPerson; }

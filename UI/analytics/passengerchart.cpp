@@ -381,11 +381,6 @@ void CustomPlotEx::ApplyTheme()
     yAxis->setTickPen(QPen(ThemeColor(STYLE_CHART_Y_AXIS)));
 }
 
-void CustomPlotEx::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &CustomPlotEx::OnReportEvent, pEvent);
-}
-
 void CustomPlotEx::OnReportEvent(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_THEME_SWITCHED) {

@@ -44,7 +44,7 @@ private:
     unsigned m_nYMax = 10;
 };
 
-class CustomPlotEx : public QCustomPlot, public IObserver<CEventBean>
+class CustomPlotEx : public QCustomPlot
 {
     Q_OBJECT
 public:
@@ -76,8 +76,6 @@ public:
     QCPBars* HoverBar() const { return m_pHoverBar; }
     // Shows the tip for a point of the widget, as a mouse move there does.
     void HoverAt(const QPoint& pos);
-
-    void OnNotify(CEventBean* pEvent) override;
 
 signals:
 

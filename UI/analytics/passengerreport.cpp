@@ -827,12 +827,6 @@ void PassengerExportThread::DoExport()
     CloseCsv();
 }
 
-// ---------------------------------------------------------------- theme
-
-void PassengerReport::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &PassengerReport::OnReportEvent, pEvent);
-}
 
 void PassengerReport::OnReportEvent(const SvcEvent& ev)
 {

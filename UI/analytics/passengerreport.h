@@ -110,7 +110,7 @@ protected:
     void DoExport() override;
 };
 
-class PassengerReport : public QWidget, public IObserver<CEventBean>
+class PassengerReport : public QWidget
 {
     Q_OBJECT
 public:
@@ -119,8 +119,6 @@ public:
 
     void InitReport();
     void CloseReport();
-
-    void OnNotify(CEventBean* pEvent) override;
 
     // Writes the table as it is now to CSV, with progress, off the GUI
     // thread; its end is announced. false when it did not start.

@@ -1,5 +1,6 @@
 #include "devcloud.h"
 #include "devices/devmanageform.h"
+#include "core/service_events.h"
 
 #include "cloud/cloudlistpage.h"
 #include "cloud/cloudrecords.h"
@@ -47,8 +48,7 @@ DevCloud::DevCloud(QWidget* parent) : WaitTaskWidget(parent, false, false)
     connect(m_pShare, &CloudListPage::devManage_sig, this, &DevCloud::OnDevManage);
     connect(this, &DevCloud::devDelete_sig, m_pMine, &CloudListPage::upateCheckedList);
     connect(this, &DevCloud::devDelete_sig, m_pShare, &CloudListPage::upateCheckedList);
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
+    ServiceEvents::Connect(this, {EVENT_GROUP_DEVICE}, &DevCloud::OnServiceEvent);
 
     // A remembered account logs in by itself; its kept token is sealed anew.
     DevCloudLoginThread* login = nullptr;
@@ -67,9 +67,6 @@ DevCloud::DevCloud(QWidget* parent) : WaitTaskWidget(parent, false, false)
 
 DevCloud::~DevCloud()
 {
-    // No event arrives once this has returned.
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     delete m_pDetail;
 }
 
@@ -288,21 +285,18 @@ void DevCloud::OnTaskFinished(int nResult, TaskThread* pThread)
     }
 }
 
-// On the service's thread: touches nothing, only asks.
-void DevCloud::OnNotify(CEventBean* pEvent)
+void DevCloud::OnServiceEvent(const SvcEvent& ev)
 {
-    if (!pEvent)
-        return;
-    switch (pEvent->nType) {
+    switch (ev.Type()) {
     case SVC_EVENT_DEVICE_STATUS:
     case SVC_EVENT_CLOUD_DEVICE_STATE:
         emit update_sig();
         break;
     case SVC_EVENT_DEVICE_CHANGED:
-        if (pEvent->lParam2 == 1) {
-            emit devDelete_sig(pEvent->lParam1);
+        if (ev.Param2() == 1) {
+            emit devDelete_sig(ev.Param1());
             emit update_sig();
-        } else if (!QuietCloudKind(pEvent->lParam3)) {
+        } else if (!QuietCloudKind(ev.Param3())) {
             emit update_sig();
         }
         break;

@@ -15,6 +15,7 @@
 
 #include <list>
 
+class SvcEvent;
 class DevCloudDetail;
 class DevCloudMine;
 class DevCloudShare;
@@ -22,7 +23,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-class DevCloud : public WaitTaskWidget, public IObserver<CEventBean>
+class DevCloud : public WaitTaskWidget
 {
     Q_OBJECT
 public:
@@ -33,7 +34,7 @@ public:
     void InitPage();
 
     void OnTaskFinished(int nResult, TaskThread* pThread) override;
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
 
     bool IsLoggedIn() const { return m_bLoggedIn; }
     DevCloudMine* Mine() const { return m_pMine; }

@@ -323,6 +323,13 @@ void ServiceEvents::Disconnect(QObject* pReceiver, std::initializer_list<tagEven
     }
 }
 
+void ServiceEvents::RaiseVoice(const CVoiceStateInfo& oState)
+{
+    CVoiceStateInfo state = oState;
+    if (g_records[1])
+        g_records[1]->m_oVoice.OnNotify(&state);
+}
+
 void ServiceEvents::DetachAll()
 {
     for (QPointer<ServiceEvents>& source : g_shared)

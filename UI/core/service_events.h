@@ -24,10 +24,6 @@
 // downloads a killed run left, so each receiver gets an observer of its own,
 // attached with the connection and detached when the receiver goes.
 //
-// Where a page keeps an observer callback of its own (a test or a caller
-// hands it a raw event), Queue is its whole body: the same copy, the same
-// queued slot.
-//
 // An event, alarm or voice state copied before a session's end is that
 // session's: it reaches no page once the end has begun (SessionTag), so the
 // next user sees nothing the last one was told. What announces the end
@@ -155,27 +151,6 @@ public:
     // following them before it goes). Calls already queued still arrive.
     static void Disconnect(QObject* pReceiver, std::initializer_list<tagEventGroup> groups);
 
-    // The body of an observer callback a page keeps: copies the raw event on
-    // the caller's thread and queues it to the receiver's slot.
-    template <class R>
-    static void Queue(R* pReceiver, void (R::*slot)(const SvcEvent&), const CEventBean* pRaw)
-    {
-        if (pRaw)
-            QueueValue(pReceiver, slot, SvcEvent::Copy(*pRaw));
-    }
-    template <class R>
-    static void Queue(R* pReceiver, void (R::*slot)(const CAlarmBean&), const CAlarmBean* pRaw)
-    {
-        if (pRaw)
-            QueueValue(pReceiver, slot, *pRaw);
-    }
-    template <class R>
-    static void Queue(R* pReceiver, void (R::*slot)(const CVoiceStateInfo&), const CVoiceStateInfo* pRaw)
-    {
-        if (pRaw)
-            QueueValue(pReceiver, slot, *pRaw);
-    }
-
     // Alarms as they are raised, each a copy queued to the receiver's slot.
     // GUI thread only; false if the service is gone or refused.
     template <class R>
@@ -206,6 +181,11 @@ public:
         return source->Attach();
     }
 
+    // Tests: a voice-talk state handed to the layer as the service's
+    // observer call hands it (any thread), for the voice state has no
+    // simulated source. Events come through SimControl::RaiseEvent.
+    static void RaiseVoice(const CVoiceStateInfo& oState);
+
     // Detaches every shared group from the service; no event is copied once
     // it returns. The client's exit calls it before cleaning the service up.
     static void DetachAll();
@@ -227,19 +207,6 @@ private:
     // The groups of the alarm and voice sources: none of the service's.
     static constexpr tagEventGroup kAlarms = EVENT_GROUP_COUNT;
     static constexpr tagEventGroup kVoice = tagEventGroup(EVENT_GROUP_COUNT + 1);
-
-    template <class R, class V>
-    static void QueueValue(R* pReceiver, void (R::*slot)(const V&), V value)
-    {
-        const quint64 ends = SessionTag::Ends();
-        QMetaObject::invokeMethod(
-            pReceiver,
-            [pReceiver, slot, value, ends] {
-                if (ends == SessionTag::Ends())
-                    (pReceiver->*slot)(value);
-            },
-            Qt::QueuedConnection);
-    }
 
     explicit ServiceEvents(tagEventGroup eGroup, QObject* pParent);
     static ServiceEvents* SourceFor(QObject* pReceiver, tagEventGroup eGroup);

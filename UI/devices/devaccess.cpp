@@ -1,6 +1,7 @@
 // The access-control device list: its form, loading, events, checks and
 // operations.
 #include "devaccess.h"
+#include "core/service_events.h"
 #include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
@@ -112,15 +113,11 @@ DevAccess::DevAccess(QWidget* parent) : WaitTaskWidget(parent, true, false), m_p
     connect(m_pTimeSync, &QThread::finished, this, &DevAccess::slotTimeSyncfinished, Qt::QueuedConnection);
     connect(this, &DevAccess::sigSubscribeAlarmOverLimit, this, &DevAccess::slotSubscribeAlarmOverLimit, Qt::QueuedConnection);
 
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
+    ServiceEvents::Connect(this, {EVENT_GROUP_DEVICE}, &DevAccess::OnServiceEvent);
 }
 
 DevAccess::~DevAccess()
 {
-    // No event arrives once this has returned.
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     m_pTimeSync->Stop();
     m_pTimeSync->wait();
     delete m_pTimeSync;
@@ -145,21 +142,19 @@ void DevAccess::InitPage()
     m_pFrame->pSearch->UpdateBtnRights();
 }
 
-void DevAccess::OnNotify(CEventBean* pEvent)
+void DevAccess::OnServiceEvent(const SvcEvent& ev)
 {
-    if (!pEvent)
-        return;
-    switch (pEvent->nType) {
+    switch (ev.Type()) {
     case SVC_EVENT_DEVICE_STATUS:
-        emit sigDevStatusChanged(pEvent->lParam1, static_cast<long>(pEvent->lParam2));
+        emit sigDevStatusChanged(ev.Param1(), static_cast<long>(ev.Param2()));
         break;
     case SVC_EVENT_DEVICE_CHANGED:
-        if (pEvent->lParam2 != 0 || !IsOtherCloudKind(pEvent->lParam3))
+        if (ev.Param2() != 0 || !IsOtherCloudKind(ev.Param3()))
             emit sigRefreshAll();
         break;
     case SVC_EVENT_ACCESS_DEVICE_ELSEWHERE:
-        emit sigDevStatusChanged(pEvent->lParam1, static_cast<long>(pEvent->lParam2));
-        emit sigSubscribeAlarmOverLimit(pEvent->lParam1);
+        emit sigDevStatusChanged(ev.Param1(), static_cast<long>(ev.Param2()));
+        emit sigSubscribeAlarmOverLimit(ev.Param1());
         break;
     case SVC_EVENT_CHANNEL_LIMIT_REACHED:
         emit sigNotifyBindedFullChn();

@@ -18,6 +18,7 @@
 
 #include <memory>
 
+class SvcEvent;
 class CustomIconBtn;
 class DevSearchForm;
 class QLabel;
@@ -38,7 +39,7 @@ protected:
     QString CellText(const CDeviceBean& dev, int nColumn) const override;
 };
 
-class DevAccess : public WaitTaskWidget, public IObserver<CEventBean>
+class DevAccess : public WaitTaskWidget
 {
     Q_OBJECT
 public:
@@ -50,8 +51,7 @@ public:
 
     // After every login: the device-management right on the buttons.
     void InitPage();
-    // Library thread: only signals.
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
     void OnTaskFinished(int nResult, TaskThread* pThread) override;
 
     const QList<CDeviceBean>& Devices() const { return m_listDev; }

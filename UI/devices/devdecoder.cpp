@@ -1,5 +1,6 @@
 #include "devdecoder.h"
 #include "core/childsignals.h"
+#include "core/service_events.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"
@@ -107,15 +108,11 @@ DevDecoder::DevDecoder(QWidget* parent) : WaitTaskWidget(parent, true, false), m
     connect(this, &DevDecoder::status_signal, this, &DevDecoder::OnStatus, Qt::QueuedConnection);
 
     LoadDeviceList();
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
+    ServiceEvents::Connect(this, {EVENT_GROUP_DEVICE}, &DevDecoder::OnServiceEvent);
 }
 
 DevDecoder::~DevDecoder()
 {
-    // No event arrives once this has returned.
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     m_pFrame->pTable->setModel(nullptr);
     delete m_pModel;
     // Before the base takes the children down: what they emit then
@@ -149,16 +146,14 @@ void DevDecoder::LoadDeviceList()
 
 // Only what concerns decoders: their additions, changes and deletions, the
 // deletion of a listed device, and the status of a listed device.
-void DevDecoder::OnNotify(CEventBean* pEvent)
+void DevDecoder::OnServiceEvent(const SvcEvent& ev)
 {
-    if (!pEvent)
-        return;
-    if (pEvent->nType == SVC_EVENT_DEVICE_STATUS)
-        emit status_signal(pEvent->lParam1);
-    else if (pEvent->nType == SVC_EVENT_DEVICE_CHANGED && IsDecoderSubType(pEvent->lParam3))
+    if (ev.Type() == SVC_EVENT_DEVICE_STATUS)
+        emit status_signal(ev.Param1());
+    else if (ev.Type() == SVC_EVENT_DEVICE_CHANGED && IsDecoderSubType(ev.Param3()))
         emit update_signal();
-    else if (pEvent->nType == SVC_EVENT_DEVICE_CHANGED && pEvent->lParam2 != 0)
-        emit status_signal(pEvent->lParam1);
+    else if (ev.Type() == SVC_EVENT_DEVICE_CHANGED && ev.Param2() != 0)
+        emit status_signal(ev.Param1());
 }
 
 void DevDecoder::OnUpdate()

@@ -17,6 +17,7 @@
 
 #include <memory>
 
+class SvcEvent;
 class CustomIconBtn;
 class DevSearchForm;
 class QAction;
@@ -37,7 +38,7 @@ protected:
     QString CellText(const CDeviceBean& dev, int nColumn) const override;
 };
 
-class DevDecoder : public WaitTaskWidget, public IObserver<CEventBean>
+class DevDecoder : public WaitTaskWidget
 {
     Q_OBJECT
 public:
@@ -49,8 +50,7 @@ public:
     // After every login: the device-management right on the buttons.
     void SetRights();
     void LoadDeviceList();
-    // Library thread: only signals.
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
     void OnTaskFinished(int nResult, TaskThread* pThread) override;
 
     const QList<CDeviceBean>& Devices() const { return m_listDev; }

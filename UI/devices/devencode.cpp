@@ -1,6 +1,7 @@
 // The encoding-device list: its form, loading, events, filter, sort and
 // checks. The operations are in devencode_ops.cpp.
 #include "devencode.h"
+#include "core/service_events.h"
 #include "core/childsignals.h"
 
 #include "core/svc.h"
@@ -84,8 +85,7 @@ DevEncode::DevEncode(QWidget* parent) : PageForm(parent)
 
     m_bReloadPending = false;
     OnRefreshAllDelay();
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
+    ServiceEvents::Connect(this, {EVENT_GROUP_DEVICE}, &DevEncode::OnServiceEvent);
 
     m_pReloadTimer = new QTimer(this);
     m_pReloadTimer->setSingleShot(true);
@@ -98,9 +98,6 @@ DevEncode::DevEncode(QWidget* parent) : PageForm(parent)
 
 DevEncode::~DevEncode()
 {
-    // No event arrives once this has returned.
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     m_pTimeSync->Stop();
     m_pTimeSync->wait();
     delete m_pTimeSync;
@@ -146,16 +143,14 @@ void DevEncode::InitPage()
     m_pSearch->UpdateBtnRights();
 }
 
-void DevEncode::OnNotify(CEventBean* pEvent)
+void DevEncode::OnServiceEvent(const SvcEvent& ev)
 {
-    if (!pEvent)
-        return;
-    switch (pEvent->nType) {
+    switch (ev.Type()) {
     case SVC_EVENT_DEVICE_STATUS:
-        emit dev_status_changed(pEvent->lParam1, static_cast<long>(pEvent->lParam2));
+        emit dev_status_changed(ev.Param1(), static_cast<long>(ev.Param2()));
         break;
     case SVC_EVENT_DEVICE_CHANGED:
-        if (ReloadsList(*pEvent))
+        if (ReloadsList(ev.Numbers()))
             emit refresh_all();
         break;
     case SVC_EVENT_CHANNEL_LIMIT_REACHED:

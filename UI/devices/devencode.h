@@ -13,6 +13,7 @@
 
 #include <QtCore/QList>
 
+class SvcEvent;
 class CStatusWindow;
 class CustomIconBtn;
 class DevSearchForm;
@@ -24,7 +25,7 @@ class SearchEdit;
 class TableViewEx;
 class TimeSyncThread;
 
-class DevEncode : public PageForm, public IObserver<CEventBean>
+class DevEncode : public PageForm
 {
     Q_OBJECT
 public:
@@ -36,8 +37,7 @@ public:
 
     void InitPage() override;
     void OnTaskFinished(int nResult, TaskThread* pThread) override;
-    // Library thread: only signals.
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
 
     // The room left under the limit for a count of devices, and the message
     // for a batch that does not fit (empty when it fits).

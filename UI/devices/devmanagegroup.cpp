@@ -95,11 +95,6 @@ void DevManageGroup::refreshGroupList()
     m_pModel->EndRefresh(false, true);
 }
 
-void DevManageGroup::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &DevManageGroup::groupEventReport, pEvent);
-}
-
 void DevManageGroup::groupEventReport(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_CHANNELS_CHANGED || ev.Type() == SVC_EVENT_ORGS_CHANGED)

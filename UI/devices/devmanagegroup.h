@@ -15,7 +15,7 @@ class CustomTranPicBtn;
 class TreeModel;
 class TreeViewEx;
 
-class DevManageGroup : public QWidget, public IObserver<CEventBean>
+class DevManageGroup : public QWidget
 {
     Q_OBJECT
 public:
@@ -26,8 +26,6 @@ public:
     void SetRights();
     void ModifyGroup(ORG_ID lGroupId);
     void DeleteGroup(ORG_ID lGroupId);
-    // Library thread: a copy of the event goes to the GUI thread.
-    void OnNotify(CEventBean* pEvent) override;
 
     TreeModel* Model() const { return m_pModel; }
     TreeViewEx* Tree() const { return m_pTree; }

@@ -152,11 +152,6 @@ void GroupShowDev::showCamera(ORG_ID lGroupId)
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device of these cameras could not be read: %1").arg(unread.join(QStringLiteral(", ")))));
 }
 
-void GroupShowDev::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &GroupShowDev::OnEventReport, pEvent);
-}
-
 // A status change repaints the rows of that device, without reading the
 // group again; a change of the lists reads it again.
 void GroupShowDev::OnEventReport(const SvcEvent& ev)

@@ -37,7 +37,7 @@ protected:
     QString CellText(const CDeviceBean& row, int nColumn) const override;
 };
 
-class GroupShowDev : public QWidget, public IObserver<CEventBean>
+class GroupShowDev : public QWidget
 {
     Q_OBJECT
 public:
@@ -46,8 +46,6 @@ public:
 
     // After every login: the device-management right on the buttons.
     void SetRights();
-    // Library thread: a copy of the event goes to the GUI thread.
-    void OnNotify(CEventBean* pEvent) override;
 
     ORG_ID CurrentGroup() const { return m_lGroupId; }
     const QList<CDeviceBean>& Rows() const { return m_listRows; }

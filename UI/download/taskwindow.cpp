@@ -285,12 +285,6 @@ void TaskWindow::BuildForm()
     TxtRc::SetDefaultBtn(pushButtonClose);
 }
 
-// ---- Events
-
-void TaskWindow::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &TaskWindow::onEventReport, pEvent);
-}
 
 void TaskWindow::onEventReport(const SvcEvent& ev)
 {

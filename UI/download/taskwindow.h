@@ -43,7 +43,7 @@ class TaskTreeItem;
 class TaskTreeModel;
 class TaskTreeViewEx;
 
-class TaskWindow : public DialogEx, public IObserver<CEventBean>
+class TaskWindow : public DialogEx
 {
     Q_OBJECT
 public:
@@ -64,8 +64,6 @@ public:
     // longer listed, counted or told (the main window calls it when it stops
     // its work, after StopAllDownloads).
     void EndSession();
-
-    void OnNotify(CEventBean* pEvent) override;
 
     // The downloads as listed, newest first, and those of the chosen state.
     const QList<DownloadTaskItem>& Tasks() const { return m_listTasks; }

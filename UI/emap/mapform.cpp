@@ -473,11 +473,6 @@ void MapForm::hideEvent(QHideEvent* event)
     PageForm::hideEvent(event);
 }
 
-void MapForm::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &MapForm::OnReportEvent, pEvent);
-}
-
 void MapForm::OnReportEvent(const SvcEvent& ev)
 {
     switch (ev.Type()) {

@@ -24,7 +24,7 @@ class QButtonGroup;
 class QPushButton;
 class WidgetForm;
 
-class MapForm : public PageForm, public IObserver<CEventBean>
+class MapForm : public PageForm
 {
     Q_OBJECT
 public:
@@ -35,7 +35,6 @@ public:
     void OnPageClose() override;
     // Shows a channel on its map; false when no map holds it.
     bool LocateChannel(CHN_ID lChnId);
-    void OnNotify(CEventBean* pEvent) override;
 
     MapWidget* View() const { return m_pView; }
     MapRelation* Relation() const { return m_pRelation; }

@@ -170,11 +170,6 @@ FaceConfigForm::FaceConfigForm(QWidget* parent) : QWidget(parent)
 
 FaceConfigForm::~FaceConfigForm() = default;
 
-void FaceConfigForm::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &FaceConfigForm::OnReportEvent, pEvent);
-}
-
 void FaceConfigForm::OnReportEvent(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_FACE_TASKS_CHANGED)

@@ -36,7 +36,7 @@ protected:
     void GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn) override;
 };
 
-class FaceConfigForm : public QWidget, public IObserver<CEventBean>
+class FaceConfigForm : public QWidget
 {
     Q_OBJECT
 public:
@@ -47,7 +47,6 @@ public:
     explicit FaceConfigForm(QWidget* parent = nullptr);
     ~FaceConfigForm() override;
 
-    void OnNotify(CEventBean* pEvent) override;
     void InitPage();
 
     // The channel selected in the tree, -1 when no camera is.

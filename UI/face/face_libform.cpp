@@ -215,11 +215,6 @@ QPushButton* FaceLibForm::OpenButton() const
     return btnOpen;
 }
 
-void FaceLibForm::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &FaceLibForm::OnReportEvent, pEvent);
-}
-
 void FaceLibForm::OnReportEvent(const SvcEvent& ev)
 {
     switch (ev.Type()) {

@@ -40,14 +40,12 @@ class QPushButton;
 class QRadioButton;
 class TableViewEx;
 
-class FaceLibForm : public WaitTaskWidget, public IObserver<CEventBean>
+class FaceLibForm : public WaitTaskWidget
 {
     Q_OBJECT
 public:
     explicit FaceLibForm(QWidget* parent = nullptr);
     ~FaceLibForm() override;
-
-    void OnNotify(CEventBean* pEvent) override;
 
     void InitPage();
     void SetEditable(bool bEditable);

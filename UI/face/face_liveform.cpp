@@ -395,12 +395,6 @@ void FaceLiveForm::OnPageClose()
     oGroup->ReloadTree();
 }
 
-// ---- events
-
-void FaceLiveForm::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &FaceLiveForm::OnServiceEvent, pEvent);
-}
 
 void FaceLiveForm::OnServiceEvent(const SvcEvent& ev)
 {

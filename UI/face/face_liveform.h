@@ -47,7 +47,7 @@ class QTimer;
 class SendEmailThread;
 class VideoCtrlPanelBtn;
 
-class FaceLiveForm : public QWidget, public IObserver<CEventBean>
+class FaceLiveForm : public QWidget
 {
     Q_OBJECT
 public:
@@ -56,7 +56,6 @@ public:
 
     void InitPage();
     void OnPageClose();
-    void OnNotify(CEventBean* pEvent) override;
 
     // What the tab holds, for its tests and the benchmark.
     const QList<CFaceRecordLogInfo>& MatchList() const { return m_listMatch; }

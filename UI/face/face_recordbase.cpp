@@ -437,11 +437,6 @@ void FaceRecordPageBase::SetCardsTemperatureUnit(bool bCelsius)
                 card->SetTemperatureUnit(bCelsius);
 }
 
-void FaceRecordPageBase::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &FaceRecordPageBase::OnReportEvent, pEvent);
-}
-
 void FaceRecordPageBase::OnReportEvent(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_TEMPERATURE_UNIT) {

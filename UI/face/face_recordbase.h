@@ -60,7 +60,7 @@ public:
     bool FilterChannel(const CChannelBean& oChn) override;
 };
 
-class FaceRecordPageBase : public QWidget, public IObserver<CEventBean>
+class FaceRecordPageBase : public QWidget
 {
     Q_OBJECT
 public:
@@ -70,8 +70,6 @@ public:
     virtual void InitPage();
     bool IsQuerying() const { return m_bQuerying; }
     void ShowWaiting(bool bQuerying);
-
-    void OnNotify(CEventBean* pEvent) override;
 
     // For the tests and the gallery.
     FaceRecordPanel* Panel() const { return oFaceRecordPanel; }

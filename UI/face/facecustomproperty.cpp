@@ -90,11 +90,6 @@ void FaceCustomProperty::LoadProperties()
     m_pModel->Refresh();
 }
 
-void FaceCustomProperty::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &FaceCustomProperty::OnReportEvent, pEvent);
-}
-
 void FaceCustomProperty::OnReportEvent(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_FACE_ATTRIBUTES_CHANGED)

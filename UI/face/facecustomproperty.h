@@ -18,14 +18,13 @@ class CustomMainBtn;
 class TreeItemDelegate;
 class TreeViewEx;
 
-class FaceCustomProperty : public QWidget, public IObserver<CEventBean>
+class FaceCustomProperty : public QWidget
 {
     Q_OBJECT
 public:
     explicit FaceCustomProperty(QWidget* parent);
     ~FaceCustomProperty() override;
 
-    void OnNotify(CEventBean* pEvent) override;
     void Refresh();
     CustomTreeModel* Model() const { return m_pModel; }
     TreeViewEx* View() const { return treeView; }

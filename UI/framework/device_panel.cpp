@@ -1,5 +1,6 @@
 #include "framework/device_panel.h"
 #include "core/childsignals.h"
+#include "core/service_events.h"
 
 #include "widgets/pop_info.h"
 #include "core/session_tag.h"
@@ -261,15 +262,12 @@ DevicePanel::DevicePanel(QWidget* pParent) : QWidget(pParent)
     connect(m_treeView, &TreeViewEx::click_right_button, this, &DevicePanel::onTreeItemRightClicked);
     connect(m_treeView, &TreeViewEx::sig_switch_style, this, &DevicePanel::slotSwitchStyle);
 
-    if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE));
+    ServiceEvents::Connect(this, {EVENT_GROUP_DEVICE}, &DevicePanel::OnServiceEvent);
 }
 
 DevicePanel::~DevicePanel()
 {
-    // First: no callback may reach a half-destroyed panel.
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
+    // First: no tree-node lookup may reach a half-destroyed panel.
     LastTreeNodes().remove(this);
     // Closing the panel takes the focus from the search box, which reports
     // a keyword change: the model must not be asked any more.
@@ -285,9 +283,9 @@ DevicePanel::~DevicePanel()
 
 // ---- Events and rebuilds
 
-void DevicePanel::OnNotify(CEventBean* pEvent)
+void DevicePanel::OnServiceEvent(const SvcEvent& ev)
 {
-    if (!pEvent || (pEvent->nType != SVC_EVENT_DEVICE_CHANGED && pEvent->nType != SVC_EVENT_CHANNELS_CHANGED))
+    if ((ev.Type() != SVC_EVENT_DEVICE_CHANGED && ev.Type() != SVC_EVENT_CHANNELS_CHANGED))
         return;
     if (m_shown.load())
         emit report_event();

@@ -31,6 +31,7 @@
 #include <map>
 #include <memory>
 
+class SvcEvent;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -38,15 +39,15 @@ class SearchEdit;
 class TreeItemDelegate;
 class TreeViewEx;
 
-class DevicePanel : public QWidget, public IObserver<CEventBean>
+class DevicePanel : public QWidget
 {
     Q_OBJECT
 public:
     explicit DevicePanel(QWidget* pParent = nullptr);
     ~DevicePanel() override;
 
-    // 1. Service events (a library thread).
-    void OnNotify(CEventBean* pEvent) override;
+    // 1. Service events.
+    void OnServiceEvent(const SvcEvent& ev);
 
     void InitTree(bool bCheckable, bool bDragEnable, bool bOfflineDraggable, bool bParentsDraggable);
     void ReloadTree();

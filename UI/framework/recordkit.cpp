@@ -6,6 +6,7 @@
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
 #include "framework/progressbardialog.h"
+#include "framework/sessionwork.h"
 #include "framework/superexportthread.h"
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/pop_info.h"
@@ -17,6 +18,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSet>
+#include <QtCore/QThread>
+#include <QtCore/QThreadPool>
+#include <atomic>
 #include <climits>
 #include <map>
 #include <mutex>
@@ -266,6 +270,82 @@ QString AskExportFolder(QWidget* pParent, const QString& strCaption)
                                                              QFileDialog::ShowDirsOnly);
     DialogFolders::Remember(DialogFolders::kExport, folder, true);
     return folder;
+}
+
+// ---- Searches
+
+namespace SearchDetail {
+
+struct State
+{
+    // The latest ticket handed out; read by the pool threads.
+    std::atomic<quint64> latest{0};
+    // Tickets handed out and not yet shown or dropped. GUI thread.
+    int pending = 0;
+};
+
+namespace {
+
+// The receiver's state lives as long as the receiver (and as long as a
+// search still holds it).
+class Holder : public QObject
+{
+public:
+    explicit Holder(QObject* pParent) : QObject(pParent) { setObjectName(QLatin1String(kName)); }
+    static constexpr const char* kName = "RecordKitSearches";
+    std::shared_ptr<State> state = std::make_shared<State>();
+};
+
+Holder* HolderOf(const QObject* pReceiver)
+{
+    // By name: the holder has no meta-object of its own to be cast by.
+    QObject* child = pReceiver ? pReceiver->findChild<QObject*>(QLatin1String(Holder::kName), Qt::FindDirectChildrenOnly) : nullptr;
+    return static_cast<Holder*>(child);
+}
+
+} // namespace
+
+std::shared_ptr<State> Begin(QObject* pReceiver, quint64& nTicket)
+{
+    Q_ASSERT(QThread::currentThread() == qApp->thread());
+    Holder* holder = HolderOf(pReceiver);
+    if (!holder)
+        holder = new Holder(pReceiver);
+    nTicket = ++holder->state->latest;
+    ++holder->state->pending;
+    return holder->state;
+}
+
+bool IsLatest(const State& oState, quint64 nTicket)
+{
+    return oState.latest.load() == nTicket;
+}
+
+void Run(long long nSession, std::function<void()> fnWork, std::function<void()> fnDone)
+{
+    QThreadPool::globalInstance()->start([nSession, fnWork = std::move(fnWork), fnDone = std::move(fnDone)] {
+        {
+            const SessionWork::Claim claim(nSession);
+            fnWork();
+        }
+        // Through the application, which outlives every page: the
+        // receiver may go while this is on its way.
+        QMetaObject::invokeMethod(qApp, fnDone, Qt::QueuedConnection);
+    });
+}
+
+bool Deliverable(QObject* pReceiver, State& oState, quint64 nTicket, const SessionTag& oTag)
+{
+    --oState.pending;
+    return pReceiver && IsLatest(oState, nTicket) && oTag.Live();
+}
+
+} // namespace SearchDetail
+
+bool Searching(const QObject* pReceiver)
+{
+    const SearchDetail::Holder* holder = SearchDetail::HolderOf(pReceiver);
+    return holder && holder->state->pending > 0;
 }
 
 } // namespace RecordKit

@@ -1,12 +1,13 @@
 #pragma once
 // What the record search pages (face, vehicle, door access, visitors,
 // attendance, mixed detection, behaviour) share: the time range of a search
-// and its check, the condition items every search sends, the notes, and an
-// export run around a SuperExportThread from the file dialog to the end
-// announcement. A page adds only what is its own: its criteria, its table
-// and its export thread.
+// and its check, the condition items every search sends, the notes, the
+// worker every search runs on (Search), and an export run around a
+// SuperExportThread from the file dialog to the end announcement. A page
+// adds only what is its own: its criteria, its table and its export thread.
 
 #include "core/message_kinds.h"
+#include "core/session_tag.h"
 
 #include "SvcQueryKeys.h"
 #include "beans/Common.h"
@@ -18,7 +19,9 @@
 #include <QtCore/QString>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 class CScopeSelectWgt;
 class ProgressBarDialog;
@@ -111,6 +114,61 @@ bool HasSearched(bool bAny);
 QString AskExportFile(QWidget* pParent, const QString& strCaption, const QString& strName, const QString& strFilter);
 // The folder dialog of an export that writes a folder of its own.
 QString AskExportFolder(QWidget* pParent, const QString& strCaption);
+
+// ---- Searches
+//
+// Every record search runs the same way: the search function on a pool
+// thread, its result handed to the page on the GUI thread.
+//
+//   RecordKit::Search(this, [cond] { return Fetch(cond); },
+//                     [this](const Answer& a) { ShowPage(a); });
+//
+// The result is dropped, unseen, when the receiver has gone, when the
+// session the search began under has ended (its calls are made under that
+// session and answered 2022 once it ended), or when a later search of the
+// same receiver has begun: only the latest is shown. A search still waiting
+// for a thread when a later one begins does not run at all.
+namespace SearchDetail {
+struct State;
+// GUI thread: the receiver's state (made on first use, a child of it) and
+// a ticket for a new search, which makes every earlier one stale.
+std::shared_ptr<State> Begin(QObject* pReceiver, quint64& nTicket);
+// Any thread.
+bool IsLatest(const State& oState, quint64 nTicket);
+// The pool thread's part: runs fnWork under nSession's claim, then queues
+// fnDone to the GUI thread.
+void Run(long long nSession, std::function<void()> fnWork, std::function<void()> fnDone);
+// GUI thread: whether the result of nTicket is still wanted; marks it done.
+bool Deliverable(QObject* pReceiver, State& oState, quint64 nTicket, const SessionTag& oTag);
+} // namespace SearchDetail
+
+template <class Fn, class Deliver>
+void Search(QObject* pReceiver, Fn fnSearch, Deliver fnDeliver)
+{
+    using Result = std::decay_t<decltype(fnSearch())>;
+    quint64 ticket = 0;
+    std::shared_ptr<SearchDetail::State> state = SearchDetail::Begin(pReceiver, ticket);
+    const SessionTag tag;
+    QPointer<QObject> receiver(pReceiver);
+    auto result = std::make_shared<Result>();
+    auto ran = std::make_shared<bool>(false);
+    SearchDetail::Run(
+        tag.Id(),
+        [state, ticket, result, ran, fnSearch]() mutable {
+            if (!SearchDetail::IsLatest(*state, ticket))
+                return;
+            *result = fnSearch();
+            *ran = true;
+        },
+        [state, ticket, result, ran, receiver, tag, fnDeliver]() mutable {
+            if (SearchDetail::Deliverable(receiver.data(), *state, ticket, tag) && *ran)
+                fnDeliver(static_cast<const Result&>(*result));
+        });
+}
+
+// Whether a search of the receiver has begun and its result is neither
+// shown nor dropped yet. GUI thread.
+bool Searching(const QObject* pReceiver);
 
 } // namespace RecordKit
 

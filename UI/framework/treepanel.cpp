@@ -1,6 +1,7 @@
 #include "framework/treepanel.h"
 
 #include "widgets/pop_info.h"
+#include "core/service_events.h"
 #include "core/session_tag.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -66,23 +67,20 @@ TreePanel::TreePanel(QWidget* pParent) : QWidget(pParent)
     m_cbxDevice->setAccessibleName(tr("Device"));
     connect(m_cbxDevice, QOverload<int>::of(&QComboBox::activated), this, &TreePanel::OnDevChanged);
     connect(this, &TreePanel::refresh_list, this, &TreePanel::OnRefreshDevList);
-    if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE));
+    ServiceEvents::Connect(this, {EVENT_GROUP_DEVICE}, &TreePanel::OnServiceEvent);
 }
 
 TreePanel::~TreePanel()
 {
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     m_treeView->setModel(nullptr);
     delete m_model;
     m_channels.clear();
 }
 
-void TreePanel::OnNotify(CEventBean* pEvent)
+void TreePanel::OnServiceEvent(const SvcEvent& ev)
 {
-    // A service thread: only report; the connection queues the refresh.
-    if (pEvent && (pEvent->nType == SVC_EVENT_DEVICE_CHANGED || pEvent->nType == SVC_EVENT_CHANNELS_CHANGED))
+    // The connection coalesces the refresh.
+    if (ev.Type() == SVC_EVENT_DEVICE_CHANGED || ev.Type() == SVC_EVENT_CHANNELS_CHANGED)
         emit refresh_list();
 }
 

@@ -16,18 +16,19 @@
 #include <map>
 #include <string>
 
+class SvcEvent;
 class QComboBox;
 class QFrame;
 class TreeViewEx;
 
-class TreePanel : public QWidget, public IObserver<CEventBean>
+class TreePanel : public QWidget
 {
     Q_OBJECT
 public:
     explicit TreePanel(QWidget* pParent = nullptr);
     ~TreePanel() override;
 
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
     virtual bool FilterChannel(const CChannelBean& oChn);
 
     void Refresh();

@@ -1,5 +1,6 @@
 #include "framework/treeviewex.h"
 #include "core/hidpi_pixmap.h"
+#include "core/service_events.h"
 #include "core/plain_text.h"
 #include "core/svc.h"
 
@@ -43,14 +44,11 @@ TreeViewEx::TreeViewEx(QWidget* pParent) : QTreeView(pParent)
     setAutoScroll(false);
     connect(this, &QTreeView::expanded, this, &TreeViewEx::on_expanded);
     connect(this, &QTreeView::collapsed, this, &TreeViewEx::on_collapsed);
-    if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_UI));
+    ServiceEvents::Connect(this, {EVENT_GROUP_UI}, &TreeViewEx::OnServiceEvent);
 }
 
 TreeViewEx::~TreeViewEx()
 {
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_UI), SvcWhy::Teardown);
 }
 
 void TreeViewEx::SetDragEnable(bool bEnable, bool bOfflineDraggable, bool bParentsDraggable)
@@ -113,10 +111,9 @@ int TreeViewEx::ButtonAt(const TreeItem* pItem, int nX) const
     return pos < 0 ? -1 : pItem->buttons.at(pos).id;
 }
 
-void TreeViewEx::OnNotify(CEventBean* pEvent)
+void TreeViewEx::OnServiceEvent(const SvcEvent& ev)
 {
-    // A service thread: only report.
-    if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED)
+    if (ev.Type() == SVC_EVENT_THEME_SWITCHED)
         emit sig_switch_style();
 }
 

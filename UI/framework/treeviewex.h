@@ -16,9 +16,10 @@
 #include <cstddef>
 #include <QtWidgets/QTreeView>
 
+class SvcEvent;
 class QDrag;
 
-class TreeViewEx : public QTreeView, public IObserver<CEventBean>
+class TreeViewEx : public QTreeView
 {
     Q_OBJECT
 public:
@@ -38,7 +39,7 @@ public:
     // Its position in the node's button list, -1 none.
     int ButtonPos(const TreeItem* pItem, int nX) const;
 
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
 
     // Starts the drag the current state calls for (checked channels, else the
     // current node); true when one was started.

@@ -1,6 +1,7 @@
 #include "hvdevices/devmanagehvform.h"
 
 #include "core/svc.h"
+#include "core/service_events.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 #include "framework/tableviewheaderex.h"
@@ -144,8 +145,7 @@ DevManageHVForm::DevManageHVForm(QWidget* parent) : PageForm(parent)
     connect(this, &DevManageHVForm::notifyBindedFullChn, this, &DevManageHVForm::OnNotifyBindedFullChn);
     connect(this, &DevManageHVForm::refresh_all, this, &DevManageHVForm::OnRefresh, Qt::QueuedConnection);
     connect(this, &DevManageHVForm::dev_status_changed, this, &DevManageHVForm::OnDevStatusChanged, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
+    ServiceEvents::Connect(this, {EVENT_GROUP_DEVICE}, &DevManageHVForm::OnServiceEvent);
     m_pStatusTimer = new QTimer(this);
     m_pStatusTimer->setSingleShot(true);
     connect(m_pStatusTimer, &QTimer::timeout, this, &DevManageHVForm::OnRefreshDevStatus);
@@ -153,8 +153,6 @@ DevManageHVForm::DevManageHVForm(QWidget* parent) : PageForm(parent)
 
 DevManageHVForm::~DevManageHVForm()
 {
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
 }
 
 void DevManageHVForm::RefreshList()
@@ -186,13 +184,11 @@ void DevManageHVForm::RefreshList()
     m_pCount->setText(tr("Added Device(%1)").arg(m_listDev.size()));
 }
 
-void DevManageHVForm::OnNotify(CEventBean* pEvent)
+void DevManageHVForm::OnServiceEvent(const SvcEvent& ev)
 {
-    if (!pEvent)
-        return;
-    switch (pEvent->nType) {
+    switch (ev.Type()) {
     case SVC_EVENT_DEVICE_STATUS:
-        emit dev_status_changed(static_cast<DEV_ID>(pEvent->lParam1), static_cast<long>(pEvent->lParam2));
+        emit dev_status_changed(static_cast<DEV_ID>(ev.Param1()), static_cast<long>(ev.Param2()));
         break;
     case SVC_EVENT_DEVICE_CHANGED:
         emit refresh_all();

@@ -14,6 +14,7 @@
 
 #include <QtCore/QList>
 
+class SvcEvent;
 class CEventBean;
 class CustomIconBtn;
 class QLabel;
@@ -51,7 +52,7 @@ private:
     QList<DEV_ID> m_listIds;
 };
 
-class DevManageHVForm : public PageForm, public IObserver<CEventBean>
+class DevManageHVForm : public PageForm
 {
     Q_OBJECT
 public:
@@ -62,8 +63,7 @@ public:
     ~DevManageHVForm() override;
     void InitPage() override {}
     void RefreshList();
-    // Library thread.
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
     void OnTaskFinished(int nResult, TaskThread* pThread) override;
 
     const QList<CDeviceBean>& Devices() const { return m_listDev; }

@@ -1,6 +1,7 @@
 #include "hvdevices/devsearchhvform.h"
 
 #include "core/svc.h"
+#include "core/service_events.h"
 #include "core/txterrcode.h"
 #include "framework/dialogtitle.h"
 #include "framework/tableviewheaderex.h"
@@ -105,14 +106,11 @@ DevSearchHVForm::DevSearchHVForm(QWidget* parent) : WaitTaskDialog(parent)
     connect(this, &DevSearchHVForm::refresh_all, this, &DevSearchHVForm::OnRefresh, Qt::QueuedConnection);
     connect(m_pStart, &IpAddress::text_changed, this, &DevSearchHVForm::OnStartChanged);
     connect(m_pEnd, &IpAddress::text_changed, this, &DevSearchHVForm::OnEndChanged);
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
+    ServiceEvents::Connect(this, {EVENT_GROUP_DEVICE}, &DevSearchHVForm::OnServiceEvent);
 }
 
 DevSearchHVForm::~DevSearchHVForm()
 {
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
 }
 
 void DevSearchHVForm::BuildForm()
@@ -292,9 +290,9 @@ void DevSearchHVForm::TypeChanged()
     ApplyFilter();
 }
 
-void DevSearchHVForm::OnNotify(CEventBean* pEvent)
+void DevSearchHVForm::OnServiceEvent(const SvcEvent& ev)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_DEVICE_CHANGED)
+    if (ev.Type() == SVC_EVENT_DEVICE_CHANGED)
         emit refresh_all();
 }
 

@@ -16,6 +16,7 @@
 
 #include <list>
 
+class SvcEvent;
 class CEventBean;
 class CustomBaseComboBox;
 class CustomIconBtn;
@@ -56,7 +57,7 @@ private:
     std::list<CDeviceBean> m_listDev;
 };
 
-class DevSearchHVForm : public WaitTaskDialog, public IObserver<CEventBean>
+class DevSearchHVForm : public WaitTaskDialog
 {
     Q_OBJECT
 public:
@@ -68,8 +69,7 @@ public:
     void StartProbe();
     void RefreshTable();
     void OnTaskFinished(int nResult, TaskThread* pThread) override;
-    // Library thread.
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
 
     // The rows to show: the records passing status s (0 not added, 1 added,
     // 2 all) and type t (0 all, 1 NVR, 2 IPC), in order.

@@ -1,5 +1,6 @@
 #include "hvdevices/group_hv_import.h"
 #include "core/childsignals.h"
+#include "core/service_events.h"
 
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"
@@ -160,14 +161,11 @@ GroupHvImport::GroupHvImport(QWidget* parent) : DialogEx(parent)
     oGroupTree->setModel(m_pGroupModel);
     DevSelectGroupDlg::StyleDialogTree(oGroupTree, true);
     RefreshGroupTree();
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
+    ServiceEvents::Connect(this, {EVENT_GROUP_DEVICE}, &GroupHvImport::OnServiceEvent);
 }
 
 GroupHvImport::~GroupHvImport()
 {
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     oEncTree->setModel(nullptr);
     oGroupTree->setModel(nullptr);
     // Before the base takes the children down: what they emit then
@@ -223,9 +221,9 @@ void GroupHvImport::BuildForm()
     head->layout()->addWidget(addLabel);
 }
 
-void GroupHvImport::OnNotify(CEventBean* pEvent)
+void GroupHvImport::OnServiceEvent(const SvcEvent& ev)
 {
-    if (pEvent && (pEvent->nType == SVC_EVENT_CHANNELS_CHANGED || pEvent->nType == SVC_EVENT_ORGS_CHANGED))
+    if ((ev.Type() == SVC_EVENT_CHANNELS_CHANGED || ev.Type() == SVC_EVENT_ORGS_CHANGED))
         emit report_event();
 }
 

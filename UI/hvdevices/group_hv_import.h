@@ -15,6 +15,7 @@
 
 #include <list>
 
+class SvcEvent;
 class CEventBean;
 class QLabel;
 class QPushButton;
@@ -25,7 +26,7 @@ class TreeItem;
 class TreeModel;
 class TreeViewEx;
 
-class GroupHvImport : public DialogEx, public IObserver<CEventBean>
+class GroupHvImport : public DialogEx
 {
     Q_OBJECT
 public:
@@ -37,8 +38,7 @@ public:
 
     explicit GroupHvImport(QWidget* parent = nullptr);
     ~GroupHvImport() override;
-    // Library thread.
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
 
     // "IPC" or "Signal Source" as shown, in any letter case.
     static bool IsReservedName(const QString& strName);

@@ -1,6 +1,7 @@
 #include "hvdevices/statuswindowhv.h"
 
 #include "core/session_tag.h"
+#include "core/service_events.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -234,26 +235,21 @@ StatusWindowHV::StatusWindowHV(QWidget* parent) : DialogEx(parent)
     }, Qt::QueuedConnection);
     connect(this, &StatusWindowHV::status_changed, this, &StatusWindowHV::OnStatusChanged, Qt::QueuedConnection);
     LoadDevices();
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
+    ServiceEvents::Connect(this, {EVENT_GROUP_DEVICE}, &StatusWindowHV::OnServiceEvent);
 }
 
 StatusWindowHV::~StatusWindowHV()
 {
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     // A read under way touches nothing of the window; it is let finish.
     m_pReading->waitForFinished();
 }
 
-void StatusWindowHV::OnNotify(CEventBean* pEvent)
+void StatusWindowHV::OnServiceEvent(const SvcEvent& ev)
 {
-    if (!pEvent)
-        return;
-    if (pEvent->nType == SVC_EVENT_CHANNELS_CHANGED)
+    if (ev.Type() == SVC_EVENT_CHANNELS_CHANGED)
         emit refresh();
-    else if (pEvent->nType == SVC_EVENT_DEVICE_STATUS)
-        emit status_changed(static_cast<DEV_ID>(pEvent->lParam1), static_cast<long>(pEvent->lParam2));
+    else if (ev.Type() == SVC_EVENT_DEVICE_STATUS)
+        emit status_changed(static_cast<DEV_ID>(ev.Param1()), static_cast<long>(ev.Param2()));
 }
 
 bool StatusWindowHV::ReadRows(QList<CDevStatusBeanHV>& rows)

@@ -20,6 +20,7 @@
 #include <QtCore/QVector>
 #include <QtWidgets/QStyledItemDelegate>
 
+class SvcEvent;
 class CEventBean;
 class QPushButton;
 class QTimer;
@@ -81,7 +82,7 @@ public:
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
-class StatusWindowHV : public DialogEx, public IObserver<CEventBean>
+class StatusWindowHV : public DialogEx
 {
     Q_OBJECT
 public:
@@ -89,8 +90,7 @@ public:
 
     explicit StatusWindowHV(QWidget* parent = nullptr);
     ~StatusWindowHV() override;
-    // Library thread.
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
 
     // Reads every device with its cameras; false (the rows kept) when the
     // service cannot list them. Reloads after events read off the GUI thread.

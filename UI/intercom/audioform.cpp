@@ -44,11 +44,6 @@ AudioForm::~AudioForm()
     delete m_pIntercom;
 }
 
-void AudioForm::OnNotify(CVoiceStateInfo* pState)
-{
-    ServiceEvents::Queue(this, &AudioForm::OnVoiceStatus, pState);
-}
-
 void AudioForm::OnVoiceStatus(const CVoiceStateInfo& oState)
 {
     // The page may still be in the making.

@@ -15,7 +15,7 @@ class CVoiceStateInfo;
 class IntercomForm;
 class QTabWidget;
 
-class AudioForm : public PageForm, public IObserver<CVoiceStateInfo>
+class AudioForm : public PageForm
 {
     Q_OBJECT
 public:
@@ -24,7 +24,6 @@ public:
 
     void InitPage() override;
     void OnPageClose() override;
-    void OnNotify(CVoiceStateInfo* pState) override;
 
     IntercomForm* Intercom() const { return m_pIntercom; }
     BroadcastForm* Broadcast() const { return m_pBroadcast; }

@@ -479,11 +479,6 @@ void BroadcastForm::SetVoiceState(const CVoiceStateInfo& oState)
 
 void BroadcastForm::RefreshStatus() { oPlayCtrl->RefreshState(m_oVoiceState); }
 
-void BroadcastForm::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &BroadcastForm::OnReportEvent, pEvent);
-}
-
 void BroadcastForm::OnReportEvent(const SvcEvent& ev)
 {
     if (ev.Type() != SVC_EVENT_BROADCAST_CHANGED && ev.Type() != SVC_EVENT_CHANNELS_CHANGED)

@@ -41,7 +41,7 @@ protected:
     void GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn) override;
 };
 
-class BroadcastForm : public QWidget, public IObserver<CEventBean>
+class BroadcastForm : public QWidget
 {
     Q_OBJECT
 public:
@@ -50,7 +50,6 @@ public:
 
     void InitForm();
     void SetVoiceState(const CVoiceStateInfo& oState);
-    void OnNotify(CEventBean* pEvent) override;
 
     BroadcastPanel* Tree() const { return oGroup; }
     CustomTableWdt* Table() const { return tableWidget; }

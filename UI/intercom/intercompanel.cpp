@@ -25,11 +25,6 @@ IntercomPanel::IntercomPanel(QWidget* parent) : LogicDevicePanel(parent)
 
 IntercomPanel::~IntercomPanel() = default;
 
-void IntercomPanel::OnNotify(CVoiceStateInfo* pState)
-{
-    ServiceEvents::Queue(this, &IntercomPanel::OnVoiceStatus, pState);
-}
-
 void IntercomPanel::OnVoiceStatus(const CVoiceStateInfo& oState)
 {
     const CHN_ID talk = VoiceState::TalkRunning(oState) ? oState.lTalkChnId : -1;

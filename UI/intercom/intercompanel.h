@@ -9,16 +9,12 @@
 #include "beans/Av.h"
 #include "core/service_events.h"
 
-class IntercomPanel : public LogicDevicePanel, public IObserver<CVoiceStateInfo>
+class IntercomPanel : public LogicDevicePanel
 {
     Q_OBJECT
 public:
     explicit IntercomPanel(QWidget* parent = nullptr);
     ~IntercomPanel() override;
-
-    // The voice observer: hands the state to the GUI thread.
-    void OnNotify(CVoiceStateInfo* pState) override;
-    using DevicePanel::OnNotify;
 
     CHN_ID TalkChannel() const { return m_lTalkChnId; }
 

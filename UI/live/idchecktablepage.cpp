@@ -222,11 +222,6 @@ void IdCheckTablePage::on_btnDel_clicked()
     oTableView->viewport()->update();
 }
 
-void IdCheckTablePage::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &IdCheckTablePage::OnReportEvent, pEvent);
-}
-
 void IdCheckTablePage::OnReportEvent(const SvcEvent& ev)
 {
     if (ev.Type() == m_nEventType)

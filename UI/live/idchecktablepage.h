@@ -51,12 +51,11 @@ private slots:
     void OnChangePos(int nRowA, int nRowB);
 };
 
-class IdCheckTablePage : public PageForm, public IObserver<CEventBean>
+class IdCheckTablePage : public PageForm
 {
     Q_OBJECT
 public:
     void InitPage() override {}
-    void OnNotify(CEventBean* pEvent) override;
 
     IdCheckModel* Model() const { return m_pModel; }
     TableViewEx* Table() const { return oTableView; }

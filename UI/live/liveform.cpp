@@ -460,12 +460,6 @@ void LiveForm::OnDeleteView(qint64 lViewId)
         m_lCurViewId = -1;
 }
 
-// ---- View sequence plans
-
-void LiveForm::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &LiveForm::OnReportEvent, pEvent);
-}
 
 void LiveForm::OnReportEvent(const SvcEvent& ev)
 {

@@ -37,7 +37,7 @@ class VideoPtzFixed;
 class ViewPanel;
 class ViewPlanPanel;
 
-class LiveForm : public PageForm, public IObserver<CEventBean>
+class LiveForm : public PageForm
 {
     Q_OBJECT
 public:
@@ -48,8 +48,6 @@ public:
     void InitPage() override;
     bool BuildStep() override;
     void OnPageClose() override;
-    // A service thread: copies the event for the GUI thread.
-    void OnNotify(CEventBean* pEvent) override;
 
     // The play area (screen) of the page: 0, 2, 3 or 4.
     int GetScreenId() const { return m_lLiveId; }

@@ -1,5 +1,6 @@
 #include "live/viewplan_panel.h"
 #include "core/childsignals.h"
+#include "core/service_events.h"
 #include "shared/resource_tree.h"
 
 #include "widgets/pop_info.h"
@@ -92,14 +93,11 @@ ViewPlanPanel::ViewPlanPanel(QWidget* parent) : QWidget(parent)
     connect(btnAdd, &QAbstractButton::clicked, this, &ViewPlanPanel::OnAdd);
     connect(btnEdit, &QAbstractButton::clicked, this, &ViewPlanPanel::OnEdit);
     connect(btnDel, &QAbstractButton::clicked, this, &ViewPlanPanel::OnDelete);
-    if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_VIEW_PLAN));
+    ServiceEvents::Connect(this, {EVENT_GROUP_VIEW_PLAN}, &ViewPlanPanel::OnServiceEvent);
 }
 
 ViewPlanPanel::~ViewPlanPanel()
 {
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_VIEW_PLAN), SvcWhy::Teardown);
     disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
     // Before the base takes the children down: what they emit then
     // must not reach this part.
@@ -111,10 +109,10 @@ void ViewPlanPanel::SetPlanEditorForTest(PlanEditor fnEdit)
     g_editViewPlan = fnEdit;
 }
 
-// A service thread: a burst of plan events asks for one rebuild.
-void ViewPlanPanel::OnNotify(CEventBean* pEvent)
+// A burst of plan events asks for one rebuild.
+void ViewPlanPanel::OnServiceEvent(const SvcEvent& ev)
 {
-    if (!pEvent || pEvent->nType != SVC_EVENT_VIEW_PLANS_CHANGED)
+    if (ev.Type() != SVC_EVENT_VIEW_PLANS_CHANGED)
         return;
     if (!m_bPending.exchange(true))
         emit report_event();

@@ -18,6 +18,7 @@
 
 #include <atomic>
 
+class SvcEvent;
 class QFrame;
 class QPushButton;
 class SearchEdit;
@@ -25,7 +26,7 @@ class TreeItem;
 class TreeModel;
 class TreeViewEx;
 
-class ViewPlanPanel : public QWidget, public IObserver<CEventBean>
+class ViewPlanPanel : public QWidget
 {
     Q_OBJECT
 public:
@@ -37,7 +38,7 @@ public:
     explicit ViewPlanPanel(QWidget* parent = nullptr);
     ~ViewPlanPanel() override;
 
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
 
     // The screen (play area) whose plans the panel runs; set by the live
     // page right after it made the panel.

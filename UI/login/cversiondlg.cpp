@@ -142,11 +142,6 @@ bool CVersionDlg::IsDownloading() const
     return ui->oDownloadBtn->text() == tr("Stop");
 }
 
-void CVersionDlg::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &CVersionDlg::OnReportEvent, pEvent);
-}
-
 void CVersionDlg::OnReportEvent(const SvcEvent& ev)
 {
     CServiceManager* svc = Svc();

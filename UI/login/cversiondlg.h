@@ -18,7 +18,7 @@ class QLabel;
 class QProgressBar;
 class QTextEdit;
 
-class CVersionDlg : public DialogEx, public IObserver<CEventBean>
+class CVersionDlg : public DialogEx
 {
     Q_OBJECT
 public:
@@ -27,8 +27,6 @@ public:
 
     // Mode 2: the current version (no download controls).
     void SetVersionInfo(int nMode, const QString& strDescription, const CDeviceBean& oInfo);
-
-    void OnNotify(CEventBean* pEvent) override;
 
     // The downloaded package's path and whether it waits to be installed.
     QString PackagePath() const { return m_strPackagePath; }

@@ -1,6 +1,7 @@
 // The login dialog itself: the one instance, the form it builds, its window events.
 #include "logindlg.h"
 #include "logindlg_shared.h"
+#include "core/service_events.h"
 
 #include "cswitchuserbackgroud.h"
 #include "lockcover.h"
@@ -33,8 +34,6 @@
 namespace {
 
 LoginDlg* g_instance = nullptr;
-
-const std::list<tagEventGroup> kEventGroups = {EVENT_GROUP_LOGIN, EVENT_GROUP_PUSH, EVENT_GROUP_UI};
 
 } // namespace
 
@@ -87,8 +86,7 @@ LoginDlg::LoginDlg(int nMode, QWidget* parent) : WaitTaskDialog(parent), ui(new 
     SetLoginMode(nMode);
     setObjectName(QStringLiteral("DialogBK"));
     setContentsMargins(1, 1, 1, 1);
-    if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->AttachServiceEvent(this, kEventGroups));
+    ServiceEvents::Connect(this, {EVENT_GROUP_LOGIN, EVENT_GROUP_PUSH, EVENT_GROUP_UI}, &LoginDlg::OnServiceEvent);
 }
 
 LoginProgress* LoginDlg::Progress()
@@ -107,8 +105,6 @@ LoginCloudDevice* LoginDlg::CloudChooser()
 
 LoginDlg::~LoginDlg()
 {
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, kEventGroups), SvcWhy::Teardown);
     m_pLockCover->Release();
     m_pWorkerThread->quit();
     m_pWorkerThread->wait();

@@ -37,7 +37,9 @@ class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
-class LoginDlg : public WaitTaskDialog, public IObserver<CEventBean>
+class SvcEvent;
+
+class LoginDlg : public WaitTaskDialog
 {
     Q_OBJECT
 public:
@@ -93,7 +95,7 @@ public:
     bool FavouritesOffered() const { return m_bFavourites; }
 
     void OnTaskFinished(int nResult, TaskThread* pThread) override;
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
 
 signals:
     void relogin_event(int nReason);

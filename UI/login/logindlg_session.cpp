@@ -6,6 +6,7 @@
 #include "loginclouddevice.h"
 #include "loginprogress.h"
 
+#include "core/service_events.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/mymessagbox.h"
@@ -82,8 +83,7 @@ void LoginDlg::FinishLogin()
         main->setVisible(true);
     MainWindowShowAddDevGuide();
     if (m_nCallbackResult != 0) {
-        CEventBean event(53, 7, 0, -1);
-        OnNotify(&event);
+        OnServiceEvent(SvcEvent(SVC_EVENT_FORCED_LOGOUT, 7, 0, -1));
     }
 }
 
@@ -116,13 +116,10 @@ bool LoginDlg::IsCovered() const
     return m_pLockCover && m_pLockCover->IsEngaged();
 }
 
-void LoginDlg::OnNotify(CEventBean* pEvent)
+void LoginDlg::OnServiceEvent(const SvcEvent& ev)
 {
-    // Library thread: service calls and signals only, no widget.
-    if (!pEvent)
-        return;
     CServiceManager* svc = Svc();
-    switch (pEvent->nType) {
+    switch (ev.Type()) {
     case SVC_EVENT_THEME_SWITCHED:
         emit switch_style_event();
         break;
@@ -130,11 +127,11 @@ void LoginDlg::OnNotify(CEventBean* pEvent)
         if (!svc || svc->SubscribePushInfo() == 0)
             break;
         if (svc->SessionLogout() == 0)
-            emit relogin_event(static_cast<int>(pEvent->lParam1));
+            emit relogin_event(static_cast<int>(ev.Param1()));
         break;
     case SVC_EVENT_FORCED_LOGOUT:
         if (svc && svc->SessionLogout() == 0)
-            emit relogin_event(static_cast<int>(pEvent->lParam1));
+            emit relogin_event(static_cast<int>(ev.Param1()));
         break;
     default:
         break;

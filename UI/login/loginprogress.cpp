@@ -1,6 +1,7 @@
 #include "loginprogress.h"
 
 #include "core/svc.h"
+#include "core/service_events.h"
 
 #include "SvcEvents.h"
 
@@ -68,22 +69,18 @@ LoginProgress::LoginProgress(QWidget* parent) : QDialog(parent), ui(new Form)
 
     // By signature text, so that an emission from a library thread is queued.
     connect(this, SIGNAL(event_report(qint32)), this, SLOT(OnEventReport(qint32)), Qt::AutoConnection);
-    if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_LOGIN));
+    ServiceEvents::Connect(this, {EVENT_GROUP_LOGIN}, &LoginProgress::OnServiceEvent);
 }
 
 LoginProgress::~LoginProgress()
 {
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_LOGIN), SvcWhy::Teardown);
     delete ui;
 }
 
-void LoginProgress::OnNotify(CEventBean* pEvent)
+void LoginProgress::OnServiceEvent(const SvcEvent& ev)
 {
-    // Library thread: touch no widget.
-    if (pEvent && pEvent->nType == SVC_EVENT_LOGIN_STEP)
-        emit event_report(static_cast<int>(pEvent->lParam1));
+    if (ev.Type() == SVC_EVENT_LOGIN_STEP)
+        emit event_report(static_cast<int>(ev.Param1()));
 }
 
 void LoginProgress::OnEventReport(int nStep)

@@ -9,18 +9,19 @@
 
 #include <QtWidgets/QDialog>
 
+class SvcEvent;
 class QFrame;
 class QLabel;
 class QProgressBar;
 
-class LoginProgress : public QDialog, public IObserver<CEventBean>
+class LoginProgress : public QDialog
 {
     Q_OBJECT
 public:
     explicit LoginProgress(QWidget* parent);
     ~LoginProgress() override;
 
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
 
     void ShowProgress();
     void FinishProgress();

@@ -79,11 +79,6 @@ AuxiliaryTitleForm::~AuxiliaryTitleForm()
     m_pTabWidget = nullptr;
 }
 
-void AuxiliaryTitleForm::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &AuxiliaryTitleForm::OnReportEvent, pEvent);
-}
-
 void AuxiliaryTitleForm::OnReportEvent(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_THEME_SWITCHED && m_pTabWidget)

@@ -17,15 +17,12 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
-class AuxiliaryTitleForm : public QWidget, public IObserver<CEventBean>
+class AuxiliaryTitleForm : public QWidget
 {
     Q_OBJECT
 public:
     explicit AuxiliaryTitleForm(QWidget* parent = nullptr);
     ~AuxiliaryTitleForm() override;
-
-    // Library thread: passes theme switches on to the GUI thread.
-    void OnNotify(CEventBean* pEvent) override;
 
     void SetMaximized(bool bMax);
     QPushButton* GetMaxButton() const { return m_pMaxBtn; }

@@ -57,14 +57,13 @@ class QMutex;
 class QTimer;
 class QVBoxLayout;
 
-class Frame : public WaitTaskWidget, public IObserver<CEventBean>, public MainWindowApi
+class Frame : public WaitTaskWidget, public MainWindowApi
 {
     Q_OBJECT
 public:
     explicit Frame(QWidget* parent = nullptr);
     ~Frame() override;
 
-    void OnNotify(CEventBean* pEvent) override;
     QWidget* Widget() override { return this; }
 
     // true: after-login set-up and shown maximised; false: hidden, session

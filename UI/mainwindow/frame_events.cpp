@@ -21,11 +21,6 @@
 
 #include <memory>
 
-void Frame::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &Frame::OnReportEvent, pEvent);
-}
-
 namespace {
 
 void ShowFrameErrorNote(const QString& strText)

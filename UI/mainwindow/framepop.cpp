@@ -199,11 +199,6 @@ void FramePop::UpdateAlarmSound()
     m_pSoundBtn->setStyleSheet(StyleSheet::GetInstance()->GetStyle(m_bSound.load() ? STYLE_SOUND_ON_BUTTON : STYLE_SOUND_OFF_BUTTON));
 }
 
-void FramePop::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &FramePop::OnReportEvent, pEvent);
-}
-
 void FramePop::OnReportEvent(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_THEME_SWITCHED)

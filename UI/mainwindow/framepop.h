@@ -19,7 +19,7 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 
-class FramePop : public QDialog, public IObserver<int>, public IObserver<CEventBean>
+class FramePop : public QDialog, public IObserver<int>
 {
     Q_OBJECT
 public:
@@ -27,7 +27,6 @@ public:
     ~FramePop() override;
 
     void OnNotify(int* pState) override;
-    void OnNotify(CEventBean* pEvent) override;
 
     void SetFrame(Frame* pFrame);
     void ClearAlarms();

@@ -216,11 +216,6 @@ void FrameStatue::BuildMovie()
     m_pMovie->start();
 }
 
-void FrameStatue::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &FrameStatue::onEventReport, pEvent);
-}
-
 void FrameStatue::onEventReport(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_THEME_SWITCHED)

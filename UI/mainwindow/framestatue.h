@@ -16,14 +16,12 @@ class QMovie;
 class QProgressBar;
 class TaskWindow;
 
-class FrameStatue : public QWidget, public IObserver<CEventBean>
+class FrameStatue : public QWidget
 {
     Q_OBJECT
 public:
     explicit FrameStatue(QWidget* parent = nullptr);
     ~FrameStatue() override;
-
-    void OnNotify(CEventBean* pEvent) override;
 
     // Shows the name of the logged-in user.
     void UpdateUserName();

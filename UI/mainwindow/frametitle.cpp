@@ -388,11 +388,6 @@ void FrameTitle::OnSetMaxMized(bool bMax)
     emit showMax(bMax);
 }
 
-void FrameTitle::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &FrameTitle::OnReportEvent, pEvent);
-}
-
 void FrameTitle::OnReportEvent(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_UPGRADE_CHECK_STATE && ev.Param2() == 0)

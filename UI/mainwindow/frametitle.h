@@ -35,14 +35,12 @@ private:
     int m_nIconSize = 24;
 };
 
-class FrameTitle : public QWidget, public IObserver<CEventBean>
+class FrameTitle : public QWidget
 {
     Q_OBJECT
 public:
     explicit FrameTitle(QWidget* parent = nullptr);
     ~FrameTitle() override;
-
-    void OnNotify(CEventBean* pEvent) override;
 
     // Rebuilds the switch-user and help menus for the login in force.
     void InitMenus();

@@ -1,6 +1,7 @@
 #include "guideadddev.h"
 
 #include "widgets/pop_info.h"
+#include "core/service_events.h"
 #include "core/settingsfile.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -109,14 +110,11 @@ GuideAddDev::GuideAddDev(QWidget* parent) : DialogEx(parent)
     connect(m_pCancelBtn, &QPushButton::clicked, this, &GuideAddDev::slotBtnCancel);
     connect(m_pAddBtn, &QPushButton::clicked, this, &GuideAddDev::slotBtnAdd);
     connect(this, &GuideAddDev::sigCloseGuideDialog, this, &GuideAddDev::slotCloseWindow);
-    if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE));
+    ServiceEvents::Connect(this, {EVENT_GROUP_DEVICE}, &GuideAddDev::OnServiceEvent);
 }
 
 GuideAddDev::~GuideAddDev()
 {
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     if (m_pThread) {
         m_pThread->wait();
         delete m_pThread;
@@ -263,12 +261,12 @@ void GuideAddDev::slotCloseWindow()
     m_bWaitPlayLive.store(false);
 }
 
-void GuideAddDev::OnNotify(CEventBean* pEvent)
+void GuideAddDev::OnServiceEvent(const SvcEvent& ev)
 {
-    if (!pEvent || pEvent->nType != SVC_EVENT_CHANNELS_CHANGED || pEvent->lParam1 <= 0)
+    if (ev.Type() != SVC_EVENT_CHANNELS_CHANGED || ev.Param1() <= 0)
         return;
     // Test and clear in one step: exactly one device per wait.
     bool expected = true;
     if (m_bWaitPlayLive.compare_exchange_strong(expected, false))
-        emit sigGuideGotoPlayLive(pEvent->lParam1);
+        emit sigGuideGotoPlayLive(ev.Param1());
 }

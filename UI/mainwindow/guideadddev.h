@@ -14,6 +14,7 @@
 
 #include <atomic>
 
+class SvcEvent;
 class CustomEdit;
 class CustomComBtn;
 class CustomMainBtn;
@@ -21,15 +22,15 @@ class DevAddThread;
 class DevSearchForm;
 class QFrame;
 
-class GuideAddDev : public DialogEx, public IObserver<CEventBean>
+class GuideAddDev : public DialogEx
 {
     Q_OBJECT
 public:
     explicit GuideAddDev(QWidget* parent = nullptr);
     ~GuideAddDev() override;
 
-    // Library thread: the first device reported after an accepted guide.
-    void OnNotify(CEventBean* pEvent) override;
+    // The first device reported after an accepted guide.
+    void OnServiceEvent(const SvcEvent& ev);
 
     // Arms the guide to report the next device added, to be played live.
     void SetWaitPlayLive(bool bWait) { m_bWaitPlayLive.store(bWait); }

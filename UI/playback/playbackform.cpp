@@ -1,6 +1,7 @@
 // The playback page: its layout and wiring, the record source and type, the
 // page's life (shown, hidden, closed) and the marks the service reports.
 #include "playbackform.h"
+#include "core/service_events.h"
 #include "framework/pageparts.h"
 #include "playbackform_shared.h"
 
@@ -100,8 +101,7 @@ void PlayBackForm::ConnectParts()
     m_pPlayCtrl->installEventFilter(this);
     m_pBlankFrame->installEventFilter(this);
     connect(this, &PlayBackForm::marks_changed, this, &PlayBackForm::OnRecordMarksChanged, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_RECORD_MARKS));
+    ServiceEvents::Connect(this, {EVENT_GROUP_RECORD_MARKS}, &PlayBackForm::OnServiceEvent);
 }
 
 bool PlayBackForm::BuildStep()
@@ -127,14 +127,12 @@ bool PlayBackForm::BuildStep()
 
 PlayBackForm::~PlayBackForm()
 {
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_RECORD_MARKS), SvcWhy::Teardown);
 }
 
-void PlayBackForm::OnNotify(CEventBean* pEvent)
+void PlayBackForm::OnServiceEvent(const SvcEvent& ev)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_RECORD_MARKS_CHANGED)
-        emit marks_changed(static_cast<CHN_ID>(pEvent->lParam1), static_cast<int>(pEvent->lParam2));
+    if (ev.Type() == SVC_EVENT_RECORD_MARKS_CHANGED)
+        emit marks_changed(static_cast<CHN_ID>(ev.Param1()), static_cast<int>(ev.Param2()));
 }
 
 void PlayBackForm::OnRecordMarksChanged(CHN_ID lChnId, int nKind)

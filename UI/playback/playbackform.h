@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 
+class SvcEvent;
 class CShowPictureWidget;
 class CollectPanel;
 class CSmartSearch;
@@ -79,7 +80,7 @@ private:
     QTreeWidget* m_pTreeView = nullptr;
 };
 
-class PlayBackForm : public PageForm, public IObserver<CEventBean>
+class PlayBackForm : public PageForm
 {
     Q_OBJECT
 public:
@@ -94,8 +95,8 @@ public:
     void InitPage() override;
     bool BuildStep() override;
     void OnPageClose() override;
-    // A service thread: tag and lock changes, handed to the GUI thread.
-    void OnNotify(CEventBean* pEvent) override;
+    // Tag and lock changes.
+    void OnServiceEvent(const SvcEvent& ev);
     void SetCheckedChnList(const QList<CHN_ID>& listChn);
 
     // The page's playback type for a record-type code (event and VCA sub-types

@@ -1,6 +1,7 @@
 #include "ptz/videoptz.h"
 
 #include "core/svc.h"
+#include "core/service_events.h"
 #include "ptz/livewatchdlg.h"
 #include "ptz/ptztabs.h"
 #include "video/video_pagedialogs.h"
@@ -59,14 +60,11 @@ VideoPtz::VideoPtz(QWidget* parent) : VideoPtzPanel(parent)
     // A tool window the window manager stacks over the main window.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(kPanelWidth, kCollapsedHeight);
-    if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_PTZ_PATROL));
+    ServiceEvents::Connect(this, {EVENT_GROUP_PTZ_PATROL}, &VideoPtz::OnServiceEvent);
 }
 
 VideoPtz::~VideoPtz()
 {
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_PTZ_PATROL), SvcWhy::Teardown);
 }
 
 void VideoPtz::BuildForm()
@@ -416,11 +414,9 @@ void VideoPtz::updateCruiseStatus() { m_pTabs->UpdateStatus(); }
 void VideoPtz::on_btnAddPatrol_clicked() { m_pTabs->AddPatrolClicked(); }
 void VideoPtz::on_btnPatrolEdit_clicked() { m_pTabs->EditPatrolClicked(); }
 
-void VideoPtz::OnNotify(CEventBean* pData)
+void VideoPtz::OnServiceEvent(const SvcEvent& ev)
 {
-    // A service thread: the tabs only set a flag and queue a signal.
-    if (pData)
-        m_pTabs->Notify(pData->nType);
+    m_pTabs->Notify(ev.Type());
 }
 
 // The panel a video window shows beside a pane.

@@ -12,11 +12,12 @@
 
 #include <QtCore/QPoint>
 
+class SvcEvent;
 class PtzTabs;
 class QLabel;
 class QPushButton;
 
-class VideoPtz : public VideoPtzPanel, public IObserver<CEventBean>, private PtzForm
+class VideoPtz : public VideoPtzPanel, private PtzForm
 {
     Q_OBJECT
 public:
@@ -27,7 +28,7 @@ public:
     void SetModeButtonVisible(bool bVisible) override;
     CHN_ID GetChnId() const { return m_lChnId; }
     QString GetTitle() const;
-    void OnNotify(CEventBean* pData) override;
+    void OnServiceEvent(const SvcEvent& ev);
 
     // The command a held button sends on release.
     static int ReleaseCommand(bool bFocusHeld, bool bZoomHeld);

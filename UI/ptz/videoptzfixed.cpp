@@ -1,6 +1,7 @@
 #include "ptz/videoptzfixed.h"
 
 #include "core/svc.h"
+#include "core/service_events.h"
 #include "ptz/livepatrolroute.h"
 #include "ptz/ptztabs.h"
 #include "ptz/videoptz.h"
@@ -100,14 +101,11 @@ VideoPtzFixed::VideoPtzFixed(QWidget* parent) : QWidget(parent)
     connect(btnAddPatrol, &QPushButton::clicked, m_pTabs, &PtzTabs::AddPatrolClicked);
     connect(btnPatrolEdit, &QPushButton::clicked, m_pTabs, &PtzTabs::EditPatrolClicked);
     slotBtnPresetClicked();
-    if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_PTZ_PATROL));
+    ServiceEvents::Connect(this, {EVENT_GROUP_PTZ_PATROL}, &VideoPtzFixed::OnServiceEvent);
 }
 
 VideoPtzFixed::~VideoPtzFixed()
 {
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_PTZ_PATROL), SvcWhy::Teardown);
 }
 
 void VideoPtzFixed::BuildForm()
@@ -342,9 +340,7 @@ void VideoPtzFixed::slotBtnSnowOff_2_clicked()
     emit sigBtnSnowOff_2_clicked();
 }
 
-void VideoPtzFixed::OnNotify(CEventBean* pData)
+void VideoPtzFixed::OnServiceEvent(const SvcEvent& ev)
 {
-    // A service thread: the tabs only set a flag and queue a signal.
-    if (pData)
-        m_pTabs->Notify(pData->nType);
+    m_pTabs->Notify(ev.Type());
 }

@@ -12,12 +12,13 @@
 
 #include <QtWidgets/QWidget>
 
+class SvcEvent;
 class PtzTabs;
 class QPushButton;
 class VideoPtz;
 class VideoPtzPanel;
 
-class VideoPtzFixed : public QWidget, public IObserver<CEventBean>, private PtzForm
+class VideoPtzFixed : public QWidget, private PtzForm
 {
     Q_OBJECT
 public:
@@ -27,7 +28,7 @@ public:
     CHN_ID GetChnId() const { return m_lChnId; }
     QString GetTitle() const;
     bool Is3DOn() const;
-    void OnNotify(CEventBean* pData) override;
+    void OnServiceEvent(const SvcEvent& ev);
     // The live page's wiring: every forwarded request to the floating panel.
     void ConnectFloating(VideoPtzPanel* pFloating);
 

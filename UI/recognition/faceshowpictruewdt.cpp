@@ -114,11 +114,6 @@ FaceShowPictrueWdt::FaceShowPictrueWdt(COMMON_ID lFaceId, bool bCheckBox, bool b
 
 FaceShowPictrueWdt::~FaceShowPictrueWdt() = default;
 
-void FaceShowPictrueWdt::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &FaceShowPictrueWdt::OnReportEvent, pEvent);
-}
-
 void FaceShowPictrueWdt::SetFrameStyle(int nStyle)
 {
     picFrame->setStyleSheet(TileStyle(nStyle));

@@ -19,7 +19,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 
-class FaceShowPictrueWdt : public QWidget, public IObserver<CEventBean>
+class FaceShowPictrueWdt : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(qlonglong faceId READ FaceId)
@@ -27,8 +27,6 @@ public:
     FaceShowPictrueWdt(COMMON_ID lFaceId, bool bCheckBox, bool bButtons, bool bPersonCode, int nIndex, QWidget* parent);
     ~FaceShowPictrueWdt() override;
     bool IsSelected() const { return m_bSelected; }
-
-    void OnNotify(CEventBean* pEvent) override;
 
     void SetPicture(QPixmap& oPixmap);
     qlonglong FaceId() const { return m_lFaceId; }

@@ -120,11 +120,6 @@ void LibraryTree::DetachEvents()
     m_listGroups.clear();
 }
 
-void LibraryTree::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &LibraryTree::TakeReport, pEvent);
-}
-
 void LibraryTree::TakeReport(const SvcEvent& ev)
 {
     if (!m_setTypes.contains(ev.Type()))

@@ -47,7 +47,7 @@ private:
     QTreeWidget* m_pTree = nullptr;
 };
 
-class LibraryTree : public QWidget, public IObserver<CEventBean>
+class LibraryTree : public QWidget
 {
     Q_OBJECT
 public:
@@ -63,9 +63,6 @@ public:
 
     // The tool tip of a hover button of a library tree; empty for another id.
     static QString ButtonTip(int nBtnId);
-
-    // An event of a type the tree follows goes to the GUI thread (TakeReport).
-    void OnNotify(CEventBean* pEvent) override;
 
     // bSingleDevice: only the device of the combo (implied by showing it).
     void SetMode(bool bCheckable, bool bShowSearch, bool bShowDevCombo, bool bShowButtons, bool bSingleDevice);

@@ -128,11 +128,6 @@ void RecPlanCopyTo::GetCheckedChannels(std::list<long long>& listChn)
             listChn.push_back(id);
 }
 
-void RecPlanCopyTo::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &RecPlanCopyTo::onEventReport, pEvent);
-}
-
 void RecPlanCopyTo::onEventReport(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_THEME_SWITCHED)

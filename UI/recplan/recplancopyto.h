@@ -22,7 +22,7 @@ protected:
     bool FilterChannel(const CChannelBean& oChn, QStringList& listExtraIcon) override;
 };
 
-class RecPlanCopyTo : public DialogEx, public IObserver<CEventBean>
+class RecPlanCopyTo : public DialogEx
 {
     Q_OBJECT
 public:
@@ -32,8 +32,6 @@ public:
     // The checked cameras in tree order, each once.
     void GetCheckedChannels(std::list<long long>& listChn);
     RecPlanCopyPanel* Panel() const { return m_pPanel; }
-
-    void OnNotify(CEventBean* pEvent) override;
 
     // The devices whose cameras the open dialog offers (one list for every panel).
     static const std::list<long long>& SourceDevices();

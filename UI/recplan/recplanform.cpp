@@ -339,11 +339,6 @@ void RecPlanForm::on_localStorageBtn_clicked()
         ShowSvcError(rc);
 }
 
-void RecPlanForm::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &RecPlanForm::onEventReport, pEvent);
-}
-
 void RecPlanForm::onEventReport(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_THEME_SWITCHED) {

@@ -43,7 +43,7 @@ struct RecPlanCopyNotice
 };
 Q_DECLARE_METATYPE(RecPlanCopyNotice)
 
-class RecPlanForm : public PageForm, public IObserver<CEventBean>
+class RecPlanForm : public PageForm
 {
     Q_OBJECT
 public:
@@ -52,7 +52,6 @@ public:
 
     void InitPage() override;
     void OnSessionEnding(bool bSessionOpen) override;
-    void OnNotify(CEventBean* pEvent) override;
 
     void LoadCamera(long long lChnId);
     void AskSaveChanges();

@@ -1,5 +1,6 @@
 #include "shared/collect_panel.h"
 #include "shared/addchanneldialog.h"
+#include "core/service_events.h"
 #include "shared/resource_tree.h"
 
 #include "widgets/pop_info.h"
@@ -90,14 +91,11 @@ CollectPanel::CollectPanel(QWidget* parent) : QWidget(parent)
     connect(m_pModel, &TreeModel::text_changed, this, &CollectPanel::ChangeCollectName);
     connect(m_pModel, &TreeModel::check_changed, this, &CollectPanel::check_changed);
     ResetModel();
-    if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE));
+    ServiceEvents::Connect(this, {EVENT_GROUP_DEVICE}, &CollectPanel::OnServiceEvent);
 }
 
 CollectPanel::~CollectPanel()
 {
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE), SvcWhy::Teardown);
     // Only the keyword: the box reports a change while it goes. Its other
     // connections (the style sheet's watch of its end among them) stay.
     disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
@@ -109,10 +107,10 @@ CollectPanel::~CollectPanel()
     m_pTree->disconnect(this);
 }
 
-// A service thread: only looks at the flag and asks the GUI thread.
-void CollectPanel::OnNotify(CEventBean* pEvent)
+// Only a shown panel rebuilds.
+void CollectPanel::OnServiceEvent(const SvcEvent& ev)
 {
-    if (!pEvent || (pEvent->nType != SVC_EVENT_CHANNELS_CHANGED && pEvent->nType != SVC_EVENT_ORGS_CHANGED))
+    if (ev.Type() != SVC_EVENT_CHANNELS_CHANGED && ev.Type() != SVC_EVENT_ORGS_CHANGED)
         return;
     if (m_bShown.load())
         emit report_event();

@@ -21,6 +21,7 @@
 #include <list>
 #include <map>
 
+class SvcEvent;
 class CChannelBean;
 class COrgBean;
 
@@ -31,14 +32,14 @@ class QMenu;
 class SearchEdit;
 class TreeViewEx;
 
-class CollectPanel : public QWidget, public IObserver<CEventBean>
+class CollectPanel : public QWidget
 {
     Q_OBJECT
 public:
     explicit CollectPanel(QWidget* parent = nullptr);
     ~CollectPanel() override;
 
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
 
     void SetCheckable(bool bCheckable);
     void SetModuleType(int nModuleType) { m_nModuleType = nModuleType; }

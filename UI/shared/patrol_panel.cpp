@@ -79,11 +79,6 @@ PatrolPanel::~PatrolPanel()
     ChildSignals::Cut(this);
 }
 
-void PatrolPanel::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &PatrolPanel::OnEventReport, pEvent);
-}
-
 void PatrolPanel::OnEventReport(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_SEQUENCES_CHANGED)

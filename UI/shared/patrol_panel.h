@@ -20,14 +20,13 @@ class SearchEdit;
 class TreeModel;
 class TreeViewEx;
 
-class PatrolPanel : public QWidget, public IObserver<CEventBean>
+class PatrolPanel : public QWidget
 {
     Q_OBJECT
 public:
     explicit PatrolPanel(QWidget* parent = nullptr);
     ~PatrolPanel() override;
 
-    void OnNotify(CEventBean* pEvent) override;
     // Whether the user may edit sequence resources (permission 11); outside
     // wall mode without it the button bar goes.
     void ShowOperateButtons(bool bEditable);

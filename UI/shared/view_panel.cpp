@@ -1,5 +1,6 @@
 #include "shared/view_panel.h"
 #include "shared/multiseqeditdlg.h"
+#include "core/service_events.h"
 #include "shared/resource_tree.h"
 #include "shared/viewconfig_dlg.h"
 
@@ -94,18 +95,11 @@ ViewPanel::ViewPanel(QWidget* parent) : QWidget(parent)
     connect(btnAdd, &QAbstractButton::clicked, this, &ViewPanel::on_btnAdd_clicked);
     connect(btnEdit, &QAbstractButton::clicked, this, &ViewPanel::on_btnEdit_clicked);
     connect(btnDel, &QAbstractButton::clicked, this, &ViewPanel::on_btnDel_clicked);
-    if (CServiceManager* svc = Svc()) {
-        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_VIEW));
-        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_UI));
-    }
+    ServiceEvents::Connect(this, {EVENT_GROUP_VIEW, EVENT_GROUP_UI}, &ViewPanel::OnServiceEvent);
 }
 
 ViewPanel::~ViewPanel()
 {
-    if (CServiceManager* svc = Svc()) {
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_UI), SvcWhy::Teardown);
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_VIEW), SvcWhy::Teardown);
-    }
     // Only the keyword: the box reports a change while it goes. Its other
     // connections (the style sheet's watch of its end among them) stay.
     disconnect(m_pSearch, &SearchEdit::input_changed, nullptr, nullptr);
@@ -121,10 +115,10 @@ void ViewPanel::SetMenuRunnerForTest(void (*fnRun)(QMenu*))
     g_runViewMenu = fnRun;
 }
 
-// A service thread: a burst of changes asks for one rebuild.
-void ViewPanel::OnNotify(CEventBean* pEvent)
+// A burst of changes asks for one rebuild.
+void ViewPanel::OnServiceEvent(const SvcEvent& ev)
 {
-    if (!pEvent || (pEvent->nType != SVC_EVENT_VIEWS_CHANGED && pEvent->nType != SVC_EVENT_THEME_SWITCHED))
+    if (ev.Type() != SVC_EVENT_VIEWS_CHANGED && ev.Type() != SVC_EVENT_THEME_SWITCHED)
         return;
     if (!m_bPending.exchange(true))
         emit report_event();

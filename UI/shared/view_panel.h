@@ -19,6 +19,7 @@
 
 #include <atomic>
 
+class SvcEvent;
 class CustomTranPicBtn;
 class QAction;
 class QFrame;
@@ -28,7 +29,7 @@ class TreeItem;
 class TreeModel;
 class TreeViewEx;
 
-class ViewPanel : public QWidget, public IObserver<CEventBean>
+class ViewPanel : public QWidget
 {
     Q_OBJECT
 public:
@@ -38,7 +39,7 @@ public:
     explicit ViewPanel(QWidget* parent = nullptr);
     ~ViewPanel() override;
 
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
 
     // 0 live, 1 playback.
     void SetMode(int nMode) { m_nMode = nMode; }

@@ -116,11 +116,6 @@ VehicleConfigForm::~VehicleConfigForm()
     delete m_pProgress.data();
 }
 
-void VehicleConfigForm::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &VehicleConfigForm::OnReportEvent, pEvent);
-}
-
 void VehicleConfigForm::OnReportEvent(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_VEHICLE_TASKS_CHANGED)

@@ -22,14 +22,13 @@ class ProgressBarDialog;
 class QTableWidget;
 class QTimer;
 
-class VehicleConfigForm : public QWidget, public IObserver<CEventBean>
+class VehicleConfigForm : public QWidget
 {
     Q_OBJECT
 public:
     explicit VehicleConfigForm(QWidget* parent = nullptr);
     ~VehicleConfigForm() override;
 
-    void OnNotify(CEventBean* pEvent) override;
     void ReloadTaskList();
 
     // How long a poll may wait for 100 before it gives up.

@@ -753,12 +753,6 @@ void VehicleLibForm::slot_OnDelLib(COMMON_ID lLibId)
         ShowSvcError(rc);
 }
 
-// ---- Events
-
-void VehicleLibForm::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &VehicleLibForm::OnReportEvent, pEvent);
-}
 
 void VehicleLibForm::OnReportEvent(const SvcEvent& ev)
 {

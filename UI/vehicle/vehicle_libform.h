@@ -35,14 +35,13 @@ class VehicleLibMemberDelegate;
 class VehicleLibMemberViewEx;
 class VehicleLibMemeberModel;
 
-class VehicleLibForm : public WaitTaskWidget, public IObserver<CEventBean>
+class VehicleLibForm : public WaitTaskWidget
 {
     Q_OBJECT
 public:
     explicit VehicleLibForm(QWidget* parent = nullptr);
     ~VehicleLibForm() override;
 
-    void OnNotify(CEventBean* pEvent) override;
     void OnTaskFinished(int nResult, TaskThread* pThread) override;
 
     void InitPage();

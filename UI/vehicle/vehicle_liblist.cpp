@@ -79,11 +79,6 @@ VehicleLibList::~VehicleLibList()
     ChildSignals::Cut(this);
 }
 
-void VehicleLibList::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &VehicleLibList::OnReportEvent, pEvent);
-}
-
 void VehicleLibList::InitTree()
 {
     RefreshTree(false);

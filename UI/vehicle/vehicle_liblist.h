@@ -21,7 +21,7 @@ class TreeItemDelegate;
 class TreeModel;
 class TreeViewEx;
 
-class VehicleLibList : public QWidget, public IObserver<CEventBean>
+class VehicleLibList : public QWidget
 {
     Q_OBJECT
 public:
@@ -35,8 +35,6 @@ public:
 
     explicit VehicleLibList(QWidget* parent = nullptr);
     ~VehicleLibList() override;
-
-    void OnNotify(CEventBean* pEvent) override;
 
     // After login: rebuilt, no library selected, nothing emitted.
     void InitTree();

@@ -338,12 +338,6 @@ void VehicleLiveForm::ShowLoadFail()
     widgetPic->setPixmap(HiDpi::Pixmap(QLatin1String(kLiveLoadFail), widgetPic));
 }
 
-// ---- events
-
-void VehicleLiveForm::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &VehicleLiveForm::OnReportEvent, pEvent);
-}
 
 void VehicleLiveForm::OnReportEvent(const SvcEvent& ev)
 {

@@ -62,7 +62,7 @@ const int kMaxStrip = 20;
 int StripRow(const QList<QPair<N_TIME_T, COMMON_ID>>& listShown, N_TIME_T nTime, COMMON_ID lRecordId);
 } // namespace VehicleLive
 
-class VehicleLiveForm : public QWidget, public IObserver<CEventBean>
+class VehicleLiveForm : public QWidget
 {
     Q_OBJECT
 public:
@@ -71,7 +71,6 @@ public:
 
     void InitPage();
     void ClosePage();
-    void OnNotify(CEventBean* pEvent) override;
 
     // What the tab holds, for its tests and the benchmark.
     const QList<CVehicleRecordLogInfo>& MatchAll() const { return lstMatchAll; }

@@ -17,8 +17,6 @@
 #include "widgets/customdatetimeedit.h"
 #include "widgets/customedit.h"
 
-#include <QtConcurrent/QtConcurrent>
-#include <QtCore/QFutureWatcher>
 #include <QtGui/QIntValidator>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QFrame>
@@ -451,26 +449,15 @@ void VehicleRecordSearch::QueryPage()
     oQueryCond.nStartIndex = RecordKit::PageStart(page, size);
     const CAlarmQueryCond cond = oQueryCond;
     const auto kind = static_cast<tagVehicleRecordType>(m_bAlarm ? 1 : 0);
-    const quint64 generation = ++m_nGeneration;
-    ++m_nPending;
-    auto* watcher = new QFutureWatcher<SearchAnswer>(this);
-    const SessionTag tag;
-    connect(watcher, &QFutureWatcher<SearchAnswer>::finished, this, [this, watcher, generation, cond, tag] {
-        watcher->deleteLater();
-        --m_nPending;
-        const SearchAnswer a = watcher->result();
-        // A newer query has been asked for, or the user who asked has gone:
-        // this answer is stale.
-        if (generation != m_nGeneration || !tag.Live())
-            return;
-        ShowPage(a.nCode, a.nTotal, a.listPage, cond.nStartIndex);
-    });
-    watcher->setFuture(QtConcurrent::run([cond, kind] {
-        SearchAnswer a;
-        CServiceManager* svc = Svc();
-        a.nCode = svc ? svc->VehicleRecordGetElement(cond, kind, a.nTotal, a.listPage) : kSvcMissing;
-        return a;
-    }));
+    RecordKit::Search(
+        this,
+        [cond, kind] {
+            SearchAnswer a;
+            CServiceManager* svc = Svc();
+            a.nCode = svc ? svc->VehicleRecordGetElement(cond, kind, a.nTotal, a.listPage) : kSvcMissing;
+            return a;
+        },
+        [this, cond](const SearchAnswer& a) { ShowPage(a.nCode, a.nTotal, a.listPage, cond.nStartIndex); });
 }
 
 void VehicleRecordSearch::ShowPage(int nCode, unsigned int nNewTotal, const std::list<CVehicleRecordLogInfo>& listPage, int nStart)

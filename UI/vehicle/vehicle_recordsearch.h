@@ -64,7 +64,7 @@ public:
     ~VehicleRecordSearch() override;
 
     void InitPage();
-    bool IsQuerying() const { return m_nPending > 0; }
+    bool IsQuerying() const { return RecordKit::Searching(this); }
     const QList<CVehicleRecordLogInfo>& Records() const { return lstRecord; }
     const CAlarmQueryCond& Condition() const { return oQueryCond; }
     unsigned int Total() const { return nTotal; }
@@ -142,8 +142,6 @@ private:
     bool bAutoShowDetail = true;
     CAlarmQueryCond oQueryCond;
     RecordExport* m_pExport = nullptr;
-    quint64 m_nGeneration = 0;
-    int m_nPending = 0;
     bool m_bCauseColumnHidden = false;
 
     CustomDateTimeEdit* startTimeEdit = nullptr;

@@ -38,9 +38,19 @@
 
 #include <QtCore/QTimer>
 
+// The window's own feed (per window, not an event group): the copy the
+// events layer makes, queued to the GUI thread, nothing of an ended session.
 void VideoPlay::OnNotify(CEventBean* pEvent)
 {
-    ServiceEvents::Queue(this, &VideoPlay::OnReportEvent, pEvent);
+    if (!pEvent)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, ev = SvcEvent::Copy(*pEvent)] {
+            if (!ev.OfEndedSession())
+                OnReportEvent(ev);
+        },
+        Qt::QueuedConnection);
 }
 
 void VideoPlay::OnReportEvent(const SvcEvent& ev)

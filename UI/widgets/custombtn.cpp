@@ -174,11 +174,6 @@ void CustomIconBtn::ShowLeaveIcon()
         setIcon(m_iconNormal);
 }
 
-void CustomIconBtn::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &CustomIconBtn::onEventReport, pEvent);
-}
-
 void CustomIconBtn::onEventReport(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_THEME_SWITCHED)
@@ -260,11 +255,6 @@ void CustomPicBtn::RebuildIcons()
     m_iconActive = IconFromStyle(m_nActiveId, m_sizePic, QIcon::Active);
     m_iconDisabled = IconFromStyle(m_nDisabledId, m_sizePic, QIcon::Disabled);
     setIcon(isEnabled() ? m_iconNormal : m_iconDisabled);
-}
-
-void CustomPicBtn::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &CustomPicBtn::onEventReport, pEvent);
 }
 
 void CustomPicBtn::onEventReport(const SvcEvent& ev)

@@ -66,7 +66,7 @@ CustomIconBtn* MakeToolbarButton(QWidget* parent, const char* szName, const QStr
                                  int nActive, int nDisabled);
 
 // Normal, active (hover, checked, open menu) and disabled picture.
-class CustomIconBtn : public CustomBtn, public IObserver<CEventBean>
+class CustomIconBtn : public CustomBtn
 {
     Q_OBJECT
 public:
@@ -75,8 +75,6 @@ public:
 
     void SetIconIds(int nNormalId, int nActiveId, int nDisabledId);
     void SetIconFiles(const QString& strNormal, const QString& strActive, const QString& strDisabled);
-
-    void OnNotify(CEventBean* pEvent) override;
 
 signals:
 
@@ -108,7 +106,7 @@ private:
 };
 
 // A picture button without checked state and menu flag.
-class CustomPicBtn : public CustomBtn, public IObserver<CEventBean>
+class CustomPicBtn : public CustomBtn
 {
     Q_OBJECT
 public:
@@ -117,8 +115,6 @@ public:
 
     void SetIconIds(int nNormalId, int nActiveId, int nDisabledId);
     void SetIconFiles(const QString& strNormal, const QString& strActive, const QString& strDisabled);
-
-    void OnNotify(CEventBean* pEvent) override;
 
 signals:
 

@@ -104,11 +104,6 @@ void CustomActionWidget::slotSelectedStateChanged(bool bChecked)
     LoadMarks();
 }
 
-void CustomActionWidget::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &CustomActionWidget::OnReportEvent, pEvent);
-}
-
 void CustomActionWidget::OnReportEvent(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_THEME_SWITCHED && m_bSelected)

@@ -24,14 +24,12 @@ public:
     explicit CustomMenu(QWidget* parent);
 };
 
-class CustomActionWidget : public QWidget, public IObserver<CEventBean>
+class CustomActionWidget : public QWidget
 {
     Q_OBJECT
 public:
     CustomActionWidget(const QString& strText, QWidget* parent);
     ~CustomActionWidget() override;
-
-    void OnNotify(CEventBean* pEvent) override;
 
 signals:
 

@@ -1,6 +1,7 @@
 #include "facesnapinfowdt.h"
 
 #include "core/epidemic.h"
+#include "core/service_events.h"
 #include "core/txt_rc.h"
 #include "core/plain_text.h"
 #include "core/style_sheet.h"
@@ -228,14 +229,11 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int) : QWidget(parent)
     connect(m_pSnapLabel, QOverload<CPicFile&>::of(&CustomLabel::sigBtnAddFaceToLibClick), this,
             &FaceSnapInfoWdt::sigBtnAddFaceToLibClick);
     connect(this, &FaceSnapInfoWdt::theme_switched, this, &FaceSnapInfoWdt::OnThemeSwitched, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_UI));
+    ServiceEvents::Connect(this, {EVENT_GROUP_UI}, &FaceSnapInfoWdt::OnServiceEvent);
 }
 
 FaceSnapInfoWdt::~FaceSnapInfoWdt()
 {
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_UI), SvcWhy::Teardown);
 }
 
 QLabel* FaceSnapInfoWdt::Line(int nSlot) const
@@ -243,9 +241,9 @@ QLabel* FaceSnapInfoWdt::Line(int nSlot) const
     return nSlot >= 0 && nSlot < 4 ? m_pLines[nSlot] : nullptr;
 }
 
-void FaceSnapInfoWdt::OnNotify(CEventBean* pEvent)
+void FaceSnapInfoWdt::OnServiceEvent(const SvcEvent& ev)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_THEME_SWITCHED)
+    if (ev.Type() == SVC_EVENT_THEME_SWITCHED)
         emit theme_switched();
 }
 

@@ -12,6 +12,7 @@
 
 #include <QtWidgets/QWidget>
 
+class SvcEvent;
 class CFaceRecordLogInfo;
 class CPicFile;
 
@@ -22,7 +23,7 @@ class QImage;
 class QLabel;
 class QPushButton;
 
-class FaceSnapInfoWdt : public QWidget, public IObserver<CEventBean>
+class FaceSnapInfoWdt : public QWidget
 {
     Q_OBJECT
 public:
@@ -53,7 +54,7 @@ public:
     int GetHiddenLineCount() const { return m_nHiddenRows; }
     void ShrinkByHiddenRows(int nLines, int nMode);
 
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
 
     // For tests and the pages that read what the card shows.
     QLabel* TemperatureLabel() const { return m_pTemperature; }

@@ -313,11 +313,6 @@ void PictureEnlarge::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
 }
 
-void PictureEnlarge::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &PictureEnlarge::OnReportEvent, pEvent);
-}
-
 void PictureEnlarge::OnReportEvent(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_THEME_SWITCHED) {

@@ -73,7 +73,7 @@ private:
     QSize m_szShown;
 };
 
-class PictureEnlarge : public QWidget, public IObserver<CEventBean>
+class PictureEnlarge : public QWidget
 {
     Q_OBJECT
 public:
@@ -88,8 +88,6 @@ public:
     void SetBackgroundColor(const QColor& color);
     void ClearPicture();
     void SetBtnToolTip(const QString& strTip);
-
-    void OnNotify(CEventBean* pEvent) override;
 
     // Whether the hover button and the double click offer full screen.
     bool m_bFullScreen = true;

@@ -11,6 +11,7 @@
 
 #include "download/taskwindow.h"
 
+#include "SimControl.h"
 #include "SvcEvents.h"
 
 #include <QtCore/QElapsedTimer>
@@ -119,12 +120,14 @@ int main(int argc, char** argv)
     for (int id = 1; id <= kTasks; ++id) {
         CDownloadTaskBean t = Task(id, 3, 0);
         CEventBean e(SVC_EVENT_BACKGROUND_TASK, 0, reinterpret_cast<long long>(&t), 1);
-        window.OnNotify(&e);
+        SimControl::RaiseEvent(EVENT_GROUP_TASK, e);
+        SimControl::WaitIdle(15000);
     }
     for (int id = 1; id <= kRunning; ++id) {
         CDownloadTaskBean t = Task(id, 0, 1);
         CEventBean e(SVC_EVENT_BACKGROUND_TASK, 0, reinterpret_cast<long long>(&t), 1);
-        window.OnNotify(&e);
+        SimControl::RaiseEvent(EVENT_GROUP_TASK, e);
+        SimControl::WaitIdle(15000);
     }
     while (window.Tasks().size() < kTasks || window.Shown().size() < kRunning)
         QCoreApplication::processEvents();
@@ -136,10 +139,12 @@ int main(int argc, char** argv)
     const Figures mine = Measure(
         seconds,
         [&](int n) {
-            // From the feeding thread, as the service's event thread calls it.
+            // From the feeding thread, raised as the service raises it; the
+            // payload lives until the event was delivered.
             CDownloadTaskBean t = Task(1 + n % kRunning, 0, progressOf(n));
             CEventBean e(SVC_EVENT_BACKGROUND_TASK, 0, reinterpret_cast<long long>(&t), 1);
-            window.OnNotify(&e);
+            SimControl::RaiseEvent(EVENT_GROUP_TASK, e);
+            SimControl::WaitIdle(15000);
             QMetaObject::invokeMethod(&window, [&handled] { ++handled; }, Qt::QueuedConnection);
         },
         [&] { return handled; });

@@ -84,8 +84,8 @@ Figures Measure(CServiceManager* svc)
     panel.show();
     // One event as the service delivers it: the queued rebuild.
     auto event = [&panel] {
-        CEventBean e(112, 0, 0, 0);
-        panel.OnNotify(&e);
+        SimControl::RaiseEvent(EVENT_GROUP_VIEW_PLAN, CEventBean(112, 0, 0, 0));
+        SimControl::WaitIdle(15000);
         QApplication::processEvents();
     };
     event();

@@ -1,4 +1,5 @@
 #include "alarmtest.h"
+#include "testevents.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -47,13 +48,13 @@ private:
     long long wall = 0;
     long long cloud = 0;
 
-    // Reports event 42 as the service's thread would.
+    // Reports event 42 as the service raises it.
     void Report(AlarmViewWidget& view, const CAlarmBean& alarm, const QList<CLinkLiveBean>& listAction)
     {
         std::list<CLinkLiveBean> actions(listAction.begin(), listAction.end());
         CAlarmBean copy = alarm;
         CEventBean event(42, reinterpret_cast<long long>(&copy), reinterpret_cast<long long>(&actions), 0);
-        view.OnNotify(&event);
+        QVERIFY(TestEvents::Raise(EVENT_GROUP_ALARM_LIVE, event));
     }
     // Reported and refreshed.
     void Deliver(AlarmViewWidget& view, const CAlarmBean& alarm, const QList<CLinkLiveBean>& listAction)

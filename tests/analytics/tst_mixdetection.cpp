@@ -5,6 +5,7 @@
 // condition they send, a search of injected records on a card grid, and
 // the details stepping up to a page boundary and no further.
 #include "analyticstest.h"
+#include "testevents.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -99,11 +100,11 @@ CStructDataInfo LiveRecord(LiveList eList, int n)
     return data;
 }
 
-// Hands the page an event as the service thread would.
+// Hands the page an event as the service raises it.
 void Deliver(MixDetectionLiveForm& page, const CStructDataInfo& data)
 {
     CEventBean e(SVC_EVENT_LIVE_STRUCT_RECORD, 0, reinterpret_cast<long long>(&data), 0);
-    page.OnNotify(&e);
+    QVERIFY(TestEvents::Raise(EVENT_GROUP_STRUCT_LIVE, e));
     QCoreApplication::sendPostedEvents(&page);
 }
 

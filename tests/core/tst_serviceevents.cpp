@@ -27,12 +27,18 @@ public:
     std::vector<QString> payloads;
     std::function<QString(const SvcEvent&)> read;
     std::vector<long long> alarms;
+    std::vector<long long> voices;
 
     void OnEvent(const SvcEvent& ev)
     {
         events.push_back(ev);
         threads.push_back(QThread::currentThread());
         payloads.push_back(read ? read(ev) : QString());
+    }
+    void OnVoice(const CVoiceStateInfo& state)
+    {
+        voices.push_back(state.lTalkChnId);
+        threads.push_back(QThread::currentThread());
     }
     void OnAlarm(const CAlarmBean& alarm)
     {
@@ -174,32 +180,22 @@ private slots:
         QCOMPARE(SvcEvent::LivePayloads(), before);
     }
 
-    // The adapter a page's own observer callback keeps: the same owned copy,
-    // queued to the same slot, dropped with the receiver.
-    void anObserverCallbackQueuesTheSameValue()
+    // Voice states come as copies to each receiver on the GUI thread; a
+    // receiver gone before its calls were handled gets none.
+    void voiceStatesArriveAsCopies()
     {
-        const long long before = SvcEvent::LivePayloads();
-        Receiver r;
-        r.read = [](const SvcEvent& ev) { return ev.RecordPath() ? *ev.RecordPath() : QStringLiteral("none"); };
-        {
-            QString path = QStringLiteral("/tmp/clip.mp4");
-            CEventBean raw(SVC_WND_EVENT_LOCAL_RECORD_DONE, 0, Ptr(&path), 0);
-            ServiceEvents::Queue(&r, &Receiver::OnEvent, &raw);
-            path = QStringLiteral("changed");
-        }
-        QVERIFY(r.events.empty());
-        QTRY_COMPARE(int(r.events.size()), 1);
-        QCOMPARE(r.payloads.front(), QStringLiteral("/tmp/clip.mp4"));
-        r.events.clear();
-        QCOMPARE(SvcEvent::LivePayloads(), before);
-
-        auto gone = std::make_unique<Receiver>();
-        QString path = QStringLiteral("/tmp/other.mp4");
-        CEventBean raw(SVC_WND_EVENT_LOCAL_RECORD_DONE, 0, Ptr(&path), 0);
-        ServiceEvents::Queue(gone.get(), &Receiver::OnEvent, &raw);
-        QCOMPARE(SvcEvent::LivePayloads() - before, 1LL);
-        gone.reset();
-        QCOMPARE(SvcEvent::LivePayloads(), before);
+        Receiver stays;
+        auto goes = std::make_unique<Receiver>();
+        QVERIFY(ServiceEvents::ConnectVoice(&stays, &Receiver::OnVoice));
+        QVERIFY(ServiceEvents::ConnectVoice(goes.get(), &Receiver::OnVoice));
+        CVoiceStateInfo state;
+        state.lTalkChnId = 12;
+        ServiceEvents::RaiseVoice(state);
+        state.lTalkChnId = 13;
+        goes.reset();
+        QTRY_COMPARE(int(stays.voices.size()), 1);
+        QCOMPARE(stays.voices.front(), 12LL);
+        QCOMPARE(stays.threads.front(), qApp->thread());
     }
 
     // Each task receiver has an observer of its own (the service tells each

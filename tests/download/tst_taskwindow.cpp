@@ -1,5 +1,6 @@
 #include "testcodes.h"
 #include "fulldisk.h"
+#include "testevents.h"
 #include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -56,12 +57,12 @@ CDownloadTaskBean Task(int nId, int nState, int nProgress = 0)
     return t;
 }
 
-// What the service's event thread would hand over, through the window's own copy.
+// A download's state as the service raises it.
 void Report(TaskWindow& window, const CDownloadTaskBean& task)
 {
     CDownloadTaskBean payload = task;
     CEventBean event(SVC_EVENT_BACKGROUND_TASK, 0, reinterpret_cast<long long>(&payload), 1);
-    window.OnNotify(&event);
+    QVERIFY(TestEvents::Raise(EVENT_GROUP_TASK, event));
 }
 
 // A recording of the day before, at least two minutes long; 0 when none.
@@ -589,7 +590,7 @@ private slots:
         const long long far = (5LL << 32) | 3; // a device id beyond 32 bits
         std::list<long long> devices{far, (6LL << 32) | 3, (7LL << 32) | 3};
         CEventBean started(SVC_EVENT_BACKGROUND_TASK, 9, reinterpret_cast<long long>(&devices), 2);
-        window.OnNotify(&started);
+        QVERIFY(TestEvents::Raise(EVENT_GROUP_TASK, started));
         TaskTreeItem* root = window.TreeModel()->GetRootItem();
         QTRY_COMPARE(root->ChildCount(), 1);
         TaskTreeItem* task = root->Child(0);
@@ -603,7 +604,7 @@ private slots:
             r.lDevId = dev;
             r.nResult = code;
             CEventBean e(SVC_EVENT_BACKGROUND_TASK, 9, reinterpret_cast<long long>(&r), 3);
-            window.OnNotify(&e);
+            QVERIFY(TestEvents::Raise(EVENT_GROUP_TASK, e));
         };
         result(far, 0);
         result((6LL << 32) | 3, 2);
@@ -637,7 +638,7 @@ private slots:
         const long long first = TestEnv::ChannelId(nvr, 0, 1), second = TestEnv::ChannelId(nvr, 0, 2);
         std::list<long long> cameras{first, second};
         CEventBean started(SVC_EVENT_BACKGROUND_TASK, 11, reinterpret_cast<long long>(&cameras), 2);
-        window.OnNotify(&started);
+        QVERIFY(TestEvents::Raise(EVENT_GROUP_TASK, started));
         TaskTreeItem* root = window.TreeModel()->GetRootItem();
         QTRY_COMPARE(root->ChildCount(), 1);
         TaskTreeItem* task = root->Child(0);

@@ -1,6 +1,7 @@
 // Gallery screens of recording download and the task window.
 
 #include "gallery.h"
+#include "testevents.h"
 
 #include "core/service_events.h"
 #include "shared/recordcut.h"
@@ -17,12 +18,13 @@
 
 namespace {
 
-// A download as the service reports it, handed to the window as its event slot receives it.
+// A download as the service raises it.
 void ReportDownload(TaskWindow* pWindow, const CDownloadTaskBean& task)
 {
     CDownloadTaskBean payload = task;
     CEventBean raw(SVC_EVENT_BACKGROUND_TASK, 0, reinterpret_cast<long long>(&payload), 1);
-    pWindow->onEventReport(SvcEvent::Copy(raw));
+    Q_UNUSED(pWindow); // every task receiver hears it
+    TestEvents::Raise(EVENT_GROUP_TASK, raw);
 }
 
 CDownloadTaskBean GalleryTask(int nId, int nState, int nProgress, N_TIME_T nStart)
@@ -65,12 +67,12 @@ GALLERY_SCREEN(task_window_batch)
     auto* tasks = new TaskWindow(nullptr);
     std::list<long long> devices{1, 2, 3};
     CEventBean started(72, 7, reinterpret_cast<long long>(&devices), 2);
-    tasks->OnNotify(&started);
+    TestEvents::Raise(EVENT_GROUP_TASK, started);
     CNewSubRecplanBean ok;
     ok.nBatchId = 7;
     ok.lDevId = devices.front();
     CEventBean result(72, 7, reinterpret_cast<long long>(&ok), 3);
-    tasks->OnNotify(&result);
+    TestEvents::Raise(EVENT_GROUP_TASK, result);
     Gallery::Settle(50);
     tasks->ShowTab(2);
     tasks->move(260, 170);

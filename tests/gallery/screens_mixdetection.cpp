@@ -2,6 +2,7 @@
 // the yard camera playing and its records arriving, a live record's
 // details, and the three searches with their results and a details dialog.
 #include "gallery.h"
+#include "testevents.h"
 #include "testenv.h"
 
 #include "analytics/mixdetectionform.h"
@@ -89,7 +90,7 @@ void GalleryMixActivity(MixDetectionLiveForm* pLive)
         data.listFace << f;
         data.listPerson << p;
         CEventBean e(SVC_EVENT_LIVE_STRUCT_RECORD, 0, reinterpret_cast<long long>(&data), 0);
-        pLive->OnNotify(&e);
+        TestEvents::Raise(EVENT_GROUP_STRUCT_LIVE, e);
     }
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

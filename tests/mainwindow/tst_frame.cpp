@@ -1,4 +1,5 @@
 #include "testcodes.h"
+#include "testevents.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -368,12 +369,8 @@ private slots:
             }
             for (int i = 0; i < done && more; ++i)
                 more = form->Step();
-            CEventBean theme(SVC_EVENT_THEME_SWITCHED, 0, 0, -1);
-            if (auto* observer = dynamic_cast<IObserver<CEventBean>*>(form.get()))
-                observer->OnNotify(&theme);
-            CVoiceStateInfo voice;
-            if (auto* observer = dynamic_cast<IObserver<CVoiceStateInfo>*>(form.get()))
-                observer->OnNotify(&voice);
+            QVERIFY(TestEvents::Raise(EVENT_GROUP_UI, CEventBean(SVC_EVENT_THEME_SWITCHED, 0, 0, -1)));
+            ServiceEvents::RaiseVoice(CVoiceStateInfo());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
             form->OnSessionEnding(true);
             form->OnSessionEnding(false);

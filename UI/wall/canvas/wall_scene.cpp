@@ -51,11 +51,6 @@ WallScene::~WallScene()
     delete m_pCustomScreen;
 }
 
-void WallScene::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &WallScene::OnServiceEvent, pEvent);
-}
-
 void WallScene::OnServiceEvent(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_SEQUENCES_CHANGED)

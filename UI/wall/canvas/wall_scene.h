@@ -42,7 +42,7 @@ struct WallScreenArea
     QRect rcArea;          // wall units, right and bottom inclusive
 };
 
-class WallScene : public WaitTaskWidget, public IObserver<CEventBean>
+class WallScene : public WaitTaskWidget
 {
     Q_OBJECT
 public:
@@ -51,7 +51,6 @@ public:
     explicit WallScene(bool bLive, QWidget* parent = nullptr);
     ~WallScene() override;
 
-    void OnNotify(CEventBean* pEvent) override;
     void OnServiceEvent(const SvcEvent& ev);
 
     // ---- Model (wall_scene.cpp)

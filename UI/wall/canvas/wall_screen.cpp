@@ -146,11 +146,6 @@ WallScene* WallScreen::GetScene() const
     return qobject_cast<WallScene*>(parentWidget());
 }
 
-void WallScreen::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &WallScreen::OnReportEvent, pEvent);
-}
-
 void WallScreen::OnReportEvent(const SvcEvent& ev)
 {
     // Only the end of an alarm takeover concerns a window.

@@ -26,15 +26,13 @@ class WallPane;
 class WallScene;
 class WallScreenStatus;
 
-class WallScreen : public WallPaneBase, public IObserver<CEventBean>
+class WallScreen : public WallPaneBase
 {
     Q_OBJECT
 public:
     WallScreen(int* pMaxXPos, int* pMaxYPos, WALL_ID lWallId, const CVideoWallSceneWndBean& oWnd, const CADUCapability* pCap,
                int nWallType, int nOperateMode, QWidget* parent);
     ~WallScreen() override;
-
-    void OnNotify(CEventBean* pEvent) override;
 
     void SetWndInfo(const CVideoWallSceneWndBean& oWnd);
     CVideoWallSceneWndBean& GetWndInfo();

@@ -1,5 +1,6 @@
 #include "wall/config/decoder_panel.h"
 #include "core/childsignals.h"
+#include "core/service_events.h"
 
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -71,14 +72,11 @@ DecoderPanel::DecoderPanel(QWidget* parent) : QWidget(parent)
     m_pView->setItemDelegate(m_pDelegate);
     m_pView->SetDragEnable(true, false, false);
     connect(this, &DecoderPanel::update_signal, this, &DecoderPanel::OnUpdate, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->AttachServiceEvent(this, EVENT_GROUP_DECODER));
+    ServiceEvents::Connect(this, {EVENT_GROUP_DECODER}, &DecoderPanel::OnServiceEvent);
 }
 
 DecoderPanel::~DecoderPanel()
 {
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, EVENT_GROUP_DECODER), SvcWhy::Teardown);
     m_pView->setModel(nullptr);
     m_pView->setItemDelegate(nullptr);
     delete m_pModel;
@@ -321,8 +319,8 @@ int DecoderPanel::GetFreeChannelCount()
     return count;
 }
 
-void DecoderPanel::OnNotify(CEventBean* pEvent)
+void DecoderPanel::OnServiceEvent(const SvcEvent& ev)
 {
-    if (pEvent && pEvent->nType == SVC_EVENT_DECODER_OUTPUTS_CHANGED)
+    if (ev.Type() == SVC_EVENT_DECODER_OUTPUTS_CHANGED)
         emit update_signal();
 }

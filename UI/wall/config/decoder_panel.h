@@ -15,6 +15,7 @@
 #include <list>
 #include <map>
 
+class SvcEvent;
 class CustomBaseComboBox;
 class SearchEdit;
 class TreeItem;
@@ -22,7 +23,7 @@ class TreeItemDelegate;
 class TreeModel;
 class TreeViewEx;
 
-class DecoderPanel : public QWidget, public IObserver<CEventBean>
+class DecoderPanel : public QWidget
 {
     Q_OBJECT
 public:
@@ -38,7 +39,7 @@ public:
     void GetChannelList(std::list<CHN_ID>& listChn) const;
     int GetFreeChannelCount();
 
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
 
     TreeModel* Model() const { return m_pModel; }
     TreeViewEx* View() const { return m_pView; }

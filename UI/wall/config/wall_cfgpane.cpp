@@ -252,11 +252,6 @@ void WallCfgPane::OnClose()
     BindChannel(false, m_lChnId);
 }
 
-void WallCfgPane::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &WallCfgPane::OnServiceEvent, pEvent);
-}
-
 void WallCfgPane::OnServiceEvent(const SvcEvent& ev)
 {
     OnReportEvent(ev.Type());

@@ -36,7 +36,7 @@ private:
     bool m_bBound = false;
 };
 
-class WallCfgPane : public QWidget, public IObserver<CEventBean>
+class WallCfgPane : public QWidget
 {
     Q_OBJECT
 public:
@@ -52,8 +52,6 @@ public:
     void UpdateStyle();
     void HideCloseBtn();
     void RefreshText();
-
-    void OnNotify(CEventBean* pEvent) override;
 
     // The grid reads and writes these directly.
     bool m_bSelected = false;

@@ -151,11 +151,6 @@ void WallConfigForm::OnSwitchWall(CVideoWallInfo oWall)
     }
 }
 
-void WallConfigForm::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &WallConfigForm::OnReportEvent, pEvent);
-}
-
 void WallConfigForm::OnReportEvent(const SvcEvent& ev)
 {
     if (ev.Type() != SVC_EVENT_WALL_CHANGED)

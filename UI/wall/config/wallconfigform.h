@@ -15,7 +15,7 @@ class QTabWidget;
 class WallAddWallBtn;
 class WallCustomMenu;
 
-class WallConfigForm : public PageForm, public IObserver<CEventBean>
+class WallConfigForm : public PageForm
 {
     Q_OBJECT
 public:
@@ -23,7 +23,6 @@ public:
     ~WallConfigForm() override;
 
     void InitPage() override;
-    void OnNotify(CEventBean* pEvent) override;
 
     WallCustomMenu* MenuPanel() const { return oMenuPanel; }
     QTabWidget* WallTabs() const { return oWallTabWidget; }

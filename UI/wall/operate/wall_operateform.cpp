@@ -509,11 +509,6 @@ void WallOperateForm::OnWallGroupManage()
     dlg.exec();
 }
 
-void WallOperateForm::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &WallOperateForm::OnServiceEvent, pEvent);
-}
-
 void WallOperateForm::OnServiceEvent(const SvcEvent& ev)
 {
     const int type = ev.Type();

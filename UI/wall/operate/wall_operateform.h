@@ -42,7 +42,7 @@ class WallScene;
 class WallScenePanel;
 class WallVideoWall;
 
-class WallOperateForm : public PageForm, public IObserver<CEventBean>
+class WallOperateForm : public PageForm
 {
     Q_OBJECT
 public:
@@ -50,7 +50,6 @@ public:
     ~WallOperateForm() override;
 
     void InitPage() override;
-    void OnNotify(CEventBean* pEvent) override;
     // The end of a scene switch.
     void OnTaskFinished(int nResult, TaskThread* pThread) override;
 

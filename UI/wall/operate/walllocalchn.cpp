@@ -1,4 +1,5 @@
 #include "wall/operate/walllocalchn.h"
+#include "core/service_events.h"
 #include "core/childsignals.h"
 
 #include "core/style_sheet.h"
@@ -63,24 +64,19 @@ WallLocalChn::WallLocalChn(QWidget* parent) : QWidget(parent)
 
     connect(m_pSearch, &SearchEdit::input_changed, this, &WallLocalChn::on_Filter);
     connect(this, &WallLocalChn::update_signal, this, &WallLocalChn::OnUpdate, Qt::QueuedConnection);
-    if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->AttachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_DECODER, EVENT_GROUP_VIDEO_WALL}));
+    ServiceEvents::Connect(this, {EVENT_GROUP_DECODER, EVENT_GROUP_VIDEO_WALL}, &WallLocalChn::OnServiceEvent);
 }
 
 WallLocalChn::~WallLocalChn()
 {
     // The search field puts its prompt back as it loses the focus.
     ChildSignals::Cut(this);
-    if (CServiceManager* svc = Svc())
-        SvcCodeNotShown(svc->DetachServiceEvent(this, std::list<tagEventGroup>{EVENT_GROUP_DECODER, EVENT_GROUP_VIDEO_WALL}), SvcWhy::Teardown);
 }
 
-void WallLocalChn::OnNotify(CEventBean* pEvent)
+void WallLocalChn::OnServiceEvent(const SvcEvent& ev)
 {
-    if (!pEvent)
-        return;
-    if (pEvent->nType == SVC_EVENT_DECODER_OUTPUTS_CHANGED
-        || (pEvent->nType == SVC_EVENT_WALL_CHANGED && pEvent->lParam1 == m_lWallId.load()))
+    if (ev.Type() == SVC_EVENT_DECODER_OUTPUTS_CHANGED
+        || (ev.Type() == SVC_EVENT_WALL_CHANGED && ev.Param1() == m_lWallId.load()))
         emit update_signal();
 }
 

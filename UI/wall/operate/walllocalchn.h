@@ -13,17 +13,18 @@
 #include <map>
 
 class SearchEdit;
+class SvcEvent;
 class TreeModel;
 class TreeViewEx;
 
-class WallLocalChn : public QWidget, public IObserver<CEventBean>
+class WallLocalChn : public QWidget
 {
     Q_OBJECT
 public:
     explicit WallLocalChn(QWidget* parent = nullptr);
     ~WallLocalChn() override;
 
-    void OnNotify(CEventBean* pEvent) override;
+    void OnServiceEvent(const SvcEvent& ev);
     void SetWall(WALL_ID lWallId);
     WALL_ID Wall() const { return m_lWallId.load(); }
 
@@ -46,6 +47,6 @@ private:
     TreeModel* m_pModel = nullptr;
     QString m_strKeyword;
     std::map<DEV_ID, CDeviceBean> m_mapDevice;
-    // Set on the GUI thread, compared with wall events on the service's.
+    // Compared with wall events.
     std::atomic<long long> m_lWallId{-1};
 };

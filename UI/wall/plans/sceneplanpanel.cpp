@@ -125,11 +125,6 @@ ScenePlanPanel::~ScenePlanPanel()
     ChildSignals::Cut(this);
 }
 
-void ScenePlanPanel::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &ScenePlanPanel::OnEventReport, pEvent);
-}
-
 void ScenePlanPanel::OnEventReport(const SvcEvent& ev)
 {
     if (ev.Type() != SVC_EVENT_SCENE_PLANS_CHANGED)

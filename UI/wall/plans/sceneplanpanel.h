@@ -21,7 +21,7 @@ class TreeItem;
 class TreeModel;
 class TreeViewEx;
 
-class ScenePlanPanel : public QWidget, public IObserver<CEventBean>
+class ScenePlanPanel : public QWidget
 {
     Q_OBJECT
 public:
@@ -31,8 +31,6 @@ public:
 
     explicit ScenePlanPanel(QWidget* parent = nullptr);
     ~ScenePlanPanel() override;
-
-    void OnNotify(CEventBean* pEvent) override;
 
     // Shows the plans of another wall (every wall switch of the tab).
     void SetWall(WALL_ID lWallId);

@@ -146,11 +146,6 @@ void WallScenePanel::RefreshScenes()
         m_pModel->SetFilterText(m_strFilter);
 }
 
-void WallScenePanel::OnNotify(CEventBean* pEvent)
-{
-    ServiceEvents::Queue(this, &WallScenePanel::OnEventReport, pEvent);
-}
-
 void WallScenePanel::OnEventReport(const SvcEvent& ev)
 {
     if (ev.Type() != SVC_EVENT_WALL_SCENE_LIST_CHANGED || ev.Param1() != m_lWallId)

@@ -19,7 +19,7 @@ class SearchEdit;
 class TreeModel;
 class TreeViewEx;
 
-class WallScenePanel : public QWidget, public IObserver<CEventBean>
+class WallScenePanel : public QWidget
 {
     Q_OBJECT
 public:
@@ -31,8 +31,6 @@ public:
     // The Add / Edit / Delete bar, for those who configure walls.
     void SetButtonsVisible(bool bVisible);
     void RefreshScenes();
-    // Library thread: only the wall's scene-list events are passed on.
-    void OnNotify(CEventBean* pEvent) override;
 
     COMMON_ID WallId() const { return m_lWallId; }
     const std::list<CVideoWallSceneInfo>& Scenes() const { return m_listScene; }
