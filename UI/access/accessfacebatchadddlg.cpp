@@ -1,6 +1,7 @@
 #include "access/accessfacebatchadddlg.h"
 #include "access/accesslibmemberdlg.h"
 
+#include "core/notice.h"
 #include "core/svc.h"
 #include "widgets/pop_info.h"
 
@@ -55,5 +56,5 @@ bool AccessFaceBatchAddDlg::IsComplete(const CFaceInfo& oFace) const
 
 void AccessFaceBatchAddDlg::SayNoneChecked()
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
+    ShowNotice(MSG_KIND_ERROR, tr("Please select at least one item."));
 }

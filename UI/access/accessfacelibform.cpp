@@ -1,4 +1,5 @@
 #include "access/accessfacelibform.h"
+#include "core/notice.h"
 #include "core/form_parts.h"
 #include "access/access_common.h"
 #include "access/accessfacebatchadddlg.h"
@@ -313,7 +314,7 @@ bool AccessFaceLibForm::QueryPage(int nStart, int nCount)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->FaceQueryLib(-1, cond, total, list) : kSvcMissing;
     if (rc != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, LibFormErrorText(rc)));
+        ShowNotice(MSG_KIND_ERROR, LibFormErrorText(rc));
         return false;
     }
     m_nTotal = total;
@@ -425,7 +426,7 @@ void AccessFaceLibForm::slotBtnDelClicked()
 {
     const QList<COMMON_ID> ids = CheckedIds();
     if (ids.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one item."));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
@@ -464,7 +465,7 @@ void AccessFaceLibForm::DeleteMembers(const QList<COMMON_ID>& listId)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AccessBatchFaceDel(m_lLibId, ids, results) : kSvcMissing;
     if (rc != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, LibFormErrorText(rc)));
+        ShowNotice(MSG_KIND_ERROR, LibFormErrorText(rc));
     else
         PopInfo::GetInstance()->ShowBatchResult(results, false);
     m_pModel->SyncHeaderCheck();

@@ -1,4 +1,5 @@
 #include "access/accessselectlibdlg.h"
+#include "core/notice.h"
 #include "core/form_parts.h"
 #include "access/accessfacelist.h"
 
@@ -81,7 +82,7 @@ void AccessSelectLibDlg::slotBtnOKClicked()
     QList<COMMON_ID> libs;
     GetCheckedLibIds(libs);
     if (libs.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one face library.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one face library."));
         return;
     }
     if (m_nMode == 1 && !AddToLibraries(libs))
@@ -138,7 +139,7 @@ bool AccessSelectLibDlg::AddToLibraries(const QList<COMMON_ID>& listLib)
     // What failed stays before the user: the libraries still to do stay
     // ticked, those that took the person(s) are unticked, and Previous
     // brings the person dialog back with what was typed.
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, fault));
+    ShowNotice(MSG_KIND_ERROR, fault);
     m_pTree->SetCheckedLibIds(pending);
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "admin/keyboardmodels.h"
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/dialogbuttons.h"
@@ -85,14 +86,14 @@ void KeyboardModDlgBase::on_btnOK_clicked()
     if (!btnOK->isEnabled())
         return;
     if (keyboardCode->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, EmptyNumberText()));
+        ShowNotice(MSG_KIND_INFO, EmptyNumberText());
         return;
     }
     // The field's range holds when editing ended; OK may come first (Return).
     keyboardCode->OnEditEnd();
     const int number = keyboardCode->text().toInt(nullptr, 10);
     if (number != m_nOpeningNo && m_listUsed.contains(number)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The keyboard number already exists. Please try again.")));
+        ShowNotice(MSG_KIND_INFO, tr("The keyboard number already exists. Please try again."));
         return;
     }
     Deliver(number, cbxStreamType ? qMax(0, cbxStreamType->currentIndex()) : 0);

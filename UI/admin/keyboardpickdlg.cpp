@@ -1,4 +1,5 @@
 #include "admin/keyboardpickdlg.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
@@ -115,7 +116,7 @@ void KeyboardPickDlgBase::on_btnOK_clicked()
     QList<qint64> checked;
     m_pModel->GetCheckedIdList(checked, m_nNodeType, false, false);
     if (checked.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, NothingCheckedText()));
+        ShowNotice(MSG_KIND_INFO, NothingCheckedText());
         return;
     }
     m_pModel->ClearChecked();

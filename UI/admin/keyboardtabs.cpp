@@ -1,4 +1,5 @@
 #include "admin/keyboardtabs.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 #include "core/service_events.h"
 
@@ -157,7 +158,7 @@ void KeyboardMapTab::OnEdit()
 {
     const QList<int> checked = m_pModel->CheckedNumbers();
     if (checked.size() != 1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select an item.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select an item."));
         return;
     }
     QList<int> used;
@@ -198,7 +199,7 @@ void KeyboardMapTab::OnDelete()
 {
     const QList<int> checked = m_pModel->CheckedNumbers();
     if (checked.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more items.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one or more items."));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, DeleteQuestion(), QString(), QString()) != 1)

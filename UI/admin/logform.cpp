@@ -3,6 +3,7 @@
 #include "admin/log_logic.h"
 #include "admin/logdetailinfodlg.h"
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "core/txtlogstr.h"
@@ -435,7 +436,7 @@ void LogForm::on_detailInfoBtn_clicked()
 {
     const QModelIndex current = logTableView->currentIndex();
     if (!current.isValid()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a record.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select a record."));
         return;
     }
     auto text = [this, &current](int nColumn) {

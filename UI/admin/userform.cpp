@@ -1,4 +1,5 @@
 #include "admin/userform.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 
 #include "admin/user_logic.h"
@@ -186,7 +187,7 @@ void UserForm::on_btnEdit_clicked()
 {
     const QList<qint64>& checked = m_pModel->Checked();
     if (checked.size() != 1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one user.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one user."));
         return;
     }
     for (const CUserBean& user : m_listUser) {
@@ -210,7 +211,7 @@ void UserForm::on_btnDel_clicked()
 {
     std::list<long long> ids(m_pModel->Checked().begin(), m_pModel->Checked().end());
     if (ids.empty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more users.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one or more users."));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)
@@ -239,6 +240,6 @@ void UserForm::on_btnDel_clicked()
     }
     RefreshUserList();
     if (skipped)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Skip deleting user(%1), cause: users cannot delete themselves.")
-                                                                   .arg(QString::fromUtf8(session.strUserName.c_str()))));
+        ShowNotice(MSG_KIND_ERROR, tr("Skip deleting user(%1), cause: users cannot delete themselves.")
+                                                                   .arg(QString::fromUtf8(session.strUserName.c_str())));
 }

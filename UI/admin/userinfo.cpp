@@ -3,6 +3,7 @@
 
 #include "admin/user_logic.h"
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -260,16 +261,16 @@ void UserInfo::on_btnOK_clicked()
         return;
     }
     if (editUsername->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please enter a username.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please enter a username."));
         return;
     }
     if (editPassword->text() != editConfirm->text()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The passwords entered are not the same. Please try again.")));
+        ShowNotice(MSG_KIND_INFO, tr("The passwords entered are not the same. Please try again."));
         return;
     }
     // Every new account gets a password, an administrator's above all.
     if (m_bAdd && editPassword->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, m_bAdminLevel ? tr("The admin password must be set.") : tr("Please enter a password.")));
+        ShowNotice(MSG_KIND_INFO, m_bAdminLevel ? tr("The admin password must be set.") : tr("Please enter a password."));
         return;
     }
     if (cbUserLevel->currentIndex() >= 0)

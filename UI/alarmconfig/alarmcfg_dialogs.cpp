@@ -4,6 +4,7 @@
 #include "alarmconfig_logic.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/style_sheet.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
@@ -39,7 +40,7 @@ QFrame* DialogButtonBar(QWidget* pDialog, CustomMainBtn*& pOk)
 
 void ShowNoneSelected()
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, QCoreApplication::translate("AddAlarmSourceDlg", "Please select at least one record.")));
+    ShowNotice(MSG_KIND_ERROR, QCoreApplication::translate("AddAlarmSourceDlg", "Please select at least one record."));
 }
 
 void AppendIdOnce(QList<long long>& listOut, long long lId)

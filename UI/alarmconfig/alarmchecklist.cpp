@@ -1,4 +1,5 @@
 #include "alarmchecklist.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
@@ -135,5 +136,5 @@ void AlarmCheckList::RunBatch(const QString& strConfirm, const BatchCall& call)
 
 void AlarmCheckList::ShowError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
+    ShowNotice(MSG_KIND_ERROR, strText);
 }

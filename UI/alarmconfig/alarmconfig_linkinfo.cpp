@@ -7,6 +7,7 @@
 
 #include "alarms/alarmrecordform.h"
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -462,7 +463,7 @@ bool AlarmConfigLinkCfg::ClickType(int nType, int nInputNo)
 void AlarmConfigLinkCfg::ShowElementFailure(int nCode)
 {
     if (nCode == SVC_ERR_OBJECT_NOT_FOUND)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not exist.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The device does not exist."));
     else
         ShowSvcError(nCode);
     m_stored.Clear();
@@ -664,7 +665,7 @@ bool AlarmConfigLinkCfg::SaveLinkCfg(bool bShowErrors)
     if (inputRc != 0)
         ShowSvcError(inputRc);
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Configuration succeeded")));
+        ShowNotice(MSG_KIND_INFO, tr("Configuration succeeded"));
     return true;
 }
 
@@ -700,7 +701,7 @@ void AlarmConfigLinkCfg::on_btnCopy_clicked()
     if (const int rc = svc->CopyAlarmCfg(ids, m_nCurType, KeyUtf8(), edited))
         ShowSvcError(rc);
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Configuration succeeded")));
+        ShowNotice(MSG_KIND_INFO, tr("Configuration succeeded"));
 }
 
 void AlarmConfigLinkCfg::on_oAlarmParaBtn_clicked()

@@ -7,6 +7,7 @@
 #include "alarmconfig_logic.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "framework/customtablewdt.h"
 
@@ -233,7 +234,7 @@ bool AlarmConfigLinkCfg::CollectActions(CAlarmLinkActCfg& oCfg, bool bShowErrors
             }
         if (a == none) {
             if (bShowErrors) {
-                PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select the alarm-triggered action in row %1.").arg(row + 1)));
+                ShowNotice(MSG_KIND_ERROR, tr("Please select the alarm-triggered action in row %1.").arg(row + 1));
                 return false;
             }
             continue;

@@ -3,6 +3,7 @@
 #include "alarmplan_logic.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customedit.h"
@@ -256,11 +257,11 @@ void AlarmLinkTabBase::on_btnAdd_clicked()
     const int other = AskOtherCount();
     const AlarmPlanLogic::ActionFit fit = AlarmPlanLogic::FitActions(rows, other, fresh.size());
     if (fit.bTabFull)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Up to %1 triggered actions are allowed.").arg(AlarmPlanLogic::kMaxActionsPerTab)));
+        ShowNotice(MSG_KIND_ERROR, tr("Up to %1 triggered actions are allowed.").arg(AlarmPlanLogic::kMaxActionsPerTab));
     if (fit.bPlanFull)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Up to %1 triggered actions of the same type (live view, goto preset, or alarm output) are "
+        ShowNotice(MSG_KIND_ERROR, tr("Up to %1 triggered actions of the same type (live view, goto preset, or alarm output) are "
                                                                   "allowed in one alarm plan.")
-                                                                   .arg(AlarmPlanLogic::kMaxActionsPerKind)));
+                                                                   .arg(AlarmPlanLogic::kMaxActionsPerKind));
     for (int i = 0; i < fit.nAdd; ++i)
         AppendChannel(fresh.at(i));
 }

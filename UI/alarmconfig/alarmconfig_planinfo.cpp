@@ -3,6 +3,7 @@
 #include "alarmplan_logic.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "widgets/custombasecombobox.h"
@@ -247,7 +248,7 @@ void AlarmConfigLinkInfo::OnActiveTemplate()
 bool AlarmConfigLinkInfo::CheckInput()
 {
     if (m_pName->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter alarm plan name.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter alarm plan name."));
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "alarmconfig_walldlg.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
@@ -389,7 +390,7 @@ void AlarmConfigWallDlg::PlayChannels(bool bScreen)
         return;
     WallPane* pane = m_pCanvas->GetSelPane();
     if (!pane) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a window.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select a window."));
         return;
     }
     PlaySelectStream dlg(this);
@@ -449,11 +450,11 @@ void AlarmConfigWallDlg::OnSortByPos()
 void AlarmConfigWallDlg::on_btnOK_clicked()
 {
     if (m_pName->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the task name.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the task name."));
         return;
     }
     if (m_pWalls->currentIndex() < 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a video wall.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select a video wall."));
         return;
     }
     CVideoWallScene scene = m_pCanvas->GetCurScene();

@@ -5,6 +5,7 @@
 #include "alarmconfigsource.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/mymessagbox.h"
@@ -201,7 +202,7 @@ bool AlarmConfigDialog::CheckAlarmSource()
     QList<CAlarmSrcBean> sources;
     m_pSource->GetSources(sources);
     if (sources.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please add at least one alarm source.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please add at least one alarm source."));
         return false;
     }
     m_pAction->SyncSources(sources);

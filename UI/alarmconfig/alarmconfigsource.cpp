@@ -6,6 +6,7 @@
 #include "alarms/alarmconfig_subtype.h"
 #include "alarms/alarmrecordform.h"
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -344,7 +345,7 @@ void AlarmConfigSource::on_btnAdd_clicked()
     bool limit = false;
     const QList<CAlarmSrcBean> added = AlarmPlanLogic::SourcesToAdd(chosen, candidates, limit);
     if (limit)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Up to %1 alarm sources are allowed.").arg(AlarmPlanLogic::kMaxSources)));
+        ShowNotice(MSG_KIND_INFO, tr("Up to %1 alarm sources are allowed.").arg(AlarmPlanLogic::kMaxSources));
     m_pSrcList->AddSources(added);
     m_pPanel->ClearChecked();
 }

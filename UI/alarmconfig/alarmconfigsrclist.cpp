@@ -3,6 +3,7 @@
 #include "alarms/alarmrecordform.h"
 #include "alarms/alarmtypecombobox.h"
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "framework/tableviewex.h"
 #include "framework/tableviewheaderex.h"
@@ -247,7 +248,7 @@ void AlarmConfigSrcList::OnClickTable(QModelIndex index)
 void AlarmConfigSrcList::on_btnDel_clicked()
 {
     if (m_pModel->Checked().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one item."));
         return;
     }
     for (qint64 key : m_pModel->Checked()) {

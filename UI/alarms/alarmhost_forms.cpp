@@ -1,4 +1,5 @@
 #include "alarmhost_forms.h"
+#include "core/notice.h"
 #include "core/plain_text.h"
 #include "core/svc.h"
 
@@ -340,7 +341,7 @@ void AlarmHostPointForm::SendCheckedCommand(tagAlarmPointAction eAction)
 void AlarmHostPointForm::SendPointCommand(tagAlarmPointAction eAction, std::list<CHN_ID>& listId)
 {
     if (listId.empty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, HostText(m_bPartitions, kHostTexts[7][m_bPartitions ? 0 : 1])));
+        ShowNotice(MSG_KIND_ERROR, HostText(m_bPartitions, kHostTexts[7][m_bPartitions ? 0 : 1]));
         return;
     }
     std::list<CBatchTaskResult> list;

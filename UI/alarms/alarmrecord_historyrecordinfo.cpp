@@ -1,6 +1,7 @@
 #include "alarmrecord_historyrecordinfo.h"
 #include "alarmlogic.h"
 
+#include "core/notice.h"
 #include "core/dialog_folders.h"
 #include "alarmhistory_model.h"
 #include "alarmrecord_confirmdlg.h"
@@ -302,7 +303,7 @@ void AlarmRecordHistoryRecordInfo::QueryPage()
         return;
     }
     if (page.empty())
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No matches found.")));
+        ShowNotice(MSG_KIND_INFO, tr("No matches found."));
     m_listRecord.clear();
     m_pModel->ClearChecked();
     for (const CAlarmBean& alarm : page)
@@ -340,7 +341,7 @@ void AlarmRecordHistoryRecordInfo::OnHistoryDetailBtnClick()
             }
     }
     if (!found) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select one record.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select one record."));
         return;
     }
     const CAlarmBean copy = *found;
@@ -362,7 +363,7 @@ void AlarmRecordHistoryRecordInfo::OnDoubleClickRecord(QModelIndex index)
 void AlarmRecordHistoryRecordInfo::OnHistoryConfirmBtnClick()
 {
     if (m_pModel->Checked().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one record.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select at least one record."));
         return;
     }
     std::list<long long> ids;
@@ -370,7 +371,7 @@ void AlarmRecordHistoryRecordInfo::OnHistoryConfirmBtnClick()
         if (alarm.bAcknowledged == 0 && m_pModel->IsChecked(alarm.lAlarmId))
             ids.push_back(alarm.lAlarmId);
     if (ids.empty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The selected alarm record(s) have been acknowledged.")));
+        ShowNotice(MSG_KIND_INFO, tr("The selected alarm record(s) have been acknowledged."));
         m_pModel->ClearChecked();
         return;
     }
@@ -418,7 +419,7 @@ void AlarmRecordHistoryRecordInfo::on_btnDivider_clicked()
 void AlarmRecordHistoryRecordInfo::OnExportFileBtnClick()
 {
     if (m_nTotal == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please search first.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please search first."));
         return;
     }
     const QString path = SaveChooser::Ask(this, tr("Export Alarm"), DialogFolders::kExport, tr("Alarm File"), QStringLiteral("Alarm(*.csv)"));
@@ -469,9 +470,9 @@ void AlarmRecordHistoryRecordInfo::OnExprotFinished(QString strFile, QString str
     if (nResult == SuperExportThread::ExportSucceeded) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_FILE_READY, tr("Export finished.") + QLatin1Char('\n') + strFile, strPath, -1, strConvertPath));
     } else if (nResult == SuperExportThread::ExportStopped) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Export stopped. No file was written.")));
+        ShowNotice(MSG_KIND_INFO, tr("Export stopped. No file was written."));
     } else {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Export failed. No file was written.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Export failed. No file was written."));
     }
 }
 
@@ -482,5 +483,5 @@ void AlarmRecordHistoryRecordInfo::slot_ShowErrMsg(int nCode)
 
 void AlarmRecordHistoryRecordInfo::slot_ShowErrMsg(int lRet, QString strMsg)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(lRet, strMsg));
+    ShowNotice(static_cast<MessageKind>(lRet), strMsg);
 }

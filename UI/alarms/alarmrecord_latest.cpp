@@ -9,6 +9,7 @@
 #include "alarmrecordform.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "framework/tableviewheaderex.h"
@@ -343,7 +344,7 @@ void AlarmRecordLatest::latestConfirmBtn_slot()
 {
     const QList<qint64>& checked = m_pModel->Checked();
     if (checked.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one record.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select at least one record."));
         return;
     }
     const std::list<long long> ids(checked.begin(), checked.end());
@@ -357,7 +358,7 @@ void AlarmRecordLatest::doubleClickedLatest_slot(QModelIndex index)
         return;
     CServiceManager* svc = Svc();
     if (!svc || svc->SessionQueryUserPermission(USER_PERM_ALARM_ACK) != 1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("You do not have permission for this operation.")));
+        ShowNotice(MSG_KIND_INFO, tr("You do not have permission for this operation."));
         return;
     }
     if (Acknowledge({m_pFeed->Shown().at(index.row()).lAlarmId}))

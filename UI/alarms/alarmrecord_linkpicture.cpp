@@ -1,6 +1,7 @@
 #include "alarmrecord_linkpicture.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/formbuilder.h"
@@ -497,7 +498,7 @@ void AlarmRecordLinkPicture::OnOpenPicture(qint64 lSourceId, N_TIME_T lTime, ALA
                          : kSvcMissing;
     if (code == SVC_ERR_NO_MATCH_FOUND) {
         emit open_link_picture();
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No image.")));
+        ShowNotice(MSG_KIND_INFO, tr("No image."));
         UpdatePageButtons();
         return;
     }

@@ -1,4 +1,5 @@
 #include "alarmrecord_model.h"
+#include "core/notice.h"
 #include "core/hidpi_pixmap.h"
 #include "alarmlogic.h"
 #include "core/txt_rc.h"
@@ -159,11 +160,11 @@ bool ALarmRecordModelEx::PreparePreview(const CAlarmBean& alarm, bool& bPlayback
         return false;
     CDeviceBean dev;
     if (svc->DevGetElement(alarm.lSourceId, dev) != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not exist.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The device does not exist."));
         return false;
     }
     if (!SvcStatusIsOnline(dev.nStatus)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device is offline.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The device is offline."));
         return false;
     }
     if (dev.lDevId == -1)
@@ -187,7 +188,7 @@ bool ALarmRecordModelEx::PreparePreview(const CAlarmBean& alarm, bool& bPlayback
     if (rc != 0)
         ShowSvcError(rc);
     else if (listRecord.empty())
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No recording found within the specified period of time.")));
+        ShowNotice(MSG_KIND_INFO, tr("No recording found within the specified period of time."));
     else
         bPlayback = true;
     return true;
@@ -259,7 +260,7 @@ void ALarmRecordModelEx::closePlayView()
     auto* form = qobject_cast<WidgetForm*>(sender());
     if (!form)
         return;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("%1 is disconnected from the network.").arg(form->GetTitle())));
+    ShowNotice(MSG_KIND_INFO, tr("%1 is disconnected from the network.").arg(form->GetTitle()));
     form->close();
 }
 

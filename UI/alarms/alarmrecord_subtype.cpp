@@ -1,4 +1,5 @@
 #include "alarmrecord_subtype.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
@@ -185,7 +186,7 @@ void AlarmSubType::OnCheckChange(TreeModel* pModel, QList<qint64>& listOwn, cons
         listOwn = checked;
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of selected alarm sub types reached the upper limit.")));
+    ShowNotice(MSG_KIND_INFO, tr("The number of selected alarm sub types reached the upper limit."));
     pModel->SetCheckedIdList(listOwn, TREE_NODE_ALARM_TYPE);
 }
 

@@ -4,6 +4,7 @@
 #include "alarmview_models.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "widgets/videoctrlpanelbtn.h"
@@ -418,7 +419,7 @@ void AlarmViewWidget::on_btnGotoMap_clicked()
     if (svc && svc->IsDeviceAlarm(static_cast<tagAlarmType>(m_current.nAlarmType), m_current.lSourceId) == 0)
         emit locate_chn_on_map(m_current.lSourceId);
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Cannot locate device on map.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Cannot locate device on map."));
 }
 
 // ---- Window states

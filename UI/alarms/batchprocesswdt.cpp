@@ -1,4 +1,5 @@
 #include "batchprocesswdt.h"
+#include "core/notice.h"
 #include "core/hidpi_pixmap.h"
 
 #include "widgets/pop_info.h"
@@ -490,7 +491,7 @@ void BatchProcessWdt::SwitchChecked(bool bTrigger)
         command.push_back(c);
     }
     if (!any) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one alarm output channel.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select at least one alarm output channel."));
         return;
     }
     if (command.empty())

@@ -1,4 +1,5 @@
 #include "cloudlistpage.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 
 #include "cloud/cloudmodels.h"
@@ -180,7 +181,7 @@ void CloudListPage::on_btnTimeSync_clicked()
     if (!CloudPages::SomeChecked(checked))
         return;
     if (m_pTimeSync->isRunning()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Time sync is in progress.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Time sync is in progress."));
         return;
     }
     const QList<DEV_ID> sync = DevListOps::TimeSyncable(QList<DEV_ID>(checked.begin(), checked.end()));
@@ -195,7 +196,7 @@ void CloudListPage::on_btnTimeSync_clicked()
 
 void CloudListPage::TimeSyncfinished()
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Time sync completed.")));
+    ShowNotice(MSG_KIND_INFO, tr("Time sync completed."));
 }
 
 void CloudListPage::upateCheckedList(CHN_ID lDevId)

@@ -5,6 +5,7 @@
 #include "cloud/devcloudinfo.h"
 #include "cloud/devcloudshareinfo.h"
 #include "cloud/devcloudsharelist.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "framework/mymessagbox.h"
 #include "framework/tableviewex.h"
@@ -186,7 +187,7 @@ void CloudManagePage::on_oBatchManageBtn_clicked()
             ++wanted;
     }
     if (wanted > kMaxManaged) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of managed cloud devices reached the upper limit.")));
+        ShowNotice(MSG_KIND_INFO, tr("The number of managed cloud devices reached the upper limit."));
         return;
     }
     emit devManage_sig(std::list<DEV_ID>(checked.begin(), checked.end()), true);
@@ -276,7 +277,7 @@ QString DevCloudMineManage::HeadingText(int nCount) const
 void DevCloudMineManage::on_oAddBtn_clicked()
 {
     if (m_listDev.size() >= kMaxOwn) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of cloud devices reached the upper limit.")));
+        ShowNotice(MSG_KIND_INFO, tr("The number of cloud devices reached the upper limit."));
         return;
     }
     DevCloudInfo dlg(this);
@@ -324,7 +325,7 @@ void DevCloudMineManage::on_oShareBtn_clicked()
     dlg.SetDevice(&dev);
     if (dlg.exec() != QDialog::Accepted)
         return;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Shared successfully.")));
+    ShowNotice(MSG_KIND_INFO, tr("Shared successfully."));
     LoadDevices();
 }
 

@@ -1,6 +1,7 @@
 #include "cloudrecords.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/settingsfile.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -114,7 +115,7 @@ void CloudPages::CodeError(int nCode)
 void CloudPages::WebPageResult(int nCode)
 {
     if (nCode == SVC_ERR_NOT_SUPPORTED)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("This build opens no web pages of the cloud.")));
+        ShowNotice(MSG_KIND_INFO, tr("This build opens no web pages of the cloud."));
     else
         CodeError(nCode);
 }
@@ -131,7 +132,7 @@ bool CloudPages::OneChecked(const QList<qint64>& listChecked)
 {
     if (listChecked.size() == 1)
         return true;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a device.")));
+    ShowNotice(MSG_KIND_ERROR, tr("Please select a device."));
     return false;
 }
 
@@ -139,7 +140,7 @@ bool CloudPages::SomeChecked(const QList<qint64>& listChecked)
 {
     if (!listChecked.isEmpty())
         return true;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more devices.")));
+    ShowNotice(MSG_KIND_ERROR, tr("Please select one or more devices."));
     return false;
 }
 
@@ -147,7 +148,7 @@ bool CloudPages::OnlineForConfig(const CDeviceBean& oDev)
 {
     if (SvcStatusIsOnline(oDev.nStatus))
         return true;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device is offline.")));
+    ShowNotice(MSG_KIND_ERROR, tr("The device is offline."));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "devcloudinfo.h"
 
 #include "cloud/cloudrecords.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
@@ -102,16 +103,16 @@ void DevCloudInfo::on_oAddOk_clicked()
 {
     const QString name = m_pName->text();
     if (name.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device name cannot be empty.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The device name cannot be empty."));
         return;
     }
     if (name.size() >= kNameEditMax) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device name too long.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The device name too long."));
         return;
     }
     const QString code = m_pRegCode->text();
     if (code.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the register code.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the register code."));
         return;
     }
     m_oDev.nStatusDetail = 0;

@@ -1,6 +1,7 @@
 #include "devcloudlogin.h"
 
 #include "cloud/cloudrecords.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/widgettitle.h"
@@ -135,11 +136,11 @@ void DevCloudLogin::on_oLogin_clicked()
     const QString user = m_pName->text();
     QString password = m_pPassword->text();
     if (user.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the username.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the username."));
         return;
     }
     if (password.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the password.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the password."));
         return;
     }
     // The stand-in logs in with the token it stands for, for its user only.

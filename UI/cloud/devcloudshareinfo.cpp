@@ -1,6 +1,7 @@
 #include "devcloudshareinfo.h"
 
 #include "cloud/cloudrecords.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/custombasecombobox.h"
@@ -110,15 +111,15 @@ void DevCloudShareInfo::SetDevice(const CDeviceBean* pDev)
 void DevCloudShareInfo::on_btnOk_clicked()
 {
     if (m_pShareTo->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the username to share with.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the username to share with."));
         return;
     }
     if (m_pRights->currentText().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select the user rights.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select the user rights."));
         return;
     }
     if (QDateTime::currentDateTime() >= m_pValidUntil->dateTime()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The time when the sharing expires cannot be earlier than the current time.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The time when the sharing expires cannot be earlier than the current time."));
         return;
     }
     CShareDevInfo info;

@@ -1,6 +1,7 @@
 #include "dev_addencodeinfo.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/txt_rc.h"
 #include "framework/dialogbuttons.h"
 #include "widgets/custombtn.h"
@@ -55,7 +56,7 @@ void Dev_AddEncodeInfo::on_btnOK_clicked()
 {
     m_strUser = m_pUser->text();
     if (m_strUser.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The username cannot be empty.")));
+        ShowNotice(MSG_KIND_INFO, tr("The username cannot be empty."));
         return;
     }
     m_strPassword = m_pPassword->text();

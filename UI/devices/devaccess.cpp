@@ -1,6 +1,7 @@
 // The access-control device list: its form, loading, events, checks and
 // operations.
 #include "devaccess.h"
+#include "core/notice.h"
 #include "core/service_events.h"
 #include "core/childsignals.h"
 
@@ -223,7 +224,7 @@ void DevAccess::slotSubscribeAlarm()
 
 void DevAccess::slotNotifyBindedFullChn()
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No more channels are allowed.")));
+    ShowNotice(MSG_KIND_INFO, tr("No more channels are allowed."));
 }
 
 void DevAccess::slotSwitchOnlineTable()
@@ -277,7 +278,7 @@ void DevAccess::slotAddAccessDev()
     if (!AccessDeviceCount(count))
         return;
     if (count > DEVICE_ACCESS_LIMIT - 1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of devices reached the upper limit.")));
+        ShowNotice(MSG_KIND_INFO, tr("The number of devices reached the upper limit."));
         return;
     }
     DevEncodeInfo dlg(true, this);
@@ -288,7 +289,7 @@ void DevAccess::slotAddAccessDev()
 void DevAccess::slotModifyAccessDev()
 {
     if (m_pModel->Checked().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one device.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one device."));
         return;
     }
     DevListOps::EditChecked(this, m_pModel->Checked(), m_listDev, true);
@@ -297,7 +298,7 @@ void DevAccess::slotModifyAccessDev()
 void DevAccess::slotDelAccessDev()
 {
     if (m_pModel->Checked().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one device.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one device."));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, DevListOps::DeleteQuestion(m_pModel->Checked(), m_listDev), QString(), QString()) != 1)
@@ -316,7 +317,7 @@ void DevAccess::OnTaskFinished(int nResult, TaskThread* pThread)
 void DevAccess::slotCfgAccessDev()
 {
     if (m_pModel->Checked().size() != 1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a device.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select a device."));
         return;
     }
     DevListOps::RemoteConfig(CheckedDevice());
@@ -325,11 +326,11 @@ void DevAccess::slotCfgAccessDev()
 void DevAccess::slotTimeSyncAccessDev()
 {
     if (m_pModel->Checked().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one device.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one device."));
         return;
     }
     if (m_pTimeSync->isRunning()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Time sync is in progress.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Time sync is in progress."));
         return;
     }
     const QList<DEV_ID> sync = DevListOps::TimeSyncable(m_pModel->Checked());
@@ -349,8 +350,8 @@ void DevAccess::slotTimeSyncfinished()
     if (m_pTimeSync->Stopped())
         return;
     if (m_pTimeSync->FailedCount() > 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("%1 device(s) could not be synchronised.").arg(m_pTimeSync->FailedCount())));
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Time sync completed.")));
+        ShowNotice(MSG_KIND_ERROR, tr("%1 device(s) could not be synchronised.").arg(m_pTimeSync->FailedCount()));
+    ShowNotice(MSG_KIND_INFO, tr("Time sync completed."));
 }
 
 void DevAccess::slotAddToGroup(ORG_ID lGroupId, QList<CDeviceBean>& oDevList)
@@ -359,14 +360,14 @@ void DevAccess::slotAddToGroup(ORG_ID lGroupId, QList<CDeviceBean>& oDevList)
     if (!AccessDeviceCount(count))
         return;
     if (count >= DEVICE_ACCESS_LIMIT) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of devices reached the upper limit.")));
+        ShowNotice(MSG_KIND_INFO, tr("The number of devices reached the upper limit."));
         return;
     }
     const int room = DEVICE_ACCESS_LIMIT - count;
     if (oDevList.size() > room) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.")
+        ShowNotice(MSG_KIND_INFO, tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.")
                                                                   .arg(DEVICE_ACCESS_LIMIT)
-                                                                  .arg(room)));
+                                                                  .arg(room));
         return;
     }
     StartTask(new DevAddThread(oDevList, lGroupId, room));

@@ -1,4 +1,5 @@
 #include "devdecoder.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 #include "core/service_events.h"
 
@@ -218,7 +219,7 @@ void DevDecoder::onFilter(QString str)
 void DevDecoder::on_btnAdd_clicked()
 {
     if (m_listDev.size() >= DEVICE_DECODER_LIMIT) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of decoding devices reached the upper limit.")));
+        ShowNotice(MSG_KIND_INFO, tr("The number of decoding devices reached the upper limit."));
         return;
     }
     DevDecoderInfo dlg(this);
@@ -229,7 +230,7 @@ void DevDecoder::on_btnAdd_clicked()
 void DevDecoder::on_btnEdit_clicked()
 {
     if (m_pModel->Checked().size() != 1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a device.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select a device."));
         return;
     }
     const CDeviceBean* checked = CheckedDevice();
@@ -250,7 +251,7 @@ void DevDecoder::on_oTableView_doubleClicked(QModelIndex index)
 void DevDecoder::on_btnDel_clicked()
 {
     if (m_pModel->Checked().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more devices.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one or more devices."));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, DevListOps::DeleteQuestion(m_pModel->Checked(), m_listDev), QString(), QString()) != 1)
@@ -269,7 +270,7 @@ void DevDecoder::on_btnDel_clicked()
 void DevDecoder::on_btnCfg_clicked()
 {
     if (m_pModel->Checked().size() != 1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a device.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select a device."));
         return;
     }
     DevListOps::RemoteConfig(CheckedDevice());
@@ -309,14 +310,14 @@ void DevDecoder::addToGroup_slot(ORG_ID lGroupId, QList<CDeviceBean>& oDevList)
     }
     const int count = static_cast<int>(ids.size());
     if (count >= DEVICE_DECODER_LIMIT) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of decoding devices reached the upper limit.")));
+        ShowNotice(MSG_KIND_INFO, tr("The number of decoding devices reached the upper limit."));
         return;
     }
     const int room = DEVICE_DECODER_LIMIT - count;
     if (oDevList.size() > room) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.")
+        ShowNotice(MSG_KIND_INFO, tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.")
                                                                   .arg(DEVICE_DECODER_LIMIT)
-                                                                  .arg(room)));
+                                                                  .arg(room));
         return;
     }
     StartTask(new DevAddThread(oDevList, -1, room));

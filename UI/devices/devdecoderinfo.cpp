@@ -1,6 +1,7 @@
 #include "devdecoderinfo.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "devices/devaddress.h"
@@ -120,7 +121,7 @@ void DevDecoderInfo::SetDevice(const CDeviceBean* pDevice)
 
 void DevDecoderInfo::on_addBtn_clicked()
 {
-    auto error = [](const QString& text) { PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, text)); };
+    auto error = [](const QString& text) { ShowNotice(MSG_KIND_ERROR, text); };
     if (m_pName->text().isEmpty()) {
         error(tr("The device name cannot be empty."));
         return;

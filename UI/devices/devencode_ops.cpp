@@ -3,6 +3,7 @@
 #include "devencode.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "devconfig/cdevencodecfg.h"
 #include "devices/cstatuswindow.h"
@@ -68,7 +69,7 @@ void DevEncode::on_oAddEncDevBtn_clicked()
     if (!CountDevices(count))
         return;
     if (count > DEVICE_ENCODER_LIMIT - 1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of encoding devices reached the upper limit.")));
+        ShowNotice(MSG_KIND_INFO, tr("The number of encoding devices reached the upper limit."));
         return;
     }
     DevEncodeInfo dlg(false, this);
@@ -78,7 +79,7 @@ void DevEncode::on_oAddEncDevBtn_clicked()
 void DevEncode::on_oModifyEncDevBtn_clicked()
 {
     if (m_pModel->Checked().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more devices.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one or more devices."));
         return;
     }
     DevListOps::EditChecked(this, m_pModel->Checked(), m_listDev, false);
@@ -87,7 +88,7 @@ void DevEncode::on_oModifyEncDevBtn_clicked()
 void DevEncode::on_oDelBtn_clicked()
 {
     if (m_pModel->Checked().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more devices.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one or more devices."));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, DevListOps::DeleteQuestion(m_pModel->Checked(), m_listDev), QString(), QString()) != 1)
@@ -106,7 +107,7 @@ void DevEncode::OnTaskFinished(int nResult, TaskThread* pThread)
 void DevEncode::on_oEncConfigBtn_clicked()
 {
     if (m_pModel->Checked().size() != 1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a device.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select a device."));
         return;
     }
     const CDeviceBean* checked = CheckedDevice();
@@ -118,7 +119,7 @@ void DevEncode::on_oEncConfigBtn_clicked()
         return;
     }
     if (!SvcStatusIsOnline(dev.nStatus)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device is offline.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The device is offline."));
         return;
     }
     CDevEncodeCfg dlg(nullptr);
@@ -129,7 +130,7 @@ void DevEncode::on_oEncConfigBtn_clicked()
 void DevEncode::doRemoteConfig()
 {
     if (m_pModel->Checked().size() != 1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a device.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select a device."));
         return;
     }
     DevListOps::RemoteConfig(CheckedDevice());
@@ -138,7 +139,7 @@ void DevEncode::doRemoteConfig()
 void DevEncode::doRestart()
 {
     if (m_pModel->Checked().size() != 1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a device.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select a device."));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Restart the device now?"), QString(), QString()) != 1)
@@ -153,11 +154,11 @@ void DevEncode::doRestart()
 void DevEncode::on_btnTimeSync_clicked()
 {
     if (m_pModel->Checked().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more devices.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one or more devices."));
         return;
     }
     if (m_pTimeSync->isRunning()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Time sync is in progress.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Time sync is in progress."));
         return;
     }
     const QList<DEV_ID> sync = DevListOps::TimeSyncable(m_pModel->Checked());
@@ -176,8 +177,8 @@ void DevEncode::TimeSyncfinished()
     if (m_pTimeSync->Stopped())
         return;
     if (m_pTimeSync->FailedCount() > 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("%1 device(s) could not be synchronised.").arg(m_pTimeSync->FailedCount())));
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Time sync completed.")));
+        ShowNotice(MSG_KIND_ERROR, tr("%1 device(s) could not be synchronised.").arg(m_pTimeSync->FailedCount()));
+    ShowNotice(MSG_KIND_INFO, tr("Time sync completed."));
 }
 
 void DevEncode::on_btnShowStatus_clicked()
@@ -201,7 +202,7 @@ void DevEncode::addToGroup_slot(ORG_ID lGroupId, QList<CDeviceBean>& oDevList)
         return;
     const QString refusal = BatchRefusal(count, oDevList.size());
     if (!refusal.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, refusal));
+        ShowNotice(MSG_KIND_INFO, refusal);
         return;
     }
     StartTask(new DevAddThread(oDevList, lGroupId, DEVICE_ENCODER_LIMIT - count));
@@ -209,5 +210,5 @@ void DevEncode::addToGroup_slot(ORG_ID lGroupId, QList<CDeviceBean>& oDevList)
 
 void DevEncode::OnNotifyBindedFullChn()
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No more channels are allowed.")));
+    ShowNotice(MSG_KIND_INFO, tr("No more channels are allowed."));
 }

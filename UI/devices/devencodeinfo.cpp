@@ -1,6 +1,7 @@
 #include "devencodeinfo.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
@@ -232,7 +233,7 @@ void DevEncodeInfo::reject()
 bool DevEncodeInfo::CheckInput()
 {
     auto refuse = [](const QString& text) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, text));
+        ShowNotice(MSG_KIND_INFO, text);
         return false;
     };
     if (m_bSingle && m_pName->text().isEmpty())
@@ -308,7 +309,7 @@ bool DevEncodeInfo::AddDevices(long long lGroupId)
     const QString reached = tr("The number of encoding devices reached the upper limit.");
     if (m_bSingle) {
         if (count >= limit) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, reached));
+            ShowNotice(MSG_KIND_INFO, reached);
             return false;
         }
         dev.strName = m_pName->text().toUtf8().toStdString();
@@ -324,7 +325,7 @@ bool DevEncodeInfo::AddDevices(long long lGroupId)
     const unsigned int end = m_pEnd->GetULongIp();
     const unsigned long long size = static_cast<unsigned long long>(end) - start + 1;
     if (count >= limit) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, reached));
+        ShowNotice(MSG_KIND_INFO, reached);
         return false;
     }
     const unsigned long long room = limit - count;
@@ -373,8 +374,8 @@ void DevEncodeInfo::OnTaskFinished(int nResult, TaskThread* pThread)
     // reason; a stopped add is its ended session's, and says nothing.
     if (auto* add = qobject_cast<DevAddThread*>(pThread))
         if (add->FailedCount() > 0 && !add->StopAsked())
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("%1 device(s) could not be added.").arg(add->FailedCount()) + QLatin1Char(' ')
-                                                          + TxtErrCode::GetInstance()->GetErrText(add->FirstError())));
+            ShowNotice(MSG_KIND_ERROR, tr("%1 device(s) could not be added.").arg(add->FailedCount()) + QLatin1Char(' ')
+                                                          + TxtErrCode::GetInstance()->GetErrText(add->FirstError()));
     accept();
 }
 

@@ -1,6 +1,7 @@
 #include "devencodemanageeditdlg.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/txt_rc.h"
 #include "devices/devaddress.h"
 #include "devices/devlogin.h"
@@ -128,22 +129,22 @@ void DevEncodeManageEditDlg::GetDevice(CDeviceBean& oDev) const
 void DevEncodeManageEditDlg::on_okBtn_clicked()
 {
     if (!m_bLoginOnly && m_pName->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The device name cannot be empty.")));
+        ShowNotice(MSG_KIND_INFO, tr("The device name cannot be empty."));
         return;
     }
     if (!m_bLoginOnly && m_pAddr->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The IP/domain cannot be empty.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The IP/domain cannot be empty."));
         return;
     }
     if (!m_bLoginOnly) {
         const QString problem = DevAddress::Problem(m_pAddr->text(), m_pPort->text());
         if (!problem.isEmpty()) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, problem));
+            ShowNotice(MSG_KIND_ERROR, problem);
             return;
         }
     }
     if (m_pUser->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please enter the username.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please enter the username."));
         return;
     }
     if (m_pPort->text().isEmpty())

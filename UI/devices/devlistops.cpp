@@ -2,6 +2,7 @@
 #include "ChannelRights.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "devices/devaddthread.h"
@@ -120,7 +121,7 @@ void DevListOps::EditLogins(QWidget* pParent, const QList<DEV_ID>& listIds, cons
     }
     // The count and the first reason: a refused change is not passed over.
     if (failed > 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("%1 device(s) could not be changed.").arg(failed) + QLatin1Char(' ') + ListOpsCodeText(reason)));
+        ShowNotice(MSG_KIND_ERROR, tr("%1 device(s) could not be changed.").arg(failed) + QLatin1Char(' ') + ListOpsCodeText(reason));
 }
 
 // The device's own record carries what the user may do with it; the whole
@@ -153,8 +154,8 @@ void DevListOps::ReportTask(TaskThread* pThread, DevSearchForm* pSearch)
             pSearch->RefreshAddedState();
     } else if (auto* add = qobject_cast<DevAddThread*>(pThread)) {
         if (add->FailedCount() > 0)
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("%1 device(s) could not be added.").arg(add->FailedCount()) + QLatin1Char(' ')
-                                                                       + ListOpsCodeText(add->FirstError())));
+            ShowNotice(MSG_KIND_ERROR, tr("%1 device(s) could not be added.").arg(add->FailedCount()) + QLatin1Char(' ')
+                                                                       + ListOpsCodeText(add->FirstError()));
     }
 }
 

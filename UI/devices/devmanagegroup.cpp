@@ -1,6 +1,7 @@
 #include "devmanagegroup.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -124,7 +125,7 @@ void DevManageGroup::on_oModifyGroupBtn_clicked()
 {
     const TreeItem* item = m_pTree->GetCurItem();
     if (!item) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one item.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one item."));
         return;
     }
     ModifyGroup(item->bean.id.toLongLong());
@@ -134,7 +135,7 @@ void DevManageGroup::on_oDelGroupBtn_clicked()
 {
     const TreeItem* item = m_pTree->GetCurItem();
     if (!item) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one item.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one item."));
         return;
     }
     DeleteGroup(item->bean.id.toLongLong());

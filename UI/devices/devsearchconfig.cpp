@@ -1,6 +1,7 @@
 #include "devsearchconfig.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/settingsfile.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
@@ -155,11 +156,11 @@ void DevSearchConfig::on_btnOK_clicked()
     const QString start = m_pStart->GetText();
     const QString end = m_pEnd->GetText();
     if (!IsValidIp(start) || !IsValidIp(end)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_INVALID_IP)));
+        ShowNotice(MSG_KIND_INFO, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_INVALID_IP));
         return;
     }
     if (m_pStart->GetULongIp() > m_pEnd->GetULongIp()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Start IP cannot be greater than end IP.")));
+        ShowNotice(MSG_KIND_INFO, tr("Start IP cannot be greater than end IP."));
         return;
     }
     if (SaveConfig())

@@ -1,4 +1,5 @@
 #include "devsearchform.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
@@ -521,7 +522,7 @@ void DevSearchForm::GetCheckedDevices(QList<CDeviceBean>& oList)
         taken.append(row);
     }
     if (oList.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select the desired device to add.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select the desired device to add."));
         return;
     }
 

@@ -1,4 +1,5 @@
 #include "devselectgroupdlg.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
@@ -172,7 +173,7 @@ void DevSelectGroupDlg::on_okBtn_clicked()
 {
     TreeItem* item = m_pTree->GetCurItem();
     if (!item) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a group.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select a group."));
         return;
     }
     lGroupId = item->bean.id.toLongLong();

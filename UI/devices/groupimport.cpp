@@ -1,4 +1,5 @@
 #include "groupimport.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
@@ -328,7 +329,7 @@ void GroupImport::ImportCameras(const std::list<long long>& listCameraId)
         return;
     const TreeItem* node = m_pGroupModel->GetCurItem();
     if (!node) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a group.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select a group."));
         return;
     }
     if (!m_pGroupModel->IsRoot(node->GetParent()))
@@ -338,10 +339,10 @@ void GroupImport::ImportCameras(const std::list<long long>& listCameraId)
     const int rc = svc ? svc->GroupImportCamera(TreeModel::IdOf(node->bean.id), ids) : kSvcMissing;
     LoadGroupTree();
     if (rc == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Imported successfully.")));
+        ShowNotice(MSG_KIND_INFO, tr("Imported successfully."));
     } else {
         SvcCodeNotShown(rc, SvcWhy::Noted);
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Import failed.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Import failed."));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "groupshowdev.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
@@ -149,7 +150,7 @@ void GroupShowDev::showCamera(ORG_ID lGroupId)
     m_pModel->RefreshAll();
     m_pModel->SyncHeaderCheck();
     if (!unread.isEmpty())
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device of these cameras could not be read: %1").arg(unread.join(QStringLiteral(", ")))));
+        ShowNotice(MSG_KIND_ERROR, tr("The device of these cameras could not be read: %1").arg(unread.join(QStringLiteral(", "))));
 }
 
 // A status change repaints the rows of that device, without reading the
@@ -197,7 +198,7 @@ void GroupShowDev::on_oGroupAddBtn_clicked()
 const CDeviceBean* GroupShowDev::OneCheckedRow()
 {
     if (m_pModel->Checked().size() != 1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a record.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select a record."));
         return nullptr;
     }
     for (const CDeviceBean& row : qAsConst(m_listRows))
@@ -233,7 +234,7 @@ void GroupShowDev::on_oGroupTableView_doubleClicked(QModelIndex index)
 void GroupShowDev::on_oGroupDelBtn_clicked()
 {
     if (m_pModel->Checked().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more devices.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one or more devices."));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting a device may affect existing services. Continue?"), QString(), QString()) != 1)

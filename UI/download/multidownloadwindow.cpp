@@ -3,6 +3,7 @@
 #include "byfileitem.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/screenplace.h"
@@ -412,7 +413,7 @@ void MultiDownloadWindow::LimitSelectedChannels(const QList<CHN_ID>& checked)
             m_listKept = kept;
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
+    ShowNotice(MSG_KIND_INFO, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels));
     m_listKept = kept;
     QList<qint64> ids;
     for (CHN_ID id : m_listKept)
@@ -461,7 +462,7 @@ QList<CHN_ID> MultiDownloadWindow::GetSearchChannels()
     else
         oCollect->GetCheckedChnList(channels, false);
     if (channels.size() > kMaxChannels) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
+        ShowNotice(MSG_KIND_INFO, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels));
         channels = channels.mid(0, kMaxChannels);
     }
     return channels;
@@ -472,7 +473,7 @@ int MultiDownloadWindow::CheckSearchTime(long long nBegin, long long nEnd, long 
     if (!RecordKit::TimeRange::CheckInstants(nBegin, nEnd, MSG_KIND_INFO))
         return 0;
     if (nEnd - nBegin > nMaxSpan) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The search time should not exceed one week.")));
+        ShowNotice(MSG_KIND_INFO, tr("The search time should not exceed one week."));
         return 0;
     }
     return 1;
@@ -482,7 +483,7 @@ void MultiDownloadWindow::on_btnSearch_clicked()
 {
     const QList<CHN_ID> channels = GetSearchChannels();
     if (channels.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select video channels.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select video channels."));
         return;
     }
     const QDateTime begin = oStartTime->dateTime();
@@ -538,7 +539,7 @@ void MultiDownloadWindow::OnTaskFinished(int nResult, TaskThread* pThread)
     else if (search->Found())
         ShowTimeRange(search->Begin(), search->End());
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No recording.")));
+        ShowNotice(MSG_KIND_INFO, tr("No recording."));
     m_mapResult = search->Results();
     FillFileTable();
     oGroupPanel->ClearChecked();
@@ -662,7 +663,7 @@ int StartDownload(CHN_ID lChnId, int nSrc, int nType, long long nBegin, long lon
 int MultiDownloadWindow::DownloadByTime(int nSpeed, int* pFailed, bool* pStop)
 {
     if (!RangeShown()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please search first.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please search first."));
         *pStop = true;
         return 0;
     }
@@ -694,7 +695,7 @@ int MultiDownloadWindow::DownloadByFile(int nSpeed, int* pFailed)
         started += StartDownload(chn, m_nRecordSrc, static_cast<int>(type), begin, end, nSpeed, pFailed);
     }
     if (asked == 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one item."));
     return started;
 }
 

@@ -3,6 +3,7 @@
 #include "byfileitem.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
@@ -544,7 +545,7 @@ void RecordDownload::OnDownBtnClicked()
         DownloadSpeedChoice::Remember(speed);
         accept();
     } else if (!stopped && failed == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one item."));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "tasktreemodel.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/document_viewer.h"
 #include "core/service_events.h"
 #include "core/syslog.h"
@@ -356,8 +357,8 @@ void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
             else if (task.nState == DOWNLOAD_STATE_DONE)
                 ShowTaskMessage(tr("Recording download(%1) completed.").arg(item->strChnName));
             else if (task.nState == DOWNLOAD_STATE_FAILED && before != DOWNLOAD_STATE_STOPPED)
-                PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Recording download(%1) failed: %2")
-                                                              .arg(item->strChnName, TxtErrCode::GetInstance()->GetErrText(task.nReserved1))));
+                ShowNotice(MSG_KIND_ERROR, tr("Recording download(%1) failed: %2")
+                                                              .arg(item->strChnName, TxtErrCode::GetInstance()->GetErrText(task.nReserved1)));
         }
         if (before == DownloadTaskRules::ListState(task.nState)) {
             // Progress: the row changes in place, the lists stay as they are.
@@ -651,7 +652,7 @@ void TaskWindow::slotPlay()
         return;
     const QString path = FolderPath(item->task) + item->task.strFileName;
     if (!QFileInfo(path).isFile() || !OpenLocalUrl(path))
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to open.")));
+        ShowNotice(MSG_KIND_INFO, tr("Failed to open."));
 }
 
 void TaskWindow::slotStopDownload()
@@ -685,7 +686,7 @@ void TaskWindow::slotStartDownload()
 void TaskWindow::OpenFolder(const QString& strFolder)
 {
     if (!OpenLocalUrl(strFolder))
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to open.")));
+        ShowNotice(MSG_KIND_INFO, tr("Failed to open."));
 }
 
 void TaskWindow::slotOpen()
@@ -742,7 +743,7 @@ void TaskWindow::slotDelete()
 void TaskWindow::on_btnTaskStatusOperate_clicked()
 {
     if (m_pModel->Checked().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one record.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select at least one record."));
         return;
     }
     switch (m_nChosenState) {

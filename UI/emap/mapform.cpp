@@ -7,6 +7,7 @@
 #include "framework/screenplace.h"
 #include "emap/mapwidget.h"
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "video/widgetform.h"
 #include "widgets/custombtn.h"
@@ -440,7 +441,7 @@ bool MapForm::LocateChannel(CHN_ID lChnId)
     CEmapPointBean point;
     CServiceManager* svc = Svc();
     if (!svc || svc->EmapGetRelatedPoint(lChnId, point) != SVC_OK) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The channel is not added on any map.")));
+        ShowNotice(MSG_KIND_INFO, tr("The channel is not added on any map."));
         return false;
     }
     emit sel_map(point.lMapId);

@@ -3,6 +3,7 @@
 #include "emap/maplogic.h"
 #include "emap/mappointedit.h"
 #include "emap/mapwidget.h"
+#include "core/notice.h"
 #include "core/plain_text.h"
 #include "widgets/pop_info.h"
 #include "core/svc.h"
@@ -466,7 +467,7 @@ void MapGraphicsItem::preview()
     }
     if (!pLiveWnd) {
         if (pView && pView->GetLiveWndCount() >= kMaxLiveWindows) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Up to %1 channels of live video are allowed.").arg(kMaxLiveWindows)));
+            ShowNotice(MSG_KIND_ERROR, tr("Up to %1 channels of live video are allowed.").arg(kMaxLiveWindows));
             return;
         }
         pLiveWnd = new WidgetForm(true, pView, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -531,6 +532,6 @@ void MapGraphicsItem::closePlayView()
 {
     if (!pLiveWnd)
         return;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("%1 is disconnected from the network.").arg(QString::fromUtf8(oPoint.strName.c_str()))));
+    ShowNotice(MSG_KIND_INFO, tr("%1 is disconnected from the network.").arg(QString::fromUtf8(oPoint.strName.c_str())));
     pLiveWnd->close();
 }

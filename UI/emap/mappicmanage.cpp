@@ -1,5 +1,6 @@
 #include "emap/mappicmanage.h"
 
+#include "core/notice.h"
 #include "core/dialog_folders.h"
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"
@@ -305,7 +306,7 @@ void MapPicManage::AddPictures(const QStringList& listPath)
         if (!file.open(QIODevice::ReadOnly))
             return;
         if (file.size() > kMaxPictureBytes) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Oversize file. Please use image under 20 M.")));
+            ShowNotice(MSG_KIND_ERROR, tr("Oversize file. Please use image under 20 M."));
             return;
         }
         file.close();
@@ -324,7 +325,7 @@ void MapPicManage::AddPictures(const QStringList& listPath)
             return;
         }
         if (probe != PictureReader::Outcome::Read) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to load the image: %1.").arg(pic.strLocalFileName)));
+            ShowNotice(MSG_KIND_INFO, tr("Failed to load the image: %1.").arg(pic.strLocalFileName));
             return;
         }
         const int rc = svc ? svc->PicAddElement(pic) : kSvcMissing;
@@ -394,7 +395,7 @@ void MapPicDlg::on_btnDel_clicked()
     QList<qint64> ids;
     m_pPicList->GetSelectedPicIds(ids);
     if (ids.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one picture.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one picture."));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting the picture will also remove all the related maps. Continue?")) != 1)

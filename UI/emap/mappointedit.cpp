@@ -1,6 +1,7 @@
 #include "emap/mappointedit.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/custombasecombobox.h"
@@ -149,7 +150,7 @@ MapPointEdit::~MapPointEdit() = default;
 void MapPointEdit::on_btnOK_clicked()
 {
     if (oNameEdit->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the hot spot name.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the hot spot name."));
         return;
     }
     m_oPoint.strName = oNameEdit->text().toUtf8().toStdString();

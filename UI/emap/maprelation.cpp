@@ -2,6 +2,7 @@
 
 #include "emap/mapzoneedit.h"
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -207,7 +208,7 @@ TreeItem* MapRelation::CurrentMapNode()
     // Edit and Delete are for maps: a hot spot is never edited as a zone
     // (its channel link would become a picture id) nor deleted as one.
     if (!item || item->bean.nodeType != TREE_NODE_MAP) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a map first.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select a map first."));
         return nullptr;
     }
     return item;

@@ -1,5 +1,6 @@
 // The map view: construction, opening maps and building their items.
 #include "emap/mapwidget.h"
+#include "core/notice.h"
 #include "core/hidpi_pixmap.h"
 #include "core/childsignals.h"
 
@@ -212,7 +213,7 @@ bool MapWidget::LoadMap(COMMON_ID lMapId, bool bReset)
         // declaring more than a map picture may have is not decoded at all.
         if (PictureReader::ProbeFile(pic.strLocalFileName, PictureReader::kMapLimit, &declared) != PictureReader::Outcome::Read) {
             emit current_map(m_oMap);
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to load the image: %1.").arg(pic.strLocalFileName)));
+            ShowNotice(MSG_KIND_INFO, tr("Failed to load the image: %1.").arg(pic.strLocalFileName));
             MAP_LOG(4, QStringLiteral("Load emap pic [%1][%2] failed (path: %3)").arg(pic.strName).arg(pic.lId).arg(pic.strLocalFileName));
             return false;
         }
@@ -324,7 +325,7 @@ void MapWidget::OnPictureDecoded()
         return; // another map (or none) opened meanwhile
     if (decoded.picture.isNull()) {
         m_ePicture = PictureFailed;
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to load the image: %1.").arg(m_strPicPath)));
+        ShowNotice(MSG_KIND_INFO, tr("Failed to load the image: %1.").arg(m_strPicPath));
         MAP_LOG(4, QStringLiteral("Decode emap pic failed (path: %1)").arg(m_strPicPath));
         return;
     }

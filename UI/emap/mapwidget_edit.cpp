@@ -11,6 +11,7 @@
 #include "emap/mapselectrect.h"
 #include "emap/mapzoneedit.h"
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/mymessagbox.h"
@@ -41,7 +42,7 @@ qint64 ToId(const QVariant& value)
 bool MapWidget::CanAddSubMap()
 {
     if (m_oMap.nLayer >= 6) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Up to seven layers of maps are allowed.")));
+        ShowNotice(MSG_KIND_INFO, tr("Up to seven layers of maps are allowed."));
         return false;
     }
     return true;
@@ -89,7 +90,7 @@ void MapWidget::onEdit()
         chosen = item;
     }
     if (!chosen) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one hot zone or spot.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one hot zone or spot."));
         return;
     }
     const CEmapPointBean element = chosen->oPoint;
@@ -127,7 +128,7 @@ void MapWidget::onDelGrapItem(MapGraphicsItem* pItem)
 void MapWidget::DelItems(std::list<CBatchTaskResult>& listZone, std::list<CBatchTaskResult>& listPoint)
 {
     if (listZone.empty() && listPoint.empty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one hot zone or spot.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one hot zone or spot."));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
@@ -321,7 +322,7 @@ void MapWidget::FindItem(COMMON_ID lPointId)
             break;
         }
     if (!found) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The channel is not added on any map.")));
+        ShowNotice(MSG_KIND_INFO, tr("The channel is not added on any map."));
         return;
     }
     CServiceManager* svc = Svc();
@@ -409,14 +410,14 @@ void MapWidget::RunAreaBatch()
     switch (action) {
     case MAP_BATCH_LIVE:
         if (open >= MapGraphicsItem::kMaxLiveWindows) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tooMany));
+            ShowNotice(MSG_KIND_ERROR, tooMany);
             return;
         }
         for (MapGraphicsItem* item : m_listItems) {
             if (!chosen.contains(item->oPoint.lLinkId) || item->nCurChnType != CHN_TYPE_VIDEO)
                 continue;
             if (open >= MapGraphicsItem::kMaxLiveWindows) {
-                PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tooMany));
+                ShowNotice(MSG_KIND_ERROR, tooMany);
                 return;
             }
             item->preview();

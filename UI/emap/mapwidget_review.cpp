@@ -6,6 +6,7 @@
 #include "emap/mapgraphicsitem.h"
 #include "emap/mapplaybackdlg.h"
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/sessionwork.h"
@@ -179,8 +180,8 @@ void MapWidget::OnClearAlarm()
         closeAlarmDlg();
         cleared = true;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, cleared ? tr("Alarm cleared successfully.")
-                                                      : tr("Please select the hot spot(s) where an alarm is being reported.")));
+    ShowNotice(MSG_KIND_INFO, cleared ? tr("Alarm cleared successfully.")
+                                                      : tr("Please select the hot spot(s) where an alarm is being reported."));
 }
 
 void MapWidget::clearAlarmSlot(MapGraphicsItem* pItem, bool bShowMsg)
@@ -189,14 +190,14 @@ void MapWidget::clearAlarmSlot(MapGraphicsItem* pItem, bool bShowMsg)
     if (!pItem || !svc)
         return;
     if (bShowMsg && !pItem->bAlarm) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select the hot spot(s) where an alarm is being reported.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select the hot spot(s) where an alarm is being reported."));
         return;
     }
     // The blinking stops with the service's next map alarm event.
     ShowSvcFailure(svc->EmapClearAlarm(pItem->oPoint.lId));
     closeAlarmDlg();
     if (bShowMsg)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Alarm cleared successfully.")));
+        ShowNotice(MSG_KIND_INFO, tr("Alarm cleared successfully."));
 }
 
 void MapWidget::OnFilterMap()

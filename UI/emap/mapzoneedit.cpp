@@ -3,6 +3,7 @@
 #include "emap/mappicmanage.h"
 #include "emap/mappointedit.h"
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/custombasecombobox.h"
@@ -111,12 +112,12 @@ bool MapZoneEdit::SaveZone(CEmapPointBean& zone, bool bAdd, CustomEdit* nameEdit
 {
     zone.strName = nameEdit->text().toUtf8().toStdString();
     if (zone.strName.empty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the map name.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the map name."));
         return false;
     }
     const qint64 picId = pics->GetCurPicId();
     if (picId == -1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a picture.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select a picture."));
         return false;
     }
     zone.lLinkId = picId;
@@ -132,8 +133,8 @@ bool MapZoneEdit::SaveZone(CEmapPointBean& zone, bool bAdd, CustomEdit* nameEdit
     }
     QImage image;
     if (!image.load(pic.strLocalFileName)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, bPathInFailure ? tr("Failed to load the image: %1.").arg(pic.strLocalFileName)
-                                                                  : tr("Failed to load the image (insufficient memory).")));
+        ShowNotice(MSG_KIND_INFO, bPathInFailure ? tr("Failed to load the image: %1.").arg(pic.strLocalFileName)
+                                                                  : tr("Failed to load the image (insufficient memory)."));
         return false;
     }
     // A failed add keeps the record new, so a second OK adds it again.

@@ -1,4 +1,5 @@
 #include "face/face_importdlg.h"
+#include "core/notice.h"
 #include "core/form_parts.h"
 #include "core/dialog_folders.h"
 #include "face/face_importbackground.h"
@@ -269,7 +270,7 @@ void FaceImportDlg::on_btnFailedRecords_clicked()
 
 void FaceImportDlg::OnShowImportMsg(QString strErrMsg)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strErrMsg));
+    ShowNotice(MSG_KIND_ERROR, strErrMsg);
 }
 
 QString FaceImportDlg::CellText(int nCol, const CFaceInfo& oFace, const CBatchTaskResult& oResult) const

@@ -1,4 +1,5 @@
 #include "face/face_libform.h"
+#include "core/notice.h"
 #include "core/form_parts.h"
 #include "core/service_events.h"
 #include "face/face_common.h"
@@ -347,7 +348,7 @@ void FaceLibForm::slot_OnDelLib(COMMON_ID lLibId)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->FaceDeleteLib(lLibId, 0) : kSvcMissing;
     if (rc != SVC_OK)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc));
 }
 
 void FaceLibForm::slotRefreshNotesStatus()
@@ -401,7 +402,7 @@ void FaceLibForm::on_btnRemove_clicked()
     QList<COMMON_ID> checked;
     GetCheckedIds(checked);
     if (checked.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one item."));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Do you want to remove face(s) from the library?")) != 1)
@@ -413,7 +414,7 @@ void FaceLibForm::on_btnRemove_clicked()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->FaceWipeFaceCancel(faces, lCurLibId, results) : kSvcMissing;
     if (rc != SVC_OK)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc));
     else
         PopInfo::GetInstance()->ShowBatchResult(results, false);
 }

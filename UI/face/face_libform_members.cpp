@@ -2,6 +2,7 @@
 // or a picture grid, check marks kept across the pages of one library, the
 // search, paging, and editing and deleting members.
 #include "face/face_common.h"
+#include "core/notice.h"
 #include "core/form_parts.h"
 #include "face/face_libform.h"
 #include "face/facelibmemberdlg.h"
@@ -138,7 +139,7 @@ void FaceLibForm::QueryMembers()
         rc = svc->FaceQueryLib(lCurLibId, cond, nTotal, result);
     }
     if (rc != SVC_OK) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc));
         return;
     }
     listFace = result;
@@ -330,7 +331,7 @@ void FaceLibForm::slot_OnDelFaceInfo(COMMON_ID lFaceId)
             continue;
         CheckOnly(lFaceId);
         if (f.nStatus != 0) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The face is in use for monitoring and cannot be deleted.")));
+            ShowNotice(MSG_KIND_ERROR, tr("The face is in use for monitoring and cannot be deleted."));
             return;
         }
         AskDeleteMember(CFaceInfo(f));
@@ -344,7 +345,7 @@ void FaceLibForm::OnDelMember()
     if (!face)
         return;
     if (face->nStatus == 1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The face is in use for monitoring and cannot be deleted.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The face is in use for monitoring and cannot be deleted."));
         return;
     }
     AskDeleteMember(CFaceInfo(*face));
@@ -354,13 +355,13 @@ void FaceLibForm::on_btnDel_clicked()
 {
     CServiceManager* svc = Svc();
     if (!svc || svc->isFaceLibMonitor(lCurLibId)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("This face library is in use for monitoring and cannot be edited.")));
+        ShowNotice(MSG_KIND_ERROR, tr("This face library is in use for monitoring and cannot be edited."));
         return;
     }
     QList<COMMON_ID> ids;
     GetCheckedIds(ids);
     if (ids.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one item."));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Do you want to delete it?")) != 1)
@@ -380,7 +381,7 @@ void FaceLibForm::DeleteFaces(const std::list<long long>& listId)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->BatchFaceDelete(lCurLibId, ids, results) : kSvcMissing;
     if (rc != SVC_OK) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc));
         return;
     }
     for (const CBatchTaskResult& r : results) {
@@ -396,7 +397,7 @@ void FaceLibForm::on_btnWipeIn_clicked()
     QList<COMMON_ID> ids;
     GetCheckedIds(ids);
     if (ids.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one item."));
         return;
     }
     FaceWipeInDlg dlg(lCurLibId);

@@ -3,6 +3,7 @@
 #include "face/facelibdlg.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
@@ -289,16 +290,16 @@ void FaceLibList::ShowRefusal(int nCode, DEV_ID lDevId)
 {
     RefreshSmartStatus(lDevId);
     if (m_oSmartStatus.nEnable == 0 && m_oSmartStatus.listSmartState.contains(0))
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("You need to enable face detection for face library operations.")));
+        ShowNotice(MSG_KIND_INFO, tr("You need to enable face detection for face library operations."));
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(nCode)));
+        ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(nCode));
 }
 
 void FaceLibList::AddLibrary(TreeItem* pDevice)
 {
     const DEV_ID dev = TreeModel::IdOf(pDevice->bean.id);
     if (Capacities().value(dev).nFreeLib == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NO_MORE_LIBRARIES_ALLOWED)));
+        ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NO_MORE_LIBRARIES_ALLOWED));
         return;
     }
     CFaceLibInfo lib;
@@ -315,7 +316,7 @@ void FaceLibList::EditLibrary(TreeItem* pLibrary)
     CFaceLibInfo lib;
     int rc = svc ? svc->FaceGetLibInfo(m_lCurId, lib) : kSvcMissing;
     if (rc != SVC_OK) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc));
         return;
     }
     FaceLibDlg dlg(false, lib.strName, this);
@@ -365,7 +366,7 @@ void FaceLibList::RefreshSmartStatus(DEV_ID lDevId)
     CDeviceBean dev;
     if (svc && svc->DevGetElement(lDevId, dev) == SVC_OK && dev.nDevSubType == kIpc) {
         if (svc->FaceGetDevSmartStatus(lDevId, m_oSmartStatus) != SVC_OK)
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to obtain device VCA function status.")));
+            ShowNotice(MSG_KIND_INFO, tr("Failed to obtain device VCA function status."));
     }
     emit sigRefreshNotesStatus();
 }
@@ -396,7 +397,7 @@ void FaceLibList::EnableFaceDetection()
         if (rc != SVC_OK) {
             ClearSmartStatus();
             emit sigRefreshNotesStatus();
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to enable face detection.")));
+            ShowNotice(MSG_KIND_INFO, tr("Failed to enable face detection."));
         } else {
             RefreshSmartStatus(-1);
         }

@@ -2,6 +2,7 @@
 #include "face/face_common.h"
 #include "face/facelibmemberdlg.h"
 
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/mymessagbox.h"
@@ -77,7 +78,7 @@ bool FaceBatchAdddlg::IsComplete(const CFaceInfo& oFace) const
 
 void FaceBatchAdddlg::SayNoneChecked()
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one image.")));
+    ShowNotice(MSG_KIND_ERROR, tr("Please select at least one image."));
 }
 
 void FaceBatchAdddlg::SayTooMany()

@@ -1,4 +1,5 @@
 #include "face/facelibmemberdlg.h"
+#include "core/notice.h"
 #include "core/form_parts.h"
 #include "face/face_common.h"
 #include "core/dialog_folders.h"
@@ -292,28 +293,28 @@ void FaceLibMemberDlg::ChoosePhoto(const QString& strPath)
     PictureReader::Outcome outcome = PictureReader::Outcome::NotPicture;
     const QPixmap picture = QPixmap::fromImage(PictureReader::FittedFile(strPath, kMemberPhotoBox, PictureReader::kPhotoLimit, &outcome));
     if (outcome == PictureReader::Outcome::TooLarge) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMAGE_RESOLUTION_TOO_HIGH)));
+        ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMAGE_RESOLUTION_TOO_HIGH));
         return;
     }
     if (picture.isNull()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IO_FAILED)));
+        ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IO_FAILED));
         PictureNotes::Explain(PictureNotes::Fault::NotPicture, strPath, kMemberMinPhoto, kMemberMaxPhoto);
         return;
     }
     const qint64 size = QFileInfo(strPath).size();
     if (size > kMemberMaxPhoto) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMPORTED_IMAGE_TOO_LARGE)));
+        ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMPORTED_IMAGE_TOO_LARGE));
         PictureNotes::Explain(PictureNotes::Fault::TooLarge, strPath, kMemberMinPhoto, kMemberMaxPhoto);
         return;
     }
     if (size < kMemberMinPhoto) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL)));
+        ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL));
         PictureNotes::Explain(PictureNotes::Fault::TooSmall, strPath, kMemberMinPhoto, kMemberMaxPhoto);
         return;
     }
     QFile file(strPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IO_FAILED)));
+        ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IO_FAILED));
         PictureNotes::Explain(PictureNotes::Fault::NotPicture, strPath, kMemberMinPhoto, kMemberMaxPhoto);
         return;
     }
@@ -321,7 +322,7 @@ void FaceLibMemberDlg::ChoosePhoto(const QString& strPath)
     // A picture cut short still decodes (its missing part grey): refused
     // here, as the service would refuse it after OK.
     if (!CPictureCheck::IsWhole(data)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, PictureNotes::Texts::Damaged()));
+        ShowNotice(MSG_KIND_ERROR, PictureNotes::Texts::Damaged());
         return;
     }
     m_oCopy.oPic.strFileName = QFileInfo(strPath).fileName();
@@ -343,11 +344,11 @@ bool FaceLibMemberDlg::GetFaceInfo(CFaceInfo& oTarget)
 {
     oTarget.mapProperty.clear();
     if (oName->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter a name.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter a name."));
         return false;
     }
     if (oIdNo->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter an ID number.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter an ID number."));
         return false;
     }
     oTarget.strName = oName->text().toStdString();
@@ -385,7 +386,7 @@ void FaceLibMemberDlg::on_btnOK_clicked()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->FaceEditInfo(copy) : kSvcMissing;
     if (rc != SVC_OK) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc));
         return;
     }
     accept();

@@ -1,6 +1,7 @@
 #include "face/facelivechnpanel.h"
 #include "face/face_common.h"
 
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "video/playareas.h"
@@ -41,7 +42,7 @@ int FaceLiveChnPanel::GetFaceChannels(DEV_ID lDevId, std::list<CChannelBean>& li
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->DevGetChannelList(lDevId, CHN_TYPE_VIDEO, kFaceChannelMask, listChn) : kSvcMissing;
     if (rc != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(rc));
     return rc;
 }
 

@@ -1,4 +1,5 @@
 #include "framework/device_panel.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 #include "core/service_events.h"
 
@@ -997,7 +998,7 @@ bool DevicePanel::GetCheckedDevList(QList<DEV_ID>& listDev, bool bWarn)
     m_model->GetCheckedIdList(ids, TREE_NODE_DEVICE, true, true);
     listDev = ids;
     if (listDev.isEmpty() && bWarn)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one device.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select at least one device."));
     return !listDev.isEmpty();
 }
 
@@ -1012,7 +1013,7 @@ bool DevicePanel::GetCheckedChnList(QList<CHN_ID>& listChn, bool bWarn, bool bUn
         listChn += ids;
     }
     if (listChn.isEmpty() && bWarn)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one channel.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select at least one channel."));
     return !listChn.isEmpty();
 }
 

@@ -458,11 +458,11 @@ void RecordExport::Announce(const QString& strFile, const QString& strPath, cons
 {
     const EndTexts& texts = m_oEndTexts;
     if (nResult == SuperExportThread::ExportFailed && !texts.strFailed.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, texts.strFailed));
+        ShowNotice(MSG_KIND_ERROR, texts.strFailed);
         return;
     }
     if (nResult == SuperExportThread::ExportStopped && !texts.strStopped.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, texts.strStopped));
+        ShowNotice(MSG_KIND_INFO, texts.strStopped);
         return;
     }
     if (nResult == SuperExportThread::ExportFailed || texts.strDone.isEmpty()) {
@@ -476,5 +476,5 @@ void RecordExport::Announce(const QString& strFile, const QString& strPath, cons
         PopInfo::GetInstance()->ShowMsg(
             PopMsg(MSG_KIND_FILE_READY, texts.strDone + QLatin1Char('\n') + strFile, strPath, -1, strConvertPath));
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, texts.strDone));
+        ShowNotice(MSG_KIND_INFO, texts.strDone);
 }

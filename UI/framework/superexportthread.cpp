@@ -7,6 +7,7 @@
 
 #include "CommonUtil.h"
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
@@ -134,7 +135,7 @@ void SuperExportThread::AnnounceFinished(const QString& strFile, const QString& 
                                          int nResult)
 {
     if (nResult == ExportFailed) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Export failed.") + QLatin1Char('\n') + strFile));
+        ShowNotice(MSG_KIND_ERROR, tr("Export failed.") + QLatin1Char('\n') + strFile);
         return;
     }
     // A stop before anything was written leaves no file to show.

@@ -1,5 +1,6 @@
 #include "hvdevices/batchaddinfo.h"
 
+#include "core/notice.h"
 #include "core/txt_rc.h"
 #include "framework/dialogbuttons.h"
 #include "hvdevices/hvcommon.h"
@@ -85,11 +86,11 @@ void BatchAddInFo::LoadUserInfo()
 void BatchAddInFo::on_btnOK_clicked()
 {
     if (m_pUser->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please enter the username.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please enter the username."));
         return;
     }
     if (m_pPassword->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please enter the password.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please enter the password."));
         return;
     }
     accept();

@@ -1,5 +1,6 @@
 #include "hvdevices/devinfo.h"
 
+#include "core/notice.h"
 #include "core/txt_rc.h"
 #include "framework/dialogbuttons.h"
 #include "framework/dialogtitle.h"
@@ -168,7 +169,7 @@ bool EncoderInfoDlg::CheckEntries(bool bGb28181) const
         refusal = tr("Please enter the password.");
     if (refusal.isEmpty())
         return true;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, refusal));
+    ShowNotice(MSG_KIND_INFO, refusal);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "hvdevices/devmanagehvform.h"
 
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/service_events.h"
 #include "core/txterrcode.h"
@@ -246,7 +247,7 @@ void DevManageHVForm::on_btnAdd_clicked()
     if (!HvDev::CountEncoders(count))
         return;
     if (HvDev::PassesLimit(count, 1)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of devices reached the upper limit.")));
+        ShowNotice(MSG_KIND_INFO, tr("The number of devices reached the upper limit."));
         return;
     }
     DevInFo dlg(CDeviceBean(), this);
@@ -263,7 +264,7 @@ void DevManageHVForm::on_btnAdd_clicked()
 void DevManageHVForm::on_btnDel_clicked()
 {
     if (m_pModel->Checked().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more devices.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one or more devices."));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Deleting the device may affect existing services. Continue?")) != 1)
@@ -301,7 +302,7 @@ void DevManageHVForm::on_oModifyEncDevBtn_clicked()
 {
     const int row = FirstCheckedRow();
     if (row < 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one devices.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one devices."));
         return;
     }
     CDeviceBean dev = m_listDev.at(row);
@@ -327,7 +328,7 @@ void DevManageHVForm::doRemoteConfig()
 {
     const int row = FirstCheckedRow();
     if (row < 0 || m_pModel->Checked().size() != 1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a device.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select a device."));
         return;
     }
     CServiceManager* svc = Svc();
@@ -337,7 +338,7 @@ void DevManageHVForm::doRemoteConfig()
 
 void DevManageHVForm::OnNotifyBindedFullChn()
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No more channels are allowed.")));
+    ShowNotice(MSG_KIND_INFO, tr("No more channels are allowed."));
 }
 
 void DevManageHVForm::mouseEnterRecView(QModelIndex index)

@@ -1,5 +1,6 @@
 #include "hvdevices/devsearchhvform.h"
 
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/service_events.h"
 #include "core/txterrcode.h"
@@ -216,7 +217,7 @@ void DevSearchHVForm::on_btnSearch_clicked()
 {
     m_bRange = true;
     if (m_pStart->GetULongIp() > m_pEnd->GetULongIp()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Start IP should be less than end IP.")));
+        ShowNotice(MSG_KIND_INFO, tr("Start IP should be less than end IP."));
         return;
     }
     StartProbe();
@@ -234,7 +235,7 @@ void DevSearchHVForm::OnTaskFinished(int nResult, TaskThread* pThread)
     if (auto* batch = qobject_cast<DevBatchAddThread*>(pThread)) {
         const QString summary = HvDev::BatchSummary(batch->Devices(), nResult);
         if (!summary.isEmpty())
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, summary));
+            ShowNotice(MSG_KIND_ERROR, summary);
     }
 }
 
@@ -345,7 +346,7 @@ void DevSearchHVForm::GetCheckedDevices(std::list<CDeviceBean>& listDev)
         listDev.push_back(dev);
     }
     if (listDev.empty())
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select one or more devices.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select one or more devices."));
 }
 
 int DevSearchHVForm::HeldEncoders()
@@ -360,7 +361,7 @@ void DevSearchHVForm::doDevAdd()
     if (held < 0)
         return;
     if (HvDev::PassesLimit(held, 1)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of devices reached the upper limit.")));
+        ShowNotice(MSG_KIND_INFO, tr("The number of devices reached the upper limit."));
         return;
     }
     std::list<CDeviceBean> devices;
@@ -396,7 +397,7 @@ void DevSearchHVForm::doDevAdd()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->DevAddElement(entered) : kSvcMissing;
     if (rc != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, entered.size() > 1 ? HvDev::BatchSummary(entered, rc) : TxtErrCode::GetInstance()->GetErrText(rc)));
+        ShowNotice(MSG_KIND_ERROR, entered.size() > 1 ? HvDev::BatchSummary(entered, rc) : TxtErrCode::GetInstance()->GetErrText(rc));
 }
 
 void DevSearchHVForm::on_btnBatchAdd_clicked()
@@ -409,7 +410,7 @@ void DevSearchHVForm::on_btnBatchAdd_clicked()
     if (devices.empty())
         return;
     if (HvDev::PassesLimit(held, static_cast<int>(devices.size()))) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of devices reached the upper limit.")));
+        ShowNotice(MSG_KIND_INFO, tr("The number of devices reached the upper limit."));
         return;
     }
     BatchAddInFo dlg{CDeviceBean(), this};

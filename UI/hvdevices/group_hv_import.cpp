@@ -1,4 +1,5 @@
 #include "hvdevices/group_hv_import.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 #include "core/service_events.h"
 
@@ -482,12 +483,12 @@ void GroupHvImport::on_btnImportSel_clicked()
 void GroupHvImport::ImportChannels(const QSet<CHN_ID>& setChn)
 {
     if (setChn.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a channel.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select a channel."));
         return;
     }
     TreeItem* target = oGroupTree->GetCurItem();
     if (!target) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a group.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select a group."));
         return;
     }
     if (target->GetParent() && !m_pGroupModel->IsRoot(target->GetParent()))
@@ -499,7 +500,7 @@ void GroupHvImport::ImportChannels(const QSet<CHN_ID>& setChn)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->AvAddChnsByOrg(id, setChn) : kSvcMissing;
     SvcCodeNotShown(rc, SvcWhy::Noted);
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, rc == 0 ? tr("Imported successfully.") : tr("Import failed.")));
+    ShowNotice(MSG_KIND_INFO, rc == 0 ? tr("Imported successfully.") : tr("Import failed."));
 }
 
 // ---- groups
@@ -559,7 +560,7 @@ void GroupHvImport::on_pushTreeItemButton(long nBtnId, QModelIndex& index)
     case kDeleteGroup:
         if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
             return;
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, svc->BatchDeleteOrgInfo({id}) == 0 ? tr("Deleted successfully.") : tr("Delete failed.")));
+        ShowNotice(MSG_KIND_INFO, svc->BatchDeleteOrgInfo({id}) == 0 ? tr("Deleted successfully.") : tr("Delete failed."));
         return;
     case kRenameChannel: {
         GroupInfo dlg(this);
@@ -579,7 +580,7 @@ void GroupHvImport::on_pushTreeItemButton(long nBtnId, QModelIndex& index)
         const qint64 group = node->GetParent() ? TreeModel::IdOf(node->GetParent()->bean.id) : 0;
         if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
             return;
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, svc->AvDelChnsByOrg(group, {id}) == 0 ? tr("Deleted successfully.") : tr("Delete failed.")));
+        ShowNotice(MSG_KIND_INFO, svc->AvDelChnsByOrg(group, {id}) == 0 ? tr("Deleted successfully.") : tr("Delete failed."));
         return;
     }
     default:

@@ -1,6 +1,7 @@
 #include "hvdevices/hvcommon.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
 #include "devices/devlogin.h"
@@ -89,5 +90,5 @@ QString HvDev::LoadUser()
 void HvDev::SaveUser(const QString& strUser)
 {
     if (!DevLogin::Save(0, strUser, QString(), false))
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The login could not be remembered.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The login could not be remembered."));
 }

@@ -1,5 +1,6 @@
 #include "hvdevices/hvsysconfigdlg.h"
 
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/dialogbuttons.h"
@@ -139,13 +140,13 @@ bool HVSysConfigDlg::SaveConfig()
     startup.nOsAutoLogin = cbAutoLoginWindows->IsChecked() ? 1 : 0;
     if (cbAutoLoginWindows->IsChecked()) {
         if (edUser->text().isEmpty()) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please enter the username.")));
+            ShowNotice(MSG_KIND_INFO, tr("Please enter the username."));
             return false;
         }
         // A password stored before stays when the field is left empty.
         const bool kept = !m_pStartup->strOsPassword.empty() && m_pStartup->nOsAutoLogin != 0;
         if (edPasswd->text().isEmpty() && !kept) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please enter the password.")));
+            ShowNotice(MSG_KIND_INFO, tr("Please enter the password."));
             return false;
         }
         startup.strOsUser = edUser->text().toUtf8().toStdString();
@@ -175,7 +176,7 @@ void HVSysConfigDlg::on_btnOK_clicked()
         accept();
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Save config failed.")));
+    ShowNotice(MSG_KIND_ERROR, tr("Save config failed."));
 }
 
 void HVSysConfigDlg::on_btnCancel_clicked()

@@ -1,4 +1,5 @@
 #include "broadcast_form.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 
 #include "intercomplayctrl.h"
@@ -347,7 +348,7 @@ void BroadcastForm::on_btnAdd_clicked()
     bool overflow = false;
     const QList<CHN_ID> list = VoiceState::AddChannels(m_lstChnId, checked, overflow);
     if (overflow)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Up to %1 channels are allowed.").arg(VoiceState::kMaxBroadcastChannels)));
+        ShowNotice(MSG_KIND_ERROR, tr("Up to %1 channels are allowed.").arg(VoiceState::kMaxBroadcastChannels));
     ApplyList(list);
     oGroup->ClearChecked();
 }
@@ -393,7 +394,7 @@ void BroadcastForm::on_btnDel_clicked()
         }
     }
     if (!any) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one record.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select at least one record."));
         return;
     }
     ApplyList(list);

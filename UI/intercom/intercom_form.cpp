@@ -5,6 +5,7 @@
 #include "voicestate.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "framework/mymessagbox.h"
 #include "video/playareas.h"
@@ -267,7 +268,7 @@ void IntercomForm::OnCtrlIntercom(bool bStart, bool bByUser)
         if (!bByUser)
             return;
         if (m_lSelChnId == -1) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select an audio channel.")));
+            ShowNotice(MSG_KIND_ERROR, tr("Please select an audio channel."));
             RefreshView();
             return;
         }

@@ -1,4 +1,5 @@
 #include "live/idchecktablepage.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
@@ -26,7 +27,7 @@ const int kIdCheckColumns = 3;
 
 void IdCheckPageError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
+    ShowNotice(MSG_KIND_ERROR, strText);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "alarms/alarmoutctrldlg.h"
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "widgets/videoctrlpanelbtn.h"
 #include "shared/channelcollectdialog.h"
@@ -441,7 +442,7 @@ void LiveForm::slotAlarmOutputContrlDlg(CHN_ID lChnId)
     if (ShowSvcFailure(svc ? svc->DevGetChannelList(lChnId, CHN_TYPE_ALARM_OUT, kLiveFormModule, outputs) : kSvcMissing))
         return;
     if (outputs.empty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The device has no alarm output.")));
+        ShowNotice(MSG_KIND_INFO, tr("The device has no alarm output."));
         return;
     }
     AlarmOutCtrlDlg dlg(lChnId, this);

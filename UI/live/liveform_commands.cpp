@@ -4,6 +4,7 @@
 #include "live/liveform.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/settingsfile.h"
 #include "core/svc.h"
 #include "framework/fullscreenwindow.h"
@@ -244,7 +245,7 @@ void LiveForm::onSaveAsView()
         ShowSvcError(rc);
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("View saved successfully.")));
+    ShowNotice(MSG_KIND_INFO, tr("View saved successfully."));
     m_lCurViewId = view.lId;
 }
 

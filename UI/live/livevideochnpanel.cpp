@@ -1,6 +1,7 @@
 #include "live/livevideochnpanel.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -40,7 +41,7 @@ QString ChnPanelStyle(int nId)
 
 void ShowInfo(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, strText));
+    ShowNotice(MSG_KIND_INFO, strText);
 }
 
 bool IsCloudCameraDevice(int nType)

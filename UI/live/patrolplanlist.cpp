@@ -1,6 +1,7 @@
 #include "live/patrolplanlist.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "widgets/custombtn.h"
 #include "framework/customtablewdt.h"
@@ -277,7 +278,7 @@ int PatrolPlanList::GetCheckedRow() const
     }
     if (count == 1)
         return found;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one row.")));
+    ShowNotice(MSG_KIND_ERROR, tr("Please select one row."));
     return -1;
 }
 
@@ -410,6 +411,6 @@ void PatrolPlanList::on_btnDel_clicked()
         }
     }
     if (!removed)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one or more items.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one or more items."));
     m_pTable->slotAllCheckedChanged(0, false);
 }

@@ -1,4 +1,5 @@
 #include "live/viewplan_panel.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 #include "core/service_events.h"
 #include "shared/resource_tree.h"
@@ -42,7 +43,7 @@ QString ViewPlanStyle(int nId)
 
 void ViewPlanError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
+    ShowNotice(MSG_KIND_ERROR, strText);
 }
 
 QPushButton* AddPlanBarButton(QFrame* pBar, const char* szName, const QString& strTip)

@@ -1,6 +1,7 @@
 #include "live/viewsavedlg.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/txt_rc.h"
 #include "framework/dialogbuttons.h"
 #include "widgets/custombtn.h"
@@ -91,7 +92,7 @@ bool ViewSaveDlg::GetNewName(QString& strName) const
 void ViewSaveDlg::on_btnOK_clicked()
 {
     if (btnSaveAs->isChecked() && oViewName->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The name cannot be empty.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The name cannot be empty."));
         return;
     }
     accept();

@@ -10,6 +10,7 @@
 #include "alarms/alarmlogic.h"
 #include "alarms/alarmrecordform.h"
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/service_events.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
@@ -25,7 +26,7 @@ namespace {
 
 void ShowFrameErrorNote(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
+    ShowNotice(MSG_KIND_ERROR, strText);
 }
 
 } // namespace

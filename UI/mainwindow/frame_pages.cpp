@@ -12,6 +12,7 @@
 
 #include "alarms/alarmrecordform.h"
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "download/taskwindow.h"
@@ -344,7 +345,7 @@ void Frame::showTab_slot(int nBtn)
             return;
         }
         if (m_pAttendance->state() != QProcess::NotRunning || GetProcessState(path) == QProcess::Running) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The attendance management program is running.")));
+            ShowNotice(MSG_KIND_INFO, tr("The attendance management program is running."));
             return;
         }
         // Started without waiting: a failure to start arrives as errorOccurred.
@@ -414,7 +415,7 @@ void Frame::slotStartFailed(QProcess::ProcessError error)
 
 void Frame::slotStartFailed()
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please check if the attendance management program is properly installed.")));
+    ShowNotice(MSG_KIND_INFO, tr("Please check if the attendance management program is properly installed."));
 }
 
 AuxiliaryMonitorForm* Frame::NewAuxWindow()

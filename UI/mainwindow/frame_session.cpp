@@ -19,6 +19,7 @@
 
 #include "alarms/alarmviewwidget.h"
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/settingsfile.h"
 #include "core/svc.h"
 #include "download/taskwindow.h"
@@ -639,7 +640,7 @@ void Frame::OnExit()
 {
     CServiceManager* svc = Svc();
     if (!svc || svc->SessionQueryUserPermission(kPermExit) == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("You do not have permission for this operation.")));
+        ShowNotice(MSG_KIND_INFO, tr("You do not have permission for this operation."));
         return;
     }
     if (!ConfirmExit())
@@ -667,7 +668,7 @@ void Frame::closeEvent(QCloseEvent* event)
     // to leave the client as much as the title bar's close button.
     CServiceManager* svc = Svc();
     if (!svc || svc->SessionQueryUserPermission(kPermExit) == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("You do not have permission for this operation.")));
+        ShowNotice(MSG_KIND_INFO, tr("You do not have permission for this operation."));
         event->ignore();
         return;
     }

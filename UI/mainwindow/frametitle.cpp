@@ -3,6 +3,7 @@
 #include "ccustomtabwidget.h"
 #include "menuwdt.h"
 
+#include "core/notice.h"
 #include "core/document_viewer.h"
 #include "widgets/pop_info.h"
 #include "core/single_application.h"
@@ -342,11 +343,11 @@ void FrameTitle::ShowDocument(const QString& strFile, const QString& strFailure)
     case DocumentViewer::Result::Opened:
         return;
     case DocumentViewer::Result::NoViewer:
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("No PDF viewer is installed. Install one to read %1.").arg(strFile)));
+        ShowNotice(MSG_KIND_ERROR, tr("No PDF viewer is installed. Install one to read %1.").arg(strFile));
         return;
     case DocumentViewer::Result::NoFile:
     case DocumentViewer::Result::Failed:
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strFailure));
+        ShowNotice(MSG_KIND_ERROR, strFailure);
         return;
     }
 }

@@ -1,6 +1,7 @@
 #include "guideadddev.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/service_events.h"
 #include "core/settingsfile.h"
 #include "core/svc.h"
@@ -193,7 +194,7 @@ void GuideAddDev::AddDevices(QList<CDeviceBean> listDev)
     }
     const int count = static_cast<int>(ids.size());
     if (count >= kMaxEncoders) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of encoding devices reached the upper limit.")));
+        ShowNotice(MSG_KIND_INFO, tr("The number of encoding devices reached the upper limit."));
         return;
     }
     const int room = kMaxEncoders - count;
@@ -204,7 +205,7 @@ void GuideAddDev::AddDevices(QList<CDeviceBean> listDev)
     }
     // An earlier add still running would drop these devices: say so and stay.
     if (m_pThread) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Devices are still being added. Please try again later.")));
+        ShowNotice(MSG_KIND_INFO, tr("Devices are still being added. Please try again later."));
         return;
     }
     const QString user = m_pUser->text();
@@ -246,8 +247,8 @@ void GuideAddDev::slotTaskFinished()
     // The count alone would not say why: the first refusal's text goes along.
     // An add its session's end stopped tells the next user nothing.
     if (failed > 0 && !stopped)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("%1 device(s) could not be added.").arg(failed) + QLatin1Char(' ')
-                                                      + TxtErrCode::GetInstance()->GetErrText(reason)));
+        ShowNotice(MSG_KIND_ERROR, tr("%1 device(s) could not be added.").arg(failed) + QLatin1Char(' ')
+                                                      + TxtErrCode::GetInstance()->GetErrText(reason));
 }
 
 void GuideAddDev::slotBtnCancel()

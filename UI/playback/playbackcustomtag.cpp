@@ -1,6 +1,7 @@
 #include "playbackcustomtag.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/txt_rc.h"
 #include "framework/widgettitle.h"
 #include "widgets/custombtn.h"
@@ -85,7 +86,7 @@ void PlaybackCustomTag::GetTagName(QString& strName) const
 void PlaybackCustomTag::OnBtnOk()
 {
     if (lineEdit_tagName->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the tag name.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the tag name."));
         return;
     }
     accept();

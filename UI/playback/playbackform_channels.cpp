@@ -1,5 +1,6 @@
 // The playback page's channel choice: tree, favourites and side bar checks, at most 16 channels.
 #include "playbackform.h"
+#include "core/notice.h"
 #include "playbackform_shared.h"
 #include "playbackrightpanel.h"
 
@@ -125,7 +126,7 @@ void PlayBackForm::UpdateCheckedChannels(const QList<CHN_ID>& listChecked, bool 
             return;
         m_listCheckedChn = kept;
     } else {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
+        ShowNotice(MSG_KIND_INFO, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels));
         m_listCheckedChn = kept;
         if (bFromCollect) {
             QList<CHN_ID> ids = kept;
@@ -159,7 +160,7 @@ QList<CHN_ID> PlayBackForm::GetSelIdList()
     else
         ids = CheckedVideoChannels();
     if (ids.size() > kMaxChannels) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels)));
+        ShowNotice(MSG_KIND_INFO, tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels));
         ids = ids.mid(0, kMaxChannels);
     }
     return ids;

@@ -5,6 +5,7 @@
 #include "ChannelRights.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "download/recorddownload.h"
@@ -90,7 +91,7 @@ void PlayBackForm::OnPaneDownload(N_TIME_T lBegin, N_TIME_T lEnd)
     VideoPlay* pane = SelPane();
     VideoPlaybackMgr* mgr = pane ? pane->GetPlaybackMgr() : nullptr;
     if (mgr && mgr->GetChnId() > 0 && !HasDownloadRight(mgr->GetChnId())) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("You do not have permission for this operation.")));
+        ShowNotice(MSG_KIND_INFO, tr("You do not have permission for this operation."));
         return;
     }
     OnDownloadRecord(lBegin, lEnd);
@@ -139,7 +140,7 @@ void PlayBackForm::OnRecordCut(bool bCutting, int nId)
     }
     if (bCutting && mgr->GetChnId() > 0 && !HasDownloadRight(mgr->GetChnId())) {
         mgr->OnRecordCut(false, true, false, 0); // the window's clip button goes back up
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("You do not have permission for this operation.")));
+        ShowNotice(MSG_KIND_INFO, tr("You do not have permission for this operation."));
         return;
     }
     int pos = 0;

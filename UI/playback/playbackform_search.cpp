@@ -7,6 +7,7 @@
 #include "playbacktimelineform.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "framework/recordkit.h"
 #include "core/syslog.h"
@@ -50,7 +51,7 @@ bool PlayBackForm::CheckTimeRange(const QDateTime& oStart, const QDateTime& oEnd
     if (!RecordKit::TimeRange{oStart, oEnd}.Check(MSG_KIND_INFO))
         return false;
     if (nLimitSecs >= 0 && oStart.addSecs(nLimitSecs) < oEnd) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The search time should not exceed one week.")));
+        ShowNotice(MSG_KIND_INFO, tr("The search time should not exceed one week."));
         return false;
     }
     return true;
@@ -152,7 +153,7 @@ void PlayBackForm::on_btnQuery_clicked()
     }
     const QList<CHN_ID> ids = GetSelIdList();
     if (ids.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select video channels.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select video channels."));
         return;
     }
     SearchByType(ids);

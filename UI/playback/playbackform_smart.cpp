@@ -4,6 +4,7 @@
 #include "shared/playbackplayctrl.h"
 #include "playbacktimelineform.h"
 
+#include "core/notice.h"
 #include "core/svc.h"
 #include "shared/collect_panel.h"
 #include "widgets/pop_info.h"
@@ -45,7 +46,7 @@ void PlayBackForm::SmartSearchQuery()
 {
     const CHN_ID chn = CurSmartChannel();
     if (chn < 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select video channels.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select video channels."));
         return;
     }
     QDate day = m_pCalendar->GetSelectedDate();

@@ -1,6 +1,7 @@
 #include "playbacklockdetail.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "framework/recordkit.h"
 #include "core/txt_rc.h"
@@ -116,7 +117,7 @@ void PlaybackLockDetail::on_btnOK_clicked()
     else if (d < kMinSeconds)
         refusal = tr("The minimum recording length is 10 seconds.");
     if (!refusal.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, refusal));
+        ShowNotice(MSG_KIND_INFO, refusal);
         return;
     }
     accept();

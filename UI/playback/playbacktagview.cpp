@@ -3,6 +3,7 @@
 #include "recordtagdelegate.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
@@ -168,7 +169,7 @@ bool PlaybackTagView::GetCurTag(CPlaybackTagInfo& oOut)
 {
     CPlaybackTagInfo tag;
     if (!TagOfItem(m_pModel->GetCurItem(), tag)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a tag.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select a tag."));
         return false;
     }
     oOut.lChnId = tag.lChnId;

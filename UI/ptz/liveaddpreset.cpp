@@ -1,6 +1,7 @@
 #include "ptz/liveaddpreset.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
@@ -101,15 +102,15 @@ bool LiveAddPreset::NameAllowed(const QMap<int, QString>& mapPresets, int n, con
 void LiveAddPreset::on_oOkBtn_clicked()
 {
     if (oNumber->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Preset number ranges from 1 to 255.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Preset number ranges from 1 to 255."));
         return;
     }
     if (oName->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the preset name.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the preset name."));
         return;
     }
     if (!NameAllowed(m_mapPresets, oNumber->text().toInt(), oName->text())) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The preset name already exists. Please try another one.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The preset name already exists. Please try another one."));
         return;
     }
     accept();

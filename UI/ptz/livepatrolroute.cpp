@@ -1,6 +1,7 @@
 #include "ptz/livepatrolroute.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/widgettitle.h"
@@ -308,13 +309,13 @@ bool LivePatrolRoute::CheckCanWrite(bool bReadStatus)
             return false;
         }
         if (status.bTrackRecording || status.bCruiseRunning) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Cannot preview or save settings during a patrol or when a patrol route is being recorded.")));
+            ShowNotice(MSG_KIND_ERROR, tr("Cannot preview or save settings during a patrol or when a patrol route is being recorded."));
             return false;
         }
     }
     const int number = oNumber->text().toInt();
     if (number < 1 || number > kMaxRouteNumber) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the route number.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the route number."));
         return false;
     }
     std::list<CCruiseBean> routes;
@@ -347,12 +348,12 @@ void LivePatrolRoute::on_btnPrev_clicked()
         return;
     }
     if (!m_nPreviewing && !m_nEditMode && RouteNumberTaken(m_listCruise, oNumber->text().toInt())) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The route number already exists. Please try another one.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The route number already exists. Please try another one."));
         btnPrev->setChecked(false);
         return;
     }
     if (m_nRowCount < 2) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("A patrol route must include at least two presets.")));
+        ShowNotice(MSG_KIND_ERROR, tr("A patrol route must include at least two presets."));
         btnPrev->setChecked(m_nPreviewing != 0);
         return;
     }
@@ -441,20 +442,20 @@ void LivePatrolRoute::on_btnOk_clicked()
         return;
     const int number = oNumber->text().toInt();
     if (!m_nEditMode && RouteNumberTaken(m_listCruise, number)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The route number already exists. Please try another one.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The route number already exists. Please try another one."));
         return;
     }
     const QString name = oName->text();
     if (name.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the route name.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the route name."));
         return;
     }
     if (!NameAllowed(name)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The route name already exists. Please try another one.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The route name already exists. Please try another one."));
         return;
     }
     if (m_nRowCount < 2) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("A patrol route must include at least two presets.")));
+        ShowNotice(MSG_KIND_ERROR, tr("A patrol route must include at least two presets."));
         return;
     }
     if (!BuildTrackList())

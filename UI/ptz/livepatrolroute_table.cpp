@@ -5,6 +5,7 @@
 #include "ptz/livepatrolroute.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
@@ -123,7 +124,7 @@ void LivePatrolRoute::on_btnAddRoute_clicked()
 {
     const int limit = PointLimit();
     if (m_nRowCount >= limit) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Up to %1 presets are allowed.").arg(limit)));
+        ShowNotice(MSG_KIND_ERROR, tr("Up to %1 presets are allowed.").arg(limit));
         return;
     }
     auto* row = new TableRowData(m_lChannelId);
@@ -149,7 +150,7 @@ void LivePatrolRoute::on_btnDelRoute_clicked()
         if (m_listRows.at(r)->pCheck->isChecked())
             checked.append(r);
     if (checked.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one item."));
         return;
     }
     for (int i = checked.size() - 1; i >= 0; --i)
@@ -250,7 +251,7 @@ bool LivePatrolRoute::BuildTrackList()
         const int id = preset && preset->currentIndex() >= 0 ? preset->currentData().toInt() : 0;
         if (!preset || !dwell || preset->currentText().isEmpty() || id < 1 || id > kMaxPresetId) {
             m_listTrack.clear();
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The preset cannot be empty.")));
+            ShowNotice(MSG_KIND_ERROR, tr("The preset cannot be empty."));
             return false;
         }
         CTrackBean point;

@@ -1,6 +1,7 @@
 #include "ptz/livewatchdlg.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
@@ -142,13 +143,13 @@ int LiveWatchDlg::LoadGuard()
         return kSvcMissing;
     std::list<CResourceBean> scratch;
     if (svc->PtzGetPresetList(m_lChnId, scratch) != 0 && svc->PtzGetPresetCruiseCap(m_lChnId) != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not support auto guard.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The device does not support auto guard."));
         return 4;
     }
     CWatchBean watch;
     const int rc = svc->PtzGetGuard(m_lChnId, watch);
     if (rc == SVC_ERR_NOT_SUPPORTED) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not support auto guard.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The device does not support auto guard."));
         return 4;
     }
     if (rc != 0) {
@@ -213,7 +214,7 @@ void LiveWatchDlg::OnGetPresetList()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->PtzGetPresetList(m_lChnId, m_listPreset) : kSvcMissing;
     if (rc == SVC_ERR_NOT_SUPPORTED)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not support preset.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The device does not support preset."));
     else if (rc != 0)
         ShowSvcError(rc);
     for (const CResourceBean& p : m_listPreset)
@@ -228,7 +229,7 @@ void LiveWatchDlg::OnGetCruiseList()
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->PtzGetCruiseList(m_lChnId, m_listCruise) : kSvcMissing;
     if (rc == SVC_ERR_NOT_SUPPORTED)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The device does not support patrol.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The device does not support patrol."));
     else if (rc != 0)
         ShowSvcError(rc);
     for (const CCruiseBean& c : m_listCruise) {
@@ -247,15 +248,15 @@ void LiveWatchDlg::on_btnOk_clicked()
     // without presets can have its guard switched off.
     if (watch.nEnable) {
         if (cmbPreset->currentIndex() < 0 && s_nMode == 0) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please set preset(s) first.")));
+            ShowNotice(MSG_KIND_ERROR, tr("Please set preset(s) first."));
             return;
         }
         if (cmbPreset->currentIndex() < 0 && s_nMode == 1) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please set preset patrol or recorded patrol first.")));
+            ShowNotice(MSG_KIND_ERROR, tr("Please set preset patrol or recorded patrol first."));
             return;
         }
         if (oTime->text().isEmpty()) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the idle state time.")));
+            ShowNotice(MSG_KIND_ERROR, tr("Please enter the idle state time."));
             return;
         }
     }

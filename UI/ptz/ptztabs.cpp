@@ -1,4 +1,5 @@
 #include "ptz/ptztabs.h"
+#include "core/notice.h"
 #include "core/plain_text.h"
 #include "core/svc.h"
 
@@ -188,7 +189,7 @@ void PtzTabs::GotoSelectedPreset()
 void PtzTabs::GotoPreset(int lResId, bool bIndexVal)
 {
     if (!bIndexVal) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a preset.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select a preset."));
         return;
     }
     if (CServiceManager* svc = Svc())
@@ -199,7 +200,7 @@ void PtzTabs::GotoPreset(int lResId, bool bIndexVal)
 void PtzTabs::DeleteSelectedPreset()
 {
     if (w.cbxPreset->currentIndex() < 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a preset.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select a preset."));
         return;
     }
     CServiceManager* svc = Svc();
@@ -310,7 +311,7 @@ void PtzTabs::StartSelectedPatrol()
 {
     TakeSelection();
     if (m_strSelPatrolName.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a valid patrol route.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select a valid patrol route."));
         return;
     }
     if (StartPatrol(m_nSelPatrolId))
@@ -363,7 +364,7 @@ void PtzTabs::StopPatrol(int nCruiseId, bool bPreview)
 void PtzTabs::DeleteSelectedPatrol()
 {
     if (w.cbxPatrol->currentText().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a valid patrol route.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select a valid patrol route."));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, m_strDeleteQuestion, QString(), QString()) != 1)
@@ -425,7 +426,7 @@ void PtzTabs::FinishRecording()
         ShowSvcError(rc);
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Patrol route recorded successfully.")));
+    ShowNotice(MSG_KIND_INFO, tr("Patrol route recorded successfully."));
     SetRecordingLock(false);
     w.btnRec->show();
     w.stopRecordBtn->hide();
@@ -506,7 +507,7 @@ void PtzTabs::AddPatrolClicked()
     m_listCruise = routes;
     // The recorded patrol counts: 16 entries in all.
     if (m_listCruise.size() >= 16) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The patrol route number should not be greater than %1.").arg(15)));
+        ShowNotice(MSG_KIND_ERROR, tr("The patrol route number should not be greater than %1.").arg(15));
         return;
     }
     OpenEditor(false);
@@ -515,7 +516,7 @@ void PtzTabs::AddPatrolClicked()
 void PtzTabs::EditPatrolClicked()
 {
     if (w.cbxPatrol->currentText().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a valid patrol route.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select a valid patrol route."));
         return;
     }
     OpenEditor(true);

@@ -1,5 +1,6 @@
 #include "recognition/librarynamedlg.h"
 
+#include "core/notice.h"
 #include "core/txt_rc.h"
 #include "framework/dialogbuttons.h"
 #include "widgets/custombtn.h"
@@ -57,7 +58,7 @@ QString LibraryNameDlg::Name() const
 void LibraryNameDlg::slotBtnOKClicked()
 {
     if (lineEdit->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter a name.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter a name."));
         return;
     }
     accept();

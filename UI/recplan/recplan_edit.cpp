@@ -5,6 +5,7 @@
 #include "recplantimesection.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
@@ -115,7 +116,7 @@ void RecPlanTemplateRename::on_oOkBtn_clicked()
 {
     // A template's name must be given: an empty one would show as "Template %1" again.
     if (m_pEdit->text().trimmed().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The name cannot be empty.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The name cannot be empty."));
         return;
     }
     accept();
@@ -447,7 +448,7 @@ void RecPlanEdit::on_oAddHolidayBtn_clicked()
     while (it != holidays.end() && it->strDate < ex.strDate)
         ++it;
     if (it != holidays.end() && it->strDate == ex.strDate) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The date already exists.")));
+        ShowNotice(MSG_KIND_INFO, tr("The date already exists."));
         return;
     }
     holidays.insert(it, ex);
@@ -534,6 +535,6 @@ void TemplateDlg::OnClickOk(bool& bResult)
         bResult = false;
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Configuration succeeded")));
+    ShowNotice(MSG_KIND_INFO, tr("Configuration succeeded"));
     bResult = true;
 }

@@ -3,6 +3,7 @@
 #include "recplan_logic.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -138,7 +139,7 @@ void RecPlanCopyTo::on_btnOk_clicked()
 {
     QList<CHN_ID> checked;
     if (!m_pPanel->GetCheckedChnList(checked, true, true)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a record.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select a record."));
         return;
     }
     accept();

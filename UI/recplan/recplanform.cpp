@@ -5,6 +5,7 @@
 #include "recplancopyto.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -216,7 +217,7 @@ void RecPlanForm::AskSaveChanges()
     if (rc != SVC_OK)
         ShowSvcError(rc);
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Configuration succeeded")));
+        ShowNotice(MSG_KIND_INFO, tr("Configuration succeeded"));
 }
 
 void RecPlanForm::LoadCamera(long long lChnId)
@@ -307,7 +308,7 @@ void RecPlanForm::on_oLocalSaveBtn_clicked()
         ShowSvcError(rc);
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Configuration succeeded")));
+    ShowNotice(MSG_KIND_INFO, tr("Configuration succeeded"));
     m_saved = m_working;
 }
 
@@ -381,7 +382,7 @@ void RecPlanForm::OnCopyNotice(RecPlanCopyNotice notice)
         if (watch.nSucceeded + watch.nFailed < watch.listCameras.size())
             return;
         const QString text = tr("Recording schedule copied: %1 succeeded, %2 failed.").arg(watch.nSucceeded).arg(watch.nFailed);
-        PopInfo::GetInstance()->ShowMsg(PopMsg(watch.nFailed ? MSG_KIND_ERROR : MSG_KIND_INFO, text));
+        ShowNotice(watch.nFailed ? MSG_KIND_ERROR : MSG_KIND_INFO, text);
         m_copies.removeAt(i);
         return;
     }

@@ -4,6 +4,7 @@
 #include "recplantimesection.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/style_sheet.h"
 #include "framework/mymessagbox.h"
 
@@ -293,7 +294,7 @@ void RecPlanTableViewEx::checkCombox(bool& bResult)
     };
     for (int row = 0; row < 8; ++row)
         if (fails(*RowSections(m_pPlan, row))) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select related patrol resource for %1.").arg(GetDayName(row))));
+            ShowNotice(MSG_KIND_ERROR, tr("Please select related patrol resource for %1.").arg(GetDayName(row)));
             bResult = false;
             return;
         }

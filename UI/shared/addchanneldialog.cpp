@@ -1,6 +1,7 @@
 #include "shared/addchanneldialog.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/treemodel.h"
@@ -19,7 +20,7 @@ const int kMaxPickedChannels = 1024;
 
 void PickerError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
+    ShowNotice(MSG_KIND_ERROR, strText);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shared/collect_panel.h"
 #include "shared/addchanneldialog.h"
+#include "core/notice.h"
 #include "core/service_events.h"
 #include "shared/resource_tree.h"
 
@@ -160,7 +161,7 @@ bool CollectPanel::GetCheckedChnList(QList<CHN_ID>& listChn, bool bWarn)
     listChn.clear();
     m_pModel->GetCheckedIdList(listChn, TREE_NODE_CHANNEL, true, true);
     if (listChn.isEmpty() && bWarn)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select at least one channel.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select at least one channel."));
     return !listChn.isEmpty();
 }
 
@@ -350,7 +351,7 @@ void CollectPanel::OnLeftButtonClieck(long lBtnId, QModelIndex& index)
 void CollectPanel::CreateFolder(TreeItem* pFolder)
 {
     if (Depth(pFolder) >= kMaxFolderDepth) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The level of folders reached the upper limit.")));
+        ShowNotice(MSG_KIND_INFO, tr("The level of folders reached the upper limit."));
         return;
     }
     COrgBean record;
@@ -392,7 +393,7 @@ bool CollectPanel::CheckFolderName(const QModelIndex& index, const QVariant& val
         return false;
     QString name = value.toString();
     if (name.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The name cannot be empty.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The name cannot be empty."));
         return false;
     }
     name = name.left(kMaxFolderName);
@@ -400,7 +401,7 @@ bool CollectPanel::CheckFolderName(const QModelIndex& index, const QVariant& val
         return false;
     for (const TreeItem* sibling : item->parent->children) {
         if (sibling != item && sibling->bean.nodeType == TREE_NODE_FOLDER && sibling->bean.name == name) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The folder already exists. Please try another one.")));
+            ShowNotice(MSG_KIND_ERROR, tr("The folder already exists. Please try another one."));
             return false;
         }
     }
@@ -435,7 +436,7 @@ void CollectPanel::OnOpenAddChnDialog()
 {
     const TreeItem* item = m_pModel->GetCurItem();
     if (!item || item->bean.nodeType != TREE_NODE_FOLDER) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one folder.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one folder."));
         return;
     }
     AddChannelDialog dialog(TreeModel::IdOf(item->bean.id), m_nModuleType, parentWidget());
@@ -510,7 +511,7 @@ void CollectPanel::OnMutiDeleteCollection()
     }
     const TreeItem* item = m_pModel->GetCurItem();
     if (!item) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select at least one item."));
         return;
     }
     if (item->bean.nodeType == TREE_NODE_FOLDER) {
@@ -530,7 +531,7 @@ void CollectPanel::DeleteFolders(const QList<TreeItem*>& listFolder)
         for (const TreeItem* child : folder->children)
             holdsFolders = holdsFolders || child->bean.nodeType == TREE_NODE_FOLDER;
         if (holdsFolders) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The organization contains other organization(s) and cannot be deleted.")));
+            ShowNotice(MSG_KIND_ERROR, tr("The organization contains other organization(s) and cannot be deleted."));
             continue;
         }
         if (Depth(folder) < 2)

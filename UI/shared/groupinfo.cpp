@@ -1,6 +1,7 @@
 #include "groupinfo.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
@@ -83,7 +84,7 @@ QString GroupInfo::GetName() const
 void GroupInfo::on_oOkBtn_clicked()
 {
     if (m_pName->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The name cannot be empty.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The name cannot be empty."));
         return;
     }
     accept();

@@ -1,4 +1,5 @@
 #include "shared/patrol_panel.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 #include "shared/patroldlg.h"
 #include "shared/resource_tree.h"
@@ -111,7 +112,7 @@ bool PatrolPanel::GetSelPatrolId(COMMON_ID& lId, bool bAsk)
     const TreeItem* item = m_pModel->GetCurItem();
     if (!item) {
         if (bAsk)
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select one sequence resource.")));
+            ShowNotice(MSG_KIND_INFO, tr("Please select one sequence resource."));
         return false;
     }
     lId = TreeModel::IdOf(item->bean.id);
@@ -216,7 +217,7 @@ void PatrolPanel::OnEdit()
 {
     const TreeItem* item = m_pModel->GetCurItem();
     if (!item) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one item.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one item."));
         return;
     }
     CPatrolBean record;
@@ -233,7 +234,7 @@ void PatrolPanel::OnDelete()
 {
     const TreeItem* item = m_pModel->GetCurItem();
     if (!item) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one item.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one item."));
         return;
     }
     const COMMON_ID id = TreeModel::IdOf(item->bean.id);

@@ -2,6 +2,7 @@
 #include "video/patrollist.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
@@ -27,7 +28,7 @@ int (*g_runPatrolDlg)(PatrolDlg*) = nullptr;
 
 void SequenceError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
+    ShowNotice(MSG_KIND_ERROR, strText);
 }
 
 } // namespace

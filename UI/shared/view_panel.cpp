@@ -1,5 +1,6 @@
 #include "shared/view_panel.h"
 #include "shared/multiseqeditdlg.h"
+#include "core/notice.h"
 #include "core/service_events.h"
 #include "shared/resource_tree.h"
 #include "shared/viewconfig_dlg.h"
@@ -338,14 +339,14 @@ TreeItem* ViewPanel::EditableCurrent()
 {
     TreeItem* item = m_pModel->GetCurItem();
     if (!item) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one item.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one item."));
         return nullptr;
     }
     TreeItem* parentItem = item->GetParent();
     if (!parentItem || m_pModel->IsRoot(parentItem))
         return nullptr;
     if (TreeModel::IdOf(parentItem->bean.id) == kDefaultGroupId) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Cannot edit or delete a default view.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Cannot edit or delete a default view."));
         return nullptr;
     }
     return item;
@@ -420,5 +421,5 @@ void ViewPanel::OnEdit()
     if (rc != SVC_OK)
         ShowSvcError(rc);
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("View modified successfully.")));
+        ShowNotice(MSG_KIND_INFO, tr("View modified successfully."));
 }

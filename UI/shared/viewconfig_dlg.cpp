@@ -6,6 +6,7 @@
 #include "shared/viewlayout.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -33,7 +34,7 @@ int (*g_chooseViewStream)(int&) = nullptr;
 
 void ViewEditorError(const QString& strText)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText));
+    ShowNotice(MSG_KIND_ERROR, strText);
 }
 
 bool HoldsRight(int nPermission)

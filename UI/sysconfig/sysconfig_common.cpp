@@ -1,6 +1,7 @@
 #include "sysconfig_common.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "framework/mymessagbox.h"
 
@@ -32,11 +33,11 @@ bool RestoreRecord(int nId, const std::function<void()>& fnReload)
     const int rc = svc ? svc->ResetSysConfig(nId) : kSvcMissing;
     if (rc != 0) {
         SvcCodeNotShown(rc, SvcWhy::Noted);
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, FailedText()));
+        ShowNotice(MSG_KIND_INFO, FailedText());
         return false;
     }
     fnReload();
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, SavedText()));
+    ShowNotice(MSG_KIND_INFO, SavedText());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "sysconfig_maintenance.h"
 
 #include "sysconfig_common.h"
+#include "core/notice.h"
 #include "core/dialog_folders.h"
 
 #include "core/svc.h"
@@ -65,11 +66,11 @@ void sysConfig_Maintenance::ImportFrom(QString strPath)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->ImportSysConfig(strPath) : kSvcMissing;
     if (rc == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Configuration files imported successfully. The new configuration will take effect after your next login.")));
+        ShowNotice(MSG_KIND_INFO, tr("Configuration files imported successfully. The new configuration will take effect after your next login."));
         return;
     }
     // Why an archive was refused (a damaged or unsafe archive, a missing file).
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to import configuration files.") + QLatin1Char(' ') + TxtErrCode::GetInstance()->GetErrText(rc)));
+    ShowNotice(MSG_KIND_INFO, tr("Failed to import configuration files.") + QLatin1Char(' ') + TxtErrCode::GetInstance()->GetErrText(rc));
 }
 
 void sysConfig_Maintenance::on_btnExport_clicked()
@@ -84,5 +85,5 @@ void sysConfig_Maintenance::ExportTo(QString strPath)
     strPath = WithZip(strPath);
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->ExportSysConfig(strPath) : kSvcMissing;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, rc == 0 ? tr("Configuration files exported successfully.") : tr("Failed to export configuration files.")));
+    ShowNotice(MSG_KIND_INFO, rc == 0 ? tr("Configuration files exported successfully.") : tr("Failed to export configuration files."));
 }

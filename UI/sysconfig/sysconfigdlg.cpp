@@ -14,6 +14,7 @@
 #include "sysconfigstart.h"
 #include "sysconfigvideo.h"
 
+#include "core/notice.h"
 #include "core/style_sheet.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
@@ -264,7 +265,7 @@ int SysConfigDlg::Save()
     if (!CheckInput())
         return -1;
     const int rc = SaveAllConfig();
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, rc != 0 ? SysConfig::FailedText() : SysConfig::SavedText()));
+    ShowNotice(MSG_KIND_INFO, rc != 0 ? SysConfig::FailedText() : SysConfig::SavedText());
     return rc;
 }
 

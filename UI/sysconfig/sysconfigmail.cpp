@@ -3,6 +3,7 @@
 #include "sysconfig_common.h"
 #include "mailaddress.h"
 
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
@@ -190,7 +191,7 @@ bool SysConfigMail::PostFault(const QString& fault, QWidget* field)
 {
     if (fault.isEmpty())
         return true;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, fault));
+    ShowNotice(MSG_KIND_ERROR, fault);
     // Once the dialog has brought this page to the front.
     if (field)
         QMetaObject::invokeMethod(field, "setFocus", Qt::QueuedConnection);
@@ -230,21 +231,21 @@ void SysConfigMail::RestoreDefault()
 bool SysConfigMail::CheckTestInput()
 {
     if (SMTPSvr->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the SMTP server address.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the SMTP server address."));
         return false;
     }
     if (UseAuth->IsChecked()) {
         if (Username->text().isEmpty()) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the username.")));
+            ShowNotice(MSG_KIND_ERROR, tr("Please enter the username."));
             return false;
         }
         if (Password->text().isEmpty() && m_stored.strPassword.empty()) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the password.")));
+            ShowNotice(MSG_KIND_ERROR, tr("Please enter the password."));
             return false;
         }
     }
     if (Receiver1->text().isEmpty() && Receiver2->text().isEmpty() && Receiver3->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the recipient's address.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the recipient's address."));
         return false;
     }
     return true;
@@ -275,9 +276,9 @@ void SysConfigMail::SendTestMail(const QString& strAddress)
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->SendMail(settings, letter) : kSvcMissing;
     if (rc == 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Successfully sent mail to [%1].").arg(strAddress)));
+        ShowNotice(MSG_KIND_INFO, tr("Successfully sent mail to [%1].").arg(strAddress));
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to send mail to [%1].(%2)").arg(strAddress, TxtErrCode::GetInstance()->GetErrText(rc))));
+        ShowNotice(MSG_KIND_ERROR, tr("Failed to send mail to [%1].(%2)").arg(strAddress, TxtErrCode::GetInstance()->GetErrText(rc)));
 }
 
 void SysConfigMail::on_UseAuth_clicked()

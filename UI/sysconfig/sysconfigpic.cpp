@@ -1,6 +1,7 @@
 #include "sysconfigpic.h"
 
 #include "sysconfig_common.h"
+#include "core/notice.h"
 #include "core/dialog_folders.h"
 
 #include "CommonUtil.h"
@@ -138,7 +139,7 @@ int SysConfigPic::SaveConfig()
         return 0;
     // Chosen fine, since gone or closed to us: said before the service refuses it.
     if (record.strPicPath != m_stored.strPicPath && !record.strPicPath.isEmpty() && !DialogFolders::IsWritableFolder(record.strPicPath)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, DialogFolders::UnwritableFolderText()));
+        ShowNotice(MSG_KIND_INFO, DialogFolders::UnwritableFolderText());
         return 1;
     }
     CServiceManager* svc = Svc();
@@ -160,11 +161,11 @@ void SysConfigPic::on_btnImgBrowse_clicked()
 void SysConfigPic::TakeFolder(const QString& strFolder)
 {
     if (strFolder.size() > SysConfig::kMaxPathChars) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The path is too long. Please select a valid one.")));
+        ShowNotice(MSG_KIND_INFO, tr("The path is too long. Please select a valid one."));
         return;
     }
     if (!DialogFolders::IsWritableFolder(strFolder)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, DialogFolders::UnwritableFolderText()));
+        ShowNotice(MSG_KIND_INFO, DialogFolders::UnwritableFolderText());
         return;
     }
     QString path = strFolder;

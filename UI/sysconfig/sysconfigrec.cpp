@@ -1,6 +1,7 @@
 #include "sysconfigrec.h"
 
 #include "sysconfig_common.h"
+#include "core/notice.h"
 #include "core/dialog_folders.h"
 
 #include "CommonUtil.h"
@@ -194,12 +195,12 @@ void SysConfigRec::TakeLocalFolder(const QString& strChosen)
     const QString current = oLocalPath->text();
     const QString path = RecordFolderOf(strChosen, current);
     if (path.size() > SysConfig::kMaxPathChars) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The path is too long. Please select a valid one.")));
+        ShowNotice(MSG_KIND_INFO, tr("The path is too long. Please select a valid one."));
         return;
     }
     // The recordings' own folder inside it is made when the page is saved.
     if (!DialogFolders::IsWritableFolder(strChosen)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, DialogFolders::UnwritableFolderText()));
+        ShowNotice(MSG_KIND_INFO, DialogFolders::UnwritableFolderText());
         return;
     }
     if (path != current)
@@ -212,7 +213,7 @@ void SysConfigRec::UpdateDiskSpace(const std::string& strFolder)
     CServiceManager* svc = Svc();
     unsigned long long free = 0;
     if ((svc ? svc->GetCruDiskFreeSpace(strFolder, free) : kSvcMissing) != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to update the free disk space.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Failed to update the free disk space."));
         return;
     }
     if (free <= kReserveGB) {
@@ -225,7 +226,7 @@ void SysConfigRec::UpdateDiskSpace(const std::string& strFolder)
     labelAvailable->setText(QString::number(free));
     unsigned long long total = 0;
     if (svc->GetCruDiskTotalSpace(strFolder, total) != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to update the total disk space.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Failed to update the total disk space."));
     else
         labelTotal->setText(QString::number(total));
 }
@@ -242,11 +243,11 @@ void SysConfigRec::on_btnDownBrowse_clicked()
 void SysConfigRec::TakeDownloadFolder(const QString& strChosen)
 {
     if (strChosen.size() > SysConfig::kMaxPathChars) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The path is too long. Please select a valid one.")));
+        ShowNotice(MSG_KIND_INFO, tr("The path is too long. Please select a valid one."));
         return;
     }
     if (!DialogFolders::IsWritableFolder(strChosen)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, DialogFolders::UnwritableFolderText()));
+        ShowNotice(MSG_KIND_INFO, DialogFolders::UnwritableFolderText());
         return;
     }
     oDownPath->setText(RecFolderText(strChosen));
@@ -264,10 +265,10 @@ int SysConfigRec::CheckRecordSpace(CRecordParam oRecord)
     const long long margin = static_cast<long long>(oRecord.nRecordSpace) * 1000 - contentMB - windows * fileSize - 1000;
     if (margin >= fileSize)
         return 0;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Recording files in %1 already occupy %2 GB. Please set at least %3 GB recording space.")
+    ShowNotice(MSG_KIND_INFO, tr("Recording files in %1 already occupy %2 GB. Please set at least %3 GB recording space.")
                                                               .arg(oRecord.strLocalPath)
                                                               .arg(content / kBytesPerGB + 1)
-                                                              .arg((contentMB + fileSize * (windows + 1) + 1000) / 1000 + 1)));
+                                                              .arg((contentMB + fileSize * (windows + 1) + 1000) / 1000 + 1));
     return 1;
 }
 
@@ -282,7 +283,7 @@ bool SysConfigRec::TakeNewFolders(const CRecordParam& oRecord) const
     // Chosen fine, since gone or closed to us: said before the service refuses it.
     if ((newLocal && !DialogFolders::IsWritableFolder(oRecord.strLocalPath))
         || (newDownload && !DialogFolders::IsWritableFolder(oRecord.strDownloadPath))) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, DialogFolders::UnwritableFolderText()));
+        ShowNotice(MSG_KIND_INFO, DialogFolders::UnwritableFolderText());
         return false;
     }
     return true;

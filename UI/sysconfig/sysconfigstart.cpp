@@ -2,6 +2,7 @@
 
 #include "sysconfig_common.h"
 
+#include "core/notice.h"
 #include "core/svc.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
@@ -110,7 +111,7 @@ bool SysConfigStart::CheckInput()
         return true;
     EnableAutoLoginSys->show();
     frameWinSysInfo->show();
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please enter the username.")));
+    ShowNotice(MSG_KIND_INFO, tr("Please enter the username."));
     return false;
 }
 

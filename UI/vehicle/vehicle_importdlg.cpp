@@ -1,4 +1,5 @@
 #include "vehicle/vehicle_importdlg.h"
+#include "core/notice.h"
 #include "core/form_parts.h"
 #include "vehicle/vehicle_common.h"
 #include "core/dialog_folders.h"
@@ -478,7 +479,7 @@ void VehicleImportDlg::on_btnClose_clicked()
 
 void VehicleImportDlg::OnShowImportMsg(QString strErrMsg)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strErrMsg));
+    ShowNotice(MSG_KIND_ERROR, strErrMsg);
 }
 
 void VehicleImportDlg::OnShowImportMsg(const CVehicleInfo& oInfo, QString strError)

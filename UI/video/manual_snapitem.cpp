@@ -1,4 +1,5 @@
 #include "video/manual_snapitem.h"
+#include "core/notice.h"
 #include "core/dialog_folders.h"
 #include "core/plain_text.h"
 #include "core/svc.h"
@@ -210,7 +211,7 @@ void ManualSnapItem::on_btnsave_clicked()
     if (strFolder.isEmpty())
         return;
     if (!DialogFolders::IsWritableFolder(strFolder)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, DialogFolders::UnwritableFolderText()));
+        ShowNotice(MSG_KIND_INFO, DialogFolders::UnwritableFolderText());
         return;
     }
     DialogFolders::Remember(DialogFolders::kSnapshot, strFolder, true);
@@ -237,7 +238,7 @@ bool ManualSnapItem::SavePic(QString strFolder)
         bSaved = QFile::copy(strCurPath, strDest);
     }
     if (!bSaved) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to save the picture (%1).").arg(strFile)));
+        ShowNotice(MSG_KIND_ERROR, tr("Failed to save the picture (%1).").arg(strFile));
         return false;
     }
     QString strText = tr("Snapshot succeeded (%1).").arg(strFile);
@@ -251,7 +252,7 @@ void ManualSnapItem::on_btncopy_clicked()
     ApplyMarks();
     const QImage oPicture(strCurPath);
     if (oPicture.isNull()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to copy the picture (%1).").arg(QFileInfo(strCurPath).fileName())));
+        ShowNotice(MSG_KIND_ERROR, tr("Failed to copy the picture (%1).").arg(QFileInfo(strCurPath).fileName()));
         return;
     }
     QGuiApplication::clipboard()->setImage(oPicture);

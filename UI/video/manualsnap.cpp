@@ -1,5 +1,6 @@
 #include "video/manualsnap.h"
 
+#include "core/notice.h"
 #include "core/dialog_folders.h"
 #include "widgets/pop_info.h"
 #include "core/svc.h"
@@ -191,7 +192,7 @@ bool ManualSnap::AnyChecked()
     for (ManualSnapItem* pItem : listItems)
         if (pItem->pCheckBox->isChecked())
             return true;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
+    ShowNotice(MSG_KIND_ERROR, tr("Please select at least one item."));
     return false;
 }
 
@@ -217,7 +218,7 @@ void ManualSnap::SaveSelectedTo(const QString& strFolder)
         return;
     // Said once for them all, not once a picture.
     if (!DialogFolders::IsWritableFolder(strFolder)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, DialogFolders::UnwritableFolderText()));
+        ShowNotice(MSG_KIND_INFO, DialogFolders::UnwritableFolderText());
         return;
     }
     listSavedFolders << QFileInfo(strFolder).absoluteFilePath();

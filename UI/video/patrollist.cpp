@@ -1,6 +1,7 @@
 #include "video/patrollist.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/tableviewex.h"
@@ -196,7 +197,7 @@ bool PatrolList::GetPatrolResList(std::vector<CPatrolRes>& listRes)
     for (const PatrolListItem& item : m_listItem) {
         if (item.nStream < 0) {
             m_pView->verticalScrollBar()->setValue(int(listRes.size()));
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a stream type.")));
+            ShowNotice(MSG_KIND_ERROR, tr("Please select a stream type."));
             return false;
         }
         CPatrolRes res;
@@ -241,7 +242,7 @@ void PatrolList::on_btnDel_clicked()
             }
         }
         if (!any) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select at least one item.")));
+            ShowNotice(MSG_KIND_ERROR, tr("Please select at least one item."));
             return;
         }
     } else {
@@ -285,7 +286,7 @@ int PatrolList::SingleChecked()
         found = i;
     }
     if (found < 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one item.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one item."));
     return found < 0 ? -1 : found;
 }
 

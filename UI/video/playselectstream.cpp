@@ -1,6 +1,7 @@
 #include "video/playselectstream.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/txt_rc.h"
 #include "framework/dialogbuttons.h"
 #include "video/patrollist.h"
@@ -56,7 +57,7 @@ int PlaySelectStream::GetStreamType() const
 void PlaySelectStream::on_btnOK_clicked()
 {
     if (cbxStream->currentIndex() < 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a stream.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select a stream."));
         return;
     }
     accept();

@@ -1,6 +1,7 @@
 // The video window's action bar wired, and the actions that lead elsewhere: alarm outputs, image enhancement, a door, camera info, a video wall.
 #include "video_play.h"
 #include "video_play_shared.h"
+#include "core/notice.h"
 #include "core/dialog_folders.h"
 
 #include "actionmanager.h"
@@ -132,7 +133,7 @@ void VideoPlay::slotBtnAccessClicked()
     if (nCode != 0)
         ShowSvcError(nCode);
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Door opened successfully.")));
+        ShowNotice(MSG_KIND_INFO, tr("Door opened successfully."));
 }
 
 void VideoPlay::OnViewCameraInfo() { emit view_CameraInfo(nPaneIndex); }

@@ -2,6 +2,7 @@
 #include "video_play.h"
 #include "video_play_shared.h"
 #include "ChannelRights.h"
+#include "core/notice.h"
 #include "core/plain_text.h"
 #include "core/svc.h"
 
@@ -82,7 +83,7 @@ void VideoPlay::OnReportEvent(const SvcEvent& ev)
         if (ev.RecordPath() && !ev.RecordPath()->isEmpty())
             OnLocalRecordDone(*ev.RecordPath());
         break;
-    case SVC_WND_EVENT_CENTRAL_RECORD_STOPPED: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Central recording stopped."))); break;
+    case SVC_WND_EVENT_CENTRAL_RECORD_STOPPED: ShowNotice(MSG_KIND_INFO, tr("Central recording stopped.")); break;
     case SVC_WND_EVENT_SNAPSHOT: OnSnapshotRequested(ev.SnapshotWindow()); break;
     case SVC_WND_EVENT_RECORD_SPACE_LOW: OnRecordSpaceLow(ev.Param2() == 1); break;
     case SVC_WND_EVENT_LOCAL_RECORD_START: OnLocalRecordStarted(ev.Param2() != 0, ev.Param3()); break;
@@ -120,7 +121,7 @@ void VideoPlay::OnSnapshotRequested(N_HWND hTarget)
     QString strName;
     const int nCode = pSvc->AvSnapshot(hTarget, 0, strName);
     if (nCode != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(nCode)));
+        ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(nCode));
         return;
     }
     QString strText = tr("Snapshot succeeded (%1).").arg(CCommonUtil::GetFileName(strName));
@@ -133,7 +134,7 @@ void VideoPlay::OnSnapshotRequested(N_HWND hTarget)
 void VideoPlay::OnRecordSpaceLow(bool bMustClean)
 {
     if (bMustClean)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Insufficient recording space. Please clean up the disk.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Insufficient recording space. Please clean up the disk."));
     else
         MyMessagBox::ShowMessage(MSGBOX_OK, tr("Insufficient recording space."), QString(), QString());
 }
@@ -153,11 +154,11 @@ void VideoPlay::OnLocalRecordStarted(bool bQuiet, long long nReason)
     if (bQuiet)
         return;
     switch (nReason) {
-    case LOCAL_RECORD_REFUSED_CPU: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to start local recording due to insufficient CPU resources."))); break;
-    case LOCAL_RECORD_REFUSED_SPACE: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Insufficient recording space."))); break;
-    case LOCAL_RECORD_REFUSED_CHANNELS: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The maximum local recording channels has been exceeded."))); break;
+    case LOCAL_RECORD_REFUSED_CPU: ShowNotice(MSG_KIND_INFO, tr("Failed to start local recording due to insufficient CPU resources.")); break;
+    case LOCAL_RECORD_REFUSED_SPACE: ShowNotice(MSG_KIND_ERROR, tr("Insufficient recording space.")); break;
+    case LOCAL_RECORD_REFUSED_CHANNELS: ShowNotice(MSG_KIND_ERROR, tr("The maximum local recording channels has been exceeded.")); break;
     // Any other refusal (rights, an unusable folder, a failed write) says why.
-    default: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(static_cast<int>(nReason)))); break;
+    default: ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(static_cast<int>(nReason))); break;
     }
 }
 

@@ -1,6 +1,7 @@
 // Instant playback in a live window, and local video files played in it.
 #include "video_play.h"
 #include "video_play_shared.h"
+#include "core/notice.h"
 #include "core/dialog_folders.h"
 
 #include "actionmanager.h"
@@ -55,7 +56,7 @@ void VideoPlay::OnClickPlayback()
         return;
     }
     if (listRecord.empty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Instant playback failed.")));
+        ShowNotice(MSG_KIND_INFO, tr("Instant playback failed."));
         return;
     }
     nLiveChnId = lChnId;

@@ -2,6 +2,7 @@
 #include "video_play.h"
 #include "video_play_shared.h"
 #include "ChannelRights.h"
+#include "core/notice.h"
 #include "core/plain_text.h"
 #include "core/svc.h"
 
@@ -151,9 +152,9 @@ void VideoPlay::OnClickThirdStream()
 void VideoPlay::OnFinishChangeStream(int nStream)
 {
     switch (nStream) {
-    case 0: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Switched to main stream successfully."))); break;
-    case 1: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Switched to sub stream successfully."))); break;
-    case 2: PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Switched to third stream successfully."))); break;
+    case 0: ShowNotice(MSG_KIND_ERROR, tr("Switched to main stream successfully.")); break;
+    case 1: ShowNotice(MSG_KIND_ERROR, tr("Switched to sub stream successfully.")); break;
+    case 2: ShowNotice(MSG_KIND_ERROR, tr("Switched to third stream successfully.")); break;
     default: break;
     }
 }
@@ -161,7 +162,7 @@ void VideoPlay::OnFinishChangeStream(int nStream)
 void VideoPlay::OnFinishPlaySound(int lRet)
 {
     if (lRet != 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(lRet)));
+        ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(lRet));
     // The audio buttons follow the voice state the service reports.
     RefreshPlayStatus(-1);
 }

@@ -2,6 +2,7 @@
 #include "video_play.h"
 #include "video_play_shared.h"
 #include "ChannelRights.h"
+#include "core/notice.h"
 #include "core/plain_text.h"
 #include "core/svc.h"
 
@@ -123,7 +124,7 @@ void VideoPlay::OnRefreshSlider(int nValue)
     pSlider->show();
 }
 
-void VideoPlay::OnNoRecord() { PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No recording for the specified time."))); }
+void VideoPlay::OnNoRecord() { ShowNotice(MSG_KIND_INFO, tr("No recording for the specified time.")); }
 
 void VideoPlay::enterEvent(QEvent* e)
 {

@@ -1,6 +1,7 @@
 // Recording from the video window: local and central recording, clips and downloads.
 #include "video_play.h"
 #include "video_play_shared.h"
+#include "core/notice.h"
 #include "core/dialog_folders.h"
 
 #include "actionmanager.h"
@@ -52,7 +53,7 @@ void VideoPlay::onClickRec(bool bOn)
     }
     // Every other answer comes back as event 126.
     if (pSvc->AvStartRecord(hWnd) == SVC_ERR_NOT_SUPPORTED) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Local recording is not supported in sequence display.")));
+        ShowNotice(MSG_KIND_INFO, tr("Local recording is not supported in sequence display."));
         pCtrl->btnRec->setChecked(false);
     }
 }
@@ -78,7 +79,7 @@ void VideoPlay::OnManualRec()
             return;
         }
         pStatusBean->SetCentralRecord(false);
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Central recording stopped.")));
+        ShowNotice(MSG_KIND_INFO, tr("Central recording stopped."));
     } else {
         const int nCode = pSvc->AvStartManualRec(hWnd);
         if (nCode != 0) {
@@ -86,7 +87,7 @@ void VideoPlay::OnManualRec()
             return;
         }
         pStatusBean->SetCentralRecord(true);
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Central recording started.")));
+        ShowNotice(MSG_KIND_INFO, tr("Central recording started."));
     }
 }
 

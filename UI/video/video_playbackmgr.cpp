@@ -3,6 +3,7 @@
 #include "videoplaystatusbean.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
@@ -122,7 +123,7 @@ bool VideoPlaybackMgr::Answered(int lRet)
 {
     if (lRet == 0)
         return true;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(lRet)));
+    ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(lRet));
     return false;
 }
 
@@ -417,7 +418,7 @@ void VideoPlaybackMgr::OnPlayFile(N_HWND hWnd, QString szFilePath)
     if (!svc)
         return;
     if (const int code = svc->AvFilePlay(hWnd, szFilePath)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(code)));
+        ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(code));
         return;
     }
     int len = 1;
@@ -830,7 +831,7 @@ bool VideoPlaybackMgr::CurrentPlayTime(N_TIME_T& t)
     CServiceManager* svc = Svc();
     if (svc && svc->AvGetPlayTime(hPlayWnd, t) == 0)
         return true;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Failed to get playing time.")));
+    ShowNotice(MSG_KIND_INFO, tr("Failed to get playing time."));
     return false;
 }
 
@@ -866,7 +867,7 @@ void VideoPlaybackMgr::OnRecordCut(bool bStart, bool bCancel, bool bUseTime, N_T
     if (begin != -1 && chn != -1 && t != -1)
         emit record_cut(begin, t);
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Invalid parameters.")));
+        ShowNotice(MSG_KIND_INFO, tr("Invalid parameters."));
 }
 
 void VideoPlaybackMgr::OnLockRecord(bool bStart, bool bCancel, bool bUseTime, N_TIME_T time)
@@ -901,7 +902,7 @@ void VideoPlaybackMgr::OnLockRecord(bool bStart, bool bCancel, bool bUseTime, N_
     if (begin != -1 && chn != -1 && t != -1)
         emit record_Lock(begin, t);
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Invalid parameters.")));
+        ShowNotice(MSG_KIND_INFO, tr("Invalid parameters."));
 }
 
 // ---- Smart and further searches
@@ -968,7 +969,7 @@ void VideoPlaybackMgr::OnFinishSearch(const SnapMap& mapResult)
 
 void VideoPlaybackMgr::OnSearchFailed(int nCode)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(nCode)));
+    ShowNotice(MSG_KIND_ERROR, TxtErrCode::GetInstance()->GetErrText(nCode));
 }
 
 void VideoPlaybackMgr::OnFinishAlarmSearch(const AlarmMap& mapResult)

@@ -1,6 +1,7 @@
 #include "video/view_customlaywidget.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/style_sheet.h"
 #include "core/syslog.h"
 
@@ -246,7 +247,7 @@ void ViewCustomLayWidget::mouseReleaseEvent(QMouseEvent* event)
         }
     } else {
         ClearSelection();
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select windows that are not combined.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select windows that are not combined."));
     }
     bDragging = false;
     ptPress = ptCurrent = QPoint(0, 0);

@@ -1,6 +1,7 @@
 #include "wall/canvas/customwall.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
@@ -84,7 +85,7 @@ void CustomWall::GetRowColumn(int& nRows, int& nColumns) const
 void CustomWall::on_btnOk_clicked()
 {
     if (m_pRow->text().isEmpty() || m_pCol->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The row or column cannot be empty.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The row or column cannot be empty."));
         return;
     }
     accept();

@@ -9,6 +9,7 @@
 #include "wall/operate/wallbatchoperateaudiothread.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
@@ -75,7 +76,7 @@ bool WallScene::StartBatch(TaskThread* pThread)
 {
     if (StartTask(pThread))
         return true;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Another operation on this wall is in progress. Try again when it ends.")));
+    ShowNotice(MSG_KIND_INFO, tr("Another operation on this wall is in progress. Try again when it ends."));
     return false;
 }
 
@@ -269,10 +270,10 @@ void WallScene::OnTaskFinished(int nResult, TaskThread* pThread)
         ShowSvcError(stop->LastError());
     // Each refused pane shows its error; the count is said once.
     if (auto* audio = qobject_cast<WallBatchOperateAudioThread*>(pThread); audio && audio->FailedCount() > 0)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Audio output failed on %1 of %2 panes: %3")
+        ShowNotice(MSG_KIND_ERROR, tr("Audio output failed on %1 of %2 panes: %3")
                                                       .arg(audio->FailedCount())
                                                       .arg(audio->Count())
-                                                      .arg(TxtErrCode::GetInstance()->GetErrText(audio->LastResult()))));
+                                                      .arg(TxtErrCode::GetInstance()->GetErrText(audio->LastResult())));
     if (auto* sort = qobject_cast<WallScreenSortByPosThread*>(pThread)) {
         SyncSceneWnds();
         // A window the service refused keeps its old number: said once.

@@ -12,6 +12,7 @@
 #include "wall/canvas/wallscreeninfo.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 
@@ -205,7 +206,7 @@ WallScreen* WallScene::OpenWindow(QRect& area, qint64 outputId, bool bNoSnap)
         SnapToScreenEdges(area);
     ApplyMinWndSize(area);
     if (m_oWallInfo.lDevId > 0 && GetPaneCount() >= m_oCapability.nMaxWnd) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No more windows allowed.")));
+        ShowNotice(MSG_KIND_INFO, tr("No more windows allowed."));
         return nullptr;
     }
     CVideoWallSceneWndBean rec;

@@ -11,6 +11,7 @@
 #include "wall/led/wallledtextmetrics.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 
@@ -36,13 +37,13 @@ WallLedPane* WallScene::FindLedPane(COMMON_ID lLedId) const
 bool WallScene::CheckLedArea(COMMON_ID lLedId, const QRect& area)
 {
     if (IsAreaUnbound(area)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Cannot create LED on areas not bound to a decoding channel.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Cannot create LED on areas not bound to a decoding channel."));
         return false;
     }
     const QRect inner = area.adjusted(1, 1, -1, -1);
     for (const CVideoWallLEDBean& led : m_oCurScene.listLed) {
         if (led.lLedId != lLedId && inner.intersects(led.rcArea)) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Cannot overlap LEDs.")));
+            ShowNotice(MSG_KIND_INFO, tr("Cannot overlap LEDs."));
             return false;
         }
     }
@@ -57,7 +58,7 @@ void WallScene::OnCheckLedArea(COMMON_ID lLedId, QRect& oArea, bool& bOk)
 void WallScene::OnAddLed(QRect& oArea)
 {
     if (m_lstLedPanes.size() >= m_oCapability.nMaxLed) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No more LEDs allowed.")));
+        ShowNotice(MSG_KIND_INFO, tr("No more LEDs allowed."));
         return;
     }
     if (oArea == QRect(QPoint(0, 0), QPoint(0, 0)) || oArea.isNull())
@@ -336,7 +337,7 @@ bool WallScene::OnLedsChanged(const VideoWallChangeList& listItem, int nOperatio
 void WallScene::CreateLedFromDrag(const QPoint& ptTopLeft, const QPoint& ptBottomRight)
 {
     if (m_lstLedPanes.size() >= m_oCapability.nMaxLed) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No more LEDs allowed.")));
+        ShowNotice(MSG_KIND_INFO, tr("No more LEDs allowed."));
         return;
     }
     QRect area(QPoint(ScreenToPosX(ptTopLeft.x()), ScreenToPosY(ptTopLeft.y())),

@@ -6,6 +6,7 @@
 
 #include "wall/canvas/wall_screen.h"
 
+#include "core/notice.h"
 #include "core/plain_text.h"
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"
@@ -271,7 +272,7 @@ void WallScene::SetRightPressed(bool bPressed)
 bool WallScene::CanStartDrag()
 {
     if (m_oCapability.nOpenWndMode == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Window opening is not supported.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Window opening is not supported."));
         return false;
     }
     const QRect drawn(0, 0, GetDrawnWidth(), GetDrawnHeight());
@@ -281,7 +282,7 @@ bool WallScene::CanStartDrag()
         return true;
     for (WallScreen* screen : Screens()) {
         if (screen->geometry().contains(m_oStartPoint) || screen->geometry().contains(m_oMovePoint)) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Overlapping windows is not supported.")));
+            ShowNotice(MSG_KIND_ERROR, tr("Overlapping windows is not supported."));
             return false;
         }
     }

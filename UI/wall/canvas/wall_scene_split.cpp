@@ -10,6 +10,7 @@
 #include "wall/canvas/walllayouts.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/dragpayload.h"
@@ -120,7 +121,7 @@ bool WallScene::CustomSplitAreas(QList<QRect>& areas)
     if (rows <= 0 || cols <= 0)
         return false;
     if (static_cast<long long>(rows) * cols > maxWnd) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The number of windows exceeds the upper limit.")));
+        ShowNotice(MSG_KIND_INFO, tr("The number of windows exceeds the upper limit."));
         return false;
     }
     for (int r = 0; r < rows; ++r)
@@ -134,7 +135,7 @@ void WallScene::OnSplitScene(int nLayout)
     if (RefusedUnread())
         return;
     if (CCommonUtil::GetWndCountByViewLayout(nLayout) > m_oCapability.nMaxWnd) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No more windows allowed.")));
+        ShowNotice(MSG_KIND_INFO, tr("No more windows allowed."));
         return;
     }
     QList<QRect> areas;
@@ -197,7 +198,7 @@ bool WallScene::OnSetLayout(WallScreen* pScreen, int nLayout)
                       + CCommonUtil::GetWndCountByViewLayout(nLayout);
     if (total <= m_oCapability.nMaxWnd)
         return true;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No more windows allowed.")));
+    ShowNotice(MSG_KIND_INFO, tr("No more windows allowed."));
     return false;
 }
 

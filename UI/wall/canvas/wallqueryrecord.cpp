@@ -1,6 +1,7 @@
 #include "wall/canvas/wallqueryrecord.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
 #include "widgets/videoctrlpanelbtn.h"
@@ -268,7 +269,7 @@ bool WallQueryRecord::CheckPlayTime(int nSrc, const QDateTime& oTime)
         m_oPlayTime = oTime;
         return true;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No recording for the specified time.")));
+    ShowNotice(MSG_KIND_INFO, tr("No recording for the specified time."));
     return false;
 }
 

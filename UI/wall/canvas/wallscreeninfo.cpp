@@ -1,6 +1,7 @@
 #include "wall/canvas/wallscreeninfo.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
@@ -146,14 +147,14 @@ void WallScreenInfo::OnTextChanged()
 void WallScreenInfo::on_btnOk_clicked()
 {
     if (!AllFilled()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please complete the settings.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please complete the settings."));
         return;
     }
     if (Read(ui.edit_X) + Read(ui.edit_Width) <= m_nWallWidth && Read(ui.edit_Y) + Read(ui.edit_Height) <= m_nWallHeight) {
         accept();
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Width/height exceeds the range.")));
+    ShowNotice(MSG_KIND_ERROR, tr("Width/height exceeds the range."));
 }
 
 void WallScreenInfo::on_btnCancel_clicked()

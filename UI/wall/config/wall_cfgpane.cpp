@@ -1,4 +1,5 @@
 #include "wall/config/wall_cfgpane.h"
+#include "core/notice.h"
 #include "core/plain_text.h"
 #include "core/svc.h"
 
@@ -155,7 +156,7 @@ void WallCfgPane::BindChannel(bool bBind, CHN_ID lChnId)
         qint32 status = 0;
         grid->GetChannelStatus(lChnId, status);
         if (status == 1) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("This channel has been bound to a screen.")));
+            ShowNotice(MSG_KIND_ERROR, tr("This channel has been bound to a screen."));
             return;
         }
         m_lChnId = lChnId;

@@ -1,6 +1,7 @@
 #include "wall/config/wall_contral.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
@@ -260,7 +261,7 @@ void WallContral::OnDelayChkChanged()
 void WallContral::OnSaveConfig()
 {
     if (openTimeEdit->time() == closeTimeEdit->time()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The turn on/off times must be different.")));
+        ShowNotice(MSG_KIND_INFO, tr("The turn on/off times must be different."));
         return;
     }
     CServiceManager* svc = Svc();
@@ -282,7 +283,7 @@ void WallContral::OnSaveConfig()
     if (rc != SVC_OK)
         ShowSvcError(rc);
     else
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Operation succeeded.")));
+        ShowNotice(MSG_KIND_INFO, tr("Operation succeeded."));
 }
 
 void WallContral::EndDelay()
@@ -303,7 +304,7 @@ void WallContral::OnSwitchOnAll()
         return;
     }
     pop_delayclose->hide();
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Operation succeeded.")));
+    ShowNotice(MSG_KIND_INFO, tr("Operation succeeded."));
 }
 
 void WallContral::OnSwitchOffAll()
@@ -311,7 +312,7 @@ void WallContral::OnSwitchOffAll()
     CServiceManager* svc = Svc();
     if (delayedCheckBox->IsChecked()) {
         if (oDelayTime->text().isEmpty()) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please set a timer to turn off the screen.")));
+            ShowNotice(MSG_KIND_ERROR, tr("Please set a timer to turn off the screen."));
             return;
         }
         CVideoWallDelaySwitchInfo delay;
@@ -331,7 +332,7 @@ void WallContral::OnSwitchOffAll()
         ShowSvcError(rc);
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Operation succeeded.")));
+    ShowNotice(MSG_KIND_INFO, tr("Operation succeeded."));
     EndDelay();
 }
 
@@ -343,7 +344,7 @@ void WallContral::OnCanelSwitchOff()
         ShowSvcError(rc);
         return;
     }
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Operation succeeded.")));
+    ShowNotice(MSG_KIND_INFO, tr("Operation succeeded."));
     EndDelay();
 }
 

@@ -3,6 +3,7 @@
 #include "wall/config/wall_cfgpane.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/dragpayload.h"
@@ -333,7 +334,7 @@ void WallWnd::BindChannel(bool bBind, CHN_ID lChnId)
     if (m_listSelected.isEmpty())
         return;
     if (m_listSelected.size() > 1) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one screen.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one screen."));
         return;
     }
     m_listSelected.front()->BindChannel(true, lChnId);
@@ -402,7 +403,7 @@ bool WallWnd::IsMatrix(const std::map<int, QList<int>>& mapLine, int& nCount)
 void WallWnd::Splice()
 {
     if (m_listSelected.size() < 2) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select more than one screen to splice.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select more than one screen to splice."));
         return;
     }
     std::map<int, QList<int>> rowMap, columnMap;
@@ -413,11 +414,11 @@ void WallWnd::Splice()
             return;
         }
         if (!cell->m_listAbsorbed.isEmpty()) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select screen which is not spliced.")));
+            ShowNotice(MSG_KIND_ERROR, tr("Please select screen which is not spliced."));
             return;
         }
         if (!cell->m_bBound) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select screens bound to channels of same DC.")));
+            ShowNotice(MSG_KIND_ERROR, tr("Please select screens bound to channels of same DC."));
             return;
         }
         AddToLine(rowMap, cell->m_nRow, cell->m_nColumn);
@@ -427,7 +428,7 @@ void WallWnd::Splice()
     }
     int columns = 0, rows = 0;
     if (!IsMatrix(rowMap, columns) || !IsMatrix(columnMap, rows)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select matrix of screen to splice.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select matrix of screen to splice."));
         return;
     }
     SpliceScreens(minRow, minColumn, columns, rows);

@@ -7,6 +7,7 @@
 #include "wall/config/walllayout.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "widgets/videoctrlpanelbtn.h"
@@ -413,11 +414,11 @@ void WallConfigDlg::on_btnOK_clicked()
         return;
     }
     if (ui.cbxResolution->currentIndex() < 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select resolution.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select resolution."));
         return;
     }
     if (ui.oNameEdit->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter the video wall name.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please enter the video wall name."));
         return;
     }
     m_oWallInfo.strName = ui.oNameEdit->text().toUtf8().constData();
@@ -427,7 +428,7 @@ void WallConfigDlg::on_btnOK_clicked()
     ui.oWallWnd->GetBindInfo(m_oWallInfo.mapBind);
     ui.oWallWnd->GetScreenResolution(m_oWallInfo.mapScreenResolution);
     if (m_oWallInfo.mapBind.empty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please bind decoding channel(s).")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please bind decoding channel(s)."));
         return;
     }
     CServiceManager* svc = Svc();

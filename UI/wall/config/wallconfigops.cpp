@@ -5,6 +5,7 @@
 #include "wall/config/wallsplitdlg.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "framework/mymessagbox.h"
 
@@ -27,12 +28,12 @@ namespace WallConfigOps {
 bool AddWall(QWidget* pParent, int nWallType, int nWallCount, CVideoWallInfo& oAdded)
 {
     if (nWallCount >= kOpsMaxWalls) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, OpsTr(QT_TRANSLATE_NOOP("WallOperateForm", "No more video walls allowed."))));
+        ShowNotice(MSG_KIND_INFO, OpsTr(QT_TRANSLATE_NOOP("WallOperateForm", "No more video walls allowed.")));
         return false;
     }
     CServiceManager* svc = Svc();
     if (nWallType == VIDEO_WALL_CARD && svc && svc->GetCardVideoWallCount() >= kOpsMaxCardWalls) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, OpsTr(QT_TRANSLATE_NOOP("WallOperateForm", "No more decoding card video walls allowed."))));
+        ShowNotice(MSG_KIND_INFO, OpsTr(QT_TRANSLATE_NOOP("WallOperateForm", "No more decoding card video walls allowed.")));
         return false;
     }
     WallConfigDlg dlg(nWallType, nullptr, -1, pParent);

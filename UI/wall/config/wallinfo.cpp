@@ -1,6 +1,7 @@
 #include "wall/config/wallinfo.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/txt_rc.h"
 #include "framework/dialogbuttons.h"
 #include "widgets/custombtn.h"
@@ -153,7 +154,7 @@ void WallInfo::OnColChanged(const QString& strText)
 void WallInfo::on_btnOk_clicked()
 {
     if (m_pRow->text().isEmpty() || m_pCol->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("The row or column cannot be empty.")));
+        ShowNotice(MSG_KIND_ERROR, tr("The row or column cannot be empty."));
         return;
     }
     if (!m_pLed->IsChecked()) {
@@ -161,12 +162,12 @@ void WallInfo::on_btnOk_clicked()
         return;
     }
     if (m_pLedWidth->text().isEmpty() || m_pLedHeight->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Special LED width and height cannot be empty.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Special LED width and height cannot be empty."));
         return;
     }
     for (const CustomEdit* edit : {m_pLedWidth, m_pLedHeight, m_pSpecWidth, m_pSpecHeight}) {
         if (WallInfoValue(edit) % 2 != 0) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please enter an even number.")));
+            ShowNotice(MSG_KIND_ERROR, tr("Please enter an even number."));
             return;
         }
     }

@@ -1,5 +1,6 @@
 #include "wall/led/wallledinfo.h"
 
+#include "core/notice.h"
 #include "core/childsignals.h"
 #include "widgets/pop_info.h"
 #include "core/svc.h"
@@ -525,7 +526,7 @@ QString WallLedInfo::CheckCounts(int nMoveMode) const
 void WallLedInfo::on_btnOK_clicked()
 {
     Form& f = *ui;
-    auto refuse = [](const QString& strText) { PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, strText)); };
+    auto refuse = [](const QString& strText) { ShowNotice(MSG_KIND_ERROR, strText); };
     if (!AllCoordsFilled()) {
         refuse(tr("Please complete the settings."));
         return;

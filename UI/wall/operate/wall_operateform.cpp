@@ -1,6 +1,7 @@
 #include "wall/operate/wall_operateform.h"
 #include "framework/pageparts.h"
 
+#include "core/notice.h"
 #include "core/svc.h"
 #include "wall/canvas/wall_pane.h"
 #include "wall/canvas/wall_panebase.h"
@@ -449,7 +450,7 @@ void WallOperateForm::PlayCheckedChannels(bool bScreen)
         return;
     WallPane* pane = m_pArea->GetSelPane();
     if (!pane) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a window.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select a window."));
         return;
     }
     PlaySelectStream dlg(this);

@@ -18,6 +18,7 @@
 #include "wall/operate/wallvideowall.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/waitingdlg.h"
@@ -72,7 +73,7 @@ WallScene* WallOperateForm::CanvasWithWindows() const
         return nullptr;
     }
     if (canvas->IsWndListEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please open window(s) first.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please open window(s) first."));
         return nullptr;
     }
     return canvas;
@@ -143,7 +144,7 @@ void WallOperateForm::OnPatrolToSelScreen()
             return;
         WallPane* pane = m_pArea->GetSelPane();
         if (!pane || !pane->GetScreen()) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select a window.")));
+            ShowNotice(MSG_KIND_ERROR, tr("Please select a window."));
             return;
         }
         pane->GetScreen()->StartPatrol(resId);

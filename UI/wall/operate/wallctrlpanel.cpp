@@ -7,6 +7,7 @@
 #include "wall/operate/wallctrlwindow.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
 #include "widgets/videoctrlpanelbtn.h"
@@ -532,7 +533,7 @@ bool WallCtrlPanel::CheckWallBound()
         bound += bind.second.lOutputId > 0 ? 1 : 0;
     if (bound >= m_oWallInfo.nColumns * m_oWallInfo.nRows)
         return true;
-    PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Window opening is not allowed on areas that are not bound to any decoding channel.")));
+    ShowNotice(MSG_KIND_ERROR, tr("Window opening is not allowed on areas that are not bound to any decoding channel."));
     return false;
 }
 

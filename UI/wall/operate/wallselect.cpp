@@ -4,6 +4,7 @@
 #include "wall/canvas/wall_scene.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "video/patrollist.h"
@@ -206,7 +207,7 @@ void WallSelect::on_btnOK_clicked()
 {
     m_pSelPane = oWallArea->GetSelPane();
     if (!m_pSelPane) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a window that is bound to a decoding channel.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select a window that is bound to a decoding channel."));
         return;
     }
     const int stream = cbxStream->currentData().toInt();

@@ -6,6 +6,7 @@
 #include "wall/operate/wallselect.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/syslog.h"
 #include "core/txt_rc.h"
 #include "widgets/custombasecombobox.h"
@@ -60,7 +61,7 @@ void WallSelectDlg::on_btnOK_clicked()
 {
     WallPane* pane = oWallArea->GetSelPane();
     if (!pane) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a window that is bound to a decoding channel.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select a window that is bound to a decoding channel."));
         return;
     }
     m_pSelPane = pane;

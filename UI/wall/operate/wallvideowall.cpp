@@ -1,6 +1,7 @@
 #include "wall/operate/wallvideowall.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/svc.h"
 #include "framework/mymessagbox.h"
 #include "live/viewsavedlg.h"
@@ -101,7 +102,7 @@ void WallVideoWall::OnSaveScene()
 void WallVideoWall::OnAddScene(COMMON_ID nCount)
 {
     if (nCount >= m_oCap.nMaxScene) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("No more scenes allowed.")));
+        ShowNotice(MSG_KIND_INFO, tr("No more scenes allowed."));
         return;
     }
     WallSceneEdit dlg(this);

@@ -1,4 +1,5 @@
 #include "wall/plans/sceneplanpanel.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 #include "live/patrolplandlg.h"
 
@@ -233,7 +234,7 @@ void ScenePlanPanel::AddPlanItem(const CPatrolPlanInfo& oPlan)
 void ScenePlanPanel::ResetModel()
 {
     if (!m_pModel) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, QStringLiteral("pModel is null")));
+        ShowNotice(MSG_KIND_ERROR, QStringLiteral("pModel is null"));
         return;
     }
     m_pModel->BeginRefresh(false);
@@ -273,7 +274,7 @@ void ScenePlanPanel::on_pushTreeItemButton(long lBtnId, QModelIndex& index)
             default: break;
             }
         } else if (m_lCurPlanId > 0) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Scene sequence is already started.")));
+            ShowNotice(MSG_KIND_ERROR, tr("Scene sequence is already started."));
             return;
         } else {
             StartPlan(id);
@@ -296,7 +297,7 @@ bool ScenePlanPanel::Control(long long lPlanId, int nCmd)
 bool ScenePlanPanel::StartPlan(long long lPlanId)
 {
     if (!Control(lPlanId, kScenePlanCmdStart)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to start scene sequence.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Failed to start scene sequence."));
         return false;
     }
     m_lCurPlanId = lPlanId;
@@ -311,7 +312,7 @@ bool ScenePlanPanel::StartPlan(long long lPlanId)
 bool ScenePlanPanel::PausePlan()
 {
     if (!Control(m_lCurPlanId, kScenePlanCmdPause)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to pause scene sequence.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Failed to pause scene sequence."));
         return false;
     }
     if (CPatrolPlanInfo* plan = FindPlan(m_lCurPlanId)) {
@@ -325,7 +326,7 @@ bool ScenePlanPanel::PausePlan()
 bool ScenePlanPanel::ResumePlan()
 {
     if (!Control(m_lCurPlanId, kScenePlanCmdResume)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to resume scene sequence.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Failed to resume scene sequence."));
         return false;
     }
     if (CPatrolPlanInfo* plan = FindPlan(m_lCurPlanId)) {
@@ -339,7 +340,7 @@ bool ScenePlanPanel::ResumePlan()
 bool ScenePlanPanel::StopPlan()
 {
     if (!Control(m_lCurPlanId, kScenePlanCmdStop)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Failed to stop scene sequence.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Failed to stop scene sequence."));
         return false;
     }
     if (CPatrolPlanInfo* plan = FindPlan(m_lCurPlanId)) {
@@ -392,7 +393,7 @@ qint64 ScenePlanPanel::SelectedPlanId() const
 void ScenePlanPanel::OnAdd()
 {
     if (m_mapPlan.size() >= kMaxPlans) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("No more scene sequence plans allowed.")));
+        ShowNotice(MSG_KIND_ERROR, tr("No more scene sequence plans allowed."));
         return;
     }
     CPatrolPlanInfo plan;
@@ -405,12 +406,12 @@ void ScenePlanPanel::OnAdd()
 void ScenePlanPanel::OnEdit()
 {
     if (!m_pModel->GetCurItem()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one item.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one item."));
         return;
     }
     const qint64 id = SelectedPlanId();
     if (id == m_lCurPlanId) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Cannot edit a scene sequence that is in use.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Cannot edit a scene sequence that is in use."));
         return;
     }
     const CPatrolPlanInfo* stored = FindPlan(id);
@@ -427,12 +428,12 @@ void ScenePlanPanel::OnEdit()
 void ScenePlanPanel::OnDelete()
 {
     if (!m_pModel->GetCurItem()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Please select one item.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Please select one item."));
         return;
     }
     const qint64 id = SelectedPlanId();
     if (id >= 0 && id == m_lCurPlanId) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_ERROR, tr("Cannot delete a scene sequence that is in use.")));
+        ShowNotice(MSG_KIND_ERROR, tr("Cannot delete a scene sequence that is in use."));
         return;
     }
     if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?"), QString(), QString()) != 1)

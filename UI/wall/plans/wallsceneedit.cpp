@@ -1,6 +1,7 @@
 #include "wall/plans/wallsceneedit.h"
 
 #include "widgets/pop_info.h"
+#include "core/notice.h"
 #include "core/txt_rc.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
@@ -79,7 +80,7 @@ QString WallSceneEdit::GetName() const
 void WallSceneEdit::on_btnOK_clicked()
 {
     if (m_pName->text().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("The scene name cannot be empty.")));
+        ShowNotice(MSG_KIND_INFO, tr("The scene name cannot be empty."));
         return;
     }
     accept();

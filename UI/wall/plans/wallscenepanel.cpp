@@ -1,4 +1,5 @@
 #include "wall/plans/wallscenepanel.h"
+#include "core/notice.h"
 #include "core/childsignals.h"
 
 #include "widgets/pop_info.h"
@@ -178,7 +179,7 @@ void WallScenePanel::on_btnEdit_clicked()
 {
     const TreeItem* item = m_pTree->GetCurItem();
     if (!item) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a scene.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select a scene."));
         return;
     }
     emit edit_scene(TreeModel::IdOf(item->bean.id));
@@ -188,7 +189,7 @@ void WallScenePanel::on_btnDel_clicked()
 {
     const TreeItem* item = m_pTree->GetCurItem();
     if (!item) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, tr("Please select a scene.")));
+        ShowNotice(MSG_KIND_INFO, tr("Please select a scene."));
         return;
     }
     const COMMON_ID id = TreeModel::IdOf(item->bean.id);
