@@ -186,7 +186,7 @@ void WallScene::OnEnablelLed(COMMON_ID lLedId, bool bEnable)
                 return;
     }
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->VideoWallLEDSetEnable(m_oWallInfo.lWallId, lLedId, bEnable ? 1 : kSvcMissing) : kSvcMissing;
+    const int rc = svc ? svc->VideoWallLEDSetEnable(m_oWallInfo.lWallId, lLedId, bEnable ? 1 : 0) : kSvcMissing;
     if (rc != 0) {
         ShowSvcError(rc);
         // The pane's button toggled with the click: it shows the stored state again.
@@ -200,7 +200,7 @@ void WallScene::SetAllLedEnable(bool bEnable)
     CServiceManager* svc = Svc();
     const std::list<CVideoWallLEDBean> leds = m_oCurScene.listLed;
     for (const CVideoWallLEDBean& led : leds) {
-        const int rc = svc ? svc->VideoWallLEDSetEnable(m_oWallInfo.lWallId, led.lLedId, bEnable ? 1 : kSvcMissing) : kSvcMissing;
+        const int rc = svc ? svc->VideoWallLEDSetEnable(m_oWallInfo.lWallId, led.lLedId, bEnable ? 1 : 0) : kSvcMissing;
         if (rc != 0)
             ShowSvcError(rc);
     }

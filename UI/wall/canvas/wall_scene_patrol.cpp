@@ -265,7 +265,7 @@ int WallScene::PatrolPause(WallScreen* pScreen, bool bPause)
 bool WallScene::SetGroupPatrolStatus(bool bOn)
 {
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->VideoWallSetGroupPatrolStatus(m_oWallInfo.lWallId, static_cast<int>(m_oCurScene.oGroupWnd.lGroupWndId), bOn ? 1 : kSvcMissing)
+    const int rc = svc ? svc->VideoWallSetGroupPatrolStatus(m_oWallInfo.lWallId, static_cast<int>(m_oCurScene.oGroupWnd.lGroupWndId), bOn ? 1 : 0)
                        : kSvcMissing;
     if (rc != 0)
         ShowSvcError(rc);
