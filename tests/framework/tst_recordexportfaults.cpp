@@ -92,6 +92,8 @@ void MakeRecords(Kind eKind)
     case VehiclePassThrough: {
         const long long gate = TestEnv::ChannelId(TestEnv::DeviceId("Gate LPR Camera"), CHN_TYPE_VIDEO, 1);
         QCOMPARE(SimControl::StoreVehicleRecords(gate, kT0 + 10, 10, 2, 0), 2LL);
+        // A search ends at the service's now; no record is stamped after it.
+        SimControl::SetClock(kT0 + 20);
         break;
     }
     case PassRecords: {
