@@ -1422,6 +1422,89 @@
     </message>
 </context>
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>%1 (to)</source>
+        <translation>%1（至）</translation>
+    </message>
+    <message>
+        <source>More Pages</source>
+        <translation>更多页面</translation>
+    </message>
+    <message>
+        <source>Previous Year</source>
+        <translation>上一年</translation>
+    </message>
+    <message>
+        <source>Next Year</source>
+        <translation>下一年</translation>
+    </message>
+    <message>
+        <source>Previous Month</source>
+        <translation>上个月</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <translation>下个月</translation>
+    </message>
+    <message>
+        <source>Choose Dates</source>
+        <translation>选择日期</translation>
+    </message>
+    <message>
+        <source>Choose Time</source>
+        <translation>选择时间</translation>
+    </message>
+    <message>
+        <source>Choose Alarm Types</source>
+        <translation>选择报警类型</translation>
+    </message>
+    <message>
+        <source>Map Preview</source>
+        <translation>地图预览</translation>
+    </message>
+    <message>
+        <source>Add Video Wall</source>
+        <translation>添加电视墙</translation>
+    </message>
+    <message>
+        <source>Video Walls</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>1-Window</source>
+        <translation>1画面</translation>
+    </message>
+    <message>
+        <source>4-Window</source>
+        <translation>4画面</translation>
+    </message>
+    <message>
+        <source>9-Window</source>
+        <translation>9画面</translation>
+    </message>
+    <message>
+        <source>16-Window</source>
+        <translation>16画面</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Show or Hide the Panel</source>
+        <translation>显示或隐藏面板</translation>
+    </message>
+    <message>
+        <source>More Items</source>
+        <translation>更多项</translation>
+    </message>
+</context>
+<context>
     <name>ActionManager</name>
     <message>
         <source>Scale</source>
@@ -4157,6 +4240,17 @@
     </message>
 </context>
 <context>
+    <name>CScopeSelectWgt</name>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+</context>
+<context>
     <name>CStatusWindow</name>
     <message>
         <source>Status</source>
@@ -6151,6 +6245,21 @@
     <message>
         <source>The folder does not exist or cannot be written. Please select another one.</source>
         <translation>该文件夹不存在或无法写入，请重新选择。</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTitle</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
     </message>
 </context>
 <context>
@@ -12130,6 +12239,13 @@
     </message>
 </context>
 <context>
+    <name>PlaybackFileView</name>
+    <message>
+        <source>Recordings</source>
+        <translation>录像</translation>
+    </message>
+</context>
+<context>
     <name>PlaybackLockDetail</name>
     <message>
         <source>Video Channel</source>
@@ -12185,6 +12301,13 @@
     <message>
         <source>Locked Recordings</source>
         <translation>锁定录像</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackPictureView</name>
+    <message>
+        <source>Pictures</source>
+        <translation>图片</translation>
     </message>
 </context>
 <context>
@@ -19631,6 +19754,21 @@ Install the client again.</source>
     </message>
 </context>
 <context>
+    <name>WidgetTitle</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+</context>
+<context>
     <name>sysConfig_Maintenance</name>
     <message>
         <source>Import Configuration</source>
@@ -19670,140 +19808,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>AccessibleNames</name>
-    <message>
-        <source>%1 (to)</source>
-        <translation>%1（至）</translation>
-    </message>
-    <message>
-        <source>More Pages</source>
-        <translation>更多页面</translation>
-    </message>
-    <message>
-        <source>Previous Year</source>
-        <translation>上一年</translation>
-    </message>
-    <message>
-        <source>Next Year</source>
-        <translation>下一年</translation>
-    </message>
-    <message>
-        <source>Previous Month</source>
-        <translation>上个月</translation>
-    </message>
-    <message>
-        <source>Next Month</source>
-        <translation>下个月</translation>
-    </message>
-    <message>
-        <source>Choose Dates</source>
-        <translation>选择日期</translation>
-    </message>
-    <message>
-        <source>Choose Time</source>
-        <translation>选择时间</translation>
-    </message>
-    <message>
-        <source>Choose Alarm Types</source>
-        <translation>选择报警类型</translation>
-    </message>
-    <message>
-        <source>Map Preview</source>
-        <translation>地图预览</translation>
-    </message>
-    <message>
-        <source>Add Video Wall</source>
-        <translation>添加电视墙</translation>
-    </message>
-    <message>
-        <source>Video Walls</source>
-        <translation>电视墙</translation>
-    </message>
-    <message>
-        <source>1-Window</source>
-        <translation>1画面</translation>
-    </message>
-    <message>
-        <source>4-Window</source>
-        <translation>4画面</translation>
-    </message>
-    <message>
-        <source>9-Window</source>
-        <translation>9画面</translation>
-    </message>
-    <message>
-        <source>16-Window</source>
-        <translation>16画面</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>上一个</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一个</translation>
-    </message>
-    <message>
-        <source>Show or Hide the Panel</source>
-        <translation>显示或隐藏面板</translation>
-    </message>
-</context>
-<context>
-    <name>CScopeSelectWgt</name>
-    <message>
-        <source>Start Time</source>
-        <translation>开始时间</translation>
-    </message>
-    <message>
-        <source>End Time</source>
-        <translation>结束时间</translation>
-    </message>
-</context>
-<context>
-    <name>DialogTitle</name>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>最大化</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>还原</translation>
-    </message>
-</context>
-<context>
-    <name>PlaybackFileView</name>
-    <message>
-        <source>Recordings</source>
-        <translation>录像</translation>
-    </message>
-</context>
-<context>
-    <name>PlaybackPictureView</name>
-    <message>
-        <source>Pictures</source>
-        <translation>图片</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetTitle</name>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>最大化</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>还原</translation>
     </message>
 </context>
 </TS>

@@ -313,6 +313,7 @@ const PictureButton kPictureButtons[] = {
     {"DeviceLiveHideBtn", QT_TRANSLATE_NOOP("AccessibleNames", "Show or Hide the Panel")},
     {"btnHideVertical", QT_TRANSLATE_NOOP("AccessibleNames", "Show or Hide the Panel")},
     {"btnHideVertical_Left", QT_TRANSLATE_NOOP("AccessibleNames", "Show or Hide the Panel")},
+    {"btnHideMenu", QT_TRANSLATE_NOOP("AccessibleNames", "More Items")},
 };
 
 QString PictureButtonName(const QAbstractButton* pButton)
