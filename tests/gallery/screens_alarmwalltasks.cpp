@@ -41,6 +41,8 @@ QList<long long> GalleryStoreWallTasks()
 
 void GalleryDropWallTasks(const QList<long long>& ids)
 {
+    if (ids.isEmpty())
+        return; // nothing stored: the service refuses an empty batch
     std::list<CBatchTaskResult> list;
     for (long long id : ids)
         list.push_back(CBatchTaskResult(id, 0));
