@@ -83,9 +83,7 @@ public:
     };
 
     explicit StartupSideWork(CServiceManager* pSvc)
-        : m_fonts([] { QFontMetrics(QApplication::font()).height(); })
-        , m_plugins([] { PngIcon::LoadImagePlugins(); })
-        , m_service([this, pSvc] {
+        : m_fonts([] { QFontMetrics(QApplication::font()).height(); }), m_plugins([] { PngIcon::LoadImagePlugins(); }), m_service([this, pSvc] {
               Ready ready;
               if (pSvc) {
                   // An import that failed leaves the stored configuration; the start-up goes on with it.

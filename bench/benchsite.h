@@ -39,8 +39,8 @@ inline CServiceManager* StartSiteAsAdmin(bool bLocalLogin)
     SimControl::Reset("default");
     CServiceManager* svc = CServiceManager::GetInstance();
     const int login = svc->StartupService() != 0 ? -1
-                      : bLocalLogin             ? svc->SessionLogin("admin", AdminPassword(), 0)
-                                                : svc->SessionLogin("127.0.0.1", 9000, "admin", AdminPassword());
+                      : bLocalLogin              ? svc->SessionLogin("admin", AdminPassword(), 0)
+                                                 : svc->SessionLogin("127.0.0.1", 9000, "admin", AdminPassword());
     if (login != 0) {
         std::fprintf(stderr, "service start or login failed\n");
         return nullptr;

@@ -116,5 +116,6 @@ inline double MedianRepaintMs(int nRuns, const std::function<void()>& prepare, c
 
 inline double MedianRepaintMs(int nRuns, const std::function<void()>& work)
 {
-    return MedianRepaintMs(nRuns, [] {}, work);
+    return MedianRepaintMs(
+        nRuns, [] {}, work);
 }

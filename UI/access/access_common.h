@@ -31,9 +31,9 @@ const int kCellButtonsIndent = 12;
 inline bool IsDoorDevice(const CDeviceBean& dev);
 
 // The tabs of the face access page.
-const int kPermLibrary = USER_PERM_ACCESS_CONTROL_FIRST + 1;  // 39
-const int kPermRecords = USER_PERM_ACCESS_CONTROL_FIRST + 2;  // 40
-const int kPermLive = USER_PERM_ACCESS_CONTROL_LAST;          // 41
+const int kPermLibrary = USER_PERM_ACCESS_CONTROL_FIRST + 1; // 39
+const int kPermRecords = USER_PERM_ACCESS_CONTROL_FIRST + 2; // 40
+const int kPermLive = USER_PERM_ACCESS_CONTROL_LAST;         // 41
 
 // An access-control device (category 8). The store keeps the model family
 // 12288 as the device's sub-type.

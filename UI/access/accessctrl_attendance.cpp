@@ -49,8 +49,8 @@ CAttendanceModelEx::CAttendanceModelEx(QTableView* pView, QList<CAttendanceRecor
     : ModelEx(pView, pParent), m_pRecords(pRecords)
 {
     bCheckable = false;
-    headerList = {tr("Date"),     tr("Name"),     tr("Person ID"), tr("Department"),      tr("Door"),
-                  tr("First In"), tr("Last Out"), tr("Duration"),  tr("In & Out Details")};
+    headerList = {tr("Date"), tr("Name"), tr("Person ID"), tr("Department"), tr("Door"),
+                  tr("First In"), tr("Last Out"), tr("Duration"), tr("In & Out Details")};
 }
 
 int CAttendanceModelEx::rowCount(const QModelIndex& parent) const
@@ -172,8 +172,7 @@ void CAttendanceDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& 
                      kAttendanceIconSize, kAttendanceIconSize);
     if (index.row() < rects.size())
         rects[index.row()] = icon;
-    pPainter->drawPixmap(icon.topLeft(), QPixmap(QLatin1String(kAttendanceDetailIcon)).scaled(kAttendanceIconSize, kAttendanceIconSize, Qt::KeepAspectRatio,
-                                                                                      Qt::SmoothTransformation));
+    pPainter->drawPixmap(icon.topLeft(), QPixmap(QLatin1String(kAttendanceDetailIcon)).scaled(kAttendanceIconSize, kAttendanceIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 // ---- CAccessCtrlAttendance

@@ -168,7 +168,8 @@ void AccessCtrlChnForm::AddDoorRow(int nRow, const CDeviceBean& oDev, const CCha
     if (!online)
         return;
     const int state = oChn.oDoorChn.nDoorState;
-    auto* door = Named<QPushButton>("StatusInTable", state == kDoorOpen ? tr("Open") : state == kDoorClosed ? tr("Closed") : QStringLiteral("--"));
+    auto* door = Named<QPushButton>("StatusInTable", state == kDoorOpen ? tr("Open") : state == kDoorClosed ? tr("Closed")
+                                                                                                            : QStringLiteral("--"));
     if (state == kDoorOpen || state == kDoorClosed)
         door->setIcon(QIcon(state == kDoorOpen ? QStringLiteral(":/pic/status/status_open.png") : QStringLiteral(":/pic/status/status_close.png")));
     m_pTable->SetCellWidget(nRow, 4, door, false);

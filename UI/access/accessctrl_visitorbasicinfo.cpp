@@ -226,8 +226,8 @@ void AccessCtrlVisitorBasicInfo::SetShowType(int type)
 void AccessCtrlVisitorBasicInfo::SetReadOnly()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{lineEdit_name, comboBox_IdType, lineEdit_IdNumber, lineEdit_TelNumber,
-                                                       radioButton_male, radioButton_female, textEdit_describe, lineEdit_visitorNum,
-                                                       lineEdit_visitorCom, cbx_intervieweeName, lineEdit_IntervieweeDepart})
+                                                      radioButton_male, radioButton_female, textEdit_describe, lineEdit_visitorNum,
+                                                      lineEdit_visitorCom, cbx_intervieweeName, lineEdit_IntervieweeDepart})
         w->setEnabled(false);
     PicWdt->SetReadOnly();
 }
@@ -259,7 +259,8 @@ void AccessCtrlVisitorBasicInfo::GetPersonInfo(CAcsPersonInfo& info)
 {
     info.lPersonId = static_cast<long long>(m_nPersonId);
     info.strName = Std(lineEdit_name->text());
-    info.nGender = radioButton_male->isChecked() ? 1 : radioButton_female->isChecked() ? 2 : 255;
+    info.nGender = radioButton_male->isChecked() ? 1 : radioButton_female->isChecked() ? 2
+                                                                                       : 255;
     // A code the list does not offer stays as the record had it.
     info.nIdType = comboBox_IdType->currentIndex() < 0 && m_nKeptIdType >= 0 ? m_nKeptIdType : comboBox_IdType->GetIdType();
     info.strIdNo = Std(lineEdit_IdNumber->text());

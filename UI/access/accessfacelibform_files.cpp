@@ -168,8 +168,9 @@ QString ExportAccessFaceInfoThread::SavePicture(const CFaceInfo& oFace, const QS
 {
     const CPicFile& pic = oFace.oPic;
     // Persons stored before their photo carried a name still have one.
-    const QString stored = !pic.strFileName.isEmpty() ? pic.strFileName
-                           : !oFace.strPersonCode.isEmpty() ? oFace.strPersonCode : QString::number(oFace.lFaceId);
+    const QString stored = !pic.strFileName.isEmpty()       ? pic.strFileName
+                           : !oFace.strPersonCode.isEmpty() ? oFace.strPersonCode
+                                                            : QString::number(oFace.lFaceId);
     if (pic.baData.isEmpty()) {
         SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Create Pic failed [%1]").arg(pic.strFileName));
         return QString();

@@ -405,7 +405,8 @@ bool AccessRecordForm::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pEvent->type() == QEvent::MouseButtonPress && (pWatched == btnToday || pWatched == btnLast7Days || pWatched == btnLast1Month)) {
         const QDate today = ShownToday();
-        const int back = pWatched == btnLast7Days ? 6 : pWatched == btnLast1Month ? 29 : 0;
+        const int back = pWatched == btnLast7Days ? 6 : pWatched == btnLast1Month ? 29
+                                                                                  : 0;
         oDateTimeWgt->SetTimeRange(RecDayStart(today.addDays(-back)), RecDayEnd(today));
     }
     return QWidget::eventFilter(pWatched, pEvent);
@@ -553,7 +554,8 @@ void AccessRecordForm::SearchRecords()
     RecordKit::TimeRange::Of(oDateTimeWgt).AddTo(cond, RecordKit::Clock::Of({m_lDevId}));
     RecordKit::AddSearchMoment(cond);
     if (!radioBtn_All->isChecked())
-        AddItem(cond, QueryKey::kMask, QueryOp::kEqual, radioBtn_NoMask->isChecked() ? QStringLiteral("1") : radioBtn_Mask->isChecked() ? QStringLiteral("2") : QStringLiteral("0"));
+        AddItem(cond, QueryKey::kMask, QueryOp::kEqual, radioBtn_NoMask->isChecked() ? QStringLiteral("1") : radioBtn_Mask->isChecked() ? QStringLiteral("2")
+                                                                                                                                        : QStringLiteral("0"));
     if (cbxChkResult->IsChecked()) {
         if (radioBtn_Success->isChecked()) {
             if (cbxName->IsChecked())
@@ -799,4 +801,3 @@ void AccessRecordForm::slotHideProgressDlgExport(bool bHide, QString strText, in
         ShowNotice(MSG_KIND_ERROR, strText);
     progress->hide();
 }
-

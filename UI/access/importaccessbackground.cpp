@@ -95,8 +95,10 @@ int ImportAccessBackground::ParseField(int nCol, const QString& strValue, CFaceI
         return 0;
     }
     case 7:
-        oFace.nIdType = strField == tr("ID Card") ? 0 : strField == tr("IC Card") ? 1 : strField == tr("Passport") ? 2
-                        : strField == tr("Driver's License") ? 3 : 99;
+        oFace.nIdType = strField == tr("ID Card") ? 0 : strField == tr("IC Card")        ? 1
+                                                    : strField == tr("Passport")         ? 2
+                                                    : strField == tr("Driver's License") ? 3
+                                                                                         : 99;
         return 0;
     case 8: {
         const QString v = WithoutQuotes(strField);

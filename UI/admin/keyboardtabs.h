@@ -62,7 +62,11 @@ protected slots:
     void mouseEnterView(QModelIndex index);
 
 protected:
-    enum Feed { FeedKeyboard, FeedSequences };
+    enum Feed
+    {
+        FeedKeyboard,
+        FeedSequences
+    };
     // Ends construction: the model, its columns, the first load, the events.
     // Keyboard-feed events reload when their third parameter is listed;
     // sequence events when their type is.

@@ -254,9 +254,11 @@ LogForm::LogForm(QWidget* parent) : PageForm(parent)
     connect(resetBtn, &QAbstractButton::clicked, this, &LogForm::on_resetBtn_clicked);
     connect(detailInfoBtn, &QAbstractButton::clicked, this, &LogForm::on_detailInfoBtn_clicked);
     connect(exportBtn, &QAbstractButton::clicked, this, &LogForm::on_exportBtn_clicked);
+    // clang-format off
     const QList<QPair<CustomCheck*, QWidget*>> inputs = {{userCheckBox, editUser},    {subjectCheckBox, cbxSubject},
                                                          {devNameCheckBox, editDevName}, {OpCheckBox, cbxOper},
                                                          {ResultCheckBox, cbxResult}, {timeCheckBox, oDateTimeWgt}};
+    // clang-format on
     for (const auto& input : inputs) {
         connect(input.first, &CustomCheck::toggled, input.second, &QWidget::setEnabled);
         input.second->setEnabled(false);

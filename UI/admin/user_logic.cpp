@@ -47,12 +47,30 @@ QList<int> RowsForLevel(int nLevel)
 Tabs TabsOf(int nCapability)
 {
     switch (nCapability) {
-    case 300: case 400: case 605: case 801: case 1000: case 1100: case 1101: case 1200: case 1300:
-    case 1401: case 1402: case 1403: case 1404: case 1405: case 1500: case 1501: case 1502: case 1503:
+    case 300:
+    case 400:
+    case 605:
+    case 801:
+    case 1000:
+    case 1100:
+    case 1101:
+    case 1200:
+    case 1300:
+    case 1401:
+    case 1402:
+    case 1403:
+    case 1404:
+    case 1405:
+    case 1500:
+    case 1501:
+    case 1502:
+    case 1503:
         return NoTab;
-    case 500: case 800:
+    case 500:
+    case 800:
         return CameraAndDeviceTabs;
-    case 700: case 701:
+    case 700:
+    case 701:
         return DeviceTab;
     default:
         return CameraTab;
@@ -70,8 +88,7 @@ bool IsGranted(const CUserBean& oUser, int nCapability)
 {
     if (CCommonUtil::IsMenuPermissionType(nCapability)) {
         const int code = CCommonUtil::ConvertPermToNormal(nCapability, 0);
-        return code >= 0 && std::find(oUser.listMenuPermission.begin(), oUser.listMenuPermission.end(), code)
-                                != oUser.listMenuPermission.end();
+        return code >= 0 && std::find(oUser.listMenuPermission.begin(), oUser.listMenuPermission.end(), code) != oUser.listMenuPermission.end();
     }
     for (int form : CheckForms(nCapability)) {
         const int code = CCommonUtil::ConvertPermToNormal(nCapability, form);

@@ -23,7 +23,13 @@ QList<int> OfferedLevels(int nOwnLevel, bool bEditingSelf);
 QList<int> RowsForLevel(int nLevel);
 bool IsHiddenForOperator(int nCapability);
 
-enum Tabs { NoTab = 0, CameraTab = 1, DeviceTab = 2, CameraAndDeviceTabs = 3 };
+enum Tabs
+{
+    NoTab = 0,
+    CameraTab = 1,
+    DeviceTab = 2,
+    CameraAndDeviceTabs = 3
+};
 Tabs TabsOf(int nCapability);
 // The forms a row's check writes: 0 and 1 for two-way audio and alarm
 // configuration, 0 alone for the rest.

@@ -241,5 +241,5 @@ void UserForm::on_btnDel_clicked()
     RefreshUserList();
     if (skipped)
         ShowNotice(MSG_KIND_ERROR, tr("Skip deleting user(%1), cause: users cannot delete themselves.")
-                                                                   .arg(QString::fromUtf8(session.strUserName.c_str())));
+                                       .arg(QString::fromUtf8(session.strUserName.c_str())));
 }

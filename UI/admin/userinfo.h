@@ -44,7 +44,11 @@ public:
     // A press on the header's box; true when it checked every row.
     bool ToggleAllChecked();
     void UpdateAllChecked();
-    void Reset() { beginResetModel(); endResetModel(); }
+    void Reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
 
 public slots:
     void slotSetAllChecked(bool bChecked);

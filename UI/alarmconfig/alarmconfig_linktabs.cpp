@@ -260,8 +260,8 @@ void AlarmLinkTabBase::on_btnAdd_clicked()
         ShowNotice(MSG_KIND_ERROR, tr("Up to %1 triggered actions are allowed.").arg(AlarmPlanLogic::kMaxActionsPerTab));
     if (fit.bPlanFull)
         ShowNotice(MSG_KIND_ERROR, tr("Up to %1 triggered actions of the same type (live view, goto preset, or alarm output) are "
-                                                                  "allowed in one alarm plan.")
-                                                                   .arg(AlarmPlanLogic::kMaxActionsPerKind));
+                                      "allowed in one alarm plan.")
+                                       .arg(AlarmPlanLogic::kMaxActionsPerKind));
     for (int i = 0; i < fit.nAdd; ++i)
         AppendChannel(fresh.at(i));
 }

@@ -464,7 +464,8 @@ void AlarmConfigWallDlg::on_btnOK_clicked()
     // std::list::sort is stable: windows of one number keep their order.
     scene.listWnd.sort([](const CVideoWallSceneWndBean& a, const CVideoWallSceneWndBean& b) { return a.nWndNo < b.nWndNo; });
     CServiceManager* svc = Svc();
-    const int rc = !svc ? int(SVC_ERR_FAILED) : m_bAdd ? svc->AlarmAddTask(scene) : svc->AlarmModifyTask(scene);
+    const int rc = !svc ? int(SVC_ERR_FAILED) : m_bAdd ? svc->AlarmAddTask(scene)
+                                                       : svc->AlarmModifyTask(scene);
     if (rc != 0) {
         ShowSvcError(rc);
         return;

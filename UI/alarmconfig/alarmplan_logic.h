@@ -68,7 +68,13 @@ QList<CAlarmSrcBean> SourcesToAdd(const QList<CAlarmSrcBean>& listChosen, const 
 // sources no longer chosen go with their actions.
 void SyncRules(std::list<CAlarmLinkRule>& listRules, const QList<CAlarmSrcBean>& listSources);
 
-enum ActionKind { KindLive, KindPreset, KindSwitch, KindWall };
+enum ActionKind
+{
+    KindLive,
+    KindPreset,
+    KindSwitch,
+    KindWall
+};
 // Actions of a kind held by every rule but the current source's.
 int OtherActionCount(const std::list<CAlarmLinkRule>& listRules, const CAlarmSrcBean& oCurrent, ActionKind eKind);
 

@@ -137,8 +137,8 @@ AlarmHostPointForm::AlarmHostPointForm(bool bPartitions, QWidget* parent) : QWid
 
     // "√", "Channel Name", "Device", "Status", "Alarm Status", "Operation".
     const QStringList labels{QStringLiteral("\u221A"), HostText(bPartitions, kHostTexts[1][bPartitions ? 0 : 1]),
-                         HostText(bPartitions, kHostTexts[0][bPartitions ? 0 : 1]), HostText(bPartitions, kHostTexts[2][bPartitions ? 0 : 1]),
-                         HostText(bPartitions, kHostTexts[3][bPartitions ? 0 : 1]), HostText(bPartitions, kHostTexts[4][bPartitions ? 0 : 1])};
+                             HostText(bPartitions, kHostTexts[0][bPartitions ? 0 : 1]), HostText(bPartitions, kHostTexts[2][bPartitions ? 0 : 1]),
+                             HostText(bPartitions, kHostTexts[3][bPartitions ? 0 : 1]), HostText(bPartitions, kHostTexts[4][bPartitions ? 0 : 1])};
     m_pTable->setColumnCount(labels.size());
     m_pTable->SetHeaderLabels(labels);
     const int widths[] = {30, 200, 200, 150, 150};

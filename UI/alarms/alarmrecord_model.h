@@ -27,7 +27,17 @@ class ALarmRecordModelEx : public CheckListModel
 {
     Q_OBJECT
 public:
-    enum Column { ColCheck = 0, ColTime, ColSource, ColType, ColLevel, ColRemarks, ColPreview, ColCount };
+    enum Column
+    {
+        ColCheck = 0,
+        ColTime,
+        ColSource,
+        ColType,
+        ColLevel,
+        ColRemarks,
+        ColPreview,
+        ColCount
+    };
 
     ALarmRecordModelEx(QTableView* pView, QList<CAlarmBean>* pList, QObject* pParent = nullptr);
     ~ALarmRecordModelEx() override;

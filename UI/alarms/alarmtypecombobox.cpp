@@ -23,7 +23,7 @@ void AlarmTypeComboBox::Rebuild()
     if (m_bShowAll)
         addItem(tr("All"), QVariant(qlonglong(ALARM_GROUP_ALL)));
     CServiceManager* svc = Svc();
-    const int groups[] = {ALARM_GROUP_DEVICE, ALARM_GROUP_SYSTEM,      ALARM_GROUP_VIDEO_CHANNEL, ALARM_GROUP_VCA,
+    const int groups[] = {ALARM_GROUP_DEVICE, ALARM_GROUP_SYSTEM, ALARM_GROUP_VIDEO_CHANNEL, ALARM_GROUP_VCA,
                           ALARM_GROUP_ALARM_INPUT, ALARM_GROUP_ALARM_PANEL, ALARM_GROUP_DOOR_ACCESS, ALARM_GROUP_EVENT};
     for (int group : groups) {
         // The two groups whose types each user names filter by their one type.

@@ -433,7 +433,7 @@ BatchProcessWdt::~BatchProcessWdt()
 void BatchProcessWdt::ShowButtonsByKind(int nKind)
 {
     for (QPushButton* b : std::initializer_list<QPushButton*>{pActiveBtn, pClearBtn, pRefreshBtn, pClearAlarmBtn, pLiveBtn,
-                                                             pPlaybackBtn, pLiveToWallBtn})
+                                                              pPlaybackBtn, pLiveToWallBtn})
         b->hide();
     if (nKind == CHN_TYPE_ALARM_OUT) {
         pActiveBtn->show();

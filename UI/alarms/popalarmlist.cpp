@@ -86,7 +86,7 @@ void PopAlarmList::OnEventReport(const SvcEvent& ev)
         // The letter goes out all the same, naming the source by its id
         // when its device could not be read.
         const QString source = svc && svc->DevGetElement(alarm->lSourceId, dev) == SVC_OK ? QString::fromUtf8(dev.strName.c_str())
-                                                                                            : QString::number(alarm->lSourceId);
+                                                                                          : QString::number(alarm->lSourceId);
         m_pMail->AddAlarmLetter(AlarmLogic::AlarmMail(*alarm, source), MAIL_SOURCE_ALARM,
 
                                 alarm->lAlarmId);

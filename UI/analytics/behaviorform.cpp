@@ -71,9 +71,11 @@ BehaviorForm::BehaviorForm(QWidget* parent) : PageForm(parent), m_eAlarmType(AsB
 {
     m_pExport = new RecordExport(this, [this] {
         auto* thread = new BehaviorExportThread;
-        connect(thread, &BehaviorExportThread::sig_pageOnly, this, [](int nWritten) {
-            ShowNotice(MSG_KIND_INFO, tr("The device is offline: only the %1 records of the page shown were exported.").arg(nWritten));
-        }, Qt::QueuedConnection);
+        connect(
+            thread, &BehaviorExportThread::sig_pageOnly, this, [](int nWritten) {
+                ShowNotice(MSG_KIND_INFO, tr("The device is offline: only the %1 records of the page shown were exported.").arg(nWritten));
+            },
+            Qt::QueuedConnection);
         return thread;
     });
     // Run modally from the export click.
@@ -373,4 +375,3 @@ void BehaviorForm::OnCurTabChanged(int nPage)
         ShowOverlay(false);
     }
 }
-

@@ -71,10 +71,12 @@ MixDetectionLiveForm::MixDetectionLiveForm(QWidget* parent) : QWidget(parent)
     {
         QWidget* w;
         const char* name;
+        // clang-format off
     } styles[] = {{btnChannel, "PanelCtrl"},       {btnCloseAll, "CloseAll"},         {btnSnap, "SnapAll"},
                   {btnHideDown, "btnHideVertical_Left"}, {frameLayout, "PlayCtrlPanel"}, {frameleft, "PanelBackgroud2_2"},
                   {listWidget, "ListWidget"},      {labFace, "Record"},               {tableWidget, "TableWidget"},
                   {labRecord, "TableWidgetLab"},   {frameRecordTitle, "FrameRecordListTitle"}};
+    // clang-format on
     for (const auto& s : styles)
         s.w->setObjectName(QLatin1String(s.name));
     m_pDetail = new MixDetectLiveFormSnapDetail(this);

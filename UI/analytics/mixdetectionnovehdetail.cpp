@@ -107,7 +107,7 @@ void MixDetectionNoVehDetail::ShowNonVehicleRecord(const CStructNoMotorVheicleRe
     if (!r.listPersonAttr.isEmpty()) {
         const CStructPersonAttrInfo& a = r.listPersonAttr.first();
         values = MixDetect::PersonValues(a.nGender, a.nAgeGroup, a.nUpperColor, a.nUpperSleeve, a.nLowerColor, a.nLowerType, a.nShoeStyle,
-                              a.nHairstyle, a.nBagStyle);
+                                         a.nHairstyle, a.nBagStyle);
     }
     ShowPersonValues(values);
     m_personRows[7].SetValue(MixDetectionForm::GetSpeedText(r.nSpeedClass));
@@ -122,7 +122,7 @@ void MixDetectionNoVehDetail::ShowFaceRecord(const CStructFaceRecordLogInfo& r, 
     MixDetect::ShowCutout(m_pPersonPic, r.oPersonPic.baData, kResultCutoutHeight, MixDetect::kPicNonMotor, true);
     MixDetect::ShowCutout(m_pFacePic, r.oFacePic.baData, kResultCutoutHeight, MixDetect::kPicNonMotor, true);
     const QStringList values = MixDetect::PersonValues(r.nGender, r.nAgeGroup, r.nUpperColor, r.nUpperSleeve, r.nLowerColor, r.nLowerType,
-                                            r.nShoeStyle, r.nHairstyle, r.nBagStyle);
+                                                       r.nShoeStyle, r.nHairstyle, r.nBagStyle);
     ShowPersonValues(values);
     m_faceRows[0].SetValue(values[0]);
     m_faceRows[1].SetValue(values[1]);

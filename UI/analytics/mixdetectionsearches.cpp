@@ -108,8 +108,7 @@ void MixDetectionFace::AppendCriteria(CAlarmQueryCond& c) const
     {
         int key;
         const CustomBaseComboBox* box;
-    } items[] = {{QueryKey::kGender, oGenderbox},      {QueryKey::kAgeGroup, oAgeGroupBox},   {QueryKey::kGlasses, oGlassesBox}, {QueryKey::kSleeve, oJacketSytlebox}, {QueryKey::kUpperColor, oJacketColorbox},
-                 {QueryKey::kLowerType, oPantsStylebox},  {QueryKey::kLowerColor, oPantsColorbox}, {QueryKey::kShoes, oShoesbox},   {QueryKey::kHair, oHairstylebox},   {QueryKey::kBag, oCarryBagbox}};
+    } items[] = {{QueryKey::kGender, oGenderbox}, {QueryKey::kAgeGroup, oAgeGroupBox}, {QueryKey::kGlasses, oGlassesBox}, {QueryKey::kSleeve, oJacketSytlebox}, {QueryKey::kUpperColor, oJacketColorbox}, {QueryKey::kLowerType, oPantsStylebox}, {QueryKey::kLowerColor, oPantsColorbox}, {QueryKey::kShoes, oShoesbox}, {QueryKey::kHair, oHairstylebox}, {QueryKey::kBag, oCarryBagbox}};
     for (const auto& i : items)
         AppendCombo(c, i.key, i.box);
 }
@@ -167,9 +166,7 @@ void MixDetectionPerson::AppendCriteria(CAlarmQueryCond& c) const
     {
         int key;
         const CustomBaseComboBox* box;
-    } items[] = {{QueryKey::kGender, oGenderbox},     {QueryKey::kAgeGroup, oAgeGroupBox}, {QueryKey::kSleeve, oJacketStyleBox}, {QueryKey::kUpperColor, oJacketColorbox}, {QueryKey::kLowerType, oPantsStylebox},
-                 {QueryKey::kLowerColor, oPantsColorbox}, {QueryKey::kShoes, oShoesbox},    {QueryKey::kHair, oHairstylebox},   {QueryKey::kBag, oCarryBagbox},    {QueryKey::kSpeed, oSpeedbox},
-                 {QueryKey::kNonMotorType, oDrivingTypebox}, {QueryKey::kMotion, oDirectionBox}};
+    } items[] = {{QueryKey::kGender, oGenderbox}, {QueryKey::kAgeGroup, oAgeGroupBox}, {QueryKey::kSleeve, oJacketStyleBox}, {QueryKey::kUpperColor, oJacketColorbox}, {QueryKey::kLowerType, oPantsStylebox}, {QueryKey::kLowerColor, oPantsColorbox}, {QueryKey::kShoes, oShoesbox}, {QueryKey::kHair, oHairstylebox}, {QueryKey::kBag, oCarryBagbox}, {QueryKey::kSpeed, oSpeedbox}, {QueryKey::kNonMotorType, oDrivingTypebox}, {QueryKey::kMotion, oDirectionBox}};
     for (const auto& i : items)
         AppendCombo(c, i.key, i.box);
 }

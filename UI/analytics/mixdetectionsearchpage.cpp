@@ -294,7 +294,7 @@ void MixDetectionSearchPage::ShowDetail()
         connect(pDetailDlg, &MixDetectionNoVehDetail::sig_next, this, &MixDetectionSearchPage::OnNextClicked);
         connect(pDetailDlg, &MixDetectionNoVehDetail::sig_last, this, &MixDetectionSearchPage::OnLastClicked);
     }
-    ShowRecord(nCurIndex, nCurIndex < m_nRecords - 1, nCurIndex > 0);
+    ShowRecord(nCurIndex, nCurIndex<m_nRecords - 1, nCurIndex> 0);
     if (!pDetailDlg->isVisible()) {
         pDetailDlg->show();
         pDetailDlg->resize(DetailSize());

@@ -155,9 +155,11 @@ void MixDetectLiveFormSnapDetail::ShowNonMotorVehicleInfo(const CStructNonMotorV
                             MixDetect::GarmentText(MixDetectionForm::GetColorText(a.nUpperColor),
                                                    MixDetectionForm::GetSleeveText(a.nUpperSleeve))};
     }
+    // clang-format off
     const QStringList values = rider + QStringList{MixDetectionForm::GetSpeedText(v.nSpeedClass),
                                                    MixDetectionForm::GetDirectionText(v.nDirection),
                                                    MixDetectionForm::GetNonMotorTypeText(v.nNonMotorType)};
+    // clang-format on
     for (int i = 0; i < 6; ++i)
         m_nonMotorRows[i].SetValue(values[i]);
     SetButtons(bShowPre, bShowNext);

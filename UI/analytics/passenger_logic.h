@@ -15,13 +15,25 @@ namespace PassengerLogic {
 const int kMaxUnits = 60;
 
 // Report types (the unit of a report).
-enum ReportType { ByMinute = 0, ByHour = 1, ByDay = 2, ByMonth = 3 };
+enum ReportType
+{
+    ByMinute = 0,
+    ByHour = 1,
+    ByDay = 2,
+    ByMonth = 3
+};
 
 // A range checked for a report: the units it makes and the condition's
 // times, or why it is refused.
 struct RangeCheck
 {
-    enum Verdict { Accepted, TooManyUnits, StartNotBeforeEnd, UnknownType };
+    enum Verdict
+    {
+        Accepted,
+        TooManyUnits,
+        StartNotBeforeEnd,
+        UnknownType
+    };
     Verdict eVerdict = UnknownType;
     int nUnits = 0;
     N_TIME_T tStart = 0;

@@ -664,7 +664,7 @@ void PassengerReport::SetEnterIconStyle(bool bCurve, bool bShown)
         m_pEnterIcon->setStyleSheet(QString::fromLatin1(kLineIcon).arg(bShown ? QStringLiteral("enter_line") : QStringLiteral("line_gray")));
     else
         m_pEnterIcon->setStyleSheet(QString::fromLatin1(kBarIcon).arg(bShown ? QString() : QStringLiteral("border-radius: 1px;"),
-                                                                       bShown ? QStringLiteral("#9BD55C") : QStringLiteral("#B2B6B9")));
+                                                                      bShown ? QStringLiteral("#9BD55C") : QStringLiteral("#B2B6B9")));
 }
 
 void PassengerReport::SetLeftIconStyle(bool bCurve, bool bShown)
@@ -673,7 +673,7 @@ void PassengerReport::SetLeftIconStyle(bool bCurve, bool bShown)
         m_pLeftIcon->setStyleSheet(QString::fromLatin1(kLineIcon).arg(bShown ? QStringLiteral("leave_line") : QStringLiteral("line_gray")));
     else
         m_pLeftIcon->setStyleSheet(QString::fromLatin1(kBarIcon).arg(QStringLiteral("border-radius: 1px;"),
-                                                                      bShown ? QStringLiteral("#FAB978") : QStringLiteral("#B2B6B9")));
+                                                                     bShown ? QStringLiteral("#FAB978") : QStringLiteral("#B2B6B9")));
 }
 
 void PassengerReport::on_btn_Curvegraph_clicked()

@@ -20,7 +20,18 @@ class CloudTableModel : public DeviceTableModel
 {
     Q_OBJECT
 public:
-    enum Cell { None, Added, Name, Alias, Model, Config, Address, Owner, ValidUntil };
+    enum Cell
+    {
+        None,
+        Added,
+        Name,
+        Alias,
+        Model,
+        Config,
+        Address,
+        Owner,
+        ValidUntil
+    };
 
     CloudTableModel(QTableView* pView, QList<CDeviceBean>* pDevices, const QList<Cell>& cells, int nStatusColumn,
                     bool bByCloudState, QObject* pParent = nullptr);

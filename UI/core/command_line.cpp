@@ -7,9 +7,9 @@ namespace {
 // Qt's options, without their leading dash (Qt takes "-x" and "--x"), as
 // QGuiApplication and QApplication read them; "=value" or the next
 // argument is the value of one that takes a value.
-const char* const kQtWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
-                                    "qwindowicon", "qwindowtitle",   "session",       "display", "geometry",
-                                    "style",    "stylesheet",         "qmljsdebugger"};
+const char* const kQtWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                    "qwindowicon", "qwindowtitle", "session", "display", "geometry",
+                                    "style", "stylesheet", "qmljsdebugger"};
 const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 template <size_t N>
@@ -64,14 +64,14 @@ Parsed Parse(int argc, const char* const argv[])
 std::string Usage(const std::string& strProgram)
 {
     return "Usage: " + strProgram + " [--help] [--version] [Qt options]\n"
-           "Starts the Corvane client: its embedded service, then the login window.\n"
-           "\n"
-           "  -h, --help     show this text and end\n"
-           "  --version      show the version and end\n"
-           "\n"
-           "Qt options, as every Qt program takes them: -platform NAME, -display DISPLAY,\n"
-           "-style NAME, -stylesheet FILE, -reverse, -qwindowgeometry GEOMETRY and the like.\n"
-           "The data folder is the one CORVANE_DATA_DIR names, else the user's data folder.\n";
+                                    "Starts the Corvane client: its embedded service, then the login window.\n"
+                                    "\n"
+                                    "  -h, --help     show this text and end\n"
+                                    "  --version      show the version and end\n"
+                                    "\n"
+                                    "Qt options, as every Qt program takes them: -platform NAME, -display DISPLAY,\n"
+                                    "-style NAME, -stylesheet FILE, -reverse, -qwindowgeometry GEOMETRY and the like.\n"
+                                    "The data folder is the one CORVANE_DATA_DIR names, else the user's data folder.\n";
 }
 
 } // namespace CommandLine

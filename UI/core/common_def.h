@@ -66,8 +66,8 @@ inline const QColor CLR_LED_GRID{0x3E, 0x3E, 0x3E};
 inline const QColor CLR_TARGET_FRAME{0xFF, 0x00, 0x00};
 
 // Device type codes of the service library, by the trees that show them.
-inline const QSet<int> DEV_TYPE_SET_A{1,    2,    4,    8,    16,   64,    128,   256,
-                                      512,  1024, 2048, 4096, 8192, 12288, 36868, 36869};
+inline const QSet<int> DEV_TYPE_SET_A{1, 2, 4, 8, 16, 64, 128, 256,
+                                      512, 1024, 2048, 4096, 8192, 12288, 36868, 36869};
 inline const QSet<int> DEV_TYPE_SET_B{1, 2, 16, 256, 1024, 2048, 36868, 36869};
 inline const QSet<int> DEV_TYPE_SET_C = QSet<int>(DEV_TYPE_SET_A) << 32;
 

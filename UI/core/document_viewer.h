@@ -8,7 +8,13 @@
 
 namespace DocumentViewer {
 
-enum class Result { Opened, NoFile, NoViewer, Failed };
+enum class Result
+{
+    Opened,
+    NoFile,
+    NoViewer,
+    Failed
+};
 
 // The desktop entries (XDG application folders, mimeapps.list
 // associations) that open files of a MIME type.

@@ -30,7 +30,12 @@ QString ConvertedText(double dValue, bool bToCelsius);
 // always write it ("97.0"); access pages cut to one decimal toward zero in
 // single precision and drop trailing zeros ("96.9", "37"); the access pass
 // detail keeps Celsius as measured ("36.55") and cuts only Fahrenheit.
-enum class Style { Fixed, Cut, CutFahrenheit };
+enum class Style
+{
+    Fixed,
+    Cut,
+    CutFahrenheit
+};
 // A Celsius reading in the unit as the style shows it (Fixed: not rounded).
 double Shown(float fCelsius, bool bCelsius, Style eStyle = Style::Fixed);
 // The number as the style writes it, without the unit's sign.

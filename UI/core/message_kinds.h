@@ -1,7 +1,8 @@
 #pragma once
 // What a note of the notification window is: PopMsg's type. Stored in the
 // message history, so the values stay.
-enum MessageKind : int {
+enum MessageKind : int
+{
     MSG_KIND_ERROR = 0,
     MSG_KIND_INFO = 1,
     // A file was written: the note opens its folder.
@@ -13,7 +14,8 @@ enum MessageKind : int {
 };
 
 // The buttons of a question box (MyMessagBox::ShowMessage).
-enum MessageBoxKind : int {
+enum MessageBoxKind : int
+{
     MSGBOX_OK_CANCEL = 0,
     MSGBOX_YES_NO = 1,
     MSGBOX_OK = 2,

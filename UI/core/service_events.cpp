@@ -241,7 +241,8 @@ ServiceEvents* ServiceEvents::SourceFor(QObject* pReceiver, tagEventGroup eGroup
     if (!SharedGroup(eGroup)) {
         auto* own = new ServiceEvents(eGroup, pReceiver);
         // Before the receiver's connections go: nothing is copied for it after.
-        connect(pReceiver, &QObject::destroyed, own, [own] { own->Detach(); }, Qt::DirectConnection);
+        connect(
+            pReceiver, &QObject::destroyed, own, [own] { own->Detach(); }, Qt::DirectConnection);
         return own;
     }
     if (!g_shared[nGroup])

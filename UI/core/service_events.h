@@ -81,19 +81,19 @@ public:
 
     // The payloads, null when the event carries none (another type, or the
     // service sent none).
-    const CAlarmBean* Alarm() const;                            // 9, 42, 43
-    const std::list<std::string>* SoundTexts() const;           // 43
-    const std::list<CLinkLiveBean>* LiveLinks() const;          // 42
-    const std::list<COMMON_ID>* Ids() const;                    // 90
-    const std::list<CVehicleEventItem>* VehicleItems() const;   // 93, 94
-    const VideoWallChangeList* WallItems() const;               // 46, 48, 49
-    const CFaceRecordLogInfo* FaceRecord() const;               // 86, 97
-    const CVehicleRecordLogInfo* VehicleRecord() const;         // 99
-    const CStructDataInfo* StructRecord() const;                // 104
-    const CDownloadTaskBean* DownloadTask() const;              // 72, kind 1
-    const std::list<long long>* BatchDevices() const;           // 72, kind 2
-    const CNewSubRecplanBean* BatchResult() const;              // 72, kind 3
-    const QString* RecordPath() const;                          // window event 69
+    const CAlarmBean* Alarm() const;                          // 9, 42, 43
+    const std::list<std::string>* SoundTexts() const;         // 43
+    const std::list<CLinkLiveBean>* LiveLinks() const;        // 42
+    const std::list<COMMON_ID>* Ids() const;                  // 90
+    const std::list<CVehicleEventItem>* VehicleItems() const; // 93, 94
+    const VideoWallChangeList* WallItems() const;             // 46, 48, 49
+    const CFaceRecordLogInfo* FaceRecord() const;             // 86, 97
+    const CVehicleRecordLogInfo* VehicleRecord() const;       // 99
+    const CStructDataInfo* StructRecord() const;              // 104
+    const CDownloadTaskBean* DownloadTask() const;            // 72, kind 1
+    const std::list<long long>* BatchDevices() const;         // 72, kind 2
+    const CNewSubRecplanBean* BatchResult() const;            // 72, kind 3
+    const QString* RecordPath() const;                        // window event 69
 
     // Payload copies alive in this process: what a dropped event left.
     static long long LivePayloads();

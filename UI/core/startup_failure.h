@@ -13,15 +13,15 @@ namespace StartupFailure {
 // Exit statuses of corvane-client (listed in docs/features.md).
 enum ExitStatus
 {
-    kExitOk = 0,             // ended normally, or another copy was raised
-    kExitNoDisplay = 1,      // no display, or no service library
-    kExitDataFolder = 2,     // the data folder cannot be made or written
-    kExitService = 3,        // the service failed for another reason
-    kExitStore = 4,          // the store cannot be opened (nothing changed)
-    kExitStoreDamaged = 5,   // the store is damaged (set aside when possible)
-    kExitSite = 6,           // the site description is invalid
-    kExitKey = 7,            // the key of the stored passwords cannot be used
-    kExitIncomplete = 8,     // a library of the client cannot be loaded
+    kExitOk = 0,           // ended normally, or another copy was raised
+    kExitNoDisplay = 1,    // no display, or no service library
+    kExitDataFolder = 2,   // the data folder cannot be made or written
+    kExitService = 3,      // the service failed for another reason
+    kExitStore = 4,        // the store cannot be opened (nothing changed)
+    kExitStoreDamaged = 5, // the store is damaged (set aside when possible)
+    kExitSite = 6,         // the site description is invalid
+    kExitKey = 7,          // the key of the stored passwords cannot be used
+    kExitIncomplete = 8,   // a library of the client cannot be loaded
 };
 
 int ExitStatusOf(const CStartupReport& oReport, int nCode);

@@ -3,7 +3,8 @@
 // The numbers are the skins' own (core/style_catalogue.cpp); STYLE_PIC_ ids
 // name a picture path, the others a colour or a style sheet.
 
-enum StyleId : int {
+enum StyleId : int
+{
     STYLE_PIC_ADD = 12,
     STYLE_PIC_ADD_ACTIVE = 13,
     STYLE_PIC_EDIT = 15,

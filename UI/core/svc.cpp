@@ -25,7 +25,8 @@ bool ShowSvcFailure(int nCode)
         return false;
     QCoreApplication* app = QCoreApplication::instance();
     if (app && QThread::currentThread() != app->thread())
-        QMetaObject::invokeMethod(app, [nCode] { ShowSvcError(nCode); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [nCode] { ShowSvcError(nCode); }, Qt::QueuedConnection);
     else
         ShowSvcError(nCode);
     return true;

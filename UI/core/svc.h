@@ -43,7 +43,14 @@ bool ShowSvcFailure(int nCode);
 //   Replaced  a value the next event or read replaces (polls, status)
 //   Event     the page waits for the service's event, which tells the outcome
 //   Noted     the page's own note says the call failed, without the code
-enum class SvcWhy { Teardown, Cleanup, Replaced, Event, Noted };
+enum class SvcWhy
+{
+    Teardown,
+    Cleanup,
+    Replaced,
+    Event,
+    Noted
+};
 
 // A call's code the page keeps from the user on purpose. Written out with
 // its reason, so that a code dropped by mistake ([[nodiscard]] stops the

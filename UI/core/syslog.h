@@ -5,7 +5,8 @@
 
 #include <QtCore/QString>
 
-enum LogLevel : int {
+enum LogLevel : int
+{
     LOG_LEVEL_TRACE = 1,
     LOG_LEVEL_INFO = 2,
     LOG_LEVEL_INVALID = 3,

@@ -49,8 +49,10 @@ bool ReadCachedStyleSheet(const QString& strFile, const QByteArray& key, QString
 void WriteCachedStyleSheet(const QString& strFile, const QByteArray& key, const QString& strText)
 {
     // Whole or not at all: a copy cut after its key would be read as the sheet.
+    // clang-format off
     const QByteArray bytes = key + QByteArray(reinterpret_cast<const char*>(strText.constData()),
                                               int(qint64(strText.size()) * qint64(sizeof(QChar))));
+    // clang-format on
     if (!UserFiles::SaveWhole(strFile, bytes))
         SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Cannot keep the style sheet [%1]").arg(strFile));
 }

@@ -209,8 +209,8 @@ QString TxtRc::GetIdTypeText(int nType)
 
 bool TxtRc::IsLogField(const QString& strField)
 {
-    static const QStringList fields = {QStringLiteral("fl_log_type"),   QStringLiteral("fl_log_module"),
-                                       QStringLiteral("fl_log_user"),   QStringLiteral("fl_log_result"),
+    static const QStringList fields = {QStringLiteral("fl_log_type"), QStringLiteral("fl_log_module"),
+                                       QStringLiteral("fl_log_user"), QStringLiteral("fl_log_result"),
                                        QStringLiteral("fl_log_devname"), QStringLiteral("fl_log_time")};
     return fields.contains(strField);
 }

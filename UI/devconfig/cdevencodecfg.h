@@ -39,10 +39,10 @@ struct CDevEncodeCfgForm
     // The controls of one stream panel (main, sub, third).
     struct Stream
     {
-        QFrame* frame = nullptr;         // frameMain, frameSub, frameThird
-        CustomCheck* enable = nullptr;   // none for the main stream
+        QFrame* frame = nullptr;       // frameMain, frameSub, frameThird
+        CustomCheck* enable = nullptr; // none for the main stream
         QLabel* title = nullptr;
-        QFrame* content = nullptr;       // frameMainLayout ...
+        QFrame* content = nullptr; // frameMainLayout ...
         CustomBaseComboBox* codec = nullptr;
         CustomBaseComboBox* resolution = nullptr;
         CustomBaseComboBox* frameRate = nullptr;
@@ -76,7 +76,7 @@ struct CDevEncodeCfgForm
     QLabel* oImageRotationlabel = nullptr;
     CustomBaseComboBox* oMirrorCombox = nullptr;
     Stream streams[3];
-    QFrame* sectionMarks[3] = {};        // frame_6, frame_7, frame_8
+    QFrame* sectionMarks[3] = {}; // frame_6, frame_7, frame_8
     QFrame* frameEnTabSave = nullptr;
     CustomMainBtn* oEncodeCfgBtn = nullptr;
 

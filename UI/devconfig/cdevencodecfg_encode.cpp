@@ -32,10 +32,18 @@ struct NamedResolution
     const char* szText;
 };
 const NamedResolution kNamedResolutions[] = {
-    {176, 144, "176x144(QCIF)"},    {352, 288, "352x288(CIF)"},     {704, 288, "704x288(2CIF)"},
-    {720, 288, "720x288(HalfD1)"},  {704, 576, "704x576(4CIF)"},    {720, 576, "720x576(D1)"},
-    {960, 576, "960x576(960H)"},    {1024, 768, "1024x768(XGA)"},   {1280, 720, "1280x720(720P)"},
-    {1280, 960, "1280x960(960P)"},  {1280, 1024, "1280x1024(SXGA)"}, {1920, 1080, "1920x1080(1080P)"},
+    {176, 144, "176x144(QCIF)"},
+    {352, 288, "352x288(CIF)"},
+    {704, 288, "704x288(2CIF)"},
+    {720, 288, "720x288(HalfD1)"},
+    {704, 576, "704x576(4CIF)"},
+    {720, 576, "720x576(D1)"},
+    {960, 576, "960x576(960H)"},
+    {1024, 768, "1024x768(XGA)"},
+    {1280, 720, "1280x720(720P)"},
+    {1280, 960, "1280x960(960P)"},
+    {1280, 1024, "1280x1024(SXGA)"},
+    {1920, 1080, "1920x1080(1080P)"},
 };
 
 void ResolutionItem(int nWidth, int nHeight, QString& strText, QString& strData)
@@ -81,9 +89,11 @@ int CDevEncodeCfg::BaseBitRate(const QString& strResolution)
     {
         const char* szResolution;
         int nKbps;
+        // clang-format off
     } kBase[] = {{"4000*3000", 12288}, {"3840*2160", 8192}, {"2592*2048", 6144}, {"2592*1520", 6144}, {"2048*1560", 5120},
                  {"2048*1536", 5120},  {"1920*1080", 4096}, {"1600*1200", 4096}, {"1280*1024", 2048}, {"1280*960", 2048},
                  {"1280*720", 2048},   {"720*576", 1024},   {"704*288", 1024},   {"704*576", 1024},   {"640*360", 1024}};
+    // clang-format on
     for (const auto& b : kBase)
         if (strResolution == QLatin1String(b.szResolution))
             return b.nKbps;
@@ -95,7 +105,7 @@ int CDevEncodeCfg::SuggestBitRate(int nBase, int nCodec, int nFrameRate, int nSm
     int value = nBase;
     if (nCodec == 2) {
         const bool large = strResolution == QLatin1String("4000*3000") || strResolution == QLatin1String("2592*1520")
-            || strResolution == QLatin1String("2592*2048") || strResolution == QLatin1String("3840*2160");
+                           || strResolution == QLatin1String("2592*2048") || strResolution == QLatin1String("3840*2160");
         value = RoundUp128(nBase * (large ? 0.7 : 0.5));
         if (nSmartCodec == 2)
             value = RoundUp128(value * 0.5);
@@ -206,7 +216,9 @@ void CDevEncodeCfg::FillEncodeControls()
     }
     for (unsigned i = 0; i < qMin(m_oCapability.nEncodeFmtNum, 5u); ++i) {
         const unsigned codec = m_oCapability.nEncodeFmt[i];
-        const char* text = codec == 2 ? "H.265" : codec == 1 ? "H.264" : codec == 0 ? "MJPEG" : nullptr;
+        const char* text = codec == 2 ? "H.265" : codec == 1 ? "H.264"
+                                              : codec == 0   ? "MJPEG"
+                                                             : nullptr;
         if (text)
             for (const CDevEncodeCfgForm::Stream& s : ui->streams)
                 s.codec->addItem(QLatin1String(text), static_cast<int>(codec));

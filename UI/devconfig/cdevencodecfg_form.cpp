@@ -69,7 +69,7 @@ struct StreamNames
     const char* grid;
     const char* title;
     const char* mark;
-    const char* labels[8];     // compression, resolution, frame rate, bit rate, type, I frame, smart, GOP
+    const char* labels[8]; // compression, resolution, frame rate, bit rate, type, I frame, smart, GOP
     const char* bitRateRange;
     const char* iFrameRange;
     const char* qualityLabel;
@@ -79,6 +79,7 @@ struct StreamNames
 };
 
 const StreamNames kStreamNames[3] = {
+    // clang-format off
     {"frameMain", "frameMainLayout", "Main", "labMainStream", "frame_6",
      {"label_100", "label_103", "label_102", "label_104", "label_101", "label_109", "labelSmartCodec", "labelGop"},
      "label_105", "label_110", "label_106", {"label_107", "label_108"}, "labelSmoothing", {"label_7", "label_9"}},
@@ -89,6 +90,7 @@ const StreamNames kStreamNames[3] = {
      {"label_122", "label_125", "label_124", "label_126", "label_123", "label_131", "labelSmartCodec3", "label_4"},
      "label_127", "label_132", "label_130", {"label_128", "label_129"}, "label_5", {"label_12", "label_13"}},
 };
+// clang-format on
 
 const char* const kImageLabels[6] = {"oBrightnesslabel", "oSaturationlabel", "oContrastlabel",
                                      "oSharpnesslabel", "oReduction2Dlabel", "oReduction3Dlabel"};

@@ -14,7 +14,15 @@ namespace {
 
 using Slot = void (CDevEncodeCfg::*)();
 
-enum ImageSlider { Bright, Saturation, Contrast, Sharp, Denoise2D, Denoise3D };
+enum ImageSlider
+{
+    Bright,
+    Saturation,
+    Contrast,
+    Sharp,
+    Denoise2D,
+    Denoise3D
+};
 
 } // namespace
 

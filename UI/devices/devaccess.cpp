@@ -201,7 +201,7 @@ void DevAccess::slotSubscribeAlarmOverLimit(DEV_ID lDevId)
         return;
     const int answer = MyMessagBox::ShowMessage(
         MSGBOX_YES_NO, tr("The device has been added on multiple clients. You can continue adding the device but cannot view pass-through "
-              "records on the realtime monitoring page. Still add the device?"));
+                          "records on the realtime monitoring page. Still add the device?"));
     if (answer == 0) {
         CServiceManager* svc = Svc();
         if (const int rc = svc ? svc->DevDelElement(lDevId) : kSvcMissing)
@@ -366,8 +366,8 @@ void DevAccess::slotAddToGroup(ORG_ID lGroupId, QList<CDeviceBean>& oDevList)
     const int room = DEVICE_ACCESS_LIMIT - count;
     if (oDevList.size() > room) {
         ShowNotice(MSG_KIND_INFO, tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.")
-                                                                  .arg(DEVICE_ACCESS_LIMIT)
-                                                                  .arg(room));
+                                      .arg(DEVICE_ACCESS_LIMIT)
+                                      .arg(room));
         return;
     }
     StartTask(new DevAddThread(oDevList, lGroupId, room));

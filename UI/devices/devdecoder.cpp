@@ -316,8 +316,8 @@ void DevDecoder::addToGroup_slot(ORG_ID lGroupId, QList<CDeviceBean>& oDevList)
     const int room = DEVICE_DECODER_LIMIT - count;
     if (oDevList.size() > room) {
         ShowNotice(MSG_KIND_INFO, tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.")
-                                                                  .arg(DEVICE_DECODER_LIMIT)
-                                                                  .arg(room));
+                                      .arg(DEVICE_DECODER_LIMIT)
+                                      .arg(room));
         return;
     }
     StartTask(new DevAddThread(oDevList, -1, room));

@@ -106,4 +106,3 @@ private:
     QSet<DEV_ID> m_setStatusPending;
     int m_nReloads = 0;
 };
-

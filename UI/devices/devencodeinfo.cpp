@@ -30,7 +30,16 @@
 
 namespace {
 
-enum Row { RowName, RowAddr, RowStart, RowEnd, RowPort, RowUser, RowPassword };
+enum Row
+{
+    RowName,
+    RowAddr,
+    RowStart,
+    RowEnd,
+    RowPort,
+    RowUser,
+    RowPassword
+};
 const int kDefaultPort = 80;
 
 } // namespace
@@ -375,7 +384,7 @@ void DevEncodeInfo::OnTaskFinished(int nResult, TaskThread* pThread)
     if (auto* add = qobject_cast<DevAddThread*>(pThread))
         if (add->FailedCount() > 0 && !add->StopAsked())
             ShowNotice(MSG_KIND_ERROR, tr("%1 device(s) could not be added.").arg(add->FailedCount()) + QLatin1Char(' ')
-                                                          + TxtErrCode::GetInstance()->GetErrText(add->FirstError()));
+                                           + TxtErrCode::GetInstance()->GetErrText(add->FirstError()));
     accept();
 }
 

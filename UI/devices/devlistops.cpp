@@ -155,7 +155,7 @@ void DevListOps::ReportTask(TaskThread* pThread, DevSearchForm* pSearch)
     } else if (auto* add = qobject_cast<DevAddThread*>(pThread)) {
         if (add->FailedCount() > 0)
             ShowNotice(MSG_KIND_ERROR, tr("%1 device(s) could not be added.").arg(add->FailedCount()) + QLatin1Char(' ')
-                                                                       + ListOpsCodeText(add->FirstError()));
+                                           + ListOpsCodeText(add->FirstError()));
     }
 }
 

@@ -64,8 +64,7 @@ int IndexOf(const QList<COnLineDevBean>& list, const CDiscoveryBean& bean)
 } // namespace
 
 DevSearchForm::DevSearchForm(QWidget* parent)
-    : WaitTaskWidget(parent, true, false)
-    , m_pRunning(std::make_shared<std::atomic<int>>(0))
+    : WaitTaskWidget(parent, true, false), m_pRunning(std::make_shared<std::atomic<int>>(0))
 {
     setObjectName(QStringLiteral("DevSearchForm"));
     auto* layout = new QVBoxLayout(this);

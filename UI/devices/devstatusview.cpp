@@ -11,7 +11,11 @@
 
 namespace {
 
-enum { RoleIsDevice = 255, RoleExpand = 256 };
+enum
+{
+    RoleIsDevice = 255,
+    RoleExpand = 256
+};
 const int kStatusColumns = 7;
 
 QString Gb(double fMb)
@@ -34,7 +38,13 @@ bool IsCamera(int nSubType) { return nSubType == 2 || nSubType == 36868; }
 bool IsListed(int nSubType)
 {
     switch (nSubType) {
-    case -1: case 1: case 2: case 36867: case 36868: case 36869: case 12288:
+    case -1:
+    case 1:
+    case 2:
+    case 36867:
+    case 36868:
+    case 36869:
+    case 12288:
         return true;
     default:
         return false;

@@ -3,9 +3,7 @@
 #include <QtWidgets/QTableView>
 
 OnLineDevModelEx::OnLineDevModelEx(QTableView* view, QList<COnLineDevBean>* rows, QObject* parent)
-    : ModelEx(view, parent)
-    , m_pRows(rows)
-    , m_pTable(view)
+    : ModelEx(view, parent), m_pRows(rows), m_pTable(view)
 {
     headerList << QStringLiteral("\u221A") << tr("IP Address") << tr("Model") << tr("Device Configuration") << tr("Serial No.")
                << tr("Version Info") << tr("Added");

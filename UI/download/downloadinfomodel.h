@@ -40,7 +40,15 @@ class DownloadInfoModel : public CheckListModel
 {
     Q_OBJECT
 public:
-    enum Column { ColCheck = 0, ColFile = 1, ColTime = 2, ColProgress = 3, ColOperation = 4, ColCount = 5 };
+    enum Column
+    {
+        ColCheck = 0,
+        ColFile = 1,
+        ColTime = 2,
+        ColProgress = 3,
+        ColOperation = 4,
+        ColCount = 5
+    };
 
     DownloadInfoModel(TableViewEx* pView, const QList<DownloadTaskItem>* pList);
 

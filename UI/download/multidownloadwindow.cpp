@@ -87,6 +87,7 @@ void MultiDownloadChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBe
 
 // ---- SearchRecordThread
 
+// clang-format off
 SearchRecordThread::SearchRecordThread(const CSearchRecordInfo& oInfo)
     : m_listChn(oInfo.listChnId)
     , m_nSrc(oInfo.nRecordSrc)
@@ -94,6 +95,7 @@ SearchRecordThread::SearchRecordThread(const CSearchRecordInfo& oInfo)
     , m_oBegin(QDateTime::fromSecsSinceEpoch(oInfo.nBeginTime))
     , m_oEnd(QDateTime::fromSecsSinceEpoch(oInfo.nEndTime))
 {
+    // clang-format on
 }
 
 int SearchRecordThread::RunTask()

@@ -548,4 +548,3 @@ void RecordDownload::OnDownBtnClicked()
         ShowNotice(MSG_KIND_ERROR, tr("Please select at least one item."));
     }
 }
-

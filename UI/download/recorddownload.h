@@ -33,7 +33,13 @@ class RecordDownload : public DialogEx
 {
     Q_OBJECT
 public:
-    enum { PAGE_FILE = 0, PAGE_TIME = 1, PAGE_TAG = 2, PAGE_LOCK = 3 };
+    enum
+    {
+        PAGE_FILE = 0,
+        PAGE_TIME = 1,
+        PAGE_TAG = 2,
+        PAGE_LOCK = 3
+    };
 
     RecordDownload(const DownloadRecordMap& mapRecord, const CRecordBean& oTimeRecord, const DownloadTagMap& mapTag,
                    const DownloadLockMap& mapLock, int nRecordMode, QWidget* parent);

@@ -358,7 +358,7 @@ void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
                 ShowTaskMessage(tr("Recording download(%1) completed.").arg(item->strChnName));
             else if (task.nState == DOWNLOAD_STATE_FAILED && before != DOWNLOAD_STATE_STOPPED)
                 ShowNotice(MSG_KIND_ERROR, tr("Recording download(%1) failed: %2")
-                                                              .arg(item->strChnName, TxtErrCode::GetInstance()->GetErrText(task.nReserved1)));
+                                               .arg(item->strChnName, TxtErrCode::GetInstance()->GetErrText(task.nReserved1)));
         }
         if (before == DownloadTaskRules::ListState(task.nState)) {
             // Progress: the row changes in place, the lists stay as they are.

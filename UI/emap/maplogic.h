@@ -12,8 +12,8 @@ namespace MapLogic {
 
 const int kZoomMin = 300;
 const int kZoomMax = 450;
-const int kZoomOne = 400;   // slider value of scale 1
-const int kZoomStep = 40;   // the zoom buttons' step
+const int kZoomOne = 400; // slider value of scale 1
+const int kZoomStep = 40; // the zoom buttons' step
 const double kNavWidth = 280;
 const double kNavHeight = 210;
 

@@ -112,7 +112,7 @@ void MapPicItemWdt::SetPicInfo(const QString& strPath, const QString& strName)
     }
     const QFontMetrics metrics(m_pText->font());
     m_pText->setText(metrics.horizontalAdvance(strName) > kBoxWidth ? metrics.elidedText(strName, Qt::ElideRight, kBoxWidth)
-                                                                     : strName);
+                                                                    : strName);
 }
 
 MapPicAdd::MapPicAdd(QWidget* parent) : QWidget(parent)

@@ -205,7 +205,9 @@ bool MapWidget::LoadMap(COMMON_ID lMapId, bool bReset)
     if (!samePicture) {
         if (!QFileInfo::exists(pic.strLocalFileName)) {
             MAP_LOG(4, QStringLiteral("Emap pic [%1][%2] not exist (fileName: %3, LocalFileName: %4)")
-                           .arg(pic.strName).arg(pic.lId).arg(pic.strFileName, pic.strLocalFileName));
+                           .arg(pic.strName)
+                           .arg(pic.lId)
+                           .arg(pic.strFileName, pic.strLocalFileName));
             return false;
         }
         // Element positions are in the picture's own pixels: the header

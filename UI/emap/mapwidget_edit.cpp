@@ -157,7 +157,9 @@ bool MapWidget::AddHotPoint(COMMON_ID lChnId, bool bVideo, bool bAlarmIn, bool b
     else if (m_bAlarmOutCategory)
         chn.nChnType = CHN_TYPE_ALARM_OUT;
     else if (m_bDeviceCategory)
-        chn.nChnType = bAlarmIn ? CHN_TYPE_ALARM_IN : bVideo ? CHN_TYPE_VIDEO : bAlarmOut ? CHN_TYPE_ALARM_OUT : CHN_TYPE_DEVICE;
+        chn.nChnType = bAlarmIn ? CHN_TYPE_ALARM_IN : bVideo  ? CHN_TYPE_VIDEO
+                                                  : bAlarmOut ? CHN_TYPE_ALARM_OUT
+                                                              : CHN_TYPE_DEVICE;
     if (svc->GetChnInfo(lChnId, chn) != SVC_OK)
         return false;
     const QRectF rect = sceneRect();
@@ -368,11 +370,9 @@ void MapWidget::FindItem(COMMON_ID lPointId)
     QScrollBar* hBar = horizontalScrollBar();
     QScrollBar* vBar = verticalScrollBar();
     if (extentX - 2 * (w / 2) > 0)
-        hBar->setValue(static_cast<int>(hBar->value() - double(hBar->maximum() - hBar->minimum()) * (w / 2 - p.x())
-                                                             / (extentX - 2 * (w / 2))));
+        hBar->setValue(static_cast<int>(hBar->value() - double(hBar->maximum() - hBar->minimum()) * (w / 2 - p.x()) / (extentX - 2 * (w / 2))));
     if (extentY - 2 * (h / 2) > 0)
-        vBar->setValue(static_cast<int>(vBar->value() - double(vBar->maximum() - vBar->minimum()) * (h / 2 - p.y())
-                                                             / (extentY - 2 * (h / 2))));
+        vBar->setValue(static_cast<int>(vBar->value() - double(vBar->maximum() - vBar->minimum()) * (h / 2 - p.y()) / (extentY - 2 * (h / 2))));
 }
 
 void MapWidget::OnClearSel()

@@ -181,7 +181,7 @@ void MapWidget::OnClearAlarm()
         cleared = true;
     }
     ShowNotice(MSG_KIND_INFO, cleared ? tr("Alarm cleared successfully.")
-                                                      : tr("Please select the hot spot(s) where an alarm is being reported."));
+                                      : tr("Please select the hot spot(s) where an alarm is being reported."));
 }
 
 void MapWidget::clearAlarmSlot(MapGraphicsItem* pItem, bool bShowMsg)

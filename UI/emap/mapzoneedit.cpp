@@ -134,7 +134,7 @@ bool MapZoneEdit::SaveZone(CEmapPointBean& zone, bool bAdd, CustomEdit* nameEdit
     QImage image;
     if (!image.load(pic.strLocalFileName)) {
         ShowNotice(MSG_KIND_INFO, bPathInFailure ? tr("Failed to load the image: %1.").arg(pic.strLocalFileName)
-                                                                  : tr("Failed to load the image (insufficient memory)."));
+                                                 : tr("Failed to load the image (insufficient memory)."));
         return false;
     }
     // A failed add keeps the record new, so a second OK adds it again.

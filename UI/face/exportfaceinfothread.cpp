@@ -67,7 +67,7 @@ QStringList ExportFaceInfoThread::FaceRecordValues(const CFaceInfo& oFace, const
     QStringList values;
     values << QString::fromStdString(oFace.strName);
     values << (oFace.nGender == 2 ? FaceLibForm::tr("Female") : oFace.nGender == 1 ? FaceLibForm::tr("Male")
-                                                                                  : FaceLibForm::tr("Unidentified"));
+                                                                                   : FaceLibForm::tr("Unidentified"));
     const QDate born = QDate::fromString(QString::fromStdString(oFace.strBirthday), QStringLiteral("yyyy-MM-dd"));
     values << (born.isValid() ? born.toString(QStringLiteral("yyyyMMdd")) : QString());
     values << QString::fromStdString(oFace.strNationality) << QString::fromStdString(oFace.strProvince)

@@ -136,7 +136,8 @@ FaceAddToLibSnapInfo::FaceAddToLibSnapInfo(const CPicFile& oSnapshot, QWidget* p
 
 QRadioButton* FaceAddToLibSnapInfo::GenderButton(int nGender) const
 {
-    return nGender == 1 ? radioMale : nGender == 2 ? radioFemale : radioUnidentified;
+    return nGender == 1 ? radioMale : nGender == 2 ? radioFemale
+                                                   : radioUnidentified;
 }
 
 void FaceAddToLibSnapInfo::InitForm()
@@ -228,7 +229,8 @@ bool FaceAddToLibSnapInfo::GetFaceInfo(CFaceInfo& oFace)
         return false;
     }
     oFace.strName = oName->text().toStdString();
-    oFace.nGender = radioMale->isChecked() ? 1 : radioFemale->isChecked() ? 2 : 0;
+    oFace.nGender = radioMale->isChecked() ? 1 : radioFemale->isChecked() ? 2
+                                                                          : 0;
     oFace.lFaceId = 0;
     oFace.strBirthday = dateTimeEdit->date().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     oFace.strNationality = oCountry->text().toStdString();

@@ -67,4 +67,3 @@ private:
     QLabel* m_pCustomLabel[5] = {};
     QLineEdit* m_pCustomEdit[5] = {};
 };
-

@@ -50,7 +50,7 @@ bool CarriesSeveralCameras(const CDeviceBean& dev)
 {
     const int sub = dev.nDevSubType;
     return sub == DEV_SUB_TYPE_NVR || sub == DEV_SUB_TYPE_CLOUD_GROUP || sub == DEV_SUB_TYPE_CLOUD_NVR
-        || sub == DEV_SUB_TYPE_CLOUD_36871;
+           || sub == DEV_SUB_TYPE_CLOUD_36871;
 }
 
 } // namespace

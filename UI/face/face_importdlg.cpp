@@ -47,12 +47,18 @@ struct ImportDlgFailedColumn
 
 // Failed-table columns by id; the last one stretches.
 const ImportDlgFailedColumn kImportDlgFailedColumns[] = {
-    {QT_TRANSLATE_NOOP("FaceImportDlg", "Name"), 100},          {QT_TRANSLATE_NOOP("FaceImportDlg", "No."), 100},
-    {QT_TRANSLATE_NOOP("FaceImportDlg", "Gender"), 70},         {QT_TRANSLATE_NOOP("FaceImportDlg", "Date of Birth"), 100},
-    {QT_TRANSLATE_NOOP("FaceImportDlg", "Native Place"), 90},   {QT_TRANSLATE_NOOP("FaceImportDlg", "ID Type"), 90},
-    {QT_TRANSLATE_NOOP("FaceImportDlg", "ID No."), 120},        {QT_TRANSLATE_NOOP("FaceImportDlg", "IC Card No."), 120},
-    {QT_TRANSLATE_NOOP("FaceImportDlg", "Remarks"), 120},       {QT_TRANSLATE_NOOP("FaceImportDlg", "Device"), 120},
-    {QT_TRANSLATE_NOOP("FaceImportDlg", "library"), 120},       {QT_TRANSLATE_NOOP("FaceImportDlg", "Error Info"), 0},
+    {QT_TRANSLATE_NOOP("FaceImportDlg", "Name"), 100},
+    {QT_TRANSLATE_NOOP("FaceImportDlg", "No."), 100},
+    {QT_TRANSLATE_NOOP("FaceImportDlg", "Gender"), 70},
+    {QT_TRANSLATE_NOOP("FaceImportDlg", "Date of Birth"), 100},
+    {QT_TRANSLATE_NOOP("FaceImportDlg", "Native Place"), 90},
+    {QT_TRANSLATE_NOOP("FaceImportDlg", "ID Type"), 90},
+    {QT_TRANSLATE_NOOP("FaceImportDlg", "ID No."), 120},
+    {QT_TRANSLATE_NOOP("FaceImportDlg", "IC Card No."), 120},
+    {QT_TRANSLATE_NOOP("FaceImportDlg", "Remarks"), 120},
+    {QT_TRANSLATE_NOOP("FaceImportDlg", "Device"), 120},
+    {QT_TRANSLATE_NOOP("FaceImportDlg", "library"), 120},
+    {QT_TRANSLATE_NOOP("FaceImportDlg", "Error Info"), 0},
 };
 
 const QVector<int> kImportDlgAccessColumns = {0, 1, 6, 7, 8, 9, 10, 11};
@@ -255,7 +261,7 @@ void FaceImportDlg::on_btnFailedRecords_clicked()
 {
     // The workers write the failure records as CSV, whatever was imported.
     const QString path = CCommonUtil::GetDefaultDataPath()
-        + (m_bAccess ? tr("Failure Records(Access Control)") : ImportFaceBackground::tr("Failure Records")) + QStringLiteral(".csv");
+                         + (m_bAccess ? tr("Failure Records(Access Control)") : ImportFaceBackground::tr("Failure Records")) + QStringLiteral(".csv");
     if (!QFileInfo::exists(path))
         return;
     CCommonUtil::SelectAssignedFile(path);
@@ -282,8 +288,10 @@ QString FaceImportDlg::CellText(int nCol, const CFaceInfo& oFace, const CBatchTa
     case 2: return FaceLibForm::GetGenderText(oFace.nGender);
     case 3: return QString::fromStdString(oFace.strBirthday);
     case 4:
+        // clang-format off
         return QStringLiteral("%1 %2 %3").arg(QString::fromStdString(oFace.strNationality), QString::fromStdString(oFace.strProvince),
                                               QString::fromStdString(oFace.strCity));
+        // clang-format on
     case 5: return FaceLibForm::GetIdTypeText(oFace.nIdType);
     case 6: return QString::fromStdString(oFace.strIdNo);
     case 7: return QString::fromStdString(oFace.strICCard);

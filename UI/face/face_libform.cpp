@@ -208,7 +208,6 @@ void FaceLibForm::BuildForm()
     right->addWidget(widgetpage);
     SetupMemberViews(viewLayout);
     page->addLayout(right, 1);
-
 }
 
 QPushButton* FaceLibForm::OpenButton() const
@@ -310,7 +309,8 @@ bool FaceLibForm::CanLeaveSelection()
     if (checked.isEmpty())
         return true;
     return MyMessagBox::ShowMessage(MSGBOX_OK_CANCEL, tr("The selected face(s) are not added to the monitoring list. Do you want to cancel the "
-                                          "selection and continue the current operation?")) == 1;
+                                                         "selection and continue the current operation?"))
+           == 1;
 }
 
 void FaceLibForm::SelectLibrary(COMMON_ID lLibId)
@@ -486,5 +486,8 @@ void FaceLibForm::SetSearch(const QString& strName, const QString& strIdNo, int 
 {
     liNameEdit->setText(strName);
     liIDEdit->setText(strIdNo);
-    (nGender == 1 ? rabtnmale : nGender == 2 ? rabtnfemale : nGender == 0 ? radioUnidentified : rabtnunlimit)->setChecked(true);
+    (nGender == 1 ? rabtnmale : nGender == 2 ? rabtnfemale
+                            : nGender == 0   ? radioUnidentified
+                                             : rabtnunlimit)
+        ->setChecked(true);
 }

@@ -129,7 +129,8 @@ CAlarmQueryCond FaceLibForm::BuildQueryCond() const
     if (!liIDEdit->text().isEmpty())
         cond.listItem.emplace_back(39, 5, liIDEdit->text().toStdString());
     if (!rabtnunlimit->isChecked())
-        cond.listItem.emplace_back(17, 0, rabtnmale->isChecked() ? "1" : rabtnfemale->isChecked() ? "2" : "0");
+        cond.listItem.emplace_back(17, 0, rabtnmale->isChecked() ? "1" : rabtnfemale->isChecked() ? "2"
+                                                                                                  : "0");
     return cond;
 }
 

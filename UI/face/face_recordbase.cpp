@@ -496,7 +496,8 @@ bool FaceRecordPageBase::CheckQueryCond()
 void FaceRecordPageBase::AppendMaskAndTemperature(CAlarmQueryCond& oCond) const
 {
     if (!radioButton_MaskAll->isChecked()) {
-        const char* value = radioButton_MaskUnknown->isChecked() ? "0" : radioButton_MaskNo->isChecked() ? "1" : "2";
+        const char* value = radioButton_MaskUnknown->isChecked() ? "0" : radioButton_MaskNo->isChecked() ? "1"
+                                                                                                         : "2";
         RecordKit::AddItem(oCond, QueryKey::kMask, QueryOp::kEqual, value);
     }
     if (checkBox_Temperature->IsChecked()) {

@@ -121,10 +121,10 @@ protected:
     void BuildForm();
 
     // ---- what a tab is ----
-    virtual int RecordKind() const = 0;         // tagFaceRecordType
-    virtual int Columns() const = 0;            // cards per row
+    virtual int RecordKind() const = 0; // tagFaceRecordType
+    virtual int Columns() const = 0;    // cards per row
     virtual void FillCard(FaceSnapInfoWdt* pCard, const CFaceRecordLogInfo& oRecord) = 0;
-    virtual int CardKind() const = 0;           // kind passed to ShrinkHeight
+    virtual int CardKind() const = 0; // kind passed to ShrinkHeight
     // The record kind the tab's cards show now (cards made ahead are filled
     // with a blank one of it).
     virtual int SpareRecordType() const { return 0; }

@@ -8,7 +8,8 @@ namespace FaceRecordLogic {
 
 void QuickRangeOf(QuickRange eRange, const QDate& today, QDateTime& begin, QDateTime& end)
 {
-    const int back = eRange == RangeLast7Days ? 6 : eRange == RangeLast30Days ? 29 : 0;
+    const int back = eRange == RangeLast7Days ? 6 : eRange == RangeLast30Days ? 29
+                                                                              : 0;
     begin = QDateTime(today.addDays(-back), QTime(0, 0, 0));
     end = QDateTime(today, QTime(23, 59, 59));
 }

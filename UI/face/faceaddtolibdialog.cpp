@@ -115,7 +115,7 @@ void FaceAddToLibDialog::slotBtnOKClicked()
             continue;
         const int answer = MyMessagBox::ShowMessage(
             MSGBOX_YES_NO, tr("This library is already in use, and operations (add, delete, import, remove) to its member(s) will be synced to "
-                  "the library on the monitoring device and affect the related monitoring task(s). Continue?"));
+                              "the library on the monitoring device and affect the related monitoring task(s). Continue?"));
         if (answer != 1)
             return;
         break;

@@ -226,7 +226,8 @@ void FaceLibMemberDlg::SetFaceInfo(CFaceInfo& oFace)
         photo.load(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_UNKNOWN_MEMBER));
     ShowPhoto(photo);
     oName->setText(QString::fromStdString(oFace.strName));
-    QRadioButton* gender = oFace.nGender == 1 ? radioMale : oFace.nGender == 2 ? radioFemale : radioUnidentified;
+    QRadioButton* gender = oFace.nGender == 1 ? radioMale : oFace.nGender == 2 ? radioFemale
+                                                                               : radioUnidentified;
     gender->setChecked(true);
     if (m_nMode == kModeView) {
         for (QRadioButton* r : {radioUnidentified, radioMale, radioFemale})
@@ -352,7 +353,8 @@ bool FaceLibMemberDlg::GetFaceInfo(CFaceInfo& oTarget)
         return false;
     }
     oTarget.strName = oName->text().toStdString();
-    oTarget.nGender = radioMale->isChecked() ? 1 : radioFemale->isChecked() ? 2 : 0;
+    oTarget.nGender = radioMale->isChecked() ? 1 : radioFemale->isChecked() ? 2
+                                                                            : 0;
     dateTimeEdit->interpretText(); // a date still being typed counts
     const QDate born = dateTimeEdit->date();
     oTarget.strBirthday = born == kMemberNoDate ? std::string() : born.toString(QStringLiteral("yyyy-MM-dd")).toStdString();

@@ -107,9 +107,11 @@ FaceRecordDetail::FaceRecordDetail(QWidget* parent) : QWidget(parent)
         const char* label;
         QString text;
         const char* value;
+        // clang-format off
     } rows[] = {{"label_2", tr("Name       "), "oName"}, {"label_4", tr("Gender"), "oGender"},
                 {"label_6", tr("Date of Birth"), "oBirth"}, {"label_10", tr("Native Place"), "oOrigo"},
                 {"label_8", tr("ID No."), "oId"},          {"label_17", tr("Match"), "oSimilar"}};
+    // clang-format on
     int r = 0;
     for (const auto& row : rows) {
         info->addWidget(Named<QLabel>(row.label, row.text, frameInfo), r, 0);
@@ -135,8 +137,10 @@ FaceRecordDetail::FaceRecordDetail(QWidget* parent) : QWidget(parent)
         const char* label;
         QString text;
         const char* value;
+        // clang-format off
     } caps[] = {{"label_5", tr("Alarm Source"), "oAlarmSrc"}, {"label_7", tr("Snapshot Time"), "oTime"},
                 {"label_9", tr("Mask"), "oMask"},             {"label_11", tr("Temperature"), "oTemperature"}};
+    // clang-format on
     r = 1;
     for (const auto& row : caps) {
         capture->addWidget(Named<QLabel>(row.label, row.text, this), r, 0);
@@ -224,8 +228,10 @@ FaceRecordPassingDetial::FaceRecordPassingDetial(QWidget* parent) : QWidget(pare
         const char* label;
         QString text;
         const char* value;
+        // clang-format off
     } rows[] = {{"label_13", tr("Alarm Source"), "oAlarmSrc"}, {"label_15", tr("Time"), "oTime"},
                 {"label_16", tr("Mask"), "oMask"},             {"label_17", tr("Temperature"), "oTemperature"}};
+    // clang-format on
     int r = 1;
     for (const auto& row : rows) {
         grid->addWidget(Named<QLabel>(row.label, row.text, frame), r, 0);

@@ -8,7 +8,7 @@ namespace {
 bool IsFormulaStart(QChar c)
 {
     return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@')
-        || c == QLatin1Char('\t') || c == QLatin1Char('\r');
+           || c == QLatin1Char('\t') || c == QLatin1Char('\r');
 }
 
 bool IsPlainNumber(const QString& strValue)
@@ -87,7 +87,7 @@ bool NeedsQuotes(const QString& strValue)
 void AppendField(QString& strLine, const QString& strValue)
 {
     const bool guard = !strValue.isEmpty() && (IsFormulaStart(strValue.at(0)) || strValue.at(0) == QLatin1Char('\''))
-        && CsvWriter::NeedsGuard(strValue);
+                       && CsvWriter::NeedsGuard(strValue);
     if (!NeedsQuotes(strValue)) {
         if (guard)
             strLine += QLatin1Char('\'');

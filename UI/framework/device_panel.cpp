@@ -634,15 +634,17 @@ bool DevicePanel::ReadOrgAside(OrgStep& step)
             } else {
                 read->rc = kSvcMissing;
             }
-            QMetaObject::invokeMethod(wake, [this, serial] {
-                if (!m_build || m_build->serial != serial || !m_build->waiting)
-                    return;
-                m_build->waiting = false;
-                if (m_build->running)
-                    ScheduleBuild();
-                else
-                    RunBuild(true);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                wake, [this, serial] {
+                    if (!m_build || m_build->serial != serial || !m_build->waiting)
+                        return;
+                    m_build->waiting = false;
+                    if (m_build->running)
+                        ScheduleBuild();
+                    else
+                        RunBuild(true);
+                },
+                Qt::QueuedConnection);
         });
         build->read = task->get_future();
         step.read = read;
@@ -774,14 +776,50 @@ QString DevicePanel::GetDeviceIcon(const CDeviceBean& oDev) const
     const bool update = online && oDev.bUpdate != 0;
     int onlineId = 186, updateId = 186, offlineId = 187;
     switch (type) {
-    case 1: onlineId = 166; updateId = 168; offlineId = 167; break;
-    case 2: case 256: case 1024: case 2048: case 12288: onlineId = updateId = 169; offlineId = 170; break;
-    case 4: case 8: onlineId = updateId = 184; offlineId = 185; break;
-    case 16: onlineId = updateId = 178; offlineId = 179; break;
-    case 32: onlineId = updateId = 188; offlineId = 189; break;
-    case 64: case 4096: case 8192: onlineId = updateId = 192; offlineId = 193; break;
-    case 128: case 129: case 512: onlineId = updateId = 182; offlineId = 183; break;
-    case 36868: case 36869: onlineId = 173; updateId = 175; offlineId = 174; break;
+    case 1:
+        onlineId = 166;
+        updateId = 168;
+        offlineId = 167;
+        break;
+    case 2:
+    case 256:
+    case 1024:
+    case 2048:
+    case 12288:
+        onlineId = updateId = 169;
+        offlineId = 170;
+        break;
+    case 4:
+    case 8:
+        onlineId = updateId = 184;
+        offlineId = 185;
+        break;
+    case 16:
+        onlineId = updateId = 178;
+        offlineId = 179;
+        break;
+    case 32:
+        onlineId = updateId = 188;
+        offlineId = 189;
+        break;
+    case 64:
+    case 4096:
+    case 8192:
+        onlineId = updateId = 192;
+        offlineId = 193;
+        break;
+    case 128:
+    case 129:
+    case 512:
+        onlineId = updateId = 182;
+        offlineId = 183;
+        break;
+    case 36868:
+    case 36869:
+        onlineId = 173;
+        updateId = 175;
+        offlineId = 174;
+        break;
     default: break;
     }
     return DevicePanelStyle(!online ? offlineId : (update ? updateId : onlineId));
@@ -1006,7 +1044,7 @@ bool DevicePanel::GetCheckedChnList(QList<CHN_ID>& listChn, bool bWarn, bool bUn
 {
     listChn.clear();
     static const int types[] = {TREE_NODE_CHANNEL, TREE_NODE_DECODE_OUT, TREE_NODE_ALARM_IN, TREE_NODE_ALARM_OUT,
-                                TREE_NODE_AUDIO,   TREE_NODE_ALARM_POINT, TREE_NODE_DOOR,    TREE_NODE_SIGNAL_SOURCE};
+                                TREE_NODE_AUDIO, TREE_NODE_ALARM_POINT, TREE_NODE_DOOR, TREE_NODE_SIGNAL_SOURCE};
     for (int type : types) {
         QList<qint64> ids;
         m_model->GetCheckedIdList(ids, type, true, bUnique);

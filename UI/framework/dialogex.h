@@ -42,7 +42,10 @@ protected:
 
     // Edge or corner under the pointer: 0 top, 1 bottom, 2 left, 3 right,
     // 4 top-left, 5 bottom-left, 6 top-right, 7 bottom-right, 9 none.
-    enum { EDGE_NONE = 9 };
+    enum
+    {
+        EDGE_NONE = 9
+    };
 
     bool m_bMaximized = false;
     QRect m_rcNormal;

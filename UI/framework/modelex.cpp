@@ -45,8 +45,7 @@ QVector<int> StableOrderByValue(const std::vector<Key>& keys, bool bAscending)
 } // namespace
 
 ModelEx::ModelEx(QTableView* pTableView, QObject* pParent)
-    : QAbstractTableModel(pParent)
-    , pView(pTableView)
+    : QAbstractTableModel(pParent), pView(pTableView)
 {
     if (auto* view = qobject_cast<TableViewEx*>(pView)) {
         view->SetCheckable(true);

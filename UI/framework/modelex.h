@@ -27,8 +27,16 @@ class ModelEx : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum { kTextRole = Qt::UserRole + 2 };
-    enum SortType { SortText = 0, SortNumber = 1, SortIpv4 = 2 };
+    enum
+    {
+        kTextRole = Qt::UserRole + 2
+    };
+    enum SortType
+    {
+        SortText = 0,
+        SortNumber = 1,
+        SortIpv4 = 2
+    };
 
     ModelEx(QTableView* pView, QObject* pParent = nullptr);
 

@@ -3,8 +3,7 @@
 #include "widgets/pop_info.h"
 
 MsgModel::MsgModel(QTableView* pView, QList<PopMsg>* pMessages, QObject* pParent)
-    : ModelEx(pView, pParent)
-    , m_pMessages(pMessages)
+    : ModelEx(pView, pParent), m_pMessages(pMessages)
 {
     headerList << tr("Type") << tr("Time") << tr("Msg");
 }

@@ -18,8 +18,7 @@ const int kTextAfterPicture = 4;
 }
 
 NoFocusDelegate::NoFocusDelegate(TableViewEx* pView, QObject* pParent)
-    : QStyledItemDelegate(pParent)
-    , pTableView(pView)
+    : QStyledItemDelegate(pParent), pTableView(pView)
 {
 }
 

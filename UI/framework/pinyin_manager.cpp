@@ -130,12 +130,30 @@ QString PinyinManager::FoldTones(const QString& strReading)
     QString out = strReading;
     for (QChar& c : out) {
         switch (c.unicode()) {
-        case 0x0101: case 0x00E1: case 0x01CE: case 0x00E0: c = QLatin1Char('a'); break;
-        case 0x014D: case 0x00F3: case 0x01D2: case 0x00F2: c = QLatin1Char('o'); break;
-        case 0x0113: case 0x00E9: case 0x011B: case 0x00E8: c = QLatin1Char('e'); break;
-        case 0x012B: case 0x00ED: case 0x01D0: case 0x00EC: c = QLatin1Char('i'); break;
-        case 0x016B: case 0x00FA: case 0x01D4: case 0x00F9: c = QLatin1Char('u'); break;
-        case 0x01D6: case 0x01D8: case 0x01DA: case 0x01DC: c = QChar(0x00FC); break;
+        case 0x0101:
+        case 0x00E1:
+        case 0x01CE:
+        case 0x00E0: c = QLatin1Char('a'); break;
+        case 0x014D:
+        case 0x00F3:
+        case 0x01D2:
+        case 0x00F2: c = QLatin1Char('o'); break;
+        case 0x0113:
+        case 0x00E9:
+        case 0x011B:
+        case 0x00E8: c = QLatin1Char('e'); break;
+        case 0x012B:
+        case 0x00ED:
+        case 0x01D0:
+        case 0x00EC: c = QLatin1Char('i'); break;
+        case 0x016B:
+        case 0x00FA:
+        case 0x01D4:
+        case 0x00F9: c = QLatin1Char('u'); break;
+        case 0x01D6:
+        case 0x01D8:
+        case 0x01DA:
+        case 0x01DC: c = QChar(0x00FC); break;
         default: break;
         }
     }

@@ -57,11 +57,11 @@ QList<qint64> DevicesOf(Records eKind)
     QList<qint64> out;
     for (const auto& entry : channels) {
         for (const CChannelBean& chn : entry.second) {
-            const bool kept = eKind == Records::Doors        ? true
-                              : eKind == Records::Faces      ? chn.nFaceRecognition || chn.nFaceCapture
-                              : eKind == Records::Vehicles   ? chn.nVehicleCap != 0
-                              : eKind == Records::Behaviour  ? chn.nIntrusionDetect || chn.nCrossLineDetect
-                                                             : chn.nMixDetectCap == 1;
+            const bool kept = eKind == Records::Doors       ? true
+                              : eKind == Records::Faces     ? chn.nFaceRecognition || chn.nFaceCapture
+                              : eKind == Records::Vehicles  ? chn.nVehicleCap != 0
+                              : eKind == Records::Behaviour ? chn.nIntrusionDetect || chn.nCrossLineDetect
+                                                            : chn.nMixDetectCap == 1;
             if (kept) {
                 out << entry.first;
                 break;
@@ -413,9 +413,10 @@ bool RecordExport::Start(const QString& strFile, const std::function<void(SuperE
             return false;
         connect(m_pThread, &SuperExportThread::sig_exprotfinished, this, &RecordExport::OnFinished, Qt::QueuedConnection);
         connect(m_pThread, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this, &ShowSvcError, Qt::QueuedConnection);
-        connect(m_pThread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
-                [](int nKind, const QString& strText) { ShowNotice(static_cast<MessageKind>(nKind), strText); },
-                Qt::QueuedConnection);
+        connect(
+            m_pThread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
+            [](int nKind, const QString& strText) { ShowNotice(static_cast<MessageKind>(nKind), strText); },
+            Qt::QueuedConnection);
     }
     if (fnPrepare)
         fnPrepare(*m_pThread);

@@ -52,7 +52,15 @@ struct Clock
 
 // Whose records a page lists, for their clock: every device's alarms, or
 // the site's cameras of a kind, or its doors.
-enum class Records { Alarms, Faces, Vehicles, Structured, Behaviour, Doors };
+enum class Records
+{
+    Alarms,
+    Faces,
+    Vehicles,
+    Structured,
+    Behaviour,
+    Doors
+};
 // The clock of the site's records of a kind, worked out again after a
 // device changed.
 Clock ClockOf(Records eKind);

@@ -35,8 +35,8 @@ Q_DECLARE_METATYPE(SIDEBAR_BTN_E)
 struct SidebarEntry
 {
     SidebarItem* item = nullptr;
-    QString text;      // full translated text
-    QString picture;   // picture path
+    QString text;    // full translated text
+    QString picture; // picture path
     bool visible = false;
 };
 

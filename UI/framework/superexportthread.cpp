@@ -23,14 +23,16 @@ SuperExportThread::SuperExportThread() : QThread(nullptr), m_pCsv(new CsvWriter)
 {
     // Whatever path reports an error (the helpers or a body's own emit), the
     // run is then a failure; these run on the export thread, at the emit.
-    connect(this, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this, [this](int) { m_bFailed = true; },
-            Qt::DirectConnection);
-    connect(this, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
-            [this](int nType, const QString&) {
-                if (nType == 0)
-                    m_bFailed = true;
-            },
-            Qt::DirectConnection);
+    connect(
+        this, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), this, [this](int) { m_bFailed = true; },
+        Qt::DirectConnection);
+    connect(
+        this, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), this,
+        [this](int nType, const QString&) {
+            if (nType == 0)
+                m_bFailed = true;
+        },
+        Qt::DirectConnection);
 }
 
 SuperExportThread::~SuperExportThread()

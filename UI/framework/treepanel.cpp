@@ -120,7 +120,7 @@ bool TreePanel::GetCheckedChnList(QList<CHN_ID>& listChn, bool bPopup)
 {
     listChn.clear();
     static const int types[] = {TREE_NODE_CHANNEL, TREE_NODE_DECODE_OUT, TREE_NODE_ALARM_IN, TREE_NODE_ALARM_OUT,
-                                TREE_NODE_AUDIO,   TREE_NODE_ALARM_POINT, TREE_NODE_DOOR};
+                                TREE_NODE_AUDIO, TREE_NODE_ALARM_POINT, TREE_NODE_DOOR};
     for (int type : types) {
         QList<qint64> ids;
         m_model->GetCheckedIdList(ids, type, true, true);

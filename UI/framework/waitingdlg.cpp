@@ -195,7 +195,7 @@ WaitTaskWidget::~WaitTaskWidget()
             if (pThread->isFinished())
                 pThread->deleteLater();
             SYS_LOG(LOG_LEVEL_FAILED, QStringLiteral("Task still running at destruction, left to finish [%1]")
-                           .arg(QString::fromLatin1(pThread->metaObject()->className())));
+                                          .arg(QString::fromLatin1(pThread->metaObject()->className())));
         }
         // The derived parts are gone: only the base hook (empty) can run.
         EndTask();
@@ -217,7 +217,7 @@ bool WaitTaskWidget::StartTask(TaskThread* pThread)
     }
     if (m_pRunning) {
         SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Task refused, another task is running [%1]")
-                       .arg(QString::fromLatin1(pThread->metaObject()->className())));
+                                       .arg(QString::fromLatin1(pThread->metaObject()->className())));
         delete pThread;
         return false;
     }
@@ -328,7 +328,7 @@ bool WaitTaskDialog::StartTask(TaskThread* pThread)
     }
     if (m_pRunning) {
         SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Task refused, another task is running [%1]")
-                       .arg(QString::fromLatin1(pThread->metaObject()->className())));
+                                       .arg(QString::fromLatin1(pThread->metaObject()->className())));
         delete pThread;
         return false;
     }

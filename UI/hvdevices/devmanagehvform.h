@@ -24,7 +24,18 @@ class DevManageHVModel : public DeviceTableModel
 {
     Q_OBJECT
 public:
-    enum Column { ColCheck, ColIp, ColName, ColType, ColProtocol, ColModel, ColStatus, ColOperation, ColumnCount };
+    enum Column
+    {
+        ColCheck,
+        ColIp,
+        ColName,
+        ColType,
+        ColProtocol,
+        ColModel,
+        ColStatus,
+        ColOperation,
+        ColumnCount
+    };
     DevManageHVModel(QTableView* pView, QList<CDeviceBean>* pDevices, QObject* pParent);
 
 protected:

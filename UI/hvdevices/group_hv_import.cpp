@@ -186,7 +186,8 @@ void GroupHvImport::BuildForm()
     QLabel* devLabel = nullptr;
     QFrame* head = nullptr;
     columns->addWidget(Column(this, devLabel, "oDevLabel", tr("Encoding Device"), oEncFilter, "oEncFilter", oEncTree,
-                              "oEncTree", head), 1);
+                              "oEncTree", head),
+                       1);
     auto* middle = new QVBoxLayout;
     middle->setContentsMargins(10, 0, 10, 0);
     middle->addStretch();
@@ -207,7 +208,8 @@ void GroupHvImport::BuildForm()
 
     QLabel* groupLabel = nullptr;
     columns->addWidget(Column(this, groupLabel, "oGroupLabel", tr("Group"), oGroupFilter, "oGroupFilter", oGroupTree,
-                              "oGroupTree", head), 1);
+                              "oGroupTree", head),
+                       1);
     head->setFixedHeight(25);
     auto* addOrg = new CustomTranPicBtn(head);
     addOrg->setObjectName(QStringLiteral("btnAddOrg"));

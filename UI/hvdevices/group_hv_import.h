@@ -31,9 +31,19 @@ class GroupHvImport : public DialogEx
     Q_OBJECT
 public:
     // The built-in groups; the operator's have other ids.
-    enum { kSignalSourceGroup = 1, kIpcGroup = 2 };
+    enum
+    {
+        kSignalSourceGroup = 1,
+        kIpcGroup = 2
+    };
     // Hover buttons of the group tree.
-    enum { kRenameGroup = 100, kDeleteGroup = 101, kRenameChannel = 102, kRemoveChannel = 103 };
+    enum
+    {
+        kRenameGroup = 100,
+        kDeleteGroup = 101,
+        kRenameChannel = 102,
+        kRemoveChannel = 103
+    };
     static constexpr int kRebuildMs = 500;
 
     explicit GroupHvImport(QWidget* parent = nullptr);

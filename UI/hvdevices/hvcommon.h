@@ -16,7 +16,12 @@ class HvDev
     Q_DECLARE_TR_FUNCTIONS(HvDev)
 public:
     static constexpr int kEncoderLimit = 128;
-    enum { kOnvif = 0, kPrivate = 1, kGb28181 = 2 };
+    enum
+    {
+        kOnvif = 0,
+        kPrivate = 1,
+        kGb28181 = 2
+    };
 
     // "ONVIF", "Private" (translated), "GB28181"; empty for another code.
     static QString ProtocolText(int nProtocol);

@@ -34,12 +34,14 @@ CustomCheck* Check(QWidget* parent, const char* szName, const QString& strText)
 
 } // namespace
 
+// clang-format off
 HVSysConfigDlg::HVSysConfigDlg(QWidget* parent)
     : DialogEx(parent)
     , m_pStartup(std::make_unique<CStartupParam>())
     , m_pWall(std::make_unique<CWallParam>())
     , m_pVideo(std::make_unique<CVideoParam>())
 {
+    // clang-format on
     setObjectName(QStringLiteral("HVSysConfigDlg"));
     setWindowTitle(tr("Client Config"));
     resize(480, 400);

@@ -26,7 +26,19 @@ class OnLineDevHVModel : public ModelEx
 {
     Q_OBJECT
 public:
-    enum Column { ColCheck, ColAdded, ColIp, ColPort, ColType, ColModel, ColDevCode, ColSerial, ColOperation, ColumnCount };
+    enum Column
+    {
+        ColCheck,
+        ColAdded,
+        ColIp,
+        ColPort,
+        ColType,
+        ColModel,
+        ColDevCode,
+        ColSerial,
+        ColOperation,
+        ColumnCount
+    };
 
     OnLineDevHVModel(QTableView* pView, QList<OnLineDevItem>* pRows, QObject* pParent);
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -48,7 +60,11 @@ class DevSearchHVView : public TableViewEx
     Q_OBJECT
 public:
     static constexpr int kIconSize = 24;
-    enum { kIconNormal = 0, kIconHover = 4 };
+    enum
+    {
+        kIconNormal = 0,
+        kIconHover = 4
+    };
 
     explicit DevSearchHVView(QWidget* pParent = nullptr);
     // Where the row's add icon was painted (the delegate tells).

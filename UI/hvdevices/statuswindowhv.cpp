@@ -229,10 +229,12 @@ StatusWindowHV::StatusWindowHV(QWidget* parent) : DialogEx(parent)
     connect(m_pTable, &DevStatusHVTableView::expand_row, this, &StatusWindowHV::OnExpandRow);
     connect(m_pTable, &QAbstractItemView::entered, this, &StatusWindowHV::mouseEnterDevView);
     // A burst of list changes is one reload.
-    connect(this, &StatusWindowHV::refresh, this, [this] {
-        if (!m_pReloadTimer->isActive())
-            m_pReloadTimer->start();
-    }, Qt::QueuedConnection);
+    connect(
+        this, &StatusWindowHV::refresh, this, [this] {
+            if (!m_pReloadTimer->isActive())
+                m_pReloadTimer->start();
+        },
+        Qt::QueuedConnection);
     connect(this, &StatusWindowHV::status_changed, this, &StatusWindowHV::OnStatusChanged, Qt::QueuedConnection);
     LoadDevices();
     ServiceEvents::Connect(this, {EVENT_GROUP_DEVICE}, &StatusWindowHV::OnServiceEvent);

@@ -44,8 +44,19 @@ class DevStatusHVModel : public ModelEx
 {
     Q_OBJECT
 public:
-    enum { kIsDeviceRole = 255, kExpanderRole = 256 };
-    enum Column { ColName, ColType, ColIp, ColStatus, ColumnCount };
+    enum
+    {
+        kIsDeviceRole = 255,
+        kExpanderRole = 256
+    };
+    enum Column
+    {
+        ColName,
+        ColType,
+        ColIp,
+        ColStatus,
+        ColumnCount
+    };
 
     DevStatusHVModel(QTableView* pView, const StatusWindowHV* pWindow, QObject* pParent);
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

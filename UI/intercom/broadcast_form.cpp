@@ -35,7 +35,17 @@ const char* const kBroadcastSource = "UI/broadcast_form";
 // The service's filter of the channels that can broadcast.
 const unsigned int kBroadcastChannelMask = 32;
 const int kRowHeight = 36;
-enum Column { ColCheck, ColNo, ColName, ColType, ColStatus, ColAudio, ColOperation, ColumnCount };
+enum Column
+{
+    ColCheck,
+    ColNo,
+    ColName,
+    ColType,
+    ColStatus,
+    ColAudio,
+    ColOperation,
+    ColumnCount
+};
 const int g_broadcastEventType = qRegisterMetaType<CEventBean*>("CEventBean*");
 
 std::list<long long> IdList(const QList<CHN_ID>& listChn)

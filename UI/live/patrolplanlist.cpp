@@ -21,7 +21,14 @@
 
 namespace {
 
-enum PlanRowButton { kPlanRowUp, kPlanRowDown, kPlanRowTop, kPlanRowBottom, kPlanRowDelete };
+enum PlanRowButton
+{
+    kPlanRowUp,
+    kPlanRowDown,
+    kPlanRowTop,
+    kPlanRowBottom,
+    kPlanRowDelete
+};
 
 const char* const kPlanRowAction = "planRowAction";
 

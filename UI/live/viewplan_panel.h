@@ -31,7 +31,11 @@ class ViewPlanPanel : public QWidget
     Q_OBJECT
 public:
     // Hover buttons of a plan node: Play / Pause / Resume, and Stop.
-    enum Button { kBtnFirst = 0, kBtnStop = 1 };
+    enum Button
+    {
+        kBtnFirst = 0,
+        kBtnStop = 1
+    };
     // More plans than this are not added.
     static const int kMaxPlans = 999999;
 

@@ -26,7 +26,12 @@ Q_DECLARE_METATYPE(CEventBean*)
 
 namespace {
 
-enum UpgradeState { StateDownloading = 36, StateDownloaded = 37, StateFailed = 38 };
+enum UpgradeState
+{
+    StateDownloading = 36,
+    StateDownloaded = 37,
+    StateFailed = 38
+};
 
 CDeviceBean CurrentUpgradeInfo()
 {

@@ -90,5 +90,5 @@ void LoginDlg::SaveLanguage()
 void LoginDlg::ShowSettingsNotSaved(int nCode)
 {
     MyMessagBox::ShowMessage(MSGBOX_OK, tr("The login settings could not be saved (%1).")
-                                    .arg(TxtErrCode::GetInstance()->GetErrTextInSentence(nCode)));
+                                            .arg(TxtErrCode::GetInstance()->GetErrTextInSentence(nCode)));
 }

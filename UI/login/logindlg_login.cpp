@@ -253,7 +253,8 @@ bool LoginDlg::AutoLogin()
     if (startup.nCloudLogin == 1) {
         if (RunOffGuiThread([svc, &startup] {
                 return svc->SessionLoginCloud(startup.nCloudArea, startup.strCloudUser, startup.strCloudPassword);
-            }) != 0)
+            })
+            != 0)
             return false;
         auto devices = std::make_shared<std::list<CCloudDevBean>>();
         if (RunOffGuiThread([svc, devices] { return svc->SessiongGetCloudDeviceInfo(*devices); }) != 0 || devices->empty())
@@ -272,7 +273,8 @@ bool LoginDlg::AutoLogin()
     } else {
         if (RunOffGuiThread([svc, &startup] {
                 return svc->SessionLogin(startup.strServer, startup.nPort, startup.strUser, startup.strPassword);
-            }) != 0)
+            })
+            != 0)
             return false;
     }
     Progress()->MoveToScreenCenter();

@@ -58,7 +58,11 @@ public:
     QScrollArea* CommonScrollArea() const { return m_pCommonScroll; }
     QScrollArea* BasicScrollArea() const { return m_pBasicScroll; }
     // Tests: the pointer position (global) a drop is taken at.
-    void SetDropCursorForTest(const QPoint& pos) { m_testCursor = pos; m_bTestCursor = true; }
+    void SetDropCursorForTest(const QPoint& pos)
+    {
+        m_testCursor = pos;
+        m_bTestCursor = true;
+    }
 
 signals:
     void sigBasicBtnClicked(int nId);

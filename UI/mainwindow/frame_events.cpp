@@ -80,7 +80,7 @@ void Frame::CloseDiskPages()
     if (mainPages.isEmpty() && auxPages.isEmpty())
         return;
     MyMessagBox::ShowMessage(MSGBOX_OK, tr("The system detected that a disk has been removed. The following functions (if in use) "
-                                   "will stop: face recognition, vehicle recognition, access control."),
+                                           "will stop: face recognition, vehicle recognition, access control."),
                              QString(), QString());
     for (TAB_PAGE_E id : mainPages)
         TabBar()->CloseTab(id, true);

@@ -680,4 +680,3 @@ void Frame::closeEvent(QCloseEvent* event)
     SettleUnsavedChanges(true);
     SaveAndQuit();
 }
-

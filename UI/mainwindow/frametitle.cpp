@@ -47,8 +47,11 @@ struct PictureIds
     int nActive;
 };
 const PictureIds kPictures[] = {
-    {"menuBtn", 460, 467}, {"switchStyle", 459, 465}, {"changeBtn", 458, 464},
-    {"lockBtn", 456, 462}, {"serviceBtn", 457, 463},
+    {"menuBtn", 460, 467},
+    {"switchStyle", 459, 465},
+    {"changeBtn", 458, 464},
+    {"lockBtn", 456, 462},
+    {"serviceBtn", 457, 463},
 };
 
 QMenu* NewMenu(QWidget* parent)

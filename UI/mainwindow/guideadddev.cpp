@@ -248,7 +248,7 @@ void GuideAddDev::slotTaskFinished()
     // An add its session's end stopped tells the next user nothing.
     if (failed > 0 && !stopped)
         ShowNotice(MSG_KIND_ERROR, tr("%1 device(s) could not be added.").arg(failed) + QLatin1Char(' ')
-                                                      + TxtErrCode::GetInstance()->GetErrText(reason));
+                                       + TxtErrCode::GetInstance()->GetErrText(reason));
 }
 
 void GuideAddDev::slotBtnCancel()

@@ -27,11 +27,11 @@ struct ModuleRule
 struct PageDescriptor
 {
     TAB_PAGE_E eId;
-    PAGE_BTN_E eButton;       // the module button that offers the page; its capability builds it
-    int nBuildStep;           // login progress step the page belongs to (most are built after the login)
-    bool bNeedsDisk;          // opened only while a storage disk is present
-    bool bClosesOnDiskLoss;   // closed when the service reports a removed disk
-    bool bFullScreen;         // its video area goes full screen through Frame
+    PAGE_BTN_E eButton;     // the module button that offers the page; its capability builds it
+    int nBuildStep;         // login progress step the page belongs to (most are built after the login)
+    bool bNeedsDisk;        // opened only while a storage disk is present
+    bool bClosesOnDiskLoss; // closed when the service reports a removed disk
+    bool bFullScreen;       // its video area goes full screen through Frame
     PageForm* (*pfnCreate)(Frame& frame, TAB_PAGE_E eId);
 };
 

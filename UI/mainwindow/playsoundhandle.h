@@ -30,7 +30,11 @@ public:
     // second of it, however fast the player runs.
     struct Step
     {
-        enum Kind { Play, Drop };
+        enum Kind
+        {
+            Play,
+            Drop
+        };
         Kind eKind = Play;
         int nMs = 0;
         QString strFile;
@@ -70,8 +74,8 @@ private:
     SoundOutput* m_pSound = nullptr;
     QList<SoundItem> m_listQueue;
     QTimer* m_pPause = nullptr;
-    bool m_bPlaying = false;       // a play was started and not yet found finished
-    int m_nPolls = 0;              // polls of the running play
+    bool m_bPlaying = false; // a play was started and not yet found finished
+    int m_nPolls = 0;        // polls of the running play
     int m_nClockMs = 0;
     QList<Step> m_listTimeline;
 };

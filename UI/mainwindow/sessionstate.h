@@ -58,13 +58,13 @@ QList<SavedPos> ParsePositions(const QString& strPositions);
 // One window to restore.
 struct RestoreWindow
 {
-    bool bMain = false;        // the main window, else a new auxiliary window
-    QList<int> listPages;      // available pages, in saved order
+    bool bMain = false;   // the main window, else a new auxiliary window
+    QList<int> listPages; // available pages, in saved order
     int nCurrent = 0;
-    bool bPlace = false;       // false: leave the window where it is
+    bool bPlace = false; // false: leave the window where it is
     QPoint topLeft;
     bool bMax = false;
-    int nScreen = -1;          // placed: the saved screen, or the primary one when that is gone
+    int nScreen = -1; // placed: the saved screen, or the primary one when that is gone
 };
 struct RestorePlan
 {

@@ -83,7 +83,8 @@ void FileItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     QRect text = fromZero;
     item->textRect = text;
     int left = (index.flags() & Qt::ItemIsUserCheckable) ? 44 : 24;
-    left += type == TREE_NODE_CHANNEL ? -4 : type == TREE_NODE_ORG ? 4 : 30;
+    left += type == TREE_NODE_CHANNEL ? -4 : type == TREE_NODE_ORG ? 4
+                                                                   : 30;
     text.setLeft(left);
     int pen = kColorText;
     if (selected) {

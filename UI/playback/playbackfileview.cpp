@@ -66,7 +66,7 @@ QString PlaybackFileView::GetRecordSrcIcon(int nSrc)
 }
 
 QMap<RECORD_SRC_E, RECORD_LIST> PlaybackFileView::FilterDayRecords(const QMap<RECORD_SRC_E, RECORD_LIST>& mapRecords, N_TIME_T nBegin,
-                                                                    N_TIME_T nEnd)
+                                                                   N_TIME_T nEnd)
 {
     QMap<RECORD_SRC_E, RECORD_LIST> out;
     for (auto it = mapRecords.cbegin(); it != mapRecords.cend(); ++it) {

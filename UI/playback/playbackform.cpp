@@ -749,4 +749,3 @@ void PlayBackForm::OnPageClose()
     m_eSpeed = PLAYBACK_SPEED_1;
     m_bSyncPaused = true;
 }
-

@@ -16,7 +16,8 @@ namespace {
 
 const char* const kDelegateSource = "UI/playbacktimelinedelegate";
 
-enum : int {
+enum : int
+{
     kTypeColorVca = 637,
     kTypeColorNormal = 638,
     kTypeColorEvent = 641,

@@ -332,7 +332,8 @@ void PlayBackTimelineForm::ShowSources(const QList<RECORD_SRC_E>& listSrc)
         m_pTable->setRowHidden(i, !shown);
     }
     const int n = listSrc.size();
-    m_pTable->setFixedHeight(n == 1 ? 48 : n == 2 ? 74 : 100);
+    m_pTable->setFixedHeight(n == 1 ? 48 : n == 2 ? 74
+                                                  : 100);
 }
 
 void PlayBackTimelineForm::SetRecordResult(CHN_ID lChn, const QDate& oDate, QMap<RECORD_SRC_E, RECORD_LIST>& mapRecords,

@@ -15,7 +15,8 @@
 
 namespace {
 
-enum : int {
+enum : int
+{
     kRulerTickColor = 632,
     kRulerLabelColor = 633,
     kRulerBackColor = 634,

@@ -376,8 +376,9 @@ N_BOOL LivePatrolRoute::OnPreview(std::list<CTrackBean> oTrackList)
     route.strName = oName->text().toStdString();
     route.listTrack = oTrackList;
     CServiceManager* svc = Svc();
-    const int rc = !svc ? kSvcMissing
-                        : m_nEditMode ? svc->PtzModifyCruise(m_lChannelId, route) : svc->PtzAddCruise(m_lChannelId, route);
+    const int rc = !svc          ? kSvcMissing
+                   : m_nEditMode ? svc->PtzModifyCruise(m_lChannelId, route)
+                                 : svc->PtzAddCruise(m_lChannelId, route);
     if (rc != 0) {
         ShowSvcError(rc);
         btnPrev->setChecked(false);
@@ -465,8 +466,9 @@ void LivePatrolRoute::on_btnOk_clicked()
     route.strName = name.toStdString();
     route.listTrack = m_listTrack;
     CServiceManager* svc = Svc();
-    const int rc = !svc ? kSvcMissing
-                        : m_nEditMode ? svc->PtzModifyCruise(m_lChannelId, route) : svc->PtzAddCruise(m_lChannelId, route);
+    const int rc = !svc          ? kSvcMissing
+                   : m_nEditMode ? svc->PtzModifyCruise(m_lChannelId, route)
+                                 : svc->PtzAddCruise(m_lChannelId, route);
     if (rc != 0) {
         ShowSvcError(rc);
         if (m_nEditMode)

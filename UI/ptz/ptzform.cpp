@@ -25,31 +25,48 @@ struct PlacedInForm
 
 // The floating panel's places; the docked panel moves each group.
 const PlacedInForm kPad[] = {
-    {&PtzForm::btnNW, "btnNW", 20, 14, 39, 39}, {&PtzForm::btnN, "btnN", 47, 7, 39, 39},   {&PtzForm::btnNE, "btnNE", 75, 13, 39, 39},
-    {&PtzForm::btnW, "btnW", 14, 41, 39, 39},   {&PtzForm::btnE, "btnE", 83, 39, 39, 39},  {&PtzForm::btnSW, "btnSW", 21, 67, 39, 39},
-    {&PtzForm::btnS, "btnS", 48, 75, 39, 39},   {&PtzForm::btnSE, "btnSE", 75, 65, 39, 39}, {&PtzForm::btnStop, "btnStop", 40, 33, 56, 56},
+    {&PtzForm::btnNW, "btnNW", 20, 14, 39, 39},
+    {&PtzForm::btnN, "btnN", 47, 7, 39, 39},
+    {&PtzForm::btnNE, "btnNE", 75, 13, 39, 39},
+    {&PtzForm::btnW, "btnW", 14, 41, 39, 39},
+    {&PtzForm::btnE, "btnE", 83, 39, 39, 39},
+    {&PtzForm::btnSW, "btnSW", 21, 67, 39, 39},
+    {&PtzForm::btnS, "btnS", 48, 75, 39, 39},
+    {&PtzForm::btnSE, "btnSE", 75, 65, 39, 39},
+    {&PtzForm::btnStop, "btnStop", 40, 33, 56, 56},
 };
 const PlacedInForm kLens[] = {
-    {&PtzForm::btnFocusPlus, "btnFocusPlus", 144, 22, 21, 21}, {&PtzForm::btnFocus, "btnFocus", 166, 22, 41, 21},
-    {&PtzForm::btnFocusSub, "btnFocusSub", 208, 22, 21, 21},   {&PtzForm::btnZoomPlus, "btnZoomPlus", 144, 51, 21, 21},
-    {&PtzForm::btnZoom, "btnZoom", 166, 51, 41, 21},           {&PtzForm::btnZoomSub, "btnZoomSub", 208, 51, 21, 21},
-    {&PtzForm::btn3D, "btn3D", 144, 79, 83, 21},               {&PtzForm::btn3DOff, "btn3DOff", 144, 79, 83, 21},
+    {&PtzForm::btnFocusPlus, "btnFocusPlus", 144, 22, 21, 21},
+    {&PtzForm::btnFocus, "btnFocus", 166, 22, 41, 21},
+    {&PtzForm::btnFocusSub, "btnFocusSub", 208, 22, 21, 21},
+    {&PtzForm::btnZoomPlus, "btnZoomPlus", 144, 51, 21, 21},
+    {&PtzForm::btnZoom, "btnZoom", 166, 51, 41, 21},
+    {&PtzForm::btnZoomSub, "btnZoomSub", 208, 51, 21, 21},
+    {&PtzForm::btn3D, "btn3D", 144, 79, 83, 21},
+    {&PtzForm::btn3DOff, "btn3DOff", 144, 79, 83, 21},
 };
 const PlacedInForm kTabButtons[] = {
-    {&PtzForm::btnPreset, "btnPreset", 251, 20, 48, 23}, {&PtzForm::btnPresetOff, "btnPresetOff", 251, 20, 48, 23},
-    {&PtzForm::btnPatrol, "btnPatrol", 306, 20, 48, 23}, {&PtzForm::btnPatrolOff, "btnPatrolOff", 306, 20, 48, 23},
+    {&PtzForm::btnPreset, "btnPreset", 251, 20, 48, 23},
+    {&PtzForm::btnPresetOff, "btnPresetOff", 251, 20, 48, 23},
+    {&PtzForm::btnPatrol, "btnPatrol", 306, 20, 48, 23},
+    {&PtzForm::btnPatrolOff, "btnPatrolOff", 306, 20, 48, 23},
     {&PtzForm::btnWatch, "btnWatch", 361, 20, 48, 23},
 };
 const PlacedInForm kActions[] = {
-    {&PtzForm::btnAddPreset, "btnAddPreset", 250, 81, 24, 24},   {&PtzForm::btnGotoPreset, "btnGotoPreset", 285, 81, 24, 24},
-    {&PtzForm::btnDelPreset, "btnDelPreset", 320, 81, 24, 24},   {&PtzForm::btnStartPatrol, "btnStartPatrol", 250, 81, 24, 24},
-    {&PtzForm::stopBtn, "stopBtn", 250, 81, 24, 24},             {&PtzForm::btnRec, "btnRec", 285, 81, 24, 24},
-    {&PtzForm::stopRecordBtn, "stopRecordBtn", 285, 81, 24, 24}, {&PtzForm::btnAddPatrol, "btnAddPatrol", 320, 81, 24, 24},
-    {&PtzForm::btnDelPatrol, "btnDelPatrol", 354, 81, 24, 24},   {&PtzForm::btnPlan, "btnPlan", 354, 81, 24, 24},
+    {&PtzForm::btnAddPreset, "btnAddPreset", 250, 81, 24, 24},
+    {&PtzForm::btnGotoPreset, "btnGotoPreset", 285, 81, 24, 24},
+    {&PtzForm::btnDelPreset, "btnDelPreset", 320, 81, 24, 24},
+    {&PtzForm::btnStartPatrol, "btnStartPatrol", 250, 81, 24, 24},
+    {&PtzForm::stopBtn, "stopBtn", 250, 81, 24, 24},
+    {&PtzForm::btnRec, "btnRec", 285, 81, 24, 24},
+    {&PtzForm::stopRecordBtn, "stopRecordBtn", 285, 81, 24, 24},
+    {&PtzForm::btnAddPatrol, "btnAddPatrol", 320, 81, 24, 24},
+    {&PtzForm::btnDelPatrol, "btnDelPatrol", 354, 81, 24, 24},
+    {&PtzForm::btnPlan, "btnPlan", 354, 81, 24, 24},
     {&PtzForm::btnPatrolEdit, "btnPatrolEdit", 389, 81, 24, 24},
 };
 // Each pair: the "On" button, then its "Off" twin, at one place.
-const std::pair<QPushButton* PtzForm::*, const char*> kAuxPairs[][2] = {
+const std::pair<QPushButton * PtzForm::*, const char*> kAuxPairs[][2] = {
     {{&PtzForm::btnLightOn_2, "btnLightOn_2"}, {&PtzForm::btnLightOff_2, "btnLightOff_2"}},
     {{&PtzForm::btnWiperOn_2, "btnWiperOn_2"}, {&PtzForm::btnWiperOff_2, "btnWiperOff_2"}},
     {{&PtzForm::btnIROn_2, "btnIROn_2"}, {&PtzForm::btnIROff_2, "btnIROff_2"}},
@@ -161,11 +178,11 @@ void Auxiliary(PtzForm& f, const PtzFormPlaces& places, const QString& strSpeed)
 
 void Finish(PtzForm& f)
 {
-    SetPtzToolTips({f.btnStartPatrol, f.btnRec,       f.btnGotoPreset, f.btnDelPreset, f.btnDelPatrol,  f.btnAddPreset, f.btnPlan,
-                    f.stopBtn,        f.stopRecordBtn, f.btn3D,        f.btn3DOff,     f.btnPreset,     f.btnPresetOff, f.btnPatrol,
-                    f.btnPatrolOff,   f.btnWatch,     f.btnAddPatrol,  f.btnPatrolEdit, f.btnFocusPlus, f.btnFocusSub,  f.btnZoomPlus,
-                    f.btnZoomSub,     f.btnLightOff_2, f.btnLightOn_2, f.btnWiperOff_2, f.btnWiperOn_2, f.btnIROff_2,   f.btnIROn_2,
-                    f.btnHeatOff_2,   f.btnHeatOn_2,  f.btnSnowOff_2,  f.btnSnowOn_2});
+    SetPtzToolTips({f.btnStartPatrol, f.btnRec, f.btnGotoPreset, f.btnDelPreset, f.btnDelPatrol, f.btnAddPreset, f.btnPlan,
+                    f.stopBtn, f.stopRecordBtn, f.btn3D, f.btn3DOff, f.btnPreset, f.btnPresetOff, f.btnPatrol,
+                    f.btnPatrolOff, f.btnWatch, f.btnAddPatrol, f.btnPatrolEdit, f.btnFocusPlus, f.btnFocusSub, f.btnZoomPlus,
+                    f.btnZoomSub, f.btnLightOff_2, f.btnLightOn_2, f.btnWiperOff_2, f.btnWiperOn_2, f.btnIROff_2, f.btnIROn_2,
+                    f.btnHeatOff_2, f.btnHeatOn_2, f.btnSnowOff_2, f.btnSnowOn_2});
     for (QWidget* hidden : std::initializer_list<QWidget*>{f.auxArea, f.widget_hide, f.btn3DOff, f.btnPresetOff, f.btnPatrolOff,
                                                            f.cbxPatrol, f.btnStartPatrol, f.stopBtn, f.btnRec, f.stopRecordBtn,
                                                            f.btnAddPatrol, f.btnDelPatrol, f.btnPlan, f.btnPatrolEdit})
@@ -174,13 +191,13 @@ void Finish(PtzForm& f)
 
 void StyleNames(PtzForm& f)
 {
-    SetPtzStyleNames({f.btnN,          f.btnNE,         f.btnE,          f.btnSE,        f.btnS,          f.btnSW,
-                      f.btnW,          f.btnNW,         f.btnStop,       f.btnFocus,     f.btnZoom,       f.btnFocusPlus,
-                      f.btnZoomPlus,   f.btnFocusSub,   f.btnZoomSub,    f.btn3D,        f.btn3DOff,      f.btnAddPreset,
-                      f.btnAddPatrol,  f.btnDelPreset,  f.btnDelPatrol,  f.btnPatrolEdit, f.btnGotoPreset, f.btnPlan,
-                      f.btnRec,        f.btnStartPatrol, f.stopBtn,      f.stopRecordBtn, f.btnIROn_2,    f.btnIROff_2,
-                      f.btnWiperOn_2,  f.btnWiperOff_2, f.btnHeatOn_2,   f.btnHeatOff_2, f.btnLightOn_2,  f.btnLightOff_2,
-                      f.btnSnowOn_2,   f.btnSnowOff_2});
+    SetPtzStyleNames({f.btnN, f.btnNE, f.btnE, f.btnSE, f.btnS, f.btnSW,
+                      f.btnW, f.btnNW, f.btnStop, f.btnFocus, f.btnZoom, f.btnFocusPlus,
+                      f.btnZoomPlus, f.btnFocusSub, f.btnZoomSub, f.btn3D, f.btn3DOff, f.btnAddPreset,
+                      f.btnAddPatrol, f.btnDelPreset, f.btnDelPatrol, f.btnPatrolEdit, f.btnGotoPreset, f.btnPlan,
+                      f.btnRec, f.btnStartPatrol, f.stopBtn, f.stopRecordBtn, f.btnIROn_2, f.btnIROff_2,
+                      f.btnWiperOn_2, f.btnWiperOff_2, f.btnHeatOn_2, f.btnHeatOff_2, f.btnLightOn_2, f.btnLightOff_2,
+                      f.btnSnowOn_2, f.btnSnowOff_2});
     f.ptzwidget->setObjectName(QStringLiteral("PopWindBackgroud"));
     f.widgetHead->setObjectName(QStringLiteral("PopWindTitle"));
     f.btnClose->setObjectName(QStringLiteral("CloseBtn4"));

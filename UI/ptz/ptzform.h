@@ -65,10 +65,10 @@ struct PtzFormPlaces
     QPoint lens;       // focus, zoom and 3D
     QPoint tabButtons; // preset, patrol and guard
     QPoint combos;
-    QPoint actions;    // the row under the lists
-    int auxX[5];       // light, wiper, IR, heater, snow removal
+    QPoint actions; // the row under the lists
+    int auxX[5];    // light, wiper, IR, heater, snow removal
     int auxY;
-    QPoint speedAt;    // the speed row
+    QPoint speedAt; // the speed row
     int sliderWidth;
 };
 
@@ -89,7 +89,13 @@ void ResetAuxPairs(PtzForm& f);
 
 namespace PtzBinding {
 
-enum BindResult { kNoChannel = -1, kNotSteerable = 0, kBound = 1, kNotSteerableLeft3D = 2 };
+enum BindResult
+{
+    kNoChannel = -1,
+    kNotSteerable = 0,
+    kBound = 1,
+    kNotSteerableLeft3D = 2
+};
 // Binds the form and its tabs to a window's channel. A channel without PTZ
 // control hides the panel and keeps the binding, taking the bound window
 // out of 3D positioning (kNotSteerableLeft3D when it was in it).

@@ -119,5 +119,4 @@ private:
     int m_nFocusHeld = 0;
     int m_nZoomHeld = 0;
     QPoint m_ptPress;
-
 };

@@ -52,12 +52,18 @@ VideoPtzFixed::VideoPtzFixed(QWidget* parent) : QWidget(parent)
 
     // Movement, lens, stop, 3D and guard are the floating panel's to send.
     const std::pair<QPushButton*, void (VideoPtzFixed::*)()> pressed[] = {
-        {btnN, &VideoPtzFixed::sigBtnNPressed},   {btnNE, &VideoPtzFixed::sigBtnNEPressed},
-        {btnE, &VideoPtzFixed::sigBtnEPressed},   {btnSE, &VideoPtzFixed::sigBtnSEPressed},
-        {btnS, &VideoPtzFixed::sigBtnSPressed},   {btnSW, &VideoPtzFixed::sigBtnSWPressed},
-        {btnW, &VideoPtzFixed::sigBtnWPressed},   {btnNW, &VideoPtzFixed::sigBtnNWPressed},
-        {btnZoomPlus, &VideoPtzFixed::sigBtnZoomPlusPressed}, {btnZoomSub, &VideoPtzFixed::sigBtnZoomSubPressed},
-        {btnFocusPlus, &VideoPtzFixed::sigBtnFocusPlusPressed}, {btnFocusSub, &VideoPtzFixed::sigBtnFocusSubPressed},
+        {btnN, &VideoPtzFixed::sigBtnNPressed},
+        {btnNE, &VideoPtzFixed::sigBtnNEPressed},
+        {btnE, &VideoPtzFixed::sigBtnEPressed},
+        {btnSE, &VideoPtzFixed::sigBtnSEPressed},
+        {btnS, &VideoPtzFixed::sigBtnSPressed},
+        {btnSW, &VideoPtzFixed::sigBtnSWPressed},
+        {btnW, &VideoPtzFixed::sigBtnWPressed},
+        {btnNW, &VideoPtzFixed::sigBtnNWPressed},
+        {btnZoomPlus, &VideoPtzFixed::sigBtnZoomPlusPressed},
+        {btnZoomSub, &VideoPtzFixed::sigBtnZoomSubPressed},
+        {btnFocusPlus, &VideoPtzFixed::sigBtnFocusPlusPressed},
+        {btnFocusSub, &VideoPtzFixed::sigBtnFocusSubPressed},
     };
     for (const auto& p : pressed) {
         connect(p.first, &QPushButton::pressed, this, p.second);
@@ -73,11 +79,16 @@ VideoPtzFixed::VideoPtzFixed(QWidget* parent) : QWidget(parent)
     connect(btnHidePtz, &QPushButton::clicked, this, &VideoPtzFixed::slotBtnHidePtzClicked);
     connect(sldSpeed, &QSlider::valueChanged, this, &VideoPtzFixed::slotSetSpeed);
     const std::pair<QPushButton*, void (VideoPtzFixed::*)()> aux[] = {
-        {btnLightOn_2, &VideoPtzFixed::slotBtnLightOn_2Clicked}, {btnLightOff_2, &VideoPtzFixed::slotBtnLightOff_2Clicked},
-        {btnIROn_2, &VideoPtzFixed::slotBtnIROn_2Clicked},       {btnIROff_2, &VideoPtzFixed::slotBtnIROff_2Clicked},
-        {btnWiperOn_2, &VideoPtzFixed::slotBtnWiperOn_2Clicked}, {btnWiperOff_2, &VideoPtzFixed::slotBtnWiperOff_2Clicked},
-        {btnHeatOn_2, &VideoPtzFixed::slotBtnHeatOn_2Clicked},   {btnHeatOff_2, &VideoPtzFixed::slotBtnHeatOff_2Clicked},
-        {btnSnowOn_2, &VideoPtzFixed::slotBtnSnowOn_2Clicked},   {btnSnowOff_2, &VideoPtzFixed::slotBtnSnowOff_2_clicked},
+        {btnLightOn_2, &VideoPtzFixed::slotBtnLightOn_2Clicked},
+        {btnLightOff_2, &VideoPtzFixed::slotBtnLightOff_2Clicked},
+        {btnIROn_2, &VideoPtzFixed::slotBtnIROn_2Clicked},
+        {btnIROff_2, &VideoPtzFixed::slotBtnIROff_2Clicked},
+        {btnWiperOn_2, &VideoPtzFixed::slotBtnWiperOn_2Clicked},
+        {btnWiperOff_2, &VideoPtzFixed::slotBtnWiperOff_2Clicked},
+        {btnHeatOn_2, &VideoPtzFixed::slotBtnHeatOn_2Clicked},
+        {btnHeatOff_2, &VideoPtzFixed::slotBtnHeatOff_2Clicked},
+        {btnSnowOn_2, &VideoPtzFixed::slotBtnSnowOn_2Clicked},
+        {btnSnowOff_2, &VideoPtzFixed::slotBtnSnowOff_2_clicked},
     };
     for (const auto& a : aux)
         connect(a.first, &QPushButton::clicked, this, a.second);
@@ -231,7 +242,6 @@ void VideoPtzFixed::slotSetSpeed(int value)
 {
     PtzBinding::SendSpeed(m_lChnId, value);
 }
-
 
 
 void VideoPtzFixed::slotSet3DState(bool bOn)

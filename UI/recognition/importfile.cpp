@@ -70,12 +70,14 @@ void BeginWork(QThread* pThread, QObject* pWorker, const std::function<void()>& 
 {
     const long long session = SessionWork::CurrentSession();
     // Queued ahead of the import on the worker's thread, so it runs claimed.
-    QMetaObject::invokeMethod(pWorker, [session] {
-        // An unclaimed thread is refused at its first call, which the
-        // import reports as its own failure.
-        if (CServiceManager* svc = Svc())
-            SvcCodeNotShown(svc->SessionClaimThread(session), SvcWhy::Noted);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        pWorker, [session] {
+            // An unclaimed thread is refused at its first call, which the
+            // import reports as its own failure.
+            if (CServiceManager* svc = Svc())
+                SvcCodeNotShown(svc->SessionClaimThread(session), SvcWhy::Noted);
+        },
+        Qt::QueuedConnection);
     SessionWork::Add(pThread, session, [pThread, fnStop] {
         fnStop();
         pThread->quit();

@@ -98,9 +98,9 @@ protected:
     struct Look
     {
         const char* szName;
-        bool bFramed;      // a styled frame around it all
-        int nSpacing;      // between keyword field, combo and tree
-        bool bWideSearch;  // the keyword field at least 200 x 28
+        bool bFramed;     // a styled frame around it all
+        int nSpacing;     // between keyword field, combo and tree
+        bool bWideSearch; // the keyword field at least 200 x 28
         bool bKeepStateOnShow;
     };
     // pDevBox: the tree's device combo, made by the subclass.

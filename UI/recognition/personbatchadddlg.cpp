@@ -81,7 +81,8 @@ PersonBatchAddWorker::~PersonBatchAddWorker()
 
 void PersonBatchAddWorker::Start(const QList<COMMON_ID>& listLib, const std::list<CFaceInfo>& listFace)
 {
-    QMetaObject::invokeMethod(this, [this, listLib, listFace] { AddBatch(listLib, listFace); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, listLib, listFace] { AddBatch(listLib, listFace); }, Qt::QueuedConnection);
 }
 
 void PersonBatchAddWorker::AddBatch(const QList<COMMON_ID>& listLib, std::list<CFaceInfo> listFace)

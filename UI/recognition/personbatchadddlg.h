@@ -88,12 +88,12 @@ public:
         QMargins oMargins;
         QMargins oTopMargins;
         QMargins oBottomMargins;
-        bool bPlainTable = false;    // no frame, no grid, inset 6 on the left
+        bool bPlainTable = false;        // no frame, no grid, inset 6 on the left
         bool bFixedButtonHeight = false; // Add and Delete 30 high
-        bool bPersonCode = false;    // tiles show the person code, not the ID number
-        bool bNameRefusedFiles = false; // a refused photo's pop-up names its file
+        bool bPersonCode = false;        // tiles show the person code, not the ID number
+        bool bNameRefusedFiles = false;  // a refused photo's pop-up names its file
         bool bSelectAllOffWhenEmpty = false;
-        int nMaxPersons = 0;         // 0: no limit
+        int nMaxPersons = 0; // 0: no limit
     };
 
     // Empties the dialog for a batch to these libraries.

@@ -24,7 +24,7 @@ enum SlotResult
 {
     SlotUnchanged, // already as asked
     SlotChanged,
-    SlotFull       // would need a ninth period: nothing changed
+    SlotFull // would need a ninth period: nothing changed
 };
 
 // Adds the slot [a, b) to the day's periods, joining it to a period it
@@ -41,7 +41,12 @@ void NormalizeSections(CTimeSectionBean (&sections)[kSections]);
 // milliseconds (GetRange; -1 for an invalid bound). 00:00 ~ 00:00 is empty.
 struct CheckResult
 {
-    enum Kind { Ok, StartNotBeforeEnd, Overlap } eKind = Ok;
+    enum Kind
+    {
+        Ok,
+        StartNotBeforeEnd,
+        Overlap
+    } eKind = Ok;
     int nFirst = -1;  // 0-based period
     int nSecond = -1; // the other period of an overlap
 };

@@ -115,7 +115,8 @@ void AlarmOutActionWdt::ApplyState()
 void AlarmOutActionWdt::slotOutOperationBtn()
 {
     const int state = oOutput.oAlarmOutStatus.nOutState;
-    const int action = state == kTriggered ? ALARM_OUT_CLEAR : state == kCleared ? ALARM_OUT_TRIGGER : 2;
+    const int action = state == kTriggered ? ALARM_OUT_CLEAR : state == kCleared ? ALARM_OUT_TRIGGER
+                                                                                 : 2;
     std::list<CChannelBean> outputs{oOutput};
     if (CServiceManager* svc = Svc())
         ShowSvcFailure(svc->SetAlarmOutputStatus(static_cast<tagAlarmOutAction>(action), outputs));

@@ -20,7 +20,8 @@ namespace {
 
 const char* const kPlayctrlSource = "UI/playback_playctrl";
 
-enum : int {
+enum : int
+{
     kPbTypeNormal = 0,
     kPbTypeTag = 100,
     kPbTypeLock = 200,

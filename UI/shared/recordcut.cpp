@@ -147,7 +147,7 @@ void RecordCut::onBtnCancelClicked() { reject(); }
 // A video window's clip of its recording ends in this dialog.
 [[maybe_unused]] static const bool g_cutRecordingForVideo = [] {
     VideoPageDialogs::Instance().fnCutRecording = [](CHN_ID lChnId, N_TIME_T lBegin, N_TIME_T lEnd, int nSource,
-                                                      int nType, QWidget* pParent) {
+                                                     int nType, QWidget* pParent) {
         RecordCut oDlg(lChnId, lBegin, lEnd, nSource, nType, pParent);
         oDlg.exec();
     };

@@ -39,7 +39,6 @@ public slots:
     void onBtnCancelClicked();
 
 private:
-
     CHN_ID lChnId;
     int nSrc;
     int nType;

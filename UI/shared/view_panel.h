@@ -34,7 +34,13 @@ class ViewPanel : public QWidget
     Q_OBJECT
 public:
     // Hover buttons of the nodes.
-    enum Button { kBtnMenu = 0, kBtnPlay = 1, kBtnAddView = 2, kBtnSequence = 3 };
+    enum Button
+    {
+        kBtnMenu = 0,
+        kBtnPlay = 1,
+        kBtnAddView = 2,
+        kBtnSequence = 3
+    };
 
     explicit ViewPanel(QWidget* parent = nullptr);
     ~ViewPanel() override;
@@ -50,7 +56,11 @@ public:
     // Reads the view, marks it current and asks to play it (play_view).
     // A view the user asked for and that cannot be read says why; one a
     // running plan switches to does not (it would say so at every turn).
-    enum class OnReadFailure { Tell, Quiet };
+    enum class OnReadFailure
+    {
+        Tell,
+        Quiet
+    };
     void PlayView(long long lViewId, OnReadFailure eFailure = OnReadFailure::Tell);
     void ResetSearch();
     void RefreshTree();

@@ -24,7 +24,6 @@ namespace {
 std::function<QString()> g_testChooser;
 
 
-
 } // namespace
 
 void SysConfigAlarm::SetChooserForTest(std::function<QString()> fnChoose)

@@ -12,11 +12,11 @@
 namespace {
 // The record's flags in its order, each with its button.
 int CAttributeParam::*const kFlags[] = {
-    &CAttributeParam::nMatchChnName,   &CAttributeParam::nMatchName,      &CAttributeParam::nMatchTime,
-    &CAttributeParam::nMatchLibName,   &CAttributeParam::nMatchSimilarity, &CAttributeParam::nMatchTemp,
-    &CAttributeParam::nMatchMask,      &CAttributeParam::nNoMatchChnName, &CAttributeParam::nNoMatchTime,
-    &CAttributeParam::nNoMatchTemp,    &CAttributeParam::nNoMatchMask,    &CAttributeParam::nSnapChnName,
-    &CAttributeParam::nSnapTime,       &CAttributeParam::nSnapTemp,       &CAttributeParam::nSnapMask};
+    &CAttributeParam::nMatchChnName, &CAttributeParam::nMatchName, &CAttributeParam::nMatchTime,
+    &CAttributeParam::nMatchLibName, &CAttributeParam::nMatchSimilarity, &CAttributeParam::nMatchTemp,
+    &CAttributeParam::nMatchMask, &CAttributeParam::nNoMatchChnName, &CAttributeParam::nNoMatchTime,
+    &CAttributeParam::nNoMatchTemp, &CAttributeParam::nNoMatchMask, &CAttributeParam::nSnapChnName,
+    &CAttributeParam::nSnapTime, &CAttributeParam::nSnapTemp, &CAttributeParam::nSnapMask};
 const int kLibraryButton = 3;
 } // namespace
 
@@ -25,11 +25,13 @@ SysConfigAttribute::SysConfigAttribute(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("SysConfigAttribute"));
     QVBoxLayout* page = SysConfig::PageLayout(this);
     const std::vector<std::pair<const char*, QString>> buttons = {
+        // clang-format off
         {"btnMatchChnName", tr("Channel Name")}, {"btnMatchName", tr("Name")},           {"btnMatchTime", tr("Time")},
         {"btnMatchLibName", tr("Library Name")}, {"btnMatchSimilarity", tr("Match Degree")}, {"btnMatchTemp", tr("Temperature")},
         {"btnMatchMask", tr("Mask")},            {"btnNoMatchChnName", tr("Channel Name")}, {"btnNoMatchTime", tr("Time")},
         {"btnNoMatchTemp", tr("Temperature")},   {"btnNoMatchMask", tr("Mask")},          {"btnSnapChnName", tr("Channel Name")},
         {"btnSnapTime", tr("Time")},             {"btnSnapTemp", tr("Temperature")},      {"btnSnapMask", tr("Mask ")}};
+    // clang-format on
     for (const auto& b : buttons) {
         auto* button = new QPushButton(b.second, this);
         button->setObjectName(QLatin1String(b.first));

@@ -50,11 +50,13 @@ enum TitleKey
 
 // The page each title shows, in the order the rows are matched.
 const std::pair<int, int> kTitlePages[] = {
+    // clang-format off
     {KEY_VIDEO, SYSCFG_PAGE_VIDEO},         {KEY_AUDIO_VIDEO, SYSCFG_PAGE_VIDEO}, {KEY_RECORDING, SYSCFG_PAGE_RECORDING},
     {KEY_SNAPSHOT, SYSCFG_PAGE_SNAPSHOT},   {KEY_STARTUP, SYSCFG_PAGE_STARTUP},   {KEY_SYSTEM, SYSCFG_PAGE_STARTUP},
     {KEY_ALARM, SYSCFG_PAGE_ALARM},         {KEY_OPERATION, SYSCFG_PAGE_ALARM},   {KEY_LOG, SYSCFG_PAGE_LOG},
     {KEY_MAINTENANCE, SYSCFG_PAGE_MAINTENANCE}, {KEY_SERVICE, SYSCFG_PAGE_SERVICE}, {KEY_EMAIL, SYSCFG_PAGE_EMAIL},
     {KEY_EPIDEMIC, SYSCFG_PAGE_PREVENTION}, {KEY_ATTRIBUTE, SYSCFG_PAGE_ATTRIBUTE}};
+// clang-format on
 
 const int kTreeIndent = 20;
 } // namespace
@@ -70,6 +72,7 @@ SysConfigDlg::SysConfigDlg(int nPage, QWidget* parent) : DialogEx(parent)
     m_pTree->setObjectName(QStringLiteral("SysConfigTree"));
     connect(m_pTree, &QTreeWidget::itemClicked, this, &SysConfigDlg::showSelectedView);
 
+    // clang-format off
     m_mapTitle = {{KEY_AUDIO_VIDEO, tr("Audio & Video")}, {KEY_VIDEO, tr("Video")},
                   {KEY_SNAPSHOT, tr("Snapshot")},         {KEY_RECORDING, tr("Recording")},
                   {KEY_SYSTEM, tr("System")},             {KEY_STARTUP, tr("Startup")},
@@ -77,6 +80,7 @@ SysConfigDlg::SysConfigDlg(int nPage, QWidget* parent) : DialogEx(parent)
                   {KEY_LOG, tr("Log")},                   {KEY_MAINTENANCE, tr("Maintenance")},
                   {KEY_SERVICE, tr("Service")},           {KEY_EMAIL, tr("Email")},
                   {KEY_EPIDEMIC, tr("Epidemic Control")}, {KEY_ATTRIBUTE, tr("Attribute Display")}};
+    // clang-format on
     m_pTree->setItemDelegate(new SysConfigTreeDelegate(m_pTree));
 
     QTreeWidgetItem* av = AddGroup(KEY_AUDIO_VIDEO, {KEY_VIDEO, KEY_SNAPSHOT, KEY_RECORDING});
@@ -335,7 +339,8 @@ void SysConfigTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const bool selected = option.state & QStyle::State_Selected;
     const bool hover = option.state & QStyle::State_MouseOver;
     const bool leaf = index.isValid() && !index.model()->hasChildren(index) && index.parent().isValid();
-    const QColor background = style->GetColor(selected ? STYLE_MENU_ITEM_SELECTED : hover ? STYLE_MENU_ITEM_HOVER : STYLE_MENU_ITEM);
+    const QColor background = style->GetColor(selected ? STYLE_MENU_ITEM_SELECTED : hover ? STYLE_MENU_ITEM_HOVER
+                                                                                          : STYLE_MENU_ITEM);
     painter->save();
     if (leaf)
         painter->fillRect(QRect(QPoint(r.left() - kTreeIndent, r.top()), QPoint(r.right(), r.bottom())), background);
@@ -347,7 +352,8 @@ void SysConfigTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         const QPixmap fold(style->GetStyle(expanded ? STYLE_PIC_UNFOLD : STYLE_PIC_FOLD));
         painter->drawPixmap(r.right() - 31, r.top() + (r.bottom() - r.top() - 11) / 2 - 5, fold);
     }
-    painter->setPen(style->GetColor(selected ? STYLE_MENU_TEXT_SELECTED : hover ? STYLE_MENU_TEXT_HOVER : STYLE_MENU_TEXT));
+    painter->setPen(style->GetColor(selected ? STYLE_MENU_TEXT_SELECTED : hover ? STYLE_MENU_TEXT_HOVER
+                                                                                : STYLE_MENU_TEXT));
     painter->setFont(option.font);
     const QRect textRect(QPoint(r.left() + 16, r.top() + (r.bottom() - r.top() - 11) / 2 - 16), QPoint(r.right(), r.bottom()));
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, index.data(Qt::DisplayRole).toString());

@@ -116,7 +116,9 @@ void SysConfigMail::LoadConfig()
     m_nReadRc = SysConfig::ReadRecord(this, SYS_CFG_EMAIL, &record);
     SMTPSvr->setText(SysConfig::Text(record.strSmtpServer));
     Port->setText(QString::number(record.nPort));
-    (record.nEncryption == 1 ? btnSSLEncrypt : record.nEncryption == 2 ? btnTLSEncrypt : btnNotEncrypt)->setChecked(true);
+    (record.nEncryption == 1 ? btnSSLEncrypt : record.nEncryption == 2 ? btnTLSEncrypt
+                                                                       : btnNotEncrypt)
+        ->setChecked(true);
     UseAuth->SetChecked(record.nAuthentication == 1);
     Username->setText(SysConfig::Text(record.strUser));
     // The service hands out a stand-in for a stored password, never the
@@ -138,7 +140,8 @@ CEmailParam SysConfigMail::FromControls(const CEmailParam& oBase) const
     CEmailParam record = oBase;
     record.strSmtpServer = SysConfig::Utf8(SMTPSvr->text());
     record.nPort = Port->text().toInt();
-    record.nEncryption = btnSSLEncrypt->isChecked() ? 1 : btnTLSEncrypt->isChecked() ? 2 : 0;
+    record.nEncryption = btnSSLEncrypt->isChecked() ? 1 : btnTLSEncrypt->isChecked() ? 2
+                                                                                     : 0;
     record.nAuthentication = UseAuth->IsChecked() ? 1 : 0;
     record.strUser = SysConfig::Utf8(Username->text());
     record.strPassword = Password->text().isEmpty() ? m_stored.strPassword : SysConfig::Utf8(Password->text());
@@ -165,9 +168,11 @@ QString SysConfigMail::TypedAddressFault(QWidget** ppField) const
         bool bMailbox;
     };
     // Empty fields are stored as they are; what is typed must be an address.
+    // clang-format off
     const Field fields[] = {{SMTPSvr, tr("SMTP Server"), false}, {Sender, tr("Sender"), true},
                             {Receiver1, tr("Recipient1"), true},  {Receiver2, tr("Recipient2"), true},
                             {Receiver3, tr("Recipient3"), true}};
+    // clang-format on
     for (const Field& f : fields) {
         const QString text = f.pEdit->text();
         if (text.isEmpty() || (f.bMailbox ? MailAddress::IsMailbox(text) : MailAddress::IsHost(text)))

@@ -152,8 +152,8 @@ int SysConfigPic::SaveConfig()
 void SysConfigPic::on_btnImgBrowse_clicked()
 {
     const QString folder = QFileDialog::getExistingDirectory(this, tr("Select folder"),
-                                                            DialogFolders::ConfiguredFolder(oImgPath->text(), DialogFolders::kSnapshot),
-                                                            QFileDialog::ShowDirsOnly);
+                                                             DialogFolders::ConfiguredFolder(oImgPath->text(), DialogFolders::kSnapshot),
+                                                             QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty())
         TakeFolder(folder);
 }

@@ -266,9 +266,9 @@ int SysConfigRec::CheckRecordSpace(CRecordParam oRecord)
     if (margin >= fileSize)
         return 0;
     ShowNotice(MSG_KIND_INFO, tr("Recording files in %1 already occupy %2 GB. Please set at least %3 GB recording space.")
-                                                              .arg(oRecord.strLocalPath)
-                                                              .arg(content / kBytesPerGB + 1)
-                                                              .arg((contentMB + fileSize * (windows + 1) + 1000) / 1000 + 1));
+                                  .arg(oRecord.strLocalPath)
+                                  .arg(content / kBytesPerGB + 1)
+                                  .arg((contentMB + fileSize * (windows + 1) + 1000) / 1000 + 1));
     return 1;
 }
 

@@ -294,7 +294,7 @@ void VehicleSelMemberDlg::on_btnOk_clicked()
     vehicleLibForm->GetCheckedVehicles(checked);
     if (!checked.isEmpty()
         && MyMessagBox::ShowMessage(MSGBOX_OK_CANCEL, tr("The selected vehicle(s) are not added to the monitoring list. Do you want to "
-                                          "cancel the selection and continue the current operation?"),
+                                                         "cancel the selection and continue the current operation?"),
                                     tr("OK"), tr("Cancel"))
                != 1)
         return;

@@ -22,9 +22,7 @@ const char kPhotoFolder[] = "VehicleImage";
 }
 
 ExportVehicleInfoThread::ExportVehicleInfoThread(const QString& strFilePath, int nCount, COMMON_ID lLibId)
-    : m_strFilePath(strFilePath)
-    , m_nCount(nCount)
-    , m_lLibId(lLibId)
+    : m_strFilePath(strFilePath), m_nCount(nCount), m_lLibId(lLibId)
 {
 }
 

@@ -304,7 +304,8 @@ bool VehicleImportBackground::SubmitLines(std::vector<Line>& listLines)
     }
     std::list<CBatchTaskResult> results;
     CServiceManager* svc = Svc();
-    const int rc = list.empty() ? SVC_OK : svc ? svc->BatchAddVehicle(m_lLibId, list, results) : kSvcMissing;
+    const int rc = list.empty() ? SVC_OK : svc ? svc->BatchAddVehicle(m_lLibId, list, results)
+                                               : kSvcMissing;
     std::vector<const CBatchTaskResult*> byIndex(list.size() + 1, nullptr);
     for (const CBatchTaskResult& r : results)
         if (r.lIndex >= 1 && r.lIndex <= static_cast<long long>(list.size()) && !byIndex[size_t(r.lIndex)])

@@ -47,9 +47,7 @@ void FillDialogCodes(CustomBaseComboBox* pCombo, int nLast, QString (*text)(int)
 } // namespace
 
 VehicleLibBatchAddDlg::VehicleLibBatchAddDlg(const CVehicleInfo& oRecord, int nMode, COMMON_ID lLibId, QWidget* parent)
-    : DialogEx(parent)
-    , m_nMode(nMode)
-    , m_lLibId(lLibId)
+    : DialogEx(parent), m_nMode(nMode), m_lLibId(lLibId)
 {
     setObjectName(QStringLiteral("VehicleLibBatchAddDlg"));
     resize(506, 457);

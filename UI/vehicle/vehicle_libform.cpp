@@ -468,7 +468,7 @@ bool VehicleLibForm::ConfirmDropSelection()
     return MyMessagBox::ShowMessage(MSGBOX_OK_CANCEL,
                                     tr("The selected vehicle(s) are not added to the monitoring list. Do you want to cancel "
                                        "the selection and continue the current operation?"))
-        == 1;
+           == 1;
 }
 
 bool VehicleLibForm::AskInUse()
@@ -476,7 +476,7 @@ bool VehicleLibForm::AskInUse()
     return MyMessagBox::ShowMessage(MSGBOX_YES_NO,
                                     tr("This library is already in use, and operations (add, delete, import, remove) to its "
                                        "member(s)  will affect the related monitoring task(s). Continue?"))
-        == 1;
+           == 1;
 }
 
 bool VehicleLibForm::ConfirmInUse()

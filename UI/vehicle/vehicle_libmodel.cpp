@@ -21,8 +21,7 @@ const int kDeleteActive = 19;
 // ---- VehicleLibMemeberModel
 
 VehicleLibMemeberModel::VehicleLibMemeberModel(QTableView* pView, const QList<CVehicleInfo>* pListVehicle, QObject* pParent)
-    : CheckListModel(pView, pParent)
-    , m_pListVehicle(pListVehicle)
+    : CheckListModel(pView, pParent), m_pListVehicle(pListVehicle)
 {
     headerList << QStringLiteral("\u221A") << tr("Plate No.") << tr("Plate Color") << tr("Plate Type") << tr("Vehicle Color")
                << tr("Status") << tr("Operation");
@@ -192,8 +191,7 @@ void VehicleLibMemberViewEx::mousePressEvent(QMouseEvent* pEvent)
 // ---- VehicleLibMemberDelegate
 
 VehicleLibMemberDelegate::VehicleLibMemberDelegate(VehicleLibMemberViewEx* pView, QObject* pParent)
-    : NoFocusDelegate(pView, pParent)
-    , m_pView(pView)
+    : NoFocusDelegate(pView, pParent), m_pView(pView)
 {
     // "Temporary Vehicle Plate" is wider than its column: cut with an
     // ellipsis, the whole text in the tip.

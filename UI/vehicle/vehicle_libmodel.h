@@ -65,7 +65,10 @@ class VehicleLibMemberViewEx : public TableViewEx
 {
     Q_OBJECT
 public:
-    enum { kMaxRows = 32 };
+    enum
+    {
+        kMaxRows = 32
+    };
 
     explicit VehicleLibMemberViewEx(QWidget* parent = nullptr);
 

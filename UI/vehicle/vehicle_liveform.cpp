@@ -263,6 +263,7 @@ void VehicleLiveForm::InitObjectNames()
     {
         QWidget* w;
         const char* name;
+        // clang-format off
     } names[] = {{btnMAlarmList, "CustomTabBtn2"},     {btnNoMAlarmList, "CustomTabBtn2"}, {btnGroup, "PanelCtrl"},
                  {frame_4, "PanelFrame5"},            {frameleft, "PanelBackgroud2_2"},  {framedown, "PanelBackgroud2_2"},
                  {frame, "PanelBackgroud2_2"},        {widgetPic, "PanelFrame1"},        {frameRecordTitle, "PanelBackground8_2"},
@@ -270,6 +271,7 @@ void VehicleLiveForm::InitObjectNames()
                  {btnCloseAll, "CloseAll"},           {btnSnapAll, "SnapAll"},           {frameLayout, "PlayCtrlPanel"},
                  {label, "Record"},                   {listWidget, "ListWidget"},        {btnHideDown, "btnHideHorizontal"},
                  {btnviewdetails, "ShowDetail"}};
+    // clang-format on
     for (const auto& n : names)
         n.w->setObjectName(QLatin1String(n.name));
     // A new name alone does not style a widget again: what was styled under

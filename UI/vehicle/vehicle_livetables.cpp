@@ -62,9 +62,7 @@ VehicleMatchRecordModel::VehicleMatchRecordModel(QTableView* pView, const QList<
 
 VehicleMatchRecordModel::VehicleMatchRecordModel(QTableView* pView, const QList<CVehicleRecordLogInfo>* pList, bool bCause,
                                                  QObject* pParent)
-    : ModelEx(pView, pParent)
-    , m_pList(pList)
-    , m_bCause(bCause)
+    : ModelEx(pView, pParent), m_pList(pList), m_bCause(bCause)
 {
     bCheckable = false;
     headerList << tr("Plate Image") << tr("Plate No.") << tr("Plate Color") << tr("Plate Type") << tr("Vehicle Type")

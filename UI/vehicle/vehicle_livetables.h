@@ -39,7 +39,10 @@ class VehicleMatchRecordModel : public ModelEx
     Q_OBJECT
 public:
     // The plate picture bytes of a row (column 0), for the delegate.
-    enum { kPlateRole = Qt::UserRole + 20 };
+    enum
+    {
+        kPlateRole = Qt::UserRole + 20
+    };
 
     VehicleMatchRecordModel(QTableView* pView, const QList<CVehicleRecordLogInfo>* pList, QObject* pParent = nullptr);
 

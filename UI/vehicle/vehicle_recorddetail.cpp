@@ -72,9 +72,11 @@ VehicleRecordDetailBase::VehicleRecordDetailBase(QWidget* parent, bool bAlarm) :
     QList<QPair<F::Field, QString>> captions = {{F::SnapTime, tr("Snapshot Time")}, {F::Camera, tr("Camera Name")}};
     if (bAlarm)
         captions.append({F::Cause, tr("Cause")});
+    // clang-format off
     captions += QList<QPair<F::Field, QString>>{{F::PlateNo, tr("Plate No.")},         {F::PlateColor, tr("Plate Color")},
                                                 {F::PlateType, tr("Plate Type")},     {F::VehicleType, tr("Vehicle Type")},
                                                 {F::VehicleColor, tr("Vehicle Color")}, {F::Speed, tr("Speed")}};
+    // clang-format on
     int row = 0;
     for (const auto& c : captions) {
         grid->addWidget(PlainText::Label("OptionLabel", c.second, content), row, 0);

@@ -80,7 +80,8 @@ CAlarmQueryCond BuildCondition(const Criteria& c, int nPageSize)
 
 QPair<QDateTime, QDateTime> QuickRange(int nWhich, const QDate& today)
 {
-    const int back = nWhich == 1 ? 6 : nWhich == 2 ? 29 : 0;
+    const int back = nWhich == 1 ? 6 : nWhich == 2 ? 29
+                                                   : 0;
     return {QDateTime(today.addDays(-back), QTime(0, 0, 0)), QDateTime(today, QTime(23, 59, 59))};
 }
 
@@ -374,13 +375,16 @@ void VehicleRecordSearch::InitPage()
 
 QPushButton* VehicleRecordSearch::QuickButton(int nWhich) const
 {
-    return nWhich == 0 ? btnToday : nWhich == 1 ? btnLast7Days : btnLast1Month;
+    return nWhich == 0 ? btnToday : nWhich == 1 ? btnLast7Days
+                                                : btnLast1Month;
 }
 
 bool VehicleRecordSearch::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pEvent->type() == QEvent::MouseButtonPress) {
-        const int which = pWatched == btnToday ? 0 : pWatched == btnLast7Days ? 1 : pWatched == btnLast1Month ? 2 : -1;
+        const int which = pWatched == btnToday ? 0 : pWatched == btnLast7Days ? 1
+                                                 : pWatched == btnLast1Month  ? 2
+                                                                              : -1;
         if (which >= 0) {
             const auto range = VehicleSearch::QuickRange(which, RecordKit::ClockOf(RecordKit::Records::Vehicles).Today());
             startTimeEdit->setDateTime(range.first);

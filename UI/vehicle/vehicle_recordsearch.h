@@ -37,15 +37,15 @@ namespace VehicleSearch {
 // The criteria as the page reads them.
 struct Criteria
 {
-    int nMonitorType = -1;   // alarm search: 0 match, 1 not match; -1 pass-through
+    int nMonitorType = -1; // alarm search: 0 match, 1 not match; -1 pass-through
     QDateTime tStart;
     QDateTime tEnd;
     std::string strCamera;
     std::string strPlate;
-    int nVehicleType = -1;   // -1: all
+    int nVehicleType = -1; // -1: all
     int nPlateColor = -1;
     int nVehicleColor = -1;
-    int nCause = 0;          // 0: all (alarm search, match alarms only)
+    int nCause = 0; // 0: all (alarm search, match alarms only)
     // The clock tStart and tEnd are read on (this machine's unless told).
     RecordKit::Clock oClock;
 };

@@ -25,15 +25,15 @@ const int kAlarmPermission = USER_PERM_VEHICLE_FIRST + 3;
 // Plate and vehicle colours share their codes; the vehicle colour of 18 ends
 // in a blank of its own (see GetVehicleColorText).
 const char* const kColors[] = {
-    QT_TRANSLATE_NOOP("VehicleForm", "Black"),       QT_TRANSLATE_NOOP("VehicleForm", "White"),
-    QT_TRANSLATE_NOOP("VehicleForm", "Gray"),        QT_TRANSLATE_NOOP("VehicleForm", "Red"),
-    QT_TRANSLATE_NOOP("VehicleForm", "Blue"),        QT_TRANSLATE_NOOP("VehicleForm", "Yellow"),
-    QT_TRANSLATE_NOOP("VehicleForm", "Orange"),      QT_TRANSLATE_NOOP("VehicleForm", "Brown"),
-    QT_TRANSLATE_NOOP("VehicleForm", "Green"),       QT_TRANSLATE_NOOP("VehicleForm", "Purple"),
-    QT_TRANSLATE_NOOP("VehicleForm", "Cyan"),        QT_TRANSLATE_NOOP("VehicleForm", "Pink"),
+    QT_TRANSLATE_NOOP("VehicleForm", "Black"), QT_TRANSLATE_NOOP("VehicleForm", "White"),
+    QT_TRANSLATE_NOOP("VehicleForm", "Gray"), QT_TRANSLATE_NOOP("VehicleForm", "Red"),
+    QT_TRANSLATE_NOOP("VehicleForm", "Blue"), QT_TRANSLATE_NOOP("VehicleForm", "Yellow"),
+    QT_TRANSLATE_NOOP("VehicleForm", "Orange"), QT_TRANSLATE_NOOP("VehicleForm", "Brown"),
+    QT_TRANSLATE_NOOP("VehicleForm", "Green"), QT_TRANSLATE_NOOP("VehicleForm", "Purple"),
+    QT_TRANSLATE_NOOP("VehicleForm", "Cyan"), QT_TRANSLATE_NOOP("VehicleForm", "Pink"),
     QT_TRANSLATE_NOOP("VehicleForm", "Transparent"), QT_TRANSLATE_NOOP("VehicleForm", "Silvery White"),
-    QT_TRANSLATE_NOOP("VehicleForm", "Dark"),        QT_TRANSLATE_NOOP("VehicleForm", "Light"),
-    QT_TRANSLATE_NOOP("VehicleForm", "No Color"),    QT_TRANSLATE_NOOP("VehicleForm", "Yellow&Green"),
+    QT_TRANSLATE_NOOP("VehicleForm", "Dark"), QT_TRANSLATE_NOOP("VehicleForm", "Light"),
+    QT_TRANSLATE_NOOP("VehicleForm", "No Color"), QT_TRANSLATE_NOOP("VehicleForm", "Yellow&Green"),
     QT_TRANSLATE_NOOP("VehicleForm", "Gradated Green")};
 const int kColorCount = int(sizeof kColors / sizeof *kColors);
 
@@ -64,25 +64,25 @@ const int kPlateTypeCount = int(sizeof kPlateTypes / sizeof *kPlateTypes);
 
 // Code 27 has no text of its own ("Other"); 28 is "Unknown".
 const char* const kVehicleTypes[] = {
-    QT_TRANSLATE_NOOP("VehicleForm", "3-Wheel Vehicle"),  QT_TRANSLATE_NOOP("VehicleForm", "Bus"),
-    QT_TRANSLATE_NOOP("VehicleForm", "Small Vehicle"),    QT_TRANSLATE_NOOP("VehicleForm", "Mid-size Vehicle"),
-    QT_TRANSLATE_NOOP("VehicleForm", "Large Vehicle"),    QT_TRANSLATE_NOOP("VehicleForm", "2-wheel Vehicle"),
-    QT_TRANSLATE_NOOP("VehicleForm", "Motorcycle"),       QT_TRANSLATE_NOOP("VehicleForm", "Tractor"),
-    QT_TRANSLATE_NOOP("VehicleForm", "Farm Truck"),       QT_TRANSLATE_NOOP("VehicleForm", "Sedan"),
-    QT_TRANSLATE_NOOP("VehicleForm", "SUV"),              QT_TRANSLATE_NOOP("VehicleForm", "Minibus"),
-    QT_TRANSLATE_NOOP("VehicleForm", "Van"),              QT_TRANSLATE_NOOP("VehicleForm", "Medium car"),
-    QT_TRANSLATE_NOOP("VehicleForm", "Large Bus"),        QT_TRANSLATE_NOOP("VehicleForm", "Large Truck"),
-    QT_TRANSLATE_NOOP("VehicleForm", "Pickup"),           QT_TRANSLATE_NOOP("VehicleForm", "MPV"),
-    QT_TRANSLATE_NOOP("VehicleForm", "Roadster"),         QT_TRANSLATE_NOOP("VehicleForm", "Mini Car"),
-    QT_TRANSLATE_NOOP("VehicleForm", "Two-box Sedan"),    QT_TRANSLATE_NOOP("VehicleForm", "Three-box Sedan"),
-    QT_TRANSLATE_NOOP("VehicleForm", "Light Bus"),        QT_TRANSLATE_NOOP("VehicleForm", "Medium Duty Truck"),
-    QT_TRANSLATE_NOOP("VehicleForm", "Trailer"),          QT_TRANSLATE_NOOP("VehicleForm", "Tanker"),
+    QT_TRANSLATE_NOOP("VehicleForm", "3-Wheel Vehicle"), QT_TRANSLATE_NOOP("VehicleForm", "Bus"),
+    QT_TRANSLATE_NOOP("VehicleForm", "Small Vehicle"), QT_TRANSLATE_NOOP("VehicleForm", "Mid-size Vehicle"),
+    QT_TRANSLATE_NOOP("VehicleForm", "Large Vehicle"), QT_TRANSLATE_NOOP("VehicleForm", "2-wheel Vehicle"),
+    QT_TRANSLATE_NOOP("VehicleForm", "Motorcycle"), QT_TRANSLATE_NOOP("VehicleForm", "Tractor"),
+    QT_TRANSLATE_NOOP("VehicleForm", "Farm Truck"), QT_TRANSLATE_NOOP("VehicleForm", "Sedan"),
+    QT_TRANSLATE_NOOP("VehicleForm", "SUV"), QT_TRANSLATE_NOOP("VehicleForm", "Minibus"),
+    QT_TRANSLATE_NOOP("VehicleForm", "Van"), QT_TRANSLATE_NOOP("VehicleForm", "Medium car"),
+    QT_TRANSLATE_NOOP("VehicleForm", "Large Bus"), QT_TRANSLATE_NOOP("VehicleForm", "Large Truck"),
+    QT_TRANSLATE_NOOP("VehicleForm", "Pickup"), QT_TRANSLATE_NOOP("VehicleForm", "MPV"),
+    QT_TRANSLATE_NOOP("VehicleForm", "Roadster"), QT_TRANSLATE_NOOP("VehicleForm", "Mini Car"),
+    QT_TRANSLATE_NOOP("VehicleForm", "Two-box Sedan"), QT_TRANSLATE_NOOP("VehicleForm", "Three-box Sedan"),
+    QT_TRANSLATE_NOOP("VehicleForm", "Light Bus"), QT_TRANSLATE_NOOP("VehicleForm", "Medium Duty Truck"),
+    QT_TRANSLATE_NOOP("VehicleForm", "Trailer"), QT_TRANSLATE_NOOP("VehicleForm", "Tanker"),
     QT_TRANSLATE_NOOP("VehicleForm", "Street Sprinkler")};
 const int kVehicleTypeCount = int(sizeof kVehicleTypes / sizeof *kVehicleTypes);
 const int kVehicleTypeUnknown = 28;
 
 const char* const kMonitorReasons[] = {
-    QT_TRANSLATE_NOOP("VehicleForm", "All"),         QT_TRANSLATE_NOOP("VehicleForm", "Robbed Vehicle"),
+    QT_TRANSLATE_NOOP("VehicleForm", "All"), QT_TRANSLATE_NOOP("VehicleForm", "Robbed Vehicle"),
     QT_TRANSLATE_NOOP("VehicleForm", "Stolen Vehicle"), QT_TRANSLATE_NOOP("VehicleForm", "Suspect Vehicle"),
     QT_TRANSLATE_NOOP("VehicleForm", "Traffic Violation"), QT_TRANSLATE_NOOP("VehicleForm", "Emergency Control")};
 const int kMonitorReasonCount = int(sizeof kMonitorReasons / sizeof *kMonitorReasons);

@@ -11,7 +11,12 @@
 
 namespace {
 
-enum FisheyeMounts { kMountCeiling = 0, kMountDesktop = 1, kMountWall = 2 };
+enum FisheyeMounts
+{
+    kMountCeiling = 0,
+    kMountDesktop = 1,
+    kMountWall = 2
+};
 
 struct FisheyeModeRow
 {

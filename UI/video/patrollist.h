@@ -22,9 +22,9 @@ class TableViewEx;
 struct PatrolListItem
 {
     CHN_ID lChnId = -1;
-    qint64 lKey = 0;                 // the row's own, for its check mark: a channel may come twice
+    qint64 lKey = 0; // the row's own, for its check mark: a channel may come twice
     QString strName;
-    int nStream = 0;                 // 0 main, 1 sub, 2 third, 255 adapt, -1 none
+    int nStream = 0; // 0 main, 1 sub, 2 third, 255 adapt, -1 none
     bool bPtz = false;
     int nPreset = 0;
 };
@@ -33,7 +33,15 @@ class PatrolList : public QWidget
 {
     Q_OBJECT
 public:
-    enum Column { kColCheck = 0, kColName, kColStream, kColPreset, kColOperation, kColCount };
+    enum Column
+    {
+        kColCheck = 0,
+        kColName,
+        kColStream,
+        kColPreset,
+        kColOperation,
+        kColCount
+    };
 
     explicit PatrolList(QWidget* parent = nullptr);
     ~PatrolList() override;

@@ -15,7 +15,10 @@ class PatrolModelEx : public CheckListModel
 {
     Q_OBJECT
 public:
-    enum { kEditableRole = Qt::UserRole + 1 };
+    enum
+    {
+        kEditableRole = Qt::UserRole + 1
+    };
 
     PatrolModelEx(QTableView* pView, QList<PatrolListItem>* pItems, QObject* pParent);
 

@@ -8,23 +8,23 @@
 
 enum PLAY_AREA_E
 {
-    PLAY_AREA_NONE = -1,            // a single window outside any window manager
+    PLAY_AREA_NONE = -1, // a single window outside any window manager
     PLAY_AREA_LIVE_1 = 0,
     PLAY_AREA_PLAYBACK = 1,
     PLAY_AREA_LIVE_2 = 2,
     PLAY_AREA_LIVE_3 = 3,
     PLAY_AREA_LIVE_4 = 4,
-    PLAY_AREA_ALARM_VIDEO = 5,      // alarm video view of the main window
-    PLAY_AREA_INTERCOM = 6,         // intercom window of the audio page
+    PLAY_AREA_ALARM_VIDEO = 5, // alarm video view of the main window
+    PLAY_AREA_INTERCOM = 6,    // intercom window of the audio page
     PLAY_AREA_PEOPLE_COUNTING = 7,
-    PLAY_AREA_PATROL_ROUTE = 8,     // patrol-route dialog of the PTZ tools
+    PLAY_AREA_PATROL_ROUTE = 8, // patrol-route dialog of the PTZ tools
     PLAY_AREA_FACE_LIVE = 9,
     PLAY_AREA_MIX_DETECTION = 10,
-    PLAY_AREA_EMAP_PLAYBACK = 11,   // playback page inside the e-map's playback dialog
+    PLAY_AREA_EMAP_PLAYBACK = 11, // playback page inside the e-map's playback dialog
     PLAY_AREA_VEHICLE_LIVE = 12,
     PLAY_AREA_WALL_PREVIEW_LIVE = 13,
     PLAY_AREA_WALL_PREVIEW_PLAYBACK = 14,
-    PLAY_AREA_VIDEO_DIALOG = 15,    // pop-up video dialog VideoPlayDlg
+    PLAY_AREA_VIDEO_DIALOG = 15, // pop-up video dialog VideoPlayDlg
     PLAY_AREA_FACE_ACCESS_LIVE = 16
 };
 

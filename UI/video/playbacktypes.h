@@ -3,7 +3,8 @@
 // playback page, its channel tree and the pages built on that tree.
 
 // Playback types of the playback page.
-enum : int {
+enum : int
+{
     PB_TYPE_NORMAL = 0,
     PB_TYPE_TAG = 100,
     PB_TYPE_LOCK = 200,
@@ -16,7 +17,8 @@ enum : int {
 };
 
 // Capability bits of a video channel (CChannelBean::nCapSet) that playback reads.
-enum : unsigned int {
+enum : unsigned int
+{
     PB_CHN_CAP_DOWNLOAD = 0x04,
     PB_CHN_CAP_FRAME_STEP = 0x10,
     PB_CHN_CAP_SMART_SEARCH = 0x20,

@@ -92,9 +92,9 @@ PlayCtrlLayout::PlayCtrlLayout(QWidget* parent, bool bAllowCustom)
     gridlayout_custom->setContentsMargins(kEntryMargin, kEntryMargin, kEntryMargin, kEntryMargin);
     gridlayout_custom->setSpacing(0);
 
-    listLayout = {VIDEO_LAYOUT_1, VIDEO_LAYOUT_3,  VIDEO_LAYOUT_4,    VIDEO_LAYOUT_4_2, VIDEO_LAYOUT_5_2, VIDEO_LAYOUT_6,
-                  VIDEO_LAYOUT_7, VIDEO_LAYOUT_8,  VIDEO_LAYOUT_9,    VIDEO_LAYOUT_10,  VIDEO_LAYOUT_10_2, VIDEO_LAYOUT_13,
-                  VIDEO_LAYOUT_16, VIDEO_LAYOUT_17, VIDEO_LAYOUT_25, VIDEO_LAYOUT_32,  VIDEO_LAYOUT_36,  VIDEO_LAYOUT_64};
+    listLayout = {VIDEO_LAYOUT_1, VIDEO_LAYOUT_3, VIDEO_LAYOUT_4, VIDEO_LAYOUT_4_2, VIDEO_LAYOUT_5_2, VIDEO_LAYOUT_6,
+                  VIDEO_LAYOUT_7, VIDEO_LAYOUT_8, VIDEO_LAYOUT_9, VIDEO_LAYOUT_10, VIDEO_LAYOUT_10_2, VIDEO_LAYOUT_13,
+                  VIDEO_LAYOUT_16, VIDEO_LAYOUT_17, VIDEO_LAYOUT_25, VIDEO_LAYOUT_32, VIDEO_LAYOUT_36, VIDEO_LAYOUT_64};
     if (!bAllowCustom)
         widget->hide();
     adjustSize();

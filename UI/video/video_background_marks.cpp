@@ -95,7 +95,8 @@ void VideoBackground::OnModifyOrDelTag(const CPlaybackTagInfo& oAsked, bool bDel
     CPlaybackTagInfo oTag = oAsked;
     CServiceManager* pSvc = Svc();
     // Renames and deletions always name the center, whatever the tag was added with.
-    const int nCode = !pSvc ? 4 : bDel ? pSvc->AvDeleteTag(oTag, 1) : pSvc->AvModifyTagName(oTag, 1);
+    const int nCode = !pSvc ? 4 : bDel ? pSvc->AvDeleteTag(oTag, 1)
+                                       : pSvc->AvModifyTagName(oTag, 1);
     if (bNoDate)
         emit finish_modify_del(nCode, oTag, bDel);
     else

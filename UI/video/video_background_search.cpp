@@ -147,7 +147,8 @@ void VideoBackground::MergeDayStatus(CRecMonthResult& oInto, const CRecMonthResu
 {
     for (int i = 0; i < 32; ++i) {
         const int a = oInto.nDayStatus[i], b = oFrom.nDayStatus[i];
-        oInto.nDayStatus[i] = (a == 1 || b == 1) ? 1 : (a == 2 || b == 2) ? 2 : 0;
+        oInto.nDayStatus[i] = (a == 1 || b == 1) ? 1 : (a == 2 || b == 2) ? 2
+                                                                          : 0;
     }
 }
 

@@ -426,4 +426,3 @@ int VideoPlay::VisiblePlaceholder() const
 }
 
 QString VideoPlay::IdlePictureName() const { return pNoVideoPic->objectName(); }
-

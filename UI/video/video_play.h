@@ -389,11 +389,11 @@ private:
     CSmartSearch* pSmartSearch = nullptr;
     QString strErrMsg;
     CHN_ID lAskedLiveChn = -1; // the channel live video was last asked for; -1 none
-    bool bPlayAsked = false;       // a play went to the worker and its status is not back yet
+    bool bPlayAsked = false;   // a play went to the worker and its status is not back yet
     CHN_ID lErrMsgChn = -1;
-    bool bNoVideoText = false;     // the label says "No Video", not an error
+    bool bNoVideoText = false; // the label says "No Video", not an error
     QTimer* pRecTimer = nullptr;
     QTime* pRecTime = nullptr;
     N_HWND hRegistered = nullptr; // the handle as the registries know it
-    bool bClosing = false;         // the destructor runs
+    bool bClosing = false;        // the destructor runs
 };

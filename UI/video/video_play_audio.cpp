@@ -77,7 +77,7 @@ bool VideoPlay::CheckAudioConflict(int nKind)
             if (pSvc->GetChnInfo(oVoice.lTalkChnId, oTalk) != 0)
                 return true;
             return MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Two-way audio is in use with channel %1. Stop now?")
-                                                   .arg(QString::fromUtf8(oTalk.strChnName.c_str())))
+                                                               .arg(QString::fromUtf8(oTalk.strChnName.c_str())))
                    == 1;
         }
         return true;
@@ -98,7 +98,7 @@ bool VideoPlay::CheckAudioConflict(int nKind)
             return false;
         }
         return MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Audio is playing for %1, Stop now?")
-                                               .arg(QString::fromUtf8(oSound.strChnName.c_str())))
+                                                           .arg(QString::fromUtf8(oSound.strChnName.c_str())))
                == 1;
     }
     return true;

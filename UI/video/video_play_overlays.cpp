@@ -160,8 +160,7 @@ void VideoPlay::enterEvent(QEvent* e)
     pStatus->SetCloseVisible(true);
     pStatus->show();
     const float fBottom =
-        (pCtrl->isHidden() || pCtrl->IsHiddenByLeave()) ? 0.0f : static_cast<float>(pCtrl->height())
-                                                                      + (pSlider->isHidden() ? 0 : pSlider->height());
+        (pCtrl->isHidden() || pCtrl->IsHiddenByLeave()) ? 0.0f : static_cast<float>(pCtrl->height()) + (pSlider->isHidden() ? 0 : pSlider->height());
     const float h = pStatus->height(), w = pStatus->width();
     if (pSvc)
         SvcCodeNotShown(pSvc->AvSetCtrlPanel(GetPlayWnd(), fBottom, h, w, h, 0.0f), SvcWhy::Replaced);

@@ -67,8 +67,8 @@ void VideoSeqDisplay::Start(long long lId)
     bPaused = false;
     nResIndex = 0;
     SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Start wnd [%1] seq display [%2][%3]")
-                   .arg(WndText(), QString::fromStdString(oPatrol.strName))
-                   .arg(oPatrol.lId));
+                                .arg(WndText(), QString::fromStdString(oPatrol.strName))
+                                .arg(oPatrol.lId));
     PlayCurrent();
     emit start_timer(oPatrol.nInterval * 1000);
 }
@@ -76,8 +76,8 @@ void VideoSeqDisplay::Start(long long lId)
 void VideoSeqDisplay::Stop()
 {
     SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Stop wnd [%1] seq display [%2][%3]")
-                   .arg(WndText(), QString::fromStdString(oPatrol.strName))
-                   .arg(oPatrol.lId));
+                                .arg(WndText(), QString::fromStdString(oPatrol.strName))
+                                .arg(oPatrol.lId));
     oPatrol.lId = -1;
     nResIndex = 0;
     bPaused = false;

@@ -226,7 +226,8 @@ private:
     bool bRecordPlay = false;
     // The record search on its way (channel, day, sources): a refresh while
     // it is out waits for its answer instead of asking the same again.
-    struct Searching {
+    struct Searching
+    {
         CHN_ID chn = -1;
         QDate day;
         uint mask = 0;

@@ -221,10 +221,22 @@ void VideoPlayCtrl::ShowLinkType(int nType)
     nLinkType = nType;
     QString strPic, strTip;
     switch (nType) {
-    case 1: strPic = QStringLiteral(":/pic/video/link_manual.png"); strTip = tr("Track"); break;
-    case 3: strPic = QStringLiteral(":/pic/video/link_rect.png"); strTip = tr("Drag to Zoom"); break;
-    case 2: strPic = QStringLiteral(":/pic/video/link_click.png"); strTip = tr("Link"); break;
-    default: strPic = QStringLiteral(":/pic/video/link_auto.png"); strTip = tr("Auto-Track "); break;
+    case 1:
+        strPic = QStringLiteral(":/pic/video/link_manual.png");
+        strTip = tr("Track");
+        break;
+    case 3:
+        strPic = QStringLiteral(":/pic/video/link_rect.png");
+        strTip = tr("Drag to Zoom");
+        break;
+    case 2:
+        strPic = QStringLiteral(":/pic/video/link_click.png");
+        strTip = tr("Link");
+        break;
+    default:
+        strPic = QStringLiteral(":/pic/video/link_auto.png");
+        strTip = tr("Auto-Track ");
+        break;
     }
     btnLinkBall->setStyleSheet(QStringLiteral("QPushButton{min-height:24px;max-height:24px;min-width:24px;max-width:24px;"
                                               "background-image:url(%1);border:none;}"

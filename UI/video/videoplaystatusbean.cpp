@@ -228,7 +228,9 @@ void VideoPlayStatusBean::SetPlayStatus(const CPlayStatusBean& oStatus, bool bLi
     SetTrackingMode(nMode == 9);
     int nLink = 0;
     if (oAllowed.bAllowBoxDome)
-        nLink = nMode == 5 ? 1 : nMode == 6 ? 3 : nMode == 7 ? 2 : 0;
+        nLink = nMode == 5 ? 1 : nMode == 6 ? 3
+                             : nMode == 7   ? 2
+                                            : 0;
     pCtrl->ShowLinkType(nLink);
 }
 
@@ -290,8 +292,9 @@ void VideoPlayStatusBean::FillContextMenu(QMenu* pMenu, ActionManager* a, bool b
             pLink->addAction(a->pActTrack);
         pLink->addAction(a->pActDragZoom);
         pLink->addAction(a->pActLink);
-        QAction* pChecked = nMode == 5 ? a->pActTrack : nMode == 6 ? a->pActDragZoom : nMode == 7 ? a->pActLink
-                                                                                             : a->pActAutoTrack;
+        QAction* pChecked = nMode == 5 ? a->pActTrack : nMode == 6 ? a->pActDragZoom
+                                                    : nMode == 7   ? a->pActLink
+                                                                   : a->pActAutoTrack;
         pChecked->setChecked(true);
         a->pActBoxDome->setMenu(pLink);
         pMenu->addAction(a->pActBoxDome);

@@ -31,10 +31,14 @@ struct GridCell
 
 // The eight outer cells in the order they are tested; see GridCommand.
 const GridCell kCells[] = {
-    {0x0702, ":/piccommon/ptz/ptz_leftup.png"},   {0x0402, ":/piccommon/ptz/ptz_up.png"},
-    {0x0802, ":/piccommon/ptz/ptz_rightup.png"},  {0x0504, ":/piccommon/ptz/ptz_left.png"},
-    {0x0704, ":/piccommon/ptz/ptz_leftbottom.png"}, {0x0404, ":/piccommon/ptz/ptz_bottom.png"},
-    {0x0804, ":/piccommon/ptz/ptz_rightbottom.png"}, {0x0502, ":/piccommon/ptz/ptz_right.png"},
+    {0x0702, ":/piccommon/ptz/ptz_leftup.png"},
+    {0x0402, ":/piccommon/ptz/ptz_up.png"},
+    {0x0802, ":/piccommon/ptz/ptz_rightup.png"},
+    {0x0504, ":/piccommon/ptz/ptz_left.png"},
+    {0x0704, ":/piccommon/ptz/ptz_leftbottom.png"},
+    {0x0404, ":/piccommon/ptz/ptz_bottom.png"},
+    {0x0804, ":/piccommon/ptz/ptz_rightbottom.png"},
+    {0x0502, ":/piccommon/ptz/ptz_right.png"},
 };
 
 // The closed rectangles of the eight cells: quarter, half and three-quarter
@@ -44,10 +48,14 @@ int GridCellIndex(const QPoint& pt, int w, int h)
     const int q = static_cast<int>(0.25 * w), m = static_cast<int>(0.5 * w), t = static_cast<int>(0.75 * w);
     const int qh = static_cast<int>(0.25 * h), mh = static_cast<int>(0.5 * h), th = static_cast<int>(0.75 * h);
     const QRect cells[] = {
-        QRect(QPoint(0, 0), QPoint(q - 1, qh - 1)),       QRect(QPoint(q, 0), QPoint(q + m - 1, qh - 1)),
-        QRect(QPoint(t, 0), QPoint(t + q - 1, qh - 1)),   QRect(QPoint(0, qh), QPoint(q - 1, qh + mh - 1)),
-        QRect(QPoint(0, th), QPoint(q - 1, th + qh - 1)), QRect(QPoint(q, th), QPoint(q + m - 1, th + qh - 1)),
-        QRect(QPoint(t, th), QPoint(t + q - 1, th + qh - 1)), QRect(QPoint(t, qh), QPoint(t + q - 1, qh + mh - 1)),
+        QRect(QPoint(0, 0), QPoint(q - 1, qh - 1)),
+        QRect(QPoint(q, 0), QPoint(q + m - 1, qh - 1)),
+        QRect(QPoint(t, 0), QPoint(t + q - 1, qh - 1)),
+        QRect(QPoint(0, qh), QPoint(q - 1, qh + mh - 1)),
+        QRect(QPoint(0, th), QPoint(q - 1, th + qh - 1)),
+        QRect(QPoint(q, th), QPoint(q + m - 1, th + qh - 1)),
+        QRect(QPoint(t, th), QPoint(t + q - 1, th + qh - 1)),
+        QRect(QPoint(t, qh), QPoint(t + q - 1, qh + mh - 1)),
     };
     for (int i = 0; i < 8; ++i)
         if (cells[i].contains(pt))

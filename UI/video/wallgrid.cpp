@@ -35,37 +35,104 @@ void WallGrid::DrawPattern(QPainter* p, const QRect& rc, int nLayout)
     switch (nLayout) {
     case 1: DrawVLines(p, rc, 2); break;
     case 2: DrawVLines(p, rc, 3); break;
-    case 3: DrawVLines(p, rc, 2); DrawHLines(p, rc, 2); break;
-    case 4: v(3, 1, 0, 3); h(3, 2, 1, 3); v(3, 2, 2, 3); break;
-    case 6: v(3, 1, 0, 3); v(3, 2, 0, 3); h(3, 1, 1, 2); h(3, 2, 1, 2); break;
-    case 7: v(3, 1, 0, 3); v(3, 2, 0, 3); h(3, 1, 2, 3); h(3, 2, 2, 3); break;
-    case 8: v(3, 2, 0, 3); h(3, 1, 2, 3); h(3, 2, 0, 3); v(3, 1, 2, 3); break;
-    case 9: v(3, 1, 0, 3); v(3, 2, 0, 3); h(3, 1, 1, 3); h(3, 2, 1, 3); break;
-    case 10: v(4, 3, 0, 4); h(4, 3, 0, 4); h(4, 1, 3, 4); h(4, 2, 3, 4); v(4, 1, 3, 4); v(4, 2, 3, 4); break;
-    case 11: DrawVLines(p, rc, 3); DrawHLines(p, rc, 3); break;
+    case 3:
+        DrawVLines(p, rc, 2);
+        DrawHLines(p, rc, 2);
+        break;
+    case 4:
+        v(3, 1, 0, 3);
+        h(3, 2, 1, 3);
+        v(3, 2, 2, 3);
+        break;
+    case 6:
+        v(3, 1, 0, 3);
+        v(3, 2, 0, 3);
+        h(3, 1, 1, 2);
+        h(3, 2, 1, 2);
+        break;
+    case 7:
+        v(3, 1, 0, 3);
+        v(3, 2, 0, 3);
+        h(3, 1, 2, 3);
+        h(3, 2, 2, 3);
+        break;
+    case 8:
+        v(3, 2, 0, 3);
+        h(3, 1, 2, 3);
+        h(3, 2, 0, 3);
+        v(3, 1, 2, 3);
+        break;
+    case 9:
+        v(3, 1, 0, 3);
+        v(3, 2, 0, 3);
+        h(3, 1, 1, 3);
+        h(3, 2, 1, 3);
+        break;
+    case 10:
+        v(4, 3, 0, 4);
+        h(4, 3, 0, 4);
+        h(4, 1, 3, 4);
+        h(4, 2, 3, 4);
+        v(4, 1, 3, 4);
+        v(4, 2, 3, 4);
+        break;
+    case 11:
+        DrawVLines(p, rc, 3);
+        DrawHLines(p, rc, 3);
+        break;
     case 12:
-        v(5, 4, 0, 5); h(5, 4, 0, 5);
+        v(5, 4, 0, 5);
+        h(5, 4, 0, 5);
         for (int k = 1; k <= 3; ++k) {
             h(5, k, 4, 5);
             v(5, k, 4, 5);
         }
         break;
-    case 13: v(4, 2, 0, 4); h(4, 2, 0, 4); h(4, 3, 0, 4); v(4, 1, 2, 4); v(4, 3, 2, 4); break;
-    case 14:
-        h(4, 1, 0, 4); h(4, 3, 0, 4); h(4, 2, 0, 1); h(4, 2, 3, 4);
-        v(4, 1, 0, 4); v(4, 3, 0, 4); v(4, 2, 0, 1); v(4, 2, 3, 4);
+    case 13:
+        v(4, 2, 0, 4);
+        h(4, 2, 0, 4);
+        h(4, 3, 0, 4);
+        v(4, 1, 2, 4);
+        v(4, 3, 2, 4);
         break;
-    case 15: DrawVLines(p, rc, 4); DrawHLines(p, rc, 4); break;
+    case 14:
+        h(4, 1, 0, 4);
+        h(4, 3, 0, 4);
+        h(4, 2, 0, 1);
+        h(4, 2, 3, 4);
+        v(4, 1, 0, 4);
+        v(4, 3, 0, 4);
+        v(4, 2, 0, 1);
+        v(4, 2, 3, 4);
+        break;
+    case 15:
+        DrawVLines(p, rc, 4);
+        DrawHLines(p, rc, 4);
+        break;
     case 16:
-        h(5, 1, 0, 5); h(5, 4, 0, 5); v(5, 1, 0, 5); v(5, 4, 0, 5);
+        h(5, 1, 0, 5);
+        h(5, 4, 0, 5);
+        v(5, 1, 0, 5);
+        v(5, 4, 0, 5);
         for (int k = 2; k <= 3; ++k) {
-            h(5, k, 0, 1); h(5, k, 4, 5);
-            v(5, k, 0, 1); v(5, k, 4, 5);
+            h(5, k, 0, 1);
+            h(5, k, 4, 5);
+            v(5, k, 0, 1);
+            v(5, k, 4, 5);
         }
         break;
-    case 17: DrawVLines(p, rc, 5); DrawHLines(p, rc, 5); break;
-    case 19: DrawVLines(p, rc, 6); DrawHLines(p, rc, 6); break;
-    case 20: DrawVLines(p, rc, 8); DrawHLines(p, rc, 8); break;
+    case 17:
+        DrawVLines(p, rc, 5);
+        DrawHLines(p, rc, 5);
+        break;
+    case 19:
+        DrawVLines(p, rc, 6);
+        DrawHLines(p, rc, 6);
+        break;
+    case 20:
+        DrawVLines(p, rc, 8);
+        DrawHLines(p, rc, 8);
+        break;
     default: break;
     }
 }

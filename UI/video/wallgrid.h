@@ -19,7 +19,12 @@ public:
 
     // The pane's frame and background. They are painted here rather than
     // given as a style sheet per pane: a wall holds thousands of panes.
-    enum Border { BorderNormal, BorderSelected, BorderSequence };
+    enum Border
+    {
+        BorderNormal,
+        BorderSelected,
+        BorderSequence
+    };
     void SetLook(Border eBorder, bool bPlaying);
     Border GetBorder() const { return m_eBorder; }
     bool IsPlayingLook() const { return m_bPlaying; }

@@ -56,12 +56,14 @@ void CMonthBtn::leaveEvent(QEvent* event)
 CMonthWgt::CMonthWgt(QWidget* parent)
     : QWidget(parent), m_nYear(QDate::currentDate().year()), m_selectedDate(QDate::currentDate())
 {
+    // clang-format off
     m_months = {{tr("Jan"), QStringLiteral("01"), 1}, {tr("Feb"), QStringLiteral("02"), 2},
                 {tr("Mar"), QStringLiteral("03"), 3}, {tr("Apr"), QStringLiteral("04"), 4},
                 {tr("May"), QStringLiteral("05"), 5}, {tr("Jun"), QStringLiteral("06"), 6},
                 {tr("Jul"), QStringLiteral("07"), 7}, {tr("Aug"), QStringLiteral("08"), 8},
                 {tr("Sep"), QStringLiteral("09"), 9}, {tr("Oct"), QStringLiteral("10"), 10},
                 {tr("Nov"), QStringLiteral("11"), 11}, {tr("Dec"), QStringLiteral("12"), 12}};
+    // clang-format on
 
     m_pLayout = new QGridLayout(this);
     m_pLayout->setHorizontalSpacing(0);
@@ -205,8 +207,7 @@ void CMonthWgt::slotUpdateBtn()
                     state = "selected";
                 else if (m_rangeBegin < date && date < m_rangeEnd)
                     state = "inselected";
-            } else if (m_selectedDate.isValid() && date.year() == m_selectedDate.year() &&
-                       date.month() == m_selectedDate.month()) {
+            } else if (m_selectedDate.isValid() && date.year() == m_selectedDate.year() && date.month() == m_selectedDate.month()) {
                 state = "selected";
             }
             if (!state)
@@ -283,7 +284,7 @@ CDoubleMonth::CDoubleMonth(QWidget* parent) : QWidget(parent)
         return caption;
     };
     auto makeColumn = [this, root, makeCaption](const char* szHeader, const char* szGrid, bool bLeft, QPushButton*& caption,
-                                   QPushButton*& arrow, CMonthWgt*& grid) {
+                                                QPushButton*& arrow, CMonthWgt*& grid) {
         auto* column = new QFrame(this);
         column->setObjectName(QStringLiteral("oFrameInCalendar"));
         column->setFrameShape(QFrame::StyledPanel);

@@ -73,12 +73,14 @@ private:
         if (m_bQueued)
             return;
         m_bQueued = true;
-        QMetaObject::invokeMethod(this, [this] {
-            m_bQueued = false;
-            const int need = m_pButton->sizeHint().width();
-            if (m_pButton->minimumWidth() < need && m_pButton->maximumWidth() >= need)
-                m_pButton->setMinimumWidth(need);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] {
+                m_bQueued = false;
+                const int need = m_pButton->sizeHint().width();
+                if (m_pButton->minimumWidth() < need && m_pButton->maximumWidth() >= need)
+                    m_pButton->setMinimumWidth(need);
+            },
+            Qt::QueuedConnection);
     }
 
     QPushButton* m_pButton;

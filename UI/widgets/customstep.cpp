@@ -14,7 +14,13 @@
 
 namespace {
 
-enum StepLook { LookUpcoming = 0, LookHovered = 1, LookCurrent = 2, LookPassed = 3 };
+enum StepLook
+{
+    LookUpcoming = 0,
+    LookHovered = 1,
+    LookCurrent = 2,
+    LookPassed = 3
+};
 
 // Button, caption and line style ids per look.
 struct LookStyles

@@ -586,10 +586,29 @@ void FaceSnapInfoWdt::ApplyAttributes(const CFaceRecordLogInfo& oRecord, int nMo
         for (int i = 0; i < items.size(); ++i)
             fill(order[i], items[i]);
         switch (items.size()) {
-        case 0: HideLine(L1); HideLine(R1); HideLine(L2); HideLine(R2); m_nHiddenRows += 2; break;
-        case 1: m_pIcons[R1]->hide(); m_pLines[R1]->clear(); HideLine(L2); HideLine(R2); ++m_nHiddenRows; break;
-        case 2: HideLine(L2); HideLine(R2); ++m_nHiddenRows; break;
-        case 3: m_pIcons[R2]->hide(); m_pLines[R2]->clear(); break;
+        case 0:
+            HideLine(L1);
+            HideLine(R1);
+            HideLine(L2);
+            HideLine(R2);
+            m_nHiddenRows += 2;
+            break;
+        case 1:
+            m_pIcons[R1]->hide();
+            m_pLines[R1]->clear();
+            HideLine(L2);
+            HideLine(R2);
+            ++m_nHiddenRows;
+            break;
+        case 2:
+            HideLine(L2);
+            HideLine(R2);
+            ++m_nHiddenRows;
+            break;
+        case 3:
+            m_pIcons[R2]->hide();
+            m_pLines[R2]->clear();
+            break;
         default: break;
         }
         return;
@@ -671,7 +690,8 @@ void FaceSnapInfoWdt::SetRecord(const CFaceRecordLogInfo& oRecord, int nMode)
         return;
     }
     if (oRecord.bSnapshot || nMode == 1 || nMode == 3) {
-        m_pSnapLabel->SetLabelType(oRecord.bSnapshot ? 9 : nMode == 3 ? 2 : 3);
+        m_pSnapLabel->SetLabelType(oRecord.bSnapshot ? 9 : nMode == 3 ? 2
+                                                                      : 3);
         FillSnapSide(oRecord, nMode, false);
         ApplyAttributes(oRecord, nMode, nMode == 3 ? 1 : 2);
         // Snapshot lines live on the left only.

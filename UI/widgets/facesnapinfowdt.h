@@ -82,7 +82,13 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
-    enum Slot { L1, L2, R1, R2 };
+    enum Slot
+    {
+        L1,
+        L2,
+        R1,
+        R2
+    };
     void FillSnapSide(const CFaceRecordLogInfo& oRecord, int nMode, bool bNotMatchBadge);
     void FillMatchSide(const CFaceRecordLogInfo& oRecord, int nMode);
     void FillMaskTemperature(const CFaceRecordLogInfo& oRecord, int nMode);

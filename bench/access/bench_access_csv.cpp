@@ -104,7 +104,11 @@ int main(int argc, char** argv)
         f.write("\xEF\xBB\xBF" + header.join(QLatin1Char(',')).toUtf8() + "\r\n");
         for (int i = 0; i < kLines; ++i)
             f.write(QStringLiteral("Person %1,P%1,4403%2,%3,,Image/p%4.jpg\r\n")
-                        .arg(i).arg(1000000 + i).arg(20000000 + i).arg(i).toUtf8());
+                        .arg(i)
+                        .arg(1000000 + i)
+                        .arg(20000000 + i)
+                        .arg(i)
+                        .toUtf8());
     }
 
     QList<COMMON_ID> libs;

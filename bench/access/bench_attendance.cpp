@@ -100,7 +100,8 @@ double OnWorker(F fn)
                t.start();
                fn();
                return t.nsecsElapsed() / 1e6;
-           }).result();
+           })
+        .result();
 }
 
 } // namespace
@@ -154,8 +155,10 @@ int main(int argc, char** argv)
     t.start();
     tree.show();
     const double firstShow = t.nsecsElapsed() / 1e6;
-    const double reShow = MedianMs(kRuns, [&] { tree.hide(); }, [&] { tree.show(); });
-    const double reload = MedianMs(kRuns, [] {}, [&] { tree.LoadDeptTree(); });
+    const double reShow = MedianMs(
+        kRuns, [&] { tree.hide(); }, [&] { tree.show(); });
+    const double reload = MedianMs(
+        kRuns, [] {}, [&] { tree.LoadDeptTree(); });
     std::printf("department tree, %d departments:\n", kDepartments + 11);
     std::printf("  first showing (every department read)  %8.1f ms\n", firstShow);
     std::printf("  showing again (cached)                 %8.2f ms\n", reShow);

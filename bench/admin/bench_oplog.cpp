@@ -71,11 +71,13 @@ bool StoreEntries(long long nCount)
             // change the configuration (what changed).
             const bool added = i % 3 == 0;
             const std::string device = "Camera " + std::to_string(i % 97);
+            // clang-format off
             st.Bind(1, UtcText(kBenchNow - span + i * span / nCount)).Bind(2, kUsers[i % 4]).Bind(3, static_cast<int>(i % 3))
                 .Bind(4, static_cast<int>(i % 11)).Bind(5, i % 13 == 0 ? 2025 : 0).Bind(6, added ? 3 : 125)
                 .Bind(7, added ? device : std::string("alarm linkage"))
                 .Bind(8, added ? "192.168.1." + std::to_string(i % 250) : std::string())
                 .Bind(9, added ? device : std::string());
+            // clang-format on
             if (!st.Exec())
                 return 1001;
         }

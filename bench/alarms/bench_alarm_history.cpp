@@ -58,12 +58,14 @@ bool StoreAlarms(long long nCount)
         for (long long i = 0; i < nCount; ++i) {
             st.Reset();
             const bool acked = i % 3 != 0;
+            // clang-format off
             st.Bind(1, (1LL << 32) + i + 1).Bind(2, kTypes[i % 8]).Bind(3, static_cast<int>(i % 5)).Bind(4, 1000 + i % 97)
                 .Bind(5, kBenchNow - span + i * span / nCount)
                 .Bind(6, "Camera " + std::to_string(i % 97))
                 .Bind(7, acked ? 1 : 0)
                 .Bind(8, acked ? std::string("operator") : std::string())
                 .Bind(9, i % 10 == 0 ? std::string("checked, all clear") : std::string("ok"));
+            // clang-format on
             if (!st.Exec())
                 return 1001;
         }

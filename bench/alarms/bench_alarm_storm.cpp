@@ -104,6 +104,7 @@ private slots:
         }
         shownAt.insert(id, NowUs());
     }
+
 private:
     QStringList rows;
 };

@@ -145,7 +145,8 @@ int main(int argc, char** argv)
             CEventBean e(SVC_EVENT_BACKGROUND_TASK, 0, reinterpret_cast<long long>(&t), 1);
             SimControl::RaiseEvent(EVENT_GROUP_TASK, e);
             SimControl::WaitIdle(15000);
-            QMetaObject::invokeMethod(&window, [&handled] { ++handled; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &window, [&handled] { ++handled; }, Qt::QueuedConnection);
         },
         [&] { return handled; });
     // Each running row shows the last progress sent for it.
@@ -178,10 +179,12 @@ int main(int argc, char** argv)
         [&](int n) {
             const int row = n % kRunning;
             const int progress = progressOf(n);
-            QMetaObject::invokeMethod(&receiver, [&model, &set, row, progress] {
-                model.item(row, 2)->setText(QStringLiteral("%1%").arg(progress));
-                ++set;
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &receiver, [&model, &set, row, progress] {
+                    model.item(row, 2)->setText(QStringLiteral("%1%").arg(progress));
+                    ++set;
+                },
+                Qt::QueuedConnection);
         },
         [&] { return set; });
 

@@ -47,9 +47,11 @@ bool AddHotSpots(long long lMap, int nWidth, int nHeight)
             const auto& cam = cameras[static_cast<size_t>(i) % cameras.size()];
             Svc::Stmt add(db, "INSERT INTO map_elements(map_id, kind, name, link_id, pos_x, pos_y, color, chn_type)"
                               " VALUES(?1, 0, ?2, ?3, ?4, ?5, ?6, 0)");
+            // clang-format off
             add.Bind(1, lMap).Bind(2, cam.second).Bind(3, cam.first)
                 .Bind(4, -nWidth / 2 + 30 + (i % columns) * (nWidth - 60) / columns)
                 .Bind(5, -nHeight / 2 + 30 + (i / columns) * (nHeight - 60) / (kHotSpots / columns)).Bind(6, i % 7);
+            // clang-format on
             if (!add.Exec())
                 return 1;
         }

@@ -113,9 +113,10 @@ struct Figures
 Figures RunExport(const QString& path, quint32 records)
 {
     BenchExport thread;
-    QObject::connect(&thread, &SuperExportThread::sig_exprotfinished, &thread,
-                     [&thread](const QString&, const QString&, const QString&, int result) { thread.nResult = result; },
-                     Qt::DirectConnection);
+    QObject::connect(
+        &thread, &SuperExportThread::sig_exprotfinished, &thread,
+        [&thread](const QString&, const QString&, const QString&, int result) { thread.nResult = result; },
+        Qt::DirectConnection);
     thread.nRecords = records;
     thread.strFile = path;
     thread.nTotal = 0xFFFFFFFF;

@@ -51,7 +51,14 @@ qint64 Now()
 class Moments
 {
 public:
-    enum Kind { Asked, Delivered, Card, Row, kKinds };
+    enum Kind
+    {
+        Asked,
+        Delivered,
+        Card,
+        Row,
+        kKinds
+    };
 
     explicit Moments(int nFaces)
     {

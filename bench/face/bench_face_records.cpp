@@ -77,7 +77,8 @@ bool SeedRecords(const std::vector<long long>& channels, long long nNow)
                 .Bind(7, match ? member.second : 0LL)
                 .Bind(8, match ? 82 + i % 17 : 25 + i % 40)
                 .Bind(9, 3600 + (i * 7) % 200)
-                .Bind(10, i % 7 == 0 ? 1 : i % 11 == 0 ? 0 : 2);
+                .Bind(10, i % 7 == 0 ? 1 : i % 11 == 0 ? 0
+                                                       : 2);
             if (!st.Exec())
                 return 1;
         }

@@ -125,8 +125,9 @@ int main(int argc, char** argv)
         window.show();
         Spin(app, 200);
         // The baseline rebuilds on every status event.
-        QObject::connect(&window, &StatusWindowHV::status_changed, &window, [&window] { window.LoadDevices(); },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            &window, &StatusWindowHV::status_changed, &window, [&window] { window.LoadDevices(); },
+            Qt::QueuedConnection);
         baseStall = Storm(app, ids, meter);
         baseLoads = window.Loads();
     }

@@ -136,14 +136,16 @@ int main(int argc, char** argv)
 
     const CHN_ID shown = SynthChannel(2, 3); // in the expanded, visible part of the trees
     const N_HWND extra = reinterpret_cast<N_HWND>(handle++);
-    const double start = MedianRepaintMs(kRuns, [&] { LiveVideoChnPanel::RemovePlayWindow(extra); },
-                                [&] { LiveVideoChnPanel::AddPlayWindow(shown, extra); });
-    const double stop = MedianRepaintMs(kRuns, [&] { LiveVideoChnPanel::AddPlayWindow(shown, extra); },
-                               [&] { LiveVideoChnPanel::RemovePlayWindow(extra); });
-    const double bare = MedianRepaintMs(kRuns, [] {}, [&] {
+    const double start = MedianRepaintMs(
+        kRuns, [&] { LiveVideoChnPanel::RemovePlayWindow(extra); },
+        [&] { LiveVideoChnPanel::AddPlayWindow(shown, extra); });
+    const double stop = MedianRepaintMs(
+        kRuns, [&] { LiveVideoChnPanel::AddPlayWindow(shown, extra); },
+        [&] { LiveVideoChnPanel::RemovePlayWindow(extra); });
+    const double bare = MedianRepaintMs(
+        kRuns, [] {}, [&] {
         for (LiveVideoChnPanel* panel : panels)
-            panel->GetTreeView()->viewport()->update();
-    });
+            panel->GetTreeView()->viewport()->update(); });
     std::printf("register: %d playing windows, %d channels; four trees of %d channels\n", kPages * kPanes,
                 LiveVideoChnPanel::GetPlayWndMap()->size(), kOrgs * kDevicesPerOrg * kChannels);
     Report("first window of a channel starts", start, bare, "same repaint, nothing changed");

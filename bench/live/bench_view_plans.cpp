@@ -107,9 +107,10 @@ Figures Measure(CServiceManager* svc)
     f.pressCalls = Calls("ViewPlanGetRunningPlan") + Calls("ViewPlanCtrled");
     press(1);
     f.pressMs = MedianRepaintMs(kRuns, [&press] {
-        press(0);
-        press(1);
-    }) / 2;
+                    press(0);
+                    press(1);
+                })
+                / 2;
     return f;
 }
 

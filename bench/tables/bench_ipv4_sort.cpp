@@ -31,7 +31,8 @@ int main(int argc, char** argv)
         QStringList baseline;
         const double base = MedianMs(
             5, [&] { baseline = keys; }, [&] { baseline = Bench::StableSorted(baseline, ModelEx::SortIpv4, order); });
-        const double mine = MedianMs(5, [&] { model.records = rows; }, [&] { model.sort(2, order); });
+        const double mine = MedianMs(
+            5, [&] { model.records = rows; }, [&] { model.sort(2, order); });
         allEqual = allEqual && Bench::Column(model.records, 2) == expected && baseline == expected;
         Bench::PrintRow(order == Qt::AscendingOrder ? "IPv4 sort 10,000 rows, ascending" : "IPv4 sort 10,000 rows, descending",
                         mine, base);

@@ -34,13 +34,16 @@ int main(int argc, char** argv)
 
     QList<PopMsg> plainList = messages;
     PopMsg extra(MSG_KIND_INFO, QStringLiteral("one more"));
-    const double plain = MedianMs(15, [] {}, [&] { plainList.prepend(extra); });
-    const double one = MedianMs(15, [] {}, [&] { list.OnShowMsg(extra); });
+    const double plain = MedianMs(
+        15, [] {}, [&] { plainList.prepend(extra); });
+    const double one = MedianMs(
+        15, [] {}, [&] { list.OnShowMsg(extra); });
     std::printf("one more message at 10,000: %.3f ms (prepending to a plain list: %.4f ms)\n", one, plain);
 
     // After a header press the refresh also sorts (and keeps the order).
     list.Model()->sort(2, Qt::AscendingOrder);
-    const double sorted = MedianMs(15, [] {}, [&] { list.OnShowMsg(extra); });
+    const double sorted = MedianMs(
+        15, [] {}, [&] { list.OnShowMsg(extra); });
     std::printf("one more message at 10,000 after a header press: %.3f ms\n", sorted);
     return 0;
 }

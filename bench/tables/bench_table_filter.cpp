@@ -39,7 +39,8 @@ int main(int argc, char** argv)
     // Each filter starts from everything shown, as when a user types it.
     for (const char* text : {"camera 1", "offline", "hall 9", "zzz", ""}) {
         const QString filter = QString::fromLatin1(text);
-        const double base = MedianMs(15, [] {}, [&] { plain(filter); });
+        const double base = MedianMs(
+            15, [] {}, [&] { plain(filter); });
         const double mine = MedianMs(
             15, [&] { model.SetFilterText(QString()); }, [&] { model.SetFilterText(filter); });
         int shown = 0;

@@ -32,8 +32,7 @@ class Model : public ModelEx
 {
 public:
     Model(QTableView* pTableView, int nColumns, bool bBulk)
-        : ModelEx(pTableView)
-        , m_bulk(bBulk)
+        : ModelEx(pTableView), m_bulk(bBulk)
     {
         headerList << QStringLiteral("\u221A");
         for (int c = 1; c < nColumns; ++c)

@@ -55,8 +55,10 @@ long long AddBigOrganisation(int nDevices, long long nFirstId)
         for (int d = 0; d < nDevices; ++d) {
             const long long id = nFirstId + d;
             dev.Reset();
+            // clang-format off
             dev.Bind(1, id).Bind(2, org).Bind(3, QStringLiteral("Recorder %1").arg(d + 1))
                 .Bind(4, QStringLiteral("10.%1.%2.%3").arg(d / 65536 % 256).arg(d / 256 % 256).arg(d % 256)).Bind(5, d);
+            // clang-format on
             if (!dev.Exec())
                 return 1;
             for (int c = 1; c <= kCameras; ++c) {

@@ -365,7 +365,8 @@ int main(int argc, char** argv)
     userState();
     baseState();
     const SplitTiming rebuildMine = MeasureWorkerRebuild(runs, model, site);
-    const Timing rebuildBase = Measure(runs, [] {}, [&] { base.Rebuild(site); });
+    const Timing rebuildBase = Measure(
+        runs, [] {}, [&] { base.Rebuild(site); });
     Print("rebuild keeping state (GUI step)", rebuildMine.gui, rebuildBase);
     std::printf("  whole rebuild, worker build and swap: %.2f ms (baseline %.2f ms, ratio %.2fx)\n", rebuildMine.whole.median,
                 rebuildBase.median, rebuildMine.whole.median / rebuildBase.median);
@@ -387,14 +388,18 @@ int main(int argc, char** argv)
                     rebuildBase.median, panelMine.whole.median / rebuildBase.median, panel.GetModel()->rowCount());
     }
 
-    const Timing filterMine = Measure(runs, [&] { model.SetFilterText(QStringLiteral("cam 1 of 1")); },
-                                      [&] { model.SetFilterText(QStringLiteral("cam 1 of 12")); });
-    const Timing filterBase = Measure(runs, [&] { base.Filter(QStringLiteral("cam 1 of 1")); },
-                                      [&] { base.Filter(QStringLiteral("cam 1 of 12")); });
+    const Timing filterMine = Measure(
+        runs, [&] { model.SetFilterText(QStringLiteral("cam 1 of 1")); },
+        [&] { model.SetFilterText(QStringLiteral("cam 1 of 12")); });
+    const Timing filterBase = Measure(
+        runs, [&] { base.Filter(QStringLiteral("cam 1 of 1")); },
+        [&] { base.Filter(QStringLiteral("cam 1 of 12")); });
     Print("filter keystroke (\"cam 1 of 1\" -> \"...12\")", filterMine, filterBase);
-    const Timing clearMine = Measure(runs, [&] { model.SetFilterText(QStringLiteral("cam 1 of 12")); },
-                                     [&] { model.SetFilterText(QString()); });
-    const Timing clearBase = Measure(runs, [&] { base.Filter(QStringLiteral("cam 1 of 12")); }, [&] { base.Filter(QString()); });
+    const Timing clearMine = Measure(
+        runs, [&] { model.SetFilterText(QStringLiteral("cam 1 of 12")); },
+        [&] { model.SetFilterText(QString()); });
+    const Timing clearBase = Measure(
+        runs, [&] { base.Filter(QStringLiteral("cam 1 of 12")); }, [&] { base.Filter(QString()); });
     Print("filter cleared", clearMine, clearBase);
     {
         // The rows the view kept while the keyword was set are let go of in
@@ -421,7 +426,8 @@ int main(int argc, char** argv)
         const Timing turns = Summary(longest);
         g_worst = std::max(g_worst, turns.worst);
         std::printf("  then the rows the view kept, let go of in turns: longest turn %.2f ms (slowest run %.1f ms),"
-                    " all after %.1f ms\n", turns.median, turns.worst, Summary(whole).median);
+                    " all after %.1f ms\n",
+                    turns.median, turns.worst, Summary(whole).median);
     }
     {
         // What the user had stays: the same nodes open, the same current row.
@@ -433,18 +439,20 @@ int main(int argc, char** argv)
                     current ? qPrintable(current->bean.name) : "none");
     }
 
-    const Timing checkMine = Measure(runs, [&] { model.ClearChecked(); }, [&] {
+    const Timing checkMine = Measure(
+        runs, [&] { model.ClearChecked(); }, [&] {
         for (int o = 0; o < kOrgs; ++o)
-            model.setData(model.index(o, 0), Qt::Checked, Qt::CheckStateRole);
-    });
-    const Timing checkBase = Measure(runs, [&] { base.CheckAll(Qt::Unchecked); }, [&] { base.CheckAll(Qt::Checked); });
+            model.setData(model.index(o, 0), Qt::Checked, Qt::CheckStateRole); });
+    const Timing checkBase = Measure(
+        runs, [&] { base.CheckAll(Qt::Unchecked); }, [&] { base.CheckAll(Qt::Checked); });
     Print("check all", checkMine, checkBase);
     std::printf("  checked after check-all: %d nodes\n", model.CheckedCount());
-    const Timing uncheckMine = Measure(runs, [&] {
+    const Timing uncheckMine = Measure(
+        runs, [&] {
         for (int o = 0; o < kOrgs; ++o)
-            model.setData(model.index(o, 0), Qt::Checked, Qt::CheckStateRole);
-    }, [&] { model.ClearChecked(); });
-    const Timing uncheckBase = Measure(runs, [&] { base.CheckAll(Qt::Checked); }, [&] { base.CheckAll(Qt::Unchecked); });
+            model.setData(model.index(o, 0), Qt::Checked, Qt::CheckStateRole); }, [&] { model.ClearChecked(); });
+    const Timing uncheckBase = Measure(
+        runs, [&] { base.CheckAll(Qt::Checked); }, [&] { base.CheckAll(Qt::Unchecked); });
     Print("clear all checks", uncheckMine, uncheckBase);
 
     std::printf("Longest GUI-thread operation of the tree: %.1f ms (goal: under 100 ms)\n", g_worst);

@@ -125,15 +125,19 @@ int main(int argc, char** argv)
     for (const CVehicleLibInfo& l : libs)
         if (l.strName == "Blacklist")
             small = l.lLibId;
-    const double baseline = MedianMs(9, [&] { tab.OnQueryLib(-1); }, [&] { tab.OnQueryLib(small); });
-    const double first = MedianMs(9, [&] { tab.OnQueryLib(-1); }, [&] { tab.OnQueryLib(big); });
+    const double baseline = MedianMs(
+        9, [&] { tab.OnQueryLib(-1); }, [&] { tab.OnQueryLib(small); });
+    const double first = MedianMs(
+        9, [&] { tab.OnQueryLib(-1); }, [&] { tab.OnQueryLib(big); });
     tab.OnQueryLib(big);
-    const double next = MedianMs(9, [&] { tab.on_homeBtn_clicked(); }, [&] { tab.on_nextBtn_clicked(); });
-    const double middle = MedianMs(9, [&] { tab.on_homeBtn_clicked(); }, [&] {
+    const double next = MedianMs(
+        9, [&] { tab.on_homeBtn_clicked(); }, [&] { tab.on_nextBtn_clicked(); });
+    const double middle = MedianMs(
+        9, [&] { tab.on_homeBtn_clicked(); }, [&] {
         pageEdit->setText(QString::number(tab.PageCount() / 2));
-        tab.OnCurrentPageChanged();
-    });
-    const double last = MedianMs(9, [&] { tab.on_homeBtn_clicked(); }, [&] { tab.on_lastBtn_clicked(); });
+        tab.OnCurrentPageChanged(); });
+    const double last = MedianMs(
+        9, [&] { tab.on_homeBtn_clicked(); }, [&] { tab.on_lastBtn_clicked(); });
     std::printf("page of the 8-vehicle library (baseline): %.2f ms\n", baseline);
     std::printf("100,000 vehicles, 32 a page: first %.2f ms, next %.2f ms, middle %.2f ms, last %.2f ms (goal < 50 ms)\n", first, next,
                 middle, last);
@@ -244,7 +248,9 @@ int main(int argc, char** argv)
     BenchFolders::Figure(kLines / std::max(1e-3, seconds), kLines * 1000.0 / std::max(1.0, bulkMs));
     const char* const rows[] = {"resident memory", "heap in use", "  of it the store engine", "heap at its lowest"};
     for (int r = 0; r < 4; ++r) {
-        auto of = [r](const Sample& m) { return r == 0 ? m.rssKb : r == 1 ? m.heapKb : r == 2 ? m.storeKb : m.floorKb; };
+        auto of = [r](const Sample& m) { return r == 0 ? m.rssKb : r == 1 ? m.heapKb
+                                                               : r == 2   ? m.storeKb
+                                                                          : m.floorKb; };
         std::printf("  %-24s start %lld", rows[r], of(start));
         for (const Sample& m : memory)
             std::printf(", %lld", of(m));

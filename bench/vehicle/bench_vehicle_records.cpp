@@ -93,14 +93,14 @@ std::string Blacklisted()
 double FirstPageMs(const CAlarmQueryCond& cond, tagVehicleRecordType eType, unsigned int& nTotal)
 {
     int run = 0;
-    return MedianMs(5, [] {}, [&] {
+    return MedianMs(
+        5, [] {}, [&] {
         CAlarmQueryCond fresh = cond;
         for (CAlarmQueryCondItem& item : fresh.listItem)
             if (item.nFieldId == 5 && item.nOperator == 4)
                 item.strValue = std::to_string(std::stoll(item.strValue) + ++run);
         std::list<CVehicleRecordLogInfo> page;
-        BENCH_REQUIRE(CServiceManager::GetInstance()->VehicleRecordGetElement(fresh, eType, nTotal, page));
-    });
+        BENCH_REQUIRE(CServiceManager::GetInstance()->VehicleRecordGetElement(fresh, eType, nTotal, page)); });
 }
 
 // Paging on through the same search: its total is known by now.
@@ -109,9 +109,11 @@ double NextPageMs(CAlarmQueryCond cond, tagVehicleRecordType eType)
     unsigned int total = 0;
     std::list<CVehicleRecordLogInfo> page;
     BENCH_REQUIRE(CServiceManager::GetInstance()->VehicleRecordGetElement(cond, eType, total, page));
+    // clang-format off
     return MedianMs(5, [&] { cond.nStartIndex += cond.nPageSize; }, [&] {
         BENCH_REQUIRE(CServiceManager::GetInstance()->VehicleRecordGetElement(cond, eType, total, page));
     });
+    // clang-format on
 }
 
 // The time range of a search's condition.
@@ -135,7 +137,8 @@ double PlainPlateColourMs(const CAlarmQueryCond& cond, const char* szPlate, int 
     sqlite3* db = Svc::Store::Instance().Db();
     const std::string where = " WHERE time>=?1 AND time<=?2 AND plate_color=?3 AND plate LIKE ?4";
     const std::string like = std::string("%") + szPlate + "%";
-    return MedianMs(5, [] {}, [&] {
+    return MedianMs(
+        5, [] {}, [&] {
         Svc::Stmt count(db, ("SELECT COUNT(*) FROM vehicle_records" + where).c_str());
         count.Bind(1, from).Bind(2, to).Bind(3, nPlateColor).Bind(4, like);
         count.Step();
@@ -145,8 +148,7 @@ double PlainPlateColourMs(const CAlarmQueryCond& cond, const char* szPlate, int 
                                .c_str());
         rows.Bind(1, from).Bind(2, to).Bind(3, nPlateColor).Bind(4, like);
         while (rows.Step())
-            rows.Text(3);
-    });
+            rows.Text(3); });
 }
 
 // When each event 99 went out to the observers, in order.

@@ -93,23 +93,23 @@ int main(int argc, char** argv)
 
     // The same through a video window of a live page.
     {
-    VideoPlay window(true, 0, 0);
-    window.resize(704, 576);
-    window.show();
-    app.processEvents();
-    const N_HWND hWnd = window.GetPlayWnd();
-    const Figures win = Measure(app, hWnd, seconds, [&] {
-        window.StartLive(chn, 0, false, true, static_cast<PLAY_TYPE_E>(3));
-    });
-    const CPlayStatusBean status = window.GetPlayStatus();
+        VideoPlay window(true, 0, 0);
+        window.resize(704, 576);
+        window.show();
+        app.processEvents();
+        const N_HWND hWnd = window.GetPlayWnd();
+        const Figures win = Measure(app, hWnd, seconds, [&] {
+            window.StartLive(chn, 0, false, true, static_cast<PLAY_TYPE_E>(3));
+        });
+        const CPlayStatusBean status = window.GetPlayStatus();
 
-    std::printf("window plays: type %d, stream %d, showing %d\n", status.nPlayType, status.nStream, status.bPlaying);
-    std::printf("frames shown per second: window %.1f, bare widget %.1f (stream promises 25)\n", win.fps, base.fps);
-    std::printf("process CPU: window %.1f%%, bare widget %.1f%% of one core\n", win.process, base.process);
-    std::printf("GUI thread CPU: window %.2f%%, bare widget %.2f%% of one core\n", win.gui, base.gui);
-    std::printf("client's CPU per window (process, window minus bare): %.2f%% of one core\n", win.process - base.process);
-    window.StopPlay();
-    Spin(app, 300);
+        std::printf("window plays: type %d, stream %d, showing %d\n", status.nPlayType, status.nStream, status.bPlaying);
+        std::printf("frames shown per second: window %.1f, bare widget %.1f (stream promises 25)\n", win.fps, base.fps);
+        std::printf("process CPU: window %.1f%%, bare widget %.1f%% of one core\n", win.process, base.process);
+        std::printf("GUI thread CPU: window %.2f%%, bare widget %.2f%% of one core\n", win.gui, base.gui);
+        std::printf("client's CPU per window (process, window minus bare): %.2f%% of one core\n", win.process - base.process);
+        window.StopPlay();
+        Spin(app, 300);
     }
     BENCH_REQUIRE(svc->CleanupService());
     return 0;

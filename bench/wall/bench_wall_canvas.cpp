@@ -43,13 +43,13 @@ const int kUnits = 10080;
 struct Figures
 {
     double buildMs = 0;
-    double repaintMs = 0;   // median of the repeats
-    double moveMs = 0;      // median of the repeats
-    double longestMs = 0;   // the longest single step after the build
-    const char* longest = ""; // which step that was
-    double buildStepMs = 0; // the longest single step of the build
+    double repaintMs = 0;       // median of the repeats
+    double moveMs = 0;          // median of the repeats
+    double longestMs = 0;       // the longest single step after the build
+    const char* longest = "";   // which step that was
+    double buildStepMs = 0;     // the longest single step of the build
     const char* buildStep = ""; // which step that was
-    int buildTurns = 0;     // turns of the event loop the build took after loading
+    int buildTurns = 0;         // turns of the event loop the build took after loading
 };
 
 CVideoWallInfo Wall(int nSide)

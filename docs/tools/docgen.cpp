@@ -111,7 +111,8 @@ int MakeManual(const QString& strGuide, const QString& strOut, const QString& st
 {
     const QString text = QString::fromUtf8(ReadAll(strGuide));
     const QRegularExpressionMatch heading = QRegularExpression(QStringLiteral("^# (.+)$"),
-                                                               QRegularExpression::MultilineOption).match(text);
+                                                               QRegularExpression::MultilineOption)
+                                                .match(text);
     if (!heading.hasMatch())
         Fail(QStringLiteral("%1 has no title (a first line \"# ...\")").arg(strGuide));
     QTextDocument doc;

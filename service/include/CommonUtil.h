@@ -52,7 +52,7 @@ public:
     // 0 and the plain text, or non-zero (and an empty text) when it cannot be read.
     [[nodiscard]] static int ClearTextDecrypt(const std::string& strStored, std::string& strPlain); // @none 4
     // Stored form of a user password for UserAddElement / UserModifyElement, and back.
-    static std::string Encrypt(const std::string& strPlain); // @none std::string()
+    static std::string Encrypt(const std::string& strPlain);  // @none std::string()
     static std::string Decrypt(const std::string& strStored); // @none std::string()
 
     // ---- Network
@@ -61,21 +61,21 @@ public:
     // ---- Times
     static void GetCurTime(int& nTime);
     // Local "yyyy-MM-dd hh:mm:ss" -> the service's stored time text used in log conditions.
-    static std::string AscLocalTime2SysTime(const std::string& strLocalTime); // @none std::string()
-    static std::string GetLocalTimeString(int nTime); // @none std::string()
-    static std::string GetLocalTimeString2(int nTime);   // timeline tick label; @none std::string()
-    static std::string GetLocalTimeString3(int nTime);   // pass records; @none std::string()
-    static std::string GetLocalTimeString4(int nTime);   // timeline tip; @none std::string()
+    static std::string AscLocalTime2SysTime(const std::string& strLocalTime);     // @none std::string()
+    static std::string GetLocalTimeString(int nTime);                             // @none std::string()
+    static std::string GetLocalTimeString2(int nTime);                            // timeline tick label; @none std::string()
+    static std::string GetLocalTimeString3(int nTime);                            // pass records; @none std::string()
+    static std::string GetLocalTimeString4(int nTime);                            // timeline tip; @none std::string()
     static std::string GetDevTimeString(const CDevTimeCfg& oCfg, N_TIME_T nTime); // @none std::string()
-    static std::string GetDevTimeString2(const CDevTimeCfg& oCfg, int nTime); // @none std::string()
-    static std::string GetDevTimeString4(const CDevTimeCfg& oCfg, int nTime); // @none std::string()
-    static QDateTime GetDevDateTime(const CDevTimeCfg& oCfg, int nTime); // @none QDateTime()
+    static std::string GetDevTimeString2(const CDevTimeCfg& oCfg, int nTime);     // @none std::string()
+    static std::string GetDevTimeString4(const CDevTimeCfg& oCfg, int nTime);     // @none std::string()
+    static QDateTime GetDevDateTime(const CDevTimeCfg& oCfg, int nTime);          // @none QDateTime()
     // First and last second of a day in the device's time (local time for source 8).
     static void GetDayBeginEndTime(CDevTimeCfg oCfg, const QDate& oDate, int& nBegin, int& nEnd, tagRecordSrc eSrc);
     static void SwitchTimeToDev(const CDevTimeCfg& oCfg, int& nTime);
     static void SwitchTimeToLocal(const CDevTimeCfg& oCfg, int& nTime);
-    static int GetDST(); // @none -1
-    static int GetTimeZone(); // @none INT_MIN
+    static int GetDST();                            // @none -1
+    static int GetTimeZone();                       // @none INT_MIN
     static int GetTimeZoneBias(int nTimeZoneIndex); // @none INT_MIN
     // Reads back every text the client formats as a device time.
     static N_TIME_T TimeStringToSecCount(const char* szTime); // @none 0
@@ -94,7 +94,7 @@ public:
     // Seconds of recording per second of play; negative backward, 0 for an unknown code.
     static double GetPlaybackSpeedMagnification(int nSpeed); // @none 0
     // Stream (0 main, 1 sub, 2 third) for a window layout when the default stream is 255.
-    static int SwitchStreamId(int nLayout); // @none -1
+    static int SwitchStreamId(int nLayout);     // @none -1
     static int SwitchWallStreamId(int nLayout); // @none -1
     // Pixel size of one screen of a resolution / video format code; 0 for an unknown one.
     static int GetRealPixel(int nFormat, int& nWidth, int& nHeight); // @none 0
@@ -103,7 +103,7 @@ public:
     // ---- Permissions
     // Normal permission code of a capability id in a form (1 device-level, 0 camera-level); -1 none.
     static int ConvertPermToNormal(int nCapabilityId, int nForm); // @none -1
-    static bool IsMenuPermissionType(int nCapabilityId); // @none false
+    static bool IsMenuPermissionType(int nCapabilityId);          // @none false
 
-        // @operations-end
+    // @operations-end
 };

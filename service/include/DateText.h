@@ -27,7 +27,8 @@ inline QDate FromDigits(const QString& strText, const QString& strFormat)
                 continue;
             }
             digits = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-            part = i < 4 ? 0 : i < (dashes ? 7 : 6) ? 1 : 2;
+            part = i < 4 ? 0 : i < (dashes ? 7 : 6) ? 1
+                                                    : 2;
             value[part] = value[part] * 10 + (c.unicode() - '0');
         }
         if (digits)

@@ -77,7 +77,7 @@ public:
     int SessionGetLoginStatus(); // @value 1 = a session is logged in @none 0
     [[nodiscard]] int SessionQueryUserInfo(CUserBean& oUser);
     int SessionQueryUserPermission(int nPermission); // @value non-zero = held @none 0
-    int GetUiCapability(int nCapability); // @value non-zero = the module exists @none 0
+    int GetUiCapability(int nCapability);            // @value non-zero = the module exists @none 0
     [[nodiscard]] int SessionSetCallBack();
     [[nodiscard]] int SessionUnlock(const std::string& strPassword);
     // Until when the account strUser (empty: the session's user) is locked
@@ -151,7 +151,7 @@ public:
     // group (as OrgGetLogicChnList lists them; a group without channels
     // has no entry).
     [[nodiscard]] int OrgGetLogicTree(long long lOrgId, tagChannelType eType, unsigned int nFlag, std::list<COrgBean>& listOrg,
-                        std::map<long long, std::list<CChannelBean>>& mapChn);
+                                      std::map<long long, std::list<CChannelBean>>& mapChn);
     [[nodiscard]] int OrgGetLogicOrgBean(long long lOrgId, COrgBean& oOrg);
     [[nodiscard]] int OrgGetOrgBean(long long lOrgId, COrgBean& oOrg);
     [[nodiscard]] int OrgGetOrgList(long long lParentId, std::list<COrgBean>& listOrg);
@@ -421,7 +421,7 @@ public:
     // photo), which the service may have to draw: a page shows at once and
     // its pictures follow through FaceGetRecordPictures.
     [[nodiscard]] int FaceAlarmGetElement(const CAlarmQueryCond& oCond, const tagFaceRecordType& eType, unsigned int& nTotal, std::list<CFaceRecordLogInfo>& listRecord,
-                            bool bPictures);
+                                          bool bPictures);
     // Fills in the face picture and the person's photo of records read
     // without them, found by lRecordId; 0, or the code of the first record
     // that could not be read (those before it are filled).
@@ -626,7 +626,7 @@ public:
     [[nodiscard]] int HisDelHistoryAllItems();
     [[nodiscard]] int HisDelHistoryItem(const QSet<long long>& setChnId);
     [[nodiscard]] int HisGetHistoryList(std::list<long long>& listChnId);
-    std::string MakeupDevCamName(int nMode, const char* szModel, const char* szAddress); // @value the name given to a device to add @none std::string()
+    std::string MakeupDevCamName(int nMode, const char* szModel, const char* szAddress);                                           // @value the name given to a device to add @none std::string()
     std::string MakeupDevCamName(int nMode, tagDevSubType eSubType, const char* szDevCode, const char* szModel, const char* szIp); // @value the name given to a device to add @none std::string()
     [[nodiscard]] int ModifyChnInfo(CChannelBean& oChn);
     [[nodiscard]] int ModifyOrgInfo(COrgBean oOrg);
@@ -667,7 +667,7 @@ public:
     [[nodiscard]] int InitAlarmSubType();
     [[nodiscard]] int InitAlarmSubType(std::list<long long>& listPanelSubType, std::list<long long>& listDoorSubType);
     int IsDeviceAlarm(tagAlarmType eType, long long lSourceId); // @value non-zero = a device's alarm, not a channel's @none 0
-    int IsRecoverAlarm(tagAlarmType eType); // @value 1 = the type reports the end of an alarm @none 0
+    int IsRecoverAlarm(tagAlarmType eType);                     // @value 1 = the type reports the end of an alarm @none 0
     [[nodiscard]] int RemoveAlarmSubType(long long lSubType);
     // Blocks until the attempt is over; 2039..2041 SMTP failures. A letter
     // of the caller's own through the site's account needs the system
@@ -686,8 +686,8 @@ public:
 
     // ---- Video walls
     [[nodiscard]] int AduGetLayoutItems(long long lDevId, std::list<tagVideoLayout>& listLayout);
-    int CheckDecDevWallExist(long long lDevId, int nWallType); // @value non-zero = such a wall exists on the device @none 1
-    int GetCardVideoWallCount(); // @value decoding-card walls @none INT_MAX
+    int CheckDecDevWallExist(long long lDevId, int nWallType);         // @value non-zero = such a wall exists on the device @none 1
+    int GetCardVideoWallCount();                                       // @value decoding-card walls @none INT_MAX
     QString GetHvAudioChnName(WALL_ID lWallId, long long lAudioChnId); // @value the audio channel's name @none QString()
     [[nodiscard]] int GetPatrolStatus(WALL_ID lWallId, int& nRunning, tagPatrolStatus& eStatus);
     [[nodiscard]] int JnDevGetCap(long long lDevId, CADUCapability& oCap);
@@ -709,7 +709,7 @@ public:
     [[nodiscard]] int GetSystemPicture(const CAlarmSnapshotPic& oSnap, CPicFile& oPic);
     [[nodiscard]] int GetVehicleRecordByDetail(const CAlarmQueryCond& oCond, int& nTotal, QList<CStructVehicleRecordLogInfo>& listRecord);
     [[nodiscard]] int InitCustomProperty(const std::list<CCustomProperty>& listProperty);
-    bool isFaceLibMonitor(long long lLibId); // @value true while a face monitoring task uses the library @none true
+    bool isFaceLibMonitor(long long lLibId);   // @value true while a face monitoring task uses the library @none true
     int isVehicleLibMonitor(long long lLibId); // @value non-zero while a vehicle monitoring task uses the library @none 1
     [[nodiscard]] int QueryAccessRcdInfo(const long long& lDevId, const CAlarmQueryCond& oCond, unsigned int& nTotal);
 
@@ -722,7 +722,7 @@ public:
     [[nodiscard]] int GetShareDevInfoByName(CDeviceBean* pDev);
     [[nodiscard]] int QueryUpgradeInfo();
 
-        // @operations-end
+    // @operations-end
 
 private:
     CServiceManager();

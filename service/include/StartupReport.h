@@ -12,18 +12,18 @@
 enum tagStartupStage
 {
     STARTUP_STAGE_NONE = 0,
-    STARTUP_STAGE_DATA_FOLDER = 1,  // the data folder cannot be made or written
-    STARTUP_STAGE_STORE = 2,        // the store cannot be opened, or is damaged
-    STARTUP_STAGE_SITE = 3,         // the site description is missing or invalid
-    STARTUP_STAGE_KEY = 4,          // the key of the stored secrets cannot be used
-    STARTUP_STAGE_IMPORT = 5,       // a staged configuration import
+    STARTUP_STAGE_DATA_FOLDER = 1, // the data folder cannot be made or written
+    STARTUP_STAGE_STORE = 2,       // the store cannot be opened, or is damaged
+    STARTUP_STAGE_SITE = 3,        // the site description is missing or invalid
+    STARTUP_STAGE_KEY = 4,         // the key of the stored secrets cannot be used
+    STARTUP_STAGE_IMPORT = 5,      // a staged configuration import
 };
 
 // A local recording a kill cut off, finished by this start under a name
 // that tells the time it holds.
 struct CCutRecording
 {
-    std::string strPath;  // the file now (UTF-8)
+    std::string strPath;    // the file now (UTF-8)
     long long nBeginMs = 0; // local time of its first and the end of its last picture
     long long nEndMs = 0;
 };
@@ -35,8 +35,8 @@ public:
     // it); STARTUP_STAGE_NONE once the service started.
     int nStage = STARTUP_STAGE_NONE;
     int nCode = 0;
-    std::string strPath;             // the file or folder concerned (UTF-8)
-    std::string strDetail;           // the first error found, in English
+    std::string strPath;   // the file or folder concerned (UTF-8)
+    std::string strDetail; // the first error found, in English
     // A damaged store set aside (at this start or an earlier one), and where
     // it went; empty when none. bSetAsideFailed: it could not be moved.
     std::string strStoreSetAside;

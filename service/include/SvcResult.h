@@ -1,4 +1,5 @@
 #pragma once
+// clang-format off
 // Result codes of the service boundary, the one place for these numbers:
 // the service returns them and the client compares against them. 0 is
 // success; every other code has its text in the client's error table
@@ -325,3 +326,4 @@ inline bool SvcStatusIsOnline(long long nStatus)
     return nStatus == SVC_OK || nStatus == SVC_STATUS_ONLINE_ALARM_UNSUBSCRIBED
         || nStatus == SVC_STATUS_ONLINE_SERVING_OTHERS;
 }
+// clang-format on

@@ -93,9 +93,9 @@ typedef enum tagWndPlayType
 typedef enum tagVideoPlayType
 {
     VIDEO_PLAY_TYPE_IDLE = 0,
-    VIDEO_PLAY_TYPE_WAIT_LINK = 1,   // set by the client: waiting for a linked view channel
+    VIDEO_PLAY_TYPE_WAIT_LINK = 1, // set by the client: waiting for a linked view channel
     VIDEO_PLAY_TYPE_LIVE = 2,
-    VIDEO_PLAY_TYPE_PLAYBACK = 4,    // also instant playback in a live window
+    VIDEO_PLAY_TYPE_PLAYBACK = 4, // also instant playback in a live window
     VIDEO_PLAY_TYPE_FILE = 5
 } VIDEO_PLAY_TYPE_E;
 
@@ -103,8 +103,8 @@ typedef enum tagVideoPlayType
 typedef enum tagWallFullScreen
 {
     WALL_FULL_SCREEN_NONE = 0,
-    WALL_FULL_SCREEN_PANE = 1,       // one pane fills the window
-    WALL_FULL_SCREEN_WINDOW = 2      // the window fills its screens
+    WALL_FULL_SCREEN_PANE = 1,  // one pane fills the window
+    WALL_FULL_SCREEN_WINDOW = 2 // the window fills its screens
 } WALL_FULL_SCREEN_E;
 
 // Record source bits.
@@ -158,7 +158,7 @@ typedef enum tagVideoLayout : int
     VIDEO_LAYOUT_36 = 19,
     VIDEO_LAYOUT_64 = 20,
     VIDEO_LAYOUT_M_N = 21,
-    VIDEO_LAYOUT_CUSTOM_FIRST = 22,  // custom layouts 22..29 (CCustomLayout)
+    VIDEO_LAYOUT_CUSTOM_FIRST = 22, // custom layouts 22..29 (CCustomLayout)
     VIDEO_LAYOUT_CUSTOM_LAST = 29,
     VIDEO_LAYOUT_INVALID = 30
 } VIDEO_LAYOUT_E;
@@ -402,8 +402,8 @@ typedef enum tagDoorAction
 typedef enum tagPtzCmd
 {
     PTZ_CMD_FOCUS_STOP = 0x0201,
-    PTZ_CMD_FOCUS_NEAR = 0x0202,     // "-"
-    PTZ_CMD_FOCUS_FAR = 0x0204,      // "+"
+    PTZ_CMD_FOCUS_NEAR = 0x0202, // "-"
+    PTZ_CMD_FOCUS_FAR = 0x0204,  // "+"
     PTZ_CMD_ZOOM_IN = 0x0302,
     PTZ_CMD_ZOOM_OUT = 0x0304,
     PTZ_CMD_UP = 0x0402,
@@ -490,7 +490,10 @@ typedef enum tagVideoWallType
 } VIDEO_WALL_TYPE_E;
 
 // Wall resolution codes 0..26; 27 = not set.
-enum { WALL_RESOLUTION_NOT_SET = 27 };
+enum
+{
+    WALL_RESOLUTION_NOT_SET = 27
+};
 
 typedef enum tagScreenSwitchType
 {

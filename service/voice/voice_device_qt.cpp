@@ -128,8 +128,10 @@ public:
     QtVoiceDevice()
     {
         m_thread.setObjectName(QStringLiteral("voice-audio"));
-        QObject::connect(&m_thread, &QThread::started, &m_thread, [this] { Signal(m_started); }, Qt::DirectConnection);
-        QObject::connect(&m_thread, &QThread::finished, &m_thread, [this] { Signal(m_finished); }, Qt::DirectConnection);
+        QObject::connect(
+            &m_thread, &QThread::started, &m_thread, [this] { Signal(m_started); }, Qt::DirectConnection);
+        QObject::connect(
+            &m_thread, &QThread::finished, &m_thread, [this] { Signal(m_finished); }, Qt::DirectConnection);
         m_thread.start();
         m_context.moveToThread(&m_thread);
         // Its event loop is made before "started": nothing is posted to it
@@ -224,13 +226,15 @@ private:
     {
         bool done = false;
         bool ok = false;
-        const bool posted = QMetaObject::invokeMethod(&m_context, [&] {
-            const bool result = fn();
-            std::lock_guard<std::mutex> lock(m_sync);
-            ok = result;
-            done = true;
-            m_changed.notify_all();
-        }, Qt::QueuedConnection);
+        const bool posted = QMetaObject::invokeMethod(
+            &m_context, [&] {
+                const bool result = fn();
+                std::lock_guard<std::mutex> lock(m_sync);
+                ok = result;
+                done = true;
+                m_changed.notify_all();
+            },
+            Qt::QueuedConnection);
         if (!posted)
             return false;
         WaitFor(done);

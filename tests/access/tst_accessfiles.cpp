@@ -294,12 +294,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<int>("code");
-        QTest::newRow("missing file") << "Ann" << "nothere.jpg" << int(SVC_ERR_IMAGE_NOT_FOUND);
-        QTest::newRow("a folder") << "Ann" << "sub" << int(SVC_ERR_IO_FAILED);
-        QTest::newRow("a relative path out of the folder") << "Ann" << "../beside.jpg" << int(SVC_ERR_IO_FAILED);
-        QTest::newRow("not a JPEG") << "Ann" << "fake.jpg" << int(SVC_ERR_IMPORT_INVALID_IMAGE_FORMAT);
-        QTest::newRow("too small") << "Ann" << "small.jpg" << int(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL);
-        QTest::newRow("comma in the name") << "\"Lee, Ann\"" << "" << int(SVC_ERR_INVALID_PARAMETER);
+        QTest::newRow("missing file") << "Ann"
+                                      << "nothere.jpg" << int(SVC_ERR_IMAGE_NOT_FOUND);
+        QTest::newRow("a folder") << "Ann"
+                                  << "sub" << int(SVC_ERR_IO_FAILED);
+        QTest::newRow("a relative path out of the folder") << "Ann"
+                                                           << "../beside.jpg" << int(SVC_ERR_IO_FAILED);
+        QTest::newRow("not a JPEG") << "Ann"
+                                    << "fake.jpg" << int(SVC_ERR_IMPORT_INVALID_IMAGE_FORMAT);
+        QTest::newRow("too small") << "Ann"
+                                   << "small.jpg" << int(SVC_ERR_IMPORTED_IMAGE_TOO_SMALL);
+        QTest::newRow("comma in the name") << "\"Lee, Ann\""
+                                           << "" << int(SVC_ERR_INVALID_PARAMETER);
         QTest::newRow("long name") << QString(21, QLatin1Char('n')) << "" << int(SVC_ERR_NAME_TOO_LONG);
     }
 

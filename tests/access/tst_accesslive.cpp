@@ -128,9 +128,9 @@ private slots:
         AccessLiveForm page;
         auto* box = new LetterBox;
         page.SetMailThread(box);
-        SimControl::InjectPassRecord(gate, 0, 36.5f, 1);   // no mask
-        SimControl::InjectPassRecord(gate, 0, 37.3f, 2);   // exactly at the threshold
-        SimControl::InjectPassRecord(gate, 0, 36.5f, 2);   // nothing
+        SimControl::InjectPassRecord(gate, 0, 36.5f, 1); // no mask
+        SimControl::InjectPassRecord(gate, 0, 37.3f, 2); // exactly at the threshold
+        SimControl::InjectPassRecord(gate, 0, 36.5f, 2); // nothing
         QVERIFY(WaitCards(page, 3));
         QCOMPARE(page.PopupCount(), 1);
         QCOMPARE(box->Count(), 2);

@@ -163,11 +163,16 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("expDirection");
         QTest::addColumn<QString>("expType");
-        QTest::newRow("0") << 0 << "In" << "Visitor";
-        QTest::newRow("1") << 1 << "Out" << "Employee";
-        QTest::newRow("2") << 2 << "Unknown" << "Unidentified";
-        QTest::newRow("7") << 7 << "Unknown" << "Unidentified";
-        QTest::newRow("negative") << -1 << "Unknown" << "Unidentified";
+        QTest::newRow("0") << 0 << "In"
+                           << "Visitor";
+        QTest::newRow("1") << 1 << "Out"
+                           << "Employee";
+        QTest::newRow("2") << 2 << "Unknown"
+                           << "Unidentified";
+        QTest::newRow("7") << 7 << "Unknown"
+                           << "Unidentified";
+        QTest::newRow("negative") << -1 << "Unknown"
+                                  << "Unidentified";
     }
     void passTexts()
     {
@@ -272,10 +277,12 @@ private slots:
         // The second page fails: set as soon as the first page is written.
         notes.clear();
         InoutRecordExportThread* thread = page.ExportThread();
-        const auto hook = connect(thread, &SuperExportThread::sig_progress, thread, [](int n) {
-            if (n > 0 && n < 100)
-                SimControl::FailNext("AcsFindInoutRecord", SVC_ERR_DB_OPERATION_FAILED);
-        }, Qt::DirectConnection);
+        const auto hook = connect(
+            thread, &SuperExportThread::sig_progress, thread, [](int n) {
+                if (n > 0 && n < 100)
+                    SimControl::FailNext("AcsFindInoutRecord", SVC_ERR_DB_OPERATION_FAILED);
+            },
+            Qt::DirectConnection);
         const QString broken = tmp.path() + QStringLiteral("/broken.csv");
         page.StartExport(broken);
         QTRY_VERIFY_WITH_TIMEOUT(notes.join('\n').contains(QStringLiteral("Export failed.")), 10000);

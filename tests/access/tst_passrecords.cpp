@@ -196,9 +196,12 @@ private slots:
         QTest::addColumn<QString>("low");
         QTest::addColumn<QString>("high");
         QTest::addColumn<int>("found");
-        QTest::newRow("36 to 37.5") << "36" << "37.5" << 1;
-        QTest::newRow("35 to 40") << "35" << "40" << 2;
-        QTest::newRow("38 to 40") << "38" << "40" << 0;
+        QTest::newRow("36 to 37.5") << "36"
+                                    << "37.5" << 1;
+        QTest::newRow("35 to 40") << "35"
+                                  << "40" << 2;
+        QTest::newRow("38 to 40") << "38"
+                                  << "40" << 0;
     }
 
     void temperatureFilterTakesTypedValues()

@@ -312,7 +312,7 @@ private slots:
         Keyboard_Device_Dlg dialog(&m_host);
         const QStringList paths = Paths(dialog.Model());
         QVERIFY(paths.contains(QStringLiteral("IPC/Hall Fisheye")));
-        QVERIFY(!paths.contains(QStringLiteral("IPC/Lobby PTZ Dome"))); // mapped
+        QVERIFY(!paths.contains(QStringLiteral("IPC/Lobby PTZ Dome")));                 // mapped
         QVERIFY(!paths.join(QLatin1Char(',')).contains(QStringLiteral("Loading Bay"))); // off line
         QVERIFY(paths.contains(QStringLiteral("NVR Building A")));
         QVERIFY(paths.contains(QStringLiteral("Entrances/Entrance Counter")));

@@ -121,10 +121,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("name");
-        QTest::newRow("preset") << "3[Lift Lobby]" << "3" << "Lift Lobby";
-        QTest::newRow("no closing bracket") << "7[Gate" << "7" << "Gate";
-        QTest::newRow("bracket in the name") << "2[Door [A]]" << "" << "";
-        QTest::newRow("no bracket") << " " << "" << "";
+        QTest::newRow("preset") << "3[Lift Lobby]"
+                                << "3"
+                                << "Lift Lobby";
+        QTest::newRow("no closing bracket") << "7[Gate"
+                                            << "7"
+                                            << "Gate";
+        QTest::newRow("bracket in the name") << "2[Door [A]]"
+                                             << ""
+                                             << "";
+        QTest::newRow("no bracket") << " "
+                                    << ""
+                                    << "";
     }
     void resourceTextsReadBack()
     {

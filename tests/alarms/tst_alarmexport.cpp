@@ -44,13 +44,14 @@ ExportRun RunExport(AlarmRecordHistoryRecordInfo& table, const QString& strPath,
     AlarmRecordExportThread* thread = table.ExportThread();
     QSignalSpy finished(thread, &SuperExportThread::sig_exprotfinished);
     int reports = 0;
-    QObject::connect(thread, &SuperExportThread::sig_progress, thread,
-                     [&](int percent) {
-                         run.progress << percent;
-                         if (fnOnProgress)
-                             fnOnProgress(thread, ++reports);
-                     },
-                     Qt::DirectConnection);
+    QObject::connect(
+        thread, &SuperExportThread::sig_progress, thread,
+        [&](int percent) {
+            run.progress << percent;
+            if (fnOnProgress)
+                fnOnProgress(thread, ++reports);
+        },
+        Qt::DirectConnection);
     table.StartExport(strPath);
     thread->wait();
     QObject::disconnect(thread, &SuperExportThread::sig_progress, thread, nullptr);

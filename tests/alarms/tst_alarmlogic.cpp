@@ -55,11 +55,16 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("0") << 0 << "Level 1" << "#f80000";
-        QTest::newRow("2") << 2 << "Level 3" << "#ffd739";
-        QTest::newRow("4") << 4 << "Level 5" << "#017dfe";
-        QTest::newRow("5") << 5 << "" << "#ffffff";
-        QTest::newRow("-1") << -1 << "" << "#ffffff";
+        QTest::newRow("0") << 0 << "Level 1"
+                           << "#f80000";
+        QTest::newRow("2") << 2 << "Level 3"
+                           << "#ffd739";
+        QTest::newRow("4") << 4 << "Level 5"
+                           << "#017dfe";
+        QTest::newRow("5") << 5 << ""
+                           << "#ffffff";
+        QTest::newRow("-1") << -1 << ""
+                            << "#ffffff";
     }
     void levels()
     {

@@ -121,10 +121,14 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("two expressions") << "Alarm on ${1} at ${3}" << "Alarm on ${Device} at ${Alarm Time}";
-        QTest::newRow("unknown index kept") << "${7} and ${0}" << "${7} and ${Organization}";
-        QTest::newRow("not an expression") << "$1 {2} ${ 1}" << "$1 {2} ${ 1}";
-        QTest::newRow("repeated") << "${4}${4}" << "${Alarm Type}${Alarm Type}";
+        QTest::newRow("two expressions") << "Alarm on ${1} at ${3}"
+                                         << "Alarm on ${Device} at ${Alarm Time}";
+        QTest::newRow("unknown index kept") << "${7} and ${0}"
+                                            << "${7} and ${Organization}";
+        QTest::newRow("not an expression") << "$1 {2} ${ 1}"
+                                           << "$1 {2} ${ 1}";
+        QTest::newRow("repeated") << "${4}${4}"
+                                  << "${Alarm Type}${Alarm Type}";
     }
     void soundTextTravelsBetweenForms()
     {
@@ -196,8 +200,7 @@ private slots:
         bool limit = false;
         // One duplicate (dropped silently), then three new: one fits.
         const QList<CAlarmSrcBean> added = AlarmPlanLogic::SourcesToAdd(
-            chosen, {chosen.first(), PlanSrc(ALARM_TYPE_MOTION_START, 1), PlanSrc(ALARM_TYPE_MOTION_START, 2),
-                     PlanSrc(ALARM_TYPE_MOTION_START, 3)},
+            chosen, {chosen.first(), PlanSrc(ALARM_TYPE_MOTION_START, 1), PlanSrc(ALARM_TYPE_MOTION_START, 2), PlanSrc(ALARM_TYPE_MOTION_START, 3)},
             limit);
         QCOMPARE(added.size(), 1);
         QCOMPARE(added.first().lSourceId, 1LL);

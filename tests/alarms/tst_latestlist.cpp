@@ -347,8 +347,10 @@ private slots:
         ALarmRecordModelEx* model = latest.Model();
         QVERIFY(model->rowCount() > 0);
         const QStringList unread = TableCells::Unread(latest.View(), {{ALarmRecordModelEx::ColPreview, [&](int r) {
+                                                                           // clang-format off
             return model->index(r, ALarmRecordModelEx::ColPreview).data(Qt::UserRole).toBool() ? QStringLiteral("Preview") : QString();
         }}});
+        // clang-format on
         QVERIFY2(unread.isEmpty(), qPrintable(unread.join(QLatin1Char('\n'))));
 
         latest.View()->setFocus(Qt::TabFocusReason);

@@ -108,11 +108,16 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("file");
-        QTest::newRow("ends with .jpg") << "Intrusion_1.jpg" << "Intrusion_1.jpg";
-        QTest::newRow("upper-case JPG") << "shot.JPG" << "shot.JPG.jpg";
-        QTest::newRow("no extension") << "shot" << "shot.jpg";
-        QTest::newRow("climbs out") << "../../etc/passwd" << "etcpasswd.jpg";
-        QTest::newRow("nothing usable") << "/" << "picture.jpg";
+        QTest::newRow("ends with .jpg") << "Intrusion_1.jpg"
+                                        << "Intrusion_1.jpg";
+        QTest::newRow("upper-case JPG") << "shot.JPG"
+                                        << "shot.JPG.jpg";
+        QTest::newRow("no extension") << "shot"
+                                      << "shot.jpg";
+        QTest::newRow("climbs out") << "../../etc/passwd"
+                                    << "etcpasswd.jpg";
+        QTest::newRow("nothing usable") << "/"
+                                        << "picture.jpg";
     }
 
     void pictureNames()
@@ -295,8 +300,7 @@ private slots:
         QCOMPARE(page->Viewer()->GetPictureRow(), 0);
 
         page->SaveButton()->click();
-        const QString file = QDir(snap.strPicPath).absoluteFilePath(
-            BehaviorLogic::PictureFileName(page->Records().front().oPic.strFileName));
+        const QString file = QDir(snap.strPicPath).absoluteFilePath(BehaviorLogic::PictureFileName(page->Records().front().oPic.strFileName));
         // The note may be cut to fit; the file is there under its clean name.
         QTRY_VERIFY(!notes.texts.isEmpty());
         QVERIFY(notes.texts.front().startsWith(QStringLiteral("Image saved successfully (")));

@@ -337,18 +337,18 @@ class TestEventTimes : public QObject
         QVERIFY(SimControl::WaitAlarms(5000));
         out.shown = QDateTime::fromString(Expected(kInstant, bDev, nZone), kText);
         auto find = [](long long id) {
-          return [id](const QDateTime& begin, const QDateTime& end) {
-            AlarmRecordHistory history;
-            history.ClearQuery();
-            history.TimeRange()->SetTimeRange(begin, end);
-            CAlarmQueryCond cond;
-            history.BuildQueryCond(cond);
-            cond.nPageSize = 1000;
-            std::list<CAlarmBean> list;
-            if (Svc()->AlarmQueryElement(cond, list) != 0)
-                return false;
-            return std::any_of(list.begin(), list.end(), [id](const CAlarmBean& a) { return a.lAlarmId == id; });
-          };
+            return [id](const QDateTime& begin, const QDateTime& end) {
+                AlarmRecordHistory history;
+                history.ClearQuery();
+                history.TimeRange()->SetTimeRange(begin, end);
+                CAlarmQueryCond cond;
+                history.BuildQueryCond(cond);
+                cond.nPageSize = 1000;
+                std::list<CAlarmBean> list;
+                if (Svc()->AlarmQueryElement(cond, list) != 0)
+                    return false;
+                return std::any_of(list.begin(), list.end(), [id](const CAlarmBean& a) { return a.lAlarmId == id; });
+            };
         };
         out.find = find(id);
         out.findOther = find(other);
@@ -604,12 +604,14 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<int>("devClock");
         QTest::addColumn<bool>("apart");
+        // clang-format off
         for (const char* page : {"alarm history", "face", "vehicle", "structured", "behaviour", "access pass", "entry/exit",
                                  "attendance", "wall record query"})
             for (int dev : {0, 1})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2 clock").arg(QLatin1String(page), dev ? QStringLiteral("device")
                                                                                                     : QStringLiteral("local"))))
                     << QString::fromLatin1(page) << dev << false;
+        // clang-format on
         QTest::newRow("alarm history, device clocks apart") << "alarm history" << 1 << true;
     }
 

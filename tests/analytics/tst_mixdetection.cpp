@@ -114,6 +114,7 @@ void Deliver(MixDetectionLiveForm& page, const CStructDataInfo& data)
 const QList<QPair<QString, QColor>>& NamedColours()
 {
     static const QList<QPair<QString, QColor>> kNamed{
+        // clang-format off
         {"Black", QColor(25, 25, 25)},          {"White", QColor(245, 245, 245)},       {"Gray", QColor(128, 128, 128)},
         {"Red", QColor(200, 30, 30)},           {"Blue", QColor(30, 60, 200)},          {"Yellow", QColor(230, 210, 30)},
         {"Orange", QColor(245, 140, 20)},       {"Brown", QColor(120, 75, 35)},         {"Green", QColor(30, 150, 50)},
@@ -121,6 +122,7 @@ const QList<QPair<QString, QColor>>& NamedColours()
         {"Transparent", QColor(185, 215, 230)}, {"Silvery White", QColor(200, 200, 210)}, {"Dark", QColor(60, 60, 70)},
         {"Light", QColor(235, 225, 185)},       {"No Color", QColor(165, 160, 150)},    {"Yellow&Green", QColor(170, 210, 40)},
         {"Gradated Green", QColor(90, 175, 120)}, {"Other", QColor(150, 110, 130)}};
+    // clang-format on
     return kNamed;
 }
 
@@ -574,8 +576,8 @@ private slots:
         for (int i = 0; i < 23; ++i)
             ids.prepend(Inject(1, {{42, "2"}, {48, "1"}, {50, "2"}}, now - 100 + i));
         MixDetectionFace face;
-        face.findChild<CustomBaseComboBox*>(QStringLiteral("oGlassesBox"))->setCurrentIndex(3); // code 2
-        face.findChild<CustomBaseComboBox*>(QStringLiteral("oShoesbox"))->setCurrentIndex(2);   // code 1
+        face.findChild<CustomBaseComboBox*>(QStringLiteral("oGlassesBox"))->setCurrentIndex(3);  // code 2
+        face.findChild<CustomBaseComboBox*>(QStringLiteral("oShoesbox"))->setCurrentIndex(2);    // code 1
         face.findChild<CustomBaseComboBox*>(QStringLiteral("oCarryBagbox"))->setCurrentIndex(3); // code 2
         face.StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now - 3600));
         face.EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now + 60));

@@ -116,11 +116,16 @@ private slots:
         QTest::addColumn<int>("unit");
         QTest::addColumn<QString>("shortText");
         QTest::addColumn<QString>("longText");
-        QTest::newRow("minute 1 ends a minute later") << 0 << 1 << "09:01" << "2024/11/05 09:01";
-        QTest::newRow("hour 3") << 1 << 3 << "12" << "2024/11/05 12";
-        QTest::newRow("day 1 is the start day") << 2 << 1 << "11/05" << "2024/11/05";
-        QTest::newRow("month 3 is in the next year") << 3 << 3 << "2025/01" << "2025/01";
-        QTest::newRow("unknown type") << 5 << 1 << "" << "";
+        QTest::newRow("minute 1 ends a minute later") << 0 << 1 << "09:01"
+                                                      << "2024/11/05 09:01";
+        QTest::newRow("hour 3") << 1 << 3 << "12"
+                                << "2024/11/05 12";
+        QTest::newRow("day 1 is the start day") << 2 << 1 << "11/05"
+                                                << "2024/11/05";
+        QTest::newRow("month 3 is in the next year") << 3 << 3 << "2025/01"
+                                                     << "2025/01";
+        QTest::newRow("unknown type") << 5 << 1 << ""
+                                      << "";
     }
 
     void timeTexts()

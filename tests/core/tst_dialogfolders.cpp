@@ -19,15 +19,27 @@ class TestDialogFolders : public QObject
 private slots:
     void startFolder_data()
     {
-        QTest::addColumn<QString>("remembered"); // "" nothing, "gone" a deleted folder, "kept" one that exists
+        QTest::addColumn<QString>("remembered");    // "" nothing, "gone" a deleted folder, "kept" one that exists
         QTest::addColumn<QString>("defaultFolder"); // "" none, "missing", "relative"
-        QTest::addColumn<QString>("expected"); // "kept", "missing" (then made), "data"
-        QTest::newRow("first time, folder of its kind made") << "" << "missing" << "missing";
-        QTest::newRow("first time, no folder of its kind") << "" << "" << "data";
-        QTest::newRow("relative folder of its kind") << "" << "relative" << "data";
-        QTest::newRow("last folder") << "kept" << "missing" << "kept";
-        QTest::newRow("last folder deleted since") << "gone" << "missing" << "missing";
-        QTest::newRow("last folder deleted, nothing else") << "gone" << "relative" << "data";
+        QTest::addColumn<QString>("expected");      // "kept", "missing" (then made), "data"
+        QTest::newRow("first time, folder of its kind made") << ""
+                                                             << "missing"
+                                                             << "missing";
+        QTest::newRow("first time, no folder of its kind") << ""
+                                                           << ""
+                                                           << "data";
+        QTest::newRow("relative folder of its kind") << ""
+                                                     << "relative"
+                                                     << "data";
+        QTest::newRow("last folder") << "kept"
+                                     << "missing"
+                                     << "kept";
+        QTest::newRow("last folder deleted since") << "gone"
+                                                   << "missing"
+                                                   << "missing";
+        QTest::newRow("last folder deleted, nothing else") << "gone"
+                                                           << "relative"
+                                                           << "data";
     }
     void startFolder()
     {
@@ -53,7 +65,8 @@ private slots:
                               : defaultFolder == QLatin1String("relative") ? QStringLiteral("Snapshot")
                                                                            : QString();
         const QString folder = DialogFolders::StartFolder(kind.constData(), given);
-        const QString want = expected == QLatin1String("kept") ? kept : expected == QLatin1String("missing") ? missing : data;
+        const QString want = expected == QLatin1String("kept") ? kept : expected == QLatin1String("missing") ? missing
+                                                                                                             : data;
         QCOMPARE(folder, QDir::cleanPath(want));
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(DialogFolders::StartFile(kind.constData(), QStringLiteral("Alarm File"), given), folder + QStringLiteral("/Alarm File"));

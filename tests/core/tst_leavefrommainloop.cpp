@@ -56,7 +56,8 @@ private slots:
         const int level = LevelOfLeave([&] {
             answer = dialog.exec();
             closedBeforeLeave = !dialog.isVisible();
-        }, true);
+        },
+                                       true);
         QCOMPARE(level, 1);
         QCOMPARE(answer, int(QDialog::Rejected));
         QVERIFY(closedBeforeLeave);
@@ -70,7 +71,8 @@ private slots:
         const int level = LevelOfLeave([&] {
             menu.exec(QPoint(10, 10));
             returned = true;
-        }, true);
+        },
+                                       true);
         QCOMPARE(level, 1);
         QVERIFY(returned);
     }

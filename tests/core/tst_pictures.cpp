@@ -284,8 +284,7 @@ private slots:
             const QImage frame = reader.read();
             QVERIFY2(!frame.isNull(), qPrintable(QStringLiteral("frame %1: %2").arg(i).arg(reader.errorString())));
             QCOMPARE(frame.size(), size);
-            distinct.insert(frame.cacheKey() ^ qHash(QByteArray(reinterpret_cast<const char*>(frame.constBits()),
-                                                                 int(frame.sizeInBytes()))));
+            distinct.insert(frame.cacheKey() ^ qHash(QByteArray(reinterpret_cast<const char*>(frame.constBits()), int(frame.sizeInBytes()))));
         }
         QVERIFY(distinct.size() > 1);
     }

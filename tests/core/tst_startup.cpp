@@ -51,7 +51,9 @@ QStringList ElfSections(const QString& strPath)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray elf = file.readAll();
-    if (elf.size() < 64 || !elf.startsWith("\x7f" "ELF") || elf.at(4) != 2)
+    if (elf.size() < 64 || !elf.startsWith("\x7f"
+                                           "ELF")
+        || elf.at(4) != 2)
         return {};
     const auto read = [&elf](qint64 at, int bytes) -> quint64 {
         quint64 value = 0;
@@ -164,7 +166,8 @@ public:
                     return true;
                 }
             return false;
-        }, timeoutMs);
+        },
+                              timeoutMs);
         return found;
     }
     bool WaitForLog(const QString& text, int timeoutMs = 20000 * kStartupSlowFactor) const
@@ -719,8 +722,7 @@ private slots:
                             QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QFileInfo info(it.next());
-                files << QStringLiteral("%1 %2 %3").arg(info.filePath()).arg(info.size()).arg(
-                             info.lastModified().toMSecsSinceEpoch());
+                files << QStringLiteral("%1 %2 %3").arg(info.filePath()).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
             }
             files.sort();
             return files;

@@ -62,124 +62,124 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("white");
         QTest::addColumn<QString>("black");
-    QTest::newRow("2") << 2 << QStringLiteral("")
-                        << QStringLiteral("");
-    QTest::newRow("12") << 12 << QStringLiteral(":/picwhite/button/add_normal.png")
-                        << QStringLiteral(":/picblack/button/add_normal.png");
-    QTest::newRow("13") << 13 << QStringLiteral(":/picwhite/button/add_active.png")
-                        << QStringLiteral(":/picblack/button/add_active.png");
-    QTest::newRow("14") << 14 << QStringLiteral(":/picwhite/button/add_disable.png")
-                        << QStringLiteral(":/picblack/button/add_disable.png");
-    QTest::newRow("22") << 22 << QStringLiteral(":/piccommon/button/playscreen_hover.png")
-                        << QStringLiteral(":/piccommon/button/playscreen_hover.png");
-    QTest::newRow("25") << 25 << QStringLiteral(":/picwhite/button/playwall_active.png")
-                        << QStringLiteral(":/picblack/button/playwall_active.png");
-    QTest::newRow("28") << 28 << QStringLiteral(":/picwhite/button/email_disabled.png")
-                        << QStringLiteral(":/picblack/button/email_disabled.png");
-    QTest::newRow("55") << 55 << QStringLiteral(":/picwhite/button/refresh_disabled.png")
-                        << QStringLiteral(":/picblack/button/refresh_disabled.png");
-    QTest::newRow("73") << 73 << QStringLiteral(":/picwhite/gif/downloading.gif")
-                        << QStringLiteral(":/picblack/gif/downloading.gif");
-    QTest::newRow("74") << 74 << QStringLiteral(":/picwhite/gif/loading_circle.gif")
-                        << QStringLiteral(":/picblack/gif/loading_circle.gif");
-    QTest::newRow("75") << 75 << QStringLiteral("#666666")
-                        << QStringLiteral("#FFFFFF");
-    QTest::newRow("77") << 77 << QStringLiteral("QLineEdit{font-size:10px;color:#666666;}")
-                        << QStringLiteral("QLineEdit{font-size:10px;color:#999999;}");
-    QTest::newRow("86") << 86 << QStringLiteral("#F5F5F5")
-                        << QStringLiteral("#282D32");
-    QTest::newRow("87") << 87 << QStringLiteral("#33$CustomColor4$")
-                        << QStringLiteral("#1A1E21");
-    QTest::newRow("88") << 88 << QStringLiteral("#1A$CustomColor4$")
-                        << QStringLiteral("#2D3338");
-    QTest::newRow("92") << 92 << QStringLiteral("TreeViewEx{background-color:%1;color:#FFFFFF;border:none;}")
-                        << QStringLiteral("TreeViewEx{background-color:%1;color:#FFFFFF;border:none;}");
-    QTest::newRow("93") << 93 << QStringLiteral("QFrame{background-color:%1;}")
-                        << QStringLiteral("QFrame{background-color:%1;}");
-    QTest::newRow("94") << 94 << QStringLiteral("#FFFFFF")
-                        << QStringLiteral("#21262A");
-    QTest::newRow("118") << 118 << QStringLiteral("#0D131414")
-                        << QStringLiteral("#0DEBEBEB");
-    QTest::newRow("151") << 151 << QStringLiteral(":/piccommon/tree/folder_unexpand.png")
-                        << QStringLiteral(":/piccommon/tree/folder_unexpand.png");
-    QTest::newRow("153") << 153 << QStringLiteral("res/custom_pic/svg/checkbox_checked.svg")
-                        << QStringLiteral("res/custom_pic/svg/checkbox_checked.svg");
-    QTest::newRow("155") << 155 << QStringLiteral(":/picwhite/widget/checkbox_normal.png")
-                        << QStringLiteral(":/picblack/widget/checkbox_normal.png");
-    QTest::newRow("156") << 156 << QStringLiteral("res/custom_pic/svg/checkbox_hover.svg")
-                        << QStringLiteral("res/custom_pic/svg/checkbox_hover.svg");
-    QTest::newRow("298") << 298 << QStringLiteral("#VideoFrame{border:2px solid #FFB94B;background-color: #19191A;}")
-                        << QStringLiteral("#VideoFrame{border:2px solid #FFB94B;background-color: #19191A;}");
-    QTest::newRow("303") << 303 << QStringLiteral("border: 2px solid #FFB94B;")
-                        << QStringLiteral("border: 2px solid #FFB94B;");
-    QTest::newRow("304") << 304 << QStringLiteral("background-color: #131314;")
-                        << QStringLiteral("background-color: #131314;");
-    QTest::newRow("306") << 306 << QStringLiteral("WallGrid{%1 %2}")
-                        << QStringLiteral("WallGrid{%1 %2}");
-    QTest::newRow("312") << 312 << QStringLiteral(":/picwhite/button/del_normal.png")
-                        << QStringLiteral(":/picblack/button/delete_normal.png");
-    QTest::newRow("331") << 331 << QStringLiteral("color:#333333;")
-                        << QStringLiteral("color:#FFFFFF;");
-    QTest::newRow("423") << 423 << QStringLiteral("QPushButton{background-color: #$CustomColor3$; color:#$CustomColor1$;}  \t\t\t\tQFrame{background-color: #$CustomColor3$;}")
-                        << QStringLiteral("QPushButton{background-color: #$CustomColor3$; color:#$CustomColor1$;}  \t\t\t\tQFrame{background-color: #$CustomColor3$;}");
-    QTest::newRow("425") << 425 << QStringLiteral("QPushButton{background-color: #212122; color:#C7C7C7;}  \t\t\t\tQFrame{background-color: #212122;}")
-                        << QStringLiteral("QPushButton{background-color: #212122; color:#C7C7C7;}  \t\t\t\tQFrame{background-color: #212122;}");
-    QTest::newRow("462") << 462 << QStringLiteral(":/picwhite/button/lockuser_normal.png")
-                        << QStringLiteral(":/picblack/button/lockuser_hover.png");
-    QTest::newRow("466") << 466 << QStringLiteral(":/piccommon/minibtn/menu_hover.png")
-                        << QStringLiteral(":/picblack/minibtn/menu_normal.png");
-    QTest::newRow("488") << 488 << QStringLiteral(":/picwhite/button/export_active.png")
-                        << QStringLiteral(":/picblack/button/export_active.png");
-    QTest::newRow("508") << 508 << QStringLiteral(":/piccommon/button/alarmrecord_goto_disabled.png")
-                        << QStringLiteral(":/piccommon/button/alarmrecord_goto_normal.png");
-    QTest::newRow("509") << 509 << QStringLiteral(":/piccommon/button/alarmrecord_goto_active.png")
-                        << QStringLiteral(":/piccommon/button/alarmrecord_goto_active.png");
-    QTest::newRow("510") << 510 << QStringLiteral(":/piccommon/button/alarmrecord_goto_normal.png")
-                        << QStringLiteral(":/piccommon/button/alarmrecord_goto_disabled.png");
-    QTest::newRow("511") << 511 << QStringLiteral("QPushButton{background-image: url(:/picwhite/video/sound_on_normal.png);background-position: center;}QPushButton:hover{background-image: url(:/piccommon/video/sound_on_active.png);background-position: center;}")
-                        << QStringLiteral("QPushButton{background-image: url(:/picblack/video/sound_on_normal.png);background-position: center;}QPushButton:hover{background-image: url(:/piccommon/video/sound_on_active.png);background-position: center;}");
-    QTest::newRow("524") << 524 << QStringLiteral(":/picwhite/tree/tree_unfold_normal.png")
-                        << QStringLiteral(":/picblack/tree/tree_unfold_normal.png");
-    QTest::newRow("525") << 525 << QStringLiteral(":/picwhite/tree/tree_fold_normal.png")
-                        << QStringLiteral(":/picblack/tree/tree_fold_normal.png");
-    QTest::newRow("535") << 535 << QStringLiteral("#CCFFFFFF")
-                        << QStringLiteral("#CC000000");
-    QTest::newRow("538") << 538 << QStringLiteral("QPushButton{background-image:url(:/picwhite/button/step_normal.png);background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;color:#85878B;}")
-                        << QStringLiteral("QPushButton{background-image:url(:/picblack/button/step_normal.png);background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;color:#7A838F;}");
-    QTest::newRow("539") << 539 << QStringLiteral("QPushButton{background-image:url(res/custom_pic/svg/step_hover.svg);background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;color:#FFFFFF;}")
-                        << QStringLiteral("QPushButton{background-image:url(res/custom_pic/svg/step_hover.svg);background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;color:#FFFFFF;}");
-    QTest::newRow("540") << 540 << QStringLiteral("QPushButton{background-image:url(res/custom_pic/svg/step_hover.svg);background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;color:#FFFFFF;}")
-                        << QStringLiteral("QPushButton{background-image:url(res/custom_pic/svg/step_hover.svg);background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;color:#FFFFFF;}");
-    QTest::newRow("542") << 542 << QStringLiteral("QFrame{border:none;background-color:#D1D1D1;max-height:1px;min-height:1px}")
-                        << QStringLiteral("QFrame{border:none;background-color:#5B636E;max-height:1px;min-height:1px}");
-    QTest::newRow("543") << 543 << QStringLiteral("QFrame{border:none;background-color:#$CustomColor4$;max-height:1px;min-height:1px}")
-                        << QStringLiteral("QFrame{border:none;background-color:#$CustomColor3$;max-height:1px;min-height:1px}");
-    QTest::newRow("551") << 551 << QStringLiteral("#33$CustomColor2$")
-                        << QStringLiteral("#363A40");
-    QTest::newRow("559") << 559 << QStringLiteral("#000000")
-                        << QStringLiteral("#000000"); // kept from the light build
-    QTest::newRow("561") << 561 << QStringLiteral("#19191A")
-                        << QStringLiteral("#19191A");
-    QTest::newRow("601") << 601 << QStringLiteral(":/picwhite/face/face_unknown_snap_lib.png")
-                        << QStringLiteral(":/picblack/face/face_unknown_snap_detail.png");
-    QTest::newRow("612") << 612 << QStringLiteral(":/picwhite/button/pic_enlarge_disable.png")
-                        << QStringLiteral(":/picblack/button/pic_enlarge_disable.png");
-    QTest::newRow("614") << 614 << QStringLiteral(":/picwhite/face/access_recore_unknown.png")
-                        << QStringLiteral(":/picblack/face/face_unknown_snap_detail.png");
-    QTest::newRow("620") << 620 << QStringLiteral("#ffffff")
-                        << QStringLiteral("#21262A");
-    QTest::newRow("656") << 656 << QStringLiteral("#32C577")
-                        << QStringLiteral("#32C577");
-    QTest::newRow("657") << 657 << QStringLiteral("#C2C2C2")
-                        << QStringLiteral("#666666");
-    QTest::newRow("658") << 658 << QStringLiteral("#$CustomColor2$")
-                        << QStringLiteral("#4D$CustomColor2$");
-    QTest::newRow("668") << 668 << QStringLiteral("QDialog{border:1px solid #E1E1E1;background:#FFFFFF;}QPushButton {min-width:80px;min-height:26px;background-color:#FFFFFF;border:1px solid #E1E1E1;border-radius:2px; padding:1px 10px;color:#666666;} QPushButton:hover{background-color:#1A$CustomColor3$;border:1px solid #$CustomColor3$;color:#$CustomColor3$;} QPushButton:pressed{background-color:#33$CustomColor3$;border:1px solid #$CustomColor3$;color:#$CustomColor3$;} QPushButton:checked{background-color:#1A$CustomColor3$;border: 1px solid #$CustomColor3$;color: #$CustomColor3$;}QPushButton:disabled{background-color:#EBEBEB;color:#C2C2C2;}")
-                        << QStringLiteral("QDialog{border:1px solid #2F363C;background:#21262B;}QPushButton {min-width:80px;min-height:26px;background-color:#2C3036;border:1px solid #35393D;border-radius:2px; padding:1px 10px;color:#CDCDCD;} QPushButton:hover{background-color:#4D$CustomColor2$;border:1px solid #$CustomColor3$;color:#$CustomColor1$;} QPushButton:pressed{background-color:#4D$CustomColor4$;border:1px solid #$CustomColor4$;color:#$CustomColor1$;} QPushButton:checked{background-color:#4D$CustomColor2$;border: 1px solid #$CustomColor3$;color: #$CustomColor1$;}QPushButton:disabled{background-color:#2C3036;color:#666666;}");
-    QTest::newRow("670") << 670 << QStringLiteral("res/custom_pic/svg/custom_action_check_hover.svg")
-                        << QStringLiteral(":/picblack/widget/custom_action_check_hover.png");
-    QTest::newRow("671") << 671 << QStringLiteral("")
-                        << QStringLiteral("");
+        QTest::newRow("2") << 2 << QStringLiteral("")
+                           << QStringLiteral("");
+        QTest::newRow("12") << 12 << QStringLiteral(":/picwhite/button/add_normal.png")
+                            << QStringLiteral(":/picblack/button/add_normal.png");
+        QTest::newRow("13") << 13 << QStringLiteral(":/picwhite/button/add_active.png")
+                            << QStringLiteral(":/picblack/button/add_active.png");
+        QTest::newRow("14") << 14 << QStringLiteral(":/picwhite/button/add_disable.png")
+                            << QStringLiteral(":/picblack/button/add_disable.png");
+        QTest::newRow("22") << 22 << QStringLiteral(":/piccommon/button/playscreen_hover.png")
+                            << QStringLiteral(":/piccommon/button/playscreen_hover.png");
+        QTest::newRow("25") << 25 << QStringLiteral(":/picwhite/button/playwall_active.png")
+                            << QStringLiteral(":/picblack/button/playwall_active.png");
+        QTest::newRow("28") << 28 << QStringLiteral(":/picwhite/button/email_disabled.png")
+                            << QStringLiteral(":/picblack/button/email_disabled.png");
+        QTest::newRow("55") << 55 << QStringLiteral(":/picwhite/button/refresh_disabled.png")
+                            << QStringLiteral(":/picblack/button/refresh_disabled.png");
+        QTest::newRow("73") << 73 << QStringLiteral(":/picwhite/gif/downloading.gif")
+                            << QStringLiteral(":/picblack/gif/downloading.gif");
+        QTest::newRow("74") << 74 << QStringLiteral(":/picwhite/gif/loading_circle.gif")
+                            << QStringLiteral(":/picblack/gif/loading_circle.gif");
+        QTest::newRow("75") << 75 << QStringLiteral("#666666")
+                            << QStringLiteral("#FFFFFF");
+        QTest::newRow("77") << 77 << QStringLiteral("QLineEdit{font-size:10px;color:#666666;}")
+                            << QStringLiteral("QLineEdit{font-size:10px;color:#999999;}");
+        QTest::newRow("86") << 86 << QStringLiteral("#F5F5F5")
+                            << QStringLiteral("#282D32");
+        QTest::newRow("87") << 87 << QStringLiteral("#33$CustomColor4$")
+                            << QStringLiteral("#1A1E21");
+        QTest::newRow("88") << 88 << QStringLiteral("#1A$CustomColor4$")
+                            << QStringLiteral("#2D3338");
+        QTest::newRow("92") << 92 << QStringLiteral("TreeViewEx{background-color:%1;color:#FFFFFF;border:none;}")
+                            << QStringLiteral("TreeViewEx{background-color:%1;color:#FFFFFF;border:none;}");
+        QTest::newRow("93") << 93 << QStringLiteral("QFrame{background-color:%1;}")
+                            << QStringLiteral("QFrame{background-color:%1;}");
+        QTest::newRow("94") << 94 << QStringLiteral("#FFFFFF")
+                            << QStringLiteral("#21262A");
+        QTest::newRow("118") << 118 << QStringLiteral("#0D131414")
+                             << QStringLiteral("#0DEBEBEB");
+        QTest::newRow("151") << 151 << QStringLiteral(":/piccommon/tree/folder_unexpand.png")
+                             << QStringLiteral(":/piccommon/tree/folder_unexpand.png");
+        QTest::newRow("153") << 153 << QStringLiteral("res/custom_pic/svg/checkbox_checked.svg")
+                             << QStringLiteral("res/custom_pic/svg/checkbox_checked.svg");
+        QTest::newRow("155") << 155 << QStringLiteral(":/picwhite/widget/checkbox_normal.png")
+                             << QStringLiteral(":/picblack/widget/checkbox_normal.png");
+        QTest::newRow("156") << 156 << QStringLiteral("res/custom_pic/svg/checkbox_hover.svg")
+                             << QStringLiteral("res/custom_pic/svg/checkbox_hover.svg");
+        QTest::newRow("298") << 298 << QStringLiteral("#VideoFrame{border:2px solid #FFB94B;background-color: #19191A;}")
+                             << QStringLiteral("#VideoFrame{border:2px solid #FFB94B;background-color: #19191A;}");
+        QTest::newRow("303") << 303 << QStringLiteral("border: 2px solid #FFB94B;")
+                             << QStringLiteral("border: 2px solid #FFB94B;");
+        QTest::newRow("304") << 304 << QStringLiteral("background-color: #131314;")
+                             << QStringLiteral("background-color: #131314;");
+        QTest::newRow("306") << 306 << QStringLiteral("WallGrid{%1 %2}")
+                             << QStringLiteral("WallGrid{%1 %2}");
+        QTest::newRow("312") << 312 << QStringLiteral(":/picwhite/button/del_normal.png")
+                             << QStringLiteral(":/picblack/button/delete_normal.png");
+        QTest::newRow("331") << 331 << QStringLiteral("color:#333333;")
+                             << QStringLiteral("color:#FFFFFF;");
+        QTest::newRow("423") << 423 << QStringLiteral("QPushButton{background-color: #$CustomColor3$; color:#$CustomColor1$;}  \t\t\t\tQFrame{background-color: #$CustomColor3$;}")
+                             << QStringLiteral("QPushButton{background-color: #$CustomColor3$; color:#$CustomColor1$;}  \t\t\t\tQFrame{background-color: #$CustomColor3$;}");
+        QTest::newRow("425") << 425 << QStringLiteral("QPushButton{background-color: #212122; color:#C7C7C7;}  \t\t\t\tQFrame{background-color: #212122;}")
+                             << QStringLiteral("QPushButton{background-color: #212122; color:#C7C7C7;}  \t\t\t\tQFrame{background-color: #212122;}");
+        QTest::newRow("462") << 462 << QStringLiteral(":/picwhite/button/lockuser_normal.png")
+                             << QStringLiteral(":/picblack/button/lockuser_hover.png");
+        QTest::newRow("466") << 466 << QStringLiteral(":/piccommon/minibtn/menu_hover.png")
+                             << QStringLiteral(":/picblack/minibtn/menu_normal.png");
+        QTest::newRow("488") << 488 << QStringLiteral(":/picwhite/button/export_active.png")
+                             << QStringLiteral(":/picblack/button/export_active.png");
+        QTest::newRow("508") << 508 << QStringLiteral(":/piccommon/button/alarmrecord_goto_disabled.png")
+                             << QStringLiteral(":/piccommon/button/alarmrecord_goto_normal.png");
+        QTest::newRow("509") << 509 << QStringLiteral(":/piccommon/button/alarmrecord_goto_active.png")
+                             << QStringLiteral(":/piccommon/button/alarmrecord_goto_active.png");
+        QTest::newRow("510") << 510 << QStringLiteral(":/piccommon/button/alarmrecord_goto_normal.png")
+                             << QStringLiteral(":/piccommon/button/alarmrecord_goto_disabled.png");
+        QTest::newRow("511") << 511 << QStringLiteral("QPushButton{background-image: url(:/picwhite/video/sound_on_normal.png);background-position: center;}QPushButton:hover{background-image: url(:/piccommon/video/sound_on_active.png);background-position: center;}")
+                             << QStringLiteral("QPushButton{background-image: url(:/picblack/video/sound_on_normal.png);background-position: center;}QPushButton:hover{background-image: url(:/piccommon/video/sound_on_active.png);background-position: center;}");
+        QTest::newRow("524") << 524 << QStringLiteral(":/picwhite/tree/tree_unfold_normal.png")
+                             << QStringLiteral(":/picblack/tree/tree_unfold_normal.png");
+        QTest::newRow("525") << 525 << QStringLiteral(":/picwhite/tree/tree_fold_normal.png")
+                             << QStringLiteral(":/picblack/tree/tree_fold_normal.png");
+        QTest::newRow("535") << 535 << QStringLiteral("#CCFFFFFF")
+                             << QStringLiteral("#CC000000");
+        QTest::newRow("538") << 538 << QStringLiteral("QPushButton{background-image:url(:/picwhite/button/step_normal.png);background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;color:#85878B;}")
+                             << QStringLiteral("QPushButton{background-image:url(:/picblack/button/step_normal.png);background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;color:#7A838F;}");
+        QTest::newRow("539") << 539 << QStringLiteral("QPushButton{background-image:url(res/custom_pic/svg/step_hover.svg);background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;color:#FFFFFF;}")
+                             << QStringLiteral("QPushButton{background-image:url(res/custom_pic/svg/step_hover.svg);background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;color:#FFFFFF;}");
+        QTest::newRow("540") << 540 << QStringLiteral("QPushButton{background-image:url(res/custom_pic/svg/step_hover.svg);background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;color:#FFFFFF;}")
+                             << QStringLiteral("QPushButton{background-image:url(res/custom_pic/svg/step_hover.svg);background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;color:#FFFFFF;}");
+        QTest::newRow("542") << 542 << QStringLiteral("QFrame{border:none;background-color:#D1D1D1;max-height:1px;min-height:1px}")
+                             << QStringLiteral("QFrame{border:none;background-color:#5B636E;max-height:1px;min-height:1px}");
+        QTest::newRow("543") << 543 << QStringLiteral("QFrame{border:none;background-color:#$CustomColor4$;max-height:1px;min-height:1px}")
+                             << QStringLiteral("QFrame{border:none;background-color:#$CustomColor3$;max-height:1px;min-height:1px}");
+        QTest::newRow("551") << 551 << QStringLiteral("#33$CustomColor2$")
+                             << QStringLiteral("#363A40");
+        QTest::newRow("559") << 559 << QStringLiteral("#000000")
+                             << QStringLiteral("#000000"); // kept from the light build
+        QTest::newRow("561") << 561 << QStringLiteral("#19191A")
+                             << QStringLiteral("#19191A");
+        QTest::newRow("601") << 601 << QStringLiteral(":/picwhite/face/face_unknown_snap_lib.png")
+                             << QStringLiteral(":/picblack/face/face_unknown_snap_detail.png");
+        QTest::newRow("612") << 612 << QStringLiteral(":/picwhite/button/pic_enlarge_disable.png")
+                             << QStringLiteral(":/picblack/button/pic_enlarge_disable.png");
+        QTest::newRow("614") << 614 << QStringLiteral(":/picwhite/face/access_recore_unknown.png")
+                             << QStringLiteral(":/picblack/face/face_unknown_snap_detail.png");
+        QTest::newRow("620") << 620 << QStringLiteral("#ffffff")
+                             << QStringLiteral("#21262A");
+        QTest::newRow("656") << 656 << QStringLiteral("#32C577")
+                             << QStringLiteral("#32C577");
+        QTest::newRow("657") << 657 << QStringLiteral("#C2C2C2")
+                             << QStringLiteral("#666666");
+        QTest::newRow("658") << 658 << QStringLiteral("#$CustomColor2$")
+                             << QStringLiteral("#4D$CustomColor2$");
+        QTest::newRow("668") << 668 << QStringLiteral("QDialog{border:1px solid #E1E1E1;background:#FFFFFF;}QPushButton {min-width:80px;min-height:26px;background-color:#FFFFFF;border:1px solid #E1E1E1;border-radius:2px; padding:1px 10px;color:#666666;} QPushButton:hover{background-color:#1A$CustomColor3$;border:1px solid #$CustomColor3$;color:#$CustomColor3$;} QPushButton:pressed{background-color:#33$CustomColor3$;border:1px solid #$CustomColor3$;color:#$CustomColor3$;} QPushButton:checked{background-color:#1A$CustomColor3$;border: 1px solid #$CustomColor3$;color: #$CustomColor3$;}QPushButton:disabled{background-color:#EBEBEB;color:#C2C2C2;}")
+                             << QStringLiteral("QDialog{border:1px solid #2F363C;background:#21262B;}QPushButton {min-width:80px;min-height:26px;background-color:#2C3036;border:1px solid #35393D;border-radius:2px; padding:1px 10px;color:#CDCDCD;} QPushButton:hover{background-color:#4D$CustomColor2$;border:1px solid #$CustomColor3$;color:#$CustomColor1$;} QPushButton:pressed{background-color:#4D$CustomColor4$;border:1px solid #$CustomColor4$;color:#$CustomColor1$;} QPushButton:checked{background-color:#4D$CustomColor2$;border: 1px solid #$CustomColor3$;color: #$CustomColor1$;}QPushButton:disabled{background-color:#2C3036;color:#666666;}");
+        QTest::newRow("670") << 670 << QStringLiteral("res/custom_pic/svg/custom_action_check_hover.svg")
+                             << QStringLiteral(":/picblack/widget/custom_action_check_hover.png");
+        QTest::newRow("671") << 671 << QStringLiteral("")
+                             << QStringLiteral("");
     }
 
     void styleById()

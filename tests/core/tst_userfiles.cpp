@@ -62,10 +62,14 @@ private slots:
         QTest::addColumn<QString>("newServers"); // empty: no new file
         QTest::addColumn<bool>("adopted");
         QTest::addColumn<QString>("result"); // servers of the new file afterwards; "-": no file
-        QTest::newRow("old only") << "10.0.0.5$host.example" << "" << true << "10.0.0.5$host.example";
-        QTest::newRow("both") << "10.0.0.5" << "192.168.1.2" << false << "192.168.1.2";
-        QTest::newRow("neither") << "" << "" << false << "-";
-        QTest::newRow("old without servers") << "<none>" << "" << false << "-";
+        QTest::newRow("old only") << "10.0.0.5$host.example"
+                                  << "" << true << "10.0.0.5$host.example";
+        QTest::newRow("both") << "10.0.0.5"
+                              << "192.168.1.2" << false << "192.168.1.2";
+        QTest::newRow("neither") << ""
+                                 << "" << false << "-";
+        QTest::newRow("old without servers") << "<none>"
+                                             << "" << false << "-";
     }
     void oldHistoryIsTakenOverOnce()
     {

@@ -321,8 +321,10 @@ private slots:
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("note");
-        QTest::newRow("main I frame") << "oIFrameGapEdit_1" << "Main Stream: the I frame interval is empty; enter 5 to 250.";
-        QTest::newRow("main bit rate") << "oBitRatioEdit_1" << "Main Stream: the bit rate is empty; enter 128 to 16384 Kbps.";
+        QTest::newRow("main I frame") << "oIFrameGapEdit_1"
+                                      << "Main Stream: the I frame interval is empty; enter 5 to 250.";
+        QTest::newRow("main bit rate") << "oBitRatioEdit_1"
+                                       << "Main Stream: the bit rate is empty; enter 128 to 16384 Kbps.";
     }
 
     void anEmptyFieldIsNamedBeforeSaving()

@@ -214,14 +214,54 @@ private slots:
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no name") << 0 << "" << "10.1.1.1" << "" << "" << "u" << "The device name cannot be empty.";
-        QTest::newRow("no address") << 0 << "Cam" << "" << "" << "" << "u" << "The IP/domain cannot be empty.";
-        QTest::newRow("no user") << 0 << "Cam" << "10.1.1.1" << "" << "" << "" << "Please enter the username.";
-        QTest::newRow("start .0") << 1 << "" << "" << "10.1.1.0" << "10.1.1.5" << "u" << "Start IP is not a valid host address.";
-        QTest::newRow("start 127") << 1 << "" << "" << "127.0.0.1" << "127.0.0.5" << "u" << "Start IP is not a valid host address.";
-        QTest::newRow("end .255") << 1 << "" << "" << "10.1.1.1" << "10.1.1.255" << "u" << "End IP is not a valid host address.";
-        QTest::newRow("end above 223") << 1 << "" << "" << "10.1.1.1" << "224.1.1.1" << "u" << "End IP is not a valid host address.";
-        QTest::newRow("reversed") << 1 << "" << "" << "192.168.1.10" << "192.168.1.9" << "u" << "Start IP cannot be greater than end IP.";
+        QTest::newRow("no name") << 0 << ""
+                                 << "10.1.1.1"
+                                 << ""
+                                 << ""
+                                 << "u"
+                                 << "The device name cannot be empty.";
+        QTest::newRow("no address") << 0 << "Cam"
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "u"
+                                    << "The IP/domain cannot be empty.";
+        QTest::newRow("no user") << 0 << "Cam"
+                                 << "10.1.1.1"
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "Please enter the username.";
+        QTest::newRow("start .0") << 1 << ""
+                                  << ""
+                                  << "10.1.1.0"
+                                  << "10.1.1.5"
+                                  << "u"
+                                  << "Start IP is not a valid host address.";
+        QTest::newRow("start 127") << 1 << ""
+                                   << ""
+                                   << "127.0.0.1"
+                                   << "127.0.0.5"
+                                   << "u"
+                                   << "Start IP is not a valid host address.";
+        QTest::newRow("end .255") << 1 << ""
+                                  << ""
+                                  << "10.1.1.1"
+                                  << "10.1.1.255"
+                                  << "u"
+                                  << "End IP is not a valid host address.";
+        QTest::newRow("end above 223") << 1 << ""
+                                       << ""
+                                       << "10.1.1.1"
+                                       << "224.1.1.1"
+                                       << "u"
+                                       << "End IP is not a valid host address.";
+        QTest::newRow("reversed") << 1 << ""
+                                  << ""
+                                  << "192.168.1.10"
+                                  << "192.168.1.9"
+                                  << "u"
+                                  << "Start IP cannot be greater than end IP.";
     }
     void inputIsCheckedBeforeAnything()
     {
@@ -401,10 +441,14 @@ private slots:
         QTest::addColumn<int>("existing");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("message");
-        QTest::newRow("one too many") << 60 << "192.168.1.5" << "Up to 64 devices are allowed and 4 more can be added. Please set the IP segment again.";
-        QTest::newRow("fits") << 60 << "192.168.1.4" << "";
-        QTest::newRow("full") << 64 << "192.168.1.1" << "The number of encoding devices reached the upper limit.";
-        QTest::newRow("across the class boundary") << kSeededEncoders << "" << "";
+        QTest::newRow("one too many") << 60 << "192.168.1.5"
+                                      << "Up to 64 devices are allowed and 4 more can be added. Please set the IP segment again.";
+        QTest::newRow("fits") << 60 << "192.168.1.4"
+                              << "";
+        QTest::newRow("full") << 64 << "192.168.1.1"
+                              << "The number of encoding devices reached the upper limit.";
+        QTest::newRow("across the class boundary") << kSeededEncoders << ""
+                                                   << "";
     }
     void segmentsAreHeldToTheRoomLeft()
     {

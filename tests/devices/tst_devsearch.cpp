@@ -185,11 +185,21 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("message");
-        QTest::newRow("equal") << "10.1.2.7" << "10.1.2.7" << "";
-        QTest::newRow("ordered") << "10.1.2.1" << "10.1.2.200" << "";
-        QTest::newRow("reversed") << "10.1.2.9" << "10.1.2.3" << "Start IP cannot be greater than end IP.";
-        QTest::newRow("first part 0") << "0.1.2.1" << "0.1.2.5" << "Invalid IP.";
-        QTest::newRow("part of 256") << "10.1.2.1" << "10.1.2.256" << "Invalid IP.";
+        QTest::newRow("equal") << "10.1.2.7"
+                               << "10.1.2.7"
+                               << "";
+        QTest::newRow("ordered") << "10.1.2.1"
+                                 << "10.1.2.200"
+                                 << "";
+        QTest::newRow("reversed") << "10.1.2.9"
+                                  << "10.1.2.3"
+                                  << "Start IP cannot be greater than end IP.";
+        QTest::newRow("first part 0") << "0.1.2.1"
+                                      << "0.1.2.5"
+                                      << "Invalid IP.";
+        QTest::newRow("part of 256") << "10.1.2.1"
+                                     << "10.1.2.256"
+                                     << "Invalid IP.";
     }
     void settingsDialogChecksTheSegment()
     {
@@ -449,7 +459,8 @@ private slots:
         DevSearchForm form;
         form.SetDevType(kind);
         form.show();
-        QTRY_COMPARE(form.DisplayedRows().size(), kind == 0 ? kEncoders.size() : kind == 1 ? 3 : 2);
+        QTRY_COMPARE(form.DisplayedRows().size(), kind == 0 ? kEncoders.size() : kind == 1 ? 3
+                                                                                           : 2);
 
         QList<QList<CDeviceBean>> emitted;
         connect(&form, &DevSearchForm::add_to_group, this,

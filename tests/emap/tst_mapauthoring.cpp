@@ -286,7 +286,7 @@ private slots:
         view->onAddArea();
         page->TreeWdt()->slotSidebarClick(SIDEBAR_BTN_DEVICE);
         std::unique_ptr<QMimeData> drag(DragPayload::TreeNode(QVariant(qlonglong(TestEnv::DeviceId("NVR Building A"))), 0,
-                                                               TREE_NODE_DEVICE, {}));
+                                                              TREE_NODE_DEVICE, {}));
         view->DropPayload(drag.get(), view->viewport()->rect().center());
         // The refusal is the drop's answer: once it is shown no wizard came.
         QTRY_COMPARE(m_popped.count(QStringLiteral("Up to seven layers of maps are allowed.")), 2);

@@ -55,7 +55,7 @@ private slots:
     // scroll value.
     void navigatorMapsBothWays()
     {
-        const QSizeF thumb(280, 175);             // 1600 x 1000 picture
+        const QSizeF thumb(280, 175); // 1600 x 1000 picture
         const QSizeF fit(1600 / std::pow(1.02, 24), 1000 / std::pow(1.02, 24));
         const int fitZoom = 376;
         MapLogic::Scroll h{300, -100, 700};

@@ -562,7 +562,8 @@ private slots:
         // Queued before the map opens: it runs before a picture decoded
         // after that can be taken.
         bool shownWhenTheQueueRan = true;
-        QMetaObject::invokeMethod(this, [&] { shownWhenTheQueueRan = view.IsPictureShown(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [&] { shownWhenTheQueueRan = view.IsPictureShown(); }, Qt::QueuedConnection);
         QSignalSpy shown(&view, &MapWidget::pictureShown);
         view.goToSelfMap(zone.lId);
         QCOMPARE(view.CurrentMap().lId, zone.lId);

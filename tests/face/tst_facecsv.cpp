@@ -193,7 +193,16 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
             QSKIP("python3 is needed to read the file independently");
         const long long source = CsvNewLibrary("Source");
-        struct Row { const char* name; int gender; const char* born; const char* city; int idType; const char* idNo; const char* attr1; };
+        struct Row
+        {
+            const char* name;
+            int gender;
+            const char* born;
+            const char* city;
+            int idType;
+            const char* idNo;
+            const char* attr1;
+        };
         const Row rows[] = {
             {"Smith, John", 1, "1990-05-17", "Lyon", 0, "0012345", "Floor 3, \"East\""},
             {"O\"Neil", 2, "", "=HYPERLINK(\"x\")", 2, "P-778", "line one\nline two"},
@@ -373,7 +382,12 @@ private slots:
         CsvWriteFile(dir.filePath(QStringLiteral("small.jpg")), CsvJpeg(4, 100).left(9000));
         CsvWriteFile(dir.filePath(QStringLiteral("text.jpg")), QByteArray(20000, 'a'));
         const QString relativeOut = QDir(dir.path()).relativeFilePath(outside.filePath(QStringLiteral("secret.jpg")));
-        struct Line { const char* name; QString picture; int code; };
+        struct Line
+        {
+            const char* name;
+            QString picture;
+            int code;
+        };
         const QList<Line> lines = {
             {"Good", "ok.jpg", 0},
             {"Up", relativeOut, SVC_ERR_IO_FAILED},
@@ -461,7 +475,8 @@ private slots:
     {
         QTemporaryDir dir;
         CsvWriteFile(dir.filePath(QStringLiteral("ok.jpg")), CsvJpeg(1, 12000));
-        QByteArray csv = "\xEF\xBB\xBF" "Name,Gender (Unidentified  Male  Female),Date of Birth,Nationality,Province,City,"
+        QByteArray csv = "\xEF\xBB\xBF"
+                         "Name,Gender (Unidentified  Male  Female),Date of Birth,Nationality,Province,City,"
                          "ID Type (ID Card  Passport  Driver's License  Other),ID No.,Attribute1,Attribute2,Image Path\r\n";
         for (const QByteArray& name : {QByteArray("One"), QByteArray("Gate\xC3\x28"), QByteArray("Two"), QByteArray("Three"),
                                        QByteArray("Four")})
@@ -485,8 +500,8 @@ private slots:
         run.Run(path);
         SimControl::ClearFaults();
         QCOMPARE(run.failed, (QList<QPair<QString, int>>{{QString(), int(SVC_ERR_INVALID_PARAMETER)},
-                                                        {QStringLiteral("Two"), int(SVC_ERR_DB_OPERATION_FAILED)},
-                                                        {QStringLiteral("Three"), int(SVC_ERR_DB_OPERATION_FAILED)}}));
+                                                         {QStringLiteral("Two"), int(SVC_ERR_DB_OPERATION_FAILED)},
+                                                         {QStringLiteral("Three"), int(SVC_ERR_DB_OPERATION_FAILED)}}));
         QCOMPARE(run.messages.size(), 2);
         QCOMPARE(run.messages.at(0), QStringLiteral("The failure records could not be written to %1.")
                                          .arg(ImportFaceBackground::FailureRecordsPath()));
@@ -520,9 +535,9 @@ private slots:
         QCOMPARE(run.messages, QStringList{"Import finished."});
         const QString longName = QString::fromLatin1(tooLong);
         QCOMPARE(run.failed, (QList<QPair<QString, int>>{{QStringLiteral("Empty Id"), int(SVC_ERR_EMPTY_ID_NUMBER)},
-                                                        {QStringLiteral("Empty Id"), int(SVC_ERR_EMPTY_ID_NUMBER)},
-                                                        {longName, int(SVC_ERR_NAME_TOO_LONG)},
-                                                        {longName, int(SVC_ERR_NAME_TOO_LONG)}}));
+                                                         {QStringLiteral("Empty Id"), int(SVC_ERR_EMPTY_ID_NUMBER)},
+                                                         {longName, int(SVC_ERR_NAME_TOO_LONG)},
+                                                         {longName, int(SVC_ERR_NAME_TOO_LONG)}}));
         for (COMMON_ID lib : libs) {
             QStringList stored;
             for (const CFaceInfo& f : CsvMembers(lib)) {

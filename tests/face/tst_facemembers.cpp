@@ -187,11 +187,15 @@ protected:
     int metric(PaintDeviceMetric metric) const override
     {
         switch (metric) {
-        case PdmWidth: case PdmHeight: return 2000;
-        case PdmWidthMM: case PdmHeightMM: return 500;
+        case PdmWidth:
+        case PdmHeight: return 2000;
+        case PdmWidthMM:
+        case PdmHeightMM: return 500;
         // The screen's, so that texts measure as on the table itself.
-        case PdmDpiX: case PdmPhysicalDpiX: return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
-        case PdmDpiY: case PdmPhysicalDpiY: return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+        case PdmDpiX:
+        case PdmPhysicalDpiX: return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
+        case PdmDpiY:
+        case PdmPhysicalDpiY: return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
         case PdmDevicePixelRatio: return 1;
         case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
         default: return 32;
@@ -318,11 +322,21 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("written");
-        QTest::newRow("slashes") << "1990/05/06" << "1990/5/6" << "1990-05-06";
-        QTest::newRow("hyphens") << "1990-05-06" << "1990/5/6" << "1990-05-06";
-        QTest::newRow("digits") << "19900506" << "1990/5/6" << "1990-05-06";
-        QTest::newRow("none stays none") << "" << "" << "";
-        QTest::newRow("unreadable stays none") << "1990-13-40" << "" << "";
+        QTest::newRow("slashes") << "1990/05/06"
+                                 << "1990/5/6"
+                                 << "1990-05-06";
+        QTest::newRow("hyphens") << "1990-05-06"
+                                 << "1990/5/6"
+                                 << "1990-05-06";
+        QTest::newRow("digits") << "19900506"
+                                << "1990/5/6"
+                                << "1990-05-06";
+        QTest::newRow("none stays none") << ""
+                                         << ""
+                                         << "";
+        QTest::newRow("unreadable stays none") << "1990-13-40"
+                                               << ""
+                                               << "";
     }
     void memberDialogDates()
     {
@@ -389,12 +403,24 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("digits into none") << "" << "19900307" << "1990-03-07";
-        QTest::newRow("slashes into none") << "" << "1990/3/7" << "1990-03-07";
-        QTest::newRow("hyphens over a date") << "2000-01-05" << "1988-12-24" << "1988-12-24";
-        QTest::newRow("a year over a date") << "2000-01-05" << "1985" << "1985-01-05";
-        QTest::newRow("no such day") << "2000-01-05" << "19901345" << "2000-01-05";
-        QTest::newRow("letters") << "" << "abc" << "";
+        QTest::newRow("digits into none") << ""
+                                          << "19900307"
+                                          << "1990-03-07";
+        QTest::newRow("slashes into none") << ""
+                                           << "1990/3/7"
+                                           << "1990-03-07";
+        QTest::newRow("hyphens over a date") << "2000-01-05"
+                                             << "1988-12-24"
+                                             << "1988-12-24";
+        QTest::newRow("a year over a date") << "2000-01-05"
+                                            << "1985"
+                                            << "1985-01-05";
+        QTest::newRow("no such day") << "2000-01-05"
+                                     << "19901345"
+                                     << "2000-01-05";
+        QTest::newRow("letters") << ""
+                                 << "abc"
+                                 << "";
     }
     void memberDialogTypedDates()
     {
@@ -426,9 +452,11 @@ private slots:
         QVERIFY(!dlg.GetFaceInfo(out));
         QVERIFY(watch.Noted(QStringLiteral("Please enter an ID number.")));
         dlg.findChild<CustomEdit*>(QStringLiteral("oIdNo"))->setText(QStringLiteral("77"));
+        // clang-format off
         struct Size { int bytes; const char* note; };
         const Size sizes[] = {{10239, "The imported image is too small."}, {524289, "The imported image is too large."},
                               {10240, nullptr}, {524288, nullptr}};
+        // clang-format on
         for (const Size& s : sizes) {
             watch.notes.clear();
             dlg.ChoosePhoto(MemberUiFile(dir, QStringLiteral("p%1.jpg").arg(s.bytes), s.bytes));

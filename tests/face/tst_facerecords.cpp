@@ -55,7 +55,13 @@ QList<QStringList> ReadRfc4180(const QByteArray& bytes, bool& ok)
     QList<QStringList> records;
     QStringList record;
     QString field;
-    enum { Start, Plain, Quoted, QuoteInQuoted } state = Start;
+    enum
+    {
+        Start,
+        Plain,
+        Quoted,
+        QuoteInQuoted
+    } state = Start;
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         switch (state) {
@@ -248,7 +254,7 @@ private slots:
             r.oFaceInfo.strIdNo = "440301199001010011";
             // Service names with folders, "..", and a name two pictures share.
             r.oFacePic.strFileName = i == 2 ? QStringLiteral("../../escape.jpg") : i == 3 ? QStringLiteral("a/b\\c:d*.jpg")
-                                                                                         : QStringLiteral("same.jpg");
+                                                                                          : QStringLiteral("same.jpg");
             r.oFacePic.baData = Jpeg(20 * i);
             r.oFaceInfo.oPic.strFileName = QStringLiteral("member.jpg");
             r.oFaceInfo.oPic.baData = Jpeg(250); // the same photo every time

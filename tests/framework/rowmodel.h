@@ -10,11 +10,14 @@
 class RowModel : public ModelEx
 {
 public:
-    enum Mode { Swapping, Bulk };
+    enum Mode
+    {
+        Swapping,
+        Bulk
+    };
 
     RowModel(QTableView* pTableView, const QStringList& headers, Mode eMode = Swapping)
-        : ModelEx(pTableView)
-        , m_mode(eMode)
+        : ModelEx(pTableView), m_mode(eMode)
     {
         headerList = headers;
         connect(this, &ModelEx::changePos, this, [this](int a, int b) {

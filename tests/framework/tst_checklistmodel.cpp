@@ -101,7 +101,7 @@ private slots:
         QTest::newRow("one unchecked again") << QStringList{"toggle", "uncheck beta"}
                                              << QStringList{"alpha", "gamma", "delta"} << false;
         QTest::newRow("a partial value changes nothing") << QStringList{"check alpha", "partial alpha", "partial beta"}
-                                                        << QStringList{"alpha"} << false;
+                                                         << QStringList{"alpha"} << false;
         QTest::newRow("twice checked, once kept") << QStringList{"check alpha", "check alpha"} << QStringList{"alpha"}
                                                   << false;
         QTest::newRow("toggle checks every row") << QStringList{"toggle"}

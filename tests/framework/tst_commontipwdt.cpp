@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(centre.size(), QSize(w + 15, 30));
         QImage image = Render(centre);
         const QColor border(StyleSheet::GetInstance()->GetStyle(STYLE_TIP_BORDER));
-        QCOMPARE(QColor(image.pixel(0, 10)), border);        // the bubble's left edge
+        QCOMPARE(QColor(image.pixel(0, 10)), border); // the bubble's left edge
         // A 1-pixel outline is drawn right of and below the mathematical
         // rectangle: the right edge lands on column w + 10.
         QCOMPARE(QColor(image.pixel(w + 10, 10)), border);

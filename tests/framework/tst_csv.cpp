@@ -41,33 +41,58 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("field");
-        QTest::newRow("plain") << "Camera 1" << "Camera 1";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("comma") << "a,b" << "\"a,b\"";
-        QTest::newRow("quote") << "say \"hi\"" << "\"say \"\"hi\"\"\"";
-        QTest::newRow("LF") << "one\ntwo" << "\"one\ntwo\"";
-        QTest::newRow("CR in the middle") << "one\rtwo" << "\"one\rtwo\"";
-        QTest::newRow("formula") << "=SUM(A1:A9)" << "'=SUM(A1:A9)";
-        QTest::newRow("plus") << "+cmd" << "'+cmd";
-        QTest::newRow("minus") << "-cmd" << "'-cmd";
-        QTest::newRow("at") << "@cmd" << "'@cmd";
+        QTest::newRow("plain") << "Camera 1"
+                               << "Camera 1";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("comma") << "a,b"
+                               << "\"a,b\"";
+        QTest::newRow("quote") << "say \"hi\""
+                               << "\"say \"\"hi\"\"\"";
+        QTest::newRow("LF") << "one\ntwo"
+                            << "\"one\ntwo\"";
+        QTest::newRow("CR in the middle") << "one\rtwo"
+                                          << "\"one\rtwo\"";
+        QTest::newRow("formula") << "=SUM(A1:A9)"
+                                 << "'=SUM(A1:A9)";
+        QTest::newRow("plus") << "+cmd"
+                              << "'+cmd";
+        QTest::newRow("minus") << "-cmd"
+                               << "'-cmd";
+        QTest::newRow("at") << "@cmd"
+                            << "'@cmd";
         // A tab before a letter or a digit is how IDs keep their digits in a
         // spreadsheet; before anything else it is guarded.
-        QTest::newRow("tab before digits") << "\t4403197586227103" << "\t4403197586227103";
-        QTest::newRow("tab before a letter") << "\tE1234567" << "\tE1234567";
-        QTest::newRow("tab before a formula") << "\t=1+1" << "'\t=1+1";
-        QTest::newRow("tab before a sign") << "\t-1+2" << "'\t-1+2";
-        QTest::newRow("tab before a tab") << "\t\t12" << "'\t\t12";
-        QTest::newRow("tab before a blank") << "\t 12" << "'\t 12";
-        QTest::newRow("tab alone") << "\t" << "'\t";
-        QTest::newRow("leading CR") << "\rx" << "\"'\rx\"";
-        QTest::newRow("formula with comma") << "=HYPERLINK(\"x\",\"y\")" << "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\"";
-        QTest::newRow("negative number") << "-12.5" << "-12.5";
-        QTest::newRow("signed exponent") << "+3e-4" << "+3e-4";
-        QTest::newRow("lone minus") << "-" << "'-";
-        QTest::newRow("apostrophe before formula") << "'=x" << "''=x";
-        QTest::newRow("apostrophe alone") << "'abc" << "'abc";
-        QTest::newRow("formula char inside") << "a=b" << "a=b";
+        QTest::newRow("tab before digits") << "\t4403197586227103"
+                                           << "\t4403197586227103";
+        QTest::newRow("tab before a letter") << "\tE1234567"
+                                             << "\tE1234567";
+        QTest::newRow("tab before a formula") << "\t=1+1"
+                                              << "'\t=1+1";
+        QTest::newRow("tab before a sign") << "\t-1+2"
+                                           << "'\t-1+2";
+        QTest::newRow("tab before a tab") << "\t\t12"
+                                          << "'\t\t12";
+        QTest::newRow("tab before a blank") << "\t 12"
+                                            << "'\t 12";
+        QTest::newRow("tab alone") << "\t"
+                                   << "'\t";
+        QTest::newRow("leading CR") << "\rx"
+                                    << "\"'\rx\"";
+        QTest::newRow("formula with comma") << "=HYPERLINK(\"x\",\"y\")"
+                                            << "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\"";
+        QTest::newRow("negative number") << "-12.5"
+                                         << "-12.5";
+        QTest::newRow("signed exponent") << "+3e-4"
+                                         << "+3e-4";
+        QTest::newRow("lone minus") << "-"
+                                    << "'-";
+        QTest::newRow("apostrophe before formula") << "'=x"
+                                                   << "''=x";
+        QTest::newRow("apostrophe alone") << "'abc"
+                                          << "'abc";
+        QTest::newRow("formula char inside") << "a=b"
+                                             << "a=b";
     }
     void fieldForm()
     {
@@ -80,14 +105,22 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("field");
-        QTest::newRow("16-digit ID") << "4403197586227103" << "\t4403197586227103";
-        QTest::newRow("twelve digits") << "123456789012" << "\t123456789012";
-        QTest::newRow("leading zero") << "0012345" << "\t0012345";
-        QTest::newRow("eleven digits") << "13800000000" << "13800000000"; // a spreadsheet shows it as it is
-        QTest::newRow("zero") << "0" << "0";
-        QTest::newRow("ID with a letter") << "44031975862271X" << "44031975862271X";
-        QTest::newRow("signed") << "+8613800000000" << "+8613800000000";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("16-digit ID") << "4403197586227103"
+                                     << "\t4403197586227103";
+        QTest::newRow("twelve digits") << "123456789012"
+                                       << "\t123456789012";
+        QTest::newRow("leading zero") << "0012345"
+                                      << "\t0012345";
+        QTest::newRow("eleven digits") << "13800000000"
+                                       << "13800000000"; // a spreadsheet shows it as it is
+        QTest::newRow("zero") << "0"
+                              << "0";
+        QTest::newRow("ID with a letter") << "44031975862271X"
+                                          << "44031975862271X";
+        QTest::newRow("signed") << "+8613800000000"
+                                << "+8613800000000";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     // What the export writes for a number a spreadsheet would change, and
@@ -117,8 +150,10 @@ private slots:
         QTest::newRow("written on Windows") << "C:\\exports\\VehicleImage\\v.jpg"
                                             << QStringList{"/csv/exports/VehicleImage/v.jpg", "/csv/VehicleImage/v.jpg", "/csv/v.jpg",
                                                            "/csv/Image/v.jpg"};
+        // clang-format off
         QTest::newRow("steps out are not followed") << "/x/../../etc/passwd" << QStringList{"/csv/etc/passwd", "/csv/passwd",
                                                                                            "/csv/Image/passwd", "/csv/VehicleImage/passwd"};
+        // clang-format on
         QTest::newRow("nothing written") << "" << QStringList();
     }
 
@@ -268,7 +303,8 @@ private slots:
     // a quote; the records around it are not.
     void invalidTextIsReported()
     {
-        QByteArray bytes("\xEF\xBB\xBF" "a,b\r\nGate\xC3\x28,x\r\n\xE4\xB8,y\r\nc,d\r\n");
+        QByteArray bytes("\xEF\xBB\xBF"
+                         "a,b\r\nGate\xC3\x28,x\r\n\xE4\xB8,y\r\nc,d\r\n");
         QBuffer buffer(&bytes);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         CsvReader reader(&buffer);
@@ -309,7 +345,7 @@ private slots:
         QTest::newRow("closed lines later, into too many fields") << QByteArray("a,\"open,c\nb,c,d\n\"x\",y,z\n")
                                                                   << QStringList{"!a|open,c", "b|c|d", "x|y|z"};
         QTest::newRow("the last line open, without a line end") << QByteArray("a,b,c\nd,\"e")
-                                                                 << QStringList{"a|b|c", "!d|e"};
+                                                                << QStringList{"a|b|c", "!d|e"};
         // The lines after it read as their own, their quotes as such.
         QTest::newRow("never closed, then quotes of the next lines") << QByteArray("a,\"x\nb,\"\"q\"\",c\nd,\"\",f\n")
                                                                      << QStringList{"!a|x", "b|q\"\"|c", "d||f"};
@@ -337,16 +373,25 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("file");
-        QTest::newRow("plain") << "cam1_20240101" << "cam1_20240101";
-        QTest::newRow("parent steps") << "../../etc/passwd" << "etcpasswd";
-        QTest::newRow("absolute") << "/tmp/x" << "tmpx";
-        QTest::newRow("backslashes") << "..\\..\\win" << "win";
-        QTest::newRow("dots only") << ".." << "unnamed";
+        QTest::newRow("plain") << "cam1_20240101"
+                               << "cam1_20240101";
+        QTest::newRow("parent steps") << "../../etc/passwd"
+                                      << "etcpasswd";
+        QTest::newRow("absolute") << "/tmp/x"
+                                  << "tmpx";
+        QTest::newRow("backslashes") << "..\\..\\win"
+                                     << "win";
+        QTest::newRow("dots only") << ".."
+                                   << "unnamed";
         QTest::newRow("control characters") << QString("a\nb\tc") + QChar(0x7F) << "abc";
-        QTest::newRow("forbidden characters") << "a:b*c?d\"e<f>g|h" << "abcdefgh";
-        QTest::newRow("hidden") << ".bashrc" << "bashrc";
-        QTest::newRow("empty") << "" << "unnamed";
-        QTest::newRow("keeps unicode") << "Tor Süd 门" << "Tor Süd 门";
+        QTest::newRow("forbidden characters") << "a:b*c?d\"e<f>g|h"
+                                              << "abcdefgh";
+        QTest::newRow("hidden") << ".bashrc"
+                                << "bashrc";
+        QTest::newRow("empty") << ""
+                               << "unnamed";
+        QTest::newRow("keeps unicode") << "Tor Süd 门"
+                                       << "Tor Süd 门";
     }
     void pictureNamesStayInTheirFolder()
     {
@@ -363,11 +408,16 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("bare name") << "/home/u/Template" << "/home/u/Template.csv";
-        QTest::newRow("suffix typed") << "/home/u/Template.csv" << "/home/u/Template.csv";
-        QTest::newRow("other suffix") << "/home/u/list.txt" << "/home/u/list.txt";
-        QTest::newRow("dot in folder") << "/home/u/v1.2/Vehicle Info" << "/home/u/v1.2/Vehicle Info.csv";
-        QTest::newRow("cancelled") << "" << "";
+        QTest::newRow("bare name") << "/home/u/Template"
+                                   << "/home/u/Template.csv";
+        QTest::newRow("suffix typed") << "/home/u/Template.csv"
+                                      << "/home/u/Template.csv";
+        QTest::newRow("other suffix") << "/home/u/list.txt"
+                                      << "/home/u/list.txt";
+        QTest::newRow("dot in folder") << "/home/u/v1.2/Vehicle Info"
+                                       << "/home/u/v1.2/Vehicle Info.csv";
+        QTest::newRow("cancelled") << ""
+                                   << "";
     }
     void savedFilesGetTheirSuffix()
     {

@@ -209,7 +209,7 @@ private slots:
         // one-channel camera hangs under its organisation without a device node.
         QCOMPARE(lines.at(0), QStringLiteral("root") + Counts(all));
         QCOMPARE(lines.at(1), QStringLiteral("  Building A")
-                                       + Counts({"NVR Building A", "Entrance Counter", "Reception Face Camera", "Main Gate Face Terminal"}));
+                                  + Counts({"NVR Building A", "Entrance Counter", "Reception Face Camera", "Main Gate Face Terminal"}));
         QCOMPARE(lines.at(2), QStringLiteral("    NVR Building A") + Counts({"NVR Building A"}));
         QCOMPARE(lines.at(3), QStringLiteral("      NVR Building A Alarm In 1"));
         QVERIFY(lines.contains(QStringLiteral("    Entrance Counter")));

@@ -34,10 +34,12 @@ private slots:
     void pictureToolBar()
     {
         QWidget bar;
+        // clang-format off
         const QList<QPushButton*> buttons = FormBuilder::MakePictureToolBar(
             &bar, {{QStringLiteral("btnZoomin"), QStringLiteral(":/pic/button/zoom_in.png")},
                    {QStringLiteral("btnSave"), QStringLiteral(":/pic/button/save.png")}},
             24);
+        // clang-format on
         QCOMPARE(buttons.size(), 2);
         QCOMPARE(buttons.at(0)->objectName(), QStringLiteral("btnZoomin"));
         QCOMPARE(buttons.at(1)->objectName(), QStringLiteral("btnSave"));

@@ -49,12 +49,30 @@ private slots:
         QTest::addColumn<QString>("okText");
         QTest::addColumn<QString>("cancelText");
         QTest::addColumn<bool>("cancelShown");
-        QTest::newRow("yes/no") << 1 << "" << "" << "Yes" << "No" << true;
-        QTest::newRow("inform") << 2 << "" << "" << "OK" << "Cancel" << false;
-        QTest::newRow("ok/cancel") << 0 << "" << "" << "OK" << "Cancel" << true;
-        QTest::newRow("other kind") << 7 << "" << "" << "OK" << "Cancel" << true;
-        QTest::newRow("custom first") << 1 << "Overwrite" << "" << "Overwrite" << "No" << true;
-        QTest::newRow("custom both") << 0 << "Retry" << "Skip" << "Retry" << "Skip" << true;
+        QTest::newRow("yes/no") << 1 << ""
+                                << ""
+                                << "Yes"
+                                << "No" << true;
+        QTest::newRow("inform") << 2 << ""
+                                << ""
+                                << "OK"
+                                << "Cancel" << false;
+        QTest::newRow("ok/cancel") << 0 << ""
+                                   << ""
+                                   << "OK"
+                                   << "Cancel" << true;
+        QTest::newRow("other kind") << 7 << ""
+                                    << ""
+                                    << "OK"
+                                    << "Cancel" << true;
+        QTest::newRow("custom first") << 1 << "Overwrite"
+                                      << ""
+                                      << "Overwrite"
+                                      << "No" << true;
+        QTest::newRow("custom both") << 0 << "Retry"
+                                     << "Skip"
+                                     << "Retry"
+                                     << "Skip" << true;
     }
     void kindsAndButtonTexts()
     {

@@ -218,10 +218,11 @@ private slots:
         const QImage image = PaintCell(*delegate, model.index(0, 2), QStyle::State_None, rect);
         const int y = (36 - 24) / 2;
         const int second = 20 + 32;
-        QCOMPARE(QColor(image.pixel(second, y + 12)), ThemeColour(660));  // outline
+        QCOMPARE(QColor(image.pixel(second, y + 12)), ThemeColour(660)); // outline
         QCOMPARE(QColor(image.pixel(second + 1, y + 1)).rgb(), (StyleSheet::GetInstance()->GetColor(STYLE_CHECK_FILL).isValid()
-                                                                     ? StyleSheet::GetInstance()->GetColor(STYLE_CHECK_FILL)
-                                                                     : QColor(Qt::black)).rgb());
+                                                                    ? StyleSheet::GetInstance()->GetColor(STYLE_CHECK_FILL)
+                                                                    : QColor(Qt::black))
+                                                                   .rgb());
         QCOMPARE(image.pixel(20, y + 12), qRgb(255, 255, 255)); // first button: no square
     }
 

@@ -142,7 +142,7 @@ private slots:
         QSignalSpy perPage(&bar, &CommonPageWdt::sigPerNumberChange);
         QPushButton* next = bar.findChild<QPushButton*>(QStringLiteral("NextPageBtn"));
         QPushButton* previous = bar.findChild<QPushButton*>(QStringLiteral("PrePageBtn"));
-        previous->click();   // disabled on page 1
+        previous->click(); // disabled on page 1
         QCOMPARE(pages.count(), 0);
         next->click();
         QCOMPARE(pages.takeFirst(), (QList<QVariant>{10, 10}));
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(PagingShown(bar), QStringLiteral("1 … 16 17 18 19 20*"));
         next->click();
         QCOMPARE(pages.count(), 0);
-        emit buttons.at(1)->clicked();   // the gap
+        emit buttons.at(1)->clicked(); // the gap
         QCOMPARE(pages.count(), 0);
         QCOMPARE(bar.GetCurPage(), 20);
         QCOMPARE(perPage.count(), 0);
@@ -197,7 +197,7 @@ private slots:
         CommonPageWdt bar;
         QSignalSpy perPage(&bar, &CommonPageWdt::sigPerNumberChange);
         bar.SetPerPageList({10, 20, 30});
-        QCOMPARE(perPage.count(), 1);   // filling selects the first item
+        QCOMPARE(perPage.count(), 1); // filling selects the first item
         QCOMPARE(bar.GetPerPageNum(), 10);
         bar.SetTotalCount(45);
         QSignalSpy pages(&bar, &CommonPageWdt::sigPageChange);
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(perPage.count(), 2);
         QCOMPARE(pages.count(), 0);
         QCOMPARE(bar.GetPerPageNum(), 30);
-        QCOMPARE(PagingShown(bar), QStringLiteral("1* 2 3 4 5"));   // until the next total
+        QCOMPARE(PagingShown(bar), QStringLiteral("1* 2 3 4 5")); // until the next total
         bar.SetTotalCount(45);
         QCOMPARE(PagingShown(bar), QStringLiteral("1* 2"));
         QCOMPARE(bar.findChild<QComboBox*>(QStringLiteral("PerPageComb"))->itemText(0), QStringLiteral("10 per page"));
@@ -257,7 +257,7 @@ private slots:
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("asked");   // -1: nothing asked
+        QTest::addColumn<int>("asked"); // -1: nothing asked
         QTest::addColumn<QString>("shown");
         QTest::newRow("past the end") << 3 << "99" << 7 << "99";
         QTest::newRow("zero on page 1") << 1 << "0" << -1 << "1";

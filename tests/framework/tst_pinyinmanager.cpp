@@ -18,20 +18,20 @@ const char* const kFixture =
     "# Unihan_Readings.txt (test fixture)\n"
     "# U+4E00\tkMandarin\tshould be skipped\n"
     "U+4E00\tkCantonese\tjat1\n"
-    "U+5B89\tkMandarin\t\xC4\x81n\n"          // 安 ān
+    "U+5B89\tkMandarin\t\xC4\x81n\n" // 安 ān
     "U+5B89\tkDefinition\tpeace\n"
-    "U+5415\tkMandarin\tl\xC7\x9A\n"          // 吕 lǚ
-    "U+5973\tkMandarin\tn\xC7\x9A\n"          // 女 nǚ
-    "U+6602\tkMandarin\t\xC3\xA1ng\n"         // 昂 áng
-    "U+7231\tkMandarin\t\xC3\xA0i\n"          // 爱 ài
-    "U+788D\tkMandarin\tai\n"                 // 碍, first listed without mark
-    "U+788D\tkMandarin\t\xC3\xA0i\n"          // ... and replaced by ài
-    "U+7565\tkMandarin\tl\xC3\xBC\xC3\xA8\n"  // 略 lüè
-    "U+96F6\tkMandarin\tl\xC3\xADng\n"        // 零 líng
-    "U+9886\tkMandarin\tl\xC7\x90ng\n"        // 领 lǐng
-    "U+963F\tkMandarin\t\xC4\x81 \xC4\x93\n"  // 阿 ā ē (two readings)
+    "U+5415\tkMandarin\tl\xC7\x9A\n"         // 吕 lǚ
+    "U+5973\tkMandarin\tn\xC7\x9A\n"         // 女 nǚ
+    "U+6602\tkMandarin\t\xC3\xA1ng\n"        // 昂 áng
+    "U+7231\tkMandarin\t\xC3\xA0i\n"         // 爱 ài
+    "U+788D\tkMandarin\tai\n"                // 碍, first listed without mark
+    "U+788D\tkMandarin\t\xC3\xA0i\n"         // ... and replaced by ài
+    "U+7565\tkMandarin\tl\xC3\xBC\xC3\xA8\n" // 略 lüè
+    "U+96F6\tkMandarin\tl\xC3\xADng\n"       // 零 líng
+    "U+9886\tkMandarin\tl\xC7\x90ng\n"       // 领 lǐng
+    "U+963F\tkMandarin\t\xC4\x81 \xC4\x93\n" // 阿 ā ē (two readings)
     "U+20000\tkMandarin\th\xC4\x93\n"
-    "U+4E01\tkMandarin\tding\n"               // after plane 2: never read
+    "U+4E01\tkMandarin\tding\n" // after plane 2: never read
     "U+4E03\tkMandarin\tqi\n";
 
 QString WriteFile(const QString& strName, const QByteArray& content)
@@ -323,11 +323,19 @@ private slots:
         case 1: bad[0] = 'X'; break;
         case 2: bad.chop(1); break;
         case 3: bad.append('\0'); break;
-        case 4: { const quint32 v = 0x7000; std::memcpy(bad.data() + countAt, &v, sizeof v); break; }
+        case 4: {
+            const quint32 v = 0x7000;
+            std::memcpy(bad.data() + countAt, &v, sizeof v);
+            break;
+        }
         case 5: put16(firstCharAt, 0xFFFF); break; // "a e" becomes greater than "ai"
         case 6: put16(lastRankAt, 0x0100); break;
         case 7: put16(lastRankAt, 0xFFFE); break;
-        case 8: { const quint32 v = 0x7FFFFFFF; std::memcpy(bad.data() + 8, &v, sizeof v); break; }
+        case 8: {
+            const quint32 v = 0x7FFFFFFF;
+            std::memcpy(bad.data() + 8, &v, sizeof v);
+            break;
+        }
         }
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bad);

@@ -85,7 +85,7 @@ private slots:
         QSignalSpy stops(&dialog, &ProgressBarDialog::sig_stop);
         dialog.show();
         dialog.OnChangeProgressByCurrentPos(50);
-        dialog.OnCloseWindow();   // the title bar's close
+        dialog.OnCloseWindow(); // the title bar's close
         QCOMPARE(stops.count(), 1);
 
         dialog.InitProgress(100, true);

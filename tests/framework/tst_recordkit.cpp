@@ -215,7 +215,8 @@ private slots:
         const QString file = QDir(chosen.path()).filePath(QStringLiteral("records.csv"));
         AnswerFileDialog(&openedIn, file);
         QCOMPARE(QFileInfo(RecordKit::AskExportFile(&page, QStringLiteral("Export"), QStringLiteral("Records"),
-                                                    QStringLiteral("*.csv"))).absoluteFilePath(),
+                                                    QStringLiteral("*.csv")))
+                     .absoluteFilePath(),
                  QFileInfo(file).absoluteFilePath());
         QCOMPARE(QDir::cleanPath(DialogFolders::StartFolder(DialogFolders::kExport)), QDir::cleanPath(chosen.path()));
         AnswerFileDialog(&openedIn, QString());
@@ -230,12 +231,24 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("face alarms") << "Alarm Records(*.csv)" << "FA" << "FA.csv";
-        QTest::newRow("access persons") << "Access Control Person Info(*.csv)" << "AccEmp" << "AccEmp.csv";
-        QTest::newRow("operation log") << "log (*.csv)" << "oplog-all" << "oplog-all.csv";
-        QTest::newRow("configuration archive") << "*.zip" << "config_data" << "config_data.zip";
-        QTest::newRow("extension typed") << "log (*.csv)" << "oplog.csv" << "oplog.csv";
-        QTest::newRow("another extension typed") << "log (*.csv)" << "oplog.txt" << "oplog.txt";
+        QTest::newRow("face alarms") << "Alarm Records(*.csv)"
+                                     << "FA"
+                                     << "FA.csv";
+        QTest::newRow("access persons") << "Access Control Person Info(*.csv)"
+                                        << "AccEmp"
+                                        << "AccEmp.csv";
+        QTest::newRow("operation log") << "log (*.csv)"
+                                       << "oplog-all"
+                                       << "oplog-all.csv";
+        QTest::newRow("configuration archive") << "*.zip"
+                                               << "config_data"
+                                               << "config_data.zip";
+        QTest::newRow("extension typed") << "log (*.csv)"
+                                         << "oplog.csv"
+                                         << "oplog.csv";
+        QTest::newRow("another extension typed") << "log (*.csv)"
+                                                 << "oplog.txt"
+                                                 << "oplog.txt";
     }
     void aNameTypedBareGetsTheChosenTypesExtension()
     {
@@ -254,10 +267,14 @@ private slots:
     {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("named") << "Face Info(*.csv)" << "csv";
-        QTest::newRow("bare") << "*.zip" << "zip";
-        QTest::newRow("several patterns: the first") << "Images (*.jpg *.png)" << "jpg";
-        QTest::newRow("any file") << "All (*)" << "";
+        QTest::newRow("named") << "Face Info(*.csv)"
+                               << "csv";
+        QTest::newRow("bare") << "*.zip"
+                              << "zip";
+        QTest::newRow("several patterns: the first") << "Images (*.jpg *.png)"
+                                                     << "jpg";
+        QTest::newRow("any file") << "All (*)"
+                                  << "";
     }
     void filterSuffixes()
     {

@@ -97,7 +97,8 @@ private slots:
             },
             [&shown](const int& n) { shown.results << n; });
         QTRY_VERIFY(first->ranOn.load() != nullptr);
-        RecordKit::Search(&page, [] { return 2; }, [&shown](const int& n) { shown.results << n; });
+        RecordKit::Search(
+            &page, [] { return 2; }, [&shown](const int& n) { shown.results << n; });
         QTRY_COMPARE(shown.results, QList<int>{2});
         QVERIFY(RecordKit::Searching(&page));
         first->open.release();
@@ -141,7 +142,8 @@ private slots:
         QVERIFY(shown->results.isEmpty());
         QVERIFY(!RecordKit::Searching(&stays));
 
-        RecordKit::Search(&stays, [] { return 3; }, [shown](const int& n) { shown->results << n; });
+        RecordKit::Search(
+            &stays, [] { return 3; }, [shown](const int& n) { shown->results << n; });
         QTRY_COMPARE(shown->results, QList<int>{3});
     }
 };

@@ -170,7 +170,7 @@ private slots:
         QSignalSpy spy(&bar, &Sidebar::sigSidebarMousePress);
         bar.SetItemVisible(SIDEBAR_BTN_ALARM_INPUT, false);
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(spy.takeFirst().at(0).value<SIDEBAR_BTN_E>(), SIDEBAR_BTN_DEVICE);   // lowest visible value
+        QCOMPARE(spy.takeFirst().at(0).value<SIDEBAR_BTN_E>(), SIDEBAR_BTN_DEVICE); // lowest visible value
 
         // Hiding another category emits nothing.
         bar.SetItemVisible(SIDEBAR_BTN_ALARM_OUTPUT, false);

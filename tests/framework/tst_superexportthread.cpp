@@ -73,21 +73,25 @@ struct Recorder
 {
     explicit Recorder(SuperExportThread* thread)
     {
-        QObject::connect(thread, &SuperExportThread::sig_progress, &context,
-                         [this](int p) { events << QStringLiteral("progress %1").arg(p); }, Qt::QueuedConnection);
-        QObject::connect(thread, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), &context,
-                         [this](int c) { events << QStringLiteral("error %1").arg(c); }, Qt::QueuedConnection);
-        QObject::connect(thread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), &context,
-                         [this](int t, const QString& s) { events << QStringLiteral("error %1 %2").arg(t).arg(s); },
-                         Qt::QueuedConnection);
-        QObject::connect(thread, &SuperExportThread::sig_exprotfinished, &context,
-                         [this](const QString& file, const QString& path, const QString& converted, int result) {
-                             events << QStringLiteral("finished %1").arg(result);
-                             finishedFile = file;
-                             finishedPath = path;
-                             finishedConverted = converted;
-                         },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            thread, &SuperExportThread::sig_progress, &context,
+            [this](int p) { events << QStringLiteral("progress %1").arg(p); }, Qt::QueuedConnection);
+        QObject::connect(
+            thread, qOverload<int>(&SuperExportThread::sig_ShowErrMsg), &context,
+            [this](int c) { events << QStringLiteral("error %1").arg(c); }, Qt::QueuedConnection);
+        QObject::connect(
+            thread, qOverload<int, QString>(&SuperExportThread::sig_ShowErrMsg), &context,
+            [this](int t, const QString& s) { events << QStringLiteral("error %1 %2").arg(t).arg(s); },
+            Qt::QueuedConnection);
+        QObject::connect(
+            thread, &SuperExportThread::sig_exprotfinished, &context,
+            [this](const QString& file, const QString& path, const QString& converted, int result) {
+                events << QStringLiteral("finished %1").arg(result);
+                finishedFile = file;
+                finishedPath = path;
+                finishedConverted = converted;
+            },
+            Qt::QueuedConnection);
     }
     int Count(const QString& prefix) const
     {

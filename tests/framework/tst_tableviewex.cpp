@@ -25,7 +25,7 @@
 namespace {
 
 const QStringList kTableHeaders = {QStringLiteral("\u221A"), QStringLiteral("Name"), QStringLiteral("Address"),
-                              QStringLiteral("Channels"), QStringLiteral("Operation")};
+                                   QStringLiteral("Channels"), QStringLiteral("Operation")};
 
 // A list page: five rows, Edit and Delete buttons in column 4.
 struct Page

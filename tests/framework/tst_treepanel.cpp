@@ -119,7 +119,7 @@ private slots:
         QVERIFY(SimControl::WaitIdle(15000));
         QTRY_COMPARE(resets.count(), 1);
         QVERIFY(TestWait::TimersArmedBefore(500)); // the panel's coalescing delay
-        QCOMPARE(resets.count(), 1); // one rebuild for the burst
+        QCOMPARE(resets.count(), 1);               // one rebuild for the burst
         QList<CHN_ID> ids;
         QVERIFY(panel.GetCheckedChnList(ids, false));
         QCOMPARE(ids.size(), 2);

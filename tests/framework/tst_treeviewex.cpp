@@ -155,15 +155,15 @@ private slots:
         QSignalSpy dbl(m_view, &TreeViewEx::mouse_double_click);
         const int iconLeft = node->iconRect.isEmpty() ? node->textRect.left() : node->iconRect.left();
         TreeSendMouse(m_view->viewport(), QEvent::MouseButtonDblClick, RowPoint(*m_view, *m_model, node, iconLeft - 3), Qt::LeftButton,
-                  Qt::LeftButton);
+                      Qt::LeftButton);
         QCOMPARE(dbl.count(), 0);
         TreeSendMouse(m_view->viewport(), QEvent::MouseButtonDblClick, RowPoint(*m_view, *m_model, node, node->textRect.left() + 5),
-                  Qt::LeftButton, Qt::LeftButton);
+                      Qt::LeftButton, Qt::LeftButton);
         QCOMPARE(dbl.count(), 1);
         // The view's own double click (expanding) does not run.
         TreeItem* dev = m_nodes["dev1"];
         TreeSendMouse(m_view->viewport(), QEvent::MouseButtonDblClick, RowPoint(*m_view, *m_model, dev, dev->textRect.left() + 5),
-                  Qt::LeftButton, Qt::LeftButton);
+                      Qt::LeftButton, Qt::LeftButton);
         QVERIFY(m_view->isExpanded(m_model->IndexOf(dev)));
     }
 
@@ -196,18 +196,18 @@ private slots:
         Paint();
         TreeItem* offline = m_nodes["c21"];
         TreeSendMouse(m_view->viewport(), QEvent::MouseMove, RowPoint(*m_view, *m_model, offline, offline->buttonsLeft + 5), Qt::NoButton,
-                  Qt::NoButton);
+                      Qt::NoButton);
         QCOMPARE(over.count(), 1);
         QCOMPARE(preview.count(), 0);
         QCOMPARE(offline->hoveredButton, 0);
         TreeItem* online = m_nodes["c11"];
         TreeSendMouse(m_view->viewport(), QEvent::MouseMove, RowPoint(*m_view, *m_model, online, online->buttonsLeft + 5), Qt::NoButton,
-                  Qt::NoButton);
+                      Qt::NoButton);
         QCOMPARE(over.count(), 2);
         QCOMPARE(preview.count(), 1);
         const int leaves = leave.count();
         TreeSendMouse(m_view->viewport(), QEvent::MouseMove, RowPoint(*m_view, *m_model, online, online->textRect.left() + 2), Qt::NoButton,
-                  Qt::NoButton);
+                      Qt::NoButton);
         QCOMPARE(leave.count(), leaves + 1);
         QCOMPARE(online->hoveredButton, -1);
     }

@@ -73,7 +73,7 @@ private slots:
         Drag(bar, 20, QPoint(30, 15));
         QCOMPARE(dialog.pos(), start + QPoint(30, 15));
 
-        Drag(bar, bar->width() - 60, QPoint(30, 15));   // inside the right 70 px
+        Drag(bar, bar->width() - 60, QPoint(30, 15)); // inside the right 70 px
         QCOMPARE(dialog.pos(), start + QPoint(30, 15));
 
         bar->SetMovable(false);

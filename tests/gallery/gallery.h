@@ -106,7 +106,7 @@ void Close(GalleryShot& shot);
 
 #define GALLERY_SVC(call) Gallery::SetUp((call), #call)
 
-#define GALLERY_SCREEN(id)                                                            \
-    static GalleryShot GalleryScreen_##id();                                          \
+#define GALLERY_SCREEN(id)                                                                \
+    static GalleryShot GalleryScreen_##id();                                              \
     static const bool g_galleryScreenAdded_##id = Gallery::Add(#id, &GalleryScreen_##id); \
     static GalleryShot GalleryScreen_##id()

@@ -80,7 +80,7 @@ GALLERY_SCREEN(emap_page)
         view->showAlarmDlg(dome->oPoint.lId);
         view->AlarmDialog()->move(view->mapToGlobal(view->mapFromScene(dome->scenePos())) + QPoint(-340, -240));
         Gallery::SettleUntil([view] { return view->AlarmDialog()->Text()->document()->blockCount() > 0
-                                              && !view->AlarmDialog()->Text()->toPlainText().isEmpty(); });
+                                             && !view->AlarmDialog()->Text()->toPlainText().isEmpty(); });
     }
     return GalleryShot(page);
 }

@@ -154,7 +154,13 @@ GALLERY_SCREEN(face_import_dialog)
     QList<COMMON_ID> libs{staff};
     dlg->SetLibraryList(libs);
     dlg->InitFailedTable(false);
-    const struct { const char* name; int gender; const char* born; int code; } failed[] = {
+    const struct
+    {
+        const char* name;
+        int gender;
+        const char* born;
+        int code;
+    } failed[] = {
         {"Lena Berg", 2, "1988-03-14", 2154}, {"Omar Haddad", 1, "1975-11-02", 2151}, {"", 0, "", 2139}};
     for (const auto& f : failed) {
         CFaceInfo face;

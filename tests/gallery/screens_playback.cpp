@@ -51,9 +51,9 @@ void AwaitTimeline(PlayBackForm* page)
 GalleryShot PlaybackShot(PlayBackForm* page, bool bClose)
 {
     GalleryShot shot(page, bClose ? std::function<void()>([page] {
-                                        page->OnPageClose();
-                                        delete page;
-                                    })
+                         page->OnPageClose();
+                         delete page;
+                     })
                                   : std::function<void()>());
     shot.allowClipped << QStringLiteral("itemBtn");
     return shot;
@@ -104,8 +104,9 @@ GALLERY_SCREEN(playback_smart_search)
     const QLabel* label = pane->findChild<QLabel*>(QStringLiteral("VideoPlayLabel"));
     Gallery::SettleUntil([pane, label] {
         return pane->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE
-            || (label && label->isVisibleTo(pane) && !label->text().isEmpty());
-    }, 10000);
+               || (label && label->isVisibleTo(pane) && !label->text().isEmpty());
+    },
+                         10000);
     return PlaybackShot(page, true);
 }
 
@@ -244,4 +245,3 @@ GALLERY_SCREEN(playback_picture_list)
         Gallery::Settle(200);
     return PlaybackShot(page, true);
 }
-

@@ -229,4 +229,3 @@ GALLERY_SCREEN(wall_led_editor)
     dialog->SetLedInfo(2, led, cap, w, h);
     return GalleryShot(dialog);
 }
-

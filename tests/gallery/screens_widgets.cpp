@@ -138,8 +138,10 @@ QWidget* BuildSampler()
     root->setIcon(0, StyleIcon(152));
     auto* nvr = new QTreeWidgetItem(root, {QStringLiteral("NVR Hall (3/4)")});
     nvr->setIcon(0, StyleIcon(166));
+    // clang-format off
     const QList<QPair<QString, int>> chans = {{QStringLiteral("Entrance"), 194}, {QStringLiteral("Parking PTZ"), 198},
                                               {QStringLiteral("Lobby fisheye"), 200}, {QStringLiteral("Stairs"), 195}};
+    // clang-format on
     for (const auto& c : chans)
         (new QTreeWidgetItem(nvr, {c.first}))->setIcon(0, StyleIcon(c.second));
     auto* ipc = new QTreeWidgetItem(root, {QStringLiteral("IPC Gate")});

@@ -25,8 +25,7 @@ Compound ParseCompound(const QString& text)
     const int n = text.size();
     auto ident = [&]() {
         const int start = i;
-        while (i < n && (text[i].isLetterOrNumber() || text[i] == QLatin1Char('_') || text[i] == QLatin1Char('-')
-                         || text[i] == QLatin1Char('*')))
+        while (i < n && (text[i].isLetterOrNumber() || text[i] == QLatin1Char('_') || text[i] == QLatin1Char('-') || text[i] == QLatin1Char('*')))
             ++i;
         return text.mid(start, i - start);
     };

@@ -24,13 +24,13 @@ struct Declaration
 
 struct Compound
 {
-    QString type;                              // empty or "*" for any
-    bool exactType = false;                    // ".Type": not its subclasses
-    QString id;                                // #name
+    QString type;           // empty or "*" for any
+    bool exactType = false; // ".Type": not its subclasses
+    QString id;             // #name
     std::vector<std::pair<QString, QString>> attributes;
-    QStringList pseudo;                        // without the colon, "!" kept
-    QString subControl;                        // "::name"
-    bool childOfPrevious = false;              // "A > B"
+    QStringList pseudo;           // without the colon, "!" kept
+    QString subControl;           // "::name"
+    bool childOfPrevious = false; // "A > B"
 };
 
 struct Rule

@@ -187,12 +187,17 @@ private slots:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("first"); // the text of a button to click before, or none
-        QTest::newRow("cloud account") << "cloud_account" << "";
-        QTest::newRow("face library") << "face_library_page" << "";
-        QTest::newRow("vehicle library") << "vehicle_library_page" << "";
-        QTest::newRow("device management") << "device_management" << "";
+        QTest::newRow("cloud account") << "cloud_account"
+                                       << "";
+        QTest::newRow("face library") << "face_library_page"
+                                      << "";
+        QTest::newRow("vehicle library") << "vehicle_library_page"
+                                         << "";
+        QTest::newRow("device management") << "device_management"
+                                           << "";
         // In a dialog: a button that had the focus there was its default.
-        QTest::newRow("recording download, by time") << "record_download" << "By Time";
+        QTest::newRow("recording download, by time") << "record_download"
+                                                     << "By Time";
     }
     void hoveredToolbarButtons()
     {

@@ -72,7 +72,15 @@ QStringList Split(const char* szOrder)
     return QString::fromLatin1(szOrder).split(QStringLiteral(" > "));
 }
 
-enum Dialog { Login, AddDevice, AddDeviceSegment, EditDevice, AlarmPlanWizard, WallTaskEditor };
+enum Dialog
+{
+    Login,
+    AddDevice,
+    AddDeviceSegment,
+    EditDevice,
+    AlarmPlanWizard,
+    WallTaskEditor
+};
 
 } // namespace
 
@@ -97,18 +105,22 @@ private slots:
     {
         QTest::addColumn<int>("dialog");
         QTest::addColumn<QStringList>("order");
+        // clang-format off
         QTest::newRow("login") << int(Login)
             << Split("lineEdit_UserName > lineEdit_Pwd > checkRemPsw/checkBox > checkAutoLogin/checkBox > btnLogin > LoginCloseBtn > cbxLanguage");
+        // clang-format on
         QTest::newRow("add device") << int(AddDevice)
-            << Split("oSingle > oDevNameEdit > oDevAddr > oPortEdit > oUserEdit > oPasswordEdit > oRememberCheck/checkBox > btnAddToGroup > addBtn > oCancelBtn > TitleClose");
+                                    << Split("oSingle > oDevNameEdit > oDevAddr > oPortEdit > oUserEdit > oPasswordEdit > oRememberCheck/checkBox > btnAddToGroup > addBtn > oCancelBtn > TitleClose");
         QTest::newRow("add devices by segment") << int(AddDeviceSegment)
-            << Split("oMultiple > oIpStart > oIpEnd > oPortEdit > oUserEdit > oPasswordEdit > oRememberCheck/checkBox > btnAddToGroup > addBtn > oCancelBtn > TitleClose");
+                                                << Split("oMultiple > oIpStart > oIpEnd > oPortEdit > oUserEdit > oPasswordEdit > oRememberCheck/checkBox > btnAddToGroup > addBtn > oCancelBtn > TitleClose");
+        // clang-format off
         QTest::newRow("edit device") << int(EditDevice)
             << Split("devNameEdit > ipWidget > portEdit > userNameEdit > passWordEdit > oRememberCheck/checkBox > okBtn > cancleBtn > TitleClose");
+        // clang-format on
         QTest::newRow("alarm plan wizard") << int(AlarmPlanWizard)
-            << Split("oNameEdit > cbxTemplate > btnEnableSound > oSoundTextEdit > btnStep > checkEnable/checkBox > oDescEdit > btnStep > btnCancel > TitleClose > btnGlobal > btnSrc > btnLink");
+                                           << Split("oNameEdit > cbxTemplate > btnEnableSound > oSoundTextEdit > btnStep > checkEnable/checkBox > oDescEdit > btnStep > btnCancel > TitleClose > btnGlobal > btnSrc > btnLink");
         QTest::newRow("wall task editor") << int(WallTaskEditor)
-            << Split("editName > cbxWall > btnPlayToScreen > btnPlayToWall > SearchFrame/lineEdit > treeView > editRemarks > btnOK > btnCancel > TitleMaxRestore > TitleClose");
+                                          << Split("editName > cbxWall > btnPlayToScreen > btnPlayToWall > SearchFrame/lineEdit > treeView > editRemarks > btnOK > btnCancel > TitleMaxRestore > TitleClose");
     }
     void dialogs()
     {

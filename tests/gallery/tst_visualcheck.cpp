@@ -64,6 +64,7 @@ struct Part
 // dearest down, each to the part with the least so far, they come out
 // within a few seconds of each other.
 const std::pair<const char*, double> kDearScreens[] = {
+    // clang-format off
     {"main_tabs", 44.6}, {"main_message_panel", 43.5}, {"play_area_64", 39.9}, {"auxiliary_window", 25.3},
     {"main_alarm_panel", 24.9}, {"main_home", 22.8}, {"main_menu_grid", 22.1}, {"playback_favourites", 13.8},
     {"fisheye_views", 12.2}, {"mixdetection_vehicle_search", 11.7}, {"playback_event_search", 11.2},
@@ -84,6 +85,7 @@ const std::pair<const char*, double> kDearScreens[] = {
     {"live_view_editor", 3.3}, {"device_management_decoders", 3.3}, {"door_attendance_details", 3.2},
     {"audio_page", 3.1}, {"wall_page", 3.1}, {"paging_and_sidebar", 3.1}, {"device_management_groups", 3.1}
 };
+// clang-format on
 const double kTypicalScreen = 1.6;
 
 // The part (from 0) of every screen, the same in every process.

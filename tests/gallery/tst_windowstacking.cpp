@@ -52,8 +52,18 @@ using namespace LoginTest;
 
 namespace {
 
-enum DialogKind { PlainWithoutParent, FrameDialogOfTheWindow, SharedMessageBox };
-enum FromDialogKind { FileChooser, FolderChooser, Question };
+enum DialogKind
+{
+    PlainWithoutParent,
+    FrameDialogOfTheWindow,
+    SharedMessageBox
+};
+enum FromDialogKind
+{
+    FileChooser,
+    FolderChooser,
+    Question
+};
 
 bool WaitMainShown(LoginDlg* dlg)
 {
@@ -546,10 +556,12 @@ private slots:
         QTest::keyClick(dlg, Qt::Key_Return);
         QTRY_VERIFY(!dlg->isVisible());
         QVERIFY(!dlg->IsLocked());
+        // clang-format off
         QTRY_VERIFY2(XStacking::FocusWindow() == static_cast<unsigned long>(main->winId()) && main->isActiveWindow(),
                      qPrintable(QStringLiteral("the keyboard is with %1").arg(
                          QApplication::activeWindow() ? QLatin1String(QApplication::activeWindow()->metaObject()->className())
                                                       : QStringLiteral("no window of the client"))));
+        // clang-format on
         preview.close();
     }
 

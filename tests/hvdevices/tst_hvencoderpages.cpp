@@ -321,12 +321,42 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("no name") << "" << "10.1.1.1" << "80" << "u" << "p" << "The device name cannot be empty.";
-        QTest::newRow("no address") << "Gate" << "" << "80" << "u" << "p" << "The IP is invalid.";
-        QTest::newRow("no port") << "Gate" << "10.1.1.1" << "" << "u" << "p" << "The port cannot be empty.";
-        QTest::newRow("no user") << "Gate" << "10.1.1.1" << "80" << "" << "p" << "Please enter the username.";
-        QTest::newRow("no password") << "Gate" << "10.1.1.1" << "80" << "u" << "" << "Please enter the password.";
-        QTest::newRow("all there") << " " << "255.255.255.255" << "80" << "u" << "p" << "";
+        QTest::newRow("no name") << ""
+                                 << "10.1.1.1"
+                                 << "80"
+                                 << "u"
+                                 << "p"
+                                 << "The device name cannot be empty.";
+        QTest::newRow("no address") << "Gate"
+                                    << ""
+                                    << "80"
+                                    << "u"
+                                    << "p"
+                                    << "The IP is invalid.";
+        QTest::newRow("no port") << "Gate"
+                                 << "10.1.1.1"
+                                 << ""
+                                 << "u"
+                                 << "p"
+                                 << "The port cannot be empty.";
+        QTest::newRow("no user") << "Gate"
+                                 << "10.1.1.1"
+                                 << "80"
+                                 << ""
+                                 << "p"
+                                 << "Please enter the username.";
+        QTest::newRow("no password") << "Gate"
+                                     << "10.1.1.1"
+                                     << "80"
+                                     << "u"
+                                     << ""
+                                     << "Please enter the password.";
+        QTest::newRow("all there") << " "
+                                   << "255.255.255.255"
+                                   << "80"
+                                   << "u"
+                                   << "p"
+                                   << "";
     }
     void handAddChecksEntriesInOrder()
     {

@@ -214,11 +214,26 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("prefix cut") << "10.0.0.8_002_Gate" << "10.0.0.8" << "#2" << "Gate";
-        QTest::newRow("three digits at least") << "10.0.0.8_1234_Yard" << "10.0.0.8" << "CH#1234" << "Yard";
-        QTest::newRow("other number") << "10.0.0.8_003_Gate" << "10.0.0.8" << "#2" << "10.0.0.8_003_Gate";
-        QTest::newRow("case matters") << "Cam_002_Gate" << "cam" << "#2" << "Cam_002_Gate";
-        QTest::newRow("no number") << "10.0.0.8_002_Gate" << "10.0.0.8" << "" << "10.0.0.8_002_Gate";
+        QTest::newRow("prefix cut") << "10.0.0.8_002_Gate"
+                                    << "10.0.0.8"
+                                    << "#2"
+                                    << "Gate";
+        QTest::newRow("three digits at least") << "10.0.0.8_1234_Yard"
+                                               << "10.0.0.8"
+                                               << "CH#1234"
+                                               << "Yard";
+        QTest::newRow("other number") << "10.0.0.8_003_Gate"
+                                      << "10.0.0.8"
+                                      << "#2"
+                                      << "10.0.0.8_003_Gate";
+        QTest::newRow("case matters") << "Cam_002_Gate"
+                                      << "cam"
+                                      << "#2"
+                                      << "Cam_002_Gate";
+        QTest::newRow("no number") << "10.0.0.8_002_Gate"
+                                   << "10.0.0.8"
+                                   << ""
+                                   << "10.0.0.8_002_Gate";
     }
     void cloudPrefix()
     {

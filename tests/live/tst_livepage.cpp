@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(form->GetStack()->currentWidget(), static_cast<QWidget*>(form->GetViewPanel()));
         form->FinishBuilding();
 
-        const QList<QWidget*> order{static_cast<QWidget*>(form->GetViewPanel()),   static_cast<QWidget*>(form->GetPatrolPanel()),
+        const QList<QWidget*> order{static_cast<QWidget*>(form->GetViewPanel()), static_cast<QWidget*>(form->GetPatrolPanel()),
                                     static_cast<QWidget*>(form->GetHistoryPanel()), static_cast<QWidget*>(form->GetCollectPanel()),
                                     static_cast<QWidget*>(form->GetChannelPanel()), static_cast<QWidget*>(form->GetViewPlanPanel())};
         QCOMPARE(form->GetStack()->count(), order.size());

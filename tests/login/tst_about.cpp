@@ -91,7 +91,9 @@ private slots:
         QVERIFY(buildTime->text().startsWith(QStringLiteral(CORVANE_VERSION " Built on ")));
         // The dialog's own compile date: this file may be built on another day.
         QVERIFY2(QRegularExpression(QStringLiteral(" Built on [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4} "))
-                     .match(buildTime->text()).hasMatch(), qPrintable(buildTime->text()));
+                     .match(buildTime->text())
+                     .hasMatch(),
+                 qPrintable(buildTime->text()));
     }
 
     void aPressOnTheVersionOpensTheUpdates()
@@ -110,7 +112,9 @@ private slots:
         // The date comes from the build, not from an empty text.
         // The version About shows, and no other.
         QVERIFY2(QRegularExpression(QStringLiteral("^Updates\\(" CORVANE_VERSION " Built on [0-9]{2}/[0-9]{2}/[0-9]{2}\\)$"))
-                     .match(line).hasMatch(), qPrintable(line));
+                     .match(line)
+                     .hasMatch(),
+                 qPrintable(line));
         QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("oAppVersionBtn"))->text(), QStringLiteral(CORVANE_VERSION));
         QVERIFY(!AboutDlg::BuildDateText(QStringLiteral(__DATE__)).isEmpty());
         QVERIFY(notes.startsWith(QStringLiteral("1.Supports switching between dark and light themes.")));
@@ -120,9 +124,12 @@ private slots:
     {
         QTest::addColumn<QString>("compiler");
         QTest::addColumn<QString>("text");
-        QTest::newRow("two-digit day") << "Dec 31 2021" << "21/12/31";
-        QTest::newRow("padded day") << "Jan  5 2024" << "24/01/05";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("two-digit day") << "Dec 31 2021"
+                                       << "21/12/31";
+        QTest::newRow("padded day") << "Jan  5 2024"
+                                    << "24/01/05";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void buildDates()
     {
@@ -135,11 +142,16 @@ private slots:
     {
         QTest::addColumn<QString>("configured");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("no scheme") << "www.example.com/help" << "http://www.example.com/help";
-        QTest::newRow("http kept") << "http://www.example.com" << "http://www.example.com";
-        QTest::newRow("https kept") << "HTTPS://secure.example.com/a" << "https://secure.example.com/a";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("not a host") << "javascript:alert(1)" << "";
+        QTest::newRow("no scheme") << "www.example.com/help"
+                                   << "http://www.example.com/help";
+        QTest::newRow("http kept") << "http://www.example.com"
+                                   << "http://www.example.com";
+        QTest::newRow("https kept") << "HTTPS://secure.example.com/a"
+                                    << "https://secure.example.com/a";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("not a host") << "javascript:alert(1)"
+                                    << "";
     }
     void linkAddresses()
     {

@@ -73,13 +73,20 @@ private slots:
         QTest::addColumn<int>("fault");
         QTest::addColumn<QString>("text");
         const QString wrong = QStringLiteral("Incorrect username or password.");
-        QTest::newRow("empty user name") << "" << "x" << 0 << "Please enter the username.";
-        QTest::newRow("wrong password") << "admin" << "nope" << 0 << wrong;
-        QTest::newRow("unknown user") << "ghost" << "x" << 0 << wrong;
-        QTest::newRow("locked account") << "admin" << "x" << 2059 << "This account is locked after too many incorrect passwords.";
-        QTest::newRow("server unreachable") << "admin" << "x" << 5093 << "Network Disconnected.";
-        QTest::newRow("store failure") << "admin" << "x" << 1001 << "Failed to operate database.";
-        QTest::newRow("second session") << "admin" << "x" << 12 << "Each process allows only one user to log in.";
+        QTest::newRow("empty user name") << ""
+                                         << "x" << 0 << "Please enter the username.";
+        QTest::newRow("wrong password") << "admin"
+                                        << "nope" << 0 << wrong;
+        QTest::newRow("unknown user") << "ghost"
+                                      << "x" << 0 << wrong;
+        QTest::newRow("locked account") << "admin"
+                                        << "x" << 2059 << "This account is locked after too many incorrect passwords.";
+        QTest::newRow("server unreachable") << "admin"
+                                            << "x" << 5093 << "Network Disconnected.";
+        QTest::newRow("store failure") << "admin"
+                                       << "x" << 1001 << "Failed to operate database.";
+        QTest::newRow("second session") << "admin"
+                                        << "x" << 12 << "Each process allows only one user to log in.";
     }
     void refusedLoginsSayWhy()
     {

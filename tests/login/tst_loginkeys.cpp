@@ -95,7 +95,8 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::newRow("first start, Return") << QString() << "lineEdit_UserName" << int(Qt::Key_Return);
         QTest::newRow("first start, Enter") << QString() << "lineEdit_UserName" << int(Qt::Key_Enter);
-        QTest::newRow("user remembered") << "admin" << "lineEdit_Pwd" << int(Qt::Key_Return);
+        QTest::newRow("user remembered") << "admin"
+                                         << "lineEdit_Pwd" << int(Qt::Key_Return);
     }
     void typedLoginReachesTheMainWindow()
     {

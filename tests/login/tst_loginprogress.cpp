@@ -84,7 +84,8 @@ private slots:
         QCOMPARE(TestEnv::Login("operator"), 0);
         SimControl::SetSwitchUserInitializeMs(200);
         QList<int> seen;
-        connect(m_progress, &LoginProgress::event_report, this, [&seen](int step) { seen << step; }, Qt::QueuedConnection);
+        connect(
+            m_progress, &LoginProgress::event_report, this, [&seen](int step) { seen << step; }, Qt::QueuedConnection);
         std::atomic<int> initialised{-1};
         std::unique_ptr<QThread> worker(QThread::create([&initialised] { initialised = Svc()->SwitchUserInitialize(); }));
         worker->start();

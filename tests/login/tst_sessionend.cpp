@@ -155,11 +155,21 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("next");
         QTest::addColumn<QString>("op");
-        QTest::newRow("segment, manager next") << "segment" << "manager" << "DevAddElement";
-        QTest::newRow("segment, operator next") << "segment" << "operator" << "DevAddElement";
-        QTest::newRow("discovery, manager next") << "discovery" << "manager" << "DevAddElement";
-        QTest::newRow("guide, manager next") << "guide" << "manager" << "DevAddElement";
-        QTest::newRow("download search, manager next") << "download" << "manager" << "AvSearchRecord";
+        QTest::newRow("segment, manager next") << "segment"
+                                               << "manager"
+                                               << "DevAddElement";
+        QTest::newRow("segment, operator next") << "segment"
+                                                << "operator"
+                                                << "DevAddElement";
+        QTest::newRow("discovery, manager next") << "discovery"
+                                                 << "manager"
+                                                 << "DevAddElement";
+        QTest::newRow("guide, manager next") << "guide"
+                                             << "manager"
+                                             << "DevAddElement";
+        QTest::newRow("download search, manager next") << "download"
+                                                       << "manager"
+                                                       << "AvSearchRecord";
     }
     void forcedLogoutStopsTheBatchBeforeTheNextLogin()
     {

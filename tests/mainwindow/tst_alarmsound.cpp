@@ -55,11 +55,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("result");
-        QTest::newRow("spacing") << "Alarm ${1} ${4}" << "Alarm  NVR   Motion ";
-        QTest::newRow("all five") << "${0}${1}${2}${3}${4}" << " HQ  NVR  Cam 1  12:00  Motion ";
-        QTest::newRow("twice") << "${1}-${1}" << " NVR - NVR ";
-        QTest::newRow("other digit kept") << "${5} ${9}" << "${5} ${9}";
-        QTest::newRow("blank inside kept") << "${ 1}" << "${ 1}";
+        QTest::newRow("spacing") << "Alarm ${1} ${4}"
+                                 << "Alarm  NVR   Motion ";
+        QTest::newRow("all five") << "${0}${1}${2}${3}${4}"
+                                  << " HQ  NVR  Cam 1  12:00  Motion ";
+        QTest::newRow("twice") << "${1}-${1}"
+                               << " NVR - NVR ";
+        QTest::newRow("other digit kept") << "${5} ${9}"
+                                          << "${5} ${9}";
+        QTest::newRow("blank inside kept") << "${ 1}"
+                                           << "${ 1}";
     }
     void placeholdersAreFramedByBlanks()
     {

@@ -89,16 +89,22 @@ private slots:
         QTest::addColumn<bool>("viewer");
         QTest::addColumn<QString>("opened"); // empty: nothing opened
         QTest::addColumn<QString>("message");
-        QTest::newRow("English manual") << "En" << "userManual_slots" << true << "User_Manual_En.pdf" << QString();
-        QTest::newRow("Chinese manual") << "Chs" << "userManual_slots" << true << "User_Manual_Chs.pdf" << QString();
+        QTest::newRow("English manual") << "En"
+                                        << "userManual_slots" << true << "User_Manual_En.pdf" << QString();
+        QTest::newRow("Chinese manual") << "Chs"
+                                        << "userManual_slots" << true << "User_Manual_Chs.pdf" << QString();
         QTest::newRow("language without a manual")
-            << "Fr" << "userManual_slots" << true << "User_Manual_En.pdf" << QString();
-        QTest::newRow("licences") << "En" << "licenceDlg_slots" << true << "Open Source Software Licenses.pdf" << QString();
+            << "Fr"
+            << "userManual_slots" << true << "User_Manual_En.pdf" << QString();
+        QTest::newRow("licences") << "En"
+                                  << "licenceDlg_slots" << true << "Open Source Software Licenses.pdf" << QString();
         QTest::newRow("manual without a viewer")
-            << "En" << "userManual_slots" << false << QString()
+            << "En"
+            << "userManual_slots" << false << QString()
             << QStringLiteral("No PDF viewer is installed. Install one to read User_Manual_En.pdf.");
         QTest::newRow("licences without a viewer")
-            << "En" << "licenceDlg_slots" << false << QString()
+            << "En"
+            << "licenceDlg_slots" << false << QString()
             << QStringLiteral("No PDF viewer is installed. Install one to read Open Source Software Licenses.pdf.");
     }
     void helpOpensTheDocument()

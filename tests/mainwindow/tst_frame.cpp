@@ -42,11 +42,31 @@
 namespace {
 
 const char* const kPageClasses[26] = {
-    "CustomForm",       "LiveForm",       "LiveForm",      "LiveForm",         "LiveForm",
-    "PlayBackForm",     "MapForm",        "WallForm",      "WallConfigForm",   "ViewConfigForm",
-    "AlarmCfgPageForm", "AlarmRecordForm", "PatrolForm",   "AudioForm",        "PassengerForm",
-    "AlarmHostForm",    "AccessCtrlForm", "FaceForm",      "VehicleForm",      "BehaviorForm",
-    "DevManageForm",    "UserForm",       "RecPlanForm",   "LogForm",          "MixDetectionForm",
+    "CustomForm",
+    "LiveForm",
+    "LiveForm",
+    "LiveForm",
+    "LiveForm",
+    "PlayBackForm",
+    "MapForm",
+    "WallForm",
+    "WallConfigForm",
+    "ViewConfigForm",
+    "AlarmCfgPageForm",
+    "AlarmRecordForm",
+    "PatrolForm",
+    "AudioForm",
+    "PassengerForm",
+    "AlarmHostForm",
+    "AccessCtrlForm",
+    "FaceForm",
+    "VehicleForm",
+    "BehaviorForm",
+    "DevManageForm",
+    "UserForm",
+    "RecPlanForm",
+    "LogForm",
+    "MixDetectionForm",
     "AccessForm",
 };
 
@@ -221,7 +241,7 @@ private slots:
         QPointer<PageForm> live2 = m_pFrame->Page(2);
         QPointer<PageForm> devices = m_pFrame->Page(20);
         SimControl::SetCapability(UI_CAP_FACE, false); // face
-        SimControl::SetCapability(UI_CAP_LIVE, false);  // live
+        SimControl::SetCapability(UI_CAP_LIVE, false); // live
         Relogin("admin");
         QVERIFY(face.isNull());
         QVERIFY(live2.isNull());

@@ -97,7 +97,8 @@ private slots:
         QTest::newRow("basic only") << QString() << "11_2" << QList<int>{}
                                     << QList<int>{2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15, 16, 17, 18, 19, 21, 22, 24}
                                     << QList<int>{11, 14, 20, 23};
-        QTest::newRow("only ids out of range") << "0_25_99" << "-1" << QList<int>{1, 2, 4, 10, 3, 11, 7, 16, 14}
+        QTest::newRow("only ids out of range") << "0_25_99"
+                                               << "-1" << QList<int>{1, 2, 4, 10, 3, 11, 7, 16, 14}
                                                << QList<int>{5, 6, 8, 9, 12, 13, 15, 17, 18, 19, 21, 22, 24} << QList<int>{20, 23};
     }
     void storedSetsAreRead()
@@ -369,7 +370,12 @@ private slots:
         font.setPixelSize(14);
         const QFontMetrics metrics(font);
         const int room = metrics.horizontalAdvance(QStringLiteral("Management"));
-        struct Case { const char* name; const char* shown; bool cut; };
+        struct Case
+        {
+            const char* name;
+            const char* shown;
+            bool cut;
+        };
         const Case cases[] = {
             {"Playback", "Playback", false},
             {"Device Management", "Device\nManagement", false},

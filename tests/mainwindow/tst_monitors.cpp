@@ -42,7 +42,11 @@ class TestMonitors : public QObject
 private:
     // Helpers of this class's own: the folder's tests are compiled together.
     static QString Ini() { return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"); }
-    static void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); QCoreApplication::processEvents(); }
+    static void Flush()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
     static QScreen* Screen(int n) { return QGuiApplication::screens().value(n); }
     static bool IsPageFullScreen(PageForm* page)
     {

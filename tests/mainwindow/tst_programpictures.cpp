@@ -50,8 +50,10 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
-        QTest::newRow("main window's logo") << "title" << "mainBtn_3";
-        QTest::newRow("About dialog's mark") << "about" << "pushButton";
+        QTest::newRow("main window's logo") << "title"
+                                            << "mainBtn_3";
+        QTest::newRow("About dialog's mark") << "about"
+                                             << "pushButton";
     }
     void logosFromAnyCurrentFolder()
     {

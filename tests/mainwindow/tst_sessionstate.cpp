@@ -130,9 +130,12 @@ private slots:
         QTest::addColumn<QString>("pages");
         QTest::addColumn<QString>("currents");
         QTest::addColumn<int>("windows");
-        QTest::newRow("more currents") << "0%11" << "0%11%12%13" << 2;
-        QTest::newRow("fewer currents") << "0%11%12" << "0" << 1;
-        QTest::newRow("first login: the home page") << "" << "" << 1;
+        QTest::newRow("more currents") << "0%11"
+                                       << "0%11%12%13" << 2;
+        QTest::newRow("fewer currents") << "0%11%12"
+                                        << "0" << 1;
+        QTest::newRow("first login: the home page") << ""
+                                                    << "" << 1;
     }
     void theShorterListDecidesHowManyWindowsComeBack()
     {
@@ -160,13 +163,18 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("safe");
-        QTest::newRow("plain") << "operator" << "operator";
+        QTest::newRow("plain") << "operator"
+                               << "operator";
         QTest::newRow("non-ASCII kept") << QStringLiteral("Zoë监控") << QStringLiteral("Zoë监控");
-        QTest::newRow("traversal") << "../../evil\\x:y" << "evilxy";
-        QTest::newRow("dots only") << "...." << "";
-        QTest::newRow("single dot") << "." << "";
+        QTest::newRow("traversal") << "../../evil\\x:y"
+                                   << "evilxy";
+        QTest::newRow("dots only") << "...."
+                                   << "";
+        QTest::newRow("single dot") << "."
+                                    << "";
         QTest::newRow("control and forbidden") << QStringLiteral("a\tb\nc*?\"<>|d") << "abcd";
-        QTest::newRow("settings separator") << "srv/grp" << "srvgrp";
+        QTest::newRow("settings separator") << "srv/grp"
+                                            << "srvgrp";
     }
     void namesFromOutsideStayNames()
     {

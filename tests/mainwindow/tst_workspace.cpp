@@ -33,7 +33,11 @@ long long Chn(long long dev, int index) { return (static_cast<long long>(index) 
 
 QString Ini() { return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"); }
 
-void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); QCoreApplication::processEvents(); }
+void Flush()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
 
 QList<int> WorkspaceIds(const QList<TAB_PAGE_E>& list)
 {
@@ -352,7 +356,7 @@ private slots:
         SimControl::RaiseEvent(23, CEventBean(101, 0, 0, 0));
         QVERIFY(SimControl::WaitIdle(15000));
         QVERIFY(TestWait::TimersArmedBefore(0)); // what the event queued has run
-        QVERIFY(m_asked.isEmpty()); // not acted on without 1
+        QVERIFY(m_asked.isEmpty());              // not acted on without 1
         SimControl::RaiseEvent(23, CEventBean(101, 0, 1, 0));
         QVERIFY(SimControl::WaitIdle(15000));
         QTRY_COMPARE(m_asked.size(), 1);

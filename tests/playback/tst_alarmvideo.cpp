@@ -209,7 +209,8 @@ private slots:
         QVERIFY(VideoTest::WaitFor([&] {
             const auto log = SimControl::CallLog();
             return std::any_of(log.begin(), log.end(), [](const SimControl::CallRecord& r) { return r.strOp == "AvStopPlay"; });
-        }, 10000));
+        },
+                                   10000));
         QVERIFY(SimControl::WaitIdle(10000));
         QCOMPARE(ServiceStatus(video).nPlayType, 0);
         QCOMPARE(RecordPlays(), 1);

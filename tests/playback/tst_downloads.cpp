@@ -220,8 +220,7 @@ private slots:
     // piece's type: plain, one of the events, smart motion or analytics.
     void everyFileRowNamesItsRecordingType()
     {
-        const QList<QPair<int, QString>> kinds{{0, "Normal"}, {1, "Event"}, {2, "Event"}, {5, "Event"},
-                                               {6, "Event"}, {11, "VCA"}, {14, "VCA"}};
+        const QList<QPair<int, QString>> kinds{{0, "Normal"}, {1, "Event"}, {2, "Event"}, {5, "Event"}, {6, "Event"}, {11, "VCA"}, {14, "VCA"}};
         RECORD_LIST list;
         for (int i = 0; i < kinds.size(); ++i) {
             CRecordBean r = DlRecord(m_chn, 1000 + 100 * i, 1050 + 100 * i);

@@ -242,7 +242,7 @@ private slots:
         list.UnlockButton()->click();
         QCOMPARE(unlocked, std::string("a"));
         list.RemoveLock(Lock(m_chn, "a", 0, 0));
-        list.RemoveLock(Lock(m_chn, "nope", 0, 0)); // not there: the rest stays
+        list.RemoveLock(Lock(m_chn, "nope", 0, 0));    // not there: the rest stays
         list.RemoveLock(Lock(LkChn(3, 1), "a", 0, 0)); // a channel the list does not hold
         QCOMPARE(model->Root()->children.at(0)->children.size(), 1);
         list.RemoveLock(Lock(m_chn, "b$c", 0, 0));

@@ -152,12 +152,18 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("hidden");
-        QTest::newRow("normal") << 0 << "layout closeall snap sync step play stop speed download tag lock" << "smart";
-        QTest::newRow("event") << 1000 << "step play stop speed download" << "layout closeall snap sync smart tag lock";
-        QTest::newRow("vca") << 3000 << "step play stop speed download" << "layout snap sync smart tag lock";
-        QTest::newRow("smart") << 300 << "smart play" << "layout snap sync step stop speed download tag lock";
-        QTest::newRow("local recordings") << 2000 << "layout closeall play stop speed" << "snap sync step download smart tag lock";
-        QTest::newRow("local pictures") << 2001 << "" << "layout snap sync step play stop speed download smart tag lock";
+        QTest::newRow("normal") << 0 << "layout closeall snap sync step play stop speed download tag lock"
+                                << "smart";
+        QTest::newRow("event") << 1000 << "step play stop speed download"
+                               << "layout closeall snap sync smart tag lock";
+        QTest::newRow("vca") << 3000 << "step play stop speed download"
+                             << "layout snap sync smart tag lock";
+        QTest::newRow("smart") << 300 << "smart play"
+                               << "layout snap sync step stop speed download tag lock";
+        QTest::newRow("local recordings") << 2000 << "layout closeall play stop speed"
+                                          << "snap sync step download smart tag lock";
+        QTest::newRow("local pictures") << 2001 << ""
+                                        << "layout snap sync step play stop speed download smart tag lock";
     }
     void visibilityPerType()
     {
@@ -167,10 +173,12 @@ private slots:
         PlaybackPlayctrl bar;
         bar.SetPlaybackType(type);
         const QMap<QString, QWidget*> controls{
+            // clang-format off
             {"layout", bar.btnLayout},  {"closeall", bar.btnCloseAll}, {"snap", bar.btnSnapAll},
             {"sync", bar.btnSync},      {"step", bar.btnStepBack},     {"play", bar.btnPlay},
             {"stop", bar.btnStop},      {"speed", bar.sliderSpeed},    {"download", bar.btnDownload},
             {"smart", bar.smartFrame}, {"tag", bar.btnTagDetail}, {"lock", bar.btnLock}};
+        // clang-format on
         for (const QString& name : shown.split(' ', Qt::SkipEmptyParts))
             QVERIFY2(!controls.value(name)->isHidden(), qPrintable(name));
         for (const QString& name : hidden.split(' ', Qt::SkipEmptyParts))
@@ -264,7 +272,7 @@ private slots:
             bar.btnPlay->click();
             QCOMPARE(plays.count(), 1);
             QCOMPARE(plays.at(0).at(0).toBool(), !checked); // idle asks to play, busy to pause
-            QCOMPARE(bar.btnPlay->isChecked(), checked);   // the look stays until the refresh
+            QCOMPARE(bar.btnPlay->isChecked(), checked);    // the look stays until the refresh
         }
     }
 
@@ -1232,8 +1240,8 @@ private slots:
             N_TIME_T first = 0;
             QTRY_VERIFY_WITH_TIMEOUT((first = FirstOfDay(mgr, day, static_cast<RECORD_SRC_E>(mgr->enPlaySrc))) > 0, 10000);
             QVERIFY2(t >= first && t < first + 60, qPrintable(QStringLiteral("window %1 plays %2, its first recording is at %3")
-                                                                 .arg(i)
-                                                                 .arg(TxtRc::GetDevTimeString(two.at(i), t), TxtRc::GetDevTimeString(two.at(i), first))));
+                                                                  .arg(i)
+                                                                  .arg(TxtRc::GetDevTimeString(two.at(i), t), TxtRc::GetDevTimeString(two.at(i), first))));
         }
         page.OnCloseAll();
     }

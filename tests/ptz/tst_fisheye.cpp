@@ -76,8 +76,8 @@ private slots:
 
         w.SetWndInfo(3, QStringLiteral("<b>Hall</b>"));
         QCOMPARE(w.GetTitle(), QStringLiteral("<b>Hall</b>"));
-        Btn(w, "btn180")->click();     // the current mode
-        Btn(w, "btnCeil")->click();    // the current mount
+        Btn(w, "btn180")->click();  // the current mode
+        Btn(w, "btnCeil")->click(); // the current mount
         QVERIFY(chosen.isEmpty());
         Btn(w, "btnFish_8PTZ")->click();
         QCOMPARE(ActiveButtons(w), (QStringList{"btnCeil", "btnFish_8PTZ"}));

@@ -56,7 +56,8 @@ bool WaitCommands(const std::vector<int>& expected)
         for (int c : Svc::Ptz::TakeCommands(PtzDome()))
             got.push_back(c);
         return got.size() >= expected.size();
-    }, 2000);
+    },
+                       2000);
     return got == expected;
 }
 
@@ -303,12 +304,18 @@ private slots:
         QTest::addColumn<QString>("slot");
         QTest::addColumn<std::vector<int>>("commands");
         const std::pair<const char*, std::vector<int>> rows[] = {
-            {"on_btnN_pressed", {0x0402, 0x0908}},       {"on_btnS_pressed", {0x0404, 0x0908}},
-            {"on_btnE_pressed", {0x0502, 0x0908}},       {"on_btnW_pressed", {0x0504, 0x0908}},
-            {"on_btnNW_pressed", {0x0702, 0x0908}},      {"on_btnSW_pressed", {0x0704, 0x0908}},
-            {"on_btnNE_pressed", {0x0802, 0x0908}},      {"on_btnSE_pressed", {0x0804, 0x0908}},
-            {"on_btnZoomPlus_pressed", {0x0302, 0x0909}}, {"on_btnZoomSub_pressed", {0x0304, 0x0909}},
-            {"on_btnFocusPlus_pressed", {0x0204, 0x0201}}, {"on_btnFocusSub_pressed", {0x0202, 0x0201}},
+            {"on_btnN_pressed", {0x0402, 0x0908}},
+            {"on_btnS_pressed", {0x0404, 0x0908}},
+            {"on_btnE_pressed", {0x0502, 0x0908}},
+            {"on_btnW_pressed", {0x0504, 0x0908}},
+            {"on_btnNW_pressed", {0x0702, 0x0908}},
+            {"on_btnSW_pressed", {0x0704, 0x0908}},
+            {"on_btnNE_pressed", {0x0802, 0x0908}},
+            {"on_btnSE_pressed", {0x0804, 0x0908}},
+            {"on_btnZoomPlus_pressed", {0x0302, 0x0909}},
+            {"on_btnZoomSub_pressed", {0x0304, 0x0909}},
+            {"on_btnFocusPlus_pressed", {0x0204, 0x0201}},
+            {"on_btnFocusSub_pressed", {0x0202, 0x0201}},
         };
         for (const auto& r : rows)
             QTest::newRow(r.first) << QString::fromLatin1(r.first) << r.second;

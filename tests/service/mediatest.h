@@ -22,10 +22,10 @@ namespace MediaTest {
 // Video channel idx of device dev in the default site (ids carry the device in the low 32 bits).
 inline CHN_ID Channel(long long dev, int idx = 1) { return static_cast<CHN_ID>((static_cast<long long>(idx) << 32) | dev); }
 
-const long long kCounterCam = 5;   // online IPC, no audio, no PTZ
+const long long kCounterCam = 5; // online IPC, no audio, no PTZ
 const long long kPtzDome = 3;
 const long long kAudioCam = 9;
-const long long kOfflineCam = 10;  // status 2005 in the site description
+const long long kOfflineCam = 10; // status 2005 in the site description
 
 inline N_HWND Handle(QWidget& w) { return reinterpret_cast<N_HWND>(w.winId()); }
 
@@ -91,7 +91,8 @@ public:
                     return true;
                 }
             return false;
-        }, nTimeoutMs);
+        },
+                               nTimeoutMs);
     }
     // Types in arrival order.
     std::vector<std::pair<int, long long>> Sequence() const

@@ -117,7 +117,7 @@ private:
     {
         QCOMPARE(AlarmSvc()->AlarmAttachEvent(&sink), 0);
         QCOMPARE(AlarmSvc()->AttachServiceEvent(&sink, std::list<tagEventGroup>{EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_ALARM_MAIL,
-                                                                             EVENT_GROUP_MAIN_5}),
+                                                                                EVENT_GROUP_MAIN_5}),
                  0);
     }
     void Detach()
@@ -479,10 +479,18 @@ private slots:
         QTest::addColumn<QString>("sender");
         QTest::addColumn<QString>("recipient");
         QTest::addColumn<int>("code");
-        QTest::newRow("no server") << "" << "a@b.example" << "c@d.example" << int(SVC_ERR_SMTP_CONNECT_FAILED);
-        QTest::newRow("no sender") << "smtp.example" << "" << "c@d.example" << int(SVC_ERR_SMTP_CONNECT_FAILED);
-        QTest::newRow("no recipient") << "smtp.example" << "a@b.example" << "" << int(SVC_ERR_SMTP_SEND_FAILED);
-        QTest::newRow("folded recipient") << "smtp.example" << "a@b.example" << "c@d.example\r\nBcc: e@f.example" << int(SVC_ERR_SMTP_SEND_FAILED);
+        QTest::newRow("no server") << ""
+                                   << "a@b.example"
+                                   << "c@d.example" << int(SVC_ERR_SMTP_CONNECT_FAILED);
+        QTest::newRow("no sender") << "smtp.example"
+                                   << ""
+                                   << "c@d.example" << int(SVC_ERR_SMTP_CONNECT_FAILED);
+        QTest::newRow("no recipient") << "smtp.example"
+                                      << "a@b.example"
+                                      << "" << int(SVC_ERR_SMTP_SEND_FAILED);
+        QTest::newRow("folded recipient") << "smtp.example"
+                                          << "a@b.example"
+                                          << "c@d.example\r\nBcc: e@f.example" << int(SVC_ERR_SMTP_SEND_FAILED);
     }
     void mailARealServerWouldRefuseIsRefused()
     {

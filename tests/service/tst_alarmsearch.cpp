@@ -58,8 +58,10 @@ void StoreKnownAlarms()
         Svc::Stmt st(db, "INSERT INTO alarms(id, type, sub_type, level, source_id, time, device_time, source_name, detail, acked,"
                          " ack_user, ack_time, remarks) VALUES(?1, ?2, 0, ?3, ?4, ?5, '', ?6, ?7, ?8, ?9, ?10, '')");
         const bool acked = a.szAckUser[0] != '\0';
+        // clang-format off
         st.Bind(1, kFirstSearchId + (++i)).Bind(2, a.nType).Bind(3, a.nLevel).Bind(4, a.lSource).Bind(5, kSearchBase + a.nOffset)
             .Bind(6, a.szName).Bind(7, a.szDetail).Bind(8, acked ? 1 : 0).Bind(9, a.szAckUser);
+        // clang-format on
         if (acked)
             st.Bind(10, kSearchBase + 600);
         else

@@ -25,7 +25,7 @@ CServiceManager* svc()
 }
 
 const WALL_ID kLobbyWall = (1LL << 32) + 1;
-const CHN_ID kDome = (1LL << 32) | 3;  // the PTZ dome's first video channel
+const CHN_ID kDome = (1LL << 32) | 3; // the PTZ dome's first video channel
 const CHN_ID kCamA1 = (1LL << 32) | 1;
 
 CVideoWallSceneWndBean Window(int id, int number, int layout, int x1, int y1, int x2, int y2)
@@ -47,7 +47,7 @@ CVideoWallSceneSubWndInfo Pane(int index, CHN_ID chn, int stream)
     p.nSubWndId = index;
     p.lChnId = chn;
     p.nStream = stream;
-    p.nPlayType = 2;     // a running wall's state: never stored with a task
+    p.nPlayType = 2; // a running wall's state: never stored with a task
     p.nPlayHandle = 77;
     return p;
 }
@@ -315,7 +315,7 @@ private slots:
         }
         CAlarmPlanBean plan;
         plan.strPlanName = "Dome to wall";
-        plan.lTemplateId = 1;  // all day
+        plan.lTemplateId = 1; // all day
         plan.listRule.push_back(rule);
         QCOMPARE(svc()->AlarmAddPlan(plan), 0);
 

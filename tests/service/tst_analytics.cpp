@@ -81,8 +81,8 @@ class TestBehaviorSearch : public QObject
 {
     Q_OBJECT
     long long nvrA = -1;
-    CHN_ID plainCam = 0;   // a camera that analyses nothing
-    CHN_ID analysing = 0;  // NVR Building A camera 5, set up for both kinds
+    CHN_ID plainCam = 0;  // a camera that analyses nothing
+    CHN_ID analysing = 0; // NVR Building A camera 5, set up for both kinds
 
 private slots:
     void init()

@@ -209,7 +209,8 @@ private slots:
                  if (const int rc = svc()->SessionLogout())
                      return rc;
                  return svc()->SessionLogin("127.0.0.1", 9000, "admin", TestEnv::PasswordOf("admin"));
-             }, 2},
+             },
+             2},
         };
         for (const auto& step : steps) {
             QVERIFY2(step.fn() == 0, step.szStep);
@@ -242,9 +243,12 @@ private slots:
         QCOMPARE(back, record);
 
         const std::vector<std::function<void(CAlarmParam&)>> invalid = {
-            [](CAlarmParam& r) { r.nRepeatCount = 2; }, [](CAlarmParam& r) { r.nSoundOn = 2; },
-            [](CAlarmParam& r) { r.nPlaybackAfter = -1; }, [](CAlarmParam& r) { r.nPlaybackBefore = 86401; },
-            [](CAlarmParam& r) { r.nSoundMode = 3; }, [](CAlarmParam& r) { r.strOtherSound = std::string(2000, 'a'); },
+            [](CAlarmParam& r) { r.nRepeatCount = 2; },
+            [](CAlarmParam& r) { r.nSoundOn = 2; },
+            [](CAlarmParam& r) { r.nPlaybackAfter = -1; },
+            [](CAlarmParam& r) { r.nPlaybackBefore = 86401; },
+            [](CAlarmParam& r) { r.nSoundMode = 3; },
+            [](CAlarmParam& r) { r.strOtherSound = std::string(2000, 'a'); },
         };
         for (const auto& spoil : invalid) {
             CAlarmParam bad = record;

@@ -18,10 +18,12 @@ private slots:
     {
         QTest::addColumn<int>("layout");
         QTest::addColumn<int>("count");
+        // clang-format off
         const int table[][2] = {{0, 1},   {1, 2},   {2, 3},   {3, 4},   {4, 4},   {5, 0},  {6, 5},
                                 {7, 5},   {8, 6},   {9, 7},   {10, 8},  {11, 9},  {12, 10}, {13, 10},
                                 {14, 13}, {15, 16}, {16, 17}, {17, 25}, {18, 32}, {19, 36}, {20, 64},
                                 {21, 0},  {22, 0},  {29, 0},  {30, 0},  {-1, 0},  {1000, 0}};
+        // clang-format on
         for (const auto& row : table)
             QTest::addRow("layout %d", row[0]) << row[0] << row[1];
     }
@@ -37,13 +39,27 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("unix") << "/home/u/snap/a b.jpg" << "a b.jpg" << "/home/u/snap";
-        QTest::newRow("windows") << "C:\\rec\\cam1.mp4" << "cam1.mp4" << "C:\\rec";
-        QTest::newRow("mixed") << "D:/rec\\cam$1.ts" << "cam$1.ts" << "D:/rec";
-        QTest::newRow("bare name") << "file.jpg" << "file.jpg" << "";
-        QTest::newRow("root") << "/file.jpg" << "file.jpg" << "/";
-        QTest::newRow("folder only") << "/home/u/" << "" << "/home/u";
-        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("unix") << "/home/u/snap/a b.jpg"
+                              << "a b.jpg"
+                              << "/home/u/snap";
+        QTest::newRow("windows") << "C:\\rec\\cam1.mp4"
+                                 << "cam1.mp4"
+                                 << "C:\\rec";
+        QTest::newRow("mixed") << "D:/rec\\cam$1.ts"
+                               << "cam$1.ts"
+                               << "D:/rec";
+        QTest::newRow("bare name") << "file.jpg"
+                                   << "file.jpg"
+                                   << "";
+        QTest::newRow("root") << "/file.jpg"
+                              << "file.jpg"
+                              << "/";
+        QTest::newRow("folder only") << "/home/u/"
+                                     << ""
+                                     << "/home/u";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
     }
     void fileNameAndFolder()
     {
@@ -201,7 +217,8 @@ private slots:
         QTest::addColumn<QString>("format");
         for (const char* t : {"19900101", "20000229", "19000229", "20240230", "19901301", "19900100", "19900132", "00000101",
                               "00010101", "99991231", "1990010", "199001011", "1990 101", "1990-1-1", "+1990101", "1990o101",
-                              "", "\xef\xbc\x91" "9900101"})
+                              "", "\xef\xbc\x91"
+                                  "9900101"})
             QTest::newRow(t) << QString::fromUtf8(t) << QStringLiteral("yyyyMMdd");
         for (const char* t : {"1990-01-01", "2000-02-29", "2100-02-29", "1990-13-01", "1990-00-10", "1990-01-32", "0000-01-01",
                               "1990/01/01", "1990-01-1", "1990-01-011", "19900101", "1990-01-0a", ""})

@@ -378,12 +378,23 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<int>("result");
         QTest::addColumn<bool>("passwordKept");
-        QTest::newRow("before login") << QString() << "127.0.0.1" << "admin" << int(SVC_ERR_USER_OFFLINE) << true;
-        QTest::newRow("flags only, another user's record") << "operator" << "127.0.0.1" << "admin" << 0 << true;
-        QTest::newRow("another user's server") << "operator" << "10.6.6.6" << "admin" << int(SVC_ERR_NO_PERMISSION) << true;
-        QTest::newRow("to another user") << "operator" << "127.0.0.1" << "manager" << int(SVC_ERR_NO_PERMISSION) << true;
-        QTest::newRow("to oneself") << "operator" << "127.0.0.1" << "operator" << 0 << false;
-        QTest::newRow("own server") << "admin" << "10.6.6.6" << "admin" << 0 << false;
+        QTest::newRow("before login") << QString() << "127.0.0.1"
+                                      << "admin" << int(SVC_ERR_USER_OFFLINE) << true;
+        QTest::newRow("flags only, another user's record") << "operator"
+                                                           << "127.0.0.1"
+                                                           << "admin" << 0 << true;
+        QTest::newRow("another user's server") << "operator"
+                                               << "10.6.6.6"
+                                               << "admin" << int(SVC_ERR_NO_PERMISSION) << true;
+        QTest::newRow("to another user") << "operator"
+                                         << "127.0.0.1"
+                                         << "manager" << int(SVC_ERR_NO_PERMISSION) << true;
+        QTest::newRow("to oneself") << "operator"
+                                    << "127.0.0.1"
+                                    << "operator" << 0 << false;
+        QTest::newRow("own server") << "admin"
+                                    << "10.6.6.6"
+                                    << "admin" << 0 << false;
     }
     void startupRecordIsChangedOnlyForTheSessionsOwnUser()
     {

@@ -41,8 +41,10 @@ bool WriteZip(const QString& strPath, const std::vector<Entry>& entries)
         zip_fileinfo info{};
         info.external_fa = e.mode << 16;
         // Made on Unix (3), so that the mode counts.
+        // clang-format off
         ok = ok && zipOpenNewFileInZip4(zip, e.name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_SPEED, 0,
                                         -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, 3 << 8, 0) == ZIP_OK;
+        // clang-format on
         ok = ok && zipWriteInFileInZip(zip, e.data.constData(), static_cast<unsigned>(e.data.size())) == ZIP_OK;
         const QByteArray block(1 << 20, '\0');
         for (qint64 left = e.zeros; ok && left > 0; left -= block.size())

@@ -95,9 +95,11 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Cam_20261214101500.") + suffix);
         Svc::Media::LocalRecordWriter writer;
+        // clang-format off
         const QJsonObject header{{QStringLiteral("channel"), QStringLiteral("5")}, {QStringLiteral("name"), QStringLiteral("Cam")},
                                  {QStringLiteral("width"), 320}, {QStringLiteral("height"), 240}, {QStringLiteral("fps"), kFps},
                                  {QStringLiteral("start"), QStringLiteral("1000")}};
+        // clang-format on
         QCOMPARE(writer.Open(path, header), 0);
         for (int i = 0; i < 6 * kFps; ++i)
             QVERIFY(writer.Append(1000 + i * 1000 / kFps, Picture(i)));
@@ -116,7 +118,8 @@ private slots:
         QString final;
         Svc::Media::CutFileScan scan;
         const QString wanted = dir.filePath(QStringLiteral("Cam_kept.") + suffix);
-        QCOMPARE(Svc::Media::FinishCutFile(part, [&](const Svc::Media::CutFileScan&) { return wanted; }, final, &scan),
+        QCOMPARE(Svc::Media::FinishCutFile(
+                     part, [&](const Svc::Media::CutFileScan&) { return wanted; }, final, &scan),
                  Svc::Media::CutFileRecovered);
         QCOMPARE(final, wanted);
         QVERIFY(!QFileInfo::exists(part));
@@ -143,8 +146,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Cam_20261214101500.mp4"));
         Svc::Media::LocalRecordWriter writer;
-        QCOMPARE(writer.Open(path, QJsonObject{{QStringLiteral("width"), 320}, {QStringLiteral("height"), 240},
-                                               {QStringLiteral("fps"), kFps}}), 0);
+        QCOMPARE(writer.Open(path, QJsonObject{{QStringLiteral("width"), 320}, {QStringLiteral("height"), 240}, {QStringLiteral("fps"), kFps}}), 0);
         const QString livePart = path + QStringLiteral(".part");
         QFile live(livePart);
         QVERIFY(live.open(QIODevice::ReadOnly));
@@ -155,8 +157,9 @@ private slots:
 
         auto finish = [](const QString& strPart) {
             QString final;
-            return Svc::Media::FinishCutFile(strPart, [&](const Svc::Media::CutFileScan&) { return strPart + QStringLiteral(".mp4"); },
-                                             final);
+            return Svc::Media::FinishCutFile(
+                strPart, [&](const Svc::Media::CutFileScan&) { return strPart + QStringLiteral(".mp4"); },
+                final);
         };
         const qint64 size = QFileInfo(livePart).size();
         QCOMPARE(finish(livePart), Svc::Media::CutFileBusy);

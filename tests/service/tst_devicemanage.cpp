@@ -580,13 +580,20 @@ private slots:
         CGroupBean group;
         group.strName = "Night";
         int rc = -1;
-        if (op == "add") rc = ManagedSvc()->DevAddElement(fresh, -1);
-        else if (op == "modify") rc = ManagedSvc()->DevModifyElement(dev);
-        else if (op == "delete") rc = ManagedSvc()->DevDelElements(ids);
-        else if (op == "sync") rc = ManagedSvc()->DevSyncTime(cam);
-        else if (op == "reboot") rc = ManagedSvc()->DevRebootSystem(ids);
-        else if (op == "web") rc = ManagedSvc()->DevGotoRemoteConfig(cam, 0);
-        else if (op == "group") rc = ManagedSvc()->GroupAddElement(group);
+        if (op == "add")
+            rc = ManagedSvc()->DevAddElement(fresh, -1);
+        else if (op == "modify")
+            rc = ManagedSvc()->DevModifyElement(dev);
+        else if (op == "delete")
+            rc = ManagedSvc()->DevDelElements(ids);
+        else if (op == "sync")
+            rc = ManagedSvc()->DevSyncTime(cam);
+        else if (op == "reboot")
+            rc = ManagedSvc()->DevRebootSystem(ids);
+        else if (op == "web")
+            rc = ManagedSvc()->DevGotoRemoteConfig(cam, 0);
+        else if (op == "group")
+            rc = ManagedSvc()->GroupAddElement(group);
         QCOMPARE(rc, 2025);
         QCOMPARE(ManagedSvc()->DevGetElement(cam, dev), 0);
         QCOMPARE(dev.nStatus, 0);

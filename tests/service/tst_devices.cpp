@@ -509,7 +509,8 @@ private slots:
             Svc::Stmt st(db, "UPDATE devices SET name='NVR Building A' WHERE id=?1");
             st.Bind(1, b);
             return st.Exec() ? 0 : 1001;
-        }), 0);
+        }),
+                 0);
 
         TreePanel panel;
         panel.Refresh();

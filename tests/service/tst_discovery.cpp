@@ -184,13 +184,18 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QStringList>("found");
-        QTest::newRow("segment") << "192.168.10.1" << "192.168.10.255"
+        QTest::newRow("segment") << "192.168.10.1"
+                                 << "192.168.10.255"
                                  << QStringList{"192.168.10.20", "192.168.10.31", "192.168.10.50", "192.168.10.51",
                                                 "192.168.10.52", "192.168.10.60"};
-        QTest::newRow("part of a segment") << "192.168.40.10" << "192.168.40.11" << QStringList{"192.168.40.10", "192.168.40.11"};
-        QTest::newRow("one address") << "192.168.50.21" << "192.168.50.21" << QStringList{"192.168.50.21"};
-        QTest::newRow("nobody there") << "10.0.0.1" << "10.0.0.255" << QStringList{};
-        QTest::newRow("across segments") << "192.168.20.1" << "192.168.40.10"
+        QTest::newRow("part of a segment") << "192.168.40.10"
+                                           << "192.168.40.11" << QStringList{"192.168.40.10", "192.168.40.11"};
+        QTest::newRow("one address") << "192.168.50.21"
+                                     << "192.168.50.21" << QStringList{"192.168.50.21"};
+        QTest::newRow("nobody there") << "10.0.0.1"
+                                      << "10.0.0.255" << QStringList{};
+        QTest::newRow("across segments") << "192.168.20.1"
+                                         << "192.168.40.10"
                                          << QStringList{"192.168.20.20", "192.168.20.41", "192.168.40.10"};
     }
     void ranges()

@@ -364,8 +364,10 @@ private slots:
             float temp;
             int mask;
         };
+        // clang-format off
         const QList<P> passes = {{a.lFaceId, 36.5f, 2}, {a.lFaceId, 37.3f, 1}, {members[1].lFaceId, 36.0f, 2},
                                  {members[1].lFaceId, 37.2f, 0}, {0, 39.6f, 2}, {0, 38.0f, 1}};
+        // clang-format on
         QList<long long> ids;
         for (const P& p : passes) {
             SimControl::AdvanceClock(10);
@@ -443,7 +445,8 @@ private slots:
                     return 1;
             }
             return 0;
-        }), 0);
+        }),
+                 0);
         const QList<QPair<long long, long long>> ranges{
             {base - 10, base + 4 * 86400},               // all of them
             {base + 999, base + 2 * 86400 + 777},        // uneven at both ends
@@ -458,12 +461,15 @@ private slots:
                 QCOMPARE(dsvc()->QueryAccessRcdInfo(gate, PassCond(r.first, r.second, items), total), 0);
                 Svc::Stmt plain(Svc::Store::Instance().Db(),
                                 ("SELECT COUNT(*) FROM access_passes WHERE device_id=?1 AND time>=?2 AND time<=?3 AND "
-                                 + where.toStdString()).c_str());
+                                 + where.toStdString())
+                                    .c_str());
                 plain.Bind(1, gate).Bind(2, r.first).Bind(3, r.second);
                 QVERIFY(plain.Step());
+                // clang-format off
                 QVERIFY2(total == static_cast<unsigned int>(plain.Int64(0)),
                          qPrintable(QStringLiteral("%1, %2 .. %3: %4 against %5").arg(QLatin1String(szWhen)).arg(r.first - base)
                                         .arg(r.second - base).arg(total).arg(plain.Int64(0))));
+                // clang-format on
             }
         };
         check("stored");
@@ -476,7 +482,8 @@ private slots:
                                                        .c_str())
                        ? 0
                        : 1;
-        }), 0);
+        }),
+                 0);
         check("after deletes and changes");
         // A store from before the counts gets them on its first start.
         QVERIFY(Svc::Store::Exec(Svc::Store::Instance().Db(),
@@ -505,7 +512,8 @@ private slots:
                     return 1;
             }
             return 0;
-        }), 0);
+        }),
+                 0);
         const PassItems items{{27, 0, "2"}};
         auto read = [&](int nStart, int nSize) {
             CAlarmQueryCond c = PassCond(base, base + 1000, items);
@@ -527,9 +535,12 @@ private slots:
             if (start == 14)
                 QCOMPARE(Svc::Store::Instance().Write([&](sqlite3* db) {
                     return Svc::Store::Exec(db, ("INSERT INTO access_passes(device_id, time, matched, temperature, mask) VALUES("
-                                                 + std::to_string(gate) + ", " + std::to_string(base + 500) + ", 1, 3650, 2)").c_str())
-                               ? 0 : 1;
-                }), 0);
+                                                 + std::to_string(gate) + ", " + std::to_string(base + 500) + ", 1, 3650, 2)")
+                                                    .c_str())
+                               ? 0
+                               : 1;
+                }),
+                         0);
         }
         QCOMPARE(paged.size(), all.size());
         QCOMPARE(paged, all);

@@ -189,7 +189,10 @@ private slots:
         }
         QCOMPARE(s->SmartUnsubscribe(SMART_SUBSCRIBE_STRUCT, Wnd(31)), 1);
         QVERIFY(SimControl::WaitClockWork(10000));
-        { std::lock_guard<std::mutex> l(made->mutex); made->channels.clear(); }
+        {
+            std::lock_guard<std::mutex> l(made->mutex);
+            made->channels.clear();
+        }
         SimControl::AdvanceClock(5);
         QVERIFY(SimControl::WaitClockWork(10000));
         SimControl::SetSmartActivity(false);
@@ -211,8 +214,8 @@ private slots:
             const char* name;
             long long chn;
             long long face;
-            int kind;         // of both deliveries
-            bool comparison;  // delivered as an alarm too
+            int kind;        // of both deliveries
+            bool comparison; // delivered as an alarm too
         };
         const Case cases[] = {
             // Channel 1 alarms on matches of its Blacklist task only.
@@ -353,11 +356,13 @@ private slots:
             bool attached;
         };
         const Case cases[] = {
+            // clang-format off
             {"the record's face picture", inside, true},
             {"a picture elsewhere", outside, false},
             {"out of the folder by ..", TestEnv::DataDir() + QStringLiteral("EmailPic/../../") + QFileInfo(outsideDir.path()).fileName()
                                             + QStringLiteral("/secret.jpg"), false},
         };
+        // clang-format on
         for (const Case& c : cases) {
             const size_t before = SimControl::Outbox().size();
             CEmailLetter letter;

@@ -235,7 +235,8 @@ private slots:
             QList<CFaceInfo> page;
             QCOMPARE(memberSvc()->FaceQueryLib(staff, MemberCond(staff, {}, {}, -1, 16, start), total, page), 0);
             QCOMPARE(total, 30u);
-            QCOMPARE(page.size(), start == 0 ? 16 : start == 16 ? 14 : 0);
+            QCOMPARE(page.size(), start == 0 ? 16 : start == 16 ? 14
+                                                                : 0);
             for (const CFaceInfo& f : page) {
                 QVERIFY(!ids.contains(f.lFaceId));
                 ids.insert(f.lFaceId);
@@ -496,7 +497,12 @@ private slots:
         QCOMPARE(memberSvc()->FaceGetPropertyInfo(3, back), 0);
         QCOMPARE(back.strName, std::string("Badge"));
         QCOMPARE(back.bEnable, 1);
-        struct Refusal { long long id; const char* name; int code; };
+        struct Refusal
+        {
+            long long id;
+            const char* name;
+            int code;
+        };
         for (const Refusal& r : {Refusal{3, "", SVC_ERR_NAME_EMPTY}, Refusal{3, "123456789012345678901", SVC_ERR_NAME_TOO_LONG},
                                  Refusal{9, "Nine", SVC_ERR_OBJECT_NOT_FOUND}}) {
             CCustomProperty bad;

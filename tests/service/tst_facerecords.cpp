@@ -291,15 +291,16 @@ private slots:
                     return 1;
             }
             return 0;
-        }), 0);
+        }),
+                 0);
         const QList<QPair<long long, long long>> ranges{
-            {base - 10, base + 4 * 86400},         // all of them
-            {base + 999, base + 2 * 86400 + 777},  // uneven at both ends
-            {day, day + 86400 - 1},                // one whole day
-            {day + 3600, day + 2 * 3600 - 1},      // one whole hour
-            {day - 1, day + 3600},                 // a second either side of the whole ones
+            {base - 10, base + 4 * 86400},               // all of them
+            {base + 999, base + 2 * 86400 + 777},        // uneven at both ends
+            {day, day + 86400 - 1},                      // one whole day
+            {day + 3600, day + 2 * 3600 - 1},            // one whole hour
+            {day - 1, day + 3600},                       // a second either side of the whole ones
             {day + 3600 * 5 + 10, day + 3600 * 5 + 900}, // inside one hour
-            {day + 100, day + 100}};               // one second
+            {day + 100, day + 100}};                     // one second
         auto check = [&](const char* szWhen) {
             for (const auto& r : ranges) {
                 CAlarmQueryCond c = Cond({m_ch1, m_ch2}, r.first, r.second, 16);
@@ -311,12 +312,15 @@ private slots:
                 QCOMPARE(rsvc()->FaceAlarmGetElement(c, static_cast<tagFaceRecordType>(kind), total, list), 0);
                 Svc::Stmt plain(Svc::Store::Instance().Db(),
                                 ("SELECT COUNT(*) FROM face_records WHERE chn_id IN (?1, ?2) AND time>=?3 AND time<=?4 AND "
-                                 + where.toStdString()).c_str());
+                                 + where.toStdString())
+                                    .c_str());
                 plain.Bind(1, m_ch1).Bind(2, m_ch2).Bind(3, r.first).Bind(4, r.second);
                 QVERIFY(plain.Step());
+                // clang-format off
                 QVERIFY2(total == static_cast<unsigned int>(plain.Int64(0)),
                          qPrintable(QStringLiteral("%1, %2 .. %3: %4 against %5").arg(QLatin1String(szWhen)).arg(r.first - base)
                                         .arg(r.second - base).arg(total).arg(plain.Int64(0))));
+                // clang-format on
                 QCOMPARE(int(list.size()), std::min(16, int(total)));
             }
         };
@@ -330,7 +334,8 @@ private slots:
                                                        .c_str())
                        ? 0
                        : 1;
-        }), 0);
+        }),
+                 0);
         check("after deletes and changes");
         // A store from before the counts gets them on its first start.
         QVERIFY(Svc::Store::Exec(Svc::Store::Instance().Db(),
@@ -400,7 +405,8 @@ private slots:
                     return 1;
             }
             return 0;
-        }), 0);
+        }),
+                 0);
         CAlarmQueryCond c = Cond({m_ch1, m_ch2}, m_t0 + 50, m_t0 + 3600, 1000);
         c.listItem.push_back(CAlarmQueryCondItem(34, 5, m_staffMember.strName));
         Close(c);
@@ -435,7 +441,8 @@ private slots:
                     Svc::Stmt del(db, "DELETE FROM face_records WHERE id IN (?1, ?2)");
                     del.Bind(1, all.at(0)).Bind(2, all.at(1));
                     return del.Exec() ? 0 : 1;
-                }), 0);
+                }),
+                         0);
             }
         }
         QCOMPARE(paged, all);

@@ -178,9 +178,12 @@ private slots:
         QTRY_VERIFY(events.Saw(SVC_EVENT_FACE_LIBRARY_CHANGED, lib.lLibId, 0));
 
         // Refusals leave the device's libraries as they were.
-        struct Refusal { const char* name; int code; };
-        const Refusal refusals[] = {{"Contractors", SVC_ERR_NAME_EXISTS}, {"", SVC_ERR_NAME_EMPTY},
-                                    {"123456789012345678901", 2140}};
+        struct Refusal
+        {
+            const char* name;
+            int code;
+        };
+        const Refusal refusals[] = {{"Contractors", SVC_ERR_NAME_EXISTS}, {"", SVC_ERR_NAME_EMPTY}, {"123456789012345678901", 2140}};
         for (const Refusal& r : refusals) {
             CFaceLibInfo other;
             other.strName = QString::fromUtf8(r.name);
@@ -349,7 +352,13 @@ private slots:
 
         // Refusals: what a channel may not hold.
         const long long camLib = Libraries(faceCam).value("Staff").lLibId;
-        struct Case { const char* what; long long chn; CFaceTaskInfo task; int code; };
+        struct Case
+        {
+            const char* what;
+            long long chn;
+            CFaceTaskInfo task;
+            int code;
+        };
         const Case cases[] = {
             {"no name", chn2, Task("", {camLib}), SVC_ERR_NAME_EMPTY},
             {"no library", chn2, Task("x", {}), SVC_ERR_INVALID_PARAMETER},

@@ -88,8 +88,7 @@ const std::vector<Change>& Changes()
              if (const int rc = fsvc()->GetSysConfig(SYS_CFG_VIDEO, &video))
                  return rc;
              video.nProtocol = 1;
-             return fsvc()->SetSysConfig(SYS_CFG_VIDEO, &video);
-         },
+             return fsvc()->SetSysConfig(SYS_CFG_VIDEO, &video); },
          [] { return VideoProtocolIs(1); }},
         // A batch: the call is taken, the item says why it failed.
         {"a vehicle with its photo", [] {
@@ -105,29 +104,24 @@ const std::vector<Change>& Changes()
              std::list<CVehicleInfo> vehicles{v};
              std::list<CBatchTaskResult> results;
              const int rc = fsvc()->BatchAddVehicle(g_vehicleLib, vehicles, results);
-             return rc != 0 || results.empty() ? rc : results.front().nResult;
-         },
+             return rc != 0 || results.empty() ? rc : results.front().nResult; },
          [] { return StoredRows("SELECT COUNT(*) FROM vehicles WHERE plate='京A77777'") == 1; }},
         // The picture file is copied beside the store.
         {"a map picture", [] {
              CEmapPic pic;
              pic.strName = QStringLiteral("Full plan");
              pic.strLocalFileName = g_files->filePath(QStringLiteral("plan.png"));
-             return fsvc()->PicAddElement(pic);
-         },
+             return fsvc()->PicAddElement(pic); },
          [] { return StoredRows("SELECT COUNT(*) FROM map_pictures WHERE name='Full plan'") == 1; }},
         // An archive the caller names, written by the archive library.
-        {"a configuration archive", [] {
-             return fsvc()->ExportSysConfig(g_files->filePath(QStringLiteral("settings.zip")));
-         },
+        {"a configuration archive", [] { return fsvc()->ExportSysConfig(g_files->filePath(QStringLiteral("settings.zip"))); },
          [] { return QFile::exists(g_files->filePath(QStringLiteral("settings.zip"))); }},
         // The letter file of the outbox.
         {"a letter", [] {
              CEmailLetter letter;
              letter.strSubject = "Test";
              letter.strContent = "Plain text";
-             return fsvc()->SendMail(letter);
-         },
+             return fsvc()->SendMail(letter); },
          [] { return SimControl::Outbox().size() == 1; }},
     };
     return changes;
@@ -177,11 +171,11 @@ private slots:
         }
         // Another cause stays what it is.
         QCOMPARE(store.Write([](sqlite3* db) {
-                     Svc::Stmt st(db, "INSERT INTO blobs(b) VALUES(?1)");
-                     st.BindBlob(1, QByteArray(16, 'x'));
-                     return st.Exec() && Svc::Store::Exec(db, "INSERT INTO no_such_table VALUES(1)") ? 0
-                                                                                                  : int(SVC_ERR_DB_OPERATION_FAILED);
-                 }),
+            Svc::Stmt st(db, "INSERT INTO blobs(b) VALUES(?1)");
+            st.BindBlob(1, QByteArray(16, 'x'));
+            return st.Exec() && Svc::Store::Exec(db, "INSERT INTO no_such_table VALUES(1)") ? 0
+                                                                                            : int(SVC_ERR_DB_OPERATION_FAILED);
+        }),
                  int(SVC_ERR_DB_OPERATION_FAILED));
         QCOMPARE(FullDiskTests::StoredRows("SELECT COUNT(*) FROM blobs"), 0);
         // Space again: the same write goes through.

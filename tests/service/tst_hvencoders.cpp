@@ -69,14 +69,21 @@ private slots:
         const QStringList all{"192.168.10.20", "192.168.10.31", "192.168.10.50", "192.168.10.51",
                               "192.168.10.52", "192.168.10.60", "192.168.20.20", "192.168.20.41"};
         // Decoders (40.x) and access devices (50.x) answer other probes.
-        QTest::newRow("whole network") << "0" << "0" << 0 << all;
-        QTest::newRow("one segment") << "192.168.10.0" << "192.168.10.255" << 0 << QStringList(all.mid(0, 6));
-        QTest::newRow("across segments") << "192.168.10.55" << "192.168.50.255" << 0
+        QTest::newRow("whole network") << "0"
+                                       << "0" << 0 << all;
+        QTest::newRow("one segment") << "192.168.10.0"
+                                     << "192.168.10.255" << 0 << QStringList(all.mid(0, 6));
+        QTest::newRow("across segments") << "192.168.10.55"
+                                         << "192.168.50.255" << 0
                                          << QStringList{"192.168.10.60", "192.168.20.20", "192.168.20.41"};
-        QTest::newRow("one address") << "192.168.20.41" << "192.168.20.41" << 0 << QStringList{"192.168.20.41"};
-        QTest::newRow("decoders only") << "192.168.40.0" << "192.168.40.255" << 0 << QStringList{};
-        QTest::newRow("reversed") << "192.168.10.60" << "192.168.10.1" << int(SVC_ERR_INVALID_PARAMETER) << QStringList{};
-        QTest::newRow("not an address") << "192.168.10" << "192.168.10.9" << int(SVC_ERR_INVALID_PARAMETER) << QStringList{};
+        QTest::newRow("one address") << "192.168.20.41"
+                                     << "192.168.20.41" << 0 << QStringList{"192.168.20.41"};
+        QTest::newRow("decoders only") << "192.168.40.0"
+                                       << "192.168.40.255" << 0 << QStringList{};
+        QTest::newRow("reversed") << "192.168.10.60"
+                                  << "192.168.10.1" << int(SVC_ERR_INVALID_PARAMETER) << QStringList{};
+        QTest::newRow("not an address") << "192.168.10"
+                                        << "192.168.10.9" << int(SVC_ERR_INVALID_PARAMETER) << QStringList{};
     }
     void probeFindsTheEncodersInTheRange()
     {

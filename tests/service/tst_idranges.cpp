@@ -106,7 +106,10 @@ private slots:
             const QByteArray sql = QStringLiteral("UPDATE sqlite_sequence SET seq=%2 WHERE name='%1';"
                                                   "UPDATE %1 SET id=%2 WHERE id=%3"
                                                   " AND NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name='%1');")
-                                       .arg(QLatin1String(k.table)).arg(kSvcNarrowIdMax).arg(id).toUtf8();
+                                       .arg(QLatin1String(k.table))
+                                       .arg(kSvcNarrowIdMax)
+                                       .arg(id)
+                                       .toUtf8();
             QVERIFY2(Svc::Store::Exec(Svc::Store::Instance().Db(), sql.constData()), k.what);
             const long long before = Count(k.table);
             long long next = 0;

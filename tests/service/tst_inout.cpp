@@ -680,15 +680,28 @@ private slots:
         for (const char* op : {"AcsFindInoutRecord", "AcsQueryAttendanceRecord", "AcsFindPersonList", "GetDeptRoot", "GetSubDeptOrgList"}) {
             const bool records = QByteArray(op).startsWith("Acs");
             QTest::newRow(qPrintable(QStringLiteral("%1 operator").arg(op)))
-                << op << "operator" << "" << (records ? int(SVC_ERR_NO_DEVICE_PERMISSION) : 0);
+                << op << "operator"
+                << "" << (records ? int(SVC_ERR_NO_DEVICE_PERMISSION) : 0);
         }
-        QTest::newRow("passes unreadable") << "AcsFindInoutRecord" << "admin" << "acs_inout" << int(SVC_ERR_DB_OPERATION_FAILED);
+        QTest::newRow("passes unreadable") << "AcsFindInoutRecord"
+                                           << "admin"
+                                           << "acs_inout" << int(SVC_ERR_DB_OPERATION_FAILED);
         QTest::newRow("attendance unreadable")
-            << "AcsQueryAttendanceRecord" << "admin" << "acs_attendance" << int(SVC_ERR_DB_OPERATION_FAILED);
-        QTest::newRow("persons unreadable") << "AcsFindPersonList" << "admin" << "acs_staff" << int(SVC_ERR_DB_OPERATION_FAILED);
-        QTest::newRow("root unreadable") << "GetDeptRoot" << "admin" << "acs_depts" << int(SVC_ERR_DB_OPERATION_FAILED);
-        QTest::newRow("level unreadable") << "GetSubDeptOrgList" << "admin" << "parent_id=" << int(SVC_ERR_DB_OPERATION_FAILED);
-        QTest::newRow("bad item") << "AcsFindInoutRecord" << "admin" << "" << int(SVC_ERR_INVALID_PARAMETER);
+            << "AcsQueryAttendanceRecord"
+            << "admin"
+            << "acs_attendance" << int(SVC_ERR_DB_OPERATION_FAILED);
+        QTest::newRow("persons unreadable") << "AcsFindPersonList"
+                                            << "admin"
+                                            << "acs_staff" << int(SVC_ERR_DB_OPERATION_FAILED);
+        QTest::newRow("root unreadable") << "GetDeptRoot"
+                                         << "admin"
+                                         << "acs_depts" << int(SVC_ERR_DB_OPERATION_FAILED);
+        QTest::newRow("level unreadable") << "GetSubDeptOrgList"
+                                          << "admin"
+                                          << "parent_id=" << int(SVC_ERR_DB_OPERATION_FAILED);
+        QTest::newRow("bad item") << "AcsFindInoutRecord"
+                                  << "admin"
+                                  << "" << int(SVC_ERR_INVALID_PARAMETER);
     }
 
     // Who may read, and a read that fails answers 1001 with the caller's

@@ -94,10 +94,10 @@ private slots:
         QCOMPARE(status.nStream, 1);
         unsigned caps = 0;
         QCOMPARE(svc()->AvPlayGetCapability(h, &caps), 0);
-        QVERIFY(caps & 0x20);   // snapshot
-        QVERIFY(caps & 0x40);   // local recording
-        QVERIFY(caps & 0x1000); // instant playback
-        QVERIFY(!(caps & 0x80)); // no PTZ on this camera
+        QVERIFY(caps & 0x20);     // snapshot
+        QVERIFY(caps & 0x40);     // local recording
+        QVERIFY(caps & 0x1000);   // instant playback
+        QVERIFY(!(caps & 0x80));  // no PTZ on this camera
         QVERIFY(!(caps & 0x200)); // nor two-way audio
 
         QCOMPARE(svc()->AvStopPlay(h), 0);
@@ -252,7 +252,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT([&] {
             const QImage shot = surface->grab().toImage();
             return QColor(shot.pixel(2, 100)) == QColor(Qt::black) && QColor(shot.pixel(250, 100)) != QColor(Qt::black);
-        }(), 15000);
+        }(),
+                                 15000);
         QCOMPARE(svc()->DetachPlayCtrl(h), 0);
         QTRY_VERIFY(SimControl::VideoSurface(h) == nullptr);
         CPlayStatusBean status;

@@ -287,11 +287,16 @@ private slots:
         QTest::addColumn<QString>("rights");
         QTest::addColumn<int>("ahead");
         QTest::addColumn<int>("code");
-        QTest::newRow("another account") << "lab" << "Live view" << 86400 << 0;
-        QTest::newRow("oneself") << "demo" << "Live view" << 86400 << 2051;
-        QTest::newRow("unknown account") << "nobody" << "Live view" << 86400 << 5012;
-        QTest::newRow("rights not offered") << "lab" << "Everything" << 86400 << 2;
-        QTest::newRow("already ended") << "lab" << "Live view" << -60 << 2;
+        QTest::newRow("another account") << "lab"
+                                         << "Live view" << 86400 << 0;
+        QTest::newRow("oneself") << "demo"
+                                 << "Live view" << 86400 << 2051;
+        QTest::newRow("unknown account") << "nobody"
+                                         << "Live view" << 86400 << 5012;
+        QTest::newRow("rights not offered") << "lab"
+                                            << "Everything" << 86400 << 2;
+        QTest::newRow("already ended") << "lab"
+                                       << "Live view" << -60 << 2;
     }
     void shareToAnotherAccount()
     {
@@ -369,7 +374,9 @@ private slots:
         QTest::newRow("line feed") << QByteArray("Shop\nFront") << 2;
         QTest::newRow("escape") << QByteArray("Shop\x1B[31m") << 2;
         QTest::newRow("invalid UTF-8") << QByteArray("Shop\xC3\x28") << 2;
-        QTest::newRow("right-to-left override") << QByteArray("Shop\xE2\x80\xAE" "tnorF") << 2;
+        QTest::newRow("right-to-left override") << QByteArray("Shop\xE2\x80\xAE"
+                                                              "tnorF")
+                                                << 2;
         QTest::newRow("blank") << QByteArray("  \xE3\x80\x80 ") << 2;
         QTest::newRow("too long") << QByteArray(64, 'x') << int(SVC_ERR_RANGE_EXCEEDED);
         QTest::newRow("markup kept as text") << QByteArray("<b>Front</b>") << 0;

@@ -99,7 +99,14 @@ struct Stored
 
 // How a text is taken: a name, remarks typed in a box (lines parted by LF),
 // another one-line text, or an LED text (lines parted by CR).
-enum Kind { KindName, KindRemarks, KindLine, KindLed, KindCount };
+enum Kind
+{
+    KindName,
+    KindRemarks,
+    KindLine,
+    KindLed,
+    KindCount
+};
 
 struct TextCall
 {
@@ -170,7 +177,8 @@ const std::vector<TextCall>& TextCalls()
         {"acknowledgement remarks", KindRemarks, [](Stored& s, const std::string& text, int) {
              std::list<long long> ids{s.lAlarm};
              return NameCheckTests::NameSvc()->AlarmCheck(ids, text.c_str());
-         }, true},
+         },
+         true},
         {"alarm plan", KindName, [](Stored&, const std::string& text, int) {
              CAlarmPlanBean plan = PlanNamed(text + " ");
              return NameCheckTests::NameSvc()->AlarmAddPlan(plan);
@@ -328,11 +336,19 @@ const std::vector<TextCase>& TextCases()
         {"C1 control", QByteArray("Gate\xC2\x85"), {2, 2, 2, 2}},
         {"invalid UTF-8", QByteArray("Gate\xC3\x28"), {2, 2, 2, 2}},
         {"overlong slash", QByteArray("Gate\xC0\xAF"), {2, 2, 2, 2}},
-        {"right-to-left override", QByteArray("Gate\xE2\x80\xAE" "exe.gpj"), {2, 2, 2, 2}},
-        {"left-to-right embedding", QByteArray("\xE2\x80\xAA" "Gate"), {2, 2, 2, 2}},
-        {"first strong isolate", QByteArray("\xE2\x81\xA8" "Gate"), {2, 2, 2, 2}},
+        {"right-to-left override", QByteArray("Gate\xE2\x80\xAE"
+                                              "exe.gpj"),
+         {2, 2, 2, 2}},
+        {"left-to-right embedding", QByteArray("\xE2\x80\xAA"
+                                               "Gate"),
+         {2, 2, 2, 2}},
+        {"first strong isolate", QByteArray("\xE2\x81\xA8"
+                                            "Gate"),
+         {2, 2, 2, 2}},
         {"pop directional isolate", QByteArray("Gate\xE2\x81\xA9"), {2, 2, 2, 2}},
-        {"line separator", QByteArray("Gate\xE2\x80\xA8" "Camera"), {2, 2, 2, 2}},
+        {"line separator", QByteArray("Gate\xE2\x80\xA8"
+                                      "Camera"),
+         {2, 2, 2, 2}},
         {"blank", QByteArray("  \xE3\x80\x80 "), {2139, 2, 2, 2139}},
         {"too long", QByteArray(1000, 'x'), {2140, 2140, 2140, 2140}},
         {"markup", kMarkup, {0, 0, 0, 0}},

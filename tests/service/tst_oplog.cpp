@@ -44,20 +44,44 @@ CServiceManager* OplogApi()
 // caller, and what the start-up applies before anybody logged in.
 const std::set<std::string> kNotChanges = {
     // The caller's own windows, sound and broadcast, and the position a map is browsed at.
-    "AvModifyBroadcast", "AvSetCtrlPanel", "AvSetDigitalZoom", "AvSetFishEyePtzFixMode", "AvSetLayout",
-    "AvSetMicVolume", "AvSetPlayAreaRect", "AvSetPlayTime", "AvSetPlayWndType", "AvSetRenderScale",
-    "AvSetScreenWnd", "AvSetSmartArea", "AvSetSmartAreaStatus", "AvSetSmartPaneStatus", "AvSetSpeakerVolume",
-    "AvSetVideoAreaStatus", "AvVideoResetLostPacketRate", "SetLastScreenState", "EmapModifyMapPos",
+    "AvModifyBroadcast",
+    "AvSetCtrlPanel",
+    "AvSetDigitalZoom",
+    "AvSetFishEyePtzFixMode",
+    "AvSetLayout",
+    "AvSetMicVolume",
+    "AvSetPlayAreaRect",
+    "AvSetPlayTime",
+    "AvSetPlayWndType",
+    "AvSetRenderScale",
+    "AvSetScreenWnd",
+    "AvSetSmartArea",
+    "AvSetSmartAreaStatus",
+    "AvSetSmartPaneStatus",
+    "AvSetSpeakerVolume",
+    "AvSetVideoAreaStatus",
+    "AvVideoResetLostPacketRate",
+    "SetLastScreenState",
+    "EmapModifyMapPos",
     // The session's own history, downloads list and subscriptions.
-    "HisAddHistoryItems", "HisDelHistoryAllItems", "HisDelHistoryItem", "AvRecordDownloadTaskClear",
-    "SmartSubscribeClear", "SessionSetCallBack",
+    "HisAddHistoryItems",
+    "HisDelHistoryAllItems",
+    "HisDelHistoryItem",
+    "AvRecordDownloadTaskClear",
+    "SmartSubscribeClear",
+    "SessionSetCallBack",
     // Steering: every press of a direction, the speed a panel steers at,
     // the picture values a slider sends while it moves.
-    "PtzSetCommand", "PtzSetSpeed", "SetImageEnhanceInfo",
+    "PtzSetCommand",
+    "PtzSetSpeed",
+    "SetImageEnhanceInfo",
     // A read named like a change; a snapshot file for the caller; the
     // recording engine's limits taken from the client's own settings; the
     // import applied at start-up.
-    "UpdateCruiseStatus", "AlarmSaveSnapshotFile", "SaveCruRecordInfo", "TakeImportCfgEffect",
+    "UpdateCruiseStatus",
+    "AlarmSaveSnapshotFile",
+    "SaveCruRecordInfo",
+    "TakeImportCfgEffect",
 };
 
 // The words of an operation's name.
@@ -300,7 +324,8 @@ private slots:
         const long long now = QDateTime::currentSecsSinceEpoch();
         RECORD_LIST records;
         QCOMPARE(OplogApi()->AvSearchRecord(camera, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(now - 2 * 86400),
-                                            N_TIME_T(now - 86400), records), 0);
+                                            N_TIME_T(now - 86400), records),
+                 0);
         QVERIFY(!records.empty());
         CVideoRecordParam playback;
         playback.lChnId = camera;
@@ -334,7 +359,8 @@ private slots:
             {"a download", [&] {
                  return OplogApi()->AvRecordStartDownload(camera, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, playback.nStartTime,
                                                           playback.nStartTime + 20, DOWNLOAD_SPEED_TOP);
-             }, 50},
+             },
+             50},
             {"talk", [&] { return OplogApi()->AvStartIntercom(static_cast<long long>(talk)); }, 59},
             {"the same talk again", [&] { return OplogApi()->AvStartIntercom(static_cast<long long>(talk)); }, -1},
             {"talk stopped", [&] { return OplogApi()->AvStopIntercom(); }, 60},
@@ -480,13 +506,20 @@ private slots:
     {
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("filter"); // of the search, before its time range
-        QTest::newRow("every entry") << "admin" << "";
-        QTest::newRow("user and result") << "admin" << "fl_log_user = 'operator' AND fl_log_result = 0 AND ";
-        QTest::newRow("subjects and module") << "admin" << "fl_log_type IN (0, 2) AND fl_log_module != 3 AND ";
-        QTest::newRow("a name like") << "admin" << "fl_log_user LIKE 'op%' AND ";
-        QTest::newRow("a device (not counted)") << "admin" << "fl_log_devname = 'Gate' AND ";
-        QTest::newRow("an administrator's sight") << "manager" << "fl_log_type = 1 AND ";
-        QTest::newRow("an operator's sight") << "operator" << "";
+        QTest::newRow("every entry") << "admin"
+                                     << "";
+        QTest::newRow("user and result") << "admin"
+                                         << "fl_log_user = 'operator' AND fl_log_result = 0 AND ";
+        QTest::newRow("subjects and module") << "admin"
+                                             << "fl_log_type IN (0, 2) AND fl_log_module != 3 AND ";
+        QTest::newRow("a name like") << "admin"
+                                     << "fl_log_user LIKE 'op%' AND ";
+        QTest::newRow("a device (not counted)") << "admin"
+                                                << "fl_log_devname = 'Gate' AND ";
+        QTest::newRow("an administrator's sight") << "manager"
+                                                  << "fl_log_type = 1 AND ";
+        QTest::newRow("an operator's sight") << "operator"
+                                             << "";
     }
     void totalsFollowTheEntries()
     {
@@ -509,22 +542,25 @@ private slots:
             for (int i = 0; i < 424; ++i) {
                 const long long t = i < 400 ? base + i * 877 + (i * i) % 600 : day.toSecsSinceEpoch() + edges[i % 8];
                 st.Reset();
+                // clang-format off
                 st.Bind(1, text(t)).Bind(2, std::string(users[i % 4])).Bind(3, i % 3).Bind(4, i % 5).Bind(5, i % 7 ? 0 : 4)
                     .Bind(6, std::string(i % 2 ? "Gate" : "Lobby"));
+                // clang-format on
                 if (!st.Exec())
                     return 1;
             }
             return 0;
-        }), 0);
+        }),
+                 0);
         const long long d = day.toSecsSinceEpoch();
         const QList<QPair<long long, long long>> ranges{
-            {base - 10, base + 4 * 86400},       // all of them
-            {base + 999, d + 86400 + 777},       // uneven at both ends
-            {d, d + 86399},                      // one whole day
-            {d + 3600, d + 7199},                // one whole hour
-            {d - 1, d + 3600},                   // a second either side of the whole ones
+            {base - 10, base + 4 * 86400},           // all of them
+            {base + 999, d + 86400 + 777},           // uneven at both ends
+            {d, d + 86399},                          // one whole day
+            {d + 3600, d + 7199},                    // one whole hour
+            {d - 1, d + 3600},                       // a second either side of the whole ones
             {d + 5 * 3600 + 10, d + 5 * 3600 + 900}, // inside one hour
-            {d + 3599, d + 3599}};               // one second
+            {d + 3599, d + 3599}};                   // one second
         // The same search through the log's own expression, counted plainly.
         auto plain = [&](const std::string& strCondition) {
             Svc::OpLog::Query q;
@@ -548,7 +584,8 @@ private slots:
                 const long long expected = plain(cond);
                 QVERIFY2(total == expected, qPrintable(QStringLiteral("%1, %2: %3 against %4")
                                                            .arg(QLatin1String(szWhen), QString::fromStdString(cond))
-                                                           .arg(total).arg(expected)));
+                                                           .arg(total)
+                                                           .arg(expected)));
             }
         };
         check("stored");
@@ -560,7 +597,8 @@ private slots:
                                                        .c_str())
                        ? 0
                        : 1;
-        }), 0);
+        }),
+                 0);
         check("after deletes and changes");
         // A store from before the counts gets them on its first start.
         QVERIFY(Svc::Store::Exec(Svc::Store::Instance().Db(),
@@ -650,7 +688,8 @@ private slots:
                     return 1;
             }
             return 0;
-        }), 0);
+        }),
+                 0);
         const char* cond = "fl_log_type IN (0, 2)";
         unsigned int total = 0;
         QCOMPARE(OplogApi()->LogQueryElement(cond, total), 0);
@@ -672,8 +711,11 @@ private slots:
             if (start == 128) // entries stored meanwhile are not the search's
                 QCOMPARE(Svc::Store::Instance().Write([](sqlite3* db) {
                     return Svc::Store::Exec(db, "INSERT INTO oplog(time, user, subject, module, result, text_code, p1, p2, devname)"
-                                                " VALUES('2031-05-11 09:00:00', 'admin', 0, 0, 0, 0, '', '', '')") ? 0 : 1;
-                }), 0);
+                                                " VALUES('2031-05-11 09:00:00', 'admin', 0, 0, 0, 0, '', '', '')")
+                               ? 0
+                               : 1;
+                }),
+                         0);
         }
         QCOMPARE(paged, ids(all));
         // A jump back and a page again: each where its start says.

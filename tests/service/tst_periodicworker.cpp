@@ -28,14 +28,16 @@ private slots:
         std::atomic<int> steps{0};
         std::atomic<bool> release{false};
         std::atomic<bool> inFirst{false};
-        worker.Start(10min, [&] {
-            if (steps.fetch_add(1) == 0) {
-                inFirst = true;
-                while (!release)
-                    std::this_thread::yield();
-            }
-            return PeriodicWorker::Next::WhenWoken;
-        }, PeriodicWorker::First::Step);
+        worker.Start(
+            10min, [&] {
+                if (steps.fetch_add(1) == 0) {
+                    inFirst = true;
+                    while (!release)
+                        std::this_thread::yield();
+                }
+                return PeriodicWorker::Next::WhenWoken;
+            },
+            PeriodicWorker::First::Step);
         QTRY_VERIFY_WITH_TIMEOUT(inFirst.load(), 10000);
         worker.Wake();
         release = true;
@@ -52,7 +54,8 @@ private slots:
         waiting.Start(10min, [&] { ++waited; });
         PeriodicWorker eager;
         std::atomic<int> ran{0};
-        eager.Start(10min, [&] { ++ran; }, PeriodicWorker::First::Step);
+        eager.Start(
+            10min, [&] { ++ran; }, PeriodicWorker::First::Step);
         QTRY_COMPARE_WITH_TIMEOUT(ran.load(), 1, 10000);
         waiting.Wake();
         QTRY_COMPARE_WITH_TIMEOUT(waited.load(), 1, 10000);
@@ -84,7 +87,8 @@ private slots:
         QCOMPARE(steps.load(), afterStop + 1);
 
         std::atomic<int> again{0};
-        QVERIFY(worker.Start(1ms, [&] { ++again; }, PeriodicWorker::First::Step));
+        QVERIFY(worker.Start(
+            1ms, [&] { ++again; }, PeriodicWorker::First::Step));
         QTRY_VERIFY_WITH_TIMEOUT(again.load() > 1, 10000);
         worker.Stop();
     }

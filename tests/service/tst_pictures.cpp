@@ -44,7 +44,8 @@ long long FaceLibraryOf(long long lDevId, const QString& strName, bool bAccess)
 
 int FirstResult(int nCall, const std::list<CBatchTaskResult>& results)
 {
-    return nCall != 0 ? nCall : results.empty() ? -1 : results.front().nResult;
+    return nCall != 0 ? nCall : results.empty() ? -1
+                                                : results.front().nResult;
 }
 
 // Stores the picture as one kind; the call's code (a batch's item code).

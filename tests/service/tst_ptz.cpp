@@ -44,8 +44,10 @@ private slots:
         const auto presets = Presets(Video(3), &rc);
         QCOMPARE(rc, 0);
         const std::vector<std::pair<long long, std::string>> expected{
+            // clang-format off
             {1, "Main Entrance"}, {2, "Reception Desk"}, {3, "Lift Lobby"}, {4, "Stairwell"},
             {5, u8"Café Corner"}, {6, "Atrium Overview"}, {7, "Loading Door"}, {8, u8"大堂全景"}};
+        // clang-format on
         QVERIFY(presets == expected);
 
         // The same site again gives the same presets.

@@ -27,7 +27,7 @@ CHN_ID ReadChn(long long dev, int idx = 1) { return static_cast<CHN_ID>((static_
 const long long kReadNvrA = 1;
 const CHN_ID kReadCamA1 = ReadChn(1, 1); // recorded at the centre, with tags and locks
 const CHN_ID kReadDome = ReadChn(3);
-const long long kReadGate = 14;  // the face terminals
+const long long kReadGate = 14; // the face terminals
 const long long kReadLobby = 15;
 
 // A structured-record search of the day before nNow, first page of five.
@@ -72,12 +72,12 @@ struct ReadSite
     long long lView = 0;
     long long lAudioOut = 0;
     CHN_ID lWallOutput = 0;
-    long long lMap = 0;        // the root map
+    long long lMap = 0; // the root map
     long long lMapPicture = 0;
-    long long lMapDome = 0;    // the dome's hot spot on it
-    long long lAlarm = 0;      // an open alarm of the dome
-    long long lCloudDev = 0;   // an own device of the logged-in cloud account, managed
-    long long lFaceRecord = 0; // a live face record of a recorder's face camera
+    long long lMapDome = 0;     // the dome's hot spot on it
+    long long lAlarm = 0;       // an open alarm of the dome
+    long long lCloudDev = 0;    // an own device of the logged-in cloud account, managed
+    long long lFaceRecord = 0;  // a live face record of a recorder's face camera
     long long lFaceChannel = 0; // that camera
 };
 
@@ -139,7 +139,8 @@ Answer CountingRead(N_TIME_T now)
     (void)QTest::qWaitFor([&] {
         rc = svc()->AvGetTreafficSearchPro(id, percent);
         return rc != 0 || percent == 100;
-    }, 30000);
+    },
+                          30000);
     std::list<CTrafficStatisticsData> data;
     if (rc == 0)
         rc = svc()->AvGetTrafficData(id, data);
@@ -843,24 +844,58 @@ private slots:
     void everyReadIsInTheTable()
     {
         static const QStringList notStoreReads = {
-            "AvGetCurStreamID", "AvGetFileTime", "AvGetFishEyePtzFixMode", "AvGetPlaySpeed", "AvGetPlaySrc",
-            "AvGetPlayTime", "AvGetRecordDownloadSpeed", "AvGetVideoAreaStatus", "AvGetVideoData", "AvGetVoiceStatus",
-            "AvPlayGetCapability", "AvPlayGetStatus", "AvVideoGetEncodeType", "AvVideoGetPictureSize",
-            "AvVideoGetStatistics", "QueryVoiceStatus", "GetCruiseStatus", "PtzGetCruiseStatus", "UpdateCruiseStatus",
-            "ViewPlanGetRunningPlan", "GetPatrolStatus", "GetRealSupportStream", "IsRecoverAlarm", "GetFilePath",
-            "GetCheckUpgradeInfo", "QueryUpgradeInfo", "CheckUpgradeInfo", "GetUiCapability", "DevGetCurrentTime",
+            "AvGetCurStreamID",
+            "AvGetFileTime",
+            "AvGetFishEyePtzFixMode",
+            "AvGetPlaySpeed",
+            "AvGetPlaySrc",
+            "AvGetPlayTime",
+            "AvGetRecordDownloadSpeed",
+            "AvGetVideoAreaStatus",
+            "AvGetVideoData",
+            "AvGetVoiceStatus",
+            "AvPlayGetCapability",
+            "AvPlayGetStatus",
+            "AvVideoGetEncodeType",
+            "AvVideoGetPictureSize",
+            "AvVideoGetStatistics",
+            "QueryVoiceStatus",
+            "GetCruiseStatus",
+            "PtzGetCruiseStatus",
+            "UpdateCruiseStatus",
+            "ViewPlanGetRunningPlan",
+            "GetPatrolStatus",
+            "GetRealSupportStream",
+            "IsRecoverAlarm",
+            "GetFilePath",
+            "GetCheckUpgradeInfo",
+            "QueryUpgradeInfo",
+            "CheckUpgradeInfo",
+            "GetUiCapability",
+            "DevGetCurrentTime",
             // The logged-in cloud account and its token, and the fixed rights a sharing offers.
-            "MyCloudGetLoginUser", "MyCloudGetLoginToken", "GetShareDevInfoByName",
+            "MyCloudGetLoginUser",
+            "MyCloudGetLoginToken",
+            "GetShareDevInfoByName",
             // A store read the default site has nothing for (no shared channels).
             "OrgGetExtChnList",
             // The disk and the recording folder, and the windows recording now.
-            "GetCruDiskFreeSpace", "GetCruDiskTotalSpace", "GetDirFileSize", "GetWndRecordMapSize",
+            "GetCruDiskFreeSpace",
+            "GetCruDiskTotalSpace",
+            "GetDirFileSize",
+            "GetWndRecordMapSize",
             // The progress and the release of a search the service holds.
-            "BehaviorGetSearchPro", "BehaviorSearchStop", "AvGetTreafficSearchPro", "AvStopTrafficSearch",
+            "BehaviorGetSearchPro",
+            "BehaviorSearchStop",
+            "AvGetTreafficSearchPro",
+            "AvStopTrafficSearch",
             // The progress of applying task changes, and the makes the cameras know.
-            "FaceGetTaskProgress", "VehicleGetCarLogoIdList", "VehicleGetCarLogoName",
+            "FaceGetTaskProgress",
+            "VehicleGetCarLogoIdList",
+            "VehicleGetCarLogoName",
             // The session's analysis subscriptions, and the session's id.
-            "SmartSubscribeGetList", "SessionGetId",
+            "SmartSubscribeGetList",
+            "SessionGetId",
         };
         QSet<QString> inTable;
         for (const Read& read : Reads(m_logicGroup, m_patrol, m_now, m_site))

@@ -169,7 +169,8 @@ class TestRecordingsDownloads : public QObject
         RECORD_LIST list;
         [&] {
             QCOMPARE(svc()->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, N_TIME_T(Today() - 86400),
-                                           N_TIME_T(Today() - 1), list), 0);
+                                           N_TIME_T(Today() - 1), list),
+                     0);
         }();
         for (const CRecordBean& r : list)
             if (r.nEndTime - r.nBeginTime >= 120)
@@ -326,7 +327,8 @@ private slots:
         const CHN_ID chn = Channel("A-Cam 01");
         const CRecordBean rec = Recording(chn);
         QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 3600,
-                                              DOWNLOAD_SPEED_NORMAL), 0);
+                                              DOWNLOAD_SPEED_NORMAL),
+                 0);
         QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nState == 0 && m_reports->Last().nProgress >= 2; }, 30000));
         SVC_VERIFY(svc()->DetachServiceEvent(m_reports.get(), EVENT_GROUP_TASK));
         SVC_VERIFY(svc()->CleanupService());
@@ -364,8 +366,10 @@ private slots:
         QTest::addColumn<int>("format");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("container");
-        QTest::newRow("mp4") << 0 << "mp4" << "mp4";
-        QTest::newRow("mpeg-ts") << 1 << "ts" << "mpegts";
+        QTest::newRow("mp4") << 0 << "mp4"
+                             << "mp4";
+        QTest::newRow("mpeg-ts") << 1 << "ts"
+                                 << "mpegts";
     }
 
     // Two minutes of one channel, as any player sees the file and as the client plays it.
@@ -492,7 +496,8 @@ private slots:
         int speed = 0;
         QVERIFY(QTest::qWaitFor([&] {
             return svc()->AvGetRecordDownloadSpeed(m_reports->Last().hDownload, speed) == 0 && speed > 0;
-        }, 10000));
+        },
+                                10000));
         const QStringList part = FilesInFolder();
         QCOMPARE(part.size(), 1);
         QVERIFY(part.first().endsWith(QLatin1String(".mp4.part")));
@@ -505,7 +510,8 @@ private slots:
         const int before = speed;
         QVERIFY(QTest::qWaitFor([&] {
             return svc()->AvGetRecordDownloadSpeed(m_reports->Last().hDownload, speed) == 0 && speed != before;
-        }, 10000));
+        },
+                                10000));
         const qint64 floorBits = bytes * 8 * 1000 / std::max<qint64>(1, sinceStart.elapsed());
         QVERIFY2(speed >= floorBits / 2, qPrintable(QStringLiteral("%1 bits/s, %2 bytes written").arg(speed).arg(bytes)));
         QVERIFY(QTest::qWaitFor([] { return PartHolds(3000); }, 20000)); // a few seconds in the file
@@ -558,9 +564,11 @@ private slots:
         const CHN_ID chn = Channel("A-Cam 01");
         const CRecordBean rec = Recording(chn);
         QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 119,
-                                              DOWNLOAD_SPEED_NORMAL), 0);
+                                              DOWNLOAD_SPEED_NORMAL),
+                 0);
         QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 29,
-                                              DOWNLOAD_SPEED_TOP), 0);
+                                              DOWNLOAD_SPEED_TOP),
+                 0);
         QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nState == 0 && m_reports->Last().nProgress > 0; }, 20000));
         const CDownloadTaskBean running = m_reports->Last();
         CDownloadTaskBean queued;
@@ -673,7 +681,8 @@ private slots:
         const CHN_ID chn = Channel("A-Cam 01");
         const CRecordBean rec = Recording(chn);
         QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 30,
-                                              DOWNLOAD_SPEED_TOP), 0);
+                                              DOWNLOAD_SPEED_TOP),
+                 0);
         QVERIFY(m_reports->WaitState(5));
         QCOMPARE(m_reports->Last().nReserved1, 8010);
         QVERIFY(!QFileInfo::exists(param.strDownloadPath));
@@ -686,7 +695,8 @@ private slots:
         const CHN_ID chn = Channel("A-Cam 01");
         const CRecordBean rec = Recording(chn);
         QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 119,
-                                              DOWNLOAD_SPEED_NORMAL), 0);
+                                              DOWNLOAD_SPEED_NORMAL),
+                 0);
         QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nState == 0 && m_reports->Last().nProgress > 0; }, 20000));
         CDownloadTaskBean running = m_reports->Last();
         QCOMPARE(svc()->AvRecordReDownload(running), 11);
@@ -745,23 +755,28 @@ private slots:
         const CRecordBean rec = Recording(chn);
         SetDownloadSettings(full, 0);
         QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 119,
-                                              DOWNLOAD_SPEED_TOP), 0);
+                                              DOWNLOAD_SPEED_TOP),
+                 0);
         QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nTaskId != 0; }, 10000));
         const int failing = m_reports->Last().nTaskId;
         SetDownloadSettings(other, 1);
         QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 29,
-                                              DOWNLOAD_SPEED_TOP), 0);
+                                              DOWNLOAD_SPEED_TOP),
+                 0);
         int next = 0;
         QVERIFY(QTest::qWaitFor([&] {
             for (const CDownloadTaskBean& r : m_reports->Reports())
                 if (r.nTaskId != failing)
                     next = r.nTaskId;
             return next != 0;
-        }, 10000));
+        },
+                                10000));
         const bool completed = QTest::qWaitFor([&] { return m_reports->Last(next).nState == 1; }, 60000);
         QVERIFY2(completed, qPrintable(QStringLiteral("states %1 (%2), %3 (%4)")
-                                           .arg(m_reports->Last(failing).nState).arg(m_reports->Last(failing).nReserved1)
-                                           .arg(m_reports->Last(next).nState).arg(m_reports->Last(next).nReserved1)));
+                                           .arg(m_reports->Last(failing).nState)
+                                           .arg(m_reports->Last(failing).nReserved1)
+                                           .arg(m_reports->Last(next).nState)
+                                           .arg(m_reports->Last(next).nReserved1)));
         QCOMPARE(m_reports->Last(failing).nState, 5);
         QCOMPARE(m_reports->Last(failing).nReserved1, 2075);
         QCOMPARE(QDir(full).entryList(QDir::Files), QStringList());
@@ -787,7 +802,8 @@ private slots:
         if (!whileWriting)
             full.reset(new FullDisk(0));
         QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 119,
-                                              whileWriting ? DOWNLOAD_SPEED_NORMAL : DOWNLOAD_SPEED_TOP), 0);
+                                              whileWriting ? DOWNLOAD_SPEED_NORMAL : DOWNLOAD_SPEED_TOP),
+                 0);
         if (whileWriting) {
             QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nState == 0 && m_reports->Last().nProgress > 0; }, 20000));
             full.reset(new FullDisk(0));
@@ -822,7 +838,8 @@ private slots:
         const CHN_ID chn = Channel("A-Cam 01");
         const CRecordBean rec = Recording(chn);
         QCOMPARE(svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, rec.nBeginTime, rec.nBeginTime + 119,
-                                              DOWNLOAD_SPEED_NORMAL), 0);
+                                              DOWNLOAD_SPEED_NORMAL),
+                 0);
         QVERIFY(QTest::qWaitFor([&] { return m_reports->Last().nState == 0 && m_reports->Last().nProgress > 0; }, 20000));
         const QString name = m_reports->Last().strFileName;
         QVERIFY(QDir(folder).removeRecursively());

@@ -197,9 +197,11 @@ private slots:
         lock.strRemarks = "again";
         QCOMPARE(svc()->AvAddRecordLock(lock), 0); // the same span: its remarks change
         QCOMPARE(svc()->AvDeleteReordLock(lock), 0);
+        // clang-format off
         QVERIFY(taken()
                 == (Ev{{chn, RECORD_MARK_LOCK, RECORD_MARK_ADDED}, {chn, RECORD_MARK_LOCK, RECORD_MARK_CHANGED},
                        {chn, RECORD_MARK_LOCK, RECORD_MARK_DELETED}}));
+        // clang-format on
         QCOMPARE(svc()->DetachServiceEvent(&sink, EVENT_GROUP_RECORD_MARKS), 0);
     }
 
@@ -325,15 +327,24 @@ private slots:
         QTest::addColumn<QString>("maker");
         QTest::addColumn<QString>("other");
         QTest::addColumn<int>("code");
-        QTest::newRow("operator, admin's lock") << "admin" << "operator" << 2025;
-        QTest::newRow("manager, admin's lock") << "admin" << "manager" << 2025;
-        QTest::newRow("operator, manager's lock") << "manager" << "operator" << 2025;
-        QTest::newRow("operator, the site's lock") << "" << "operator" << 2025;
-        QTest::newRow("manager, the site's lock") << "" << "manager" << 2025;
-        QTest::newRow("manager, operator's lock") << "operator" << "manager" << 0;
-        QTest::newRow("admin, manager's lock") << "manager" << "admin" << 0;
-        QTest::newRow("admin, the site's lock") << "" << "admin" << 0;
-        QTest::newRow("operator, own lock") << "operator" << "operator" << 0;
+        QTest::newRow("operator, admin's lock") << "admin"
+                                                << "operator" << 2025;
+        QTest::newRow("manager, admin's lock") << "admin"
+                                               << "manager" << 2025;
+        QTest::newRow("operator, manager's lock") << "manager"
+                                                  << "operator" << 2025;
+        QTest::newRow("operator, the site's lock") << ""
+                                                   << "operator" << 2025;
+        QTest::newRow("manager, the site's lock") << ""
+                                                  << "manager" << 2025;
+        QTest::newRow("manager, operator's lock") << "operator"
+                                                  << "manager" << 0;
+        QTest::newRow("admin, manager's lock") << "manager"
+                                               << "admin" << 0;
+        QTest::newRow("admin, the site's lock") << ""
+                                                << "admin" << 0;
+        QTest::newRow("operator, own lock") << "operator"
+                                            << "operator" << 0;
     }
     void anotherUsersLockNeedsMore()
     {

@@ -304,11 +304,27 @@ long long ProbeKey(const Svc::RightRow& row)
 // is limited by the session where the events are raised), and the cloud
 // devices, which need the cloud account's session, checked by each of them.
 const char* const kWithoutRow[] = {
-    "CServiceManager", "GetInstance", "DelInstance", "StartupService", "CleanupService", "SysLog",
-    "SessionGetLoginStatus", "AttachServiceEvent", "DetachServiceEvent", "AttachVideoPlayEvent",
-    "DetachVideoPlayEvent", "AlarmAttachEvent", "AlarmDetachEvent", "AlarmSoundAttachEvent",
-    "AlarmSoundDetachEvent", "DevOnvifAttachEvent", "DevOnvifDetachEvent", "SessionLoginCloudDev",
-    "SessiongGetCloudDeviceInfo", "NetKBAttachDeviceUpdateEvent", "NetKBDetachDeviceUpdateEvent",
+    "CServiceManager",
+    "GetInstance",
+    "DelInstance",
+    "StartupService",
+    "CleanupService",
+    "SysLog",
+    "SessionGetLoginStatus",
+    "AttachServiceEvent",
+    "DetachServiceEvent",
+    "AttachVideoPlayEvent",
+    "DetachVideoPlayEvent",
+    "AlarmAttachEvent",
+    "AlarmDetachEvent",
+    "AlarmSoundAttachEvent",
+    "AlarmSoundDetachEvent",
+    "DevOnvifAttachEvent",
+    "DevOnvifDetachEvent",
+    "SessionLoginCloudDev",
+    "SessiongGetCloudDeviceInfo",
+    "NetKBAttachDeviceUpdateEvent",
+    "NetKBDetachDeviceUpdateEvent",
     // A thread of an ended session gives its claim up through it.
     "SessionClaimThread",
 };

@@ -152,8 +152,8 @@ private slots:
         const long long day = SceneOf(kLobby, "Day");
         const long long second = otherWallScene ? SceneOf(kControl, "Default") : SceneOf(kLobby, "Night");
         CPatrolPlanInfo plan = secondTime.isEmpty()
-            ? EveryPlan("Shifts", static_cast<unsigned int>(interval), {day, second})
-            : DailyPlan("Shifts", {{day, QStringLiteral("08:00:00")}, {second, secondTime}});
+                                   ? EveryPlan("Shifts", static_cast<unsigned int>(interval), {day, second})
+                                   : DailyPlan("Shifts", {{day, QStringLiteral("08:00:00")}, {second, secondTime}});
         QCOMPARE(svc()->ScenePlanAddElement(kLobby, plan), code);
         std::list<CPatrolPlanInfo> plans;
         QCOMPARE(svc()->ScenePlanGetList(kLobby, plans), int(SVC_OK));

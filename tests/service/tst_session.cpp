@@ -82,11 +82,21 @@ private slots:
         QTest::addColumn<QString>("server");
         QTest::addColumn<int>("port");
         QTest::addColumn<int>("code");
-        QTest::newRow("wrong password") << "admin" << "nope" << "127.0.0.1" << 9000 << 5013;
-        QTest::newRow("unknown user") << "ghost" << "x" << "127.0.0.1" << 9000 << 5013;
-        QTest::newRow("empty user") << "" << "x" << "127.0.0.1" << 9000 << 5013;
-        QTest::newRow("bad port") << "admin" << "x" << "127.0.0.1" << 0 << 2;
-        QTest::newRow("no server") << "admin" << "x" << "" << 9000 << 2;
+        QTest::newRow("wrong password") << "admin"
+                                        << "nope"
+                                        << "127.0.0.1" << 9000 << 5013;
+        QTest::newRow("unknown user") << "ghost"
+                                      << "x"
+                                      << "127.0.0.1" << 9000 << 5013;
+        QTest::newRow("empty user") << ""
+                                    << "x"
+                                    << "127.0.0.1" << 9000 << 5013;
+        QTest::newRow("bad port") << "admin"
+                                  << "x"
+                                  << "127.0.0.1" << 0 << 2;
+        QTest::newRow("no server") << "admin"
+                                   << "x"
+                                   << "" << 9000 << 2;
     }
     void refusedLogins()
     {
@@ -193,13 +203,27 @@ private slots:
         QTest::addColumn<QString>("next");   // who is logged in when it returns ("-" nobody)
         QTest::addColumn<bool>("forced");
         QTest::addColumn<int>("code");
-        QTest::newRow("unclaimed, manager in since") << "unclaimed" << "admin" << "manager" << false << 2022;
-        QTest::newRow("unclaimed, forced out, admin again") << "unclaimed" << "admin" << "admin" << true << 2022;
-        QTest::newRow("unclaimed, nobody since") << "unclaimed" << "admin" << "-" << true << 2022;
-        QTest::newRow("claimed, manager in since") << "claimed" << "admin" << "manager" << true << 2022;
-        QTest::newRow("caller's thread, operator in since") << "caller" << "admin" << "operator" << true << 2022;
-        QTest::newRow("begun with nobody, admin in since") << "unclaimed" << "-" << "admin" << false << 2022;
-        QTest::newRow("session goes on") << "unclaimed" << "admin" << "" << false << 0;
+        QTest::newRow("unclaimed, manager in since") << "unclaimed"
+                                                     << "admin"
+                                                     << "manager" << false << 2022;
+        QTest::newRow("unclaimed, forced out, admin again") << "unclaimed"
+                                                            << "admin"
+                                                            << "admin" << true << 2022;
+        QTest::newRow("unclaimed, nobody since") << "unclaimed"
+                                                 << "admin"
+                                                 << "-" << true << 2022;
+        QTest::newRow("claimed, manager in since") << "claimed"
+                                                   << "admin"
+                                                   << "manager" << true << 2022;
+        QTest::newRow("caller's thread, operator in since") << "caller"
+                                                            << "admin"
+                                                            << "operator" << true << 2022;
+        QTest::newRow("begun with nobody, admin in since") << "unclaimed"
+                                                           << "-"
+                                                           << "admin" << false << 2022;
+        QTest::newRow("session goes on") << "unclaimed"
+                                         << "admin"
+                                         << "" << false << 0;
     }
     void callsAnswerForTheSessionTheyBeganUnder()
     {

@@ -346,12 +346,17 @@ private slots:
         QTest::addColumn<bool>("override");
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("package");
-        QTest::newRow("description") << false << "" << "Corvane_1.1.0.pkg";
-        QTest::newRow("newer") << true << "7.2" << "Corvane_7.2.pkg";
+        QTest::newRow("description") << false << ""
+                                     << "Corvane_1.1.0.pkg";
+        QTest::newRow("newer") << true << "7.2"
+                               << "Corvane_7.2.pkg";
         QTest::newRow("this one") << true << CORVANE_VERSION << "";
-        QTest::newRow("older") << true << "0.9.9" << "";
-        QTest::newRow("none") << true << "" << "";
-        QTest::newRow("not a version") << true << "../../x" << "";
+        QTest::newRow("older") << true << "0.9.9"
+                               << "";
+        QTest::newRow("none") << true << ""
+                              << "";
+        QTest::newRow("not a version") << true << "../../x"
+                                       << "";
     }
     void lookUp()
     {

@@ -75,12 +75,12 @@ const std::vector<Change>& Changes()
                  return rc;
              snap.strPicPath = QDir::tempPath() + QStringLiteral("/");
              return ssvc()->SetSysConfig(SYS_CFG_SNAPSHOT, &snap);
-         }, refused, 0},
+         },
+         refused, 0},
         {"a letter through settings of one's choosing", LetterThroughSettings, refused, 0},
         // A letter of one's own through the site's account, whatever it says.
         {"a letter of one's own", [] { return AlarmLetter("Plain text"); }, refused, 0},
-        {"a letter of markup", [] { return AlarmLetter("<a href=\"http://x.invalid\">Open</a>"); }, refused,
-         SVC_ERR_INVALID_PARAMETER},
+        {"a letter of markup", [] { return AlarmLetter("<a href=\"http://x.invalid\">Open</a>"); }, refused, SVC_ERR_INVALID_PARAMETER},
     };
     return changes;
 }
@@ -147,12 +147,18 @@ private slots:
                 << field << "a@b.example\r\nBcc: c@d.example" << bad;
             QTest::newRow(qPrintable(QStringLiteral("%1 empty").arg(QLatin1String(field)))) << field << "" << 0;
         }
-        QTest::newRow("sender an address") << "sender" << "alarms@site.example" << 0;
-        QTest::newRow("recipient an address") << "recipient2" << "duty.officer+night@site.example" << 0;
-        QTest::newRow("server a path") << "server" << "../../x" << bad;
-        QTest::newRow("server a name") << "server" << "smtp.site.example" << 0;
-        QTest::newRow("server an address") << "server" << "192.0.2.25" << 0;
-        QTest::newRow("server empty") << "server" << "" << 0;
+        QTest::newRow("sender an address") << "sender"
+                                           << "alarms@site.example" << 0;
+        QTest::newRow("recipient an address") << "recipient2"
+                                              << "duty.officer+night@site.example" << 0;
+        QTest::newRow("server a path") << "server"
+                                       << "../../x" << bad;
+        QTest::newRow("server a name") << "server"
+                                       << "smtp.site.example" << 0;
+        QTest::newRow("server an address") << "server"
+                                           << "192.0.2.25" << 0;
+        QTest::newRow("server empty") << "server"
+                                      << "" << 0;
     }
     void mailAddressesAreCheckedWhenSet()
     {

@@ -78,7 +78,8 @@ private:
                 QStringList cols;
                 for (int i = 0; i < sqlite3_column_count(st); ++i)
                     cols << QString::fromLatin1(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),
-                                                           sqlite3_column_bytes(st, i)).toBase64());
+                                                           sqlite3_column_bytes(st, i))
+                                                    .toBase64());
                 part << table + QLatin1Char('|') + cols.join(QLatin1Char('|'));
             }
             sqlite3_finalize(st);
@@ -140,10 +141,13 @@ private slots:
         };
         auto onWorker = [](std::function<void()> fn) { return [fn] { std::thread(fn).join(); }; };
         const Case cases[] = {
+            // clang-format off
             {"write committed", [] { Store::Instance().Write([](sqlite3* db) {
                  return Store::Exec(db, "INSERT INTO meta(key, value) VALUES('probe', '1')") ? 0 : 1; }); }, true},
             {"write rolled back", [] { Store::Instance().Write([](sqlite3* db) {
+            // clang-format on
                  Store::Exec(db, "INSERT INTO meta(key, value) VALUES('probe 2', '1')");
+                 // clang-format off
                  return 5; }); }, false},
             {"statement of its own", [] { Svc::Stmt(Store::Instance().Db(), "DELETE FROM meta WHERE key='probe'").Exec(); }, true},
             {"statement on another thread", onWorker([] {
@@ -152,6 +156,7 @@ private slots:
             {"read on another thread", onWorker([] { Dump("SELECT key FROM meta"); }), false},
             {"store closed", [this] { SVC_VERIFY(svc()->CleanupService()); QCOMPARE(svc()->StartupService(), 0); }, true},
         };
+        // clang-format on
         for (const Case& c : cases) {
             // The site's own threads may commit meanwhile: a case that must
             // leave the count gets a few tries, one of them undisturbed.
@@ -658,12 +663,18 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("start");
-        QTest::newRow("nothing") << "" << "copied";
-        QTest::newRow("another description") << "fixture" << "built";
-        QTest::newRow("the clock moved") << "clock" << "built";
-        QTest::newRow("another password hashing") << "hashing" << "built";
-        QTest::newRow("another key") << "key" << "built";
-        QTest::newRow("not wanted") << "off" << "built";
+        QTest::newRow("nothing") << ""
+                                 << "copied";
+        QTest::newRow("another description") << "fixture"
+                                             << "built";
+        QTest::newRow("the clock moved") << "clock"
+                                         << "built";
+        QTest::newRow("another password hashing") << "hashing"
+                                                  << "built";
+        QTest::newRow("another key") << "key"
+                                     << "built";
+        QTest::newRow("not wanted") << "off"
+                                    << "built";
     }
     void aSiteIsCopiedOnlyForTheSameStart()
     {

@@ -152,7 +152,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("group");
         QTest::addColumn<Attrs>("attrs");
-        QTest::addColumn<int>("key");     // the filter that tells it apart
+        QTest::addColumn<int>("key");      // the filter that tells it apart
         QTest::addColumn<QString>("miss"); // a value of that filter it does not have
         // Codes far from what the site draws, so only the injected record matches all.
         QTest::newRow("person by bag and shoes") << 0 << 0 << Attrs{{17, "2"}, {41, "5"}, {50, "2"}, {48, "1"}, {44, "19"}} << 44 << "18";
@@ -364,7 +364,10 @@ private slots:
         for (auto it = items.begin(); it != items.end(); ++it)
             if (it.key() != 4)
                 match.insert(it.key(), it.value());
-        QVERIFY(Inject(group == 0 ? 0 : group == 1 ? 1 : 3, match, kT0 - 20) > 0);
+        QVERIFY(Inject(group == 0 ? 0 : group == 1 ? 1
+                                                   : 3,
+                       match, kT0 - 20)
+                > 0);
         QVERIFY(Inject(1, {{44, "300"}}, kT0 - 10) > 0);
         check("after live records");
         // Days already counted get many more records at once.
@@ -416,7 +419,8 @@ private slots:
         std::vector<Svc::Structured::Row> rolledBack = rows(2, 5);
         QCOMPARE(Svc::Store::Instance().Write([&](sqlite3* db) {
             return Svc::Structured::StoreRows(db, rolledBack.data(), 5) == 0 ? 1234 : 1;
-        }), 1234);
+        }),
+                 1234);
         std::vector<Svc::Structured::Row> men = rows(1, 3);
         QCOMPARE(Svc::Store::Instance().Write([&](sqlite3* db) { return Svc::Structured::StoreRows(db, men.data(), 3); }), 0);
         QCOMPARE(men.front().lId, rolledBack.front().lId);

@@ -140,7 +140,8 @@ private slots:
         QCOMPARE(Api()->UserQueryElement(users), 0);
         long long admin = 0, manager = 0, op = 0;
         for (const CUserBean& u : users)
-            (u.strUserName == "admin" ? admin : u.strUserName == "manager" ? manager : op) = u.lUserId;
+            (u.strUserName == "admin" ? admin : u.strUserName == "manager" ? manager
+                                                                           : op) = u.lUserId;
         std::list<long long> self{manager};
         QCOMPARE(Api()->UserDelElements(self), 2025);
         std::list<long long> better{admin, op};
@@ -365,7 +366,11 @@ private slots:
         const QByteArray zone = qgetenv("TZ");
         qputenv("TZ", "Europe/Berlin");
         tzset();
-        const struct { long long utc; const char* local; } cases[] = {
+        const struct
+        {
+            long long utc;
+            const char* local;
+        } cases[] = {
             {1774744200, "2026-03-29 01:30:00"}, // 00:30 UTC, winter time
             {1774747800, "2026-03-29 03:30:00"}, // 01:30 UTC, summer time
             {1782907200, "2026-07-01 14:00:00"},

@@ -43,7 +43,7 @@ long long Gate()
 
 // The condition the record pages send: the fixed items around the criteria.
 CAlarmQueryCond VrCond(long long nFrom, long long nTo, const std::list<CAlarmQueryCondItem>& criteria = {}, int nPageSize = 20,
-                     int nStart = 0)
+                       int nStart = 0)
 {
     CAlarmQueryCond c;
     c.nPageSize = nPageSize;
@@ -114,8 +114,14 @@ QList<long long> Expected(const QList<Stored>& all, const CAlarmQueryCond& cond,
         for (const CAlarmQueryCondItem& i : cond.listItem) {
             const long long n = QString::fromStdString(i.strValue).toLongLong();
             switch (i.nFieldId) {
-            case 5: ok = ok && (i.nOperator == 3 ? s.time >= n : i.nOperator == 4 ? s.time <= n : true); break;
-            case 6: ok = ok && s.alarm == (n == 918 ? 0 : 1); typed = true; break;
+            case 5:
+                ok = ok && (i.nOperator == 3 ? s.time >= n : i.nOperator == 4 ? s.time <= n
+                                                                              : true);
+                break;
+            case 6:
+                ok = ok && s.alarm == (n == 918 ? 0 : 1);
+                typed = true;
+                break;
             case 4: ok = ok && contains(s.camera, i.strValue); break;
             case 20: ok = ok && contains(s.plate, i.strValue); break;
             case 21: ok = ok && s.vehicleType == n; break;
@@ -163,13 +169,13 @@ void CompareSearches(long long nMidnight, int nKind, const std::list<CAlarmQuery
     const QList<Stored> all = StoredRecords();
     const long long d = nMidnight + 86400;
     const QList<QPair<long long, long long>> ranges = {
-        {nMidnight - 1810, nMidnight + 3 * 86400},   // the whole fixture and more
-        {d, d + 86399},                              // one whole day
-        {d - 1799, d + 86400 + 3601},                // a day and parts of hours around it
-        {d + 3600, d + 7199},                        // one whole hour
-        {d + 3700, d + 5000},                        // inside one hour
+        {nMidnight - 1810, nMidnight + 3 * 86400},              // the whole fixture and more
+        {d, d + 86399},                                         // one whole day
+        {d - 1799, d + 86400 + 3601},                           // a day and parts of hours around it
+        {d + 3600, d + 7199},                                   // one whole hour
+        {d + 3700, d + 5000},                                   // inside one hour
         {nMidnight - 1800 + 53 * 7, nMidnight - 1800 + 53 * 7}, // one record's second
-        {d + 10, d - 10},                            // an empty range
+        {d + 10, d - 10},                                       // an empty range
     };
     for (const auto& range : ranges) {
         const CAlarmQueryCond first = VrCond(range.first, range.second, criteria, 20);
@@ -404,7 +410,9 @@ private slots:
         QFETCH(QString, fragment);
         QFETCH(int, expected);
         const long long now = Now();
-        QVERIFY(SimControl::InjectVehicleRecord(Gate(), "\xe4\xba\xac" "A12345") > 0);
+        QVERIFY(SimControl::InjectVehicleRecord(Gate(), "\xe4\xba\xac"
+                                                        "A12345")
+                > 0);
         QVERIFY(SimControl::InjectVehicleRecord(Gate(), "AB1AB2") > 0);
         QVERIFY(SimControl::InjectVehicleRecord(Gate(), "XQA7123") > 0);
         unsigned int total = 99;
@@ -537,7 +545,7 @@ private slots:
         // older and after its upgrade.
         auto keys = [] {
             return Rows("SELECT gram, time, record_id FROM vehicle_plate_grams UNION ALL"
-                                 " SELECT gram, time, record_id FROM vehicle_plate_chars ORDER BY 1, 2, 3");
+                        " SELECT gram, time, record_id FROM vehicle_plate_chars ORDER BY 1, 2, 3");
         };
         const QStringList before = keys();
         QVERIFY(Svc::Store::Exec(Svc::Store::Instance().Db(), ("BEGIN IMMEDIATE;" + older + "COMMIT;").toUtf8().constData()));
@@ -546,7 +554,7 @@ private slots:
         QCOMPARE(TestEnv::Login("admin"), 0);
         QCOMPARE(keys(), before);
         QCOMPARE(Rows("SELECT COUNT(*) FROM vehicle_plate_grams g JOIN vehicle_records r ON r.id=g.record_id"
-                               " WHERE g.plate_color<>r.plate_color"),
+                      " WHERE g.plate_color<>r.plate_color"),
                  QStringList{"0||"});
         QCOMPARE(Rows("SELECT COUNT(*) FROM schema_migrations WHERE module='vehicle' AND step=7"), QStringList{"1||"});
         CompareSearches(midnight, 0, {});

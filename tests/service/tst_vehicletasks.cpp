@@ -259,7 +259,10 @@ private slots:
         case 2: t.mapVehicles.clear(); break;
         case 3: t = LibraryTask("Picked", -1); break;
         case 4: t = LibraryTask("Picked", 424242); break;
-        case 5: t.mapVehicles[424242] = ""; t.mapVehicles.erase(all[0].lVehicleId); break;
+        case 5:
+            t.mapVehicles[424242] = "";
+            t.mapVehicles.erase(all[0].lVehicleId);
+            break;
         case 6: t.nAlarmType = 2; break;
         case 7: t.nCause = 6; break;
         case 8: t.strTaskName.clear(); break;

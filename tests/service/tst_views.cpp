@@ -80,7 +80,7 @@ private slots:
         QTest::newRow("unknown key") << qlonglong(Channel(kCounterCam)) << QStringLiteral("nowhere") << 0
                                      << qlonglong(Channel(kCounterCam));
         QTest::newRow("key of another device moves the channel") << qlonglong(Channel(77)) << QStringLiteral("5") << 1
-                                                                << qlonglong(Channel(kCounterCam));
+                                                                 << qlonglong(Channel(kCounterCam));
         QTest::newRow("unknown channel, no key") << qlonglong(Channel(77)) << QString() << 0 << qlonglong(Channel(77));
     }
     void linkChannel()

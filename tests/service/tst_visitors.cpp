@@ -273,10 +273,15 @@ private slots:
         case 0: p.strName.clear(); break;
         case 1: p.strName = std::string(21, 'x'); break;
         case 2: p.strIdNo.clear(); break;
-        case 3: while (p.listPic.size() < 7) p.listPic << p.listPic.first(); break;
+        case 3:
+            while (p.listPic.size() < 7) p.listPic << p.listPic.first();
+            break;
         case 4: p.listPic[0].baData = Jpeg(1) + QByteArray(Svc::Visitors::kMaxPhotoBytes, 'x'); break;
         case 5: p.listPic[0].baData = QByteArray("GIF89a........"); break;
-        case 6: p.nIdType = 2; p.strIdNo = "E12345678"; break;
+        case 6:
+            p.nIdType = 2;
+            p.strIdNo = "E12345678";
+            break;
         case 7: p.nGender = 3; break;
         }
         unsigned int before = 0, after = 0;
@@ -427,6 +432,7 @@ private slots:
         // What the earlier version left: a visitor with photo, group, open
         // visit and a pass, all under the wide id.
         const long long group = groups.first().lGroupId;
+        // clang-format off
         const QByteArray sql = QStringLiteral(
             "INSERT INTO acs_visitors(id, name, gender, id_type, id_no) VALUES(%1, 'Ada Wide', 2, 2, 'P778');"
             "INSERT INTO acs_visitor_photos(visitor_id, idx, data) VALUES(%1, 0, x'ffd8ff');"
@@ -436,6 +442,7 @@ private slots:
             "INSERT INTO acs_inout(time, door, direction, person_type, person_id, name) VALUES(1900000100, 'Gate', 0, 0, %1, 'Ada Wide');"
             "UPDATE sqlite_sequence SET seq=%1 WHERE name='acs_visitors';"
             "DELETE FROM schema_migrations WHERE module='visitors' AND step=3;").arg(wide).arg(group).toUtf8();
+        // clang-format on
         QVERIFY2(Svc::Store::Exec(db, sql.constData()), sqlite3_errmsg(db));
         SVC_VERIFY(vsvc()->CleanupService());
         QCOMPARE(vsvc()->StartupService(), 0);

@@ -149,7 +149,10 @@ private slots:
         case 4: a.nMute = 2; break;
         case 5: pane = 4; break;
         case 6: wnd = 99999; break;
-        case 7: wall = kLobbyWall; wnd = FourPaneWindow(kLobbyWall); break;
+        case 7:
+            wall = kLobbyWall;
+            wnd = FourPaneWindow(kLobbyWall);
+            break;
         case 8: QCOMPARE(SimControl::SetDeviceStatus(kController, SVC_ERR_DISCONNECTED), 0); break;
         }
         WallEventLog events({SVC_EVENT_WALL_AUDIO_CHANGED});

@@ -24,8 +24,8 @@ CServiceManager* svc()
 }
 
 // Devices of the wallcfg site.
-const long long kDecoder = 2;     // 32 outputs
-const long long kController = 3;  // 1296 outputs
+const long long kDecoder = 2;      // 32 outputs
+const long long kController = 3;   // 1296 outputs
 const long long kCardRecorder = 4; // 4, 5, 6: two card outputs each
 
 CHN_ID Channel(long long dev, int kind, int idx)
@@ -203,10 +203,17 @@ private slots:
         case 6: w.nResolution = 27; break;
         case 7: w.nResolution = 0; break; // the site's outputs show 3 to 26
         case 8: w.mapBind.clear(); break;
-        case 9: w.nWallType = VIDEO_WALL_JN; w.lDevId = kController; break;
+        case 9:
+            w.nWallType = VIDEO_WALL_JN;
+            w.lDevId = kController;
+            break;
         case 10: w.nRows = 9; break;
         case 11: w.mapBind[2].lOutputId = Channel(1, CHN_TYPE_VIDEO, 1); break;
-        case 12: w.bCustomSize = 1; w.nStdScreenWidth = 1920; w.nStdScreenHeight = 1080; break;
+        case 12:
+            w.bCustomSize = 1;
+            w.nStdScreenWidth = 1920;
+            w.nStdScreenHeight = 1080;
+            break;
         }
         QCOMPARE(svc()->VideoWallAddWall(w), expected);
         QCOMPARE(WallCount(), 1);

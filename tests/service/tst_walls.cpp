@@ -341,7 +341,12 @@ private slots:
         SVC_VERIFY(svc()->DetachServiceEvent(&events, std::list<tagEventGroup>{EVENT_GROUP_VIDEO_WALL}));
 
         // Refusals leave the pane playing what it played.
-        struct Case { const char* what; CVideoWallPlaybackParam p; int rc; };
+        struct Case
+        {
+            const char* what;
+            CVideoWallPlaybackParam p;
+            int rc;
+        };
         std::vector<Case> cases;
         CVideoWallPlaybackParam p = param;
         p.nStartTime = now - 30 * 86400; // older than the recorders keep
@@ -413,11 +418,17 @@ private slots:
         again.nWndCount = 1;
         QCOMPARE(svc()->VideoWallStartPatrolToScene(kControlRoom, again), int(SVC_ERR_INVALID_PARAMETER));
 
-        struct Step { int cmd; COMMON_ID bindId; int rc; int state; };
+        struct Step
+        {
+            int cmd;
+            COMMON_ID bindId;
+            int rc;
+            int state;
+        };
         const Step steps[] = {
             {2, bind.lBindId, SVC_ERR_INVALID_PARAMETER, 0}, // not started: no pause
             {1, bind.lBindId, SVC_OK, 1},
-            {1, -1, SVC_ERR_INVALID_PARAMETER, 1},           // no binding: refused, nothing changes
+            {1, -1, SVC_ERR_INVALID_PARAMETER, 1}, // no binding: refused, nothing changes
             {2, bind.lBindId, SVC_OK, 2},
             {2, bind.lBindId, SVC_ERR_INVALID_PARAMETER, 2},
             {3, bind.lBindId, SVC_OK, 1},
@@ -493,8 +504,7 @@ private slots:
         QCOMPARE(Window(kLobbyWall, dayWnd).mapSubWnd.at(0).nState, int(SVC_ERR_CAMERA_OFFLINE));
         bool windowEvent = false;
         for (const auto& e : seen)
-            windowEvent = windowEvent || (e.nType == SVC_EVENT_WALL_WINDOWS_CHANGED && e.nOperation == 2 && std::count(e.items.begin(), e.items.end(),
-                                                                                          std::make_pair(static_cast<long long>(dayWnd), kLobbyWall)));
+            windowEvent = windowEvent || (e.nType == SVC_EVENT_WALL_WINDOWS_CHANGED && e.nOperation == 2 && std::count(e.items.begin(), e.items.end(), std::make_pair(static_cast<long long>(dayWnd), kLobbyWall)));
         QVERIFY(windowEvent);
         QCOMPARE(SimControl::SetDeviceStatus(kNvrA, 0), 0);
         QVERIFY(SimControl::WaitIdle(15000));

@@ -903,8 +903,8 @@ private slots:
             QVERIFY2(form && form->isVisible(), qPrintable(QStringLiteral("page %1 not shown").arg(page)));
             const QStringList titles{PageTitle::PageName(page), PageTitle::ModuleName(descriptor.eButton)};
             QVERIFY2(!VisibleContent(form, titles).isEmpty(), qPrintable(QStringLiteral("page %1 (%2) shows nothing but its title")
-                                                                              .arg(page)
-                                                                              .arg(titles.first())));
+                                                                             .arg(page)
+                                                                             .arg(titles.first())));
             for (const PageActions& actions : kPageActions)
                 if (actions.id == page)
                     actions.run(form, frame);

@@ -49,8 +49,7 @@ QTimer* Arm(std::function<void(T*)> fn, int nTimeoutMs, bool bInStep)
             return;
         timer->stop();
         timer->deleteLater();
-        const QByteArray text = "the " + type + " that " + asker + " waited to answer did not open within " +
-                                QByteArray::number(nTimeoutMs) + " ms";
+        const QByteArray text = "the " + type + " that " + asker + " waited to answer did not open within " + QByteArray::number(nTimeoutMs) + " ms";
         const char* now = QTest::currentTestFunction();
         if (now && asker == now)
             QTest::qFail(text.constData(), __FILE__, __LINE__);

@@ -10,10 +10,10 @@
 
 #include <QtTest/QtTest>
 
-#define SVC_VERIFY(call)                                                            \
-    do {                                                                            \
-        const int svcVerifyCode_ = (call);                                          \
-        QVERIFY2(svcVerifyCode_ == 0,                                               \
+#define SVC_VERIFY(call)                                                                                       \
+    do {                                                                                                       \
+        const int svcVerifyCode_ = (call);                                                                     \
+        QVERIFY2(svcVerifyCode_ == 0,                                                                          \
                  qPrintable(QStringLiteral("%1 answered %2").arg(QStringLiteral(#call)).arg(svcVerifyCode_))); \
     } while (false)
 

@@ -25,8 +25,10 @@ bool Add(const char* szName, std::function<QObject*()> factory);
 #define CORVANE_TRY_FACTOR 1
 #endif
 #undef QTRY_IMPL
-#define QTRY_IMPL(expr, timeout) \
+#define QTRY_IMPL(expr, timeout)                                                                   \
     const int qt_test_timeoutValue = CORVANE_TRY_FACTOR * ((timeout) < 15000 ? 15000 : (timeout)); \
-    const int qt_test_step = 50; \
-    { QTRY_LOOP_IMPL((expr), qt_test_timeoutValue, qt_test_step); } \
+    const int qt_test_step = 50;                                                                   \
+    {                                                                                              \
+        QTRY_LOOP_IMPL((expr), qt_test_timeoutValue, qt_test_step);                                \
+    }                                                                                              \
     QTRY_TIMEOUT_DEBUG_IMPL((expr), qt_test_timeoutValue, qt_test_step)

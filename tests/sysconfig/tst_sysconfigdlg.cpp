@@ -171,16 +171,66 @@ const std::vector<RoundTrip>& RoundTrips()
 void StoreChanged(int nPage)
 {
     switch (nPage) {
-    case SYSCFG_PAGE_VIDEO: { CVideoParam r; r.nProtocol = 1; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_VIDEO, &r)); break; }
-    case SYSCFG_PAGE_SNAPSHOT: { CSnapshotParam r = Stored<CSnapshotParam>(SYS_CFG_SNAPSHOT); r.nPicFormat = 0; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_SNAPSHOT, &r)); break; }
-    case SYSCFG_PAGE_RECORDING: { CRecordParam r = Stored<CRecordParam>(SYS_CFG_RECORD); r.nLocalFormat = 1; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_RECORD, &r)); break; }
-    case SYSCFG_PAGE_STARTUP: { CStartupParam r = Stored<CStartupParam>(SYS_CFG_STARTUP); r.nAutoLogin = 1; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_STARTUP, &r)); break; }
-    case SYSCFG_PAGE_ALARM: { CAlarmParam r; r.nRepeatCount = 10; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_ALARM, &r)); break; }
-    case SYSCFG_PAGE_LOG: { CLogParam r; r.nOpLogRetention = 3; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_LOG, &r)); break; }
-    case SYSCFG_PAGE_SERVICE: { CServiceParam r; r.nAutoSync = 1; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_SERVICE, &r)); break; }
-    case SYSCFG_PAGE_EMAIL: { CEmailParam r; r.strSmtpServer = "smtp.example.org"; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_EMAIL, &r)); break; }
-    case SYSCFG_PAGE_PREVENTION: { CPreventionParam r; r.nMaskDetect = 1; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_PREVENTION, &r)); break; }
-    case SYSCFG_PAGE_ATTRIBUTE: { CAttributeParam r; r.nSnapMask = 0; SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_FACE_ATTRIBUTES, &r)); break; }
+    case SYSCFG_PAGE_VIDEO: {
+        CVideoParam r;
+        r.nProtocol = 1;
+        SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_VIDEO, &r));
+        break;
+    }
+    case SYSCFG_PAGE_SNAPSHOT: {
+        CSnapshotParam r = Stored<CSnapshotParam>(SYS_CFG_SNAPSHOT);
+        r.nPicFormat = 0;
+        SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_SNAPSHOT, &r));
+        break;
+    }
+    case SYSCFG_PAGE_RECORDING: {
+        CRecordParam r = Stored<CRecordParam>(SYS_CFG_RECORD);
+        r.nLocalFormat = 1;
+        SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_RECORD, &r));
+        break;
+    }
+    case SYSCFG_PAGE_STARTUP: {
+        CStartupParam r = Stored<CStartupParam>(SYS_CFG_STARTUP);
+        r.nAutoLogin = 1;
+        SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_STARTUP, &r));
+        break;
+    }
+    case SYSCFG_PAGE_ALARM: {
+        CAlarmParam r;
+        r.nRepeatCount = 10;
+        SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_ALARM, &r));
+        break;
+    }
+    case SYSCFG_PAGE_LOG: {
+        CLogParam r;
+        r.nOpLogRetention = 3;
+        SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_LOG, &r));
+        break;
+    }
+    case SYSCFG_PAGE_SERVICE: {
+        CServiceParam r;
+        r.nAutoSync = 1;
+        SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_SERVICE, &r));
+        break;
+    }
+    case SYSCFG_PAGE_EMAIL: {
+        CEmailParam r;
+        r.strSmtpServer = "smtp.example.org";
+        SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_EMAIL, &r));
+        break;
+    }
+    case SYSCFG_PAGE_PREVENTION: {
+        CPreventionParam r;
+        r.nMaskDetect = 1;
+        SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_PREVENTION, &r));
+        break;
+    }
+    case SYSCFG_PAGE_ATTRIBUTE: {
+        CAttributeParam r;
+        r.nSnapMask = 0;
+        SVC_VERIFY(svc()->SetSysConfig(SYS_CFG_FACE_ATTRIBUTES, &r));
+        break;
+    }
     default: break;
     }
 }
@@ -605,15 +655,22 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("recipient") << "Receiver2" << "guard@example.org" << QString();
-        QTest::newRow("sender") << "Sender" << "ops@example.org" << QString();
-        QTest::newRow("user name as an address") << "Username" << "ops@example.org" << QString();
-        QTest::newRow("server") << "SMTPSvr" << "smtp.example.org" << QString();
-        QTest::newRow("recipient without at sign") << "Receiver2" << "ab.c"
+        QTest::newRow("recipient") << "Receiver2"
+                                   << "guard@example.org" << QString();
+        QTest::newRow("sender") << "Sender"
+                                << "ops@example.org" << QString();
+        QTest::newRow("user name as an address") << "Username"
+                                                 << "ops@example.org" << QString();
+        QTest::newRow("server") << "SMTPSvr"
+                                << "smtp.example.org" << QString();
+        QTest::newRow("recipient without at sign") << "Receiver2"
+                                                   << "ab.c"
                                                    << "Recipient2: \"ab.c\" is not an e-mail address (name@example.com).";
-        QTest::newRow("sender as a path") << "Sender" << "../../x"
+        QTest::newRow("sender as a path") << "Sender"
+                                          << "../../x"
                                           << "Sender: \"../../x\" is not an e-mail address (name@example.com).";
-        QTest::newRow("server with a path") << "SMTPSvr" << "mail/relay"
+        QTest::newRow("server with a path") << "SMTPSvr"
+                                            << "mail/relay"
                                             << "SMTP Server: \"mail/relay\" is not a server name or IP address.";
     }
 
@@ -660,11 +717,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("server with a port and a path")
-            << "SMTPSvr" << "smtp.mailhost.example:587/x"
+            << "SMTPSvr"
+            << "smtp.mailhost.example:587/x"
             << "SMTP Server: \"smtp.mailhost.example:587/x\" is not a server name or IP address.";
-        QTest::newRow("recipient that is no mailbox") << "Receiver2" << "a/b:c@d"
+        QTest::newRow("recipient that is no mailbox") << "Receiver2"
+                                                      << "a/b:c@d"
                                                       << "Recipient2: \"a/b:c@d\" is not an e-mail address (name@example.com).";
-        QTest::newRow("sender that is no mailbox") << "Sender" << "ops"
+        QTest::newRow("sender that is no mailbox") << "Sender"
+                                                   << "ops"
                                                    << "Sender: \"ops\" is not an e-mail address (name@example.com).";
     }
     void testMailIsRefusedWhereApplyRefuses()
@@ -719,9 +779,11 @@ private slots:
         const QString copied = SysConfigAlarm::CopyIntoFolder(dir.filePath(QStringLiteral("elsewhere/siren.wav")), sounds);
         QCOMPARE(QFileInfo(copied).fileName(), QStringLiteral("siren_1.wav"));
         // The copy is its owner's alone, whatever the chosen file allowed.
+        // clang-format off
         QCOMPARE(QFileInfo(copied).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
                                                     | QFileDevice::WriteOther),
                  QFileDevice::Permissions());
+        // clang-format on
         QFile a(copied);
         QVERIFY(a.open(QIODevice::ReadOnly));
         QCOMPARE(a.readAll(), QByteArray("new"));
@@ -745,10 +807,14 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("plain folder") << "/Volumes/Disk" << "/Volumes/Disk/Record/";
-        QTest::newRow("already Record") << "/Volumes/Disk/Record" << "/Volumes/Disk/Record";
-        QTest::newRow("root") << "/" << "/Record/";
-        QTest::newRow("lower-case record") << "/data/record" << "/data/record/Record/";
+        QTest::newRow("plain folder") << "/Volumes/Disk"
+                                      << "/Volumes/Disk/Record/";
+        QTest::newRow("already Record") << "/Volumes/Disk/Record"
+                                        << "/Volumes/Disk/Record";
+        QTest::newRow("root") << "/"
+                              << "/Record/";
+        QTest::newRow("lower-case record") << "/data/record"
+                                           << "/data/record/Record/";
     }
     void localRecordingFolderGoesIntoRecord()
     {
@@ -783,7 +849,8 @@ private slots:
         SysConfigDlg dlg(field == 2 ? SYSCFG_PAGE_SNAPSHOT : SYSCFG_PAGE_RECORDING, nullptr);
         auto* rec = PageOf<SysConfigRec>(dlg, SYSCFG_PAGE_RECORDING);
         auto* pic = PageOf<SysConfigPic>(dlg, SYSCFG_PAGE_SNAPSHOT);
-        CustomEdit* edit = field == 0 ? rec->oLocalPath : field == 1 ? rec->oDownPath : pic->oImgPath;
+        CustomEdit* edit = field == 0 ? rec->oLocalPath : field == 1 ? rec->oDownPath
+                                                                     : pic->oImgPath;
         const QString before = edit->text();
         const CRecordParam storedRecord = Stored<CRecordParam>(SYS_CFG_RECORD);
         const QString storedSnapshots = Stored<CSnapshotParam>(SYS_CFG_SNAPSHOT).strPicPath;

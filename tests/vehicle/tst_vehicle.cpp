@@ -227,14 +227,22 @@ private slots:
         QTest::addColumn<int>("province");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("plate");
-        QTest::newRow("province and upper-cased rest") << false << false << 0 << "ab12" << "京AB12";
-        QTest::newRow("All: as typed") << false << true << 0 << "ab12" << "ab12";
-        QTest::newRow("province after All") << false << true << 2 << "c3" << "津C3";
-        QTest::newRow("province alone") << false << false << 1 << "" << "津";
-        QTest::newRow("digit first refused") << false << false << 0 << "1AB" << "京AB";
-        QTest::newRow("eighth character refused") << false << false << 0 << "A1234567" << "京A123456";
-        QTest::newRow("international free text") << true << false << 3 << "ab-12 x" << "ab-12 x";
-        QTest::newRow("international fourteen") << true << false << 0 << "ABCDEFGHIJKLMNOP" << "ABCDEFGHIJKLMN";
+        QTest::newRow("province and upper-cased rest") << false << false << 0 << "ab12"
+                                                       << "京AB12";
+        QTest::newRow("All: as typed") << false << true << 0 << "ab12"
+                                       << "ab12";
+        QTest::newRow("province after All") << false << true << 2 << "c3"
+                                            << "津C3";
+        QTest::newRow("province alone") << false << false << 1 << ""
+                                        << "津";
+        QTest::newRow("digit first refused") << false << false << 0 << "1AB"
+                                             << "京AB";
+        QTest::newRow("eighth character refused") << false << false << 0 << "A1234567"
+                                                  << "京A123456";
+        QTest::newRow("international free text") << true << false << 3 << "ab-12 x"
+                                                 << "ab-12 x";
+        QTest::newRow("international fourteen") << true << false << 0 << "ABCDEFGHIJKLMNOP"
+                                                << "ABCDEFGHIJKLMN";
     }
     void plates()
     {
@@ -813,7 +821,9 @@ private slots:
     {
         CVehicleInfo v = Vehicle("京E12345");
         v.oPicFile.strFileName = "odd.jpg";
-        v.oPicFile.baData = QByteArray("\xFF\xD8\xFF" "broken", 9);
+        v.oPicFile.baData = QByteArray("\xFF\xD8\xFF"
+                                       "broken",
+                                       9);
         std::list<CVehicleInfo> list{v};
         std::list<CBatchTaskResult> results;
         QCOMPARE(svc()->BatchAddVehicle(1, list, results), 0);
@@ -1007,15 +1017,17 @@ private slots:
         const QString header = VehicleLibForm::GetTemplateColTitle(0) + "," + VehicleLibForm::GetTemplateColTitle(1) + ","
                                + VehicleLibForm::GetTemplateColTitle(5) + "\n";
         const QString lines = header + "GOOD1,Blue,ok.jpg\n"
-                                       "OUT1,Blue," + outside.filePath("secret.jpg") + "\n"
-                                       "OUT2,Blue,../" + QFileInfo(outside.path()).fileName() + "/secret.jpg\n"
-                                       "LINK,Blue,link.jpg\n"
-                                       "PIPE,Blue,pipe.jpg\n"
-                                       "BIG,Blue,big.jpg\n"
-                                       "FAKE,Blue,fake.jpg\n"
-                                       "TOO-LONG-PLATE-X,Blue,\n"
-                                       ",Blue,\n"
-                                       "GOOD2,4-Blue,missing.jpg\n";
+                                       "OUT1,Blue,"
+                              + outside.filePath("secret.jpg") + "\n"
+                                                                 "OUT2,Blue,../"
+                              + QFileInfo(outside.path()).fileName() + "/secret.jpg\n"
+                                                                       "LINK,Blue,link.jpg\n"
+                                                                       "PIPE,Blue,pipe.jpg\n"
+                                                                       "BIG,Blue,big.jpg\n"
+                                                                       "FAKE,Blue,fake.jpg\n"
+                                                                       "TOO-LONG-PLATE-X,Blue,\n"
+                                                                       ",Blue,\n"
+                                                                       "GOOD2,4-Blue,missing.jpg\n";
         const QString csv = dir.filePath("import.csv");
         QVERIFY(WriteFile(csv, lines.toUtf8()));
         const long long lib = NewLibrary("Imported");
@@ -1095,7 +1107,9 @@ private slots:
         QTemporaryDir dir;
         const QString csv = dir.filePath("broken.csv");
         const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + (VehicleLibForm::GetTemplateColTitle(0) + ",\n").toUtf8()
-                                 + QByteArray("\xFF\xFE" "A99999,\nGOOD3,\n\xE4\xBA" "B1,\n");
+                                 + QByteArray("\xFF\xFE"
+                                              "A99999,\nGOOD3,\n\xE4\xBA"
+                                              "B1,\n");
         QVERIFY(WriteFile(csv, bytes));
         const QString bad = QString(QChar::ReplacementCharacter);
         const QString reason = QStringLiteral("The line has characters that cannot be read. Save the file as UTF-8.");
@@ -1129,7 +1143,8 @@ private slots:
         QTemporaryDir dir;
         const QString csv = dir.filePath("few.csv");
         QVERIFY(WriteFile(csv, (VehicleLibForm::GetTemplateColTitle(0) + "\nP1\nTHIS-IS-FAR-TOO-LONG\nP2\n").toUtf8()
-                                   + QByteArray("\xFF\xFE" "A99999\n")));
+                                   + QByteArray("\xFF\xFE"
+                                                "A99999\n")));
         const long long lib = NewLibrary("Dialog");
         VehicleImportDlg dlg(lib);
         dlg.show();

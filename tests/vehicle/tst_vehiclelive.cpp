@@ -400,8 +400,10 @@ private slots:
         c.nPlateColor = 5;
         c.nCause = 2;
         const CAlarmQueryCond notMatch = VehicleSearch::BuildCondition(c, 30);
+        // clang-format off
         const std::list<CAlarmQueryCondItem> expected = {{54, 5, "0"}, {6, 0, "923"}, {5, 3, "100"}, {5, 4, "200"},
                                                          {4, 5, "Gate 门"}, {22, 0, "5"}, {5, 7, ""}};
+        // clang-format on
         QCOMPARE(notMatch.listItem, expected);
         QCOMPARE(notMatch.nPageSize, 30);
         c.nMonitorType = 0;

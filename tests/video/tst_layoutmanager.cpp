@@ -341,9 +341,11 @@ private slots:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("layout");
+        // clang-format off
         const int table[][2] = {{1, 0},   {2, 3},   {4, 3},   {5, 11},  {9, 11},  {10, 15}, {16, 15}, {17, 17},
                                 {25, 17}, {26, 18}, {32, 18}, {33, 19}, {36, 19}, {37, 20}, {64, 20}, {500, 20},
                                 {0, 30},  {-3, 30}};
+        // clang-format on
         for (const auto& row : table)
             QTest::addRow("%d panes", row[0]) << row[0] << row[1];
     }
@@ -358,8 +360,10 @@ private slots:
     {
         QTest::addColumn<long long>("id");
         QTest::addColumn<int>("layout");
+        // clang-format off
         const long long table[][2] = {{0, 0}, {4, 4}, {5, 30}, {6, 6}, {21, 21}, {22, 22}, {29, 29}, {30, 30},
                                       {-1, 30}, {-5, 30}, {99999, 30}, {4294967296LL + 3, 30}};
+        // clang-format on
         for (const auto& row : table)
             QTest::addRow("%lld", row[0]) << row[0] << int(row[1]);
     }

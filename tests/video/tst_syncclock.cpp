@@ -37,7 +37,8 @@ struct SyncWorker
         delete worker;
     }
     // One request run on the worker's thread, waited for.
-    template <typename F> void Run(F f) { QMetaObject::invokeMethod(worker, f, Qt::BlockingQueuedConnection); }
+    template <typename F>
+    void Run(F f) { QMetaObject::invokeMethod(worker, f, Qt::BlockingQueuedConnection); }
 };
 
 // A channel's recording of yesterday without a gap for at least an hour.

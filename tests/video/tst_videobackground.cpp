@@ -58,7 +58,8 @@ struct WorkerOnThread
     bool CaughtUp()
     {
         auto done = std::make_shared<std::atomic<bool>>(false);
-        QMetaObject::invokeMethod(worker, [done] { *done = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            worker, [done] { *done = true; }, Qt::QueuedConnection);
         return QTest::qWaitFor([&] { return done->load(); }, 15000 * TestEnv::kSlowFactor);
     }
 };
@@ -109,9 +110,11 @@ private slots:
                 for (const QByteArray& type : m.parameterTypes()) {
                     if (type.endsWith('&') || type == "QDropEvent*")
                         continue; // references and the drop event are only ever passed directly
+                    // clang-format off
                     if (QMetaType::type(type.constData()) == QMetaType::UnknownType)
                         missing << QString::fromLatin1(mo->className()) + QStringLiteral("::") +
                                        QString::fromLatin1(m.methodSignature()) + QStringLiteral(" ") + QString::fromLatin1(type);
+                    // clang-format on
                 }
             }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
@@ -208,7 +211,7 @@ private slots:
 
     void speedMargin()
     {
-        QCOMPARE(VideoBackground::SpeedMargin(1), 0);  // 1/4: 0.75 s
+        QCOMPARE(VideoBackground::SpeedMargin(1), 0); // 1/4: 0.75 s
         QCOMPARE(VideoBackground::SpeedMargin(3), 3);
         QCOMPARE(VideoBackground::SpeedMargin(7), 48); // 16x
     }
@@ -217,8 +220,8 @@ private slots:
     void daySearchOutcomes_data()
     {
         QTest::addColumn<uint>("requested");
-        QTest::addColumn<QList<int>>("codes");      // per source 1, 2, 4, 8 searched
-        QTest::addColumn<QList<int>>("inDay");      // 1: that source's list has a record in the day, 0: outside, -1 empty
+        QTest::addColumn<QList<int>>("codes"); // per source 1, 2, 4, 8 searched
+        QTest::addColumn<QList<int>>("inDay"); // 1: that source's list has a record in the day, 0: outside, -1 empty
         QTest::addColumn<uint>("found");
         QTest::addColumn<bool>("failed");
         QTest::addColumn<int>("mapSize");
@@ -281,10 +284,14 @@ private slots:
     void monthStatusMerge()
     {
         CRecMonthResult a, b;
-        a.nDayStatus[1] = 1; b.nDayStatus[1] = 2;
-        a.nDayStatus[2] = 2; b.nDayStatus[2] = 0;
-        a.nDayStatus[3] = 0; b.nDayStatus[3] = 1;
-        a.nDayStatus[4] = 0; b.nDayStatus[4] = 0;
+        a.nDayStatus[1] = 1;
+        b.nDayStatus[1] = 2;
+        a.nDayStatus[2] = 2;
+        b.nDayStatus[2] = 0;
+        a.nDayStatus[3] = 0;
+        b.nDayStatus[3] = 1;
+        a.nDayStatus[4] = 0;
+        b.nDayStatus[4] = 0;
         VideoBackground::MergeDayStatus(a, b);
         QCOMPARE(a.nDayStatus[1], 1);
         QCOMPARE(a.nDayStatus[2], 2);
@@ -344,7 +351,8 @@ private slots:
                 const CHN_ID chn = Channel(dev, idx);
                 RECORD_LIST center, device;
                 if (CServiceManager::GetInstance()->AvSearchRecord(chn, static_cast<tagRecordSrc>(2), RECORD_TYPE_ALL,
-                                                                   b.toSecsSinceEpoch() - 86400, e.toSecsSinceEpoch() + 86400, device) != 0
+                                                                   b.toSecsSinceEpoch() - 86400, e.toSecsSinceEpoch() + 86400, device)
+                        != 0
                     || device.empty())
                     continue;
                 SVC_VERIFY(CServiceManager::GetInstance()->AvSearchRecord(chn, static_cast<tagRecordSrc>(1), RECORD_TYPE_ALL,

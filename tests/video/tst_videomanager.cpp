@@ -393,7 +393,7 @@ private slots:
         std::list<CViewBean> views;
         SVC_VERIFY(svc()->ViewQueryElement(views, 1));
         views.remove_if([](const CViewBean& v) { return v.nKind != 1; }); // the site's custom views
-        CViewBean lobby = views.front(); // 4 windows
+        CViewBean lobby = views.front();                                  // 4 windows
         lobby.mapRes.erase(3);
         page.mgr->GetPane(3)->StartLive(kOnline.at(8), 1, false, true, static_cast<PLAY_TYPE_E>(3));
         QVERIFY(page.WaitPlaying(3));

@@ -295,11 +295,21 @@ private slots:
         QTest::addColumn<QString>("bitRate");
         QTest::addColumn<QString>("resolution");
         QTest::addColumn<QString>("text");
-        QTest::newRow("live sub") << true << 1 << "2048kbps" << "1280x720" << "Sub(2048kbps, 1280x720)";
-        QTest::newRow("recording") << false << 1 << "2048kbps" << "1280x720" << "(2048kbps, 1280x720)";
-        QTest::newRow("other stream") << true << 7 << "2048kbps" << "1280x720" << "(2048kbps, 1280x720)";
-        QTest::newRow("no bit rate") << true << 0 << "" << "1280x720" << "";
-        QTest::newRow("no resolution") << true << 0 << "1.20Mbps" << "" << "Main(1.20Mbps)";
+        QTest::newRow("live sub") << true << 1 << "2048kbps"
+                                  << "1280x720"
+                                  << "Sub(2048kbps, 1280x720)";
+        QTest::newRow("recording") << false << 1 << "2048kbps"
+                                   << "1280x720"
+                                   << "(2048kbps, 1280x720)";
+        QTest::newRow("other stream") << true << 7 << "2048kbps"
+                                      << "1280x720"
+                                      << "(2048kbps, 1280x720)";
+        QTest::newRow("no bit rate") << true << 0 << ""
+                                     << "1280x720"
+                                     << "";
+        QTest::newRow("no resolution") << true << 0 << "1.20Mbps"
+                                       << ""
+                                       << "Main(1.20Mbps)";
     }
     void toolbarLabelAndLink()
     {
@@ -330,7 +340,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         const QString full = QStringLiteral("Sub(2048kbps, 1280x720)");
         const QFontMetrics fm(ctrl->labCamInfo->font());
-        const struct { int width; bool whole; } cases[] = {{741, true}, {137, false}, {90, false}, {741, true}};
+        const struct
+        {
+            int width;
+            bool whole;
+        } cases[] = {{741, true}, {137, false}, {90, false}, {741, true}};
         for (const auto& c : cases) {
             ctrl->setGeometry(0, 0, c.width, 22);
             ctrl->ShowCamInfo(1, QStringLiteral("2048kbps"), QStringLiteral("1280x720"));

@@ -13,10 +13,10 @@ namespace VideoTest {
 // Video channel idx of device dev in the default site (ids carry the device in the low 32 bits).
 inline CHN_ID Channel(long long dev, int idx = 1) { return static_cast<CHN_ID>((static_cast<long long>(idx) << 32) | dev); }
 
-const long long kCounterCam = 5;   // online IPC, no audio, no PTZ
+const long long kCounterCam = 5; // online IPC, no audio, no PTZ
 const long long kPtzDome = 3;
 const long long kAudioCam = 9;
-const long long kOfflineCam = 10;  // offline in the site description
+const long long kOfflineCam = 10; // offline in the site description
 
 // A guard against a hang, not a measure: a loaded machine may take seconds.
 template <class F>

@@ -132,10 +132,10 @@ private slots:
         ini->panes[6] = Pane(6, 6006);
         ini->panes[2] = Pane(2, 2002);
         ini->SaveIni(CAlarmJNWallIni::SectionPanes);
-        const QStringList expected{QStringLiteral("Pane0ChnId"),   QStringLiteral("Pane0ChnType"), QStringLiteral("Pane0Id"),
+        const QStringList expected{QStringLiteral("Pane0ChnId"), QStringLiteral("Pane0ChnType"), QStringLiteral("Pane0Id"),
                                    QStringLiteral("Pane0PlayType"), QStringLiteral("Pane0Stream"), QStringLiteral("Pane1ChnId"),
-                                   QStringLiteral("Pane1ChnType"), QStringLiteral("Pane1Id"),      QStringLiteral("Pane1PlayType"),
-                                   QStringLiteral("Pane1Stream"),  QStringLiteral("PaneNum")};
+                                   QStringLiteral("Pane1ChnType"), QStringLiteral("Pane1Id"), QStringLiteral("Pane1PlayType"),
+                                   QStringLiteral("Pane1Stream"), QStringLiteral("PaneNum")};
         QCOMPARE(Keys(path, QStringLiteral("PaneParm")), expected);
         ini->panes.clear();
         ini->LoadIni(CAlarmJNWallIni::SectionPanes);

@@ -250,7 +250,8 @@ private slots:
         QCOMPARE(bar->GetCurItem(), SIDEBAR_BTN_VIDEO_CHANNEL);
         QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(page.GetChannelPage()));
 
-        const struct {
+        const struct
+        {
             SIDEBAR_BTN_E eItem;
             QWidget* pPage;
         } pages[] = {{SIDEBAR_BTN_FAVORITES, page.GetFavourites()},

@@ -48,8 +48,8 @@ CServiceManager* svc()
 }
 
 // Devices of the wallcfg site.
-const long long kDecoder = 2;     // 32 outputs
-const long long kController = 3;  // 1296 outputs
+const long long kDecoder = 2;      // 32 outputs
+const long long kController = 3;   // 1296 outputs
 const long long kCardRecorder = 4; // 4, 5, 6
 
 CHN_ID Output(int idx, long long dev = kDecoder)

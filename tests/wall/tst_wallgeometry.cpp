@@ -97,7 +97,7 @@ private slots:
             << 2 << 1 << 2 << 9LL << QList<int>() << QRect(QPoint(5000, 3000), QPoint(12000, 4000)) << true
             << QRect(QPoint(0, 0), QPoint(20159, 10079)) << 9LL;
         QTest::newRow("across screens without a controller") << 2 << 1 << 2 << 0LL << QList<int>()
-                                                            << QRect(QPoint(5000, 3000), QPoint(12000, 4000)) << false << QRect() << 0LL;
+                                                             << QRect(QPoint(5000, 3000), QPoint(12000, 4000)) << false << QRect() << 0LL;
         QTest::newRow("bottom-left corner on an unbound screen")
             << 2 << 2 << 3 << 1LL << QList<int>{3} << QRect(QPoint(2000, 2000), QPoint(15000, 15000)) << false << QRect() << 0LL;
         QTest::newRow("windows cannot be opened") << 2 << 2 << 0 << 1LL << QList<int>() << QRect(QPoint(2000, 2000), QPoint(3000, 3000))
@@ -134,7 +134,7 @@ private slots:
         QTest::newRow("within 500 units of both edges") << QRect(QPoint(10530, 450), QPoint(15000, 5000)) << 0
                                                         << QRect(QPoint(10080, 0), QPoint(15000, 5000));
         QTest::newRow("520 units from the left edge") << QRect(QPoint(10600, 450), QPoint(15000, 5000)) << 0
-                                                     << QRect(QPoint(10600, 0), QPoint(15000, 5000));
+                                                      << QRect(QPoint(10600, 0), QPoint(15000, 5000));
         QTest::newRow("bottom-right corner near the screen's end")
             << QRect(QPoint(2000, 2000), QPoint(9800, 9700)) << 0 << QRect(QPoint(2000, 2000), QPoint(10079, 10079));
         QTest::newRow("narrower than the minimum at the wall's right edge")

@@ -512,7 +512,6 @@ private slots:
                 QVERIFY(call.strOp != "VideoWallAddSceneWnds" && call.strOp != "VideoWallDelSceneWnd");
         }
     }
-
 };
 
 CORVANE_TEST(TestWallGrid)

@@ -358,8 +358,7 @@ private slots:
             QCOMPARE(StoredLeds(kControlRoom).front().rcArea, before.rcArea);
             // Accepted: stored with a carriage return between the lines.
             QTest::mouseClick(dlg->ui->btnOK, Qt::LeftButton);
-            QVERIFY(!dlg->isVisible());
-        });
+            QVERIFY(!dlg->isVisible()); });
         QCOMPARE(StoredLeds(kControlRoom).front().strText, std::string("changed\rtwice"));
         QVERIFY(!scene->findChild<WallLedInfo*>());
     }
@@ -402,8 +401,7 @@ private slots:
             QVERIFY(WaitFor([&] { return m_shown.contains(QStringLiteral("Width/height exceeds the range.")); }));
             dlg->ui->leLeft->setText(QStringLiteral("0"));
             QTest::mouseClick(dlg->ui->btnOK, Qt::LeftButton);
-            QVERIFY(!dlg->isVisible());
-        });
+            QVERIFY(!dlg->isVisible()); });
         QCOMPARE(int(StoredLeds(kControlRoom).size()), 2);
 
         // A controller with pixel fonts: custom sizes 48 to 1024, even.

@@ -80,7 +80,12 @@ private slots:
         WallQueryRecord dlg;
         QCOMPARE(dlg.SpeedSlider()->value(), 7);
         QCOMPARE(dlg.SpeedLabel()->text(), QStringLiteral("1x"));
-        const struct { int pos; int code; const char* text; } table[] = {
+        const struct
+        {
+            int pos;
+            int code;
+            const char* text;
+        } table[] = {
             {0, 304, "-16x"}, {4, 103, "-1x"}, {5, 1, "1/4x"}, {7, 3, "1x"}, {11, 204, "16x"}};
         for (const auto& row : table) {
             dlg.SetSpeed(row.code);

@@ -307,7 +307,8 @@ private slots:
     // scenes of their own, never on a decoding-card wall.
     void scenePlanPanelFollowsRightAndWall()
     {
-        struct Case {
+        struct Case
+        {
             bool bRight;
             WALL_ID lWallId;
             bool bOffered;

@@ -270,7 +270,7 @@ private slots:
         WallScene* scene = LocalWall(1, 16);
         scene->OnSplitScene(VIDEO_LAYOUT_4); // four windows of one pane
         WallScreen* first = scene->GetScreens().first();
-        first->ChangeLayout(VIDEO_LAYOUT_9);   // 12 panes now
+        first->ChangeLayout(VIDEO_LAYOUT_9); // 12 panes now
         QCOMPARE(scene->GetPaneCount(), 12);
         WallScreen* second = scene->GetScreens().at(1);
         second->ChangeLayout(VIDEO_LAYOUT_4);

@@ -37,8 +37,8 @@
 namespace WallTaskTests {
 
 using WallTest::Camera;
-using WallTest::kControlRoom;
 using WallTest::kController;
+using WallTest::kControlRoom;
 using WallTest::kLobbyWall;
 using WallTest::kNvrA;
 using WallTest::kUnits;
@@ -92,7 +92,12 @@ QMap<int, QString> StoredWall(WALL_ID lWallId, int nType)
         for (const auto& p : w.mapSubWnd)
             panes += QStringLiteral(" %1:%2/%3").arg(p.first).arg(p.second.lChnId).arg(p.second.nPlayType);
         out[w.nWndNo] = QStringLiteral("%1,%2-%3,%4 L%5%6")
-                            .arg(w.nLeft).arg(w.nTop).arg(w.nRight).arg(w.nBottom).arg(w.nLayout).arg(panes);
+                            .arg(w.nLeft)
+                            .arg(w.nTop)
+                            .arg(w.nRight)
+                            .arg(w.nBottom)
+                            .arg(w.nLayout)
+                            .arg(panes);
     }
     return out;
 }
@@ -195,12 +200,14 @@ private slots:
             QVERIFY(w.nWndId > 0);
             ids.insert(w.nWndId);
             QString panes;
+            // clang-format off
             for (const auto& p : w.mapSubWnd)
                 if (p.second.lChnId)
                     panes += QStringLiteral(" %1:%2/%3").arg(p.first).arg(p.second.lChnId == Camera(kNvrA, 1) ? 1
                                                                            : p.second.lChnId == Camera(kNvrA, 2) ? 2
                                                                            : p.second.lChnId == Camera(kNvrA, 3) ? 3 : 0)
                                                               .arg(p.second.nStream);
+            // clang-format on
             stored << QStringLiteral("%1@%2,%3 L%4%5").arg(w.nWndNo).arg(w.nLeft).arg(w.nTop).arg(w.nLayout).arg(panes);
         }
         QCOMPARE(ids.size(), size_t(3));

@@ -18,16 +18,16 @@
 
 namespace WallTest {
 
-using WallSite::kUnits;
-using WallSite::kNvrA;
-using WallSite::kCounterCam;
-using WallSite::kLoadingBay;
-using WallSite::kDecoder;
-using WallSite::kController;
-using WallSite::kLobbyWall;
-using WallSite::kControlRoom;
-using WallSite::Channel;
 using WallSite::Camera;
+using WallSite::Channel;
+using WallSite::kController;
+using WallSite::kControlRoom;
+using WallSite::kCounterCam;
+using WallSite::kDecoder;
+using WallSite::kLoadingBay;
+using WallSite::kLobbyWall;
+using WallSite::kNvrA;
+using WallSite::kUnits;
 
 // A wall of columns x rows screens of a resolution (20: 1920 x 1080), every
 // screen bound to output 100 + its number unless listed as unbound.
@@ -132,7 +132,8 @@ public:
                 if (msg.strText == text)
                     return true;
             return false;
-        }, 2000);
+        },
+                       2000);
     }
 
 private:

@@ -139,18 +139,30 @@ private slots:
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("shown");
 
-        QTest::newRow("enter") << false << "enter" << "active";
-        QTest::newRow("unchecked leaves") << false << "enter leave" << "normal";
-        QTest::newRow("checked leaves") << true << "enter leave" << "active";
-        QTest::newRow("menu open, leaves") << false << "enter menu leave" << "active";
-        QTest::newRow("menu closes") << false << "enter menu leave unmenu" << "normal";
-        QTest::newRow("menu closes, checked") << true << "enter menu leave unmenu" << "active";
-        QTest::newRow("disabled") << false << "disable" << "disabled";
-        QTest::newRow("disabled ignores enter") << false << "disable enter" << "disabled";
-        QTest::newRow("enabled again, checked") << true << "disable enable" << "active";
-        QTest::newRow("enabled again") << false << "disable enable" << "normal";
-        QTest::newRow("toggled on") << false << "check" << "active";
-        QTest::newRow("toggled off") << true << "uncheck" << "normal";
+        QTest::newRow("enter") << false << "enter"
+                               << "active";
+        QTest::newRow("unchecked leaves") << false << "enter leave"
+                                          << "normal";
+        QTest::newRow("checked leaves") << true << "enter leave"
+                                        << "active";
+        QTest::newRow("menu open, leaves") << false << "enter menu leave"
+                                           << "active";
+        QTest::newRow("menu closes") << false << "enter menu leave unmenu"
+                                     << "normal";
+        QTest::newRow("menu closes, checked") << true << "enter menu leave unmenu"
+                                              << "active";
+        QTest::newRow("disabled") << false << "disable"
+                                  << "disabled";
+        QTest::newRow("disabled ignores enter") << false << "disable enter"
+                                                << "disabled";
+        QTest::newRow("enabled again, checked") << true << "disable enable"
+                                                << "active";
+        QTest::newRow("enabled again") << false << "disable enable"
+                                       << "normal";
+        QTest::newRow("toggled on") << false << "check"
+                                    << "active";
+        QTest::newRow("toggled off") << true << "uncheck"
+                                     << "normal";
     }
 
     void iconFollowsState()
@@ -181,7 +193,8 @@ private slots:
                 btn.setChecked(false);
         }
         QTEST(ShownIcon(btn), "shown");
-        const int id = ShownIcon(btn) == QLatin1String("normal") ? 12 : ShownIcon(btn) == QLatin1String("active") ? 13 : 14;
+        const int id = ShownIcon(btn) == QLatin1String("normal") ? 12 : ShownIcon(btn) == QLatin1String("active") ? 13
+                                                                                                                  : 14;
         QCOMPARE(ShownPicture(btn), PictureOf(id));
     }
 

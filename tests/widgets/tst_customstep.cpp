@@ -107,9 +107,12 @@ private slots:
         QTest::addColumn<QString>("during");
         QTest::addColumn<QString>("after");
 
-        QTest::newRow("passed step") << 1 << 0 << "hovered, passed line" << "passed";
-        QTest::newRow("current step keeps the hover look") << 1 << 1 << "hovered" << "hovered";
-        QTest::newRow("upcoming step") << 0 << 2 << "hovered" << "upcoming";
+        QTest::newRow("passed step") << 1 << 0 << "hovered, passed line"
+                                     << "passed";
+        QTest::newRow("current step keeps the hover look") << 1 << 1 << "hovered"
+                                                           << "hovered";
+        QTest::newRow("upcoming step") << 0 << 2 << "hovered"
+                                       << "upcoming";
     }
 
     void hoverAndLeave()

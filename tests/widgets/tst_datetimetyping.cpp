@@ -24,8 +24,22 @@
 
 namespace DateTimeTyping {
 
-enum Field { PopDateTime, PopDate, TimeEdit, TimeEditWheels, CommonDateTime, KitDateTime, RangeBegin, RangeEnd };
-enum Reach { ByClick, ByTab };
+enum Field
+{
+    PopDateTime,
+    PopDate,
+    TimeEdit,
+    TimeEditWheels,
+    CommonDateTime,
+    KitDateTime,
+    RangeBegin,
+    RangeEnd
+};
+enum Reach
+{
+    ByClick,
+    ByTab
+};
 
 void TypeAsUser(QWidget* pWindow, const QString& strKeys)
 {

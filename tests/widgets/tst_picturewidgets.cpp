@@ -327,9 +327,12 @@ private slots:
         QTest::addColumn<QString>("personCode");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("libs");
-        QTest::newRow("new, no No.") << 0LL << "" << "" << 0;
-        QTest::newRow("new with No.") << -1LL << "P-7" << "Ann" << 0;
-        QTest::newRow("known, no library") << 12LL << "" << "Ann" << 1;
+        QTest::newRow("new, no No.") << 0LL << ""
+                                     << "" << 0;
+        QTest::newRow("new with No.") << -1LL << "P-7"
+                                      << "Ann" << 0;
+        QTest::newRow("known, no library") << 12LL << ""
+                                           << "Ann" << 1;
     }
     void accessRecordIsPreparedForThePersonDialog()
     {

@@ -155,10 +155,14 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("open");
-        QTest::newRow("error") << 0 << "msg_alarm.png" << "";
-        QTest::newRow("information") << 1 << "msg_info.png" << "";
-        QTest::newRow("file ready") << 2 << "msg_info.png" << "Open Folder";
-        QTest::newRow("task") << 3 << "msg_info.png" << "View Task";
+        QTest::newRow("error") << 0 << "msg_alarm.png"
+                               << "";
+        QTest::newRow("information") << 1 << "msg_info.png"
+                                     << "";
+        QTest::newRow("file ready") << 2 << "msg_info.png"
+                                    << "Open Folder";
+        QTest::newRow("task") << 3 << "msg_info.png"
+                              << "View Task";
     }
     void iconAndOpenButtonByType()
     {
@@ -275,9 +279,12 @@ private slots:
         QTest::addColumn<bool>("showSuccess");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("failure") << QList<int>{0, 0, 2009} << false << "Result: 2 succeeded, 1 failed." << "msg_alarm.png";
-        QTest::newRow("success shown") << QList<int>{0, 0} << true << "Operation succeeded." << "msg_info.png";
-        QTest::newRow("success silent") << QList<int>{0} << false << "" << "";
+        QTest::newRow("failure") << QList<int>{0, 0, 2009} << false << "Result: 2 succeeded, 1 failed."
+                                 << "msg_alarm.png";
+        QTest::newRow("success shown") << QList<int>{0, 0} << true << "Operation succeeded."
+                                       << "msg_info.png";
+        QTest::newRow("success silent") << QList<int>{0} << false << ""
+                                        << "";
     }
     void batchResult()
     {

@@ -144,7 +144,8 @@ private slots:
         auto code = [](const QStringList& looks) {
             QString s;
             for (const QString& look : looks)
-                s += look == QLatin1String("selected") ? 's' : look == QLatin1String("inselected") ? 'i' : 'n';
+                s += look == QLatin1String("selected") ? 's' : look == QLatin1String("inselected") ? 'i'
+                                                                                                   : 'n';
             return s;
         };
         QCOMPARE(code(Looks(picker.StartMonth())), leftLooks);
@@ -210,15 +211,20 @@ private slots:
         QTest::addColumn<QDate>("shownEnd");
         const QTime t(8, 0, 0);
         QTest::newRow("Dec 2036") << QDateTime(QDate(2036, 12, 3), t) << QDateTime(QDate(2036, 12, 20), t)
-                                  << "2036 Nov" << "2036 Dec" << QDate(2036, 12, 3) << QDate(2036, 12, 20);
+                                  << "2036 Nov"
+                                  << "2036 Dec" << QDate(2036, 12, 3) << QDate(2036, 12, 20);
         QTest::newRow("Dec 2020") << QDateTime(QDate(2020, 12, 3), t) << QDateTime(QDate(2021, 1, 20), t)
-                                  << "2020 Dec" << "2021 Jan" << QDate(2020, 12, 3) << QDate(2021, 1, 20);
+                                  << "2020 Dec"
+                                  << "2021 Jan" << QDate(2020, 12, 3) << QDate(2021, 1, 20);
         QTest::newRow("Feb leap") << QDateTime(QDate(2024, 2, 29), t) << QDateTime(QDate(2024, 3, 1), t)
-                                  << "2024 Feb" << "2024 Mar" << QDate(2024, 2, 29) << QDate(2024, 3, 1);
+                                  << "2024 Feb"
+                                  << "2024 Mar" << QDate(2024, 2, 29) << QDate(2024, 3, 1);
         QTest::newRow("swapped") << QDateTime(QDate(2021, 5, 10), t) << QDateTime(QDate(2021, 5, 3), t)
-                                 << "2021 May" << "2021 Jun" << QDate(2021, 5, 3) << QDate(2021, 5, 10);
+                                 << "2021 May"
+                                 << "2021 Jun" << QDate(2021, 5, 3) << QDate(2021, 5, 10);
         QTest::newRow("Jan 2001") << QDateTime(QDate(2001, 1, 1), QTime(0, 0)) << QDateTime(QDate(2001, 1, 2), t)
-                                  << "2001 Jan" << "2001 Feb" << QDate(2001, 1, 1) << QDate(2001, 1, 2);
+                                  << "2001 Jan"
+                                  << "2001 Feb" << QDate(2001, 1, 1) << QDate(2001, 1, 2);
     }
     void seedingPages()
     {
@@ -338,15 +344,24 @@ private slots:
         QTest::addColumn<QDate>("begin");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("left");
-        QTest::newRow("year back at 2001") << QDate(2001, 6, 1) << "btnYearPrevious" << "2001 Jun";
-        QTest::newRow("year back from 2002") << QDate(2002, 6, 1) << "btnYearPrevious" << "2001 Jun";
-        QTest::newRow("month back Jan 2001") << QDate(2001, 1, 1) << "btnMonthPrevious" << "2001 Jan";
-        QTest::newRow("month back Feb 2001") << QDate(2001, 2, 1) << "btnMonthPrevious" << "2001 Jan";
-        QTest::newRow("year on at 2036") << QDate(2036, 3, 1) << "btnYearNext" << "2036 Mar";
-        QTest::newRow("year on right in 2036") << QDate(2035, 12, 1) << "btnYearNext" << "2035 Dec";
-        QTest::newRow("year on from 2035") << QDate(2035, 3, 1) << "btnYearNext" << "2036 Mar";
-        QTest::newRow("month on Dec 2036") << QDate(2036, 12, 1) << "btnMonthNext" << "2036 Nov";
-        QTest::newRow("month on Nov 2036") << QDate(2036, 10, 1) << "btnMonthNext" << "2036 Nov";
+        QTest::newRow("year back at 2001") << QDate(2001, 6, 1) << "btnYearPrevious"
+                                           << "2001 Jun";
+        QTest::newRow("year back from 2002") << QDate(2002, 6, 1) << "btnYearPrevious"
+                                             << "2001 Jun";
+        QTest::newRow("month back Jan 2001") << QDate(2001, 1, 1) << "btnMonthPrevious"
+                                             << "2001 Jan";
+        QTest::newRow("month back Feb 2001") << QDate(2001, 2, 1) << "btnMonthPrevious"
+                                             << "2001 Jan";
+        QTest::newRow("year on at 2036") << QDate(2036, 3, 1) << "btnYearNext"
+                                         << "2036 Mar";
+        QTest::newRow("year on right in 2036") << QDate(2035, 12, 1) << "btnYearNext"
+                                               << "2035 Dec";
+        QTest::newRow("year on from 2035") << QDate(2035, 3, 1) << "btnYearNext"
+                                           << "2036 Mar";
+        QTest::newRow("month on Dec 2036") << QDate(2036, 12, 1) << "btnMonthNext"
+                                           << "2036 Nov";
+        QTest::newRow("month on Nov 2036") << QDate(2036, 10, 1) << "btnMonthNext"
+                                           << "2036 Nov";
     }
     void navigationStopsAtTheLimits()
     {
@@ -379,7 +394,7 @@ private slots:
         QCOMPARE(field.EndEdit()->dateTime(), QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
         QCOMPARE(State(field.Frame()), QStringLiteral("normal"));
         for (QWidget* w : std::initializer_list<QWidget*>{field.BeginEdit(), field.EndEdit(), field.TildeLabel(),
-                                                           field.CalendarButton()})
+                                                          field.CalendarButton()})
             QCOMPARE(State(w), QStringLiteral("normal"));
         QCOMPARE(field.TildeLabel()->text(), QStringLiteral("~"));
         QCOMPARE(field.BeginEdit()->minimumDateTime(), QDateTime(QDate(2001, 1, 1), QTime(0, 0, 0)));
@@ -439,7 +454,7 @@ private slots:
         QCOMPARE(picker->pos(), host.mapToGlobal(QPoint(20, 30 + field->height())));
         QCOMPARE(State(field->Frame()), QStringLiteral("focus"));
         QCOMPARE(picker->LeftYear(), 2021);
-        Click(picker->EndMonth()->Button(1)); // February 2022
+        Click(picker->EndMonth()->Button(1));    // February 2022
         Click(picker->StartMonth()->Button(10)); // November 2021
         QVERIFY(!picker->isVisible());
         QCOMPARE(State(field->Frame()), QStringLiteral("normal"));

@@ -42,7 +42,14 @@ protected:
 class CAlarmJNWallIni : public CIniFlieCfgBase
 {
 public:
-    enum { SectionAlarm = 0, SectionWallInfo = 1, SectionPatrol = 2, SectionPanes = 3, SectionAll = 4 };
+    enum
+    {
+        SectionAlarm = 0,
+        SectionWallInfo = 1,
+        SectionPatrol = 2,
+        SectionPanes = 3,
+        SectionAll = 4
+    };
 
     // The state of the session logged in now (created on first use).
     static CAlarmJNWallIni* GetInstance();

@@ -88,10 +88,12 @@ int WallPaneBase::ZoneAt(const QPoint& pt, const QRect& rcGlobal, Qt::CursorShap
         int zone;
         Qt::CursorShape cursor;
     };
+    // clang-format off
     const Rule rules[] = {{top && left, ZoneTopLeft, Qt::SizeFDiagCursor},    {bottom && right, ZoneBottomRight, Qt::SizeFDiagCursor},
                           {bottom && left, ZoneBottomLeft, Qt::SizeBDiagCursor}, {top && right, ZoneTopRight, Qt::SizeBDiagCursor},
                           {left, ZoneLeft, Qt::SizeHorCursor},                   {right, ZoneRight, Qt::SizeHorCursor},
                           {top, ZoneTop, Qt::SizeVerCursor},                     {bottom, ZoneBottom, Qt::SizeVerCursor}};
+    // clang-format on
     for (const Rule& r : rules) {
         if (r.hit) {
             if (pCursor)

@@ -46,7 +46,12 @@ class WallScene : public WaitTaskWidget
 {
     Q_OBJECT
 public:
-    enum { OperateView = 0, OperateService = 1, OperateLocal = 2 };
+    enum
+    {
+        OperateView = 0,
+        OperateService = 1,
+        OperateLocal = 2
+    };
 
     explicit WallScene(bool bLive, QWidget* parent = nullptr);
     ~WallScene() override;

@@ -271,9 +271,9 @@ void WallScene::OnTaskFinished(int nResult, TaskThread* pThread)
     // Each refused pane shows its error; the count is said once.
     if (auto* audio = qobject_cast<WallBatchOperateAudioThread*>(pThread); audio && audio->FailedCount() > 0)
         ShowNotice(MSG_KIND_ERROR, tr("Audio output failed on %1 of %2 panes: %3")
-                                                      .arg(audio->FailedCount())
-                                                      .arg(audio->Count())
-                                                      .arg(TxtErrCode::GetInstance()->GetErrText(audio->LastResult())));
+                                       .arg(audio->FailedCount())
+                                       .arg(audio->Count())
+                                       .arg(TxtErrCode::GetInstance()->GetErrText(audio->LastResult())));
     if (auto* sort = qobject_cast<WallScreenSortByPosThread*>(pThread)) {
         SyncSceneWnds();
         // A window the service refused keeps its old number: said once.

@@ -17,7 +17,14 @@
 namespace {
 
 const char* const kScenePatrolLog = "UI/wall_scene";
-enum { kPatrolStart = 1, kPatrolPause = 2, kPatrolResume = 3, kPatrolPrevious = 4, kPatrolNext = 5 };
+enum
+{
+    kPatrolStart = 1,
+    kPatrolPause = 2,
+    kPatrolResume = 3,
+    kPatrolPrevious = 4,
+    kPatrolNext = 5
+};
 const int kGroupResource = 1;
 
 bool ListsWindow(const CPatrolSceneWndsBindInfo& bind, int nWndId)

@@ -73,12 +73,14 @@ WallWndInfo::WallWndInfo(WALL_ID lWallId, const CVideoWallSceneSubWndInfo& oSubW
         }
         main->addWidget(frame);
     };
+    // clang-format off
     grid({{tr("Stream Source"), "lStreamSource"}, {tr("Transmission Protocol"), "lTransmissionPro"},
           {tr("Source Port"), "lSourcePort"}, {tr("Destination Port"), "lDestinationPort"},
           {tr("Encoding Device"), "lEnCodeDevice"}, {tr("Decoding Device"), "lDeCodeDevice"},
           {tr("Encoding Channel"), "lEnCodeChannel"}});
     grid({{tr("Audio"), "lAudio"}, {tr("Resolution"), "lResolution"}, {tr("Video"), "lVideo"}, {tr("Frame Rate"), "lFrameRate"},
           {tr("Stream"), "lStreamType"}, {tr("Camera Packet Loss Rate"), "lPacketLossRate"}});
+    // clang-format on
 
     auto* bottom = new QFrame(this);
     bottom->setObjectName(QStringLiteral("BottomFrame"));

@@ -46,8 +46,8 @@ bool AddWall(QWidget* pParent, int nWallType, int nWallCount, CVideoWallInfo& oA
 void EditWall(QWidget* pParent, const CVideoWallInfo& oWall, WallScene* pScene)
 {
     const QString ask = OpsTr(QT_TRANSLATE_NOOP("WallOperateForm", "When the video wall is modified, all current settings of the "
-                                                                "video wall will be lost. Click OK to continue, or click "
-                                                                "Cancel to return."));
+                                                                   "video wall will be lost. Click OK to continue, or click "
+                                                                   "Cancel to return."));
     if (MyMessagBox::ShowMessage(MSGBOX_OK_CANCEL, ask, QString(), QString()) != 1)
         return;
     WallConfigDlg dlg(oWall.nWallType, pScene, oWall.lWallId, pParent);

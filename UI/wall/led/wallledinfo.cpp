@@ -329,13 +329,17 @@ void WallLedInfo::SetLedInfo(COMMON_ID lWallId, CVideoWallLEDBean& oLed, CADUCap
     OnFontSizeChanged(f.cbxFontSize->currentIndex());
 
     if (extended) {
+        // clang-format off
         LedInfoFill(f.cbxFontCap, {{tr("Auto"), 10},        {QStringLiteral("1x"), 0}, {QStringLiteral("2x"), 5},
                                    {QStringLiteral("3x"), 1}, {QStringLiteral("4x"), 6}, {QStringLiteral("5x"), 2},
                                    {QStringLiteral("6x"), 7}, {QStringLiteral("7x"), 3}, {QStringLiteral("8x"), 8},
                                    {QStringLiteral("9x"), 4}, {QStringLiteral("10x"), 9}});
+        // clang-format on
     } else {
+        // clang-format off
         LedInfoFill(f.cbxFontCap, {{QStringLiteral("1x"), 0}, {QStringLiteral("2x"), 1}, {QStringLiteral("3x"), 2},
                                    {QStringLiteral("4x"), 3}, {QStringLiteral("5x"), 4}});
+        // clang-format on
     }
     LedInfoSelect(f.cbxFontCap, m_oLed.oFont.nSpacing);
     LedInfoFill(f.cbxLeftRight, {{tr("Align Left"), 0}, {tr("Align Center"), 1}, {tr("Align Right"), 2}});

@@ -20,10 +20,10 @@ void RegisterLedFontSubstitutes()
 {
     static const bool done = [] {
         QFont::insertSubstitutions(QString::fromUtf8("宋体"), {QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
-                                                             QStringLiteral("WenQuanYi Micro Hei")});
+                                                               QStringLiteral("WenQuanYi Micro Hei")});
         QFont::insertSubstitutions(QString::fromUtf8("黑体"), {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans")});
         QFont::insertSubstitutions(QString::fromUtf8("楷体"), {QStringLiteral("AR PL UKai CN"), QStringLiteral("AR PL UKai TW"),
-                                                             QStringLiteral("WenQuanYi Micro Hei")});
+                                                               QStringLiteral("WenQuanYi Micro Hei")});
         QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
         return true;
     }();

@@ -188,13 +188,16 @@ void WallOperateForm::BuildWallColumn(QHBoxLayout* layout)
     HideSequencePlay();
     InitPatrolControls();
     connect(this, &WallOperateForm::report_wall_event, this, &WallOperateForm::OnWallEvent, Qt::QueuedConnection);
-    connect(this, &WallOperateForm::report_audio_changed, m_pArea, [this](qint64 lWallId) { m_pArea->RefreshAudioOut(lWallId); },
-            Qt::QueuedConnection);
+    connect(
+        this, &WallOperateForm::report_audio_changed, m_pArea, [this](qint64 lWallId) { m_pArea->RefreshAudioOut(lWallId); },
+        Qt::QueuedConnection);
     // An alarm sent to the wall takes over the alarming window of whichever wall it is on.
-    connect(this, &WallOperateForm::report_alarm_takeover, this, [this](qint64 lChnId) {
-        for (WallVideoWall* wall : m_pArea->Walls())
-            wall->Canvas()->TakeOverAlarmWnd(lChnId);
-    }, Qt::QueuedConnection);
+    connect(
+        this, &WallOperateForm::report_alarm_takeover, this, [this](qint64 lChnId) {
+            for (WallVideoWall* wall : m_pArea->Walls())
+                wall->Canvas()->TakeOverAlarmWnd(lChnId);
+        },
+        Qt::QueuedConnection);
     ServiceEvents::Connect(this, {EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER}, &WallOperateForm::OnServiceEvent);
 }
 

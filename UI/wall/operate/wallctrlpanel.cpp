@@ -28,10 +28,10 @@ const char* const kCtrlPanelLogSource = "UI/wall_ctrlpanel";
 
 // "Open Window" offers these, in this order (2 windows and the first kind
 // of 5 are not offered).
-const VIDEO_LAYOUT_E kWallSplitLayouts[] = {VIDEO_LAYOUT_M_N, VIDEO_LAYOUT_1,  VIDEO_LAYOUT_3,  VIDEO_LAYOUT_4,  VIDEO_LAYOUT_4_2,
-                                            VIDEO_LAYOUT_5_2, VIDEO_LAYOUT_6,  VIDEO_LAYOUT_7,  VIDEO_LAYOUT_8,  VIDEO_LAYOUT_9,
-                                            VIDEO_LAYOUT_10,  VIDEO_LAYOUT_10_2, VIDEO_LAYOUT_13, VIDEO_LAYOUT_16, VIDEO_LAYOUT_17,
-                                            VIDEO_LAYOUT_25,  VIDEO_LAYOUT_32, VIDEO_LAYOUT_36, VIDEO_LAYOUT_64};
+const VIDEO_LAYOUT_E kWallSplitLayouts[] = {VIDEO_LAYOUT_M_N, VIDEO_LAYOUT_1, VIDEO_LAYOUT_3, VIDEO_LAYOUT_4, VIDEO_LAYOUT_4_2,
+                                            VIDEO_LAYOUT_5_2, VIDEO_LAYOUT_6, VIDEO_LAYOUT_7, VIDEO_LAYOUT_8, VIDEO_LAYOUT_9,
+                                            VIDEO_LAYOUT_10, VIDEO_LAYOUT_10_2, VIDEO_LAYOUT_13, VIDEO_LAYOUT_16, VIDEO_LAYOUT_17,
+                                            VIDEO_LAYOUT_25, VIDEO_LAYOUT_32, VIDEO_LAYOUT_36, VIDEO_LAYOUT_64};
 
 } // namespace
 

@@ -26,7 +26,11 @@ class ScenePlanPanel : public QWidget
     Q_OBJECT
 public:
     // Buttons on a plan's row: play / pause / resume, and stop.
-    enum Button { kBtnPlay = 1, kBtnStop = 2 };
+    enum Button
+    {
+        kBtnPlay = 1,
+        kBtnStop = 2
+    };
     static const int kMaxPlans = 999999;
 
     explicit ScenePlanPanel(QWidget* parent = nullptr);

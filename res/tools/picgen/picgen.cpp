@@ -163,9 +163,11 @@ void DrawArrow(QPainter& p, const QRectF& r, const QString& dir, const QColor& c
         return;
     }
     static const QHash<QString, qreal> angles = {
+        // clang-format off
         {QStringLiteral("right"), 0},     {QStringLiteral("right-down"), 45}, {QStringLiteral("down"), 90},
         {QStringLiteral("left-down"), 135}, {QStringLiteral("left"), 180},      {QStringLiteral("left-up"), 225},
         {QStringLiteral("up"), 270},      {QStringLiteral("right-up"), 315}};
+    // clang-format on
     const qreal a = angles.value(dir, 0);
     const qreal s = r.width() * 0.3;
     QPainterPath path;

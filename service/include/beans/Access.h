@@ -12,8 +12,8 @@
 class CORVANE_SVC_EXPORT CAcsBlackListInfo
 {
 public:
-    long long lId = 0;               // 0 for a new entry
-    int nIdType = 0;                 // 0 ID card, 2 passport, 3 driver's licence, 99 other
+    long long lId = 0; // 0 for a new entry
+    int nIdType = 0;   // 0 ID card, 2 passport, 3 driver's licence, 99 other
     std::string strIdNo;
 };
 
@@ -30,8 +30,8 @@ public:
     long long lGroupId = 0;
     QString strName;
     int nValue = 1;
-    unsigned int nTemplateId = 0;    // CPlanTemplateInfo id
-    QList<qint64> listChnId;         // door channels
+    unsigned int nTemplateId = 0; // CPlanTemplateInfo id
+    QList<qint64> listChnId;      // door channels
 };
 
 // A person found by name.
@@ -52,18 +52,18 @@ public:
 class CORVANE_SVC_EXPORT CAcsPersonInfo
 {
 public:
-    long long lPersonId = 0;         // written by AcsAddPersonInfo
+    long long lPersonId = 0; // written by AcsAddPersonInfo
     std::string strName;
-    int nGender = 255;               // 1 male, 2 female, 255 not given
-    int nIdType = 0;                 // 0 ID card, 2 passport, 3 driver's licence, 99 other
+    int nGender = 255; // 1 male, 2 female, 255 not given
+    int nIdType = 0;   // 0 ID card, 2 passport, 3 driver's licence, 99 other
     std::string strIdNo;
     std::string strPhone;
-    unsigned int nVisitorCount = 0;  // 0 = not given
+    unsigned int nVisitorCount = 0; // 0 = not given
     std::string strOrganization;
     unsigned int nVisitPersonId = 0; // the person to visit
     std::string strRemarks;
     QList<CPicFile> listPic;
-    int nMajorPic = 0;               // index of the major photo
+    int nMajorPic = 0; // index of the major photo
     std::string strVisitPersonName;
     std::string strVisitDepartment;
 };
@@ -82,14 +82,14 @@ public:
     std::string strPersonId;
     CPicFile oCapturePic;
     CPicFile oRegisterPic;
-    CHN_ID lDoorId = 0;              // the door of that name, 0 when the site has none now; its clock reads nPassTime
+    CHN_ID lDoorId = 0; // the door of that name, 0 when the site has none now; its clock reads nPassTime
 };
 
 class CORVANE_SVC_EXPORT CAcsPersonPermissionInfo
 {
 public:
     long long lPersonId = 0;
-    unsigned int nValidFrom = 0;     // seconds, UTC
+    unsigned int nValidFrom = 0; // seconds, UTC
     unsigned int nValidTo = 0;
     QList<CAcsPermissionGroup> listGroup;
 };
@@ -113,13 +113,13 @@ public:
 class CORVANE_SVC_EXPORT CAttendanceRecord
 {
 public:
-    std::string strDate;             // "yyyy-MM-dd"
+    std::string strDate; // "yyyy-MM-dd"
     std::string strPersonName;
     std::string strPersonId;
     std::string strDepartment;
     std::string strDoor;
     std::string strFirstIn;
     std::string strLastOut;
-    int nDuration = 0;               // seconds
-    CHN_ID lDoorId = 0;              // the door of that name, 0 when the site has none now
+    int nDuration = 0;  // seconds
+    CHN_ID lDoorId = 0; // the door of that name, 0 when the site has none now
 };

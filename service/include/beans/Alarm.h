@@ -11,12 +11,12 @@ class CORVANE_SVC_EXPORT CAlarmBean
 {
 public:
     long long lAlarmId = 0;
-    int nAlarmType = 0;              // ALARM_TYPE_E
-    int nSubType = 0;                // meaningful for 701 and 801
-    int nAlarmLevel = 0;             // 0..4 = "Level 1".."Level 5"
-    long long lSourceId = 0;         // device or channel
+    int nAlarmType = 0;      // ALARM_TYPE_E
+    int nSubType = 0;        // meaningful for 701 and 801
+    int nAlarmLevel = 0;     // 0..4 = "Level 1".."Level 5"
+    long long lSourceId = 0; // device or channel
     int nSpare1 = 0;
-    std::string strAlarmTime;        // local time "yyyy-MM-dd HH:mm:ss"
+    std::string strAlarmTime; // local time "yyyy-MM-dd HH:mm:ss"
     std::string strSourceName;
     std::string strSourceDetail;
     N_BOOL bAcknowledged = 0;
@@ -37,11 +37,11 @@ class CORVANE_SVC_EXPORT CAlarmLinkActBean
 public:
     virtual ~CAlarmLinkActBean() {}
 
-    long long lResId = -1;           // linked camera or device
-    int nTvwall = 0;                 // 1 = send to the video wall
+    long long lResId = -1; // linked camera or device
+    int nTvwall = 0;       // 1 = send to the video wall
     int nPresetNo = -1;
-    int nLiveTime = -1;              // seconds of live view
-    int nSwitchNo = -1;              // alarm output number
+    int nLiveTime = -1; // seconds of live view
+    int nSwitchNo = -1; // alarm output number
     std::string strPresetName;
     std::string strSwitchName;
 
@@ -97,7 +97,7 @@ class CORVANE_SVC_EXPORT CLinkLiveBean : public CLinkActBean
 {
 public:
     CHN_ID lChnId = 0;
-    int nPlayTime = 30;              // seconds
+    int nPlayTime = 30; // seconds
 };
 
 class CORVANE_SVC_EXPORT CLinkPresetBean : public CLinkActBean
@@ -111,7 +111,7 @@ public:
 class CORVANE_SVC_EXPORT CLinkSwitchBean : public CLinkActBean
 {
 public:
-    CHN_ID lChnId = 0;               // alarm output channel
+    CHN_ID lChnId = 0; // alarm output channel
     int nSwitchNo = -1;
     std::string strText;
 };
@@ -139,7 +139,7 @@ class CORVANE_SVC_EXPORT CLinkWallBean
 {
 public:
     int nTaskId = 0;
-    int nPlayTime = 0;               // seconds
+    int nPlayTime = 0; // seconds
 };
 
 // One alarm source of a plan with its actions.
@@ -163,10 +163,10 @@ class CORVANE_SVC_EXPORT CAlarmPlanInfo
 {
 public:
     long long lPlanId = -1;
-    long long lTemplateId = -1;      // time template; -1 = none / deleted
+    long long lTemplateId = -1; // time template; -1 = none / deleted
     int nEnable = 1;
     int nSoundEnable = 0;
-    std::string strSoundText;        // expressions stored as "${0}".."${4}"
+    std::string strSoundText; // expressions stored as "${0}".."${4}"
     std::string strPlanName;
     std::string strRemark;
 };
@@ -183,18 +183,18 @@ typedef struct tagAlarmInputParam
 {
     int nEnable = 0;
     int nHidden = 0;
-    int nStatus = 1;                 // 1 normally open, 2 normally closed
+    int nStatus = 1; // 1 normally open, 2 normally closed
     std::string strAlarmName;
     std::string strAlarmId;
-    long long lSwitchInNo = 0;       // from 0
+    long long lSwitchInNo = 0; // from 0
 } ALARM_INPUT_PARAM;
 
 // What a letter of the client's alarm linkage is for (SendAlarmMail).
 enum tagMailSource
 {
-    MAIL_SOURCE_ALARM = 1,          // an alarm whose linkage mails (event 9): its alarm id
-    MAIL_SOURCE_FACE_RECORD = 2,    // a live face record (event 97): its record id
-    MAIL_SOURCE_ACCESS_RECORD = 3   // a live face-access pass (event 86): its record id
+    MAIL_SOURCE_ALARM = 1,        // an alarm whose linkage mails (event 9): its alarm id
+    MAIL_SOURCE_FACE_RECORD = 2,  // a live face record (event 97): its record id
+    MAIL_SOURCE_ACCESS_RECORD = 3 // a live face-access pass (event 86): its record id
 };
 
 // An alarm mail. Content is HTML; values put into it must be escaped.

@@ -13,10 +13,10 @@ class CORVANE_SVC_EXPORT CRecordBean
 {
 public:
     CHN_ID lChnId = 0;
-    N_TIME_T nBeginTime = 0;         // device time unless the source is 8 (local)
+    N_TIME_T nBeginTime = 0; // device time unless the source is 8 (local)
     N_TIME_T nEndTime = 0;
-    int nRecordSrc = 0;              // RECORD_SRC_E
-    int nRecordType = 0;             // tagRecordType
+    int nRecordSrc = 0;  // RECORD_SRC_E
+    int nRecordType = 0; // tagRecordType
     int nGroupNo = 0;
 
     // Back to the constructed state: no recording equals it any more.
@@ -56,7 +56,7 @@ class CORVANE_SVC_EXPORT CPlaybackLockInfo
 public:
     CHN_ID lChnId = 0;
     int nRecordSrc = 0;
-    std::string strLockId;           // empty for a lock not stored yet
+    std::string strLockId; // empty for a lock not stored yet
     N_TIME_T nBeginTime = 0;
     N_TIME_T nEndTime = 0;
     std::string strRemarks;
@@ -77,7 +77,7 @@ class CORVANE_SVC_EXPORT CSnapBean
 {
 public:
     int nChnIdLow = 0;
-    long long lChnIdHigh = 0;        // only its low 32 bits count
+    long long lChnIdHigh = 0; // only its low 32 bits count
     N_TIME_T nTime = 0;
     std::string strPicPath;
 
@@ -103,7 +103,7 @@ public:
     std::list<CHN_ID> listChnId;
     int nRecordSrc = 0;
     int nYear = 0;
-    int nMonth = 0;                  // 1..12
+    int nMonth = 0; // 1..12
     int nRecordType = 21;
 };
 
@@ -135,24 +135,24 @@ public:
 class CORVANE_SVC_EXPORT CPlayStatusBean
 {
 public:
-    int nPlayType = 0;               // VIDEO_PLAY_TYPE_E: 0 idle, 2 live, 4 recording, 5 local file
-    int bPlaying = 0;                // video is actually shown
+    int nPlayType = 0; // VIDEO_PLAY_TYPE_E: 0 idle, 2 live, 4 recording, 5 local file
+    int bPlaying = 0;  // video is actually shown
     int bPaused = 0;
     CHN_ID lChnId = 0;
-    int nSpeed = 3;                  // PLAYBACK_SPEED_E
+    int nSpeed = 3; // PLAYBACK_SPEED_E
     int bSmart = 0;
-    std::string strDevCode;          // the source device's key
+    std::string strDevCode; // the source device's key
     int nStream = 0;
     int bLocalRecord = 0;
     int bCentralRecord = 0;
-    int nVideoAreaStatus = 0;        // tagVideoAreaStatus
+    int nVideoAreaStatus = 0; // tagVideoAreaStatus
     int nRecordSrc = 0;
     int nReserved = 0;
-    int bIntercom = 0;               // two-way audio runs through this window
-    int bVcaDrawn = 0;               // the VCA rules are drawn
-    int bAudio = 0;                  // listening audio of this window is on
-    int nRenderScale = 1;            // 1 keeps the aspect ratio, 0 stretches
-    N_TIME_T nBeginTime = 0;         // range played back (device time)
+    int bIntercom = 0;       // two-way audio runs through this window
+    int bVcaDrawn = 0;       // the VCA rules are drawn
+    int bAudio = 0;          // listening audio of this window is on
+    int nRenderScale = 1;    // 1 keeps the aspect ratio, 0 stretches
+    N_TIME_T nBeginTime = 0; // range played back (device time)
     N_TIME_T nEndTime = 0;
 };
 
@@ -162,13 +162,13 @@ class CORVANE_SVC_EXPORT CVideoRecordParam
 public:
     int nGroupNo = 0;
     CHN_ID lChnId = 0;
-    N_TIME_T nWndBeginTime = 0;      // the span the library may play (device time)
+    N_TIME_T nWndBeginTime = 0; // the span the library may play (device time)
     N_TIME_T nWndEndTime = 0;
     N_TIME_T nStartTime = 0;
-    int nRecordSrc = 0;              // RECORD_SRC_E
+    int nRecordSrc = 0; // RECORD_SRC_E
     int nRecordType = 21;
     int bSmart = 0;
-    int nSpeed = 3;                  // PLAYBACK_SPEED_E
+    int nSpeed = 3; // PLAYBACK_SPEED_E
     RECORD_LIST listRecord;
 };
 
@@ -176,9 +176,9 @@ public:
 class CORVANE_SVC_EXPORT CStreamStatBean
 {
 public:
-    unsigned int nBitRate = 0;       // bit/s
+    unsigned int nBitRate = 0; // bit/s
     unsigned int nFrameRate = 0;
-    int nLostPacketRate = 0;         // hundredths of a percent; < 0 unknown
+    int nLostPacketRate = 0; // hundredths of a percent; < 0 unknown
     unsigned int nWidth = 0;
     unsigned int nHeight = 0;
 };
@@ -187,7 +187,7 @@ public:
 class CORVANE_SVC_EXPORT CVideoData
 {
 public:
-    int nFrame = 0;                  // non-zero when a frame was delivered
+    int nFrame = 0; // non-zero when a frame was delivered
     int nWidth = 0;
     int nHeight = 0;
     QByteArray baY;
@@ -202,8 +202,8 @@ public:
     virtual ~CBatchTaskInfoBean() {}
 
     int nTaskId = 0;
-    int nProgress = 0;               // percent
-    int nState = 3;                  // 0 running, 1 done, 2 stopped, 3 waiting, 4 no recording, 5 failed (nReserved1: the code)
+    int nProgress = 0; // percent
+    int nState = 3;    // 0 running, 1 done, 2 stopped, 3 waiting, 4 no recording, 5 failed (nReserved1: the code)
     int nReserved1 = 0;
     long long lReserved2 = 0;
 };
@@ -219,7 +219,7 @@ const int DOWNLOAD_TASK_LISTED_AGAIN = 2;
 class CORVANE_SVC_EXPORT CDownloadTaskBean : public CBatchTaskInfoBean
 {
 public:
-    void* hDownload = nullptr;       // for AvGetRecordDownloadSpeed
+    void* hDownload = nullptr; // for AvGetRecordDownloadSpeed
     long long lReserved3 = 0;
     long long lReserved4 = 0;
     CHN_ID lChnId = 0;
@@ -232,9 +232,9 @@ public:
     int nResetField2 = 0;
     QString strFolder;
     QString strFileName;
-    int nReserved8 = 0;              // DOWNLOAD_TASK_TAKEN_BACK, DOWNLOAD_TASK_LISTED_AGAIN: reported again, not new
+    int nReserved8 = 0; // DOWNLOAD_TASK_TAKEN_BACK, DOWNLOAD_TASK_LISTED_AGAIN: reported again, not new
     RECORD_LIST listRecord;
-    long long lUserId = 0;           // the user who asked for it: only that user's session hears of it or acts on it
+    long long lUserId = 0; // the user who asked for it: only that user's session hears of it or acts on it
     int nReserved10 = 0;
 };
 
@@ -251,10 +251,10 @@ public:
 class CORVANE_SVC_EXPORT CVoiceStateInfo
 {
 public:
-    long long hTalkWnd = 0;          // non-zero: the talk belongs to a window
+    long long hTalkWnd = 0; // non-zero: the talk belongs to a window
     CHN_ID lTalkChnId = -1;
-    long long hTalk = 0;             // non-zero while two-way audio runs
-    long long hBroadcast = 0;        // non-zero while a broadcast runs
+    long long hTalk = 0;                         // non-zero while two-way audio runs
+    long long hBroadcast = 0;                    // non-zero while a broadcast runs
     std::list<CBatchTaskResult> lstBroadcastChn; // channels and their results
     long long hSoundPlay = 0;
     CHN_ID lSoundChnId = -1;
@@ -283,11 +283,11 @@ class CORVANE_SVC_EXPORT CTrafficStatisticsCond
 {
 public:
     std::list<CHN_ID> lstChnId;
-    int nStatType = 3;               // the client sends 2
-    int nReportType = 4;             // 0 minute, 1 hour, 2 day, 3 month
-    N_TIME_T tStart = -1;            // first second counted
-    N_TIME_T tEnd = -1;              // first second no longer counted
-    int nSearchMode = 0;             // 1 report, 0 real time
+    int nStatType = 3;    // the client sends 2
+    int nReportType = 4;  // 0 minute, 1 hour, 2 day, 3 month
+    N_TIME_T tStart = -1; // first second counted
+    N_TIME_T tEnd = -1;   // first second no longer counted
+    int nSearchMode = 0;  // 1 report, 0 real time
 };
 
 // One channel's people count.
@@ -296,8 +296,8 @@ class CORVANE_SVC_EXPORT CTrafficStatisticsData
 public:
     CHN_ID lChnId = 0;
     std::string strChnName;
-    unsigned int nCount = 0;         // filled time units, at most 60
-    int nResult = 0;                 // 1 = counted
+    unsigned int nCount = 0; // filled time units, at most 60
+    int nResult = 0;         // 1 = counted
     unsigned int arrEnter[60] = {};
     unsigned int arrLeft[60] = {};
 };
@@ -342,7 +342,7 @@ public:
 class CORVANE_SVC_EXPORT CBehaviorSearchItem
 {
 public:
-    CHN_ID nChnId = 0;               // a full id: channel ids need 64 bits
+    CHN_ID nChnId = 0; // a full id: channel ids need 64 bits
     unsigned int nAlarmTime = 0;
     CPicFile oPic;
 };

@@ -10,7 +10,7 @@ class CORVANE_SVC_EXPORT CCloudDevBean
 public:
     std::string strDevId;
     std::string strDevName;
-    int nStatus = 0;                 // kOnline or kOffline
+    int nStatus = 0; // kOnline or kOffline
     std::string strUserName;
 
     static constexpr int kOffline = 0;
@@ -22,8 +22,8 @@ public:
 class CORVANE_SVC_EXPORT CShareDevInfo
 {
 public:
-    std::string strShareTo;          // account shared with
-    int nValidUntil = 0;             // seconds; 0 = unlimited
+    std::string strShareTo; // account shared with
+    int nValidUntil = 0;    // seconds; 0 = unlimited
     std::string strShareRef;
     std::string strDevName;
     std::string strUserRights;

@@ -17,9 +17,9 @@ public:
     CBatchTaskResult() = default;
     CBatchTaskResult(long long id, int result) : lId(id), nResult(result) {}
 
-    long long lIndex = 0;            // position of the submitted item (CFaceInfo::lIndex for adds)
-    long long lId = 0;               // id the result is about
-    int nResult = 0;                 // 0 success, else the item's error code
+    long long lIndex = 0; // position of the submitted item (CFaceInfo::lIndex for adds)
+    long long lId = 0;    // id the result is about
+    int nResult = 0;      // 0 success, else the item's error code
     std::string strInfo;
 
     bool operator==(const CBatchTaskResult& o) const
@@ -90,7 +90,7 @@ public:
 class CORVANE_SVC_EXPORT CAlarmSnapshotPic
 {
 public:
-    std::string strPicUrl;           // address for AlarmSaveSnapshotFile / GetSystemPicture
+    std::string strPicUrl; // address for AlarmSaveSnapshotFile / GetSystemPicture
     std::string strPicInfo;
     long long lValue = 0;
 };

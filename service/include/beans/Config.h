@@ -9,7 +9,9 @@
 // What GetSysConfig gives in place of a stored secret that no client reads
 // back (the operating-system login's and the mail account's passwords);
 // written back unchanged, it keeps the stored secret.
-constexpr const char kKeptSecret[] = "\x7F" "kept-secret" "\x7F";
+constexpr const char kKeptSecret[] = "\x7F"
+                                     "kept-secret"
+                                     "\x7F";
 
 // Record 1101: the theme in force (always the one stored as record 1100).
 class CORVANE_SVC_EXPORT CCustomMainColor
@@ -43,7 +45,7 @@ public:
     std::string strCloudUser;
     std::string strCloudPassword;
     std::string strCloudDevId;
-    int nScreenRestore = 1;          // the next login puts windows back on their screens
+    int nScreenRestore = 1; // the next login puts windows back on their screens
 
     bool operator==(const CStartupParam& o) const;
     bool operator!=(const CStartupParam& o) const { return !(*this == o); }
@@ -54,8 +56,8 @@ class CORVANE_SVC_EXPORT CServiceParam
 {
 public:
     int nAutoSync = 0;
-    int nUseDevTime = 0;             // show device times in the device's time
-    int nSyncInterval = 60;          // minutes
+    int nUseDevTime = 0;    // show device times in the device's time
+    int nSyncInterval = 60; // minutes
     std::string strText1;
     std::string strText2;
     std::string strText3;
@@ -83,8 +85,8 @@ public:
     // Caption of the customised domain service devices can be reached
     // through ("" = none: devices are added by address only).
     std::string strDdnsName;
-    int nCloudDevice = 0;            // 1: device management offers cloud devices
-    int nNetKeyboard = 0;            // 1: device management offers the network keyboard
+    int nCloudDevice = 0; // 1: device management offers cloud devices
+    int nNetKeyboard = 0; // 1: device management offers the network keyboard
     // What the cameras' bit-rate saving is called in this edition ("" = Smart Codec).
     std::string strSmartEncoding;
 };
@@ -93,15 +95,15 @@ public:
 class CORVANE_SVC_EXPORT CVideoParam
 {
 public:
-    int nProcessMode = 0;            // 0 real-time, 1 fluency, 3 ultra-low delay
-    int nDefaultStream = 0;          // 0 main, 1 sub, 2 third, 255 adapt to the layout
-    int nDisplayMode = 0;            // 0 high quality, 1 normal, 2 auto
-    int nProtocol = 0;               // 0 UDP, 1 TCP
-    int nMaxWndMainStream = 0;       // main stream in a maximised live window
+    int nProcessMode = 0;      // 0 real-time, 1 fluency, 3 ultra-low delay
+    int nDefaultStream = 0;    // 0 main, 1 sub, 2 third, 255 adapt to the layout
+    int nDisplayMode = 0;      // 0 high quality, 1 normal, 2 auto
+    int nProtocol = 0;         // 0 UDP, 1 TCP
+    int nMaxWndMainStream = 0; // main stream in a maximised live window
     int nGpu = 0;
     int nShowVcaRules = 0;
     int nShortPtz = 0;
-    int nTransPolicy = 0;            // 0 forwarding first, 1 direct connection first
+    int nTransPolicy = 0; // 0 forwarding first, 1 direct connection first
 
     bool operator==(const CVideoParam& o) const;
     bool operator!=(const CVideoParam& o) const { return !(*this == o); }
@@ -111,10 +113,10 @@ public:
 class CORVANE_SVC_EXPORT CSnapshotParam
 {
 public:
-    int nPicFormat = 1;              // 0 BMP, 1 JPEG
-    int nSnapCount = 2;              // continuous snapshots, 2..10
-    int nSnapInterval = 1;           // seconds, 1..10
-    int nSnapMode = 1;               // 0 automatic, 1 manual
+    int nPicFormat = 1;    // 0 BMP, 1 JPEG
+    int nSnapCount = 2;    // continuous snapshots, 2..10
+    int nSnapInterval = 1; // seconds, 1..10
+    int nSnapMode = 1;     // 0 automatic, 1 manual
     QString strPicPath;
 
     bool operator==(const CSnapshotParam& o) const;
@@ -125,15 +127,15 @@ public:
 class CORVANE_SVC_EXPORT CRecordParam
 {
 public:
-    int nLocalFormat = 0;            // 0 mp4, 1 ts
+    int nLocalFormat = 0; // 0 mp4, 1 ts
     int nDownloadFormat = 0;
-    QString strLocalPath;            // with a trailing "/"
+    QString strLocalPath; // with a trailing "/"
     QString strDownloadPath;
-    unsigned int nRecordSpace = 0;   // GB (decimal)
-    unsigned int nFileSize = 0;      // MB (decimal)
-    int nDiskFullPolicy = 1;         // 1 overwrite, 0 stop
-    int nDownloadSpeed = 0;          // tagDownloadSpeed: 0 normal, 1 high, 2 top
-    int nMaxRecordCount = 16;        // windows "Start Recording All" records at most
+    unsigned int nRecordSpace = 0; // GB (decimal)
+    unsigned int nFileSize = 0;    // MB (decimal)
+    int nDiskFullPolicy = 1;       // 1 overwrite, 0 stop
+    int nDownloadSpeed = 0;        // tagDownloadSpeed: 0 normal, 1 high, 2 top
+    int nMaxRecordCount = 16;      // windows "Start Recording All" records at most
 
     bool operator==(const CRecordParam& o) const;
     bool operator!=(const CRecordParam& o) const { return !(*this == o); }
@@ -156,11 +158,11 @@ class CORVANE_SVC_EXPORT CAlarmParam
 {
 public:
     int nSoundOn = 1;
-    int nPlaybackBefore = 10;        // seconds
+    int nPlaybackBefore = 10; // seconds
     int nPlaybackAfter = 10;
     std::string strSoundFile;
-    int nSoundMode = 0;              // 1 text to speech, 0 the sound file
-    int nRepeatCount = 1;            // 1, 3, 5 or 10
+    int nSoundMode = 0;   // 1 text to speech, 0 the sound file
+    int nRepeatCount = 1; // 1, 3, 5 or 10
     std::string strAlarmInputSound;
     std::string strDeviceOfflineSound;
     std::string strTamperingSound;
@@ -177,10 +179,10 @@ class CORVANE_SVC_EXPORT CEmailParam
 public:
     std::string strSmtpServer;
     int nPort = 25;
-    int nEncryption = 0;             // 0 off, 1 SSL, 2 STARTTLS
+    int nEncryption = 0; // 0 off, 1 SSL, 2 STARTTLS
     int nAuthentication = 0;
     std::string strUser;
-    std::string strPassword;         // kept encrypted at rest
+    std::string strPassword; // kept encrypted at rest
     std::string strSender;
     std::string strRecipient1;
     std::string strRecipient2;
@@ -200,9 +202,9 @@ public:
     int nTempDetect = 0;
     int nAlarmSound = 0;
     int nPopupAlarm = 0;
-    int nTempUnit = 1;               // 1 Celsius, 0 Fahrenheit
+    int nTempUnit = 1; // 1 Celsius, 0 Fahrenheit
     int nSendEmail = 0;
-    QString strTempThreshold;        // in the chosen unit
+    QString strTempThreshold; // in the chosen unit
 
     bool operator==(const CPreventionParam& o) const;
     bool operator!=(const CPreventionParam& o) const { return !(*this == o); }
@@ -236,7 +238,7 @@ public:
 class CORVANE_SVC_EXPORT CWallParam
 {
 public:
-    int nWndOnTop = 0;               // the selected window stays on top
+    int nWndOnTop = 0; // the selected window stays on top
 
     bool operator==(const CWallParam& o) const { return nWndOnTop == o.nWndOnTop; }
     bool operator!=(const CWallParam& o) const { return !(*this == o); }

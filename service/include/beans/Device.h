@@ -14,16 +14,16 @@ class CORVANE_SVC_EXPORT CDeviceBean
 public:
     DEV_ID lDevId = 0;
     std::string strName;
-    std::string strAddress;          // host name or IP address
+    std::string strAddress; // host name or IP address
     int nPort = 0;
     std::string strUser;
-    std::string strPassword;         // only filled where a caller needs it
-    int nDevType = 0;                // tagDeviceType: 0 encoding, 1 decoding, 8 access control
-    int nDevSubType = -1;            // tagDevSubType
+    std::string strPassword; // only filled where a caller needs it
+    int nDevType = 0;        // tagDeviceType: 0 encoding, 1 decoding, 8 access control
+    int nDevSubType = -1;    // tagDevSubType
     int nDevCategory = 0;
     int nAddrType = 0;
     std::string strDisplayAddress;
-    int nStatus = 0;                 // 0, 5095, 5116 online; otherwise the error code
+    int nStatus = 0; // 0, 5095, 5116 online; otherwise the error code
     int nStatusDetail = 0;
     std::string strModel;
     std::string strVersion;
@@ -36,7 +36,7 @@ public:
     int nAlarmInCount = 0;
     int nAlarmOutCount = 0;
     int nFaceCapability = 0;
-    int bUpdate = 0;                 // the device's channel list changed since last read
+    int bUpdate = 0; // the device's channel list changed since last read
     // Cloud devices.
     int nCloudOnline = 0;
     int nManaged = 0;
@@ -52,16 +52,16 @@ public:
     int nUpgradeState = 0;
     int nDownloadProgress = 0;
     // Encoders of the HV family.
-    int nTransport = 0;              // 0 UDP, 1 TCP
-    int nOpenTransport = 0;          // transport to preselect
-    int nOpenGbTransport = 0;        // transport to preselect for a GB28181 device
-    int nPtzSupport = 0;             // 0 not supported, 1 supported, 2 auto
-    ORG_ID lOrgId = 0;               // the organisation that holds the device
+    int nTransport = 0;       // 0 UDP, 1 TCP
+    int nOpenTransport = 0;   // transport to preselect
+    int nOpenGbTransport = 0; // transport to preselect for a GB28181 device
+    int nPtzSupport = 0;      // 0 not supported, 1 supported, 2 auto
+    ORG_ID lOrgId = 0;        // the organisation that holds the device
     // Sub-devices of a cloud group device (36865): the device they belong
     // to (0 none) and their number on it, as the text "#n".
     DEV_ID lParentDevId = 0;
     std::string strNumberText;
-    int nRefreshState = 0;           // 1 while the service re-reads the device's channels
+    int nRefreshState = 0; // 1 while the service re-reads the device's channels
 
     bool operator==(const CDeviceBean& o) const;
     bool operator!=(const CDeviceBean& o) const { return !(*this == o); }
@@ -71,11 +71,11 @@ public:
 class CORVANE_SVC_EXPORT CVideoStreamDetailInfo
 {
 public:
-    int nStreamType = 0;             // 0 main, 1 sub, 2 third
+    int nStreamType = 0; // 0 main, 1 sub, 2 third
     int nWidth = 0;
     int nHeight = 0;
     int nFrameRate = 0;
-    int nBitRate = 0;                // kbit/s
+    int nBitRate = 0; // kbit/s
     std::string strCodec;
 };
 
@@ -90,7 +90,7 @@ public:
     int bAccessChn = 0;
     int bFisheye = 0;
     int bMultiLens = 0;
-    int bAudio = 0;                  // audio camera (two-way audio)
+    int bAudio = 0; // audio camera (two-way audio)
     std::list<CVideoStreamDetailInfo> listStream;
 };
 
@@ -98,8 +98,8 @@ public:
 class CORVANE_SVC_EXPORT CAudioChannel
 {
 public:
-    int nCamAudio = 0;               // non-zero: the audio input of a camera
-    CHN_ID nVideoChn = -1;           // that camera's video channel (a full id: channel ids need 64 bits)
+    int nCamAudio = 0;     // non-zero: the audio input of a camera
+    CHN_ID nVideoChn = -1; // that camera's video channel (a full id: channel ids need 64 bits)
 };
 
 // Alarm-input part of a channel record (kind 2).
@@ -126,7 +126,7 @@ public:
     virtual ~CAlarmOutChnStatus() {}
 
     long long lStatusData = 0;
-    int nOutState = 2;               // 0 triggered, 1 cleared, 2 unknown
+    int nOutState = 2; // 0 triggered, 1 cleared, 2 unknown
 
     int OutputNo() const { return static_cast<int>(lStatusData & 0xffffffffLL); }
     int ModuleNo() const { return static_cast<int>(lStatusData >> 32); }
@@ -136,15 +136,15 @@ public:
 class CORVANE_SVC_EXPORT CAlarmPtChannel
 {
 public:
-    N_BOOL bPartition = 0;           // non-zero partition, 0 zone
-    int nPointState = 0;             // 0 armed, 1 disarmed, 2 bypassed, 3 not bypassed
+    N_BOOL bPartition = 0; // non-zero partition, 0 zone
+    int nPointState = 0;   // 0 armed, 1 disarmed, 2 bypassed, 3 not bypassed
 };
 
 // Door part (kind 8).
 class CORVANE_SVC_EXPORT CDoorChannel
 {
 public:
-    int nDoorState = 0;              // 0 open, 1 closed
+    int nDoorState = 0; // 0 open, 1 closed
 };
 
 // Ring (intercom) part.
@@ -158,7 +158,7 @@ public:
 class CORVANE_SVC_EXPORT CDecodeChannel
 {
 public:
-    std::list<int> listResolution;   // supported resolution codes
+    std::list<int> listResolution; // supported resolution codes
     int nStatus = 0;
 };
 
@@ -166,33 +166,33 @@ public:
 class CORVANE_SVC_EXPORT CADUEncChannel
 {
 public:
-    int nInterface = 0;              // 0 BNC, 1 VGA, 2 HDMI, 3 DVI-D, 4 DVI-I, 5 DisplayPort, 6 SDI
+    int nInterface = 0; // 0 BNC, 1 VGA, 2 HDMI, 3 DVI-D, 4 DVI-I, 5 DisplayPort, 6 SDI
 };
 
 class CORVANE_SVC_EXPORT CChannelBean
 {
 public:
-    int nChnType = 0;                // tagChannelType, 0 = video
-    CHN_ID lChnId = 0;               // low 32 bits: the device id
+    int nChnType = 0;  // tagChannelType, 0 = video
+    CHN_ID lChnId = 0; // low 32 bits: the device id
     std::string strChnName;
     int nStatus = 0;
     DEV_ID lDevId = 0;
     std::string strDevName;
-    int nChnNo = 0;                  // channel number on its device, from 1
+    int nChnNo = 0; // channel number on its device, from 1
     int nSecondValue = 0;
-    unsigned int nRights = 0;        // rights word
-    unsigned int nAbility = 0;       // ability mask, 0x08 PTZ
-    unsigned int nCapSet = 0;        // capability set, 0x04 download allowed
+    unsigned int nRights = 0;  // rights word
+    unsigned int nAbility = 0; // ability mask, 0x08 PTZ
+    unsigned int nCapSet = 0;  // capability set, 0x04 download allowed
     int nFaceRecognition = 0;
     int nFaceCapture = 0;
     int nFaceLiveExcluded = 0;
     int nVehicleCap = 0;
-    int nMixDetectCap = 0;           // 1: delivers structured (mixed detection) records
+    int nMixDetectCap = 0; // 1: delivers structured (mixed detection) records
     // Behaviour analysis the camera runs: intrusion into a zone, crossing a line.
     int nIntrusionDetect = 0;
     int nCrossLineDetect = 0;
     int bFavorite = 0;
-    int bBroadcastAudio = 0;         // the channel's broadcast audio is on
+    int bBroadcastAudio = 0; // the channel's broadcast audio is on
     CVideoChannel oVideoChn;
     CAudioChannel oAudioChn;
     CAlarmInChannel oAlarmInChn;
@@ -209,8 +209,8 @@ class CORVANE_SVC_EXPORT COrgBean
 {
 public:
     ORG_ID lOrgId = 0;
-    ORG_ID lParentId = 0;            // 0 = top level
-    int nOrgType = 0;                // 2 group, 3 favourites folder, 4 ext-channel org, 6 department
+    ORG_ID lParentId = 0; // 0 = top level
+    int nOrgType = 0;     // 2 group, 3 favourites folder, 4 ext-channel org, 6 department
     std::string strOrgName;
     std::string strText2;
 };
@@ -222,10 +222,10 @@ public:
     bool IsValid() const { return bValid != 0; }
 
     int bValid = 0;
-    int nTimeZoneMinutes = 0;        // offset east of UTC
+    int nTimeZoneMinutes = 0; // offset east of UTC
     int bDst = 0;
     int nDstBiasMinutes = 0;
-    int nDstBegin = 0;               // seconds since 1970, UTC
+    int nDstBegin = 0; // seconds since 1970, UTC
     int nDstEnd = 0;
 };
 
@@ -236,7 +236,7 @@ class CORVANE_SVC_EXPORT CCameraInfo
 public:
     std::string strKey;
     std::string strName;
-    int nStatus = 0;                 // kCameraOnline or kCameraOffline
+    int nStatus = 0; // kCameraOnline or kCameraOffline
     CHN_ID lChnId = 0;
 
     static constexpr int kCameraOffline = 0;
@@ -248,7 +248,7 @@ public:
 class CORVANE_SVC_EXPORT CGroupBean
 {
 public:
-    long long nGroupId = 0;          // assigned by the service
+    long long nGroupId = 0; // assigned by the service
     std::string strName;
     std::list<CCameraInfo> lstCamera;
 };
@@ -262,13 +262,13 @@ public:
     std::string strDevConfig;
     std::string strSerialNo;
     std::string strVersion;
-    std::string strDevType;          // type text as the device reports it
+    std::string strDevType; // type text as the device reports it
     int nPort = 0;
     std::string strDevCode;
-    int nDevType = 0;                // tagDeviceType
-    int nSubType = -1;               // tagDevSubType
-    int nProtocol = 0;               // 0 ONVIF, 1 private, 2 GB28181
-    bool bExist = false;             // the service already holds the device
+    int nDevType = 0;    // tagDeviceType
+    int nSubType = -1;   // tagDevSubType
+    int nProtocol = 0;   // 0 ONVIF, 1 private, 2 GB28181
+    bool bExist = false; // the service already holds the device
 
     bool operator==(const CDiscoveryBean& o) const
     {
@@ -282,7 +282,7 @@ public:
 // Search condition of the HV device search.
 typedef struct DevSearchCond
 {
-    int nProtocol = 0;               // 0 ONVIF, 1 private, 2 GB28181
+    int nProtocol = 0; // 0 ONVIF, 1 private, 2 GB28181
     std::string strStartIp;
     std::string strEndIp;
     int nPort = 0;
@@ -294,16 +294,16 @@ class CORVANE_SVC_EXPORT CDiskInfo
 {
 public:
     int nDiskNo = 0;
-    unsigned int nTotal = 0;         // MB
+    unsigned int nTotal = 0; // MB
     unsigned int nUsed = 0;
-    int nState = 0;                  // 0 no disk, 3 running, 5 abnormal
+    int nState = 0; // 0 no disk, 3 running, 5 abnormal
 };
 
 // Disk states of a recorder; sizes in MB.
 class CORVANE_SVC_EXPORT CDiskListInfo
 {
 public:
-    int nStatus = -1;                // -1 not reported, 0 no disk, 1 disk abnormal, 2 normal
+    int nStatus = -1; // -1 not reported, 0 no disk, 1 disk abnormal, 2 normal
     int nTotal = 0;
     int nUsed = 0;
     int nReserved = 0;
@@ -315,7 +315,7 @@ class CORVANE_SVC_EXPORT CSDCardListInfo
 {
 public:
     int nReserved = 0;
-    int nUnit = 1;                   // 1 MB, 0 GB
+    int nUnit = 1; // 1 MB, 0 GB
     unsigned int nTotal = 0;
     unsigned int nFree = 0;
     unsigned int nVideoUsed = 0;
@@ -324,7 +324,7 @@ public:
     unsigned int nCommonSnapTotal = 0;
     unsigned int nSmartSnapUsed = 0;
     unsigned int nSmartSnapTotal = 0;
-    int nStatus = -1;                // -1 not reported, 0 no card, 1 card abnormal, 2 normal
+    int nStatus = -1; // -1 not reported, 0 no card, 1 card abnormal, 2 normal
 };
 
 // Edition and feature flags of the installation.
@@ -348,7 +348,7 @@ public:
     int nSharp = 0;
     int nDenoise2D = 0;
     int nDenoise3D = 0;
-    int nMirror = 0;                 // 0 normal, 1 flip vertical, 2 flip horizontal, 3 180, 4 90 cw, 5 90 acw
+    int nMirror = 0; // 0 normal, 1 flip vertical, 2 flip horizontal, 3 180, 4 90 cw, 5 90 acw
 };
 
 // Client-side image adjustment of a channel (0..255, 128 = neutral).
@@ -365,20 +365,20 @@ public:
 typedef struct tagVideoStreamInfo
 {
     unsigned int bEnable = 0;
-    unsigned int nStreamType = 0;    // 0 main, 1 sub, 2 third
+    unsigned int nStreamType = 0; // 0 main, 1 sub, 2 third
     unsigned int nReserved = 0;
     unsigned int nReserved2 = 0;
-    unsigned int nEncodeFmt = 1;     // 0 MJPEG, 1 H.264, 2 H.265
+    unsigned int nEncodeFmt = 1; // 0 MJPEG, 1 H.264, 2 H.265
     unsigned int nWidth = 0;
     unsigned int nHeight = 0;
-    unsigned int nBitRate = 0;       // Kbps
-    unsigned int nBitRateType = 0;   // 0 CBR, 1 VBR
+    unsigned int nBitRate = 0;     // Kbps
+    unsigned int nBitRateType = 0; // 0 CBR, 1 VBR
     unsigned int nFrameRate = 0;
-    unsigned int nGop = 0;           // 0 IP, 1 IBP, 2 IBBP, 3 I
+    unsigned int nGop = 0; // 0 IP, 1 IBP, 2 IBBP, 3 I
     unsigned int nIFrameInterval = 0;
-    unsigned int nQuality = 0;       // 1..9
-    unsigned int nSmoothing = 0;     // 1..9
-    unsigned int nSmartCodec = 0;    // 0 off, 1 basic, 2 advanced
+    unsigned int nQuality = 0;    // 1..9
+    unsigned int nSmoothing = 0;  // 1..9
+    unsigned int nSmartCodec = 0; // 0 off, 1 basic, 2 advanced
 } VIDEO_STREAM_INFO;
 
 typedef struct tagVideoStreamInfoList
@@ -391,7 +391,7 @@ typedef struct tagVideoModeInfo
 {
     unsigned int nMode = 0;
     unsigned int nReserved = 0;
-    unsigned int nMaxFrameRate = 0;  // H.264 / H.265; 0 = not given
+    unsigned int nMaxFrameRate = 0; // H.264 / H.265; 0 = not given
 } VIDEO_MODE_INFO;
 
 typedef struct tagVideoResolution

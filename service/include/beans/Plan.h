@@ -12,7 +12,7 @@ public:
     std::string strStartTime = "00:00:00";
     std::string strEndTime = "00:00:00"; // end of day: "24:00:00"
     int nReserved = 0;
-    int nResourceId = -1;            // -1 none
+    int nResourceId = -1; // -1 none
 
     bool operator==(const CTimeSectionBean& o) const
     {
@@ -34,8 +34,8 @@ public:
 class CORVANE_SVC_EXPORT CExPlanBean
 {
 public:
-    int nIndex = 0;                  // 1 for the first entry, ...
-    std::string strDate;             // "yyyy-MM-dd"
+    int nIndex = 0;      // 1 for the first entry, ...
+    std::string strDate; // "yyyy-MM-dd"
     CTimeSectionBean oSections[8];
 
     bool operator==(const CExPlanBean& o) const;

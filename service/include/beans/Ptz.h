@@ -9,8 +9,8 @@
 class CORVANE_SVC_EXPORT CTrackBean
 {
 public:
-    int nIndex = 0;                  // point index
-    int nDwellTime = 0;              // seconds
+    int nIndex = 0;     // point index
+    int nDwellTime = 0; // seconds
     int nSpeed = 0;
     int nPresetNo = 0;
     int nReserved = 0;
@@ -20,7 +20,7 @@ public:
 class CORVANE_SVC_EXPORT CCruiseBean
 {
 public:
-    int nCruiseId = 0;               // route number (0 = the recorded patrol)
+    int nCruiseId = 0; // route number (0 = the recorded patrol)
     std::string strName;
     std::list<CTrackBean> listTrack;
 };
@@ -46,7 +46,7 @@ class CORVANE_SVC_EXPORT CIpcCruiseStatus
 {
 public:
     int nCruiseId = 0;
-    int nRunning = 0;                // 0 = no patrol
+    int nRunning = 0; // 0 = no patrol
 };
 
 // Guard (park action) of a dome.
@@ -54,7 +54,7 @@ class CORVANE_SVC_EXPORT CWatchBean
 {
 public:
     int nEnable = 0;
-    int nType = 0;                   // 0 preset, 1 patrol, 2 recorded patrol
+    int nType = 0; // 0 preset, 1 patrol, 2 recorded patrol
     int nTargetId = 0;
-    int nIdleTime = 0;               // seconds
+    int nIdleTime = 0; // seconds
 };

@@ -19,10 +19,10 @@ class CORVANE_SVC_EXPORT CUserBean
 public:
     std::string strServer;
     std::string strUserName;
-    std::string strPassword;         // see SessionQueryUserInfo / UserGetElement
+    std::string strPassword; // see SessionQueryUserInfo / UserGetElement
     int nPort = 0;
     long long lUserId = 0;
-    int nUserLevel = 2;              // 0 super administrator, 1 administrator, 2 operator
+    int nUserLevel = 2; // 0 super administrator, 1 administrator, 2 operator
     std::string strRemarks;
     std::list<int> listMenuPermission;
     std::map<int, CUserPermissionParam> mapResourcePermission;
@@ -40,12 +40,12 @@ class CORVANE_SVC_EXPORT CLogBean
 {
 public:
     long long lLogId = 0;
-    int nLogType = 0;                // 0 login / logout, 1 configuration, 2 operation
-    int nModule = 0;                 // 0..10
-    int nResult = 0;                 // 0 success, else the error code
+    int nLogType = 0; // 0 login / logout, 1 configuration, 2 operation
+    int nModule = 0;  // 0..10
+    int nResult = 0;  // 0 success, else the error code
     std::string strLogTime;
     std::string strUserName;
-    int nLogTextCode = 0;            // key into the operation-log text table (0..124)
+    int nLogTextCode = 0; // key into the operation-log text table (0..124)
     std::string strParam1;
     std::string strParam2;
     std::string strDevName;
@@ -56,7 +56,7 @@ class CORVANE_SVC_EXPORT CNetKBCameraInfo
 {
 public:
     int nKeyboardNo = -1;
-    int nStreamType = 0;             // 0 main, 1 sub, 2 third
+    int nStreamType = 0; // 0 main, 1 sub, 2 third
     CHN_ID lChnId = -1;
 
     bool operator==(const CNetKBCameraInfo& o) const

@@ -43,7 +43,7 @@ public:
     CPicFile oFacePic;
     CPicFile oPersonPic;
     CAlarmSnapshotPic oSceneSnap;
-    CHN_ID lChnId = 0;               // the capturing channel: its clock reads nTime
+    CHN_ID lChnId = 0; // the capturing channel: its clock reads nTime
 };
 
 class CORVANE_SVC_EXPORT CStructFaceInfo
@@ -60,7 +60,7 @@ public:
     CPicFile oFacePic;
     CPicFile oPersonPic;
     CAlarmSnapshotPic oSceneSnap;
-    CHN_ID lChnId = 0;               // the capturing channel: its clock reads nTime
+    CHN_ID lChnId = 0; // the capturing channel: its clock reads nTime
 };
 
 class CORVANE_SVC_EXPORT CStructNonMotorVehicleInfo
@@ -75,7 +75,7 @@ public:
     QList<CStructPersonAttrInfo> listPersonAttr; // riders
     CPicFile oNonMotorPic;
     CAlarmSnapshotPic oSceneSnap;
-    CHN_ID lChnId = 0;               // the capturing channel: its clock reads nTime
+    CHN_ID lChnId = 0; // the capturing channel: its clock reads nTime
 };
 
 class CORVANE_SVC_EXPORT CStructVehicleInfo
@@ -95,7 +95,7 @@ public:
     CPicFile oVehiclePic;
     CPicFile oPlatePic;
     CAlarmSnapshotPic oSceneSnap;
-    CHN_ID lChnId = 0;               // the capturing channel: its clock reads nTime
+    CHN_ID lChnId = 0; // the capturing channel: its clock reads nTime
 };
 
 // Payload of event 104.
@@ -136,7 +136,7 @@ public:
     CPicFile oFacePic;
     CPicFile oPersonPic;
     CAlarmSnapshotPic oSceneSnap;
-    CHN_ID lChnId = 0;               // the capturing channel: its clock reads nTime
+    CHN_ID lChnId = 0; // the capturing channel: its clock reads nTime
 };
 
 class CORVANE_SVC_EXPORT CStructNoMotorVheicleRecordLogInfo
@@ -151,7 +151,7 @@ public:
     QList<CStructPersonAttrInfo> listPersonAttr;
     CPicFile oNonMotorPic;
     CAlarmSnapshotPic oSceneSnap;
-    CHN_ID lChnId = 0;               // the capturing channel: its clock reads nTime
+    CHN_ID lChnId = 0; // the capturing channel: its clock reads nTime
 };
 
 class CORVANE_SVC_EXPORT CStructVehicleRecordLogInfo
@@ -173,5 +173,5 @@ public:
     CPicFile oVehiclePic;
     CPicFile oPlatePic;
     CAlarmSnapshotPic oSceneSnap;
-    CHN_ID lChnId = 0;               // the capturing channel: its clock reads nTime
+    CHN_ID lChnId = 0; // the capturing channel: its clock reads nTime
 };

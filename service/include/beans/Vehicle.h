@@ -13,7 +13,7 @@ class CORVANE_SVC_EXPORT CVehicleLibInfo
 public:
     long long lLibId = -1;
     std::string strName;
-    int nInMonitor = 0;              // used by a monitoring task
+    int nInMonitor = 0; // used by a monitoring task
     int nMemberCount = 0;
 };
 
@@ -21,9 +21,9 @@ public:
 class CORVANE_SVC_EXPORT CVehicleInfo
 {
 public:
-    int nIndex = 0;                  // number within one BatchAddVehicle list
+    int nIndex = 0; // number within one BatchAddVehicle list
     long long lVehicleId = 0;
-    std::string strPlateNo;          // province prefix + upper-case rest
+    std::string strPlateNo; // province prefix + upper-case rest
     int nPlateColor = 0;
     int nPlateType = 0;
     int nVehicleType = 0;
@@ -33,8 +33,8 @@ public:
     int nReserved3 = 0;
     int nReserved4 = 0;
     QString strReserved;
-    CPicFile oPicFile;               // the vehicle photo
-    int nInMonitor = 0;              // "In Use"
+    CPicFile oPicFile;  // the vehicle photo
+    int nInMonitor = 0; // "In Use"
     std::list<long long> listLibId;
 };
 
@@ -44,12 +44,12 @@ class CORVANE_SVC_EXPORT CVehicleTaskInfo
 {
 public:
     long long lTaskId = -1;
-    int nStatus = 1;                 // 1 in use
+    int nStatus = 1; // 1 in use
     std::string strTaskName;
     N_TIME_T nStartTime = 0;
     N_TIME_T nEndTime = 0;
-    int nAlarmType = 0;              // 0 match alarm, 1 not-match alarm
-    int nCause = 0xFFFF;             // 1..5; 0xFFFF none
+    int nAlarmType = 0;  // 0 match alarm, 1 not-match alarm
+    int nCause = 0xFFFF; // 1..5; 0xFFFF none
     std::string strRemarks;
     long long lLibId = -1;
     int nVehicleCount = 0;
@@ -60,12 +60,12 @@ public:
 class CORVANE_SVC_EXPORT CVehicleRecordLogInfo
 {
 public:
-    bool bPassing = false;           // passing-vehicle capture
-    int nAlarmType = -1;             // 0 match alarm, 1 not-match alarm, else none
+    bool bPassing = false; // passing-vehicle capture
+    int nAlarmType = -1;   // 0 match alarm, 1 not-match alarm, else none
     CHN_ID lChnId = 0;
     COMMON_ID lRecordId = 0;
     long long lReserved1 = 0;
-    long long lMemberId = 0;         // matched library vehicle
+    long long lMemberId = 0; // matched library vehicle
     N_TIME_T nSnapTime = 0;
     N_TIME_T nAlarmTime = 0;
     std::string strChnName;
@@ -77,10 +77,10 @@ public:
     int nVehicleType = 0;
     int nVehicleColor = 0;
     float fSpeed = 0.0f;
-    int nSpeedUnit = 0;              // 0 km/h, 1 mph
+    int nSpeedUnit = 0; // 0 km/h, 1 mph
     long long lReserved3 = 0;
     QString strReserved4;
     CPicFile oPlatePic;
     CPicFile oVehiclePic;
-    CPicFile oSnapPic;               // whole scene; may be empty until fetched
+    CPicFile oSnapPic; // whole scene; may be empty until fetched
 };

@@ -11,16 +11,16 @@
 class CORVANE_SVC_EXPORT CViewRes
 {
 public:
-    int nType = 0;                   // 0 live channel, 1 sequence resource
-    int nPatrolId = 0;               // sequence resource (nType 1)
-    CHN_ID lChnId = 0;               // channel (nType 0); <= 0 none
-    int nStream = 0;                 // 0 main, 1 sub, 2 third, 255 adapt
-    int nPreset = 0;                 // preset called when the channel starts
+    int nType = 0;     // 0 live channel, 1 sequence resource
+    int nPatrolId = 0; // sequence resource (nType 1)
+    CHN_ID lChnId = 0; // channel (nType 0); <= 0 none
+    int nStream = 0;   // 0 main, 1 sub, 2 third, 255 adapt
+    int nPreset = 0;   // preset called when the channel starts
     long long lReserved = 0;
-    int nSrcKind = 0;                // 9 = an encoder input on a wall pane
+    int nSrcKind = 0; // 9 = an encoder input on a wall pane
     std::string strName;
-    std::string strDevCode;          // re-link key (ViewCheckLinkChannel)
-    int nRecord = 0;                 // open-record flag
+    std::string strDevCode; // re-link key (ViewCheckLinkChannel)
+    int nRecord = 0;        // open-record flag
 
     bool operator==(const CViewRes& o) const
     {
@@ -35,11 +35,11 @@ class CORVANE_SVC_EXPORT CViewBean
 {
 public:
     long long lId = -1;
-    int nLayout = 3;                 // VIDEO_LAYOUT_E
-    std::string strName;             // 1..64 characters
-    int nKind = 1;                   // the view page lists kind 1
-    std::string strDesc;             // up to 128 characters
-    std::map<int, CViewRes> mapRes;  // pane index 0..63 -> resource
+    int nLayout = 3;                // VIDEO_LAYOUT_E
+    std::string strName;            // 1..64 characters
+    int nKind = 1;                  // the view page lists kind 1
+    std::string strDesc;            // up to 128 characters
+    std::map<int, CViewRes> mapRes; // pane index 0..63 -> resource
 };
 
 // One channel of a sequence resource.
@@ -58,24 +58,24 @@ class CORVANE_SVC_EXPORT CPatrolBean
 public:
     long long lId = -1;
     std::string strName;
-    int nState = 1;                  // listed only when non-zero
+    int nState = 1; // listed only when non-zero
     std::string strDesc;
-    int nInterval = 10;              // seconds
+    int nInterval = 10;                   // seconds
     std::vector<CPatrolRes> vecPatrolRes; // in play order
 };
 
 class CORVANE_SVC_EXPORT CPatrolPlanTimerInfo
 {
 public:
-    unsigned int nInterval = 30;     // seconds, 30..86400
-    std::list<long long> listResId;  // in plan order
+    unsigned int nInterval = 30;    // seconds, 30..86400
+    std::list<long long> listResId; // in plan order
 };
 
 class CORVANE_SVC_EXPORT CPatrolTimeTableInfo
 {
 public:
     long long lResId = 0;
-    std::string strStartTime;        // "hh:mm:ss"
+    std::string strStartTime; // "hh:mm:ss"
 };
 
 class CORVANE_SVC_EXPORT CPatrolPlanTimeTableInfo
@@ -104,12 +104,12 @@ public:
         lPlanId = id;
     }
 
-    long long lPlanId = -1;          // add operations write the id
+    long long lPlanId = -1; // add operations write the id
     int nPlanNo = 0;
-    std::string strName;             // 1..64 characters
-    std::string strRemarks;          // at most 128 characters
-    int nPlayState = 1;              // 0 running, 1 stopped, 2 paused
-    int nSeqMode = 0;                // 0 interval, 1 24-hour plan
+    std::string strName;    // 1..64 characters
+    std::string strRemarks; // at most 128 characters
+    int nPlayState = 1;     // 0 running, 1 stopped, 2 paused
+    int nSeqMode = 0;       // 0 interval, 1 24-hour plan
     CPatrolPlanTimerInfo oTimerInfo;
     CPatrolPlanTimeTableInfo oTimeTable;
 };

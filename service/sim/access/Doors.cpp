@@ -109,7 +109,8 @@ void StartEngine()
     Engine& e = TheEngine();
     if (e.worker.Running())
         return;
-    e.worker.Start(std::chrono::milliseconds(kTickMs), [] { CheckHeldOpen(); }, PeriodicWorker::First::Step);
+    e.worker.Start(
+        std::chrono::milliseconds(kTickMs), [] { CheckHeldOpen(); }, PeriodicWorker::First::Step);
 }
 
 void StopEngine()

@@ -427,8 +427,10 @@ int CServiceManager::AccessBatchAddFace(const COMMON_ID& lLibId, std::list<CFace
                     bool stored = !pictured || SharedPhotos::Ref(db, face.oPic.baData, photo) == 0;
                     Stmt st(db, "INSERT INTO access_persons(lib_id, name, code, id_type, id_no, ic_card, remarks, photo_ref, photo_name)"
                                 " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+                    // clang-format off
                     st.Bind(1, lLibId).Bind(2, face.strName).Bind(3, face.strPersonCode).Bind(4, face.nIdType)
                         .Bind(5, face.strIdNo).Bind(6, face.strICCard).Bind(7, face.strRemarks);
+                    // clang-format on
                     if (pictured)
                         st.Bind(8, photo);
                     else
@@ -515,8 +517,10 @@ int CServiceManager::AccessFaceEditInfo(const CFaceInfo& oFace)
                     return r;
             Stmt st(db, "UPDATE access_persons SET name=?2, code=?3, id_type=?4, id_no=?5, ic_card=?6, remarks=?7, photo=NULL,"
                         " photo_ref=?8, photo_name=?9 WHERE id=?1");
+            // clang-format off
             st.Bind(1, oFace.lFaceId).Bind(2, oFace.strName).Bind(3, oFace.strPersonCode).Bind(4, oFace.nIdType)
                 .Bind(5, oFace.strIdNo).Bind(6, oFace.strICCard).Bind(7, oFace.strRemarks);
+            // clang-format on
             if (oFace.oPic.baData.isEmpty())
                 st.BindNull(8);
             else

@@ -218,7 +218,8 @@ void Tick(Engine& e)
         const bool fever = (h >> 24) % 12 == 0;
         const float temp = fever ? 37.6f + static_cast<float>((h >> 32) % 9) / 10.0f : 36.1f + static_cast<float>((h >> 32) % 13) / 10.0f;
         const int maskPick = static_cast<int>((h >> 40) % 20);
-        const int mask = maskPick < 15 ? 2 : maskPick < 18 ? 1 : 0;
+        const int mask = maskPick < 15 ? 2 : maskPick < 18 ? 1
+                                                           : 0;
         RecordPass(d.dev, person, temp, mask);
     }
 }
@@ -274,7 +275,8 @@ void StartEngine()
         return;
     // Tests turn the background passes on themselves.
     e.bActivity = !ControlEnabled();
-    e.worker.Start(std::chrono::milliseconds(kTickMs), [&e] { Tick(e); }, PeriodicWorker::First::Step);
+    e.worker.Start(
+        std::chrono::milliseconds(kTickMs), [&e] { Tick(e); }, PeriodicWorker::First::Step);
 }
 
 void StopEngine()

@@ -105,7 +105,8 @@ int SeedPasses(sqlite3* db, unsigned long long nSeed)
             st.Bind(1, dev)
                 .Bind(2, now - 86400 + (i * 86400 / kSeededPasses))
                 .Bind(3, temp)
-                .Bind(4, maskPick < 15 ? 2 : maskPick < 18 ? 1 : 0)
+                .Bind(4, maskPick < 15 ? 2 : maskPick < 18 ? 1
+                                                           : 0)
                 .Bind(5, person);
             if (!st.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;

@@ -93,8 +93,8 @@ struct NewPass
     int nPersonType = kPersonEmployee;
     long long nPersonId = 0;
     std::string strDoor;
-    bool bCamera = false;   // the pass point took a picture
-    std::string strName;    // for a pass without a person
+    bool bCamera = false; // the pass point took a picture
+    std::string strName;  // for a pass without a person
     std::string strPhone;
 };
 // Inside a write transaction: stores the pass and brings the attendance of

@@ -247,7 +247,8 @@ void StartEngine()
     e.nNext = 0;
     // Tests turn the background passes on themselves.
     e.bActivity = !ControlEnabled();
-    e.worker.Start(std::chrono::milliseconds(kTickMs), [&e] { Tick(e); }, PeriodicWorker::First::Step);
+    e.worker.Start(
+        std::chrono::milliseconds(kTickMs), [&e] { Tick(e); }, PeriodicWorker::First::Step);
 }
 
 void StopEngine()

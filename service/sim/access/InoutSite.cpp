@@ -51,10 +51,12 @@ struct SeedDept
     int nParent;
     int nPersons;
 };
+// clang-format off
 const SeedDept kDepartments[] = {{"Head Office", -1, 0},      {"Administration", 0, 2}, {"Human Resources", 1, 4},
                                  {"Finance, Accounting", 1, 5}, {"Engineering", 0, 2},    {"Software", 4, 9},
                                  {"Hardware", 4, 6},          {"Operations", 0, 1},     {"Security", 7, 8},
                                  {"Facilities", 7, 5},        {"Sales", 0, 8}};
+// clang-format on
 
 struct Staff
 {
@@ -466,6 +468,7 @@ int SimControl::BuildAccessScale(int nDepartments, int nPersons, int nPasses, in
     return ControlEnabled() ? Inout::BuildScale(nDepartments, nPersons, nPasses, nDays) : SVC_ERR_NOT_SUPPORTED;
 }
 
+// clang-format off
 SVC_MIGRATION("inout", 1,
               "CREATE TABLE acs_depts(id INTEGER PRIMARY KEY AUTOINCREMENT, parent_id INTEGER NOT NULL, name TEXT NOT NULL,"
               " sort INTEGER NOT NULL DEFAULT 0);"
@@ -486,6 +489,7 @@ SVC_MIGRATION("inout", 1,
               " last_out INTEGER NOT NULL, duration INTEGER NOT NULL, door TEXT NOT NULL, PRIMARY KEY(person_id, day))"
               " WITHOUT ROWID;"
               "CREATE INDEX acs_attendance_day ON acs_attendance(day);");
+// clang-format on
 
 // Attendance rows are read newest day first: the index runs that way, so a
 // search walks it forward instead of backward over the month.

@@ -319,10 +319,11 @@ SVC_MIGRATION("faceaccesspass", 1,
 
 // Passes counted by day and by hour (the time of a count is the start of
 // its span) with the device, mask and result, as they come and go.
-#define PASS_COUNT_ADD(span) \
+#define PASS_COUNT_ADD(span)                                                                                    \
     " INSERT INTO access_pass_counts(span, device_id, time, mask, matched, n) VALUES(" #span ", NEW.device_id," \
-    " NEW.time - ((NEW.time % " #span ") + " #span ") % " #span ", NEW.mask, NEW.matched, 1)" \
+    " NEW.time - ((NEW.time % " #span ") + " #span ") % " #span ", NEW.mask, NEW.matched, 1)"                   \
     " ON CONFLICT(span, device_id, time, mask, matched) DO UPDATE SET n=n + 1;"
+// clang-format off
 #define PASS_COUNT_REMOVE(span) \
     " UPDATE access_pass_counts SET n=n - 1 WHERE span=" #span " AND device_id=OLD.device_id" \
     " AND time=OLD.time - ((OLD.time % " #span ") + " #span ") % " #span " AND mask=OLD.mask AND matched=OLD.matched;"
@@ -339,3 +340,4 @@ SVC_MIGRATION("passcounts", 1,
                   PASS_COUNT_REMOVE(86400) " END;"
               "CREATE TRIGGER access_passes_recounted AFTER UPDATE OF device_id, time, mask, matched ON access_passes"
               " BEGIN" PASS_COUNT_REMOVE(3600) PASS_COUNT_REMOVE(86400) PASS_COUNT_ADD(3600) PASS_COUNT_ADD(86400) " END;");
+// clang-format on

@@ -630,15 +630,15 @@ SVC_MIGRATION("visitors", 1,
 // moved the visitors' numbering above 2^32, which the visitor pages cannot
 // hold; the next step takes it back.)
 SVC_MIGRATION("visitors", 2,
-              "UPDATE sqlite_sequence SET seq=17179869184 WHERE name='acs_visitors' AND seq<17179869184;"
-              SVC_WIDE_IDS("acs_visits"));
+              "UPDATE sqlite_sequence SET seq=17179869184 WHERE name='acs_visitors' AND seq<17179869184;" SVC_WIDE_IDS("acs_visits"));
 
 // The visitor pages hold a visitor's id in 32 bits (SvcIdRanges.h): a store
 // that numbered visitors above that gives them, their photos, groups, visits
 // and passes ids below it again, after every id already used there.
-#define SVC_VISITOR_BASE \
+#define SVC_VISITOR_BASE                                                                   \
     "MAX(1000000, (SELECT COALESCE(MAX(id), 0) FROM acs_visitors WHERE id <= 2147483647)," \
     " (SELECT COALESCE(MAX(person_id), 0) FROM acs_visits WHERE person_id <= 2147483647))"
+// clang-format off
 #define SVC_VISITOR_NEW(column) \
     "(SELECT new FROM temp.visitor_ids WHERE old=" column ") WHERE " column " IN (SELECT old FROM temp.visitor_ids);"
 SVC_MIGRATION("visitors", 3,
@@ -654,5 +654,6 @@ SVC_MIGRATION("visitors", 3,
               "UPDATE acs_visitors SET id=" SVC_VISITOR_NEW("id")
               "UPDATE sqlite_sequence SET seq=" SVC_VISITOR_BASE " WHERE name='acs_visitors';"
               "DROP TABLE temp.visitor_ids;");
+// clang-format on
 #undef SVC_VISITOR_NEW
 #undef SVC_VISITOR_BASE

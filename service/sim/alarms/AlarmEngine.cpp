@@ -52,7 +52,7 @@ struct Engine
     std::mutex mutex;
     PeriodicWorker worker;
     bool bActivity = true;
-    double dRate = -1;           // per hour; negative: the site's
+    double dRate = -1; // per hour; negative: the site's
     double dStormPerSecond = 0;
     long long nStormFromMs = 0;
     long long nStormToMs = 0;
@@ -307,7 +307,7 @@ bool WaitEngine(int nTimeoutMs)
     std::unique_lock<std::mutex> lock(e.mutex);
     return e.passCv.wait_for(lock, std::chrono::milliseconds(nTimeoutMs), [&] {
         return !e.worker.Running() || !Service::Instance().LoggedIn()
-            || (e.nPassesEnded > begunBefore && e.nLastBucket.load() >= target);
+               || (e.nPassesEnded > begunBefore && e.nLastBucket.load() >= target);
     });
 }
 

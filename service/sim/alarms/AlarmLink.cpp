@@ -161,8 +161,10 @@ int WriteLink(sqlite3* db, long long lLinkId, int nType, const std::string& strK
     for (const auto& entry : oCfg.mapLinkAct) {
         const CAlarmLinkActBean& a = entry.second;
         act.Reset();
+        // clang-format off
         act.Bind(1, lLinkId).Bind(2, nType).Bind(3, strKey).Bind(4, a.lResId).Bind(5, a.nTvwall).Bind(6, a.nPresetNo)
             .Bind(7, a.nLiveTime).Bind(8, a.nSwitchNo).Bind(9, a.strPresetName).Bind(10, a.strSwitchName);
+        // clang-format on
         if (!act.Exec())
             return SVC_ERR_DB_OPERATION_FAILED;
     }
@@ -376,8 +378,10 @@ int CServiceManager::DevSetAlarmInputConfig(long long lDevId, tagAlarmInputParam
             Stmt st(db, "INSERT INTO alarm_input_cfg(chn_id, name, enable, hidden, status, alarm_id) VALUES(?1, ?2, ?3, ?4, ?5, ?6)"
                         " ON CONFLICT(chn_id) DO UPDATE SET name=excluded.name, enable=excluded.enable,"
                         " hidden=excluded.hidden, status=excluded.status, alarm_id=excluded.alarm_id");
+            // clang-format off
             st.Bind(1, chnId).Bind(2, oParam.strAlarmName).Bind(3, oParam.nEnable).Bind(4, oParam.nHidden).Bind(5, oParam.nStatus)
                 .Bind(6, oParam.strAlarmId);
+            // clang-format on
             return st.Exec() ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
         });
         if (rc == 0)

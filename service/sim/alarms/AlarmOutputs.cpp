@@ -36,8 +36,7 @@ int CServiceManager::GetAlarmOutputStatus(std::list<CChannelBean>& listChn)
             if (st.Step()) {
                 chn.oAlarmOutStatus.nOutState = st.Int(0);
                 chn.oAlarmOutStatus.lStatusData = st.Int64(1); // the output's number on its device
-            }
-            else if (const int rc = st.Finished())
+            } else if (const int rc = st.Finished())
                 return rc;
             else
                 chn.oAlarmOutStatus.nOutState = kStateUnknown;

@@ -61,8 +61,10 @@ int CServiceManager::AlarmFindAlarmSnapShotURL(long long lSourceId, int nTime, t
         Stmt st(db, "SELECT m.rowid FROM alarms a JOIN alarm_media m ON m.alarm_id=a.id"
                     " WHERE a.source_id=?1 AND a.time=?2 AND a.type=?3 AND a.sub_type=?4"
                     " AND m.kind=?5 ORDER BY a.id, m.rowid");
+        // clang-format off
         st.Bind(1, lSourceId).Bind(2, static_cast<long long>(nTime)).Bind(3, static_cast<int>(eType)).Bind(4, nSubType)
             .Bind(5, AlarmPictures::kPictureKind);
+        // clang-format on
         std::list<CAlarmSnapshotPic> pics;
         while (st.Step()) {
             CAlarmSnapshotPic pic;

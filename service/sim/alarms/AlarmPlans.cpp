@@ -247,8 +247,10 @@ int WritePlan(sqlite3* db, long long lPlanId, const CAlarmPlanBean& oPlan)
                               " remark=?7, rules=?8 WHERE id=?1");
     if (lPlanId >= 0)
         st.Bind(1, lPlanId);
+    // clang-format off
     st.Bind(2, oPlan.strPlanName).Bind(3, oPlan.lTemplateId).Bind(4, oPlan.nEnable).Bind(5, oPlan.nSoundEnable)
         .Bind(6, oPlan.strSoundText).Bind(7, oPlan.strRemark).BindBlob(8, RulesJson(oPlan.listRule));
+    // clang-format on
     if (!st.Exec())
         return SVC_ERR_DB_OPERATION_FAILED;
     return lPlanId >= 0 && sqlite3_changes(db) == 0 ? int(SVC_ERR_OBJECT_NOT_FOUND) : 0;
@@ -510,6 +512,5 @@ SVC_MIGRATION("alarm_plans", 1,
               " '[{\"days\":\"1234567\",\"from\":1080,\"to\":480}]');"
               "CREATE TABLE alarm_plans(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL UNIQUE, template_id INTEGER NOT NULL,"
               " enable INTEGER NOT NULL, sound_enable INTEGER NOT NULL, sound_text TEXT NOT NULL, remark TEXT NOT NULL,"
-              " rules BLOB NOT NULL);"
-              SVC_WIDE_IDS("alarm_plans"));
+              " rules BLOB NOT NULL);" SVC_WIDE_IDS("alarm_plans"));
 } // namespace Svc

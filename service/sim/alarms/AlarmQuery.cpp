@@ -205,7 +205,9 @@ bool BuildQuery(sqlite3* db, const CAlarmQueryCond& oCond, Query& q)
         case FieldSubType:
             if (item.nOperator != CompareInList || !ParseList(item.strValue, list))
                 return Refuse(item);
-            q.InList(item.nFieldId == FieldType ? "type" : item.nFieldId == FieldLevel ? "level" : "sub_type", list);
+            q.InList(item.nFieldId == FieldType ? "type" : item.nFieldId == FieldLevel ? "level"
+                                                                                       : "sub_type",
+                     list);
             break;
         case FieldSource:
             if (item.nOperator != CompareContains || item.strValue.size() > kMaxText)

@@ -29,7 +29,11 @@ namespace Svc {
 namespace Alarms {
 namespace {
 
-enum { KindVideo = 0, KindAlarmIn = 2 };
+enum
+{
+    KindVideo = 0,
+    KindAlarmIn = 2
+};
 
 int RefuseAlarms(const QString& why)
 {
@@ -125,8 +129,10 @@ int SeedLinkage(sqlite3* db, const QJsonArray& rules)
             if (t.toInt() != 0 && !IsKnownType(t.toInt()))
                 return RefuseAlarms(QStringLiteral("linkage type [%1]").arg(t.toInt()));
             Stmt st(db, "INSERT INTO alarm_linkage(source_id, alarm_type, send_mail, sound_text) VALUES(?1, ?2, ?3, ?4)");
+            // clang-format off
             st.Bind(1, source).Bind(2, t.toInt()).Bind(3, rule.value(QStringLiteral("mail")).toBool() ? 1 : 0)
                 .Bind(4, rule.value(QStringLiteral("sound")).toString());
+            // clang-format on
             if (!st.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
             const long long ruleId = sqlite3_last_insert_rowid(db);
@@ -243,11 +249,7 @@ int SeedHistory(sqlite3* db, uint64_t nSeed, const QJsonObject& alarms)
         const long long t = now - span + i * slot + static_cast<long long>((h >> 20) % static_cast<uint64_t>(std::max(1LL, slot)));
         const bool acked = !users.empty() && t < now - 86400 && (h >> 40) % 4 != 0;
         ins.Reset();
-        ins.Bind(1, firstId + i).Bind(2, c->nType).Bind(3, c->nLevel).Bind(4, c->lSource).Bind(5, t)
-            .Bind(6, QDateTime::fromSecsSinceEpoch(t, Qt::OffsetFromUTC, c->nZoneMinutes * 60).toString(pattern)).Bind(7, c->strName).Bind(8, c->strDetail)
-            .Bind(9, acked ? 1 : 0).Bind(10, acked ? users[(h >> 44) % users.size()] : std::string())
-            .Bind(12, acked ? std::string("Checked on site") : std::string()).Bind(13, c->bVideo ? 1 : 0)
-            .Bind(14, SubTypeOf(c->nType, h >> 48));
+        ins.Bind(1, firstId + i).Bind(2, c->nType).Bind(3, c->nLevel).Bind(4, c->lSource).Bind(5, t).Bind(6, QDateTime::fromSecsSinceEpoch(t, Qt::OffsetFromUTC, c->nZoneMinutes * 60).toString(pattern)).Bind(7, c->strName).Bind(8, c->strDetail).Bind(9, acked ? 1 : 0).Bind(10, acked ? users[(h >> 44) % users.size()] : std::string()).Bind(12, acked ? std::string("Checked on site") : std::string()).Bind(13, c->bVideo ? 1 : 0).Bind(14, SubTypeOf(c->nType, h >> 48));
         if (acked)
             ins.Bind(11, t + 60 + static_cast<long long>((h >> 8) % 3600));
         else

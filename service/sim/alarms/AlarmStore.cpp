@@ -42,7 +42,11 @@ const long long kFirstAlarmId = 1LL << 32;
 const int kLinkedBefore = 10;
 const int kLinkedAfter = 20;
 
-enum MediaKind { MediaRecording = 0, MediaPicture = 1 };
+enum MediaKind
+{
+    MediaRecording = 0,
+    MediaPicture = 1
+};
 
 ObserverHub<int, CAlarmBean>& AlarmHub()
 {
@@ -228,8 +232,10 @@ void Report(const Stored& s)
 int InsertMedia(sqlite3* db, long long lAlarmId, const Spec& spec, long long nTime)
 {
     Stmt rec(db, "INSERT INTO alarm_media(alarm_id, kind, channel_id, begin_time, end_time) VALUES(?1, ?2, ?3, ?4, ?5)");
+    // clang-format off
     rec.Bind(1, lAlarmId).Bind(2, static_cast<int>(MediaRecording)).Bind(3, spec.lSourceId).Bind(4, nTime - kLinkedBefore)
         .Bind(5, nTime + kLinkedAfter);
+    // clang-format on
     Stmt pic(db, "INSERT INTO alarm_media(alarm_id, kind, channel_id, begin_time, end_time) VALUES(?1, ?2, ?3, ?4, ?4)");
     pic.Bind(1, lAlarmId).Bind(2, static_cast<int>(MediaPicture)).Bind(3, spec.lSourceId).Bind(4, nTime);
     return rec.Exec() && pic.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
@@ -267,8 +273,10 @@ int StoreAll(sqlite3* db, const std::vector<Spec>& vecSpec, std::vector<Stored>&
         a.bHasVideo = src.bVideo ? 1 : 0;
         Stmt st(db, "INSERT INTO alarms(id, type, sub_type, level, source_id, time, device_time, source_name, detail, has_video)"
                     " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+        // clang-format off
         st.Bind(1, a.lAlarmId).Bind(2, a.nAlarmType).Bind(3, a.nSubType).Bind(4, a.nAlarmLevel).Bind(5, a.lSourceId).Bind(6, t)
             .Bind(7, a.strDeviceTime).Bind(8, a.strSourceName).Bind(9, a.strSourceDetail).Bind(10, a.bHasVideo);
+        // clang-format on
         if (!st.Exec())
             return SVC_ERR_DB_OPERATION_FAILED;
         if (src.bVideo)

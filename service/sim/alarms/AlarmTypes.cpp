@@ -23,11 +23,26 @@ struct SubType
 // Detectors of the alarm control panels (1..), then door access events
 // (100400..100999, the range the client lists under door access control).
 const SubType kSubTypes[] = {
-    {1, "Smoke Detector"},        {2, "Door Contact"},          {3, "PIR Detector"},          {4, "Glass Break Detector"},
-    {5, "Panic Button"},          {6, "Water Leak Sensor"},     {7, "Gas Detector"},          {8, "Vibration Sensor"},
-    {9, "Heat Detector"},         {10, "Window Contact"},       {11, "Curtain Detector"},     {12, "Shock Sensor"},
-    {100401, "Door Forced Open"}, {100402, "Door Held Open"},   {100403, "Invalid Card"},     {100404, "Duress Code"},
-    {100405, "Door Opened"},      {100406, "Door Closed"},      {100407, "Access Denied"},    {100408, "Tailgating"},
+    {1, "Smoke Detector"},
+    {2, "Door Contact"},
+    {3, "PIR Detector"},
+    {4, "Glass Break Detector"},
+    {5, "Panic Button"},
+    {6, "Water Leak Sensor"},
+    {7, "Gas Detector"},
+    {8, "Vibration Sensor"},
+    {9, "Heat Detector"},
+    {10, "Window Contact"},
+    {11, "Curtain Detector"},
+    {12, "Shock Sensor"},
+    {100401, "Door Forced Open"},
+    {100402, "Door Held Open"},
+    {100403, "Invalid Card"},
+    {100404, "Duress Code"},
+    {100405, "Door Opened"},
+    {100406, "Door Closed"},
+    {100407, "Access Denied"},
+    {100408, "Tailgating"},
 };
 
 } // namespace

@@ -53,10 +53,10 @@ struct ConfiguredLink
 {
     bool bMail = false;
     std::list<CLinkLiveBean> listLive;
-    std::vector<std::pair<long long, int>> vecPreset;        // camera, preset number
-    std::vector<std::pair<long long, long long>> vecOutput;  // device, its output channel
-    std::vector<long long> vecWall;                          // camera sent to the wall
-    std::vector<std::pair<long long, int>> vecWallTask;      // alarm-to-wall task, seconds it plays
+    std::vector<std::pair<long long, int>> vecPreset;       // camera, preset number
+    std::vector<std::pair<long long, long long>> vecOutput; // device, its output channel
+    std::vector<long long> vecWall;                         // camera sent to the wall
+    std::vector<std::pair<long long, int>> vecWallTask;     // alarm-to-wall task, seconds it plays
 };
 int ReadConfiguredLink(sqlite3* db, long long lSourceId, int nType, ConfiguredLink& oLink);
 

@@ -117,7 +117,9 @@ QByteArray HeaderText(const std::string& strText)
         out += "=?UTF-8?B?" + utf8.mid(i, n).toBase64() + "?=";
         i += n;
     }
-    return out.isEmpty() ? QByteArray("=?UTF-8?B?" "?=") : out;
+    return out.isEmpty() ? QByteArray("=?UTF-8?B?"
+                                      "?=")
+                         : out;
 }
 
 QByteArray HtmlPart(const std::string& strContent)
@@ -146,7 +148,8 @@ bool PicturePart(const std::string& strPath, QByteArray& part)
         SVC_LOG(3, QStringLiteral("Mail picture left out [%1]").arg(info.fileName()));
         return false;
     }
-    const QByteArray type = suffix == QLatin1String("png") ? "image/png" : suffix == QLatin1String("bmp") ? "image/bmp" : "image/jpeg";
+    const QByteArray type = suffix == QLatin1String("png") ? "image/png" : suffix == QLatin1String("bmp") ? "image/bmp"
+                                                                                                          : "image/jpeg";
     QByteArray name = info.fileName().toUtf8();
     name.replace('"', '_');
     part = "Content-Type: " + type + kCrlf + "Content-Transfer-Encoding: base64" + kCrlf

@@ -77,7 +77,7 @@ int LoadAnalysers(sqlite3* db, std::vector<Analyser>& out)
 int EventSecond(uint64_t nSeed, long long lChnId, long long nHour, int nType)
 {
     const uint64_t h = SiteKeys::Hash(nSeed ^ static_cast<uint64_t>(lChnId), kHashBehavior + static_cast<uint64_t>(nType),
-                                           static_cast<uint64_t>(nHour));
+                                      static_cast<uint64_t>(nHour));
     if (static_cast<int>(h % 1000) >= kEventPerMille)
         return -1;
     return static_cast<int>((h >> 20) % 3600);
@@ -136,11 +136,13 @@ int CatchUp(sqlite3* db, uint64_t nSeed, long long nNow)
 } // namespace Analytics
 } // namespace Svc
 
+// clang-format off
 SVC_MIGRATION("analytics", 1,
               "CREATE TABLE behavior_events(id INTEGER PRIMARY KEY AUTOINCREMENT, chn_id INTEGER NOT NULL,"
               " type INTEGER NOT NULL, time INTEGER NOT NULL, UNIQUE(chn_id, type, time));"
               SVC_WIDE_IDS("behavior_events")
               "CREATE INDEX behavior_events_time ON behavior_events(type, time);");
+// clang-format on
 
 using namespace Svc;
 

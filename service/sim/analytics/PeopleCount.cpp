@@ -52,8 +52,10 @@ long long FloorDiv(long long a, long long b)
 unsigned DayHundreds(uint64_t nSeed, long long lChnId, long long nLocalDay)
 {
     const unsigned base = 3 + static_cast<unsigned>(SiteKeys::Hash(nSeed, kHashDay, static_cast<uint64_t>(lChnId)) % 7);
+    // clang-format off
     const unsigned today = base + static_cast<unsigned>(
                                       SiteKeys::Hash(nSeed ^ static_cast<uint64_t>(lChnId), kHashDay, static_cast<uint64_t>(nLocalDay)) % 3);
+    // clang-format on
     const int weekday = static_cast<int>(((nLocalDay % 7) + 7 + 3) % 7); // 0 Monday; 1970-01-01 was a Thursday
     return weekday >= 5 ? std::max(1u, today * 2 / 5) : today;
 }
@@ -65,8 +67,10 @@ unsigned MinuteShare(uint64_t nSeed, long long lChnId, long long nHour, unsigned
     unsigned weights[60];
     unsigned total = 0;
     for (int i = 0; i < 60; ++i) {
+        // clang-format off
         weights[i] = 1 + static_cast<unsigned>(
                              SiteKeys::Hash(nSeed ^ static_cast<uint64_t>(lChnId), kHashMinute + nSalt, static_cast<uint64_t>(nHour * 60 + i)) % 4);
+        // clang-format on
         total += weights[i];
     }
     unsigned given = 0;
@@ -244,7 +248,9 @@ int CServiceManager::AvSearchPassengerFlow(CTrafficStatisticsCond& oCond, long l
         auto search = std::make_shared<TrafficSearch>();
         if (const int rc = UnitBounds(oCond, search->vecBounds)) {
             SVC_LOG(3, QStringLiteral("Invalid people-counting condition [type %1, %2..%3]")
-                           .arg(oCond.nReportType).arg(oCond.tStart).arg(oCond.tEnd));
+                           .arg(oCond.nReportType)
+                           .arg(oCond.tStart)
+                           .arg(oCond.tEnd));
             return rc;
         }
         if (oCond.lstChnId.empty())

@@ -364,7 +364,8 @@ std::vector<Piece> AnalyticsOfDay(const Archive& archive, long long nChnId, int 
             int type = 0;
             if (structured) {
                 const bool crosses = (p.x0 + p.w / 2 < 0.5f) != (p.x1 + p.w / 2 < 0.5f);
-                type = p.kind == 1 ? kTypeIntrusion : crosses ? kTypeCrossLine : kTypeHumanBody;
+                type = p.kind == 1 ? kTypeIntrusion : crosses ? kTypeCrossLine
+                                                              : kTypeHumanBody;
             } else if (p.kind == 0) {
                 type = kTypeFace;
             }

@@ -10,7 +10,12 @@ namespace Svc {
 namespace Rec {
 namespace {
 
-enum HashKind { HashRuns = 101, HashPasses = 102, HashEvents = 103 };
+enum HashKind
+{
+    HashRuns = 101,
+    HashPasses = 102,
+    HashEvents = 103
+};
 
 // SplitMix64 stream for one (kind, channel, source, day).
 class Rng
@@ -18,7 +23,7 @@ class Rng
 public:
     Rng(uint64_t nSeed, int nKind, long long nChnId, int nSrc, long long nDay)
         : m_state(SiteKeys::Hash(SiteKeys::Hash(nSeed, nKind, static_cast<uint64_t>(nChnId)),
-                                      static_cast<uint64_t>(nSrc), static_cast<uint64_t>(nDay)))
+                                 static_cast<uint64_t>(nSrc), static_cast<uint64_t>(nDay)))
     {
     }
     uint64_t Next()
@@ -131,10 +136,30 @@ std::vector<Pass> DayPasses(uint64_t nSeed, long long nChnId, long long nDay)
         const float c = static_cast<float>(rng.Unit() * (1.0 - p.w));
         const float d = static_cast<float>(rng.Unit() * (1.0 - p.w));
         switch (rng.Range(0, 3)) {
-        case 0: p.x0 = -p.w; p.y0 = a; p.x1 = 1.0f; p.y1 = b; break;                 // left to right
-        case 1: p.x0 = 1.0f; p.y0 = a; p.x1 = -p.w; p.y1 = b; break;                 // right to left
-        case 2: p.x0 = c; p.y0 = top - p.h; p.x1 = d; p.y1 = 1.0f; break;            // towards the camera
-        default: p.x0 = c; p.y0 = 1.0f; p.x1 = d; p.y1 = top - p.h; break;           // away from it
+        case 0:
+            p.x0 = -p.w;
+            p.y0 = a;
+            p.x1 = 1.0f;
+            p.y1 = b;
+            break; // left to right
+        case 1:
+            p.x0 = 1.0f;
+            p.y0 = a;
+            p.x1 = -p.w;
+            p.y1 = b;
+            break; // right to left
+        case 2:
+            p.x0 = c;
+            p.y0 = top - p.h;
+            p.x1 = d;
+            p.y1 = 1.0f;
+            break; // towards the camera
+        default:
+            p.x0 = c;
+            p.y0 = 1.0f;
+            p.x1 = d;
+            p.y1 = top - p.h;
+            break; // away from it
         }
         passes.push_back(p);
     }
@@ -150,7 +175,9 @@ std::vector<Piece> DayEvents(uint64_t nSeed, long long nChnId, long long nDay)
     std::vector<Piece> events;
     for (long long n = rng.Range(2, 6); n > 0; --n) {
         const double u = rng.Unit();
-        const int type = u < 0.40 ? TypeAlarmInput : u < 0.65 ? TypeAlarm : u < 0.85 ? TypeAudio : TypeVideoLoss;
+        const int type = u < 0.40 ? TypeAlarmInput : u < 0.65 ? TypeAlarm
+                                                 : u < 0.85   ? TypeAudio
+                                                              : TypeVideoLoss;
         const long long duration = rng.Range(20, 300);
         const long long b = LocalDays::Reading(nDay, std::min(ActiveSecond(rng), kDaySeconds - duration));
         events.push_back({b, b + duration - 1, type, 0});

@@ -26,8 +26,23 @@ const int kGridRows = 18;
 const int kGridCells = kGridCols * kGridRows; // 396, row-major
 const int kDaySeconds = 86400;
 
-enum Source { SrcCenter = 1, SrcDevice = 2, SrcBackup = 4, SrcLocal = 8 };
-enum PieceType { TypePlain = 0, TypeAlarm = 1, TypeMotion = 2, TypeAlarmInput = 3, TypeVideoLoss = 4, TypeAudio = 5, TypeSmart = 6 };
+enum Source
+{
+    SrcCenter = 1,
+    SrcDevice = 2,
+    SrcBackup = 4,
+    SrcLocal = 8
+};
+enum PieceType
+{
+    TypePlain = 0,
+    TypeAlarm = 1,
+    TypeMotion = 2,
+    TypeAlarmInput = 3,
+    TypeVideoLoss = 4,
+    TypeAudio = 5,
+    TypeSmart = 6
+};
 
 struct Span
 {
@@ -53,8 +68,8 @@ struct Pass
     long long end = 0; // last second
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     float w = 0, h = 0;
-    int kind = 0;      // 0 person, 1 vehicle
-    int id = 0;        // index of the pass in its day
+    int kind = 0; // 0 person, 1 vehicle
+    int id = 0;   // index of the pass in its day
 };
 
 struct ObjectBox

@@ -395,11 +395,13 @@ int SeedSite(sqlite3* pDb, const QJsonObject& root)
         const int channels = nvr ? d.value(QStringLiteral("channels")).toInt(4) : 1;
         Stmt st(pDb, "INSERT INTO mycloud_devices(id, owner_id, reg_code, name, model, config, ip, sub_type, channels, online, sort)"
                      " VALUES(?1, (SELECT id FROM cloud_accounts WHERE name=?2), ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+        // clang-format off
         st.Bind(1, id).Bind(2, d.value(QStringLiteral("owner")).toString()).Bind(3, d.value(QStringLiteral("regCode")).toString())
             .Bind(4, name).Bind(5, d.value(QStringLiteral("model")).toString())
             .Bind(6, QStringLiteral("%1CH").arg(channels)).Bind(7, d.value(QStringLiteral("ip")).toString())
             .Bind(8, nvr ? int(DEV_SUB_TYPE_CLOUD_NVR) : int(DEV_SUB_TYPE_CLOUD_IPC)).Bind(9, channels)
             .Bind(10, d.value(QStringLiteral("online")).toBool(true) ? 1 : 0).Bind(11, ++sort);
+        // clang-format on
         if (id <= 0 || name.isEmpty() || !st.Exec())
             return SVC_ERR_DB_OPERATION_FAILED;
         devIds[name] = id;
@@ -412,9 +414,11 @@ int SeedSite(sqlite3* pDb, const QJsonObject& root)
             return SVC_ERR_DB_OPERATION_FAILED;
         Stmt st(pDb, "INSERT INTO mycloud_shares(dev_id, to_id, rights, valid_until, remarks)"
                      " SELECT ?1, id, ?3, ?4, ?5 FROM cloud_accounts WHERE name=?2");
+        // clang-format off
         st.Bind(1, devIds[device]).Bind(2, s.value(QStringLiteral("to")).toString()).Bind(3, s.value(QStringLiteral("rights")).toString())
             .Bind(4, now / 86400 * 86400 + s.value(QStringLiteral("days")).toInt(30) * 86400LL)
             .Bind(5, s.value(QStringLiteral("remarks")).toString());
+        // clang-format on
         if (!st.Exec() || sqlite3_changes(pDb) != 1)
             return SVC_ERR_DB_OPERATION_FAILED;
     }
@@ -465,8 +469,7 @@ int CServiceManager::MyCloudLogin(const char* szUser, const char* szPassword)
         if (byToken) {
             // A token logs in again for the service user it was given to only.
             Stmt token(db, "SELECT 1 FROM mycloud_tokens WHERE hash=?1 AND account_id=?2 AND expires>?3 AND user_id=?4");
-            token.Bind(1, TokenHash(password)).Bind(2, found ? account.lId : -1LL).Bind(3, NowSeconds())
-                .Bind(4, Service::Instance().User().lUserId);
+            token.Bind(1, TokenHash(password)).Bind(2, found ? account.lId : -1LL).Bind(3, NowSeconds()).Bind(4, Service::Instance().User().lUserId);
             ok = found && token.Step();
             if (found && !ok)
                 if (const int rc = token.Finished())
@@ -490,8 +493,10 @@ int CServiceManager::MyCloudLogin(const char* szUser, const char* szPassword)
                 Stmt old(w, "DELETE FROM mycloud_tokens WHERE expires<=?1");
                 old.Bind(1, NowSeconds());
                 Stmt st(w, "INSERT INTO mycloud_tokens(hash, account_id, expires, user_id) VALUES(?1, ?2, ?3, ?4)");
+                // clang-format off
                 st.Bind(1, TokenHash(token)).Bind(2, account.lId).Bind(3, NowSeconds() + kTokenLifeSeconds)
                     .Bind(4, Service::Instance().User().lUserId);
+                // clang-format on
                 return old.Exec() && st.Exec() ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
             });
             if (rc != 0)
@@ -810,8 +815,7 @@ int CServiceManager::MyCloudShareDevice(long long lDevId, const CShareDevInfo& o
             Stmt st(db, "INSERT INTO mycloud_shares(dev_id, to_id, rights, valid_until, remarks) VALUES(?1, ?2, ?3, ?4, ?5)"
                         " ON CONFLICT(dev_id, to_id) DO UPDATE SET rights=excluded.rights, valid_until=excluded.valid_until,"
                         " remarks=excluded.remarks");
-            st.Bind(1, lDevId).Bind(2, toId).Bind(3, oShare.strUserRights).Bind(4, static_cast<long long>(oShare.nValidUntil))
-                .Bind(5, remarks);
+            st.Bind(1, lDevId).Bind(2, toId).Bind(3, oShare.strUserRights).Bind(4, static_cast<long long>(oShare.nValidUntil)).Bind(5, remarks);
             return st.Exec() ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
         });
         if (!sharedName.empty())
@@ -870,7 +874,8 @@ int EndSharing(const char* szOp, const std::string& strWhere, long long lKey)
     const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
         removed.clear();
         Stmt find(db, ("SELECT h.id, h.dev_id, h.to_id FROM mycloud_shares h JOIN mycloud_devices d ON d.id=h.dev_id WHERE "
-                       + strWhere).c_str());
+                       + strWhere)
+                          .c_str());
         find.Bind(1, lKey).Bind(2, account.lId);
         if (!find.Step())
             return find.Absent(SVC_ERR_OBJECT_NOT_FOUND);
@@ -934,9 +939,11 @@ int SimControl::AddCloudDevices(const std::string& strOwner, const std::string& 
             Stmt st(db, "INSERT INTO mycloud_devices(id, owner_id, reg_code, name, model, config, ip, sub_type, channels, online, sort)"
                         " VALUES(?1, (SELECT id FROM cloud_accounts WHERE name=?2), ?3, ?4, 'IPC-D2120', '1CH', ?5, ?6, 1, ?7,"
                         " (SELECT COALESCE(MAX(sort), 0) + 1 FROM mycloud_devices))");
+            // clang-format off
             st.Bind(1, id).Bind(2, strOwner).Bind(3, prefix + QString::number(n)).Bind(4, QStringLiteral("%1 %2").arg(prefix).arg(n))
                 .Bind(5, QStringLiteral("10.78.%1.%2").arg(n / 250).arg(n % 250 + 1)).Bind(6, int(DEV_SUB_TYPE_CLOUD_IPC))
                 .Bind(7, n % 3 == 0 ? 0 : 1);
+            // clang-format on
             if (id <= 0 || !st.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
         }

@@ -120,13 +120,17 @@ CCustomMainColor ThemeColors(int nTheme)
     if (nTheme == 1) {
         c.strSkinName = "Black";
         c.strQssFile = QStringLiteral("style_black.qss");
+        // clang-format off
         c.mapColor = {{"CustomColor1", "FFFFFF"}, {"CustomColor2", "2F80D9"}, {"CustomColor3", "4DA3FF"},
                       {"CustomColor4", "2A7FE0"}, {"CustomColor5", "14181C"}, {"CustomColor6", "2A3036"}};
+        // clang-format on
     } else {
         c.strSkinName = "White";
         c.strQssFile = QStringLiteral("style_white.qss");
+        // clang-format off
         c.mapColor = {{"CustomColor1", "FFFFFF"}, {"CustomColor2", "4D9BF0"}, {"CustomColor3", "2B7DE0"},
                       {"CustomColor4", "1F6FD1"}, {"CustomColor5", "1D2733"}, {"CustomColor6", "F2F5F8"}};
+        // clang-format on
     }
     return c;
 }
@@ -220,9 +224,9 @@ const bool g_coreRecords = [] {
     ConfigCodec::Register(SYS_CFG_CUSTOMIZED, custom);
 
     ConfigCodec::Register(SYS_CFG_LANGUAGE, std::make_shared<ValueCodec<std::string>>("En", [](const std::string& code) {
-        static const QRegularExpression valid(QStringLiteral("^[A-Za-z][A-Za-z_-]{0,15}$"));
-        return valid.match(QString::fromStdString(code)).hasMatch() ? 0 : SVC_ERR_INVALID_PARAMETER;
-    }));
+                              static const QRegularExpression valid(QStringLiteral("^[A-Za-z][A-Za-z_-]{0,15}$"));
+                              return valid.match(QString::fromStdString(code)).hasMatch() ? 0 : SVC_ERR_INVALID_PARAMETER;
+                          }));
     ConfigCodec::Register(SYS_CFG_THEME, std::make_shared<ValueCodec<int>>(0, [](const int& theme) { return Flag(theme) ? 0 : SVC_ERR_INVALID_PARAMETER; }));
 
     auto wall = std::make_shared<RecordCodec<CWallParam>>();
@@ -423,8 +427,19 @@ namespace {
 void NoteConfigChange(int nId)
 {
     static const std::map<int, int> kTexts = {
-        {0, 102}, {1, 103}, {2, 104}, {3, 105}, {100, 106}, {102, 108}, {200, 109},
-        {201, 110}, {202, 111}, {203, 112}, {901, 115}, {1100, 116}, {1101, 116},
+        {0, 102},
+        {1, 103},
+        {2, 104},
+        {3, 105},
+        {100, 106},
+        {102, 108},
+        {200, 109},
+        {201, 110},
+        {202, 111},
+        {203, 112},
+        {901, 115},
+        {1100, 116},
+        {1101, 116},
     };
     const auto it = kTexts.find(nId);
     if (it != kTexts.end())

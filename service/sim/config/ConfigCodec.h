@@ -45,10 +45,18 @@ public:
     // kKeptSecret in their place, and SetSysConfig keeps the stored secret
     // when it is given kKeptSecret back.
     virtual void HideKeptSecrets(void* pRecord) const { (void)pRecord; }
-    virtual void KeepSecrets(void* pRecord, const void* pStored) const { (void)pRecord; (void)pStored; }
+    virtual void KeepSecrets(void* pRecord, const void* pStored) const
+    {
+        (void)pRecord;
+        (void)pStored;
+    }
     virtual bool HasKeptSecrets() const { return false; }
     // A copy of a record of this type (null for plain values).
-    virtual std::shared_ptr<void> Copy(const void* pRecord) const { (void)pRecord; return nullptr; }
+    virtual std::shared_ptr<void> Copy(const void* pRecord) const
+    {
+        (void)pRecord;
+        return nullptr;
+    }
 
     static void Register(int nId, std::shared_ptr<ConfigCodec> codec);
     static const ConfigCodec* Find(int nId);
@@ -155,9 +163,21 @@ public:
                             }});
         return *this;
     }
-    RecordCodec& Defaults(std::function<void(R&)> fn) { m_defaults = std::move(fn); return *this; }
-    RecordCodec& Check(std::function<int(const R&)> fn) { m_check = std::move(fn); return *this; }
-    RecordCodec& MakeReadOnly() { m_readOnly = true; return *this; }
+    RecordCodec& Defaults(std::function<void(R&)> fn)
+    {
+        m_defaults = std::move(fn);
+        return *this;
+    }
+    RecordCodec& Check(std::function<int(const R&)> fn)
+    {
+        m_check = std::move(fn);
+        return *this;
+    }
+    RecordCodec& MakeReadOnly()
+    {
+        m_readOnly = true;
+        return *this;
+    }
 
     void SetDefaults(void* pRecord) const override
     {

@@ -31,7 +31,12 @@ const char kDecoyMeta[] = "login_decoy";
 std::mutex g_decoyMutex;
 std::string g_decoy;
 
-enum class KeyFileState { Loaded, Missing, Unusable };
+enum class KeyFileState
+{
+    Loaded,
+    Missing,
+    Unusable
+};
 
 KeyFileState ReadKeyFileBytes(QByteArray& key, QString& why)
 {
@@ -209,7 +214,8 @@ bool Open(const std::string& strSealed, std::string& strPlain)
     const auto* nonce = reinterpret_cast<const unsigned char*>(box.constData());
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(&plain[0]), nonce + crypto_secretbox_NONCEBYTES,
                                    box.size() - crypto_secretbox_NONCEBYTES, nonce,
-                                   reinterpret_cast<const unsigned char*>(key.constData())) != 0)
+                                   reinterpret_cast<const unsigned char*>(key.constData()))
+        != 0)
         return false;
     strPlain.swap(plain);
     return true;
@@ -223,7 +229,8 @@ std::string HashPassword(const std::string& strPassword)
     const bool fast = FastPasswordHashing();
     if (crypto_pwhash_str(out, strPassword.data(), strPassword.size(),
                           fast ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          fast ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                          fast ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != 0)
         return std::string();
     return std::string(out);
 }

@@ -99,4 +99,3 @@ bool EventHub::IsPushType(int nType)
 }
 
 } // namespace Svc
-

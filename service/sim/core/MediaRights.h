@@ -10,7 +10,17 @@
 namespace Svc {
 namespace Media {
 
-enum Action { ActLive, ActPlayback, ActSnapshot, ActLocalRecord, ActCentralRecord, ActAudio, ActIntercom, ActFile };
+enum Action
+{
+    ActLive,
+    ActPlayback,
+    ActSnapshot,
+    ActLocalRecord,
+    ActCentralRecord,
+    ActAudio,
+    ActIntercom,
+    ActFile
+};
 // 0, or the code the action on that channel is refused with (2025); the
 // session and the operation's own right are its row of the rights table.
 int CheckRight(Action eAction, CHN_ID lChnId);

@@ -22,11 +22,25 @@ namespace Svc {
 namespace OpLog {
 
 // Subjects and modules as the log page filters them.
-enum Subject { kLogin = 0, kConfig = 1, kOperation = 2 };
+enum Subject
+{
+    kLogin = 0,
+    kConfig = 1,
+    kOperation = 2
+};
 enum Module
 {
-    kVideo = 0, kDevices = 1, kStorage = 2, kAlarm = 3, kUsers = 4, kSystem = 5,
-    kLogModule = 6, kLoginModule = 7, kPtz = 8, kWall = 9, kMap = 10
+    kVideo = 0,
+    kDevices = 1,
+    kStorage = 2,
+    kAlarm = 3,
+    kUsers = 4,
+    kSystem = 5,
+    kLogModule = 6,
+    kLoginModule = 7,
+    kPtz = 8,
+    kWall = 9,
+    kMap = 10
 };
 
 
@@ -266,10 +280,17 @@ int ParamsOf(int nText)
 {
     switch (nText) {
     case kTextAckAlarm:
-    case kTextStopLive: case kTextStopPlayback: case kTextStopFile: case kTextStopDownload:
+    case kTextStopLive:
+    case kTextStopPlayback:
+    case kTextStopFile:
+    case kTextStopDownload:
         return 0;
-    case kTextAddDevice: case kTextEditDevice: case kTextDeleteDevice:
-    case kTextAddUser: case kTextDeleteUser: case kTextEditUser:
+    case kTextAddDevice:
+    case kTextEditDevice:
+    case kTextDeleteDevice:
+    case kTextAddUser:
+    case kTextDeleteUser:
+    case kTextEditUser:
     case kTextSystemItem:
         return 2;
     default:
@@ -536,14 +557,15 @@ SVC_MIGRATION("oplog", 1,
 // its span, as stored: UTC text) with the columns a search filters on but
 // the device, as they come and go: a search's total adds up the spans in
 // its range and reads entries only at its two ends.
-#define OPLOG_COUNT_ADD(span, start) \
+#define OPLOG_COUNT_ADD(span, start)                                                                                              \
     " INSERT INTO oplog_counts(span, time, user, subject, module, result, n) VALUES(" #span ", " start ", NEW.user, NEW.subject," \
     " NEW.module, NEW.result, 1) ON CONFLICT(span, time, user, subject, module, result) DO UPDATE SET n=n + 1;"
-#define OPLOG_COUNT_REMOVE(span, start) \
+#define OPLOG_COUNT_REMOVE(span, start)                                                                                  \
     " UPDATE oplog_counts SET n=n - 1 WHERE span=" #span " AND time=" start " AND user=OLD.user AND subject=OLD.subject" \
     " AND module=OLD.module AND result=OLD.result;"
 #define OPLOG_HOUR_OF(rec) "substr(" rec ".time, 1, 13) || ':00:00'"
 #define OPLOG_DAY_OF(rec) "substr(" rec ".time, 1, 10) || ' 00:00:00'"
+// clang-format off
 SVC_MIGRATION("oplog", 2,
               "CREATE TABLE oplog_counts(span INTEGER NOT NULL, time TEXT NOT NULL, user TEXT NOT NULL, subject INTEGER NOT NULL,"
               " module INTEGER NOT NULL, result INTEGER NOT NULL, n INTEGER NOT NULL,"
@@ -559,3 +581,4 @@ SVC_MIGRATION("oplog", 2,
               "CREATE TRIGGER oplog_recounted AFTER UPDATE OF time, user, subject, module, result ON oplog BEGIN"
                   OPLOG_COUNT_REMOVE(3600, OPLOG_HOUR_OF("OLD")) OPLOG_COUNT_REMOVE(86400, OPLOG_DAY_OF("OLD"))
                   OPLOG_COUNT_ADD(3600, OPLOG_HOUR_OF("NEW")) OPLOG_COUNT_ADD(86400, OPLOG_DAY_OF("NEW")) " END;");
+// clang-format on

@@ -21,9 +21,9 @@ namespace Svc {
 
 struct PageMark
 {
-    long long nNext = -1; // the start index of the page that follows
-    long long nKey1 = 0;  // the last row's sort key: first part (a time, an id)
-    long long nKey2 = 0;  // and second part (the id after a time)
+    long long nNext = -1;  // the start index of the page that follows
+    long long nKey1 = 0;   // the last row's sort key: first part (a time, an id)
+    long long nKey2 = 0;   // and second part (the id after a time)
     long long nTotal = -1; // the search's total as counted at its first page
 };
 

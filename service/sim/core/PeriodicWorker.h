@@ -18,9 +18,17 @@ class PeriodicWorker
 {
 public:
     // What the thread does first: wait a period, or run the step at once.
-    enum class First { Wait, Step };
+    enum class First
+    {
+        Wait,
+        Step
+    };
     // The step's answer: come back after the period, or sleep until woken.
-    enum class Next { Period, WhenWoken };
+    enum class Next
+    {
+        Period,
+        WhenWoken
+    };
 
     PeriodicWorker() = default;
     ~PeriodicWorker() { Stop(); }

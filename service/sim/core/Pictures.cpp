@@ -170,7 +170,7 @@ bool BmpWhole(const uchar* p, size_t n)
         // Run-length and embedded forms declare their size; plain and
         // bit-field pixels are rows of whole 32-bit words.
         pixels = compression == 0 || compression == 3 || compression == 6 ? (quint64(width) * bits + 31) / 32 * 4 * rows
-                                                                           : quint64(imageSize);
+                                                                          : quint64(imageSize);
         if (pixels == 0)
             return false;
     }

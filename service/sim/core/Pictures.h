@@ -29,8 +29,8 @@ constexpr Limit kMap{8192, 8192};
 // Which formats a kind takes.
 enum class Formats
 {
-    Jpeg,          // JPEG only
-    JpegPngBmp     // JPEG, PNG or BMP
+    Jpeg,      // JPEG only
+    JpegPngBmp // JPEG, PNG or BMP
 };
 
 // 0 for a whole picture of the formats whose header reads within the limit;

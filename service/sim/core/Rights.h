@@ -16,14 +16,14 @@ struct Need
 {
     enum Kind
     {
-        Open,       // anybody, also before login
-        Session,    // a logged-in user
-        Permission, // a logged-in user holding permission nValue (or nOther, when set)
+        Open,        // anybody, also before login
+        Session,     // a logged-in user
+        Permission,  // a logged-in user holding permission nValue (or nOther, when set)
         Permissions, // a logged-in user holding both permissions nValue and nOther
-        Level,      // a logged-in user of level nValue or above (USER_LEVEL_*: 0 is the highest)
-        Channel     // a logged-in user whose right nValue (a code of the user editor's
-                    // permission table, 101 PTZ control) covers the channel the
-                    // operation's key names
+        Level,       // a logged-in user of level nValue or above (USER_LEVEL_*: 0 is the highest)
+        Channel      // a logged-in user whose right nValue (a code of the user editor's
+                     // permission table, 101 PTZ control) covers the channel the
+                     // operation's key names
     };
     Kind eKind;
     int nValue;

@@ -1,4 +1,5 @@
 // The service's rights table: which session and which right each operation
+// clang-format off
 // asks of its caller, whether it acts, changes state or reads the site. Every facade operation runs
 // its row's check before its body (Run in core/Control.h), so an operation
 // gets its right by getting a row here, nothing else.
@@ -730,3 +731,4 @@ const RightRow* RightsTable(size_t& nCount)
 }
 
 } // namespace Svc
+// clang-format on

@@ -54,9 +54,9 @@ int Ref(sqlite3* db, const QByteArray& photo, long long& lPhotoId)
 
 // After the modules that make faces and access_persons ("face",
 // "faceaccess"): steps run in the order of their module names.
-#define SVC_PHOTO_GONE                                                                                       \
-    " DELETE FROM shared_photos WHERE id=old.photo_ref"                                                               \
-    " AND NOT EXISTS(SELECT 1 FROM faces WHERE photo_ref=old.photo_ref)"                                              \
+#define SVC_PHOTO_GONE                                                   \
+    " DELETE FROM shared_photos WHERE id=old.photo_ref"                  \
+    " AND NOT EXISTS(SELECT 1 FROM faces WHERE photo_ref=old.photo_ref)" \
     " AND NOT EXISTS(SELECT 1 FROM access_persons WHERE photo_ref=old.photo_ref);"
 SVC_MIGRATION("photo_refs", 1,
               "CREATE TABLE shared_photos(id INTEGER PRIMARY KEY AUTOINCREMENT, key INTEGER NOT NULL, data BLOB NOT NULL);"
@@ -65,12 +65,10 @@ SVC_MIGRATION("photo_refs", 1,
               "CREATE INDEX faces_photo_ref ON faces(photo_ref);"
               "ALTER TABLE access_persons ADD COLUMN photo_ref INTEGER;"
               "CREATE INDEX access_persons_photo_ref ON access_persons(photo_ref);"
-              "CREATE TRIGGER face_photo_deleted AFTER DELETE ON faces WHEN old.photo_ref IS NOT NULL BEGIN"
-              SVC_PHOTO_GONE " END;"
+              "CREATE TRIGGER face_photo_deleted AFTER DELETE ON faces WHEN old.photo_ref IS NOT NULL BEGIN" SVC_PHOTO_GONE " END;"
               "CREATE TRIGGER face_photo_replaced AFTER UPDATE OF photo_ref ON faces"
               " WHEN old.photo_ref IS NOT NULL AND old.photo_ref IS NOT new.photo_ref BEGIN" SVC_PHOTO_GONE " END;"
-              "CREATE TRIGGER person_photo_deleted AFTER DELETE ON access_persons WHEN old.photo_ref IS NOT NULL BEGIN"
-              SVC_PHOTO_GONE " END;"
+              "CREATE TRIGGER person_photo_deleted AFTER DELETE ON access_persons WHEN old.photo_ref IS NOT NULL BEGIN" SVC_PHOTO_GONE " END;"
               "CREATE TRIGGER person_photo_replaced AFTER UPDATE OF photo_ref ON access_persons"
               " WHEN old.photo_ref IS NOT NULL AND old.photo_ref IS NOT new.photo_ref BEGIN" SVC_PHOTO_GONE
               " END;");

@@ -137,7 +137,8 @@ bool Restore(sqlite3* pDb)
     if (!Transfer(pDb, g_copy.db))
         return false;
     SVC_LOG(2, QStringLiteral("Simulated site copied from the one built %1 ms ago [%2]")
-                   .arg(SteadyMs() - g_copy.nTakenMs).arg(QString::fromStdString(now.fixture)));
+                   .arg(SteadyMs() - g_copy.nTakenMs)
+                   .arg(QString::fromStdString(now.fixture)));
     return true;
 }
 

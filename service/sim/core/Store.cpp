@@ -472,7 +472,7 @@ struct IdleConnections
     static const size_t kKept = 4;
     std::mutex mutex;
     std::vector<std::pair<sqlite3*, int>> idle; // connection, store generation
-    std::atomic<bool> bRefilling{false};       // a spare is being made
+    std::atomic<bool> bRefilling{false};        // a spare is being made
 
     static IdleConnections& Instance()
     {

@@ -52,8 +52,7 @@ class TaskParts
 {
 public:
     explicit TaskParts(TaskPool& pool)
-        : m_pool(pool)
-        , m_state(std::make_shared<State>())
+        : m_pool(pool), m_state(std::make_shared<State>())
     {
     }
     ~TaskParts() { Results(); }

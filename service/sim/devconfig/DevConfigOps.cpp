@@ -248,8 +248,10 @@ int CServiceManager::DevSetImageInfo(long long lChnId, CImageBean& oImage)
         const int rc = Store::Instance().Write([&](sqlite3* w) -> int {
             Stmt st(w, "INSERT OR REPLACE INTO chn_image(chn_id, bright, saturation, contrast, sharp, denoise2d, denoise3d, mirror)"
                        " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+            // clang-format off
             st.Bind(1, lChnId).Bind(2, img.nBright).Bind(3, img.nSaturation).Bind(4, img.nContrast).Bind(5, img.nSharp)
                 .Bind(6, img.nDenoise2D).Bind(7, img.nDenoise3D).Bind(8, img.nMirror);
+            // clang-format on
             return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
         if (rc != 0)

@@ -14,17 +14,17 @@ namespace DevConfig {
 
 struct StreamCaps
 {
-    int nType = 0;                       // 0 main, 1 sub, 2 third
+    int nType = 0; // 0 main, 1 sub, 2 third
     std::vector<std::pair<int, int>> resolutions;
-    int nMjpegMaxFps = 0;                // 0: not given (the client assumes 5)
-    int nSmartSupport = 0;               // 0 none, 1 off only, 2 off / basic / advanced
+    int nMjpegMaxFps = 0;  // 0: not given (the client assumes 5)
+    int nSmartSupport = 0; // 0 none, 1 off only, 2 off / basic / advanced
 };
 
 struct ModelCaps
 {
-    std::vector<int> codecs;             // 0 MJPEG, 1 H.264, 2 H.265, in the order offered
-    std::vector<int> gops;               // 0 IP, 1 IBP, 2 IBBP, 3 I; empty: IP only
-    int nMaxFps = 30;                    // H.264 / H.265
+    std::vector<int> codecs; // 0 MJPEG, 1 H.264, 2 H.265, in the order offered
+    std::vector<int> gops;   // 0 IP, 1 IBP, 2 IBBP, 3 I; empty: IP only
+    int nMaxFps = 30;        // H.264 / H.265
     StreamCaps streams[3];
 };
 

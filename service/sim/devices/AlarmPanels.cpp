@@ -118,17 +118,17 @@ int CServiceManager::AlarmPointSetCommand(tagAlarmPointAction eAction, std::list
         if (action < ALARM_POINT_ARM || action > ALARM_POINT_CANCEL_BYPASS)
             return int(SVC_ERR_INVALID_PARAMETER);
         const bool forPartition = action == ALARM_POINT_ARM || action == ALARM_POINT_DISARM;
-        const int target = action == ALARM_POINT_ARM       ? Devices::kPointArmed
-                           : action == ALARM_POINT_DISARM  ? Devices::kPointDisarmed
-                           : action == ALARM_POINT_BYPASS  ? Devices::kPointBypassed
-                                                           : Devices::kPointUnbypassed;
+        const int target = action == ALARM_POINT_ARM      ? Devices::kPointArmed
+                           : action == ALARM_POINT_DISARM ? Devices::kPointDisarmed
+                           : action == ALARM_POINT_BYPASS ? Devices::kPointBypassed
+                                                          : Devices::kPointUnbypassed;
         std::list<CBatchTaskResult> answers = listPoint;
         bool changed = false;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             changed = false;
             for (CBatchTaskResult& item : answers) {
                 Stmt find(db, "SELECT p.is_partition, d.status FROM alarm_points p JOIN channels c ON c.id=p.chn_id"
-                                " JOIN devices d ON d.id=c.device_id WHERE p.chn_id=?1");
+                              " JOIN devices d ON d.id=c.device_id WHERE p.chn_id=?1");
                 find.Bind(1, item.lId);
                 if (!find.Step()) {
                     if (const int frc = find.Finished())

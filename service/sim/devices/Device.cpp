@@ -283,7 +283,7 @@ int CServiceManager::GetChnInfo(long long lChnId, CChannelBean& oChn)
             chn.nRights &= SessionChannelRights(chn.lChnId);
         else
             chn.nRights &= (HoldsPermission(USER_PERM_LIVE) ? unsigned(CHN_RIGHT_LIVE) : 0u)
-                          | (HoldsPermission(USER_PERM_PLAYBACK) ? unsigned(CHN_RIGHT_PLAYBACK | CHN_RIGHT_DOWNLOAD) : 0u);
+                           | (HoldsPermission(USER_PERM_PLAYBACK) ? unsigned(CHN_RIGHT_PLAYBACK | CHN_RIGHT_DOWNLOAD) : 0u);
         if (chn.nChnType == CHN_TYPE_VIDEO && HoldsPermission(USER_PERM_ALARM_CONFIG))
             chn.nRights |= CHN_RIGHT_CAMERA_ALARM_CONFIG;
         if (chn.nChnType == CHN_TYPE_AUDIO)

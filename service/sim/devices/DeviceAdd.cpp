@@ -201,8 +201,10 @@ int InsertChannels(sqlite3* db, const NewDevice& dev, long long lGroupId)
     const QString outputs = SiteKeys::DecoderOutputsJson();
     for (int i = 1; i <= dev.nOutputs; ++i) {
         Stmt out(db, "INSERT INTO channels(id, device_id, kind, idx, name, status, flags) VALUES(?1, ?2, ?3, ?4, ?5, 0, ?6)");
+        // clang-format off
         out.Bind(1, SiteKeys::ChannelId(devId, kDecodeOutKind, i)).Bind(2, devId).Bind(3, kDecodeOutKind).Bind(4, i)
             .Bind(5, QStringLiteral("Output %1").arg(i)).Bind(6, outputs);
+        // clang-format on
         if (!out.Exec())
             return SVC_ERR_DB_OPERATION_FAILED;
     }
@@ -309,8 +311,10 @@ int InsertCloudDevice(sqlite3* db, const CDeviceBean& oDev, int nChannels)
     Stmt st(db, "INSERT INTO devices(id, org_id, category, type, sub_type, name, address, port, user, pw_enc, model,"
                 " version, serial, dev_code, config, addr_type, status, sort)"
                 " SELECT ?1, ?2, 0, ?3, ?3, ?4, ?5, 80, '', '', ?6, '', ?7, ?7, ?8, 1, ?9, COALESCE(MAX(sort), 0) + 1 FROM devices");
+    // clang-format off
     st.Bind(1, oDev.lDevId).Bind(2, orgId).Bind(3, oDev.nDevSubType).Bind(4, oDev.strName).Bind(5, oDev.strAddress)
         .Bind(6, oDev.strModel).Bind(7, oDev.strRegCode).Bind(8, oDev.strDevConfig).Bind(9, oDev.nStatus);
+    // clang-format on
     if (!st.Exec())
         return SVC_ERR_DB_OPERATION_FAILED;
     Stmt clock(db, "INSERT INTO dev_time(device_id, tz_minutes, clock_offset)"
@@ -424,7 +428,7 @@ int AddDevice(CDeviceBean& oDev, long long nGroupId, int nEncoderLimit)
     dev.nEncoderLimit = nEncoderLimit;
     if (dev.bean.strName.empty())
         dev.bean.strName = CServiceManager::GetInstance()->MakeupDevCamName(1, oDev.strModel.c_str(),
-                                                                           address.empty() ? oDev.strDevCode.c_str() : address.c_str());
+                                                                            address.empty() ? oDev.strDevCode.c_str() : address.c_str());
     const int rc = Store::Instance().Write([&](sqlite3* db) { return InsertDevice(db, nGroupId, dev); });
     if (rc != 0)
         return rc;

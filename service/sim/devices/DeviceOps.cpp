@@ -150,7 +150,8 @@ public:
     // restart stored just after the pass read the table is not missed.
     void Wake()
     {
-        if (!m_worker.Start(std::chrono::milliseconds(200), [this] { return Pass(); }, PeriodicWorker::First::Step))
+        if (!m_worker.Start(
+                std::chrono::milliseconds(200), [this] { return Pass(); }, PeriodicWorker::First::Step))
             m_worker.Wake();
     }
 
@@ -454,7 +455,8 @@ int CServiceManager::DevGotoRemoteConfig(long long lDevId, int nMode)
             return SVC_ERR_OPERATION_FAILED;
         if (QThread::currentThread() == app->thread())
             return QDesktopServices::openUrl(url) ? 0 : SVC_ERR_OPERATION_FAILED;
-        QMetaObject::invokeMethod(app, [url] { QDesktopServices::openUrl(url); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [url] { QDesktopServices::openUrl(url); }, Qt::QueuedConnection);
         return 0;
     });
 }

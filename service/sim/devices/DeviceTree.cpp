@@ -223,8 +223,10 @@ long long SimControl::AddCloudGroupDevice(const std::string& strName, const std:
             Stmt link(db, "INSERT INTO device_links(device_id, parent_id, number_text, sort) VALUES(?1, ?2, ?3, ?4)");
             link.Bind(1, subId).Bind(2, parentId).Bind(3, QStringLiteral("#%1").arg(n)).Bind(4, n);
             Stmt chn(db, "INSERT INTO channels(id, device_id, kind, idx, name, status, flags) VALUES(?1, ?2, 0, 1, ?3, 0, ?4)");
+            // clang-format off
             chn.Bind(1, SiteKeys::ChannelId(subId, 0, 1)).Bind(2, subId).Bind(3, name)
                 .Bind(4, "{\"streams\":[[0,1920,1080,25,4096,\"H.265\"],[1,704,576,15,512,\"H.264\"]]}");
+            // clang-format on
             if (!link.Exec() || !chn.Exec())
                 return int(SVC_ERR_DB_OPERATION_FAILED);
         }

@@ -18,11 +18,11 @@ const int kDefaultSpeed = 5;
 
 struct Dome
 {
-    Pose base;               // pose at tBase
-    long long tBase = 0;     // ms
-    double vPan = 0.0;       // degrees per second
+    Pose base;           // pose at tBase
+    long long tBase = 0; // ms
+    double vPan = 0.0;   // degrees per second
     double vTilt = 0.0;
-    double vZoom = 0.0;      // magnification per second
+    double vZoom = 0.0; // magnification per second
     int nSpeed = kDefaultSpeed;
     // Patrol.
     int nPatrolId = -1;

@@ -46,7 +46,8 @@ public:
     void Start()
     {
         Reload();
-        if (!m_worker.Start(std::chrono::milliseconds(kTickMs), [this] { return Pass(); }, PeriodicWorker::First::Step))
+        if (!m_worker.Start(
+                std::chrono::milliseconds(kTickMs), [this] { return Pass(); }, PeriodicWorker::First::Step))
             m_worker.Wake();
     }
 

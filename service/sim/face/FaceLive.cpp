@@ -267,7 +267,8 @@ void MakeSiteFace(long long lChnId, long long nIndex)
     const bool fever = (h >> 24) % 12 == 0;
     const float temp = fever ? 37.4f + static_cast<float>((h >> 32) % 12) / 10.0f : 36.0f + static_cast<float>((h >> 32) % 13) / 10.0f;
     const int maskPick = static_cast<int>((h >> 40) % 20);
-    RecordLiveFace(lChnId, face, -1, temp, maskPick < 14 ? 2 : maskPick < 18 ? 1 : 0);
+    RecordLiveFace(lChnId, face, -1, temp, maskPick < 14 ? 2 : maskPick < 18 ? 1
+                                                                             : 0);
 }
 
 } // namespace
@@ -376,8 +377,10 @@ long long RecordLiveFace(long long lChnId, long long lFaceId, int nSimilarity, f
         }
         Stmt st(db, "INSERT INTO face_records(id, chn_id, time, kind, alarm, face_id, lib_id, similarity, temperature, mask)"
                     " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+        // clang-format off
         st.Bind(1, id).Bind(2, lChnId).Bind(3, Clock::NowMs() / 1000).Bind(4, matched ? 0 : 1).Bind(5, alarm ? 1 : 0)
             .Bind(6, lFaceId > 0 ? lFaceId : 0).Bind(7, lib).Bind(8, similarity).Bind(9, temp).Bind(10, nMask);
+        // clang-format on
         return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
     });
     if (rc != 0)
@@ -446,9 +449,11 @@ int SeedRecordHistory(sqlite3* db, unsigned long long nSeed, int nRecords)
         // Evenly over the week before now, oldest first, so ids follow time.
         const long long time = now - span + (static_cast<long long>(n) * span) / nRecords;
         ins.Reset();
+        // clang-format off
         ins.Bind(1, kFirstRecordId + n).Bind(2, c.id).Bind(3, time).Bind(4, matched ? 0 : 1).Bind(5, alarm ? 1 : 0)
             .Bind(6, face).Bind(7, lib).Bind(8, similarity).Bind(9, (h >> 50) % 7 == 0 ? 0LL : temp)
             .Bind(10, maskPick < 14 ? 2 : maskPick < 18 ? 1 : 0);
+        // clang-format on
         if (!ins.Exec())
             return SVC_ERR_DB_OPERATION_FAILED;
     }

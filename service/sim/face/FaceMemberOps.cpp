@@ -195,8 +195,8 @@ std::string WriteProps(const std::map<long long, std::string>& mapProperty)
 const char* const kFaceColumns =
     "f.id, f.name, f.gender, f.birthday, f.nationality, f.province, f.city, f.id_type, f.id_no,"
     " " SVC_PHOTO_OF("f") ", f.photo_seed,"
-    " f.props, f.photo_name,"
-    " EXISTS(SELECT 1 FROM face_members u JOIN face_task_libs t ON t.lib_id=u.lib_id WHERE u.face_id=f.id)";
+                          " f.props, f.photo_name,"
+                          " EXISTS(SELECT 1 FROM face_members u JOIN face_task_libs t ON t.lib_id=u.lib_id WHERE u.face_id=f.id)";
 
 int FillFace(sqlite3* db, const Stmt& st, long long lLibId, CFaceInfo& face, bool bPhoto = true)
 {
@@ -402,9 +402,11 @@ int CServiceManager::FaceEditInfo(const CFaceInfo& oFace)
                 return SVC_ERR_FACE_LIBRARY_MONITORED;
             Stmt st(db, "UPDATE faces SET name=?2, gender=?3, birthday=?4, nationality=?5, province=?6, city=?7, id_type=?8,"
                         " id_no=?9 WHERE id=?1");
+            // clang-format off
             st.Bind(1, oFace.lFaceId).Bind(2, oFace.strName).Bind(3, oFace.nGender).Bind(4, oFace.strBirthday)
                 .Bind(5, oFace.strNationality).Bind(6, oFace.strProvince).Bind(7, oFace.strCity).Bind(8, oFace.nIdType)
                 .Bind(9, oFace.strIdNo);
+            // clang-format on
             if (!st.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
             // An edit that sends no photo or no attribute values keeps the stored ones.
@@ -463,9 +465,11 @@ int CServiceManager::BatchAddFace(long long lLibId, std::list<CFaceInfo>& listFa
                     bool stored = SharedPhotos::Ref(db, face.oPic.baData, photo) == 0;
                     Stmt st(db, "INSERT INTO faces(name, gender, birthday, nationality, province, city, id_type, id_no, photo_ref,"
                                 " photo_name, props) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+                    // clang-format off
                     st.Bind(1, face.strName).Bind(2, face.nGender).Bind(3, face.strBirthday).Bind(4, face.strNationality)
                         .Bind(5, face.strProvince).Bind(6, face.strCity).Bind(7, face.nIdType).Bind(8, face.strIdNo)
                         .Bind(9, photo).Bind(10, face.oPic.strFileName).Bind(11, WriteProps(face.mapProperty));
+                    // clang-format on
                     stored = stored && st.Exec();
                     if (stored) {
                         result.lId = sqlite3_last_insert_rowid(db);

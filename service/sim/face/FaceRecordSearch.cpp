@@ -568,9 +568,10 @@ SVC_MIGRATION("face", 4,
 // its span) with the columns a search filters on, as they come and go; the
 // similarity only of match alarms (-1 for the rest), so that the other
 // records need few counts.
-#define FACE_COUNT_SPAN(span, rec) \
+#define FACE_COUNT_SPAN(span, rec)                                                                                             \
     "VALUES(" #span ", " rec ".time - ((" rec ".time % " #span ") + " #span ") % " #span ", " rec ".alarm, " rec ".kind, " rec \
     ".chn_id, " rec ".mask, CASE WHEN " rec ".alarm=1 AND " rec ".kind=0 THEN " rec ".similarity ELSE -1 END, 1)"
+// clang-format off
 #define FACE_COUNT_ADD(span) \
     " INSERT INTO face_record_counts(span, time, alarm, kind, chn_id, mask, similarity, n) " FACE_COUNT_SPAN(span, "NEW") \
     " ON CONFLICT(span, time, alarm, kind, chn_id, mask, similarity) DO UPDATE SET n=n + 1;"
@@ -592,3 +593,4 @@ SVC_MIGRATION("facecounts", 1,
                   FACE_COUNT_REMOVE(86400) " END;"
               "CREATE TRIGGER face_records_recounted AFTER UPDATE OF time, alarm, kind, chn_id, mask, similarity ON face_records"
               " BEGIN" FACE_COUNT_REMOVE(3600) FACE_COUNT_REMOVE(86400) FACE_COUNT_ADD(3600) FACE_COUNT_ADD(86400) " END;");
+// clang-format on

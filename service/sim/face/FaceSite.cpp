@@ -101,9 +101,11 @@ int SeedSite(sqlite3* db, unsigned long long nSeed, const QJsonObject& root)
             ++member;
             const uint64_t h = SiteKeys::Hash(nSeed, kHashMember, static_cast<uint64_t>(member));
             // One member in ten carries a Chinese name.
+            // clang-format off
             const QString personName = member % 10 == 3
                 ? QString::fromUtf8(kChineseNames[h % (sizeof kChineseNames / sizeof *kChineseNames)])
                 : QStringLiteral("%1 %2").arg(QLatin1String(kGivenNames[h % 20]), QLatin1String(kFamilyNames[(h >> 8) % 18]));
+            // clang-format on
             const int year = 1960 + static_cast<int>((h >> 16) % 45);
             Stmt f(db, "INSERT INTO faces(name, gender, birthday, nationality, province, city, id_type, id_no, photo_seed, props)"
                        " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");

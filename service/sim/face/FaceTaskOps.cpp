@@ -153,8 +153,10 @@ int CServiceManager::FaceAddTaskInfo(long long lChnId, CFaceTaskInfo& oTask)
                 return SVC_ERR_CHANNEL_MONITORING_LIMIT;
             Stmt st(db, "INSERT INTO face_tasks(chn_id, name, remarks, monitor_type, threshold, status, start_time, end_time)"
                         " VALUES(?1, ?2, ?3, ?4, ?5, 1, ?6, ?7)");
+            // clang-format off
             st.Bind(1, lChnId).Bind(2, oTask.strTaskName).Bind(3, oTask.strRemarks).Bind(4, oTask.nMonitorType)
                 .Bind(5, oTask.nThreshold).Bind(6, static_cast<long long>(oTask.nStartTime)).Bind(7, static_cast<long long>(oTask.nEndTime));
+            // clang-format on
             if (!st.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
             return StoreLibs(db, sqlite3_last_insert_rowid(db), oTask.lstLibId);
@@ -178,8 +180,7 @@ int CServiceManager::FaceModifyTaskInfo(CFaceTaskInfo& oTask)
             if (const int r = CheckTask(db, chnId, oTask))
                 return r;
             Stmt st(db, "UPDATE face_tasks SET name=?2, remarks=?3, monitor_type=?4, threshold=?5 WHERE id=?1");
-            st.Bind(1, oTask.lTaskId).Bind(2, oTask.strTaskName).Bind(3, oTask.strRemarks).Bind(4, oTask.nMonitorType)
-                .Bind(5, oTask.nThreshold);
+            st.Bind(1, oTask.lTaskId).Bind(2, oTask.strTaskName).Bind(3, oTask.strRemarks).Bind(4, oTask.nMonitorType).Bind(5, oTask.nThreshold);
             if (!st.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
             return StoreLibs(db, oTask.lTaskId, oTask.lstLibId);

@@ -95,7 +95,10 @@ int CountWindows(int nRows, int nColumns, const QList<int>& cells)
         return -1;
     auto at = [&](int r, int c) { return cells.at(r * nColumns + c); };
     // Every combined id must fill exactly the bounding box of its cells.
-    struct Box { int r0 = 99, c0 = 99, r1 = -1, c1 = -1, n = 0; };
+    struct Box
+    {
+        int r0 = 99, c0 = 99, r1 = -1, c1 = -1, n = 0;
+    };
     std::map<int, Box> boxes;
     int windows = 0;
     for (int r = 0; r < nRows; ++r) {

@@ -58,8 +58,10 @@ int WritePanes(sqlite3* db, const CViewBean& oView)
             continue;
         Stmt st(db, "INSERT INTO view_res(view_id, pane, type, patrol_id, chn_id, stream, preset, name, dev_code, record)"
                     " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+        // clang-format off
         st.Bind(1, oView.lId).Bind(2, entry.first).Bind(3, r.nType).Bind(4, r.nPatrolId).Bind(5, r.lChnId).Bind(6, r.nStream)
             .Bind(7, r.nPreset).Bind(8, r.strName).Bind(9, r.strDevCode).Bind(10, r.nRecord);
+        // clang-format on
         if (!st.Exec())
             return SVC_ERR_DB_OPERATION_FAILED;
     }

@@ -187,9 +187,11 @@ int CServiceManager::EmapAddElement(CEmapPointBean& oPoint)
             }
             Stmt st(db, "INSERT INTO map_elements(map_id, kind, name, link_id, pos_x, pos_y, color, cloud_flag, info1,"
                         " info2, chn_type) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+            // clang-format off
             st.Bind(1, oPoint.lMapId).Bind(2, oPoint.nPointType).Bind(3, oPoint.strName).Bind(4, oPoint.lLinkId)
                 .Bind(5, oPoint.nPosX).Bind(6, oPoint.nPosY).Bind(7, oPoint.nColor).Bind(8, oPoint.nCloudFlag)
                 .Bind(9, oPoint.strInfo1).Bind(10, oPoint.strInfo2).Bind(11, type);
+            // clang-format on
             if (!st.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
             id = sqlite3_last_insert_rowid(db);
@@ -205,7 +207,8 @@ int CServiceManager::EmapAddElement(CEmapPointBean& oPoint)
             return rc;
         oPoint.lId = id;
         oPoint.nChnType = type;
-        OpLog::NoteText(!zone ? OpLog::kTextAddSpot : oPoint.lMapId == 0 ? OpLog::kTextAddMap : OpLog::kTextAddZone);
+        OpLog::NoteText(!zone ? OpLog::kTextAddSpot : oPoint.lMapId == 0 ? OpLog::kTextAddMap
+                                                                         : OpLog::kTextAddZone);
         OpLog::Note(oPoint.strName);
         Service::Instance().Raise(SVC_EVENT_MAP_CHANGED, oPoint.lMapId, 0);
         return 0;

@@ -174,8 +174,10 @@ int CServiceManager::EmapModifyElement(CEmapPointBean& oPoint)
             }
             Stmt st(db, "UPDATE map_elements SET name=?2, link_id=?3, pos_x=?4, pos_y=?5, color=?6, info1=?7, info2=?8"
                         " WHERE id=?1");
+            // clang-format off
             st.Bind(1, oPoint.lId).Bind(2, oPoint.strName).Bind(3, link).Bind(4, oPoint.nPosX).Bind(5, oPoint.nPosY)
                 .Bind(6, oPoint.nColor).Bind(7, oPoint.strInfo1).Bind(8, oPoint.strInfo2);
+            // clang-format on
             return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
         if (rc)
@@ -185,8 +187,8 @@ int CServiceManager::EmapModifyElement(CEmapPointBean& oPoint)
             return 0;
         }
         OpLog::NoteText(stored.nPointType != kPointHotZone ? OpLog::kTextModifySpot
-                        : stored.lMapId == 0                ? OpLog::kTextModifyMap
-                                                            : OpLog::kTextModifyZone);
+                        : stored.lMapId == 0               ? OpLog::kTextModifyMap
+                                                           : OpLog::kTextModifyZone);
         OpLog::Note(oPoint.strName);
         Service& service = Service::Instance();
         service.Raise(SVC_EVENT_MAP_CHANGED, stored.lMapId, 0);

@@ -204,8 +204,10 @@ struct Seeder
     {
         Stmt st(db, "INSERT INTO map_elements(map_id, kind, name, link_id, pos_x, pos_y, color, chn_type)"
                     " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+        // clang-format off
         st.Bind(1, lMapId).Bind(2, nKind).Bind(3, strName).Bind(4, lLink).Bind(5, static_cast<int>(pos.x()))
             .Bind(6, static_cast<int>(pos.y())).Bind(7, nColor).Bind(8, nChnType);
+        // clang-format on
         return st.Exec() ? sqlite3_last_insert_rowid(db) : -1;
     }
 

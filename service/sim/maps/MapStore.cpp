@@ -28,9 +28,8 @@ SVC_MIGRATION("maps", 1,
               " zoom INTEGER NOT NULL DEFAULT 400, layer INTEGER NOT NULL DEFAULT 0);"
               "CREATE TABLE map_pictures(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, file TEXT NOT NULL);"
               "CREATE TABLE map_alarm_marks(element_id INTEGER PRIMARY KEY REFERENCES map_elements(id) ON DELETE CASCADE,"
-              " cleared_upto INTEGER NOT NULL);"
-              SVC_WIDE_IDS("map_elements")
-              SVC_WIDE_IDS("map_pictures"));
+              " cleared_upto INTEGER NOT NULL);" SVC_WIDE_IDS("map_elements")
+                  SVC_WIDE_IDS("map_pictures"));
 
 int LoadElement(sqlite3* db, long long lId, CEmapPointBean& oPoint)
 {

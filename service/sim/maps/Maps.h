@@ -20,8 +20,8 @@ struct sqlite3;
 namespace Svc {
 namespace Maps {
 
-const int kMaxLayer = 6;            // depths 0..6: seven layers
-const int kMaxRelatedAlarms = 100;  // newest alarms reported per element
+const int kMaxLayer = 6;           // depths 0..6: seven layers
+const int kMaxRelatedAlarms = 100; // newest alarms reported per element
 const int kZoomMin = 300;
 const int kZoomMax = 450;
 const int kPointHotSpot = 0;

@@ -41,11 +41,13 @@ const bool g_endHandler = [] {
 } // namespace Media
 } // namespace Svc
 
+// clang-format off
 SVC_MIGRATION("media", 1,
               "CREATE TABLE central_recordings(id INTEGER PRIMARY KEY AUTOINCREMENT, channel_id INTEGER NOT NULL, user TEXT NOT NULL,"
               " begin_time INTEGER NOT NULL, end_time INTEGER);"
               SVC_WIDE_IDS("central_recordings")
               "CREATE INDEX central_recordings_channel ON central_recordings(channel_id, begin_time);");
+// clang-format on
 
 using namespace Svc;
 using namespace Svc::Media;

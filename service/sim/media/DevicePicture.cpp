@@ -36,7 +36,7 @@ bool IsDefault(const CImageBean& v)
 {
     const CImageBean d = DevConfig::DefaultImage();
     return v.nBright == d.nBright && v.nSaturation == d.nSaturation && v.nContrast == d.nContrast && v.nSharp == d.nSharp
-        && v.nDenoise2D <= d.nDenoise2D && v.nDenoise3D <= d.nDenoise3D && v.nMirror == 0;
+           && v.nDenoise2D <= d.nDenoise2D && v.nDenoise3D <= d.nDenoise3D && v.nMirror == 0;
 }
 
 // The whole picture turned a quarter, fitted into the frame it came from.

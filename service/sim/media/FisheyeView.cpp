@@ -205,7 +205,8 @@ QImage DewarpFisheye(const QImage& circleIn, int nPtzMode, int nFixMode)
         const QRect pano(0, 0, w, nPtzMode == 12 ? h / 2 : h * 2 / 3);
         FillFisheyeCell(out, pano, circle, FisheyeWallView(-kFisheyePi / 2, kFisheyePi / 2, -kFisheyePi / 4, kFisheyePi / 3));
         const QRect rest(QPoint(0, pano.bottom() + 1), all.bottomRight());
-        views = nPtzMode == 10 ? FisheyeGrid(rest, 3, 1) : nPtzMode == 11 ? FisheyeGrid(rest, 4, 1) : FisheyeGrid(rest, 4, 2);
+        views = nPtzMode == 10 ? FisheyeGrid(rest, 3, 1) : nPtzMode == 11 ? FisheyeGrid(rest, 4, 1)
+                                                                          : FisheyeGrid(rest, 4, 2);
         FillFisheyeViews(out, views, circle, nFixMode);
         views.push_back(pano);
         break;

@@ -47,10 +47,10 @@ struct Frame
     mutable QImage withOsd;
     CHN_ID lChnId = 0;
     int nStream = 0;
-    long long nMediaMs = 0;          // the frame's own media time
+    long long nMediaMs = 0; // the frame's own media time
     QString strMarker;
     QString strName;
-    bool bGenerated = false;         // drawn by the generator (can be drawn again at any size)
+    bool bGenerated = false; // drawn by the generator (can be drawn again at any size)
 };
 
 // The picture with its OSD, as recordings, snapshots and pulled frames carry it.

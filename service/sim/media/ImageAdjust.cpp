@@ -180,8 +180,10 @@ int CServiceManager::SetImageEnhanceInfo(long long lChnId, CImageEnhanceInfo& oI
             Stmt st(db, "INSERT INTO image_adjust(user_id, chn_id, brightness, contrast, saturation, sharpness)"
                         " VALUES(?6, ?1, ?2, ?3, ?4, ?5)"
                         " ON CONFLICT(user_id, chn_id) DO UPDATE SET brightness=?2, contrast=?3, saturation=?4, sharpness=?5");
+            // clang-format off
             st.Bind(1, static_cast<long long>(lChnId)).Bind(2, v.nBrightness).Bind(3, v.nContrast).Bind(4, v.nSaturation).Bind(5, v.nSharpness)
                 .Bind(6, user);
+            // clang-format on
             return st.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
         });
         if (rc == 0 && cache.nGeneration == generation)

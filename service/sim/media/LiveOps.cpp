@@ -31,7 +31,7 @@ struct Screens
 {
     std::mutex mutex;
     std::map<int, std::array<N_HWND, 64>> panes; // play area -> pane handles
-    std::map<int, int> layouts;                   // play area -> layout
+    std::map<int, int> layouts;                  // play area -> layout
     std::map<N_HWND, int> wndPlayTypes;
 };
 Screens& State()
@@ -200,30 +200,32 @@ int CServiceManager::AvPlayLive(long long lChnId, N_HWND hWnd, int nStream, int 
             RaiseWindowEvent(hWnd, 65, lChnId, rc, 0);
         return rc;
     };
-    return RunReporting("AvPlayLive", kAnyKey, [&]() -> int {
-        if (!hWnd || (nStream < 0 || (nStream > 2 && nStream != 255)) || !ValidWndPlayType(RawEnum(ePlayType))) {
-            SVC_LOG(3, QStringLiteral("Invalid live request [%1]").arg(lChnId));
-            return SVC_ERR_INVALID_PARAMETER;
-        }
-        NoteLive(lChnId);
-        SkipWhenPlaying(hWnd, 2, lChnId);
-        if (const int rc = CheckRight(ActLive, lChnId))
-            return refuse(rc);
-        PlaySpec spec;
-        ChannelMedia chn;
-        if (const int rc = LiveSpec(lChnId, hWnd, nStream, spec, chn))
-            return refuse(rc);
-        spec.nWndPlayType = RequestedPlayType(hWnd, ePlayType);
-        spec.bKeepRecording = nStopRecord == 0;
-        VoiceWindowStopped(hWnd);
-        Engine::Instance().Play(hWnd, spec);
-        RaiseWindowEvent(hWnd, 64, lChnId, 2, 0);
-        if (spec.bWaiting)
-            RaiseWindowEvent(hWnd, 65, lChnId, SVC_ERR_CAMERA_OFFLINE, 0);
-        else if (nOpenRecord != 0 && !Engine::Instance().IsLocalRecording(hWnd))
-            StartLocalRecording(hWnd);
-        return 0;
-    }, refuse);
+    return RunReporting(
+        "AvPlayLive", kAnyKey, [&]() -> int {
+            if (!hWnd || (nStream < 0 || (nStream > 2 && nStream != 255)) || !ValidWndPlayType(RawEnum(ePlayType))) {
+                SVC_LOG(3, QStringLiteral("Invalid live request [%1]").arg(lChnId));
+                return SVC_ERR_INVALID_PARAMETER;
+            }
+            NoteLive(lChnId);
+            SkipWhenPlaying(hWnd, 2, lChnId);
+            if (const int rc = CheckRight(ActLive, lChnId))
+                return refuse(rc);
+            PlaySpec spec;
+            ChannelMedia chn;
+            if (const int rc = LiveSpec(lChnId, hWnd, nStream, spec, chn))
+                return refuse(rc);
+            spec.nWndPlayType = RequestedPlayType(hWnd, ePlayType);
+            spec.bKeepRecording = nStopRecord == 0;
+            VoiceWindowStopped(hWnd);
+            Engine::Instance().Play(hWnd, spec);
+            RaiseWindowEvent(hWnd, 64, lChnId, 2, 0);
+            if (spec.bWaiting)
+                RaiseWindowEvent(hWnd, 65, lChnId, SVC_ERR_CAMERA_OFFLINE, 0);
+            else if (nOpenRecord != 0 && !Engine::Instance().IsLocalRecording(hWnd))
+                StartLocalRecording(hWnd);
+            return 0;
+        },
+        refuse);
 }
 
 int CServiceManager::AvStopPlay(N_HWND hWnd)

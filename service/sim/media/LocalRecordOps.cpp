@@ -107,12 +107,14 @@ void FinishCutRecordings()
                 continue;
             QString path;
             CutFileScan scan;
-            const CutFileResult rc = FinishCutFile(part.absoluteFilePath(), [&](const CutFileScan& held) {
-                // Named by what it holds: its start and the end of its last whole second.
-                const QDateTime end = begin.addMSecs(held.nMediaMs);
-                return part.absolutePath() + QLatin1Char('/') + m.captured(1) + QLatin1Char('_') + m.captured(2) + QLatin1Char('_')
-                       + end.toString(format) + QLatin1Char('.') + m.captured(4);
-            }, path, &scan);
+            const CutFileResult rc = FinishCutFile(
+                part.absoluteFilePath(), [&](const CutFileScan& held) {
+                    // Named by what it holds: its start and the end of its last whole second.
+                    const QDateTime end = begin.addMSecs(held.nMediaMs);
+                    return part.absolutePath() + QLatin1Char('/') + m.captured(1) + QLatin1Char('_') + m.captured(2) + QLatin1Char('_')
+                           + end.toString(format) + QLatin1Char('.') + m.captured(4);
+                },
+                path, &scan);
             if (rc != CutFileRecovered)
                 continue;
             SVC_LOG(2, QStringLiteral("Cut-off recording finished [%1] (%2 ms)").arg(QFileInfo(path).fileName()).arg(scan.nMediaMs));

@@ -48,7 +48,7 @@ namespace Media {
 // [type, width, height, fps, kbps, codec].
 struct StreamSpec
 {
-    int nType = 0;                   // 0 main, 1 sub, 2 third
+    int nType = 0; // 0 main, 1 sub, 2 third
     int nWidth = 0;
     int nHeight = 0;
     int nFps = 25;
@@ -63,16 +63,16 @@ struct ChannelMedia
     CHN_ID lChnId = 0;
     long long lDevId = 0;
     QString strName;
-    std::string strDevCode;          // the device key the play status carries
-    int nStatus = 0;                 // channel status (0, 5095, 5116 online)
+    std::string strDevCode; // the device key the play status carries
+    int nStatus = 0;        // channel status (0, 5095, 5116 online)
     int nDevStatus = 0;
     bool bAudio = false;
     bool bPtz = false;
-    bool bDoor = false;          // a door lock the camera can open
+    bool bDoor = false; // a door lock the camera can open
     bool bFisheye = false;
-    bool bAlarmOut = false;          // the device has alarm outputs
+    bool bAlarmOut = false; // the device has alarm outputs
     std::vector<StreamSpec> streams;
-    uint64_t nSiteSeed = 0;          // the site's seed: objects passing through the picture
+    uint64_t nSiteSeed = 0; // the site's seed: objects passing through the picture
     // The time the picture shows is read in the base configuration 201
     // names; media times are instants (live), or stamps of a source (playback).
     CDevTimeCfg oClock;
@@ -114,17 +114,17 @@ struct PlaySpec
 {
     ChannelMedia channel;
     int nStream = 0;
-    int nPlayType = 4;               // VIDEO_PLAY_TYPE_E: 2 live, 4 recordings, 5 local file
-    int nWndPlayType = 0;            // tagWndPlayType of the request
-    int nRecordSrc = 0;              // RECORD_SRC_E
-    int nSpeed = 3;                  // PLAYBACK_SPEED_E, reported in the play status
-    long long nStartMs = 0;          // first media time (live ignores it: live shows the service clock)
-    long long nMinMs = 0;            // bounds of the media time; both 0: unbounded
+    int nPlayType = 4;      // VIDEO_PLAY_TYPE_E: 2 live, 4 recordings, 5 local file
+    int nWndPlayType = 0;   // tagWndPlayType of the request
+    int nRecordSrc = 0;     // RECORD_SRC_E
+    int nSpeed = 3;         // PLAYBACK_SPEED_E, reported in the play status
+    long long nStartMs = 0; // first media time (live ignores it: live shows the service clock)
+    long long nMinMs = 0;   // bounds of the media time; both 0: unbounded
     long long nMaxMs = 0;
-    double dRate = 1.0;              // media seconds per second; negative plays backward
+    double dRate = 1.0; // media seconds per second; negative plays backward
     bool bPaused = false;
-    bool bWaiting = false;           // holds its source but shows nothing yet (device offline)
-    QString strMarker;               // OSD marker: "LIVE", "PLAYBACK x2", ...
+    bool bWaiting = false; // holds its source but shows nothing yet (device offline)
+    QString strMarker;     // OSD marker: "LIVE", "PLAYBACK x2", ...
     // A local recording of the same channel carries over to this session
     // (otherwise the recording of the replaced session ends, event 69).
     bool bKeepRecording = false;
@@ -133,7 +133,7 @@ struct PlaySpec
     std::function<void(N_HWND, long long nMediaMs)> onBound;
     // Pictures from elsewhere than the generator (local files); frame rate is fFps.
     std::function<QImage(long long nMediaMs)> frameSource;
-    double fFps = 0;                 // 0: the stream's rate
+    double fFps = 0; // 0: the stream's rate
     // The user's session the play began under (0: none): its stop is that
     // session's to log, not the next user's.
     unsigned long long nUserSession = 0;

@@ -166,7 +166,8 @@ void RenderHost::Deliver(N_HWND hWnd, unsigned long long nGeneration, std::share
     if (countNow)
         countNow->Delivered(nBytes);
     if (post)
-        QMetaObject::invokeMethod(this, [this, hWnd] { Apply(hWnd); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, hWnd] { Apply(hWnd); }, Qt::QueuedConnection);
 }
 
 void RenderHost::Apply(N_HWND hWnd)

@@ -35,9 +35,9 @@ struct WindowTools
     bool bDigitalZoom = false;
     bool b3DPosition = false;
     bool bSmartArea = false;
-    QRectF rcZoom;            // the shown part, window pixels
-    QRectF rcWnd;             // the window it was given in
-    QPoint ptMouse;           // last mouse position (0..10000 of the window)
+    QRectF rcZoom;  // the shown part, window pixels
+    QRectF rcWnd;   // the window it was given in
+    QPoint ptMouse; // last mouse position (0..10000 of the window)
     int nMouseMode = 0;
 };
 
@@ -107,6 +107,7 @@ QRectF ZoomedPart(N_HWND hWnd)
 } // namespace Media
 } // namespace Svc
 
+// clang-format off
 SVC_MIGRATION("window_tools", 1,
               "CREATE TABLE manual_alarms(id INTEGER PRIMARY KEY AUTOINCREMENT, channel_id INTEGER NOT NULL, user TEXT NOT NULL,"
               " time INTEGER NOT NULL);"
@@ -114,6 +115,7 @@ SVC_MIGRATION("window_tools", 1,
               "CREATE TABLE door_openings(id INTEGER PRIMARY KEY AUTOINCREMENT, channel_id INTEGER NOT NULL, user TEXT NOT NULL,"
               " time INTEGER NOT NULL);"
               SVC_WIDE_IDS("door_openings"));
+// clang-format on
 
 int CServiceManager::AvSetDigitalZoom(N_HWND hWnd, int nOn)
 {

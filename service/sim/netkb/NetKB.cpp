@@ -26,7 +26,12 @@ using namespace Svc;
 
 namespace {
 
-enum Kind { kCamera = 0, kWall = 1, kSequence = 2 };
+enum Kind
+{
+    kCamera = 0,
+    kWall = 1,
+    kSequence = 2
+};
 
 const int kMaxCameraNo = 99999999;
 const int kMaxOtherNo = 254;
@@ -41,9 +46,9 @@ struct KindInfo
 {
     int nMaxNo;
     long long lFeed;
-    int nMissing;            // answer for a target that does not exist
-    const char* szExists;    // one row when the target exists (?1)
-    const char* szOrphans;   // deletes the kind's mappings whose target is gone
+    int nMissing;          // answer for a target that does not exist
+    const char* szExists;  // one row when the target exists (?1)
+    const char* szOrphans; // deletes the kind's mappings whose target is gone
 };
 
 const KindInfo& Info(Kind eKind)

@@ -83,7 +83,7 @@ struct DownloadTask
     QString strFolderSetting;
     int nFormat = 0;
     long long nBytes = 0;
-    int nBitsPerSecond = 0;          // what the speed query answers
+    int nBitsPerSecond = 0; // what the speed query answers
     // Where a stopped download goes on when restarted (seconds; 0: from its
     // start): what it wrote before is kept as a file named by what it holds.
     long long nResumeFrom = 0;
@@ -151,10 +151,12 @@ void KeepQueued(const DownloadTask& task)
         Stmt st(db, "INSERT OR REPLACE INTO download_queue(id, user_id, chn_id, src, type, speed, begin_time, end_time, folder,"
                     " format, state, progress, resume_from, part, file) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13,"
                     " ?14, ?15)");
+        // clang-format off
         st.Bind(1, static_cast<long long>(task.bean.nTaskId)).Bind(2, task.bean.lUserId).Bind(3, static_cast<long long>(task.bean.lChnId))
             .Bind(4, task.nSrc).Bind(5, task.nType).Bind(6, task.nSpeed).Bind(7, static_cast<long long>(task.bean.nStartTime))
             .Bind(8, static_cast<long long>(task.bean.nEndTime)).Bind(9, task.strFolderSetting).Bind(10, task.nFormat)
             .Bind(11, task.bean.nState).Bind(12, task.bean.nProgress).Bind(13, task.nResumeFrom).Bind(14, task.strPart).Bind(15, file);
+        // clang-format on
         return st.Exec() && RemoveEntries(db, pending.ids) ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
     });
     if (rc == 0)
@@ -376,7 +378,7 @@ int TaskWriter::Prepare(QString& strFinal, Media::ChannelMedia& chn, const Media
     if (const int rc = Media::LoadChannel(m_task->bean.lChnId, chn))
         return rc;
     chn.nStampSrc = m_task->nSrc; // the pictures show the recorded time
-    stream = chn.Stream(0); // the stream playback shows the recording as
+    stream = chn.Stream(0);       // the stream playback shows the recording as
     const QString folder = Media::CheckedFolder(m_task->strFolderSetting, DataDir() + QStringLiteral("Download/"));
     if (folder.isEmpty()) {
         SVC_LOG(4, QStringLiteral("Download folder unusable [%1]").arg(m_task->strFolderSetting));
@@ -468,13 +470,13 @@ int TaskWriter::Run(const std::vector<Rec::Span>& spans, QString& strFinal)
                 // service: the same, what was written is kept.
                 rc = -1;
                 stoppedAt = ms / 1000;
-            }
-            else if (!m_writer.Append(fileMs, Media::RenderFrame(chn, nStream, ms, size, QStringLiteral("PLAYBACK"))))
+            } else if (!m_writer.Append(fileMs, Media::RenderFrame(chn, nStream, ms, size, QStringLiteral("PLAYBACK"))))
                 rc = m_writer.Error() ? m_writer.Error() : SVC_ERR_FILE_WRITE_FAILED;
             else
                 Progress(++done, lastPercent);
             const long long elapsedMs = std::max<long long>(1, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                            std::chrono::steady_clock::now() - started).count());
+                                                                   std::chrono::steady_clock::now() - started)
+                                                                   .count());
             std::lock_guard<std::mutex> lock(Q().mutex);
             m_task->nBitsPerSecond = static_cast<int>(std::min<long long>(INT_MAX, m_writer.BytesWritten() * 8 * 1000 / elapsedMs));
         }
@@ -568,8 +570,12 @@ void RunTask(const std::shared_ptr<DownloadTask>& task)
         }
     }
     SVC_LOG(2, QStringLiteral("Download [%1] of [%2] %3..%4 ended in state [%5] [%6]")
-                   .arg(copy.bean.nTaskId).arg(copy.bean.lChnId).arg(copy.bean.nStartTime).arg(copy.bean.nEndTime)
-                   .arg(copy.bean.nState).arg(copy.bean.nReserved1));
+                   .arg(copy.bean.nTaskId)
+                   .arg(copy.bean.lChnId)
+                   .arg(copy.bean.nStartTime)
+                   .arg(copy.bean.nEndTime)
+                   .arg(copy.bean.nState)
+                   .arg(copy.bean.nReserved1));
     // A stopped one stays in the store, to be listed and resumed after a restart too.
     if (ended)
         ForgetQueued(copy.bean.nTaskId);
@@ -672,12 +678,14 @@ void FinishCutDownload(DownloadTask& task, const QString& strPart)
     }
     long long to = from;
     QString path;
-    const Media::CutFileResult result = Media::FinishCutFile(strPart, [&](const Media::CutFileScan& held) {
-        // The frames in the file give the recording second where it stopped.
-        to = SecondOfFrame(spans, held.nFrames);
-        const QFileInfo info(strPart);
-        return info.absolutePath() + QLatin1Char('/') + FileBase(chn.lChnId, chn.strName, task.nSrc, from, to) + Suffix(task.nFormat);
-    }, path);
+    const Media::CutFileResult result = Media::FinishCutFile(
+        strPart, [&](const Media::CutFileScan& held) {
+            // The frames in the file give the recording second where it stopped.
+            to = SecondOfFrame(spans, held.nFrames);
+            const QFileInfo info(strPart);
+            return info.absolutePath() + QLatin1Char('/') + FileBase(chn.lChnId, chn.strName, task.nSrc, from, to) + Suffix(task.nFormat);
+        },
+        path);
     if (result != Media::CutFileRecovered)
         return;
     const QFileInfo info(path);

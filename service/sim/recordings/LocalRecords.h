@@ -18,7 +18,7 @@ struct LocalFile
     QString path;
     long long begin = 0; // first and last second of the file (local time)
     long long end = 0;
-    int group = 0;       // one per file: files never play as one window
+    int group = 0; // one per file: files never play as one window
 };
 
 // A channel's files overlapping [nBegin, nEnd], in time order. pRc, when

@@ -28,8 +28,8 @@ using namespace Svc;
 
 namespace {
 
-const int kMaxTagName = 32;      // characters
-const int kMaxLockRemarks = 20;  // characters, as the lock dialog allows
+const int kMaxTagName = 32;     // characters
+const int kMaxLockRemarks = 20; // characters, as the lock dialog allows
 const int kMinLockSeconds = 10;
 const int kMaxLockSeconds = 86400;
 
@@ -155,8 +155,10 @@ long long InsertLock(sqlite3* db, const CPlaybackLockInfo& lock)
     const bool site = !service.LoggedIn();
     Stmt ins(db, "INSERT INTO rec_locks(uid, chn_id, src, begin_time, end_time, remarks, play_status, owner_id, owner_level)"
                  " VALUES('', ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+    // clang-format off
     ins.Bind(1, lock.lChnId).Bind(2, lock.nRecordSrc).Bind(3, lock.nBeginTime).Bind(4, lock.nEndTime)
         .Bind(5, lock.strRemarks).Bind(6, lock.nPlayStatus).Bind(7, site ? 0LL : user.lUserId).Bind(8, site ? 0 : user.nLevel);
+    // clang-format on
     if (!ins.Exec())
         return 0;
     const long long id = sqlite3_last_insert_rowid(db);
@@ -379,8 +381,7 @@ int CServiceManager::AvAddRecordLock(const CPlaybackLockInfo& oLock)
                 if (const int refused = CheckLockOwners(owners))
                     return refused;
                 Stmt upd(db, "UPDATE rec_locks SET remarks=?5 WHERE chn_id=?1 AND src=?2 AND begin_time=?3 AND end_time=?4");
-                upd.Bind(1, oLock.lChnId).Bind(2, oLock.nRecordSrc).Bind(3, oLock.nBeginTime).Bind(4, oLock.nEndTime)
-                    .Bind(5, oLock.strRemarks);
+                upd.Bind(1, oLock.lChnId).Bind(2, oLock.nRecordSrc).Bind(3, oLock.nBeginTime).Bind(4, oLock.nEndTime).Bind(5, oLock.strRemarks);
                 return upd.Exec() ? 0 : SVC_ERR_DB_OPERATION_FAILED;
             }
             return InsertLock(db, oLock) ? 0 : SVC_ERR_DB_OPERATION_FAILED;
@@ -408,8 +409,7 @@ int CServiceManager::AvDeleteReordLock(const CPlaybackLockInfo& oLock)
             Stmt owners(db, oLock.strLockId.empty() ? "SELECT owner_id, owner_level FROM rec_locks"
                                                       " WHERE chn_id=?1 AND src=?2 AND begin_time=?3 AND end_time=?4"
                                                     : "SELECT owner_id, owner_level FROM rec_locks WHERE uid=?5");
-            owners.Bind(1, oLock.lChnId).Bind(2, oLock.nRecordSrc).Bind(3, oLock.nBeginTime).Bind(4, oLock.nEndTime)
-                .Bind(5, oLock.strLockId);
+            owners.Bind(1, oLock.lChnId).Bind(2, oLock.nRecordSrc).Bind(3, oLock.nBeginTime).Bind(4, oLock.nEndTime).Bind(5, oLock.strLockId);
             if (const int refused = CheckLockOwners(owners))
                 return refused;
             // A lock the client made itself carries no identifier: its span names it.

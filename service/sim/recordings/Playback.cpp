@@ -263,7 +263,10 @@ int StartPlayback(N_HWND hWnd, const CVideoRecordParam& p, bool bFollowArchive)
         return SVC_ERR_INVALID_PARAMETER;
     if ((!Rec::IsArchiveSource(p.nRecordSrc) && p.nRecordSrc != Rec::SrcLocal) || Rate(p.nSpeed) == 0.0 || p.nWndBeginTime > p.nWndEndTime) {
         SVC_LOG(3, QStringLiteral("Invalid playback [src %1, speed %2, %3..%4]")
-                       .arg(p.nRecordSrc).arg(p.nSpeed).arg(p.nWndBeginTime).arg(p.nWndEndTime));
+                       .arg(p.nRecordSrc)
+                       .arg(p.nSpeed)
+                       .arg(p.nWndBeginTime)
+                       .arg(p.nWndEndTime));
         return SVC_ERR_INVALID_PARAMETER;
     }
     // The entry names the span asked for: from where it starts to the end.

@@ -161,7 +161,8 @@ int CServiceManager::AvQureryRecordMonthStatus(CRecMonthInfo& oInfo, CRecMonthRe
             }
             if (archive.nFailed)
                 return archive.nFailed;
-            result.nDayStatus[d] = with == 0 ? 0 : with == oInfo.listChnId.size() ? 1 : 2;
+            result.nDayStatus[d] = with == 0 ? 0 : with == oInfo.listChnId.size() ? 1
+                                                                                  : 2;
             if (with)
                 ++result.nResult;
         }

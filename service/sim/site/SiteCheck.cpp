@@ -289,7 +289,9 @@ bool SiteChecker::ChannelRef(const QJsonObject& ref, const QString& at, bool bAn
         return Fail(at + QStringLiteral(".device"), QStringLiteral("[%1] is not a device of the site").arg(ref.value(QStringLiteral("device")).toString()));
     const int kind = ref.value(QStringLiteral("kind")).toInt(0);
     const int index = ref.value(QStringLiteral("index")).toInt(1);
-    const int count = kind == 0 ? dev->second.video : kind == 2 ? dev->second.alarmIn : kind == 3 ? dev->second.alarmOut : 0;
+    const int count = kind == 0 ? dev->second.video : kind == 2 ? dev->second.alarmIn
+                                                  : kind == 3   ? dev->second.alarmOut
+                                                                : 0;
     if (index > count)
         return Fail(at, QStringLiteral("[%1] has no channel %2 of kind %3").arg(dev->first).arg(index).arg(kind));
     return true;

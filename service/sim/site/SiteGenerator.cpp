@@ -45,8 +45,23 @@
 namespace Svc {
 namespace {
 
-enum ChannelKind { KindVideo = 0, KindDecodeOut = 1, KindAlarmIn = 2, KindAlarmOut = 3, KindAudio = 5, KindLocalInput = 9, KindCardOut = 12 };
-enum HashKind { HashSerial = 1, HashChannelOffline = 2, HashDisk = 3, HashNetwork = 4 };
+enum ChannelKind
+{
+    KindVideo = 0,
+    KindDecodeOut = 1,
+    KindAlarmIn = 2,
+    KindAlarmOut = 3,
+    KindAudio = 5,
+    KindLocalInput = 9,
+    KindCardOut = 12
+};
+enum HashKind
+{
+    HashSerial = 1,
+    HashChannelOffline = 2,
+    HashDisk = 3,
+    HashNetwork = 4
+};
 const int kDefaultPresets = 8;
 
 struct Site
@@ -290,8 +305,10 @@ int BuildSite(sqlite3* db, const Site& site)
         const QString streams = StreamsJson(d);
         auto addChannel = [&](int kind, int idx, const QString& chnName, int chnStatus, const QString& flags) {
             Stmt st(db, "INSERT INTO channels(id, device_id, kind, idx, name, status, flags) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+            // clang-format off
             st.Bind(1, SiteKeys::ChannelId(devId, kind, idx)).Bind(2, devId).Bind(3, kind).Bind(4, idx)
                 .Bind(5, chnName).Bind(6, chnStatus).Bind(7, flags);
+            // clang-format on
             return st.Exec();
         };
         for (int i = 1; i <= videoCount; ++i) {
@@ -307,7 +324,7 @@ int BuildSite(sqlite3* db, const Site& site)
         // camera with "audio" has one of its own), heard beside its video and
         // as offline as it; then stand-alone audio inputs without video.
         const int camAudio = d.value(QStringLiteral("audio")).toBool() ? std::min(videoCount, 1)
-                                                                      : std::min(videoCount, d.value(QStringLiteral("audioChannels")).toInt(0));
+                                                                       : std::min(videoCount, d.value(QStringLiteral("audioChannels")).toInt(0));
         for (int i = 1; i <= camAudio; ++i) {
             Stmt video(db, "SELECT name, status FROM channels WHERE id=?1");
             const long long videoId = SiteKeys::ChannelId(devId, KindVideo, i);
@@ -389,7 +406,7 @@ int BuildSite(sqlite3* db, const Site& site)
             if (!devIds.count(device))
                 return Refuse(QStringLiteral("logical group [%1] channel of [%2]").arg(key, device));
             const long long chnId = SiteKeys::ChannelId(devIds[device], ref.value(QStringLiteral("kind")).toInt(KindVideo),
-                                                             ref.value(QStringLiteral("index")).toInt(1));
+                                                        ref.value(QStringLiteral("index")).toInt(1));
             Stmt link(db, "INSERT INTO org_channels(org_id, channel_id, sort) SELECT ?1, id, ?3 FROM channels WHERE id=?2");
             link.Bind(1, groupId).Bind(2, chnId).Bind(3, ++chnSort);
             if (!link.Exec() || sqlite3_changes(db) != 1)
@@ -499,8 +516,10 @@ int BuildSite(sqlite3* db, const Site& site)
         const QString name = view.value(QStringLiteral("name")).toString();
         Stmt st(db, "INSERT INTO views(id, kind, name, layout, sort)"
                     " SELECT MAX(COALESCE(MAX(id), 0), 4294967296) + 1, ?1, ?2, ?3, ?4 FROM views");
+        // clang-format off
         st.Bind(1, view.value(QStringLiteral("kind")).toInt(1)).Bind(2, name).Bind(3, view.value(QStringLiteral("layout")).toInt(3))
             .Bind(4, ++viewSort);
+        // clang-format on
         if (name.isEmpty() || !st.Exec())
             return Refuse(QStringLiteral("view [%1]").arg(name));
         const long long viewId = sqlite3_last_insert_rowid(db);
@@ -512,8 +531,10 @@ int BuildSite(sqlite3* db, const Site& site)
             const long long chnId = SiteKeys::ChannelId(devIds[device], KindVideo, pane.value(QStringLiteral("index")).toInt(1));
             Stmt res(db, "INSERT INTO view_res(view_id, pane, type, chn_id, stream, name, dev_code)"
                          " SELECT ?1, ?2, 0, id, ?4, name, CAST(device_id AS TEXT) FROM channels WHERE id=?3");
+            // clang-format off
             res.Bind(1, viewId).Bind(2, pane.value(QStringLiteral("pane")).toInt()).Bind(3, chnId)
                 .Bind(4, pane.value(QStringLiteral("stream")).toInt(0));
+            // clang-format on
             if (!res.Exec() || sqlite3_changes(db) != 1)
                 return Refuse(QStringLiteral("view [%1] channel [%2]").arg(name).arg(chnId));
         }
@@ -574,6 +595,7 @@ int SiteGenerator::EnsureSite(const std::string& strFixture, QString* pWhy)
     return rc;
 }
 
+// clang-format off
 SVC_MIGRATION("devices", 1,
               "CREATE TABLE orgs(id INTEGER PRIMARY KEY AUTOINCREMENT, parent_id INTEGER NOT NULL, kind INTEGER NOT NULL,"
               " name TEXT NOT NULL, text2 TEXT NOT NULL DEFAULT '', sort INTEGER NOT NULL DEFAULT 0);"
@@ -590,5 +612,6 @@ SVC_MIGRATION("devices", 1,
               " flags TEXT NOT NULL DEFAULT '{}');"
               "CREATE INDEX channels_device ON channels(device_id, kind, idx);"
               "CREATE INDEX devices_org ON devices(org_id, sort);");
+// clang-format on
 
 } // namespace Svc

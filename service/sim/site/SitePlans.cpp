@@ -39,7 +39,7 @@ long long ChannelOf(const QJsonObject& ref, const std::map<QString, long long>& 
     if (dev == devIds.end())
         return 0;
     return SiteKeys::ChannelId(dev->second, ref.value(QStringLiteral("kind")).toInt(nDefaultKind),
-                                    ref.value(QStringLiteral("index")).toInt(1));
+                               ref.value(QStringLiteral("index")).toInt(1));
 }
 
 // The id of a row found by its name (and, for scenes, its wall); 0 when none.

@@ -214,7 +214,8 @@ void StartEngine()
         return;
     // Tests turn the background records on themselves.
     r.bActivity = !ControlEnabled();
-    r.worker.Start(std::chrono::milliseconds(kTickMs), [&r] { Tick(r); }, PeriodicWorker::First::Step);
+    r.worker.Start(
+        std::chrono::milliseconds(kTickMs), [&r] { Tick(r); }, PeriodicWorker::First::Step);
 }
 
 void StopEngine()

@@ -55,8 +55,8 @@ struct State
 {
     std::mutex mutex;
     Kept kept;
-    bool bLoading = false;       // a whole copy is being read on the pool
-    int nFailedGeneration = 0;   // the store whose copy could not be read
+    bool bLoading = false;     // a whole copy is being read on the pool
+    int nFailedGeneration = 0; // the store whose copy could not be read
 };
 
 // Left to the process, as the pool that fills it: a load may still run at exit.

@@ -259,7 +259,7 @@ QByteArray DrawCutout(const Row& oRow, int nWhich)
 {
     if (nWhich == kPicPlate)
         return Jpeg(PlateImage(oRow));
-    const QSize size = nWhich == kPicFace      ? QSize(100, 120)
+    const QSize size = nWhich == kPicFace       ? QSize(100, 120)
                        : nWhich == kPicPerson   ? QSize(96, 192)
                        : nWhich == kPicNonMotor ? QSize(160, 180)
                                                 : QSize(240, 160);

@@ -33,13 +33,13 @@ const uint64_t kHashHistory = 0x5374727563740003;
 // about a thousand of each kind a week.
 const long long kHistoryGapSec = 150;
 
-const char* const kColumns[kAttrCount] = {"gender",    "age",          "glasses",      "sleeve",        "upper_color",
-                                          "lower_type", "lower_color", "shoe",         "hair",          "bag",
-                                          "speed",     "direction",    "nonmotor_type", "vehicle_type", "vehicle_color",
+const char* const kColumns[kAttrCount] = {"gender", "age", "glasses", "sleeve", "upper_color",
+                                          "lower_type", "lower_color", "shoe", "hair", "bag",
+                                          "speed", "direction", "nonmotor_type", "vehicle_type", "vehicle_color",
                                           "plate_type", "plate_color"};
 
-const char* const kMakeIds[] = {"audi", "bmw",    "buick",  "byd",   "ford",   "geely",      "honda",
-                                "kia",  "mazda",  "nissan", "tesla", "toyota", "volkswagen", "volvo"};
+const char* const kMakeIds[] = {"audi", "bmw", "buick", "byd", "ford", "geely", "honda",
+                                "kia", "mazda", "nissan", "tesla", "toyota", "volkswagen", "volvo"};
 
 int Pick(uint64_t& h, int nFrom, int nTo)
 {
@@ -144,7 +144,8 @@ QString ChannelName(sqlite3* db, long long lChnId)
 
 int GroupOf(int nKind)
 {
-    return nKind == kKindFace ? 1 : nKind == kKindVehicle ? 2 : 0;
+    return nKind == kKindFace ? 1 : nKind == kKindVehicle ? 2
+                                                          : 0;
 }
 
 const char* Column(int nAttr)
@@ -208,8 +209,10 @@ int StoreRows(sqlite3* db, Row* pRows, int nCount)
         Row& r = pRows[n];
         r.lId = next++;
         st.Reset();
+        // clang-format off
         st.Bind(1, GroupOf(r.nKind)).Bind(2, r.nTime).Bind(3, r.lId).Bind(4, r.nKind).Bind(5, r.lChnId).Bind(6, r.nRiders)
             .Bind(7, r.strPlate).Bind(8, r.strLogo);
+        // clang-format on
         for (int i = 0; i < kAttrCount; ++i)
             st.Bind(i + 9, r.a[i]);
         if (!st.Exec())
@@ -440,12 +443,14 @@ long long SimControl::InjectStructRecord(int nKind, long long lChnId, long long 
     r.strPlate.clear();
     r.strLogo.clear();
     static const std::map<int, int> kKeys = {
+        // clang-format off
         {17, Structured::kGender},     {41, Structured::kAge},         {42, Structured::kGlasses},
         {43, Structured::kSleeve},     {44, Structured::kUpperColor},  {45, Structured::kLowerType},
         {46, Structured::kLowerColor}, {48, Structured::kShoe},        {49, Structured::kHair},
         {50, Structured::kBag},        {51, Structured::kSpeed},       {52, Structured::kNonMotorType},
         {40, Structured::kDirection},  {21, Structured::kVehicleType}, {22, Structured::kPlateColor},
         {23, Structured::kPlateType},  {24, Structured::kVehicleColor}};
+    // clang-format on
     for (const auto& kv : mapAttr) {
         if (kv.first == 20)
             r.strPlate = kv.second;

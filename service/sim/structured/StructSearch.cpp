@@ -68,12 +68,23 @@ struct KeyAttr
 };
 
 const KeyAttr kKeyAttrs[] = {
-    {17, kGender, true, true, false},       {41, kAge, true, true, false},          {42, kGlasses, true, false, false},
-    {43, kSleeve, true, true, false},       {44, kUpperColor, true, true, false},   {45, kLowerType, true, true, false},
-    {46, kLowerColor, true, true, false},   {48, kShoe, true, true, false},         {49, kHair, true, true, false},
-    {50, kBag, true, true, false},          {51, kSpeed, false, true, true},        {52, kNonMotorType, false, true, false},
-    {40, kDirection, false, true, true},    {21, kVehicleType, false, false, true}, {22, kPlateColor, false, false, true},
-    {23, kPlateType, false, false, true},   {24, kVehicleColor, false, false, true},
+    {17, kGender, true, true, false},
+    {41, kAge, true, true, false},
+    {42, kGlasses, true, false, false},
+    {43, kSleeve, true, true, false},
+    {44, kUpperColor, true, true, false},
+    {45, kLowerType, true, true, false},
+    {46, kLowerColor, true, true, false},
+    {48, kShoe, true, true, false},
+    {49, kHair, true, true, false},
+    {50, kBag, true, true, false},
+    {51, kSpeed, false, true, true},
+    {52, kNonMotorType, false, true, false},
+    {40, kDirection, false, true, true},
+    {21, kVehicleType, false, false, true},
+    {22, kPlateColor, false, false, true},
+    {23, kPlateType, false, false, true},
+    {24, kVehicleColor, false, false, true},
 };
 
 struct Arg
@@ -204,7 +215,8 @@ int BuildQuery(sqlite3* db, int nGroup, const CAlarmQueryCond& oCond, Query& q)
         for (const KeyAttr& k : kKeyAttrs)
             if (k.nKey == item.nFieldId)
                 attr = &k;
-        const bool allowed = attr && (nGroup == 1 ? attr->bFace : nGroup == 0 ? attr->bPerson : attr->bVehicle);
+        const bool allowed = attr && (nGroup == 1 ? attr->bFace : nGroup == 0 ? attr->bPerson
+                                                                              : attr->bVehicle);
         if (!allowed || rel != kRelEqual || !ReadNumber(item.strValue, n) || n < 0 || n > 255)
             return SVC_ERR_INVALID_PARAMETER;
         q.Add(std::string(Column(attr->nAttr)) + "=", n);

@@ -36,7 +36,15 @@
 
 namespace {
 
-enum State { StateNone = 0, StateCheckFailed = 20, StateChecked = 21, StateDownloading = 36, StateDownloaded = 37, StateFailed = 38 };
+enum State
+{
+    StateNone = 0,
+    StateCheckFailed = 20,
+    StateChecked = 21,
+    StateDownloading = 36,
+    StateDownloaded = 37,
+    StateFailed = 38
+};
 
 const char kPackageType[] = "corvane";
 const int kDownloadChunks = 20;
@@ -45,12 +53,12 @@ const int kDownloadMs = 1000;
 
 struct LookupResult
 {
-    int nCode = 0;              // 0, or why the description could not be used
-    bool bAvailable = false;    // a newer client than this one
+    int nCode = 0;           // 0, or why the description could not be used
+    bool bAvailable = false; // a newer client than this one
     std::string strType;
-    std::string strName;        // the package's file name once downloaded
-    QString strSource;          // the local package file
-    QByteArray baSha256;        // expected digest, lower-case hex
+    std::string strName; // the package's file name once downloaded
+    QString strSource;   // the local package file
+    QByteArray baSha256; // expected digest, lower-case hex
 };
 
 struct UpgradeState

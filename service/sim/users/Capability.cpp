@@ -24,8 +24,8 @@ using namespace Svc;
 
 namespace {
 
-const int kCapabilityCount = 25;  // tagUiCapability 0..24
-const int kPermissionCount = 42;  // permission ids 0..41
+const int kCapabilityCount = 25; // tagUiCapability 0..24
+const int kPermissionCount = 42; // permission ids 0..41
 const int kExitPermission = 36;
 
 struct Overrides

@@ -32,7 +32,14 @@ namespace {
 
 struct Token
 {
-    enum Kind { End, Word, Number, Text, Symbol } eKind = End;
+    enum Kind
+    {
+        End,
+        Word,
+        Number,
+        Text,
+        Symbol
+    } eKind = End;
     std::string strText;
 };
 
@@ -120,9 +127,17 @@ bool IsWord(const Token& t, const char* szWord)
 
 const char* ColumnOf(const std::string& strField)
 {
-    static const struct { const char* field; const char* column; } kColumns[] = {
-        {"fl_log_type", "subject"}, {"fl_log_module", "module"}, {"fl_log_result", "result"},
-        {"fl_log_time", "time"},    {"fl_log_user", "user"},     {"fl_log_devname", "devname"},
+    static const struct
+    {
+        const char* field;
+        const char* column;
+    } kColumns[] = {
+        {"fl_log_type", "subject"},
+        {"fl_log_module", "module"},
+        {"fl_log_result", "result"},
+        {"fl_log_time", "time"},
+        {"fl_log_user", "user"},
+        {"fl_log_devname", "devname"},
     };
     for (const auto& c : kColumns)
         if (strField == c.field)
@@ -329,7 +344,7 @@ struct LastQuery
 {
     bool bSet = false;
     Query query;
-    long long nNext = -1; // where the page after the last one read starts
+    long long nNext = -1;  // where the page after the last one read starts
     long long lLastId = 0; // that page's last entry
 };
 
@@ -347,8 +362,8 @@ void AddVisibility(Query& oQuery)
     name.strText = user.strName;
     oQuery.values.push_back(name);
     const std::string visible = user.nLevel == USER_LEVEL_ADMIN
-        ? "(user = " + own + " OR user IN (SELECT name FROM users WHERE level=2))"
-        : "(user = " + own + ")";
+                                    ? "(user = " + own + " OR user IN (SELECT name FROM users WHERE level=2))"
+                                    : "(user = " + own + ")";
     oQuery.strWhere = oQuery.strWhere.empty() ? visible : "(" + oQuery.strWhere + ") AND " + visible;
 }
 

@@ -23,11 +23,22 @@ namespace {
 bool IsResourceCapability(int nCapability)
 {
     switch (nCapability) {
-    case 100: case 101: case 102: case 103:
-    case 200: case 201: case 202:
-    case 500: case 501:
-    case 600: case 601: case 602: case 603: case 604:
-    case 700: case 701:
+    case 100:
+    case 101:
+    case 102:
+    case 103:
+    case 200:
+    case 201:
+    case 202:
+    case 500:
+    case 501:
+    case 600:
+    case 601:
+    case 602:
+    case 603:
+    case 604:
+    case 700:
+    case 701:
     case 800:
     case 900:
         return true;
@@ -71,10 +82,12 @@ int CheckChannel(Media::Action eAction, CHN_ID lChnId)
         return 0; // the operation's own row asked for the session already
     int code = kLive;
     switch (eAction) {
-    case Media::ActLive: case Media::ActAudio: code = kLive; break;
+    case Media::ActLive:
+    case Media::ActAudio: code = kLive; break;
     case Media::ActPlayback: code = kRemotePlayback; break;
     case Media::ActSnapshot: code = kSnapshot; break;
-    case Media::ActLocalRecord: case Media::ActCentralRecord: code = kLocalRecord; break;
+    case Media::ActLocalRecord:
+    case Media::ActCentralRecord: code = kLocalRecord; break;
     case Media::ActFile: return rights->Holds(kLocalPlayback) ? 0 : SVC_ERR_NO_DEVICE_PERMISSION;
     // Talk goes to an audio channel: the permission itself decides.
     case Media::ActIntercom: return rights->Holds(kTwoWayAudio) ? 0 : SVC_ERR_NO_DEVICE_PERMISSION;

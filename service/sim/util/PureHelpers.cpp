@@ -153,11 +153,13 @@ int CCommonUtil::ClearTextDecrypt(const std::string& strStored, std::string& str
 int CCommonUtil::GetRealPixel(int nFormat, int& nWidth, int& nHeight)
 {
     // Output resolution codes 0..26 (27 = not set has no size).
+    // clang-format off
     static const int kSize[][2] = {{720, 486},   {720, 576},   {1024, 768},  {1280, 720},  {1280, 720},  {1280, 720},
                                    {1280, 720},  {1280, 720},  {1280, 1024}, {1366, 768},  {1400, 1050}, {1440, 900},
                                    {1600, 1200}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080},
                                    {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1200}, {2048, 1536}, {2560, 1600},
                                    {2560, 1440}, {3840, 2160}, {3840, 2160}};
+    // clang-format on
     if (nFormat < 0 || nFormat >= static_cast<int>(sizeof(kSize) / sizeof(kSize[0])))
         return 0;
     nWidth = kSize[nFormat][0];

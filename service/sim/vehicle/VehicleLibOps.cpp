@@ -57,10 +57,10 @@ struct Query
 {
     std::string strFrom;
     std::string strWhere;
-    std::string strOrder; // the id the rows come in: the index the query walks
-    std::string strKey;   // that id's column
-    std::vector<std::string> texts;   // bound as ?1.. in order
-    std::vector<long long> numbers;   // bound after the texts
+    std::string strOrder;           // the id the rows come in: the index the query walks
+    std::string strKey;             // that id's column
+    std::vector<std::string> texts; // bound as ?1.. in order
+    std::vector<long long> numbers; // bound after the texts
 };
 
 bool ParseCode(const std::string& strValue, int nMax, int& nCode)
@@ -95,10 +95,22 @@ int BuildQuery(const CAlarmQueryCond& cond, long long lLibId, Query& q)
             clauses.push_back("instr(v.plate, ?T)>0");
             q.texts.push_back(item.strValue);
             continue;
-        case FieldVehicleType: column = "v.vehicle_type"; max = kMaxVehicleType; break;
-        case FieldPlateColor: column = "v.plate_color"; max = kMaxPlateColor; break;
-        case FieldPlateType: column = "v.plate_type"; max = kMaxPlateType; break;
-        case FieldVehicleColor: column = "v.vehicle_color"; max = kMaxVehicleColor; break;
+        case FieldVehicleType:
+            column = "v.vehicle_type";
+            max = kMaxVehicleType;
+            break;
+        case FieldPlateColor:
+            column = "v.plate_color";
+            max = kMaxPlateColor;
+            break;
+        case FieldPlateType:
+            column = "v.plate_type";
+            max = kMaxPlateType;
+            break;
+        case FieldVehicleColor:
+            column = "v.vehicle_color";
+            max = kMaxVehicleColor;
+            break;
         default:
             SVC_LOG(3, QStringLiteral("Invalid vehicle search item [%1] [%2]").arg(item.nFieldId).arg(item.nOperator));
             return SVC_ERR_INVALID_PARAMETER;

@@ -178,7 +178,8 @@ private:
             if (rc == 0 && out[i].lRecordId)
                 DeliverLive(out[i].lRecordId);
             if (batch[i].pDone)
-                batch[i].pDone->set_value(rc != 0 ? -rc : out[i].lRecordId ? out[i].lRecordId : -out[i].nRefusal);
+                batch[i].pDone->set_value(rc != 0 ? -rc : out[i].lRecordId ? out[i].lRecordId
+                                                                           : -out[i].nRefusal);
         }
         if (rc == 0)
             Alarms::Announce(staged);

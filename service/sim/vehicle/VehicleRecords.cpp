@@ -306,16 +306,20 @@ public:
     long long Add(long long lChnId, long long nTime, const Sighting& s, const Verdict& v)
     {
         m_record.Reset();
+        // clang-format off
         m_record.Bind(1, lChnId).Bind(2, nTime).Bind(3, s.strPlate).Bind(4, s.nPlateColor).Bind(5, s.nPlateType)
             .Bind(6, s.nVehicleType).Bind(7, s.nVehicleColor).Bind(8, static_cast<long long>(s.fSpeed * 10.0f + 0.5f))
             .Bind(9, s.nSpeedUnit).Bind(10, v.nAlarm).Bind(11, v.lMemberId).Bind(12, v.nCause);
+        // clang-format on
         if (!m_record.Exec())
             return 0;
         const long long id = sqlite3_last_insert_rowid(m_db);
         for (const std::string& gram : Grams(s.strPlate, true, false)) {
             m_char.Reset();
+            // clang-format off
             m_char.Bind(1, gram).Bind(2, nTime).Bind(3, id).Bind(4, v.nAlarm).Bind(5, lChnId).Bind(6, s.nPlateColor)
                 .Bind(7, s.nVehicleType).Bind(8, s.nVehicleColor).Bind(9, v.nCause);
+            // clang-format on
             if (!m_char.Exec())
                 return 0;
         }
@@ -350,7 +354,8 @@ QColor PlateBackground(int nPlateColor)
     case 0: return QColor(20, 20, 20);
     case 1: return QColor(240, 240, 240);
     case 5: return QColor(240, 196, 20);
-    case 8: case 18: return QColor(70, 180, 90);
+    case 8:
+    case 18: return QColor(70, 180, 90);
     default: return QColor(20, 70, 180);
     }
 }
@@ -482,8 +487,9 @@ void Deliver(const CVehicleRecordLogInfo& rec)
     // callback and copy what they keep; it goes after the last of them.
     auto shared = std::make_shared<CVehicleRecordLogInfo>(rec);
     CVehicleRecordLogInfo* raw = shared.get();
-    Service::Instance().Events().Post(EVENT_GROUP_VEHICLE_LIVE, CEventBean(SVC_EVENT_LIVE_VEHICLE_RECORD, 0, 0, 0),
-                                      [raw](CEventBean& e) { e.lParam2 = reinterpret_cast<long long>(raw); }, shared);
+    Service::Instance().Events().Post(
+        EVENT_GROUP_VEHICLE_LIVE, CEventBean(SVC_EVENT_LIVE_VEHICLE_RECORD, 0, 0, 0),
+        [raw](CEventBean& e) { e.lParam2 = reinterpret_cast<long long>(raw); }, shared);
 }
 
 void MakeSiteVehicle(long long lChnId, long long nIndex)
@@ -524,13 +530,13 @@ const long long kFar = 1LL << 62;
 struct Criteria
 {
     long long from = -kFar, to = kFar;
-    bool bAlarmsOnly = false;                                 // either alarm kind
-    std::vector<long long> alarms;                            // one alarm kind (each item)
-    std::vector<std::string> cameras;                         // camera name fragments
-    std::vector<std::pair<const char*, long long>> equals;    // attribute columns and codes
-    std::vector<std::string> plates;                          // plate fragments
-    ShownEnds shownEnds;                                      // key 55, as given
-    ShownRange shown;                                         // and as ResolveShown read it
+    bool bAlarmsOnly = false;                              // either alarm kind
+    std::vector<long long> alarms;                         // one alarm kind (each item)
+    std::vector<std::string> cameras;                      // camera name fragments
+    std::vector<std::pair<const char*, long long>> equals; // attribute columns and codes
+    std::vector<std::string> plates;                       // plate fragments
+    ShownEnds shownEnds;                                   // key 55, as given
+    ShownRange shown;                                      // and as ResolveShown read it
 };
 
 int ReadCriteria(const CAlarmQueryCond& oCond, int nKind, Criteria& c)
@@ -620,7 +626,7 @@ struct Bound
     std::string sql;
     std::vector<std::string> texts; // bound in order after the numbers
     std::vector<long long> numbers;
-    std::vector<int> order;         // 0 number, 1 text
+    std::vector<int> order; // 0 number, 1 text
 
     void Number(const char* szSql, long long n)
     {
@@ -649,7 +655,13 @@ struct Bound
 // the entries of one plate key that already hold the range, or through the
 // entries of one key alone (in time order, the filters checked on them),
 // only the page's records read.
-enum class Reach { Time, PlateKeys, Joined, OnKeys };
+enum class Reach
+{
+    Time,
+    PlateKeys,
+    Joined,
+    OnKeys
+};
 
 // The WHERE clause of the criteria over [from, to], on a table aliased r
 // that has the filter columns: the records, or the counts of whole hours
@@ -1077,6 +1089,7 @@ void InstallLiveProducer()
 
 // Records are numbered from 2^32 on; the searches read them newest first,
 // within a time range, alarms apart.
+// clang-format off
 SVC_MIGRATION("vehicle", 3,
               "CREATE TABLE vehicle_records(id INTEGER PRIMARY KEY AUTOINCREMENT, chn_id INTEGER NOT NULL,"
               " time INTEGER NOT NULL, plate TEXT NOT NULL, plate_color INTEGER NOT NULL DEFAULT 0,"
@@ -1087,6 +1100,7 @@ SVC_MIGRATION("vehicle", 3,
               SVC_WIDE_IDS("vehicle_records")
               "CREATE INDEX vehicle_records_time ON vehicle_records(time, id);"
               "CREATE INDEX vehicle_records_alarm ON vehicle_records(alarm, time, id);");
+// clang-format on
 
 // The searches' common filters ride on the range indexes, so that a count
 // or a page checks them without reading the records; a typed plate fragment

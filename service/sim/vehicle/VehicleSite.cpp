@@ -244,6 +244,7 @@ int SeedSite(sqlite3* db, unsigned long long nSeed, const QJsonObject& root)
 
 // Library 1, the root, is there from the start; the others and the vehicles
 // are numbered from 2^32 on.
+// clang-format off
 SVC_MIGRATION("vehicle", 1,
               "CREATE TABLE vehicle_libs(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL);"
               "INSERT INTO vehicle_libs(id, name) VALUES(1, 'Root Library');"
@@ -268,6 +269,7 @@ SVC_MIGRATION("vehicle", 1,
               "CREATE TABLE vehicle_task_members(task_id INTEGER NOT NULL REFERENCES vehicle_tasks(id) ON DELETE CASCADE,"
               " vehicle_id INTEGER NOT NULL REFERENCES vehicles(id) ON DELETE CASCADE, PRIMARY KEY(task_id, vehicle_id));"
               "CREATE INDEX vehicle_task_members_vehicle ON vehicle_task_members(vehicle_id);");
+// clang-format on
 
 // A task may name no channel (it then watches every LPR channel), and one
 // stored without a period runs for the period the client writes. The tables

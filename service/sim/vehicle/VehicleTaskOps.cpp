@@ -39,6 +39,7 @@ const struct
     const char* szId;
     const char* szName;
 } kMakes[] = {
+    // clang-format off
     {"audi", "Audi"},         {"bmw", "BMW"},           {"buick", "Buick"},         {"byd", "BYD"},
     {"cadillac", "Cadillac"}, {"chery", "Chery"},       {"chevrolet", "Chevrolet"}, {"citroen", "Citroen"},
     {"ford", "Ford"},         {"geely", "Geely"},       {"greatwall", "Great Wall"}, {"honda", "Honda"},
@@ -47,6 +48,7 @@ const struct
     {"nissan", "Nissan"},     {"peugeot", "Peugeot"},   {"porsche", "Porsche"},     {"renault", "Renault"},
     {"skoda", "Skoda"},       {"subaru", "Subaru"},     {"tesla", "Tesla"},         {"toyota", "Toyota"},
     {"volkswagen", "Volkswagen"}, {"volvo", "Volvo"}};
+// clang-format on
 
 // Applying the task list to the cameras after a change: one run at a time,
 // timed on the service clock (a fixed clock holds it where it is).
@@ -185,10 +187,10 @@ int WatchedVehicle(sqlite3* db, long long lTaskId, long long lLibId, const std::
     lVehicleId = 0;
     const char* sql = lLibId == kRootLibrary
                           ? "SELECT id FROM vehicles WHERE plate=?1 AND ?2=?2 ORDER BY id LIMIT 1"
-                          : lLibId > 0 ? "SELECT v.id FROM vehicles v JOIN vehicle_members m ON m.vehicle_id=v.id"
-                                         " WHERE v.plate=?1 AND m.lib_id=?2 ORDER BY v.id LIMIT 1"
-                                       : "SELECT v.id FROM vehicles v JOIN vehicle_task_members m ON m.vehicle_id=v.id"
-                                         " WHERE v.plate=?1 AND m.task_id=?2 ORDER BY v.id LIMIT 1";
+                      : lLibId > 0 ? "SELECT v.id FROM vehicles v JOIN vehicle_members m ON m.vehicle_id=v.id"
+                                     " WHERE v.plate=?1 AND m.lib_id=?2 ORDER BY v.id LIMIT 1"
+                                   : "SELECT v.id FROM vehicles v JOIN vehicle_task_members m ON m.vehicle_id=v.id"
+                                     " WHERE v.plate=?1 AND m.task_id=?2 ORDER BY v.id LIMIT 1";
     Stmt st(db, sql);
     st.Bind(1, strPlate).Bind(2, lLibId > 0 ? lLibId : lTaskId);
     if (st.Step()) {
@@ -347,9 +349,11 @@ int CServiceManager::VehicleAddTaskInfo(CVehicleTaskInfo& oTask)
                 return SVC_ERR_NO_MORE_MONITORING_TASKS_ALLOWED;
             Stmt st(db, "INSERT INTO vehicle_tasks(name, chn_id, status, start_time, end_time, alarm_type, cause, remarks, lib_id)"
                         " VALUES(?1, NULL, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+            // clang-format off
             st.Bind(1, task.strTaskName).Bind(2, task.nStatus).Bind(3, static_cast<long long>(task.nStartTime))
                 .Bind(4, static_cast<long long>(task.nEndTime)).Bind(5, task.nAlarmType).Bind(6, task.nCause)
                 .Bind(7, task.strRemarks).Bind(8, task.lLibId > 0 ? task.lLibId : 0);
+            // clang-format on
             if (!st.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
             task.lTaskId = sqlite3_last_insert_rowid(db);
@@ -377,10 +381,12 @@ int CServiceManager::VehicleModifyTaskInfo(CVehicleTaskInfo& oTask)
                 return r;
             Stmt st(db, "UPDATE vehicle_tasks SET name=?2, status=?3, start_time=?4, end_time=?5, alarm_type=?6, cause=?7,"
                         " remarks=?8, lib_id=?9 WHERE id=?1");
+            // clang-format off
             st.Bind(1, oTask.lTaskId).Bind(2, oTask.strTaskName).Bind(3, oTask.nStatus)
                 .Bind(4, static_cast<long long>(oTask.nStartTime)).Bind(5, static_cast<long long>(oTask.nEndTime))
                 .Bind(6, oTask.nAlarmType).Bind(7, oTask.nCause).Bind(8, oTask.strRemarks)
                 .Bind(9, oTask.lLibId > 0 ? oTask.lLibId : 0);
+            // clang-format on
             if (!st.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
             return StoreMembers(db, oTask);

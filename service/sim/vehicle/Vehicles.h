@@ -71,8 +71,8 @@ struct TaskMatch
 {
     long long lTaskId = 0;
     std::string strTaskName;
-    int nAlarmType = 0;     // 0 match, 1 not match
-    int nCause = kNoCause;  // the task's cause, 1..5 or kNoCause
+    int nAlarmType = 0;    // 0 match, 1 not match
+    int nCause = kNoCause; // the task's cause, 1..5 or kNoCause
     long long lVehicleId = 0;
 };
 

@@ -48,12 +48,12 @@ struct Run
 {
     long long lPlanId = -1;
     int nState = kRunRunning;
-    int nMode = 0;             // 0 interval, 1 start times of the day
+    int nMode = 0; // 0 interval, 1 start times of the day
     long long nIntervalMs = 30000;
     std::vector<Item> items;
-    int nPos = -1;             // the item shown
-    long long nNextMs = 0;     // interval plans: when the next item is due
-    long long nRemainMs = 0;   // interval plans, paused: what was left of the item
+    int nPos = -1;           // the item shown
+    long long nNextMs = 0;   // interval plans: when the next item is due
+    long long nRemainMs = 0; // interval plans, paused: what was left of the item
 };
 
 // Takes a plan's (new) items and timing into a run; the position stays

@@ -62,8 +62,10 @@ int InsertViewPlan(sqlite3* db, const CPatrolPlanInfo& oPlan, long long& lId)
     if (const int views = PlanViewsExist(db, oPlan))
         return views;
     Stmt st(db, "INSERT INTO view_plans(plan_no, name, remarks, seq_mode, interval) VALUES(?1, ?2, ?3, ?4, ?5)");
+    // clang-format off
     st.Bind(1, oPlan.nPlanNo).Bind(2, oPlan.strName).Bind(3, oPlan.strRemarks).Bind(4, oPlan.nSeqMode)
         .Bind(5, static_cast<long long>(oPlan.oTimerInfo.nInterval));
+    // clang-format on
     if (!st.Exec())
         return int(SVC_ERR_DB_OPERATION_FAILED);
     lId = sqlite3_last_insert_rowid(db);
@@ -325,8 +327,10 @@ int CServiceManager::ViewPlanModifyElement(CPatrolPlanInfo& oPlan)
             if (const int views = PlanViewsExist(db, oPlan))
                 return views;
             Stmt st(db, "UPDATE view_plans SET plan_no=?2, name=?3, remarks=?4, seq_mode=?5, interval=?6 WHERE id=?1");
+            // clang-format off
             st.Bind(1, oPlan.lPlanId).Bind(2, oPlan.nPlanNo).Bind(3, oPlan.strName).Bind(4, oPlan.strRemarks)
                 .Bind(5, oPlan.nSeqMode).Bind(6, static_cast<long long>(oPlan.oTimerInfo.nInterval));
+            // clang-format on
             if (!st.Exec())
                 return int(SVC_ERR_DB_OPERATION_FAILED);
             if (sqlite3_changes(db) != 1)

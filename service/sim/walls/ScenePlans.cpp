@@ -85,8 +85,10 @@ int InsertScenePlan(sqlite3* db, WALL_ID lWallId, const CPatrolPlanInfo& oPlan, 
         return scenes;
     Stmt st(db, "INSERT INTO scene_plans(wall_id, plan_no, name, remarks, seq_mode, interval, state)"
                 " VALUES(?1, ?2, ?3, ?4, ?5, ?6, 1)");
+    // clang-format off
     st.Bind(1, lWallId).Bind(2, oPlan.nPlanNo).Bind(3, oPlan.strName).Bind(4, oPlan.strRemarks)
         .Bind(5, oPlan.nSeqMode).Bind(6, static_cast<long long>(oPlan.oTimerInfo.nInterval));
+    // clang-format on
     if (!st.Exec())
         return int(SVC_ERR_DB_OPERATION_FAILED);
     lId = sqlite3_last_insert_rowid(db);
@@ -380,8 +382,10 @@ int CServiceManager::ScenePlanModifyElement(WALL_ID lWallId, CPatrolPlanInfo& oP
                 return scenes;
             Stmt st(db, "UPDATE scene_plans SET plan_no=?3, name=?4, remarks=?5, seq_mode=?6, interval=?7"
                         " WHERE id=?1 AND wall_id=?2");
+            // clang-format off
             st.Bind(1, oPlan.lPlanId).Bind(2, lWallId).Bind(3, oPlan.nPlanNo).Bind(4, oPlan.strName)
                 .Bind(5, oPlan.strRemarks).Bind(6, oPlan.nSeqMode).Bind(7, static_cast<long long>(oPlan.oTimerInfo.nInterval));
+            // clang-format on
             if (!st.Exec())
                 return int(SVC_ERR_DB_OPERATION_FAILED);
             if (sqlite3_changes(db) != 1)
@@ -432,6 +436,7 @@ int CServiceManager::ScenePlanCtrled(WALL_ID lWallId, CSeqPlanPlayCtrlInfo& oCtr
     return Run("ScenePlanCtrled", [&]() -> int { return ScenePlanControl(lWallId, oCtrl); });
 }
 
+// clang-format off
 SVC_MIGRATION("sceneplans", 1,
               "CREATE TABLE scene_plans(id INTEGER PRIMARY KEY AUTOINCREMENT, wall_id INTEGER NOT NULL REFERENCES walls(id) ON DELETE CASCADE,"
               " plan_no INTEGER NOT NULL DEFAULT 0, name TEXT NOT NULL, remarks TEXT NOT NULL DEFAULT '',"
@@ -440,3 +445,4 @@ SVC_MIGRATION("sceneplans", 1,
               "CREATE TABLE scene_plan_items(plan_id INTEGER NOT NULL REFERENCES scene_plans(id) ON DELETE CASCADE,"
               " pos INTEGER NOT NULL, scene_id INTEGER NOT NULL, start_time TEXT NOT NULL DEFAULT '',"
               " PRIMARY KEY(plan_id, pos));");
+// clang-format on

@@ -40,7 +40,7 @@ const int kScreenDelayMaxMinutes = 720;
 // keeps them (a copy of what is stored).
 struct ScreenPowerTimes
 {
-    int nOnSec = -1;          // -1: no automatic switch-on
+    int nOnSec = -1; // -1: no automatic switch-on
     int nOffSec = -1;
     long long nDelayDueMs = 0; // 0: none pending
     int nDelayType = SCREEN_SWITCH_OFF;
@@ -289,9 +289,11 @@ int CServiceManager::VideoWallSetScreenCtrlInfo(WALL_ID lWallId, CVideoWallScree
                 return int(SVC_ERR_INVALID_PARAMETER); // not a port of the controller
             Stmt st(db, "INSERT OR REPLACE INTO wall_screen_ctrl(wall_id, reserved1, protocol, reserved2, text1, text2, text3,"
                         " reserved3, com_port) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+            // clang-format off
             st.Bind(1, lWallId).Bind(2, oInfo.nReserved1).Bind(3, oInfo.nProtocol).Bind(4, oInfo.lReserved2)
                 .Bind(5, oInfo.strText1).Bind(6, oInfo.strText2).Bind(7, oInfo.strText3).Bind(8, oInfo.nReserved3)
                 .Bind(9, static_cast<long long>(oInfo.nComPort));
+            // clang-format on
             return st.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
         });
         if (rc != SVC_OK)
@@ -346,8 +348,10 @@ int CServiceManager::VideoWallSetTimingSwitchInfo(WALL_ID lWallId, CVideoWallTim
                 return missing;
             Stmt st(db, "INSERT OR REPLACE INTO wall_timing_switch(wall_id, switch_on, switch_off, on_time, off_time)"
                         " VALUES(?1, ?2, ?3, ?4, ?5)");
+            // clang-format off
             st.Bind(1, lWallId).Bind(2, oInfo.nSwitchOn).Bind(3, oInfo.nSwitchOff)
                 .Bind(4, on < 0 ? std::string() : oInfo.strOnTime).Bind(5, off < 0 ? std::string() : oInfo.strOffTime);
+            // clang-format on
             return st.Exec() ? int(SVC_OK) : int(SVC_ERR_DB_OPERATION_FAILED);
         });
         if (rc != SVC_OK)

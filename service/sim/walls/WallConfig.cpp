@@ -189,10 +189,12 @@ int CServiceManager::VideoWallAddWall(CVideoWallInfo& oWall)
             Stmt st(db, "INSERT INTO walls(id, kind, device_id, name, cols, rows, resolution, number, custom_size, std_w,"
                         " std_h, last_w, last_h, sort) SELECT MAX(COALESCE(MAX(id), 0), 4294967296) + 1, ?1, ?2, ?3, ?4, ?5,"
                         " ?6, ?7, ?8, ?9, ?10, ?11, ?12, COALESCE(MAX(sort), 0) + 1 FROM walls");
+            // clang-format off
             st.Bind(1, wall.nWallType).Bind(2, wall.lDevId).Bind(3, wall.strName).Bind(4, wall.nColumns)
                 .Bind(5, wall.nRows).Bind(6, wall.nResolution).Bind(7, number).Bind(8, wall.bCustomSize ? 1 : 0)
                 .Bind(9, wall.nStdScreenWidth).Bind(10, wall.nStdScreenHeight).Bind(11, wall.nLastColumnWidth)
                 .Bind(12, wall.nLastRowHeight);
+            // clang-format on
             if (!st.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
             wall.lWallId = sqlite3_last_insert_rowid(db);
@@ -232,10 +234,12 @@ int CServiceManager::VideoWallEditWall(CVideoWallInfo& oWall)
                 return bad;
             Stmt st(db, "UPDATE walls SET device_id=?2, name=?3, cols=?4, rows=?5, resolution=?6, custom_size=?7,"
                         " std_w=?8, std_h=?9, last_w=?10, last_h=?11 WHERE id=?1");
+            // clang-format off
             st.Bind(1, wall.lWallId).Bind(2, wall.lDevId).Bind(3, wall.strName).Bind(4, wall.nColumns)
                 .Bind(5, wall.nRows).Bind(6, wall.nResolution).Bind(7, wall.bCustomSize ? 1 : 0)
                 .Bind(8, wall.nStdScreenWidth).Bind(9, wall.nStdScreenHeight).Bind(10, wall.nLastColumnWidth)
                 .Bind(11, wall.nLastRowHeight);
+            // clang-format on
             if (!st.Exec() || !WriteScreens(db, wall))
                 return SVC_ERR_DB_OPERATION_FAILED;
             Stmt outside(db, "DELETE FROM wall_windows WHERE wall_id=?1 AND (x2>=?2 OR y2>=?3)");

@@ -393,6 +393,7 @@ int CServiceManager::VideoWallDelLED(WALL_ID lWallId, std::list<CBatchTaskResult
     });
 }
 
+// clang-format off
 SVC_MIGRATION("walls_leds", 1,
               "CREATE TABLE wall_leds(id INTEGER PRIMARY KEY AUTOINCREMENT,"
               " scene_id INTEGER NOT NULL REFERENCES wall_scenes(id) ON DELETE CASCADE, wall_id INTEGER NOT NULL,"
@@ -405,3 +406,4 @@ SVC_MIGRATION("walls_leds", 1,
               " scroll_mode INTEGER NOT NULL DEFAULT 0, speed INTEGER NOT NULL DEFAULT 1, content TEXT NOT NULL);"
               SVC_WIDE_IDS("wall_leds")
               "CREATE INDEX wall_leds_scene ON wall_leds(scene_id);");
+// clang-format on

@@ -31,9 +31,25 @@ using namespace Svc::Walls;
 
 namespace {
 
-enum { kSeqStopped = 0, kSeqPlaying = 1, kSeqPaused = 2 };
-enum { kCmdStart = 1, kCmdPause = 2, kCmdResume = 3, kCmdPrevious = 4, kCmdNext = 5 };
-enum { kResWindow = 0, kResGroup = 1 };
+enum
+{
+    kSeqStopped = 0,
+    kSeqPlaying = 1,
+    kSeqPaused = 2
+};
+enum
+{
+    kCmdStart = 1,
+    kCmdPause = 2,
+    kCmdResume = 3,
+    kCmdPrevious = 4,
+    kCmdNext = 5
+};
+enum
+{
+    kResWindow = 0,
+    kResGroup = 1
+};
 
 long long NowSec()
 {
@@ -301,7 +317,10 @@ int CServiceManager::VideoWallPatrolPlayControl(WALL_ID lWallId, COMMON_ID lBind
             int newState = state;
             long long newPosition = position;
             switch (nCmd) {
-            case kCmdStart: newState = kSeqPlaying; newPosition = 0; break;
+            case kCmdStart:
+                newState = kSeqPlaying;
+                newPosition = 0;
+                break;
             case kCmdPause:
                 if (state != kSeqPlaying)
                     return SVC_ERR_INVALID_PARAMETER;

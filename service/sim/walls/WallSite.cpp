@@ -42,8 +42,10 @@ int SeedAudioOutputs(sqlite3* pDb, const QJsonObject& root, const std::map<QStri
         const auto dev = devIds.find(d.value(QStringLiteral("name")).toString());
         for (int i = 1; i <= count && dev != devIds.end(); ++i) {
             Stmt st(pDb, "INSERT INTO wall_audio_outputs(id, device_id, idx, name) VALUES(?1, ?2, ?3, ?4)");
+            // clang-format off
             st.Bind(1, SiteKeys::ChannelId(dev->second, CHN_TYPE_AUDIO, i)).Bind(2, dev->second).Bind(3, i)
                 .Bind(4, QStringLiteral("Audio Out %1").arg(i));
+            // clang-format on
             if (!st.Exec())
                 return SVC_ERR_DB_OPERATION_FAILED;
         }
@@ -86,8 +88,10 @@ int SeedScene(sqlite3* pDb, const SeedWall& wall, const QJsonObject& scene, int 
               const std::map<QString, long long>& devIds, int& nHandle)
 {
     Stmt st(pDb, "INSERT INTO wall_scenes(wall_id, name, number, current) VALUES(?1, ?2, ?3, ?4)");
+    // clang-format off
     st.Bind(1, wall.info.lWallId).Bind(2, scene.value(QStringLiteral("name")).toString()).Bind(3, nSceneNo)
         .Bind(4, scene.value(QStringLiteral("current")).toBool() ? 1 : 0);
+    // clang-format on
     if (!st.Exec())
         return SVC_ERR_DB_OPERATION_FAILED;
     const long long sceneId = sqlite3_last_insert_rowid(pDb);
@@ -157,8 +161,10 @@ int SeedWalls(sqlite3* pDb, const QJsonObject& root, const std::map<QString, lon
         wall.nOutputKind = info.nWallType == VIDEO_WALL_CARD ? CHN_TYPE_CARD_OUT : CHN_TYPE_DECODE_OUT;
         Stmt st(pDb, "INSERT INTO walls(id, kind, device_id, name, cols, rows, resolution, number, sort)"
                      " SELECT MAX(COALESCE(MAX(id), 0), 4294967296) + 1, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8 FROM walls");
+        // clang-format off
         st.Bind(1, info.nWallType).Bind(2, info.lDevId).Bind(3, info.strName).Bind(4, info.nColumns).Bind(5, info.nRows)
             .Bind(6, info.nResolution).Bind(7, info.nWallNo).Bind(8, ++sort);
+        // clang-format on
         if (!st.Exec())
             return SVC_ERR_DB_OPERATION_FAILED;
         info.lWallId = sqlite3_last_insert_rowid(pDb);

@@ -190,7 +190,7 @@ bool AreaOnWall(const CVideoWallInfo& oWall, const QRect& rcArea)
     const long long maxX = static_cast<long long>(oWall.nColumns) * kUnitsPerScreen;
     const long long maxY = static_cast<long long>(oWall.nRows) * kUnitsPerScreen;
     return rcArea.left() >= 0 && rcArea.top() >= 0 && rcArea.left() < rcArea.right() && rcArea.top() < rcArea.bottom()
-        && rcArea.right() <= maxX && rcArea.bottom() <= maxY;
+           && rcArea.right() <= maxX && rcArea.bottom() <= maxY;
 }
 
 bool AreasOverlap(const QRect& a, const QRect& b)
@@ -319,10 +319,12 @@ namespace {
 
 Stmt& BindWindow(Stmt& st, const CVideoWallSceneWndInfo& w)
 {
+    // clang-format off
     st.Bind(3, w.nWndNo).Bind(4, w.nSubKind).Bind(5, w.bLocked ? 1 : 0).Bind(6, w.strName).Bind(7, w.nLayout)
         .Bind(8, w.nLayer).Bind(9, w.nLeft).Bind(10, w.nTop).Bind(11, w.nRight).Bind(12, w.nBottom)
         .Bind(13, w.lChnId).Bind(14, w.bMaximized).Bind(15, w.nFullScreenState).Bind(16, w.nFullScreenPane)
         .Bind(17, w.lPatrolBindId).Bind(18, w.bSeqPaused);
+    // clang-format on
     return st;
 }
 
@@ -356,9 +358,11 @@ bool WritePane(sqlite3* pDb, int nWndId, const CVideoWallSceneSubWndInfo& p)
                  " ON CONFLICT(window_id, pane) DO UPDATE SET chn_id=excluded.chn_id, chn_kind=excluded.chn_kind,"
                  " stream=excluded.stream, play_type=excluded.play_type, handle=excluded.handle, preset=excluded.preset,"
                  " audio_chn=excluded.audio_chn, volume=excluded.volume, mute=excluded.mute");
+    // clang-format off
     st.Bind(1, nWndId).Bind(2, p.nSubWndId).Bind(3, p.lChnId).Bind(4, p.nChnKind).Bind(5, p.nStream)
         .Bind(6, p.nPlayType).Bind(7, p.nPlayHandle).Bind(8, p.nPreset).Bind(9, p.oAudioOut.lAudioOutChnId)
         .Bind(10, p.oAudioOut.nVolume).Bind(11, p.oAudioOut.nMute);
+    // clang-format on
     return st.Exec();
 }
 
@@ -380,6 +384,7 @@ void RaiseWindowsChanged(const VideoWallChangeList& listItem, int nOperation)
                                       payload);
 }
 
+// clang-format off
 SVC_MIGRATION("walls", 1,
               "CREATE TABLE walls(id INTEGER PRIMARY KEY, kind INTEGER NOT NULL, device_id INTEGER NOT NULL,"
               " name TEXT NOT NULL, cols INTEGER NOT NULL, rows INTEGER NOT NULL, resolution INTEGER NOT NULL DEFAULT 27,"
@@ -408,6 +413,7 @@ SVC_MIGRATION("walls", 1,
               "CREATE INDEX wall_panes_chn ON wall_panes(chn_id);"
               "CREATE TABLE wall_audio_outputs(id INTEGER PRIMARY KEY, device_id INTEGER NOT NULL, idx INTEGER NOT NULL,"
               " name TEXT NOT NULL);");
+// clang-format on
 
 } // namespace Walls
 } // namespace Svc

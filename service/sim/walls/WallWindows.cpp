@@ -259,8 +259,10 @@ int CServiceManager::VideoWallEditSceneWnd(WALL_ID lWallId, CVideoWallSceneWndIn
 {
     return Run("VideoWallEditSceneWnd", [&]() -> int {
         CVideoWallSceneWndInfo result;
+        // clang-format off
         const int rc = ChangeWindow(lWallId, oWnd.nWndId, "Wall window edited", [&](sqlite3* db, WallContext& ctx,
                                                                                    CVideoWallSceneWndInfo& wnd) -> int {
+            // clang-format on
             // A locked window keeps its place until it is unlocked.
             if (wnd.bLocked && wnd.Area() != oWnd.Area())
                 return SVC_ERR_INVALID_PARAMETER;
