@@ -157,27 +157,31 @@ void FaceLibMemberDlg::BuildForm()
     genders->addWidget(radioUnidentified);
     genders->addWidget(radioMale);
     genders->addWidget(radioFemale);
-    grid->addLayout(genders, 2, 2);
-    grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum), 2, 3);
-    label(tr("Nationality"), 2, 4);
-    edit(oCountry, "oCountry", 2, 5);
+    genders->addStretch();
+    // The choices have a row of their own: beside a field they made the
+    // form wider than a small screen ("Unidentified" alone is ~130 px), and
+    // a dialog kept on its screen squeezed them until their texts clipped.
+    grid->addLayout(genders, 2, 2, 1, 4);
+    grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 3);
     star(3);
     label(tr("ID Type"), 3, 1);
     comboIdType = Named<CustomBaseComboBox>("comboIdType", frame);
     comboIdType->setMinimumHeight(25);
     grid->addWidget(comboIdType, 3, 2);
-    label(tr("Province"), 3, 4);
-    edit(oProvince, "oProvince", 3, 5);
+    label(tr("Nationality"), 3, 4);
+    edit(oCountry, "oCountry", 3, 5);
     star(4);
     label(tr("ID No."), 4, 1);
     edit(oIdNo, "oIdNo", 4, 2);
     // The longest number shows whole, its first digit not scrolled away.
     oIdNo->ensurePolished(); // the style sheet's font
     oIdNo->setMinimumWidth(oIdNo->fontMetrics().horizontalAdvance(QString(kMemberMaxIdNo, QLatin1Char('8'))) + 16);
-    label(tr("City"), 4, 4);
-    edit(oCity, "oCity", 4, 5);
+    label(tr("Province"), 4, 4);
+    edit(oProvince, "oProvince", 4, 5);
+    label(tr("City"), 5, 1);
+    edit(oCity, "oCity", 5, 2);
     for (int i = 0; i < 5; ++i) {
-        const int r = 5 + i / 2;
+        const int r = 6 + i / 2;
         const int c = i % 2 == 0 ? 1 : 4;
         lab_custom[i] = label(QString(), r, c);
         lab_custom[i]->setObjectName(QStringLiteral("lab_custom%1").arg(i + 1));
@@ -185,7 +189,7 @@ void FaceLibMemberDlg::BuildForm()
         edit_custom[i]->setObjectName(QStringLiteral("edit_custom%1").arg(i + 1));
         grid->addWidget(edit_custom[i], r, c + 1);
     }
-    grid->addItem(new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 8, 1);
+    grid->addItem(new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 9, 1);
     row->addWidget(frame, 1);
     frameLayout->addWidget(frame2);
     frameLayout->addStretch();
