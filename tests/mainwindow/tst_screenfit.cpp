@@ -29,6 +29,10 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QPushButton>
 
+// The window manager and a scaled server of three monitors answer slowly
+// on a loaded machine: every wait is for a state, bounded generously.
+constexpr int kWaitMs = 30000;
+
 class TestScreenFit : public QObject
 {
     Q_OBJECT
@@ -111,12 +115,12 @@ private slots:
     // also when it is maximised again from its normal size.
     void theMaximisedMainWindowCoversItsMonitorOnly()
     {
-        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Native(Screen(0)));
+        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(m_pFrame), Native(Screen(0)), kWaitMs);
         m_pFrame->showMax(false);
         QString why;
-        QTRY_VERIFY2(WholeOn(m_pFrame, 0, {}, &why), qPrintable(why));
+        QTRY_VERIFY2_WITH_TIMEOUT(WholeOn(m_pFrame, 0, {}, &why), qPrintable(why), kWaitMs);
         m_pFrame->showMax(true);
-        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Native(Screen(0)));
+        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(m_pFrame), Native(Screen(0)), kWaitMs);
     }
 
     // A tab dropped on a monitor opens a window whole on that monitor;
@@ -135,20 +139,20 @@ private slots:
         AuxiliaryMonitorForm* aux = m_pFrame->AuxWindows().last();
         QVERIFY(QTest::qWaitForWindowExposed(aux, 15000));
         QString why;
-        QTRY_VERIFY2(WholeOn(aux, MonitorOf(aux), {}, &why), qPrintable(why));
+        QTRY_VERIFY2_WITH_TIMEOUT(WholeOn(aux, MonitorOf(aux), {}, &why), qPrintable(why), kWaitMs);
 
         // Taken there by the user; the window manager has placed it.
         aux->move(Screen(2)->geometry().topLeft() + QPoint(700, 400));
-        QTRY_COMPARE(XWindows::Geometry(aux).topLeft(), Native(Screen(2)).topLeft() + QPoint(1400, 800));
+        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(aux).topLeft(), Native(Screen(2)).topLeft() + QPoint(1400, 800), kWaitMs);
         // Qt hears of it a moment later (scaled, it places the window by
         // the screen it has it on).
-        QTRY_COMPARE(ScreenPlace::ScreenOf(aux), Screen(2));
+        QTRY_COMPARE_WITH_TIMEOUT(ScreenPlace::ScreenOf(aux), Screen(2), kWaitMs);
         aux->showMax(true);
-        QTRY_COMPARE(XWindows::Geometry(aux), Native(Screen(2)));
+        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(aux), Native(Screen(2)), kWaitMs);
         aux->showMax(false);
-        QTRY_VERIFY2(WholeOn(aux, 2, {}, &why), qPrintable(why));
+        QTRY_VERIFY2_WITH_TIMEOUT(WholeOn(aux, 2, {}, &why), qPrintable(why), kWaitMs);
         aux->close_slot();
-        QTRY_VERIFY(m_pFrame->AuxWindows().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(m_pFrame->AuxWindows().isEmpty(), kWaitMs);
     }
 
     // The download dialogs open whole over the main window, their buttons
@@ -163,21 +167,21 @@ private slots:
         download.show();
         QVERIFY(QTest::qWaitForWindowExposed(&download, 15000));
         QString why;
-        QTRY_VERIFY2(WholeOn(&download, 0, {QStringLiteral("btnPublic"), QStringLiteral("btnCancel")}, &why), qPrintable(why));
+        QTRY_VERIFY2_WITH_TIMEOUT(WholeOn(&download, 0, {QStringLiteral("btnPublic"), QStringLiteral("btnCancel")}, &why), qPrintable(why), kWaitMs);
         download.close();
 
         // The status bar's "Recording Download" of several channels.
         MultiDownloadWindow channels(m_pFrame);
         channels.show();
         QVERIFY(QTest::qWaitForWindowExposed(&channels, 15000));
-        QTRY_VERIFY2(WholeOn(&channels, 0, {QStringLiteral("btnCancel")}, &why), qPrintable(why));
+        QTRY_VERIFY2_WITH_TIMEOUT(WholeOn(&channels, 0, {QStringLiteral("btnCancel")}, &why), qPrintable(why), kWaitMs);
         QVERIFY(XWindows::Geometry(&channels).contains(NativeOf(channels.DownloadButton())));
         channels.close();
 
         TaskWindow tasks(m_pFrame);
         tasks.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tasks, 15000));
-        QTRY_VERIFY2(WholeOn(&tasks, 0, {QStringLiteral("pushButtonClose")}, &why), qPrintable(why));
+        QTRY_VERIFY2_WITH_TIMEOUT(WholeOn(&tasks, 0, {QStringLiteral("pushButtonClose")}, &why), qPrintable(why), kWaitMs);
         tasks.close();
     }
 
@@ -193,7 +197,7 @@ private slots:
         map->openVideoSlot(live, hotSpot);
         QVERIFY(QTest::qWaitForWindowExposed(live, 15000));
         QString why;
-        QTRY_VERIFY2(WholeOn(live, 2, {}, &why), qPrintable(why));
+        QTRY_VERIFY2_WITH_TIMEOUT(WholeOn(live, 2, {}, &why), qPrintable(why), kWaitMs);
         delete live;
     }
 };
