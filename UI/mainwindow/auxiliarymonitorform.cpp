@@ -92,13 +92,20 @@ void AuxiliaryMonitorForm::showMax(bool bMax)
         MaximiseOn(ScreenPlace::ScreenOf(this));
         return;
     }
+    // Restored on the monitor it was maximised on: right after the restore
+    // Qt may still place the window by the screen of its geometry's
+    // origin, which is the first monitor's.
+    QScreen* restoreOn = m_pMaxScreen;
     m_bMax = false;
     m_pMaxScreen = nullptr;
     m_pPendingScreen = nullptr;
     showNormal();
     setGeometry(m_normalRect);
     move(m_normalPos);
-    ScreenPlace::KeepOnScreen(this);
+    if (restoreOn)
+        ScreenPlace::KeepOnScreen(this, restoreOn);
+    else
+        ScreenPlace::KeepOnScreen(this);
     m_pTitle->SetMaximized(false);
 }
 

@@ -150,7 +150,9 @@ private slots:
         aux->showMax(true);
         QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(aux), Native(Screen(2)), kWaitMs);
         aux->showMax(false);
-        QTRY_VERIFY2_WITH_TIMEOUT(WholeOn(aux, 2, {}, &why), qPrintable(why), kWaitMs);
+        // The restore lands in steps (Qt's geometry, then the window
+        // manager's answer): wait for the last.
+        QVERIFY2(QTest::qWaitFor([&] { return WholeOn(aux, 2, {}, &why); }, kWaitMs), qPrintable(why));
         aux->close_slot();
         QTRY_VERIFY_WITH_TIMEOUT(m_pFrame->AuxWindows().isEmpty(), kWaitMs);
     }
