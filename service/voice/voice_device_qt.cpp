@@ -226,8 +226,17 @@ private:
     {
         bool done = false;
         bool ok = false;
+        // The way there too: what the caller wrote before posting is handed
+        // over by this mutex (released here, taken first on the audio
+        // thread), not only by the posted-event list's, which is Qt's own.
+        {
+            std::lock_guard<std::mutex> handOver(m_sync);
+        }
         const bool posted = QMetaObject::invokeMethod(
             &m_context, [&] {
+                {
+                    std::lock_guard<std::mutex> handOver(m_sync);
+                }
                 const bool result = fn();
                 std::lock_guard<std::mutex> lock(m_sync);
                 ok = result;
