@@ -156,7 +156,7 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int) : QWidget(parent)
     maskRow->setSpacing(0);
     m_pFrameMask = new QFrame(m_pFrameLeft);
     m_pFrameMask->setObjectName(QStringLiteral("frame_Mask"));
-    m_pFrameMask->setMaximumSize(58, 19);
+    m_pFrameMask->setMaximumSize(60, 19);
     auto* ml = new QHBoxLayout(m_pFrameMask);
     ml->setContentsMargins(0, 0, 0, 0);
     m_pMask = CardPlainLabel(m_pFrameMask, "label_Mask");
@@ -165,7 +165,9 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int) : QWidget(parent)
     ml->addWidget(m_pMask);
     m_pFrameTemp = new QFrame(m_pFrameLeft);
     m_pFrameTemp->setObjectName(QStringLiteral("frame_Temperature"));
-    m_pFrameTemp->setMaximumSize(44, 19);
+    // Room for "Unknown" whole once the unit labels are hidden: those take
+    // no room then, the number alone has the frame.
+    m_pFrameTemp->setMaximumSize(60, 19);
     auto* tl = new QHBoxLayout(m_pFrameTemp);
     tl->setContentsMargins(0, 0, 0, 0);
     tl->setSpacing(0);
