@@ -74,6 +74,11 @@ FaceRecordPageBase::FaceRecordPageBase(QWidget* parent, const char* szName) : QW
     m_pExport = new RecordExport(this, [this] { return NewExportThread(); });
     m_pPicturePool = new QThreadPool(this);
     m_pPicturePool->setMaxThreadCount(1);
+    // The search the end dropped shows nothing, nor its overlay.
+    connect(SessionTag::Notifier(), &SessionEndNotifier::ended, this, [this] {
+        if (m_pWait)
+            SetBusy(false);
+    });
 }
 
 FaceRecordPageBase::~FaceRecordPageBase()
@@ -340,6 +345,9 @@ void FaceRecordPageBase::InitPage()
 
 void FaceRecordPageBase::ClearResults()
 {
+    // A search still under way would bring back what is cleared here.
+    RecordKit::DropSearches(this);
+    SetBusy(false);
     StopCardPictures();
     tableWidget->clear();
     tableWidget->setRowCount(0);
@@ -538,8 +546,12 @@ void FaceRecordPageBase::Query()
     frameDetail->hide();
     btnShow->hide();
     m_nTotal = 0;
-    if (!CheckQueryCond())
+    if (!CheckQueryCond()) {
+        // The table is cleared: an earlier search still under way must not fill it.
+        RecordKit::DropSearches(this);
+        SetBusy(false);
         return;
+    }
     pagewidget->SetCurPage(1);
     BuildQueryCond();
     QueryPageWithWait();
@@ -550,7 +562,6 @@ void FaceRecordPageBase::QueryPageWithWait()
     SetBusy(true);
     m_nSelRow = -1;
     QueryPage();
-    SetBusy(false);
 }
 
 void FaceRecordPageBase::QueryPage()
@@ -558,27 +569,41 @@ void FaceRecordPageBase::QueryPage()
     const int perPage = pagewidget->GetPerPageNum();
     m_oCond.nPageSize = perPage;
     m_oCond.nStartIndex = RecordKit::PageStart(pagewidget->GetCurPage(), perPage);
-    std::list<CFaceRecordLogInfo> list;
-    unsigned int total = 0;
-    CServiceManager* svc = Svc();
     // The page comes first, its pictures after it (LoadCardPictures).
     StopCardPictures();
-    const int rc = svc ? svc->FaceAlarmGetElement(m_oCond, static_cast<tagFaceRecordType>(RecordKind()), total, list, false) : kSvcMissing;
-    if (rc != 0) {
+    const CAlarmQueryCond cond = m_oCond;
+    const auto kind = static_cast<tagFaceRecordType>(RecordKind());
+    RecordKit::Search(
+        this,
+        [cond, kind] {
+            PageAnswer a;
+            CServiceManager* svc = Svc();
+            a.nCode = svc ? svc->FaceAlarmGetElement(cond, kind, a.nTotal, a.listPage, false) : kSvcMissing;
+            return a;
+        },
+        [this](const PageAnswer& a) { ShowPage(a); });
+}
+
+void FaceRecordPageBase::ShowPage(const PageAnswer& oAnswer)
+{
+    SetBusy(false);
+    if (oAnswer.nCode != 0) {
         pagewidget->ResetPaging();
         pagewidget->hide();
-        ShowSvcError(rc);
+        ShowSvcError(oAnswer.nCode);
+        emit queryFinished(oAnswer.nCode);
         return;
     }
-    m_nTotal = total;
-    if (list.empty()) {
+    m_nTotal = oAnswer.nTotal;
+    if (oAnswer.listPage.empty()) {
         pagewidget->ResetPaging();
         pagewidget->hide();
         ShowNotice(MSG_KIND_INFO, tr("No matches found."));
+        emit queryFinished(0);
         return;
     }
-    m_listRecord = QList<CFaceRecordLogInfo>(list.begin(), list.end());
-    pagewidget->SetTotalCount(static_cast<int>(total));
+    m_listRecord = QList<CFaceRecordLogInfo>(oAnswer.listPage.begin(), oAnswer.listPage.end());
+    pagewidget->SetTotalCount(static_cast<int>(m_nTotal));
     pagewidget->show();
     // The cards scroll; the paging bar keeps the room its texts need.
     pagewidget->setMinimumWidth(pagewidget->sizeHint().width());
@@ -586,6 +611,7 @@ void FaceRecordPageBase::QueryPage()
     btnShow->setChecked(false);
     btnShow->hide();
     FillTable();
+    emit queryFinished(0);
 }
 
 void FaceRecordPageBase::FillTable()
@@ -653,7 +679,7 @@ void FaceRecordPageBase::MakeSpareCards()
     // two a turn keep the page answering. A search made meanwhile makes
     // what it still needs itself.
     const int wanted = pagewidget->GetPerPageNum();
-    if (m_nTotal != 0 || m_pCards->Kept() >= wanted)
+    if (m_nTotal != 0 || RecordKit::Searching(this) || m_pCards->Kept() >= wanted)
         return;
     // Filled once with a blank record of the tab's kind: the first fill
     // sets the style sheets of the card's parts, a later one mostly keeps them.
