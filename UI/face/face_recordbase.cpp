@@ -38,6 +38,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStyle>
@@ -52,6 +53,32 @@ QFrame* RecordFrame(QWidget* parent, const char* szName)
     auto* f = Named<QFrame>(szName, parent);
     return f;
 }
+
+// The details beside the cards are taller than a window on a 900-line
+// screen: they scroll there rather than make the window taller than the
+// screen, where the cards' paging bar would be out of sight. Always as
+// wide as the details and a scroll bar, so that the cards' room stays.
+class DetailScroll : public QScrollArea
+{
+public:
+    explicit DetailScroll(QWidget* parent) : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("FaceDetailScroll"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QSize sizeHint() const override { return QSize(Width(), QScrollArea::sizeHint().height()); }
+    QSize minimumSizeHint() const override { return QSize(Width(), QScrollArea::minimumSizeHint().height()); }
+
+private:
+    int Width() const
+    {
+        const int body = widget() ? widget()->minimumSizeHint().width() : 0;
+        return body + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    }
+};
 
 } // namespace
 
@@ -227,7 +254,15 @@ void FaceRecordPageBase::BuildForm()
     hideBox->addWidget(btnShow);
     results->addWidget(frame_hide);
     frameDetail = RecordFrame(frame_right, "frameDetail");
-    m_pDetailBox = Boxes::V(frameDetail, 0, QMargins(0, 0, 0, 0));
+    auto* detailBox = Boxes::V(frameDetail, 0, QMargins(0, 0, 0, 0));
+    auto* detailScroll = new DetailScroll(frameDetail);
+    detailBox->addWidget(detailScroll);
+    auto* detailBody = Named<QWidget>("FaceDetailBody", detailScroll);
+    m_pDetailBox = Boxes::V(detailBody, 0, QMargins(0, 0, 0, 0));
+    detailScroll->setWidget(detailBody);
+    // The frame's own background shows through.
+    detailBody->setAutoFillBackground(false);
+    detailScroll->viewport()->setAutoFillBackground(false);
     results->addWidget(frameDetail);
     rightBox->addLayout(results, 1);
 

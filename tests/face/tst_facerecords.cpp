@@ -541,7 +541,7 @@ private slots:
     }
 
     // Beside the open details at 1440 x 900 a row takes the cards that fit
-    // whole, the Part's number where they fit; closed again, rows widen.
+    // whole, the tab's number where they fit; closed again, rows widen.
     // The same cards move, the chosen one stays chosen, and a click finds
     // its record in the rows as they are now.
     void cardsFitBesideTheDetails_data()
@@ -604,6 +604,13 @@ private slots:
         QTRY_VERIFY(table->columnCount() < wide);
         QTRY_VERIFY(whole());
         const int narrow = table->columnCount();
+        // The details scroll: the page keeps its height, paging in sight,
+        // and the details are not pressed below the height they need.
+        QCOMPARE(page->height(), 900);
+        QVERIFY(page->minimumSizeHint().height() <= 900);
+        QVERIFY(page->DetailFrame()->minimumSizeHint().height() <= page->DetailFrame()->height());
+        QVERIFY(page->Paging()->isVisible());
+        QVERIFY(page->Paging()->mapTo(page.get(), QPoint(0, page->Paging()->height())).y() <= 900);
         for (int i = 0; i < cards.size(); ++i)
             QCOMPARE(page->Card(i), cards.at(i));
         QVERIFY(cards.at(chosen)->IsSelected());
