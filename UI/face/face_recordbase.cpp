@@ -38,12 +38,14 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSplitter>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
 
-const int kCardLineHeight = 17;
 const int kCardLastRowExtra = 10;
 
 QFrame* RecordFrame(QWidget* parent, const char* szName)
@@ -51,6 +53,32 @@ QFrame* RecordFrame(QWidget* parent, const char* szName)
     auto* f = Named<QFrame>(szName, parent);
     return f;
 }
+
+// The details beside the cards are taller than a window on a 900-line
+// screen: they scroll there rather than make the window taller than the
+// screen, where the cards' paging bar would be out of sight. Always as
+// wide as the details and a scroll bar, so that the cards' room stays.
+class DetailScroll : public QScrollArea
+{
+public:
+    explicit DetailScroll(QWidget* parent) : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("FaceDetailScroll"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QSize sizeHint() const override { return QSize(Width(), QScrollArea::sizeHint().height()); }
+    QSize minimumSizeHint() const override { return QSize(Width(), QScrollArea::minimumSizeHint().height()); }
+
+private:
+    int Width() const
+    {
+        const int body = widget() ? widget()->minimumSizeHint().width() : 0;
+        return body + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    }
+};
 
 } // namespace
 
@@ -217,6 +245,8 @@ void FaceRecordPageBase::BuildForm()
     tableWidget->setSelectionMode(QAbstractItemView::NoSelection);
     tableWidget->setFocusPolicy(Qt::NoFocus);
     m_pCards = new CellWidgetPool(tableWidget);
+    // Narrowed by the details or the window, the rows take fewer cards.
+    tableWidget->installEventFilter(this);
     column->addWidget(tableWidget, 1);
     pagewidget = Named<CommonPageWdt>("pagewidget", frame_right);
     column->addWidget(pagewidget);
@@ -229,7 +259,15 @@ void FaceRecordPageBase::BuildForm()
     hideBox->addWidget(btnShow);
     results->addWidget(frame_hide);
     frameDetail = RecordFrame(frame_right, "frameDetail");
-    m_pDetailBox = Boxes::V(frameDetail, 0, QMargins(0, 0, 0, 0));
+    auto* detailBox = Boxes::V(frameDetail, 0, QMargins(0, 0, 0, 0));
+    auto* detailScroll = new DetailScroll(frameDetail);
+    detailBox->addWidget(detailScroll);
+    auto* detailBody = Named<QWidget>("FaceDetailBody", detailScroll);
+    m_pDetailBox = Boxes::V(detailBody, 0, QMargins(0, 0, 0, 0));
+    detailScroll->setWidget(detailBody);
+    // The frame's own background shows through.
+    detailBody->setAutoFillBackground(false);
+    detailScroll->viewport()->setAutoFillBackground(false);
     results->addWidget(frameDetail);
     rightBox->addLayout(results, 1);
 
@@ -618,9 +656,42 @@ void FaceRecordPageBase::FillTable()
 {
     tableWidget->clear();
     tableWidget->setRowCount(0);
-    m_nColumns = Columns();
+    QList<FaceSnapInfoWdt*> cards;
+    for (const CFaceRecordLogInfo& record : qAsConst(m_listRecord)) {
+        // The last page's cards of the same kind are filled again.
+        auto* card = qobject_cast<FaceSnapInfoWdt*>(m_pCards->Take(CardKind()));
+        if (!card) {
+            card = NewCard();
+            m_pCards->Adopt(card, CardKind());
+        } else if (card->IsSelected()) {
+            card->SetSelected(false);
+        }
+        FillCard(card, record);
+        const int hidden = card->GetHiddenLineCount();
+        if (hidden > 0)
+            card->ShrinkByHiddenRows(hidden, CardKind());
+        cards << card;
+    }
+    PlaceCards(cards);
+    LoadCardPictures();
+}
+
+int FaceRecordPageBase::FittingColumns(int nCardWidth) const
+{
+    // The room with the scroll bar counted in whether it shows or not: a
+    // column more or less changes the rows and so whether it shows.
+    const int room = tableWidget->contentsRect().width() - qMax(tableWidget->verticalScrollBar()->sizeHint().width(), tableWidget->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const int fit = nCardWidth > 0 ? room / nCardWidth : Columns();
+    return qBound(1, fit, Columns());
+}
+
+void FaceRecordPageBase::PlaceCards(const QList<FaceSnapInfoWdt*>& cards)
+{
+    // As many cards to a row as the tab has, or as fit whole beside the
+    // details: a card cut at the edge hides its name.
+    m_nColumns = cards.isEmpty() ? Columns() : FittingColumns(cards.first()->width());
     tableWidget->setColumnCount(m_nColumns);
-    const int n = m_listRecord.size();
+    const int n = cards.size();
     const int last = FaceRecordLogic::LastRow(n, m_nColumns);
     int rows = 0;
     for (int i = 0; i < n; ++i) {
@@ -630,26 +701,46 @@ void FaceRecordPageBase::FillTable()
             tableWidget->insertRow(r);
             rows = r + 1;
         }
-        // The last page's cards of the same kind are filled again.
-        auto* card = qobject_cast<FaceSnapInfoWdt*>(m_pCards->Take(CardKind()));
-        if (!card) {
-            card = NewCard();
-            m_pCards->Adopt(card, CardKind());
-        } else if (card->IsSelected()) {
-            card->SetSelected(false);
-        }
-        FillCard(card, m_listRecord.at(i));
+        FaceSnapInfoWdt* card = cards.at(i);
         tableWidget->setColumnWidth(c, card->width());
         tableWidget->setRowHeight(r, card->height() + (r == last ? kCardLastRowExtra : 0));
         tableWidget->setCellWidget(r, c, card);
-        const int hidden = card->GetHiddenLineCount();
-        if (hidden > 0) {
-            card->ShrinkByHiddenRows(hidden, CardKind());
-            tableWidget->setRowHeight(r, tableWidget->rowHeight(r) - hidden * kCardLineHeight);
-        }
     }
     tableWidget->setRowCount(rows);
-    LoadCardPictures();
+}
+
+void FaceRecordPageBase::RefitColumns()
+{
+    if (m_nColumns <= 0 || m_listRecord.isEmpty())
+        return;
+    QList<FaceSnapInfoWdt*> cards;
+    for (int i = 0; i < m_listRecord.size(); ++i) {
+        FaceSnapInfoWdt* card = Card(i);
+        if (!card)
+            return;
+        cards << card;
+    }
+    if (FittingColumns(cards.first()->width()) == m_nColumns)
+        return;
+    const int selected = m_nSelRow >= 0 ? m_nSelRow * m_nColumns + m_nSelColumn : -1;
+    // The same cards, as they are, in other rows: the view gives them to
+    // the pool as their rows go, and they are taken back from it.
+    tableWidget->setRowCount(0);
+    for (FaceSnapInfoWdt* card : qAsConst(cards))
+        m_pCards->Reclaim(card);
+    PlaceCards(cards);
+    if (selected >= 0 && selected < cards.size()) {
+        m_nSelRow = selected / m_nColumns;
+        m_nSelColumn = selected % m_nColumns;
+        tableWidget->scrollTo(tableWidget->model()->index(m_nSelRow, m_nSelColumn));
+    }
+}
+
+bool FaceRecordPageBase::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == tableWidget && pEvent->type() == QEvent::Resize)
+        RefitColumns();
+    return QWidget::eventFilter(pWatched, pEvent);
 }
 
 int FaceRecordPageBase::SpareCards() const

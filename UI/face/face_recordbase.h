@@ -134,7 +134,7 @@ protected:
 
     // ---- what a tab is ----
     virtual int RecordKind() const = 0; // tagFaceRecordType
-    virtual int Columns() const = 0;    // cards per row
+    virtual int Columns() const = 0;    // cards per row where they fit
     virtual void FillCard(FaceSnapInfoWdt* pCard, const CFaceRecordLogInfo& oRecord) = 0;
     virtual int CardKind() const = 0; // kind passed to ShrinkHeight
     // The record kind the tab's cards show now (cards made ahead are filled
@@ -170,6 +170,11 @@ protected:
     };
     void ShowPage(const PageAnswer& oAnswer);
     void FillTable();
+    // The page's cards into rows of as many as fit whole, up to Columns().
+    void PlaceCards(const QList<FaceSnapInfoWdt*>& cards);
+    int FittingColumns(int nCardWidth) const;
+    // The cards laid out again when another number of them fits a row.
+    void RefitColumns();
     // The pictures of the page's cards, drawn by the service and decoded at
     // the cards' sizes on a worker, each card's as it comes; a new page or
     // search drops what is still coming for the last one.
@@ -194,6 +199,7 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
     // The form.
     QSplitter* splitter = nullptr;

@@ -41,10 +41,12 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollBar>
 #include <QtTest/QtTest>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace FaceRecordUiTests {
 
@@ -409,7 +411,7 @@ private slots:
     void passThroughCardsDetailAndPaging()
     {
         FaceRecordPassing page;
-        page.resize(1600, 900);
+        page.resize(1920, 1080); // the tab's number of cards fits a row
         page.show();
         ChooseWeek(page);
         page.MaskButton(2)->setChecked(true);
@@ -579,7 +581,7 @@ private slots:
     void alarmTypesAndOptions()
     {
         FaceRecordForm page;
-        page.resize(1600, 900);
+        page.resize(1920, 1080); // the tab's number of cards fits a row
         page.show();
         ChooseWeek(page);
         // Hidden options take no part, even with a name typed.
@@ -614,6 +616,98 @@ private slots:
         page.slotCellClicked(0, 0);
         QCOMPARE(page.Comparison()->Record().nRecordType, 1);
         QVERIFY(!page.Comparison()->Record().oScenePic.baData.isEmpty());
+    }
+
+    // Beside the open details at 1440 x 900 a row takes the cards that fit
+    // whole, the tab's number where they fit; closed again, rows widen.
+    // The same cards move, the chosen one stays chosen, and a click finds
+    // its record in the rows as they are now.
+    void cardsFitBesideTheDetails_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("most");
+        QTest::newRow("match alarms") << 0 << 5;
+        QTest::newRow("not-match alarms") << 1 << 7;
+        QTest::newRow("pass-through") << 2 << 7;
+    }
+    void cardsFitBesideTheDetails()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, most);
+        std::unique_ptr<FaceRecordPageBase> page;
+        if (tab == 2) {
+            page.reset(new FaceRecordPassing);
+        } else {
+            auto* alarms = new FaceRecordForm;
+            alarms->TypeCombo()->setCurrentIndex(tab);
+            page.reset(alarms);
+        }
+        page->resize(1440, 900);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        ChooseWeek(*page);
+        page->on_queryBtn_clicked();
+        PicTableWidget* table = page->Table();
+        QVERIFY(page->Records().size() > most);
+        QWidget* viewport = table->viewport();
+        auto whole = [&] {
+            if (table->horizontalScrollBar()->maximum() != 0)
+                return false;
+            for (int i = 0; i < page->Records().size(); ++i) {
+                FaceSnapInfoWdt* card = page->Card(i);
+                if (!card || !card->isVisible())
+                    return false;
+                const QPoint at = card->mapTo(viewport, QPoint(0, 0));
+                if (at.x() < 0 || at.x() + card->width() > viewport->width())
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(whole());
+        const int wide = table->columnCount();
+        QVERIFY(wide >= 1 && wide <= most);
+        // A wider list holds the tab's own number.
+        page->resize(2600, 900);
+        QTRY_COMPARE(table->columnCount(), most);
+        QTRY_VERIFY(whole());
+        page->resize(1440, 900);
+        QTRY_COMPARE(table->columnCount(), wide);
+
+        QList<FaceSnapInfoWdt*> cards;
+        for (int i = 0; i < page->Records().size(); ++i)
+            cards << page->Card(i);
+        const int chosen = wide + 1; // second row, second card
+        page->slotCellClicked(1, 1);
+        QVERIFY(page->DetailFrame()->isVisible());
+        QTRY_VERIFY(table->columnCount() < wide);
+        QTRY_VERIFY(whole());
+        const int narrow = table->columnCount();
+        // The details scroll: the page keeps its height, paging in sight,
+        // and the details are not pressed below the height they need.
+        QCOMPARE(page->height(), 900);
+        QVERIFY(page->minimumSizeHint().height() <= 900);
+        QVERIFY(page->DetailFrame()->minimumSizeHint().height() <= page->DetailFrame()->height());
+        QVERIFY(page->Paging()->isVisible());
+        QVERIFY(page->Paging()->mapTo(page.get(), QPoint(0, page->Paging()->height())).y() <= 900);
+        for (int i = 0; i < cards.size(); ++i)
+            QCOMPARE(page->Card(i), cards.at(i));
+        QVERIFY(cards.at(chosen)->IsSelected());
+        QCOMPARE(table->rowCount(), (cards.size() + narrow - 1) / narrow);
+        QCOMPARE(table->rowHeight(table->rowCount() - 1), cards.last()->height() + 10);
+
+        // The last card of the first row as it is now.
+        page->slotCellClicked(0, narrow - 1);
+        QVERIFY(!cards.at(chosen)->IsSelected());
+        QVERIFY(cards.at(narrow - 1)->IsSelected());
+        page->on_btnShow_clicked();
+        QTRY_COMPARE(table->columnCount(), wide);
+        QTRY_VERIFY(whole());
+        QVERIFY(cards.at(narrow - 1)->IsSelected());
+        page->slotCellClicked(0, narrow - 1);
+        QVERIFY(cards.at(narrow - 1)->IsSelected());
+        page->slotCellClicked(1, 0);
+        QVERIFY(!cards.at(narrow - 1)->IsSelected());
+        QVERIFY(cards.at(wide)->IsSelected());
     }
 
     // A new search fills the cards of the last one again: the same cards,
@@ -684,7 +778,8 @@ private slots:
             FaceSnapInfoWdt* fresh = direct.Card(i);
             QVERIFY(made.contains(card));
             QCOMPARE(card->size(), fresh->size());
-            QCOMPARE(ahead.Table()->rowHeight(i / 5), direct.Table()->rowHeight(i / 5));
+            QCOMPARE(ahead.Table()->columnCount(), direct.Table()->columnCount());
+            QCOMPARE(ahead.Table()->rowHeight(i / ahead.Table()->columnCount()), direct.Table()->rowHeight(i / direct.Table()->columnCount()));
             QCOMPARE(card->RightSide()->isVisibleTo(card), fresh->RightSide()->isVisibleTo(fresh));
             QCOMPARE(card->SimilarityBadge()->text(), fresh->SimilarityBadge()->text());
             for (int line = 0; line < 4; ++line) {
