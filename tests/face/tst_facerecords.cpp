@@ -646,7 +646,7 @@ private slots:
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
         ChooseWeek(*page);
-        page->on_queryBtn_clicked();
+        QCOMPARE(Searched(*page), 0);
         PicTableWidget* table = page->Table();
         QVERIFY(page->Records().size() > most);
         QWidget* viewport = table->viewport();
