@@ -19,6 +19,10 @@ namespace {
 // Without an answer from a window manager (none running, or one that never
 // maps the window) the window is maximised all the same after this long.
 const int kPlacedFallbackMs = 2000;
+// How long after its show a window is put back where it was moved, and how
+// often at most.
+const int kKeepPlaceMs = 5000;
+const int kMostPutBacks = 3;
 
 } // namespace
 
@@ -99,6 +103,7 @@ void AuxiliaryMonitorForm::showMax(bool bMax)
     m_bMax = false;
     m_pMaxScreen = nullptr;
     m_pPendingScreen = nullptr;
+    m_pKeepScreen = nullptr;
     showNormal();
     setGeometry(m_normalRect);
     move(m_normalPos);
@@ -112,6 +117,7 @@ void AuxiliaryMonitorForm::showMax(bool bMax)
 void AuxiliaryMonitorForm::MaximiseOn(QScreen* pScreen)
 {
     m_pPendingScreen = nullptr;
+    m_pKeepScreen = nullptr;
     if (!m_bMax) {
         m_normalRect = QRect(0, 0, width(), height());
         m_normalPos = pos();
@@ -132,64 +138,74 @@ QRect AuxiliaryMonitorForm::MaxArea() const
 void AuxiliaryMonitorForm::MaximiseWhenPlaced(QScreen* pScreen)
 {
     m_pPendingScreen = pScreen;
-    m_bPendingMax = true;
     QWindow* window = windowHandle();
     if (!window || window->isExposed()) {
-        PlacePending();
+        MaximisePending();
         return;
     }
     window->installEventFilter(this);
-    QTimer::singleShot(kPlacedFallbackMs, this, &AuxiliaryMonitorForm::PlacePending);
+    QTimer::singleShot(kPlacedFallbackMs, this, &AuxiliaryMonitorForm::MaximisePending);
+}
+
+void AuxiliaryMonitorForm::MaximisePending()
+{
+    if (QWindow* window = windowHandle())
+        window->removeEventFilter(this);
+    if (m_pPendingScreen)
+        MaximiseOn(m_pPendingScreen);
 }
 
 void AuxiliaryMonitorForm::ShowWhereMoved(QScreen* pScreen)
 {
     // After the show, whose own move events are the window's first place.
     show();
-    m_pPendingScreen = pScreen;
-    m_bPendingMax = false;
-    m_pendingRect = geometry();
-    if (QWindow* window = windowHandle())
-        window->installEventFilter(this);
-    QTimer::singleShot(kPlacedFallbackMs, this, &AuxiliaryMonitorForm::PlacePending);
+    m_pKeepScreen = pScreen;
+    m_keepRect = geometry();
+    m_nPutBacks = 0;
+    QTimer::singleShot(kKeepPlaceMs, this, [this] { m_pKeepScreen = nullptr; });
 }
 
-void AuxiliaryMonitorForm::PlacePending()
+void AuxiliaryMonitorForm::PutBack()
 {
-    if (QWindow* window = windowHandle())
-        window->removeEventFilter(this);
-    QScreen* screen = m_pPendingScreen;
-    m_pPendingScreen = nullptr;
-    if (!screen)
+    QScreen* screen = m_pKeepScreen;
+    if (!screen || m_bMax || !isVisible())
         return;
-    if (m_bPendingMax) {
-        MaximiseOn(screen);
+    QWindow* window = windowHandle();
+    if (geometry() == m_keepRect && (!window || window->screen() == screen))
+        return;
+    // A window manager that will not have it there wins in the end.
+    if (++m_nPutBacks > kMostPutBacks) {
+        m_pKeepScreen = nullptr;
         return;
     }
     // Scaled, Qt turns the place into the server's pixels by the screen it
     // has the window on, which is now where the window manager put it.
-    if (QWindow* window = windowHandle(); window && window->screen() != screen)
+    if (window && window->screen() != screen)
         window->setScreen(screen);
-    if (geometry() != m_pendingRect)
-        setGeometry(m_pendingRect);
+    setGeometry(m_keepRect);
 }
 
 bool AuxiliaryMonitorForm::eventFilter(QObject* watched, QEvent* event)
 {
     // Exposed: the window manager has mapped the window at its place. The
-    // window is maximised or put back once the expose is handled.
+    // maximise follows once the expose is handled.
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() && m_pPendingScreen)
-        QTimer::singleShot(0, this, &AuxiliaryMonitorForm::PlacePending);
+        QTimer::singleShot(0, this, &AuxiliaryMonitorForm::MaximisePending);
     return WaitTaskWidget::eventFilter(watched, event);
 }
 
 void AuxiliaryMonitorForm::moveEvent(QMoveEvent* event)
 {
     WaitTaskWidget::moveEvent(event);
-    // Moved by the client before the window manager placed it (a restored
-    // session, the user): that place holds, not the one of the show.
-    if (!event->spontaneous() && m_pPendingScreen && !m_bPendingMax)
-        m_pPendingScreen = nullptr;
+    if (!m_pKeepScreen)
+        return;
+    // The window manager's place (it may come after the window is mapped,
+    // in steps) is undone; the client's own move (a restored session, the
+    // user's drag) holds.
+    if (event->spontaneous())
+        QTimer::singleShot(0, this, &AuxiliaryMonitorForm::PutBack);
+    else if (geometry() != m_keepRect)
+        m_pKeepScreen = nullptr;
 }
 
 void AuxiliaryMonitorForm::resizeEvent(QResizeEvent* event)

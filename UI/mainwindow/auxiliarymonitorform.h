@@ -62,7 +62,8 @@ protected:
 
 private:
     void MaximiseOn(QScreen* pScreen);
-    void PlacePending();
+    void MaximisePending();
+    void PutBack();
     QRect MaxArea() const;
 
     QVBoxLayout* m_pVerticalLayout = nullptr;
@@ -74,6 +75,7 @@ private:
     QRect m_normalRect;
     QPointer<QScreen> m_pMaxScreen;     // the screen the window is maximised on
     QPointer<QScreen> m_pPendingScreen; // waiting for the window manager to map the window
-    bool m_bPendingMax = false;         // maximised there, else put back at m_pendingRect
-    QRect m_pendingRect;
+    QPointer<QScreen> m_pKeepScreen;    // shortly after the show: put back at m_keepRect there
+    QRect m_keepRect;
+    int m_nPutBacks = 0;
 };

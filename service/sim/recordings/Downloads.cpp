@@ -218,6 +218,16 @@ void ReportTask(const DownloadTask& task, IObserver<CEventBean>* pOnly = nullptr
         Service::Instance().Events().Post(EVENT_GROUP_TASK, event, {}, payload);
 }
 
+// What the worker tells of a run. A run whose session has ended is told
+// of only when its user is back, as a task listed again (the task window
+// of that session lists it so), never as if the new session had started it.
+void ReportRun(DownloadTask task)
+{
+    if (Service::Instance().SessionGeneration() != task.nSession && task.bean.nReserved8 == 0)
+        task.bean.nReserved8 = DOWNLOAD_TASK_LISTED_AGAIN;
+    ReportTask(task);
+}
+
 // Under the queue's lock: sets the state and returns a copy to report.
 DownloadTask SetState(DownloadTask& task, int nState, int nCode = 0)
 {
@@ -437,7 +447,7 @@ void TaskWriter::Progress(long long nDone, int& nLastPercent)
         m_task->nBytes = m_writer.BytesWritten();
         copy = *m_task;
     }
-    ReportTask(copy);
+    ReportRun(copy);
 }
 
 int TaskWriter::Run(const std::vector<Rec::Span>& spans, QString& strFinal)
@@ -525,10 +535,10 @@ void RunTask(const std::shared_ptr<DownloadTask>& task)
     }
     if (sessionOver) {
         KeepQueued(copy);
-        ReportTask(copy);
+        ReportRun(copy);
         return;
     }
-    ReportTask(copy);
+    ReportRun(copy);
     int rc = 0;
     long long from = task->bean.nStartTime;
     {
@@ -581,7 +591,7 @@ void RunTask(const std::shared_ptr<DownloadTask>& task)
         ForgetQueued(copy.bean.nTaskId);
     else
         KeepQueued(copy);
-    ReportTask(copy);
+    ReportRun(copy);
 }
 
 void WorkerLoop()
