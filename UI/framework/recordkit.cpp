@@ -323,11 +323,14 @@ bool IsLatest(const State& oState, quint64 nTicket)
 
 void Run(long long nSession, std::function<void()> fnWork, std::function<void()> fnDone)
 {
+    SessionWork::BeginPoolWork(nSession);
     QThreadPool::globalInstance()->start([nSession, fnWork = std::move(fnWork), fnDone = std::move(fnDone)] {
-        {
+        // A search whose session ended while it was queued asks nothing.
+        if (nSession == 0 || SessionWork::CurrentSession() == nSession) {
             const SessionWork::Claim claim(nSession);
             fnWork();
         }
+        SessionWork::FinishPoolWork(nSession);
         // Through the application, which outlives every page: the
         // receiver may go while this is on its way.
         QMetaObject::invokeMethod(qApp, fnDone, Qt::QueuedConnection);

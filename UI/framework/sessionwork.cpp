@@ -8,6 +8,7 @@
 #include <QtCore/QMutex>
 #include <QtCore/QPointer>
 #include <QtCore/QThread>
+#include <QtCore/QWaitCondition>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -45,6 +46,11 @@ void RemoveLocked(QThread* pThread)
 }
 
 int g_ending = 0;
+
+// Pool work queued or running, and its end.
+QMutex g_poolMutex;
+QWaitCondition g_poolDone;
+int g_poolWork = 0;
 
 } // namespace
 
@@ -102,7 +108,35 @@ bool StopAll(int nTimeoutMs)
                    QStringLiteral("Work of an ended session still running, its calls are refused [%1]")
                        .arg(QString::fromLatin1(work.pThread->metaObject()->className())));
     }
+    // Pool work stops by itself: a search of an ended session that has not
+    // begun asks nothing, one under way ends with its call.
+    QMutexLocker lock(&g_poolMutex);
+    while (g_poolWork > 0)
+        if (!g_poolDone.wait(&g_poolMutex, deadline))
+            break;
+    if (g_poolWork > 0) {
+        all = false;
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kSessionWorkSource, __LINE__,
+                   QStringLiteral("Searches of an ended session still running, their calls are refused [%1]").arg(g_poolWork));
+    }
     return all;
+}
+
+void BeginPoolWork(long long nSession)
+{
+    if (nSession == 0)
+        return;
+    QMutexLocker lock(&g_poolMutex);
+    ++g_poolWork;
+}
+
+void FinishPoolWork(long long nSession)
+{
+    if (nSession == 0)
+        return;
+    QMutexLocker lock(&g_poolMutex);
+    if (--g_poolWork == 0)
+        g_poolDone.wakeAll();
 }
 
 void End(const QList<QWidget*>& listKeep)

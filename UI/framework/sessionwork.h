@@ -68,4 +68,12 @@ private:
     long long m_nSession;
 };
 
+// Work of session nSession queued to a thread pool (a record search), from
+// its queueing on: StopAll waits for it too, so that nothing it asks of the
+// service comes after the next login is offered. Begin on the queueing
+// thread; the work, run on its pool thread, calls Finish once it is over,
+// whether it ran or not (nothing for 0).
+void BeginPoolWork(long long nSession);
+void FinishPoolWork(long long nSession);
+
 } // namespace SessionWork
