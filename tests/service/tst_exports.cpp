@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "CommonUtil.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QSet>
@@ -172,9 +174,13 @@ private slots:
     }
 
     // Same soname, so the client's libraries in a test process bind to the
-    // copy the test linked; and only the copy is mapped.
+    // copy the test linked; and only the copy is mapped. From its folder of
+    // its own it still finds res/, lang/ and the modules beside the
+    // program, as the client's library does.
     void testsRunOnOneWholeCopy()
     {
+        QCOMPARE(CCommonUtil::GetModulePath(), ExportsBin());
+        QVERIFY(QFile::exists(CCommonUtil::GetModulePath() + QStringLiteral("res/site/default.json")));
         QCOMPARE(m_client.strSoname, QStringLiteral("libCorvaneSvc.so"));
         QCOMPARE(m_whole.strSoname, m_client.strSoname);
         QFile maps(QStringLiteral("/proc/self/maps"));
