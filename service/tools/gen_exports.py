@@ -43,15 +43,15 @@ def patterns_of(path):
             prefix = "".join(name + "::" for name, _ in scopes)
             for m in CLASS.finditer(line):
                 name = prefix + m.group(1)
-                spaced = name.replace(" ", "?")
-                found += [
-                    spaced + "::*",
-                    "vtable?for?" + spaced,
-                    "typeinfo?for?" + spaced,
-                    "typeinfo?name?for?" + spaced,
-                    "non-virtual?thunk?to?" + spaced + "::*",
-                    "virtual?thunk?to?" + spaced + "::*",
-                ]
+                # Exact names are looked up in a table; each pattern is
+                # matched against every symbol of the link, so a class has
+                # one, and its thunks only when it can have any.
+                found += [name + "::*"] + ['"%s for %s"' % (kind, name) for kind in ("vtable", "typeinfo", "typeinfo name")]
+                bases = line[m.end():].split("{")[0]
+                if "," in bases:
+                    found.append("non-virtual?thunk?to?" + name + "::*")
+                if re.search(r"\bvirtual\b", bases):
+                    found.append("virtual?thunk?to?" + name + "::*")
             if not CLASS.search(line):
                 data = DATA.search(line)
                 if data:
@@ -79,7 +79,7 @@ def main(argv):
     patterns = []
     for header in sorted(headers):
         patterns += patterns_of(header)
-    patterns += ['"' + name + '"' for name in also]
+    patterns += ['"%s"' % name for name in also]
     if not patterns:
         sys.exit("gen_exports.py: no header marks anything " + MARK)
     text = "{\n  global:\n    extern \"C++\" {\n"
