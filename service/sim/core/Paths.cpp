@@ -14,6 +14,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+// Defined only in the tests' copy of the library (service/whole/).
+extern "C" {
+__attribute__((weak)) extern const char corvane_svc_whole_copy;
+}
+
 namespace Svc {
 
 bool MakePrivateDir(const QString& strPath)
@@ -55,8 +60,14 @@ QString ModuleDir()
 {
     static const QString dir = [] {
         Dl_info info;
-        if (dladdr(reinterpret_cast<void*>(&ModuleDir), &info) && info.dli_fname)
-            return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() + QLatin1Char('/');
+        if (dladdr(reinterpret_cast<void*>(&ModuleDir), &info) && info.dli_fname) {
+            QDir folder = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteDir();
+            // The tests' whole copy of this library sits one folder below
+            // the program, res/ and lang/.
+            if (&corvane_svc_whole_copy != nullptr)
+                folder.cdUp();
+            return folder.absolutePath() + QLatin1Char('/');
+        }
         return QDir::currentPath() + QLatin1Char('/');
     }();
     return dir;
