@@ -8,9 +8,11 @@
 #include "access/accessfacelist.h"
 #include "access/accessrecorddetail.h"
 #include "access/exportsnaprecordthread.h"
+#include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
+#include "framework/cellwidgetpool.h"
 #include "framework/commonpagewdt.h"
 #include "framework/progressbardialog.h"
 #include "framework/recordkit.h"
@@ -31,6 +33,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QEvent>
 #include <QtCore/QFuture>
+#include <QtCore/QFutureWatcher>
+#include <QtCore/QPointer>
 #include <QtCore/QHash>
 #include <QtCore/QVector>
 #include <QtWidgets/QButtonGroup>
@@ -51,64 +55,131 @@ const int kRecMaxText = 20;
 const QSize kRecPictureSize(100, 118);
 // The picture inside the view's frame.
 const QSize kRecPictureShown(98, 116);
+const int kSnapshotColumn = 8;
+const int kPhotoColumn = 9;
+const int kButtonsColumn = 10;
 
 using RecordKit::AddItem;
 
-// A picture cell: the picture decoded at the cell's size, or the placeholder.
-QWidget* PassPictureCell(QWidget* pTable, const QImage& image)
+// The pool's tags of the table's cell widgets.
+enum PassCellKind
 {
-    auto* cell = new QFrame;
-    cell->setFrameShape(QFrame::NoFrame);
-    auto* row = Boxes::H(cell, Boxes::kStyleSpacing, QMargins(20, 0, 0, 0));
-    row->setAlignment(Qt::AlignLeft);
-    auto* pic = new PictureEnlarge(pTable);
-    pic->m_bFullScreen = false;
-    if (image.isNull()) {
-        pic->SetDefaultPicture(1);
-    } else {
-        pic->setFixedSize(kRecPictureSize);
-        pic->SetPixmaps(QPixmap::fromImage(image), QPixmap());
-    }
-    row->addWidget(pic);
-    return cell;
-}
+    kPictureCell = 1,
+    kButtonsCell = 2,
+};
 
-// The page's pictures, each decoded once at the cell's size on the pool
-// while the GUI thread makes the rows; a photo that is both a row's
-// snapshot and its library photo (a registered person's pass) is decoded
-// once for both.
-class PagePictures
+// A picture cell, filled again for every page: the picture decoded at the
+// cell's size, the placeholder, or while the picture is decoded an empty
+// frame of its size. Each state is what a cell made for it shows.
+class PassPictureCell : public QFrame
 {
 public:
-    explicit PagePictures(const QList<CFaceRecordLogInfo>& listRecords, int nRows)
+    PassPictureCell()
     {
-        for (int i = 0; i < nRows && i < listRecords.size(); ++i)
-            m_slots << Add(listRecords.at(i).oFacePic.baData) << Add(listRecords.at(i).oFaceInfo.oPic.baData);
+        setFrameShape(QFrame::NoFrame);
+        auto* row = Boxes::H(this, Boxes::kStyleSpacing, QMargins(20, 0, 0, 0));
+        row->setAlignment(Qt::AlignLeft);
+        m_pPic = new PictureEnlarge(this);
+        m_pPic->m_bFullScreen = false;
+        row->addWidget(m_pPic);
     }
-    QImage Snapshot(int nRow) { return Image(2 * nRow); }
-    QImage LibraryPhoto(int nRow) { return Image(2 * nRow + 1); }
+
+    void ShowPending()
+    {
+        ToPictureMode();
+        m_pPic->SetPixmaps(QPixmap(), QPixmap());
+    }
+    void ShowPicture(const QImage& image)
+    {
+        if (image.isNull()) {
+            ShowPlaceholder();
+            return;
+        }
+        ToPictureMode();
+        m_pPic->SetPixmaps(QPixmap::fromImage(image), QPixmap());
+    }
+    void ShowPlaceholder()
+    {
+        if (m_nMode == kPlaceholder)
+            return;
+        m_pPic->setMinimumSize(0, 0);
+        m_pPic->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        m_pPic->SetDefaultPicture(1);
+        m_nMode = kPlaceholder;
+    }
 
 private:
-    int Add(const QByteArray& data)
+    enum Mode
     {
-        if (data.isEmpty())
-            return -1;
-        auto it = m_byData.constFind(data);
-        if (it != m_byData.constEnd())
-            return it.value();
-        m_futures << QtConcurrent::run(&PictureReader::Sized, data, kRecPictureShown);
-        m_byData.insert(data, m_futures.size() - 1);
-        return m_futures.size() - 1;
-    }
-    QImage Image(int nSlot)
+        kNew,
+        kPicture,
+        kPlaceholder,
+    };
+    void ToPictureMode()
     {
-        const int f = m_slots.value(nSlot, -1);
-        return f < 0 ? QImage() : m_futures[f].result();
+        if (m_nMode == kPicture)
+            return;
+        if (m_nMode == kPlaceholder) {
+            m_pPic->Label()->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_PICTURE_LABEL));
+            m_pPic->Label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+        m_pPic->setFixedSize(kRecPictureSize);
+        m_nMode = kPicture;
     }
 
-    QHash<QByteArray, int> m_byData;
-    QVector<QFuture<QImage>> m_futures;
-    QVector<int> m_slots;
+    PictureEnlarge* m_pPic = nullptr;
+    Mode m_nMode = kNew;
+};
+
+// A row's buttons: "Add To Lib" where the face is no library person's
+// with a photo, then "details". A cell filled again keeps its "Add To Lib"
+// aside, out of the cell, while its row offers none.
+class PassButtonsCell : public QWidget
+{
+public:
+    explicit PassButtonsCell(AccessRecordForm* pForm) : m_pForm(pForm)
+    {
+        m_pRow = Boxes::H(this, Boxes::kStyleSpacing, QMargins(20, 0, 10, 0));
+        m_pRow->setAlignment(Qt::AlignLeft);
+        auto* details = Named<CustomTranPicBtn>("btnDetails", this);
+        details->SetIconIds(503, 504, 671);
+        details->setToolTip(AccessRecordForm::tr("details"));
+        connect(details, &QPushButton::clicked, this, [this] { m_pForm->RowButton(m_nRow, 1); });
+        m_pRow->addWidget(details);
+    }
+    ~PassButtonsCell() override
+    {
+        if (m_pAdd && m_pAdd->parent() != this)
+            delete m_pAdd;
+    }
+
+    void Fill(int nRow, bool bOffersAdd)
+    {
+        m_nRow = nRow;
+        const bool offered = m_pAdd && m_pAdd->parent() == this;
+        if (bOffersAdd == offered)
+            return;
+        if (!bOffersAdd) {
+            m_pRow->removeWidget(m_pAdd);
+            m_pAdd->setParent(nullptr);
+            return;
+        }
+        if (!m_pAdd) {
+            m_pAdd = Named<CustomTranPicBtn>("btnAddToLib", nullptr);
+            m_pAdd->SetIconIds(12, 13, 671);
+            m_pAdd->setToolTip(AccessRecordForm::tr("Add To Lib"));
+            connect(m_pAdd, &QPushButton::clicked, this, [this] { m_pForm->RowButton(m_nRow, 0); });
+        }
+        m_pAdd->setParent(this);
+        m_pRow->insertWidget(0, m_pAdd);
+        m_pAdd->show();
+    }
+
+private:
+    AccessRecordForm* m_pForm = nullptr;
+    QHBoxLayout* m_pRow = nullptr;
+    QPointer<CustomTranPicBtn> m_pAdd;
+    int m_nRow = -1;
 };
 
 QDateTime RecDayStart(const QDate& d)
@@ -339,6 +410,8 @@ void AccessRecordForm::BuildForm()
     tableWidget->verticalHeader()->hide();
     tableWidget->horizontalHeader()->setStretchLastSection(true);
     tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every search fills the last one's picture and button cells again.
+    m_pCells = new CellWidgetPool(tableWidget, tableWidget->itemDelegate());
     outer->addWidget(tableWidget, 10);
     frameRightB = Named<CommonPageWdt>("frameRightB", this);
     frameRightB->setMinimumHeight(20);
@@ -629,10 +702,12 @@ void AccessRecordForm::QueryRecords()
 
 void AccessRecordForm::FillTable()
 {
+    // The last page's pictures still coming are for cells filled anew.
+    ++m_nPictureRound;
+    m_nPicturesPending = 0;
     tableWidget->clearContents();
     tableWidget->setRowCount(0);
     const int rows = std::min(static_cast<int>(m_listRecord.size()), kRecPageSize);
-    PagePictures pictures(m_listRecord, rows);
     // The device's name once for the page, not once per row.
     CDeviceBean dev;
     CServiceManager* svc = Svc();
@@ -646,7 +721,8 @@ void AccessRecordForm::FillTable()
         AddRecordTexts(row, m_listRecord.at(row), device, centigrade);
     }
     for (int row = 0; row < rows; ++row)
-        AddRecordPictures(row, m_listRecord.at(row), pictures.Snapshot(row), pictures.LibraryPhoto(row));
+        AddRecordCells(row, m_listRecord.at(row));
+    LoadPictures(rows);
 }
 
 void AccessRecordForm::AddRecordTexts(int nRow, const CFaceRecordLogInfo& oRecord, const QString& strDevice, bool bCentigrade)
@@ -656,28 +732,69 @@ void AccessRecordForm::AddRecordTexts(int nRow, const CFaceRecordLogInfo& oRecor
         tableWidget->setItem(nRow, c, new TableWidgetItemEx(texts.at(c)));
 }
 
-void AccessRecordForm::AddRecordPictures(int nRow, const CFaceRecordLogInfo& oRecord, const QImage& oSnapshot, const QImage& oPhoto)
+void AccessRecordForm::AddRecordCells(int nRow, const CFaceRecordLogInfo& oRecord)
 {
-    tableWidget->SetCellWidget(nRow, 8, PassPictureCell(tableWidget, oSnapshot), false);
-    tableWidget->SetCellWidget(nRow, 9, PassPictureCell(tableWidget, oPhoto), false);
-
-    auto* cell = new QWidget;
-    auto* row = Boxes::H(cell, Boxes::kStyleSpacing, QMargins(20, 0, 10, 0));
-    row->setAlignment(Qt::AlignLeft);
-    // The photo decoded for column 9 tells whether the person has one.
-    if (oRecord.nVerifyResult != 1 || oPhoto.isNull()) {
-        auto* add = Named<CustomTranPicBtn>("btnAddToLib", cell);
-        add->SetIconIds(12, 13, 671);
-        add->setToolTip(tr("Add To Lib"));
-        connect(add, &QPushButton::clicked, this, [this, nRow] { RowButton(nRow, 0); });
-        row->addWidget(add);
+    for (const int column : {kSnapshotColumn, kPhotoColumn}) {
+        auto* cell = static_cast<PassPictureCell*>(m_pCells->Take(kPictureCell));
+        if (!cell) {
+            cell = new PassPictureCell;
+            m_pCells->Adopt(cell, kPictureCell);
+        }
+        const QByteArray& data = column == kSnapshotColumn ? oRecord.oFacePic.baData : oRecord.oFaceInfo.oPic.baData;
+        if (data.isEmpty())
+            cell->ShowPlaceholder();
+        else
+            cell->ShowPending();
+        tableWidget->SetCellWidget(nRow, column, cell, false);
     }
-    auto* details = Named<CustomTranPicBtn>("btnDetails", cell);
-    details->SetIconIds(503, 504, 671);
-    details->setToolTip(tr("details"));
-    connect(details, &QPushButton::clicked, this, [this, nRow] { RowButton(nRow, 1); });
-    row->addWidget(details);
-    tableWidget->SetCellWidget(nRow, 10, cell, false);
+    auto* buttons = static_cast<PassButtonsCell*>(m_pCells->Take(kButtonsCell));
+    if (!buttons) {
+        buttons = new PassButtonsCell(this);
+        m_pCells->Adopt(buttons, kButtonsCell);
+    }
+    // A photo that turns out no picture offers "Add To Lib" once decoded.
+    buttons->Fill(nRow, oRecord.nVerifyResult != 1 || oRecord.oFaceInfo.oPic.baData.isEmpty());
+    tableWidget->SetCellWidget(nRow, kButtonsColumn, buttons, false);
+}
+
+void AccessRecordForm::LoadPictures(int nRows)
+{
+    // A photo that is both a row's snapshot and its library photo (a
+    // registered person's pass) is decoded once for both.
+    QHash<QByteArray, QVector<QPair<int, int>>> cells;
+    for (int row = 0; row < nRows && row < m_listRecord.size(); ++row) {
+        const CFaceRecordLogInfo& r = m_listRecord.at(row);
+        if (!r.oFacePic.baData.isEmpty())
+            cells[r.oFacePic.baData].append({row, kSnapshotColumn});
+        if (!r.oFaceInfo.oPic.baData.isEmpty())
+            cells[r.oFaceInfo.oPic.baData].append({row, kPhotoColumn});
+    }
+    const quint64 round = m_nPictureRound;
+    m_nPicturesPending = cells.size();
+    for (auto it = cells.constBegin(); it != cells.constEnd(); ++it) {
+        auto* watcher = new QFutureWatcher<QImage>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, round, uses = it.value()] {
+            watcher->deleteLater();
+            if (round != m_nPictureRound)
+                return;
+            --m_nPicturesPending;
+            const QImage image = watcher->result();
+            for (const auto& use : uses)
+                ShowPicture(use.first, use.second, image);
+        });
+        watcher->setFuture(QtConcurrent::run(&PictureReader::Sized, it.key(), kRecPictureShown));
+    }
+}
+
+void AccessRecordForm::ShowPicture(int nRow, int nColumn, const QImage& oImage)
+{
+    if (nRow >= m_listRecord.size())
+        return;
+    if (auto* cell = dynamic_cast<PassPictureCell*>(tableWidget->cellWidget(nRow, nColumn)))
+        cell->ShowPicture(oImage);
+    if (nColumn == kPhotoColumn && oImage.isNull())
+        if (auto* buttons = dynamic_cast<PassButtonsCell*>(tableWidget->cellWidget(nRow, kButtonsColumn)))
+            buttons->Fill(nRow, true);
 }
 
 void AccessRecordForm::RowButton(int nRow, int nButton)

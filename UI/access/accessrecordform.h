@@ -20,6 +20,7 @@
 
 class AccessDevComboBox;
 class AccessRecordDetail;
+class CellWidgetPool;
 class CommonPageWdt;
 class CScopeSelectWgt;
 class CustomCheck;
@@ -71,6 +72,8 @@ public:
     CustomCheck* CardCheck() const { return cbxICCard; }
     CustomEdit* CardEdit() const { return oICCardtEdit; }
     const CAlarmQueryCond& LastCondition() const { return m_oCond; }
+    // Whether pictures of the page shown are still being decoded.
+    bool PicturesPending() const { return m_nPicturesPending > 0; }
     // Runs a row's button as its click does: 0 "Add To Lib", 1 "details".
     void RowButton(int nRow, int nButton);
 
@@ -109,7 +112,10 @@ private:
     void QueryRecords();
     void FillTable();
     void AddRecordTexts(int nRow, const CFaceRecordLogInfo& oRecord, const QString& strDevice, bool bCentigrade);
-    void AddRecordPictures(int nRow, const CFaceRecordLogInfo& oRecord, const QImage& oSnapshot, const QImage& oPhoto);
+    void AddRecordCells(int nRow, const CFaceRecordLogInfo& oRecord);
+    // The page's pictures decoded on the pool after the page is shown.
+    void LoadPictures(int nRows);
+    void ShowPicture(int nRow, int nColumn, const QImage& oImage);
     void SetHeaders();
     void SetBusy(bool bBusy);
     void ResetQueryCond();
@@ -155,4 +161,7 @@ private:
     RecordExport* m_pExport = nullptr;
     WaitWidget* m_pWait = nullptr;
     bool m_bBusy = false;
+    CellWidgetPool* m_pCells = nullptr;
+    quint64 m_nPictureRound = 0;
+    int m_nPicturesPending = 0;
 };

@@ -597,6 +597,7 @@ void FaceRecordPageBase::FillTable()
     const int n = m_listRecord.size();
     const int last = FaceRecordLogic::LastRow(n, m_nColumns);
     int rows = 0;
+    m_pCards->DropOthers(CardKind());
     for (int i = 0; i < n; ++i) {
         const int r = i / m_nColumns;
         const int c = i % m_nColumns;

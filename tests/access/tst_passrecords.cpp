@@ -8,6 +8,7 @@
 #include "testmain.h"
 
 #include "access/accessfacelist.h"
+#include "access/accessrecorddetail.h"
 #include "access/accessrecordform.h"
 #include "access/exportsnaprecordthread.h"
 #include "widgets/picture_enlarge.h"
@@ -28,6 +29,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 namespace PassRecordTests {
 
@@ -173,8 +176,9 @@ private slots:
         QCOMPARE(Calls("QueryAccessRcdInfo"), 0);
 
         // A stranger offers "Add To Lib", a matched person with a photo does
-        // not; pictures come decoded at the size the cell shows, the
-        // stranger's library photo is the placeholder.
+        // not; pictures come decoded at the size the cell shows, after the
+        // page; the stranger's library photo is the placeholder.
+        QTRY_VERIFY(!page.PicturesPending());
         for (int r = 0; r < page.Records().size(); ++r) {
             const bool stranger = page.Records().at(r).nVerifyResult != 1;
             QCOMPARE(page.Table()->cellWidget(r, 10)->findChild<QWidget*>(QStringLiteral("btnAddToLib")) != nullptr, stranger);
@@ -187,6 +191,60 @@ private slots:
             if (!stranger)
                 QCOMPARE(photo->Label()->pixmap(Qt::ReturnByValue).size(), QSize(98, 116));
         }
+    }
+
+    // The next search fills the cells of the last one again: every row
+    // shows its own record's pictures and buttons whatever the row showed
+    // before, and its buttons act on its own record.
+    void cellsFilledAgainShowTheirRow()
+    {
+        const QList<CFaceInfo> persons = Employees(gate, 2);
+        // Newest first: person 1, a stranger, person 0, a stranger.
+        for (int i = 0; i < 4; ++i) {
+            SimControl::AdvanceClock(5);
+            QVERIFY(SimControl::InjectPassRecord(gate, i % 2 == 0 ? 0 : persons.at(i / 2).lFaceId, 36.5f, 2) > 0);
+        }
+        AccessRecordForm page;
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        // Every pass, the matched ones, the strangers, every pass again.
+        for (const int result : {0, 1, 2, 0}) {
+            page.ResultCheck()->SetChecked(result != 0);
+            (result == 2 ? page.FailedButton() : page.SucceededButton())->setChecked(true);
+            SearchToday(page);
+            QCOMPARE(page.Records().size(), result == 0 ? 4 : 2);
+            QTRY_VERIFY(!page.PicturesPending());
+            for (int r = 0; r < page.Records().size(); ++r) {
+                const CFaceRecordLogInfo& rec = page.Records().at(r);
+                const bool stranger = result == 2 || (result == 0 && r % 2 == 1);
+                QCOMPARE(rec.nVerifyResult != 1, stranger);
+                QWidget* buttons = page.Table()->cellWidget(r, 10);
+                auto* add = buttons->findChild<QWidget*>(QStringLiteral("btnAddToLib"));
+                QCOMPARE(add != nullptr, stranger);
+                if (add)
+                    QVERIFY(add->isVisibleTo(buttons));
+                auto* snapshot = page.Table()->cellWidget(r, 8)->findChild<PictureEnlarge*>();
+                auto* photo = page.Table()->cellWidget(r, 9)->findChild<PictureEnlarge*>();
+                QVERIFY(!snapshot->IsPlaceholderShown());
+                QCOMPARE(snapshot->Label()->pixmap(Qt::ReturnByValue).size(), QSize(98, 116));
+                QCOMPARE(snapshot->size(), QSize(100, 118));
+                QCOMPARE(photo->IsPlaceholderShown(), stranger);
+                if (!stranger) {
+                    QCOMPARE(photo->Label()->pixmap(Qt::ReturnByValue).size(), QSize(98, 116));
+                    QCOMPARE(photo->size(), QSize(100, 118));
+                    QCOMPARE(photo->Label()->alignment(), Qt::AlignLeft | Qt::AlignTop);
+                } else {
+                    QCOMPARE(photo->Label()->alignment(), Qt::AlignCenter);
+                }
+                buttons->findChild<QPushButton*>(QStringLiteral("btnDetails"))->click();
+                QCOMPARE(page.Detail()->NameEdit()->text(),
+                         stranger ? QStringLiteral("Unknown") : QString::fromStdString(rec.oFaceInfo.strName));
+                page.Detail()->hide();
+            }
+        }
+        QCOMPARE(page.Records().at(0).oFaceInfo.lFaceId, persons.at(1).lFaceId);
+        QCOMPARE(page.Records().at(2).oFaceInfo.lFaceId, persons.at(0).lFaceId);
     }
 
     // The temperature filter as an operator uses it: tick the box with the
