@@ -8,6 +8,7 @@
 #include "access/accessfacelist.h"
 #include "access/accessrecorddetail.h"
 #include "access/exportsnaprecordthread.h"
+#include "core/session_tag.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -16,6 +17,7 @@
 #include "framework/commonpagewdt.h"
 #include "framework/progressbardialog.h"
 #include "framework/recordkit.h"
+#include "framework/sessionwork.h"
 #include "framework/waitingdlg.h"
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/custombtn.h"
@@ -30,10 +32,8 @@
 #include "SvcEvents.h"
 #include "SvcTypes.h"
 
-#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QEvent>
-#include <QtCore/QFuture>
-#include <QtCore/QFutureWatcher>
+#include <QtCore/QThreadPool>
 #include <QtCore/QPointer>
 #include <QtCore/QHash>
 #include <QtCore/QVector>
@@ -267,6 +267,10 @@ AccessRecordForm::AccessRecordForm(QWidget* parent) : QWidget(parent)
 
 AccessRecordForm::~AccessRecordForm()
 {
+    // Picture work reads this page's round: it ends before the page does.
+    ++m_nPictureRound;
+    m_pPicturePool->clear();
+    m_pPicturePool->waitForDone();
     // A running export is stopped and joined before its thread object goes;
     // what it queued here goes with this page.
     delete m_pExport;
@@ -412,6 +416,9 @@ void AccessRecordForm::BuildForm()
     tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every search fills the last one's picture and button cells again.
     m_pCells = new CellWidgetPool(tableWidget, tableWidget->itemDelegate());
+    // Joined with the page: its work posts to the page.
+    m_pPicturePool = new QThreadPool(this);
+    m_pPicturePool->setMaxThreadCount(2);
     outer->addWidget(tableWidget, 10);
     frameRightB = Named<CommonPageWdt>("frameRightB", this);
     frameRightB->setMinimumHeight(20);
@@ -688,7 +695,8 @@ void AccessRecordForm::QueryRecords()
     m_oCond.nStartIndex = RecordKit::PageStart(frameRightB->GetCurPage(), kRecPageSize);
     QList<CFaceRecordLogInfo> page;
     CServiceManager* svc = Svc();
-    const int code = svc ? svc->GetAccessRcdInfoList(m_lDevId, m_oCond, page) : kSvcMissing;
+    // Strangers' faces, which the service draws, come after the page.
+    const int code = svc ? svc->GetAccessRcdInfoList(m_lDevId, m_oCond, page, false) : kSvcMissing;
     if (code != 0) {
         SetBusy(false);
         ShowSvcError(code);
@@ -740,8 +748,9 @@ void AccessRecordForm::AddRecordCells(int nRow, const CFaceRecordLogInfo& oRecor
             cell = new PassPictureCell;
             m_pCells->Adopt(cell, kPictureCell);
         }
-        const QByteArray& data = column == kSnapshotColumn ? oRecord.oFacePic.baData : oRecord.oFaceInfo.oPic.baData;
-        if (data.isEmpty())
+        // Every pass has a face (a stranger's comes after the page); a
+        // library photo that is not there is the placeholder at once.
+        if (column == kPhotoColumn && oRecord.oFaceInfo.oPic.baData.isEmpty())
             cell->ShowPlaceholder();
         else
             cell->ShowPending();
@@ -759,31 +768,57 @@ void AccessRecordForm::AddRecordCells(int nRow, const CFaceRecordLogInfo& oRecor
 
 void AccessRecordForm::LoadPictures(int nRows)
 {
-    // A photo that is both a row's snapshot and its library photo (a
-    // registered person's pass) is decoded once for both.
-    QHash<QByteArray, QVector<QPair<int, int>>> cells;
+    // Each stored picture is decoded once however many cells show it (a
+    // registered person's pass shows the photo twice); a stranger's face
+    // the service draws is asked for after the page, on the pool too.
+    QHash<QByteArray, QVector<QPair<int, int>>> stored;
+    QList<CFaceRecordLogInfo> drawn;
+    QVector<int> drawnRows;
     for (int row = 0; row < nRows && row < m_listRecord.size(); ++row) {
         const CFaceRecordLogInfo& r = m_listRecord.at(row);
-        if (!r.oFacePic.baData.isEmpty())
-            cells[r.oFacePic.baData].append({row, kSnapshotColumn});
+        if (!r.oFacePic.baData.isEmpty()) {
+            stored[r.oFacePic.baData].append({row, kSnapshotColumn});
+        } else {
+            drawn << r;
+            drawnRows << row;
+        }
         if (!r.oFaceInfo.oPic.baData.isEmpty())
-            cells[r.oFaceInfo.oPic.baData].append({row, kPhotoColumn});
+            stored[r.oFaceInfo.oPic.baData].append({row, kPhotoColumn});
     }
     const quint64 round = m_nPictureRound;
-    m_nPicturesPending = cells.size();
-    for (auto it = cells.constBegin(); it != cells.constEnd(); ++it) {
-        auto* watcher = new QFutureWatcher<QImage>(this);
-        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, round, uses = it.value()] {
-            watcher->deleteLater();
-            if (round != m_nPictureRound)
-                return;
-            --m_nPicturesPending;
-            const QImage image = watcher->result();
-            for (const auto& use : uses)
-                ShowPicture(use.first, use.second, image);
+    m_nPicturesPending = stored.size() + drawn.size();
+    auto deliver = [this, round](QVector<QPair<int, int>> cells, QImage image, int nCode) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, round, cells = std::move(cells), image = std::move(image), nCode] {
+                if (round != m_nPictureRound)
+                    return;
+                --m_nPicturesPending;
+                if (nCode != 0)
+                    ShowSvcError(nCode);
+                for (const auto& cell : cells)
+                    ShowPicture(cell.first, cell.second, image);
+            },
+            Qt::QueuedConnection);
+    };
+    for (auto it = stored.constBegin(); it != stored.constEnd(); ++it)
+        m_pPicturePool->start([this, round, deliver, data = it.key(), cells = it.value()] {
+            deliver(cells, m_nPictureRound == round ? PictureReader::Sized(data, kRecPictureShown) : QImage(), 0);
         });
-        watcher->setFuture(QtConcurrent::run(&PictureReader::Sized, it.key(), kRecPictureShown));
-    }
+    if (drawn.isEmpty())
+        return;
+    const SessionTag tag;
+    m_pPicturePool->start([this, round, deliver, tag, dev = m_lDevId, drawn, drawnRows]() mutable {
+        if (m_nPictureRound != round)
+            return;
+        // The session's work: once it has ended the service answers nothing more.
+        SessionWork::Claim claim(tag.Id());
+        CServiceManager* svc = Svc();
+        const int rc = svc ? svc->GetAccessRcdPictures(dev, drawn) : kSvcMissing;
+        for (int i = 0; i < drawn.size(); ++i)
+            deliver({{drawnRows.at(i), kSnapshotColumn}}, rc == 0 ? PictureReader::Sized(drawn.at(i).oFacePic.baData, kRecPictureShown) : QImage(),
+                    i == 0 && tag.Live() ? rc : 0);
+    });
 }
 
 void AccessRecordForm::ShowPicture(int nRow, int nColumn, const QImage& oImage)

@@ -16,6 +16,7 @@
 #include "core/service_events.h"
 
 #include <QtCore/QDate>
+#include <atomic>
 #include <QtWidgets/QWidget>
 
 class AccessDevComboBox;
@@ -35,6 +36,7 @@ class QImage;
 class QFrame;
 class QMenu;
 class QRadioButton;
+class QThreadPool;
 class TemperatureEdit;
 class WaitWidget;
 
@@ -162,6 +164,8 @@ private:
     WaitWidget* m_pWait = nullptr;
     bool m_bBusy = false;
     CellWidgetPool* m_pCells = nullptr;
-    quint64 m_nPictureRound = 0;
+    QThreadPool* m_pPicturePool = nullptr;
+    // Bumped by every fill: pictures of an older page are dropped.
+    std::atomic<quint64> m_nPictureRound{0};
     int m_nPicturesPending = 0;
 };

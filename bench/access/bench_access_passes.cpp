@@ -148,10 +148,15 @@ double FirstPage(AccessRecordForm& page, long long nNow, bool bAll, int& nCalls,
         SimControl::ClearCallLog();
         QElapsedTimer t;
         t.start();
+        timespec a{}, b{};
+        clock_gettime(CLOCK_MONOTONIC, &a);
         page.slotBtnQueryClicked();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         times.push_back(t.nsecsElapsed() / 1e6);
+        clock_gettime(CLOCK_MONOTONIC, &b);
+        if (getenv("BENCH_MARKS"))
+            std::fprintf(stderr, "mark %d %ld.%09ld %ld.%09ld %.1f\n", r, a.tv_sec, a.tv_nsec, b.tv_sec, b.tv_nsec, times.back());
     }
     nCalls = Calls(&dServiceMs);
     nRows = page.Records().size();
