@@ -15,6 +15,7 @@
 #include "core/txterrcode.h"
 #include "framework/cellwidgetpool.h"
 #include "framework/commonpagewdt.h"
+#include "framework/glyphwarmup.h"
 #include "framework/progressbardialog.h"
 #include "framework/recordkit.h"
 #include "framework/sessionwork.h"
@@ -34,6 +35,7 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QThreadPool>
+#include <QtCore/QTimer>
 #include <QtCore/QPointer>
 #include <QtCore/QHash>
 #include <QtCore/QVector>
@@ -764,6 +766,46 @@ void AccessRecordForm::AddRecordCells(int nRow, const CFaceRecordLogInfo& oRecor
     // A photo that turns out no picture offers "Add To Lib" once decoded.
     buttons->Fill(nRow, oRecord.nVerifyResult != 1 || oRecord.oFaceInfo.oPic.baData.isEmpty());
     tableWidget->SetCellWidget(nRow, kButtonsColumn, buttons, false);
+}
+
+void AccessRecordForm::showEvent(QShowEvent* pEvent)
+{
+    QWidget::showEvent(pEvent);
+    if (m_bSparesStarted)
+        return;
+    m_bSparesStarted = true;
+    QTimer::singleShot(0, this, &AccessRecordForm::MakeSpareCells);
+}
+
+int AccessRecordForm::SpareCells() const
+{
+    return m_pCells->Kept();
+}
+
+void AccessRecordForm::MakeSpareCells()
+{
+    // A search made meanwhile makes what it still needs itself.
+    const int wanted = 3 * kRecPageSize;
+    if (!m_listRecord.isEmpty() || m_pCells->Kept() >= wanted)
+        return;
+    for (int i = 0; i < 2; ++i) {
+        auto* cell = new PassPictureCell;
+        cell->ShowPending();
+        cell->ensurePolished();
+        m_pCells->Keep(cell, kPictureCell);
+    }
+    auto* buttons = new PassButtonsCell(this);
+    // Made with its "Add To Lib", then kept aside until a stranger's row.
+    buttons->Fill(-1, true);
+    buttons->ensurePolished();
+    buttons->Fill(-1, false);
+    m_pCells->Keep(buttons, kButtonsCell);
+    if (m_pCells->Kept() < wanted) {
+        QTimer::singleShot(0, this, &AccessRecordForm::MakeSpareCells);
+        return;
+    }
+    // Names and times the first page paints in its cells.
+    GlyphWarmup::Warm({tableWidget->font(), tableWidget->horizontalHeader()->font()});
 }
 
 void AccessRecordForm::LoadPictures(int nRows)

@@ -76,6 +76,8 @@ public:
     const CAlarmQueryCond& LastCondition() const { return m_oCond; }
     // Whether pictures of the page shown are still being decoded.
     bool PicturesPending() const { return m_nPicturesPending > 0; }
+    // Cell widgets waiting to be filled (made ahead, or the last page's).
+    int SpareCells() const;
     // Runs a row's button as its click does: 0 "Add To Lib", 1 "details".
     void RowButton(int nRow, int nButton);
 
@@ -104,6 +106,7 @@ private slots:
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
     void BuildForm();
@@ -115,6 +118,8 @@ private:
     void FillTable();
     void AddRecordTexts(int nRow, const CFaceRecordLogInfo& oRecord, const QString& strDevice, bool bCentigrade);
     void AddRecordCells(int nRow, const CFaceRecordLogInfo& oRecord);
+    // A page's cells made ahead while the tab is idle, a few a turn.
+    void MakeSpareCells();
     // The page's pictures decoded on the pool after the page is shown.
     void LoadPictures(int nRows);
     void ShowPicture(int nRow, int nColumn, const QImage& oImage);
@@ -168,4 +173,5 @@ private:
     // Bumped by every fill: pictures of an older page are dropped.
     std::atomic<quint64> m_nPictureRound{0};
     int m_nPicturesPending = 0;
+    bool m_bSparesStarted = false;
 };

@@ -3,7 +3,8 @@
 // their own) and strangers. The record tab's first page, count included,
 // of a filtered search (one day, masks worn, matched persons) and of the
 // whole 30 days unfiltered (goal < 50 ms each, median of the runs, each
-// from an idle event loop), beside the plain SQLite count and page of the
+// from an idle event loop, the tab shown a second before the first),
+// beside the plain SQLite count and page of the
 // same search in the same run, and the slowest run (goal < 25 ms, the
 // pictures coming after the page); the service calls a page makes (goal: a
 // constant, not one per row), beside the per-row look-ups of a page (a
@@ -218,7 +219,12 @@ int main(int argc, char** argv)
     page.DeviceCombo()->RefreshDevices();
     page.resize(1600, 900);
     page.show();
-    QCoreApplication::processEvents();
+    // The operator's moment between opening the tab and the first search:
+    // the page goes on with what it does while it is idle.
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     double service = 0;
     int calls = 0, rows = 0;
     for (const bool all : {false, true}) {

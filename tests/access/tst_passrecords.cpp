@@ -193,9 +193,10 @@ private slots:
         }
     }
 
-    // The next search fills the cells of the last one again: every row
-    // shows its own record's pictures and buttons whatever the row showed
-    // before, and its buttons act on its own record.
+    // The first search fills the cells the tab made ahead, the next ones
+    // the cells of the last: every row shows its own record's pictures and
+    // buttons whatever the row showed before, and its buttons act on its
+    // own record.
     void cellsFilledAgainShowTheirRow()
     {
         const QList<CFaceInfo> persons = Employees(gate, 2);
@@ -208,6 +209,7 @@ private slots:
         page.resize(1280, 800);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_COMPARE(page.SpareCells(), 36);
         // Every pass, the matched ones, the strangers, every pass again.
         for (const int result : {0, 1, 2, 0}) {
             page.ResultCheck()->SetChecked(result != 0);
