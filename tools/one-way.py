@@ -28,8 +28,35 @@ def strip_comments(text):
     return re.sub(r'//[^\n]*', '', text)
 
 
+def record_kit_spans(text):
+    """The spans of the RecordKit::Search(...) calls of a text: what their
+    lambdas call runs on the kit's worker."""
+    for m in re.finditer(r'\bRecordKit::Search\s*\(', text):
+        depth = 0
+        for i in range(m.end() - 1, len(text)):
+            if text[i] == '(':
+                depth += 1
+            elif text[i] == ')':
+                depth -= 1
+                if depth == 0:
+                    yield m.start(), i
+                    break
+
+
+def outside_record_kit(pattern):
+    """A way found where a call matching pattern stands outside every
+    RecordKit::Search call of its file."""
+    rx = re.compile(pattern)
+
+    def found(text):
+        spans = list(record_kit_spans(text))
+        return any(not any(a <= m.start() < b for a, b in spans) for m in rx.finditer(text))
+    return found
+
+
 # Each thing: its folders, the files that define the way (left out), and its
-# ways as (name, pattern) with the kept way first.
+# ways as (name, pattern) with the kept way first. A pattern is a regular
+# expression, or a function that says whether a text holds the way.
 THINGS = [
     ('service events reach pages', ['UI'], ['UI/core/service_events.h', 'UI/core/service_events.cpp'], [
         ('typed events (ServiceEvents::Connect…)', r'\bServiceEvents::Connect\w*\s*\('),
@@ -51,9 +78,10 @@ THINGS = [
         ("the record kit's worker (RecordKit::Search)", r'\bRecordKit::Search\s*\('),
         ('QtConcurrent around a record search', r'QtConcurrent::run\s*\([\s\S]{0,600}?(?:RecordGetElement|GetFaceRecord|SearchRecord|AlarmGetElement|BehaviorGetSearchData)\s*\('),
         ('a TaskThread around a record search', r'TaskThread[\s\S]{0,400}?AvSearchRecord|\bint\s+\w+Thread::RunTask\s*\(\)[\s\S]{0,1500}?\bAvSearchRecord\s*\('),
-        # A page's own search of face records, called where the page is
-        # (the GUI thread) rather than through the worker.
-        ('a face record search on the GUI thread', r'\A(?![\s\S]*\bRecordKit::Search\s*\()[\s\S]*?\bFaceAlarmGetElement\s*\([^;]*\bfalse\s*\)'),
+        # A page's own search of face records (the form without pictures),
+        # called where the page is (the GUI thread) rather than inside the
+        # worker's call.
+        ('a face record search on the GUI thread', outside_record_kit(r'\bFaceAlarmGetElement\s*\([^;]*\bfalse\s*\)')),
     ]),
     ('a transaction in the service', ['service/sim'], ['service/sim/core/Store.h', 'service/sim/core/Store.cpp'], [
         ("core/Store.h's (Store::Write, ReadSnapshot)", r'\.Write\s*\(\s*\[|\bReadSnapshot\b'),
@@ -76,8 +104,8 @@ def main():
     for thing, folders, left_out, ways in THINGS:
         found = []
         for name, pattern in ways:
-            rx = re.compile(pattern)
-            files = [rel for rel, text in sources(*folders) if rel not in left_out and rx.search(strip_comments(text))]
+            holds = pattern if callable(pattern) else re.compile(pattern).search
+            files = [rel for rel, text in sources(*folders) if rel not in left_out and holds(strip_comments(text))]
             found.append((name, files))
         used = [(n, f) for n, f in found if f]
         print('%s: %d' % (thing, len(used)))

@@ -7,6 +7,7 @@
 #include <QtCore/QThread>
 
 #include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -78,6 +79,80 @@ void CopyPayloads(const CEventBean& raw, std::shared_ptr<const void> (&payload)[
 bool SharedGroup(tagEventGroup eGroup)
 {
     return eGroup != EVENT_GROUP_TASK;
+}
+
+// The handlers a group calls on the service's thread. Handlers are only
+// added, into a fixed table, so the service's thread reads them without a lock.
+class ServiceThreadObserver : public IObserver<CEventBean>
+{
+public:
+    static constexpr int kMaxHandlers = 8;
+
+    bool Add(ServiceEvents::ServiceThreadHandler fn)
+    {
+        if (Has(fn))
+            return true;
+        std::lock_guard<std::mutex> lock(m_addMutex);
+        if (Has(fn))
+            return true;
+        const int n = m_nHandlers.load();
+        if (n >= kMaxHandlers)
+            return false;
+        m_handlers[n].store(fn);
+        m_nHandlers.store(n + 1);
+        return true;
+    }
+    bool Has(ServiceEvents::ServiceThreadHandler fn) const
+    {
+        const int n = m_nHandlers.load();
+        for (int i = 0; i < n; ++i)
+            if (m_handlers[i].load() == fn)
+                return true;
+        return false;
+    }
+    bool Attached() const { return m_bAttached.load(); }
+    bool Attach(tagEventGroup eGroup)
+    {
+        std::lock_guard<std::mutex> lock(m_attachMutex);
+        if (m_bAttached.load())
+            return true;
+        CServiceManager* svc = Svc();
+        if (svc && svc->AttachServiceEvent(this, eGroup) == SVC_OK)
+            m_bAttached.store(true);
+        return m_bAttached.load();
+    }
+    void Detach(tagEventGroup eGroup)
+    {
+        std::lock_guard<std::mutex> lock(m_attachMutex);
+        if (!m_bAttached.exchange(false))
+            return;
+        if (CServiceManager* svc = Svc())
+            SvcCodeNotShown(svc->DetachServiceEvent(this, eGroup), SvcWhy::Teardown);
+    }
+    void OnNotify(CEventBean* pEvent) override
+    {
+        const int n = m_nHandlers.load();
+        if (!pEvent || n == 0)
+            return;
+        const SvcEvent ev = SvcEvent::Copy(*pEvent);
+        for (int i = 0; i < n; ++i)
+            m_handlers[i].load()(ev);
+    }
+
+private:
+    std::mutex m_addMutex;
+    std::mutex m_attachMutex;
+    std::atomic<bool> m_bAttached{false};
+    std::atomic<int> m_nHandlers{0};
+    std::atomic<ServiceEvents::ServiceThreadHandler> m_handlers[kMaxHandlers] = {};
+};
+
+// Made once and never freed: a worker may still ask for its group while
+// the process ends.
+ServiceThreadObserver& ServiceThreadSource(int nGroup)
+{
+    static ServiceThreadObserver* all = new ServiceThreadObserver[EVENT_GROUP_COUNT];
+    return all[nGroup];
 }
 
 QPointer<ServiceEvents> g_shared[EVENT_GROUP_COUNT];
@@ -324,6 +399,20 @@ void ServiceEvents::Disconnect(QObject* pReceiver, std::initializer_list<tagEven
     }
 }
 
+bool ServiceEvents::ConnectOnServiceThread(tagEventGroup eGroup, ServiceThreadHandler fnHandler)
+{
+    const int nGroup = static_cast<int>(eGroup);
+    if (nGroup < 0 || nGroup >= EVENT_GROUP_COUNT || !fnHandler)
+        return false;
+    ServiceThreadObserver& source = ServiceThreadSource(nGroup);
+    // Called for every lookup of a cache: no lock once it is in place.
+    if (source.Attached() && source.Has(fnHandler))
+        return true;
+    if (!source.Add(fnHandler))
+        return false;
+    return source.Attach(eGroup);
+}
+
 void ServiceEvents::RaiseVoice(const CVoiceStateInfo& oState)
 {
     CVoiceStateInfo state = oState;
@@ -339,6 +428,8 @@ void ServiceEvents::DetachAll()
     for (QPointer<ServiceEvents>& source : g_records)
         if (source)
             source->Detach();
+    for (int nGroup = 0; nGroup < EVENT_GROUP_COUNT; ++nGroup)
+        ServiceThreadSource(nGroup).Detach(static_cast<tagEventGroup>(nGroup));
 }
 
 bool ServiceEvents::Attached(tagEventGroup eGroup)

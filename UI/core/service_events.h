@@ -29,6 +29,9 @@
 // next user sees nothing the last one was told. What announces the end
 // itself (the forced logout, a lost push subscription) always goes through.
 //
+// Beside these queued connections, ConnectOnServiceThread calls a handler
+// on the service's thread itself, for state any thread reads (see there).
+//
 // Alarms (IObserver<CAlarmBean>) and voice-talk states (IObserver<
 // CVoiceStateInfo>) come the same way: ConnectAlarms, ConnectVoice, one
 // observer attached on first use, each record a copy queued to each page.
@@ -180,6 +183,20 @@ public:
             Qt::QueuedConnection);
         return source->Attach();
     }
+
+    // A handler called on the service's own thread as each event of the
+    // group is raised, whatever session it was raised under. For state that
+    // every thread reads and the service's events make stale (the devices'
+    // clock settings of core/txt_rc): it must be dropped before any thread
+    // reads it next, not once the GUI thread gets to a queued copy, and
+    // also when a session's end drops that copy. The handler is quick,
+    // touches no widget and takes no lock held around a service call.
+    // Any thread. A handler stays for the life of the process (DetachAll
+    // detaches its group; the next call attaches it again); one given twice
+    // is called once. False while the group could not be attached: the next
+    // call tries again.
+    using ServiceThreadHandler = void (*)(const SvcEvent& ev);
+    static bool ConnectOnServiceThread(tagEventGroup eGroup, ServiceThreadHandler fnHandler);
 
     // Tests: a voice-talk state handed to the layer as the service's
     // observer call hands it (any thread), for the voice state has no

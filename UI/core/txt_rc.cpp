@@ -1,5 +1,6 @@
 #include "core/txt_rc.h"
 
+#include "core/service_events.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -13,7 +14,6 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 
-#include <atomic>
 #include <mutex>
 #include <unordered_map>
 
@@ -75,33 +75,18 @@ TimeCache& Cache()
 }
 
 // Drops the cache when a device was added, changed or deleted: its clock
-// settings may be different now.
-class TimeCacheWatch : public IObserver<CEventBean>
+// settings may be different now. On the service's thread, at once: a worker
+// converting rows must not read the old settings meanwhile.
+void DropClocksOnDeviceEvent(const SvcEvent& ev)
 {
-public:
-    void OnNotify(CEventBean* pEvent) override
-    {
-        if (pEvent && pEvent->nType == SVC_EVENT_DEVICE_CHANGED)
-            Cache().Clear();
-    }
-};
+    if (ev.Type() == SVC_EVENT_DEVICE_CHANGED)
+        Cache().Clear();
+}
 
 void WatchDevices()
 {
-    static std::atomic<bool> attached{false};
-    static std::mutex mutex;
-    if (attached.load(std::memory_order_acquire))
-        return;
-    std::lock_guard<std::mutex> lock(mutex);
-    if (attached.load())
-        return;
-    CServiceManager* svc = Svc();
-    if (!svc)
-        return;
-    // Never detached: the watch lives as long as the process.
-    static TimeCacheWatch* watch = new TimeCacheWatch;
-    if (svc->AttachServiceEvent(watch, EVENT_GROUP_DEVICE) == 0)
-        attached = true;
+    // False while the service is not there: the next lookup tries again.
+    ServiceEvents::ConnectOnServiceThread(EVENT_GROUP_DEVICE, &DropClocksOnDeviceEvent);
 }
 
 // The base a HeldClockBase of this thread holds: -1 none, else 0 or 1.

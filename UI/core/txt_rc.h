@@ -1,12 +1,12 @@
 #pragma once
 // Texts of record types, sources, speeds and ID types; the conditions of the
 // operation-log query; channel icons; and the conversions between a device's
-// clock and the local one, backed by a one-entry cache of the last device's
-// time settings.
+// clock and the local one, backed by a cache of the devices' time settings.
 //
 // The time helpers run on the GUI thread and on worker threads at once: the
 // cache is guarded by a lock, keeps only settings that were read, and is
-// dropped when a device changes (event 34).
+// dropped when a device changes (event 34), on the service's thread as the
+// event is raised (ServiceEvents::ConnectOnServiceThread).
 
 #include "SvcTypes.h"
 

@@ -4,6 +4,7 @@
 
 #include "widgets/pop_info.h"
 #include "core/notice.h"
+#include "core/session_tag.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/screenplace.h"
@@ -85,40 +86,38 @@ void MultiDownloadChnPanel::GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBe
             ShowLoadError(rc);
 }
 
-// ---- SearchRecordThread
+// ---- The search
 
-// clang-format off
-SearchRecordThread::SearchRecordThread(const CSearchRecordInfo& oInfo)
-    : m_listChn(oInfo.listChnId)
-    , m_nSrc(oInfo.nRecordSrc)
-    , m_nType(oInfo.nRecordType)
-    , m_oBegin(QDateTime::fromSecsSinceEpoch(oInfo.nBeginTime))
-    , m_oEnd(QDateTime::fromSecsSinceEpoch(oInfo.nEndTime))
+RecordSearchAnswer MultiDownloadWindow::SearchRecords(const CSearchRecordInfo& oInfo)
 {
-    // clang-format on
-}
-
-int SearchRecordThread::RunTask()
-{
-    m_mapResult.clear();
-    m_bFound = false;
+    RecordSearchAnswer answer;
+    answer.begin = QDateTime::fromSecsSinceEpoch(oInfo.nBeginTime);
+    answer.end = QDateTime::fromSecsSinceEpoch(oInfo.nEndTime);
     CServiceManager* svc = Svc();
-    if (!svc)
-        return kSvcMissing; // not "No recording.": nothing could be searched
-    for (CHN_ID chn : m_listChn) {
+    if (!svc) {
+        answer.nCode = kSvcMissing; // not "No recording.": nothing could be searched
+        return answer;
+    }
+    const SessionTag tag;
+    for (CHN_ID chn : oInfo.listChnId) {
         // Stopped by the session's end: the channels left are not searched.
-        if (StopAsked())
+        if (!tag.Live())
             break;
         // The time conversion's cache is shared with the GUI thread; it locks.
-        const N_TIME_T begin = TxtRc::StampOfShown(chn, m_oBegin, kLocalTimeSrc);
-        const N_TIME_T end = TxtRc::StampOfShown(chn, m_oEnd, kLocalTimeSrc);
+        const N_TIME_T begin = TxtRc::StampOfShown(chn, answer.begin, kLocalTimeSrc);
+        const N_TIME_T end = TxtRc::StampOfShown(chn, answer.end, kLocalTimeSrc);
         RECORD_LIST list;
-        if (svc->AvSearchRecord(chn, static_cast<tagRecordSrc>(m_nSrc), RECORD_TYPE_ALL, begin, end, list) == 0 && !list.empty()) {
-            m_bFound = true;
-            m_mapResult[chn] = std::list<CRecordBean>(list.begin(), list.end());
+        const int rc = svc->AvSearchRecord(chn, static_cast<tagRecordSrc>(oInfo.nRecordSrc), RECORD_TYPE_ALL, begin, end, list);
+        if (rc != 0) {
+            // The others are searched all the same; a failure is not "No recording.".
+            if (answer.nCode == 0)
+                answer.nCode = rc;
+            continue;
         }
+        if (!list.empty())
+            answer.mapResult[chn] = std::list<CRecordBean>(list.begin(), list.end());
     }
-    return 0;
+    return answer;
 }
 
 // ---- MultiDownloadWindow
@@ -133,6 +132,8 @@ MultiDownloadWindow::MultiDownloadWindow(QWidget* parent) : WaitTaskDialog(paren
     cbxChnName->setView(new QListView(this));
     cbxVideoType->setView(new QListView(this));
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIDEO_CHANNEL, true);
+    // The search the end dropped shows nothing, nor its overlay.
+    connect(SessionTag::Notifier(), &SessionEndNotifier::ended, this, [this] { SetBusy(false); });
     connect(m_pSidebar, &Sidebar::sigSidebarMousePress, this, &MultiDownloadWindow::slotSidebarMousePress);
     m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
     stackedWidget->setCurrentWidget(oGroupPanel);
@@ -501,7 +502,19 @@ void MultiDownloadWindow::on_btnSearch_clicked()
     info.nRecordType = RECORD_TYPE_ALL;
     info.nBeginTime = static_cast<N_TIME_T>(begin.toSecsSinceEpoch()); // local time
     info.nEndTime = static_cast<N_TIME_T>(end.toSecsSinceEpoch());
-    StartTask(new SearchRecordThread(info));
+    StartSearch(info);
+}
+
+void MultiDownloadWindow::StartSearch(const CSearchRecordInfo& oInfo)
+{
+    SetBusy(true);
+    RecordKit::Search(
+        this, [oInfo] { return SearchRecords(oInfo); }, [this](const RecordSearchAnswer& a) { ShowSearchResult(a); });
+}
+
+bool MultiDownloadWindow::IsSearching() const
+{
+    return RecordKit::Searching(this);
 }
 
 void MultiDownloadWindow::ClearSearchResult()
@@ -530,23 +543,21 @@ void MultiDownloadWindow::ShowTimeRange(const QDateTime& begin, const QDateTime&
     lineEdit_end->setFocusPolicy(Qt::NoFocus);
 }
 
-void MultiDownloadWindow::OnTaskFinished(int nResult, TaskThread* pThread)
+void MultiDownloadWindow::ShowSearchResult(const RecordSearchAnswer& oAnswer)
 {
-    auto* search = qobject_cast<SearchRecordThread*>(pThread);
-    // A search its session's end stopped shows the next user nothing.
-    if (!search || search->StopAsked())
-        return;
-    if (nResult != 0)
-        ShowSvcError(nResult);
-    else if (search->Found())
-        ShowTimeRange(search->Begin(), search->End());
-    else
+    SetBusy(false);
+    if (oAnswer.nCode != 0)
+        ShowSvcError(oAnswer.nCode);
+    if (!oAnswer.mapResult.empty())
+        ShowTimeRange(oAnswer.begin, oAnswer.end);
+    else if (oAnswer.nCode == 0)
         ShowNotice(MSG_KIND_INFO, tr("No recording."));
-    m_mapResult = search->Results();
+    m_mapResult = oAnswer.mapResult;
     FillFileTable();
     oGroupPanel->ClearChecked();
     oCollect->ClearChecked();
     m_listKept.clear();
+    emit searchFinished(oAnswer.nCode);
 }
 
 void MultiDownloadWindow::AddRecordTypeItem(int nType)

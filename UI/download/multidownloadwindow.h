@@ -1,7 +1,8 @@
 #pragma once
 // The multi-channel download window: up to 16 video channels picked in the
 // channel or favourites tree, their recordings searched over at most one
-// week on a worker thread behind the busy overlay, and downloads started for
+// week on the record kit's worker behind the busy overlay (only the latest
+// search is shown, none once its session ended), and downloads started for
 // the whole searched range of every channel found ("By Time") or for chosen
 // recording files ("By File"), at the remembered speed. The status bar makes
 // one, hidden, and keeps it (and its results) for the life of the process.
@@ -53,31 +54,15 @@ protected:
     void GetLogicChannels(ORG_ID lOrgId, std::list<CChannelBean>& listChn) override;
 };
 
-// Searches the recordings of the condition's channels, one after another.
-// Reads only its own copy of the condition and writes only its own results;
-// the window reads them after the thread has finished.
-class SearchRecordThread : public TaskThread
+// What a search of the recordings of some channels found.
+struct RecordSearchAnswer
 {
-    Q_OBJECT
-public:
-    explicit SearchRecordThread(const CSearchRecordInfo& oInfo);
-
-    bool Found() const { return m_bFound; }
-    const ChannelRecordMap& Results() const { return m_mapResult; }
-    const QDateTime& Begin() const { return m_oBegin; }
-    const QDateTime& End() const { return m_oEnd; }
-
-protected:
-    int RunTask() override;
-
-private:
-    std::list<CHN_ID> m_listChn;
-    int m_nSrc = 0;
-    int m_nType = 21;
-    QDateTime m_oBegin;
-    QDateTime m_oEnd;
-    bool m_bFound = false;
-    ChannelRecordMap m_mapResult;
+    // 0, or the first failure: of a channel's search, or the service missing.
+    int nCode = 0;
+    ChannelRecordMap mapResult;
+    // The searched range as it was picked.
+    QDateTime begin;
+    QDateTime end;
 };
 
 class MultiDownloadWindow : public WaitTaskDialog
@@ -90,7 +75,15 @@ public:
     explicit MultiDownloadWindow(QWidget* parent = nullptr);
     ~MultiDownloadWindow() override;
 
-    void OnTaskFinished(int nResult, TaskThread* pThread) override;
+    // The recordings of the condition's channels, one after another, each
+    // over the range read on its own device's clock. Any thread; the
+    // channels left once the session ended are not searched.
+    static RecordSearchAnswer SearchRecords(const CSearchRecordInfo& oInfo);
+    // The search the Search button starts once its checks passed.
+    void StartSearch(const CSearchRecordInfo& oInfo);
+    bool IsSearching() const;
+    // What a search found, its failure or "No recording.".
+    void ShowSearchResult(const RecordSearchAnswer& oAnswer);
 
     // 1 when begin is before end and the span is at most nMaxSpan seconds;
     // otherwise 0, after saying why.
@@ -130,6 +123,10 @@ public slots:
     void OnNameAndTypeFilter(int nIndex);
     void OnHideShowCollectPanel(bool bShow);
     void slotSidebarMousePress(SIDEBAR_BTN_E eCategory);
+
+signals:
+    // A search's answer was shown (its code). For tests.
+    void searchFinished(int nCode);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -39,12 +39,14 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSplitter>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
 
-const int kCardLineHeight = 17;
 const int kCardLastRowExtra = 10;
 
 QFrame* RecordFrame(QWidget* parent, const char* szName)
@@ -52,6 +54,32 @@ QFrame* RecordFrame(QWidget* parent, const char* szName)
     auto* f = Named<QFrame>(szName, parent);
     return f;
 }
+
+// The details beside the cards are taller than a window on a 900-line
+// screen: they scroll there rather than make the window taller than the
+// screen, where the cards' paging bar would be out of sight. Always as
+// wide as the details and a scroll bar, so that the cards' room stays.
+class DetailScroll : public QScrollArea
+{
+public:
+    explicit DetailScroll(QWidget* parent) : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("FaceDetailScroll"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QSize sizeHint() const override { return QSize(Width(), QScrollArea::sizeHint().height()); }
+    QSize minimumSizeHint() const override { return QSize(Width(), QScrollArea::minimumSizeHint().height()); }
+
+private:
+    int Width() const
+    {
+        const int body = widget() ? widget()->minimumSizeHint().width() : 0;
+        return body + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    }
+};
 
 } // namespace
 
@@ -75,6 +103,11 @@ FaceRecordPageBase::FaceRecordPageBase(QWidget* parent, const char* szName) : QW
     m_pExport = new RecordExport(this, [this] { return NewExportThread(); });
     m_pPicturePool = new QThreadPool(this);
     m_pPicturePool->setMaxThreadCount(1);
+    // The search the end dropped shows nothing, nor its overlay.
+    connect(SessionTag::Notifier(), &SessionEndNotifier::ended, this, [this] {
+        if (m_pWait)
+            SetBusy(false);
+    });
 }
 
 FaceRecordPageBase::~FaceRecordPageBase()
@@ -213,6 +246,8 @@ void FaceRecordPageBase::BuildForm()
     tableWidget->setSelectionMode(QAbstractItemView::NoSelection);
     tableWidget->setFocusPolicy(Qt::NoFocus);
     m_pCards = new CellWidgetPool(tableWidget);
+    // Narrowed by the details or the window, the rows take fewer cards.
+    tableWidget->installEventFilter(this);
     column->addWidget(tableWidget, 1);
     pagewidget = Named<CommonPageWdt>("pagewidget", frame_right);
     column->addWidget(pagewidget);
@@ -225,7 +260,15 @@ void FaceRecordPageBase::BuildForm()
     hideBox->addWidget(btnShow);
     results->addWidget(frame_hide);
     frameDetail = RecordFrame(frame_right, "frameDetail");
-    m_pDetailBox = Boxes::V(frameDetail, 0, QMargins(0, 0, 0, 0));
+    auto* detailBox = Boxes::V(frameDetail, 0, QMargins(0, 0, 0, 0));
+    auto* detailScroll = new DetailScroll(frameDetail);
+    detailBox->addWidget(detailScroll);
+    auto* detailBody = Named<QWidget>("FaceDetailBody", detailScroll);
+    m_pDetailBox = Boxes::V(detailBody, 0, QMargins(0, 0, 0, 0));
+    detailScroll->setWidget(detailBody);
+    // The frame's own background shows through.
+    detailBody->setAutoFillBackground(false);
+    detailScroll->viewport()->setAutoFillBackground(false);
     results->addWidget(frameDetail);
     rightBox->addLayout(results, 1);
 
@@ -341,6 +384,9 @@ void FaceRecordPageBase::InitPage()
 
 void FaceRecordPageBase::ClearResults()
 {
+    // A search still under way would bring back what is cleared here.
+    RecordKit::DropSearches(this);
+    SetBusy(false);
     StopCardPictures();
     tableWidget->clear();
     tableWidget->setRowCount(0);
@@ -539,8 +585,12 @@ void FaceRecordPageBase::Query()
     frameDetail->hide();
     btnShow->hide();
     m_nTotal = 0;
-    if (!CheckQueryCond())
+    if (!CheckQueryCond()) {
+        // The table is cleared: an earlier search still under way must not fill it.
+        RecordKit::DropSearches(this);
+        SetBusy(false);
         return;
+    }
     pagewidget->SetCurPage(1);
     BuildQueryCond();
     QueryPageWithWait();
@@ -551,7 +601,6 @@ void FaceRecordPageBase::QueryPageWithWait()
     SetBusy(true);
     m_nSelRow = -1;
     QueryPage();
-    SetBusy(false);
 }
 
 void FaceRecordPageBase::QueryPage()
@@ -559,27 +608,41 @@ void FaceRecordPageBase::QueryPage()
     const int perPage = pagewidget->GetPerPageNum();
     m_oCond.nPageSize = perPage;
     m_oCond.nStartIndex = RecordKit::PageStart(pagewidget->GetCurPage(), perPage);
-    std::list<CFaceRecordLogInfo> list;
-    unsigned int total = 0;
-    CServiceManager* svc = Svc();
     // The page comes first, its pictures after it (LoadCardPictures).
     StopCardPictures();
-    const int rc = svc ? svc->FaceAlarmGetElement(m_oCond, static_cast<tagFaceRecordType>(RecordKind()), total, list, false) : kSvcMissing;
-    if (rc != 0) {
+    const CAlarmQueryCond cond = m_oCond;
+    const auto kind = static_cast<tagFaceRecordType>(RecordKind());
+    RecordKit::Search(
+        this,
+        [cond, kind] {
+            PageAnswer a;
+            CServiceManager* svc = Svc();
+            a.nCode = svc ? svc->FaceAlarmGetElement(cond, kind, a.nTotal, a.listPage, false) : kSvcMissing;
+            return a;
+        },
+        [this](const PageAnswer& a) { ShowPage(a); });
+}
+
+void FaceRecordPageBase::ShowPage(const PageAnswer& oAnswer)
+{
+    SetBusy(false);
+    if (oAnswer.nCode != 0) {
         pagewidget->ResetPaging();
         pagewidget->hide();
-        ShowSvcError(rc);
+        ShowSvcError(oAnswer.nCode);
+        emit queryFinished(oAnswer.nCode);
         return;
     }
-    m_nTotal = total;
-    if (list.empty()) {
+    m_nTotal = oAnswer.nTotal;
+    if (oAnswer.listPage.empty()) {
         pagewidget->ResetPaging();
         pagewidget->hide();
         ShowNotice(MSG_KIND_INFO, tr("No matches found."));
+        emit queryFinished(0);
         return;
     }
-    m_listRecord = QList<CFaceRecordLogInfo>(list.begin(), list.end());
-    pagewidget->SetTotalCount(static_cast<int>(total));
+    m_listRecord = QList<CFaceRecordLogInfo>(oAnswer.listPage.begin(), oAnswer.listPage.end());
+    pagewidget->SetTotalCount(static_cast<int>(m_nTotal));
     pagewidget->show();
     // The cards scroll; the paging bar keeps the room its texts need.
     pagewidget->setMinimumWidth(pagewidget->sizeHint().width());
@@ -587,25 +650,16 @@ void FaceRecordPageBase::QueryPage()
     btnShow->setChecked(false);
     btnShow->hide();
     FillTable();
+    emit queryFinished(0);
 }
 
 void FaceRecordPageBase::FillTable()
 {
     tableWidget->clear();
     tableWidget->setRowCount(0);
-    m_nColumns = Columns();
-    tableWidget->setColumnCount(m_nColumns);
-    const int n = m_listRecord.size();
-    const int last = FaceRecordLogic::LastRow(n, m_nColumns);
-    int rows = 0;
+    QList<FaceSnapInfoWdt*> cards;
     m_pCards->DropOthers(CardKind());
-    for (int i = 0; i < n; ++i) {
-        const int r = i / m_nColumns;
-        const int c = i % m_nColumns;
-        if (c == 0) {
-            tableWidget->insertRow(r);
-            rows = r + 1;
-        }
+    for (const CFaceRecordLogInfo& record : qAsConst(m_listRecord)) {
         // The last page's cards of the same kind are filled again.
         auto* card = qobject_cast<FaceSnapInfoWdt*>(m_pCards->Take(CardKind()));
         if (!card) {
@@ -614,18 +668,81 @@ void FaceRecordPageBase::FillTable()
         } else if (card->IsSelected()) {
             card->SetSelected(false);
         }
-        FillCard(card, m_listRecord.at(i));
+        FillCard(card, record);
+        const int hidden = card->GetHiddenLineCount();
+        if (hidden > 0)
+            card->ShrinkByHiddenRows(hidden, CardKind());
+        cards << card;
+    }
+    PlaceCards(cards);
+    LoadCardPictures();
+}
+
+int FaceRecordPageBase::FittingColumns(int nCardWidth) const
+{
+    // The room with the scroll bar counted in whether it shows or not: a
+    // column more or less changes the rows and so whether it shows.
+    const int room = tableWidget->contentsRect().width() - qMax(tableWidget->verticalScrollBar()->sizeHint().width(), tableWidget->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const int fit = nCardWidth > 0 ? room / nCardWidth : Columns();
+    return qBound(1, fit, Columns());
+}
+
+void FaceRecordPageBase::PlaceCards(const QList<FaceSnapInfoWdt*>& cards)
+{
+    // As many cards to a row as the tab has, or as fit whole beside the
+    // details: a card cut at the edge hides its name.
+    m_nColumns = cards.isEmpty() ? Columns() : FittingColumns(cards.first()->width());
+    tableWidget->setColumnCount(m_nColumns);
+    const int n = cards.size();
+    const int last = FaceRecordLogic::LastRow(n, m_nColumns);
+    int rows = 0;
+    for (int i = 0; i < n; ++i) {
+        const int r = i / m_nColumns;
+        const int c = i % m_nColumns;
+        if (c == 0) {
+            tableWidget->insertRow(r);
+            rows = r + 1;
+        }
+        FaceSnapInfoWdt* card = cards.at(i);
         tableWidget->setColumnWidth(c, card->width());
         tableWidget->setRowHeight(r, card->height() + (r == last ? kCardLastRowExtra : 0));
         tableWidget->setCellWidget(r, c, card);
-        const int hidden = card->GetHiddenLineCount();
-        if (hidden > 0) {
-            card->ShrinkByHiddenRows(hidden, CardKind());
-            tableWidget->setRowHeight(r, tableWidget->rowHeight(r) - hidden * kCardLineHeight);
-        }
     }
     tableWidget->setRowCount(rows);
-    LoadCardPictures();
+}
+
+void FaceRecordPageBase::RefitColumns()
+{
+    if (m_nColumns <= 0 || m_listRecord.isEmpty())
+        return;
+    QList<FaceSnapInfoWdt*> cards;
+    for (int i = 0; i < m_listRecord.size(); ++i) {
+        FaceSnapInfoWdt* card = Card(i);
+        if (!card)
+            return;
+        cards << card;
+    }
+    if (FittingColumns(cards.first()->width()) == m_nColumns)
+        return;
+    const int selected = m_nSelRow >= 0 ? m_nSelRow * m_nColumns + m_nSelColumn : -1;
+    // The same cards, as they are, in other rows: the view gives them to
+    // the pool as their rows go, and they are taken back from it.
+    tableWidget->setRowCount(0);
+    for (FaceSnapInfoWdt* card : qAsConst(cards))
+        m_pCards->Reclaim(card);
+    PlaceCards(cards);
+    if (selected >= 0 && selected < cards.size()) {
+        m_nSelRow = selected / m_nColumns;
+        m_nSelColumn = selected % m_nColumns;
+        tableWidget->scrollTo(tableWidget->model()->index(m_nSelRow, m_nSelColumn));
+    }
+}
+
+bool FaceRecordPageBase::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == tableWidget && pEvent->type() == QEvent::Resize)
+        RefitColumns();
+    return QWidget::eventFilter(pWatched, pEvent);
 }
 
 int FaceRecordPageBase::SpareCards() const
@@ -655,7 +772,7 @@ void FaceRecordPageBase::MakeSpareCards()
     // two a turn keep the page answering. A search made meanwhile makes
     // what it still needs itself.
     const int wanted = pagewidget->GetPerPageNum();
-    if (m_nTotal != 0 || m_pCards->Kept() >= wanted)
+    if (m_nTotal != 0 || RecordKit::Searching(this) || m_pCards->Kept() >= wanted)
         return;
     // Filled once with a blank record of the tab's kind: the first fill
     // sets the style sheets of the card's parts, a later one mostly keeps them.

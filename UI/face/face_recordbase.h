@@ -5,8 +5,11 @@
 // its paging, the detail frame, the busy overlay, the temperature unit
 // switch (event 91 of group 22) and the export with its progress dialog.
 //
-// A search fetches its page on the GUI thread under the overlay, without
-// the pictures, which a worker fetches and decodes after it; a page change and
+// A search fetches its page on the record kit's worker under the overlay,
+// without the pictures, which a worker fetches and decodes after it; only
+// the latest search of a tab is shown, and none once its session ended or
+// its results were cleared. queryFinished tells that a page was shown, or
+// that the search found nothing or failed. A page change and
 // an export use the condition of the last accepted search, never what the
 // fields show later. Only one export runs at a time: while its thread runs
 // another start is refused with a message.
@@ -23,6 +26,7 @@
 #include <QtWidgets/QWidget>
 
 #include <atomic>
+#include <list>
 
 class CChannelBean;
 
@@ -68,6 +72,9 @@ public:
 
     // After every login: conditions reset, no result, paging and detail hidden.
     virtual void InitPage();
+    // A search has begun and its page is wanted and not shown yet (the
+    // answers of searches dropped meanwhile may still come, unseen:
+    // RecordKit::Searching).
     bool IsQuerying() const { return m_bQuerying; }
     void ShowWaiting(bool bQuerying);
 
@@ -96,6 +103,11 @@ public:
     // The export of every record of the last search into this file.
     void StartExport(const QString& strPath);
 
+signals:
+    // A search's page was shown (0), or the search found nothing (0) or
+    // failed (its code, already shown). For tests and the gallery.
+    void queryFinished(int nCode);
+
 public slots:
     void on_queryBtn_clicked();
     void on_resetBtn_clicked();
@@ -122,7 +134,7 @@ protected:
 
     // ---- what a tab is ----
     virtual int RecordKind() const = 0; // tagFaceRecordType
-    virtual int Columns() const = 0;    // cards per row
+    virtual int Columns() const = 0;    // cards per row where they fit
     virtual void FillCard(FaceSnapInfoWdt* pCard, const CFaceRecordLogInfo& oRecord) = 0;
     virtual int CardKind() const = 0; // kind passed to ShrinkHeight
     // The record kind the tab's cards show now (cards made ahead are filled
@@ -149,7 +161,20 @@ protected:
     void BuildQueryCond();
     void QueryPage();
     void QueryPageWithWait();
+    // What the worker fetched for a page.
+    struct PageAnswer
+    {
+        int nCode = 0;
+        unsigned int nTotal = 0;
+        std::list<CFaceRecordLogInfo> listPage;
+    };
+    void ShowPage(const PageAnswer& oAnswer);
     void FillTable();
+    // The page's cards into rows of as many as fit whole, up to Columns().
+    void PlaceCards(const QList<FaceSnapInfoWdt*>& cards);
+    int FittingColumns(int nCardWidth) const;
+    // The cards laid out again when another number of them fits a row.
+    void RefitColumns();
     // The pictures of the page's cards, drawn by the service and decoded at
     // the cards' sizes on a worker, each card's as it comes; a new page or
     // search drops what is still coming for the last one.
@@ -174,6 +199,7 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
     // The form.
     QSplitter* splitter = nullptr;
@@ -220,6 +246,7 @@ protected:
     WaitWidget* m_pWait = nullptr;
     // The cards of the page before, filled again by the next.
     CellWidgetPool* m_pCards = nullptr;
+    // A search's page is awaited under the overlay.
     bool m_bQuerying = false;
     // One worker for the pictures, joined before the page goes.
     QThreadPool* m_pPicturePool = nullptr;

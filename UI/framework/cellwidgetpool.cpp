@@ -61,6 +61,16 @@ void CellWidgetPool::Keep(QWidget* pWidget, int nTag)
     m_kept.push_back({pWidget, nTag});
 }
 
+bool CellWidgetPool::Reclaim(QWidget* pWidget)
+{
+    for (int i = 0; i < m_kept.size(); ++i)
+        if (m_kept.at(i).widget == pWidget) {
+            m_kept.removeAt(i);
+            return true;
+        }
+    return false;
+}
+
 int CellWidgetPool::Kept() const
 {
     int n = 0;

@@ -32,6 +32,9 @@ public:
     // Keeps a widget made ahead of the first fill, hidden under the
     // viewport, as if a cell had given it back.
     void Keep(QWidget* pWidget, int nTag);
+    // A widget the view gave back taken again to be put in another cell;
+    // false when the pool does not hold it.
+    bool Reclaim(QWidget* pWidget);
     // Widgets waiting to be taken again (for tests).
     int Kept() const;
 

@@ -348,6 +348,12 @@ bool Searching(const QObject* pReceiver)
     return holder && holder->state->pending > 0;
 }
 
+void DropSearches(QObject* pReceiver)
+{
+    if (SearchDetail::Holder* holder = SearchDetail::HolderOf(pReceiver))
+        ++holder->state->latest;
+}
+
 } // namespace RecordKit
 
 RecordExport::RecordExport(QWidget* pPage, MakeThread fnMake)

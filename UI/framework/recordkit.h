@@ -177,6 +177,9 @@ void Search(QObject* pReceiver, Fn fnSearch, Deliver fnDeliver)
 // Whether a search of the receiver has begun and its result is neither
 // shown nor dropped yet. GUI thread.
 bool Searching(const QObject* pReceiver);
+// Drops every search of the receiver still under way, as a later search
+// would (a page that cleared its results). GUI thread.
+void DropSearches(QObject* pReceiver);
 
 } // namespace RecordKit
 

@@ -332,13 +332,7 @@ bool WaitTaskDialog::StartTask(TaskThread* pThread)
         delete pThread;
         return false;
     }
-    if (!m_pWait) {
-        m_pWait = new WaitWidget(false);
-        m_pWait->SetHost(this);
-    }
-    m_pWait->setGeometry(0, 0, width(), height());
-    m_pWait->show();
-    m_pWait->raise();
+    SetBusy(true);
     m_pRunning = pThread;
     connect(pThread, &QThread::finished, this, QOverload<>::of(&WaitTaskDialog::OnTaskFinished));
     pThread->start(QThread::InheritPriority);
@@ -357,6 +351,22 @@ void WaitTaskDialog::OnTaskFinished()
         delete pThread;
         m_pRunning = nullptr;
     }
+}
+
+void WaitTaskDialog::SetBusy(bool bBusy)
+{
+    if (!bBusy) {
+        if (m_pWait)
+            m_pWait->hide();
+        return;
+    }
+    if (!m_pWait) {
+        m_pWait = new WaitWidget(false);
+        m_pWait->SetHost(this);
+    }
+    m_pWait->setGeometry(0, 0, width(), height());
+    m_pWait->show();
+    m_pWait->raise();
 }
 
 void WaitTaskDialog::OnTaskFinished(int nResult, TaskThread* pThread)

@@ -138,6 +138,9 @@ protected slots:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The overlay of a dialog's own work that is no task (a record search
+    // on the record kit's worker).
+    void SetBusy(bool bBusy);
 
 private:
     TaskThread* m_pRunning = nullptr;

@@ -132,30 +132,64 @@ QRect AuxiliaryMonitorForm::MaxArea() const
 void AuxiliaryMonitorForm::MaximiseWhenPlaced(QScreen* pScreen)
 {
     m_pPendingScreen = pScreen;
+    m_bPendingMax = true;
     QWindow* window = windowHandle();
     if (!window || window->isExposed()) {
-        MaximisePending();
+        PlacePending();
         return;
     }
     window->installEventFilter(this);
-    QTimer::singleShot(kPlacedFallbackMs, this, &AuxiliaryMonitorForm::MaximisePending);
+    QTimer::singleShot(kPlacedFallbackMs, this, &AuxiliaryMonitorForm::PlacePending);
 }
 
-void AuxiliaryMonitorForm::MaximisePending()
+void AuxiliaryMonitorForm::ShowWhereMoved(QScreen* pScreen)
+{
+    // After the show, whose own move events are the window's first place.
+    show();
+    m_pPendingScreen = pScreen;
+    m_bPendingMax = false;
+    m_pendingRect = geometry();
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
+    QTimer::singleShot(kPlacedFallbackMs, this, &AuxiliaryMonitorForm::PlacePending);
+}
+
+void AuxiliaryMonitorForm::PlacePending()
 {
     if (QWindow* window = windowHandle())
         window->removeEventFilter(this);
-    if (m_pPendingScreen)
-        MaximiseOn(m_pPendingScreen);
+    QScreen* screen = m_pPendingScreen;
+    m_pPendingScreen = nullptr;
+    if (!screen)
+        return;
+    if (m_bPendingMax) {
+        MaximiseOn(screen);
+        return;
+    }
+    // Scaled, Qt turns the place into the server's pixels by the screen it
+    // has the window on, which is now where the window manager put it.
+    if (QWindow* window = windowHandle(); window && window->screen() != screen)
+        window->setScreen(screen);
+    if (geometry() != m_pendingRect)
+        setGeometry(m_pendingRect);
 }
 
 bool AuxiliaryMonitorForm::eventFilter(QObject* watched, QEvent* event)
 {
     // Exposed: the window manager has mapped the window at its place. The
-    // maximise follows once the expose is handled.
+    // window is maximised or put back once the expose is handled.
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() && m_pPendingScreen)
-        QTimer::singleShot(0, this, &AuxiliaryMonitorForm::MaximisePending);
+        QTimer::singleShot(0, this, &AuxiliaryMonitorForm::PlacePending);
     return WaitTaskWidget::eventFilter(watched, event);
+}
+
+void AuxiliaryMonitorForm::moveEvent(QMoveEvent* event)
+{
+    WaitTaskWidget::moveEvent(event);
+    // Moved by the client before the window manager placed it (a restored
+    // session, the user): that place holds, not the one of the show.
+    if (!event->spontaneous() && m_pPendingScreen && !m_bPendingMax)
+        m_pPendingScreen = nullptr;
 }
 
 void AuxiliaryMonitorForm::resizeEvent(QResizeEvent* event)

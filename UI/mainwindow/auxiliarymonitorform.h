@@ -38,6 +38,10 @@ public:
     // maximised where the window manager would have put it, on the first
     // monitor. The window is to be moved and shown first.
     void MaximiseWhenPlaced(QScreen* pScreen);
+    // Shows the window where it was moved, on that screen, and puts it
+    // back there once the window manager has mapped it: some managers
+    // place a new window on the first monitor, whatever its own wish.
+    void ShowWhereMoved(QScreen* pScreen);
 
 signals:
     void delete_aux_screen(WId wid);
@@ -50,6 +54,7 @@ public slots:
     void OnAuxShutdown();
 
 protected:
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -57,7 +62,7 @@ protected:
 
 private:
     void MaximiseOn(QScreen* pScreen);
-    void MaximisePending();
+    void PlacePending();
     QRect MaxArea() const;
 
     QVBoxLayout* m_pVerticalLayout = nullptr;
@@ -69,4 +74,6 @@ private:
     QRect m_normalRect;
     QPointer<QScreen> m_pMaxScreen;     // the screen the window is maximised on
     QPointer<QScreen> m_pPendingScreen; // waiting for the window manager to map the window
+    bool m_bPendingMax = false;         // maximised there, else put back at m_pendingRect
+    QRect m_pendingRect;
 };

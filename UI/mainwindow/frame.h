@@ -161,6 +161,9 @@ public slots:
     void OnDeleteAuxScreen(WId wid);
     void showTab_slot(int nBtn);
     void OnDragTabOut(TAB_PAGE_E id);
+    // A new auxiliary window with the page, whole on the monitor of the
+    // point where its tab was dropped.
+    void DropTabAt(TAB_PAGE_E id, const QPoint& drop);
     void resetAlarmRecordTab();
     void showAlarmViewSlot();
     void showViewSlot(bool bShow);

@@ -430,17 +430,21 @@ AuxiliaryMonitorForm* Frame::NewAuxWindow()
 
 void Frame::OnDragTabOut(TAB_PAGE_E id)
 {
+    // The signal comes as the drag ends, so the pointer is still where the
+    // tab was dropped.
+    DropTabAt(id, QCursor::pos());
+}
+
+void Frame::DropTabAt(TAB_PAGE_E id, const QPoint& drop)
+{
     if (!EnsurePage(id))
         return;
     AuxiliaryMonitorForm* aux = NewAuxWindow();
     aux->OpenTab(id);
-    // Where the tab was dropped, whole on the monitor of the drop; the
-    // signal comes as the drag ends, so the pointer is still there.
-    const QPoint drop = QCursor::pos();
     QScreen* screen = ScreenPlace::ScreenAt(drop);
     aux->move(ScreenPlace::FitInto(ScreenPlace::AvailableRect(screen), drop - kDroppedTabGrip, aux->size()));
     ScreenPlace::KeepOnScreen(aux, screen);
-    aux->show();
+    aux->ShowWhereMoved(screen);
     aux->raise();
     aux->activateWindow();
 }

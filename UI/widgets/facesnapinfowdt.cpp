@@ -146,10 +146,14 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int) : QWidget(parent)
     m_pPicFrame = new QFrame(this);
     m_pPicFrame->setObjectName(QStringLiteral("picFrame"));
     outer->addWidget(m_pPicFrame);
-    m_pRow = new QHBoxLayout(m_pPicFrame);
+    auto* body = new QVBoxLayout(m_pPicFrame);
+    body->setSpacing(5);
+    body->setContentsMargins(10, 5, 10, 5);
+    m_pRow = new QHBoxLayout;
     m_pRow->setSpacing(5);
-    m_pRow->setContentsMargins(10, 5, 10, 5);
+    m_pRow->setContentsMargins(0, 0, 0, 0);
     m_pRow->addStretch();
+    body->addLayout(m_pRow);
 
     m_pFrameLeft = new QFrame(m_pPicFrame);
     m_pFrameLeft->setObjectName(QStringLiteral("frameLeft"));
@@ -232,6 +236,21 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int) : QWidget(parent)
     m_pRow->addWidget(m_pFrameRight);
     m_pRow->addStretch();
 
+    // A whole date and time is wider than an enlarged card's column: that
+    // card shows it on a line of its own across both columns.
+    auto* across = new QHBoxLayout;
+    across->setSpacing(3);
+    m_pIcons[TimeAcross] = new QLabel(m_pPicFrame);
+    m_pIcons[TimeAcross]->setObjectName(QStringLiteral("FaceSnapInfoWdtTime"));
+    m_pIcons[TimeAcross]->setFixedSize(16, 16);
+    m_pLines[TimeAcross] = CardPlainLabel(m_pPicFrame, "CommonPropertyLabelColor");
+    m_pLines[TimeAcross]->setFixedHeight(16);
+    m_pLines[TimeAcross]->setProperty("enPane", QStringLiteral("card"));
+    across->addWidget(m_pIcons[TimeAcross]);
+    across->addWidget(m_pLines[TimeAcross], 1);
+    body->addLayout(across);
+    HideLine(TimeAcross);
+
     m_pSimilarityLabel = new QLabel(this);
     m_pSimilarityLabel->setObjectName(QStringLiteral("labelSimilarity"));
     m_pSimilarityLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_CARD_SIMILARITY));
@@ -250,7 +269,7 @@ FaceSnapInfoWdt::~FaceSnapInfoWdt()
 
 QLabel* FaceSnapInfoWdt::Line(int nSlot) const
 {
-    return nSlot >= 0 && nSlot < 4 ? m_pLines[nSlot] : nullptr;
+    return nSlot >= 0 && nSlot < kSlots ? m_pLines[nSlot] : nullptr;
 }
 
 void FaceSnapInfoWdt::OnServiceEvent(const SvcEvent& ev)
@@ -364,9 +383,9 @@ void FaceSnapInfoWdt::HideLine(Slot eSlot)
 void FaceSnapInfoWdt::ResetLayout()
 {
     m_nHiddenRows = 0;
-    for (int i = 0; i < 4; ++i) {
-        m_pIcons[i]->show();
-        m_pLines[i]->show();
+    for (int i = 0; i < kSlots; ++i) {
+        m_pIcons[i]->setVisible(i != TimeAcross);
+        m_pLines[i]->setVisible(i != TimeAcross);
         m_pLines[i]->clear();
         m_pLines[i]->setToolTip(QString());
         if (m_pLines[i]->property(kFullTextProperty).isValid())
@@ -623,6 +642,18 @@ void FaceSnapInfoWdt::ApplyAttributes(const CFaceRecordLogInfo& oRecord, int nMo
             break;
         default: break;
         }
+        // The enlarged card's time goes across under the columns; the other
+        // items keep their places and the time's stays, empty, so that the
+        // columns keep their shape. The card loses the lines it would have
+        // lost with the time in a column.
+        const int timeAt = items.indexOf(3);
+        if (nMode == 2 && timeAt >= 0) {
+            m_pIcons[order[timeAt]]->hide();
+            m_pLines[order[timeAt]]->clear();
+            m_pLines[order[timeAt]]->setProperty(kFullTextProperty, QString());
+            m_pLines[order[timeAt]]->setToolTip(QString());
+            fill(TimeAcross, 3);
+        }
         return;
     }
     if (items.size() == 2) {
@@ -721,6 +752,12 @@ void FaceSnapInfoWdt::SetRecord(const CFaceRecordLogInfo& oRecord, int nMode)
             m_pPicFrame->setFixedSize(272, 210);
         }
         ApplyAttributes(oRecord, nMode, 0);
+        // The time across takes its line from the columns' height.
+        if (!m_pLines[TimeAcross]->isHidden()) {
+            const int across = m_pLines[TimeAcross]->height() + m_pPicFrame->layout()->spacing();
+            m_pFrameLeft->setFixedHeight(m_pFrameLeft->height() - across);
+            m_pFrameRight->setFixedHeight(m_pFrameRight->height() - across);
+        }
     } else if (kind == 4 || kind == 1) {
         m_pSnapLabel->SetLabelType(8);
         m_strPlaceholderPic = Placeholder();

@@ -63,7 +63,7 @@ public:
     QLabel* FahrenheitLabel() const { return m_pUnitF; }
     QLabel* SimilarityBadge() const { return m_pSimilarityLabel; }
     CustomLabel* SnapLabel() const { return m_pSnapLabel; }
-    QLabel* Line(int nSlot) const; // 0 L1, 1 L2, 2 R1, 3 R2
+    QLabel* Line(int nSlot) const; // 0 L1, 1 L2, 2 R1, 3 R2, 4 the enlarged match's time
     QFrame* RightSide() const { return m_pFrameRight; }
 
 signals:
@@ -87,8 +87,11 @@ private:
         L1,
         L2,
         R1,
-        R2
+        R2,
+        // The enlarged match card's time, across both columns under them.
+        TimeAcross
     };
+    static constexpr int kSlots = 5;
     void FillSnapSide(const CFaceRecordLogInfo& oRecord, int nMode, bool bNotMatchBadge);
     void FillMatchSide(const CFaceRecordLogInfo& oRecord, int nMode);
     void FillMaskTemperature(const CFaceRecordLogInfo& oRecord, int nMode);
@@ -118,8 +121,8 @@ private:
     QLabel* m_pTemperature = nullptr;
     QLabel* m_pUnitC = nullptr;
     QLabel* m_pUnitF = nullptr;
-    QLabel* m_pIcons[4] = {}; // pictures before the lines, nothing to press
-    QLabel* m_pLines[4] = {};
+    QLabel* m_pIcons[kSlots] = {}; // pictures before the lines, nothing to press
+    QLabel* m_pLines[kSlots] = {};
     QLabel* m_pSimilarityLabel = nullptr;
     QPoint m_ptSimilarity;
     QString m_strPlaceholderPic;

@@ -106,6 +106,16 @@ void CheckAllChannels(FaceRecordPageBase& page, long long nFrom, long long nTo)
     page.TimeRange()->SetTimeRange(QDateTime::fromSecsSinceEpoch(nFrom), QDateTime::fromSecsSinceEpoch(nTo));
 }
 
+// A search and its page shown: the search runs on the record kit's worker.
+void SearchShown(FaceRecordPageBase& page)
+{
+    page.on_queryBtn_clicked();
+    QElapsedTimer waited;
+    waited.start();
+    while (page.IsQuerying() && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 // The median of the runs of a first page: the tab's whole search with its
 // repaint, and the service's share of it (median too).
 double FirstPage(FaceRecordPageBase& page, double& dServiceMs)
@@ -124,7 +134,7 @@ double FirstPage(FaceRecordPageBase& page, double& dServiceMs)
         t.start();
         timespec a{}, b{};
         clock_gettime(CLOCK_MONOTONIC, &a);
-        page.on_queryBtn_clicked();
+        SearchShown(page);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         times.push_back(t.nsecsElapsed() / 1e6);
@@ -257,7 +267,7 @@ int main(int argc, char** argv)
     FaceRecordForm exportTab;
     const long long span = static_cast<long long>(50000.0 * 4 / kRecords * kWeek);
     CheckAllChannels(exportTab, now - span, now + 60);
-    exportTab.on_queryBtn_clicked();
+    SearchShown(exportTab);
     const unsigned int total = exportTab.Total();
 
     // Baseline: the export's service calls alone.

@@ -400,6 +400,8 @@ class TestEventTimes : public QObject
                 return false;
             page.TimeRange()->SetTimeRange(begin, end);
             page.on_queryBtn_clicked();
+            if (!QTest::qWaitFor([&page] { return !page.IsQuerying(); }, 15000))
+                return false;
             return std::any_of(page.Records().begin(), page.Records().end(),
                                [id](const CFaceRecordLogInfo& r) { return r.lRecordId == id; });
         };

@@ -6,9 +6,11 @@
 #include "testwait.h"
 
 #include "core/service_events.h"
+#include "core/session_tag.h"
 
 #include "SimControl.h"
 
+#include <QtCore/QMutex>
 #include <QtCore/QThread>
 #include <QtTest/QtTest>
 
@@ -58,6 +60,30 @@ QString Join(const std::list<long long>& ids)
 long long Ptr(const void* p)
 {
     return reinterpret_cast<long long>(p);
+}
+
+// What the service-thread handler saw: its events' types and threads.
+struct ServiceThreadSeen
+{
+    QMutex mutex;
+    QList<int> types;
+    QList<QThread*> threads;
+};
+ServiceThreadSeen& Seen()
+{
+    static ServiceThreadSeen seen;
+    return seen;
+}
+void OnServiceThread(const SvcEvent& ev)
+{
+    QMutexLocker lock(&Seen().mutex);
+    Seen().types << ev.Type();
+    Seen().threads << QThread::currentThread();
+}
+QList<int> SeenTypes()
+{
+    QMutexLocker lock(&Seen().mutex);
+    return Seen().types;
 }
 
 } // namespace
@@ -278,6 +304,46 @@ private slots:
         SimControl::RaiseEvent(EVENT_GROUP_SEQUENCE, CEventBean(SVC_EVENT_SEQUENCES_CHANGED, 4, 2, 0));
         QTRY_COMPARE(int(next.events.size()), 1);
         QTRY_COMPARE(int(r.events.size()), 1);
+    }
+
+    // A handler on the service's thread has run when the service's call
+    // returns, not when the GUI thread gets to it; an event the end of its
+    // session drops for the pages still reaches it; DetachAll stops it, the
+    // next call attaches again, and a handler given twice runs once.
+    // Last: it ends the session.
+    void serviceThreadHandlersRunAtOnceWhateverTheSession()
+    {
+        SimControl::SetFacadeAvailable(false);
+        const bool without = ServiceEvents::ConnectOnServiceThread(EVENT_GROUP_13, &OnServiceThread);
+        SimControl::SetFacadeAvailable(true);
+        QVERIFY(!without);
+        QVERIFY(ServiceEvents::ConnectOnServiceThread(EVENT_GROUP_13, &OnServiceThread));
+        QVERIFY(ServiceEvents::ConnectOnServiceThread(EVENT_GROUP_13, &OnServiceThread));
+        Receiver page;
+        QVERIFY(ServiceEvents::Connect(&page, {EVENT_GROUP_13}, &Receiver::OnEvent));
+
+        SimControl::RaiseEvent(EVENT_GROUP_13, CEventBean(SVC_EVENT_ORGS_CHANGED, 1, 0, 0));
+        QVERIFY(SimControl::WaitIdle(15000));
+        // Not one turn of the GUI thread's loop since.
+        QCOMPARE(SeenTypes(), QList<int>{SVC_EVENT_ORGS_CHANGED});
+        {
+            QMutexLocker lock(&Seen().mutex);
+            QVERIFY(Seen().threads.front() != qApp->thread());
+        }
+        // The session ends before the page's copy is handled: the page
+        // hears nothing of it.
+        SessionTag::NoteEnd();
+        TestWait::QueuedHandled();
+        QVERIFY(page.events.empty());
+
+        ServiceEvents::DetachAll();
+        SimControl::RaiseEvent(EVENT_GROUP_13, CEventBean(SVC_EVENT_ORGS_CHANGED, 2, 0, 0));
+        QVERIFY(SimControl::WaitIdle(15000));
+        QCOMPARE(SeenTypes().size(), 1);
+        QVERIFY(ServiceEvents::ConnectOnServiceThread(EVENT_GROUP_13, &OnServiceThread));
+        SimControl::RaiseEvent(EVENT_GROUP_13, CEventBean(SVC_EVENT_DEVICE_CHANGED, 3, 0, 0));
+        QVERIFY(SimControl::WaitIdle(15000));
+        QCOMPARE(SeenTypes(), (QList<int>{SVC_EVENT_ORGS_CHANGED, SVC_EVENT_DEVICE_CHANGED}));
     }
 };
 

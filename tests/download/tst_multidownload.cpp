@@ -2,6 +2,7 @@
 #include "testenv.h"
 #include "testcodes.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "../playback/downloadtasks.h"
 
@@ -77,7 +78,8 @@ class TestMultiDownload : public QObject
         window.StartEdit()->setDateTime(QDateTime(kDay, QTime(0, 0)));
         window.EndEdit()->setDateTime(QDateTime(kDay, QTime(23, 59, 59)));
         window.SearchButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!window.IsTaskRunning(), 30000);
+        QVERIFY(window.IsSearching());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.IsSearching(), 30000);
     }
 
 private slots:
@@ -119,31 +121,72 @@ private slots:
         tzset();
     }
 
-    // Without the service the search answers the code of a missing
-    // service, and the window says the search failed, not that it found none.
-    void aSearchWithoutTheServiceSaysSo()
+    // A search that could not be made says so, not that it found nothing:
+    // without the service (its code), and when a channel's search fails
+    // (the other channel's recordings are listed all the same).
+    void aFailedSearchSaysSo_data()
     {
+        QTest::addColumn<bool>("facade");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<int>("listed");
+        QTest::newRow("no service") << false << "System failed." << 0;
+        QTest::newRow("one channel fails") << true << "Failed to operate database." << 1;
+    }
+    void aFailedSearchSaysSo()
+    {
+        QFETCH(bool, facade);
+        QFETCH(QString, note);
+        QFETCH(int, listed);
         QStringList notes;
         PopInfo::GetInstance()->SetIntervalForTest(1);
         QObject sink;
         connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &sink, [&notes](PopMsg& msg) { notes << msg.strText; });
         MultiDownloadWindow window;
+        QSignalSpy done(&window, &MultiDownloadWindow::searchFinished);
         CSearchRecordInfo info;
         for (CHN_ID chn : VideoChannels(2))
             info.listChnId.push_back(chn);
         info.nRecordSrc = RECORD_SRC_DEVICE;
         info.nBeginTime = N_TIME_T(QDateTime(kDay, QTime(0, 0)).toSecsSinceEpoch());
         info.nEndTime = info.nBeginTime + 86399;
-        SearchRecordThread search(info);
-        SimControl::SetFacadeAvailable(false);
-        search.start();
-        search.wait();
+        SimControl::SetFacadeAvailable(facade);
+        if (facade)
+            SimControl::FailNext("AvSearchRecord", SVC_ERR_DB_OPERATION_FAILED);
+        window.StartSearch(info);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.IsSearching(), 30000);
         SimControl::SetFacadeAvailable(true);
-        QCOMPARE(search.result, kSvcMissing);
-        QVERIFY(!search.Found());
-        window.OnTaskFinished(search.result, &search);
-        QTRY_VERIFY(notes.contains(QStringLiteral("System failed.")));
+        SimControl::ClearFaults();
+        QCOMPARE(done.count(), 1);
+        QVERIFY(done.first().first().toInt() != 0);
+        QTRY_VERIFY(notes.contains(note));
         QVERIFY(!notes.contains(QStringLiteral("No recording.")));
+        QCOMPARE(int(window.Results().size()), listed);
+        QCOMPARE(window.RangeShown(), listed > 0);
+    }
+
+    // Of two searches only the later one's answer is shown, also when the
+    // earlier one answers last.
+    void onlyTheLatestSearchIsShown()
+    {
+        const QList<CHN_ID> channels = VideoChannels(2);
+        MultiDownloadWindow window;
+        QSignalSpy done(&window, &MultiDownloadWindow::searchFinished);
+        CSearchRecordInfo info;
+        info.nRecordSrc = RECORD_SRC_DEVICE;
+        info.nBeginTime = N_TIME_T(QDateTime(kDay, QTime(0, 0)).toSecsSinceEpoch());
+        info.nEndTime = info.nBeginTime + 86399;
+        info.listChnId = {channels.at(0)};
+        SimControl::Delay("AvSearchRecord", 500);
+        window.StartSearch(info);
+        QVERIFY(SimControl::WaitDelayed("AvSearchRecord", 1, 15000));
+        SimControl::Delay("AvSearchRecord", 0);
+        info.listChnId = {channels.at(1)};
+        window.StartSearch(info);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.IsSearching(), 30000);
+        TestWait::QueuedHandled();
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(int(window.Results().size()), 1);
+        QCOMPARE(window.Results().begin()->first, channels.at(1));
     }
 
     void limitKeepsEarlierChannelsFirst_data()

@@ -19,6 +19,7 @@
 #include "framework/csvreader.h"
 #include "framework/csvwriter.h"
 #include "framework/progressbardialog.h"
+#include "framework/recordkit.h"
 #include "framework/treemodel.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customcheck.h"
@@ -34,14 +35,18 @@
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThreadPool>
 #include <QtGui/QImage>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollBar>
 #include <QtTest/QtTest>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace FaceRecordUiTests {
 
@@ -164,6 +169,29 @@ void ChooseWeek(FaceRecordPageBase& page)
     model->setData(model->IndexOf(items.first()), Qt::Checked, Qt::CheckStateRole);
     const QDateTime now = QDateTime::currentDateTime();
     page.TimeRange()->SetTimeRange(now.addDays(-7), now.addSecs(60));
+}
+
+// Runs what starts a search (by default the Search button) and waits for
+// the page to show its answer: the code it ended with, -1 when none came.
+int Searched(FaceRecordPageBase& page, const std::function<void()>& fnStart = {})
+{
+    QSignalSpy done(&page, &FaceRecordPageBase::queryFinished);
+    if (fnStart)
+        fnStart();
+    else
+        page.on_queryBtn_clicked();
+    if (!QTest::qWaitFor([&done] { return !done.isEmpty(); }, 15000 * TestEnv::kSlowFactor))
+        return -1;
+    return done.first().first().toInt();
+}
+
+// The page from nStart, as the paging bar asks for it.
+int TurnedTo(FaceRecordPageBase& page, int nPage, int nStart)
+{
+    return Searched(page, [&page, nPage, nStart] {
+        page.Paging()->SetCurPage(nPage);
+        emit page.Paging()->sigPageChange(nStart, 16);
+    });
 }
 
 } // namespace FaceRecordUiTests
@@ -364,6 +392,7 @@ private slots:
         QCOMPARE(notes.texts, QStringList());
         page.on_queryBtn_clicked();
         QTRY_VERIFY(notes.texts.contains(QStringLiteral("Please select at least one channel.")));
+        QVERIFY(!page.IsQuerying());
         QCOMPARE(page.Total(), 0u);
         page.on_exportBtn_clicked();
         QTRY_VERIFY(notes.texts.contains(QStringLiteral("Please search first.")));
@@ -375,17 +404,18 @@ private slots:
         page.on_queryBtn_clicked();
         // Equal bounds refuse the search even with the temperature unchecked.
         QTRY_VERIFY(notes.texts.contains(QStringLiteral("The temperature range is invalid.")));
+        QVERIFY(!page.IsQuerying());
         QCOMPARE(CallsOf("FaceAlarmGetElement"), 0);
     }
 
     void passThroughCardsDetailAndPaging()
     {
         FaceRecordPassing page;
-        page.resize(1600, 900);
+        page.resize(1920, 1080); // the tab's number of cards fits a row
         page.show();
         ChooseWeek(page);
         page.MaskButton(2)->setChecked(true);
-        page.on_queryBtn_clicked();
+        QCOMPARE(Searched(page), 0);
         QVERIFY(page.Total() > 16);
         QCOMPARE(page.Records().size(), 16);
         for (const CFaceRecordLogInfo& r : page.Records())
@@ -415,8 +445,7 @@ private slots:
 
         // The next page from index 16 with the same condition.
         const QList<CFaceRecordLogInfo> first = page.Records();
-        page.Paging()->SetCurPage(2);
-        emit page.Paging()->sigPageChange(16, 16);
+        QCOMPARE(TurnedTo(page, 2, 16), 0);
         QCOMPARE(page.Condition().nStartIndex, 16);
         QVERIFY(page.Records().first().lRecordId != first.first().lRecordId);
         QVERIFY(page.Records().first().nAlarmTime <= first.last().nAlarmTime);
@@ -432,14 +461,13 @@ private slots:
         page.show();
         ChooseWeek(page);
         SimControl::Delay("FaceGetRecordPictures", 40);
-        page.on_queryBtn_clicked();
+        QCOMPARE(Searched(page), 0);
         QVERIFY(page.Total() > 32);
         QVERIFY(page.PicturesPending());
         QVERIFY(page.Records().at(3).oFacePic.baData.isEmpty());
         page.slotCellClicked(0, 3);
         QVERIFY(!page.Records().at(3).oFacePic.baData.isEmpty());
-        page.Paging()->SetCurPage(2);
-        emit page.Paging()->sigPageChange(16, 16);
+        QCOMPARE(TurnedTo(page, 2, 16), 0);
         QVERIFY(page.PicturesPending());
         SimControl::Delay("FaceGetRecordPictures", 0);
         QTRY_VERIFY_WITH_TIMEOUT(!page.PicturesPending(), 15000 * TestEnv::kSlowFactor);
@@ -478,7 +506,7 @@ private slots:
         page->show();
         ChooseWeek(*page);
         SimControl::FailNext("FaceGetRecordPictures", SVC_ERR_DB_OPERATION_FAILED);
-        page->on_queryBtn_clicked();
+        QCOMPARE(Searched(*page), 0);
         QVERIFY(page->Records().size() > 3);
         const QImage placeholder = page->Card(0)->SnapLabel()->pixmap(Qt::ReturnByValue).toImage();
         QTRY_VERIFY_WITH_TIMEOUT(!page->PicturesPending(), 15000 * TestEnv::kSlowFactor);
@@ -489,11 +517,63 @@ private slots:
         QVERIFY(page->Card(1)->SnapLabel()->pixmap(Qt::ReturnByValue).toImage() != placeholder);
 
         SimControl::Delay("FaceGetRecordPictures", 40);
-        page->on_queryBtn_clicked();
+        QCOMPARE(Searched(*page), 0);
         QVERIFY(page->PicturesPending());
+        // And a search still under way: its answer finds nobody.
+        page->on_queryBtn_clicked();
+        QVERIFY(page->IsQuerying());
         delete page;
         SimControl::Delay("FaceGetRecordPictures", 0);
+        // Its answer finds nobody, and goes quietly too.
+        QThreadPool::globalInstance()->waitForDone();
         TestWait::QueuedHandled();
+    }
+
+    // The search runs beside the GUI thread, which answers meanwhile under
+    // the overlay; of two searches only the later one's page shows, once,
+    // also when the earlier answers last; a search whose results were
+    // cleared before it answered shows nothing.
+    void searchesRunBesideTheGuiThread()
+    {
+        FaceRecordPassing passes;
+        passes.resize(1600, 900);
+        passes.show();
+        ChooseWeek(passes);
+        QSignalSpy done(&passes, &FaceRecordPageBase::queryFinished);
+        SimControl::Delay("FaceAlarmGetElement", 500);
+        passes.MaskButton(1)->setChecked(true);
+        passes.on_queryBtn_clicked();
+        QVERIFY(SimControl::WaitDelayed("FaceAlarmGetElement", 1, 15000));
+        QVERIFY(passes.IsQuerying());
+        QVERIFY(passes.Records().isEmpty());
+        SimControl::Delay("FaceAlarmGetElement", 0);
+        passes.MaskButton(2)->setChecked(true);
+        passes.on_queryBtn_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!passes.IsQuerying(), 15000 * TestEnv::kSlowFactor);
+        QCOMPARE(done.count(), 1);
+        // The earlier answer comes after, unseen.
+        QTRY_VERIFY_WITH_TIMEOUT(!RecordKit::Searching(&passes), 15000 * TestEnv::kSlowFactor);
+        QCOMPARE(done.count(), 1);
+        QVERIFY(passes.Total() > 0);
+        for (const CFaceRecordLogInfo& r : passes.Records())
+            QCOMPARE(r.nMaskState, 2);
+
+        // A change of type clears the results while the search runs.
+        FaceRecordForm alarms;
+        alarms.resize(1600, 900);
+        alarms.show();
+        ChooseWeek(alarms);
+        QSignalSpy alarmsDone(&alarms, &FaceRecordPageBase::queryFinished);
+        SimControl::Delay("FaceAlarmGetElement", 400);
+        alarms.on_queryBtn_clicked();
+        QVERIFY(SimControl::WaitDelayed("FaceAlarmGetElement", 1, 15000));
+        alarms.TypeCombo()->setCurrentIndex(1);
+        QVERIFY(!alarms.IsQuerying());
+        SimControl::Delay("FaceAlarmGetElement", 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!RecordKit::Searching(&alarms), 15000 * TestEnv::kSlowFactor);
+        QCOMPARE(alarmsDone.count(), 0);
+        QCOMPARE(alarms.Total(), 0u);
+        QCOMPARE(alarms.Table()->rowCount(), 0);
     }
 
     // Not-match alarms: seven to a row, no options, only type, time and
@@ -501,12 +581,12 @@ private slots:
     void alarmTypesAndOptions()
     {
         FaceRecordForm page;
-        page.resize(1600, 900);
+        page.resize(1920, 1080); // the tab's number of cards fits a row
         page.show();
         ChooseWeek(page);
         // Hidden options take no part, even with a name typed.
         page.NameEdit()->setText(QStringLiteral("nobody at all"));
-        page.on_queryBtn_clicked();
+        QCOMPARE(Searched(page), 0);
         QVERIFY(page.Total() > 0);
         QCOMPARE(page.Table()->columnCount(), 5);
         for (const CFaceRecordLogInfo& r : page.Records())
@@ -515,11 +595,11 @@ private slots:
         QVERIFY(page.OptionsShown());
         QCOMPARE(page.MoreButton()->text(), QStringLiteral("Hide"));
         Notes notes;
-        page.on_queryBtn_clicked();
+        QCOMPARE(Searched(page), 0);
         QTRY_VERIFY(notes.texts.contains(QStringLiteral("No matches found.")));
         page.NameEdit()->clear();
         page.MatchSpin()->setValue(97);
-        page.on_queryBtn_clicked();
+        QCOMPARE(Searched(page), 0);
         for (const CFaceRecordLogInfo& r : page.Records())
             QVERIFY(r.nSimilarity >= 97);
 
@@ -528,7 +608,7 @@ private slots:
         QCOMPARE(page.Total(), 0u);
         QVERIFY(!page.OptionsShown());
         QVERIFY(page.MoreButton()->isHidden());
-        page.on_queryBtn_clicked();
+        QCOMPARE(Searched(page), 0);
         QVERIFY(page.Total() > 0);
         QCOMPARE(page.Table()->columnCount(), 7);
         QCOMPARE(int(page.Condition().listItem.size()), 5);
@@ -536,6 +616,98 @@ private slots:
         page.slotCellClicked(0, 0);
         QCOMPARE(page.Comparison()->Record().nRecordType, 1);
         QVERIFY(!page.Comparison()->Record().oScenePic.baData.isEmpty());
+    }
+
+    // Beside the open details at 1440 x 900 a row takes the cards that fit
+    // whole, the tab's number where they fit; closed again, rows widen.
+    // The same cards move, the chosen one stays chosen, and a click finds
+    // its record in the rows as they are now.
+    void cardsFitBesideTheDetails_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("most");
+        QTest::newRow("match alarms") << 0 << 5;
+        QTest::newRow("not-match alarms") << 1 << 7;
+        QTest::newRow("pass-through") << 2 << 7;
+    }
+    void cardsFitBesideTheDetails()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, most);
+        std::unique_ptr<FaceRecordPageBase> page;
+        if (tab == 2) {
+            page.reset(new FaceRecordPassing);
+        } else {
+            auto* alarms = new FaceRecordForm;
+            alarms->TypeCombo()->setCurrentIndex(tab);
+            page.reset(alarms);
+        }
+        page->resize(1440, 900);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        ChooseWeek(*page);
+        QCOMPARE(Searched(*page), 0);
+        PicTableWidget* table = page->Table();
+        QVERIFY(page->Records().size() > most);
+        QWidget* viewport = table->viewport();
+        auto whole = [&] {
+            if (table->horizontalScrollBar()->maximum() != 0)
+                return false;
+            for (int i = 0; i < page->Records().size(); ++i) {
+                FaceSnapInfoWdt* card = page->Card(i);
+                if (!card || !card->isVisible())
+                    return false;
+                const QPoint at = card->mapTo(viewport, QPoint(0, 0));
+                if (at.x() < 0 || at.x() + card->width() > viewport->width())
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(whole());
+        const int wide = table->columnCount();
+        QVERIFY(wide >= 1 && wide <= most);
+        // A wider list holds the tab's own number.
+        page->resize(2600, 900);
+        QTRY_COMPARE(table->columnCount(), most);
+        QTRY_VERIFY(whole());
+        page->resize(1440, 900);
+        QTRY_COMPARE(table->columnCount(), wide);
+
+        QList<FaceSnapInfoWdt*> cards;
+        for (int i = 0; i < page->Records().size(); ++i)
+            cards << page->Card(i);
+        const int chosen = wide + 1; // second row, second card
+        page->slotCellClicked(1, 1);
+        QVERIFY(page->DetailFrame()->isVisible());
+        QTRY_VERIFY(table->columnCount() < wide);
+        QTRY_VERIFY(whole());
+        const int narrow = table->columnCount();
+        // The details scroll: the page keeps its height, paging in sight,
+        // and the details are not pressed below the height they need.
+        QCOMPARE(page->height(), 900);
+        QVERIFY(page->minimumSizeHint().height() <= 900);
+        QVERIFY(page->DetailFrame()->minimumSizeHint().height() <= page->DetailFrame()->height());
+        QVERIFY(page->Paging()->isVisible());
+        QVERIFY(page->Paging()->mapTo(page.get(), QPoint(0, page->Paging()->height())).y() <= 900);
+        for (int i = 0; i < cards.size(); ++i)
+            QCOMPARE(page->Card(i), cards.at(i));
+        QVERIFY(cards.at(chosen)->IsSelected());
+        QCOMPARE(table->rowCount(), (cards.size() + narrow - 1) / narrow);
+        QCOMPARE(table->rowHeight(table->rowCount() - 1), cards.last()->height() + 10);
+
+        // The last card of the first row as it is now.
+        page->slotCellClicked(0, narrow - 1);
+        QVERIFY(!cards.at(chosen)->IsSelected());
+        QVERIFY(cards.at(narrow - 1)->IsSelected());
+        page->on_btnShow_clicked();
+        QTRY_COMPARE(table->columnCount(), wide);
+        QTRY_VERIFY(whole());
+        QVERIFY(cards.at(narrow - 1)->IsSelected());
+        page->slotCellClicked(0, narrow - 1);
+        QVERIFY(cards.at(narrow - 1)->IsSelected());
+        page->slotCellClicked(1, 0);
+        QVERIFY(!cards.at(narrow - 1)->IsSelected());
+        QVERIFY(cards.at(wide)->IsSelected());
     }
 
     // A new search fills the cards of the last one again: the same cards,
@@ -550,7 +722,7 @@ private slots:
             p->show();
             ChooseWeek(*p);
         }
-        page.on_queryBtn_clicked();
+        QCOMPARE(Searched(page), 0);
         QVERIFY(page.Records().size() > 5);
         QList<FaceSnapInfoWdt*> cards;
         for (int i = 0; i < page.Records().size(); ++i)
@@ -558,10 +730,10 @@ private slots:
         page.slotCellClicked(0, 1);
         QVERIFY(cards.at(1)->IsSelected());
         for (int round = 0; round < 2; ++round) {
-            page.on_queryBtn_clicked();
+            QCOMPARE(Searched(page), 0);
             TestWait::QueuedHandled();
         }
-        fresh.on_queryBtn_clicked();
+        QCOMPARE(Searched(fresh), 0);
         QCOMPARE(page.Records().size(), fresh.Records().size());
         for (int i = 0; i < page.Records().size(); ++i) {
             QVERIFY(cards.contains(page.Card(i)));
@@ -572,8 +744,8 @@ private slots:
 
         page.TypeCombo()->setCurrentIndex(1);
         fresh.TypeCombo()->setCurrentIndex(1);
-        page.on_queryBtn_clicked();
-        fresh.on_queryBtn_clicked();
+        QCOMPARE(Searched(page), 0);
+        QCOMPARE(Searched(fresh), 0);
         QVERIFY(page.Records().size() > 0);
         for (int i = 0; i < page.Records().size(); ++i) {
             QVERIFY(!cards.contains(page.Card(i)));
@@ -592,12 +764,13 @@ private slots:
             p->show();
             ChooseWeek(*p);
         }
-        // The search before any turn of the event loop: nothing was made ahead.
-        direct.on_queryBtn_clicked();
+        // The search begun before any turn of the event loop: nothing is
+        // made ahead while it runs, or after.
+        QCOMPARE(Searched(direct), 0);
         QCOMPARE(direct.SpareCards(), 0);
         QTRY_VERIFY(ahead.SpareCards() >= ahead.Paging()->GetPerPageNum());
         QList<FaceSnapInfoWdt*> made = ahead.findChildren<FaceSnapInfoWdt*>();
-        ahead.on_queryBtn_clicked();
+        QCOMPARE(Searched(ahead), 0);
         QCOMPARE(ahead.Records().size(), direct.Records().size());
         QCOMPARE(ahead.SpareCards(), 0);
         for (int i = 0; i < ahead.Records().size(); ++i) {
@@ -605,7 +778,8 @@ private slots:
             FaceSnapInfoWdt* fresh = direct.Card(i);
             QVERIFY(made.contains(card));
             QCOMPARE(card->size(), fresh->size());
-            QCOMPARE(ahead.Table()->rowHeight(i / 5), direct.Table()->rowHeight(i / 5));
+            QCOMPARE(ahead.Table()->columnCount(), direct.Table()->columnCount());
+            QCOMPARE(ahead.Table()->rowHeight(i / ahead.Table()->columnCount()), direct.Table()->rowHeight(i / direct.Table()->columnCount()));
             QCOMPARE(card->RightSide()->isVisibleTo(card), fresh->RightSide()->isVisibleTo(fresh));
             QCOMPARE(card->SimilarityBadge()->text(), fresh->SimilarityBadge()->text());
             for (int line = 0; line < 4; ++line) {
@@ -626,7 +800,7 @@ private slots:
         QTemporaryDir dir;
         FaceRecordPassing page;
         ChooseWeek(page);
-        page.on_queryBtn_clicked();
+        QCOMPARE(Searched(page), 0);
         const unsigned int total = page.Total();
         QVERIFY(total > 64);
         SimControl::ClearCallLog();
@@ -666,7 +840,7 @@ private slots:
         FaceRecordForm page;
         ChooseWeek(page);
         page.TypeCombo()->setCurrentIndex(0); // matches: the members' IDs
-        page.on_queryBtn_clicked();
+        QCOMPARE(Searched(page), 0);
         QVERIFY(page.Total() > 0);
         const QString csv = dir.filePath(QStringLiteral("alarms.csv"));
         page.StartExport(csv);
@@ -717,7 +891,7 @@ private slots:
         FaceRecordForm page;
         ChooseWeek(page);
         page.TypeCombo()->setCurrentIndex(1);
-        page.on_queryBtn_clicked();
+        QCOMPARE(Searched(page), 0);
         QVERIFY(page.Total() > 64);
         const QString csv = dir.filePath(QStringLiteral("alarms.csv"));
         SimControl::Delay("FaceAlarmGetElement", 30);

@@ -124,6 +124,7 @@ void Start(Kind eKind, Run& run, const QString& strFile)
             model->setData(model->IndexOf(item), Qt::Checked, Qt::CheckStateRole);
         page->TimeRange()->SetTimeRange(from, to);
         page->on_queryBtn_clicked();
+        QVERIFY(QTest::qWaitFor([page] { return !page->IsQuerying(); }, 20000));
         QCOMPARE(page->Total(), 2u);
         page->StartExport(strFile);
         run.thread = page->ExportThread();

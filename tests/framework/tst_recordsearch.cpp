@@ -107,6 +107,34 @@ private slots:
         QVERIFY(!RecordKit::Searching(&page));
     }
 
+    // A page that cleared its results drops the search still running; the
+    // next search of it is shown.
+    void droppedSearchesShowNothing()
+    {
+        QObject page;
+        Shown shown;
+        RecordKit::DropSearches(&page); // none yet: nothing to drop
+        auto gate = std::make_shared<Gate>();
+        RecordKit::Search(
+            &page,
+            [gate] {
+                gate->ranOn = QThread::currentThread();
+                gate->open.acquire();
+                return 1;
+            },
+            [&shown](const int& n) { shown.results << n; });
+        QTRY_VERIFY(gate->ranOn.load() != nullptr);
+        RecordKit::DropSearches(&page);
+        gate->open.release();
+        QVERIFY(Settled());
+        QCOMPARE(shown.results, QList<int>());
+        QVERIFY(!RecordKit::Searching(&page));
+        RecordKit::Search(
+            &page, [] { return 2; }, [&shown](const int& n) { shown.results << n; });
+        QVERIFY(Settled());
+        QCOMPARE(shown.results, QList<int>{2});
+    }
+
     // A page closed while its search runs, and a search of a user who has
     // logged out since, show nothing; the next user's search is shown.
     void aGonePageOrEndedSessionShowsNothing()

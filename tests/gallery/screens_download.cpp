@@ -91,11 +91,8 @@ GALLERY_SCREEN(multi_download_window)
     info.nRecordSrc = 2;
     info.nBeginTime = static_cast<N_TIME_T>(QDateTime(day, QTime(9, 0)).toSecsSinceEpoch());
     info.nEndTime = static_cast<N_TIME_T>(QDateTime(day, QTime(9, 40)).toSecsSinceEpoch());
-    auto* search = new SearchRecordThread(info);
-    search->start();
-    search->wait();
-    window->OnTaskFinished(0, search);
-    delete search;
+    window->StartSearch(info);
+    Gallery::SettleUntil([window] { return !window->IsSearching(); });
     window->move(60, 40);
     return GalleryShot(window);
 }

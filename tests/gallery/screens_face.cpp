@@ -450,8 +450,8 @@ void GalleryRecordSearch(FaceRecordPageBase* pTab)
     const QDateTime now = QDateTime::currentDateTime();
     pTab->TimeRange()->SetTimeRange(QDateTime(now.date().addDays(-6), QTime(0, 0)), QDateTime(now.date(), QTime(23, 59, 59)));
     pTab->on_queryBtn_clicked();
-    // The cards' pictures follow the page.
-    Gallery::SettleUntil([pTab] { return !pTab->PicturesPending(); });
+    // The page comes from the record kit's worker, the cards' pictures after it.
+    Gallery::SettleUntil([pTab] { return !pTab->IsQuerying() && !pTab->PicturesPending(); });
     pTab->slotCellClicked(0, 0);
 }
 

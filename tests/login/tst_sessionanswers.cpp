@@ -6,16 +6,23 @@
 #include "alarms/alarmrecord_history.h"
 #include "alarms/alarmrecord_historyrecordinfo.h"
 #include "alarms/alarmrecordform.h"
+#include "download/multidownloadwindow.h"
 #include "face/face_recordbase.h"
+#include "face/face_recordpassing.h"
+#include "face/faceform.h"
+#include "framework/customtablewdt.h"
+#include "framework/recordkit.h"
 #include "framework/commonpagewdt.h"
 #include "framework/treemodel.h"
 #include "mainwindow/frame.h"
+#include "mainwindow/framestatue.h"
 #include "playback/playbackform.h"
 #include "playback/playbacktimelineform.h"
 #include "vehicle/vehicle_recordsearch.h"
 #include "video/video_manager.h"
 #include "video/video_play.h"
 #include "widgets/cscopeselectwgt.h"
+#include "widgets/pictablewidget.h"
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
 
@@ -162,13 +169,16 @@ private slots:
         QCOMPARE(m_boxes.texts, QStringList{QStringLiteral("Disconnected from server. Please log in again.")});
     }
 
-    // A page's worker (vehicle records) and a search on the GUI thread
-    // (history alarms): the answer of the ended session is dropped, says
-    // nothing, and names nobody.
+    // The record kit's worker (vehicle and face records, the download
+    // window's recordings) and a search on the GUI thread (history alarms):
+    // the answer of the ended session is dropped, says nothing, and names
+    // nobody.
     void pageSearchesInFlightShowTheNextUserNothing_data()
     {
         QTest::addColumn<QString>("page");
         QTest::newRow("vehicle records, from their worker") << "vehicle";
+        QTest::newRow("face records, from their worker") << "face";
+        QTest::newRow("download window, from its worker") << "download";
         QTest::newRow("history alarms, on the GUI thread") << "alarms";
     }
     void pageSearchesInFlightShowTheNextUserNothing()
@@ -193,6 +203,47 @@ private slots:
             QCOMPARE(AnswerCodesOf("VehicleRecordGetElement"), QList<int>{2022});
             QVERIFY(records->Records().isEmpty());
             QCOMPARE(records->Table()->rowCount(), 0);
+        } else if (page == QLatin1String("face")) {
+            auto* form = OpenPage<FaceForm>(TAB_PAGE_FACE);
+            QVERIFY(form);
+            QTRY_VERIFY(form->PassRecordsPage());
+            FaceRecordPassing* records = form->PassRecordsPage();
+            TreeModel* model = records->Panel()->GetModel();
+            QList<TreeItem*> items;
+            model->GetChildItems(nullptr, items);
+            QVERIFY(!items.isEmpty());
+            model->setData(model->IndexOf(items.first()), Qt::Checked, Qt::CheckStateRole);
+            records->TimeRange()->SetTimeRange(QDateTime::currentDateTime().addDays(-7), QDateTime::currentDateTime().addSecs(60));
+            SimControl::Delay("FaceAlarmGetElement", kAnswerDelayMs);
+            records->on_queryBtn_clicked();
+            QTRY_VERIFY_WITH_TIMEOUT(SimControl::WaitDelayed("FaceAlarmGetElement", 1, 0), 5000);
+            ForcedOutThenLogIn(QStringLiteral("operator"));
+            QVERIFY(!records->IsQuerying());
+            QTRY_VERIFY_WITH_TIMEOUT(!RecordKit::Searching(records), 5000 + kAnswerDelayMs);
+            QCOMPARE(AnswerCodesOf("FaceAlarmGetElement"), QList<int>{2022});
+            QVERIFY(records->Records().isEmpty());
+            QCOMPARE(records->Table()->rowCount(), 0);
+            QCOMPARE(records->Total(), 0u);
+        } else if (page == QLatin1String("download")) {
+            FrameStatue* status = Main()->StatusBar();
+            status->DownloadButton()->click();
+            MultiDownloadWindow* window = status->GetDownloadWindow();
+            QVERIFY(window && window->isVisible());
+            const DEV_ID nvr = TestEnv::DeviceId("NVR Building A");
+            window->ChannelTree()->SetCheckedList({TestEnv::ChannelId(nvr, 0, 1), TestEnv::ChannelId(nvr, 0, 2)}, 3);
+            const QDate yesterday = QDate::currentDate().addDays(-1);
+            window->StartEdit()->setDateTime(QDateTime(yesterday, QTime(0, 0)));
+            window->EndEdit()->setDateTime(QDateTime(yesterday, QTime(23, 59, 59)));
+            SimControl::Delay("AvSearchRecord", kAnswerDelayMs);
+            window->SearchButton()->click();
+            QTRY_VERIFY_WITH_TIMEOUT(SimControl::WaitDelayed("AvSearchRecord", 1, 0), 5000);
+            ForcedOutThenLogIn(QStringLiteral("operator"));
+            QTRY_VERIFY_WITH_TIMEOUT(!window->IsSearching(), 5000 + kAnswerDelayMs);
+            // The second channel is not searched for anyone.
+            QCOMPARE(AnswerCodesOf("AvSearchRecord"), QList<int>{2022});
+            QVERIFY(window->Results().empty());
+            QCOMPARE(window->FileTable()->rowCount(), 0);
+            QVERIFY(!window->RangeShown());
         } else {
             auto* form = OpenPage<AlarmRecordForm>(TAB_PAGE_ALARM_RECORD);
             QVERIFY(form);

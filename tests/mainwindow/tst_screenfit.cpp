@@ -23,7 +23,6 @@
 
 #include "ServiceManager.h"
 
-#include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtTest/QtTest>
@@ -78,16 +77,6 @@ private:
         return true;
     }
 
-    // The monitor under the middle of the window as the X server has it.
-    static int MonitorOf(const QWidget* window)
-    {
-        const QPoint middle = XWindows::Geometry(window).center();
-        for (int i = 0; i < QGuiApplication::screens().size(); ++i)
-            if (Native(Screen(i)).contains(middle))
-                return i;
-        return 0;
-    }
-
     Frame* m_pFrame = nullptr;
 
 private slots:
@@ -124,37 +113,35 @@ private slots:
     }
 
     // A tab dropped on a monitor opens a window whole on that monitor;
-    // maximised near the far corner of monitor 3 it covers that monitor,
-    // and restored there it is moved in to lie whole on it.
+    // dropped near the far corner of monitor 3, maximised it covers that
+    // monitor, and restored it lies whole on it again. (Scaled, Qt reads
+    // the pointer back from neither where it put it nor where the X server
+    // has it, and its own move turns a place into the server's pixels by
+    // the screen it has the window on: the drops are made at given points.)
     void auxiliaryWindowsStayOnTheirMonitor()
     {
-        m_pFrame->OpenTab(TAB_PAGE_PLAYBACK);
-        // Scaled, Qt does not read the pointer back where it put it (nor
-        // where the X server has it): the window is checked on the monitor
-        // it opened on.
-        QCursor::setPos(Screen(1)->geometry().center());
-        m_pFrame->TabBar()->CloseTab(TAB_PAGE_PLAYBACK, false);
-        m_pFrame->OnDragTabOut(TAB_PAGE_PLAYBACK);
-        QCOMPARE(m_pFrame->AuxWindows().size(), 1);
-        AuxiliaryMonitorForm* aux = m_pFrame->AuxWindows().last();
-        QVERIFY(QTest::qWaitForWindowExposed(aux, 15000));
         QString why;
-        QTRY_VERIFY2_WITH_TIMEOUT(WholeOn(aux, MonitorOf(aux), {}, &why), qPrintable(why), kWaitMs);
-
-        // Taken there by the user; the window manager has placed it.
-        aux->move(Screen(2)->geometry().topLeft() + QPoint(700, 400));
-        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(aux).topLeft(), Native(Screen(2)).topLeft() + QPoint(1400, 800), kWaitMs);
-        // Qt hears of it a moment later (scaled, it places the window by
-        // the screen it has it on).
-        QTRY_COMPARE_WITH_TIMEOUT(ScreenPlace::ScreenOf(aux), Screen(2), kWaitMs);
-        aux->showMax(true);
-        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(aux), Native(Screen(2)), kWaitMs);
-        aux->showMax(false);
-        // The restore lands in steps (Qt's geometry, then the window
-        // manager's answer): wait for the last.
-        QVERIFY2(QTest::qWaitFor([&] { return WholeOn(aux, 2, {}, &why); }, kWaitMs), qPrintable(why));
-        aux->close_slot();
-        QTRY_VERIFY_WITH_TIMEOUT(m_pFrame->AuxWindows().isEmpty(), kWaitMs);
+        const QPoint drops[] = {Screen(1)->geometry().center(), Screen(2)->geometry().topLeft() + QPoint(700, 400)};
+        for (int monitor : {1, 2}) {
+            m_pFrame->OpenTab(TAB_PAGE_PLAYBACK);
+            m_pFrame->TabBar()->CloseTab(TAB_PAGE_PLAYBACK, false);
+            m_pFrame->DropTabAt(TAB_PAGE_PLAYBACK, drops[monitor - 1]);
+            QCOMPARE(m_pFrame->AuxWindows().size(), 1);
+            AuxiliaryMonitorForm* aux = m_pFrame->AuxWindows().last();
+            QVERIFY(QTest::qWaitForWindowExposed(aux, 15000));
+            QTRY_VERIFY2_WITH_TIMEOUT(WholeOn(aux, monitor, {}, &why), qPrintable(why), kWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(ScreenPlace::ScreenOf(aux), Screen(monitor), kWaitMs);
+            if (monitor == 2) {
+                aux->showMax(true);
+                QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(aux), Native(Screen(2)), kWaitMs);
+                aux->showMax(false);
+                // The restore lands in steps (Qt's geometry, then the window
+                // manager's answer): wait for the last.
+                QVERIFY2(QTest::qWaitFor([&] { return WholeOn(aux, 2, {}, &why); }, kWaitMs), qPrintable(why));
+            }
+            aux->close_slot();
+            QTRY_VERIFY_WITH_TIMEOUT(m_pFrame->AuxWindows().isEmpty(), kWaitMs);
+        }
     }
 
     // The download dialogs open whole over the main window, their buttons

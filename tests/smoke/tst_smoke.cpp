@@ -46,6 +46,9 @@
 #include "devices/devmanagegroup.h"
 #include "devices/groupshowdev.h"
 #include "emap/mapform.h"
+#include "face/face_recordform.h"
+#include "face/face_recordpassing.h"
+#include "face/faceform.h"
 #include "emap/mapgraphicsitem.h"
 #include "emap/mapwidget.h"
 #include "framework/pageform.h"
@@ -74,7 +77,9 @@
 #include "mainwindow/frame.h"
 #include "mainwindow/frametitle.h"
 #include "mainwindow/framestatue.h"
+#include "widgets/cscopeselectwgt.h"
 #include "widgets/custombtn.h"
+#include "widgets/facesnapinfowdt.h"
 #include "mainwindow/modulebtn.h"
 #include "mainwindow/pagetable.h"
 #include "mainwindow/pagetitle.h"
@@ -734,6 +739,32 @@ const PageActions kPageActions[] = {
     {TAB_PAGE_SEQUENCE, [](PageForm* pPage, Frame*) { RunTablePage(static_cast<IdCheckTablePage*>(pPage)); }},
     // Views: the same, with the view editor.
     {TAB_PAGE_VIEW, [](PageForm* pPage, Frame*) { RunTablePage(static_cast<IdCheckTablePage*>(pPage)); }},
+    // Face: each record tab the user may open searched over the week on the
+    // device shown, its cards there once the record kit's worker answered.
+    {TAB_PAGE_FACE,
+     [](PageForm* pPage, Frame*) {
+         auto* page = static_cast<FaceForm*>(pPage);
+         // The record tabs are made after the page shows.
+         QTRY_VERIFY(page->AlarmRecordsPage() && page->PassRecordsPage());
+         for (FaceRecordPageBase* tab : {static_cast<FaceRecordPageBase*>(page->AlarmRecordsPage()),
+                                         static_cast<FaceRecordPageBase*>(page->PassRecordsPage())}) {
+             if (page->Tabs()->indexOf(tab) < 0)
+                 continue;
+             page->Tabs()->setCurrentWidget(tab);
+             TreeModel* model = tab->Panel()->GetModel();
+             QList<TreeItem*> items;
+             model->GetChildItems(nullptr, items);
+             QVERIFY(!items.isEmpty());
+             model->setData(model->IndexOf(items.first()), Qt::Checked, Qt::CheckStateRole);
+             const QDateTime now = QDateTime::currentDateTime();
+             tab->TimeRange()->SetTimeRange(now.addDays(-7), now.addSecs(60));
+             tab->on_queryBtn_clicked();
+             QTRY_VERIFY_WITH_TIMEOUT(!tab->IsQuerying(), 15000 * TestEnv::kSlowFactor);
+             QVERIFY2(tab->Total() > 0 && tab->Card(0) && tab->Card(0)->isVisible(), qPrintable(tab->objectName()));
+         }
+         page->Tabs()->setCurrentIndex(0);
+         Settle();
+     }},
     // LPR: the monitoring task tab (where the user may set tasks up) with
     // its add dialog and each row's editor opened and closed.
     {TAB_PAGE_VEHICLE,

@@ -28,6 +28,40 @@ QStringList CardPaintedTexts(QWidget* pCard)
     return texts;
 }
 
+// Everything the card shows, with where it is on the card.
+struct Shown
+{
+    QWidget* pWidget;
+    QRect rect;
+};
+
+QList<Shown> ShownParts(FaceSnapInfoWdt* pCard)
+{
+    QList<Shown> parts;
+    const char* names[] = {"snapLabel", "picLabel", "frame_Mask", "frame_Temperature", "CommonPropertyLabelColor"};
+    for (const char* name : names)
+        for (QWidget* w : pCard->findChildren<QWidget*>(QLatin1String(name)))
+            if (w->isVisibleTo(pCard))
+                parts << Shown{w, QRect(w->mapTo(pCard, QPoint(0, 0)), w->size())};
+    for (QWidget* w : pCard->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^FaceSnapInfoWdt"))))
+        if (w->isVisibleTo(pCard))
+            parts << Shown{w, QRect(w->mapTo(pCard, QPoint(0, 0)), w->size())};
+    return parts;
+}
+
+// A part lies whole inside each of its frames up to the card.
+QString CutBy(const Shown& part, FaceSnapInfoWdt* pCard)
+{
+    for (QWidget* w = part.pWidget->parentWidget(); w; w = w->parentWidget()) {
+        const QRect frame(w == pCard ? QPoint(0, 0) : w->mapTo(pCard, QPoint(0, 0)), w->size());
+        if (!frame.contains(part.rect))
+            return w->objectName();
+        if (w == pCard)
+            break;
+    }
+    return QString();
+}
+
 } // namespace
 
 // The record pages' cards: the time and an unmeasured temperature are
@@ -98,10 +132,84 @@ protected:
         QVERIFY2(card.TemperatureLabel()->isVisible(), qPrintable(all));
         QVERIFY2(texts.contains(unknown), qPrintable(all));
         QVERIFY2(card.TemperatureLabel()->toolTip().isEmpty(), qPrintable(all));
-        if (mode == 2)
-            QEXPECT_FAIL("", "the enlarged match card's left column is too narrow for the whole time", Continue);
         QVERIFY2(all.contains(time) && !all.contains(QChar(0x2026)), qPrintable(all));
         LoadTranslator(QStringLiteral("En"));
+    }
+
+    // The enlarged match card under every choice of its lines: what it
+    // shows lies whole on the card, nothing over anything else, the time
+    // whole when chosen, and the card loses the lines the page takes off
+    // its rows (one per two items left out, one for mask and temperature).
+    static void EnlargedMatchLayout()
+    {
+        CFaceRecordLogInfo record;
+        record.nRecordType = 0;
+        record.nAlarmTime = QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58)).toSecsSinceEpoch();
+        record.fTemperature = 36.5f;
+        record.nMaskState = 2;
+        record.nSimilarity = 91;
+        record.strAlarmSource = "Gate";
+        record.oFaceInfo.strName = "Ada";
+        const QRegularExpression time(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
+        for (int choice = 0; choice < 32; ++choice) {
+            CAttributeParam a;
+            a.nMatchChnName = choice & 1;
+            a.nMatchName = (choice >> 1) & 1;
+            a.nMatchTime = (choice >> 2) & 1;
+            a.nMatchLibName = (choice >> 3) & 1;
+            a.nMatchMask = a.nMatchTemp = (choice >> 4) & 1;
+            QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_FACE_ATTRIBUTES, &a), 0);
+            const int items = a.nMatchChnName + a.nMatchName + a.nMatchTime + a.nMatchLibName;
+            const QString what = QStringLiteral("choice %1").arg(choice);
+
+            FaceSnapInfoWdt card(nullptr, 1);
+            card.SetPaneType(1);
+            card.SetRecord(record, 2);
+            const int hidden = (items == 0 ? 2 : items <= 2 ? 1
+                                                            : 0)
+                               + (a.nMatchMask ? 0 : 1);
+            QVERIFY2(card.GetHiddenLineCount() == hidden, qPrintable(what));
+            card.ShrinkByHiddenRows(hidden, 2);
+            QCOMPARE(card.size(), QSize(289, 220 - 17 * hidden));
+            card.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&card));
+
+            const QList<Shown> parts = ShownParts(&card);
+            for (int i = 0; i < parts.size(); ++i) {
+                const QString cut = CutBy(parts[i], &card);
+                QVERIFY2(cut.isEmpty(), qPrintable(what + QStringLiteral(": %1 cut by %2").arg(parts[i].pWidget->objectName(), cut)));
+                for (int j = i + 1; j < parts.size(); ++j)
+                    QVERIFY2(!parts[i].rect.intersects(parts[j].rect),
+                             qPrintable(what + QStringLiteral(": %1 over %2").arg(parts[i].pWidget->objectName(), parts[j].pWidget->objectName())));
+            }
+            QStringList lines;
+            for (int slot = 0; slot < 5; ++slot)
+                if (card.Line(slot)->isVisibleTo(&card))
+                    lines << card.Line(slot)->text();
+            QVERIFY2(lines.filter(time).size() == a.nMatchTime, qPrintable(what + QLatin1Char(' ') + lines.join(QLatin1Char('|'))));
+            QVERIFY2(lines.contains(QStringLiteral("Gate")) == bool(a.nMatchChnName), qPrintable(what));
+            QVERIFY2(lines.contains(QStringLiteral("Ada")) == bool(a.nMatchName), qPrintable(what));
+            // The other items in their places: L1, R1, L2, R2 in the order
+            // channel, name, time, library; the time's place is left blank.
+            const int places[4] = {0, 2, 1, 3};
+            const int flags[4] = {a.nMatchChnName, a.nMatchName, a.nMatchTime, a.nMatchLibName};
+            const QString texts[4] = {QStringLiteral("Gate"), QStringLiteral("Ada"), QString(), QString()};
+            int place = 0;
+            for (int item = 0; item < 4; ++item) {
+                if (!flags[item])
+                    continue;
+                QLabel* line = card.Line(places[place++]);
+                if (item == 2)
+                    QVERIFY2(line->text().isEmpty() && line->toolTip().isEmpty(), qPrintable(what));
+                else
+                    QVERIFY2(line->isVisibleTo(&card) && line->text() == texts[item], qPrintable(what + QStringLiteral(" item %1").arg(item)));
+            }
+            QVERIFY2(card.Line(4)->isVisibleTo(&card) == bool(a.nMatchTime), qPrintable(what));
+            if (a.nMatchTime)
+                QVERIFY2(CardPaintedTexts(&card).filter(time).size() == 1, qPrintable(what));
+        }
+        CAttributeParam all;
+        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_FACE_ATTRIBUTES, &all), 0);
     }
 };
 
@@ -117,6 +225,7 @@ private slots:
     }
     void timeAndTemperatureShowWhole_data() { Rows(); }
     void timeAndTemperatureShowWhole() { Check(); }
+    void enlargedMatchLinesFitEveryChoice() { EnlargedMatchLayout(); }
 };
 
 // The same at twice the scale (QT_SCALE_FACTOR=2).
@@ -136,6 +245,7 @@ private slots:
     }
     void timeAndTemperatureShowWhole_data() { Rows(); }
     void timeAndTemperatureShowWhole() { Check(); }
+    void enlargedMatchLinesFitEveryChoice() { EnlargedMatchLayout(); }
 };
 
 CORVANE_TEST(TestFaceCardText)
