@@ -829,17 +829,21 @@ void AccessRecordForm::LoadPictures(int nRows)
     }
     const quint64 round = m_nPictureRound;
     m_nPicturesPending = stored.size() + drawn.size();
-    auto deliver = [this, round](QVector<QPair<int, int>> cells, QImage image, int nCode) {
+    // face: the bytes of a stranger's face asked for, kept with its record.
+    auto deliver = [this, round](QVector<QPair<int, int>> cells, QImage image, int nCode, QByteArray face = QByteArray()) {
         QMetaObject::invokeMethod(
             this,
-            [this, round, cells = std::move(cells), image = std::move(image), nCode] {
+            [this, round, cells = std::move(cells), image = std::move(image), nCode, face = std::move(face)] {
                 if (round != m_nPictureRound)
                     return;
                 --m_nPicturesPending;
                 if (nCode != 0)
                     ShowSvcError(nCode);
-                for (const auto& cell : cells)
+                for (const auto& cell : cells) {
+                    if (!face.isEmpty() && cell.first < m_listRecord.size() && m_listRecord.at(cell.first).oFacePic.baData.isEmpty())
+                        m_listRecord[cell.first].oFacePic.baData = face;
                     ShowPicture(cell.first, cell.second, image);
+                }
             },
             Qt::QueuedConnection);
     };
@@ -857,9 +861,10 @@ void AccessRecordForm::LoadPictures(int nRows)
         SessionWork::Claim claim(tag.Id());
         CServiceManager* svc = Svc();
         const int rc = svc ? svc->GetAccessRcdPictures(dev, drawn) : kSvcMissing;
-        for (int i = 0; i < drawn.size(); ++i)
-            deliver({{drawnRows.at(i), kSnapshotColumn}}, rc == 0 ? PictureReader::Sized(drawn.at(i).oFacePic.baData, kRecPictureShown) : QImage(),
-                    i == 0 && tag.Live() ? rc : 0);
+        for (int i = 0; i < drawn.size(); ++i) {
+            const QByteArray face = rc == 0 ? drawn.at(i).oFacePic.baData : QByteArray();
+            deliver({{drawnRows.at(i), kSnapshotColumn}}, PictureReader::Sized(face, kRecPictureShown), i == 0 && tag.Live() ? rc : 0, face);
+        }
     });
 }
 
@@ -874,9 +879,28 @@ void AccessRecordForm::ShowPicture(int nRow, int nColumn, const QImage& oImage)
             buttons->Fill(nRow, true);
 }
 
+bool AccessRecordForm::HasPictures(int nRow)
+{
+    CFaceRecordLogInfo& rec = m_listRecord[nRow];
+    if (!rec.oFacePic.baData.isEmpty())
+        return true;
+    // The stranger's face is still coming: the details and the library want it now.
+    QList<CFaceRecordLogInfo> one{rec};
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->GetAccessRcdPictures(m_lDevId, one) : kSvcMissing;
+    if (rc != 0) {
+        ShowSvcError(rc);
+        return false;
+    }
+    rec.oFacePic.baData = one.first().oFacePic.baData;
+    return true;
+}
+
 void AccessRecordForm::RowButton(int nRow, int nButton)
 {
     if (nRow < 0 || nRow >= m_listRecord.size())
+        return;
+    if (!HasPictures(nRow))
         return;
     CFaceRecordLogInfo& rec = m_listRecord[nRow];
     if (nButton == 1) {
@@ -906,6 +930,8 @@ void AccessRecordForm::slotRecordDetailShow(bool bShowPreNext, COMMON_ID lRecord
     if (!tableWidget->item(next, 0))
         return;
     tableWidget->setCurrentCell(next, 0);
+    if (!HasPictures(next))
+        return;
     CFaceRecordLogInfo copy = m_listRecord.at(next);
     m_pDetail->SetRecordInfo(copy, 1);
 }

@@ -123,6 +123,9 @@ private:
     // The page's pictures decoded on the pool after the page is shown.
     void LoadPictures(int nRows);
     void ShowPicture(int nRow, int nColumn, const QImage& oImage);
+    // Whether the row's record has its face, asked for now when it has not
+    // come yet; a failure is shown.
+    bool HasPictures(int nRow);
     void SetHeaders();
     void SetBusy(bool bBusy);
     void ResetQueryCond();

@@ -22,6 +22,7 @@
 #include "ServiceManager.h"
 #include "SimControl.h"
 #include "SvcConfigIds.h"
+#include "SvcResult.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -247,6 +248,52 @@ private slots:
         }
         QCOMPARE(page.Records().at(0).oFaceInfo.lFaceId, persons.at(1).lFaceId);
         QCOMPARE(page.Records().at(2).oFaceInfo.lFaceId, persons.at(0).lFaceId);
+    }
+
+    // A stranger's face comes after the page, asked for once for the page;
+    // when that fails the error shows, the face is the placeholder, and
+    // the row's details ask for it again. The faces kept with the records
+    // are those a read with the pictures gives.
+    void strangersFacesAfterThePage()
+    {
+        const QList<CFaceInfo> persons = Employees(gate, 1);
+        for (const long long person : {0LL, persons.at(0).lFaceId, 0LL}) {
+            SimControl::AdvanceClock(5);
+            QVERIFY(SimControl::InjectPassRecord(gate, person, 36.5f, 2) > 0);
+        }
+        AccessRecordForm page;
+        SimControl::FailNext("GetAccessRcdPictures", SVC_ERR_DB_OPERATION_FAILED);
+        SearchToday(page);
+        QCOMPARE(page.Table()->rowCount(), 3);
+        QTRY_VERIFY(!page.PicturesPending());
+        QTRY_VERIFY(notes.contains(QStringLiteral("Failed to operate database.")));
+        for (int r = 0; r < 3; ++r) {
+            const bool stranger = r != 1;
+            auto* snapshot = page.Table()->cellWidget(r, 8)->findChild<PictureEnlarge*>();
+            QCOMPARE(snapshot->IsPlaceholderShown(), stranger);
+            QCOMPARE(page.Records().at(r).oFacePic.baData.isEmpty(), stranger);
+        }
+        SimControl::ClearCallLog();
+        page.Table()->cellWidget(0, 10)->findChild<QPushButton*>(QStringLiteral("btnDetails"))->click();
+        QCOMPARE(Calls("GetAccessRcdPictures"), 1);
+        QVERIFY(!page.Records().at(0).oFacePic.baData.isEmpty());
+        page.Detail()->hide();
+
+        SimControl::ClearCallLog();
+        SearchToday(page);
+        QTRY_VERIFY(!page.PicturesPending());
+        QCOMPARE(Calls("GetAccessRcdInfoList"), 1);
+        QCOMPARE(Calls("GetAccessRcdPictures"), 1);
+        QList<CFaceRecordLogInfo> whole;
+        QCOMPARE(psvc()->GetAccessRcdInfoList(gate, page.LastCondition(), whole), 0);
+        QCOMPARE(whole.size(), 3);
+        for (int r = 0; r < 3; ++r) {
+            QCOMPARE(page.Records().at(r).oFacePic.baData, whole.at(r).oFacePic.baData);
+            QCOMPARE(page.Records().at(r).oFaceInfo.oPic.baData, whole.at(r).oFaceInfo.oPic.baData);
+            auto* snapshot = page.Table()->cellWidget(r, 8)->findChild<PictureEnlarge*>();
+            QVERIFY(!snapshot->IsPlaceholderShown());
+            QCOMPARE(snapshot->Label()->pixmap(Qt::ReturnByValue).size(), QSize(98, 116));
+        }
     }
 
     // The temperature filter as an operator uses it: tick the box with the
