@@ -8,12 +8,17 @@
 #include "access/accessfacelist.h"
 #include "access/accessrecorddetail.h"
 #include "access/exportsnaprecordthread.h"
+#include "core/session_tag.h"
+#include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "core/txterrcode.h"
+#include "framework/cellwidgetpool.h"
 #include "framework/commonpagewdt.h"
+#include "framework/glyphwarmup.h"
 #include "framework/progressbardialog.h"
 #include "framework/recordkit.h"
+#include "framework/sessionwork.h"
 #include "framework/waitingdlg.h"
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/custombtn.h"
@@ -28,9 +33,10 @@
 #include "SvcEvents.h"
 #include "SvcTypes.h"
 
-#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QEvent>
-#include <QtCore/QFuture>
+#include <QtCore/QThreadPool>
+#include <QtCore/QTimer>
+#include <QtCore/QPointer>
 #include <QtCore/QHash>
 #include <QtCore/QVector>
 #include <QtWidgets/QButtonGroup>
@@ -51,64 +57,131 @@ const int kRecMaxText = 20;
 const QSize kRecPictureSize(100, 118);
 // The picture inside the view's frame.
 const QSize kRecPictureShown(98, 116);
+const int kSnapshotColumn = 8;
+const int kPhotoColumn = 9;
+const int kButtonsColumn = 10;
 
 using RecordKit::AddItem;
 
-// A picture cell: the picture decoded at the cell's size, or the placeholder.
-QWidget* PassPictureCell(QWidget* pTable, const QImage& image)
+// The pool's tags of the table's cell widgets.
+enum PassCellKind
 {
-    auto* cell = new QFrame;
-    cell->setFrameShape(QFrame::NoFrame);
-    auto* row = Boxes::H(cell, Boxes::kStyleSpacing, QMargins(20, 0, 0, 0));
-    row->setAlignment(Qt::AlignLeft);
-    auto* pic = new PictureEnlarge(pTable);
-    pic->m_bFullScreen = false;
-    if (image.isNull()) {
-        pic->SetDefaultPicture(1);
-    } else {
-        pic->setFixedSize(kRecPictureSize);
-        pic->SetPixmaps(QPixmap::fromImage(image), QPixmap());
-    }
-    row->addWidget(pic);
-    return cell;
-}
+    kPictureCell = 1,
+    kButtonsCell = 2,
+};
 
-// The page's pictures, each decoded once at the cell's size on the pool
-// while the GUI thread makes the rows; a photo that is both a row's
-// snapshot and its library photo (a registered person's pass) is decoded
-// once for both.
-class PagePictures
+// A picture cell, filled again for every page: the picture decoded at the
+// cell's size, the placeholder, or while the picture is decoded an empty
+// frame of its size. Each state is what a cell made for it shows.
+class PassPictureCell : public QFrame
 {
 public:
-    explicit PagePictures(const QList<CFaceRecordLogInfo>& listRecords, int nRows)
+    PassPictureCell()
     {
-        for (int i = 0; i < nRows && i < listRecords.size(); ++i)
-            m_slots << Add(listRecords.at(i).oFacePic.baData) << Add(listRecords.at(i).oFaceInfo.oPic.baData);
+        setFrameShape(QFrame::NoFrame);
+        auto* row = Boxes::H(this, Boxes::kStyleSpacing, QMargins(20, 0, 0, 0));
+        row->setAlignment(Qt::AlignLeft);
+        m_pPic = new PictureEnlarge(this);
+        m_pPic->m_bFullScreen = false;
+        row->addWidget(m_pPic);
     }
-    QImage Snapshot(int nRow) { return Image(2 * nRow); }
-    QImage LibraryPhoto(int nRow) { return Image(2 * nRow + 1); }
+
+    void ShowPending()
+    {
+        ToPictureMode();
+        m_pPic->SetPixmaps(QPixmap(), QPixmap());
+    }
+    void ShowPicture(const QImage& image)
+    {
+        if (image.isNull()) {
+            ShowPlaceholder();
+            return;
+        }
+        ToPictureMode();
+        m_pPic->SetPixmaps(QPixmap::fromImage(image), QPixmap());
+    }
+    void ShowPlaceholder()
+    {
+        if (m_nMode == kPlaceholder)
+            return;
+        m_pPic->setMinimumSize(0, 0);
+        m_pPic->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        m_pPic->SetDefaultPicture(1);
+        m_nMode = kPlaceholder;
+    }
 
 private:
-    int Add(const QByteArray& data)
+    enum Mode
     {
-        if (data.isEmpty())
-            return -1;
-        auto it = m_byData.constFind(data);
-        if (it != m_byData.constEnd())
-            return it.value();
-        m_futures << QtConcurrent::run(&PictureReader::Sized, data, kRecPictureShown);
-        m_byData.insert(data, m_futures.size() - 1);
-        return m_futures.size() - 1;
-    }
-    QImage Image(int nSlot)
+        kNew,
+        kPicture,
+        kPlaceholder,
+    };
+    void ToPictureMode()
     {
-        const int f = m_slots.value(nSlot, -1);
-        return f < 0 ? QImage() : m_futures[f].result();
+        if (m_nMode == kPicture)
+            return;
+        if (m_nMode == kPlaceholder) {
+            m_pPic->Label()->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_PICTURE_LABEL));
+            m_pPic->Label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+        m_pPic->setFixedSize(kRecPictureSize);
+        m_nMode = kPicture;
     }
 
-    QHash<QByteArray, int> m_byData;
-    QVector<QFuture<QImage>> m_futures;
-    QVector<int> m_slots;
+    PictureEnlarge* m_pPic = nullptr;
+    Mode m_nMode = kNew;
+};
+
+// A row's buttons: "Add To Lib" where the face is no library person's
+// with a photo, then "details". A cell filled again keeps its "Add To Lib"
+// aside, out of the cell, while its row offers none.
+class PassButtonsCell : public QWidget
+{
+public:
+    explicit PassButtonsCell(AccessRecordForm* pForm) : m_pForm(pForm)
+    {
+        m_pRow = Boxes::H(this, Boxes::kStyleSpacing, QMargins(20, 0, 10, 0));
+        m_pRow->setAlignment(Qt::AlignLeft);
+        auto* details = Named<CustomTranPicBtn>("btnDetails", this);
+        details->SetIconIds(503, 504, 671);
+        details->setToolTip(AccessRecordForm::tr("details"));
+        connect(details, &QPushButton::clicked, this, [this] { m_pForm->RowButton(m_nRow, 1); });
+        m_pRow->addWidget(details);
+    }
+    ~PassButtonsCell() override
+    {
+        if (m_pAdd && m_pAdd->parent() != this)
+            delete m_pAdd;
+    }
+
+    void Fill(int nRow, bool bOffersAdd)
+    {
+        m_nRow = nRow;
+        const bool offered = m_pAdd && m_pAdd->parent() == this;
+        if (bOffersAdd == offered)
+            return;
+        if (!bOffersAdd) {
+            m_pRow->removeWidget(m_pAdd);
+            m_pAdd->setParent(nullptr);
+            return;
+        }
+        if (!m_pAdd) {
+            m_pAdd = Named<CustomTranPicBtn>("btnAddToLib", nullptr);
+            m_pAdd->SetIconIds(12, 13, 671);
+            m_pAdd->setToolTip(AccessRecordForm::tr("Add To Lib"));
+            connect(m_pAdd, &QPushButton::clicked, this, [this] { m_pForm->RowButton(m_nRow, 0); });
+        }
+        m_pAdd->setParent(this);
+        m_pRow->insertWidget(0, m_pAdd);
+        m_pAdd->show();
+    }
+
+private:
+    AccessRecordForm* m_pForm = nullptr;
+    QHBoxLayout* m_pRow = nullptr;
+    QPointer<CustomTranPicBtn> m_pAdd;
+    int m_nRow = -1;
 };
 
 QDateTime RecDayStart(const QDate& d)
@@ -196,6 +269,10 @@ AccessRecordForm::AccessRecordForm(QWidget* parent) : QWidget(parent)
 
 AccessRecordForm::~AccessRecordForm()
 {
+    // Picture work reads this page's round: it ends before the page does.
+    ++m_nPictureRound;
+    m_pPicturePool->clear();
+    m_pPicturePool->waitForDone();
     // A running export is stopped and joined before its thread object goes;
     // what it queued here goes with this page.
     delete m_pExport;
@@ -339,6 +416,11 @@ void AccessRecordForm::BuildForm()
     tableWidget->verticalHeader()->hide();
     tableWidget->horizontalHeader()->setStretchLastSection(true);
     tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every search fills the last one's picture and button cells again.
+    m_pCells = new CellWidgetPool(tableWidget, tableWidget->itemDelegate());
+    // Joined with the page: its work posts to the page.
+    m_pPicturePool = new QThreadPool(this);
+    m_pPicturePool->setMaxThreadCount(2);
     outer->addWidget(tableWidget, 10);
     frameRightB = Named<CommonPageWdt>("frameRightB", this);
     frameRightB->setMinimumHeight(20);
@@ -615,7 +697,8 @@ void AccessRecordForm::QueryRecords()
     m_oCond.nStartIndex = RecordKit::PageStart(frameRightB->GetCurPage(), kRecPageSize);
     QList<CFaceRecordLogInfo> page;
     CServiceManager* svc = Svc();
-    const int code = svc ? svc->GetAccessRcdInfoList(m_lDevId, m_oCond, page) : kSvcMissing;
+    // Strangers' faces, which the service draws, come after the page.
+    const int code = svc ? svc->GetAccessRcdInfoList(m_lDevId, m_oCond, page, false) : kSvcMissing;
     if (code != 0) {
         SetBusy(false);
         ShowSvcError(code);
@@ -629,10 +712,12 @@ void AccessRecordForm::QueryRecords()
 
 void AccessRecordForm::FillTable()
 {
+    // The last page's pictures still coming are for cells filled anew.
+    ++m_nPictureRound;
+    m_nPicturesPending = 0;
     tableWidget->clearContents();
     tableWidget->setRowCount(0);
     const int rows = std::min(static_cast<int>(m_listRecord.size()), kRecPageSize);
-    PagePictures pictures(m_listRecord, rows);
     // The device's name once for the page, not once per row.
     CDeviceBean dev;
     CServiceManager* svc = Svc();
@@ -646,7 +731,8 @@ void AccessRecordForm::FillTable()
         AddRecordTexts(row, m_listRecord.at(row), device, centigrade);
     }
     for (int row = 0; row < rows; ++row)
-        AddRecordPictures(row, m_listRecord.at(row), pictures.Snapshot(row), pictures.LibraryPhoto(row));
+        AddRecordCells(row, m_listRecord.at(row));
+    LoadPictures(rows);
 }
 
 void AccessRecordForm::AddRecordTexts(int nRow, const CFaceRecordLogInfo& oRecord, const QString& strDevice, bool bCentigrade)
@@ -656,33 +742,165 @@ void AccessRecordForm::AddRecordTexts(int nRow, const CFaceRecordLogInfo& oRecor
         tableWidget->setItem(nRow, c, new TableWidgetItemEx(texts.at(c)));
 }
 
-void AccessRecordForm::AddRecordPictures(int nRow, const CFaceRecordLogInfo& oRecord, const QImage& oSnapshot, const QImage& oPhoto)
+void AccessRecordForm::AddRecordCells(int nRow, const CFaceRecordLogInfo& oRecord)
 {
-    tableWidget->SetCellWidget(nRow, 8, PassPictureCell(tableWidget, oSnapshot), false);
-    tableWidget->SetCellWidget(nRow, 9, PassPictureCell(tableWidget, oPhoto), false);
-
-    auto* cell = new QWidget;
-    auto* row = Boxes::H(cell, Boxes::kStyleSpacing, QMargins(20, 0, 10, 0));
-    row->setAlignment(Qt::AlignLeft);
-    // The photo decoded for column 9 tells whether the person has one.
-    if (oRecord.nVerifyResult != 1 || oPhoto.isNull()) {
-        auto* add = Named<CustomTranPicBtn>("btnAddToLib", cell);
-        add->SetIconIds(12, 13, 671);
-        add->setToolTip(tr("Add To Lib"));
-        connect(add, &QPushButton::clicked, this, [this, nRow] { RowButton(nRow, 0); });
-        row->addWidget(add);
+    for (const int column : {kSnapshotColumn, kPhotoColumn}) {
+        auto* cell = static_cast<PassPictureCell*>(m_pCells->Take(kPictureCell));
+        if (!cell) {
+            cell = new PassPictureCell;
+            m_pCells->Adopt(cell, kPictureCell);
+        }
+        // Every pass has a face (a stranger's comes after the page); a
+        // library photo that is not there is the placeholder at once.
+        if (column == kPhotoColumn && oRecord.oFaceInfo.oPic.baData.isEmpty())
+            cell->ShowPlaceholder();
+        else
+            cell->ShowPending();
+        tableWidget->SetCellWidget(nRow, column, cell, false);
     }
-    auto* details = Named<CustomTranPicBtn>("btnDetails", cell);
-    details->SetIconIds(503, 504, 671);
-    details->setToolTip(tr("details"));
-    connect(details, &QPushButton::clicked, this, [this, nRow] { RowButton(nRow, 1); });
-    row->addWidget(details);
-    tableWidget->SetCellWidget(nRow, 10, cell, false);
+    auto* buttons = static_cast<PassButtonsCell*>(m_pCells->Take(kButtonsCell));
+    if (!buttons) {
+        buttons = new PassButtonsCell(this);
+        m_pCells->Adopt(buttons, kButtonsCell);
+    }
+    // A photo that turns out no picture offers "Add To Lib" once decoded.
+    buttons->Fill(nRow, oRecord.nVerifyResult != 1 || oRecord.oFaceInfo.oPic.baData.isEmpty());
+    tableWidget->SetCellWidget(nRow, kButtonsColumn, buttons, false);
+}
+
+void AccessRecordForm::showEvent(QShowEvent* pEvent)
+{
+    QWidget::showEvent(pEvent);
+    if (m_bSparesStarted)
+        return;
+    m_bSparesStarted = true;
+    QTimer::singleShot(0, this, &AccessRecordForm::MakeSpareCells);
+}
+
+int AccessRecordForm::SpareCells() const
+{
+    return m_pCells->Kept();
+}
+
+void AccessRecordForm::MakeSpareCells()
+{
+    // A search made meanwhile makes what it still needs itself.
+    const int wanted = 3 * kRecPageSize;
+    if (!m_listRecord.isEmpty() || m_pCells->Kept() >= wanted)
+        return;
+    for (int i = 0; i < 2; ++i) {
+        auto* cell = new PassPictureCell;
+        cell->ShowPending();
+        cell->ensurePolished();
+        m_pCells->Keep(cell, kPictureCell);
+    }
+    auto* buttons = new PassButtonsCell(this);
+    // Made with its "Add To Lib", then kept aside until a stranger's row.
+    buttons->Fill(-1, true);
+    buttons->ensurePolished();
+    buttons->Fill(-1, false);
+    m_pCells->Keep(buttons, kButtonsCell);
+    if (m_pCells->Kept() < wanted) {
+        QTimer::singleShot(0, this, &AccessRecordForm::MakeSpareCells);
+        return;
+    }
+    // Names and times the first page paints in its cells.
+    GlyphWarmup::Warm({tableWidget->font(), tableWidget->horizontalHeader()->font()});
+}
+
+void AccessRecordForm::LoadPictures(int nRows)
+{
+    // Each stored picture is decoded once however many cells show it (a
+    // registered person's pass shows the photo twice); a stranger's face
+    // the service draws is asked for after the page, on the pool too.
+    QHash<QByteArray, QVector<QPair<int, int>>> stored;
+    QList<CFaceRecordLogInfo> drawn;
+    QVector<int> drawnRows;
+    for (int row = 0; row < nRows && row < m_listRecord.size(); ++row) {
+        const CFaceRecordLogInfo& r = m_listRecord.at(row);
+        if (!r.oFacePic.baData.isEmpty()) {
+            stored[r.oFacePic.baData].append({row, kSnapshotColumn});
+        } else {
+            drawn << r;
+            drawnRows << row;
+        }
+        if (!r.oFaceInfo.oPic.baData.isEmpty())
+            stored[r.oFaceInfo.oPic.baData].append({row, kPhotoColumn});
+    }
+    const quint64 round = m_nPictureRound;
+    m_nPicturesPending = stored.size() + drawn.size();
+    // face: the bytes of a stranger's face asked for, kept with its record.
+    auto deliver = [this, round](QVector<QPair<int, int>> cells, QImage image, int nCode, QByteArray face = QByteArray()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, round, cells = std::move(cells), image = std::move(image), nCode, face = std::move(face)] {
+                if (round != m_nPictureRound)
+                    return;
+                --m_nPicturesPending;
+                if (nCode != 0)
+                    ShowSvcError(nCode);
+                for (const auto& cell : cells) {
+                    if (!face.isEmpty() && cell.first < m_listRecord.size() && m_listRecord.at(cell.first).oFacePic.baData.isEmpty())
+                        m_listRecord[cell.first].oFacePic.baData = face;
+                    ShowPicture(cell.first, cell.second, image);
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    for (auto it = stored.constBegin(); it != stored.constEnd(); ++it)
+        m_pPicturePool->start([this, round, deliver, data = it.key(), cells = it.value()] {
+            deliver(cells, m_nPictureRound == round ? PictureReader::Sized(data, kRecPictureShown) : QImage(), 0);
+        });
+    if (drawn.isEmpty())
+        return;
+    const SessionTag tag;
+    m_pPicturePool->start([this, round, deliver, tag, dev = m_lDevId, drawn, drawnRows]() mutable {
+        if (m_nPictureRound != round)
+            return;
+        // The session's work: once it has ended the service answers nothing more.
+        SessionWork::Claim claim(tag.Id());
+        CServiceManager* svc = Svc();
+        const int rc = svc ? svc->GetAccessRcdPictures(dev, drawn) : kSvcMissing;
+        for (int i = 0; i < drawn.size(); ++i) {
+            const QByteArray face = rc == 0 ? drawn.at(i).oFacePic.baData : QByteArray();
+            deliver({{drawnRows.at(i), kSnapshotColumn}}, PictureReader::Sized(face, kRecPictureShown), i == 0 && tag.Live() ? rc : 0, face);
+        }
+    });
+}
+
+void AccessRecordForm::ShowPicture(int nRow, int nColumn, const QImage& oImage)
+{
+    if (nRow >= m_listRecord.size())
+        return;
+    if (auto* cell = dynamic_cast<PassPictureCell*>(tableWidget->cellWidget(nRow, nColumn)))
+        cell->ShowPicture(oImage);
+    if (nColumn == kPhotoColumn && oImage.isNull())
+        if (auto* buttons = dynamic_cast<PassButtonsCell*>(tableWidget->cellWidget(nRow, kButtonsColumn)))
+            buttons->Fill(nRow, true);
+}
+
+bool AccessRecordForm::HasPictures(int nRow)
+{
+    CFaceRecordLogInfo& rec = m_listRecord[nRow];
+    if (!rec.oFacePic.baData.isEmpty())
+        return true;
+    // The stranger's face is still coming: the details and the library want it now.
+    QList<CFaceRecordLogInfo> one{rec};
+    CServiceManager* svc = Svc();
+    const int rc = svc ? svc->GetAccessRcdPictures(m_lDevId, one) : kSvcMissing;
+    if (rc != 0) {
+        ShowSvcError(rc);
+        return false;
+    }
+    rec.oFacePic.baData = one.first().oFacePic.baData;
+    return true;
 }
 
 void AccessRecordForm::RowButton(int nRow, int nButton)
 {
     if (nRow < 0 || nRow >= m_listRecord.size())
+        return;
+    if (!HasPictures(nRow))
         return;
     CFaceRecordLogInfo& rec = m_listRecord[nRow];
     if (nButton == 1) {
@@ -712,6 +930,8 @@ void AccessRecordForm::slotRecordDetailShow(bool bShowPreNext, COMMON_ID lRecord
     if (!tableWidget->item(next, 0))
         return;
     tableWidget->setCurrentCell(next, 0);
+    if (!HasPictures(next))
+        return;
     CFaceRecordLogInfo copy = m_listRecord.at(next);
     m_pDetail->SetRecordInfo(copy, 1);
 }

@@ -16,10 +16,12 @@
 #include "core/service_events.h"
 
 #include <QtCore/QDate>
+#include <atomic>
 #include <QtWidgets/QWidget>
 
 class AccessDevComboBox;
 class AccessRecordDetail;
+class CellWidgetPool;
 class CommonPageWdt;
 class CScopeSelectWgt;
 class CustomCheck;
@@ -34,6 +36,7 @@ class QImage;
 class QFrame;
 class QMenu;
 class QRadioButton;
+class QThreadPool;
 class TemperatureEdit;
 class WaitWidget;
 
@@ -71,6 +74,10 @@ public:
     CustomCheck* CardCheck() const { return cbxICCard; }
     CustomEdit* CardEdit() const { return oICCardtEdit; }
     const CAlarmQueryCond& LastCondition() const { return m_oCond; }
+    // Whether pictures of the page shown are still being decoded.
+    bool PicturesPending() const { return m_nPicturesPending > 0; }
+    // Cell widgets waiting to be filled (made ahead, or the last page's).
+    int SpareCells() const;
     // Runs a row's button as its click does: 0 "Add To Lib", 1 "details".
     void RowButton(int nRow, int nButton);
 
@@ -99,6 +106,7 @@ private slots:
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
     void BuildForm();
@@ -109,7 +117,15 @@ private:
     void QueryRecords();
     void FillTable();
     void AddRecordTexts(int nRow, const CFaceRecordLogInfo& oRecord, const QString& strDevice, bool bCentigrade);
-    void AddRecordPictures(int nRow, const CFaceRecordLogInfo& oRecord, const QImage& oSnapshot, const QImage& oPhoto);
+    void AddRecordCells(int nRow, const CFaceRecordLogInfo& oRecord);
+    // A page's cells made ahead while the tab is idle, a few a turn.
+    void MakeSpareCells();
+    // The page's pictures decoded on the pool after the page is shown.
+    void LoadPictures(int nRows);
+    void ShowPicture(int nRow, int nColumn, const QImage& oImage);
+    // Whether the row's record has its face, asked for now when it has not
+    // come yet; a failure is shown.
+    bool HasPictures(int nRow);
     void SetHeaders();
     void SetBusy(bool bBusy);
     void ResetQueryCond();
@@ -155,4 +171,10 @@ private:
     RecordExport* m_pExport = nullptr;
     WaitWidget* m_pWait = nullptr;
     bool m_bBusy = false;
+    CellWidgetPool* m_pCells = nullptr;
+    QThreadPool* m_pPicturePool = nullptr;
+    // Bumped by every fill: pictures of an older page are dropped.
+    std::atomic<quint64> m_nPictureRound{0};
+    int m_nPicturesPending = 0;
+    bool m_bSparesStarted = false;
 };

@@ -16,6 +16,7 @@
 #include "core/txterrcode.h"
 #include "framework/cellwidgetpool.h"
 #include "framework/commonpagewdt.h"
+#include "framework/glyphwarmup.h"
 #include "framework/recordkit.h"
 #include "framework/sessionwork.h"
 #include "framework/waitingdlg.h"
@@ -657,6 +658,7 @@ void FaceRecordPageBase::FillTable()
     tableWidget->clear();
     tableWidget->setRowCount(0);
     QList<FaceSnapInfoWdt*> cards;
+    m_pCards->DropOthers(CardKind());
     for (const CFaceRecordLogInfo& record : qAsConst(m_listRecord)) {
         // The last page's cards of the same kind are filled again.
         auto* card = qobject_cast<FaceSnapInfoWdt*>(m_pCards->Take(CardKind()));
@@ -776,14 +778,20 @@ void FaceRecordPageBase::MakeSpareCards()
     // sets the style sheets of the card's parts, a later one mostly keeps them.
     CFaceRecordLogInfo blank;
     blank.nRecordType = SpareRecordType();
+    FaceSnapInfoWdt* card = nullptr;
     for (int i = 0; i < 2; ++i) {
-        FaceSnapInfoWdt* card = NewCard();
+        card = NewCard();
         m_pCards->Keep(card, CardKind());
         FillCard(card, blank);
         card->ensurePolished();
         // Painted once aside: the pictures and glyphs of its style load now.
         QImage scratch(card->size(), QImage::Format_ARGB32_Premultiplied);
         card->render(&scratch);
+    }
+    if (m_pCards->Kept() >= wanted) {
+        // A blank card shows few letters: the first page's names load theirs now.
+        GlyphWarmup::Warm(card);
+        return;
     }
     QTimer::singleShot(0, this, &FaceRecordPageBase::MakeSpareCards);
 }

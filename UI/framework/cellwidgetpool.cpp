@@ -8,7 +8,8 @@ const char kTagProperty[] = "cellPoolTag";
 
 } // namespace
 
-CellWidgetPool::CellWidgetPool(QAbstractItemView* pView) : QStyledItemDelegate(pView), m_pView(pView)
+CellWidgetPool::CellWidgetPool(QAbstractItemView* pView, QAbstractItemDelegate* pCells)
+    : QStyledItemDelegate(pView), m_pView(pView), m_pCells(pCells)
 {
     pView->setItemDelegate(this);
 }
@@ -20,20 +21,28 @@ CellWidgetPool::~CellWidgetPool()
 
 QWidget* CellWidgetPool::Take(int nTag)
 {
-    QWidget* found = nullptr;
     for (int i = m_kept.size() - 1; i >= 0; --i) {
         QWidget* w = m_kept.at(i).widget;
         if (!w) {
             m_kept.removeAt(i);
-        } else if (m_kept.at(i).nTag != nTag) {
+        } else if (m_kept.at(i).nTag == nTag) {
             m_kept.removeAt(i);
-            w->deleteLater();
-        } else if (!found) {
-            found = w;
-            m_kept.removeAt(i);
+            return w;
         }
     }
-    return found;
+    return nullptr;
+}
+
+void CellWidgetPool::DropOthers(int nTag)
+{
+    for (int i = m_kept.size() - 1; i >= 0; --i) {
+        QWidget* w = m_kept.at(i).widget;
+        if (!w || m_kept.at(i).nTag != nTag) {
+            m_kept.removeAt(i);
+            if (w)
+                w->deleteLater();
+        }
+    }
 }
 
 void CellWidgetPool::Adopt(QWidget* pWidget, int nTag)
@@ -79,4 +88,23 @@ void CellWidgetPool::destroyEditor(QWidget* pEditor, const QModelIndex& index) c
     }
     // The view has hidden it and forgotten it: it waits for the next fill.
     m_kept.push_back({pEditor, tag.toInt()});
+}
+
+void CellWidgetPool::paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (m_pCells)
+        m_pCells->paint(pPainter, option, index);
+    else
+        QStyledItemDelegate::paint(pPainter, option, index);
+}
+
+QSize CellWidgetPool::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return m_pCells ? m_pCells->sizeHint(option, index) : QStyledItemDelegate::sizeHint(option, index);
+}
+
+bool CellWidgetPool::helpEvent(QHelpEvent* pEvent, QAbstractItemView* pView, const QStyleOptionViewItem& option,
+                               const QModelIndex& index)
+{
+    return m_pCells ? m_pCells->helpEvent(pEvent, pView, option, index) : QStyledItemDelegate::helpEvent(pEvent, pView, option, index);
 }

@@ -4,6 +4,7 @@
 // filled again costs its texts and pictures, not its dozens of child
 // widgets, their style sheets and their polish. The pool is the view's item
 // delegate; widgets it was not given to keep are deleted as the view would.
+// Cells are painted by the delegate it is given, or as a plain styled one.
 
 #include <QtCore/QPointer>
 #include <QtCore/QVector>
@@ -15,14 +16,17 @@ class CellWidgetPool : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    // Becomes pView's item delegate, owned by it.
-    explicit CellWidgetPool(QAbstractItemView* pView);
+    // Becomes pView's item delegate, owned by it. pCells, when given, paints
+    // and sizes the cells and gives their tool tips; it stays its owner's.
+    explicit CellWidgetPool(QAbstractItemView* pView, QAbstractItemDelegate* pCells = nullptr);
     ~CellWidgetPool() override;
 
     // A widget kept with this tag, hidden, still a child of the view's
-    // viewport; nullptr when none waits. Widgets kept with another tag
-    // (cards of another form) are deleted.
+    // viewport; nullptr when none waits.
     QWidget* Take(int nTag);
+    // Deletes the widgets kept with another tag (cards of a form no longer
+    // shown), which would otherwise wait for good.
+    void DropOthers(int nTag);
     // Marks a widget put into a cell as the pool's to keep when it goes.
     void Adopt(QWidget* pWidget, int nTag);
     // Keeps a widget made ahead of the first fill, hidden under the
@@ -35,6 +39,10 @@ public:
     int Kept() const;
 
     void destroyEditor(QWidget* pEditor, const QModelIndex& index) const override;
+    void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* pEvent, QAbstractItemView* pView, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
 private:
     struct Entry
@@ -44,4 +52,5 @@ private:
     };
     mutable QVector<Entry> m_kept;
     QAbstractItemView* m_pView = nullptr;
+    QPointer<QAbstractItemDelegate> m_pCells;
 };

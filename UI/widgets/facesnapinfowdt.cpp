@@ -17,6 +17,7 @@
 #include <QtCore/QDateTime>
 #include <QtGui/QImageReader>
 #include <QtGui/QPainter>
+#include <QtCore/QHash>
 #include <QtSvg/QSvgRenderer>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -24,6 +25,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -94,10 +97,17 @@ QLabel* CardPlainLabel(QWidget* parent, const char* szName)
 // sharp at any screen ratio, not a small bitmap scaled up.
 void PaintBadge(QPainter& p, const QRect& rcBadge, const QString& strPic, const QString& strText, int nPixelSize = 12)
 {
-    QSvgRenderer svg;
+    // Read once per picture (a skin names its own): a page paints a badge
+    // on every card, twice.
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> s_badges; // GUI thread only
+    std::shared_ptr<QSvgRenderer>& svg = s_badges[strPic];
+    if (!svg && strPic.endsWith(QLatin1String(".svg"))) {
+        svg = std::make_shared<QSvgRenderer>();
+        svg->load(strPic);
+    }
     QPixmap pix;
-    if (strPic.endsWith(QLatin1String(".svg")) && svg.load(strPic))
-        svg.render(&p, rcBadge);
+    if (svg && svg->isValid())
+        svg->render(&p, rcBadge);
     else if (pix.load(strPic))
         p.drawPixmap(rcBadge, pix);
     else

@@ -3,8 +3,10 @@
 // their own) and strangers. The record tab's first page, count included,
 // of a filtered search (one day, masks worn, matched persons) and of the
 // whole 30 days unfiltered (goal < 50 ms each, median of the runs, each
-// from an idle event loop), beside the plain SQLite count and page of the
-// same search in the same run; the service calls a page makes (goal: a
+// from an idle event loop, the tab shown a second before the first),
+// beside the plain SQLite count and page of the
+// same search in the same run, and the slowest run (goal < 25 ms, the
+// pictures coming after the page); the service calls a page makes (goal: a
 // constant, not one per row), beside the per-row look-ups of a page (a
 // device read and two library reads per row), and the search with the pass
 // index dropped. Run by hand: bench_access_passes [passes].
@@ -137,15 +139,25 @@ double FirstPage(AccessRecordForm& page, long long nNow, bool bAll, int& nCalls,
     page.SucceededButton()->setChecked(true);
     std::vector<double> times;
     for (int r = 0; r < kRuns; ++r) {
+        // From an idle page: the last page's pictures are in.
+        QElapsedTimer settle;
+        settle.start();
+        while (page.PicturesPending() && settle.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SimControl::ClearCallLog();
         QElapsedTimer t;
         t.start();
+        timespec a{}, b{};
+        clock_gettime(CLOCK_MONOTONIC, &a);
         page.slotBtnQueryClicked();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         times.push_back(t.nsecsElapsed() / 1e6);
+        clock_gettime(CLOCK_MONOTONIC, &b);
+        if (getenv("BENCH_MARKS"))
+            std::fprintf(stderr, "mark %d %ld.%09ld %ld.%09ld %.1f\n", r, a.tv_sec, a.tv_nsec, b.tv_sec, b.tv_nsec, times.back());
     }
     nCalls = Calls(&dServiceMs);
     nRows = page.Records().size();
@@ -207,14 +219,19 @@ int main(int argc, char** argv)
     page.DeviceCombo()->RefreshDevices();
     page.resize(1600, 900);
     page.show();
-    QCoreApplication::processEvents();
+    // The operator's moment between opening the tab and the first search:
+    // the page goes on with what it does while it is idle.
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     double service = 0;
     int calls = 0, rows = 0;
     for (const bool all : {false, true}) {
         const double ms = FirstPage(page, now, all, calls, rows, service);
         long long plainCount = 0;
         const double plain = PlainPage(gate, now, all, plainCount);
-        std::printf("first page, count included, %s: %.1f ms [%.1f-%.1f] on the page (goal < 50 ms), %.1f ms in the service, %d rows of %u,"
+        std::printf("first page, count included, %s: %.1f ms [%.1f-%.1f] on the page (goal < 50 ms, every run < 25 ms), %.1f ms in the service, %d rows of %u,"
                     " %d service calls; plain SQLite count and page %.1f ms (%lld), ratio %.2f\n",
                     all ? "30 days unfiltered" : "one day filtered", ms, g_min, g_max, service, rows, page.Total(), calls, plain, plainCount,
                     ms / std::max(plain, 0.001));

@@ -132,10 +132,15 @@ double FirstPage(FaceRecordPageBase& page, double& dServiceMs)
         SimControl::ClearCallLog();
         QElapsedTimer t;
         t.start();
+        timespec a{}, b{};
+        clock_gettime(CLOCK_MONOTONIC, &a);
         SearchShown(page);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         times.push_back(t.nsecsElapsed() / 1e6);
+        clock_gettime(CLOCK_MONOTONIC, &b);
+        if (getenv("BENCH_MARKS"))
+            std::fprintf(stderr, "mark %d %ld.%09ld %ld.%09ld\n", r, a.tv_sec, a.tv_nsec, b.tv_sec, b.tv_nsec);
         long long us = 0;
         for (const SimControl::CallRecord& c : SimControl::CallLog())
             if (c.strOp == "FaceAlarmGetElement")

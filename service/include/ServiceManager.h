@@ -701,6 +701,15 @@ public:
     [[nodiscard]] int GetAccessLibCap(long long lDevId, CFaceLibCapacity& oCap);
     [[nodiscard]] int GetAccessLibInfo(long long lLibId, CFaceLibInfo& oLib);
     [[nodiscard]] int GetAccessRcdInfoList(const long long& lDevId, const CAlarmQueryCond& oCond, QList<CFaceRecordLogInfo>& listRecord);
+    // The same page without the faces of strangers, which the service draws
+    // (a registered person's face is the stored photo and comes): a page
+    // shows at once and those faces follow through GetAccessRcdPictures.
+    [[nodiscard]] int GetAccessRcdInfoList(const long long& lDevId, const CAlarmQueryCond& oCond, QList<CFaceRecordLogInfo>& listRecord,
+                                           bool bPictures);
+    // Fills in the face snapshot and the person's photo of the terminal's
+    // passes, found by lRecordId; 0, or the code of the first pass that
+    // could not be read (those before it are filled).
+    [[nodiscard]] int GetAccessRcdPictures(long long lDevId, QList<CFaceRecordLogInfo>& listRecord);
     [[nodiscard]] int GetAllAcsTemplate(std::list<CPlanTemplateInfo>& listTemplate);
     [[nodiscard]] int GetAllCustomProperty(std::list<CCustomProperty>& listProperty);
     [[nodiscard]] int GetFaceRecordByDetail(const CAlarmQueryCond& oCond, int& nTotal, QList<CStructFaceRecordLogInfo>& listRecord);

@@ -8,6 +8,7 @@
 #include "testmain.h"
 
 #include "access/accessfacelist.h"
+#include "access/accessrecorddetail.h"
 #include "access/accessrecordform.h"
 #include "access/exportsnaprecordthread.h"
 #include "widgets/picture_enlarge.h"
@@ -21,6 +22,7 @@
 #include "ServiceManager.h"
 #include "SimControl.h"
 #include "SvcConfigIds.h"
+#include "SvcResult.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -28,6 +30,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 namespace PassRecordTests {
 
@@ -173,8 +177,9 @@ private slots:
         QCOMPARE(Calls("QueryAccessRcdInfo"), 0);
 
         // A stranger offers "Add To Lib", a matched person with a photo does
-        // not; pictures come decoded at the size the cell shows, the
-        // stranger's library photo is the placeholder.
+        // not; pictures come decoded at the size the cell shows, after the
+        // page; the stranger's library photo is the placeholder.
+        QTRY_VERIFY(!page.PicturesPending());
         for (int r = 0; r < page.Records().size(); ++r) {
             const bool stranger = page.Records().at(r).nVerifyResult != 1;
             QCOMPARE(page.Table()->cellWidget(r, 10)->findChild<QWidget*>(QStringLiteral("btnAddToLib")) != nullptr, stranger);
@@ -186,6 +191,108 @@ private slots:
             QCOMPARE(photo->IsPlaceholderShown(), stranger);
             if (!stranger)
                 QCOMPARE(photo->Label()->pixmap(Qt::ReturnByValue).size(), QSize(98, 116));
+        }
+    }
+
+    // The first search fills the cells the tab made ahead, the next ones
+    // the cells of the last: every row shows its own record's pictures and
+    // buttons whatever the row showed before, and its buttons act on its
+    // own record.
+    void cellsFilledAgainShowTheirRow()
+    {
+        const QList<CFaceInfo> persons = Employees(gate, 2);
+        // Newest first: person 1, a stranger, person 0, a stranger.
+        for (int i = 0; i < 4; ++i) {
+            SimControl::AdvanceClock(5);
+            QVERIFY(SimControl::InjectPassRecord(gate, i % 2 == 0 ? 0 : persons.at(i / 2).lFaceId, 36.5f, 2) > 0);
+        }
+        AccessRecordForm page;
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_COMPARE(page.SpareCells(), 36);
+        // Every pass, the matched ones, the strangers, every pass again.
+        for (const int result : {0, 1, 2, 0}) {
+            page.ResultCheck()->SetChecked(result != 0);
+            (result == 2 ? page.FailedButton() : page.SucceededButton())->setChecked(true);
+            SearchToday(page);
+            QCOMPARE(page.Records().size(), result == 0 ? 4 : 2);
+            QTRY_VERIFY(!page.PicturesPending());
+            for (int r = 0; r < page.Records().size(); ++r) {
+                const CFaceRecordLogInfo& rec = page.Records().at(r);
+                const bool stranger = result == 2 || (result == 0 && r % 2 == 1);
+                QCOMPARE(rec.nVerifyResult != 1, stranger);
+                QWidget* buttons = page.Table()->cellWidget(r, 10);
+                auto* add = buttons->findChild<QWidget*>(QStringLiteral("btnAddToLib"));
+                QCOMPARE(add != nullptr, stranger);
+                if (add)
+                    QVERIFY(add->isVisibleTo(buttons));
+                auto* snapshot = page.Table()->cellWidget(r, 8)->findChild<PictureEnlarge*>();
+                auto* photo = page.Table()->cellWidget(r, 9)->findChild<PictureEnlarge*>();
+                QVERIFY(!snapshot->IsPlaceholderShown());
+                QCOMPARE(snapshot->Label()->pixmap(Qt::ReturnByValue).size(), QSize(98, 116));
+                QCOMPARE(snapshot->size(), QSize(100, 118));
+                QCOMPARE(photo->IsPlaceholderShown(), stranger);
+                if (!stranger) {
+                    QCOMPARE(photo->Label()->pixmap(Qt::ReturnByValue).size(), QSize(98, 116));
+                    QCOMPARE(photo->size(), QSize(100, 118));
+                    QCOMPARE(photo->Label()->alignment(), Qt::AlignLeft | Qt::AlignTop);
+                } else {
+                    QCOMPARE(photo->Label()->alignment(), Qt::AlignCenter);
+                }
+                buttons->findChild<QPushButton*>(QStringLiteral("btnDetails"))->click();
+                QCOMPARE(page.Detail()->NameEdit()->text(),
+                         stranger ? QStringLiteral("Unknown") : QString::fromStdString(rec.oFaceInfo.strName));
+                page.Detail()->hide();
+            }
+        }
+        QCOMPARE(page.Records().at(0).oFaceInfo.lFaceId, persons.at(1).lFaceId);
+        QCOMPARE(page.Records().at(2).oFaceInfo.lFaceId, persons.at(0).lFaceId);
+    }
+
+    // A stranger's face comes after the page, asked for once for the page;
+    // when that fails the error shows, the face is the placeholder, and
+    // the row's details ask for it again. The faces kept with the records
+    // are those a read with the pictures gives.
+    void strangersFacesAfterThePage()
+    {
+        const QList<CFaceInfo> persons = Employees(gate, 1);
+        for (const long long person : {0LL, persons.at(0).lFaceId, 0LL}) {
+            SimControl::AdvanceClock(5);
+            QVERIFY(SimControl::InjectPassRecord(gate, person, 36.5f, 2) > 0);
+        }
+        AccessRecordForm page;
+        SimControl::FailNext("GetAccessRcdPictures", SVC_ERR_DB_OPERATION_FAILED);
+        SearchToday(page);
+        QCOMPARE(page.Table()->rowCount(), 3);
+        QTRY_VERIFY(!page.PicturesPending());
+        QTRY_VERIFY(notes.contains(QStringLiteral("Failed to operate database.")));
+        for (int r = 0; r < 3; ++r) {
+            const bool stranger = r != 1;
+            auto* snapshot = page.Table()->cellWidget(r, 8)->findChild<PictureEnlarge*>();
+            QCOMPARE(snapshot->IsPlaceholderShown(), stranger);
+            QCOMPARE(page.Records().at(r).oFacePic.baData.isEmpty(), stranger);
+        }
+        SimControl::ClearCallLog();
+        page.Table()->cellWidget(0, 10)->findChild<QPushButton*>(QStringLiteral("btnDetails"))->click();
+        QCOMPARE(Calls("GetAccessRcdPictures"), 1);
+        QVERIFY(!page.Records().at(0).oFacePic.baData.isEmpty());
+        page.Detail()->hide();
+
+        SimControl::ClearCallLog();
+        SearchToday(page);
+        QTRY_VERIFY(!page.PicturesPending());
+        QCOMPARE(Calls("GetAccessRcdInfoList"), 1);
+        QCOMPARE(Calls("GetAccessRcdPictures"), 1);
+        QList<CFaceRecordLogInfo> whole;
+        QCOMPARE(psvc()->GetAccessRcdInfoList(gate, page.LastCondition(), whole), 0);
+        QCOMPARE(whole.size(), 3);
+        for (int r = 0; r < 3; ++r) {
+            QCOMPARE(page.Records().at(r).oFacePic.baData, whole.at(r).oFacePic.baData);
+            QCOMPARE(page.Records().at(r).oFaceInfo.oPic.baData, whole.at(r).oFaceInfo.oPic.baData);
+            auto* snapshot = page.Table()->cellWidget(r, 8)->findChild<PictureEnlarge*>();
+            QVERIFY(!snapshot->IsPlaceholderShown());
+            QCOMPARE(snapshot->Label()->pixmap(Qt::ReturnByValue).size(), QSize(98, 116));
         }
     }
 

@@ -215,6 +215,7 @@ GALLERY_SCREEN(access_pass_records)
     const QDateTime now = QDateTime::currentDateTime();
     records->TimeRange()->SetTimeRange(now.addDays(-1), now.addSecs(3600));
     records->slotBtnQueryClicked();
+    Gallery::SettleUntil([records] { return !records->PicturesPending(); });
     return GalleryShot(page);
 }
 

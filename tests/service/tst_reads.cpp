@@ -498,6 +498,15 @@ std::vector<Read> Reads(long long lLogicGroup, long long lPatrol, N_TIME_T now, 
              int rc = svc()->GetAccessRcdInfoList(kReadGate, c, l);
              return Answer{rc, Describe(l, [](const CFaceRecordLogInfo& r) { return Name(r.oFaceInfo.strName) + QString::number(r.oFacePic.baData.size()); })};
          }},
+        {"GetAccessRcdPictures", [] {
+             CAlarmQueryCond c;
+             c.nPageSize = 5;
+             QList<CFaceRecordLogInfo> l;
+             int rc = svc()->GetAccessRcdInfoList(kReadGate, c, l, false);
+             if (rc == 0)
+                 rc = svc()->GetAccessRcdPictures(kReadGate, l);
+             return Answer{rc, Describe(l, [](const CFaceRecordLogInfo& r) { return Name(r.oFaceInfo.strName) + QString::number(r.oFacePic.baData.size()); })};
+         }},
         {"GetAllAcsTemplate", [] { std::list<CPlanTemplateInfo> l; int rc = svc()->GetAllAcsTemplate(l); return Answer{rc, Describe(l, [](const CPlanTemplateInfo& t) { return Name(t.strName); })}; }},
         {"AcsGetPermissionGroupList", [] {
              QList<CAcsPermissionGroupInfo> l;

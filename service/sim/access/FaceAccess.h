@@ -74,8 +74,9 @@ long long RecordPass(long long lDevId, long long lPersonId, float fTemperature, 
 // The columns of a stored pass, in the order FillPass reads them.
 extern const char* const kPassColumns;
 // A pass from a row of kPassColumns, with its face snapshot and the
-// person's photo; the scene picture only when bScene. 0 or 1001.
-int FillPass(sqlite3* db, const Stmt& st, CFaceRecordLogInfo& rec, bool bScene);
+// person's photo; the scene picture only when bScene; a stranger's face,
+// which is drawn, left empty unless bDrawnFace. 0 or 1001.
+int FillPass(sqlite3* db, const Stmt& st, CFaceRecordLogInfo& rec, bool bScene, bool bDrawnFace = true);
 // Reads a stored pass with its pictures: 0, 8 or 1001.
 int LoadPass(long long lPassId, CFaceRecordLogInfo& oRecord);
 

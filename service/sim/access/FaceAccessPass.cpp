@@ -66,7 +66,7 @@ int Camera(sqlite3* db, long long lDevId, long long& lChnId, std::string& strNam
 
 } // namespace
 
-int FillPass(sqlite3* db, const Stmt& st, CFaceRecordLogInfo& rec, bool bScene)
+int FillPass(sqlite3* db, const Stmt& st, CFaceRecordLogInfo& rec, bool bScene, bool bDrawnFace)
 {
     rec = CFaceRecordLogInfo();
     rec.lRecordId = st.Int64(0);
@@ -106,7 +106,10 @@ int FillPass(sqlite3* db, const Stmt& st, CFaceRecordLogInfo& rec, bool bScene)
     if (const int rc = SiteSeed(db, seed))
         return rc;
     // A registered person's snapshot is the photo; a stranger's is drawn.
-    rec.oFacePic.baData = f.oPic.baData.isEmpty() ? DrawFace(seed, rec.lRecordId) : f.oPic.baData;
+    if (!f.oPic.baData.isEmpty())
+        rec.oFacePic.baData = f.oPic.baData;
+    else if (bDrawnFace)
+        rec.oFacePic.baData = DrawFace(seed, rec.lRecordId);
     rec.oFacePic.strFileName = QStringLiteral("face_%1.jpg").arg(rec.lRecordId);
     rec.oScenePic.strFileName = QStringLiteral("scene_%1.jpg").arg(rec.lRecordId);
     rec.oScenePic.strPath = "access/scene/" + std::to_string(rec.lRecordId);

@@ -263,6 +263,36 @@ int CServiceManager::QueryAccessRcdInfo(const long long& lDevId, const CAlarmQue
 
 int CServiceManager::GetAccessRcdInfoList(const long long& lDevId, const CAlarmQueryCond& oCond, QList<CFaceRecordLogInfo>& listRecord)
 {
+    return GetAccessRcdInfoList(lDevId, oCond, listRecord, true);
+}
+
+int CServiceManager::GetAccessRcdPictures(long long lDevId, QList<CFaceRecordLogInfo>& listRecord)
+{
+    return Run("GetAccessRcdPictures", [&]() -> int {
+        sqlite3* db = nullptr;
+        if (const int rc = ReadConnection(db))
+            return rc;
+        if (const int rc = CheckTerminal(db, lDevId))
+            return rc;
+        Stmt st(db, (std::string("SELECT ") + kPassColumns + " FROM access_passes WHERE id=?1 AND device_id=?2").c_str());
+        for (CFaceRecordLogInfo& rec : listRecord) {
+            st.Reset();
+            st.Bind(1, rec.lRecordId).Bind(2, lDevId);
+            if (!st.Step())
+                return st.Absent(SVC_ERR_OBJECT_NOT_FOUND);
+            CFaceRecordLogInfo stored;
+            if (const int rc = FillPass(db, st, stored, false))
+                return rc;
+            rec.oFacePic.baData = stored.oFacePic.baData;
+            rec.oFaceInfo.oPic.baData = stored.oFaceInfo.oPic.baData;
+        }
+        return 0;
+    });
+}
+
+int CServiceManager::GetAccessRcdInfoList(const long long& lDevId, const CAlarmQueryCond& oCond, QList<CFaceRecordLogInfo>& listRecord,
+                                          bool bPictures)
+{
     return Run("GetAccessRcdInfoList", [&]() -> int {
         if (oCond.nPageSize <= 0 || oCond.nPageSize > int(kMaxPage))
             return SVC_ERR_INVALID_PARAMETER;
@@ -299,7 +329,7 @@ int CServiceManager::GetAccessRcdInfoList(const long long& lDevId, const CAlarmQ
             CFaceRecordLogInfo rec;
             next.nKey1 = st.Int64(2);
             next.nKey2 = st.Int64(0);
-            if (const int rc = FillPass(db, st, rec, false))
+            if (const int rc = FillPass(db, st, rec, false, bPictures))
                 return rc;
             // Searched records step through their details.
             rec.nRecordType = 8;

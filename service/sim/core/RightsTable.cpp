@@ -684,6 +684,7 @@ const RightRow kRights[] = {
     // A terminal's stored passes: the record page (40).
     {"QueryAccessRcdInfo",          kAnyKey, Perm(USER_PERM_ACCESS_CONTROL_FIRST + 2)},
     {"GetAccessRcdInfoList",        kAnyKey, Perm(USER_PERM_ACCESS_CONTROL_FIRST + 2)},
+    {"GetAccessRcdPictures",        kAnyKey, Perm(USER_PERM_ACCESS_CONTROL_FIRST + 2)},
     // Entry and exit records and attendance: the records search (16); the
     // department tree is read by every session.
     {"AcsFindInoutRecord",          kAnyKey, Perm(USER_PERM_DOOR_ACCESS_FIRST)},
