@@ -191,6 +191,14 @@ bool IsExposed(const QWidget* pWindow)
     const QWindow* handle = pWindow->windowHandle();
     return handle && handle->isExposed();
 }
+// A window that lies on no screen is never exposed.
+bool OnAScreen(const QWidget* pWindow)
+{
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry().intersects(pWindow->frameGeometry()))
+            return true;
+    return false;
+}
 } // namespace
 
 GalleryShot Open(const Screen& screen)
@@ -200,15 +208,16 @@ GalleryShot Open(const Screen& screen)
     // (window_stacking.cpp): on a loaded X server the host's exposure can
     // come after the screen's, raising the host over its own dialog, and a
     // placement check run before the screen's exposure sees it unraised.
-    SettleUntil([] { return IsExposed(Host()); }, 5000);
+    SettleUntil([] { return IsExposed(Host()); });
     GalleryShot shot = screen.build();
     if (shot.window && !shot.window->isVisible())
         shot.window->show();
     Settle();
-    // Bounded: a window placed off the screen is never exposed, and the
-    // placement check says so.
+    // A window placed off the screen is never exposed, and the placement
+    // check says so; any other is checked once the X server shows it, which
+    // on a loaded machine took longer than the 5 s this once waited.
     QPointer<QWidget> window = shot.window;
-    SettleUntil([&window] { return !window || !window->isWindow() || !window->isVisible() || IsExposed(window); }, 5000);
+    SettleUntil([&window] { return !window || !window->isWindow() || !window->isVisible() || IsExposed(window) || !OnAScreen(window); });
     // No window manager runs here to hold a window to its minimum size: a
     // late report of the size it was made at, before its layout widened it,
     // can still shrink it on a loaded machine. It is given its size again.
