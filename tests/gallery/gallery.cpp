@@ -6,6 +6,7 @@
 #include "widgets/pop_info.h"
 #include "core/single_application.h"
 #include "devices/devsearchform.h"
+#include "framework/device_panel.h"
 #include "framework/mymessagbox.h"
 #include "login/logindlg.h"
 
@@ -112,18 +113,41 @@ QWidget* Host()
     return g_host;
 }
 
+namespace {
+// A shown device tree builds itself again after a skin switch and half a
+// second after a device event, on a worker, and its page then loads what
+// the tree has chosen once more (the alarm panel its whole table): checked
+// while that was on its way, a page was seen with rows made again and not
+// yet laid out. Hidden trees wait until they are shown.
+bool TreesSettled()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        for (const DevicePanel* panel : top->findChildren<DevicePanel*>())
+            if (panel->isVisible() && (panel->IsBuilding() || panel->IsRefreshPending()))
+                return false;
+    }
+    return true;
+}
+} // namespace
+
 void Settle(int nMs)
 {
     QElapsedTimer clock;
     clock.start();
     for (;;) {
+        // Settled before the pass too: what a tree's last build loaded is
+        // laid out in the pass after it.
+        const bool treesWere = TreesSettled();
         for (int i = 0; i < 4; ++i) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         SimControl::WaitIdle(2000);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (clock.elapsed() >= nMs)
+        // The guard only ends a wait on trees that never settle.
+        if (clock.elapsed() >= nMs && ((treesWere && TreesSettled()) || clock.elapsed() >= 60000))
             return;
         // What is left to come comes from timers and the service's threads:
         // a pass now and then sees it without keeping a core busy.
