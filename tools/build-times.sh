@@ -55,8 +55,9 @@ if [ $report_only -eq 0 ]; then
     dir=$(cd "$dir" && pwd)
     timed configure cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCORVANE_DEBUG_INFO="${CORVANE_DEBUG_INFO:-lines}" -DCORVANE_TEST_CPU_LOG="$dir/test-cpu.txt" > "$dir/configure.log"
-    timed build cmake --build "$dir" -j "$jobs" > "$dir/build.log" || { tail -20 "$dir/build.log"; exit 1; }
-    timed tests ctest --test-dir "$dir" -j "$((jobs * 2))" --timeout 900 --output-on-failure > "$dir/ctest.log" || true
+    # The build's and the suite's parallel levels of tools/build.sh.
+    timed build cmake --build "$dir" -j "$((jobs + 1))" > "$dir/build.log" || { tail -20 "$dir/build.log"; exit 1; }
+    timed tests ctest --test-dir "$dir" -j "$((jobs * 3))" --timeout 900 --output-on-failure > "$dir/ctest.log" || true
 fi
 
 echo "== $dir"

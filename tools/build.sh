@@ -28,9 +28,12 @@ if [ -n "$missing" ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-# CTest counts half cores: a test that keeps a core busy takes two slots,
-# one that partly waits one (tests/CMakeLists.txt).
-slots=$((jobs * 2))
+# CTest counts thirds of a core: a test that keeps a core busy takes three
+# slots, one that mostly waits one (tests/CMakeLists.txt).
+slots=$((jobs * 3))
+# One compiler more than cores: the build's steps that read more than they
+# compute (moc, the linker, the generated files) leave a core idle otherwise.
+build_jobs=$((jobs + 1))
 if [ "${1:-}" = asan-test ]; then
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=ON -DCORVANE_BUILD_BENCH=OFF
     cmake --build build-asan -j "$jobs"
@@ -45,7 +48,7 @@ if [ "${1:-}" = tsan-test ]; then
 fi
 # CORVANE_DEBUG_INFO=lines (CI) builds with line tables only.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_DEBUG_INFO="${CORVANE_DEBUG_INFO:-full}"
-cmake --build build -j "$jobs"
+cmake --build build -j "$build_jobs"
 
 case "${1:-}" in
 run)

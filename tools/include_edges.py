@@ -12,8 +12,16 @@ listed. The layer checks (tests/core/check_layers.cmake,
 tests/service/check_layers.cmake) read these lines.
 
 The compiler's flags come from the build's compile_commands.json (every
-command that names ROOT as an include folder lends its -I, -isystem, -D and
--std flags), or from --flag for a small tree of fixtures.
+command that names ROOT as an include folder lends its -I, -D and -std
+flags), or from --flag for a small tree of fixtures.
+
+Only the tree's own folders are searched: the -isystem folders (Qt, the
+system) and the compiler's own are left out, and a header found in none of
+the kept folders is taken as outside the tree (-MG) instead of failing the
+file. The preprocessor then reads no library header at all, which was
+nearly all of its time: an include of the tree still resolves to the same
+file, since the kept folders come before the library folders in the
+compiler's search order.
 """
 import argparse
 import concurrent.futures
@@ -23,15 +31,15 @@ import shlex
 import subprocess
 import sys
 
-# What changes which headers a file reaches (Qt's headers refuse code built
-# without position independence).
-KEPT = ('-I', '-isystem', '-iquote', '-D', '-U', '-std=', '-fPIC')
+# What changes which headers a file reaches (the -isystem folders only to
+# be left out).
+KEPT = ('-I', '-isystem', '-iquote', '-D', '-U', '-std=')
 
 
 def flags_from(compile_commands, root):
     with open(compile_commands, encoding='utf-8') as f:
         entries = json.load(f)
-    flags, seen = [], set()
+    flags, seen, system = [], set(), set()
     for entry in entries:
         args = entry.get('arguments') or shlex.split(entry['command'])
         pairs, i = [], 1
@@ -48,16 +56,48 @@ def flags_from(compile_commands, root):
         if os.path.realpath(root) not in {os.path.realpath(d) for d in includes}:
             continue
         for p in pairs:
+            if p[0].startswith('-isystem'):
+                system.add(os.path.realpath(p[1] if len(p) == 2 else p[0][len('-isystem'):]))
+                continue
             if p not in seen:
                 seen.add(p)
                 flags.extend(p)
     if not flags:
         sys.exit('no compile command names %s as an include folder' % root)
+    # A folder of the tree given as a library folder would hide its
+    # includes from the check: refuse rather than pass it silently.
+    ours = [os.path.realpath(root)] + [os.path.realpath(d) for d in includes_of(flags)]
+    for folder in sorted(system):
+        for own in ours:
+            if within(own, folder) or within(folder, own):
+                sys.exit('%s is an -isystem folder and holds or lies in %s: the check would not see '
+                         'what is included from it' % (folder, own))
     return flags
 
 
+def includes_of(flags):
+    found, i = [], 0
+    while i < len(flags):
+        if flags[i] in ('-I', '-iquote') and i + 1 < len(flags):
+            found.append(flags[i + 1])
+            i += 2
+            continue
+        if flags[i].startswith('-iquote'):
+            found.append(flags[i][len('-iquote'):])
+        elif flags[i].startswith('-I'):
+            found.append(flags[i][2:])
+        i += 1
+    return found
+
+
+def within(path, folder):
+    return path == folder or path.startswith(folder.rstrip(os.sep) + os.sep)
+
+
 def direct_includes(path, flags):
-    cmd = ['c++'] + flags + ['-x', 'c++', '-fdirectives-only', '-E', '-H', '-o', os.devnull, path]
+    # -M -MG: a header of no kept folder is listed as a dependency, not an
+    # error; -H still prints every header read, dotted by its depth.
+    cmd = ['c++'] + flags + ['-nostdinc', '-x', 'c++', '-fdirectives-only', '-M', '-MG', '-H', '-o', os.devnull, path]
     run = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     if run.returncode != 0:
         errors = [l for l in run.stderr.splitlines() if 'error' in l]

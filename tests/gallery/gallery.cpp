@@ -6,6 +6,7 @@
 #include "widgets/pop_info.h"
 #include "core/single_application.h"
 #include "devices/devsearchform.h"
+#include "framework/device_panel.h"
 #include "framework/mymessagbox.h"
 #include "login/logindlg.h"
 
@@ -112,18 +113,41 @@ QWidget* Host()
     return g_host;
 }
 
+namespace {
+// A shown device tree builds itself again after a skin switch and half a
+// second after a device event, on a worker, and its page then loads what
+// the tree has chosen once more (the alarm panel its whole table): checked
+// while that was on its way, a page was seen with rows made again and not
+// yet laid out. Hidden trees wait until they are shown.
+bool TreesSettled()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        for (const DevicePanel* panel : top->findChildren<DevicePanel*>())
+            if (panel->isVisible() && (panel->IsBuilding() || panel->IsRefreshPending()))
+                return false;
+    }
+    return true;
+}
+} // namespace
+
 void Settle(int nMs)
 {
     QElapsedTimer clock;
     clock.start();
     for (;;) {
+        // Settled before the pass too: what a tree's last build loaded is
+        // laid out in the pass after it.
+        const bool treesWere = TreesSettled();
         for (int i = 0; i < 4; ++i) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         SimControl::WaitIdle(2000);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (clock.elapsed() >= nMs)
+        // The guard only ends a wait on trees that never settle.
+        if (clock.elapsed() >= nMs && ((treesWere && TreesSettled()) || clock.elapsed() >= 60000))
             return;
         // What is left to come comes from timers and the service's threads:
         // a pass now and then sees it without keeping a core busy.
@@ -191,6 +215,14 @@ bool IsExposed(const QWidget* pWindow)
     const QWindow* handle = pWindow->windowHandle();
     return handle && handle->isExposed();
 }
+// A window that lies on no screen is never exposed.
+bool OnAScreen(const QWidget* pWindow)
+{
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry().intersects(pWindow->frameGeometry()))
+            return true;
+    return false;
+}
 } // namespace
 
 GalleryShot Open(const Screen& screen)
@@ -200,15 +232,16 @@ GalleryShot Open(const Screen& screen)
     // (window_stacking.cpp): on a loaded X server the host's exposure can
     // come after the screen's, raising the host over its own dialog, and a
     // placement check run before the screen's exposure sees it unraised.
-    SettleUntil([] { return IsExposed(Host()); }, 5000);
+    SettleUntil([] { return IsExposed(Host()); });
     GalleryShot shot = screen.build();
     if (shot.window && !shot.window->isVisible())
         shot.window->show();
     Settle();
-    // Bounded: a window placed off the screen is never exposed, and the
-    // placement check says so.
+    // A window placed off the screen is never exposed, and the placement
+    // check says so; any other is checked once the X server shows it, which
+    // on a loaded machine took longer than the 5 s this once waited.
     QPointer<QWidget> window = shot.window;
-    SettleUntil([&window] { return !window || !window->isWindow() || !window->isVisible() || IsExposed(window); }, 5000);
+    SettleUntil([&window] { return !window || !window->isWindow() || !window->isVisible() || IsExposed(window) || !OnAScreen(window); });
     // No window manager runs here to hold a window to its minimum size: a
     // late report of the size it was made at, before its layout widened it,
     // can still shrink it on a loaded machine. It is given its size again.

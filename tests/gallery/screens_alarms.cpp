@@ -238,10 +238,9 @@ long long GalleryPanelId()
 // Picks the panel in the form's tree once the tree is built, as a click does.
 void GalleryPickPanel(AlarmHostPointForm* pForm)
 {
-    QElapsedTimer t;
-    t.start();
-    while (pForm->Tree()->GetModel()->rowCount() == 0 && t.elapsed() < 3000)
-        Gallery::Settle(50);
+    // The panel is picked once the tree lists it: picked before, the tree's
+    // rows arrived later and loaded the table again between the checks.
+    Gallery::SettleUntil([pForm] { return pForm->Tree()->GetModel()->rowCount() > 0; });
     pForm->Tree()->GetModel()->SetCurItem(QVariant(GalleryPanelId()), TREE_NODE_DEVICE);
     pForm->LoadDevice(GalleryPanelId());
     Gallery::Settle();

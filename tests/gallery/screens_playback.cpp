@@ -42,8 +42,16 @@ CHN_ID PlaybackCamera(int nDevice, int nChannel)
 // Waits (a bounded while) for the first window's search to reach the timeline.
 void AwaitTimeline(PlayBackForm* page)
 {
-    for (int i = 0; i < 50 && page->GetTimeline()->GetRecords().isEmpty(); ++i)
-        Gallery::Settle(200);
+    Gallery::SettleUntil([page] { return !page->GetTimeline()->GetRecords().isEmpty(); });
+}
+
+// A window answers its recordings once the play it asked for is back
+// (playing, or the label saying why not): until then it shows the idle
+// picture, and the two skins' windows would be checked in different states.
+bool PlayAnswered(VideoPlay* pane)
+{
+    const QLabel* label = pane->findChild<QLabel*>(QStringLiteral("VideoPlayLabel"));
+    return pane->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE || (label && label->isVisibleTo(pane) && !label->text().isEmpty());
 }
 
 // The collapsed side bar's checked item draws its edge mark over the margin of
@@ -78,9 +86,19 @@ GALLERY_SCREEN(playback_page)
     page->SetCheckedChnList({PlaybackCamera(1, 3), PlaybackCamera(1, 4), PlaybackCamera(1, 5), PlaybackCamera(1, 6)});
     page->on_btnQuery_clicked();
     AwaitTimeline(page);
-    // Still pictures: a playing window's bit rate text changes while it is checked.
+    // Still pictures: a playing window's bit rate text changes while it is
+    // checked. Each is stopped once its play is back: a play still on its way
+    // showed the window playing in one skin and stopped in the other.
+    auto* panes = page->GetVideoManager();
+    Gallery::SettleUntil([panes] {
+        for (int i = 0; i < 4; ++i)
+            if (!PlayAnswered(panes->GetPane(i)))
+                return false;
+        return true;
+    });
     for (int i = 0; i < 4; ++i)
-        page->GetVideoManager()->GetPane(i)->StopPlay();
+        panes->GetPane(i)->StopPlay();
+    Gallery::Settle();
     return PlaybackShot(page, true);
 }
 
@@ -97,16 +115,8 @@ GALLERY_SCREEN(playback_smart_search)
     page->GetCalendar()->PrepareShow(yesterday);
     page->on_btnQuery_clicked();
     AwaitTimeline(page);
-    // The window answers its recordings once the play it asked for is back
-    // (playing, or the label saying why not): until then it shows the idle
-    // picture, and the two skins' windows would be checked in different states.
     VideoPlay* pane = page->GetVideoManager()->GetPane(0);
-    const QLabel* label = pane->findChild<QLabel*>(QStringLiteral("VideoPlayLabel"));
-    Gallery::SettleUntil([pane, label] {
-        return pane->GetPlayStatus().nPlayType != VIDEO_PLAY_TYPE_IDLE
-               || (label && label->isVisibleTo(pane) && !label->text().isEmpty());
-    },
-                         10000);
+    Gallery::SettleUntil([pane] { return PlayAnswered(pane); });
     return PlaybackShot(page, true);
 }
 

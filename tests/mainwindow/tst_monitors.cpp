@@ -98,12 +98,16 @@ private:
         window->move(topLeft);
         QTRY_COMPARE(XWindows::Geometry(window).topLeft(), topLeft);
     }
-    // The page covers the monitor, its window hidden meanwhile.
+    // The page covers the monitor, its window hidden meanwhile. Its place
+    // is read once the window manager has it: until then the server holds
+    // the place the client asked for, which passed the check for a moment
+    // before the manager put the window into its frame (under load it then
+    // read otherwise and the check failed).
     void WaitFullScreen(PageForm* page, QWidget* window, int screen)
     {
         QTRY_VERIFY(IsPageFullScreen(page) && page->isWindow());
-        QTRY_COMPARE(XWindows::Geometry(page), Screen(screen)->geometry());
         QTRY_VERIFY(XWindows::IsManaged(page));
+        QTRY_COMPARE(XWindows::Geometry(page), Screen(screen)->geometry());
         QTRY_VERIFY(!XWindows::IsViewable(window));
     }
     // The page is back in its window, which the X server shows where it
@@ -227,6 +231,7 @@ private slots:
 
         ToggleFullScreen(form);
         QTRY_VERIFY(IsPageFullScreen(form));
+        QTRY_VERIFY(XWindows::IsManaged(form));
         QTRY_COMPARE(XWindows::Geometry(form), monitor);
         QVERIFY(form->isFullScreen());
         QTRY_VERIFY(!XWindows::IsViewable(aux));
@@ -311,6 +316,7 @@ private slots:
         PageForm* form = m_pFrame->Page(TAB_PAGE_LIVE_1);
         ToggleFullScreen(form);
         QTRY_VERIFY(IsPageFullScreen(form));
+        QTRY_VERIFY(XWindows::IsManaged(form));
         QTRY_COMPARE(XWindows::Geometry(form), Screen(1)->geometry());
         QTRY_VERIFY(!XWindows::IsViewable(m_pFrame));
         ToggleFullScreen(form);
