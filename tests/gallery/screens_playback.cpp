@@ -96,8 +96,19 @@ GALLERY_SCREEN(playback_page)
                 return false;
         return true;
     });
-    for (int i = 0; i < 4; ++i)
-        panes->GetPane(i)->StopPlay();
+    // A play the timeline asks for later is stopped too, until none plays
+    // or is on its way.
+    Gallery::SettleUntil([panes] {
+        bool stopped = true;
+        for (int i = 0; i < 4; ++i) {
+            VideoPlay* pane = panes->GetPane(i);
+            if (pane->IsPlayingOrAsked()) {
+                pane->StopPlay();
+                stopped = false;
+            }
+        }
+        return stopped;
+    });
     Gallery::Settle();
     return PlaybackShot(page, true);
 }
