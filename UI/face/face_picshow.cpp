@@ -60,8 +60,10 @@ void FacePicShow::SetRecord(CFaceRecordLogInfo oRecord)
     if (oRecord.nRecordType == 1) {
         CServiceManager* svc = Svc();
         const int rc = svc ? svc->FaceGetBigPicSingle(oRecord.lRecordId, FACE_IMAGE_COMPARE_SCENE, oRecord.oScenePic) : kSvcMissing;
-        if (rc != 0)
+        if (rc != 0) {
             SYS_LOG_AT(LOG_LEVEL_INFO, "UI/face_picshow", __LINE__, QStringLiteral("Get face bigpic failed"));
+            ShowSvcError(rc);
+        }
     }
     m_oRecord = oRecord;
     QImage face = QImage::fromData(oRecord.oFacePic.baData);

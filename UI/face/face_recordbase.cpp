@@ -903,17 +903,23 @@ void FaceRecordPageBase::slotCellClicked(int nRow, int nColumn)
         // Its pictures are still coming: the detail wants them now.
         std::list<CFaceRecordLogInfo> one{record};
         CServiceManager* svc = Svc();
-        if (svc && svc->FaceGetRecordPictures(one) == 0) {
+        const int rc = svc ? svc->FaceGetRecordPictures(one) : kSvcMissing;
+        if (rc == 0) {
             record.oFacePic.baData = one.front().oFacePic.baData;
             record.oFaceInfo.oPic.baData = one.front().oFaceInfo.oPic.baData;
+        } else {
+            // The details show without the face: the user is told why.
+            ShowSvcError(rc);
         }
     }
     if (record.oScenePic.baData.isEmpty()) {
         CServiceManager* svc = Svc();
         const auto type = RecordKind() == FACE_RECORD_ALARM ? FACE_IMAGE_COMPARE_SCENE : FACE_IMAGE_SNAPSHOT;
         const int rc = svc ? svc->FaceGetBigPicSingle(record.lRecordId, type, record.oScenePic) : kSvcMissing;
-        if (rc != 0)
+        if (rc != 0) {
             SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Get face bigpic failed [%1] [%2]").arg(record.lRecordId).arg(rc));
+            ShowSvcError(rc);
+        }
     }
     ShowDetailRecord(record);
     btnShow->show();

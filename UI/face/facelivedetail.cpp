@@ -136,8 +136,10 @@ void FaceLiveDetail::LoadRecord(const CFaceRecordLogInfo& oRecord)
     if (type >= 0) {
         CServiceManager* svc = Svc();
         const int rc = svc ? svc->FaceGetBigPicSingle(copy.lRecordId, static_cast<tagFaceImageType>(type), copy.oScenePic) : kSvcMissing;
-        if (rc != 0)
+        if (rc != 0) {
             SYS_LOG(LOG_LEVEL_INFO, QStringLiteral("Get face bigpic failed"));
+            ShowSvcError(rc);
+        }
     }
     QPixmap full, preview;
     m_rcSceneBox = QRect();

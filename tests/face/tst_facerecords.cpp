@@ -8,6 +8,7 @@
 #include "testwait.h"
 #include "spreadsheet.h"
 
+#include "core/txterrcode.h"
 #include "widgets/pop_info.h"
 #include "face/face_picshow.h"
 #include "face/face_recordexport.h"
@@ -449,6 +450,24 @@ private slots:
         QCOMPARE(page.Condition().nStartIndex, 16);
         QVERIFY(page.Records().first().lRecordId != first.first().lRecordId);
         QVERIFY(page.Records().first().nAlarmTime <= first.last().nAlarmTime);
+    }
+
+    // A card looked at whose scene cannot be read shows its details all the
+    // same and says why the picture is missing.
+    void aSceneNotReadIsTold()
+    {
+        Notes notes;
+        FaceRecordPassing page;
+        page.resize(1600, 900);
+        page.show();
+        ChooseWeek(page);
+        QCOMPARE(Searched(page), 0);
+        QVERIFY(page.Records().size() > 1);
+        SimControl::FailNext("FaceGetBigPicSingle", SVC_ERR_DB_OPERATION_FAILED);
+        page.slotCellClicked(0, 1);
+        QVERIFY(page.DetailFrame()->isVisible());
+        QTRY_VERIFY(notes.texts.contains(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATION_FAILED)));
+        SimControl::ClearFaults();
     }
 
     // The page shows before its pictures, which then reach each card from
