@@ -7,6 +7,7 @@
 #include "core/png_icon.h"
 #include "core/service_events.h"
 #include "core/single_application.h"
+#include "core/startup_choices.h"
 #include "core/startup_failure.h"
 #include "core/startup_style.h"
 #include "core/svc.h"
@@ -36,6 +37,7 @@
 #include <cstdio>
 #include <functional>
 #include <future>
+#include <memory>
 #include <pthread.h>
 #include <thread>
 
@@ -64,38 +66,49 @@ bool HasDisplay()
 }
 
 // The service starts on a thread of its own: a staged configuration import
-// first, then the store, the site and the engines, then the theme step
-// (style table, recoloured pictures, the key of the style sheet). This run's
-// version record follows on that thread. The font set (fontconfig reads its
+// first, then the store, the site and the engines; then the language and
+// the theme record are read there (the thread's connection to the store is
+// open; the GUI thread's first call would read the whole schema again) and
+// this run's version record is written. The thread ends then, and the next
+// thread to call takes its connection. The font set (fontconfig reads its
 // configuration and caches at the first text measured) loads on a second
-// thread, and the image plug-ins, which the first pictures would otherwise
-// load one by one on the GUI thread, on a third: the login dialog waits for
-// neither of those two unless it measures a text before the fonts are in,
-// and then only for the rest of that load (Qt's font database is locked).
-// Joined before the service can be cleaned up and the application ends.
+// thread while the GUI thread prepares the theme, and the image plug-ins
+// after it there: the first pictures would otherwise load them one by one
+// on the GUI thread, and loaded beside the fonts they only slow both on a
+// machine of two cores. The GUI thread waits for the fonts at its first
+// text (Qt's font database is locked), for the service where the login
+// dialog reads it. Joined before the service can be cleaned up and the
+// application ends.
 class StartupSideWork
 {
 public:
     struct Ready
     {
         int nStatus = SVC_ERR_SYSTEM_FAILED;
-        QByteArray themeKey;
+        StartupChoices choices;
+        int nLanguageRc = 0;
+        int nThemeRc = 0;
     };
 
     explicit StartupSideWork(CServiceManager* pSvc)
-        : m_fonts([] { QFontMetrics(QApplication::font()).height(); }), m_plugins([] { PngIcon::LoadImagePlugins(); }), m_service([this, pSvc] {
+        : m_fonts([] {
+              QFontMetrics(QApplication::font()).height();
+              PngIcon::LoadImagePlugins();
+          }),
+          m_service([this, pSvc] {
               Ready ready;
               if (pSvc) {
                   // An import that failed leaves the stored configuration; the start-up goes on with it.
                   ShowSvcFailure(pSvc->TakeImportCfgEffect());
                   ready.nStatus = pSvc->StartupService();
+                  std::string language;
+                  ready.nLanguageRc = pSvc->GetSysConfig(SYS_CFG_LANGUAGE, &language);
+                  ready.choices.strLanguage = QString::fromStdString(language);
+                  ready.nThemeRc = pSvc->GetSysConfig(SYS_CFG_MAIN_COLOR, &ready.choices.theme);
+                  if (ready.nStatus == 0)
+                      ShowSvcFailure(pSvc->WriteVersionRecord());
               }
-              // Also when the service failed: its message shows in the theme.
-              ready.themeKey = SingleApplication::PrepareTheme();
-              const int status = ready.nStatus;
               m_ready.set_value(std::move(ready));
-              if (pSvc && status == 0)
-                  ShowSvcFailure(pSvc->WriteVersionRecord());
           })
     {
     }
@@ -103,21 +116,52 @@ public:
     StartupSideWork(const StartupSideWork&) = delete;
     StartupSideWork& operator=(const StartupSideWork&) = delete;
 
-    // What the service start answered and the theme's sheet key; waits.
-    Ready ServiceReady() { return m_future.get(); }
+    // What the service start answered and the choices it holds; waits for
+    // the service's thread to end.
+    Ready ServiceReady()
+    {
+        Ready ready = m_future.get();
+        if (m_service.joinable())
+            m_service.join();
+        return ready;
+    }
     void Join()
     {
-        for (std::thread* thread : {&m_fonts, &m_plugins, &m_service})
+        for (std::thread* thread : {&m_fonts, &m_service})
             if (thread->joinable())
                 thread->join();
     }
 
 private:
     std::promise<Ready> m_ready;
-    std::shared_future<Ready> m_future = m_ready.get_future().share();
+    std::future<Ready> m_future = m_ready.get_future();
     std::thread m_fonts;
-    std::thread m_plugins;
     std::thread m_service;
+};
+
+// The login side: the theme step, the language and the style sheet. The
+// login dialog shows under the rules it needs; the whole sheet follows once
+// it is on screen, and before any other window (core/startup_style.h).
+// Made again, the dialog with it, when the service's choices differ from
+// those it was made with.
+class LoginSide
+{
+public:
+    void SetUp(const StartupChoices& choices)
+    {
+        LoginDlg::DeleteInstance();
+        m_style.reset();
+        const QByteArray key = SingleApplication::PrepareTheme(choices.theme);
+        LoadTranslator(choices.strLanguage);
+        m_style = std::make_unique<StartupStyleSheet>(key, &SingleApplication::ThemeStyleSheet,
+                                                      UserFiles::StyleSheetCacheDir() + QStringLiteral("login.rules"));
+        QCoreApplication::processEvents();
+        QApplication::setFont(QApplication::font());
+    }
+    StartupStyleSheet& Style() { return *m_style; }
+
+private:
+    std::unique_ptr<StartupStyleSheet> m_style;
 };
 
 // Once the login dialog is on screen, the pages library loads in the next
@@ -226,26 +270,30 @@ int main(int argc, char* argv[])
     StartAllocatorTrimming(&app);
 
     StartupSideWork sideWork(Svc());
+    // While the service starts, the login dialog is built with the choices
+    // the last start kept.
+    LoginSide loginSide;
+    StartupChoices kept;
+    const bool built = StartupChoices::Read(StartupChoices::KeptFile(), &kept);
+    if (built) {
+        loginSide.SetUp(kept);
+        LoginDlg::BuildAhead();
+    }
     const StartupSideWork::Ready ready = sideWork.ServiceReady();
     const int status = ready.nStatus;
-
-    std::string language;
-    if (CServiceManager* svc = Svc()) {
-        const int rc = svc->GetSysConfig(SYS_CFG_LANGUAGE, &language);
-        // A service that did not start is told below, in the language at hand.
-        if (status == 0)
-            ShowSvcFailure(rc);
-        else
-            SvcCodeNotShown(rc, SvcWhy::Noted);
+    ShowSvcFailure(ready.nThemeRc);
+    // A service that did not start is told below, in the language at hand.
+    if (status == 0)
+        ShowSvcFailure(ready.nLanguageRc);
+    else
+        SvcCodeNotShown(ready.nLanguageRc, SvcWhy::Noted);
+    if (!built || ready.choices != kept) {
+        loginSide.SetUp(ready.choices);
+        if (status == 0 && ready.nLanguageRc == 0 && ready.nThemeRc == 0
+            && !StartupChoices::Write(StartupChoices::KeptFile(), ready.choices))
+            SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Cannot keep the login side's choices"));
     }
-    LoadTranslator(QString::fromUtf8(language.c_str()));
-
-    // The login dialog shows under the rules it needs; the whole sheet
-    // follows once it is on screen, and before any other window.
-    StartupStyleSheet startupStyle(ready.themeKey, &SingleApplication::ThemeStyleSheet,
-                                   UserFiles::StyleSheetCacheDir() + QStringLiteral("login.rules"));
-    QCoreApplication::processEvents();
-    QApplication::setFont(QApplication::font());
+    StartupStyleSheet& startupStyle = loginSide.Style();
 
     // Termination signals end the client like a quit from its window. One
     // that comes while the session is still being set up (the page build
@@ -255,6 +303,7 @@ int main(int argc, char* argv[])
     CServiceManager* svc = Svc();
     if (!svc) {
         std::fprintf(stderr, "corvane-client: the service library is not available.\n");
+        LoginDlg::DeleteInstance();
         return StartupFailure::kExitNoDisplay;
     }
     const CStartupReport report = CStartupReport::Get();
@@ -262,6 +311,7 @@ int main(int argc, char* argv[])
         SYS_LOG(LOG_LEVEL_FATAL, QStringLiteral("service starup failed"));
         startupStyle.InstallWhole();
         TellUser(StartupFailure::MessageOf(report, status), watcher);
+        LoginDlg::DeleteInstance();
         sideWork.Join();
         SvcCodeNotShown(svc->CleanupService(), SvcWhy::Teardown);
         CServiceManager::DelInstance();
@@ -274,6 +324,7 @@ int main(int argc, char* argv[])
     if (!notice.isEmpty())
         startupStyle.InstallWhole();
     if (!notice.isEmpty() && TellUser(notice, watcher)) {
+        LoginDlg::DeleteInstance();
         sideWork.Join();
         SvcCodeNotShown(svc->CleanupService(), SvcWhy::Teardown);
         CServiceManager::DelInstance();

@@ -360,7 +360,12 @@ QByteArray SingleApplication::PrepareTheme()
     CCustomMainColor theme;
     if (CServiceManager* svc = Svc())
         ShowSvcFailure(svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme));
-    StyleSheet* styles = StyleSheet::Rebuilt();
+    return PrepareTheme(theme);
+}
+
+QByteArray SingleApplication::PrepareTheme(const CCustomMainColor& theme)
+{
+    StyleSheet* styles = StyleSheet::Rebuilt(theme);
     ReplaceSvgColor(QString::fromStdString(theme.strSkinName));
     UserFiles::UseRecolouredPictureDir(QString::fromStdString(theme.strSkinName));
     ThemeQssFile() = theme.strQssFile;

@@ -4,6 +4,7 @@
 
 #include <QtWidgets/QApplication>
 
+class CCustomMainColor;
 class QLockFile;
 class QSocketNotifier;
 
@@ -45,6 +46,8 @@ public:
     // its text (the same key, the same text), empty when the theme has none.
     // ThemeStyleSheet() reads the text of the theme prepared last.
     static QByteArray PrepareTheme();
+    // The same for a theme record read already.
+    static QByteArray PrepareTheme(const CCustomMainColor& theme);
     static QString ThemeStyleSheet();
     // What the user hears once per run when a theme step could not write its
     // pictures for want of disk space; empty when there is nothing to say or

@@ -32,11 +32,25 @@ StyleSheet* StyleSheet::Rebuilt()
     return GetInstance();
 }
 
+StyleSheet* StyleSheet::Rebuilt(const CCustomMainColor& theme)
+{
+    StyleSheet*& instance = StyleInstance();
+    if (!instance)
+        instance = new StyleSheet;
+    instance->InitStyle(theme);
+    return instance;
+}
+
 void StyleSheet::InitStyle()
 {
     CCustomMainColor theme;
     if (CServiceManager* svc = Svc())
         ShowSvcFailure(svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme));
+    InitStyle(theme);
+}
+
+void StyleSheet::InitStyle(const CCustomMainColor& theme)
+{
     m_mapColor = theme.mapColor;
 
     using namespace StyleCatalogue;

@@ -11,6 +11,8 @@
 #include <map>
 #include <string>
 
+class CCustomMainColor;
+
 class StyleSheet
 {
 public:
@@ -18,11 +20,14 @@ public:
     // The table for the theme record in force: built by the first call of
     // either, rebuilt by every later call of this one (a skin change).
     static StyleSheet* Rebuilt();
+    // The same for a theme record read already.
+    static StyleSheet* Rebuilt(const CCustomMainColor& theme);
 
     // Rebuilds the table and the accent colours from the service's theme
     // record (1101). The table is not cleared first: an id the new skin does
     // not define keeps its earlier text.
     void InitStyle();
+    void InitStyle(const CCustomMainColor& theme);
     // Replaces every "$<key>$" of the accent colour map in the text, keys in
     // ascending order, each on the text the earlier keys left.
     void ReplaceColor(QString& strText) const;

@@ -70,12 +70,13 @@ QString PinyinManager::DefaultCachePath()
 
 PinyinManager::PinyinManager(const QString& strTablePath, const QString& strCachePath)
 {
-    m_table.rank.assign(0x10000, -1);
     // The open is tried here, on the caller's thread, so that the failure is
-    // logged at once and from the GUI thread; only the parsing goes to a worker.
+    // logged at once and from the GUI thread; only the parsing goes to a
+    // worker, whose table has every rank.
     QFile probe(strTablePath);
     if (!probe.open(QIODevice::ReadOnly)) {
         SYS_LOG_AT(LOG_LEVEL_FAILED, kLogSource, __LINE__, QStringLiteral("Open file [%1] failed").arg(strTablePath));
+        m_table.rank.assign(0x10000, -1);
         m_bLoaded.store(true, std::memory_order_release);
         return;
     }

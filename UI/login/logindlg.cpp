@@ -41,7 +41,15 @@ LoginDlg* LoginDlg::GetInstance()
 {
     if (!g_instance)
         g_instance = new LoginDlg(0, nullptr);
+    else if (!g_instance->m_bFilled)
+        g_instance->FillFromService();
     return g_instance;
+}
+
+void LoginDlg::BuildAhead()
+{
+    if (!g_instance)
+        g_instance = new LoginDlg(0, nullptr, false);
 }
 
 void LoginDlg::DeleteInstance()
@@ -51,7 +59,7 @@ void LoginDlg::DeleteInstance()
     delete dlg;
 }
 
-LoginDlg::LoginDlg(int nMode, QWidget* parent) : WaitTaskDialog(parent), ui(new Form)
+LoginDlg::LoginDlg(int nMode, QWidget* parent, bool bFill) : WaitTaskDialog(parent), ui(new Form), m_nFirstMode(nMode)
 {
     BuildForm();
     RetranslateTexts();
@@ -82,10 +90,17 @@ LoginDlg::LoginDlg(int nMode, QWidget* parent) : WaitTaskDialog(parent), ui(new 
     connect(this, &LoginDlg::switch_style_event, this, &LoginDlg::OnSwitchStyleEvent, Qt::QueuedConnection);
     connect(this, &LoginDlg::sig_initLoginProgress, this, &LoginDlg::InitLoginProgress, Qt::QueuedConnection);
 
-    InitLanguageList();
-    SetLoginMode(nMode);
     setObjectName(QStringLiteral("DialogBK"));
     setContentsMargins(1, 1, 1, 1);
+    if (bFill)
+        FillFromService();
+}
+
+void LoginDlg::FillFromService()
+{
+    m_bFilled = true;
+    InitLanguageList();
+    SetLoginMode(m_nFirstMode);
     ServiceEvents::Connect(this, {EVENT_GROUP_LOGIN, EVENT_GROUP_PUSH, EVENT_GROUP_UI}, &LoginDlg::OnServiceEvent);
 }
 

@@ -46,6 +46,9 @@ public:
     // A start-up or language record the service did not store, said in a box.
     void ShowSettingsNotSaved(int nCode);
     static LoginDlg* GetInstance();
+    // Builds the one instance's widgets ahead, while the service starts:
+    // what the dialog reads of the service follows at GetInstance().
+    static void BuildAhead();
     // The one instance, for the entry point to delete at exit.
     static void DeleteInstance();
 
@@ -147,7 +150,9 @@ private:
     CUserBean FillServerFromSession(const CStartupParam& startup);
     void ApplyStartupChoices(const CStartupParam& startup);
     void ApplyModeControls(int nMode, const CStartupParam& startup, const CUserBean& session);
-    LoginDlg(int nMode, QWidget* parent);
+    // Without bFill, the service's part waits for FillFromService().
+    LoginDlg(int nMode, QWidget* parent, bool bFill = true);
+    void FillFromService();
     ~LoginDlg() override;
 
     void BuildForm();
@@ -212,6 +217,8 @@ private:
 
     Form* ui = nullptr;
     int m_nMode = 0;
+    int m_nFirstMode = 0;
+    bool m_bFilled = false;
     bool m_bDragging = false;
     bool m_bMovedByUser = false;
     QPoint m_lastPos;

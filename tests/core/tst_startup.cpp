@@ -2,10 +2,12 @@
 
 #include "core/command_line.h"
 #include "core/single_application.h"
+#include "core/startup_choices.h"
 #include "testmain.h"
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcConfigIds.h"
 #include "corvane_version.h"
 
 #include <QtCore/QDateTime>
@@ -231,6 +233,25 @@ private:
             QTest::qFail(qPrintable(QStringLiteral("CleanupService answered %1").arg(rc)), __FILE__, __LINE__);
         qputenv("CORVANE_DATA_DIR", own);
         return dir;
+    }
+
+    // Stores the language in a data folder as an import would, no client running.
+    void SetStoredLanguage(const QString& dir, const std::string& code)
+    {
+        const QByteArray own = qgetenv("CORVANE_DATA_DIR");
+        CServiceManager* svc = CServiceManager::GetInstance();
+        if (const int rc = svc->CleanupService(); rc != 0)
+            QTest::qFail(qPrintable(QStringLiteral("CleanupService answered %1").arg(rc)), __FILE__, __LINE__);
+        qputenv("CORVANE_DATA_DIR", dir.toUtf8());
+        SimControl::Reset();
+        if (const int rc = svc->StartupService(); rc != 0)
+            QTest::qFail(qPrintable(QStringLiteral("StartupService answered %1").arg(rc)), __FILE__, __LINE__);
+        std::string language = code;
+        if (const int rc = svc->SetSysConfig(SYS_CFG_LANGUAGE, &language); rc != 0)
+            QTest::qFail(qPrintable(QStringLiteral("SetSysConfig answered %1").arg(rc)), __FILE__, __LINE__);
+        if (const int rc = svc->CleanupService(); rc != 0)
+            QTest::qFail(qPrintable(QStringLiteral("CleanupService answered %1").arg(rc)), __FILE__, __LINE__);
+        qputenv("CORVANE_DATA_DIR", own);
     }
 
     // The lock's and the socket's name for a data folder.
@@ -469,6 +490,81 @@ private slots:
         QVERIFY(client.Maps().contains(QStringLiteral("/libCorvaneUiPages.so")));
         client.Terminate();
         QCOMPARE(client.Finish(), 0);
+    }
+
+    // The login dialog is built while the service starts, in the language
+    // and theme the last start kept; the store's own, changed meanwhile (an
+    // import, a copy of another version), decide before it shows and are
+    // kept for the next start; a kept file that is not one is written anew.
+    void loginSideFollowsTheStoredChoices()
+    {
+#ifdef CORVANE_ASAN_RUNTIME
+        const QString preload = QStringLiteral("LD_PRELOAD=" CORVANE_ASAN_RUNTIME " " CORVANE_EXPOSE_PROBE);
+#else
+        const QString preload = QStringLiteral("LD_PRELOAD=" CORVANE_EXPOSE_PROBE);
+#endif
+        const QString data = NewDir(QStringLiteral("data")), runtime = NewDir(QStringLiteral("rt"));
+        const QString keptFile = data + QStringLiteral("cache/login.choices");
+        const auto shown = [&] {
+            Launch client(data, runtime, {preload});
+            const QString name = client.WaitForOutputLine(QStringLiteral("shown: "));
+            client.Terminate();
+            const int status = client.Finish();
+            return status == 0 ? name : QStringLiteral("exit status %1").arg(status);
+        };
+        const auto keptLanguage = [&] {
+            StartupChoices kept;
+            return StartupChoices::Read(keptFile, &kept) ? kept.strLanguage : QStringLiteral("none kept");
+        };
+        const QString chinese = QString::fromUtf8("\xe7\x99\xbb\xe5\xbd\x95");
+        QCOMPARE(shown(), QStringLiteral("Login"));
+        QCOMPARE(keptLanguage(), QStringLiteral("En"));
+        SetStoredLanguage(data, "Chs");
+        QCOMPARE(shown(), chinese);
+        QCOMPARE(keptLanguage(), QStringLiteral("Chs"));
+        QCOMPARE(shown(), chinese);
+        QFile damaged(keptFile);
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate) && damaged.write("{\"language\": 1") > 0);
+        damaged.close();
+        QCOMPARE(shown(), chinese);
+        QCOMPARE(keptLanguage(), QStringLiteral("Chs"));
+    }
+
+    // Only a whole file of this client's is read back as choices.
+    void keptChoicesAreReadOnlyWhole_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("written") << QByteArray() << true;
+        QTest::newRow("not JSON") << QByteArray("language=En") << false;
+        QTest::newRow("cut") << QByteArray("{\"language\":\"En\",\"skin\":\"Wh") << false;
+        QTest::newRow("a list") << QByteArray("[\"En\"]") << false;
+        QTest::newRow("no theme") << QByteArray("{\"language\":\"En\"}") << false;
+        QTest::newRow("colour not a text") << QByteArray("{\"language\":\"En\",\"skin\":\"White\",\"qss\":\"s.qss\",\"colours\":{\"CustomColor1\":1}}")
+                                           << false;
+        QTest::newRow("too large") << QByteArray("{\"language\":\"") + QByteArray(70 * 1024, 'x') + QByteArray("\"}") << false;
+    }
+    void keptChoicesAreReadOnlyWhole()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, read);
+        const QString file = NewDir(QStringLiteral("choices")) + QStringLiteral("cache/login.choices");
+        StartupChoices written;
+        written.strLanguage = QStringLiteral("Chs");
+        written.theme.strSkinName = "Black";
+        written.theme.strQssFile = QStringLiteral("style_black.qss");
+        written.theme.mapColor = {{"CustomColor1", "112233"}, {"CustomColor2", "AABBCC"}};
+        QVERIFY(StartupChoices::Write(file, written));
+        if (!text.isEmpty()) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size());
+        }
+        StartupChoices back;
+        QCOMPARE(StartupChoices::Read(file, &back), read);
+        if (read)
+            QVERIFY(back == written);
+        else
+            QVERIFY(back == StartupChoices());
     }
 
     // A second launch tells what the running copy answered, and claims a

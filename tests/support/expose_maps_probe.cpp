@@ -1,7 +1,9 @@
 // Preloaded into the client by the start-up tests: when the first dialog
 // (the login dialog) is exposed, prints which of the client's libraries
-// the process has mapped at that moment, as one line
+// the process has mapped at that moment, and the dialog's accessible name
+// (in the language it was built in), as two lines
 //   exposed: libCorvaneSvc.so libCorvaneUiBase.so ...
+//   shown: Login
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QSet>
@@ -27,7 +29,7 @@ public:
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (qobject_cast<QDialog*>(widget) && widget->windowHandle() == window) {
                 qApp->removeEventFilter(this);
-                Report();
+                Report(widget);
                 break;
             }
         }
@@ -35,7 +37,7 @@ public:
     }
 
 private:
-    static void Report()
+    static void Report(const QWidget* pDialog)
     {
         QFile maps(QStringLiteral("/proc/self/maps"));
         QSet<QString> names;
@@ -48,7 +50,7 @@ private:
             }
         QStringList sorted = names.values();
         sorted.sort();
-        std::printf("exposed: %s\n", qPrintable(sorted.join(QLatin1Char(' '))));
+        std::printf("exposed: %s\nshown: %s\n", qPrintable(sorted.join(QLatin1Char(' '))), pDialog->accessibleName().toUtf8().constData());
         std::fflush(stdout);
     }
 };

@@ -564,6 +564,8 @@ int CServiceManager::GroupGetElement(long long lGroupId, CGroupBean& oGroup)
 }
 
 namespace Svc {
+// The start looks for restarts under way: found at once in a large site.
+SVC_MIGRATION("devices", 6, "CREATE INDEX devices_rebooting ON devices(reboot_until) WHERE reboot_until > 0;");
 SVC_MIGRATION("devices", 5,
               "ALTER TABLE devices ADD COLUMN transport INTEGER NOT NULL DEFAULT 0;"
               "ALTER TABLE devices ADD COLUMN ptz_support INTEGER NOT NULL DEFAULT 0;");

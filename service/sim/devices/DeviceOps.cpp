@@ -246,6 +246,14 @@ namespace Devices {
 
 void ResumeRestarts()
 {
+    // Read on the starting thread, whose connection is open: most starts
+    // find no restart under way, and the worker's first pass would open a
+    // connection of its own (the whole schema read) for nothing.
+    if (sqlite3* db = Store::Instance().Db()) {
+        Stmt st(db, "SELECT 1 FROM devices WHERE reboot_until > 0 LIMIT 1");
+        if (!st.Step() && st.Finished() == 0)
+            return;
+    }
     Restarts::Instance().Wake();
 }
 
