@@ -488,8 +488,11 @@ private slots:
             // A camera of the default site plays in the selected window.
             const CHN_ID camera = (1LL << 32) | 5;
             live->OnPlayStream(camera, 255, 0, 0);
-            QTRY_VERIFY_WITH_TIMEOUT(area->GetPane(3)->GetPlayStatus().nPlayType == VIDEO_PLAY_TYPE_LIVE, 15000);
-            QCOMPARE(area->GetPane(3)->GetPlayStatus().lChnId, camera);
+            // The window's status follows the service's events, which may
+            // still tell of an earlier state: the whole state is waited for.
+            QTRY_VERIFY_WITH_TIMEOUT(area->GetPane(3)->GetPlayStatus().nPlayType == VIDEO_PLAY_TYPE_LIVE
+                                         && area->GetPane(3)->GetPlayStatus().lChnId == camera,
+                                     15000);
             area->GetPane(3)->StopPlay();
         }
         if (pieces >= 0)
