@@ -287,10 +287,12 @@ int main(int argc, char* argv[])
         ShowSvcFailure(ready.nLanguageRc);
     else
         SvcCodeNotShown(ready.nLanguageRc, SvcWhy::Noted);
-    if (!built || ready.choices != kept) {
+    // A store that could not be read leaves the kept choices in force: the
+    // message that says so comes in the language the user had.
+    const bool read = status == 0 && ready.nLanguageRc == 0 && ready.nThemeRc == 0;
+    if (!built || (read && ready.choices != kept)) {
         loginSide.SetUp(ready.choices);
-        if (status == 0 && ready.nLanguageRc == 0 && ready.nThemeRc == 0
-            && !StartupChoices::Write(StartupChoices::KeptFile(), ready.choices))
+        if (read && !StartupChoices::Write(StartupChoices::KeptFile(), ready.choices))
             SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Cannot keep the login side's choices"));
     }
     StartupStyleSheet& startupStyle = loginSide.Style();

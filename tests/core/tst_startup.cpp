@@ -528,6 +528,13 @@ private slots:
         damaged.close();
         QCOMPARE(shown(), chinese);
         QCOMPARE(keptLanguage(), QStringLiteral("Chs"));
+        // A store that cannot be read leaves the kept ones: its message
+        // comes in the user's language.
+        Launch failing(data, runtime, {QStringLiteral("CORVANE_SIM_FAIL=StartupService:3;GetSysConfig:1001:20")});
+        QVERIFY(failing.WaitForLog(QString::fromUtf8("Start-up message: \xe6\x9c\x8d\xe5\x8a\xa1\xe6\x97\xa0\xe6\xb3\x95\xe5\x90\xaf\xe5\x8a\xa8")));
+        failing.Terminate();
+        QCOMPARE(failing.Finish(), 3);
+        QCOMPARE(keptLanguage(), QStringLiteral("Chs"));
     }
 
     // Only a whole file of this client's is read back as choices.
