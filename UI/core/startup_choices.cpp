@@ -21,6 +21,13 @@ QString Text(const QJsonObject& o, const char* szKey, bool& ok)
     return v.toString();
 }
 
+// The skin and the sheet name files and folders of the program's own, and
+// the language one catalogue: a plain name each, never a path.
+bool PlainName(const QString& strName)
+{
+    return !strName.startsWith(QLatin1Char('.')) && !strName.contains(QLatin1Char('/')) && !strName.contains(QLatin1Char('\\'));
+}
+
 } // namespace
 
 QString StartupChoices::KeptFile()
@@ -50,7 +57,8 @@ bool StartupChoices::Read(const QString& strFile, StartupChoices* pOut)
         ok = it.value().isString();
         read.theme.mapColor[it.key().toStdString()] = it.value().toString().toStdString();
     }
-    if (!ok)
+    if (!ok || !PlainName(read.strLanguage) || !PlainName(QString::fromStdString(read.theme.strSkinName))
+        || !PlainName(read.theme.strQssFile))
         return false;
     *pOut = read;
     return true;

@@ -549,6 +549,8 @@ private slots:
         QTest::newRow("no theme") << QByteArray("{\"language\":\"En\"}") << false;
         QTest::newRow("colour not a text") << QByteArray("{\"language\":\"En\",\"skin\":\"White\",\"qss\":\"s.qss\",\"colours\":{\"CustomColor1\":1}}")
                                            << false;
+        QTest::newRow("a path for a skin") << QByteArray("{\"language\":\"En\",\"skin\":\"../../White\",\"qss\":\"s.qss\",\"colours\":{}}") << false;
+        QTest::newRow("a path for a sheet") << QByteArray("{\"language\":\"En\",\"skin\":\"White\",\"qss\":\"/etc/x.qss\",\"colours\":{}}") << false;
         QTest::newRow("too large") << QByteArray("{\"language\":\"") + QByteArray(70 * 1024, 'x') + QByteArray("\"}") << false;
     }
     void keptChoicesAreReadOnlyWhole()
