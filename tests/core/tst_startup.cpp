@@ -25,6 +25,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -209,49 +210,49 @@ private:
         return dir;
     }
 
+    // Runs fn on the service started over the data folder dir, no client
+    // running, and gives the test's own folder back.
+    static void OnServiceOf(const QString& dir, const std::function<void(CServiceManager*)>& fn)
+    {
+        const QByteArray own = qgetenv("CORVANE_DATA_DIR");
+        CServiceManager* svc = CServiceManager::GetInstance();
+        if (const int rc = svc->CleanupService(); rc != 0)
+            QTest::qFail(qPrintable(QStringLiteral("CleanupService answered %1").arg(rc)), __FILE__, __LINE__);
+        qputenv("CORVANE_DATA_DIR", dir.toUtf8());
+        SimControl::Reset();
+        if (const int rc = svc->StartupService(); rc != 0)
+            QTest::qFail(qPrintable(QStringLiteral("StartupService answered %1").arg(rc)), __FILE__, __LINE__);
+        fn(svc);
+        if (const int rc = svc->CleanupService(); rc != 0)
+            QTest::qFail(qPrintable(QStringLiteral("CleanupService answered %1").arg(rc)), __FILE__, __LINE__);
+        qputenv("CORVANE_DATA_DIR", own);
+    }
+
     // A data folder whose start-up record logs in automatically as admin.
     QString AutoLoginData()
     {
         const QString dir = NewDir(QStringLiteral("data"));
-        const QByteArray own = qgetenv("CORVANE_DATA_DIR");
-        CServiceManager* svc = CServiceManager::GetInstance();
-        if (const int rc = svc->CleanupService(); rc != 0)
-            QTest::qFail(qPrintable(QStringLiteral("CleanupService answered %1").arg(rc)), __FILE__, __LINE__);
-        qputenv("CORVANE_DATA_DIR", dir.toUtf8());
-        SimControl::Reset();
-        if (const int rc = svc->StartupService(); rc != 0)
-            QTest::qFail(qPrintable(QStringLiteral("StartupService answered %1").arg(rc)), __FILE__, __LINE__);
-        CStartupParam startup;
-        startup.nAutoLogin = 1;
-        startup.nSavePassword = 1;
-        startup.strServer = "127.0.0.1";
-        startup.nPort = 9000;
-        startup.strUser = "admin";
-        startup.strPassword = TestEnv::PasswordOf("admin");
-        SimControl::StoreStartupRecord(startup);
-        if (const int rc = svc->CleanupService(); rc != 0)
-            QTest::qFail(qPrintable(QStringLiteral("CleanupService answered %1").arg(rc)), __FILE__, __LINE__);
-        qputenv("CORVANE_DATA_DIR", own);
+        OnServiceOf(dir, [](CServiceManager*) {
+            CStartupParam startup;
+            startup.nAutoLogin = 1;
+            startup.nSavePassword = 1;
+            startup.strServer = "127.0.0.1";
+            startup.nPort = 9000;
+            startup.strUser = "admin";
+            startup.strPassword = TestEnv::PasswordOf("admin");
+            SimControl::StoreStartupRecord(startup);
+        });
         return dir;
     }
 
-    // Stores the language in a data folder as an import would, no client running.
-    void SetStoredLanguage(const QString& dir, const std::string& code)
+    // Stores the language in a data folder as an import would.
+    static void SetStoredLanguage(const QString& dir, const std::string& code)
     {
-        const QByteArray own = qgetenv("CORVANE_DATA_DIR");
-        CServiceManager* svc = CServiceManager::GetInstance();
-        if (const int rc = svc->CleanupService(); rc != 0)
-            QTest::qFail(qPrintable(QStringLiteral("CleanupService answered %1").arg(rc)), __FILE__, __LINE__);
-        qputenv("CORVANE_DATA_DIR", dir.toUtf8());
-        SimControl::Reset();
-        if (const int rc = svc->StartupService(); rc != 0)
-            QTest::qFail(qPrintable(QStringLiteral("StartupService answered %1").arg(rc)), __FILE__, __LINE__);
-        std::string language = code;
-        if (const int rc = svc->SetSysConfig(SYS_CFG_LANGUAGE, &language); rc != 0)
-            QTest::qFail(qPrintable(QStringLiteral("SetSysConfig answered %1").arg(rc)), __FILE__, __LINE__);
-        if (const int rc = svc->CleanupService(); rc != 0)
-            QTest::qFail(qPrintable(QStringLiteral("CleanupService answered %1").arg(rc)), __FILE__, __LINE__);
-        qputenv("CORVANE_DATA_DIR", own);
+        OnServiceOf(dir, [&code](CServiceManager* svc) {
+            std::string language = code;
+            if (const int rc = svc->SetSysConfig(SYS_CFG_LANGUAGE, &language); rc != 0)
+                QTest::qFail(qPrintable(QStringLiteral("SetSysConfig answered %1").arg(rc)), __FILE__, __LINE__);
+        });
     }
 
     // The lock's and the socket's name for a data folder.
