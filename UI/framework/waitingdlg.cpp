@@ -30,6 +30,18 @@ bool DropIfSessionEnded(const TaskThread* pThread)
                QStringLiteral("Result of an ended session dropped [%1]").arg(QString::fromLatin1(pThread->metaObject()->className())));
     return true;
 }
+
+// The overlay over the whole of its host, made at its first use.
+void CoverHost(WaitWidget*& pWait, QWidget* pHost, bool bSmallPicture)
+{
+    if (!pWait) {
+        pWait = new WaitWidget(bSmallPicture);
+        pWait->SetHost(pHost);
+    }
+    pWait->setGeometry(0, 0, pHost->width(), pHost->height());
+    pWait->show();
+    pWait->raise();
+}
 } // namespace
 
 // ---------------------------------------------------------------- TaskThread
@@ -232,13 +244,7 @@ bool WaitTaskWidget::StartTask(TaskThread* pThread)
             }
         }
     } else {
-        if (!m_pWait) {
-            m_pWait = new WaitWidget(m_bSmallPicture);
-            m_pWait->SetHost(this);
-        }
-        m_pWait->setGeometry(0, 0, width(), height());
-        m_pWait->show();
-        m_pWait->raise();
+        CoverHost(m_pWait, this, m_bSmallPicture);
     }
     m_pRunning = pThread;
     connect(pThread, &QThread::finished, this, QOverload<>::of(&WaitTaskWidget::OnTaskFinished));
@@ -249,13 +255,7 @@ bool WaitTaskWidget::StartTask(TaskThread* pThread)
 void WaitTaskWidget::ShowWait(bool bShow)
 {
     if (bShow) {
-        if (!m_pWait) {
-            m_pWait = new WaitWidget(false);
-            m_pWait->SetHost(this);
-        }
-        m_pWait->setGeometry(0, 0, width(), height());
-        m_pWait->show();
-        m_pWait->raise();
+        CoverHost(m_pWait, this, false);
     } else if (m_pWait) {
         m_pWait->hide();
     }
@@ -360,13 +360,7 @@ void WaitTaskDialog::SetBusy(bool bBusy)
             m_pWait->hide();
         return;
     }
-    if (!m_pWait) {
-        m_pWait = new WaitWidget(false);
-        m_pWait->SetHost(this);
-    }
-    m_pWait->setGeometry(0, 0, width(), height());
-    m_pWait->show();
-    m_pWait->raise();
+    CoverHost(m_pWait, this, false);
 }
 
 void WaitTaskDialog::OnTaskFinished(int nResult, TaskThread* pThread)
