@@ -477,8 +477,10 @@ void MapWidget::OnThemeChanged()
 {
     scale(1.000001, 1.000001);
     std::list<CEmapPointBean> zones;
+    // A theme change reads on the client's own account; the view's note
+    // says when the maps could not be read.
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->EmapGetHotZone(0, zones));
+        SvcCodeNotShown(svc->EmapGetHotZone(0, zones), SvcWhy::Noted);
     if (zones.empty())
         FillEmptyPicture();
     viewport()->update();

@@ -56,12 +56,21 @@ public:
         connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& msg) { texts << msg.strText; });
     }
     ~Pops() override { PopInfo::GetInstance()->pMainFrame = nullptr; }
+    // Every note asked for so far has been shown: a marker asked for after
+    // them has come out.
+    bool Flush()
+    {
+        static int n = 0;
+        const QString marker = QStringLiteral("marker %1").arg(++n);
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, marker));
+        const bool shown = QTest::qWaitFor([this, &marker] { return texts.contains(marker); }, 20000);
+        texts.removeAll(marker);
+        return shown;
+    }
     // Notes still queued from before are shown, then forgotten.
     bool Drain()
     {
-        const QString marker = QStringLiteral("marker");
-        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, marker));
-        const bool shown = QTest::qWaitFor([this, &marker] { return texts.contains(marker); }, 20000);
+        const bool shown = Flush();
         texts.clear();
         return shown;
     }
@@ -332,12 +341,15 @@ private slots:
         const QString expected = c.bReason ? c.what + QLatin1Char(' ') + reason : c.what;
         QCOMPARE(opened.shown(), expected);
         QCOMPARE(opened.stillOpen(), QStringList());
-        QTRY_COMPARE(pops.texts.count(reason), 1);
+        // Once: not again by another part of the page, nor at its next turns.
+        QVERIFY(pops.Flush());
+        QCOMPARE(pops.texts.count(reason), 1);
         if (!opened.reread)
             return;
         opened.reread();
         QTRY_COMPARE(opened.shown(), QString());
-        // A failure is said once, not again at the read that mended it.
+        // Nor again at the read that mended it.
+        QVERIFY(pops.Flush());
         QCOMPARE(pops.texts.count(reason), 1);
     }
 
@@ -367,7 +379,8 @@ private slots:
         QVERIFY(allowed.isEnabled());
         QVERIFY(!refused.isEnabled());
         QVERIFY(!closedBefore.isEnabled());
-        QTRY_COMPARE(pops.texts.count(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT)), 1);
+        QVERIFY(pops.Flush());
+        QCOMPARE(pops.texts.count(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT)), 1);
     }
 };
 
