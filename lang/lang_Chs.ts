@@ -10188,6 +10188,10 @@
         <source>Deleting the map will also remove all the items on it. Continue?</source>
         <translation>删除地图将同时删除其上的所有元素，是否继续？</translation>
     </message>
+    <message>
+        <source>The maps could not be read.</source>
+        <translation>无法读取电子地图。</translation>
+    </message>
 </context>
 <context>
     <name>MapSelectRect</name>
