@@ -2323,6 +2323,10 @@
         <source>Unbypassed</source>
         <translation>未旁路</translation>
     </message>
+    <message>
+        <source>The zones could not be read.</source>
+        <translation>无法读取防区。</translation>
+    </message>
 </context>
 <context>
     <name>AlarmHostForm</name>
@@ -2384,6 +2388,10 @@
     <message>
         <source>Disarmed</source>
         <translation>已撤防</translation>
+    </message>
+    <message>
+        <source>The partitions could not be read.</source>
+        <translation>无法读取子系统。</translation>
     </message>
 </context>
 <context>
@@ -4503,6 +4511,10 @@
         <source>Time sync completed.</source>
         <translation>校时完成。</translation>
     </message>
+    <message>
+        <source>The cloud devices could not be read.</source>
+        <translation>无法读取云设备。</translation>
+    </message>
 </context>
 <context>
     <name>CloudManagePage</name>
@@ -5142,6 +5154,10 @@
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
         <translation>最多允许%1台设备，还可添加%2台，请重新设置IP网段。</translation>
     </message>
+    <message>
+        <source>The device list could not be read.</source>
+        <translation>无法读取设备列表。</translation>
+    </message>
 </context>
 <context>
     <name>DevAddInFo</name>
@@ -5497,6 +5513,10 @@
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
         <translation>最多允许%1台设备，还可添加%2台，请重新设置IP网段。</translation>
     </message>
+    <message>
+        <source>The device list could not be read.</source>
+        <translation>无法读取设备列表。</translation>
+    </message>
 </context>
 <context>
     <name>DevDecoderInfo</name>
@@ -5626,6 +5646,10 @@
     <message>
         <source>No more channels are allowed.</source>
         <translation>通道数已达上限。</translation>
+    </message>
+    <message>
+        <source>The device list could not be read.</source>
+        <translation>无法读取设备列表。</translation>
     </message>
 </context>
 <context>
@@ -9086,6 +9110,10 @@
         <source>Device</source>
         <translation>设备</translation>
     </message>
+    <message>
+        <source>The libraries could not be read.</source>
+        <translation>无法读取库。</translation>
+    </message>
 </context>
 <context>
     <name>LiveAddPreset</name>
@@ -10160,6 +10188,10 @@
         <source>Deleting the map will also remove all the items on it. Continue?</source>
         <translation>删除地图将同时删除其上的所有元素，是否继续？</translation>
     </message>
+    <message>
+        <source>The maps could not be read.</source>
+        <translation>无法读取电子地图。</translation>
+    </message>
 </context>
 <context>
     <name>MapSelectRect</name>
@@ -10237,6 +10269,10 @@
     <message>
         <source>Up to %1 channels of live video are allowed.</source>
         <translation>最多允许%1路实时视频。</translation>
+    </message>
+    <message>
+        <source>The maps could not be read.</source>
+        <translation>无法读取电子地图。</translation>
     </message>
 </context>
 <context>
@@ -12732,6 +12768,10 @@
         <source>Recording schedule copied: %1 succeeded, %2 failed.</source>
         <translation>录像计划复制完成：%1个成功，%2个失败。</translation>
     </message>
+    <message>
+        <source>The recording schedule could not be read.</source>
+        <translation>无法读取录像计划。</translation>
+    </message>
 </context>
 <context>
     <name>RecPlanTableViewEx</name>
@@ -13541,6 +13581,18 @@ Install the client again.</source>
     <message>
         <source>Apply</source>
         <translation>应用</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read.</source>
+        <translation>无法读取本页的配置。</translation>
+    </message>
+    <message>
+        <source>The system configurations could not be read; nothing was saved.</source>
+        <translation>无法读取系统配置，未保存任何配置。</translation>
+    </message>
+    <message>
+        <source>Saved, except the pages that could not be read: %1.</source>
+        <translation>已保存，无法读取的页面除外：%1。</translation>
     </message>
 </context>
 <context>
@@ -15950,6 +16002,10 @@ Install the client again.</source>
         <source>Skip deleting user(%1), cause: users cannot delete themselves.</source>
         <translation>跳过删除用户(%1)，原因：用户不能删除自己。</translation>
     </message>
+    <message>
+        <source>The user list could not be read.</source>
+        <translation>无法读取用户列表。</translation>
+    </message>
 </context>
 <context>
     <name>UserInfo</name>
@@ -17129,6 +17185,10 @@ Install the client again.</source>
     <message>
         <source>Are you sure you want to delete it?</source>
         <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>The libraries could not be read.</source>
+        <translation>无法读取库。</translation>
     </message>
 </context>
 <context>
@@ -18396,6 +18456,10 @@ Install the client again.</source>
         <source>View modified successfully.</source>
         <translation>视图修改成功。</translation>
     </message>
+    <message>
+        <source>The views could not be read.</source>
+        <translation>无法读取视图。</translation>
+    </message>
 </context>
 <context>
     <name>ViewPlanPanel</name>
@@ -19231,6 +19295,10 @@ Install the client again.</source>
         <source>Window</source>
         <translation>窗口</translation>
     </message>
+    <message>
+        <source>The video walls could not be read.</source>
+        <translation>无法读取电视墙。</translation>
+    </message>
 </context>
 <context>
     <name>WallPane</name>
@@ -19405,6 +19473,10 @@ Install the client again.</source>
     <message>
         <source>The wall&apos;s scene could not be read.</source>
         <translation>无法读取电视墙的场景。</translation>
+    </message>
+    <message>
+        <source>The wall could not be read.</source>
+        <translation>无法读取该电视墙。</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,8 @@ public:
     QLineEdit* IdSearch() const { return liIDEdit; }
     QPushButton* ImageButton() const { return btnPic; }
     QPushButton* ListButton() const { return btnTable; }
+    // What acts on the libraries: closed while they could not be read.
+    QList<QWidget*> LibraryActions() const;
     CustomCheck* SelectAll() const { return AllChk; }
     AccessFaceBatchAddDlg* BatchAddDialog() const { return m_pBatchAdd; }
     ExportAccessFaceInfoThread* ExportThread() const { return m_pExport; }

@@ -11,6 +11,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/searchedit.h"
 #include "framework/tableviewex.h"
+#include "framework/unreadnote.h"
 #include "framework/tableviewheaderex.h"
 #include "widgets/custombtn.h"
 #include "widgets/pop_info.h"
@@ -67,6 +68,9 @@ void CloudListPage::Build(const std::function<CloudTableModel*(TableViewEx*)>& m
     m_pKeyword->setFixedWidth(180);
     row->addWidget(m_pKeyword);
     layout->addWidget(m_pTools);
+    m_pUnread = new UnreadNote(tr("The cloud devices could not be read."), this);
+    m_pUnread->Guard({cancel, sync});
+    layout->addWidget(m_pUnread);
     m_pTable = new TableViewEx(this);
     m_pTable->setObjectName(QStringLiteral("oTableView"));
     m_pTable->setFrameShape(QFrame::NoFrame);
@@ -105,11 +109,10 @@ void CloudListPage::LoadDevices()
 {
     std::list<CDeviceBean> list;
     CServiceManager* svc = Svc();
-    // A list not read would show every device gone: the shown ones stay.
-    if (const int rc = svc ? svc->DevGetCloudDeviceList(m_eKind, list) : kSvcMissing) {
-        ShowSvcError(rc);
+    // A list not read would show every device gone: the shown ones stay,
+    // under the note.
+    if (!m_pUnread->Take(svc ? svc->DevGetCloudDeviceList(m_eKind, list) : kSvcMissing))
         return;
-    }
     m_pModel->ClearChecked();
     m_listDev = QList<CDeviceBean>(list.begin(), list.end());
     m_pModel->ForgetAliases();

@@ -22,6 +22,7 @@ class QLabel;
 class SearchEdit;
 class TableViewEx;
 class TimeSyncThread;
+class UnreadNote;
 
 class CloudListPage : public QWidget
 {
@@ -38,6 +39,7 @@ public:
     CloudTableModel* Model() const { return m_pModel; }
     TableViewEx* Table() const { return m_pTable; }
     QString Heading() const;
+    UnreadNote* Unread() const { return m_pUnread; }
 
 signals:
     void devManage_sig(std::list<DEV_ID> oDevIdlist, bool bIsMange);
@@ -78,6 +80,7 @@ private:
     QLabel* m_pNum = nullptr;
     SearchEdit* m_pKeyword = nullptr;
     TimeSyncThread* m_pTimeSync = nullptr;
+    UnreadNote* m_pUnread = nullptr;
 };
 
 class DevCloudMine : public CloudListPage

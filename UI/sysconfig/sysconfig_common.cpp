@@ -4,6 +4,7 @@
 #include "core/notice.h"
 #include "core/svc.h"
 #include "framework/mymessagbox.h"
+#include "framework/unreadnote.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QComboBox>
@@ -63,13 +64,44 @@ void ReadNotes::Add(int nCode)
         m_codes.push_back(nCode);
 }
 
+namespace {
+
+// The page's note, made at its first read above what the page shows; every
+// other part of the page is closed while the note stands.
+UnreadNote* NoteOf(QWidget* pPage)
+{
+    auto* note = pPage->findChild<UnreadNote*>(QString(), Qt::FindDirectChildrenOnly);
+    if (note)
+        return note;
+    note = new UnreadNote(QCoreApplication::translate("SysConfigDlg", "The settings of this page could not be read."), pPage);
+    if (auto* layout = qobject_cast<QBoxLayout*>(pPage->layout()))
+        layout->insertWidget(0, note);
+    QList<QWidget*> parts = pPage->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    parts.removeAll(note);
+    note->Guard(parts);
+    return note;
+}
+
+} // namespace
+
 int ReadRecord(QWidget* pPage, int nId, void* pRecord)
 {
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->GetSysConfig(nId, pRecord) : kSvcMissing;
-    pPage->setEnabled(rc == SVC_OK);
+    NoteOf(pPage)->Take(rc, false);
     NoteLoadFailure(rc);
     return rc;
+}
+
+bool PageUnread(const QWidget* pPage)
+{
+    const auto* note = pPage->findChild<const UnreadNote*>(QString(), Qt::FindDirectChildrenOnly);
+    return note && note->Unread();
+}
+
+const QLabel* PageNote(const QWidget* pPage)
+{
+    return pPage->findChild<const UnreadNote*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void NoteLoadFailure(int nCode)

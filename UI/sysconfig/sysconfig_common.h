@@ -28,11 +28,15 @@ QString FailedText();
 bool RestoreRecord(int nId, const std::function<void()>& fnReload);
 
 // Reads record nId for pPage and returns the service's code. A page whose
-// record could not be read shows defaults, not what is stored, so it is
-// disabled until a read succeeds: neither an edit nor OK or Apply may put
-// those defaults over the stored values. The reason is shown at once, or by
-// the ReadNotes alive at the time.
+// record could not be read shows defaults, not what is stored, so it says
+// so at its top and everything else on it is closed until a read succeeds:
+// neither an edit nor OK or Apply may put those defaults over the stored
+// values. The code is shown at once, or by the ReadNotes alive at the time.
 int ReadRecord(QWidget* pPage, int nId, void* pRecord);
+// True while the last read of pPage's record failed.
+bool PageUnread(const QWidget* pPage);
+// The page's "could not be read" note (null before its first read).
+const QLabel* PageNote(const QWidget* pPage);
 // The reason of another failed call while a page loads: shown at once, or
 // once by the ReadNotes alive at the time.
 void NoteLoadFailure(int nCode);

@@ -264,12 +264,40 @@ int SysConfigDlg::SaveAllConfig()
     return groupA != 0 ? groupA : groupB;
 }
 
+QStringList SysConfigDlg::UnreadPages() const
+{
+    QStringList titles;
+    for (int page = 0; page < SYSCFG_PAGE_COUNT; ++page) {
+        if (!SysConfig::PageUnread(Page(page)))
+            continue;
+        // The first title of a page is its own row's.
+        for (const auto& entry : kTitlePages) {
+            if (entry.second == page) {
+                titles << m_mapTitle.value(entry.first);
+                break;
+            }
+        }
+    }
+    return titles;
+}
+
 int SysConfigDlg::Save()
 {
     if (!CheckInput())
         return -1;
     const int rc = SaveAllConfig();
-    ShowNotice(MSG_KIND_INFO, rc != 0 ? SysConfig::FailedText() : SysConfig::SavedText());
+    if (rc != 0) {
+        ShowNotice(MSG_KIND_INFO, SysConfig::FailedText());
+        return rc;
+    }
+    // Pages that could not be read saved nothing: the note claims only the rest.
+    const QStringList unread = UnreadPages();
+    if (unread.isEmpty())
+        ShowNotice(MSG_KIND_INFO, SysConfig::SavedText());
+    else if (unread.size() == SYSCFG_PAGE_COUNT - 1) // all but Maintenance, which has no record
+        ShowNotice(MSG_KIND_ERROR, tr("The system configurations could not be read; nothing was saved."));
+    else
+        ShowNotice(MSG_KIND_INFO, tr("Saved, except the pages that could not be read: %1.").arg(unread.join(QStringLiteral(", "))));
     return rc;
 }
 

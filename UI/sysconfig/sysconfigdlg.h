@@ -8,6 +8,7 @@
 #include "framework/dialogex.h"
 
 #include <QtCore/QMap>
+#include <QtCore/QStringList>
 #include <QtWidgets/QStyledItemDelegate>
 
 class CustomComBtn;
@@ -80,6 +81,8 @@ private:
     QTreeWidgetItem* AddGroup(int nGroupKey, const std::vector<int>& vecItemKeys);
     // OK and Apply: 0 when saved.
     int Save();
+    // The titles of the pages whose record could not be read.
+    QStringList UnreadPages() const;
 
     QTreeWidget* m_pTree = nullptr;
     QStackedWidget* m_pStack = nullptr;

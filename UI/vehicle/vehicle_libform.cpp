@@ -14,6 +14,7 @@
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
 #include "framework/tableviewheaderex.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/customedit.h"
@@ -259,6 +260,8 @@ void VehicleLibForm::InitWidgets()
     connect(header, &QHeaderView::sectionPressed, this, &VehicleLibForm::OnCheckAll);
     connect(tableView, &VehicleLibMemberViewEx::signalEdit, this, &VehicleLibForm::OnEditMember);
     connect(tableView, &VehicleLibMemberViewEx::signalDel, this, &VehicleLibForm::OnDelMember);
+    // Nothing acts on libraries the tree could not read.
+    oLibList->Unread()->Guard({btnBatchAdd, btnDel, btnWipeIn, btnRemove, btnImport, btnBatchExport});
     connect(oLibList, &VehicleLibList::query_lib, this, &VehicleLibForm::OnQueryLib);
     connect(oLibList, &VehicleLibList::sig_del_lib, this, &VehicleLibForm::slot_OnDelLib);
     connect(pageEdit, &QLineEdit::editingFinished, this, &VehicleLibForm::OnCurrentPageChanged);

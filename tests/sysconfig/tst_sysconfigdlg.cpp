@@ -271,6 +271,48 @@ void Reload(SysConfigDlg& d, int nPage)
     }
 }
 
+// The title of each page's own row, as the tree shows it.
+QString PageTitle(int nPage)
+{
+    // clang-format off
+    static const QMap<int, QString> titles = {
+        {SYSCFG_PAGE_VIDEO, "Video"},         {SYSCFG_PAGE_SNAPSHOT, "Snapshot"},
+        {SYSCFG_PAGE_RECORDING, "Recording"}, {SYSCFG_PAGE_STARTUP, "Startup"},
+        {SYSCFG_PAGE_ALARM, "Alarm"},         {SYSCFG_PAGE_LOG, "Log"},
+        {SYSCFG_PAGE_SERVICE, "Service"},     {SYSCFG_PAGE_EMAIL, "Email"},
+        {SYSCFG_PAGE_PREVENTION, "Epidemic Control"}, {SYSCFG_PAGE_ATTRIBUTE, "Attribute Display"}};
+    // clang-format on
+    return titles.value(nPage);
+}
+
+// What the user sees of a page whose record could not be read: the note
+// on the page, and every other part of it closed.
+bool ShowsUnread(SysConfigDlg& d, int nPage, const QString& strReason)
+{
+    QWidget* page = d.Page(nPage);
+    const QLabel* note = SysConfig::PageNote(page);
+    if (!note || !note->isVisible() || note->text() != QStringLiteral("The settings of this page could not be read. ") + strReason)
+        return false;
+    // Pop-ups of the page's combo boxes are windows of their own.
+    for (const QWidget* part : page->findChildren<QWidget*>())
+        if (part != note && part->window() == page->window() && part->isEnabled())
+            return false;
+    return true;
+}
+
+// A page as read: no note, and its fields open again.
+bool ShowsRead(SysConfigDlg& d, int nPage)
+{
+    QWidget* page = d.Page(nPage);
+    const QLabel* note = SysConfig::PageNote(page);
+    if (note && note->isVisible())
+        return false;
+    for (const QWidget* part : page->findChildren<QWidget*>())
+        if (part != note && part->window() == page->window() && part->isEnabled())
+            return true;
+    return false;
+}
+
 int Writes()
 {
     int writes = 0;
@@ -421,8 +463,9 @@ private slots:
     }
 
     // A page whose record could not be read shows defaults, not what is
-    // stored: it is disabled, says why, and OK writes nothing over the
-    // stored record even after an edit; a later read brings it back.
+    // stored: it says so on the page, its fields are closed, and OK writes
+    // nothing over the stored record even after an edit, nor claims to have
+    // saved it; a later read brings the page back.
     void anUnreadRecordIsNotWrittenOver_data() { eachPageRoundTrips_data(); }
     void anUnreadRecordIsNotWrittenOver()
     {
@@ -432,25 +475,29 @@ private slots:
         QVERIFY(ForgetEarlierNotes());
         {
             SysConfigDlg dlg(t.page, nullptr);
-            QVERIFY(dlg.Page(t.page)->isEnabled());
+            dlg.show();
+            QVERIFY(ShowsRead(dlg, t.page));
             SimControl::FailNext("GetSysConfig", SVC_ERR_SERVER_BUSY);
             Reload(dlg, t.page);
-            QVERIFY(!dlg.Page(t.page)->isEnabled());
+            QVERIFY(ShowsUnread(dlg, t.page, QStringLiteral("Server busy.")));
             t.edit(dlg);
             SimControl::ClearCallLog();
             dlg.on_btnOK_clicked();
             QCOMPARE(dlg.result(), int(QDialog::Accepted)); // the other pages had nothing to save
             QCOMPARE(Writes(), 0);
             Reload(dlg, t.page);
-            QVERIFY(dlg.Page(t.page)->isEnabled());
+            QVERIFY(ShowsRead(dlg, t.page));
         }
         QVERIFY(!AtDefaults(t.page));
-        QTRY_VERIFY_WITH_TIMEOUT(m_notes.contains(QStringLiteral("System configurations saved successfully.")), 20000);
+        const QString partly = QStringLiteral("Saved, except the pages that could not be read: %1.").arg(PageTitle(t.page));
+        QTRY_VERIFY_WITH_TIMEOUT(m_notes.contains(partly), 20000);
+        QVERIFY(!m_notes.contains(QStringLiteral("System configurations saved successfully.")));
         QCOMPARE(m_notes.count(QStringLiteral("Server busy.")), 1);
     }
 
-    // Built while the service answers no read: every page with a record is
-    // disabled, the reason shows once, and Apply stores nothing.
+    // Built while the service answers no read: every page with a record
+    // says so and is closed, the code shows once, and Apply stores nothing
+    // and says so.
     void aDialogReadingNothingSavesNothing()
     {
         StoreChanged(SYSCFG_PAGE_LOG);
@@ -458,21 +505,28 @@ private slots:
         SimControl::FailNext("GetSysConfig", SVC_ERR_SERVER_BUSY, 1000);
         SysConfigDlg dlg(SYSCFG_PAGE_LOG, nullptr);
         SimControl::ClearFaults();
-        for (int page : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10})
-            QVERIFY2(!dlg.Page(page)->isEnabled(), qPrintable(QString::number(page)));
+        dlg.show();
+        for (int page : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10}) {
+            dlg.Stack()->setCurrentIndex(page);
+            QVERIFY2(ShowsUnread(dlg, page, QStringLiteral("Server busy.")), qPrintable(PageTitle(page)));
+        }
         QVERIFY(dlg.Page(SYSCFG_PAGE_MAINTENANCE)->isEnabled());
+        QVERIFY(!SysConfig::PageNote(dlg.Page(SYSCFG_PAGE_MAINTENANCE)));
         PageOf<SysConfigLog>(dlg, SYSCFG_PAGE_LOG)->oOpLog->setCurrentIndex(0);
         SimControl::ClearCallLog();
         dlg.on_btnApply_clicked();
         QCOMPARE(Writes(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(m_notes.contains(QStringLiteral("System configurations saved successfully.")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_notes.contains(QStringLiteral("The system configurations could not be read; nothing was saved.")), 20000);
+        QVERIFY(!m_notes.contains(QStringLiteral("System configurations saved successfully.")));
         QCOMPARE(m_notes.count(QStringLiteral("Server busy.")), 1);
         QCOMPARE(Stored<CLogParam>(SYS_CFG_LOG).nOpLogRetention, 3);
         // Default resets the record and reads it again: the page is back.
+        dlg.Stack()->setCurrentIndex(SYSCFG_PAGE_LOG);
         Answer({1});
         dlg.on_btnDefault_clicked();
-        QVERIFY(dlg.Page(SYSCFG_PAGE_LOG)->isEnabled());
+        QVERIFY(ShowsRead(dlg, SYSCFG_PAGE_LOG));
         QVERIFY(AtDefaults(SYSCFG_PAGE_LOG));
+        dlg.close();
     }
 
     void cancelDiscardsEdits()

@@ -73,6 +73,14 @@ public:
     // not be read: unread until a scene is loaded.
     void MarkUnread();
     static QString UnreadText();
+    // The wall's own record could not be read (or could again): the canvas
+    // draws no screens from what the wall list said, says so, and refuses
+    // edits until the wall is read.
+    void SetWallUnread(bool bUnread);
+    bool WallUnread() const { return m_bWallUnread; }
+    static QString WallUnreadText();
+    // The note the canvas shows, while unread.
+    QString NoteText() const;
     void ClearScene();
     void ClearSelection();
     void CreateSceneItems();
@@ -394,6 +402,7 @@ private:
     bool m_bRightPressed = false;
     bool m_bLive = false;
     bool m_bSceneUnread = false;
+    bool m_bWallUnread = false;
     // The windows made so far; read them through Screens(), which finishes
     // a build in progress.
     QList<WallScreen*> m_lstScreens;

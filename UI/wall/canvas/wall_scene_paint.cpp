@@ -74,7 +74,7 @@ void WallScene::ReadScreenStates()
 
 void WallScene::paintEvent(QPaintEvent* event)
 {
-    if (m_oWallInfo.nColumns > 0 && m_oWallInfo.nRows > 0) {
+    if (m_oWallInfo.nColumns > 0 && m_oWallInfo.nRows > 0 && !m_bWallUnread) {
         const qreal ratio = devicePixelRatioF();
         if (m_oScreenLayer.size() != size() * ratio) {
             m_oScreenLayer = QPixmap(size() * ratio);
@@ -96,15 +96,15 @@ void WallScene::paintEvent(QPaintEvent* event)
                 DrawDragRect(painter);
         }
     }
-    if (m_bSceneUnread) {
+    if (m_bSceneUnread || m_bWallUnread) {
         // On a plate of the page's colours: the screens are dark in both skins.
         QPainter note(this);
         const QRect text = note.fontMetrics().boundingRect(rect().adjusted(20, 0, -20, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                                                           UnreadText());
+                                                           NoteText());
         const QPalette page = QGuiApplication::palette();
         note.fillRect(text.adjusted(-12, -8, 12, 8), page.color(QPalette::Window));
         note.setPen(page.color(QPalette::WindowText));
-        note.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, UnreadText());
+        note.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, NoteText());
     }
     WaitTaskWidget::paintEvent(event);
 }

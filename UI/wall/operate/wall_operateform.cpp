@@ -31,6 +31,7 @@
 
 #include "widgets/pop_info.h"
 #include "framework/sidebar.h"
+#include "framework/unreadnote.h"
 #include "framework/waitingdlg.h"
 
 #include "SvcEvents.h"
@@ -129,6 +130,8 @@ void WallOperateForm::BuildWallColumn(QHBoxLayout* layout)
     m_pBar->setObjectName(QStringLiteral("oMenuPanel"));
     m_pBar->HideAddButton();
     right->addWidget(m_pBar);
+    m_pUnread = new UnreadNote(tr("The video walls could not be read."), this);
+    right->addWidget(m_pUnread);
     // Without walls the column holds only the large add button.
     m_pAddPanel = new QFrame(this);
     m_pAddPanel->setObjectName(QStringLiteral("AddWallPanel"));
@@ -241,9 +244,7 @@ void WallOperateForm::LoadWalls()
 {
     CServiceManager* svc = Svc();
     std::list<CVideoWallInfo> walls;
-    const int rc = svc ? svc->VideoWallGetList(walls) : kSvcMissing;
-    if (rc != 0) {
-        ShowSvcError(rc);
+    if (!m_pUnread->Take(svc ? svc->VideoWallGetList(walls) : kSvcMissing)) {
         UpdateWallView();
         return;
     }
@@ -284,7 +285,8 @@ void WallOperateForm::LoadWalls()
 void WallOperateForm::UpdateWallView()
 {
     const bool any = !m_pArea->Walls().isEmpty();
-    m_pAddPanel->setVisible(!any);
+    // Walls not read are not a site without walls: nothing offers the first.
+    m_pAddPanel->setVisible(!any && !m_pUnread->Unread());
     m_pBar->setVisible(any);
     m_pArea->setVisible(any);
     m_pCtrlPanel->setVisible(any && m_bOperate);
@@ -302,7 +304,19 @@ void WallOperateForm::SwitchWall(CVideoWallInfo oWall)
     m_pBar->ArrangeButtons();
     CServiceManager* svc = Svc();
     CVideoWallInfo stored;
-    if (svc && svc->VideoWallGetWall(oWall.lWallId, stored) == 0) {
+    const int rc = svc ? svc->VideoWallGetWall(oWall.lWallId, stored) : kSvcMissing;
+    // The wall list drew the canvas; a wall whose own record is not read is
+    // not shown as if it were. The code is shown once, not at every reload.
+    WallScene* canvas = GetCanvas();
+    const bool wasUnread = canvas && canvas->WallUnread();
+    if (canvas)
+        canvas->SetWallUnread(rc != SVC_OK);
+    if (rc != SVC_OK) {
+        if (!wasUnread)
+            ShowSvcError(rc);
+    } else {
+        if (wasUnread)
+            canvas->RefreshCurScene();
         WallChannelPanel* tree = m_pChannels->GetChannelPanel();
         tree->SetWallKind(stored.nWallType);
         tree->SetWallDevice(stored.lDevId);
