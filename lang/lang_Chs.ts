@@ -787,6 +787,10 @@
         <source>Access Control Person Info(*.csv)</source>
         <translation>门禁人员信息(*.csv)</translation>
     </message>
+    <message>
+        <source>Export completed.</source>
+        <translation>导出已完成。</translation>
+    </message>
 </context>
 <context>
     <name>AccessFaceLibList</name>
@@ -4025,6 +4029,14 @@
     <message>
         <source>%1: the I frame interval is empty; enter %2 to %3.</source>
         <translation>%1：I帧间隔为空，请输入 %2 到 %3。</translation>
+    </message>
+    <message>
+        <source>%1: the bit rate %2 is out of range; enter %3 to %4 Kbps.</source>
+        <translation>%1：码率 %2 超出范围，请输入 %3 到 %4 Kbps。</translation>
+    </message>
+    <message>
+        <source>%1: the I frame interval %2 is out of range; enter %3 to %4.</source>
+        <translation>%1：I帧间隔 %2 超出范围，请输入 %3 到 %4。</translation>
     </message>
 </context>
 <context>
@@ -13594,6 +13606,34 @@ Install the client again.</source>
         <source>Saved, except the pages that could not be read: %1.</source>
         <translation>已保存，无法读取的页面除外：%1。</translation>
     </message>
+    <message>
+        <source>%1 must be from %2 to %3.</source>
+        <translation>%1须在%2到%3之间。</translation>
+    </message>
+    <message>
+        <source>%1 must be from %2 to %3 %4.</source>
+        <translation>%1须在%2到%3 %4之间。</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1“%2”：%3</translation>
+    </message>
+    <message>
+        <source>It must be from %1 to %2.</source>
+        <translation>须在%1到%2之间。</translation>
+    </message>
+    <message>
+        <source>It must be from %1 to %2 %3.</source>
+        <translation>须在%1到%2 %3之间。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist or cannot be written.</source>
+        <translation>该文件夹不存在或无法写入。</translation>
+    </message>
+    <message>
+        <source>The path is too long.</source>
+        <translation>路径过长。</translation>
+    </message>
 </context>
 <context>
     <name>SysConfigLog</name>
@@ -13715,6 +13755,14 @@ Install the client again.</source>
     <message>
         <source>%1: &quot;%2&quot; is not a server name or IP address.</source>
         <translation>%1：“%2”不是服务器名称或IP地址。</translation>
+    </message>
+    <message>
+        <source>It is not an e-mail address (name@example.com).</source>
+        <translation>不是电子邮件地址（如 name@example.com）。</translation>
+    </message>
+    <message>
+        <source>It is not a server name or IP address.</source>
+        <translation>不是服务器名称或IP地址。</translation>
     </message>
 </context>
 <context>
@@ -13896,6 +13944,10 @@ Install the client again.</source>
     <message>
         <source>Changing the storage path will affect ongoing recording tasks. Continue?</source>
         <translation>修改存储路径将影响正在进行的录像任务，是否继续？</translation>
+    </message>
+    <message>
+        <source>Recording Space set to %1 GB for the new folder.</source>
+        <translation>已按新文件夹将录像空间设为 %1 GB。</translation>
     </message>
 </context>
 <context>
@@ -19873,6 +19925,10 @@ Install the client again.</source>
     <message>
         <source>Failed to export configuration files.</source>
         <translation>配置文件导出失败。</translation>
+    </message>
+    <message>
+        <source>These values were not imported and keep their current settings:</source>
+        <translation>以下配置值未导入，保留当前设置：</translation>
     </message>
 </context>
 <context>

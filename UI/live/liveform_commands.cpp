@@ -256,10 +256,9 @@ void LiveForm::onSaveAsView()
 void LiveForm::slotOpenAllRec()
 {
     CServiceManager* svc = Svc();
-    if (!svc)
-        return;
     CRecordParam param;
-    if (svc->GetSysConfig(SYS_CFG_RECORD, &param) != SVC_OK)
+    // Without the recording settings nothing is started: the user is told why.
+    if (ShowSvcFailure(svc ? svc->GetSysConfig(SYS_CFG_RECORD, &param) : kSvcMissing))
         return;
     if (param.nMaxRecordCount > kMaxRecordAll) {
         param.nMaxRecordCount = kMaxRecordAll;

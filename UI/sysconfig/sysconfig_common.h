@@ -77,4 +77,28 @@ std::string Utf8(const QString& str);
 // Longest folder a page takes from Browse.
 const int kMaxPathChars = 128;
 
+// A folder a page takes for recordings (whose Record folder may be made
+// yet, inside a folder that takes files), downloads or snapshots.
+enum class FolderCheck
+{
+    Taken,
+    TooLong,
+    Unwritable
+};
+FolderCheck CheckFolder(const QString& strFolder, bool bRecordings);
+
+// A number typed into a field of nMin..nMax: digits only, not empty. The
+// pages refuse any other text rather than change it into a bound.
+bool InRange(const QString& strText, unsigned long long nMin, unsigned long long nMax);
+// The note on a field whose number is refused ("Port must be from 1 to
+// 65535."); strUnit follows the maximum when given.
+QString RangeNote(const QString& strField, unsigned long long nMin, unsigned long long nMax, const QString& strUnit = QString());
+
+// A value of an imported configuration that its page refuses, as the
+// import's answer names it: the field, the value and why.
+QString RefusedValue(const QString& strField, const QString& strValue, const QString& strWhy);
+QString RangeWhy(unsigned long long nMin, unsigned long long nMax, const QString& strUnit = QString());
+QString UnwritableWhy();
+QString TooLongWhy();
+
 } // namespace SysConfig

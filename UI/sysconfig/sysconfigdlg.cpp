@@ -231,6 +231,7 @@ bool SysConfigDlg::CheckInput()
 {
     // The cause is shown on its page.
     const std::pair<int, std::function<bool()>> checks[] = {
+        {SYSCFG_PAGE_RECORDING, [this] { return m_pRec->CheckInput(); }},
         {SYSCFG_PAGE_STARTUP, [this] { return m_pStart->CheckInput(); }},
         {SYSCFG_PAGE_EMAIL, [this] { return m_pMail->CheckInput(); }}};
     for (const auto& check : checks) {

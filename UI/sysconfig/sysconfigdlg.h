@@ -56,7 +56,8 @@ public:
     // Saves the pages in their two groups; 0 when every page saved or had
     // nothing to save.
     int SaveAllConfig();
-    // The start-up page's check of its input.
+    // The pages' checks of what was typed (recording, start-up, mail):
+    // false after the note, with the page at fault shown.
     bool CheckInput();
     // A tree row's title by key, empty when the key is absent.
     QString GetItemTitle(int nKey) const;

@@ -198,6 +198,20 @@ private slots:
         QTRY_COMPARE(notes.value(notes.size() - 1), QStringLiteral("Please select at least one item."));
     }
 
+    // The person export ends with the words the page gives it, "Export
+    // completed.", and the file, not the record pages' "Export finished.".
+    void personExportSaysItCompleted()
+    {
+        AccessFaceLibForm page;
+        page.slotQueryLib(AccessLibrary("Main Gate Face Terminal", QStringLiteral("Employees")));
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("persons.csv"));
+        page.StartExport(csv);
+        QTRY_VERIFY_WITH_TIMEOUT(notes.contains(QStringLiteral("Export completed.\n") + csv), 20000);
+        QVERIFY(QFile::exists(csv));
+        QVERIFY(notes.filter(QStringLiteral("Export finished.")).isEmpty());
+    }
+
     // The tree's counts and the paging bar follow the persons added and
     // deleted elsewhere: the bar never shows a page whose rows are not the
     // ones on screen.

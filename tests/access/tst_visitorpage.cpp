@@ -42,6 +42,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtTest/QtTest>
+#include <QtWidgets/QHeaderView>
 
 namespace VisitorPageTests {
 
@@ -179,6 +180,40 @@ private slots:
         notes.clear();
         page.ExportButton()->click();
         QTRY_VERIFY(notes.contains(QStringLiteral("Please search first.")));
+    }
+
+    // Each row's edit button sits under the "Operation" title, however wide
+    // the last column stretches, in both skins' header padding.
+    void editButtonsSitUnderTheirTitle()
+    {
+        AccessCtrlVisitorInfo page;
+        page.resize(1440, 760);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.SearchButton()->click();
+        CustomTableWdt* table = page.Table();
+        QVERIFY(table->rowCount() > 0);
+        QHeaderView* header = table->horizontalHeader();
+        const int last = table->columnCount() - 1;
+        QVERIFY(header->sectionSize(last) > 400); // stretched
+        const QString title = table->horizontalHeaderItem(last)->text();
+        QCOMPARE(title.trimmed(), QStringLiteral("Operation"));
+        const QFontMetrics metrics = header->fontMetrics();
+        const int titleLeft = header->sectionViewportPosition(last) + 6 + metrics.horizontalAdvance(title) - metrics.horizontalAdvance(title.trimmed());
+        const int titleRight = titleLeft + metrics.horizontalAdvance(title.trimmed());
+        int seen = 0;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            // Rows scrolled out of the view are laid out when they come in.
+            if (!table->viewport()->rect().contains(table->visualRect(table->model()->index(row, last))))
+                continue;
+            auto* edit = table->cellWidget(row, last)->findChild<QPushButton*>(QStringLiteral("IconBtn_Detail"));
+            QVERIFY(edit);
+            const auto centre = [&] { return edit->mapTo(table->viewport(), edit->rect().center()).x(); };
+            QTRY_VERIFY2(centre() > titleLeft && centre() < titleRight,
+                         qPrintable(QStringLiteral("row %1: button at %2, title from %3 to %4").arg(row).arg(centre()).arg(titleLeft).arg(titleRight)));
+            ++seen;
+        }
+        QVERIFY(seen >= 5);
     }
 
     // Step 1 refuses an empty name or ID number and stays (the step-2

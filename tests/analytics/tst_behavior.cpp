@@ -17,6 +17,7 @@
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcResult.h"
 #include "SvcConfigIds.h"
 
 #include <QtCore/QDir>
@@ -308,6 +309,12 @@ private slots:
         QImage saved(file);
         QVERIFY(!saved.isNull());
         QCOMPARE(saved.size(), QImage::fromData(page->Records().front().oPic.baData).size());
+        // Without the snapshot settings nothing is saved, and the user is told why.
+        notes.texts.clear();
+        SimControl::FailNext("GetSysConfig", SVC_ERR_DB_OPERATION_FAILED);
+        page->SaveButton()->click();
+        QTRY_VERIFY(notes.texts.contains(QStringLiteral("Failed to operate database.")));
+        QCOMPARE(QDir(snap.strPicPath).entryList(QDir::Files).size(), 1);
 
         QList<bool> full;
         connect(page, &BehaviorForm::sig_full_screen, this, [&full](TAB_PAGE_E, bool bFull) { full << bFull; });

@@ -7,6 +7,8 @@
 
 #include "widgets/videoctrlpanelbtn.h"
 #include "framework/mymessagbox.h"
+#include "core/txterrcode.h"
+#include "widgets/pop_info.h"
 #include "framework/pageparts.h"
 #include "framework/sidebar.h"
 #include "framework/treeviewex.h"
@@ -340,6 +342,26 @@ private slots:
         QCOMPARE(param.nMaxRecordCount, stored);
         page.form->slotCloseAllRec();
         QCOMPARE(Calls("AvStopRecord", 0), 3);
+    }
+
+    // Without the recording settings nothing is started, and the user is
+    // told why instead of seeing nothing happen.
+    void recordAllWithoutItsSettingsSaysWhy()
+    {
+        QWidget host;
+        PopInfo::GetInstance()->pMainFrame = &host;
+        PopInfo::GetInstance()->SetIntervalForTest(5);
+        QStringList notes;
+        QObject sink;
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &sink, [&notes](PopMsg& m) { notes << m.strText; });
+        Page page(0);
+        SimControl::ClearCallLog();
+        SimControl::FailNext("GetSysConfig", SVC_ERR_DB_OPERATION_FAILED);
+        page.form->slotOpenAllRec();
+        QTRY_VERIFY(notes.contains(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATION_FAILED)));
+        for (const SimControl::CallRecord& r : SimControl::CallLog())
+            QVERIFY2(r.strOp != "AvStartRecord" && r.strOp != "SetSysConfig", r.strOp.c_str());
+        PopInfo::GetInstance()->pMainFrame = nullptr;
     }
 
     // Only the page of play area 0 reads and writes the mode; a missing or

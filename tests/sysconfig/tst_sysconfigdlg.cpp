@@ -2,6 +2,7 @@
 #include "testenv.h"
 #include "testcodes.h"
 #include "testmain.h"
+#include "answermodal.h"
 
 #include "widgets/pop_info.h"
 #include "framework/mymessagbox.h"
@@ -26,14 +27,18 @@
 
 #include "Beans.h"
 #include "ServiceManager.h"
+#include "CommonUtil.h"
 #include "SimControl.h"
 #include "SvcConfigIds.h"
 #include "SvcResult.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -41,6 +46,8 @@
 #include <QtWidgets/QTreeWidget>
 
 #include <functional>
+
+#include <zip.h>
 
 namespace {
 
@@ -311,6 +318,76 @@ bool ShowsRead(SysConfigDlg& d, int nPage)
         if (part != note && part->window() == page->window() && part->isEnabled())
             return true;
     return false;
+}
+
+// A configuration archive as another installation, or a hand, could make
+// it: one config.json setting the records given.
+bool WriteArchive(const QString& strPath, const QJsonObject& records)
+{
+    QJsonObject root;
+    root.insert(QStringLiteral("format"), QStringLiteral("corvane-config"));
+    root.insert(QStringLiteral("version"), 1);
+    root.insert(QStringLiteral("records"), records);
+    const QByteArray document = QJsonDocument(root).toJson(QJsonDocument::Compact);
+    zipFile zip = zipOpen64(QFile::encodeName(strPath).constData(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return false;
+    zip_fileinfo info{};
+    bool ok = zipOpenNewFileInZip(zip, "config.json", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION) == ZIP_OK
+              && zipWriteInFileInZip(zip, document.constData(), static_cast<unsigned>(document.size())) == ZIP_OK;
+    ok = zipCloseFileInZip(zip) == ZIP_OK && ok;
+    return zipClose(zip, nullptr) == ZIP_OK && ok;
+}
+
+// One archive record and what its pages make of it: the lines the import's
+// answer names (the value put back to the stored one), and, once applied,
+// whether the record holds the rest of the archive and the stored values
+// where they were refused. %1 in a record or a line stands for a folder of
+// the test's own.
+struct ImportCase
+{
+    const char* name;
+    int id;
+    const char* record;
+    QStringList refused;
+    std::function<bool(const QString& strOwn)> applied;
+};
+
+const std::vector<ImportCase>& ImportCases()
+{
+    static const QString defaultDownloads = TestEnv::DataDir() + QStringLiteral("Download/");
+    static const std::vector<ImportCase> cases = {
+        {"downloads into /proc/self/", SYS_CFG_RECORD, R"({"downloadFolder": "/proc/self/", "downloadFormat": 1})", {R"(Downloaded Recording Path "/proc/self/": The folder does not exist or cannot be written.)"}, [](const QString&) {
+             const auto r = Stored<CRecordParam>(SYS_CFG_RECORD);
+             return r.strDownloadPath == defaultDownloads && r.nDownloadFormat == 1;
+         }},
+        {"recordings into a folder that is gone", SYS_CFG_RECORD, R"({"localFolder": "%1/gone/Record/", "fileSize": 200})", {R"(Local Recording Path "%1/gone/Record/": The folder does not exist or cannot be written.)"}, [](const QString& own) {
+             const auto r = Stored<CRecordParam>(SYS_CFG_RECORD);
+             return r.strLocalPath != own + QStringLiteral("/gone/Record/") && r.nFileSize == 200;
+         }},
+        {"recording space out of its range", SYS_CFG_RECORD, R"({"recordSpace": 5000, "diskFullPolicy": 0})", {R"(Recording Space "5000": It must be from 2 to 1000 GB.)"}, [](const QString&) {
+             const auto r = Stored<CRecordParam>(SYS_CFG_RECORD);
+             return r.nRecordSpace == 10 && r.nDiskFullPolicy == 0;
+         }},
+        {"recording space beyond the free disk", SYS_CFG_RECORD, R"({"recordSpace": 900})", {R"(Recording Space "900": The set storage space exceeds the space available (500G).)"}, [](const QString&) { return Stored<CRecordParam>(SYS_CFG_RECORD).nRecordSpace == 10; }},
+        {"file size and download folder refused together", SYS_CFG_RECORD, R"({"fileSize": 50, "downloadFolder": "%1/missing/"})", {R"(Downloaded Recording Path "%1/missing/": The folder does not exist or cannot be written.)", R"(Recording File Size "50": It must be from 100 to 4000 MB.)"}, [](const QString&) {
+             const auto r = Stored<CRecordParam>(SYS_CFG_RECORD);
+             return r.nFileSize == 512 && r.strDownloadPath == defaultDownloads;
+         }},
+        {"snapshots into /proc/self/", SYS_CFG_SNAPSHOT, R"({"folder": "/proc/self/", "interval": 5})", {R"(Image Save Path "/proc/self/": The folder does not exist or cannot be written.)"}, [](const QString&) {
+             const auto r = Stored<CSnapshotParam>(SYS_CFG_SNAPSHOT);
+             return r.strPicPath == TestEnv::DataDir() + QStringLiteral("Snapshot/") && r.nSnapInterval == 5;
+         }},
+        {"a sender the mail page refuses", SYS_CFG_EMAIL, R"({"sender": "ops@1234", "recipient1": "guard@example.org", "port": 587})", {R"(Sender "ops@1234": It is not an e-mail address (name@example.com).)"}, [](const QString&) {
+             const auto r = Stored<CEmailParam>(SYS_CFG_EMAIL);
+             return r.strSender != "ops@1234" && !r.strSender.empty() && r.strRecipient1 == "guard@example.org" && r.nPort == 587;
+         }},
+        {"folders that take files", SYS_CFG_RECORD, R"({"downloadFolder": "%1/downloads/", "localFolder": "%1/new/Record/"})", {}, [](const QString& own) {
+             const auto r = Stored<CRecordParam>(SYS_CFG_RECORD);
+             return r.strDownloadPath == own + QStringLiteral("/downloads/") && r.strLocalPath == own + QStringLiteral("/new/Record/");
+         }},
+    };
+    return cases;
 }
 
 int Writes()
@@ -963,7 +1040,7 @@ private slots:
                                  .strText;
         QTRY_COMPARE(m_notes.count(said), 1);
         // More than the disk has is refused before anything is written.
-        rec->oStorageSpace->setText(QStringLiteral("999999"));
+        rec->oStorageSpace->setText(QStringLiteral("600"));
         Answer({1});
         QCOMPARE(rec->SaveConfig(), 1);
         QVERIFY(m_asked.value(0).contains(QStringLiteral("The set storage space exceeds the space available")));
@@ -1009,6 +1086,197 @@ private slots:
         p->oTempEdit->setText(QString());
         QCOMPARE(p->SaveConfig(), 0);
         QCOMPARE(Stored<CPreventionParam>(SYS_CFG_PREVENTION).strTempThreshold, QStringLiteral("37.3"));
+    }
+
+    // Every value an archive sets goes through the check its page makes:
+    // one refused is named in the import's answer and keeps the stored
+    // value when the next start applies the archive; the rest applies.
+    void anImportIsJudgedAsItsPagesJudge_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < ImportCases().size(); ++i)
+            QTest::newRow(ImportCases()[i].name) << static_cast<int>(i);
+    }
+    void anImportIsJudgedAsItsPagesJudge()
+    {
+        QFETCH(int, index);
+        const ImportCase& c = ImportCases()[static_cast<size_t>(index)];
+        QTemporaryDir dir;
+        const QString own = dir.path();
+        QVERIFY(QDir().mkpath(own + QStringLiteral("/downloads")));
+        QVERIFY(QDir().mkpath(own + QStringLiteral("/new")));
+        const auto own1 = [&own](QString text) { return text.contains(QLatin1String("%1")) ? text.arg(own) : text; };
+        const QJsonObject record = QJsonDocument::fromJson(own1(QString::fromUtf8(c.record)).toUtf8()).object();
+        QVERIFY(!record.isEmpty());
+        const QString zip = dir.filePath(QStringLiteral("other.zip"));
+        QVERIFY(WriteArchive(zip, QJsonObject{{QString::number(c.id), record}, {QString::number(SYS_CFG_LOG), QJsonObject{{"alarmLogRetention", 3}}}}));
+        sysConfig_Maintenance page(nullptr);
+        QVERIFY(ForgetEarlierNotes());
+        Answer({1});
+        page.ImportFrom(zip);
+        const QString done = QStringLiteral("Configuration files imported successfully. The new configuration will take effect after your next login.");
+        if (c.refused.isEmpty()) {
+            // The note may be cut to the pop-up's width.
+            QTRY_VERIFY(!m_notes.filter(QStringLiteral("Configuration files imported successfully.")).isEmpty());
+            QVERIFY(m_asked.isEmpty());
+        } else {
+            QCOMPARE(m_asked.size(), 1);
+            QStringList lines;
+            for (const QString& line : c.refused)
+                lines << own1(line);
+            const QString answer = done + QStringLiteral("\n\nThese values were not imported and keep their current settings:\n") + lines.join('\n');
+            QVERIFY2(m_asked.first().endsWith(answer), qPrintable(m_asked.first()));
+        }
+        SVC_VERIFY(svc()->TakeImportCfgEffect());
+        QVERIFY(c.applied(own));
+        QCOMPARE(Stored<CLogParam>(SYS_CFG_LOG).nAlarmLogRetention, 3); // the archive's other record
+        // The pages open on what was applied: the folder refused is not there.
+        SysConfigDlg dlg(SYSCFG_PAGE_RECORDING, nullptr);
+        QVERIFY(!PageOf<SysConfigRec>(dlg, SYSCFG_PAGE_RECORDING)->oDownPath->text().startsWith(QStringLiteral("/proc")));
+        QVERIFY(!PageOf<SysConfigPic>(dlg, SYSCFG_PAGE_SNAPSHOT)->oImgPath->text().startsWith(QStringLiteral("/proc")));
+    }
+
+    // An archive whose values cannot be judged is not left for the next
+    // start to apply unjudged: the import fails and is withdrawn.
+    void anImportThatCannotBeJudgedIsWithdrawn()
+    {
+        QTemporaryDir dir;
+        const QString zip = dir.filePath(QStringLiteral("other.zip"));
+        QVERIFY(WriteArchive(zip, QJsonObject{{QString::number(SYS_CFG_RECORD), QJsonObject{{"downloadFolder", "/proc/self/"}}}}));
+        sysConfig_Maintenance page(nullptr);
+        QVERIFY(ForgetEarlierNotes());
+        SimControl::FailNext("SetImportedSysConfig", SVC_ERR_FILE_WRITE_FAILED);
+        page.ImportFrom(zip);
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("Failed to import configuration files. Failed to write file.")));
+        QVERIFY(m_asked.isEmpty());
+        QVERIFY(!QFile::exists(TestEnv::DataDir() + QStringLiteral("import/pending.cfg")));
+        const CRecordParam before = Stored<CRecordParam>(SYS_CFG_RECORD);
+        SVC_VERIFY(svc()->TakeImportCfgEffect());
+        QVERIFY(Stored<CRecordParam>(SYS_CFG_RECORD) == before);
+    }
+
+    // The import chooser opens where the last archive was exported (or
+    // imported from), not in the data folder.
+    void archiveChoosersOpenWhereTheLastArchiveWent()
+    {
+        QTemporaryDir dir;
+        const QString backups = QDir::cleanPath(dir.filePath(QStringLiteral("backups")));
+        QVERIFY(QDir().mkpath(backups));
+        sysConfig_Maintenance page(nullptr);
+        QStringList opened;
+        AnswerModal<QFileDialog>([&](QFileDialog* d) {
+            opened << QDir::cleanPath(d->directory().absolutePath());
+            ChooseFile(d, backups + QStringLiteral("/config_data.zip"));
+        });
+        page.findChild<QPushButton*>(QStringLiteral("btnExport"))->click();
+        QTRY_VERIFY(QFile::exists(backups + QStringLiteral("/config_data.zip")));
+        AnswerModal<QFileDialog>([&](QFileDialog* d) {
+            opened << QDir::cleanPath(d->directory().absolutePath());
+            d->reject();
+        });
+        page.findChild<QPushButton*>(QStringLiteral("btnImport"))->click();
+        QTRY_COMPARE(opened.size(), 2);
+        QCOMPARE(opened.first(), QDir::cleanPath(CCommonUtil::GetDefaultDataPath()));
+        QCOMPARE(opened.last(), backups);
+    }
+
+    // A number out of its field's range is refused at Apply, naming the
+    // range, and stays as typed: nothing is stored, nothing turned into a
+    // bound (99999 is not saved as 65535). A stored value is not judged again.
+    void outOfRangeNumbersAreRefusedNamingTheRange_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("note");
+        const QString port = QStringLiteral("Port must be from 1 to 65535.");
+        const QString space = QStringLiteral("Recording Space must be from 2 to 1000 GB.");
+        const QString size = QStringLiteral("Recording File Size must be from 100 to 4000 MB.");
+        QTest::newRow("port 99999") << int(SYSCFG_PAGE_EMAIL) << "Port"
+                                    << "99999" << port;
+        QTest::newRow("port of 300 nines") << int(SYSCFG_PAGE_EMAIL) << "Port" << QString(300, QLatin1Char('9')) << port;
+        QTest::newRow("port 0") << int(SYSCFG_PAGE_EMAIL) << "Port"
+                                << "0" << port;
+        QTest::newRow("port empty") << int(SYSCFG_PAGE_EMAIL) << "Port"
+                                    << "" << port;
+        QTest::newRow("space 5000") << int(SYSCFG_PAGE_RECORDING) << "oStorageSpace"
+                                    << "5000" << space;
+        QTest::newRow("space 1") << int(SYSCFG_PAGE_RECORDING) << "oStorageSpace"
+                                 << "1" << space;
+        QTest::newRow("space empty") << int(SYSCFG_PAGE_RECORDING) << "oStorageSpace"
+                                     << "" << space;
+        QTest::newRow("file size 99") << int(SYSCFG_PAGE_RECORDING) << "oFileSize"
+                                      << "99" << size;
+        QTest::newRow("file size 4001") << int(SYSCFG_PAGE_RECORDING) << "oFileSize"
+                                        << "4001" << size;
+    }
+    void outOfRangeNumbersAreRefusedNamingTheRange()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, note);
+        const CEmailParam mail = Stored<CEmailParam>(SYS_CFG_EMAIL);
+        const CRecordParam rec = Stored<CRecordParam>(SYS_CFG_RECORD);
+        SysConfigDlg dlg(SYSCFG_PAGE_VIDEO, nullptr);
+        auto* edit = dlg.Page(page)->findChild<CustomEdit*>(field);
+        QVERIFY(edit);
+        edit->setText(typed); // as pasted: the edit's own rule lets five digits at most be typed
+        emit edit->editingFinished();
+        QCOMPARE(edit->text(), typed);
+        QVERIFY(ForgetEarlierNotes());
+        const int writes = Writes();
+        dlg.on_btnApply_clicked();
+        QTRY_VERIFY(m_notes.contains(note));
+        QCOMPARE(dlg.Stack()->currentIndex(), page); // the page at fault is shown
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(Writes(), writes);
+        QVERIFY(Stored<CEmailParam>(SYS_CFG_EMAIL) == mail);
+        QVERIFY(Stored<CRecordParam>(SYS_CFG_RECORD) == rec);
+        // Within the range it is stored as typed.
+        edit->setText(field == QLatin1String("Port") ? QStringLiteral("2525") : QStringLiteral("150"));
+        dlg.on_btnApply_clicked();
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("System configurations saved successfully.")));
+        QCOMPARE(field == QLatin1String("Port")        ? unsigned(Stored<CEmailParam>(SYS_CFG_EMAIL).nPort)
+                 : field == QLatin1String("oFileSize") ? Stored<CRecordParam>(SYS_CFG_RECORD).nFileSize
+                                                       : Stored<CRecordParam>(SYS_CFG_RECORD).nRecordSpace,
+                 field == QLatin1String("Port") ? 2525u : 150u);
+    }
+
+    // A refused Apply changes no field of the recording page, and the next
+    // Apply stores what the user sees; a space the page proposes for a new
+    // folder is said when it replaces what the field held.
+    void aRefusedApplyChangesNoField()
+    {
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(chosen));
+        SysConfigDlg dlg(SYSCFG_PAGE_RECORDING, nullptr);
+        auto* rec = PageOf<SysConfigRec>(dlg, SYSCFG_PAGE_RECORDING);
+        QVERIFY(ForgetEarlierNotes());
+        rec->TakeLocalFolder(chosen);
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("Recording Space set to 496 GB for the new folder.")));
+        rec->oStorageSpace->setText(QStringLiteral("10"));
+        QVERIFY(QDir(chosen).removeRecursively());
+        const auto shown = [rec] {
+            return QStringList{rec->oLocalPath->text(), rec->oDownPath->text(), rec->oStorageSpace->text(), rec->oFileSize->text(),
+                               rec->labelTotal->text(), rec->labelAvailable->text(), rec->oLocalFmt->currentText(), rec->oDownFmt->currentText(),
+                               rec->rbtnFullCover->isChecked() ? QStringLiteral("cover") : QStringLiteral("stop")};
+        };
+        const QStringList before = shown();
+        const CRecordParam stored = Stored<CRecordParam>(SYS_CFG_RECORD);
+        Answer({1}); // yes, change the folder
+        dlg.on_btnApply_clicked();
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("The folder does not exist or cannot be written. Please select another one.")));
+        QCOMPARE(shown(), before);
+        QVERIFY(Stored<CRecordParam>(SYS_CFG_RECORD) == stored);
+        // The folder back: Apply stores the space the field shows.
+        QVERIFY(QDir().mkpath(chosen));
+        Answer({1});
+        dlg.on_btnApply_clicked();
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("System configurations saved successfully.")));
+        QCOMPARE(Stored<CRecordParam>(SYS_CFG_RECORD).nRecordSpace, 10u);
+        QCOMPARE(shown(), before);
     }
 
     void maintenanceExportsAndImports()
