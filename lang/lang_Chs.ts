@@ -3478,11 +3478,11 @@
     </message>
     <message>
         <source>Last 3 days</source>
-        <translation>近3天</translation>
+        <translation>最近3天</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation>近7天</translation>
+        <translation>最近7天</translation>
     </message>
     <message>
         <source>Alarm Type：</source>
@@ -11723,11 +11723,11 @@
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation>近7天</translation>
+        <translation>最近7天</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation>近30天</translation>
+        <translation>最近30天</translation>
     </message>
     <message>
         <source>(People)</source>
