@@ -9184,6 +9184,14 @@
         <source>View saved successfully.</source>
         <translation>视图保存成功。</translation>
     </message>
+    <message>
+        <source>The maximum local recording channels has been exceeded.</source>
+        <translation>本地录像路数已超过上限。</translation>
+    </message>
+    <message>
+        <source>Local recording is not supported in sequence display.</source>
+        <translation>轮巡显示时不支持本地录像。</translation>
+    </message>
 </context>
 <context>
     <name>LivePatrolRoute</name>

@@ -105,6 +105,11 @@ VideoPlay::VideoPlay(bool bLiveIn, int nIndex, int nScreen, QWidget* parent, int
         ShowSvcFailure(pSvc->AttachVideoPlayEvent(this, hWnd));
 }
 
+void VideoPlay::SetPreview()
+{
+    pWorker->SetPreview(true);
+}
+
 VideoPlay::~VideoPlay()
 {
     const N_HWND hWnd = GetPlayWnd();
