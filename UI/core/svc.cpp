@@ -31,3 +31,40 @@ bool ShowSvcFailure(int nCode)
         ShowSvcError(nCode);
     return true;
 }
+
+namespace {
+
+const char* WhyText(SvcWhy eWhy)
+{
+    switch (eWhy) {
+    case SvcWhy::Teardown: return "teardown";
+    case SvcWhy::Cleanup: return "clean-up";
+    case SvcWhy::Replaced: return "replaced";
+    case SvcWhy::Event: return "event tells";
+    case SvcWhy::Noted: return "noted";
+    case SvcWhy::Unasked: return "unasked";
+    }
+    return "?";
+}
+
+} // namespace
+
+void SvcCodeNotShown(int nCode, SvcWhy eWhy, const char* szFile, int nLine)
+{
+    if (nCode == SVC_OK)
+        return;
+    // A poll that keeps failing would fill the log; the next one replaces it.
+    const int level = eWhy == SvcWhy::Replaced ? LOG_LEVEL_TRACE : LOG_LEVEL_FAILED;
+    ClientLog(level, szFile, nLine, QStringLiteral("Code not shown [%1] (%2)").arg(nCode).arg(QLatin1String(WhyText(eWhy))));
+}
+
+bool SvcFailed(int nCode, SvcFor eFor, const char* szFile, int nLine)
+{
+    if (nCode == SVC_OK)
+        return false;
+    if (eFor == SvcFor::User)
+        ShowSvcError(nCode);
+    else
+        SvcCodeNotShown(nCode, SvcWhy::Unasked, szFile, nLine);
+    return true;
+}
