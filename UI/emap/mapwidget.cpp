@@ -469,7 +469,7 @@ void MapWidget::OnThemeChanged()
     scale(1.000001, 1.000001);
     std::list<CEmapPointBean> zones;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->EmapGetHotZone(0, zones));
+        SvcCodeNotShown(svc->EmapGetHotZone(0, zones), SvcWhy::Unasked);
     if (zones.empty())
         FillEmptyPicture();
     viewport()->update();
