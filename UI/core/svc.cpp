@@ -24,11 +24,27 @@ bool ShowSvcFailure(int nCode)
     if (nCode == SVC_OK)
         return false;
     QCoreApplication* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() != app->thread())
+    if (app && QThread::currentThread() != app->thread()) {
+        // Shown later, on the GUI thread: the answer of a session that has
+        // ended by then, or had ended when the call was answered, reaches
+        // nobody (the next user may be logged in when it arrives).
+        const SessionTag tag;
+        if (nCode == SVC_ERR_USER_OFFLINE && tag.Id() == 0) {
+            SvcCodeNotShown(nCode, SvcWhy::Unasked);
+            return true;
+        }
         QMetaObject::invokeMethod(
-            app, [nCode] { ShowSvcError(nCode); }, Qt::QueuedConnection);
-    else
+            app,
+            [nCode, tag] {
+                if (tag.Live())
+                    ShowSvcError(nCode);
+                else
+                    SvcCodeNotShown(nCode, SvcWhy::Unasked);
+            },
+            Qt::QueuedConnection);
+    } else {
         ShowSvcError(nCode);
+    }
     return true;
 }
 

@@ -227,7 +227,8 @@ private:
     }
 
     // "Perimeter tour" in the first window, through its first three steps
-    // as its timer takes them: the third is the dome at its preset 1.
+    // as its timer takes them: the third is the dome at its preset 1. The
+    // sequence stays in the window.
     void TourThreeSteps()
     {
         m_pFrame->OpenTab(TAB_PAGE_LIVE_1);
@@ -238,6 +239,9 @@ private:
         QVERIFY(pane && tour > 0);
         pane->StopPlay();
         pane->PlayPatrol(tour);
+        // Its own timer held: the test takes the steps as the timer would,
+        // and no step comes between.
+        pane->GetSeqDisplay()->TogglePause();
         const QList<CHN_ID> steps{Camera("Gate LPR Camera"), Camera("Yard Analytics Camera"), Camera("Lobby PTZ Dome")};
         for (int step = 0; step < steps.size(); ++step) {
             if (step > 0)
@@ -328,10 +332,14 @@ private slots:
     void cleanup()
     {
         SimControl::ClearFaults();
+        // A window's sequence would go on stepping into the next test.
         if (Live())
             for (int i = 0; i < 64; ++i)
-                if (VideoPlay* pane = Live()->GetVideoManager()->GetPane(i))
+                if (VideoPlay* pane = Live()->GetVideoManager()->GetPane(i)) {
+                    if (pane->GetSeqDisplay()->IsRunning())
+                        pane->GetSeqDisplay()->Stop();
                     pane->StopPlay();
+                }
         Settle();
     }
 
@@ -448,6 +456,40 @@ private slots:
             QCOMPARE(logged.count(line), 1);
         TestWait::QueuedHandled();
         QVERIFY(NoteWatch::Errors().isEmpty());
+    }
+
+    // A worker's failure is shown on the GUI thread later, maybe after the
+    // next login: one of a session that has ended by then reaches nobody.
+    // A worker's failure of the session still open is shown.
+    void aWorkersAnswerOfAnEndedSessionReachesNobody_data()
+    {
+        QTest::addColumn<bool>("endsFirst");
+        QTest::addColumn<bool>("relogin");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("answered after the end") << true << true << int(SVC_ERR_USER_OFFLINE) << 0;
+        QTest::newRow("arrives after the next login") << false << true << int(SVC_ERR_NO_DEVICE_PERMISSION) << 0;
+        QTest::newRow("the session still open") << false << false << int(SVC_ERR_NO_DEVICE_PERMISSION) << 1;
+    }
+    void aWorkersAnswerOfAnEndedSessionReachesNobody()
+    {
+        QFETCH(bool, endsFirst);
+        QFETCH(bool, relogin);
+        QFETCH(int, code);
+        QFETCH(int, shown);
+        if (endsFirst)
+            SVC_VERIFY(svc()->SessionLogout());
+        QThread* worker = QThread::create([code] { ShowSvcFailure(code); });
+        worker->start();
+        QVERIFY(worker->wait(15000));
+        delete worker;
+        if (relogin) {
+            if (!endsFirst)
+                SVC_VERIFY(svc()->SessionLogout());
+            QCOMPARE(TestEnv::Login("admin"), 0);
+        }
+        TestWait::QueuedHandled();
+        QCOMPARE(NoteWatch::Errors().size(), shown);
     }
 
     // The main road in one session: a restore with four live windows, the
