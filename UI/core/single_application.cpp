@@ -359,7 +359,7 @@ QByteArray SingleApplication::PrepareTheme()
 {
     CCustomMainColor theme;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme));
+        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme), SvcWhy::Unasked);
     return PrepareTheme(theme);
 }
 

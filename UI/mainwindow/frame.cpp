@@ -120,7 +120,7 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
 
     CCustomizedInfo custom;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom));
+        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom), SvcWhy::Unasked);
     setWindowTitle(QString::fromUtf8(custom.strAppName.c_str()) + QStringLiteral("            "));
 
     m_pSound = new PlaySoundHandle(nullptr);

@@ -263,8 +263,8 @@ void VideoBackground::OnSyncPlayTime(N_HWND pPlayWnd, N_TIME_T lStdTime, N_TIME_
     ReleaseSyncHold(pPlayWnd, true);
     if (-nAhead > nThr) {
         // Behind: it catches up with the clock.
-        ShowSvcFailure(pSvc->AvSetPlayTime(pPlayWnd, lStdTime));
-        ShowSvcFailure(pSvc->AvSpeedPlay(pPlayWnd, static_cast<PLAYBACK_SPEED_E>(nSpeed)));
+        SvcCodeNotShown(pSvc->AvSetPlayTime(pPlayWnd, lStdTime), SvcWhy::Unasked);
+        SvcCodeNotShown(pSvc->AvSpeedPlay(pPlayWnd, static_cast<PLAYBACK_SPEED_E>(nSpeed)), SvcWhy::Unasked);
     }
 }
 
@@ -274,7 +274,7 @@ void VideoBackground::HoldForClock(N_HWND pPlayWnd, qint64 nAhead, int nSpeed)
     CServiceManager* pSvc = Svc();
     if (!pSvc)
         return;
-    ShowSvcFailure(pSvc->AvPausePlay(pPlayWnd, 1));
+    SvcCodeNotShown(pSvc->AvPausePlay(pPlayWnd, 1), SvcWhy::Unasked);
     const quint64 nToken = ++m_nSyncHoldSeq;
     m_mapSyncHold[pPlayWnd] = nToken;
     double dRate = std::fabs(CCommonUtil::GetPlaybackSpeedMagnification(nSpeed));
@@ -297,7 +297,7 @@ void VideoBackground::ReleaseSyncHold(N_HWND pPlayWnd, bool bResume)
     m_mapSyncHold.erase(it);
     if (bResume)
         if (CServiceManager* pSvc = Svc())
-            ShowSvcFailure(pSvc->AvPausePlay(pPlayWnd, 0));
+            SvcCodeNotShown(pSvc->AvPausePlay(pPlayWnd, 0), SvcWhy::Unasked);
 }
 
 void VideoBackground::OnSetPlaySpeed(N_HWND pPlayWnd, int nSpeed)
