@@ -15,7 +15,7 @@
 #include "download/taskwindow.h"
 #include "emap/mapform.h"
 #include "framework/mymessagbox.h"
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 #include "mainwindow/auxiliarymonitorform.h"
 #include "mainwindow/ccustomtabwidget.h"
 #include "mainwindow/frame.h"

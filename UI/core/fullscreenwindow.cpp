@@ -2,7 +2,7 @@
 
 #include "core/syslog.h"
 #include "core/window_stacking.h"
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
