@@ -277,5 +277,5 @@ void AccessRecordDetail::slotBtnCancelClicked()
 void AccessRecordDetail::slotShowOrgPicClicked()
 {
     m_pViewer->SetPixmap(m_scene);
-    m_pViewer->showFullScreen();
+    m_pViewer->ShowFullScreenOver(this);
 }

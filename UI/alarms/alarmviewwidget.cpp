@@ -4,6 +4,7 @@
 #include "alarmview_models.h"
 
 #include "widgets/pop_info.h"
+#include "core/fullscreenwindow.h"
 #include "core/notice.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
@@ -460,11 +461,14 @@ void AlarmViewWidget::OnFullScreen()
         m_listSplitter = m_pSplitter->sizes();
         m_pSplitter->setSizes({0, 1});
         m_pTitle->hide();
-        setGeometry(ScreenRect(this, false));
-        showFullScreen();
+        FullScreenWindow::Enter(this, ScreenRect(this, false), [this] {
+            if (m_bFullScreen)
+                OnFullScreen();
+        });
         m_pVideo->SetFullScreenState(true);
         return;
     }
+    FullScreenWindow::Leave(this);
     m_pFullBtn->setChecked(false);
     m_pFullBtn->setToolTip(tr("Full Screen"));
     m_bFullScreen = false;
