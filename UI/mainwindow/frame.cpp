@@ -311,6 +311,20 @@ void Frame::changeEvent(QEvent* event)
         PlacePopPanel();
         m_pFramePop->show();
     }
+    // Minimised by the window manager as much as by the title bar's button.
+    if (isMinimized())
+        m_pFramePop->hide();
+}
+
+void Frame::hideEvent(QHideEvent* event)
+{
+    WaitTaskWidget::hideEvent(event);
+    // The panel stands over the status bar above every window: without the
+    // main window (a page's full screen, the login, the lock, a minimise)
+    // it stood alone over whatever was there, the only window of the
+    // client. It comes back with the main window if it was open.
+    if (m_pFramePop)
+        m_pFramePop->hide();
 }
 
 void Frame::PlacePopPanel()

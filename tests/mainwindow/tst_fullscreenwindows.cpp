@@ -22,7 +22,9 @@
 #include "analytics/behaviorform.h"
 #include "analytics/passengerform.h"
 #include "analytics/passengerreal.h"
+#include "core/notice.h"
 #include "core/single_application.h"
+#include "core/window_stacking.h"
 #include "face/face_liveform.h"
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
@@ -30,6 +32,7 @@
 #include "mainwindow/auxiliarymonitorform.h"
 #include "mainwindow/ccustomtabwidget.h"
 #include "mainwindow/frame.h"
+#include "mainwindow/framepop.h"
 #include "playback/playbackform.h"
 #include "widgets/picture_enlarge.h"
 #include "widgets/pop_info.h"
@@ -485,6 +488,36 @@ private slots:
             QVERIFY2(calls.contains(r.key()), qPrintable(QStringLiteral("%1 no longer goes full screen").arg(r.key())));
     }
 
+    // The Latest Alarm panel stands over the main window's status bar, above
+    // every window: it goes with the main window (hidden for a page's full
+    // screen, minimised through the window manager) and comes back with it,
+    // rather than standing alone on the screen.
+    void theLatestAlarmPanelGoesWithTheMainWindow()
+    {
+        FramePop* panel = m_pFrame->PopPanel();
+        m_pFrame->slotPopShow();
+        QTRY_VERIFY(panel->IsShown() && XWindows::IsViewable(panel));
+
+        const Entry e = Make(LiveInMain);
+        QVERIFY(e.part);
+        EnterFullScreen(e);
+        QTRY_VERIFY2(!XWindows::IsViewable(panel), "the panel stands alone over the full-screen page");
+        QVERIFY(XWindows::CloseAsTaskBar(e.part));
+        CheckBackIn(e);
+        QTRY_VERIFY(XWindows::IsViewable(panel));
+
+        // Minimised as a task bar does it; back with a second launch.
+        if (WindowStacking::RequestIconic(m_pFrame)) {
+            QTRY_VERIFY(!XWindows::IsViewable(m_pFrame));
+            QTRY_VERIFY2(!XWindows::IsViewable(panel), "the panel stands alone without the main window");
+            QCOMPARE(SingleApplication::BringToFront(m_pFrame), static_cast<QWidget*>(m_pFrame));
+            QTRY_VERIFY(XWindows::IsViewable(m_pFrame));
+            QTRY_VERIFY(XWindows::IsViewable(panel));
+        }
+        panel->ShowPage(-1);
+        QTRY_VERIFY(!XWindows::IsViewable(panel));
+    }
+
     // The main window hidden for a page's full screen comes back when the
     // client is launched again, and takes the page back.
     void aSecondLaunchBringsBackTheMainWindow()
@@ -495,6 +528,9 @@ private slots:
         // The user works in it a while before launching again.
         QTRY_COMPARE(XWindows::FocusWindow(), static_cast<unsigned long>(e.part->winId()));
         QTRY_COMPARE(QApplication::activeWindow(), e.part);
+        // A note is up meanwhile: it is not what a second launch brings.
+        ShowNotice(MSG_KIND_INFO, QStringLiteral("A note"));
+        QTRY_VERIFY(PopInfo::GetInstance()->isVisible());
 
         QWidget* front = SingleApplication::BringToFront(m_pFrame);
         QVERIFY2(front == m_pFrame, front ? front->metaObject()->className() : "nothing");
