@@ -6,6 +6,7 @@
 #include "widgets/pop_info.h"
 #include "core/fullscreenwindow.h"
 #include "core/notice.h"
+#include "core/screenplace.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "widgets/videoctrlpanelbtn.h"
@@ -23,7 +24,6 @@
 #include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QScreen>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -50,10 +50,8 @@ QLabel* Separator(QWidget* parent, const char* szName)
 
 QRect ScreenRect(const QWidget* pWidget, bool bAvailable)
 {
-    QScreen* screen = pWidget->screen();
-    if (!screen)
-        return QRect(0, 0, 1280, 800);
-    return bAvailable ? screen->availableGeometry() : screen->geometry();
+    const QScreen* screen = ScreenPlace::ScreenOf(pWidget);
+    return bAvailable ? ScreenPlace::AvailableRect(screen) : ScreenPlace::ScreenRect(screen);
 }
 
 } // namespace
@@ -431,6 +429,7 @@ void AlarmViewWidget::OnMaximize()
         showNormal();
         resize(m_sizeNormal);
         move(m_ptNormal);
+        ScreenPlace::KeepOnScreen(this);
         m_bMaximized = false;
         m_pTitle->GetMaxRestoreBtn()->setChecked(false);
     } else {
@@ -479,6 +478,7 @@ void AlarmViewWidget::OnFullScreen()
         showNormal();
         resize(m_sizeNormal);
         move(m_ptNormal);
+        ScreenPlace::KeepOnScreen(this);
     }
     // The alarm list comes back as wide as it was.
     m_pSplitter->setSizes(m_listSplitter);
@@ -488,6 +488,11 @@ void AlarmViewWidget::OnFullScreen()
 
 void AlarmViewWidget::showEvent(QShowEvent* event)
 {
+    // Before it is mapped: whole on its monitor, its title and close within
+    // reach, also where the monitor holds less than its least size (a
+    // scaled one).
+    if (!m_bFullScreen && !m_bMaximized)
+        ScreenPlace::KeepOnScreen(this);
     QWidget::showEvent(event);
     // The alarm tables get their width once the window has its own.
     if (!m_bSized) {

@@ -406,13 +406,15 @@ void Frame::keyPressEvent(QKeyEvent* event)
 
 void Frame::ShowAlarmView()
 {
-    m_pAlarmView->show();
+    // Placed before it shows, where it then keeps whole on its monitor: the
+    // window manager takes the place a window has when it maps.
     if (m_bFirstAlarmView) {
-        const QPoint topLeft = mapToGlobal(QPoint(0, 0));
+        const QPoint topLeft = geometry().topLeft();
         m_pAlarmView->move(topLeft.x() + (width() - m_pAlarmView->width()) / 2,
                            topLeft.y() + (height() - m_pAlarmView->height()) / 2);
         m_bFirstAlarmView = false;
     }
+    m_pAlarmView->show();
     KeepAlarmViewClearOfPanel();
 }
 
@@ -424,9 +426,8 @@ void Frame::KeepAlarmViewClearOfPanel()
         return;
     if (m_pAlarmView->m_bFullScreen || m_pAlarmView->isMaximized() || m_pAlarmView->isFullScreen())
         return;
-    QScreen* screen = m_pAlarmView->screen();
     const QRect view = m_pAlarmView->frameGeometry();
-    const QPoint to = AlarmLogic::ViewClearOfPanel(view, m_pFramePop->frameGeometry(), screen ? screen->availableGeometry() : view);
+    const QPoint to = AlarmLogic::ViewClearOfPanel(view, m_pFramePop->frameGeometry(), ScreenPlace::AvailableRect(ScreenPlace::ScreenOf(m_pAlarmView), view));
     if (to != view.topLeft())
         m_pAlarmView->move(to);
 }
