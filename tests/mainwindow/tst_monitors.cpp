@@ -335,9 +335,16 @@ private slots:
     }
 
     // A page in the main window on monitor 2 goes full screen there too,
-    // and the main window is hidden meanwhile.
+    // and the main window is hidden meanwhile. A playback window on
+    // monitor 3 stays where it is throughout, and can still be moved on
+    // that monitor afterwards.
     void fullScreenFromTheMainWindowOnMonitor2()
     {
+        AuxiliaryMonitorForm* playback = DropTab(TAB_PAGE_PLAYBACK, Screen(2)->geometry().center());
+        QVERIFY2(playback, "the pointer could not be put at the drop or no window was made");
+        QVERIFY(QTest::qWaitForWindowExposed(playback, 15000));
+        QTRY_VERIFY(Whole(2).contains(XWindows::Geometry(playback)));
+        const QRect playbackWhere = XWindows::Geometry(playback);
         m_pFrame->showMax(false);
         // Its own size where the monitor holds it.
         QTRY_COMPARE(XWindows::Geometry(m_pFrame).size(), QSize(1280, 800).boundedTo(Screen(0)->availableGeometry().size()) * Scale());
@@ -354,6 +361,8 @@ private slots:
         ToggleFullScreen(form);
         QTRY_VERIFY(!IsPageFullScreen(form));
         QTRY_COMPARE(XWindows::Geometry(m_pFrame), Whole(1));
+        QCOMPARE(XWindows::Geometry(playback), playbackWhere);
+        MoveTo(playback, Fitting(Screen(2)->geometry().topLeft() + QPoint(200, 150), playback->size()));
 
         m_pFrame->showMax(false);
         MoveTo(m_pFrame, Screen(0)->geometry().topLeft());
