@@ -26,7 +26,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
 #include "framework/pinyin_manager.h"
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 #include "live/liveform.h"
 #include "login/logindlg.h"
 
