@@ -53,7 +53,6 @@ LiveForm::LiveForm(int nScreenId, QWidget* parent, bool bInSteps) : PageForm(par
     BuildForm();
     oTitle->hide();
 
-    m_pSidebar = new Sidebar(oLeftPanel);
     stackedWidget->setCurrentWidget(oGroup);
     m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
     oGroup->setVisible(true);
@@ -155,6 +154,8 @@ void LiveForm::BuildForm()
     oSidebarframe->setObjectName(QStringLiteral("oSidebarframe"));
     oSidebarframe->setFixedWidth(kSidebarWidth);
     left->addWidget(oSidebarframe);
+    // Made here, Tab reaches the side bar before the panel beside it.
+    m_pSidebar = new Sidebar(oLeftPanel);
     oLeftframe = new QFrame(oLeftPanel);
     oLeftframe->setObjectName(QStringLiteral("LiveLeftPanel"));
     left->addWidget(oLeftframe, 1);
