@@ -3797,6 +3797,13 @@
     </message>
 </context>
 <context>
+    <name>CCustomTabWidget</name>
+    <message>
+        <source>More Tabs</source>
+        <translation>更多标签页</translation>
+    </message>
+</context>
+<context>
     <name>CDevEncodeCfg</name>
     <message>
         <source>Configuration</source>
@@ -9783,6 +9790,25 @@
     <message>
         <source>0%</source>
         <translation>0%</translation>
+    </message>
+</context>
+<context>
+    <name>MainTabButton</name>
+    <message>
+        <source>Next tab: %1</source>
+        <translation>下一个标签页：%1</translation>
+    </message>
+    <message>
+        <source>Previous tab: %1</source>
+        <translation>上一个标签页：%1</translation>
+    </message>
+    <message>
+        <source>Close tab: %1</source>
+        <translation>关闭标签页：%1</translation>
+    </message>
+    <message>
+        <source>Close Tab (%1)</source>
+        <translation>关闭标签页（%1）</translation>
     </message>
 </context>
 <context>
@@ -17705,6 +17731,13 @@ Install the client again.</source>
     </message>
 </context>
 <context>
+    <name>VideoManager</name>
+    <message>
+        <source>Video Windows</source>
+        <translation>视频窗口</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlay</name>
     <message>
         <source>Window%1</source>
@@ -19406,6 +19439,10 @@ Install the client again.</source>
         <source>The wall&apos;s scene could not be read.</source>
         <translation>无法读取电视墙的场景。</translation>
     </message>
+    <message>
+        <source>Video Wall Windows</source>
+        <translation>电视墙窗口</translation>
+    </message>
 </context>
 <context>
     <name>WallSceneEdit</name>
@@ -19766,6 +19803,13 @@ Install the client again.</source>
     <message>
         <source>Restore</source>
         <translation>还原</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
     </message>
 </context>
 <context>
