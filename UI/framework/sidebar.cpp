@@ -220,8 +220,11 @@ bool Sidebar::eventFilter(QObject* watched, QEvent* event)
             return true;
     } else if (event->type() == QEvent::FocusIn && qobject_cast<SidebarItem*>(watched)) {
         // Read as well as seen: the names stand beside the pictures while
-        // the keyboard is on the bar.
-        Expand(true);
+        // the keyboard is on the bar, when a key brought it there (not a
+        // window coming up with its first stop).
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::ShortcutFocusReason)
+            Expand(true);
     } else if (event->type() == QEvent::FocusOut && qobject_cast<SidebarItem*>(watched)) {
         if (!m_pBarFrame->underMouse() || m_bChosen)
             Expand(false);

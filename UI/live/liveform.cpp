@@ -52,6 +52,8 @@ LiveForm::LiveForm(int nScreenId, QWidget* parent, bool bInSteps) : PageForm(par
 {
     BuildForm();
     oTitle->hide();
+    // Over the panel it widens across.
+    m_pSidebar->raise();
 
     stackedWidget->setCurrentWidget(oGroup);
     m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);

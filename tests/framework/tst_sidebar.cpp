@@ -87,6 +87,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&page));
         for (const SidebarEntry& entry : bar.Entries())
             QCOMPARE(bool(entry.item->focusPolicy() & Qt::TabFocus), entry.item == ItemOf(bar, SIDEBAR_BTN_VIDEO_CHANNEL));
+        // The window came up with its first stop, the entry, focused: that
+        // does not widen the bar; Tab to it does.
+        QVERIFY(ItemOf(bar, SIDEBAR_BTN_VIDEO_CHANNEL)->hasFocus());
+        QCOMPARE(bar.width(), 40);
+        ItemOf(bar, SIDEBAR_BTN_VIDEO_CHANNEL)->clearFocus();
         ItemOf(bar, SIDEBAR_BTN_VIDEO_CHANNEL)->setFocus(Qt::TabFocusReason);
         QCOMPARE(bar.width(), 200);
         QSignalSpy chosen(&bar, &Sidebar::sigSidebarMousePress);

@@ -108,6 +108,8 @@ WallOperateForm::WallOperateForm(QWidget* parent) : PageForm(parent)
         m_pStack->addWidget(m_pCollect);
         m_pStack->addWidget(m_pLocalChn);
     });
+    // Over the panels it widens across.
+    m_pSidebar->raise();
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIDEO_CHANNEL, true);
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_SIGNAL_SOURCE, true);
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_SEQUENCE_RESOURCE, true);
