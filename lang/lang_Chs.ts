@@ -19538,6 +19538,10 @@ Install the client again.</source>
         <source>The wall could not be read.</source>
         <translation>无法读取该电视墙。</translation>
     </message>
+    <message>
+        <source>Video Wall Windows</source>
+        <translation>电视墙窗口</translation>
+    </message>
 </context>
 <context>
     <name>WallSceneEdit</name>
@@ -19944,6 +19948,46 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
+    </message>
+</context>
+<context>
+    <name>CCustomTabWidget</name>
+    <message>
+        <source>More Tabs</source>
+        <translation>更多标签页</translation>
+    </message>
+</context>
+<context>
+    <name>MainTabButton</name>
+    <message>
+        <source>Next tab: %1</source>
+        <translation>下一个标签页：%1</translation>
+    </message>
+    <message>
+        <source>Previous tab: %1</source>
+        <translation>上一个标签页：%1</translation>
+    </message>
+    <message>
+        <source>Close tab: %1</source>
+        <translation>关闭标签页：%1</translation>
+    </message>
+    <message>
+        <source>Close Tab (%1)</source>
+        <translation>关闭标签页（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>VideoManager</name>
+    <message>
+        <source>Video Windows</source>
+        <translation>视频窗口</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
     </message>
 </context>
 </TS>

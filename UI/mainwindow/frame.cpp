@@ -14,6 +14,7 @@
 #include "frametitle.h"
 #include "guideadddev.h"
 #include "playsoundhandle.h"
+#include "windowkeys.h"
 
 #include "alarms/alarmlogic.h"
 #include "alarms/alarmviewwidget.h"
@@ -100,6 +101,7 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
     m_pFramePop->hide();
     m_pFramePop->setParent(this, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint);
     m_pFramePop->SetFrame(this);
+    m_pKeys = new WindowKeys(this, tabs, m_pBody, {m_pTitle, tabs, m_pBody, m_pStatus, m_pFramePop});
     m_pCelebrate = new Celebrate;
     m_pCelebrate->SetHost(this);
     m_pCelebrate->hide();
@@ -478,4 +480,9 @@ void Frame::slotClearTimerOut()
         QFile::remove(entry.absoluteFilePath());
         return;
     }
+}
+
+bool Frame::focusNextPrevChild(bool bNext)
+{
+    return (m_pKeys && m_pKeys->TabStep(bNext)) || WaitTaskWidget::focusNextPrevChild(bNext);
 }

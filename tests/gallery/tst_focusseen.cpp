@@ -58,10 +58,14 @@ private slots:
         QTest::newRow("log") << "log_page";
         // Tiles that paint themselves.
         QTest::newRow("home page") << "main_home";
+        // The title bar, the tabs (their overflow button) and the status bar.
+        QTest::newRow("main window tabs") << "main_tabs";
         QTest::newRow("message box") << "message_box";
         QTest::newRow("device management") << "device_management";
         QTest::newRow("live view") << "live_page";
         QTest::newRow("playback") << "playback_page";
+        // The canvas frames its selected pane.
+        QTest::newRow("video wall") << "wall_page";
         QTest::newRow("system configuration") << "system_configuration";
         QTest::newRow("device add") << "device_add";
         QTest::newRow("login") << "login";
