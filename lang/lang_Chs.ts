@@ -3809,6 +3809,13 @@
     </message>
 </context>
 <context>
+    <name>CCustomTabWidget</name>
+    <message>
+        <source>More Tabs</source>
+        <translation>更多标签页</translation>
+    </message>
+</context>
+<context>
     <name>CDevEncodeCfg</name>
     <message>
         <source>Configuration</source>
@@ -9831,6 +9838,25 @@
     <message>
         <source>0%</source>
         <translation>0%</translation>
+    </message>
+</context>
+<context>
+    <name>MainTabButton</name>
+    <message>
+        <source>Next tab: %1</source>
+        <translation>下一个标签页：%1</translation>
+    </message>
+    <message>
+        <source>Previous tab: %1</source>
+        <translation>上一个标签页：%1</translation>
+    </message>
+    <message>
+        <source>Close tab: %1</source>
+        <translation>关闭标签页：%1</translation>
+    </message>
+    <message>
+        <source>Close Tab (%1)</source>
+        <translation>关闭标签页（%1）</translation>
     </message>
 </context>
 <context>
@@ -17825,6 +17851,13 @@ Install the client again.</source>
     </message>
 </context>
 <context>
+    <name>VideoManager</name>
+    <message>
+        <source>Video Windows</source>
+        <translation>视频窗口</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlay</name>
     <message>
         <source>Window%1</source>
@@ -19905,6 +19938,33 @@ Install the client again.</source>
     </message>
 </context>
 <context>
+    <name>WindowKeys</name>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
+    </message>
+    <message>
+        <source>Next part of the window: %1</source>
+        <translation>窗口的下一区域：%1</translation>
+    </message>
+    <message>
+        <source>Previous part of the window: %1</source>
+        <translation>窗口的上一区域：%1</translation>
+    </message>
+    <message>
+        <source>Next tab: %1</source>
+        <translation>下一个标签页：%1</translation>
+    </message>
+    <message>
+        <source>Previous tab: %1</source>
+        <translation>上一个标签页：%1</translation>
+    </message>
+    <message>
+        <source>Close tab: %1</source>
+        <translation>关闭标签页：%1</translation>
+    </message>
+</context>
+<context>
     <name>sysConfig_Maintenance</name>
     <message>
         <source>Import Configuration</source>
@@ -19948,46 +20008,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>CCustomTabWidget</name>
-    <message>
-        <source>More Tabs</source>
-        <translation>更多标签页</translation>
-    </message>
-</context>
-<context>
-    <name>MainTabButton</name>
-    <message>
-        <source>Next tab: %1</source>
-        <translation>下一个标签页：%1</translation>
-    </message>
-    <message>
-        <source>Previous tab: %1</source>
-        <translation>上一个标签页：%1</translation>
-    </message>
-    <message>
-        <source>Close tab: %1</source>
-        <translation>关闭标签页：%1</translation>
-    </message>
-    <message>
-        <source>Close Tab (%1)</source>
-        <translation>关闭标签页（%1）</translation>
-    </message>
-</context>
-<context>
-    <name>VideoManager</name>
-    <message>
-        <source>Video Windows</source>
-        <translation>视频窗口</translation>
-    </message>
-</context>
-<context>
-    <name>WindowKeys</name>
-    <message>
-        <source> or </source>
-        <translation> 或 </translation>
     </message>
 </context>
 </TS>
