@@ -13061,6 +13061,18 @@
         <source>Recordings</source>
         <translation>录像</translation>
     </message>
+    <message>
+        <source>Time Ranges</source>
+        <translation>时间段</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Locked Recordings</source>
+        <translation>锁定录像</translation>
+    </message>
 </context>
 <context>
     <name>RecordDownloadDelegate</name>
