@@ -49,6 +49,9 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
+#include <QtGui/QAccessible>
 
 #include <functional>
 #include <memory>
@@ -462,6 +465,36 @@ private slots:
         QVERIFY(!closedBefore.isEnabled());
         QVERIFY(pops.Flush());
         QCOMPARE(pops.texts.count(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT)), 1);
+    }
+
+    // Tab passes the note by; a screen reader reads its text.
+    void aScreenReaderReadsItTabPassesIt()
+    {
+        QWidget page;
+        auto* column = new QVBoxLayout(&page);
+        auto* before = new QLineEdit(&page);
+        auto* note = new UnreadNote(QStringLiteral("The list could not be read."), &page);
+        auto* after = new QLineEdit(&page);
+        column->addWidget(before);
+        column->addWidget(note);
+        column->addWidget(after);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        Pops pops;
+        QVERIFY(pops.Drain());
+        QVERIFY(!note->Take(SVC_ERR_TIMEOUT));
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(note);
+        QVERIFY(read);
+        QCOMPARE(read->role(), QAccessible::StaticText);
+        QCOMPARE(read->text(QAccessible::Name), note->text());
+        QVERIFY(!read->state().invisible);
+
+        QApplication::setActiveWindow(&page);
+        before->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(before->hasFocus());
+        QTest::keyClick(before, Qt::Key_Tab);
+        QTRY_VERIFY(after->hasFocus());
+        QVERIFY(!note->hasFocus());
     }
 };
 
