@@ -12,6 +12,7 @@
 #include "face/face_libform.h"
 #include "face/faceform.h"
 #include "framework/unreadnote.h"
+#include "shared/patroldlg.h"
 #include "sysconfig/sysconfigdlg.h"
 #include "wall/operate/wall_operateform.h"
 
@@ -129,4 +130,16 @@ GALLERY_SCREEN(unread_wall_switched)
 GALLERY_SCREEN(unread_map_pictures)
 {
     return UnreadWhileOpen("PicQueryElement", [] { return new MapPicDlg(Gallery::Host()); });
+}
+
+// A channel tree of a dialog whose devices could not be read: the tree's
+// note keeps its own ground over the panel's.
+GALLERY_SCREEN(unread_sequence_channels)
+{
+    return UnreadWhileOpen("OrgGetDevList", [] {
+        auto* dialog = new PatrolDlg(nullptr, Gallery::Host(), true);
+        dialog->show();
+        SettleUntilNoted(dialog);
+        return static_cast<QWidget*>(dialog);
+    });
 }

@@ -183,7 +183,8 @@ private slots:
     }
 
     // The note of a page whose read failed reads well in both skins, at the
-    // size of ordinary text, and in a colour of its own: not the page's text.
+    // size of ordinary text, in a colour of its own (not the page's text) on
+    // a ground of its own (not the page's).
     void theUnreadNoteStandsOut_data()
     {
         QTest::addColumn<QString>("screen");
@@ -192,6 +193,7 @@ private slots:
         QTest::newRow("system configuration") << "unread_system_configuration_mail";
         QTest::newRow("e-map") << "unread_emap";
         QTest::newRow("map pictures") << "unread_map_pictures";
+        QTest::newRow("channel tree of a dialog") << "unread_sequence_channels";
     }
     void theUnreadNoteStandsOut()
     {
@@ -214,6 +216,10 @@ private slots:
                 const QString name = QStringLiteral("\"%1\" [%2]").arg(note->text(), Gallery::SkinName(theme));
                 if (contrast < kLeastBodyContrast)
                     faults << name + QStringLiteral(": contrast %1 on %2").arg(contrast, 0, 'f', 2).arg(Hex(ground));
+                // Its own ground: the one around it is the page's.
+                const QImage around = Shot(note->parentWidget());
+                if (Commonest(around, around.rect()) == ground)
+                    faults << name + QStringLiteral(": no ground of its own, %1 as around it").arg(Hex(ground));
                 const QColor text = note->palette().color(QPalette::WindowText);
                 if (text.red() < text.green() + 60 || text.red() < text.blue() + 40)
                     faults << name + QStringLiteral(": its text is %1, no colour of an error").arg(text.name());

@@ -56,6 +56,17 @@ public:
         connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& msg) { texts << msg.strText; });
     }
     ~Pops() override { PopInfo::GetInstance()->pMainFrame = nullptr; }
+    // Every note asked for so far has been shown: a marker asked for after
+    // them has come out.
+    bool Flush()
+    {
+        static int n = 0;
+        const QString marker = QStringLiteral("marker %1").arg(++n);
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, marker));
+        const bool shown = QTest::qWaitFor([this, &marker] { return texts.contains(marker); }, 20000);
+        texts.removeAll(marker);
+        return shown;
+    }
     QStringList texts;
 
 private:
@@ -104,19 +115,29 @@ private slots:
         LiveVideoChnPanel panel;
         panel.show();
         panel.FinishPendingBuild();
-        SimControl::ClearFaults();
         QVERIFY(panel.LoadFailed());
         QVERIFY(panel.GetLoadNote()->isVisible());
-        QCOMPARE(panel.GetLoadNote()->text(), QStringLiteral("The device list could not be read."));
-        QVERIFY(Cameras(panel) < cameras);
         const QString error = TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATION_FAILED);
-        QTRY_COMPARE(pops.texts.count(error), 1);
+        // What could not be read, and why.
+        QCOMPARE(panel.GetLoadNote()->text(), QStringLiteral("The device list could not be read. ") + error);
+        QVERIFY(Cameras(panel) < cameras);
+        QVERIFY(pops.Flush());
+        QCOMPARE(pops.texts.count(error), 1);
 
+        // Rebuilt (as after an event) and still unread: said, not popped again.
+        panel.ReloadTree();
+        panel.FinishPendingBuild();
+        QVERIFY(panel.LoadFailed());
+        QVERIFY(pops.Flush());
+        QCOMPARE(pops.texts.count(error), 1);
+
+        SimControl::ClearFaults();
         panel.ReloadTree();
         panel.FinishPendingBuild();
         QVERIFY(!panel.LoadFailed());
         QVERIFY(!panel.GetLoadNote()->isVisible());
         QCOMPARE(Cameras(panel), cameras);
+        QVERIFY(pops.Flush());
         QCOMPARE(pops.texts.count(error), 1);
     }
 
