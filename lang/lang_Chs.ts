@@ -1340,6 +1340,10 @@
         <source>Operator</source>
         <translation>操作</translation>
     </message>
+    <message>
+        <source>The black list could not be read.</source>
+        <translation>无法读取黑名单。</translation>
+    </message>
 </context>
 <context>
     <name>AccessctrlPermissionGroupDetail</name>
@@ -1397,6 +1401,10 @@
     <message>
         <source>Operator</source>
         <translation>操作</translation>
+    </message>
+    <message>
+        <source>The permission groups could not be read.</source>
+        <translation>无法读取权限组。</translation>
     </message>
 </context>
 <context>
@@ -4565,6 +4573,10 @@
     <message>
         <source>The number of managed cloud devices reached the upper limit.</source>
         <translation>管理的云设备数量已达上限。</translation>
+    </message>
+    <message>
+        <source>The cloud devices could not be read.</source>
+        <translation>无法读取云设备。</translation>
     </message>
 </context>
 <context>
@@ -10114,6 +10126,10 @@
     <message>
         <source>Failed to load the image: %1.</source>
         <translation>加载图片失败：%1。</translation>
+    </message>
+    <message>
+        <source>The pictures could not be read.</source>
+        <translation>无法读取地图图片。</translation>
     </message>
 </context>
 <context>
@@ -19988,6 +20004,27 @@ Install the client again.</source>
     <message>
         <source> or </source>
         <translation> 或 </translation>
+    </message>
+</context>
+<context>
+    <name>PatrolForm</name>
+    <message>
+        <source>The sequences could not be read.</source>
+        <translation>无法读取轮巡资源。</translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigForm</name>
+    <message>
+        <source>The views could not be read.</source>
+        <translation>无法读取视图。</translation>
+    </message>
+</context>
+<context>
+    <name>WallConfigForm</name>
+    <message>
+        <source>The video walls could not be read.</source>
+        <translation>无法读取电视墙。</translation>
     </message>
 </context>
 </TS>
