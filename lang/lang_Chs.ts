@@ -4783,6 +4783,10 @@
         <source>Per Page</source>
         <translation>每页</translation>
     </message>
+    <message>
+        <source>More Pages</source>
+        <translation>更多页面</translation>
+    </message>
 </context>
 <context>
     <name>CommonVideoPlayWdt</name>
@@ -13541,6 +13545,10 @@ Install the client again.</source>
     <message>
         <source>Apply</source>
         <translation>应用</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>配置分类</translation>
     </message>
 </context>
 <context>

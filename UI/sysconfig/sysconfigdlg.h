@@ -68,6 +68,8 @@ public:
 
 private slots:
     void showSelectedView(QTreeWidgetItem* pItem, int nColumn);
+    // The page of a row (a group's first), without opening or closing it.
+    void ShowPageOf(QTreeWidgetItem* pItem, int nColumn);
 
 public slots:
     void on_btnOK_clicked();
@@ -78,6 +80,8 @@ public slots:
 private:
     void BuildForm();
     QTreeWidgetItem* AddGroup(int nGroupKey, const std::vector<int>& vecItemKeys);
+    // The row of a page made current without selecting it.
+    void MarkCurrentRow(int nPage);
     // OK and Apply: 0 when saved.
     int Save();
 

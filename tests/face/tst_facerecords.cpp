@@ -43,6 +43,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollBar>
+#include <QtGui/QAccessible>
 #include <QtTest/QtTest>
 
 #include <algorithm>
@@ -635,6 +636,37 @@ private slots:
         page.slotCellClicked(0, 0);
         QCOMPARE(page.Comparison()->Record().nRecordType, 1);
         QVERIFY(!page.Comparison()->Record().oScenePic.baData.isEmpty());
+    }
+
+    // A screen reader reads every card of a page, the last row's too, by
+    // what the card shows: its face's time and camera, and the person and
+    // similarity of a match.
+    void everyCardIsRead()
+    {
+        FaceRecordForm page;
+        page.resize(1920, 1080);
+        page.show();
+        ChooseWeek(page);
+        QCOMPARE(Searched(page), 0);
+        const int cards = page.Records().size();
+        QVERIFY(cards > 5);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(page.Table());
+        QVERIFY(table && table->tableInterface());
+        const int columns = page.Table()->columnCount();
+        QCOMPARE(table->tableInterface()->columnCount(), columns);
+        for (int i = 0; i < cards; ++i) {
+            QAccessibleInterface* cell = table->tableInterface()->cellAt(i / columns, i % columns);
+            QVERIFY(cell);
+            const QString read = cell->text(QAccessible::Name);
+            for (int line = 0; line < 4; ++line) {
+                QLabel* shown = page.Card(i)->Line(line);
+                if (shown && shown->isVisibleTo(page.Card(i)) && !shown->text().trimmed().isEmpty())
+                    QVERIFY2(read.contains(shown->text().simplified()), qPrintable(QStringLiteral("card %1 read as '%2'").arg(i).arg(read)));
+            }
+        }
+        // The cells past the last card are empty.
+        if (cards % columns != 0)
+            QCOMPARE(table->tableInterface()->cellAt(cards / columns, columns - 1)->text(QAccessible::Name), QString());
     }
 
     // Beside the open details at 1440 x 900 a row takes the cards that fit
