@@ -296,16 +296,23 @@ void FaceLiveForm::InitUi()
     cbx_record->addItem(tr("Comparison Record"), 0);
     cbx_record->addItem(tr("Mask&Temperature Records"), 1);
     cbx_record->setCurrentIndex(0);
+}
+
+void FaceLiveForm::showEvent(QShowEvent* pEvent)
+{
+    QWidget::showEvent(pEvent);
+    // Styled where it is shown: the buttons' sizes are their final ones.
     FitRecordColumn();
 }
 
 void FaceLiveForm::FitRecordColumn()
 {
+    if (!isVisible())
+        return;
     // The kind of records shows whole ("Comparison Record", not
     // "Comparis…"): the combo takes its text's width, and the column
     // widens past its 280 px when the row needs more for either kind (the
     // type buttons show for the first only).
-    cbx_record->ensurePolished();
     const QFontMetrics metrics(cbx_record->font());
     int longest = 0;
     for (int i = 0; i < cbx_record->count(); ++i)

@@ -119,6 +119,7 @@ public slots:
 
 protected:
     void keyReleaseEvent(QKeyEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
     // The record column's width as laid out; wider when its row needs it.
