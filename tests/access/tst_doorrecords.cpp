@@ -8,6 +8,7 @@
 #include "keypress.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "quickranges.h"
 #include "testwait.h"
 
 #include "access/accessctrl_attendance.h"
@@ -22,6 +23,7 @@
 #include "framework/commonpagecontrolwdt.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
+#include "framework/recordkit.h"
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
@@ -372,6 +374,24 @@ private slots:
         page.ResetForm();
         QCOMPARE(dep->GetCheckedDeptNames(), QString());
         QCOMPARE(page.Table()->model()->rowCount(), 0);
+    }
+
+    // The entry and exit search's quick ranges work by keys: Space on each
+    // sets the range and checks it alone.
+    void passQuickRangesByKeys()
+    {
+        AccessCtrlInoutRecord page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        const QDateTime far(QDate(2020, 1, 1), QTime(8, 0));
+        const QStringList faults = QuickRanges::PressEachBySpace(
+            &page, RecordKit::ClockOf(RecordKit::Records::Doors).Today(), [&] { page.RangeField()->SetTimeRange(far, far.addSecs(3600)); },
+            [&] {
+                QDateTime begin, end;
+                page.RangeField()->GetTimeRange(begin, end);
+                return QuickRanges::Range(begin, end);
+            });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // The attendance's quick ranges, clicked or pressed by Space: the date

@@ -5,6 +5,7 @@
 // and once, fetches of 32, cancel, and one export at a time.
 #include "testenv.h"
 #include "testmain.h"
+#include "quickranges.h"
 #include "testwait.h"
 #include "spreadsheet.h"
 
@@ -379,6 +380,30 @@ private slots:
     {
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
+    }
+
+    // Both record tabs' quick ranges work by keys: Space on each sets the
+    // range and checks it alone.
+    void quickRangesByKeys()
+    {
+        for (bool alarms : {true, false}) {
+            std::unique_ptr<FaceRecordPageBase> page;
+            if (alarms)
+                page.reset(new FaceRecordForm);
+            else
+                page.reset(new FaceRecordPassing);
+            page->show();
+            QVERIFY(QTest::qWaitForWindowActive(page.get()));
+            const QDateTime far(QDate(2020, 1, 1), QTime(8, 0));
+            const QStringList faults = QuickRanges::PressEachBySpace(
+                page.get(), QDate::currentDate(), [&] { page->TimeRange()->SetTimeRange(far, far.addSecs(3600)); },
+                [&] {
+                    QDateTime begin, end;
+                    page->TimeRange()->GetTimeRange(begin, end);
+                    return QuickRanges::Range(begin, end);
+                });
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        }
     }
 
     // Checks before any request; a refused search leaves nothing to export.
