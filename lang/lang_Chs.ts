@@ -4819,6 +4819,10 @@
         <source>Per Page</source>
         <translation>每页</translation>
     </message>
+    <message>
+        <source>More Pages</source>
+        <translation>更多页面</translation>
+    </message>
 </context>
 <context>
     <name>CommonVideoPlayWdt</name>
@@ -13657,6 +13661,10 @@ Install the client again.</source>
     <message>
         <source>The path is too long.</source>
         <translation>路径过长。</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>配置分类</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "testenv.h"
 #include "testcodes.h"
 #include "testmain.h"
+#include "tablecells.h"
 #include "painttexts.h"
 
 #include "widgets/pop_info.h"
@@ -41,6 +42,9 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableWidget>
 #include <QtTest/QtTest>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 #include <sys/stat.h>
 
@@ -703,6 +707,67 @@ private slots:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, buttons.edit.center());
         QCOMPARE(edits.count(), 1);
         QCOMPARE(edits.first().first().toInt(), 2);
+    }
+
+    // By keys and by a screen reader: the table reads as it is painted (the
+    // Operation cell as its two buttons), and the Menu key offers the
+    // current row's Edit and Delete, as the pencil and the bin do.
+    void operationsByKeysAndReader_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("Edit") << 0;
+        QTest::newRow("Delete") << 1;
+    }
+    void operationsByKeysAndReader()
+    {
+        QFETCH(int, chosen);
+        VehicleLibForm tab;
+        tab.InitPage();
+        tab.resize(1200, 700);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowActive(&tab));
+        tab.OnQueryLib(Library("Staff cars"));
+        VehicleLibMemberViewEx* view = tab.Table();
+        QVERIFY(view->model()->rowCount() > 2);
+        const QStringList unread = TableCells::Unread(view, {{VehicleLibMemeberModel::ColOperation, [](int) { return QStringLiteral("Edit, Delete"); }}});
+        QVERIFY2(unread.isEmpty(), qPrintable(unread.join(QLatin1Char('\n'))));
+
+        disconnect(view, &VehicleLibMemberViewEx::signalEdit, &tab, nullptr);
+        disconnect(view, &VehicleLibMemberViewEx::signalDel, &tab, nullptr);
+        QSignalSpy edits(view, &VehicleLibMemberViewEx::signalEdit);
+        QSignalSpy deletes(view, &VehicleLibMemberViewEx::signalDel);
+        view->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Down);
+        const int row = view->currentIndex().row();
+        QVERIFY(row > 0);
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* a : menu->actions())
+                offered << a->text();
+            menu->setActiveAction(menu->actions().at(chosen));
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        // What the Menu key sends.
+        QContextMenuEvent keyMenu(QContextMenuEvent::Keyboard, view->visualRect(view->currentIndex()).center());
+        QApplication::sendEvent(view, &keyMenu);
+        QCOMPARE(offered, (QStringList{"Edit", "Delete"}));
+        QSignalSpy& fired = chosen == 0 ? edits : deletes;
+        QCOMPARE(fired.count(), 1);
+        QCOMPARE(fired.first().first().toInt(), row);
+        QCOMPARE(edits.count() + deletes.count(), 1);
+
+        // A user who may not edit has no Operation column, and no menu.
+        tab.SetEditable(false);
+        QTimer::singleShot(0, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        QApplication::sendEvent(view, &keyMenu);
+        QCOMPARE(edits.count() + deletes.count(), 1);
     }
 
     // Deleting a library asks about its vehicles; the root is cleared.
