@@ -373,6 +373,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::newRow("line feed") << QByteArray("Shop\nFront") << 2;
         QTest::newRow("escape") << QByteArray("Shop\x1B[31m") << 2;
+        QTest::newRow("nul") << QByteArray("Shop\0Front", 10) << 2;
         QTest::newRow("invalid UTF-8") << QByteArray("Shop\xC3\x28") << 2;
         QTest::newRow("right-to-left override") << QByteArray("Shop\xE2\x80\xAE"
                                                               "tnorF")
@@ -387,7 +388,7 @@ private slots:
         QFETCH(int, code);
         QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
         const DEV_ID front = IdOf(DEV_CLOUD_MINE, "Shop Front");
-        QCOMPARE(svc()->MyCloudRenameDevice(front, name.constData(), 1), code);
+        QCOMPARE(svc()->MyCloudRenameDevice(front, name.toStdString(), 1), code);
         QCOMPARE(svc()->MyCloudGetAlias(front), code == 0 ? name.toStdString() : std::string("Shop Front"));
         CDeviceBean dev;
         dev.nDevType = DEVICE_TYPE_CLOUD_FIRST;

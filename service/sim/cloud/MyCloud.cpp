@@ -603,19 +603,29 @@ std::string CServiceManager::MyCloudGetAlias(long long lDevId)
 
 int CServiceManager::MyCloudRenameDevice(long long lDevId, const char* szName, int nSync)
 {
+    return MyCloudRenameDevice(lDevId, std::string(szName ? szName : ""), nSync);
+}
+
+int CServiceManager::MyCloudRenameDevice(long long lDevId, const std::string& strName, int nSync)
+{
     return Run("MyCloudRenameDevice", [&]() -> int {
         sqlite3* session = nullptr;
         Account account;
         if (const int rc = AccountConnection(session, account))
             return rc;
-        const QString name = QString::fromUtf8(szName ? szName : "");
-        OpLog::Note(name.toStdString(), std::string(), name.toStdString());
+        const QString name = QString::fromStdString(strName);
+        // The name the site's trees show: the one check of every name. A
+        // refused one is not written into the log; the device is named there.
+        const int checked = CheckText(strName, Name(kMaxNameChars));
+        if (checked == 0)
+            OpLog::Note(strName, std::string(), strName);
+        else if (const std::string shown = ShownName(session, lDevId); !shown.empty())
+            OpLog::Note(shown, std::string(), shown);
         if (name.isEmpty() || (nSync != 0 && nSync != 1))
             return SVC_ERR_INVALID_PARAMETER;
         if (name.size() > kMaxNameChars)
             return SVC_ERR_RANGE_EXCEEDED;
-        // The name the site's trees show: the one check of every name.
-        if (CheckText(szName, Name(kMaxNameChars)) != 0)
+        if (checked != 0)
             return SVC_ERR_INVALID_PARAMETER;
         int subType = -1;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
