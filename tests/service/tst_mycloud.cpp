@@ -56,6 +56,14 @@ private:
         return rc;
     }
     int Manage(std::list<long long> ids, int nManage) { return svc()->DevUpdateManageState(ids, nManage); }
+    CLogBean NewestLog()
+    {
+        unsigned int count = 0;
+        std::list<CLogBean> logs;
+        SVC_EXPECT(svc()->LogQueryElement("", count));
+        SVC_EXPECT(svc()->LogGetElement(0, 1, logs));
+        return logs.empty() ? CLogBean() : logs.front();
+    }
     CShareDevInfo Share(const char* szTo, const char* szRights = "Live view", long long nSecondsAhead = 86400)
     {
         CShareDevInfo info;
@@ -308,6 +316,11 @@ private slots:
         const DEV_ID recorder = IdOf(DEV_CLOUD_MINE, "Shop Recorder");
         const std::string rightsText = rights.toStdString();
         QCOMPARE(svc()->MyCloudShareDevice(recorder, Share(to.toUtf8().constData(), rightsText.c_str(), ahead)), code);
+        // Done or refused, the log names what was shared with whom.
+        const CLogBean log = NewestLog();
+        QCOMPARE(log.nResult, code);
+        QCOMPARE(QString::fromStdString(log.strParam1), QStringLiteral("share a cloud device: Shop Recorder -> ") + to);
+        QCOMPARE(log.strDevName, std::string("Shop Recorder"));
         std::list<CShareDevInfo> shares;
         QCOMPARE(svc()->MyCloudGetShareList(shares), 0);
         QCOMPARE(int(shares.size()), code == 0 ? 2 : 1); // the seeded sharing of Shop Front
