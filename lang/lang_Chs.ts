@@ -3482,11 +3482,11 @@
     </message>
     <message>
         <source>Last 3 days</source>
-        <translation>近3天</translation>
+        <translation>最近3天</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation>近7天</translation>
+        <translation>最近7天</translation>
     </message>
     <message>
         <source>Alarm Type：</source>
@@ -9188,6 +9188,14 @@
         <source>View saved successfully.</source>
         <translation>视图保存成功。</translation>
     </message>
+    <message>
+        <source>The maximum local recording channels has been exceeded.</source>
+        <translation>本地录像路数已超过上限。</translation>
+    </message>
+    <message>
+        <source>Local recording is not supported in sequence display.</source>
+        <translation>轮巡显示时不支持本地录像。</translation>
+    </message>
 </context>
 <context>
     <name>LivePatrolRoute</name>
@@ -11727,11 +11735,11 @@
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation>近7天</translation>
+        <translation>最近7天</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation>近30天</translation>
+        <translation>最近30天</translation>
     </message>
     <message>
         <source>(People)</source>

@@ -316,11 +316,16 @@ void DevCloud::OnUpdate()
 void DevCloud::OnRefreshDevStatus()
 {
     m_bRefreshPending = false;
-    std::list<CDeviceBean> mine, shared, mineManaged, sharedManaged;
     CServiceManager* svc = Svc();
-    // Lists not read would show every device gone: the shown ones stay.
-    if (const int rc = svc ? svc->DevGetCloudDeviceList(mine, shared, mineManaged, sharedManaged) : kSvcMissing) {
-        ShowSvcError(rc);
+    // Without a cloud account logged in there are no cloud lists to read.
+    std::string account;
+    if (!svc || svc->MyCloudGetLoginUser(account) != SVC_OK)
+        return;
+    std::list<CDeviceBean> mine, shared, mineManaged, sharedManaged;
+    // Lists not read would show every device gone: the shown ones stay. The
+    // refresh follows an event, not the user: its failure is logged.
+    if (const int rc = svc->DevGetCloudDeviceList(mine, shared, mineManaged, sharedManaged)) {
+        SvcCodeNotShown(rc, SvcWhy::Unasked);
         return;
     }
     m_pDetail->SetDevices(mine, shared, static_cast<int>(mineManaged.size() + sharedManaged.size()));

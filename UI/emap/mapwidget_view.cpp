@@ -61,7 +61,7 @@ void MapWidget::FlushMapPos()
         return;
     m_bPosPending = false;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->EmapModifyMapPos(m_oMap.lId, m_oMap.nScrollX, m_oMap.nScrollY, m_oMap.nZoom));
+        SvcCodeNotShown(svc->EmapModifyMapPos(m_oMap.lId, m_oMap.nScrollX, m_oMap.nScrollY, m_oMap.nZoom), SvcWhy::Unasked);
 }
 
 void MapWidget::OnZoomin()

@@ -468,9 +468,10 @@ void LiveForm::OnReportEvent(const SvcEvent& ev)
         return;
     FinishBuilding();
     oView->PlayView(ev.Param1(), ViewPanel::OnReadFailure::Quiet);
+    // Only for the title: a view gone since the plan was read shows no name.
     CViewBean view;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->ViewGetElement(ev.Param1(), view));
+        SvcCodeNotShown(svc->ViewGetElement(ev.Param1(), view), SvcWhy::Unasked);
     oTitleText->setText(tr("Current view sequence: ") + m_strViewPlanName + tr("    Current view: ")
                         + QString::fromUtf8(view.strName.c_str()));
 }

@@ -16,6 +16,7 @@
 #include "widgets/custombasecombobox.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
+#include "widgets/editkeys.h"
 
 #include <QtCore/QThread>
 #include <QtGui/QCloseEvent>
@@ -427,9 +428,8 @@ bool LoginDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == ui->lineEdit_Pwd && pEvent->type() == QEvent::KeyPress
         && ui->lineEdit_Pwd->text() == QLatin1String(kKeptSecret)) {
-        auto* key = static_cast<QKeyEvent*>(pEvent);
-        if (!key->text().isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete
-            || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
+        // Only an edit starts a new password: Return logs in with the kept one.
+        if (KeyEditsText(*static_cast<QKeyEvent*>(pEvent)))
             ui->lineEdit_Pwd->clear();
     }
     return WaitTaskDialog::eventFilter(pWatched, pEvent);

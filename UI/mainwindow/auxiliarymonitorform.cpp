@@ -4,7 +4,7 @@
 #include "ccustomtabwidget.h"
 #include "framecentral.h"
 
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>

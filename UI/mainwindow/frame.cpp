@@ -24,7 +24,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
 #include "framework/pinyin_manager.h"
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 #include "login/logindlg.h"
 #include "widgets/custombtn.h"
 
@@ -120,7 +120,7 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
 
     CCustomizedInfo custom;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom));
+        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom), SvcWhy::Unasked);
     setWindowTitle(QString::fromUtf8(custom.strAppName.c_str()) + QStringLiteral("            "));
 
     m_pSound = new PlaySoundHandle(nullptr);
@@ -311,6 +311,20 @@ void Frame::changeEvent(QEvent* event)
         PlacePopPanel();
         m_pFramePop->show();
     }
+    // Minimised by the window manager as much as by the title bar's button.
+    if (isMinimized())
+        m_pFramePop->hide();
+}
+
+void Frame::hideEvent(QHideEvent* event)
+{
+    WaitTaskWidget::hideEvent(event);
+    // The panel stands over the status bar above every window: without the
+    // main window (a page's full screen, the login, the lock, a minimise)
+    // it stood alone over whatever was there, the only window of the
+    // client. It comes back with the main window if it was open.
+    if (m_pFramePop)
+        m_pFramePop->hide();
 }
 
 void Frame::PlacePopPanel()
@@ -392,13 +406,15 @@ void Frame::keyPressEvent(QKeyEvent* event)
 
 void Frame::ShowAlarmView()
 {
-    m_pAlarmView->show();
+    // Placed before it shows, where it then keeps whole on its monitor: the
+    // window manager takes the place a window has when it maps.
     if (m_bFirstAlarmView) {
-        const QPoint topLeft = mapToGlobal(QPoint(0, 0));
+        const QPoint topLeft = geometry().topLeft();
         m_pAlarmView->move(topLeft.x() + (width() - m_pAlarmView->width()) / 2,
                            topLeft.y() + (height() - m_pAlarmView->height()) / 2);
         m_bFirstAlarmView = false;
     }
+    m_pAlarmView->show();
     KeepAlarmViewClearOfPanel();
 }
 
@@ -410,9 +426,8 @@ void Frame::KeepAlarmViewClearOfPanel()
         return;
     if (m_pAlarmView->m_bFullScreen || m_pAlarmView->isMaximized() || m_pAlarmView->isFullScreen())
         return;
-    QScreen* screen = m_pAlarmView->screen();
     const QRect view = m_pAlarmView->frameGeometry();
-    const QPoint to = AlarmLogic::ViewClearOfPanel(view, m_pFramePop->frameGeometry(), screen ? screen->availableGeometry() : view);
+    const QPoint to = AlarmLogic::ViewClearOfPanel(view, m_pFramePop->frameGeometry(), ScreenPlace::AvailableRect(ScreenPlace::ScreenOf(m_pAlarmView), view));
     if (to != view.topLeft())
         m_pAlarmView->move(to);
 }

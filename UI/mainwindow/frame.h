@@ -190,6 +190,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     // Back from the task bar: the pop-up panel hidden by the minimise returns.
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

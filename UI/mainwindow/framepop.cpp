@@ -94,8 +94,8 @@ FramePop::FramePop(QWidget* parent) : QDialog(parent)
     CServiceManager* svc = Svc();
     CAlarmParam alarm;
     if (svc) {
-        ShowSvcFailure(svc->AlarmSoundAttachEvent(this));
-        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_ALARM, &alarm));
+        SvcCodeNotShown(svc->AlarmSoundAttachEvent(this), SvcWhy::Unasked);
+        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_ALARM, &alarm), SvcWhy::Unasked);
     }
     m_bSound = alarm.nSoundOn != 0;
     UpdateAlarmSound();

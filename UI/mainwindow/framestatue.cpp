@@ -133,7 +133,7 @@ void FrameStatue::UpdateUserName()
 {
     CUserBean user;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->SessionQueryUserInfo(user));
+        SvcCodeNotShown(svc->SessionQueryUserInfo(user), SvcWhy::Unasked);
     m_pUser->setText(QString::fromUtf8(user.strUserName.c_str()));
 }
 

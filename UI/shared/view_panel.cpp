@@ -235,6 +235,8 @@ void ViewPanel::PlayView(long long lViewId, OnReadFailure eFailure)
     if (const int rc = svc ? svc->ViewGetElement(lViewId, view) : kSvcMissing) {
         if (eFailure == OnReadFailure::Tell)
             ShowSvcError(rc);
+        else
+            SvcCodeNotShown(rc, SvcWhy::Unasked);
         return;
     }
     setCurView(view);

@@ -296,6 +296,34 @@ private slots:
         }
     }
 
+    // The details of a stranger's pass ask no library for the photo of a
+    // person who is in none ("Object not found." popped up each time);
+    // those of a known person show the library's photo.
+    void aStrangersDetailsAskNoLibrary()
+    {
+        const QList<CFaceInfo> persons = Employees(gate, 1);
+        for (const long long person : {persons.at(0).lFaceId, 0LL}) {
+            SimControl::AdvanceClock(5);
+            QVERIFY(SimControl::InjectPassRecord(gate, person, 36.5f, 2) > 0);
+        }
+        AccessRecordForm page;
+        SearchToday(page);
+        QCOMPARE(page.Table()->rowCount(), 2);
+        QTRY_VERIFY(!page.PicturesPending());
+        SimControl::ClearCallLog();
+        // Newest first: the stranger, then the person.
+        page.Table()->cellWidget(0, 10)->findChild<QPushButton*>(QStringLiteral("btnDetails"))->click();
+        QCOMPARE(Calls("FaceQueryLib"), 0);
+        QVERIFY(!page.Detail()->LibraryPhotoShown());
+        page.Detail()->hide();
+        page.Table()->cellWidget(1, 10)->findChild<QPushButton*>(QStringLiteral("btnDetails"))->click();
+        QCOMPARE(Calls("FaceQueryLib"), 1);
+        QVERIFY(page.Detail()->LibraryPhotoShown());
+        page.Detail()->hide();
+        QCoreApplication::processEvents();
+        QVERIFY2(notes.isEmpty(), qPrintable(notes.join(QLatin1Char('\n'))));
+    }
+
     // The temperature filter as an operator uses it: tick the box with the
     // mouse, type both bounds, search. The typed values reach the service.
     void temperatureFilterTakesTypedValues_data()

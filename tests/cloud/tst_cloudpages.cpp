@@ -31,6 +31,8 @@
 #include <QtCore/QSettings>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QtTest>
+#include <QtGui/QClipboard>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 
@@ -199,6 +201,68 @@ private slots:
         QVERIFY(!quiet.IsTaskRunning()); // a remembered account's login starts with the page
         QVERIFY(TestWait::TimersArmedBefore(0));
         QVERIFY(!quiet.IsLoggedIn());
+    }
+
+    // Over the kept stand-in only a key that edits the text starts a new
+    // password; Return then logs in with what the field holds.
+    void keysOverAKeptPassword_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("after");   // the field's text once the key is handled
+        QTest::addColumn<QString>("refusal"); // empty: the login goes through
+        const QString kept = QLatin1String(kKeptSecret);
+        const QString wrong = QStringLiteral("Incorrect username or password.");
+        const QString empty = QStringLiteral("Please enter the password.");
+        const int none = Qt::NoModifier;
+        QTest::newRow("Return") << int(Qt::Key_Return) << none << kept << QString();
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << kept << QString();
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << none << kept << QString();
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << kept << QString();
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << none << kept << QString();
+        QTest::newRow("Left") << int(Qt::Key_Left) << none << kept << QString();
+        QTest::newRow("Right") << int(Qt::Key_Right) << none << kept << QString();
+        QTest::newRow("Up") << int(Qt::Key_Up) << none << kept << QString();
+        QTest::newRow("Down") << int(Qt::Key_Down) << none << kept << QString();
+        QTest::newRow("Home") << int(Qt::Key_Home) << none << kept << QString();
+        QTest::newRow("End") << int(Qt::Key_End) << none << kept << QString();
+        QTest::newRow("a letter") << int(Qt::Key_A) << none << "a" << wrong;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << QString() << empty;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << none << QString() << empty;
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier) << "Cloud#2026" << QString();
+    }
+    void keysOverAKeptPassword()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, after);
+        QFETCH(QString, refusal);
+        {
+            DevCloud page;
+            LoginThroughDialog(page, "demo", "Cloud#2026", true);
+            QVERIFY(page.IsLoggedIn());
+        }
+        QCOMPARE(svc()->MyCloudLogout(), 0);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Cloud#2026"));
+        m_pops.clear();
+        DevCloudLogin dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        CustomEdit* password = Child<CustomEdit>(&dlg, "oPasswordEdit");
+        QTest::mouseClick(password, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), password);
+        QCOMPARE(password->text(), QLatin1String(kKeptSecret));
+        QTest::keyClick(password, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(password->text(), after);
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (refusal.isEmpty()) {
+            QTRY_COMPARE(dlg.result(), int(QDialog::Accepted));
+            QVERIFY(m_pops.isEmpty());
+        } else {
+            QTRY_VERIFY(Popped(refusal));
+            QVERIFY(dlg.isVisible());
+        }
     }
 
     // A failed login says why, writes nothing and leaves the login panel,

@@ -45,23 +45,6 @@ int Cameras(LiveVideoChnPanel& panel)
     return CountNodes(panel.GetModel()->Root(), TREE_NODE_CHANNEL);
 }
 
-// The texts popped while the test runs, over a host window of their own.
-class Pops : public QObject
-{
-public:
-    Pops()
-    {
-        PopInfo::GetInstance()->SetIntervalForTest(1);
-        PopInfo::GetInstance()->pMainFrame = &m_host;
-        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& msg) { texts << msg.strText; });
-    }
-    ~Pops() override { PopInfo::GetInstance()->pMainFrame = nullptr; }
-    QStringList texts;
-
-private:
-    QWidget m_host;
-};
-
 // A tree that runs no menu: a right click only chooses the node.
 class QuietPanel : public LiveVideoChnPanel
 {

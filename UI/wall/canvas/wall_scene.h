@@ -13,6 +13,7 @@
 // from the service in wall_scene_refresh.cpp, LED text windows in
 // wall_scene_led.cpp, audio outputs in wall_scene_audio.cpp.
 
+#include "core/svc_for.h"
 #include "framework/waitingdlg.h"
 
 #include "beans/Wall.h"
@@ -190,7 +191,9 @@ public:
     const CVideoWallScene& GetSceneRecord() const { return m_oCurScene; }
     bool IsWndListEmpty() const { return m_oCurScene.listWnd.empty(); }
     WallScreen* FindScreen(int nWndId) const;
-    void RefreshCurScene();
+    // Reads the wall's scene again; a failure marks the canvas unread and is
+    // shown when the user asked for the read, logged when an event did.
+    void RefreshCurScene(SvcFor eFor = SvcFor::User);
     // In the background, one request per pane, results shown on the panes:
     // every pane with a channel that does not play it live plays it again;
     // every pane that plays stops.

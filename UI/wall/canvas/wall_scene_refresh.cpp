@@ -36,13 +36,13 @@ WallScreen* WallScene::FindScreen(int nWndId) const
     return nullptr;
 }
 
-void WallScene::RefreshCurScene()
+void WallScene::RefreshCurScene(SvcFor eFor)
 {
     if (!m_bLive || m_nOperateMode == OperateLocal || m_bWallUnread)
         return;
     CVideoWallScene scene;
     CServiceManager* svc = Svc();
-    if (ShowSvcFailure(svc ? svc->VideoWallGetCurScene(m_oWallInfo.lWallId, m_oWallInfo.nWallType, scene) : kSvcMissing)) {
+    if (SvcFailed(svc ? svc->VideoWallGetCurScene(m_oWallInfo.lWallId, m_oWallInfo.nWallType, scene) : kSvcMissing, eFor)) {
         MarkUnread();
         return;
     }

@@ -561,7 +561,7 @@ void WallOperateForm::OnWallEvent(int nType, int nOperation, const VideoWallChan
     case SVC_EVENT_WALL_SCENES_CHANGED:
         // Another scene plays: every wall shows what it plays now.
         for (WallVideoWall* wall : m_pArea->Walls())
-            m_pArea->RefreshWallScene(wall->Wall().lWallId);
+            m_pArea->RefreshWallScene(wall->Wall().lWallId, SvcFor::Client);
         m_pCtrlPanel->SetCurScene(GetCanvas());
         if (GetCanvas())
             UpdatePatrolState();
