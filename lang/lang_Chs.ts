@@ -505,6 +505,10 @@
         <source>Please enter a full name to narrow down search results.</source>
         <translation>请输入完整姓名以缩小查询范围。</translation>
     </message>
+    <message>
+        <source>%1 cannot exceed %2 characters.</source>
+        <translation>%1不能超过%2个字符。</translation>
+    </message>
 </context>
 <context>
     <name>AccessCtrlVisitorInfo</name>
