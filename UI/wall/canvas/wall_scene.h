@@ -37,6 +37,7 @@ class FocusMark;
 }
 
 class QFontMetrics;
+class QLabel;
 class WallCustomScreen;
 class WallLedPane;
 class WallPane;
@@ -420,6 +421,9 @@ private:
     bool m_bLive = false;
     bool m_bSceneUnread = false;
     bool m_bWallUnread = false;
+    // Never shown: it carries the skin's colours of a "could not be read"
+    // note to the one the canvas paints.
+    QLabel* m_pNoteLook = nullptr;
     // The windows made so far; read them through Screens(), which finishes
     // a build in progress.
     QList<WallScreen*> m_lstScreens;
