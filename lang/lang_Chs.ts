@@ -3817,6 +3817,13 @@
     </message>
 </context>
 <context>
+    <name>CCustomTabWidget</name>
+    <message>
+        <source>More Tabs</source>
+        <translation>更多标签页</translation>
+    </message>
+</context>
+<context>
     <name>CDevEncodeCfg</name>
     <message>
         <source>Configuration</source>
@@ -9837,12 +9844,35 @@
         <source>This account is locked until %1 after too many incorrect passwords.</source>
         <translation>密码错误次数过多，该账户已被锁定至 %1。</translation>
     </message>
+    <message>
+        <source>The stored settings could not be read.</source>
+        <translation>无法读取已保存的设置。</translation>
+    </message>
 </context>
 <context>
     <name>LoginProgress</name>
     <message>
         <source>0%</source>
         <translation>0%</translation>
+    </message>
+</context>
+<context>
+    <name>MainTabButton</name>
+    <message>
+        <source>Next tab: %1</source>
+        <translation>下一个标签页：%1</translation>
+    </message>
+    <message>
+        <source>Previous tab: %1</source>
+        <translation>上一个标签页：%1</translation>
+    </message>
+    <message>
+        <source>Close tab: %1</source>
+        <translation>关闭标签页：%1</translation>
+    </message>
+    <message>
+        <source>Close Tab (%1)</source>
+        <translation>关闭标签页（%1）</translation>
     </message>
 </context>
 <context>
@@ -11839,6 +11869,13 @@
     <message>
         <source>Please add at least one video channel.</source>
         <translation>请至少添加一个视频通道。</translation>
+    </message>
+</context>
+<context>
+    <name>PatrolForm</name>
+    <message>
+        <source>The sequences could not be read.</source>
+        <translation>无法读取轮巡资源。</translation>
     </message>
 </context>
 <context>
@@ -17841,6 +17878,13 @@ Install the client again.</source>
     </message>
 </context>
 <context>
+    <name>VideoManager</name>
+    <message>
+        <source>Video Windows</source>
+        <translation>视频窗口</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlay</name>
     <message>
         <source>Window%1</source>
@@ -18360,6 +18404,13 @@ Install the client again.</source>
     </message>
 </context>
 <context>
+    <name>ViewConfigForm</name>
+    <message>
+        <source>The views could not be read.</source>
+        <translation>无法读取视图。</translation>
+    </message>
+</context>
+<context>
     <name>ViewConfigModel</name>
     <message>
         <source>Name</source>
@@ -18805,6 +18856,13 @@ Install the client again.</source>
     <message>
         <source>Please bind decoding channel(s).</source>
         <translation>请绑定解码通道。</translation>
+    </message>
+</context>
+<context>
+    <name>WallConfigForm</name>
+    <message>
+        <source>The video walls could not be read.</source>
+        <translation>无法读取电视墙。</translation>
     </message>
 </context>
 <context>
@@ -19921,6 +19979,13 @@ Install the client again.</source>
     </message>
 </context>
 <context>
+    <name>WindowKeys</name>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
+    </message>
+</context>
+<context>
     <name>sysConfig_Maintenance</name>
     <message>
         <source>Import Configuration</source>
@@ -19964,67 +20029,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>CCustomTabWidget</name>
-    <message>
-        <source>More Tabs</source>
-        <translation>更多标签页</translation>
-    </message>
-</context>
-<context>
-    <name>MainTabButton</name>
-    <message>
-        <source>Next tab: %1</source>
-        <translation>下一个标签页：%1</translation>
-    </message>
-    <message>
-        <source>Previous tab: %1</source>
-        <translation>上一个标签页：%1</translation>
-    </message>
-    <message>
-        <source>Close tab: %1</source>
-        <translation>关闭标签页：%1</translation>
-    </message>
-    <message>
-        <source>Close Tab (%1)</source>
-        <translation>关闭标签页（%1）</translation>
-    </message>
-</context>
-<context>
-    <name>VideoManager</name>
-    <message>
-        <source>Video Windows</source>
-        <translation>视频窗口</translation>
-    </message>
-</context>
-<context>
-    <name>WindowKeys</name>
-    <message>
-        <source> or </source>
-        <translation> 或 </translation>
-    </message>
-</context>
-<context>
-    <name>PatrolForm</name>
-    <message>
-        <source>The sequences could not be read.</source>
-        <translation>无法读取轮巡资源。</translation>
-    </message>
-</context>
-<context>
-    <name>ViewConfigForm</name>
-    <message>
-        <source>The views could not be read.</source>
-        <translation>无法读取视图。</translation>
-    </message>
-</context>
-<context>
-    <name>WallConfigForm</name>
-    <message>
-        <source>The video walls could not be read.</source>
-        <translation>无法读取电视墙。</translation>
     </message>
 </context>
 </TS>
