@@ -505,6 +505,10 @@
         <source>Please enter a full name to narrow down search results.</source>
         <translation>请输入完整姓名以缩小查询范围。</translation>
     </message>
+    <message>
+        <source>%1 cannot exceed %2 characters.</source>
+        <translation>%1不能超过%2个字符。</translation>
+    </message>
 </context>
 <context>
     <name>AccessCtrlVisitorInfo</name>
@@ -4825,6 +4829,10 @@
     <message>
         <source>Per Page</source>
         <translation>每页</translation>
+    </message>
+    <message>
+        <source>More Pages</source>
+        <translation>更多页面</translation>
     </message>
 </context>
 <context>
@@ -13694,6 +13702,10 @@ Install the client again.</source>
     <message>
         <source>The path is too long.</source>
         <translation>路径过长。</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>配置分类</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,8 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
     if (CServiceManager* svc = Svc())
         SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom), SvcWhy::Unasked);
     setWindowTitle(QString::fromUtf8(custom.strAppName.c_str()) + QStringLiteral("            "));
+    // The blanks are for the task bar's layout; a screen reader hears the name.
+    setAccessibleName(windowTitle().trimmed());
 
     m_pSound = new PlaySoundHandle(nullptr);
     connect(m_pAttendance, &QProcess::errorOccurred, this, QOverload<QProcess::ProcessError>::of(&Frame::slotStartFailed));

@@ -417,17 +417,25 @@ private slots:
         QVERIFY(added >= 0);
 
         Check(mine.Model(), added);
-        AnswerModal<DevCloudInfo>([](DevCloudInfo* dlg) {
+        const DEV_ID renamed = mine.Devices().at(added).lDevId;
+        AnswerModal<DevCloudInfo>([renamed](DevCloudInfo* dlg) {
             QVERIFY(!dlg->IsAddMode());
             auto* name = Child<CustomEdit>(dlg, "oNameEdit");
             QCOMPARE(name->text(), QStringLiteral("Back Door"));
             name->setText(QString(64, QLatin1Char('x')));
             Child<QPushButton>(dlg, "oAddOk")->click();
+            // The whole name reaches the service, which refuses the NUL
+            // instead of renaming the device to "Rear".
+            name->setText(QStringLiteral("Rear") + QChar(0) + QStringLiteral(" entrance"));
+            Child<QPushButton>(dlg, "oAddOk")->click();
+            QVERIFY(dlg->isVisible());
+            QCOMPARE(CServiceManager::GetInstance()->MyCloudGetAlias(renamed), std::string("Back Door"));
             name->setText(QStringLiteral("Rear entrance"));
             Child<QPushButton>(dlg, "oAddOk")->click();
         });
         Child<QPushButton>(&mine, "oModifyBtn")->click();
         QVERIFY(Popped(QStringLiteral("The device name too long.")));
+        QTRY_VERIFY(Popped(QStringLiteral("Invalid parameter.")));
         QCOMPARE(mine.Model()->index(RowOf(mine.Devices(), "Rear entrance"), 3).data(ModelEx::kTextRole).toString(),
                  QStringLiteral("Rear entrance"));
 
