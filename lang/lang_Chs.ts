@@ -3278,6 +3278,13 @@
     </message>
 </context>
 <context>
+    <name>AlarmTaskPanel</name>
+    <message>
+        <source>The video wall tasks could not be read.</source>
+        <translation>无法读取电视墙任务。</translation>
+    </message>
+</context>
+<context>
     <name>AlarmTypeComboBox</name>
     <message>
         <source>All</source>
@@ -4763,6 +4770,10 @@
     <message>
         <source>Rename</source>
         <translation>重命名</translation>
+    </message>
+    <message>
+        <source>The favorites could not be read.</source>
+        <translation>无法读取我的收藏。</translation>
     </message>
 </context>
 <context>
@@ -6975,6 +6986,10 @@
         <source>Do you want to delete it?</source>
         <translation>是否删除？</translation>
     </message>
+    <message>
+        <source>The tasks could not be read.</source>
+        <translation>无法读取布控任务。</translation>
+    </message>
 </context>
 <context>
     <name>FaceConfigSelLib</name>
@@ -8387,6 +8402,10 @@
     <message>
         <source>Delete</source>
         <translation>删除</translation>
+    </message>
+    <message>
+        <source>The devices could not be read.</source>
+        <translation>无法读取设备。</translation>
     </message>
 </context>
 <context>
@@ -16492,6 +16511,10 @@ Install the client again.</source>
     <message>
         <source>Vehicles: %1</source>
         <translation>车辆：%1</translation>
+    </message>
+    <message>
+        <source>The tasks could not be read.</source>
+        <translation>无法读取布控任务。</translation>
     </message>
 </context>
 <context>
