@@ -4764,6 +4764,10 @@
         <source>Rename</source>
         <translation>重命名</translation>
     </message>
+    <message>
+        <source>The favorites could not be read.</source>
+        <translation>无法读取我的收藏。</translation>
+    </message>
 </context>
 <context>
     <name>CommonPageControlWdt</name>
@@ -6975,6 +6979,10 @@
         <source>Do you want to delete it?</source>
         <translation>是否删除？</translation>
     </message>
+    <message>
+        <source>The tasks could not be read.</source>
+        <translation>无法读取布控任务。</translation>
+    </message>
 </context>
 <context>
     <name>FaceConfigSelLib</name>
@@ -8387,6 +8395,10 @@
     <message>
         <source>Delete</source>
         <translation>删除</translation>
+    </message>
+    <message>
+        <source>The devices could not be read.</source>
+        <translation>无法读取设备。</translation>
     </message>
 </context>
 <context>
@@ -9851,6 +9863,10 @@
     <message>
         <source>This account is locked until %1 after too many incorrect passwords.</source>
         <translation>密码错误次数过多，该账户已被锁定至 %1。</translation>
+    </message>
+    <message>
+        <source>The stored settings could not be read.</source>
+        <translation>无法读取已保存的设置。</translation>
     </message>
 </context>
 <context>
@@ -16494,6 +16510,10 @@ Install the client again.</source>
         <source>Vehicles: %1</source>
         <translation>车辆：%1</translation>
     </message>
+    <message>
+        <source>The tasks could not be read.</source>
+        <translation>无法读取布控任务。</translation>
+    </message>
 </context>
 <context>
     <name>VehicleConfigInfo</name>
@@ -20069,6 +20089,13 @@ Install the client again.</source>
     <message>
         <source>The video walls could not be read.</source>
         <translation>无法读取电视墙。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTaskPanel</name>
+    <message>
+        <source>The video wall tasks could not be read.</source>
+        <translation>无法读取电视墙任务。</translation>
     </message>
 </context>
 </TS>
