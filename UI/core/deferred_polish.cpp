@@ -66,6 +66,19 @@ bool g_bCatchingUp = false;
 
 void ScheduleTrim();
 
+// The parts whose polished widgets are trimmed while they are hidden.
+QHash<QWidget*, QPointer<QWidget>>& TrimmedParts()
+{
+    static auto* parts = new QHash<QWidget*, QPointer<QWidget>>;
+    return *parts;
+}
+
+bool IsTrimmedPart(QWidget* w)
+{
+    const auto it = TrimmedParts().constFind(w);
+    return it != TrimmedParts().constEnd() && !it->isNull();
+}
+
 // A widget hidden under a parent not shown yet is polished on its first
 // show, not with its parent: most hidden parts (tool bars of video windows,
 // panels, pop-ups, a page's other modes) are never shown, and every polished
@@ -91,6 +104,8 @@ public:
         }
         if (pEvent->type() == QEvent::Polish)
             return !g_bCatchingUp && WaitsForShow(w);
+        if (pEvent->type() == QEvent::Hide && IsTrimmedPart(w))
+            ScheduleTrim();
         if (pEvent->type() == QEvent::Show && !Roots().isEmpty()) {
             // The outermost waiting subtree the widget lies in.
             QWidget* top = nullptr;
@@ -199,6 +214,19 @@ bool NeedsTrim(const QWidget* w)
            && w->testAttribute(Qt::WA_StyleSheet) && !qApp->styleSheet().isEmpty();
 }
 
+// A polished widget of a part hidden inside a shown window (a page behind
+// the current one).
+bool InHiddenPart(QWidget* w)
+{
+    if (w->windowType() == Qt::Desktop || w->isVisible() || !w->testAttribute(Qt::WA_WState_Polished)
+        || !w->testAttribute(Qt::WA_StyleSheet) || qApp->styleSheet().isEmpty())
+        return false;
+    for (QWidget* a = w; a && !a->isWindow(); a = a->parentWidget())
+        if (IsTrimmedPart(a))
+            return a->isHidden() && a->parentWidget() && a->parentWidget()->isVisible();
+    return false;
+}
+
 QTimer* TrimTimer(bool bTurn)
 {
     static QTimer* delay = nullptr;
@@ -215,7 +243,7 @@ QTimer* TrimTimer(bool bTurn)
             // work out again.
             std::vector<std::pair<int, QWidget*>> found;
             for (QWidget* w : QApplication::allWidgets()) {
-                if (!NeedsTrim(w))
+                if (!NeedsTrim(w) && !InHiddenPart(w))
                     continue;
                 int depth = 0;
                 for (QWidget* a = w->parentWidget(); a; a = a->parentWidget())
@@ -240,7 +268,8 @@ QTimer* TrimTimer(bool bTurn)
             while (!queue.empty() && spent.elapsed() < kTrimTurnMs) {
                 QWidget* w = queue.back().data();
                 queue.pop_back();
-                if (!w || !NeedsTrim(w))
+                const bool polished = w && InHiddenPart(w);
+                if (!w || (!polished && !NeedsTrim(w)))
                     continue;
                 // Only parts hidden in a shown window: a window shown later
                 // may be shown, read or grabbed by other means first.
@@ -249,6 +278,9 @@ QTimer* TrimTimer(bool bTurn)
                     continue;
                 AddRoot(root);
                 w->style()->unpolish(w);
+                // Polished again with its part's next show (CatchUp).
+                if (polished)
+                    w->setAttribute(Qt::WA_WState_Polished, false);
             }
             if (queue.empty())
                 turn->stop();
@@ -271,11 +303,14 @@ void DeferHiddenPolish()
     InstallFilter();
 }
 
-void ChangeSheet(const QString& qss)
+void ChangeSheet(const QString& qss, const std::function<void()>& fnWidgetSheets)
 {
     InstallFilter();
-    if (qApp->styleSheet() == qss)
+    if (qApp->styleSheet() == qss) {
+        if (fnWidgetSheets)
+            fnWidgetSheets();
         return;
+    }
     const QWidgetList all = QApplication::allWidgets();
     // Qt re-polishes (and un-polishes) only polished widgets, and sends its
     // style change only to widgets without a style of their own: hidden
@@ -295,7 +330,11 @@ void ChangeSheet(const QString& qss)
             AddRoot(w);
     }
     if (qApp->styleSheet().isEmpty() || qss.isEmpty()) {
+        if (fnWidgetSheets && !qss.isEmpty())
+            fnWidgetSheets();
         qApp->setStyleSheet(qss);
+        if (fnWidgetSheets && qss.isEmpty())
+            fnWidgetSheets();
     } else {
         // Qt re-polishes a changed sheet once per widget per ancestor. A
         // removed sheet and a new one are one pass each. The removal passes
@@ -319,11 +358,26 @@ void ChangeSheet(const QString& qss)
         for (const QPointer<QWidget>& w : shownMarked)
             if (w)
                 w->setAttribute(Qt::WA_SetStyle, false);
+        if (fnWidgetSheets)
+            fnWidgetSheets();
         qApp->setStyleSheet(qss);
     }
     for (const QPointer<QWidget>& w : hiddenMarked)
         if (w)
             w->setAttribute(Qt::WA_SetStyle, false);
+}
+
+void TrimWhenHidden(QWidget* pRoot)
+{
+    if (!pRoot)
+        return;
+    InstallFilter();
+    auto& parts = TrimmedParts();
+    for (auto it = parts.begin(); it != parts.end();)
+        it = it->isNull() ? parts.erase(it) : std::next(it);
+    parts.insert(pRoot, pRoot);
+    if (pRoot->isHidden())
+        ScheduleTrim();
 }
 
 void CatchUp(QWidget* pRoot, bool bHiddenToo)

@@ -223,9 +223,9 @@ int main(int argc, char** argv)
     const double stall = Median(stalls);
     const double plain = Median(plains);
     std::printf("%d pages open (%d widgets in the main window), median of %d switches\n", pages, widgets, runs);
-    std::printf("longest GUI-thread stall of a skin switch: %.1f ms (goal: under 300 ms)\n", stall);
+    std::printf("longest GUI-thread stall of a skin switch: %.1f ms (goal: under 200 ms)\n", stall);
     // The first switch also meets what was polished while the pages were built.
-    std::printf("the first switch's stall: %.1f ms\n", stalls.front());
+    std::printf("the first switch's stall: %.1f ms (goal: under 200 ms)\n", stalls.front());
     std::printf("the switch call's GUI-thread CPU time: %.1f ms\n", Median(cpus));
     std::printf("longest stall of a page's first show after the switch: %.1f ms (goal: under 500 ms)\n", Median(shows));
     std::printf("Qt re-polishing every widget for a changed sheet:  %.1f ms\n", plain);
