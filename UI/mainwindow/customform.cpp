@@ -288,10 +288,15 @@ void CustomForm::SaveUserButtons()
         return;
     SettingsFile::Write(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), [&](QSettings& ini) {
         ini.beginGroup(group);
-        ini.setValue(QStringLiteral("Common_btn"), JoinButtons(m_listCommon));
-        ini.setValue(QStringLiteral("Base_btn"), JoinButtons(m_listBasic + m_listSmart));
+        WriteUserButtons(ini);
         ini.endGroup();
     });
+}
+
+void CustomForm::WriteUserButtons(QSettings& ini) const
+{
+    ini.setValue(QStringLiteral("Common_btn"), JoinButtons(m_listCommon));
+    ini.setValue(QStringLiteral("Base_btn"), JoinButtons(m_listBasic + m_listSmart));
 }
 
 void CustomForm::SetLists(const QList<int>& listCommon, const QList<int>& listBasic, const QList<int>& listSmart)

@@ -76,6 +76,7 @@ int main(int argc, char** argv)
     auto* userEdit = dlg->findChild<CustomEdit*>(QStringLiteral("lineEdit_UserName"));
     auto* pwdEdit = dlg->findChild<CustomEdit*>(QStringLiteral("lineEdit_Pwd"));
     std::vector<double> totals, inits, clients;
+    double firstClient = 0;
     for (int run = 1; run <= runs; ++run) {
         // The service alone: the initialisation (the session of the previous
         // run ends first, as a switch of user would).
@@ -141,11 +142,14 @@ int main(int argc, char** argv)
         inits.push_back(bareInitMs);
         if (run > 1)
             clients.push_back(clientMs);
+        else
+            firstClient = clientMs;
         WaitFor([] { return false; }, 200); // let the window settle between runs
     }
+    std::printf("first login: client share %.1f ms (goal: under 100 ms)\n", firstClient);
     if (!clients.empty()) {
         const double bareInit = Median(std::vector<double>(inits.begin() + 1, inits.end()));
-        std::printf("median of the later runs: client share %.1f ms (goal: under 150 ms) of %.1f ms total; bare initialisation %.1f ms\n",
+        std::printf("median of the later runs: client share %.1f ms (goal: under 100 ms) of %.1f ms total; bare initialisation %.1f ms\n",
                     Median(clients), Median(std::vector<double>(totals.begin() + 1, totals.end())), bareInit);
         std::printf("ratio client share / bare initialisation: %.2f\n", bareInit > 0 ? Median(clients) / bareInit : 0.0);
     }
