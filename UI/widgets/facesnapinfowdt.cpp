@@ -17,7 +17,7 @@
 #include <QtCore/QDateTime>
 #include <QtGui/QImageReader>
 #include <QtGui/QPainter>
-#include <QtGui/QStaticText>
+#include <QtGui/QTextLayout>
 #include <QtCore/QHash>
 #include <QtCore/QtMath>
 #include <QtSvg/QSvgRenderer>
@@ -146,18 +146,22 @@ CPreventionParam PreventionSettings()
 
 // A card's text laid out once: a page fills its cards with the same few
 // words, names and times again and again, and a label lays its text out
-// anew to cut it, to size itself and at every paint.
+// anew to cut it, to size itself and at every paint. Kept as QPainter lays
+// a one-line text out to draw it in a rectangle, so that it is drawn to
+// the same pixels.
 struct LaidText
 {
-    QStaticText text;
-    int nAdvance = 0;
-    QSize bounds;
+    std::shared_ptr<QTextLayout> layout;
+    qreal dAdvance = 0; // the line's advance, by which it is aligned
+    qreal dHeight = 0;  // the line's height
+    int nAdvance = 0;   // QFontMetrics' advance, which decides the cut
+    QSize bounds;       // QFontMetrics' bounding box, the label's size
 };
 
-const LaidText& LaidOut(const QFont& font, const QString& strText)
+const LaidText& LaidOut(const QFont& font, const QString& strText, QPaintDevice* pDevice)
 {
     static QHash<QString, LaidText> s_laid; // GUI thread only
-    const QString key = font.key() + QLatin1Char('\x1f') + strText;
+    const QString key = font.key() + QLatin1Char('\x1f') + QString::number(pDevice->logicalDpiY()) + QLatin1Char('\x1f') + strText;
     auto it = s_laid.find(key);
     if (it != s_laid.end())
         return *it;
@@ -165,22 +169,26 @@ const LaidText& LaidOut(const QFont& font, const QString& strText)
     if (s_laid.size() > 4096)
         s_laid.clear();
     LaidText laid;
-    laid.text.setTextFormat(Qt::PlainText);
-    laid.text.setText(strText);
-    laid.text.setPerformanceHint(QStaticText::AggressiveCaching);
-    laid.text.prepare(QTransform(), font);
-    // The label's size as QFontMetrics rounds its bounding box; the advance
-    // that decides the cut is its own (hinted) measure.
-    const QSizeF size = laid.text.size();
-    laid.bounds = QSize(qCeil(size.width()), qCeil(size.height()));
-    laid.nAdvance = QFontMetrics(font).horizontalAdvance(strText);
+    laid.layout = std::make_shared<QTextLayout>(strText, font, pDevice);
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    laid.layout->setTextOption(option);
+    laid.layout->beginLayout();
+    QTextLine line = laid.layout->createLine();
+    line.setLineWidth(1e6);
+    line.setPosition(QPointF(0, 0));
+    laid.layout->endLayout();
+    laid.dAdvance = line.horizontalAdvance();
+    laid.dHeight = line.height();
+    laid.bounds = QRectF(0, 0, line.naturalTextWidth(), line.height()).toAlignedRect().size();
+    laid.nAdvance = QFontMetrics(font, pDevice).horizontalAdvance(strText);
     return *s_laid.insert(key, laid);
 }
 
 // A plain label of a card, sized and painted from its laid-out text; the
 // same class to the style sheets (it adds no meta-object of its own).
 // Anything a plain one-line text is not (a picture, a frame, a margin, a
-// disabled look) it leaves to QLabel.
+// disabled look, leading spaces) it leaves to QLabel.
 class CardTextLabel : public QLabel
 {
 public:
@@ -198,35 +206,35 @@ protected:
         }
         QPainter painter(this);
         drawFrame(&painter);
-        const LaidText& laid = LaidOut(font(), text());
+        const LaidText& laid = LaidOut(font(), text(), this);
+        // Where QPainter::drawText puts a line in the label's rectangle.
         const QRectF room = contentsRect();
-        const QSizeF size = laid.text.size();
         const Qt::Alignment align = QStyle::visualAlignment(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment());
-        qreal x = room.left();
+        qreal x = 0;
         if (align & Qt::AlignRight)
-            x = room.right() + 1 - size.width();
+            x = room.width() - laid.dAdvance;
         else if (align & Qt::AlignHCenter)
-            x = room.left() + (room.width() - size.width()) / 2;
-        qreal y = room.top();
+            x = (room.width() - laid.dAdvance) / 2;
+        qreal y = 0;
         if (align & Qt::AlignBottom)
-            y = room.bottom() + 1 - size.height();
+            y = room.height() - laid.dHeight;
         else if (align & Qt::AlignVCenter)
-            y = room.top() + (room.height() - size.height()) / 2;
+            y = (room.height() - laid.dHeight) / 2;
         painter.setPen(palette().color(foregroundRole()));
-        painter.drawStaticText(QPointF(x, y), laid.text);
+        laid.layout->draw(&painter, QPointF(room.x() + x, room.y() + y));
     }
 
 private:
     bool Laid() const
     {
-        return !text().isEmpty() && textFormat() == Qt::PlainText && !wordWrap() && pixmap(Qt::ReturnByValue).isNull() && !movie() && margin() == 0
-               && indent() < 0 && frameWidth() == 0 && isEnabled();
+        return !text().isEmpty() && !text().at(0).isSpace() && textFormat() == Qt::PlainText && !wordWrap()
+               && pixmap(Qt::ReturnByValue).isNull() && !movie() && margin() == 0 && indent() < 0 && frameWidth() == 0 && isEnabled();
     }
     QSize TextHint() const
     {
         ensurePolished();
         const QMargins m = contentsMargins();
-        const QSize size = LaidOut(font(), text()).bounds + QSize(m.left() + m.right(), m.top() + m.bottom());
+        const QSize size = LaidOut(font(), text(), const_cast<CardTextLabel*>(this)).bounds + QSize(m.left() + m.right(), m.top() + m.bottom());
         return size.expandedTo(minimumSize());
     }
 };
@@ -240,9 +248,9 @@ QLabel* CardPlainLabel(QWidget* parent, const char* szName)
 }
 
 // The advance of a card's text, as QFontMetrics gives it, measured once.
-int TextAdvance(const QFont& font, const QString& strText)
+int TextAdvance(QWidget* pLabel, const QString& strText)
 {
-    return LaidOut(font, strText).nAdvance;
+    return LaidOut(pLabel->font(), strText, pLabel).nAdvance;
 }
 
 // A badge with a translated word on it, painted at rcBadge of a picture.
@@ -530,7 +538,7 @@ void FaceSnapInfoWdt::FitText(QLabel* pLabel, const QString& strText)
     pLabel->setProperty(kFullTextProperty, strText);
     // Cut to the room the label has, with the full text as tool tip.
     const int width = pLabel->contentsRect().width();
-    if (width > 0 && TextAdvance(pLabel->font(), strText) > width) {
+    if (width > 0 && TextAdvance(pLabel, strText) > width) {
         const QFontMetrics fm(pLabel->font());
         pLabel->setText(fm.elidedText(strText, Qt::ElideRight, width));
         pLabel->setToolTip(PlainText::ToolTip(strText));
