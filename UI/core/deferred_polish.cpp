@@ -65,6 +65,7 @@ void AddRoot(QWidget* w)
 bool g_bCatchingUp = false;
 
 void ScheduleTrim();
+void SchedulePartTrim();
 
 // The parts whose polished widgets are trimmed while they are hidden.
 QHash<QWidget*, QPointer<QWidget>>& TrimmedParts()
@@ -105,7 +106,7 @@ public:
         if (pEvent->type() == QEvent::Polish)
             return !g_bCatchingUp && WaitsForShow(w);
         if (pEvent->type() == QEvent::Hide && IsTrimmedPart(w))
-            ScheduleTrim();
+            SchedulePartTrim();
         if (pEvent->type() == QEvent::Show && !Roots().isEmpty()) {
             // The outermost waiting subtree the widget lies in.
             QWidget* top = nullptr;
@@ -200,6 +201,9 @@ QWidget* HiddenRootOf(QWidget* w)
 // gives back what the sheet changed on them and drops their rules) under a
 // root that polishes them when they show.
 const int kTrimDelayMs = 400;
+// Parts registered with TrimWhenHidden: a tab flipped back to within this
+// keeps what it was polished with.
+int g_nPartTrimDelayMs = 10000;
 const int kTrimTurnMs = 3;
 
 std::vector<QPointer<QWidget>>& TrimQueue()
@@ -227,17 +231,28 @@ bool InHiddenPart(QWidget* w)
     return false;
 }
 
-QTimer* TrimTimer(bool bTurn)
+enum class TrimTimerKind
+{
+    AfterBuild,
+    AfterHide,
+    Turn
+};
+
+QTimer* TrimTimer(TrimTimerKind eKind)
 {
     static QTimer* delay = nullptr;
+    static QTimer* hidden = nullptr;
     static QTimer* turn = nullptr;
     if (!delay) {
         delay = new QTimer(qApp);
         delay->setSingleShot(true);
         delay->setInterval(kTrimDelayMs);
+        hidden = new QTimer(qApp);
+        hidden->setSingleShot(true);
+        hidden->setInterval(g_nPartTrimDelayMs);
         turn = new QTimer(qApp);
         turn->setInterval(1);
-        QObject::connect(delay, &QTimer::timeout, [] {
+        auto pass = [] {
             // Children before their parents: a parent given back its font
             // hands it on to children still styled, whose rules Qt would
             // work out again.
@@ -260,7 +275,9 @@ QTimer* TrimTimer(bool bTurn)
                 queue.emplace_back(f.second);
             if (!queue.empty())
                 turn->start();
-        });
+        };
+        QObject::connect(delay, &QTimer::timeout, pass);
+        QObject::connect(hidden, &QTimer::timeout, pass);
         QObject::connect(turn, &QTimer::timeout, [] {
             auto& queue = TrimQueue();
             QElapsedTimer spent;
@@ -286,14 +303,30 @@ QTimer* TrimTimer(bool bTurn)
                 turn->stop();
         });
     }
-    return bTurn ? turn : delay;
+    switch (eKind) {
+    case TrimTimerKind::AfterBuild:
+        return delay;
+    case TrimTimerKind::AfterHide:
+        return hidden;
+    case TrimTimerKind::Turn:
+        break;
+    }
+    return turn;
 }
 
 // Again a while after the last widget made hidden.
 void ScheduleTrim()
 {
     if (qApp && !qApp->closingDown())
-        TrimTimer(false)->start();
+        TrimTimer(TrimTimerKind::AfterBuild)->start();
+}
+
+// A while after the last part hidden: one looked at again soon (a tab
+// flipped back to) keeps its rules.
+void SchedulePartTrim()
+{
+    if (qApp && !qApp->closingDown())
+        TrimTimer(TrimTimerKind::AfterHide)->start();
 }
 
 } // namespace
@@ -377,7 +410,13 @@ void TrimWhenHidden(QWidget* pRoot)
         it = it->isNull() ? parts.erase(it) : std::next(it);
     parts.insert(pRoot, pRoot);
     if (pRoot->isHidden())
-        ScheduleTrim();
+        SchedulePartTrim();
+}
+
+void SetPartTrimDelayMs(int nMs)
+{
+    g_nPartTrimDelayMs = qMax(0, nMs);
+    TrimTimer(TrimTimerKind::AfterHide)->setInterval(g_nPartTrimDelayMs);
 }
 
 void CatchUp(QWidget* pRoot, bool bHiddenToo)

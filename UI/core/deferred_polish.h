@@ -28,12 +28,16 @@ void ChangeSheet(const QString& qss, const std::function<void()>& fnWidgetSheets
 // asked for too.
 void CatchUp(QWidget* pRoot, bool bHiddenToo = false);
 
-// A part shown now and then (a page of the main window): a while after it
-// is hidden, its widgets give back the style rules Qt keeps for them, a few
-// at a time in idle turns, and are polished again when it next shows. Qt
+// A part shown now and then (a page of the main window): ten seconds after
+// it is hidden, its widgets give back the style rules Qt keeps for them, a
+// few at a time in idle turns, and are polished again when it next shows. Qt
 // frees every widget's rules at a change of sheet: the first switch of skin
-// after a day of pages opened spent most of its stall freeing those.
+// after a day of pages opened spent most of its stall freeing those. A part
+// looked at again sooner (a tab flipped back to) keeps them.
 void TrimWhenHidden(QWidget* pRoot);
+// How long a part waits hidden before it is set back (10 s); tests
+// shorten it.
+void SetPartTrimDelayMs(int nMs);
 
 // Hidden subtrees waiting for their show (for tests).
 int Pending();

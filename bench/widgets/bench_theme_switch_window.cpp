@@ -172,7 +172,10 @@ int main(int argc, char** argv)
         pages += frame->Page(page.eId) ? 1 : 0;
     }
     SimControl::WaitIdle(5000);
-    WaitFor([] { return false; }, 1000);
+    // A user switches skin after a while at the current page: the pages
+    // behind it have let go of their style rules by then (ten seconds after
+    // they were left, a few widgets a turn).
+    WaitFor([] { return false; }, 12000);
     const int widgets = frame->findChildren<QWidget*>().size();
 
     Heartbeat beat;

@@ -333,11 +333,12 @@ private slots:
     }
 
     // A page behind the current one gives back what it was polished with a
-    // moment after it is hidden (Qt's rules for it are freed then, not all
+    // while after it is hidden (Qt's rules for it are freed then, not all
     // at the next switch), and shows in its sheet again when it comes back,
     // also after a switch made meanwhile. The page shown keeps its own.
     void aPageBehindTheCurrentOneIsSetBackWhileHidden()
     {
+        DeferredPolish::SetPartTrimDelayMs(100);
         Fixture f;
         DeferredPolish::TrimWhenHidden(f.hiddenPage);
         DeferredPolish::TrimWhenHidden(f.shownPage);
@@ -358,6 +359,7 @@ private slots:
         QCOMPARE(Colour(f.hidden), QStringLiteral("#00ff00"));
         f.stack->setCurrentIndex(0);
         QCOMPARE(Colour(f.shown), QStringLiteral("#00ff00"));
+        DeferredPolish::SetPartTrimDelayMs(10000);
     }
 
     // Sheets of their own set as a new application sheet goes in reach the
