@@ -370,7 +370,7 @@ void LogForm::on_resetBtn_clicked()
     on_queryBtn_clicked();
 }
 
-void LogForm::QueryLog(const QString& strFilters, bool bKeepPage)
+void LogForm::QueryLog(const QString& strFilters, bool bKeepPage, SvcFor eFor)
 {
     CServiceManager* svc = Svc();
     if (!svc)
@@ -383,17 +383,12 @@ void LogForm::QueryLog(const QString& strFilters, bool bKeepPage)
     int readRc = svc->SessionQueryUserInfo(session);
     if (readRc == SVC_OK && session.nUserLevel == 1)
         readRc = svc->UserQueryElement(users);
-    if (readRc != SVC_OK) {
-        ShowSvcError(readRc);
+    if (SvcFailed(readRc, eFor))
         return;
-    }
     LogText::AddUserRestriction(session, users, condition);
     unsigned int total = 0;
-    const int rc = svc->LogQueryElement(condition.toUtf8().constData(), total);
-    if (rc != SVC_OK) {
-        ShowSvcError(rc);
+    if (SvcFailed(svc->LogQueryElement(condition.toUtf8().constData(), total), eFor))
         return;
-    }
     m_strCondition = condition;
     m_strFilters = strFilters;
     m_nTotal = total;
@@ -480,5 +475,5 @@ void LogForm::OnServiceEvent(const SvcEvent& ev)
 // The result again with the filters the operator set, on the page he reads.
 void LogForm::OnLogsChanged()
 {
-    QueryLog(m_strFilters, true);
+    QueryLog(m_strFilters, true, SvcFor::Client);
 }

@@ -6,6 +6,7 @@
 // session user may see. New entries refresh the result with the filters as
 // they are.
 
+#include "core/svc_for.h"
 #include "framework/modelex.h"
 #include "framework/pageform.h"
 #include "framework/superexportthread.h"
@@ -109,7 +110,9 @@ private slots:
     void OnServiceEvent(const SvcEvent& ev);
 
 private:
-    void QueryLog(const QString& strCondition, bool bKeepPage = false);
+    // A refusal is shown for the user's search, logged for the refresh
+    // after new entries (the page's own).
+    void QueryLog(const QString& strCondition, bool bKeepPage = false, SvcFor eFor = SvcFor::User);
     void LoadPage(int nStart, quint32 nCount);
     void InitComboBoxes();
     void ClearRows();
