@@ -2,9 +2,12 @@
 // unblocks every other window, and Qt tells each widget of each of them in
 // turn, and again each native window inside them (every video pane): the
 // main window alone has thousands, and a login after a switch of user
-// waited 20 ms for the news reaching its hidden widgets. A hidden widget has
-// nothing to do with it: it and what it holds hear nothing. (Qt keeps each
-// window's own blocked state either way; it only tells the widgets.)
+// waited 20 ms for the news reaching its hidden widgets. A hidden widget
+// inside a window has nothing to do with it: it and what it holds hear
+// nothing. A window hears it shown or hidden (a window that plays alarms
+// keeps its pause by it across a hide); its hidden widgets then stop it at
+// once. (Qt keeps each window's own blocked state either way; it only tells
+// the widgets.)
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtWidgets/QApplication>
@@ -23,7 +26,10 @@ protected:
         const QEvent::Type type = pEvent->type();
         if (type != QEvent::WindowBlocked && type != QEvent::WindowUnblocked)
             return false;
-        return pWatched->isWidgetType() && !static_cast<QWidget*>(pWatched)->isVisible();
+        if (!pWatched->isWidgetType())
+            return false;
+        const auto* w = static_cast<QWidget*>(pWatched);
+        return !w->isWindow() && !w->isVisible();
     }
 };
 

@@ -1,6 +1,6 @@
-// A modal dialog blocks the other windows: a widget shown hears of it (a
-// window that plays alarms pauses on it), one hidden, or in a hidden
-// window, does not, nor do the widgets it holds.
+// A modal dialog blocks the other windows: a widget shown hears of it, and
+// a window, shown or hidden (a window that plays alarms pauses on it); a
+// hidden widget inside a window does not, nor do the widgets it holds.
 #include "testmain.h"
 
 #include <QtTest/QtTest>
@@ -49,7 +49,7 @@ private slots:
         auto* hiddenPart = new BlockNews(shown.get());
         new QVBoxLayout(hiddenPart);
         auto* inHiddenPart = new BlockNews(hiddenPart);
-        std::unique_ptr<QWidget> hidden(new QWidget);
+        std::unique_ptr<BlockNews> hidden(new BlockNews(nullptr));
         new QVBoxLayout(hidden.get());
         auto* inHidden = new BlockNews(hidden.get());
         // A native window inside the hidden one, as a video pane is.
@@ -66,6 +66,8 @@ private slots:
         QTRY_COMPARE(inShown->blocked, 1);
         modal.hide();
         QTRY_COMPARE(inShown->unblocked, 1);
+        QCOMPARE(hidden->blocked, 1);
+        QCOMPARE(hidden->unblocked, 1);
         for (BlockNews* quiet : {hiddenPart, inHiddenPart, inHidden}) {
             QCOMPARE(quiet->blocked, 0);
             QCOMPARE(quiet->unblocked, 0);
