@@ -6,6 +6,10 @@
 // log of that very login. After the first login it also reports the longest
 // GUI turn while the pages left for later are built.
 //   bench_login [runs]        (offscreen unless DISPLAY is set)
+// For a profile of one login: BENCH_PERF_CONTROL and BENCH_PERF_ACK as in
+// bench/benchperf.h, BENCH_PERF_LOGIN the run (from 1) whose login, from the
+// click to the main window shown, is recorded.
+#include "../benchperf.h"
 #include "../benchsite.h"
 #include "../benchstats.h"
 #include "../stallmeter.h"
@@ -102,12 +106,17 @@ int main(int argc, char** argv)
         SimControl::ClearCallLog();
         QElapsedTimer total;
         total.start();
+        const bool profiled = run == qEnvironmentVariableIntValue("BENCH_PERF_LOGIN");
+        if (profiled)
+            PerfControl("enable\n");
         dlg->on_btnLogin_clicked();
         const bool shown = WaitFor([dlg] {
             return dlg->MainWindow() && dlg->MainWindow()->isVisible() && !dlg->Progress()->isVisible()
                    && !dlg->isVisible();
         });
         const double totalMs = Ms(total);
+        if (profiled)
+            PerfControl("disable\n");
         if (!shown) {
             std::fprintf(stderr, "bench_login: the main window did not show\n");
             return 1;

@@ -8,6 +8,7 @@
 // For a profile of one switch: BENCH_PERF_CONTROL names the control fifo of
 // `perf record -D -1 --control fifo:FIFO,ACK` and BENCH_PERF_ACK its
 // answers; BENCH_PERF_SWITCH the switch (from 1) whose call is recorded.
+#include "../benchperf.h"
 #include "../benchsite.h"
 #include "../benchstats.h"
 #include "core/allocator.h"
@@ -109,26 +110,6 @@ struct Heartbeat
         return longest / 1e6;
     }
 };
-
-// perf's recording turned on or off through its control fifo.
-void PerfControl(const char* command)
-{
-    const char* fifo = std::getenv("BENCH_PERF_CONTROL");
-    if (!fifo || !*fifo)
-        return;
-    if (FILE* f = std::fopen(fifo, "w")) {
-        std::fputs(command, f);
-        std::fclose(f);
-    }
-    // Answered once perf has done it: the call is recorded whole.
-    const char* ack = std::getenv("BENCH_PERF_ACK");
-    if (ack && *ack)
-        if (FILE* f = std::fopen(ack, "r")) {
-            char line[16];
-            std::fgets(line, sizeof line, f);
-            std::fclose(f);
-        }
-}
 
 } // namespace
 
