@@ -116,6 +116,14 @@ private slots:
         PopInfo::GetInstance()->pMainFrame = &m_frame;
     }
     void cleanupTestCase() { PopInfo::DestroyInstance(); }
+    // Each case hears only its own notes: the hundreds the thousand tasks
+    // leave queued, shown one per tick, held a later case's notes back for
+    // longer than it waits on a loaded machine.
+    void init()
+    {
+        PopInfo::DestroyInstance();
+        PopInfo::GetInstance()->pMainFrame = &m_frame;
+    }
     // A case that ended under another user leaves admin's session to the next.
     void cleanup()
     {
