@@ -23,6 +23,7 @@ namespace {
 
 class PressOnBlockedWindow;
 class KeyboardBack;
+class ActiveOnFocusIn;
 
 class RaiseOnShow : public QObject
 {
@@ -30,6 +31,7 @@ public:
     using QObject::QObject;
     friend class PressOnBlockedWindow;
     friend class KeyboardBack;
+    friend class ActiveOnFocusIn;
     friend bool WindowStacking::RequestIconic(QWidget* pWindow);
     friend bool WindowStacking::WindowManagerRuns();
     friend bool WindowStacking::HeldByWindowManager(const QWidget* pWindow);
@@ -412,14 +414,61 @@ private:
     quint64 m_nShown = 0;
 };
 
+// Qt forgets its active window when it hides it, but keeps that window as
+// the one with the keyboard until the X server says otherwise. When the
+// server gives the same window the keyboard again before Qt has heard that
+// it lost it (the main window hidden for a page's full screen and shown
+// again moments later on a busy machine without a window manager), Qt sees
+// no change and leaves no window active: the keys reached no page until a
+// click. The window the server gives the keyboard to is made active again,
+// once Qt has handled the server's word, as Qt does for any other window.
+class ActiveOnFocusIn : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    using QObject::QObject;
+    bool nativeEventFilter(const QByteArray& type, void* pMessage, long*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(pMessage);
+        if ((event->response_type & 0x7f) != XCB_FOCUS_IN)
+            return false;
+        const auto* focus = static_cast<const xcb_focus_in_event_t*>(pMessage);
+        // Qt too leaves aside the focus events the pointer's place brings.
+        if (focus->detail == XCB_NOTIFY_DETAIL_POINTER)
+            return false;
+        QWidget* window = QWidget::find(focus->event);
+        if (!window || !window->isWindow())
+            return false;
+        QMetaObject::invokeMethod(
+            this, [window = QPointer<QWidget>(window)] { MakeActive(window); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    static void MakeActive(QWidget* pWindow)
+    {
+        if (!pWindow || !pWindow->isVisible() || QApplication::activeWindow() == pWindow
+            || QGuiApplication::focusWindow() != pWindow->windowHandle() || QApplication::activePopupWidget())
+            return;
+        // A window a question blocks stays inactive: the question has the keys.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != pWindow && RaiseOnShow::BlockedBy(pWindow, modal))
+            return;
+        QApplication::setActiveWindow(pWindow);
+    }
+};
+
 void Install()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
     qApp->installEventFilter(new RaiseOnShow(qApp));
     qApp->installEventFilter(new KeyboardBack(qApp));
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         qApp->installNativeEventFilter(new PressOnBlockedWindow(qApp));
+        qApp->installNativeEventFilter(new ActiveOnFocusIn(qApp));
+    }
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 // where Qt believes a window is is checked with the X server whenever the
 // manager moved it, once it has taken the window in (Qt opens the window's
 // lists and menus there). A window that hides with the keyboard gives it
-// back to the question still open or to the window it belongs to.
+// back to the question still open or to the window it belongs to. The
+// window the X server gives the keyboard to is the one Qt takes as active,
+// also when Qt had hidden it a moment before.
 // Installed once per application by the base library itself, in the client
 // as in its tests.
 

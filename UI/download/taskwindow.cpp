@@ -40,6 +40,8 @@ const int kKindDownload = 1;
 const int kKindBatchStarted = 2;
 const int kKindBatchDevice = 3;
 const int kSpeedMs = 2000;
+// The pause after which the downloads of the last run have all been reported.
+const int kTakenBackQuietMs = 500;
 
 QList<TABLEVIEW_OPERAT_TYPE> OperationsOf(int nState)
 {
@@ -135,6 +137,18 @@ TaskWindow::TaskWindow(QWidget* parent) : DialogEx(parent)
 
     m_nChosenState = DOWNLOAD_STATE_RUNNING;
     m_pSpeedTimer = new QTimer(this);
+    // The service reports the downloads of the last run one by one from its
+    // own thread: the note comes once they stop coming. Shown at the next
+    // turn of the event loop instead, it counted only those that had come by
+    // then on a busy machine, and a second note counted the rest.
+    m_pTakenBackTimer = new QTimer(this);
+    m_pTakenBackTimer->setSingleShot(true);
+    m_pTakenBackTimer->setInterval(kTakenBackQuietMs);
+    connect(m_pTakenBackTimer, &QTimer::timeout, this, [this] {
+        if (m_nTakenBack > 0)
+            ShowTaskMessage(tr("Downloads of the last run are listed as stopped (%1).").arg(m_nTakenBack));
+        m_nTakenBack = 0;
+    });
 
     connect(listWidget, &QListWidget::itemClicked, this, &TaskWindow::slotSwitchWindows);
     connect(btn_Config, &QPushButton::clicked, this, &TaskWindow::OnShowConfigTab);
@@ -389,12 +403,10 @@ void TaskWindow::OnDownloadReported(const CDownloadTaskBean& task)
             SvcCodeNotShown(svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(id)), SvcWhy::Cleanup);
     if (task.nReserved8 == 0) {
         ShowTaskMessage(tr("A recording download task is created(%1).").arg(item.strChnName));
-    } else if (task.nReserved8 == DOWNLOAD_TASK_TAKEN_BACK && m_nTakenBack++ == 0) {
-        // One note for all of them, not two for each.
-        QTimer::singleShot(0, this, [this] {
-            ShowTaskMessage(tr("Downloads of the last run are listed as stopped (%1).").arg(m_nTakenBack));
-            m_nTakenBack = 0;
-        });
+    } else if (task.nReserved8 == DOWNLOAD_TASK_TAKEN_BACK) {
+        // One note for all of them, not one for each.
+        ++m_nTakenBack;
+        m_pTakenBackTimer->start();
     }
     RefreshDownloadList();
 }
@@ -590,6 +602,7 @@ void TaskWindow::ResetList(long long lUserId)
     m_lListUser = lUserId;
     m_listTasks.clear();
     m_nTakenBack = 0;
+    m_pTakenBackTimer->stop();
     m_pModel->ClearChecked();
     RefreshDownloadList();
 }

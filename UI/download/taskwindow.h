@@ -144,6 +144,7 @@ private:
     QSet<int> m_clearWhenEnded;
     // Downloads of an earlier run listed again, noted once after their burst.
     int m_nTakenBack = 0;
+    QTimer* m_pTakenBackTimer = nullptr;
     DownloadInfoModel* m_pModel = nullptr;
     TaskTreeModel* m_pTreeModel = nullptr;
     QButtonGroup* m_pPageGroup = nullptr;

@@ -116,6 +116,14 @@ private slots:
         PopInfo::GetInstance()->pMainFrame = &m_frame;
     }
     void cleanupTestCase() { PopInfo::DestroyInstance(); }
+    // Each case hears only its own notes: the hundreds the thousand tasks
+    // leave queued, shown one per tick, held a later case's notes back for
+    // longer than it waits on a loaded machine.
+    void init()
+    {
+        PopInfo::DestroyInstance();
+        PopInfo::GetInstance()->pMainFrame = &m_frame;
+    }
     // A case that ended under another user leaves admin's session to the next.
     void cleanup()
     {
@@ -359,6 +367,31 @@ private slots:
         window->EndSession();
         QVERIFY(!status.TaskButton()->isHidden());
         QVERIFY(status.ProgressStrip()->isHidden());
+    }
+
+    // The downloads a killed run left, reported one by one with the event
+    // loop turning between them as on a busy machine: one note counts them
+    // all, however their reports trickle in.
+    void downloadsOfTheLastRunMakeOneNote()
+    {
+        QObject sink;
+        QStringList notes;
+        PopInfo::GetInstance()->SetIntervalForTest(5);
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &sink, [&notes](PopMsg& msg) { notes << msg.strText; });
+        TaskWindow window;
+        for (int id = 1; id <= 3; ++id)
+            for (int state : {DOWNLOAD_STATE_WAITING, DOWNLOAD_STATE_STOPPED}) {
+                CDownloadTaskBean t = Task(id, state, 30);
+                t.nReserved8 = DOWNLOAD_TASK_TAKEN_BACK;
+                Report(window, t);
+                TestWait::QueuedHandled();
+            }
+        QTRY_VERIFY(!notes.isEmpty());
+        QCOMPARE(window.StateList()->item(2)->text(), QStringLiteral("Stopped (3)"));
+        // A marker asked for now comes after any note still on its way.
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, QStringLiteral("marker")));
+        QTRY_VERIFY(notes.contains(QStringLiteral("marker")));
+        QCOMPARE(notes, (QStringList{QStringLiteral("Downloads of the last run are listed as stopped (3)."), QStringLiteral("marker")}));
     }
 
     // Only a task's first report, which says waiting, lists it.

@@ -115,7 +115,8 @@ private slots:
             TaskWindow window;
             QTRY_COMPARE_WITH_TIMEOUT(window.StateList()->item(2)->text(), QStringLiteral("Stopped (5)"), 20000);
             // One note for the five, none of them announced as new or as stopped now.
-            QTRY_VERIFY(notes.contains(QStringLiteral("Downloads of the last run are listed as stopped (5).")));
+            QTRY_VERIFY2(notes.contains(QStringLiteral("Downloads of the last run are listed as stopped (5).")),
+                         qPrintable(notes.join(QLatin1Char('\n'))));
             QTRY_VERIFY(PopInfo::GetInstance()->isHidden());
             QCOMPARE(notes, QStringList{QStringLiteral("Downloads of the last run are listed as stopped (5).")});
             disconnect(noted);

@@ -27,6 +27,7 @@
 #include "widgets/customdatetimeedit.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QTableWidget>
@@ -145,10 +146,11 @@ private slots:
         ForcedOutThenLogIn(QStringLiteral("admin"));
         QVERIFY(page == Main()->Page(TAB_PAGE_PLAYBACK)); // the page stays, with nothing of manager's
         QVERIFY(page->GetCheckedChannels().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!SimControl::WaitDelayed("AvSearchRecord", 1, 0), 5000 + kAnswerDelayMs);
         // What was in flight at the logout answers first, refused (a source
         // the worker had not yet asked for may follow: its answer is dropped).
-        QVERIFY(!AnswerCodesOf("AvSearchRecord").isEmpty());
+        // The call log has it once the call returns, a while after it left
+        // its latency.
+        QTRY_VERIFY_WITH_TIMEOUT(!AnswerCodesOf("AvSearchRecord").isEmpty(), 5000 + kAnswerDelayMs);
         QCOMPARE(AnswerCodesOf("AvSearchRecord").first(), 2022);
         SimControl::ClearFaults();
 
@@ -163,6 +165,9 @@ private slots:
         VideoPlay* pane = page->GetVideoManager()->GetPane(0);
         QTRY_COMPARE_WITH_TIMEOUT(pane->GetPlayStatus().nPlayType, int(VIDEO_PLAY_TYPE_PLAYBACK), 10000);
         QCOMPARE(pane->GetPlayStatus().lChnId, counter);
+        // Admin's own play is logged as its call returns, after the pane
+        // already plays: the marker that what came before it is logged too.
+        QTRY_VERIFY_WITH_TIMEOUT(!AnswerEntriesOf(QStringLiteral("admin")).filter(QRegularExpression(QStringLiteral("^45: "))).isEmpty(), 10000);
         for (const QString& entry : AnswerEntriesOf(QStringLiteral("admin")))
             QVERIFY2(!entry.contains(QLatin1String("Lobby PTZ Dome")), qPrintable(entry));
         QCOMPARE(AnswerEntriesOf(QStringLiteral("manager")).filter(QStringLiteral("Lobby PTZ Dome")), QStringList());

@@ -378,10 +378,12 @@ private:
         QTRY_VERIFY2(XWindows::FocusWindow() == static_cast<unsigned long>(e.holder->winId()),
                      qPrintable(QStringLiteral("the keyboard is with %1").arg(FocusName())));
         QTRY_VERIFY2(QApplication::focusWidget() && (QApplication::focusWidget() == e.part || e.part->isAncestorOf(QApplication::focusWidget())),
-                     qPrintable(QStringLiteral("focus with %1 in the active window %2 (Qt's focus window %3)")
+                     qPrintable(QStringLiteral("focus with %1 in the active window %2 (Qt's focus window %3; popup %4; part's focus %5)")
                                     .arg(QLatin1String(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing"),
                                          QLatin1String(QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none"),
-                                         QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->objectName() : QStringLiteral("none"))));
+                                         QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->objectName() : QStringLiteral("none"),
+                                         QLatin1String(QApplication::activePopupWidget() ? QApplication::activePopupWidget()->metaObject()->className() : "none"),
+                                         QLatin1String(e.part->focusWidget() ? e.part->focusWidget()->metaObject()->className() : "none"))));
     }
     void CloseAuxWindows()
     {

@@ -14,6 +14,7 @@
 #include "playback/playbackrightpanel.h"
 #include "playback/playbacktagview.h"
 #include "playback/playbacktimelineform.h"
+#include "video/video_manager.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
 #include "widgets/custom_calendar.h"
@@ -391,10 +392,25 @@ private slots:
                                                 [&](const CPlaybackLockInfo& l) { return l.nBeginTime == begin; });
             return listed && onTimeline ? 1 : (!listed && !onTimeline ? 0 : -1);
         };
+        // Once not shown within the wait on a loaded machine: where it went missing.
+        auto whereLocks = [&] {
+            RECORDLOCK_LIST stored;
+            const int rc = svc->AvSearchLockedRecord(chn, dayBegin, dayEnd, RECORD_SRC_CENTER, stored);
+            int rows = 0;
+            for (TreeItem* chnRow : locks->GetModel()->Root()->children)
+                rows += chnRow->children.size();
+            VideoPlaybackMgr* mgr = page.GetVideoManager()->GetPane(0)->GetPlaybackMgr();
+            return QStringLiteral("listed %1, on the timeline %2, in the service %3 (code %4); the page's day %5, its window's %6")
+                .arg(rows)
+                .arg(timeline->GetLocks().size())
+                .arg(stored.size())
+                .arg(rc)
+                .arg(page.GetCurDate().toString(Qt::ISODate), mgr ? mgr->GetDate().toString(Qt::ISODate) : QStringLiteral("none"));
+        };
         CPlaybackLockInfo lock = Lock(chn, "", dayBegin + 7200, dayBegin + 7260);
         QCOMPARE(lockShown(lock.nBeginTime), 0);
         QCOMPARE(svc->AvAddRecordLock(lock), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(lockShown(lock.nBeginTime), 1, 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(lockShown(lock.nBeginTime) == 1, qPrintable(whereLocks()), 10000);
         QCOMPARE(svc->AvDeleteReordLock(lock), 0);
         QTRY_COMPARE_WITH_TIMEOUT(lockShown(lock.nBeginTime), 0, 10000);
 

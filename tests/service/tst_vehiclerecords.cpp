@@ -691,6 +691,8 @@ private slots:
         const long long dome = TestEnv::ChannelId(TestEnv::DeviceId("Lobby PTZ Dome"), CHN_TYPE_VIDEO, 1);
         QCOMPARE(vrsvc()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, dome, wnd), 0);
         QVERIFY(vrsvc()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, Gate(), wnd) != 0);
+        SimControl::VehicleLiveCommits(nullptr, nullptr, nullptr, true);
+        const long long from = Svc::Clock::NowMs();
         SimControl::SetSmartActivity(true);
         for (int i = 0; i < 60; ++i) {
             SimControl::AdvanceClock(1);
@@ -703,8 +705,19 @@ private slots:
         SimControl::SetSmartActivity(false);
         SVC_VERIFY(vrsvc()->SmartSubscribeClear());
         QVERIFY(SimControl::WaitIdle(15000));
+        // Too few heard once on a loaded machine: what the gate's records
+        // became and what the service said meanwhile tell why.
+        long long commits = 0, stored = 0;
+        double worstMs = 0;
+        SimControl::VehicleLiveCommits(&commits, &stored, &worstMs, false);
+        const QStringList said = TestEnv::ReadServiceLog().split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("[Vv]ehicle|[Ss]mart|L[345] ")));
         std::lock_guard<std::mutex> lock(live.mutex);
-        QVERIFY(live.seen.size() >= 2);
+        QVERIFY2(live.seen.size() >= 2, qPrintable(QStringLiteral("%1 heard, %2 stored in %3 commits over %4 s of the clock\n%5")
+                                                       .arg(live.seen.size())
+                                                       .arg(stored)
+                                                       .arg(commits)
+                                                       .arg((Svc::Clock::NowMs() - from) / 1000)
+                                                       .arg(said.mid(std::max(0, int(said.size()) - 30)).join(QLatin1Char('\n')))));
         for (const CVehicleRecordLogInfo& r : live.seen)
             QCOMPARE(r.lChnId, Gate());
     }
