@@ -3278,6 +3278,13 @@
     </message>
 </context>
 <context>
+    <name>AlarmTaskPanel</name>
+    <message>
+        <source>The video wall tasks could not be read.</source>
+        <translation>无法读取电视墙任务。</translation>
+    </message>
+</context>
+<context>
     <name>AlarmTypeComboBox</name>
     <message>
         <source>All</source>
@@ -11892,6 +11899,13 @@
     </message>
 </context>
 <context>
+    <name>PatrolForm</name>
+    <message>
+        <source>The sequences could not be read.</source>
+        <translation>无法读取轮巡资源。</translation>
+    </message>
+</context>
+<context>
     <name>PatrolList</name>
     <message>
         <source>Main</source>
@@ -18437,6 +18451,13 @@ Install the client again.</source>
     </message>
 </context>
 <context>
+    <name>ViewConfigForm</name>
+    <message>
+        <source>The views could not be read.</source>
+        <translation>无法读取视图。</translation>
+    </message>
+</context>
+<context>
     <name>ViewConfigModel</name>
     <message>
         <source>Name</source>
@@ -18882,6 +18903,13 @@ Install the client again.</source>
     <message>
         <source>Please bind decoding channel(s).</source>
         <translation>请绑定解码通道。</translation>
+    </message>
+</context>
+<context>
+    <name>WallConfigForm</name>
+    <message>
+        <source>The video walls could not be read.</source>
+        <translation>无法读取电视墙。</translation>
     </message>
 </context>
 <context>
@@ -20068,34 +20096,6 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
-    </message>
-</context>
-<context>
-    <name>PatrolForm</name>
-    <message>
-        <source>The sequences could not be read.</source>
-        <translation>无法读取轮巡资源。</translation>
-    </message>
-</context>
-<context>
-    <name>ViewConfigForm</name>
-    <message>
-        <source>The views could not be read.</source>
-        <translation>无法读取视图。</translation>
-    </message>
-</context>
-<context>
-    <name>WallConfigForm</name>
-    <message>
-        <source>The video walls could not be read.</source>
-        <translation>无法读取电视墙。</translation>
-    </message>
-</context>
-<context>
-    <name>AlarmTaskPanel</name>
-    <message>
-        <source>The video wall tasks could not be read.</source>
-        <translation>无法读取电视墙任务。</translation>
     </message>
 </context>
 </TS>
