@@ -51,6 +51,9 @@ public:
 
     // Faults.
     static void FailNext(const std::string& strOp, int nCode, int nCount = 1);
+    // Latency added to every call of Op from now on; 0 takes it away, and a
+    // call waiting in it then goes on at once (ClearFaults does the same):
+    // a long latency holds a call until the test lets it go.
     static void Delay(const std::string& strOp, int nMilliseconds);
     // Waits until nCount calls of Op are inside the latency Delay gave it
     // (begun, not yet answered): false when that did not happen in time.
