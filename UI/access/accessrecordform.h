@@ -20,6 +20,7 @@
 #include <QtWidgets/QWidget>
 
 class AccessDevComboBox;
+struct AccessPassAnswer;
 class AccessRecordDetail;
 class CellWidgetPool;
 class CommonPageWdt;
@@ -113,8 +114,10 @@ private:
     bool CheckQueryCond();
     // Today on the chosen terminal's clock.
     QDate ShownToday() const;
+    // Both search on the record kit's worker; the page is busy meanwhile.
     void SearchRecords();
-    void QueryRecords();
+    void QueryRecords(bool bCount);
+    void ShowRecords(const AccessPassAnswer& oAnswer);
     void FillTable();
     void AddRecordTexts(int nRow, const CFaceRecordLogInfo& oRecord, const QString& strDevice, bool bCentigrade);
     void AddRecordCells(int nRow, const CFaceRecordLogInfo& oRecord);

@@ -17,6 +17,7 @@
 #include <QtCore/QList>
 
 class CLogBean;
+struct LogAnswer;
 
 class CommonPageWdt;
 class CScopeSelectWgt;
@@ -109,8 +110,10 @@ private slots:
     void OnServiceEvent(const SvcEvent& ev);
 
 private:
+    // Both search on the record kit's worker; the page is busy meanwhile.
     void QueryLog(const QString& strCondition, bool bKeepPage = false);
     void LoadPage(int nStart, quint32 nCount);
+    void ShowPage(const LogAnswer& oAnswer);
     void InitComboBoxes();
     void ClearRows();
     // The filters' condition; false (and told) for a range that ends before it begins.

@@ -8,6 +8,7 @@
 #include "testevents.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "analytics/mixdetection_records.h"
 #include "analytics/mixdetectionform.h"
@@ -582,6 +583,7 @@ private slots:
         face.StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now - 3600));
         face.EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now + 60));
         face.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         QVERIFY2(notes.texts.isEmpty(), qPrintable(notes.texts.join(QLatin1Char(';'))));
         QCOMPARE(face.RecordCount(), 20);
         QCOMPARE(face.PageControl()->GetTotalCount(), 23u);
@@ -607,6 +609,7 @@ private slots:
         QCOMPARE(face.RecordCount(), 20); // no other page was asked for
         // Page 2 holds the other three; a step counts in the new page.
         face.PageSearch(20, 20);
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(face.RecordCount(), 3);
         QCOMPARE(face.Records().last().lRecordId, ids.last());
         emit face.ResultTable()->cellDoubleClicked(0, 0);
@@ -629,15 +632,18 @@ private slots:
         face.StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now - 3600));
         face.EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now + 3600));
         face.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         // The site's own records of the hour come with the 23.
         const quint32 found = face.PageControl()->GetTotalCount();
         QVERIFY(found >= 23 && found < 40);
         SimControl::AdvanceClock(30);
         QVERIFY(Inject(1, {}, now + 10) > 0);
         face.PageSearch(20, 20);
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(face.RecordCount(), int(found) - 20);
         QCOMPARE(face.PageControl()->GetTotalCount(), found);
         face.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         QVERIFY(face.PageControl()->GetTotalCount() > found);
         SimControl::SetClock(0);
         QVERIFY2(notes.texts.isEmpty(), qPrintable(notes.texts.join(QLatin1Char(';'))));
@@ -662,6 +668,7 @@ private slots:
         person.StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now - 700));
         person.EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now - 500));
         person.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(person.RecordCount(), 1);
         QCOMPARE(value("AgeLab"), QStringLiteral("Senior"));
         QVERIFY(!value("CoatLab").isEmpty());
@@ -669,6 +676,7 @@ private slots:
         person.StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now - 100));
         person.EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now));
         person.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(person.RecordCount(), 1);
         QCOMPARE(card(), first.data());
         for (const char* name : {"AgeLab", "GenderLab", "CoatLab", "TrousersLab"})
@@ -689,6 +697,7 @@ private slots:
         vehicle.PageControl()->SetPerPageNum(50);
         vehicle.ClearResults();
         vehicle.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(vehicle.QueryCond().nPageSize, 50);
         QVERIFY(!sizes.contains(0u));
         QVERIFY2(notes.texts.isEmpty(), qPrintable(notes.texts.join(QLatin1Char(';'))));
@@ -701,17 +710,21 @@ private slots:
         MixDetectionPerson person;
         person.EndEdit()->setDateTime(person.StartEdit()->dateTime());
         person.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         person.EndEdit()->setDateTime(person.StartEdit()->dateTime().addSecs(604801));
         person.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         QTRY_COMPARE(notes.texts.size(), 2);
         QCOMPARE(notes.texts[0], QStringLiteral("The start time should be earlier than the end time."));
         QCOMPARE(notes.texts[1], QStringLiteral("The search time should not exceed one week."));
         // A failed search leaves the previous page.
         person.EndEdit()->setDateTime(person.StartEdit()->dateTime().addSecs(86399));
         person.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         const int shown = person.RecordCount();
         SimControl::FailNext("GetNonVehicleRecordByDetail", 1001);
         person.PageSearch(20, 20);
+        QVERIFY(TestWait::SearchesDone());
         QTRY_COMPARE(notes.texts.size(), 3);
         QCOMPARE(person.RecordCount(), shown);
     }
