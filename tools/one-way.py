@@ -3,6 +3,7 @@
 
     tools/one-way.py            prints each thing, its ways and where they are
     tools/one-way.py --check    the same, and exits 1 when a thing has two ways
+    tools/one-way.py --root DIR the same over another tree (the tests' fixtures)
 
 A way is counted where it is used, by the marks below; the one kept for each
 thing is named first.
@@ -181,7 +182,11 @@ THINGS = [
 
 
 def main():
-    check = '--check' in sys.argv[1:]
+    global ROOT
+    args = sys.argv[1:]
+    check = '--check' in args
+    if '--root' in args:
+        ROOT = os.path.abspath(args[args.index('--root') + 1])
     more = False
     for thing, folders, left_out, ways in THINGS:
         found = []
