@@ -505,6 +505,10 @@
         <source>Please enter a full name to narrow down search results.</source>
         <translation>请输入完整姓名以缩小查询范围。</translation>
     </message>
+    <message>
+        <source>%1 cannot exceed %2 characters.</source>
+        <translation>%1不能超过%2个字符。</translation>
+    </message>
 </context>
 <context>
     <name>AccessCtrlVisitorInfo</name>
@@ -786,6 +790,10 @@
     <message>
         <source>Access Control Person Info(*.csv)</source>
         <translation>门禁人员信息(*.csv)</translation>
+    </message>
+    <message>
+        <source>Export completed.</source>
+        <translation>导出已完成。</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1344,10 @@
         <source>Operator</source>
         <translation>操作</translation>
     </message>
+    <message>
+        <source>The black list could not be read.</source>
+        <translation>无法读取黑名单。</translation>
+    </message>
 </context>
 <context>
     <name>AccessctrlPermissionGroupDetail</name>
@@ -1393,6 +1405,10 @@
     <message>
         <source>Operator</source>
         <translation>操作</translation>
+    </message>
+    <message>
+        <source>The permission groups could not be read.</source>
+        <translation>无法读取权限组。</translation>
     </message>
 </context>
 <context>
@@ -2323,6 +2339,10 @@
         <source>Unbypassed</source>
         <translation>未旁路</translation>
     </message>
+    <message>
+        <source>The zones could not be read.</source>
+        <translation>无法读取防区。</translation>
+    </message>
 </context>
 <context>
     <name>AlarmHostForm</name>
@@ -2384,6 +2404,10 @@
     <message>
         <source>Disarmed</source>
         <translation>已撤防</translation>
+    </message>
+    <message>
+        <source>The partitions could not be read.</source>
+        <translation>无法读取子系统。</translation>
     </message>
 </context>
 <context>
@@ -3466,11 +3490,11 @@
     </message>
     <message>
         <source>Last 3 days</source>
-        <translation>近3天</translation>
+        <translation>最近3天</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation>近7天</translation>
+        <translation>最近7天</translation>
     </message>
     <message>
         <source>Alarm Type：</source>
@@ -4018,6 +4042,14 @@
         <source>%1: the I frame interval is empty; enter %2 to %3.</source>
         <translation>%1：I帧间隔为空，请输入 %2 到 %3。</translation>
     </message>
+    <message>
+        <source>%1: the bit rate %2 is out of range; enter %3 to %4 Kbps.</source>
+        <translation>%1：码率 %2 超出范围，请输入 %3 到 %4 Kbps。</translation>
+    </message>
+    <message>
+        <source>%1: the I frame interval %2 is out of range; enter %3 to %4.</source>
+        <translation>%1：I帧间隔 %2 超出范围，请输入 %3 到 %4。</translation>
+    </message>
 </context>
 <context>
     <name>CDoubleCalendar</name>
@@ -4503,6 +4535,10 @@
         <source>Time sync completed.</source>
         <translation>校时完成。</translation>
     </message>
+    <message>
+        <source>The cloud devices could not be read.</source>
+        <translation>无法读取云设备。</translation>
+    </message>
 </context>
 <context>
     <name>CloudManagePage</name>
@@ -4541,6 +4577,10 @@
     <message>
         <source>The number of managed cloud devices reached the upper limit.</source>
         <translation>管理的云设备数量已达上限。</translation>
+    </message>
+    <message>
+        <source>The cloud devices could not be read.</source>
+        <translation>无法读取云设备。</translation>
     </message>
 </context>
 <context>
@@ -4782,6 +4822,10 @@
     <message>
         <source>Per Page</source>
         <translation>每页</translation>
+    </message>
+    <message>
+        <source>More Pages</source>
+        <translation>更多页面</translation>
     </message>
 </context>
 <context>
@@ -5142,6 +5186,10 @@
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
         <translation>最多允许%1台设备，还可添加%2台，请重新设置IP网段。</translation>
     </message>
+    <message>
+        <source>The device list could not be read.</source>
+        <translation>无法读取设备列表。</translation>
+    </message>
 </context>
 <context>
     <name>DevAddInFo</name>
@@ -5497,6 +5545,10 @@
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
         <translation>最多允许%1台设备，还可添加%2台，请重新设置IP网段。</translation>
     </message>
+    <message>
+        <source>The device list could not be read.</source>
+        <translation>无法读取设备列表。</translation>
+    </message>
 </context>
 <context>
     <name>DevDecoderInfo</name>
@@ -5626,6 +5678,10 @@
     <message>
         <source>No more channels are allowed.</source>
         <translation>通道数已达上限。</translation>
+    </message>
+    <message>
+        <source>The device list could not be read.</source>
+        <translation>无法读取设备列表。</translation>
     </message>
 </context>
 <context>
@@ -9086,6 +9142,10 @@
         <source>Device</source>
         <translation>设备</translation>
     </message>
+    <message>
+        <source>The libraries could not be read.</source>
+        <translation>无法读取库。</translation>
+    </message>
 </context>
 <context>
     <name>LiveAddPreset</name>
@@ -9143,6 +9203,14 @@
     <message>
         <source>View saved successfully.</source>
         <translation>视图保存成功。</translation>
+    </message>
+    <message>
+        <source>The maximum local recording channels has been exceeded.</source>
+        <translation>本地录像路数已超过上限。</translation>
+    </message>
+    <message>
+        <source>Local recording is not supported in sequence display.</source>
+        <translation>轮巡显示时不支持本地录像。</translation>
     </message>
 </context>
 <context>
@@ -10067,6 +10135,10 @@
         <source>Failed to load the image: %1.</source>
         <translation>加载图片失败：%1。</translation>
     </message>
+    <message>
+        <source>The pictures could not be read.</source>
+        <translation>无法读取地图图片。</translation>
+    </message>
 </context>
 <context>
     <name>MapPlaybackDlg</name>
@@ -10160,6 +10232,10 @@
         <source>Deleting the map will also remove all the items on it. Continue?</source>
         <translation>删除地图将同时删除其上的所有元素，是否继续？</translation>
     </message>
+    <message>
+        <source>The maps could not be read.</source>
+        <translation>无法读取电子地图。</translation>
+    </message>
 </context>
 <context>
     <name>MapSelectRect</name>
@@ -10237,6 +10313,10 @@
     <message>
         <source>Up to %1 channels of live video are allowed.</source>
         <translation>最多允许%1路实时视频。</translation>
+    </message>
+    <message>
+        <source>The maps could not be read.</source>
+        <translation>无法读取电子地图。</translation>
     </message>
 </context>
 <context>
@@ -11675,11 +11755,11 @@
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation>近7天</translation>
+        <translation>最近7天</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation>近30天</translation>
+        <translation>最近30天</translation>
     </message>
     <message>
         <source>(People)</source>
@@ -12732,6 +12812,10 @@
         <source>Recording schedule copied: %1 succeeded, %2 failed.</source>
         <translation>录像计划复制完成：%1个成功，%2个失败。</translation>
     </message>
+    <message>
+        <source>The recording schedule could not be read.</source>
+        <translation>无法读取录像计划。</translation>
+    </message>
 </context>
 <context>
     <name>RecPlanTableViewEx</name>
@@ -13542,6 +13626,50 @@ Install the client again.</source>
         <source>Apply</source>
         <translation>应用</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read.</source>
+        <translation>无法读取本页的配置。</translation>
+    </message>
+    <message>
+        <source>The system configurations could not be read; nothing was saved.</source>
+        <translation>无法读取系统配置，未保存任何配置。</translation>
+    </message>
+    <message>
+        <source>Saved, except the pages that could not be read: %1.</source>
+        <translation>已保存，无法读取的页面除外：%1。</translation>
+    </message>
+    <message>
+        <source>%1 must be from %2 to %3.</source>
+        <translation>%1须在%2到%3之间。</translation>
+    </message>
+    <message>
+        <source>%1 must be from %2 to %3 %4.</source>
+        <translation>%1须在%2到%3 %4之间。</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1“%2”：%3</translation>
+    </message>
+    <message>
+        <source>It must be from %1 to %2.</source>
+        <translation>须在%1到%2之间。</translation>
+    </message>
+    <message>
+        <source>It must be from %1 to %2 %3.</source>
+        <translation>须在%1到%2 %3之间。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist or cannot be written.</source>
+        <translation>该文件夹不存在或无法写入。</translation>
+    </message>
+    <message>
+        <source>The path is too long.</source>
+        <translation>路径过长。</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>配置分类</translation>
+    </message>
 </context>
 <context>
     <name>SysConfigLog</name>
@@ -13663,6 +13791,14 @@ Install the client again.</source>
     <message>
         <source>%1: &quot;%2&quot; is not a server name or IP address.</source>
         <translation>%1：“%2”不是服务器名称或IP地址。</translation>
+    </message>
+    <message>
+        <source>It is not an e-mail address (name@example.com).</source>
+        <translation>不是电子邮件地址（如 name@example.com）。</translation>
+    </message>
+    <message>
+        <source>It is not a server name or IP address.</source>
+        <translation>不是服务器名称或IP地址。</translation>
     </message>
 </context>
 <context>
@@ -13844,6 +13980,10 @@ Install the client again.</source>
     <message>
         <source>Changing the storage path will affect ongoing recording tasks. Continue?</source>
         <translation>修改存储路径将影响正在进行的录像任务，是否继续？</translation>
+    </message>
+    <message>
+        <source>Recording Space set to %1 GB for the new folder.</source>
+        <translation>已按新文件夹将录像空间设为 %1 GB。</translation>
     </message>
 </context>
 <context>
@@ -15950,6 +16090,10 @@ Install the client again.</source>
         <source>Skip deleting user(%1), cause: users cannot delete themselves.</source>
         <translation>跳过删除用户(%1)，原因：用户不能删除自己。</translation>
     </message>
+    <message>
+        <source>The user list could not be read.</source>
+        <translation>无法读取用户列表。</translation>
+    </message>
 </context>
 <context>
     <name>UserInfo</name>
@@ -17129,6 +17273,10 @@ Install the client again.</source>
     <message>
         <source>Are you sure you want to delete it?</source>
         <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>The libraries could not be read.</source>
+        <translation>无法读取库。</translation>
     </message>
 </context>
 <context>
@@ -18396,6 +18544,10 @@ Install the client again.</source>
         <source>View modified successfully.</source>
         <translation>视图修改成功。</translation>
     </message>
+    <message>
+        <source>The views could not be read.</source>
+        <translation>无法读取视图。</translation>
+    </message>
 </context>
 <context>
     <name>ViewPlanPanel</name>
@@ -19231,6 +19383,10 @@ Install the client again.</source>
         <source>Window</source>
         <translation>窗口</translation>
     </message>
+    <message>
+        <source>The video walls could not be read.</source>
+        <translation>无法读取电视墙。</translation>
+    </message>
 </context>
 <context>
     <name>WallPane</name>
@@ -19405,6 +19561,14 @@ Install the client again.</source>
     <message>
         <source>The wall&apos;s scene could not be read.</source>
         <translation>无法读取电视墙的场景。</translation>
+    </message>
+    <message>
+        <source>The wall could not be read.</source>
+        <translation>无法读取该电视墙。</translation>
+    </message>
+    <message>
+        <source>Video Wall Windows</source>
+        <translation>电视墙窗口</translation>
     </message>
 </context>
 <context>
@@ -19802,12 +19966,77 @@ Install the client again.</source>
         <source>Failed to export configuration files.</source>
         <translation>配置文件导出失败。</translation>
     </message>
+    <message>
+        <source>These values were not imported and keep their current settings:</source>
+        <translation>以下配置值未导入，保留当前设置：</translation>
+    </message>
 </context>
 <context>
     <name>video_playmanualstatus</name>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
+    </message>
+</context>
+<context>
+    <name>CCustomTabWidget</name>
+    <message>
+        <source>More Tabs</source>
+        <translation>更多标签页</translation>
+    </message>
+</context>
+<context>
+    <name>MainTabButton</name>
+    <message>
+        <source>Next tab: %1</source>
+        <translation>下一个标签页：%1</translation>
+    </message>
+    <message>
+        <source>Previous tab: %1</source>
+        <translation>上一个标签页：%1</translation>
+    </message>
+    <message>
+        <source>Close tab: %1</source>
+        <translation>关闭标签页：%1</translation>
+    </message>
+    <message>
+        <source>Close Tab (%1)</source>
+        <translation>关闭标签页（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>VideoManager</name>
+    <message>
+        <source>Video Windows</source>
+        <translation>视频窗口</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
+    </message>
+</context>
+<context>
+    <name>PatrolForm</name>
+    <message>
+        <source>The sequences could not be read.</source>
+        <translation>无法读取轮巡资源。</translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigForm</name>
+    <message>
+        <source>The views could not be read.</source>
+        <translation>无法读取视图。</translation>
+    </message>
+</context>
+<context>
+    <name>WallConfigForm</name>
+    <message>
+        <source>The video walls could not be read.</source>
+        <translation>无法读取电视墙。</translation>
     </message>
 </context>
 </TS>

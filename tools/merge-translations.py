@@ -4,7 +4,8 @@
 Two branches that each add texts both change lang_Chs.ts, and a line merge
 of the XML conflicts on nearly every landing. This merges by message: every
 message of either side is kept, a finished translation wins over an
-unfinished one, ours wins where both are finished. Run
+unfinished one; where both are finished and differ, the side that changed
+the base's translation wins (ours when both did). Run
 tools/update-translations.sh after the merge to drop entries neither side
 still uses.
 
@@ -27,6 +28,14 @@ def key(msg):
 def finished(msg):
     tr = msg.find('translation')
     return tr is not None and tr.get('type') not in ('unfinished', 'obsolete', 'vanished')
+
+
+def translated(msg):
+    tr = msg.find('translation')
+    if tr is None:
+        return None
+    forms = tr.findall('numerusform')
+    return tuple(f.text or '' for f in forms) if forms else (tr.text or '')
 
 
 def load(path):
@@ -64,10 +73,20 @@ def main():
     if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
-    _, ours_path, theirs_path = sys.argv[1:]
-    ours, theirs = load(ours_path), load(theirs_path)
+    base_path, ours_path, theirs_path = sys.argv[1:]
+    base, ours, theirs = load(base_path), load(ours_path), load(theirs_path)
     if ours is None or theirs is None:
         return 1  # leave the conflict to a person
+
+    # What the base said, so that a translation one side changed on purpose
+    # is not undone by the other side's old one.
+    before = {}
+    if base is not None:
+        for ctx in base.findall('context'):
+            name = ctx.findtext('name') or ''
+            for msg in ctx.findall('message'):
+                if finished(msg):
+                    before[(name, key(msg))] = translated(msg)
 
     contexts = {}   # name -> {key: message}, in first-seen order
     for root in (ours, theirs):
@@ -77,6 +96,10 @@ def main():
             for msg in ctx.findall('message'):
                 k = key(msg)
                 if k not in msgs or (not finished(msgs[k]) and finished(msg)):
+                    msgs[k] = msg
+                elif (root is theirs and finished(msg) and finished(msgs[k])
+                      and translated(msgs[k]) == before.get((name, k))
+                      and translated(msg) != translated(msgs[k])):
                     msgs[k] = msg
 
     out = ['<?xml version="1.0" encoding="utf-8"?>', '<!DOCTYPE TS>']

@@ -128,9 +128,6 @@ public slots:
     void slotbtnLastSevenClicked();
     void slotbtnLastThirtyClicked();
 
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
-
 private:
     void BuildForm();
     void InitCtrl();
@@ -140,6 +137,8 @@ private:
     void QueryRecords();
     void ShowRecords(const AttendancePageAnswer& oAnswer, int nStart);
     void CheckOnly(CustomLinkBtn* pButton);
+    // Today back nDaysBack days into the date fields, pChosen alone checked.
+    void QuickRange(int nDaysBack, CustomLinkBtn* pChosen);
 
     QList<CAttendanceRecord> m_listRecord;
     CAttendanceModelEx* m_pModel = nullptr;

@@ -26,6 +26,8 @@ namespace {
 const int kFieldChars = 20;
 const quint32 kExportPage = 20;
 const int kColumnWidths[] = {20, 160, 200, 160, 160, 200, 120};
+// The left padding of a header section in both skins.
+const int kHeaderPadding = 6;
 
 QString VisitorUtf8(const std::string& s)
 {
@@ -293,8 +295,12 @@ void AccessCtrlVisitorInfo::AddRecordRow(const CAcsPersonRegisterRecord& r)
         box->setEnabled(false);
     }
     auto* holder = new QWidget;
-    auto* layout = Boxes::H(holder, 10, QMargins(0, 0, 0, 0));
-    layout->setAlignment(Qt::AlignCenter);
+    // Under the start of its "Operation" title, which the header draws after
+    // its padding and the indent of every title, however wide the last
+    // column stretches.
+    const int titleStart = kHeaderPadding + tableWdtVistorRecord->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("   "));
+    auto* layout = Boxes::H(holder, 10, QMargins(titleStart, 0, 0, 0));
+    layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* edit = Named<QPushButton>("IconBtn_Detail", holder);
     edit->setToolTip(tr("Edit"));
     layout->addWidget(edit);

@@ -17,6 +17,7 @@
 #include "framework/nofocusdelegate.h"
 #include "framework/tableviewex.h"
 #include "framework/tableviewheaderex.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/custommenu.h"
@@ -60,6 +61,11 @@ CustomIconBtn* LibFormActionButton(QWidget* parent, const QString& strText, int 
 
 } // namespace
 
+QList<QWidget*> AccessFaceLibForm::LibraryActions() const
+{
+    return {btnAdd, btnDel, btnImport, btnExport};
+}
+
 AccessFaceLibForm::AccessFaceLibForm(QWidget* parent) : QWidget(parent)
 {
     BuildForm();
@@ -83,6 +89,8 @@ AccessFaceLibForm::AccessFaceLibForm(QWidget* parent) : QWidget(parent)
     m_pGrid->hide();
     AllChk->hide();
 
+    // Nothing acts on libraries the tree could not read.
+    m_pTree->Unread()->Guard(LibraryActions());
     connect(m_pTree, &AccessFaceLibList::sigResetFaceLib, this, &AccessFaceLibForm::slotResetFaceLib);
     connect(m_pTree, &AccessFaceLibList::query_lib, this, &AccessFaceLibForm::slotQueryLib);
     connect(btnQuery, &QPushButton::clicked, this, &AccessFaceLibForm::slotBtnQueryClicked);
@@ -502,11 +510,24 @@ void AccessFaceLibForm::slotActSingleAddClicked()
 
 void AccessFaceLibForm::slotSingleAddClicked(CFaceInfo& oFace)
 {
+    AddOnePerson(oFace, {});
+}
+
+void AccessFaceLibForm::AddOnePerson(CFaceInfo& oFace, const QList<COMMON_ID>& listTicked)
+{
     oFace.lFaceId = 0;
     CFaceInfo copy = oFace;
     AccessLibMemberDlg person(copy, AccessLibMemberDlg::ModeCollect, true, this);
     AccessSelectLibDlg chooser(0, 1, this);
-    connect(&chooser, &AccessSelectLibDlg::sigBtnPreClicked, this, &AccessFaceLibForm::slotSingleAddClicked, Qt::DirectConnection);
+    chooser.SetCheckedLibIds(listTicked);
+    connect(
+        &chooser, &AccessSelectLibDlg::sigBtnPreClicked, this,
+        [this, &chooser](CFaceInfo& oBack) {
+            QList<COMMON_ID> ticked;
+            chooser.GetCheckedLibIds(ticked);
+            AddOnePerson(oBack, ticked);
+        },
+        Qt::DirectConnection);
     if (person.exec() != QDialog::Accepted)
         return;
     if (!person.GetFaceInfo(copy))

@@ -65,6 +65,8 @@ public:
     QLineEdit* IdSearch() const { return liIDEdit; }
     QPushButton* ImageButton() const { return btnPic; }
     QPushButton* ListButton() const { return btnTable; }
+    // What acts on the libraries: closed while they could not be read.
+    QList<QWidget*> LibraryActions() const;
     CustomCheck* SelectAll() const { return AllChk; }
     AccessFaceBatchAddDlg* BatchAddDialog() const { return m_pBatchAdd; }
     ExportAccessFaceInfoThread* ExportThread() const { return m_pExport; }
@@ -102,6 +104,11 @@ public slots:
 
 private:
     void BuildForm();
+    // "Add One Person": the person, then the libraries, ticked as given.
+    // Previous in the second step comes back to the first with the person
+    // typed so far and carries the ticks (what a refusal left ticked) to the
+    // second step again.
+    void AddOnePerson(CFaceInfo& oFace, const QList<COMMON_ID>& listTicked);
     void QueryFirstPage();
     // The page the paging bar shows, or the last one when that is gone (the
     // persons of a later page were deleted): bar and rows always agree.

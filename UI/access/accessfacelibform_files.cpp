@@ -145,7 +145,7 @@ void AccessFaceLibForm::slotExprotFinished(QString strPathFile, QString strFolde
 {
     if (m_pProgress)
         m_pProgress->hide();
-    SuperExportThread::AnnounceFinished(strPathFile, strFolder, strConvertPath, nResult);
+    SuperExportThread::AnnounceFinishedAs(tr("Export completed."), strPathFile, strFolder, strConvertPath, nResult);
 }
 
 void AccessFaceLibForm::slotStopExport()

@@ -28,9 +28,9 @@ void AccessDevComboBox::RefreshDevices()
     const QString remembered = currentText();
     clear();
     std::list<CDeviceBean> devices;
-    const int rc = LibraryTree::OrgDevices(-1, devices);
-    if (rc != SVC_OK)
-        ShowSvcError(rc);
+    // Filled as the page is made and again at each device's change of
+    // status: the client's own reads, whose failure is logged.
+    SvcCodeNotShown(LibraryTree::OrgDevices(-1, devices), SvcWhy::Unasked);
     for (const CDeviceBean& dev : devices) {
         if (!AccessUi::IsFaceAccessDevice(dev))
             continue;

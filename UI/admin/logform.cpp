@@ -398,7 +398,7 @@ void CountAndRead(CServiceManager* svc, LogAnswer& a, int nPage, int nPerPage)
 
 } // namespace
 
-void LogForm::QueryLog(const QString& strFilters, bool bKeepPage)
+void LogForm::QueryLog(const QString& strFilters, bool bKeepPage, SvcFor eFor)
 {
     const int perPage = widget->GetPerPageNum();
     const int page = bKeepPage ? widget->GetCurPage() : 1;
@@ -425,13 +425,11 @@ void LogForm::QueryLog(const QString& strFilters, bool bKeepPage)
             CountAndRead(svc, a, page, perPage);
             return a;
         },
-        [this, strFilters](const LogAnswer& a) {
-            if (a.nCountCode != SVC_OK) {
-                ShowSvcError(a.nCountCode);
+        [this, strFilters, eFor](const LogAnswer& a) {
+            if (SvcFailed(a.nCountCode, eFor))
                 return;
-            }
             m_strFilters = strFilters;
-            ShowPage(a);
+            ShowPage(a, eFor);
         });
 }
 
@@ -466,17 +464,14 @@ void LogForm::LoadPage(int nStart, quint32 nCount)
         });
 }
 
-void LogForm::ShowPage(const LogAnswer& oAnswer)
+void LogForm::ShowPage(const LogAnswer& oAnswer, SvcFor eFor)
 {
     m_strCondition = oAnswer.strCondition;
     m_nTotal = oAnswer.nTotal;
     ClearRows();
-    if (oAnswer.nPageCode == SVC_OK) {
+    if (!SvcFailed(oAnswer.nPageCode, eFor))
         for (const CLogBean& log : oAnswer.listPage)
             m_listLog.append(new CLogBean(log));
-    } else {
-        ShowSvcError(oAnswer.nPageCode);
-    }
     m_pModel->RefreshAll();
     widget->SetCurPage(oAnswer.nPage);
     widget->SetTotalCount(int(oAnswer.nTotal));
@@ -543,5 +538,5 @@ void LogForm::OnServiceEvent(const SvcEvent& ev)
 // The result again with the filters the operator set, on the page he reads.
 void LogForm::OnLogsChanged()
 {
-    QueryLog(m_strFilters, true);
+    QueryLog(m_strFilters, true, SvcFor::Client);
 }

@@ -6,6 +6,7 @@
 // session user may see. New entries refresh the result with the filters as
 // they are.
 
+#include "core/svc_for.h"
 #include "framework/modelex.h"
 #include "framework/pageform.h"
 #include "framework/superexportthread.h"
@@ -111,9 +112,11 @@ private slots:
 
 private:
     // Both search on the record kit's worker; the page is busy meanwhile.
-    void QueryLog(const QString& strCondition, bool bKeepPage = false);
+    // A refusal is shown for the user's search, logged for the refresh
+    // after new entries (the page's own).
+    void QueryLog(const QString& strCondition, bool bKeepPage = false, SvcFor eFor = SvcFor::User);
     void LoadPage(int nStart, quint32 nCount);
-    void ShowPage(const LogAnswer& oAnswer);
+    void ShowPage(const LogAnswer& oAnswer, SvcFor eFor = SvcFor::User);
     void InitComboBoxes();
     void ClearRows();
     // The filters' condition; false (and told) for a range that ends before it begins.

@@ -12,6 +12,7 @@
 #include "framework/searchedit.h"
 #include "framework/tableviewex.h"
 #include "framework/tableviewheaderex.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombtn.h"
 
 #include "SvcResult.h"
@@ -100,6 +101,9 @@ UserForm::UserForm(QWidget* parent) : PageForm(parent)
     oSearchWidget->setFixedWidth(180);
     row->addWidget(oSearchWidget);
     inner->addWidget(userF);
+    m_pUnread = new UnreadNote(tr("The user list could not be read."), frame);
+    m_pUnread->Guard({btnEdit, btnDel});
+    inner->addWidget(m_pUnread);
 
     tableView = new TableViewEx(frame);
     tableView->setObjectName(QStringLiteral("tableView"));
@@ -149,11 +153,12 @@ void UserForm::RefreshUserList()
     m_pModel->ClearChecked();
     CServiceManager* svc = Svc();
     std::list<CUserBean> all;
-    const int rc = svc ? svc->UserQueryElement(all) : kSvcMissing;
+    int rc = svc ? svc->UserQueryElement(all) : kSvcMissing;
     CUserBean session;
-    if (rc != SVC_OK)
-        ShowSvcError(rc);
-    else if (svc->SessionQueryUserInfo(session) == SVC_OK)
+    // Without the session user the list cannot be cut to whom he manages.
+    if (rc == SVC_OK)
+        rc = svc->SessionQueryUserInfo(session);
+    if (m_pUnread->Take(rc))
         m_listUser = UserRules::ManagedUsers(all, session);
     m_pModel->RefreshAll();
     m_pModel->SyncHeaderCheck();

@@ -14,6 +14,7 @@
 class CustomIconBtn;
 class SearchEdit;
 class TableViewEx;
+class UnreadNote;
 
 class UserModel : public CheckListModel
 {
@@ -48,6 +49,9 @@ public:
     UserModel* Model() const { return m_pModel; }
     TableViewEx* Table() const { return tableView; }
     const QList<CUserBean>& Users() const { return m_listUser; }
+    UnreadNote* Unread() const { return m_pUnread; }
+    CustomIconBtn* EditButton() const { return btnEdit; }
+    CustomIconBtn* DeleteButton() const { return btnDel; }
 
 public slots:
     void on_btnAdd_clicked();
@@ -67,4 +71,5 @@ private:
     CustomIconBtn* btnDel = nullptr;
     SearchEdit* oSearchWidget = nullptr;
     TableViewEx* tableView = nullptr;
+    UnreadNote* m_pUnread = nullptr;
 };

@@ -593,7 +593,7 @@ void AlarmConfigLinkCfg::SetEditEnabled(bool bOn)
     m_pActionFrame->setEnabled(bOn);
 }
 
-void AlarmConfigLinkCfg::LoadLinkCfg()
+void AlarmConfigLinkCfg::LoadLinkCfg(SvcFor eFor)
 {
     m_stored.Clear();
     CServiceManager* svc = Svc();
@@ -603,11 +603,10 @@ void AlarmConfigLinkCfg::LoadLinkCfg()
         SetActionEnabled(false);
     } else if ((devRc = svc->DevGetElement(m_lCurId, dev)) != 0 || !SvcStatusIsOnline(dev.nStatus)) {
         // Off line says nothing; a device not read says why.
-        if (devRc != SVC_OK)
-            ShowSvcError(devRc);
+        SvcFailed(devRc, eFor);
         SetActionEnabled(false);
     } else if (const int rc = svc->AlarmGetLink(AlarmCfgLogic::LinkIdOf(m_nCurType, m_lCurId, dev), m_nCurType, KeyUtf8(), m_stored)) {
-        ShowSvcError(rc);
+        SvcFailed(rc, eFor);
         m_stored.Clear();
         SetActionEnabled(false);
     } else {
@@ -623,8 +622,8 @@ void AlarmConfigLinkCfg::LoadLinkCfg()
     CChannelBean rights;
     // Rights not read are no rights: nothing may be saved.
     const int rightsRc = svc ? svc->GetChnInfo(m_bDeviceMode ? m_lCurId : m_lCurCamera, rights) : kSvcMissing;
-    if (rightsRc != SVC_OK && svc && devRc == SVC_OK && m_lCurId != -1)
-        ShowSvcError(rightsRc);
+    if (svc && devRc == SVC_OK && m_lCurId != -1)
+        SvcFailed(rightsRc, eFor);
     if ((rights.nRights & (m_bDeviceMode ? CHN_RIGHT_DEVICE_ALARM_CONFIG : CHN_RIGHT_CAMERA_ALARM_CONFIG)) == 0)
         for (QWidget* w : std::initializer_list<QWidget*>{m_pSendMail, m_pMailBtn, m_pSave, m_pCopyBtn, m_pAddBtn, m_pDeleteBtn, m_pTable})
             w->setEnabled(false);
@@ -736,7 +735,7 @@ void AlarmConfigLinkCfg::onEventReport(const SvcEvent& ev)
     case SVC_EVENT_DEVICE_STATUS:
     case SVC_EVENT_DEVICE_CONFIG_CHANGED:
         if (ev.Param1() == m_lCurId && m_lCurId != -1)
-            LoadLinkCfg();
+            LoadLinkCfg(SvcFor::Client);
         break;
     case SVC_EVENT_THEME_SWITCHED: m_pDelegate->SetBackgroundColor(m_pTree, StyleSheet::GetInstance()->GetStyle(STYLE_LINK_TREE_BACKGROUND)); break;
     default: break;

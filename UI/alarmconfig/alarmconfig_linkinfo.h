@@ -7,6 +7,7 @@
 // about before anything else is shown. One instance serves cameras, another
 // devices.
 
+#include "core/svc_for.h"
 #include "widgets/custombasecombobox.h"
 
 #include "beans/Common.h"
@@ -68,7 +69,9 @@ public:
     ~AlarmConfigLinkCfg() override;
 
     void ResetSelection();
-    void LoadLinkCfg();
+    // A failed read disables the actions; it is shown when the user chose
+    // what is read, logged when a device's event read it again.
+    void LoadLinkCfg(SvcFor eFor = SvcFor::User);
     bool SaveLinkCfg(bool bShowErrors);
     void CheckModified();
     void SelectAlarmType(int nType);

@@ -10,6 +10,7 @@
 #include "framework/customtablewdt.h"
 
 #include "framework/treeviewex.h"
+#include "framework/unreadnote.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
@@ -131,6 +132,11 @@ AlarmHostPointForm::AlarmHostPointForm(bool bPartitions, QWidget* parent) : QWid
     m_pSecond = makeButton(second, bPartitions ? "btnDisarm" : "btnCancelBypass");
     bar->addStretch();
     rightColumn->addLayout(bar);
+    m_pUnread = new UnreadNote(bPartitions ? QCoreApplication::translate("AlarmHostGroupForm", "The partitions could not be read.")
+                                           : QCoreApplication::translate("AlarmHostChnForm", "The zones could not be read."),
+                               right);
+    m_pUnread->Guard({m_pFirst, m_pSecond});
+    rightColumn->addWidget(m_pUnread);
     m_pTable = new CustomTableWdt(right);
     m_pTable->setObjectName(QStringLiteral("tableWidget"));
     rightColumn->addWidget(m_pTable, 1);
@@ -184,15 +190,15 @@ void AlarmHostPointForm::LoadDevice(DEV_ID lDevId)
     CServiceManager* svc = Svc();
     CDeviceBean dev;
     std::list<CChannelBean> points;
-    if (lDevId > 0 && svc) {
-        int rc = svc->DevGetElement(lDevId, dev);
+    int rc = SVC_OK;
+    if (lDevId > 0) {
+        rc = svc ? svc->DevGetElement(lDevId, dev) : kSvcMissing;
         if (rc == SVC_OK)
             rc = svc->DevGetChannelList(lDevId, CHN_TYPE_ALARM_POINT, 64, points);
-        if (rc != SVC_OK) {
+        if (rc != SVC_OK)
             points.clear();
-            ShowSvcError(rc);
-        }
     }
+    m_pUnread->Take(rc);
     // Only the commands of points this tab lists: a panel with zones only
     // cannot be armed from the partition tab.
     bool any = false;

@@ -13,6 +13,7 @@
 class CustomIconBtn;
 class CustomTableWdt;
 class QPushButton;
+class UnreadNote;
 
 // The alarm control panels of the site (nothing else, no channels).
 class AlarmHostCtrlPanel : public DevicePanel
@@ -38,6 +39,7 @@ public:
     CustomTableWdt* Table() const { return m_pTable; }
     QPushButton* FirstButton() const;
     QPushButton* SecondButton() const;
+    UnreadNote* Unread() const { return m_pUnread; }
     // Shows the points of this device (or none for -1), as a pick in the tree does.
     void LoadDevice(DEV_ID lDevId);
     // The row's alarm point id; -1 for none.
@@ -64,6 +66,7 @@ protected:
     CustomIconBtn* m_pFirst = nullptr;
     CustomIconBtn* m_pSecond = nullptr;
     CustomTableWdt* m_pTable = nullptr;
+    UnreadNote* m_pUnread = nullptr;
 };
 
 class AlarmHostGroupForm : public AlarmHostPointForm

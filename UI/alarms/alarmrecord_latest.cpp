@@ -86,8 +86,7 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent) : QWidget(parent)
     CAlarmParam param;
     if (CServiceManager* svc = Svc()) {
         SvcCodeNotShown(svc->AlarmSoundAttachEvent(this), SvcWhy::Teardown);
-        if (const int rc = svc->GetSysConfig(SYS_CFG_ALARM, &param))
-            ShowSvcError(rc);
+        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_ALARM, &param), SvcWhy::Unasked);
     }
     ServiceEvents::ConnectAlarms(this, &AlarmRecordLatest::OnAlarmReport);
     ServiceEvents::Connect(this, {EVENT_GROUP_UI}, &AlarmRecordLatest::OnReportEvent);

@@ -218,11 +218,14 @@ void BehaviorForm::OnBtnPicDownloadClicked()
         return;
     CServiceManager* svc = Svc();
     CSnapshotParam snap;
-    if (!svc || svc->GetSysConfig(SYS_CFG_SNAPSHOT, &snap) != 0)
+    // The picture goes into the snapshot folder: without it, the user is told why.
+    if (ShowSvcFailure(svc ? svc->GetSysConfig(SYS_CFG_SNAPSHOT, &snap) : kSvcMissing))
         return;
     QString folder = snap.strPicPath;
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        ShowNotice(MSG_KIND_ERROR, tr("Failed to save the picture."));
         return;
+    }
     const CBehaviorBean& r = m_records[static_cast<size_t>(row)];
     // The name comes from the service: cleaned, so the file stays in the folder.
     const QString path = QDir(folder).absoluteFilePath(BehaviorLogic::PictureFileName(r.oPic.strFileName));

@@ -11,6 +11,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/searchedit.h"
 #include "framework/tableviewex.h"
+#include "framework/unreadnote.h"
 #include "framework/tableviewheaderex.h"
 #include "widgets/custombtn.h"
 #include "widgets/pop_info.h"
@@ -67,6 +68,9 @@ void CloudListPage::Build(const std::function<CloudTableModel*(TableViewEx*)>& m
     m_pKeyword->setFixedWidth(180);
     row->addWidget(m_pKeyword);
     layout->addWidget(m_pTools);
+    m_pUnread = new UnreadNote(tr("The cloud devices could not be read."), this);
+    m_pUnread->Guard({cancel, sync});
+    layout->addWidget(m_pUnread);
     m_pTable = new TableViewEx(this);
     m_pTable->setObjectName(QStringLiteral("oTableView"));
     m_pTable->setFrameShape(QFrame::NoFrame);
@@ -101,24 +105,25 @@ QString CloudListPage::Heading() const
     return m_pNum->text();
 }
 
-void CloudListPage::LoadDevices()
+bool CloudListPage::LoadDevices(bool bShowCode)
 {
     std::list<CDeviceBean> list;
     CServiceManager* svc = Svc();
-    // A list not read would show every device gone: the shown ones stay.
-    if (const int rc = svc ? svc->DevGetCloudDeviceList(m_eKind, list) : kSvcMissing) {
-        ShowSvcError(rc);
-        return;
-    }
+    // A list not read would show every device gone: the shown ones stay,
+    // under the note.
+    if (!m_pUnread->Take(svc ? svc->DevGetCloudDeviceList(m_eKind, list) : kSvcMissing, bShowCode))
+        return false;
     m_pModel->ClearChecked();
     m_listDev = QList<CDeviceBean>(list.begin(), list.end());
     m_pModel->ForgetAliases();
     m_pModel->RefreshAll();
     m_pNum->setText(HeadingText(m_listDev.size(), false));
+    return true;
 }
 
 void CloudListPage::SetDevices(std::list<CDeviceBean>& listDev, bool bClearChecks)
 {
+    m_pUnread->Take(SVC_OK);
     if (bClearChecks)
         m_pModel->ClearChecked();
     m_listDev = QList<CDeviceBean>(listDev.begin(), listDev.end());

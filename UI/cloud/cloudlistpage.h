@@ -22,6 +22,7 @@ class QLabel;
 class SearchEdit;
 class TableViewEx;
 class TimeSyncThread;
+class UnreadNote;
 
 class CloudListPage : public QWidget
 {
@@ -29,15 +30,19 @@ class CloudListPage : public QWidget
 public:
     ~CloudListPage() override;
 
-    // Reads the list afresh and clears the check marks.
-    void LoadDevices();
-    // Shows the given list; check marks are cleared only when asked.
+    // Reads the list afresh and clears the check marks; false when it could
+    // not be read (the rows shown stay, under the note). bShowCode false
+    // leaves the code to the note.
+    bool LoadDevices(bool bShowCode = true);
+    // Shows the given list, read by the caller; check marks are cleared only
+    // when asked.
     void SetDevices(std::list<CDeviceBean>& listDev, bool bClearChecks);
 
     const QList<CDeviceBean>& Devices() const { return m_listDev; }
     CloudTableModel* Model() const { return m_pModel; }
     TableViewEx* Table() const { return m_pTable; }
     QString Heading() const;
+    UnreadNote* Unread() const { return m_pUnread; }
 
 signals:
     void devManage_sig(std::list<DEV_ID> oDevIdlist, bool bIsMange);
@@ -78,6 +83,7 @@ private:
     QLabel* m_pNum = nullptr;
     SearchEdit* m_pKeyword = nullptr;
     TimeSyncThread* m_pTimeSync = nullptr;
+    UnreadNote* m_pUnread = nullptr;
 };
 
 class DevCloudMine : public CloudListPage

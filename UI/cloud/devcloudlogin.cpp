@@ -8,6 +8,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
+#include "widgets/editkeys.h"
 #include "widgets/pop_info.h"
 
 #include "beans/Config.h"
@@ -109,9 +110,8 @@ DevCloudLogin::DevCloudLogin(QWidget* parent) : WaitTaskDialog(parent)
 bool DevCloudLogin::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == m_pPassword && pEvent->type() == QEvent::KeyPress && m_pPassword->text() == QLatin1String(kKeptSecret)) {
-        auto* key = static_cast<QKeyEvent*>(pEvent);
-        if (!key->text().isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete
-            || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
+        // Only an edit starts a new password: Return logs in with the kept one.
+        if (KeyEditsText(*static_cast<QKeyEvent*>(pEvent)))
             m_pPassword->clear();
     }
     return WaitTaskDialog::eventFilter(pWatched, pEvent);

@@ -39,6 +39,7 @@ const char kSnapshot[] = "Snapshot";
 const char kRecord[] = "Record";
 const char kPicture[] = "Picture";
 const char kImport[] = "Import";
+const char kConfigArchive[] = "ConfigArchive";
 
 QString StartFolder(const char* szKind, const QString& strDefault)
 {

@@ -10,11 +10,12 @@
 namespace DialogFolders {
 
 // The kinds of file dialogs with a folder of their own.
-extern const char kExport[];   // CSV exports
-extern const char kSnapshot[]; // folders snapshots are saved into
-extern const char kRecord[];   // local recordings opened
-extern const char kPicture[];  // pictures added to libraries and records
-extern const char kImport[];   // files read in (CSV imports, configurations)
+extern const char kExport[];        // CSV exports
+extern const char kSnapshot[];      // folders snapshots are saved into
+extern const char kRecord[];        // local recordings opened
+extern const char kPicture[];       // pictures added to libraries and records
+extern const char kImport[];        // files read in (CSV imports, alarm sounds)
+extern const char kConfigArchive[]; // configuration archives, exported and imported
 
 // The folder a dialog of strKind opens in. strDefault is the folder such
 // files belong in (a configured folder); empty for the data folder.

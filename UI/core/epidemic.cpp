@@ -111,7 +111,7 @@ CPreventionParam Read()
 {
     CPreventionParam param;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_PREVENTION, &param));
+        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_PREVENTION, &param), SvcWhy::Unasked);
     return param;
 }
 

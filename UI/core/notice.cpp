@@ -6,9 +6,11 @@ namespace {
 NoticeSink g_sink = nullptr;
 }
 
-void SetNoticeSink(NoticeSink pSink)
+NoticeSink SetNoticeSink(NoticeSink pSink)
 {
+    NoticeSink previous = g_sink;
     g_sink = pSink;
+    return previous;
 }
 
 void ShowNotice(MessageKind eKind, const QString& strText)

@@ -10,6 +10,7 @@
 
 using NoticeSink = void (*)(MessageKind eKind, const QString& strText);
 
-void SetNoticeSink(NoticeSink pSink);
+// Answers the sink it replaces, so that a watcher (a test) can pass notes on.
+NoticeSink SetNoticeSink(NoticeSink pSink);
 // GUI thread only, like the window it reaches.
 void ShowNotice(MessageKind eKind, const QString& strText);

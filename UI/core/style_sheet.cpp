@@ -45,7 +45,7 @@ void StyleSheet::InitStyle()
 {
     CCustomMainColor theme;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme));
+        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme), SvcWhy::Unasked);
     InitStyle(theme);
 }
 

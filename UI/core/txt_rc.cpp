@@ -276,7 +276,7 @@ QString TxtRc::GetChnIcon(const CChannelBean& oChn)
     case 13: {
         CDeviceBean dev;
         if (CServiceManager* svc = Svc())
-            ShowSvcFailure(svc->DevGetElement(oChn.lDevId, dev));
+            SvcCodeNotShown(svc->DevGetElement(oChn.lDevId, dev), SvcWhy::Unasked);
         if (dev.nDevSubType == 1 || dev.nDevSubType == 36869)
             return pick(166, 167);
         if (dev.nDevSubType == 2 || dev.nDevSubType == 36868)

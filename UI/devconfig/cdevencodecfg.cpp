@@ -65,6 +65,9 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent) : QDialog(parent), ui(new CDevEnco
     for (const CDevEncodeCfgForm::Stream& s : ui->streams) {
         s.bitRate->SetRange(EncodeLimits::kMaxBitRate, EncodeLimits::kMinBitRate, nullptr);
         s.iFrame->SetRange(EncodeLimits::kMaxIFrame, EncodeLimits::kMinIFrame, nullptr);
+        // A number out of range is refused at Save, naming the range.
+        s.bitRate->SetClamped(false);
+        s.iFrame->SetClamped(false);
     }
     FillRotationList();
     // Nothing to save before the streams of a camera were read.

@@ -186,9 +186,10 @@ private:
     void CollectStreamInfo();
     void SaveEncodeInfo();
     // A stream the device will take whose bit rate or I frame interval the
-    // user can fill but left empty: the note naming stream and field, which
-    // a save posts instead of sending 0 for the device to refuse.
-    QString EmptyEncodeField(QWidget** ppField = nullptr) const;
+    // user can fill but left empty or out of its range: the note naming
+    // stream, field and range, which a save posts instead of sending a value
+    // the device refuses (or another value than the one typed).
+    QString EncodeFieldFault(QWidget** ppField = nullptr) const;
     void WireEncodeSignals(bool bConnect);
     void CodecChanged(int nStream);
     void BitRateTypeChanged(int nStream);

@@ -488,7 +488,7 @@ void CDevEncodeCfg::CollectStreamInfo()
     }
 }
 
-QString CDevEncodeCfg::EmptyEncodeField(QWidget** ppField) const
+QString CDevEncodeCfg::EncodeFieldFault(QWidget** ppField) const
 {
     const bool camera = m_oDev.nDevSubType == 2 || m_oDev.nDevSubType == 36868;
     const QString streamNames[3] = {tr("Main Stream"), tr("Sub Stream"), tr("Third Stream")};
@@ -502,16 +502,25 @@ QString CDevEncodeCfg::EmptyEncodeField(QWidget** ppField) const
             continue;
         const QString& stream = streamNames[r.nStreamType];
         // A field disabled (MJPEG) or hidden (Smart Codec) is not the user's to fill.
-        auto empty = [](const CustomEdit* e) { return e->isEnabled() && !e->isHidden() && e->text().isEmpty(); };
-        if (empty(s.bitRate)) {
+        auto judged = [](const CustomEdit* e) { return e->isEnabled() && !e->isHidden(); };
+        auto inRange = [](const CustomEdit* e, int nMin, int nMax) {
+            bool ok = false;
+            const int value = e->text().toInt(&ok);
+            return ok && value >= nMin && value <= nMax;
+        };
+        if (judged(s.bitRate) && !inRange(s.bitRate, kMinBitRate, kMaxBitRate)) {
             if (ppField)
                 *ppField = s.bitRate;
-            return tr("%1: the bit rate is empty; enter %2 to %3 Kbps.").arg(stream).arg(kMinBitRate).arg(kMaxBitRate);
+            if (s.bitRate->text().isEmpty())
+                return tr("%1: the bit rate is empty; enter %2 to %3 Kbps.").arg(stream).arg(kMinBitRate).arg(kMaxBitRate);
+            return tr("%1: the bit rate %2 is out of range; enter %3 to %4 Kbps.").arg(stream, s.bitRate->text()).arg(kMinBitRate).arg(kMaxBitRate);
         }
-        if (empty(s.iFrame)) {
+        if (judged(s.iFrame) && !inRange(s.iFrame, kMinIFrame, kMaxIFrame)) {
             if (ppField)
                 *ppField = s.iFrame;
-            return tr("%1: the I frame interval is empty; enter %2 to %3.").arg(stream).arg(kMinIFrame).arg(kMaxIFrame);
+            if (s.iFrame->text().isEmpty())
+                return tr("%1: the I frame interval is empty; enter %2 to %3.").arg(stream).arg(kMinIFrame).arg(kMaxIFrame);
+            return tr("%1: the I frame interval %2 is out of range; enter %3 to %4.").arg(stream, s.iFrame->text()).arg(kMinIFrame).arg(kMaxIFrame);
         }
     }
     return QString();
@@ -521,10 +530,11 @@ void CDevEncodeCfg::SaveEncodeInfo()
 {
     if (m_nEncodeLoaded == 0)
         return;
-    // The device refuses an empty field only as "invalid parameter": say
-    // which one before sending.
+    // The device refuses an empty field only as "invalid parameter", and a
+    // number past the range would be taken as another: say which one before
+    // sending.
     QWidget* field = nullptr;
-    const QString missing = EmptyEncodeField(&field);
+    const QString missing = EncodeFieldFault(&field);
     if (!missing.isEmpty()) {
         ShowError(missing);
         if (field)

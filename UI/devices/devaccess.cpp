@@ -18,6 +18,7 @@
 #include "framework/searchedit.h"
 #include "framework/tableviewex.h"
 #include "framework/tableviewheaderex.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombtn.h"
 
 #include "SvcEvents.h"
@@ -69,6 +70,8 @@ DevAccess::DevAccess(QWidget* parent) : WaitTaskWidget(parent, true, false), m_p
     m_pCfg = f.AddButton("oCfgBtn", tr("Configuration"), 400, 401, 402);
     m_pTimeSyncBtn = f.AddButton("btnTimeSync", tr("Time Sync"), 56, 57, 671);
     f.FinishTools();
+    m_pUnread = f.AddUnreadNote(tr("The device list could not be read."));
+    m_pUnread->Guard({m_pEdit, m_pDel, m_pCfg, m_pTimeSyncBtn});
     f.pTable->setObjectName(QStringLiteral("oEncTableView"));
     f.pSearch->SetDevType(8);
 
@@ -174,10 +177,12 @@ void DevAccess::slotRefreshAll()
 void DevAccess::slotRefreshAllDelay()
 {
     ++m_nReloads;
-    const bool read = DevListOps::ReadList(DEVICE_TYPE_ACCESS, m_listDev);
+    const bool read = m_pUnread->Take(DevListOps::ReadList(DEVICE_TYPE_ACCESS, m_listDev));
     m_pModel->RefreshAll();
-    if (!read)
+    if (!read) {
+        m_pFrame->pNum->clear(); // no count for a list not read
         return;
+    }
     m_pFrame->pNum->setText(tr("Managed Device(%1)").arg(m_listDev.size()));
 }
 

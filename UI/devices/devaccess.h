@@ -25,6 +25,7 @@ class QLabel;
 class QTimer;
 class SearchEdit;
 class TableViewEx;
+class UnreadNote;
 class TimeSyncThread;
 struct DevListFrame;
 
@@ -63,6 +64,7 @@ public:
     CustomIconBtn* EditButton() const { return m_pEdit; }
     CustomIconBtn* DeleteButton() const { return m_pDel; }
     CustomIconBtn* ConfigButton() const { return m_pCfg; }
+    UnreadNote* Unread() const { return m_pUnread; }
     CustomIconBtn* TimeSyncButton() const { return m_pTimeSyncBtn; }
     TimeSyncThread* TimeSync() const { return m_pTimeSync; }
     QTimer* SubscribeTimer() const { return m_pSubscribeTimer; }
@@ -113,5 +115,6 @@ private:
     CustomIconBtn* m_pDel = nullptr;
     CustomIconBtn* m_pCfg = nullptr;
     CustomIconBtn* m_pTimeSyncBtn = nullptr;
+    UnreadNote* m_pUnread = nullptr;
     int m_nReloads = 0;
 };

@@ -15,6 +15,7 @@
 #include "framework/searchedit.h"
 #include "framework/tableviewex.h"
 #include "framework/tableviewheaderex.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombtn.h"
 #include "widgets/custommenu.h"
 
@@ -65,6 +66,8 @@ DevDecoder::DevDecoder(QWidget* parent) : WaitTaskWidget(parent, true, false), m
     m_pDel = f.AddButton("btnDel", tr("Delete"), 18, 19, 20);
     m_pCfg = f.AddButton("btnCfg", tr("Configuration"), 400, 401, 402);
     f.FinishTools();
+    m_pUnread = f.AddUnreadNote(tr("The device list could not be read."));
+    m_pUnread->Guard({m_pEdit, m_pDel, m_pCfg});
     f.pTable->setObjectName(QStringLiteral("oTableView"));
     f.pTable->setContextMenuPolicy(Qt::CustomContextMenu);
     f.pSearch->SetDevType(1);
@@ -138,10 +141,12 @@ void DevDecoder::SetRights()
 void DevDecoder::LoadDeviceList()
 {
     ++m_nReloads;
-    const bool read = DevListOps::ReadList(DEVICE_TYPE_DECODER, m_listDev);
+    const bool read = m_pUnread->Take(DevListOps::ReadList(DEVICE_TYPE_DECODER, m_listDev));
     m_pModel->RefreshAll();
-    if (!read)
+    if (!read) {
+        m_pFrame->pNum->clear(); // no count for a list not read
         return;
+    }
     m_pFrame->pNum->setText(tr("Managed Device(%1)").arg(m_listDev.size()));
 }
 

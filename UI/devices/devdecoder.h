@@ -25,6 +25,7 @@ class QLabel;
 class QTimer;
 class SearchEdit;
 class TableViewEx;
+class UnreadNote;
 struct DevListFrame;
 
 // The decoding-device table: check mark, name, address, model, status.
@@ -63,6 +64,7 @@ public:
     CustomIconBtn* EditButton() const { return m_pEdit; }
     CustomIconBtn* DeleteButton() const { return m_pDel; }
     CustomIconBtn* ConfigButton() const { return m_pCfg; }
+    UnreadNote* Unread() const { return m_pUnread; }
     QAction* ConfigAction() const { return m_pCfgAction; }
     // How many times the list was read from the service.
     int ReloadCount() const { return m_nReloads; }
@@ -101,6 +103,7 @@ private:
     CustomIconBtn* m_pEdit = nullptr;
     CustomIconBtn* m_pDel = nullptr;
     CustomIconBtn* m_pCfg = nullptr;
+    UnreadNote* m_pUnread = nullptr;
     QTimer* m_pReloadTimer = nullptr;
     QTimer* m_pRepaintTimer = nullptr;
     QSet<DEV_ID> m_setStatusPending;

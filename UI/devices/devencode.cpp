@@ -16,6 +16,7 @@
 #include "framework/searchedit.h"
 #include "framework/tableviewex.h"
 #include "framework/tableviewheaderex.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombtn.h"
 
 #include "SvcEvents.h"
@@ -117,6 +118,8 @@ void DevEncode::BuildForm()
     m_pTimeSyncBtn = frame.AddButton("btnTimeSync", tr("Time Sync"), 56, 57, 671);
     m_pStatusBtn = frame.AddButton("btnShowStatus", tr("Status"), -1, -1, -1);
     frame.FinishTools();
+    m_pUnread = frame.AddUnreadNote(tr("The device list could not be read."));
+    m_pUnread->Guard({m_pEdit, m_pDel, m_pTimeSyncBtn, m_pStatusBtn});
     m_pNum = frame.pNum;
     m_pKeyword = frame.pKeyword;
     m_pTable = frame.pTable;
@@ -173,10 +176,12 @@ void DevEncode::OnRefreshAllDelay()
 {
     m_bReloadPending = false;
     const int scroll = m_pTable->verticalScrollBar()->value();
-    const bool read = DevListOps::ReadList(DEVICE_TYPE_ENCODER, m_listDev);
+    const bool read = m_pUnread->Take(DevListOps::ReadList(DEVICE_TYPE_ENCODER, m_listDev));
     m_pModel->RefreshAll();
-    if (!read)
+    if (!read) {
+        m_pNum->clear(); // no count for a list not read
         return;
+    }
     m_pTable->verticalScrollBar()->setValue(scroll);
     m_pNum->setText(tr("Managed Device(%1)").arg(m_listDev.size()));
 }

@@ -24,6 +24,7 @@ class QTimer;
 class SearchEdit;
 class TableViewEx;
 class TimeSyncThread;
+class UnreadNote;
 
 class DevEncode : public PageForm
 {
@@ -50,6 +51,7 @@ public:
     CStatusWindow* StatusWindow() const { return m_pStatus; }
     TimeSyncThread* TimeSync() const { return m_pTimeSync; }
     QLabel* CountLabel() const { return m_pNum; }
+    UnreadNote* Unread() const { return m_pUnread; }
     CustomIconBtn* AddButton() const { return m_pAdd; }
     CustomIconBtn* EditButton() const { return m_pEdit; }
     CustomIconBtn* DeleteButton() const { return m_pDel; }
@@ -109,6 +111,7 @@ private:
     CustomIconBtn* m_pDel = nullptr;
     CustomIconBtn* m_pTimeSyncBtn = nullptr;
     CustomIconBtn* m_pStatusBtn = nullptr;
+    UnreadNote* m_pUnread = nullptr;
     SearchEdit* m_pKeyword = nullptr;
     TableViewEx* m_pTable = nullptr;
     QPushButton* m_pHandle = nullptr;

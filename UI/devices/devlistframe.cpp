@@ -3,6 +3,7 @@
 #include "devices/devsearchform.h"
 #include "framework/searchedit.h"
 #include "framework/tableviewex.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombtn.h"
 
 #include <QtWidgets/QFrame>
@@ -11,9 +12,10 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-DevListFrame::DevListFrame(QWidget* pPage, bool bDeviceList)
+DevListFrame::DevListFrame(QWidget* pPage, bool bDeviceList) : m_pPage(pPage)
 {
     auto* layout = new QVBoxLayout(pPage);
+    m_pColumn = layout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
@@ -76,6 +78,13 @@ void DevListFrame::FinishTools()
     pKeyword->setObjectName(QStringLiteral("oEncSearch"));
     pKeyword->setFixedWidth(180);
     m_pRow->addWidget(pKeyword);
+}
+
+UnreadNote* DevListFrame::AddUnreadNote(const QString& strWhat)
+{
+    auto* note = new UnreadNote(strWhat, m_pPage);
+    m_pColumn->insertWidget(m_pColumn->indexOf(pTable), note);
+    return note;
 }
 
 void DevListFrame::ToggleDiscovery()

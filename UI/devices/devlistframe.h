@@ -13,6 +13,8 @@ class QPushButton;
 class QWidget;
 class SearchEdit;
 class TableViewEx;
+class QVBoxLayout;
+class UnreadNote;
 
 struct DevListFrame
 {
@@ -24,6 +26,8 @@ struct DevListFrame
     CustomIconBtn* AddButton(const char* szName, const QString& strText, int nNormal, int nActive, int nDisabled);
     // The keyword field, right-aligned after the buttons.
     void FinishTools();
+    // The note above the table that says the list could not be read.
+    UnreadNote* AddUnreadNote(const QString& strWhat);
     // Shows or hides the discovery table and sets the handle to match.
     void ToggleDiscovery();
 
@@ -35,5 +39,7 @@ struct DevListFrame
 
 private:
     QWidget* m_pTools = nullptr;
+    QWidget* m_pPage = nullptr;
     QHBoxLayout* m_pRow = nullptr;
+    QVBoxLayout* m_pColumn = nullptr;
 };

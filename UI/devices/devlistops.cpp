@@ -22,23 +22,21 @@ QString ListOpsCodeText(int nCode)
 
 } // namespace
 
-bool DevListOps::ReadList(tagDeviceType eType, QList<CDeviceBean>& listDev)
+int DevListOps::ReadList(tagDeviceType eType, QList<CDeviceBean>& listDev)
 {
     listDev.clear();
     CServiceManager* svc = Svc();
     std::list<long long> ids;
     const int rc = svc ? svc->DevGetDeviceList(eType, ids) : kSvcMissing;
-    if (rc != 0) {
-        ShowSvcError(rc);
-        return false;
-    }
+    if (rc != 0)
+        return rc;
     for (long long id : ids) {
         CDeviceBean dev;
         // A device deleted while the list is read is passed over.
         if (svc->DevGetElement(id, dev) == 0)
             listDev.append(dev);
     }
-    return true;
+    return SVC_OK;
 }
 
 bool DevListOps::RefreshListed(QList<CDeviceBean>& listDev, DEV_ID lDevId)

@@ -17,9 +17,9 @@ class DevListOps
     Q_DECLARE_TR_FUNCTIONS(DevListOps)
 public:
     // The list of one kind of device read afresh: the devices the service
-    // still reads, in its order. False, with the reason said, when the ids
-    // cannot be read (the list is then empty).
-    static bool ReadList(tagDeviceType eType, QList<CDeviceBean>& listDev);
+    // still reads, in its order. The service's code; the list is empty when
+    // the ids cannot be read.
+    [[nodiscard]] static int ReadList(tagDeviceType eType, QList<CDeviceBean>& listDev);
     // A listed device read afresh after a change of its state; false when it
     // is not listed. One the service no longer reads keeps its entry until
     // the list is read again.

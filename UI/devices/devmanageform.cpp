@@ -101,8 +101,7 @@ DevManageForm::DevManageForm(QWidget* parent) : PageForm(parent)
     m_pTypes->setIconSize(QSize(24, 24));
     CCustomizedInfo custom;
     CServiceManager* svc = Svc();
-    if (const int rc = svc ? svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom) : kSvcMissing)
-        ShowSvcError(rc);
+    SvcCodeNotShown(svc ? svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom) : kSvcMissing, SvcWhy::Unasked);
     if (custom.nCloudDevice == 1)
         addType(2, tr("Cloud Device"), ":/piccommon/tree_node/cloud_dev_normal.png");
     addType(3, tr("Access Control Device"), ":/piccommon/tree_node/access_device.png");

@@ -342,6 +342,9 @@ void DevSearchForm::DoDiscovery(DevSearchParam* pParam)
         const unsigned int end = CCommonUtil::ToULongIp(pParam->strEnd.toUtf8().toStdString());
         rc = svc->DevOnvifDiscovery(start, end);
     }
+    // A cycle of the timer is the page's own: its refusal is logged.
+    if (rc != SVC_OK && !pParam->pNotify)
+        SvcCodeNotShown(rc, SvcWhy::Unasked);
     if (rc != SVC_OK && pParam->pNotify) {
         const QPointer<QObject> notify = pParam->pNotify;
         QMetaObject::invokeMethod(

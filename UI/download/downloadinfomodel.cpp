@@ -1,5 +1,6 @@
 #include "downloadinfomodel.h"
 
+#include "core/plain_text.h"
 #include "core/style_sheet.h"
 #include "core/txt_rc.h"
 #include "core/txterrcode.h"
@@ -132,6 +133,11 @@ QVariant DownloadInfoModel::data(const QModelIndex& index, int role) const
         return QVariant();
     if (index.column() == ColCheck && role == Qt::CheckStateRole)
         return CheckState(index.row());
+    // The cell cuts a failure's reason to its width: the whole one on hover.
+    if (index.column() == ColProgress && role == Qt::ToolTipRole) {
+        const CDownloadTaskBean& task = m_pList->at(index.row()).task;
+        return task.nState == DOWNLOAD_STATE_FAILED ? QVariant(PlainText::ToolTip(RecordDownloadDelegate::StateText(task))) : QVariant();
+    }
     return ModelEx::data(index, role);
 }
 

@@ -9,6 +9,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombtn.h"
 
 #include <QtCore/QTimer>
@@ -64,6 +65,10 @@ MapRelation::MapRelation(QWidget* parent) : QWidget(parent)
     row->addWidget(m_pBtnEdit);
     row->addWidget(m_pBtnDel);
     column->addWidget(title);
+    // The map view shows the code of the same read: the list only says it.
+    m_pUnread = new UnreadNote(tr("The maps could not be read."), frame);
+    m_pUnread->Guard({m_pBtnEdit, m_pBtnDel});
+    column->addWidget(m_pUnread);
     m_pTree = new TreeViewEx(frame);
     m_pTree->setFrameShape(QFrame::NoFrame);
     column->addWidget(m_pTree, 1);
@@ -102,8 +107,8 @@ void MapRelation::InitModel()
     ++m_nRebuilds;
     m_pModel->BeginRefresh(true);
     std::list<CEmapPointBean> roots;
-    if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->EmapGetHotZone(0, roots));
+    CServiceManager* svc = Svc();
+    m_pUnread->Take(svc ? svc->EmapGetHotZone(0, roots) : kSvcMissing, false);
     for (const CEmapPointBean& root : roots)
         AddMapNode(root, nullptr);
     m_pModel->EndRefresh(true, true);

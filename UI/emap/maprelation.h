@@ -11,6 +11,7 @@
 #include <QtCore/QModelIndex>
 #include <QtWidgets/QWidget>
 
+class UnreadNote;
 class CustomTranPicBtn;
 class QTimer;
 class TreeItem;
@@ -61,6 +62,7 @@ private:
     TreeItem* CurrentMapNode();
 
     TreeViewEx* m_pTree = nullptr;
+    UnreadNote* m_pUnread = nullptr;
     TreeModel* m_pModel = nullptr;
     TreeItemDelegate* m_pDelegate = nullptr;
     CustomTranPicBtn* m_pBtnEdit = nullptr;

@@ -16,6 +16,7 @@
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/picturereader.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombtn.h"
 
 #include "CommonUtil.h"
@@ -119,6 +120,11 @@ void MapWidget::BuildOverlays()
     m_pBtnAddMap->setObjectName(QStringLiteral("btnAddMap"));
     m_pBtnAddMap->setIconSize(QSize(24, 24));
     m_pBtnAddMap->setText(tr("Add Map"));
+    // An empty site offers a first map; one whose maps could not be read
+    // says so instead, and offers none over a map that may be stored.
+    m_pUnread = new UnreadNote(tr("The maps could not be read."), this);
+    m_pUnread->setAlignment(Qt::AlignCenter);
+    m_pUnread->setFixedWidth(360);
 
     m_pZoomPanel = new QWidget(this);
     m_pZoomPanel->setObjectName(QStringLiteral("PanelBackgroud1"));
@@ -155,8 +161,9 @@ void MapWidget::BuildOverlays()
 
 void MapWidget::ShowMapControls(bool bMapShown)
 {
-    m_pBtnAddMap->setVisible(!bMapShown && !m_bReviewMode);
-    m_pEmptyPic->setVisible(!bMapShown && !m_bReviewMode);
+    const bool offerFirst = !bMapShown && !m_bReviewMode && !m_pUnread->Unread();
+    m_pBtnAddMap->setVisible(offerFirst);
+    m_pEmptyPic->setVisible(offerFirst);
     m_pZoomPanel->setVisible(bMapShown);
     m_pPreviewPanel->setVisible(bMapShown);
     emit setBtnVisible(bMapShown);
@@ -173,8 +180,10 @@ bool MapWidget::LoadRootMap()
 bool MapWidget::OpenRootMap()
 {
     std::list<CEmapPointBean> zones;
-    if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->EmapGetHotZone(0, zones));
+    CServiceManager* svc = Svc();
+    m_pUnread->Take(svc ? svc->EmapGetHotZone(0, zones) : kSvcMissing);
+    m_pUnread->adjustSize();
+    PlaceOverlays();
     if (zones.empty()) {
         ClearMap();
         emit root_map_exist(false);
@@ -474,8 +483,10 @@ void MapWidget::OnThemeChanged()
 {
     scale(1.000001, 1.000001);
     std::list<CEmapPointBean> zones;
+    // A theme change reads on the client's own account; the view's note
+    // says when the maps could not be read.
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->EmapGetHotZone(0, zones));
+        SvcCodeNotShown(svc->EmapGetHotZone(0, zones), SvcWhy::Noted);
     if (zones.empty())
         FillEmptyPicture();
     viewport()->update();

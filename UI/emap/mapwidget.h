@@ -21,6 +21,7 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QGraphicsView>
 
+class UnreadNote;
 class CustomIconBtn;
 class MapAlarmDlg;
 class MapGraphicsItem;
@@ -40,6 +41,8 @@ class MapWidget : public QGraphicsView
 public:
     explicit MapWidget(QWidget* parent);
     ~MapWidget() override;
+    // Stands in the view while the maps could not be read.
+    UnreadNote* Unread() const { return m_pUnread; }
 
     bool LoadRootMap();
     // LoadRootMap in two: the root map without its items, then the items of
@@ -159,6 +162,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The empty-site offer and the unread note, centred on the view.
+    void PlaceOverlays();
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -268,6 +273,7 @@ private:
 
     QLabel* m_pEmptyPic = nullptr;
     CustomIconBtn* m_pBtnAddMap = nullptr;
+    UnreadNote* m_pUnread = nullptr;
     QWidget* m_pZoomPanel = nullptr;
     QSlider* m_pSlider = nullptr;
     MapAlarmDlg* m_pAlarmDlg = nullptr;

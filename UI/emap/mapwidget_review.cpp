@@ -173,13 +173,23 @@ void MapWidget::OnClearAlarm()
 {
     CServiceManager* svc = Svc();
     bool cleared = false;
+    bool failed = false;
     for (MapGraphicsItem* item : m_listItems) {
         if (!item->isSelected() || !item->bAlarm || !svc)
             continue;
-        ShowSvcFailure(svc->EmapClearAlarm(item->oPoint.lId));
+        // A clear that failed is told, once, and nothing claims success.
+        const int rc = svc->EmapClearAlarm(item->oPoint.lId);
+        if (rc != SVC_OK) {
+            if (!failed)
+                ShowSvcError(rc);
+            failed = true;
+            continue;
+        }
         closeAlarmDlg();
         cleared = true;
     }
+    if (failed)
+        return;
     ShowNotice(MSG_KIND_INFO, cleared ? tr("Alarm cleared successfully.")
                                       : tr("Please select the hot spot(s) where an alarm is being reported."));
 }
@@ -193,8 +203,10 @@ void MapWidget::clearAlarmSlot(MapGraphicsItem* pItem, bool bShowMsg)
         ShowNotice(MSG_KIND_INFO, tr("Please select the hot spot(s) where an alarm is being reported."));
         return;
     }
-    // The blinking stops with the service's next map alarm event.
-    ShowSvcFailure(svc->EmapClearAlarm(pItem->oPoint.lId));
+    // The blinking stops with the service's next map alarm event; a clear
+    // that failed says so and claims nothing.
+    if (ShowSvcFailure(svc->EmapClearAlarm(pItem->oPoint.lId)))
+        return;
     closeAlarmDlg();
     if (bShowMsg)
         ShowNotice(MSG_KIND_INFO, tr("Alarm cleared successfully."));

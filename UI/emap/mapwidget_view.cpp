@@ -7,6 +7,7 @@
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombtn.h"
 
 #include <QtGui/QPainter>
@@ -60,7 +61,7 @@ void MapWidget::FlushMapPos()
         return;
     m_bPosPending = false;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->EmapModifyMapPos(m_oMap.lId, m_oMap.nScrollX, m_oMap.nScrollY, m_oMap.nZoom));
+        SvcCodeNotShown(svc->EmapModifyMapPos(m_oMap.lId, m_oMap.nScrollX, m_oMap.nScrollY, m_oMap.nZoom), SvcWhy::Unasked);
 }
 
 void MapWidget::OnZoomin()
@@ -172,16 +173,22 @@ bool MapWidget::eventFilter(QObject* watched, QEvent* event)
 
 void MapWidget::resizeEvent(QResizeEvent* event)
 {
-    const int W = width(), H = height();
     PlacePreviewPanel(m_pPreviewPanel->width(), m_pPreviewPanel->height());
+    PlaceOverlays();
+    m_pZoomPanel->move(25, 40);
+    UpdateViewRect();
+    QGraphicsView::resizeEvent(event);
+}
+
+void MapWidget::PlaceOverlays()
+{
+    const int W = width(), H = height();
     m_pBtnAddMap->resize(m_pBtnAddMap->sizeHint());
     const int picH = m_pEmptyPic->height();
     const int btnH = m_pBtnAddMap->height();
     m_pEmptyPic->move((W - m_pEmptyPic->width()) / 2, (H - btnH - picH) / 2 - 10);
     m_pBtnAddMap->move((W - m_pBtnAddMap->width()) / 2, (H - btnH - picH) / 2 + picH);
-    m_pZoomPanel->move(25, 40);
-    UpdateViewRect();
-    QGraphicsView::resizeEvent(event);
+    m_pUnread->move((W - m_pUnread->width()) / 2, (H - m_pUnread->height()) / 2);
 }
 
 void MapWidget::drawBackground(QPainter* painter, const QRectF& rect)

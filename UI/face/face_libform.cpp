@@ -16,6 +16,7 @@
 #include "framework/commonpagewdt.h"
 #include "framework/mymessagbox.h"
 #include "framework/tableviewex.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/pictablewidget.h"
@@ -70,6 +71,8 @@ FaceLibForm::FaceLibForm(QWidget* parent) : WaitTaskWidget(parent, true, false)
     btnOpen->hide();
     btnWipeIn->hide();
     btnRemove->hide();
+    // Nothing acts on libraries the tree could not read.
+    oLibList->Unread()->Guard({btnBatchAdd, btnDel, btnWipeIn, btnRemove, btnImport, btnBatchExport});
     radioUnidentified->hide();
     frame_Attribute->hide(); // the attribute list stays refreshed inside it, out of sight
     tableView->setColumnHidden(FaceLibMemeberModel::kColStatus, true);

@@ -47,9 +47,9 @@ void DevComboBox::RefreshDevices()
     clear();
     AddDevice(QString(), -1);
     std::list<CDeviceBean> devices;
-    const int rc = LibraryTree::OrgDevices(kLeftOutOrg, devices);
-    if (rc != SVC_OK)
-        ShowSvcError(rc);
+    // Filled as the page is made and again at each device's change of
+    // status: the client's own reads, whose failure is logged.
+    SvcCodeNotShown(LibraryTree::OrgDevices(kLeftOutOrg, devices), SvcWhy::Unasked);
     for (const CDeviceBean& dev : devices) {
         if (!FaceCapable(dev) || !SvcStatusIsOnline(dev.nStatus) || dev.nStatusDetail == kFailedAlarmBinding
             || dev.nDevType == kLeftOutDeviceType)

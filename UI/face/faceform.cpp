@@ -69,9 +69,8 @@ void FaceForm::SeedCustomProperties()
         list.push_back(p);
     }
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->InitCustomProperty(list) : kSvcMissing;
-    if (rc != SVC_OK)
-        ShowSvcError(rc);
+    // Seeded at every login, on the client's account: a refusal is logged.
+    SvcCodeNotShown(svc ? svc->InitCustomProperty(list) : kSvcMissing, SvcWhy::Unasked);
 }
 
 void FaceForm::InitPage()

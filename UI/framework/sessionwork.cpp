@@ -185,7 +185,7 @@ Claim::Claim(long long nSession) : m_nSession(nSession)
     if (m_nSession == 0)
         return;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->SessionClaimThread(m_nSession));
+        SvcCodeNotShown(svc->SessionClaimThread(m_nSession), SvcWhy::Unasked);
 }
 
 Claim::~Claim()

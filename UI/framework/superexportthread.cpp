@@ -136,6 +136,12 @@ void SuperExportThread::ReportFinished()
 void SuperExportThread::AnnounceFinished(const QString& strFile, const QString& strPath, const QString& strConvertPath,
                                          int nResult)
 {
+    AnnounceFinishedAs(tr("Export finished."), strFile, strPath, strConvertPath, nResult);
+}
+
+void SuperExportThread::AnnounceFinishedAs(const QString& strDone, const QString& strFile, const QString& strPath,
+                                           const QString& strConvertPath, int nResult)
+{
     if (nResult == ExportFailed) {
         ShowNotice(MSG_KIND_ERROR, tr("Export failed.") + QLatin1Char('\n') + strFile);
         return;
@@ -144,7 +150,7 @@ void SuperExportThread::AnnounceFinished(const QString& strFile, const QString& 
     if (nResult == ExportStopped && !QFileInfo::exists(strFile))
         return;
     PopInfo::GetInstance()->ShowMsg(
-        PopMsg(MSG_KIND_FILE_READY, tr("Export finished.") + QLatin1Char('\n') + strFile, strPath, -1, strConvertPath));
+        PopMsg(MSG_KIND_FILE_READY, strDone + QLatin1Char('\n') + strFile, strPath, -1, strConvertPath));
 }
 
 bool SuperExportThread::OpenCsv()

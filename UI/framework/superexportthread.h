@@ -55,6 +55,9 @@ public:
     // for a failed one. GUI thread.
     static void AnnounceFinished(const QString& strFile, const QString& strPath, const QString& strConvertPath,
                                  int nResult);
+    // The same with the page's own words for a file written.
+    static void AnnounceFinishedAs(const QString& strDone, const QString& strFile, const QString& strPath,
+                                   const QString& strConvertPath, int nResult);
 
     // Set by the page before start(); afterwards read by the export thread.
     QString strFile;

@@ -131,12 +131,12 @@ bool TreePanel::GetCheckedChnList(QList<CHN_ID>& listChn, bool bPopup)
     return !listChn.isEmpty();
 }
 
-void TreePanel::LoadDevList()
+void TreePanel::LoadDevList(SvcFor eFor)
 {
     m_devices.clear();
     QList<CDeviceBean> list;
     CServiceManager* svc = Svc();
-    ShowSvcFailure(svc ? svc->DevQueryListByType({0, 4}, {1, 36869}, list) : kSvcMissing);
+    SvcFailed(svc ? svc->DevQueryListByType({0, 4}, {1, 36869}, list) : kSvcMissing, eFor);
     bool found = false;
     for (const CDeviceBean& dev : qAsConst(list)) {
         m_devices.emplace(dev.lDevId, dev);
@@ -230,7 +230,7 @@ TreeItem* TreePanel::AddChannelNode(const CChannelBean& oChn, TreeItem* pParent)
     record.icon = oChn.oVideoChn.bPtz ? PanelStyle(online ? STYLE_PIC_CHN_PTZ : STYLE_PIC_CHN_PTZ_OFFLINE) : PanelStyle(online ? STYLE_PIC_DEV_IPC : STYLE_PIC_DEV_IPC_OFFLINE);
     CDeviceBean dev;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->DevGetElement(SvcDeviceOfChannel(oChn.lChnId), dev));
+        SvcCodeNotShown(svc->DevGetElement(SvcDeviceOfChannel(oChn.lChnId), dev), SvcWhy::Unasked); // for its cloud mark
     if (dev.nDevSubType == 36871)
         record.overlayIcons << QStringLiteral(":/piccommon/status/cloud_sign.png");
     return m_model->AddItem(record, pParent);
@@ -261,6 +261,6 @@ void TreePanel::OnRefreshTree()
 {
     // Cleared first: an event during the rebuild asks for the next one.
     m_refreshPending = false;
-    LoadDevList();
+    LoadDevList(SvcFor::Client);
     LoadDevCombo();
 }

@@ -4,6 +4,7 @@
 // follows the service's device events (one rebuild per burst) and tells its
 // page when the device it showed results for has gone.
 
+#include "core/svc_for.h"
 #include "framework/treemodel.h"
 
 #include "beans/Device.h"
@@ -53,7 +54,9 @@ private slots:
     void OnRefreshTree();
 
 private:
-    void LoadDevList();
+    // A list not read is shown when the page asked, logged for the rebuild
+    // after a device's event.
+    void LoadDevList(SvcFor eFor = SvcFor::User);
     void LoadDevCombo();
     void LoadTree(DEV_ID lDevId, bool bKeepState);
     TreeItem* AddDevNode(const CDeviceBean& oDev, TreeItem* pParent);

@@ -110,7 +110,7 @@ void HistoryPanel::RefreshTree()
     CServiceManager* svc = Svc();
     std::list<CHN_ID> ids;
     if (svc)
-        ShowSvcFailure(svc->HisGetHistoryList(ids));
+        SvcCodeNotShown(svc->HisGetHistoryList(ids), SvcWhy::Unasked);
     QSet<long long> stale;
     for (CHN_ID id : ids) {
         CChannelBean chn;

@@ -7,8 +7,8 @@
 #include "core/notice.h"
 #include "core/settingsfile.h"
 #include "core/svc.h"
-#include "framework/fullscreenwindow.h"
-#include "framework/screenplace.h"
+#include "core/fullscreenwindow.h"
+#include "core/screenplace.h"
 #include "live/liveplayctrl.h"
 #include "live/livevideochnpanel.h"
 #include "shared/view_panel.h"
@@ -251,15 +251,16 @@ void LiveForm::onSaveAsView()
 
 // ---- Recording every playing channel
 
-// The register of all four live pages is walked in channel order; a
-// channel in several windows is recorded in one of them.
+// The register of all four live pages is walked in channel order. Every
+// window of a channel records (a camera shown twice, sub and main stream,
+// is two recordings); a window the service refuses says why through its
+// own record event, and what this walk leaves unrecorded is said once.
 void LiveForm::slotOpenAllRec()
 {
     CServiceManager* svc = Svc();
-    if (!svc)
-        return;
     CRecordParam param;
-    if (svc->GetSysConfig(SYS_CFG_RECORD, &param) != SVC_OK)
+    // Without the recording settings nothing is started: the user is told why.
+    if (ShowSvcFailure(svc ? svc->GetSysConfig(SYS_CFG_RECORD, &param) : kSvcMissing))
         return;
     if (param.nMaxRecordCount > kMaxRecordAll) {
         param.nMaxRecordCount = kMaxRecordAll;
@@ -268,10 +269,28 @@ void LiveForm::slotOpenAllRec()
     }
     const int limit = param.nMaxRecordCount;
     int started = 0;
+    bool bOverLimit = false;
+    bool bSequence = false;
     const PlayWndMap* registry = LiveVideoChnPanel::GetPlayWndMap();
-    for (auto it = registry->cbegin(); it != registry->cend() && started < limit; ++it)
-        if (!it.value().isEmpty() && svc->AvStartRecord(it.value().first()) == SVC_OK)
-            ++started;
+    for (auto it = registry->cbegin(); it != registry->cend(); ++it) {
+        for (N_HWND hWnd : it.value()) {
+            if (started >= limit) {
+                bOverLimit = true;
+                break;
+            }
+            const int rc = svc->AvStartRecord(hWnd);
+            if (rc == SVC_OK)
+                ++started;
+            else if (rc == SVC_ERR_NOT_SUPPORTED)
+                bSequence = true;
+            else
+                SvcCodeNotShown(rc, SvcWhy::Event);
+        }
+    }
+    if (bOverLimit)
+        ShowNotice(MSG_KIND_ERROR, tr("The maximum local recording channels has been exceeded."));
+    if (bSequence)
+        ShowNotice(MSG_KIND_INFO, tr("Local recording is not supported in sequence display."));
 }
 
 void LiveForm::slotCloseAllRec()
@@ -281,8 +300,8 @@ void LiveForm::slotCloseAllRec()
         return;
     const PlayWndMap* registry = LiveVideoChnPanel::GetPlayWndMap();
     for (auto it = registry->cbegin(); it != registry->cend(); ++it)
-        if (!it.value().isEmpty())
-            ShowSvcFailure(svc->AvStopRecord(it.value().first()));
+        for (N_HWND hWnd : it.value())
+            ShowSvcFailure(svc->AvStopRecord(hWnd));
 }
 
 // ---- Sequences

@@ -16,6 +16,7 @@
 #include "widgets/custombasecombobox.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
+#include "widgets/editkeys.h"
 
 #include <QtCore/QThread>
 #include <QtGui/QCloseEvent>
@@ -409,8 +410,10 @@ void LoginDlg::RetranslateTexts()
     ui->checkRemPsw->SetText(tr("Save Password"));
     ui->BtnIPLogin->setText(tr("IP/Domain"));
     ui->BtnCloudLogin->setText(tr("Cloud"));
-    // For screen readers: the window has no title, the close button and the
-    // credential rows show pictures only.
+    // The window draws no title bar: the task bar and screen readers get
+    // the name it shows, not the program's file name. The close button and
+    // the credential rows show pictures only.
+    setWindowTitle(tr("Login"));
     setAccessibleName(tr("Login"));
     ui->btn_Close->setAccessibleName(tr("Close"));
     for (QWidget* user : std::initializer_list<QWidget*>{ui->btnInputUser, ui->lineEdit_UserName})
@@ -427,9 +430,8 @@ bool LoginDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == ui->lineEdit_Pwd && pEvent->type() == QEvent::KeyPress
         && ui->lineEdit_Pwd->text() == QLatin1String(kKeptSecret)) {
-        auto* key = static_cast<QKeyEvent*>(pEvent);
-        if (!key->text().isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete
-            || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
+        // Only an edit starts a new password: Return logs in with the kept one.
+        if (KeyEditsText(*static_cast<QKeyEvent*>(pEvent)))
             ui->lineEdit_Pwd->clear();
     }
     return WaitTaskDialog::eventFilter(pWatched, pEvent);

@@ -29,7 +29,7 @@ void LoginDlg::SetLoginMode(int nMode)
     CServiceManager* svc = Svc();
     CStartupParam startup;
     if (svc)
-        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_STARTUP, &startup));
+        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_STARTUP, &startup), SvcWhy::Unasked);
 
     CUserBean session;
     if (nMode == 0)

@@ -22,7 +22,7 @@ void LoginDlg::InitLanguageList()
     ui->cbxLanguage->clear();
     CCustomizedInfo custom;
     if (svc)
-        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom));
+        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom), SvcWhy::Unasked);
     const QString langDir = QCoreApplication::applicationDirPath() + QStringLiteral("/lang/");
     for (const auto& entry : custom.mapLanguage) {
         const QString code = FromUtf8(entry.first);
@@ -32,7 +32,7 @@ void LoginDlg::InitLanguageList()
     }
     std::string language;
     if (svc)
-        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_LANGUAGE, &language));
+        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_LANGUAGE, &language), SvcWhy::Unasked);
     ui->cbxLanguage->setCurrentIndex(ui->cbxLanguage->findData(FromUtf8(language)));
 
     // The service areas' names are not translated.
@@ -80,7 +80,7 @@ void LoginDlg::SaveLanguage()
     if (rc == 0)
         rc = svc->SetSysConfig(SYS_CFG_LANGUAGE, &value);
     if (rc == 0) {
-        ShowSvcFailure(svc->AlarmInitSubType());
+        SvcCodeNotShown(svc->AlarmInitSubType(), SvcWhy::Unasked);
         return;
     }
     SYS_LOG_AT(LOG_LEVEL_FAILED, kLoginDlgSource, __LINE__, QStringLiteral("Language not stored [%1]").arg(rc));

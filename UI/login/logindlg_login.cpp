@@ -241,7 +241,7 @@ bool LoginDlg::AutoLogin()
     if (!svc)
         return false;
     CStartupParam startup;
-    ShowSvcFailure(svc->GetSysConfig(SYS_CFG_STARTUP, &startup));
+    SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_STARTUP, &startup), SvcWhy::Unasked);
     if (startup.nAutoLogin != 1) {
         SYS_LOG_AT(LOG_LEVEL_INFO, kLoginDlgSource, __LINE__, QStringLiteral("Auto-login is false"));
         return false;

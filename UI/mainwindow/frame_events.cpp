@@ -107,7 +107,7 @@ void Frame::SendAlarmSoundText(const CAlarmBean& oAlarm, const std::list<std::st
     CAlarmParam param;
     if (!svc)
         return;
-    ShowSvcFailure(svc->GetSysConfig(SYS_CFG_ALARM, &param));
+    SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_ALARM, &param), SvcWhy::Unasked);
     if (param.nSoundOn != 1)
         return;
     QString typeName, orgName, devName, time, source;

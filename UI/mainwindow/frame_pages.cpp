@@ -23,7 +23,7 @@
 #include "login/logindlg.h"
 #include "sysconfig/sysconfigdlg.h"
 #include "framestatue.h"
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 
 #include "CommonUtil.h"
 
@@ -105,7 +105,7 @@ int Frame::IsPageAvailable(int nPage)
         return 0;
     int diskMode = 0;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->GetDiskMode(false, diskMode));
+        SvcCodeNotShown(svc->GetDiskMode(false, diskMode), SvcWhy::Unasked);
     return diskMode != 0 ? 1 : 0;
 }
 

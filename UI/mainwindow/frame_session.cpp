@@ -3,6 +3,7 @@
 // live screen file), switching user, locking and leaving.
 
 #include "frame.h"
+#include "windowkeys.h"
 
 #include <QtCore/QTimer>
 
@@ -26,7 +27,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
 #include "framework/pinyin_manager.h"
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 #include "live/liveform.h"
 #include "login/logindlg.h"
 
@@ -96,7 +97,7 @@ bool PaneRecordingOn()
 {
     CCustomizedInfo custom;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom));
+        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom), SvcWhy::Unasked);
     return custom.nPaneRecording == 1;
 }
 
@@ -127,6 +128,8 @@ void Frame::ShowFrame(bool bShow)
         // in front of it where they share its monitor.
         for (AuxiliaryMonitorForm* aux : m_listAux)
             aux->raise();
+        // The keyboard starts in the page, not on the title bar's first button.
+        m_pKeys->FocusPage();
     } else {
         // Hidden for a page's full screen, the window is still the session's.
         if (!isVisible() && m_setFullScreenPages.isEmpty())
@@ -155,7 +158,7 @@ void Frame::InitAfterLogin()
     CServiceManager* svc = Svc();
     CUserBean user;
     if (svc)
-        ShowSvcFailure(svc->SessionQueryUserInfo(user));
+        SvcCodeNotShown(svc->SessionQueryUserInfo(user), SvcWhy::Unasked);
     QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), QSettings::IniFormat);
     ini.beginGroup(SessionGroup());
     const QString detector = ini.value(QStringLiteral("DetectorAlarm")).toString();
@@ -168,7 +171,7 @@ void Frame::InitAfterLogin()
 
     // The service's history is replaced by the stored one that follows.
     if (svc)
-        ShowSvcFailure(svc->HisDelHistoryAllItems());
+        SvcCodeNotShown(svc->HisDelHistoryAllItems(), SvcWhy::Unasked);
     std::list<CHN_ID> historyIds = ParseHistory(history);
     // At a login no live page is in the page area (the last logout closed
     // it): the history then goes to the first live page there is, not lost.
@@ -188,7 +191,7 @@ void Frame::InitAfterLogin()
     if (!access.isEmpty())
         accessIds = ParseSubTypes(access);
     if (svc)
-        ShowSvcFailure(svc->InitAlarmSubType(detectorIds, accessIds));
+        SvcCodeNotShown(svc->InitAlarmSubType(detectorIds, accessIds), SvcWhy::Unasked);
 
     auto* worker = new PicTransferThread(m_pTransferMutex, user, this);
     m_vecTransfer.push_back(worker);
@@ -259,7 +262,7 @@ int Frame::ScreenRestoreFlag() const
 {
     CStartupParam startup;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_STARTUP, &startup));
+        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_STARTUP, &startup), SvcWhy::Unasked);
     return startup.nScreenRestore;
 }
 
@@ -314,10 +317,16 @@ void Frame::SaveSession()
     // empty one written over it would lose it. The history is cleared only
     // once it has been read.
     bool detectorRead = false, accessRead = false, historyRead = false;
+    // The save is the client's own, on the way out: a list it could not read
+    // is logged and left as stored.
+    auto read = [](int nCode) {
+        SvcCodeNotShown(nCode, SvcWhy::Unasked);
+        return nCode == SVC_OK;
+    };
     if (svc) {
-        detectorRead = !ShowSvcFailure(svc->GetAlarmType(ALARM_GROUP_ALARM_PANEL, detector));
-        accessRead = !ShowSvcFailure(svc->GetAlarmType(ALARM_GROUP_DOOR_ACCESS, access));
-        historyRead = !ShowSvcFailure(svc->HisGetHistoryList(history));
+        detectorRead = read(svc->GetAlarmType(ALARM_GROUP_ALARM_PANEL, detector));
+        accessRead = read(svc->GetAlarmType(ALARM_GROUP_DOOR_ACCESS, access));
+        historyRead = read(svc->HisGetHistoryList(history));
         if (historyRead)
             SvcCodeNotShown(svc->HisDelHistoryAllItems(), SvcWhy::Cleanup);
     }
@@ -568,7 +577,7 @@ void Frame::ShowAddDevGuide()
     if (!svc)
         return;
     CCustomizedInfo custom;
-    ShowSvcFailure(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom));
+    SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom), SvcWhy::Unasked);
     if (!custom.nAddDeviceGuide)
         return;
     // Only a list the service really gave counts: a failed query says

@@ -88,8 +88,8 @@ FrameTitle::FrameTitle(QWidget* parent) : QWidget(parent)
     CCustomizedInfo custom;
     CServiceManager* svc = Svc();
     if (svc) {
-        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom));
-        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_LANGUAGE, &m_strLanguage));
+        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom), SvcWhy::Unasked);
+        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_LANGUAGE, &m_strLanguage), SvcWhy::Unasked);
     }
     m_bPressed = false;
     m_bMaximized = false;
@@ -125,7 +125,7 @@ FrameTitle::FrameTitle(QWidget* parent) : QWidget(parent)
     connect(m_pMenuBtn, &QPushButton::clicked, this, &FrameTitle::slotMenu);
 
     if (custom.nUpgrade && svc)
-        ShowSvcFailure(svc->QueryUpgradeInfo());
+        SvcCodeNotShown(svc->QueryUpgradeInfo(), SvcWhy::Unasked);
     // The update notices travel on the upgrade group; without this the
     // handler below would never hear of an available package.
     ServiceEvents::Connect(this, {EVENT_GROUP_UPGRADE}, &FrameTitle::OnReportEvent);
@@ -178,7 +178,8 @@ void FrameTitle::BuildForm()
         QPushButton* btn = bPicture ? new CustomTranPicBtn(m_pTitleFrame) : new QPushButton(m_pTitleFrame);
         btn->setObjectName(QLatin1String(szName));
         btn->setToolTip(tip);
-        btn->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab and F6; a click leaves the keyboard in the page.
+        btn->setFocusPolicy(Qt::TabFocus);
         btn->setIconSize(QSize(24, 24));
         return btn;
     };
@@ -252,7 +253,7 @@ void FrameTitle::BuildThemeMenu()
     m_pStyleBtn->setMenu(menu);
     int theme = -1;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_THEME, &theme));
+        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_THEME, &theme), SvcWhy::Unasked);
     if (theme == 1)
         m_pDarkAct->setChecked(true);
     else if (theme == 0)
@@ -266,9 +267,9 @@ void FrameTitle::InitMenus()
     CDeviceVerInfo version;
     CServiceManager* svc = Svc();
     if (svc) {
-        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_STARTUP, &startup));
-        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom));
-        ShowSvcFailure(svc->GetDevVersion(version));
+        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_STARTUP, &startup), SvcWhy::Unasked);
+        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom), SvcWhy::Unasked);
+        SvcCodeNotShown(svc->GetDevVersion(version), SvcWhy::Unasked);
     }
     m_pServiceBtn->setVisible(version.nCustomerService != 0);
 
@@ -337,6 +338,9 @@ void FrameTitle::slotMenu()
     m_pMenuWdt->move(p.x() + m_pCloseBtn->width() - m_pMenuWdt->width(), p.y() + m_pCloseBtn->height() + 6);
     m_pMenuWdt->show();
     m_pMenuWdt->raise();
+    // Opened by keys (the button takes no click focus): the keyboard goes into the grid.
+    if (m_pMenuBtn->hasFocus())
+        m_pMenuWdt->FocusFirstTile();
 }
 
 void FrameTitle::ShowDocument(const QString& strFile, const QString& strFailure)
@@ -399,14 +403,14 @@ void FrameTitle::OnReportEvent(const SvcEvent& ev)
     CServiceManager* svc = Svc();
     if (ev.Type() == SVC_EVENT_UPGRADE_CHECK_READY && svc) {
         CDeviceBean package;
-        ShowSvcFailure(svc->GetCheckUpgradeInfo(package));
+        SvcCodeNotShown(svc->GetCheckUpgradeInfo(package), SvcWhy::Unasked);
         if (package.strPackageType == "corvane" && !package.strPackageName.empty()) {
             m_pSosBtn->setProperty("state", QStringLiteral("Update"));
             m_pSosBtn->setStyle(style());
             m_pAboutAct->setIcon(QIcon(QStringLiteral(":/piccommon/status/prompt_active.png")));
         }
     } else if (ev.Type() == SVC_EVENT_UPGRADE_CHECK_STATE && svc) {
-        ShowSvcFailure(svc->CheckUpgradeInfo());
+        SvcCodeNotShown(svc->CheckUpgradeInfo(), SvcWhy::Unasked);
     }
 }
 

@@ -230,7 +230,10 @@ void PlayBackForm::OnPausePlay(bool bPlay)
     } else if (VideoPlay* pane = SelPane()) {
         VideoPlaybackMgr* mgr = pane->GetPlaybackMgr();
         const int state = pane->GetPlayStatus().nPlayType;
-        if (mgr && (state == kPbPlayTypeRecord || state == kPbPlayTypeFile))
+        // At its end a playback is over, not paused: Play plays it again.
+        if (mgr && (state == kPbPlayTypeRecord || state == kPbPlayTypeFile) && bPlay && mgr->IsEnded())
+            mgr->PlayAgain();
+        else if (mgr && (state == kPbPlayTypeRecord || state == kPbPlayTypeFile))
             mgr->PausePlay(pause);
         else if (mgr && mgr->GetChnId() > 0 && bPlay) {
             int pos = 0;

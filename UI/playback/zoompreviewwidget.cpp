@@ -44,6 +44,7 @@ void ZoomPreviewWidget::CreateVideo()
     m_pVideo = new VideoPlay(true, 0, -1, this, 3, TAB_PAGE_NONE);
     m_pVideo->move(0, 0);
     m_pVideo->setMouseTracking(false);
+    m_pVideo->SetPreview();
     VideoPlaybackMgr* mgr = m_pVideo->GetPlaybackMgr();
     connect(mgr, QOverload<RECORD_SRC_E, int>::of(&VideoPlaybackMgr::finish_playback), this, &ZoomPreviewWidget::OnPlayBackFinish);
     connect(m_pVideo, &VideoPlay::refresh_status, this, &ZoomPreviewWidget::VideoPlayDisSet);

@@ -234,7 +234,7 @@ BindResult Bind(PtzForm& f, QWidget* pPanel, const QString& strTitle, CHN_ID lCh
     }
     CChannelBean chn;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->GetChnInfo(lChnId, chn));
+        SvcCodeNotShown(svc->GetChnInfo(lChnId, chn), SvcWhy::Unasked);
     if (chn.oVideoChn.bPtz == 0 || !(chn.nAbility & 0x08)) {
         const bool left = Leave3D(f.m_hWnd);
         if (left) {

@@ -9,6 +9,7 @@
 #include "framework/searchedit.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
+#include "framework/unreadnote.h"
 
 #include "SvcEvents.h"
 
@@ -78,8 +79,10 @@ LibraryTree::LibraryTree(const Look& oLook, LibDeviceCombo* pDevBox, QWidget* pa
     m_pTree->setFrameShape(QFrame::NoFrame);
     if (!oLook.bFramed)
         m_pTree->setFrameShadow(QFrame::Raised);
+    m_pUnread = new UnreadNote(tr("The libraries could not be read."), frame);
     inner->addWidget(m_pSearch);
     inner->addWidget(m_pDevBox);
+    inner->addWidget(m_pUnread);
     inner->addWidget(m_pTree, 1);
     m_pModel = new TreeModel(m_pTree, false);
     m_pTree->setModel(m_pModel);
@@ -171,8 +174,7 @@ void LibraryTree::RefreshTree(bool bKeepState)
             failed = rc;
     }
     m_pModel->EndRefresh(false, bKeepState);
-    if (failed != SVC_OK)
-        ShowSvcError(failed);
+    m_pUnread->Take(failed);
     emit tree_refresh();
     if (!m_strKeyword.isEmpty())
         onFilter(m_strKeyword);

@@ -27,6 +27,7 @@ class TreeItem;
 class TreeItemDelegate;
 class TreeModel;
 class TreeViewEx;
+class UnreadNote;
 
 // The device combo of a library tree: the devices as a one-column tree.
 class LibDeviceCombo : public CustomBaseComboBox
@@ -83,6 +84,9 @@ public:
     TreeModel* Model() const { return m_pModel; }
     TreeViewEx* TreeView() const { return m_pTree; }
     SearchEdit* Search() const { return m_pSearch; }
+    // Says, above the tree, that the libraries could not be read; hosts
+    // guard what acts on them with it.
+    UnreadNote* Unread() const { return m_pUnread; }
 
 signals:
     void query_lib(COMMON_ID lLibId);
@@ -154,6 +158,7 @@ private:
     SearchEdit* m_pSearch = nullptr;
     LibDeviceCombo* m_pDevBox = nullptr;
     TreeViewEx* m_pTree = nullptr;
+    UnreadNote* m_pUnread = nullptr;
     TreeModel* m_pModel = nullptr;
     TreeItemDelegate* m_pDelegate = nullptr;
     QList<DEV_ID> m_listDev;

@@ -10,6 +10,7 @@
 #include "core/svc.h"
 #include "core/txt_rc.h"
 #include "framework/mymessagbox.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 
@@ -103,6 +104,8 @@ RecPlanForm::RecPlanForm(QWidget* parent) : PageForm(parent)
     topLayout->addWidget(m_pStorage);
     topLayout->addStretch();
     rightLayout->addWidget(top);
+    m_pUnread = new UnreadNote(tr("The recording schedule could not be read."), right);
+    rightLayout->addWidget(m_pUnread);
     m_pPlan = new RecPlanEdit(right);
     m_pPlan->setObjectName(QStringLiteral("oLocalPlan"));
     m_pPlan->setMinimumHeight(500);
@@ -120,6 +123,8 @@ RecPlanForm::RecPlanForm(QWidget* parent) : PageForm(parent)
     buttons->addWidget(m_pCopy);
     buttons->addStretch();
     rightLayout->addLayout(buttons);
+    // A cleared plan must not pass for the camera's schedule.
+    m_pUnread->Guard({m_pEnable, m_pStorage, m_pPlan, m_pSave, m_pCopy});
     splitter->addWidget(left);
     splitter->addWidget(right);
     splitter->setStretchFactor(0, 0);
@@ -232,24 +237,22 @@ void RecPlanForm::ShowCamera(long long lChnId)
     SetControlsEnabled(false);
     m_pPlan->ClearPlan();
     m_lCurChn = lChnId;
-    if (lChnId == -1)
+    if (lChnId == -1) {
+        m_pUnread->Take(SVC_OK);
         return;
+    }
     m_lCurDev = SvcDeviceOfChannel(lChnId);
     CServiceManager* svc = Svc();
     CDeviceBean dev;
     int rc = svc ? svc->DevGetElement(m_lCurDev, dev) : kSvcMissing;
-    if (rc != SVC_OK) {
-        ShowSvcError(rc);
+    if (!m_pUnread->Take(rc))
         return;
-    }
     if (!SvcStatusIsOnline(dev.nStatus))
         return;
     CLocalRecordPlanBean record;
     rc = svc->CameraGetLocalRecordPlan(lChnId, record);
-    if (rc != SVC_OK && rc != SVC_ERR_NOT_SUPPORTED) {
-        ShowSvcError(rc);
+    if (!m_pUnread->Take(rc == SVC_ERR_NOT_SUPPORTED ? SVC_OK : rc))
         return;
-    }
     m_saved = record;
     m_working = record;
     if (rc == SVC_ERR_NOT_SUPPORTED) {

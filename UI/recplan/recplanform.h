@@ -17,6 +17,7 @@
 class CustomCheck;
 class CustomMainBtn;
 class CustomSecBtn;
+class UnreadNote;
 class QPushButton;
 class RecPlanEdit;
 
@@ -66,6 +67,7 @@ public:
     QPushButton* SaveButton() const;
     QPushButton* CopyButton() const;
     QPushButton* StorageButton() const { return m_pStorage; }
+    UnreadNote* Unread() const { return m_pUnread; }
     const CLocalRecordPlanBean& SavedRecord() const { return m_saved; }
 
 private slots:
@@ -106,4 +108,5 @@ private:
     RecPlanEdit* m_pPlan = nullptr;
     CustomMainBtn* m_pSave = nullptr;
     CustomSecBtn* m_pCopy = nullptr;
+    UnreadNote* m_pUnread = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "framework/pinyin_manager.h"
 #include "framework/searchedit.h"
 #include "framework/treeviewex.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombtn.h"
 #include "widgets/custommenu.h"
 
@@ -75,6 +76,9 @@ ViewPanel::ViewPanel(QWidget* parent) : QWidget(parent)
                                   {&btnDel, "btnDel", tr("Delete"), 18}});
     outer->addWidget(m_pBar);
     m_pBar->hide();
+    m_pUnread = new UnreadNote(tr("The views could not be read."), this);
+    m_pUnread->Guard({btnEdit, btnDel});
+    outer->addWidget(m_pUnread);
     auto* treeFrame = new QFrame(this);
     treeFrame->setObjectName(QStringLiteral("LiveLeftPanel"));
     outer->addWidget(treeFrame, 1);
@@ -173,7 +177,7 @@ void ViewPanel::RefreshTree()
     m_pBar->setVisible(m_bOperate && m_nMode == 0);
     CServiceManager* svc = Svc();
     std::list<CViewBean> views;
-    const bool read = svc && svc->ViewQueryElement(views, 1) == SVC_OK;
+    const bool read = m_pUnread->Take(svc ? svc->ViewQueryElement(views, 1) : kSvcMissing);
     m_pModel->BeginRefresh(true);
     const bool live = m_nMode == 0;
     TreeItem* defaults = live ? AddGroup(kDefaultGroupId, tr("Default View"), false) : nullptr;
@@ -231,6 +235,8 @@ void ViewPanel::PlayView(long long lViewId, OnReadFailure eFailure)
     if (const int rc = svc ? svc->ViewGetElement(lViewId, view) : kSvcMissing) {
         if (eFailure == OnReadFailure::Tell)
             ShowSvcError(rc);
+        else
+            SvcCodeNotShown(rc, SvcWhy::Unasked);
         return;
     }
     setCurView(view);

@@ -19,6 +19,7 @@
 
 #include <atomic>
 
+class UnreadNote;
 class SvcEvent;
 class CustomTranPicBtn;
 class QAction;
@@ -68,6 +69,7 @@ public:
 
     TreeModel* GetModel() const { return m_pModel; }
     TreeViewEx* GetTreeView() const { return m_pTree; }
+    UnreadNote* Unread() const { return m_pUnread; }
     // For tests: answers the interval question instead of the dialog
     // (0 = cancelled) and runs the menu.
     static void SetIntervalAskerForTest(int (*fnAsk)(int& nInterval));
@@ -108,6 +110,7 @@ private:
     bool AskInterval(int& nInterval);
 
     QFrame* m_pBar = nullptr;
+    UnreadNote* m_pUnread = nullptr;
     CustomTranPicBtn* btnAdd = nullptr;
     CustomTranPicBtn* btnEdit = nullptr;
     CustomTranPicBtn* btnDel = nullptr;

@@ -3,9 +3,14 @@
 #include "widgets/pop_info.h"
 #include "core/notice.h"
 #include "core/svc.h"
+#include "core/dialog_folders.h"
 #include "framework/mymessagbox.h"
+#include "framework/unreadnote.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListView>
@@ -63,13 +68,44 @@ void ReadNotes::Add(int nCode)
         m_codes.push_back(nCode);
 }
 
+namespace {
+
+// The page's note, made at its first read above what the page shows; every
+// other part of the page is closed while the note stands.
+UnreadNote* NoteOf(QWidget* pPage)
+{
+    auto* note = pPage->findChild<UnreadNote*>(QString(), Qt::FindDirectChildrenOnly);
+    if (note)
+        return note;
+    note = new UnreadNote(QCoreApplication::translate("SysConfigDlg", "The settings of this page could not be read."), pPage);
+    if (auto* layout = qobject_cast<QBoxLayout*>(pPage->layout()))
+        layout->insertWidget(0, note);
+    QList<QWidget*> parts = pPage->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    parts.removeAll(note);
+    note->Guard(parts);
+    return note;
+}
+
+} // namespace
+
 int ReadRecord(QWidget* pPage, int nId, void* pRecord)
 {
     CServiceManager* svc = Svc();
     const int rc = svc ? svc->GetSysConfig(nId, pRecord) : kSvcMissing;
-    pPage->setEnabled(rc == SVC_OK);
+    NoteOf(pPage)->Take(rc, false);
     NoteLoadFailure(rc);
     return rc;
+}
+
+bool PageUnread(const QWidget* pPage)
+{
+    const auto* note = pPage->findChild<const UnreadNote*>(QString(), Qt::FindDirectChildrenOnly);
+    return note && note->Unread();
+}
+
+const QLabel* PageNote(const QWidget* pPage)
+{
+    return pPage->findChild<const UnreadNote*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void NoteLoadFailure(int nCode)
@@ -113,6 +149,58 @@ QLabel* Label(QWidget* pParent, const char* szName, const QString& strText)
     label->setObjectName(QLatin1String(szName));
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+FolderCheck CheckFolder(const QString& strFolder, bool bRecordings)
+{
+    QString folder = QDir::fromNativeSeparators(strFolder);
+    if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    if (folder.size() > kMaxPathChars)
+        return FolderCheck::TooLong;
+    if (DialogFolders::IsWritableFolder(folder))
+        return FolderCheck::Taken;
+    if (bRecordings && !QFileInfo::exists(folder) && folder.endsWith(QLatin1String("/Record"))
+        && DialogFolders::IsWritableFolder(QFileInfo(folder).absolutePath()))
+        return FolderCheck::Taken;
+    return FolderCheck::Unwritable;
+}
+
+bool InRange(const QString& strText, unsigned long long nMin, unsigned long long nMax)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    bool ok = false;
+    const unsigned long long value = strText.toULongLong(&ok);
+    return ok && digits.match(strText).hasMatch() && value >= nMin && value <= nMax;
+}
+
+QString RangeNote(const QString& strField, unsigned long long nMin, unsigned long long nMax, const QString& strUnit)
+{
+    if (strUnit.isEmpty())
+        return QCoreApplication::translate("SysConfigDlg", "%1 must be from %2 to %3.").arg(strField).arg(nMin).arg(nMax);
+    return QCoreApplication::translate("SysConfigDlg", "%1 must be from %2 to %3 %4.").arg(strField).arg(nMin).arg(nMax).arg(strUnit);
+}
+
+QString RefusedValue(const QString& strField, const QString& strValue, const QString& strWhy)
+{
+    return QCoreApplication::translate("SysConfigDlg", "%1 \"%2\": %3").arg(strField, strValue, strWhy);
+}
+
+QString RangeWhy(unsigned long long nMin, unsigned long long nMax, const QString& strUnit)
+{
+    if (strUnit.isEmpty())
+        return QCoreApplication::translate("SysConfigDlg", "It must be from %1 to %2.").arg(nMin).arg(nMax);
+    return QCoreApplication::translate("SysConfigDlg", "It must be from %1 to %2 %3.").arg(nMin).arg(nMax).arg(strUnit);
+}
+
+QString UnwritableWhy()
+{
+    return QCoreApplication::translate("SysConfigDlg", "The folder does not exist or cannot be written.");
+}
+
+QString TooLongWhy()
+{
+    return QCoreApplication::translate("SysConfigDlg", "The path is too long.");
 }
 
 QString Text(const std::string& str)

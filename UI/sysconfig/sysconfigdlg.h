@@ -8,6 +8,7 @@
 #include "framework/dialogex.h"
 
 #include <QtCore/QMap>
+#include <QtCore/QStringList>
 #include <QtWidgets/QStyledItemDelegate>
 
 class CustomComBtn;
@@ -55,7 +56,8 @@ public:
     // Saves the pages in their two groups; 0 when every page saved or had
     // nothing to save.
     int SaveAllConfig();
-    // The start-up page's check of its input.
+    // The pages' checks of what was typed (recording, start-up, mail):
+    // false after the note, with the page at fault shown.
     bool CheckInput();
     // A tree row's title by key, empty when the key is absent.
     QString GetItemTitle(int nKey) const;
@@ -68,6 +70,8 @@ public:
 
 private slots:
     void showSelectedView(QTreeWidgetItem* pItem, int nColumn);
+    // The page of a row (a group's first), without opening or closing it.
+    void ShowPageOf(QTreeWidgetItem* pItem, int nColumn);
 
 public slots:
     void on_btnOK_clicked();
@@ -78,8 +82,12 @@ public slots:
 private:
     void BuildForm();
     QTreeWidgetItem* AddGroup(int nGroupKey, const std::vector<int>& vecItemKeys);
+    // The row of a page made current without selecting it.
+    void MarkCurrentRow(int nPage);
     // OK and Apply: 0 when saved.
     int Save();
+    // The titles of the pages whose record could not be read.
+    QStringList UnreadPages() const;
 
     QTreeWidget* m_pTree = nullptr;
     QStackedWidget* m_pStack = nullptr;

@@ -12,6 +12,8 @@
 #include "widgets/customedit.h"
 #include "widgets/pop_info.h"
 
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -85,7 +87,9 @@ SysConfigMail::SysConfigMail(QWidget* parent) : QWidget(parent)
 
     // Addresses are typed here: the at sign, ':' and '/' must get through.
     SMTPSvr->SetAddressRule(64, 1);
-    Port->SetRange(65535, 1, nullptr);
+    Port->SetRange(kMaxPort, kMinPort, nullptr);
+    // A number out of range is refused at OK and Apply, naming the range.
+    Port->SetClamped(false);
     Username->SetAddressRule(64, 0);
     Password->SetInputRule(4, 32, 0);
     for (CustomEdit* e : {Sender, Receiver1, Receiver2, Receiver3})
@@ -159,6 +163,11 @@ QString SysConfigMail::AddressFault(QWidget** ppField) const
     return TypedAddressFault(ppField);
 }
 
+bool SysConfigMail::AddressTaken(const QString& strText, bool bMailbox)
+{
+    return strText.isEmpty() || (bMailbox ? MailAddress::IsMailbox(strText) : MailAddress::IsHost(strText));
+}
+
 QString SysConfigMail::TypedAddressFault(QWidget** ppField) const
 {
     struct Field
@@ -175,14 +184,47 @@ QString SysConfigMail::TypedAddressFault(QWidget** ppField) const
     // clang-format on
     for (const Field& f : fields) {
         const QString text = f.pEdit->text();
-        if (text.isEmpty() || (f.bMailbox ? MailAddress::IsMailbox(text) : MailAddress::IsHost(text)))
+        if (AddressTaken(text, f.bMailbox))
             continue;
         if (ppField)
             *ppField = f.pEdit;
         return f.bMailbox ? tr("%1: \"%2\" is not an e-mail address (name@example.com).").arg(f.strName, text)
                           : tr("%1: \"%2\" is not a server name or IP address.").arg(f.strName, text);
     }
+    // A stored port stays storable; one typed anew must be one.
+    const QString port = Port->text();
+    if (port != QString::number(m_stored.nPort) && !SysConfig::InRange(port, kMinPort, kMaxPort)) {
+        if (ppField)
+            *ppField = Port;
+        return SysConfig::RangeNote(tr("Port"), kMinPort, kMaxPort);
+    }
     return QString();
+}
+
+QStringList SysConfigMail::RefuseImported(CEmailParam& oImported, const CEmailParam& oStored)
+{
+    QStringList refused;
+    const struct
+    {
+        std::string CEmailParam::*pText;
+        QString strName;
+        bool bMailbox;
+    } fields[] = {{&CEmailParam::strSmtpServer, tr("SMTP Server"), false}, {&CEmailParam::strSender, tr("Sender"), true}, {&CEmailParam::strRecipient1, tr("Recipient1"), true}, {&CEmailParam::strRecipient2, tr("Recipient2"), true}, {&CEmailParam::strRecipient3, tr("Recipient3"), true}};
+    for (const auto& f : fields) {
+        std::string& value = oImported.*f.pText;
+        const QString text = SysConfig::Text(value);
+        if (value == oStored.*f.pText || AddressTaken(text, f.bMailbox))
+            continue;
+        refused << SysConfig::RefusedValue(f.strName, text,
+                                           f.bMailbox ? tr("It is not an e-mail address (name@example.com).")
+                                                      : tr("It is not a server name or IP address."));
+        value = oStored.*f.pText;
+    }
+    if (oImported.nPort != oStored.nPort && !SysConfig::InRange(QString::number(oImported.nPort), kMinPort, kMaxPort)) {
+        refused << SysConfig::RefusedValue(tr("Port"), QString::number(oImported.nPort), SysConfig::RangeWhy(kMinPort, kMaxPort));
+        oImported.nPort = oStored.nPort;
+    }
+    return refused;
 }
 
 bool SysConfigMail::CheckInput()
@@ -303,7 +345,11 @@ void SysConfigMail::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     activateWindow();
     if (auto* send = findChild<QPushButton*>(QStringLiteral("btnSend"))) {
-        send->setFocus();
-        TxtRc::SetDefaultBtn(send);
+        // A user walking the page list by the arrows keeps the keyboard
+        // there; Enter sends a test mail all the same.
+        if (qobject_cast<QAbstractItemView*>(QApplication::focusWidget()))
+            send->setDefault(true);
+        else
+            TxtRc::SetDefaultBtn(send);
     }
 }

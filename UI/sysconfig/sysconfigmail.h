@@ -5,6 +5,7 @@
 
 #include "beans/Config.h"
 
+#include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
 class CustomCheck;
@@ -21,13 +22,24 @@ public:
     ~SysConfigMail() override;
     void LoadConfig();
     int SaveConfig();
-    // Before OK and Apply: a server or mailbox typed that is not one is
-    // refused with a note naming its field, which gets the focus.
+    // Before OK and Apply: a server or mailbox typed that is not one, or a
+    // port changed to a number out of 1..65535 (or to nothing), is refused
+    // with a note naming its field, which gets the focus.
     bool CheckInput();
     // The note CheckInput posts, empty when every address holds; the
     // field at fault in *ppField.
     QString AddressFault(QWidget** ppField = nullptr) const;
     void RestoreDefault();
+
+    // The page's checks, which the values of an imported account go through
+    // as well: an address (empty is taken: it is stored as it is) and a port.
+    static bool AddressTaken(const QString& strText, bool bMailbox);
+    static const int kMinPort = 1;
+    static const int kMaxPort = 65535;
+    // The values of an imported account that the page refuses, each put back
+    // to the stored one (values the import leaves as they are stand
+    // unjudged); one line per refused value, naming it.
+    static QStringList RefuseImported(CEmailParam& oImported, const CEmailParam& oStored);
 
     CustomEdit* SMTPSvr = nullptr;
     CustomEdit* Port = nullptr;

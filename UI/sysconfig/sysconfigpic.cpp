@@ -160,13 +160,10 @@ void SysConfigPic::on_btnImgBrowse_clicked()
 
 void SysConfigPic::TakeFolder(const QString& strFolder)
 {
-    if (strFolder.size() > SysConfig::kMaxPathChars) {
-        ShowNotice(MSG_KIND_INFO, tr("The path is too long. Please select a valid one."));
-        return;
-    }
-    if (!DialogFolders::IsWritableFolder(strFolder)) {
-        ShowNotice(MSG_KIND_INFO, DialogFolders::UnwritableFolderText());
-        return;
+    switch (SysConfig::CheckFolder(strFolder, false)) {
+    case SysConfig::FolderCheck::TooLong: ShowNotice(MSG_KIND_INFO, tr("The path is too long. Please select a valid one.")); return;
+    case SysConfig::FolderCheck::Unwritable: ShowNotice(MSG_KIND_INFO, DialogFolders::UnwritableFolderText()); return;
+    case SysConfig::FolderCheck::Taken: break;
     }
     QString path = strFolder;
     if (!path.endsWith(QLatin1Char('/')))
@@ -174,6 +171,20 @@ void SysConfigPic::TakeFolder(const QString& strFolder)
     QString converted;
     CCommonUtil::ConvertFolderPath(path, converted);
     oImgPath->setText(converted);
+}
+
+QStringList SysConfigPic::RefuseImported(CSnapshotParam& oImported, const CSnapshotParam& oStored)
+{
+    // Empty is the default folder, which the service makes.
+    if (oImported.strPicPath == oStored.strPicPath || oImported.strPicPath.isEmpty())
+        return QStringList();
+    const SysConfig::FolderCheck check = SysConfig::CheckFolder(oImported.strPicPath, false);
+    if (check == SysConfig::FolderCheck::Taken)
+        return QStringList();
+    const QString line = SysConfig::RefusedValue(tr("Image Save Path"), oImported.strPicPath,
+                                                 check == SysConfig::FolderCheck::TooLong ? SysConfig::TooLongWhy() : SysConfig::UnwritableWhy());
+    oImported.strPicPath = oStored.strPicPath;
+    return {line};
 }
 
 void SysConfigPic::RestoreDefault()

@@ -4,6 +4,7 @@
 
 #include "beans/Config.h"
 
+#include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
 class CustomBaseComboBox;
@@ -22,6 +23,9 @@ public:
     void RestoreDefault();
     // The folder a user chose with Browse (refused when too long).
     void TakeFolder(const QString& strFolder);
+    // The folder of an imported record when the page refuses it (put back
+    // to the stored one): one line naming it, else none.
+    static QStringList RefuseImported(CSnapshotParam& oImported, const CSnapshotParam& oStored);
 
     QRadioButton* rbtnModeAuto = nullptr;
     QRadioButton* rbtnModeManual = nullptr;

@@ -42,8 +42,11 @@ SysConfigRec::SysConfigRec(QWidget* parent) : QWidget(parent)
     BuildForm();
     SysConfig::FillCombo(oLocalFmt, {{QStringLiteral("mp4"), 0}, {QStringLiteral("ts"), 1}});
     SysConfig::FillCombo(oDownFmt, {{QStringLiteral("mp4"), 0}, {QStringLiteral("ts"), 1}});
-    oStorageSpace->SetRange(1000, 2, nullptr);
-    oFileSize->SetRange(4000, 100, findChild<QLabel*>(QStringLiteral("label_FileSize")));
+    oStorageSpace->SetRange(kMaxSpaceGB, kMinSpaceGB, nullptr);
+    oFileSize->SetRange(kMaxFileMB, kMinFileMB, findChild<QLabel*>(QStringLiteral("label_FileSize")));
+    // A number out of range is refused at OK and Apply, naming the range.
+    oStorageSpace->SetClamped(false);
+    oFileSize->SetClamped(false);
     rbtnFullCover->setChecked(true);
     LoadConfig();
 }
@@ -199,7 +202,7 @@ void SysConfigRec::TakeLocalFolder(const QString& strChosen)
         return;
     }
     // The recordings' own folder inside it is made when the page is saved.
-    if (!DialogFolders::IsWritableFolder(strChosen)) {
+    if (SysConfig::CheckFolder(strChosen, false) != SysConfig::FolderCheck::Taken) {
         ShowNotice(MSG_KIND_INFO, DialogFolders::UnwritableFolderText());
         return;
     }
@@ -222,7 +225,13 @@ void SysConfigRec::UpdateDiskSpace(const std::string& strFolder)
     }
     const long long content = svc->GetDirFileSize(RecFolderText(QString::fromStdString(strFolder)));
     const unsigned long long contentGB = content > 0 ? static_cast<unsigned long long>(content / kBytesPerGB) : 0;
-    oStorageSpace->setText(QString::number(contentGB + free - kReserveGB));
+    // A proposal the field takes: never past its range, which Apply would
+    // refuse, and said, since it replaces what the field held.
+    const QString proposed = QString::number(qMin<unsigned long long>(contentGB + free - kReserveGB, kMaxSpaceGB));
+    if (proposed != oStorageSpace->text()) {
+        oStorageSpace->setText(proposed);
+        ShowNotice(MSG_KIND_INFO, tr("Recording Space set to %1 GB for the new folder.").arg(proposed));
+    }
     labelAvailable->setText(QString::number(free));
     unsigned long long total = 0;
     if (svc->GetCruDiskTotalSpace(strFolder, total) != 0)
@@ -242,34 +251,132 @@ void SysConfigRec::on_btnDownBrowse_clicked()
 
 void SysConfigRec::TakeDownloadFolder(const QString& strChosen)
 {
-    if (strChosen.size() > SysConfig::kMaxPathChars) {
-        ShowNotice(MSG_KIND_INFO, tr("The path is too long. Please select a valid one."));
-        return;
-    }
-    if (!DialogFolders::IsWritableFolder(strChosen)) {
-        ShowNotice(MSG_KIND_INFO, DialogFolders::UnwritableFolderText());
-        return;
+    switch (SysConfig::CheckFolder(strChosen, false)) {
+    case SysConfig::FolderCheck::TooLong: ShowNotice(MSG_KIND_INFO, tr("The path is too long. Please select a valid one.")); return;
+    case SysConfig::FolderCheck::Unwritable: ShowNotice(MSG_KIND_INFO, DialogFolders::UnwritableFolderText()); return;
+    case SysConfig::FolderCheck::Taken: break;
     }
     oDownPath->setText(RecFolderText(strChosen));
 }
 
-int SysConfigRec::CheckRecordSpace(CRecordParam oRecord)
+QString SysConfigRec::RecordSpaceShortage(const CRecordParam& oRecord)
 {
     CServiceManager* svc = Svc();
     if (!svc)
-        return kSvcMissing;
+        return QString();
     const long long windows = qMax(0, svc->GetWndRecordMapSize());
     const long long content = qMax(0LL, svc->GetDirFileSize(oRecord.strLocalPath));
     const long long contentMB = content / kBytesPerMB;
     const long long fileSize = oRecord.nFileSize;
     const long long margin = static_cast<long long>(oRecord.nRecordSpace) * 1000 - contentMB - windows * fileSize - 1000;
     if (margin >= fileSize)
+        return QString();
+    return tr("Recording files in %1 already occupy %2 GB. Please set at least %3 GB recording space.")
+        .arg(oRecord.strLocalPath)
+        .arg(content / kBytesPerGB + 1)
+        .arg((contentMB + fileSize * (windows + 1) + 1000) / 1000 + 1);
+}
+
+int SysConfigRec::CheckRecordSpace(CRecordParam oRecord)
+{
+    if (!Svc())
+        return kSvcMissing;
+    const QString shortage = RecordSpaceShortage(oRecord);
+    if (shortage.isEmpty())
         return 0;
-    ShowNotice(MSG_KIND_INFO, tr("Recording files in %1 already occupy %2 GB. Please set at least %3 GB recording space.")
-                                  .arg(oRecord.strLocalPath)
-                                  .arg(content / kBytesPerGB + 1)
-                                  .arg((contentMB + fileSize * (windows + 1) + 1000) / 1000 + 1));
+    ShowNotice(MSG_KIND_INFO, shortage);
     return 1;
+}
+
+QString SysConfigRec::DiskFault(const CRecordParam& oRecord, bool* pBeyondFree)
+{
+    if (pBeyondFree)
+        *pBeyondFree = false;
+    CServiceManager* svc = Svc();
+    unsigned long long free = 0;
+    if (!svc || svc->GetCruDiskFreeSpace(oRecord.strLocalPath.toStdString(), free) != 0)
+        return QString();
+    if (free < oRecord.nRecordSpace) {
+        if (pBeyondFree)
+            *pBeyondFree = true;
+        return tr("The set storage space exceeds the space available (%1G).").arg(free);
+    }
+    return RecordSpaceShortage(oRecord);
+}
+
+bool SysConfigRec::CheckInput()
+{
+    if (m_nReadRc != SVC_OK)
+        return true; // saves nothing, so nothing to check
+    // Only a changed value is judged: a stored one stays storable.
+    const struct
+    {
+        CustomEdit* pEdit;
+        unsigned nStored;
+        QString strName;
+        unsigned nMin;
+        unsigned nMax;
+        QString strUnit;
+    } fields[] = {{oStorageSpace, m_stored.nRecordSpace, tr("Recording Space"), kMinSpaceGB, kMaxSpaceGB, QStringLiteral("GB")},
+                  {oFileSize, m_stored.nFileSize, tr("Recording File Size"), kMinFileMB, kMaxFileMB, QStringLiteral("MB")}};
+    for (const auto& f : fields) {
+        const QString text = f.pEdit->text();
+        if (text == QString::number(f.nStored) || SysConfig::InRange(text, f.nMin, f.nMax))
+            continue;
+        ShowNotice(MSG_KIND_INFO, SysConfig::RangeNote(f.strName, f.nMin, f.nMax, f.strUnit));
+        QMetaObject::invokeMethod(f.pEdit, "setFocus", Qt::QueuedConnection);
+        return false;
+    }
+    return true;
+}
+
+QStringList SysConfigRec::RefuseImported(CRecordParam& oImported, const CRecordParam& oStored)
+{
+    QStringList refused;
+    const struct
+    {
+        QString CRecordParam::*pFolder;
+        QString strName;
+        bool bRecordings;
+    } folders[] = {{&CRecordParam::strLocalPath, tr("Local Recording Path"), true},
+                   {&CRecordParam::strDownloadPath, tr("Downloaded Recording Path"), false}};
+    for (const auto& f : folders) {
+        QString& folder = oImported.*f.pFolder;
+        // Empty is the default folder, which the service makes.
+        if (folder == oStored.*f.pFolder || folder.isEmpty())
+            continue;
+        const SysConfig::FolderCheck check = SysConfig::CheckFolder(folder, f.bRecordings);
+        if (check == SysConfig::FolderCheck::Taken)
+            continue;
+        refused << SysConfig::RefusedValue(f.strName, folder, check == SysConfig::FolderCheck::TooLong ? SysConfig::TooLongWhy() : SysConfig::UnwritableWhy());
+        folder = oStored.*f.pFolder;
+    }
+    const struct
+    {
+        unsigned CRecordParam::*pValue;
+        QString strName;
+        unsigned nMin;
+        unsigned nMax;
+        QString strUnit;
+    } numbers[] = {{&CRecordParam::nRecordSpace, tr("Recording Space"), kMinSpaceGB, kMaxSpaceGB, QStringLiteral("GB")},
+                   {&CRecordParam::nFileSize, tr("Recording File Size"), kMinFileMB, kMaxFileMB, QStringLiteral("MB")}};
+    for (const auto& n : numbers) {
+        unsigned& value = oImported.*n.pValue;
+        if (value == oStored.*n.pValue || SysConfig::InRange(QString::number(value), n.nMin, n.nMax))
+            continue;
+        refused << SysConfig::RefusedValue(n.strName, QString::number(value), SysConfig::RangeWhy(n.nMin, n.nMax, n.strUnit));
+        value = oStored.*n.pValue;
+    }
+    // The space as Apply judges it, on the disk of the folder that will be used.
+    if (oImported.nRecordSpace != oStored.nRecordSpace || oImported.nFileSize != oStored.nFileSize
+        || oImported.strLocalPath != oStored.strLocalPath) {
+        const QString fault = DiskFault(oImported);
+        if (!fault.isEmpty() && oImported.nRecordSpace != oStored.nRecordSpace) {
+            refused << SysConfig::RefusedValue(tr("Recording Space"), QString::number(oImported.nRecordSpace), fault);
+            oImported.nRecordSpace = oStored.nRecordSpace;
+        }
+    }
+    return refused;
 }
 
 bool SysConfigRec::TakeNewFolders(const CRecordParam& oRecord) const
@@ -305,19 +412,21 @@ int SysConfigRec::SaveConfig()
     CServiceManager* svc = Svc();
     if (!svc)
         return kSvcMissing;
+    if (!CheckInput())
+        return 1;
     // The stored record is not judged again: recordings filling the disk
     // bring its free space below the stored recording space, and that must
     // not keep every other page of the dialog from saving.
     if (record == m_stored)
         return 0;
-    unsigned long long free = 0;
-    if (svc->GetCruDiskFreeSpace(record.strLocalPath.toStdString(), free) == 0) {
-        if (free < record.nRecordSpace) {
-            MyMessagBox::ShowMessage(MSGBOX_OK, tr("The set storage space exceeds the space available (%1G).").arg(free));
-            return 1;
-        }
-        if (CheckRecordSpace(record) != 0)
-            return 1;
+    bool beyondFree = false;
+    const QString diskFault = DiskFault(record, &beyondFree);
+    if (!diskFault.isEmpty()) {
+        if (beyondFree)
+            MyMessagBox::ShowMessage(MSGBOX_OK, diskFault);
+        else
+            ShowNotice(MSG_KIND_INFO, diskFault);
+        return 1;
     }
     if (record.strLocalPath != m_stored.strLocalPath
         && MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Changing the storage path will affect ongoing recording tasks. Continue?")) != 1)

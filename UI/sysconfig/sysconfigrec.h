@@ -7,6 +7,7 @@
 
 #include "beans/Config.h"
 
+#include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
 #include <string>
@@ -28,6 +29,10 @@ public:
     int SaveConfig();
     void RestoreDefault();
     int CheckRecordSpace(CRecordParam oRecord);
+    // Before OK and Apply: a recording space or file size changed to a
+    // number out of its range (or to nothing) is refused with a note naming
+    // the range, and its field gets the focus; nothing is changed into a bound.
+    bool CheckInput();
     void UpdateDiskSpace(const std::string& strFolder);
     // What Browse does with a chosen folder.
     void TakeLocalFolder(const QString& strChosen);
@@ -35,6 +40,25 @@ public:
 
     // The local folder a chosen one becomes: inside a folder named Record.
     static QString RecordFolderOf(const QString& strChosen, const QString& strCurrent);
+
+    // The page's checks, which the values of an imported configuration go
+    // through as well.
+    static const unsigned kMinSpaceGB = 2;
+    static const unsigned kMaxSpaceGB = 1000;
+    static const unsigned kMinFileMB = 100;
+    static const unsigned kMaxFileMB = 4000;
+    // The recordings already in the record's local folder, one file for
+    // each window recording now and one more, and a reserve, against its
+    // recording space: the page's note when they do not fit, else empty.
+    static QString RecordSpaceShortage(const CRecordParam& oRecord);
+    // The disk's say on the record's recording space: empty when it holds
+    // (or the free space cannot be read, which judges nothing), else the
+    // page's note; *pBeyondFree tells the free space was the reason.
+    static QString DiskFault(const CRecordParam& oRecord, bool* pBeyondFree = nullptr);
+    // The values of an imported record that the page refuses, each put
+    // back to the stored one (values the import leaves as they are stand
+    // unjudged); one line per refused value, naming it.
+    static QStringList RefuseImported(CRecordParam& oImported, const CRecordParam& oStored);
 
     CustomBaseComboBox* oLocalFmt = nullptr;
     CustomBaseComboBox* oDownFmt = nullptr;

@@ -13,6 +13,7 @@
 #include "framework/searchedit.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
+#include "framework/unreadnote.h"
 #include "recognition/librarytree.h"
 
 #include "SvcEvents.h"
@@ -51,7 +52,9 @@ VehicleLibList::VehicleLibList(QWidget* parent) : QWidget(parent)
     m_pSearch->SetInGroup(true);
     m_pTree = Named<TreeViewEx>("treeView", this);
     m_pTree->setFrameShape(QFrame::NoFrame);
+    m_pUnread = new UnreadNote(tr("The libraries could not be read."), this);
     layout->addWidget(m_pSearch);
+    layout->addWidget(m_pUnread);
     layout->addWidget(m_pTree, 1);
     m_pModel = new TreeModel(m_pTree, false);
     m_pTree->setModel(m_pModel);
@@ -103,8 +106,7 @@ void VehicleLibList::RefreshTree(bool bKeepState)
     m_pModel->BeginRefresh(bKeepState);
     std::list<CVehicleLibInfo> libs;
     CServiceManager* svc = Svc();
-    if (const int rc = svc ? svc->VehicleGetAllLib(libs) : kSvcMissing)
-        ShowSvcError(rc);
+    m_pUnread->Take(svc ? svc->VehicleGetAllLib(libs) : kSvcMissing);
     StyleSheet* style = StyleSheet::GetInstance();
     TreeItem* root = nullptr;
     for (const CVehicleLibInfo& lib : libs) {

@@ -20,6 +20,7 @@ class TreeItem;
 class TreeItemDelegate;
 class TreeModel;
 class TreeViewEx;
+class UnreadNote;
 
 class VehicleLibList : public QWidget
 {
@@ -48,6 +49,9 @@ public:
     TreeModel* Model() const { return m_pModel; }
     TreeViewEx* TreeView() const { return m_pTree; }
     SearchEdit* Search() const { return m_pSearch; }
+    // Says, above the tree, that the libraries could not be read; the page
+    // guards what acts on them with it.
+    UnreadNote* Unread() const { return m_pUnread; }
 
 signals:
     void query_lib(COMMON_ID lLibId);
@@ -70,6 +74,7 @@ private:
 
     SearchEdit* m_pSearch = nullptr;
     TreeViewEx* m_pTree = nullptr;
+    UnreadNote* m_pUnread = nullptr;
     TreeModel* m_pModel = nullptr;
     TreeItemDelegate* m_pDelegate = nullptr;
     COMMON_ID m_lCurId = -1;

@@ -95,9 +95,11 @@ void LiveVideoManager::SetPlayWndTypes()
     CServiceManager* svc = Svc();
     if (!svc)
         return;
+    // The client marks its windows for itself: nothing here is what the
+    // user asked for, and a window without a handle has nothing to mark.
     for (int i = 0; i < kMaxPanes; ++i)
-        if (arrPane[i])
-            ShowSvcFailure(svc->AvSetPlayWndType(arrHandle[i], static_cast<tagWndPlayType>(3)));
+        if (arrPane[i] && arrHandle[i])
+            SvcCodeNotShown(svc->AvSetPlayWndType(arrHandle[i], static_cast<tagWndPlayType>(3)), SvcWhy::Unasked);
 }
 
 void LiveVideoManager::OnPlayStream(CHN_ID lChnId, int lStream, N_BOOL bStartRecord, N_BOOL bCloseRecord)
@@ -106,7 +108,7 @@ void LiveVideoManager::OnPlayStream(CHN_ID lChnId, int lStream, N_BOOL bStartRec
     emit sel_pane_refresh();
     nCurLayout = GetLayoutManager()->nCurLayout;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->AvSetLayout(nScreenId, LayoutManager::LayoutFromId(nCurLayout)));
+        SvcCodeNotShown(svc->AvSetLayout(nScreenId, LayoutManager::LayoutFromId(nCurLayout)), SvcWhy::Unasked);
     const int n = GetFreePane();
     if (!IsValidPane(n))
         return;
@@ -191,7 +193,7 @@ void LiveVideoManager::OnPlayView(CViewBean& oBean)
     ResetPlayState();
     SetPaneLayout(LayoutManager::LayoutFromId(oBean.nLayout));
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), oBean.lId));
+        SvcCodeNotShown(svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), oBean.lId), SvcWhy::Unasked);
     if (oBean.nKind == 0) {
         PlayAllChannels(oBean);
         return;
@@ -222,7 +224,10 @@ void LiveVideoManager::PlayAllChannels(const CViewBean& oView)
             arrPane[i]->StopPlay();
     // Devices' cameras (IPCs by name, then the others), then available group
     // members: the default sequence's order. A missing window still uses up its place.
-    for (CHN_ID id : DefaultVideoSeqDisplay::LoadChannelList()) {
+    int rc = SVC_OK;
+    const QList<CHN_ID> channels = DefaultVideoSeqDisplay::LoadChannelList(&rc);
+    ShowSvcFailure(rc);
+    for (CHN_ID id : channels) {
         if (nNextPane >= nPageSize)
             return;
         if (nNextPane < kMaxPanes && arrPane[nNextPane])
@@ -249,7 +254,7 @@ void LiveVideoManager::OnPlayCustomSeqView(CViewBean oViewBean)
 {
     SetPaneLayout(LayoutManager::LayoutFromId(oViewBean.nLayout));
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), oViewBean.lId));
+        SvcCodeNotShown(svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), oViewBean.lId), SvcWhy::Unasked);
     for (int i = 0; i < nMaxPaneCount && i < kMaxPanes; ++i)
         if (arrPane[i])
             arrPane[i]->StopPlay();
@@ -270,7 +275,7 @@ void LiveVideoManager::OnPlayDefaultSeqView(CViewBean oView, std::list<CHN_ID> l
 {
     SetPaneLayout(LayoutManager::LayoutFromId(oView.nLayout));
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), oView.lId));
+        SvcCodeNotShown(svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), oView.lId), SvcWhy::Unasked);
     int k = 0;
     for (CHN_ID id : listChn) {
         if (k < kMaxPanes && arrPane[k])

@@ -35,21 +35,23 @@ CustomVideoSeqDisplay::~CustomVideoSeqDisplay()
     delete pTimer;
 }
 
-void CustomVideoSeqDisplay::LoadViews()
+int CustomVideoSeqDisplay::LoadViews()
 {
     mapViews.clear();
     std::list<CViewBean> views;
-    if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->ViewQueryElement(views, 1));
+    CServiceManager* svc = Svc();
+    if (const int rc = svc ? svc->ViewQueryElement(views, 1) : kSvcMissing)
+        return rc;
     int pos = 0;
     for (const CViewBean& view : views)
         if (view.nKind == kViewKindCustom)
             mapViews.insert(pos++, view);
+    return SVC_OK;
 }
 
 void CustomVideoSeqDisplay::Start(int nSeconds)
 {
-    LoadViews();
+    ShowSvcFailure(LoadViews());
     bPaused = 0;
     bRunning = 1;
     nIndex = 0;
@@ -72,7 +74,8 @@ void CustomVideoSeqDisplay::Stop()
 
 void CustomVideoSeqDisplay::Step(int nDelta)
 {
-    LoadViews();
+    // Each step reads the views again, on the sequence's account.
+    SvcCodeNotShown(LoadViews(), SvcWhy::Unasked);
     const int count = mapViews.size();
     if (count == 0)
         return;
@@ -120,15 +123,26 @@ DefaultVideoSeqDisplay::~DefaultVideoSeqDisplay()
     delete pTimer;
 }
 
-QList<CHN_ID> DefaultVideoSeqDisplay::LoadChannelList()
+QList<CHN_ID> DefaultVideoSeqDisplay::LoadChannelList(int* pCode)
 {
     QList<CHN_ID> out;
     CServiceManager* svc = Svc();
-    if (!svc)
+    auto failed = [pCode](int nCode) {
+        if (pCode && *pCode == SVC_OK)
+            *pCode = nCode;
+        else
+            SvcCodeNotShown(nCode, SvcWhy::Unasked);
+    };
+    if (pCode)
+        *pCode = SVC_OK;
+    if (!svc) {
+        failed(kSvcMissing);
         return out;
+    }
     // Devices by name: IPCs first, then every other device.
     std::map<DEV_ID, std::list<CCameraInfo>> devices;
-    ShowSvcFailure(svc->DevGetAllDevAndCameraMap(devices, false));
+    if (const int rc = svc->DevGetAllDevAndCameraMap(devices, false))
+        failed(rc);
     std::map<std::string, DEV_ID> ipcs;
     std::map<std::string, DEV_ID> others;
     for (const auto& entry : devices) {
@@ -143,13 +157,14 @@ QList<CHN_ID> DefaultVideoSeqDisplay::LoadChannelList()
     for (const auto* byName : {&ipcs, &others}) {
         for (const auto& entry : *byName) {
             std::list<CChannelBean> channels;
-            ShowSvcFailure(svc->DevGetChannelList(entry.second, CHN_TYPE_VIDEO, 1, channels));
+            SvcCodeNotShown(svc->DevGetChannelList(entry.second, CHN_TYPE_VIDEO, 1, channels), SvcWhy::Unasked);
             for (const CChannelBean& chn : channels)
                 out << chn.lChnId;
         }
     }
     std::list<CGroupBean> groups;
-    ShowSvcFailure(svc->GroupQueryElement(groups, 1));
+    if (const int rc = svc->GroupQueryElement(groups, 1))
+        failed(rc);
     for (const CGroupBean& group : groups) {
         for (const CCameraInfo& cam : group.lstCamera) {
             CChannelBean chn;
@@ -160,17 +175,19 @@ QList<CHN_ID> DefaultVideoSeqDisplay::LoadChannelList()
     return out;
 }
 
-void DefaultVideoSeqDisplay::LoadChannels()
+int DefaultVideoSeqDisplay::LoadChannels()
 {
     mapChannels.clear();
+    int rc = SVC_OK;
     int pos = 0;
-    for (CHN_ID id : LoadChannelList())
+    for (CHN_ID id : LoadChannelList(&rc))
         mapChannels.insert(pos++, id);
+    return rc;
 }
 
 void DefaultVideoSeqDisplay::Start(const CViewBean& view, int nSeconds)
 {
-    LoadChannels();
+    ShowSvcFailure(LoadChannels());
     bPaused = 0;
     bRunning = 1;
     nIndex = 0;
@@ -195,8 +212,8 @@ void DefaultVideoSeqDisplay::PlayPage()
 
 void DefaultVideoSeqDisplay::Step(bool bForward)
 {
-    // The channel set is read again at every step.
-    LoadChannels();
+    // The channel set is read again at every step, on the sequence's account.
+    SvcCodeNotShown(LoadChannels(), SvcWhy::Unasked);
     const int count = mapChannels.size();
     if (count == 0 || nPageSize >= count)
         return;

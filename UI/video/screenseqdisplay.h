@@ -40,7 +40,8 @@ public slots:
     void OnTimeout();
 
 private:
-    void LoadViews();
+    // The code of the view list's read; the list is empty when it failed.
+    [[nodiscard]] int LoadViews();
     void Step(int nDelta);
 
     QTimer* pTimer;
@@ -69,8 +70,11 @@ public:
 
     // Every channel the sequence pages through, in play order: cameras of
     // IPCs by device name, then of the other devices, then available group
-    // members (a channel may appear more than once).
-    static QList<CHN_ID> LoadChannelList();
+    // members (a channel may appear more than once). pCode, when given,
+    // takes the code of a failed device or group list read for the caller
+    // to show; without it such a failure is logged. A device whose channels
+    // cannot be read (gone meanwhile) is passed over and logged.
+    static QList<CHN_ID> LoadChannelList(int* pCode = nullptr);
 
 signals:
     void defalutseq_play_chnlist(CViewBean oView, std::list<CHN_ID> listChn);
@@ -79,7 +83,8 @@ public slots:
     void OnTimeout();
 
 private:
-    void LoadChannels();
+    // The code of a failed list read, as LoadChannelList gives it.
+    [[nodiscard]] int LoadChannels();
     void PlayPage();
     void Step(bool bForward);
 

@@ -47,6 +47,10 @@ class VideoBackground : public QObject
 public:
     explicit VideoBackground(QObject* parent = nullptr);
 
+    // The plays of a preview window are the client's own look ahead: the
+    // service writes no operation-log entry for them. Set from the GUI thread.
+    void SetPreview(bool bPreview) { m_bPreview.store(bPreview); }
+
     // 00:00:00 and 23:59:59 of the date, local time.
     static void GetDayRange(const QDate& oDate, QDateTime& oBegin, QDateTime& oEnd);
     // One item per source bit (1, 2, 4, 8) of the request.
@@ -184,6 +188,7 @@ private:
     void HoldForClock(N_HWND pPlayWnd, qint64 nAhead, int nSpeed);
 
     std::atomic<bool> m_bClosed{false};
+    std::atomic<bool> m_bPreview{false};
     std::atomic<quint64> m_nSessionEnds{SessionTag::Ends()};
     bool m_bSync = false; // touched only on the worker thread
     // Windows paused because they ran ahead of the synchronous clock, each

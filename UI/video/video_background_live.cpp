@@ -70,8 +70,10 @@ void VideoBackground::OnGotoPreset(CHN_ID nChn, int nPreset)
 {
     if (Dropped())
         return;
+    // The move belongs to a view's or a sequence's step, which plays all the
+    // same: a preset gone since, or a dome this user may not steer, is logged.
     if (CServiceManager* pSvc = Svc())
-        ShowSvcFailure(pSvc->PtzGotoPreset(nChn, nPreset));
+        SvcCodeNotShown(pSvc->PtzGotoPreset(nChn, nPreset), SvcWhy::Unasked);
 }
 
 void VideoBackground::OnStepBack(N_HWND pPlayWnd)
@@ -96,5 +98,5 @@ void VideoBackground::OnPlayEvent(N_HWND pPlayWnd, const SvcEvent& ev)
         return;
     CEventBean event = ev.Numbers();
     if (CServiceManager* pSvc = Svc())
-        ShowSvcFailure(pSvc->AvOnReportEvent(pPlayWnd, &event));
+        SvcCodeNotShown(pSvc->AvOnReportEvent(pPlayWnd, &event), SvcWhy::Unasked);
 }

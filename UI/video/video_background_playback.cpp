@@ -20,9 +20,10 @@ bool Forward(int nSpeed) { return CCommonUtil::IsPlayForward(nSpeed) == 1; }
 
 // What a playback asks of the service: the span it may play and where in
 // it to start.
-CVideoRecordParam PlayParam(CHN_ID lChnId, N_TIME_T nBegin, N_TIME_T nEnd, N_TIME_T nStart, int nSrc, int nType)
+CVideoRecordParam PlayParam(CHN_ID lChnId, N_TIME_T nBegin, N_TIME_T nEnd, N_TIME_T nStart, int nSrc, int nType, bool bPreview)
 {
     CVideoRecordParam oParam;
+    oParam.bPreview = bPreview ? 1 : 0;
     oParam.lChnId = lChnId;
     oParam.nWndBeginTime = nBegin;
     oParam.nWndEndTime = nEnd;
@@ -122,7 +123,7 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, const RECORD_LIST& listRecord, N
         NoRecord(pPlayWnd);
         return;
     }
-    CVideoRecordParam oParam = PlayParam(lChnId, w.nBegin, w.nEnd, w.nStart, static_cast<int>(enSrc), enType);
+    CVideoRecordParam oParam = PlayParam(lChnId, w.nBegin, w.nEnd, w.nStart, static_cast<int>(enSrc), enType, m_bPreview.load());
     oParam.nGroupNo = w.nGroup;
     oParam.bSmart = bSmart ? 1 : 0;
     if (!bSmart)
@@ -153,7 +154,7 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, const RECORD_LIST& listRecord, N
         NoRecord(pPlayWnd);
         return;
     }
-    CVideoRecordParam oParam = PlayParam(lChnId, nD0, nD1, lPlayTime, 2, 21);
+    CVideoRecordParam oParam = PlayParam(lChnId, nD0, nD1, lPlayTime, 2, 21, m_bPreview.load());
     oParam.nSpeed = nSpeed;
     oParam.listRecord = listRecord;
     const int nCode = pSvc ? pSvc->AvRecordPlay(pPlayWnd, oParam) : kSvcMissing;
@@ -198,7 +199,7 @@ void VideoBackground::OnPlayback(const RecordPair& oPair, N_TIME_T lStarTime, N_
         }
         w.nStart = lStarTime;
     }
-    CVideoRecordParam oParam = PlayParam(r0.lChnId, w.nBegin, w.nEnd, w.nStart, r0.nRecordSrc, r0.nRecordType);
+    CVideoRecordParam oParam = PlayParam(r0.lChnId, w.nBegin, w.nEnd, w.nStart, r0.nRecordSrc, r0.nRecordType, m_bPreview.load());
     oParam.nGroupNo = w.nGroup;
     oParam.nSpeed = nSpeed;
     oParam.listRecord = RECORD_LIST{r0};
@@ -214,7 +215,7 @@ void VideoBackground::OnPlaybackByFile(const CRecordBean& r, N_HWND pPlayWnd, in
     if (Dropped())
         return;
     const N_TIME_T nStart = Forward(nSpeed) ? r.nBeginTime : r.nEndTime;
-    CVideoRecordParam oParam = PlayParam(r.lChnId, r.nBeginTime, r.nEndTime, nStart, r.nRecordSrc, r.nRecordType);
+    CVideoRecordParam oParam = PlayParam(r.lChnId, r.nBeginTime, r.nEndTime, nStart, r.nRecordSrc, r.nRecordType, m_bPreview.load());
     oParam.nSpeed = nSpeed;
     oParam.listRecord = RECORD_LIST{r};
     CServiceManager* pSvc = Svc();
@@ -262,8 +263,8 @@ void VideoBackground::OnSyncPlayTime(N_HWND pPlayWnd, N_TIME_T lStdTime, N_TIME_
     ReleaseSyncHold(pPlayWnd, true);
     if (-nAhead > nThr) {
         // Behind: it catches up with the clock.
-        ShowSvcFailure(pSvc->AvSetPlayTime(pPlayWnd, lStdTime));
-        ShowSvcFailure(pSvc->AvSpeedPlay(pPlayWnd, static_cast<PLAYBACK_SPEED_E>(nSpeed)));
+        SvcCodeNotShown(pSvc->AvSetPlayTime(pPlayWnd, lStdTime), SvcWhy::Unasked);
+        SvcCodeNotShown(pSvc->AvSpeedPlay(pPlayWnd, static_cast<PLAYBACK_SPEED_E>(nSpeed)), SvcWhy::Unasked);
     }
 }
 
@@ -273,7 +274,7 @@ void VideoBackground::HoldForClock(N_HWND pPlayWnd, qint64 nAhead, int nSpeed)
     CServiceManager* pSvc = Svc();
     if (!pSvc)
         return;
-    ShowSvcFailure(pSvc->AvPausePlay(pPlayWnd, 1));
+    SvcCodeNotShown(pSvc->AvPausePlay(pPlayWnd, 1), SvcWhy::Unasked);
     const quint64 nToken = ++m_nSyncHoldSeq;
     m_mapSyncHold[pPlayWnd] = nToken;
     double dRate = std::fabs(CCommonUtil::GetPlaybackSpeedMagnification(nSpeed));
@@ -296,7 +297,7 @@ void VideoBackground::ReleaseSyncHold(N_HWND pPlayWnd, bool bResume)
     m_mapSyncHold.erase(it);
     if (bResume)
         if (CServiceManager* pSvc = Svc())
-            ShowSvcFailure(pSvc->AvPausePlay(pPlayWnd, 0));
+            SvcCodeNotShown(pSvc->AvPausePlay(pPlayWnd, 0), SvcWhy::Unasked);
 }
 
 void VideoBackground::OnSetPlaySpeed(N_HWND pPlayWnd, int nSpeed)

@@ -82,6 +82,9 @@ VideoManager::VideoManager(QWidget* parent)
     gridLayout->setSpacing(0);
     gridLayout->setContentsMargins(0, -1, -1, -1);
     verticalLayout->addLayout(gridLayout);
+    // One stop for all its windows; a click on one gives it the keyboard.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Video Windows"));
 }
 
 VideoManager::~VideoManager()
@@ -321,7 +324,7 @@ void VideoManager::ConnectPane(int nIndex)
 void VideoManager::RegisterHandles()
 {
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->AvSetScreenWnd(nScreenId, arrHandle));
+        SvcCodeNotShown(svc->AvSetScreenWnd(nScreenId, arrHandle), SvcWhy::Unasked);
 }
 
 void VideoManager::UpdatePaneList()
@@ -388,7 +391,7 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E enLayout)
     pLayoutMgr->SetLayout(enLayout, false);
     nCurLayout = layout;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), -1));
+        SvcCodeNotShown(svc->SetLastScreenState(nScreenId, LayoutManager::LayoutFromId(nCurLayout), -1), SvcWhy::Unasked);
     ReapplyStreams();
     if (nSelPane >= WndCount(layout, true))
         SetSelPane(0);
@@ -433,6 +436,7 @@ void VideoManager::UpdatePaneSelStatus(int nPaneId)
     // A fisheye view or a tracking window keeps the plain border.
     const int area = arrPane[nPaneId]->GetPlayStatus().nVideoAreaStatus;
     MarkPaneSelected(arrPane[nPaneId], !(area == kAreaFisheyeView || area == kAreaTracking));
+    ShowKeyboardPane();
 }
 
 void VideoManager::SetSelPane(int nPaneId)
@@ -521,7 +525,7 @@ void VideoManager::ApplyMaximizedStream(int nIndex, bool bForce)
     if (!svc)
         return;
     CVideoParam video;
-    ShowSvcFailure(svc->GetSysConfig(SYS_CFG_VIDEO, &video));
+    SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_VIDEO, &video), SvcWhy::Unasked);
     if (status.bLocalRecord || status.bCentralRecord || status.bPlaying != 1 || video.nMaxWndMainStream != 1 || !bLive)
         return;
     CChannelBean chn;
@@ -989,11 +993,14 @@ void VideoManager::RefreshCapabilities()
     CServiceManager* svc = Svc();
     if (!svc)
         return;
+    // The client reads them for its buttons: a failure is logged, and a
+    // window without a handle has nothing to read (it offers nothing).
     for (int i = 0; i < kMaxPanes; ++i) {
         if (!arrPane[i])
             continue;
         unsigned int caps = 0;
-        ShowSvcFailure(svc->AvPlayGetCapability(arrHandle[i], &caps));
+        if (arrHandle[i])
+            SvcCodeNotShown(svc->AvPlayGetCapability(arrHandle[i], &caps), SvcWhy::Unasked);
         arrPane[i]->GetStatusBean()->ApplyCapability(caps, bLive, nScreenId);
     }
 }

@@ -102,7 +102,12 @@ VideoPlay::VideoPlay(bool bLiveIn, int nIndex, int nScreen, QWidget* parent, int
 
     RefreshPlayStatus(-1);
     if (CServiceManager* pSvc = Svc())
-        ShowSvcFailure(pSvc->AttachVideoPlayEvent(this, hWnd));
+        SvcCodeNotShown(pSvc->AttachVideoPlayEvent(this, hWnd), SvcWhy::Unasked);
+}
+
+void VideoPlay::SetPreview()
+{
+    pWorker->SetPreview(true);
 }
 
 VideoPlay::~VideoPlay()

@@ -125,6 +125,9 @@ public:
     void StepForward();
     VideoPlayStatus* GetStatusWidget() const { return pStatus; }
     void HideOverlays();
+    // A preview window (the playback timeline's zoom) plays on the client's
+    // own account: none of its plays is an entry of the operation log.
+    void SetPreview();
 
     // View resources and the window sequence.
     void PlayViewRes(const CViewRes& oRes, PLAY_TYPE_E enPlayType);

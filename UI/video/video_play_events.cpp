@@ -64,6 +64,10 @@ void VideoPlay::OnReportEvent(const SvcEvent& ev)
         RefreshPlayStatus(static_cast<int>(ev.Param2()));
         if (pStatusBean->oPlayStatus.nPlayType != VIDEO_PLAY_TYPE_IDLE)
             bPlayAsked = false;
+        // A playback that runs is no longer at its end (an end reported for
+        // the play before it may have come after the next was asked).
+        if (pStatusBean->oPlayStatus.bPlaying && !pStatusBean->oPlayStatus.bPaused)
+            pPlaybackMgr->ClearEnded();
         emit refresh_status(nPaneIndex);
         break;
     case SVC_WND_EVENT_PLAY_ERROR:
@@ -76,7 +80,7 @@ void VideoPlay::OnReportEvent(const SvcEvent& ev)
     case SVC_WND_EVENT_CHANNEL_INFO: OnChannelInfoChanged(ev); break;
     case SVC_WND_EVENT_LIBRARY: emit play_event(GetPlayWnd(), ev); break;
     case SVC_WND_EVENT_PLAYBACK_CONTINUE:
-        pPlaybackMgr->PlayFromTime(static_cast<N_TIME_T>(ev.Param3()), pStatusBean->oPlayStatus.bSmart != 0, true);
+        pPlaybackMgr->ContinueAt(static_cast<N_TIME_T>(ev.Param3()), pStatusBean->oPlayStatus.bSmart != 0);
         break;
     case SVC_WND_EVENT_LOCAL_RECORD_DONE:
         // A recording that left no file says nothing.
@@ -170,8 +174,10 @@ void VideoPlay::Ondisplay()
 
 void VideoPlay::setErrMsg(int lErrMsg)
 {
-    if (lErrMsg == SVC_ERR_PLAYBACK_ENDED && !bLive)
+    if (lErrMsg == SVC_ERR_PLAYBACK_ENDED && !bLive) {
+        pPlaybackMgr->SetEnded();
         emit playback_ended();
+    }
     if (lErrMsg == 0) {
         ClearErrMsg();
     } else {

@@ -165,7 +165,9 @@ void VideoPlay::PlayViewRes(const CViewRes& oRes, PLAY_TYPE_E enPlayType)
     if (pSvc && pSvc->ViewCheckLinkChannel(true, oRes.strDevCode, lChnId) == 1) {
         StopShownUnless(lChnId);
         AskLive(lChnId, oRes.nStream, oRes.nRecord != 0, true, enPlayType);
-        emit goto_preset(lChnId, oRes.nPreset);
+        // Presets count from 1: a resource without one (0) moves nothing.
+        if (oRes.nPreset > 0)
+            emit goto_preset(lChnId, oRes.nPreset);
         return;
     }
     // The step to a camera that cannot play ends the one shown: the pane

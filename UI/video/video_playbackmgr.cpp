@@ -291,12 +291,16 @@ void VideoPlaybackMgr::PlayRecord(N_TIME_T time, uint src, int speed, bool bSmar
 {
     if (lChnId == -1 || src == 0 || src == 65535)
         return;
+    bEnded = false;
     if (!bRestart && static_cast<int>(src) == enPlaySrc && InPlayRange(time)) {
         emit set_play_pos(time, hPlayWnd);
         return;
     }
     bSliderMode = false;
     bRecordPlay = false;
+    ePlayed = Played::Time;
+    lPlayedFrom = time;
+    bPlayedSmart = bSmart;
     if (pStatusBean)
         pStatusBean->oPlayStatus.nSpeed = speed;
     // Records are kept under the day searched, a day of the device's clock:
@@ -333,6 +337,10 @@ void VideoPlaybackMgr::SearchAndPlayback(CHN_ID chn, uint src, int recordType, Q
 {
     bSliderMode = false;
     bRecordPlay = false;
+    bEnded = false;
+    ePlayed = Played::Time;
+    lPlayedFrom = 0;
+    bPlayedSmart = false;
     nRecordType = recordType;
     CSearchRecordInfo info;
     info.listChnId.push_back(chn);
@@ -379,9 +387,51 @@ void VideoPlaybackMgr::PlayFromTime(N_TIME_T time, bool bSmart, bool bRestart)
     PlayRecord(time, static_cast<uint>(enPlaySrc), pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3, bSmart, bRestart);
 }
 
+void VideoPlaybackMgr::ContinueAt(N_TIME_T time, bool bSmart)
+{
+    const Played played = ePlayed;
+    const N_TIME_T from = lPlayedFrom;
+    PlayFromTime(time, bSmart, true);
+    if (played == Played::Time && ePlayed == Played::Time)
+        lPlayedFrom = from;
+}
+
+void VideoPlaybackMgr::PlayAgain()
+{
+    const int speed = pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3;
+    switch (ePlayed) {
+    case Played::File: {
+        CRecordBean record = oPlayRecord.first;
+        PlayRecordByFile(record);
+        return;
+    }
+    case Played::Record: {
+        CRecordBean record = oPlayRecord.first;
+        PlayRecordByTime(record, 0);
+        return;
+    }
+    case Played::Time: {
+        N_TIME_T from = lPlayedFrom;
+        // A search played its day from the first recording of the source.
+        const RECORD_LIST first = mapRecords.value(oDate).value(static_cast<RECORD_SRC_E>(enPlaySrc));
+        if (from == 0 && !first.empty())
+            from = first.front().nBeginTime;
+        if (from != 0) {
+            PlayRecord(from, static_cast<uint>(enPlaySrc), speed, bPlayedSmart, true);
+            return;
+        }
+        break;
+    }
+    case Played::Nothing: break;
+    }
+    PausePlay(false);
+}
+
 void VideoPlaybackMgr::PlayRecordByFile(CRecordBean& record)
 {
     bSliderMode = true;
+    bEnded = false;
+    ePlayed = Played::File;
     oPlayRecord = qMakePair(record, RECORD_LIST());
     emit sigPlayRecordByFile(oPlayRecord.first, hPlayWnd, pStatusBean ? pStatusBean->oPlayStatus.nSpeed : 3);
 }
@@ -390,6 +440,8 @@ void VideoPlaybackMgr::PlayRecordByTime(CRecordBean& record, N_TIME_T start)
 {
     bSliderMode = true;
     bRecordPlay = true;
+    bEnded = false;
+    ePlayed = Played::Record;
     if (start == 0)
         oPlayRecord = qMakePair(record, RECORD_LIST());
     emit play_record(oPlayRecord, start, hPlayWnd,
@@ -404,6 +456,8 @@ void VideoPlaybackMgr::OnFinishSearch(const RecordPair& oPair)
 
 void VideoPlaybackMgr::PlayRecordList(CHN_ID chn, RECORD_LIST& records, N_TIME_T begin, N_TIME_T end)
 {
+    bEnded = false;
+    ePlayed = Played::Nothing;
     lChnId = chn;
     bSliderMode = true;
     bRecordPlay = true;
@@ -588,6 +642,8 @@ void VideoPlaybackMgr::ClosePlayback()
     QDate day = GetPlayDate();
     lChnId = -1;
     enPlaySrc = 0;
+    bEnded = false;
+    ePlayed = Played::Nothing;
     mapRecords.clear();
     oSearching = Searching();
     QMap<RECORD_SRC_E, RECORD_LIST> none;

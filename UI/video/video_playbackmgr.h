@@ -53,6 +53,16 @@ public:
     void PlayRecordByTime(CRecordBean& record, N_TIME_T start);
     void PlayRecordList(CHN_ID chn, RECORD_LIST& records, N_TIME_T begin, N_TIME_T end);
     void PausePlay(bool bPause);
+    // The service went on past a gap (event 68): still the play asked for.
+    void ContinueAt(N_TIME_T time, bool bSmart);
+    // The play asked for last has reached its end: Play then plays it again
+    // from its start (PlayAgain) instead of resuming a playback at its end.
+    bool IsEnded() const { return bEnded; }
+    void SetEnded() { bEnded = true; }
+    void ClearEnded() { bEnded = false; }
+    // The record played by file or by time from its begin, a time of the
+    // day from where that play began.
+    void PlayAgain();
     void SetPlaySpeed(int speed);
     void SetSync(bool bSync);
     void GetPlayTime();
@@ -224,6 +234,19 @@ private:
     QTimer* pPlayTimer = nullptr;
     bool bSliderMode = false;
     bool bRecordPlay = false;
+    // What PlayAgain plays: the kind of the play asked for last, and for a
+    // time of the day where it began (0: the day's first recording).
+    enum class Played
+    {
+        Nothing,
+        Time,
+        File,
+        Record
+    };
+    Played ePlayed = Played::Nothing;
+    N_TIME_T lPlayedFrom = 0;
+    bool bPlayedSmart = false;
+    bool bEnded = false;
     // The record search on its way (channel, day, sources): a refresh while
     // it is out waits for its answer instead of asking the same again.
     struct Searching

@@ -166,7 +166,7 @@ void VideoCameraInfo::RefreshInfo(CHN_ID lChn, N_HWND h, int nWndIndex, int nSta
             bitRate = BitRateText(stat.nBitRate);
             loss = stat.nLostPacketRate >= 0 ? QString::number(stat.nLostPacketRate / 100.0, 'f', 2) + QLatin1Char('%') : none;
             int type = 3;
-            ShowSvcFailure(svc->AvVideoGetEncodeType(hWnd, type));
+            SvcCodeNotShown(svc->AvVideoGetEncodeType(hWnd, type), SvcWhy::Replaced);
             codec = GetEncodeName(type);
             GetResolutionText(hWnd, resolution);
         }

@@ -266,7 +266,7 @@ void VideoPlayCtrl::OnUpdateCamInfo()
     VideoCameraInfo::GetResolutionText(hPlayWnd, strResolution);
     VideoCameraInfo::GetBitRateText(hPlayWnd, strBitRate);
     if (CServiceManager* pSvc = Svc())
-        ShowSvcFailure(pSvc->AvGetCurStreamID(hPlayWnd, nStream));
+        SvcCodeNotShown(pSvc->AvGetCurStreamID(hPlayWnd, nStream), SvcWhy::Replaced);
     ShowCamInfo(nStream, strBitRate, strResolution);
 }
 

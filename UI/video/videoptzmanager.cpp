@@ -143,7 +143,7 @@ void VideoPtzManager::UpdatePtzEnabled()
 {
     CVideoParam param;
     if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->GetSysConfig(0, &param));
+        SvcCodeNotShown(svc->GetSysConfig(0, &param), SvcWhy::Unasked);
     bPtzEnabled = pStatusBean->oAllowed.bAllowPtz && param.nShortPtz != 0 && AreaStatus() == 0;
     pTimer->start(kTimerMs);
 }

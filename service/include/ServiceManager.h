@@ -66,6 +66,15 @@ public:
     [[nodiscard]] int SetSysConfig(int nId, void* pRecord);
     [[nodiscard]] int ResetSysConfig(int nId);
     [[nodiscard]] int ImportSysConfig(const QString& strZipPath);
+    // A record of the import staged for the next start, read as GetSysConfig
+    // reads a stored one (kept secrets handed out as their stand-in), and put
+    // back changed, so that the values a client refuses are not applied:
+    // 8 when nothing is staged or the import sets no such record.
+    [[nodiscard]] int GetImportedSysConfig(int nId, void* pRecord);
+    [[nodiscard]] int SetImportedSysConfig(int nId, void* pRecord);
+    // Withdraws the staged import: the next start applies nothing (0 also
+    // when nothing is staged).
+    [[nodiscard]] int CancelImportSysConfig();
     [[nodiscard]] int ExportSysConfig(const QString& strZipPath);
 
     // ---- Session
@@ -565,6 +574,9 @@ public:
     [[nodiscard]] int MyCloudLogout();
     [[nodiscard]] int MyCloudRefresh();
     [[nodiscard]] int MyCloudRenameDevice(long long lDevId, const char* szName, int nSync);
+    // The same with the whole name: a C string ends at its first NUL, which
+    // would rename the device to what comes before it.
+    [[nodiscard]] int MyCloudRenameDevice(long long lDevId, const std::string& strName, int nSync);
     [[nodiscard]] int MyCloudShareDevice(long long lDevId, const CShareDevInfo& oShare);
     [[nodiscard]] int MyCloudUnShareDevice(const CShareDevInfo& oShare);
     // The account gives up a device shared with it.

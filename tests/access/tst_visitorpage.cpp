@@ -43,6 +43,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtTest/QtTest>
+#include <QtWidgets/QHeaderView>
 
 namespace VisitorPageTests {
 
@@ -186,6 +187,40 @@ private slots:
         QTRY_VERIFY(notes.contains(QStringLiteral("Please search first.")));
     }
 
+    // Each row's edit button sits under the "Operation" title, however wide
+    // the last column stretches, in both skins' header padding.
+    void editButtonsSitUnderTheirTitle()
+    {
+        AccessCtrlVisitorInfo page;
+        page.resize(1440, 760);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.SearchButton()->click();
+        CustomTableWdt* table = page.Table();
+        QVERIFY(table->rowCount() > 0);
+        QHeaderView* header = table->horizontalHeader();
+        const int last = table->columnCount() - 1;
+        QVERIFY(header->sectionSize(last) > 400); // stretched
+        const QString title = table->horizontalHeaderItem(last)->text();
+        QCOMPARE(title.trimmed(), QStringLiteral("Operation"));
+        const QFontMetrics metrics = header->fontMetrics();
+        const int titleLeft = header->sectionViewportPosition(last) + 6 + metrics.horizontalAdvance(title) - metrics.horizontalAdvance(title.trimmed());
+        const int titleRight = titleLeft + metrics.horizontalAdvance(title.trimmed());
+        int seen = 0;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            // Rows scrolled out of the view are laid out when they come in.
+            if (!table->viewport()->rect().contains(table->visualRect(table->model()->index(row, last))))
+                continue;
+            auto* edit = table->cellWidget(row, last)->findChild<QPushButton*>(QStringLiteral("IconBtn_Detail"));
+            QVERIFY(edit);
+            const auto centre = [&] { return edit->mapTo(table->viewport(), edit->rect().center()).x(); };
+            QTRY_VERIFY2(centre() > titleLeft && centre() < titleRight,
+                         qPrintable(QStringLiteral("row %1: button at %2, title from %3 to %4").arg(row).arg(centre()).arg(titleLeft).arg(titleRight)));
+            ++seen;
+        }
+        QVERIFY(seen >= 5);
+    }
+
     // Step 1 refuses an empty name or ID number and stays (the step-2
     // button unchecked again); step 2 refuses a backwards time and no group;
     // OK adds the visitor with the permission and the page lists it.
@@ -241,40 +276,60 @@ private slots:
     }
 
     // A text the service would refuse after the last step is refused in
-    // step 1, naming the field and why; the step stays, nothing is added.
-    void aRefusedCharacterIsNamedWithItsField_data()
+    // step 1, naming the field and why (the limit, for a text too long);
+    // the step stays and nothing is added. At its limit a text passes, and
+    // the service takes it: the limits are the service's.
+    void aRefusedTextIsNamedWithItsField_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("idNo");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("note");
-        QTest::newRow("reversed name") << QStringLiteral("Eve\u202Egpj.exe") << QStringLiteral("E1")
+        QTest::newRow("reversed name") << "name" << QStringLiteral("Eve\u202Egpj.exe")
                                        << "Visitor's Name cannot contain control or text-direction characters (U+202E).";
-        QTest::newRow("isolate in the ID number") << QStringLiteral("Eve") << QStringLiteral("E\u20661")
+        QTest::newRow("isolate in the ID number") << "idNo" << QStringLiteral("E\u20661")
                                                   << "ID No. cannot contain control or text-direction characters (U+2066).";
-        QTest::newRow("tab in the name") << QStringLiteral("Eve\tAdams") << QStringLiteral("E1")
+        QTest::newRow("tab in the name") << "name" << QStringLiteral("Eve\tAdams")
                                          << "Visitor's Name cannot contain control or text-direction characters (U+0009).";
+        QTest::newRow("300 characters of remarks") << "remarks" << QString(300, QLatin1Char('r'))
+                                                   << "Remarks cannot exceed 200 characters.";
+        QTest::newRow("remarks at the limit, in lines") << "remarks" << QString(99, QLatin1Char('r')) + QLatin1Char('\n') + QString(100, QLatin1Char('s'))
+                                                        << QString();
+        QTest::newRow("ID number too long") << "idNo" << QString(21, QLatin1Char('7')) << "ID No. cannot exceed 20 characters.";
+        QTest::newRow("organisation too long") << "organization" << QString(65, QLatin1Char('o'))
+                                               << "Organization cannot exceed 64 characters.";
+        QTest::newRow("phone at the limit") << "phone" << QString(64, QLatin1Char('5')) << QString();
     }
-    void aRefusedCharacterIsNamedWithItsField()
+    void aRefusedTextIsNamedWithItsField()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, idNo);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
         QFETCH(QString, note);
         AccessCtrlVisitorAppointDetail w;
         w.show();
         const unsigned int before = RegisterCount();
-        w.BasicForm()->NameEdit()->setText(name);
-        w.BasicForm()->IdNumberEdit()->setText(idNo);
+        AccessCtrlVisitorBasicInfo* form = w.BasicForm();
+        form->NameEdit()->setText(field == QLatin1String("name") ? text : QStringLiteral("Eve"));
+        form->IdNumberEdit()->setText(field == QLatin1String("idNo") ? text : QStringLiteral("E1"));
+        if (field == QLatin1String("remarks"))
+            form->RemarksEdit()->setPlainText(text);
+        if (field == QLatin1String("organization"))
+            form->OrganizationEdit()->setText(text);
+        if (field == QLatin1String("phone"))
+            form->PhoneEdit()->setText(text);
         w.NextButton()->click();
-        QTRY_VERIFY2(notes.contains(note), qPrintable(notes.join(QLatin1Char('|'))));
-        QVERIFY(w.BasicForm()->isVisible());
-        QVERIFY(!w.PermissionForm()->isVisible());
+        if (note.isEmpty()) {
+            QVERIFY(w.PermissionForm()->isVisible());
+        } else {
+            QTRY_VERIFY2(notes.contains(note), qPrintable(notes.join(QLatin1Char('|'))));
+            QVERIFY(form->isVisible());
+            QVERIFY(!w.PermissionForm()->isVisible());
+        }
         QCOMPARE(RegisterCount(), before);
         // The service's own rule is the same one.
         CAcsPersonInfo person;
-        person.strName = name.toStdString();
-        person.strIdNo = idNo.toStdString();
-        person.nGender = 1;
-        QVERIFY(vsvc()->AcsAddPersonInfo(person) != 0);
+        form->GetPersonInfo(person);
+        const int rc = vsvc()->AcsAddPersonInfo(person);
+        QVERIFY2((rc == 0) == note.isEmpty(), qPrintable(QString::number(rc)));
     }
 
     // The permission call fails after the add: the wizard stays open with

@@ -6,6 +6,7 @@
 #include "testenv.h"
 #include "testmain.h"
 #include "testwait.h"
+#include "quickranges.h"
 
 #include "analytics/behavior_logic.h"
 #include "analytics/behaviorform.h"
@@ -18,6 +19,7 @@
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcResult.h"
 #include "SvcConfigIds.h"
 
 #include <QtCore/QDir>
@@ -187,6 +189,24 @@ private slots:
 
     void cleanup() { SimControl::ClearFaults(); }
 
+    // The quick ranges work by keys: Space on each sets the range and
+    // checks it alone.
+    void quickRangesByKeys()
+    {
+        BehaviorForm page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        const QDateTime far(QDate(2020, 1, 1), QTime(8, 0));
+        const QStringList faults = QuickRanges::PressEachBySpace(
+            &page, QDate::currentDate(), [&] { page.RangeField()->SetTimeRange(far, far.addSecs(3600)); },
+            [&] {
+                QDateTime begin, end;
+                page.RangeField()->GetTimeRange(begin, end);
+                return QuickRanges::Range(begin, end);
+            });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void onlyAnalysingCamerasAreOffered()
     {
         BehaviorForm page;
@@ -312,6 +332,12 @@ private slots:
         QImage saved(file);
         QVERIFY(!saved.isNull());
         QCOMPARE(saved.size(), QImage::fromData(page->Records().front().oPic.baData).size());
+        // Without the snapshot settings nothing is saved, and the user is told why.
+        notes.texts.clear();
+        SimControl::FailNext("GetSysConfig", SVC_ERR_DB_OPERATION_FAILED);
+        page->SaveButton()->click();
+        QTRY_VERIFY(notes.texts.contains(QStringLiteral("Failed to operate database.")));
+        QCOMPARE(QDir(snap.strPicPath).entryList(QDir::Files).size(), 1);
 
         QList<bool> full;
         connect(page, &BehaviorForm::sig_full_screen, this, [&full](TAB_PAGE_E, bool bFull) { full << bFull; });

@@ -314,35 +314,61 @@ private slots:
         QCOMPARE(main.nFrameRate, 60u);
     }
 
-    // An empty bit rate or I frame interval of a stream the camera takes is
-    // named before anything is sent (the camera answered only "invalid
-    // parameter"); a disabled field (MJPEG) is not the user's to fill.
-    void anEmptyFieldIsNamedBeforeSaving_data()
+    // An empty or out-of-range bit rate or I frame interval of a stream the
+    // camera takes is named with its range before anything is sent (the
+    // camera answered only "invalid parameter"), and what was typed stays:
+    // 99999 is not sent as 16384. A disabled field (MJPEG) is not the
+    // user's to fill.
+    void aFieldEmptyOrOutOfRangeIsNamedBeforeSaving_data()
     {
         QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("note");
-        QTest::newRow("main I frame") << "oIFrameGapEdit_1"
-                                      << "Main Stream: the I frame interval is empty; enter 5 to 250.";
-        QTest::newRow("main bit rate") << "oBitRatioEdit_1"
-                                       << "Main Stream: the bit rate is empty; enter 128 to 16384 Kbps.";
+        QTest::newRow("main I frame empty") << "oIFrameGapEdit_1"
+                                            << ""
+                                            << "Main Stream: the I frame interval is empty; enter 5 to 250.";
+        QTest::newRow("main bit rate empty") << "oBitRatioEdit_1"
+                                             << ""
+                                             << "Main Stream: the bit rate is empty; enter 128 to 16384 Kbps.";
+        QTest::newRow("main bit rate above") << "oBitRatioEdit_1"
+                                             << "99999"
+                                             << "Main Stream: the bit rate 99999 is out of range; enter 128 to 16384 Kbps.";
+        QTest::newRow("main bit rate below") << "oBitRatioEdit_1"
+                                             << "64"
+                                             << "Main Stream: the bit rate 64 is out of range; enter 128 to 16384 Kbps.";
+        QTest::newRow("main I frame below") << "oIFrameGapEdit_1"
+                                            << "3"
+                                            << "Main Stream: the I frame interval 3 is out of range; enter 5 to 250.";
+        QTest::newRow("main I frame above") << "oIFrameGapEdit_1"
+                                            << "999"
+                                            << "Main Stream: the I frame interval 999 is out of range; enter 5 to 250.";
     }
 
-    void anEmptyFieldIsNamedBeforeSaving()
+    void aFieldEmptyOrOutOfRangeIsNamedBeforeSaving()
     {
         QFETCH(QString, edit);
+        QFETCH(QString, typed);
         auto dlg = Open("Hall Fisheye");
         QVERIFY(dlg);
         dlg->Form().tabWidget->setCurrentIndex(1);
         QVERIFY(dlg->EncodeLoaded());
+        const tagVideoStreamInfo before = MainStream(dlg->CurrentChannel());
         auto* field = dlg->findChild<CustomEdit*>(edit);
         QVERIFY(field && field->isEnabled());
-        field->clear();
+        field->setText(typed);
+        emit field->editingFinished(); // the user leaves the field for Save
+        QCOMPARE(field->text(), typed);
         SimControl::ClearCallLog();
         dlg->Form().oEncodeCfgBtn->click();
         QFETCH(QString, note);
         QTRY_VERIFY(Popped(note));
         QVERIFY(!Popped(QStringLiteral("Configuration Failed.")));
+        QVERIFY(!Popped(QStringLiteral("Configuration succeeded")));
         QCOMPARE(Calls("DevSetEncodeInfo"), 0);
+        QCOMPARE(field->text(), typed);
+        const tagVideoStreamInfo after = MainStream(dlg->CurrentChannel());
+        QCOMPARE(after.nBitRate, before.nBitRate);
+        QCOMPARE(after.nIFrameInterval, before.nIFrameInterval);
         field->setText(QStringLiteral("200")); // within both ranges
         dlg->Form().oEncodeCfgBtn->click();
         QTRY_VERIFY(Popped(QStringLiteral("Configuration succeeded")));

@@ -29,6 +29,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QToolTip>
 
 #include <algorithm>
 #include <list>
@@ -272,6 +273,43 @@ private slots:
         QVERIFY(!status.TaskButton()->isHidden());
         QVERIFY(status.ProgressStrip()->isHidden());
         QCOMPARE(svc->AvRecordDownloadTaskClear(static_cast<unsigned int>(window->Tasks().first().task.nTaskId)), 0);
+    }
+
+    // The Stopped list cuts a failure's reason to its cell: the whole reason
+    // is its tool tip, shown where the pointer rests; a task that did not
+    // fail has none.
+    void aFailureReasonCanBeReadWhole()
+    {
+        TaskWindow window;
+        window.resize(560, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        CDownloadTaskBean failed = Task(1, DOWNLOAD_STATE_FAILED, 30);
+        failed.nReserved1 = SVC_ERR_DISK_SPACE_NOT_ENOUGH;
+        Report(window, Task(1, DOWNLOAD_STATE_WAITING));
+        Report(window, failed);
+        Report(window, Task(2, DOWNLOAD_STATE_WAITING));
+        Report(window, Task(2, DOWNLOAD_STATE_STOPPED, 10));
+        TestWait::QueuedHandled();
+        window.slotSwitchWindows(window.StateList()->item(2));
+        QCOMPARE(window.Model()->rowCount(), 2);
+        const QString reason = QStringLiteral("Failed: Not enough disk space.");
+        TableViewEx* view = window.Table();
+        for (int row = 0; row < 2; ++row) {
+            const bool isFailed = window.Shown().at(row).task.nState == DOWNLOAD_STATE_FAILED;
+            const QModelIndex cell = window.Model()->index(row, DownloadInfoModel::ColProgress);
+            QCOMPARE(cell.data(Qt::ToolTipRole).toString(), isFailed ? reason : QString());
+            if (!isFailed)
+                continue;
+            // Narrow enough that the painted reason is cut.
+            view->setColumnWidth(DownloadInfoModel::ColProgress, 120);
+            QVERIFY(view->fontMetrics().horizontalAdvance(reason) > view->visualRect(cell).width() - 20);
+            const QPoint at = view->visualRect(cell).center();
+            QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(view->viewport(), &help);
+            QTRY_COMPARE(QToolTip::text(), reason);
+        }
+        QToolTip::hideText();
     }
 
     // The status bar's strip shows while a task downloads or waits and

@@ -6,11 +6,13 @@
 #include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "core/Store.h"
 #include "widgets/pop_info.h"
 #include "core/style_sheet.h"
 #include "core/txt_rc.h"
+#include "core/txterrcode.h"
 #include "emap/mapalarmdlg.h"
 #include "emap/mapform.h"
 #include "emap/mapgraphicsitem.h"
@@ -419,6 +421,43 @@ private slots:
         view.clearAlarmSlot(dome, true);
         QTRY_VERIFY(m_popped.contains(QStringLiteral("Alarm cleared successfully.")));
         QTRY_VERIFY(!ItemNamed(view, "Lobby PTZ Dome")->bAlarm);
+    }
+
+    // A clear the service refuses, from the hot spot's menu or from the
+    // page's button: the refusal is told, nothing claims the alarm cleared,
+    // and the hot spot blinks on.
+    void aRefusedClearClaimsNothing_data()
+    {
+        QTest::addColumn<bool>("fromButton");
+        QTest::newRow("hot spot's menu") << false;
+        QTest::newRow("Clear Alarm button") << true;
+    }
+    void aRefusedClearClaimsNothing()
+    {
+        QFETCH(bool, fromButton);
+        MapForm page;
+        page.resize(1100, 760);
+        page.show();
+        MapWidget& view = *page.View();
+        MapGraphicsItem* dome = ItemNamed(view, "Lobby PTZ Dome");
+        QVERIFY(dome);
+        QVERIFY(SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, dome->oPoint.lLinkId, 1) > 0);
+        QTRY_VERIFY(ItemNamed(view, "Lobby PTZ Dome")->bAlarm);
+        dome = ItemNamed(view, "Lobby PTZ Dome");
+        SimControl::FailNext("EmapClearAlarm", SVC_ERR_NO_DEVICE_PERMISSION);
+        if (fromButton) {
+            dome->setSelected(true);
+            view.OnClearAlarm();
+        } else {
+            view.clearAlarmSlot(dome, true);
+        }
+        const QString refusal = TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NO_DEVICE_PERMISSION);
+        QTRY_VERIFY(m_popped.contains(refusal));
+        // A claim would have come right after the refusal.
+        QVERIFY(TestWait::TimersArmedBefore(50));
+        QVERIFY2(!m_popped.contains(QStringLiteral("Alarm cleared successfully.")), qPrintable(m_popped.join(QStringLiteral(" | "))));
+        QVERIFY(ItemNamed(view, "Lobby PTZ Dome")->bAlarm);
+        SimControl::ClearFaults();
     }
 
     // Twelve open alarms give ten lines, the newest on top; closing the

@@ -12,8 +12,10 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
+#include <QtCore/QMap>
 #include <QtCore/QMutex>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
@@ -190,6 +192,37 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("texts given to these macros never reach a catalogue "
                                                              "(write the marker out at each text):\n")
                                               + faults.join(QLatin1Char('\n'))));
+    }
+
+    // A quick time range is one phrase wherever a page offers it: "Last 7
+    // days" reads the same on the behaviour and people-counting pages as on
+    // every other one.
+    void quickRangesReadAlikeOnEveryPage_data() { shippedCatalogueIsComplete_data(); }
+    void quickRangesReadAlikeOnEveryPage()
+    {
+        QFETCH(QString, name);
+        Catalogue::File file;
+        QString error;
+        QVERIFY2(Catalogue::Read(SourceDir() + QStringLiteral("/lang/") + name, file, &error), qPrintable(error));
+        static const QRegularExpression range(QStringLiteral("^(Today|Yesterday|Last (\\d+ )?(days?|weeks?|months?|hours?))$"));
+        QMap<QString, QMap<QString, QStringList>> read; // source, translation, contexts
+        for (const Catalogue::Message& m : file.messages)
+            if (m.strType.isEmpty() && !m.bNumerus && !m.translations.isEmpty() && range.match(m.strSource).hasMatch())
+                read[m.strSource][m.translations.first()] << m.strContext;
+        int ranges = 0;
+        QStringList faults;
+        for (auto it = read.cbegin(); it != read.cend(); ++it) {
+            ++ranges;
+            if (it.value().size() < 2)
+                continue;
+            QStringList ways;
+            for (auto way = it.value().cbegin(); way != it.value().cend(); ++way)
+                ways << QStringLiteral("%1 (%2)").arg(way.key(), way.value().join(QStringLiteral(", ")));
+            faults << QStringLiteral("\"%1\" reads %2").arg(it.key(), ways.join(QStringLiteral(" or ")));
+        }
+        if (name == QLatin1String("lang_Chs.ts"))
+            QVERIFY(ranges >= 3); // Today, Last 3 days, Last 7 days at least
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // Every shipped catalogue as it is in the repository, against the same

@@ -6,6 +6,7 @@
 #include "live/liveform.h"
 #include "video/livevideomanager.h"
 #include "video/video_play.h"
+#include "widgets/pop_info.h"
 
 #include "SimControl.h"
 #include "SvcTypes.h"
@@ -65,6 +66,34 @@ inline TreeItem* FindNode(const TreeItem* pFrom, int nNodeType, qint64 lId, cons
     }
     return nullptr;
 }
+
+// The texts popped while the test runs, over a host window of their own.
+class Pops : public QObject
+{
+public:
+    Pops()
+    {
+        PopInfo::GetInstance()->SetIntervalForTest(1);
+        PopInfo::GetInstance()->pMainFrame = &m_host;
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& msg) { texts << msg.strText; });
+    }
+    ~Pops() override { PopInfo::GetInstance()->pMainFrame = nullptr; }
+    // Every note asked for so far has been shown: a marker asked for after
+    // them has come out.
+    bool Flush()
+    {
+        static int n = 0;
+        const QString marker = QStringLiteral("marker %1").arg(++n);
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, marker));
+        const bool shown = QTest::qWaitFor([this, &marker] { return texts.contains(marker); }, 20000);
+        texts.removeAll(marker);
+        return shown;
+    }
+    QStringList texts;
+
+private:
+    QWidget m_host;
+};
 
 inline int Calls(const char* szOp, int nCode)
 {

@@ -7,8 +7,11 @@
 
 #include "widgets/videoctrlpanelbtn.h"
 #include "framework/mymessagbox.h"
+#include "core/txterrcode.h"
+#include "widgets/pop_info.h"
 #include "framework/pageparts.h"
 #include "framework/sidebar.h"
+#include "framework/sidebaritem.h"
 #include "framework/treeviewex.h"
 #include "live/history_panel.h"
 #include "live/viewplan_panel.h"
@@ -309,7 +312,8 @@ private slots:
     }
 
     // "Start Recording All": the limit of record 3, capped at 16 and written
-    // back, counts the recordings this run started.
+    // back, counts the recordings this run started; windows it leaves
+    // unrecorded are said once.
     void recordAllRespectsTheLimit_data()
     {
         QTest::addColumn<int>("limit");
@@ -324,6 +328,7 @@ private slots:
         QFETCH(int, limit);
         QFETCH(int, stored);
         QFETCH(int, started);
+        Pops pops;
         CRecordParam param;
         QCOMPARE(pageSvc()->GetSysConfig(3, &param), 0);
         param.nMaxRecordCount = limit;
@@ -338,8 +343,89 @@ private slots:
         QCOMPARE(Calls("AvStartRecord", 0), started);
         QCOMPARE(pageSvc()->GetSysConfig(3, &param), 0);
         QCOMPARE(param.nMaxRecordCount, stored);
+        const QStringList limitNote{QStringLiteral("The maximum local recording channels has been exceeded.")};
+        QCOMPARE(pops.texts, started < 3 ? limitNote : QStringList());
         page.form->slotCloseAllRec();
         QCOMPARE(Calls("AvStopRecord", 0), 3);
+    }
+
+    // Without the recording settings nothing is started, and the user is
+    // told why instead of seeing nothing happen.
+    void recordAllWithoutItsSettingsSaysWhy()
+    {
+        QWidget host;
+        PopInfo::GetInstance()->pMainFrame = &host;
+        PopInfo::GetInstance()->SetIntervalForTest(5);
+        QStringList notes;
+        QObject sink;
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &sink, [&notes](PopMsg& m) { notes << m.strText; });
+        Page page(0);
+        SimControl::ClearCallLog();
+        SimControl::FailNext("GetSysConfig", SVC_ERR_DB_OPERATION_FAILED);
+        page.form->slotOpenAllRec();
+        QTRY_VERIFY(notes.contains(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATION_FAILED)));
+        for (const SimControl::CallRecord& r : SimControl::CallLog())
+            QVERIFY2(r.strOp != "AvStartRecord" && r.strOp != "SetSysConfig", r.strOp.c_str());
+        PopInfo::GetInstance()->pMainFrame = nullptr;
+    }
+
+    // A camera shown twice, in its sub and its main stream, is two
+    // recordings: every live window gets its mark and leaves its file.
+    void recordAllRecordsEveryWindow()
+    {
+        Pops pops;
+        Page page(0);
+        const CHN_ID dome = Chn(kDome);
+        LiveVideoManager* panes = page.form->GetVideoManager();
+        panes->SetPaneLayout(VIDEO_LAYOUT_4);
+        panes->OnPlayStream(dome, 1, 0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(page.Playing(0), 10000);
+        panes->OnPlayStream(dome, 0, 0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(page.Playing(1), 10000);
+        panes->OnPlayStream(Chn(kCounter), 255, 0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(page.Playing(2), 10000);
+        QCOMPARE(page.Channel(1), dome);
+        QCOMPARE(page.Pane(0)->GetPlayStatus().nStream, 1);
+        QCOMPARE(page.Pane(1)->GetPlayStatus().nStream, 0);
+        QTRY_COMPARE(LiveVideoChnPanel::GetPlayWndMap()->value(dome).size(), 2);
+
+        SimControl::ClearCallLog();
+        page.form->slotOpenAllRec();
+        QCOMPARE(Calls("AvStartRecord", 0), 3);
+        for (int i = 0; i < 3; ++i) {
+            QTRY_VERIFY2_WITH_TIMEOUT(page.Pane(i)->GetPlayStatus().bLocalRecord, qPrintable(QString::number(i)), 10000);
+            // A few frames into each file: a file with none is not kept.
+            const long long frames = SimControl::FramesDelivered(page.Pane(i)->GetPlayWnd());
+            QTRY_VERIFY_WITH_TIMEOUT(SimControl::FramesDelivered(page.Pane(i)->GetPlayWnd()) > frames + 5, 10000);
+        }
+        QVERIFY2(pops.texts.isEmpty(), qPrintable(pops.texts.join(QLatin1Char('\n'))));
+
+        page.form->slotCloseAllRec();
+        QCOMPARE(Calls("AvStopRecord", 0), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(pops.texts.size(), 3, 10000);
+        QCOMPARE(QSet<QString>(pops.texts.begin(), pops.texts.end()).size(), 3);
+        for (const QString& text : pops.texts)
+            QVERIFY2(text.startsWith(QStringLiteral("Recording succeeded (")), qPrintable(text));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!page.Pane(i)->GetPlayStatus().bLocalRecord);
+    }
+
+    // The windows of a screen sequence change channels under a file: none
+    // of them records, and that is said once.
+    void recordAllSaysWhyASequenceIsNotRecorded()
+    {
+        Pops pops;
+        Page page(0);
+        CViewBean view;
+        view.nLayout = VIDEO_LAYOUT_4;
+        page.form->GetVideoManager()->OnPlayDefaultSeqView(view, {Chn(kDome), Chn(kCounter)});
+        QTRY_VERIFY_WITH_TIMEOUT(page.Playing(0) && page.Playing(1), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(LiveVideoChnPanel::GetPlayWndMap()->size(), 2, 10000);
+        SimControl::ClearCallLog();
+        page.form->slotOpenAllRec();
+        QCOMPARE(Calls("AvStartRecord", SVC_ERR_NOT_SUPPORTED), 2);
+        QCOMPARE(pops.texts, QStringList{QStringLiteral("Local recording is not supported in sequence display.")});
+        QVERIFY(!page.Pane(0)->GetPlayStatus().bLocalRecord && !page.Pane(1)->GetPlayStatus().bLocalRecord);
     }
 
     // Only the page of play area 0 reads and writes the mode; a missing or
@@ -452,6 +538,49 @@ private slots:
         page.form->InitPage();
         mgr->SetSelPane(0);
         QVERIFY(!offered());
+    }
+
+    // Tab reaches every control of the page in the order they stand: the
+    // side bar's current entry, the keyword box and the tree, the windows,
+    // the play bar's buttons, its pager while a sequence runs; Down on the
+    // side bar shows the next panel, which Tab then reaches.
+    void everyControlIsReachedByTab()
+    {
+        CPatrolBean seq;
+        seq.strName = "Pair";
+        seq.nInterval = 600;
+        for (long long dev : {kCounter, kDome}) {
+            CPatrolRes r;
+            r.lChnId = Chn(dev);
+            r.nStream = 1;
+            seq.vecPatrolRes.push_back(r);
+        }
+        QCOMPARE(pageSvc()->PatrolAddElement(seq), 0);
+        Page page(0);
+        page.form->GetVideoManager()->SetSelPane(0);
+        page.form->GetVideoManager()->OnPlayPatrol(seq.lId);
+        QTRY_VERIFY(page.form->GetPlayCtrl()->btnNext->isEnabled());
+        QApplication::setActiveWindow(page.form.get());
+        QVERIFY(QTest::qWaitForWindowActive(page.form.get()));
+        QWidget* first = page.form->GetSidebar()->Entries().value(SIDEBAR_BTN_VIDEO_CHANNEL).item;
+        first->setFocus(Qt::TabFocusReason);
+        QStringList walked;
+        do {
+            walked << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } while (QApplication::focusWidget() != first && walked.size() < 40);
+        QCOMPARE(walked, (QStringList{"itemGroup", "lineEdit", "treeView", "oVideoPlay", "btnSplitPanel", "btnSaveViewAs",
+                                      "btnClosePanel", "btnSnapAll", "btnRecAllOpen", "btnRecAllClose", "liveBtnPrevious",
+                                      "btnPause", "liveBtnNext", "btnFullScreen"}));
+
+        QTest::keyClick(first, Qt::Key_Down);
+        QCOMPARE(page.form->GetSidebar()->GetCurItem(), SIDEBAR_BTN_VIEW);
+        QCOMPARE(page.form->GetStack()->currentWidget(), static_cast<QWidget*>(page.form->GetViewPanel()));
+        QWidget* views = QApplication::focusWidget();
+        QCOMPARE(views->objectName(), QStringLiteral("itemView"));
+        QTest::keyClick(views, Qt::Key_Tab);
+        QVERIFY2(page.form->GetViewPanel()->isAncestorOf(QApplication::focusWidget()),
+                 qPrintable(QApplication::focusWidget()->objectName()));
     }
 
     void playControlBar()

@@ -45,23 +45,6 @@ int Cameras(LiveVideoChnPanel& panel)
     return CountNodes(panel.GetModel()->Root(), TREE_NODE_CHANNEL);
 }
 
-// The texts popped while the test runs, over a host window of their own.
-class Pops : public QObject
-{
-public:
-    Pops()
-    {
-        PopInfo::GetInstance()->SetIntervalForTest(1);
-        PopInfo::GetInstance()->pMainFrame = &m_host;
-        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& msg) { texts << msg.strText; });
-    }
-    ~Pops() override { PopInfo::GetInstance()->pMainFrame = nullptr; }
-    QStringList texts;
-
-private:
-    QWidget m_host;
-};
-
 // A tree that runs no menu: a right click only chooses the node.
 class QuietPanel : public LiveVideoChnPanel
 {
@@ -104,19 +87,29 @@ private slots:
         LiveVideoChnPanel panel;
         panel.show();
         panel.FinishPendingBuild();
-        SimControl::ClearFaults();
         QVERIFY(panel.LoadFailed());
         QVERIFY(panel.GetLoadNote()->isVisible());
-        QCOMPARE(panel.GetLoadNote()->text(), QStringLiteral("The device list could not be read."));
-        QVERIFY(Cameras(panel) < cameras);
         const QString error = TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATION_FAILED);
-        QTRY_COMPARE(pops.texts.count(error), 1);
+        // What could not be read, and why.
+        QCOMPARE(panel.GetLoadNote()->text(), QStringLiteral("The device list could not be read. ") + error);
+        QVERIFY(Cameras(panel) < cameras);
+        QVERIFY(pops.Flush());
+        QCOMPARE(pops.texts.count(error), 1);
 
+        // Rebuilt (as after an event) and still unread: said, not popped again.
+        panel.ReloadTree();
+        panel.FinishPendingBuild();
+        QVERIFY(panel.LoadFailed());
+        QVERIFY(pops.Flush());
+        QCOMPARE(pops.texts.count(error), 1);
+
+        SimControl::ClearFaults();
         panel.ReloadTree();
         panel.FinishPendingBuild();
         QVERIFY(!panel.LoadFailed());
         QVERIFY(!panel.GetLoadNote()->isVisible());
         QCOMPARE(Cameras(panel), cameras);
+        QVERIFY(pops.Flush());
         QCOMPARE(pops.texts.count(error), 1);
     }
 

@@ -115,11 +115,18 @@ private slots:
         page.OnCloseAll();
     }
 
-    // A record played alone stops on its last frame; the window is paused
-    // there, so the bar offers Play, and a Play at the end leaves it paused
-    // on that frame again rather than saying Pause over a still picture.
-    void recordPlayedToItsEnd()
+    // A record played alone stops on its last frame, paused there, so the
+    // bar offers Play; the playback is over, and Play plays the record
+    // again from its start (not a resume that stays on the last frame).
+    void endedRecordPlaysAgainFromItsStart_data()
     {
+        QTest::addColumn<bool>("byTime");
+        QTest::newRow("by file") << false;
+        QTest::newRow("by time") << true;
+    }
+    void endedRecordPlaysAgainFromItsStart()
+    {
+        QFETCH(bool, byTime);
         PlayBackForm page(1);
         page.resize(1280, 800);
         page.show();
@@ -139,19 +146,73 @@ private slots:
         QVERIFY(last.lChnId > 0);
         // Its last two seconds.
         last.nBeginTime = last.nEndTime - 2;
-        mgr->PlayRecordByFile(last);
+        QSignalSpy ended(pane, &VideoPlay::playback_ended);
+        if (byTime)
+            mgr->PlayRecordByTime(last, 0);
+        else
+            mgr->PlayRecordByFile(last);
         VideoCtrlPanelBtn* play = page.GetPlayCtrl()->btnPlay;
-        QTRY_VERIFY_WITH_TIMEOUT(Paused(pane), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 1 && Paused(pane), 15000);
         QTRY_COMPARE(play->toolTip(), QStringLiteral("Play"));
         QVERIFY(StaysStill(pane));
         const long long endMs = ShownMs(pane);
 
-        const long long frames = SimControl::FramesDelivered(pane->GetPlayWnd());
+        SimControl::ClearCallLog();
         play->click();
-        QTRY_VERIFY(SimControl::FramesDelivered(pane->GetPlayWnd()) > frames + 5);
-        QTRY_VERIFY(Paused(pane));
+        // From the record's start: the window shows its first seconds again,
+        // and reaches the end once more.
+        QTRY_VERIFY_WITH_TIMEOUT(ShownMs(pane) >= 0 && ShownMs(pane) < endMs, 15000);
+        QVERIFY(ShownMs(pane) >= static_cast<long long>(last.nBeginTime) * 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 2 && Paused(pane), 15000);
         QTRY_COMPARE(play->toolTip(), QStringLiteral("Play"));
         QCOMPARE(ShownMs(pane), endMs);
+        int plays = 0;
+        for (const SimControl::CallRecord& call : SimControl::CallLog()) {
+            QVERIFY2(call.strOp != "AvPausePlay", "a resume of the ended playback");
+            plays += call.strOp == "AvRecordPlay" ? 1 : 0;
+        }
+        QCOMPARE(plays, 1);
+        page.OnCloseAll();
+    }
+
+    // A time of the day played on to the end of what is recorded: Play
+    // plays it again from the time it began at. The clock stands still, so
+    // that today's recordings end.
+    void endedDayPlaysAgainFromWhereItBegan()
+    {
+        SimControl::SetClock(QDateTime::currentSecsSinceEpoch());
+        const struct ClockBack
+        {
+            ~ClockBack() { SimControl::SetClock(0); }
+        } clockBack;
+        PlayBackForm page(1);
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QDate day = QDate::currentDate();
+        ChoosePlaybackDay(page, day);
+        page.SetCheckedChnList({RecorderChannel(1)});
+        page.GetQueryButton()->click();
+        VideoPlay* pane = page.GetVideoManager()->GetPane(0);
+        VideoPlaybackMgr* mgr = pane->GetPlaybackMgr();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr->mapRecords.contains(day) && ShownMs(pane) > 0 && mgr->enPlaySrc > 0, 15000);
+        const RECORD_LIST list = mgr->mapRecords.value(day).value(static_cast<RECORD_SRC_E>(mgr->enPlaySrc));
+        QVERIFY(!list.empty() && list.back().nEndTime - list.back().nBeginTime > 5);
+        const N_TIME_T from = list.back().nEndTime - 3;
+        QSignalSpy ended(pane, &VideoPlay::playback_ended);
+        page.OnPlayRecord(from, static_cast<RECORD_SRC_E>(mgr->enPlaySrc));
+        VideoCtrlPanelBtn* play = page.GetPlayCtrl()->btnPlay;
+        QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 1 && Paused(pane), 15000);
+        QTRY_COMPARE(play->toolTip(), QStringLiteral("Play"));
+        const long long endMs = ShownMs(pane);
+
+        SimControl::ClearCallLog();
+        play->click();
+        QTRY_VERIFY_WITH_TIMEOUT(ShownMs(pane) >= 0 && ShownMs(pane) < endMs, 15000);
+        QVERIFY(ShownMs(pane) >= static_cast<long long>(from) * 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 2 && Paused(pane), 15000);
+        for (const SimControl::CallRecord& call : SimControl::CallLog())
+            QVERIFY2(call.strOp != "AvPausePlay", "a resume of the ended playback");
         page.OnCloseAll();
     }
 

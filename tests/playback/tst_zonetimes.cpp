@@ -16,6 +16,7 @@
 #include "playback/playbackrightpanel.h"
 #include "playback/playbacktimelineform.h"
 #include "playback/timelineviewheader.h"
+#include "playback/zoompreviewwidget.h"
 #include "shared/playbackplayctrl.h"
 #include "video/playbackchnpanel.h"
 #include "video/smartsearch.h"
@@ -206,16 +207,16 @@ class TestZoneTimes : public QObject
         QCOMPARE(page.GetPlaybackType(), nCode == 300 ? 300 : 1000);
     }
 
-    // The playback entries of the log after the one of that id, newest first,
-    // as the log page's table shows them.
-    static QStringList PlaybackEntriesAfter(long long lLogId)
+    // The playback entries (start, or with nText 46 stop) of the log after
+    // the one of that id, newest first, as the log page's table shows them.
+    static QStringList PlaybackEntriesAfter(long long lLogId, int nText = 45)
     {
         unsigned int count = 0;
         std::list<CLogBean> logs;
         QStringList out;
         if (Service()->LogQueryElement("fl_log_module= 0", count) == 0 && Service()->LogGetElement(0, 50, logs) == 0)
             for (const CLogBean& log : logs)
-                if (log.nLogTextCode == 45 && log.lLogId > lLogId)
+                if (log.nLogTextCode == nText && log.lLogId > lLogId)
                     out << LogText::TableDescription(log);
         return out;
     }
@@ -351,6 +352,55 @@ private slots:
                          || NamesListedRun(entry, sources[2], first, last),
                      qPrintable(entry));
         page.OnCloseAll();
+    }
+
+    void wholeDayLogsOnePlayback_data() { Zones(); }
+
+    // A whole day searched and played: one entry for the channel, from the
+    // day's first recording to its last in the times of the list (the play
+    // goes on through the gaps and past the recorder's midnight), and one
+    // stop when the page closes it. The previews the zoom prepares for each
+    // source write none.
+    void wholeDayLogsOnePlayback()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(int, minutes);
+        CameraAt(minutes);
+        const TestZone::Scope machine(zone.constData());
+        const QDate day = QDateTime::fromSecsSinceEpoch(kNow).date().addDays(-1);
+        const qint64 first = DayBegin(day);
+        const qint64 last = DayEnd(day);
+        QVector<Piece> sources[3];
+        for (int i = 0; i < 3; ++i)
+            sources[i] = OnUtcMachine(minutes, first, last, RecordSearch(m_lChn, 1 << i, RECORD_TYPE_ALL));
+        const QVector<Piece>& played = !sources[0].isEmpty() ? sources[0] : sources[1];
+        QVERIFY(!played.isEmpty());
+        const QString span = QStringLiteral("(start time:%1, end time:%2)")
+                                 .arg(LogTime(QDateTime::fromSecsSinceEpoch(std::max(played.front().begin, first))),
+                                      LogTime(QDateTime::fromSecsSinceEpoch(std::min(played.back().end, last))));
+        const long long logged = NewestLogId();
+        {
+            PlayBackForm page(1);
+            Show(page);
+            ChoosePlaybackDay(page, day);
+            page.SetCheckedChnList({m_lChn});
+            page.GetQueryButton()->click();
+            QTRY_VERIFY_WITH_TIMEOUT(page.GetVideoManager()->GetPane(0)->GetPlayStatus().bPlaying, kWaitMs);
+            for (int i = 0; i < 3; ++i)
+                if (!sources[i].isEmpty())
+                    QTRY_VERIFY_WITH_TIMEOUT(page.GetZoomPreview(PlayBackForm::ZoomPreviewIndex(1 << i))->IsReady(), kWaitMs);
+            // The entry is written as the play call returns, which may be
+            // after the window already reports playing.
+            QTRY_COMPARE_WITH_TIMEOUT(PlaybackEntriesAfter(logged).size(), 1, kWaitMs);
+            const QStringList started = PlaybackEntriesAfter(logged);
+            QVERIFY2(started.first().contains(span), qPrintable(started.first() + QStringLiteral("\nexpected ") + span));
+            page.OnCloseAll();
+            QTRY_COMPARE_WITH_TIMEOUT(PlaybackEntriesAfter(logged, 46).size(), 1, kWaitMs);
+        }
+        // The previews stopped with the page.
+        QVERIFY(SimControl::WaitIdle(5000));
+        QCOMPARE(PlaybackEntriesAfter(logged, 46).size(), 1);
+        QCOMPARE(PlaybackEntriesAfter(logged).size(), 1);
     }
 
     void calendarMarks_data() { Zones(); }

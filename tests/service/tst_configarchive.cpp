@@ -86,6 +86,11 @@ private:
     CServiceManager* svc() { return CServiceManager::GetInstance(); }
     QTemporaryDir m_dir;
     static QString Staged() { return TestEnv::DataDir() + QStringLiteral("import/pending.cfg"); }
+    static QByteArray ReadStagedText()
+    {
+        QFile f(Staged());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
 private slots:
     void init()
@@ -157,6 +162,70 @@ private slots:
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("evil.sh"))));
         QVERIFY(!QFile::exists(TestEnv::DataDir() + QStringLiteral("evil.sh")));
         QVERIFY(TestEnv::ReadServiceLog().contains(QStringLiteral("Configuration archive refused")));
+    }
+
+    // Between an import and the next start a client reads the staged
+    // records as the pages would see them, puts back the values it refuses,
+    // or withdraws the whole import. A secret the archive brought stays
+    // when its record comes back with the stand-in.
+    void aStagedImportIsReadChangedAndWithdrawn()
+    {
+        CRecordParam rec;
+        QCOMPARE(svc()->GetImportedSysConfig(SYS_CFG_RECORD, &rec), int(SVC_ERR_OBJECT_NOT_FOUND)); // nothing staged
+        const QByteArray document = R"({"format":"corvane-config","version":1,"records":{)"
+                                    R"("03":{"downloadFolder":"/proc/self/","fileSize":200},)"
+                                    R"("202":{"server":"smtp.example.org","authentication":1,"user":"ops","password":"m4il-Secret"}}})";
+        const QString zip = m_dir.filePath(QStringLiteral("staged.zip"));
+        QFile::remove(zip);
+        QVERIFY(WriteZip(zip, {{"config.json", document}}));
+        QCOMPARE(svc()->ImportSysConfig(zip), 0);
+
+        QCOMPARE(svc()->GetImportedSysConfig(SYS_CFG_RECORD, &rec), 0);
+        QCOMPARE(rec.strDownloadPath, QStringLiteral("/proc/self/"));
+        QCOMPARE(rec.nFileSize, 200u);
+        QCOMPARE(rec.strLocalPath, TestEnv::DataDir() + QStringLiteral("Record/")); // unset: the default
+        CLogParam log;
+        QCOMPARE(svc()->GetImportedSysConfig(SYS_CFG_LOG, &log), int(SVC_ERR_OBJECT_NOT_FOUND)); // not in the archive
+        CEmailParam mail;
+        QCOMPARE(svc()->GetImportedSysConfig(SYS_CFG_EMAIL, &mail), 0);
+        QCOMPARE(mail.strPassword, std::string(kKeptSecret));
+
+        SimControl::SetPermissionOverride(USER_PERM_SYSTEM_CONFIG, false);
+        QCOMPARE(svc()->GetImportedSysConfig(SYS_CFG_RECORD, &rec), 2025);
+        QCOMPARE(svc()->SetImportedSysConfig(SYS_CFG_RECORD, &rec), 2025);
+        QCOMPARE(svc()->CancelImportSysConfig(), 2025);
+        SimControl::ClearPermissionOverrides();
+        QVERIFY(QFile::exists(Staged()));
+
+        rec.strDownloadPath = TestEnv::DataDir() + QStringLiteral("Download/");
+        QCOMPARE(svc()->SetImportedSysConfig(SYS_CFG_RECORD, &rec), 0);
+        mail.strSender = "ops@example.org";
+        QCOMPARE(svc()->SetImportedSysConfig(SYS_CFG_EMAIL, &mail), 0);
+        rec.nLocalFormat = 7; // what the record refuses stays out of the staged import
+        QCOMPARE(svc()->SetImportedSysConfig(SYS_CFG_RECORD, &rec), int(SVC_ERR_INVALID_PARAMETER));
+        QCOMPARE(svc()->SetImportedSysConfig(SYS_CFG_LOG, &log), int(SVC_ERR_OBJECT_NOT_FOUND));
+        QVERIFY(!ReadStagedText().contains("m4il-Secret")); // sealed when put back
+
+        QCOMPARE(svc()->TakeImportCfgEffect(), 0);
+        CRecordParam applied;
+        SVC_VERIFY(svc()->GetSysConfig(SYS_CFG_RECORD, &applied));
+        QCOMPARE(applied.strDownloadPath, TestEnv::DataDir() + QStringLiteral("Download/"));
+        QCOMPARE(applied.nFileSize, 200u);
+        QCOMPARE(applied.nLocalFormat, 0);
+        CEmailParam account;
+        SVC_VERIFY(svc()->GetSysConfig(SYS_CFG_EMAIL, &account));
+        QCOMPARE(account.strSender, std::string("ops@example.org"));
+        QCOMPARE(account.strPassword, std::string(kKeptSecret)); // the archive's password, kept
+
+        // Withdrawn: the next start applies nothing of it.
+        QCOMPARE(svc()->ImportSysConfig(zip), 0);
+        QCOMPARE(svc()->CancelImportSysConfig(), 0);
+        QVERIFY(!QFile::exists(Staged()));
+        QCOMPARE(svc()->CancelImportSysConfig(), 0);
+        QCOMPARE(svc()->GetImportedSysConfig(SYS_CFG_RECORD, &rec), int(SVC_ERR_OBJECT_NOT_FOUND));
+        QCOMPARE(svc()->TakeImportCfgEffect(), 0);
+        SVC_VERIFY(svc()->GetSysConfig(SYS_CFG_RECORD, &applied));
+        QCOMPARE(applied.strDownloadPath, TestEnv::DataDir() + QStringLiteral("Download/"));
     }
 
     void importAndExportNeedTheSystemConfigurationRight()

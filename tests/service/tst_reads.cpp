@@ -902,6 +902,8 @@ private slots:
             "FaceGetTaskProgress",
             "VehicleGetCarLogoIdList",
             "VehicleGetCarLogoName",
+            // The configuration import staged for the next start: a file, not the store.
+            "GetImportedSysConfig",
             // The session's analysis subscriptions, and the session's id.
             "SmartSubscribeGetList",
             "SessionGetId",

@@ -2,6 +2,8 @@
 #include "testenv.h"
 #include "testcodes.h"
 #include "testmain.h"
+#include "answermodal.h"
+#include "tabwalk.h"
 
 #include "widgets/pop_info.h"
 #include "framework/mymessagbox.h"
@@ -9,6 +11,7 @@
 #include "sysconfig/sysconfig_maintenance.h"
 #include "sysconfig/sysconfigalarm.h"
 #include "sysconfig/sysconfigattribute.h"
+#include "core/accessible_names.h"
 #include "sysconfig/sysconfigdlg.h"
 #include "sysconfig/sysconfiglog.h"
 #include "sysconfig/mailaddress.h"
@@ -26,14 +29,18 @@
 
 #include "Beans.h"
 #include "ServiceManager.h"
+#include "CommonUtil.h"
 #include "SimControl.h"
 #include "SvcConfigIds.h"
 #include "SvcResult.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -41,6 +48,8 @@
 #include <QtWidgets/QTreeWidget>
 
 #include <functional>
+
+#include <zip.h>
 
 namespace {
 
@@ -271,6 +280,118 @@ void Reload(SysConfigDlg& d, int nPage)
     }
 }
 
+// The title of each page's own row, as the tree shows it.
+QString PageTitle(int nPage)
+{
+    // clang-format off
+    static const QMap<int, QString> titles = {
+        {SYSCFG_PAGE_VIDEO, "Video"},         {SYSCFG_PAGE_SNAPSHOT, "Snapshot"},
+        {SYSCFG_PAGE_RECORDING, "Recording"}, {SYSCFG_PAGE_STARTUP, "Startup"},
+        {SYSCFG_PAGE_ALARM, "Alarm"},         {SYSCFG_PAGE_LOG, "Log"},
+        {SYSCFG_PAGE_SERVICE, "Service"},     {SYSCFG_PAGE_EMAIL, "Email"},
+        {SYSCFG_PAGE_PREVENTION, "Epidemic Control"}, {SYSCFG_PAGE_ATTRIBUTE, "Attribute Display"}};
+    // clang-format on
+    return titles.value(nPage);
+}
+
+// What the user sees of a page whose record could not be read: the note
+// on the page, and every other part of it closed.
+bool ShowsUnread(SysConfigDlg& d, int nPage, const QString& strReason)
+{
+    QWidget* page = d.Page(nPage);
+    const QLabel* note = SysConfig::PageNote(page);
+    if (!note || !note->isVisible() || note->text() != QStringLiteral("The settings of this page could not be read. ") + strReason)
+        return false;
+    // Pop-ups of the page's combo boxes are windows of their own.
+    for (const QWidget* part : page->findChildren<QWidget*>())
+        if (part != note && part->window() == page->window() && part->isEnabled())
+            return false;
+    return true;
+}
+
+// A page as read: no note, and its fields open again.
+bool ShowsRead(SysConfigDlg& d, int nPage)
+{
+    QWidget* page = d.Page(nPage);
+    const QLabel* note = SysConfig::PageNote(page);
+    if (note && note->isVisible())
+        return false;
+    for (const QWidget* part : page->findChildren<QWidget*>())
+        if (part != note && part->window() == page->window() && part->isEnabled())
+            return true;
+    return false;
+}
+
+// A configuration archive as another installation, or a hand, could make
+// it: one config.json setting the records given.
+bool WriteArchive(const QString& strPath, const QJsonObject& records)
+{
+    QJsonObject root;
+    root.insert(QStringLiteral("format"), QStringLiteral("corvane-config"));
+    root.insert(QStringLiteral("version"), 1);
+    root.insert(QStringLiteral("records"), records);
+    const QByteArray document = QJsonDocument(root).toJson(QJsonDocument::Compact);
+    zipFile zip = zipOpen64(QFile::encodeName(strPath).constData(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return false;
+    zip_fileinfo info{};
+    bool ok = zipOpenNewFileInZip(zip, "config.json", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION) == ZIP_OK
+              && zipWriteInFileInZip(zip, document.constData(), static_cast<unsigned>(document.size())) == ZIP_OK;
+    ok = zipCloseFileInZip(zip) == ZIP_OK && ok;
+    return zipClose(zip, nullptr) == ZIP_OK && ok;
+}
+
+// One archive record and what its pages make of it: the lines the import's
+// answer names (the value put back to the stored one), and, once applied,
+// whether the record holds the rest of the archive and the stored values
+// where they were refused. %1 in a record or a line stands for a folder of
+// the test's own.
+struct ImportCase
+{
+    const char* name;
+    int id;
+    const char* record;
+    QStringList refused;
+    std::function<bool(const QString& strOwn)> applied;
+};
+
+const std::vector<ImportCase>& ImportCases()
+{
+    static const QString defaultDownloads = TestEnv::DataDir() + QStringLiteral("Download/");
+    static const std::vector<ImportCase> cases = {
+        {"downloads into /proc/self/", SYS_CFG_RECORD, R"({"downloadFolder": "/proc/self/", "downloadFormat": 1})", {R"(Downloaded Recording Path "/proc/self/": The folder does not exist or cannot be written.)"}, [](const QString&) {
+             const auto r = Stored<CRecordParam>(SYS_CFG_RECORD);
+             return r.strDownloadPath == defaultDownloads && r.nDownloadFormat == 1;
+         }},
+        {"recordings into a folder that is gone", SYS_CFG_RECORD, R"({"localFolder": "%1/gone/Record/", "fileSize": 200})", {R"(Local Recording Path "%1/gone/Record/": The folder does not exist or cannot be written.)"}, [](const QString& own) {
+             const auto r = Stored<CRecordParam>(SYS_CFG_RECORD);
+             return r.strLocalPath != own + QStringLiteral("/gone/Record/") && r.nFileSize == 200;
+         }},
+        {"recording space out of its range", SYS_CFG_RECORD, R"({"recordSpace": 5000, "diskFullPolicy": 0})", {R"(Recording Space "5000": It must be from 2 to 1000 GB.)"}, [](const QString&) {
+             const auto r = Stored<CRecordParam>(SYS_CFG_RECORD);
+             return r.nRecordSpace == 10 && r.nDiskFullPolicy == 0;
+         }},
+        {"recording space beyond the free disk", SYS_CFG_RECORD, R"({"recordSpace": 900})", {R"(Recording Space "900": The set storage space exceeds the space available (500G).)"}, [](const QString&) { return Stored<CRecordParam>(SYS_CFG_RECORD).nRecordSpace == 10; }},
+        {"file size and download folder refused together", SYS_CFG_RECORD, R"({"fileSize": 50, "downloadFolder": "%1/missing/"})", {R"(Downloaded Recording Path "%1/missing/": The folder does not exist or cannot be written.)", R"(Recording File Size "50": It must be from 100 to 4000 MB.)"}, [](const QString&) {
+             const auto r = Stored<CRecordParam>(SYS_CFG_RECORD);
+             return r.nFileSize == 512 && r.strDownloadPath == defaultDownloads;
+         }},
+        {"snapshots into /proc/self/", SYS_CFG_SNAPSHOT, R"({"folder": "/proc/self/", "interval": 5})", {R"(Image Save Path "/proc/self/": The folder does not exist or cannot be written.)"}, [](const QString&) {
+             const auto r = Stored<CSnapshotParam>(SYS_CFG_SNAPSHOT);
+             return r.strPicPath == TestEnv::DataDir() + QStringLiteral("Snapshot/") && r.nSnapInterval == 5;
+         }},
+        {"a sender the mail page refuses", SYS_CFG_EMAIL, R"({"sender": "ops@1234", "recipient1": "guard@example.org", "port": 587})", {R"(Sender "ops@1234": It is not an e-mail address (name@example.com).)"}, [](const QString&) {
+             const auto r = Stored<CEmailParam>(SYS_CFG_EMAIL);
+             return r.strSender != "ops@1234" && !r.strSender.empty() && r.strRecipient1 == "guard@example.org" && r.nPort == 587;
+         }},
+        {"folders that take files", SYS_CFG_RECORD, R"({"downloadFolder": "%1/downloads/", "localFolder": "%1/new/Record/"})", {}, [](const QString& own) {
+             const auto r = Stored<CRecordParam>(SYS_CFG_RECORD);
+             return r.strDownloadPath == own + QStringLiteral("/downloads/") && r.strLocalPath == own + QStringLiteral("/new/Record/");
+         }},
+    };
+    return cases;
+}
+
 int Writes()
 {
     int writes = 0;
@@ -349,19 +470,27 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("main window, video window") << 0 << "Video";
-        QTest::newRow("alarm linkage mail button") << 8 << QString();
-        QTest::newRow("face temperature button") << 9 << "Epidemic Control";
-        QTest::newRow("face attribute button") << 10 << "Attribute Display";
+        QTest::addColumn<QString>("current");
+        QTest::newRow("main window, video window") << 0 << "Video"
+                                                   << "Video";
+        QTest::newRow("alarm linkage mail button") << 8 << QString() << "Email";
+        QTest::newRow("face temperature button") << 9 << "Epidemic Control"
+                                                 << "Epidemic Control";
+        QTest::newRow("face attribute button") << 10 << "Attribute Display"
+                                               << "Attribute Display";
     }
     void opensOnThePageItsOpenerAsks()
     {
         QFETCH(int, index);
         QFETCH(QString, selected);
+        QFETCH(QString, current);
         SysConfigDlg dlg(index, nullptr);
         QCOMPARE(dlg.Stack()->currentIndex(), index);
-        QTreeWidgetItem* current = dlg.Tree()->currentItem();
-        QCOMPARE(current ? current->text(0) : QString(), selected);
+        const QList<QTreeWidgetItem*> chosen = dlg.Tree()->selectedItems();
+        QCOMPARE(chosen.isEmpty() ? QString() : chosen.first()->text(0), selected);
+        // The keyboard starts on the page's row even where none is selected.
+        QVERIFY(dlg.Tree()->currentItem());
+        QCOMPARE(dlg.Tree()->currentItem()->text(0), current);
         QVERIFY(!dlg.DefaultButton()->isHidden());
         QCOMPARE(dlg.Tree()->topLevelItemCount(), 3);
         QCOMPARE(dlg.GetItemTitle(12), QStringLiteral("Epidemic Control"));
@@ -385,6 +514,38 @@ private slots:
         emit dlg.Tree()->itemClicked(system->child(1), 0); // Log
         QCOMPARE(dlg.Stack()->currentIndex(), int(SYSCFG_PAGE_LOG));
         QVERIFY(!dlg.DefaultButton()->isHidden());
+    }
+
+    // By keys: Tab reaches the tree, which a screen reader calls by name,
+    // without changing the page; the arrows walk the rows and each shows its
+    // page (a group its first).
+    void keysChooseThePages()
+    {
+        SysConfigDlg dlg(SYSCFG_PAGE_ALARM, nullptr);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QTreeWidget* tree = dlg.Tree();
+        QVERIFY(TabWalk::Within(&dlg).contains(tree));
+        QCOMPARE(AccessibleNames::NameOf(tree), QStringLiteral("Categories"));
+        tree->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tree));
+        QCOMPARE(dlg.Stack()->currentIndex(), int(SYSCFG_PAGE_ALARM));
+        QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Alarm"));
+        // clang-format off
+        const std::pair<Qt::Key, int> steps[] = {
+            {Qt::Key_Down, SYSCFG_PAGE_SERVICE}, {Qt::Key_Down, SYSCFG_PAGE_EMAIL}, {Qt::Key_Down, SYSCFG_PAGE_PREVENTION},
+            {Qt::Key_Down, SYSCFG_PAGE_ATTRIBUTE}, {Qt::Key_Up, SYSCFG_PAGE_PREVENTION}, {Qt::Key_Up, SYSCFG_PAGE_EMAIL},
+            {Qt::Key_Up, SYSCFG_PAGE_SERVICE}, {Qt::Key_Up, SYSCFG_PAGE_ALARM}, {Qt::Key_Up, SYSCFG_PAGE_ALARM},
+            {Qt::Key_Up, SYSCFG_PAGE_MAINTENANCE}, {Qt::Key_Up, SYSCFG_PAGE_LOG}};
+        // clang-format on
+        for (const auto& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.first);
+            // The page shown leaves the keyboard on the tree.
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tree));
+            QCOMPARE(dlg.Stack()->currentIndex(), step.second);
+        }
+        QVERIFY(!dlg.DefaultButton()->isHidden());
+        QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Log"));
     }
 
     void eachPageRoundTrips_data()
@@ -421,8 +582,9 @@ private slots:
     }
 
     // A page whose record could not be read shows defaults, not what is
-    // stored: it is disabled, says why, and OK writes nothing over the
-    // stored record even after an edit; a later read brings it back.
+    // stored: it says so on the page, its fields are closed, and OK writes
+    // nothing over the stored record even after an edit, nor claims to have
+    // saved it; a later read brings the page back.
     void anUnreadRecordIsNotWrittenOver_data() { eachPageRoundTrips_data(); }
     void anUnreadRecordIsNotWrittenOver()
     {
@@ -432,25 +594,29 @@ private slots:
         QVERIFY(ForgetEarlierNotes());
         {
             SysConfigDlg dlg(t.page, nullptr);
-            QVERIFY(dlg.Page(t.page)->isEnabled());
+            dlg.show();
+            QVERIFY(ShowsRead(dlg, t.page));
             SimControl::FailNext("GetSysConfig", SVC_ERR_SERVER_BUSY);
             Reload(dlg, t.page);
-            QVERIFY(!dlg.Page(t.page)->isEnabled());
+            QVERIFY(ShowsUnread(dlg, t.page, QStringLiteral("Server busy.")));
             t.edit(dlg);
             SimControl::ClearCallLog();
             dlg.on_btnOK_clicked();
             QCOMPARE(dlg.result(), int(QDialog::Accepted)); // the other pages had nothing to save
             QCOMPARE(Writes(), 0);
             Reload(dlg, t.page);
-            QVERIFY(dlg.Page(t.page)->isEnabled());
+            QVERIFY(ShowsRead(dlg, t.page));
         }
         QVERIFY(!AtDefaults(t.page));
-        QTRY_VERIFY_WITH_TIMEOUT(m_notes.contains(QStringLiteral("System configurations saved successfully.")), 20000);
+        const QString partly = QStringLiteral("Saved, except the pages that could not be read: %1.").arg(PageTitle(t.page));
+        QTRY_VERIFY_WITH_TIMEOUT(m_notes.contains(partly), 20000);
+        QVERIFY(!m_notes.contains(QStringLiteral("System configurations saved successfully.")));
         QCOMPARE(m_notes.count(QStringLiteral("Server busy.")), 1);
     }
 
-    // Built while the service answers no read: every page with a record is
-    // disabled, the reason shows once, and Apply stores nothing.
+    // Built while the service answers no read: every page with a record
+    // says so and is closed, the code shows once, and Apply stores nothing
+    // and says so.
     void aDialogReadingNothingSavesNothing()
     {
         StoreChanged(SYSCFG_PAGE_LOG);
@@ -458,21 +624,28 @@ private slots:
         SimControl::FailNext("GetSysConfig", SVC_ERR_SERVER_BUSY, 1000);
         SysConfigDlg dlg(SYSCFG_PAGE_LOG, nullptr);
         SimControl::ClearFaults();
-        for (int page : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10})
-            QVERIFY2(!dlg.Page(page)->isEnabled(), qPrintable(QString::number(page)));
+        dlg.show();
+        for (int page : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10}) {
+            dlg.Stack()->setCurrentIndex(page);
+            QVERIFY2(ShowsUnread(dlg, page, QStringLiteral("Server busy.")), qPrintable(PageTitle(page)));
+        }
         QVERIFY(dlg.Page(SYSCFG_PAGE_MAINTENANCE)->isEnabled());
+        QVERIFY(!SysConfig::PageNote(dlg.Page(SYSCFG_PAGE_MAINTENANCE)));
         PageOf<SysConfigLog>(dlg, SYSCFG_PAGE_LOG)->oOpLog->setCurrentIndex(0);
         SimControl::ClearCallLog();
         dlg.on_btnApply_clicked();
         QCOMPARE(Writes(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(m_notes.contains(QStringLiteral("System configurations saved successfully.")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_notes.contains(QStringLiteral("The system configurations could not be read; nothing was saved.")), 20000);
+        QVERIFY(!m_notes.contains(QStringLiteral("System configurations saved successfully.")));
         QCOMPARE(m_notes.count(QStringLiteral("Server busy.")), 1);
         QCOMPARE(Stored<CLogParam>(SYS_CFG_LOG).nOpLogRetention, 3);
         // Default resets the record and reads it again: the page is back.
+        dlg.Stack()->setCurrentIndex(SYSCFG_PAGE_LOG);
         Answer({1});
         dlg.on_btnDefault_clicked();
-        QVERIFY(dlg.Page(SYSCFG_PAGE_LOG)->isEnabled());
+        QVERIFY(ShowsRead(dlg, SYSCFG_PAGE_LOG));
         QVERIFY(AtDefaults(SYSCFG_PAGE_LOG));
+        dlg.close();
     }
 
     void cancelDiscardsEdits()
@@ -909,7 +1082,7 @@ private slots:
                                  .strText;
         QTRY_COMPARE(m_notes.count(said), 1);
         // More than the disk has is refused before anything is written.
-        rec->oStorageSpace->setText(QStringLiteral("999999"));
+        rec->oStorageSpace->setText(QStringLiteral("600"));
         Answer({1});
         QCOMPARE(rec->SaveConfig(), 1);
         QVERIFY(m_asked.value(0).contains(QStringLiteral("The set storage space exceeds the space available")));
@@ -955,6 +1128,197 @@ private slots:
         p->oTempEdit->setText(QString());
         QCOMPARE(p->SaveConfig(), 0);
         QCOMPARE(Stored<CPreventionParam>(SYS_CFG_PREVENTION).strTempThreshold, QStringLiteral("37.3"));
+    }
+
+    // Every value an archive sets goes through the check its page makes:
+    // one refused is named in the import's answer and keeps the stored
+    // value when the next start applies the archive; the rest applies.
+    void anImportIsJudgedAsItsPagesJudge_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < ImportCases().size(); ++i)
+            QTest::newRow(ImportCases()[i].name) << static_cast<int>(i);
+    }
+    void anImportIsJudgedAsItsPagesJudge()
+    {
+        QFETCH(int, index);
+        const ImportCase& c = ImportCases()[static_cast<size_t>(index)];
+        QTemporaryDir dir;
+        const QString own = dir.path();
+        QVERIFY(QDir().mkpath(own + QStringLiteral("/downloads")));
+        QVERIFY(QDir().mkpath(own + QStringLiteral("/new")));
+        const auto own1 = [&own](QString text) { return text.contains(QLatin1String("%1")) ? text.arg(own) : text; };
+        const QJsonObject record = QJsonDocument::fromJson(own1(QString::fromUtf8(c.record)).toUtf8()).object();
+        QVERIFY(!record.isEmpty());
+        const QString zip = dir.filePath(QStringLiteral("other.zip"));
+        QVERIFY(WriteArchive(zip, QJsonObject{{QString::number(c.id), record}, {QString::number(SYS_CFG_LOG), QJsonObject{{"alarmLogRetention", 3}}}}));
+        sysConfig_Maintenance page(nullptr);
+        QVERIFY(ForgetEarlierNotes());
+        Answer({1});
+        page.ImportFrom(zip);
+        const QString done = QStringLiteral("Configuration files imported successfully. The new configuration will take effect after your next login.");
+        if (c.refused.isEmpty()) {
+            // The note may be cut to the pop-up's width.
+            QTRY_VERIFY(!m_notes.filter(QStringLiteral("Configuration files imported successfully.")).isEmpty());
+            QVERIFY(m_asked.isEmpty());
+        } else {
+            QCOMPARE(m_asked.size(), 1);
+            QStringList lines;
+            for (const QString& line : c.refused)
+                lines << own1(line);
+            const QString answer = done + QStringLiteral("\n\nThese values were not imported and keep their current settings:\n") + lines.join('\n');
+            QVERIFY2(m_asked.first().endsWith(answer), qPrintable(m_asked.first()));
+        }
+        SVC_VERIFY(svc()->TakeImportCfgEffect());
+        QVERIFY(c.applied(own));
+        QCOMPARE(Stored<CLogParam>(SYS_CFG_LOG).nAlarmLogRetention, 3); // the archive's other record
+        // The pages open on what was applied: the folder refused is not there.
+        SysConfigDlg dlg(SYSCFG_PAGE_RECORDING, nullptr);
+        QVERIFY(!PageOf<SysConfigRec>(dlg, SYSCFG_PAGE_RECORDING)->oDownPath->text().startsWith(QStringLiteral("/proc")));
+        QVERIFY(!PageOf<SysConfigPic>(dlg, SYSCFG_PAGE_SNAPSHOT)->oImgPath->text().startsWith(QStringLiteral("/proc")));
+    }
+
+    // An archive whose values cannot be judged is not left for the next
+    // start to apply unjudged: the import fails and is withdrawn.
+    void anImportThatCannotBeJudgedIsWithdrawn()
+    {
+        QTemporaryDir dir;
+        const QString zip = dir.filePath(QStringLiteral("other.zip"));
+        QVERIFY(WriteArchive(zip, QJsonObject{{QString::number(SYS_CFG_RECORD), QJsonObject{{"downloadFolder", "/proc/self/"}}}}));
+        sysConfig_Maintenance page(nullptr);
+        QVERIFY(ForgetEarlierNotes());
+        SimControl::FailNext("SetImportedSysConfig", SVC_ERR_FILE_WRITE_FAILED);
+        page.ImportFrom(zip);
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("Failed to import configuration files. Failed to write file.")));
+        QVERIFY(m_asked.isEmpty());
+        QVERIFY(!QFile::exists(TestEnv::DataDir() + QStringLiteral("import/pending.cfg")));
+        const CRecordParam before = Stored<CRecordParam>(SYS_CFG_RECORD);
+        SVC_VERIFY(svc()->TakeImportCfgEffect());
+        QVERIFY(Stored<CRecordParam>(SYS_CFG_RECORD) == before);
+    }
+
+    // The import chooser opens where the last archive was exported (or
+    // imported from), not in the data folder.
+    void archiveChoosersOpenWhereTheLastArchiveWent()
+    {
+        QTemporaryDir dir;
+        const QString backups = QDir::cleanPath(dir.filePath(QStringLiteral("backups")));
+        QVERIFY(QDir().mkpath(backups));
+        sysConfig_Maintenance page(nullptr);
+        QStringList opened;
+        AnswerModal<QFileDialog>([&](QFileDialog* d) {
+            opened << QDir::cleanPath(d->directory().absolutePath());
+            ChooseFile(d, backups + QStringLiteral("/config_data.zip"));
+        });
+        page.findChild<QPushButton*>(QStringLiteral("btnExport"))->click();
+        QTRY_VERIFY(QFile::exists(backups + QStringLiteral("/config_data.zip")));
+        AnswerModal<QFileDialog>([&](QFileDialog* d) {
+            opened << QDir::cleanPath(d->directory().absolutePath());
+            d->reject();
+        });
+        page.findChild<QPushButton*>(QStringLiteral("btnImport"))->click();
+        QTRY_COMPARE(opened.size(), 2);
+        QCOMPARE(opened.first(), QDir::cleanPath(CCommonUtil::GetDefaultDataPath()));
+        QCOMPARE(opened.last(), backups);
+    }
+
+    // A number out of its field's range is refused at Apply, naming the
+    // range, and stays as typed: nothing is stored, nothing turned into a
+    // bound (99999 is not saved as 65535). A stored value is not judged again.
+    void outOfRangeNumbersAreRefusedNamingTheRange_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("note");
+        const QString port = QStringLiteral("Port must be from 1 to 65535.");
+        const QString space = QStringLiteral("Recording Space must be from 2 to 1000 GB.");
+        const QString size = QStringLiteral("Recording File Size must be from 100 to 4000 MB.");
+        QTest::newRow("port 99999") << int(SYSCFG_PAGE_EMAIL) << "Port"
+                                    << "99999" << port;
+        QTest::newRow("port of 300 nines") << int(SYSCFG_PAGE_EMAIL) << "Port" << QString(300, QLatin1Char('9')) << port;
+        QTest::newRow("port 0") << int(SYSCFG_PAGE_EMAIL) << "Port"
+                                << "0" << port;
+        QTest::newRow("port empty") << int(SYSCFG_PAGE_EMAIL) << "Port"
+                                    << "" << port;
+        QTest::newRow("space 5000") << int(SYSCFG_PAGE_RECORDING) << "oStorageSpace"
+                                    << "5000" << space;
+        QTest::newRow("space 1") << int(SYSCFG_PAGE_RECORDING) << "oStorageSpace"
+                                 << "1" << space;
+        QTest::newRow("space empty") << int(SYSCFG_PAGE_RECORDING) << "oStorageSpace"
+                                     << "" << space;
+        QTest::newRow("file size 99") << int(SYSCFG_PAGE_RECORDING) << "oFileSize"
+                                      << "99" << size;
+        QTest::newRow("file size 4001") << int(SYSCFG_PAGE_RECORDING) << "oFileSize"
+                                        << "4001" << size;
+    }
+    void outOfRangeNumbersAreRefusedNamingTheRange()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, note);
+        const CEmailParam mail = Stored<CEmailParam>(SYS_CFG_EMAIL);
+        const CRecordParam rec = Stored<CRecordParam>(SYS_CFG_RECORD);
+        SysConfigDlg dlg(SYSCFG_PAGE_VIDEO, nullptr);
+        auto* edit = dlg.Page(page)->findChild<CustomEdit*>(field);
+        QVERIFY(edit);
+        edit->setText(typed); // as pasted: the edit's own rule lets five digits at most be typed
+        emit edit->editingFinished();
+        QCOMPARE(edit->text(), typed);
+        QVERIFY(ForgetEarlierNotes());
+        const int writes = Writes();
+        dlg.on_btnApply_clicked();
+        QTRY_VERIFY(m_notes.contains(note));
+        QCOMPARE(dlg.Stack()->currentIndex(), page); // the page at fault is shown
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(Writes(), writes);
+        QVERIFY(Stored<CEmailParam>(SYS_CFG_EMAIL) == mail);
+        QVERIFY(Stored<CRecordParam>(SYS_CFG_RECORD) == rec);
+        // Within the range it is stored as typed.
+        edit->setText(field == QLatin1String("Port") ? QStringLiteral("2525") : QStringLiteral("150"));
+        dlg.on_btnApply_clicked();
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("System configurations saved successfully.")));
+        QCOMPARE(field == QLatin1String("Port")        ? unsigned(Stored<CEmailParam>(SYS_CFG_EMAIL).nPort)
+                 : field == QLatin1String("oFileSize") ? Stored<CRecordParam>(SYS_CFG_RECORD).nFileSize
+                                                       : Stored<CRecordParam>(SYS_CFG_RECORD).nRecordSpace,
+                 field == QLatin1String("Port") ? 2525u : 150u);
+    }
+
+    // A refused Apply changes no field of the recording page, and the next
+    // Apply stores what the user sees; a space the page proposes for a new
+    // folder is said when it replaces what the field held.
+    void aRefusedApplyChangesNoField()
+    {
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(chosen));
+        SysConfigDlg dlg(SYSCFG_PAGE_RECORDING, nullptr);
+        auto* rec = PageOf<SysConfigRec>(dlg, SYSCFG_PAGE_RECORDING);
+        QVERIFY(ForgetEarlierNotes());
+        rec->TakeLocalFolder(chosen);
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("Recording Space set to 496 GB for the new folder.")));
+        rec->oStorageSpace->setText(QStringLiteral("10"));
+        QVERIFY(QDir(chosen).removeRecursively());
+        const auto shown = [rec] {
+            return QStringList{rec->oLocalPath->text(), rec->oDownPath->text(), rec->oStorageSpace->text(), rec->oFileSize->text(),
+                               rec->labelTotal->text(), rec->labelAvailable->text(), rec->oLocalFmt->currentText(), rec->oDownFmt->currentText(),
+                               rec->rbtnFullCover->isChecked() ? QStringLiteral("cover") : QStringLiteral("stop")};
+        };
+        const QStringList before = shown();
+        const CRecordParam stored = Stored<CRecordParam>(SYS_CFG_RECORD);
+        Answer({1}); // yes, change the folder
+        dlg.on_btnApply_clicked();
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("The folder does not exist or cannot be written. Please select another one.")));
+        QCOMPARE(shown(), before);
+        QVERIFY(Stored<CRecordParam>(SYS_CFG_RECORD) == stored);
+        // The folder back: Apply stores the space the field shows.
+        QVERIFY(QDir().mkpath(chosen));
+        Answer({1});
+        dlg.on_btnApply_clicked();
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("System configurations saved successfully.")));
+        QCOMPARE(Stored<CRecordParam>(SYS_CFG_RECORD).nRecordSpace, 10u);
+        QCOMPARE(shown(), before);
     }
 
     void maintenanceExportsAndImports()

@@ -6,6 +6,7 @@
 #include "walltest.h"
 
 #include "framework/mymessagbox.h"
+#include "framework/unreadnote.h"
 #include "wall/canvas/wall_scene.h"
 #include "wall/operate/wallarea.h"
 #include "wall/operate/wallcustommenu.h"
@@ -183,8 +184,8 @@ private slots:
         QCOMPARE(page.GetCanvas()->GetWallInfo().lWallId, WallTest::kControlRoom);
     }
 
-    // Who sees what of the page: the resource column only for operators,
-    // the large add button only for configurators, and only without walls.
+    // Who sees what of the page: the resource column only for operators;
+    // walls that could not be read offer no first wall to anyone.
     void thePageFollowsTheUsersRights_data()
     {
         QTest::addColumn<bool>("bConfigure");
@@ -193,8 +194,8 @@ private slots:
         QTest::newRow("operator and configurator") << true << true << true;
         QTest::newRow("configurator only") << true << false << true;
         QTest::newRow("operator only") << false << true << true;
-        QTest::newRow("no walls, configurator") << true << true << false;
-        QTest::newRow("no walls, operator only") << false << true << false;
+        QTest::newRow("walls not read, configurator") << true << true << false;
+        QTest::newRow("walls not read, operator only") << false << true << false;
     }
     void thePageFollowsTheUsersRights()
     {
@@ -216,8 +217,10 @@ private slots:
         page.InitPage();
         SimControl::ClearPermissionOverrides();
 
-        QCOMPARE(page.GetAddWallPanel()->isVisible(), !bWallsRead);
-        QCOMPARE(page.GetAddWallButton()->isVisible(), !bWallsRead && bConfigure);
+        // Walls not read are not a site without walls: the page says so and
+        // offers no first wall.
+        QVERIFY(!page.GetAddWallPanel()->isVisible());
+        QCOMPARE(page.Unread()->isVisible(), !bWallsRead);
         QCOMPARE(page.GetWallArea()->isVisible(), bWallsRead);
         QCOMPARE(page.GetWallBar()->isVisible(), bWallsRead);
         QCOMPARE(page.GetResourceColumn()->isVisible(), bWallsRead && bOperate);

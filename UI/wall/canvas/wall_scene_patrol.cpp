@@ -318,7 +318,7 @@ void WallScene::HandlePatrolEvent(int nResId, int nOperation)
         OnPatrolDeleted(nResId);
     else if (nOperation == 2)
         OnPatrolModified(nResId);
-    RefreshCurScene();
+    RefreshCurScene(SvcFor::Client);
 }
 
 // The service marks the bindings of a deleted resource with resource -1;

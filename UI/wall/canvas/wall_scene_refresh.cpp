@@ -36,13 +36,13 @@ WallScreen* WallScene::FindScreen(int nWndId) const
     return nullptr;
 }
 
-void WallScene::RefreshCurScene()
+void WallScene::RefreshCurScene(SvcFor eFor)
 {
-    if (!m_bLive || m_nOperateMode == OperateLocal)
+    if (!m_bLive || m_nOperateMode == OperateLocal || m_bWallUnread)
         return;
     CVideoWallScene scene;
     CServiceManager* svc = Svc();
-    if (ShowSvcFailure(svc ? svc->VideoWallGetCurScene(m_oWallInfo.lWallId, m_oWallInfo.nWallType, scene) : kSvcMissing)) {
+    if (SvcFailed(svc ? svc->VideoWallGetCurScene(m_oWallInfo.lWallId, m_oWallInfo.nWallType, scene) : kSvcMissing, eFor)) {
         MarkUnread();
         return;
     }
@@ -60,11 +60,36 @@ QString WallScene::UnreadText()
     return tr("The wall's scene could not be read.");
 }
 
+void WallScene::SetWallUnread(bool bUnread)
+{
+    if (m_bWallUnread == bUnread)
+        return;
+    m_bWallUnread = bUnread;
+    // Windows of a wall not read are not shown as if they were its own; the
+    // scene is read again once the wall is.
+    if (bUnread) {
+        ClearScene();
+        m_bSceneUnread = true;
+    }
+    m_oScreenLayer = QPixmap();
+    update();
+}
+
+QString WallScene::WallUnreadText()
+{
+    return tr("The wall could not be read.");
+}
+
+QString WallScene::NoteText() const
+{
+    return m_bWallUnread ? WallUnreadText() : UnreadText();
+}
+
 bool WallScene::RefusedUnread() const
 {
-    if (!m_bSceneUnread)
+    if (!m_bSceneUnread && !m_bWallUnread)
         return false;
-    ShowNotice(MSG_KIND_ERROR, UnreadText());
+    ShowNotice(MSG_KIND_ERROR, NoteText());
     return true;
 }
 

@@ -31,6 +31,7 @@
 
 #include "widgets/pop_info.h"
 #include "framework/sidebar.h"
+#include "framework/unreadnote.h"
 #include "framework/waitingdlg.h"
 
 #include "SvcEvents.h"
@@ -77,6 +78,8 @@ WallOperateForm::WallOperateForm(QWidget* parent) : PageForm(parent)
     m_pSidebarFrame->setObjectName(QStringLiteral("oSidebarframe"));
     m_pSidebarFrame->setFixedWidth(40);
     sideLayout->addWidget(m_pSidebarFrame);
+    // Made before the panels: Tab reaches the side bar first, as it stands.
+    m_pSidebar = new Sidebar(side);
     m_pStack = new QStackedWidget(side);
     m_pStack->setObjectName(QStringLiteral("stackedWidget"));
     sideLayout->addWidget(m_pStack, 1);
@@ -106,7 +109,8 @@ WallOperateForm::WallOperateForm(QWidget* parent) : PageForm(parent)
         m_pStack->addWidget(m_pCollect);
         m_pStack->addWidget(m_pLocalChn);
     });
-    m_pSidebar = new Sidebar(side);
+    // Over the panels it widens across.
+    m_pSidebar->raise();
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIDEO_CHANNEL, true);
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_SIGNAL_SOURCE, true);
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_SEQUENCE_RESOURCE, true);
@@ -129,6 +133,8 @@ void WallOperateForm::BuildWallColumn(QHBoxLayout* layout)
     m_pBar->setObjectName(QStringLiteral("oMenuPanel"));
     m_pBar->HideAddButton();
     right->addWidget(m_pBar);
+    m_pUnread = new UnreadNote(tr("The video walls could not be read."), this);
+    right->addWidget(m_pUnread);
     // Without walls the column holds only the large add button.
     m_pAddPanel = new QFrame(this);
     m_pAddPanel->setObjectName(QStringLiteral("AddWallPanel"));
@@ -241,9 +247,7 @@ void WallOperateForm::LoadWalls()
 {
     CServiceManager* svc = Svc();
     std::list<CVideoWallInfo> walls;
-    const int rc = svc ? svc->VideoWallGetList(walls) : kSvcMissing;
-    if (rc != 0) {
-        ShowSvcError(rc);
+    if (!m_pUnread->Take(svc ? svc->VideoWallGetList(walls) : kSvcMissing)) {
         UpdateWallView();
         return;
     }
@@ -284,7 +288,8 @@ void WallOperateForm::LoadWalls()
 void WallOperateForm::UpdateWallView()
 {
     const bool any = !m_pArea->Walls().isEmpty();
-    m_pAddPanel->setVisible(!any);
+    // Walls not read are not a site without walls: nothing offers the first.
+    m_pAddPanel->setVisible(!any && !m_pUnread->Unread());
     m_pBar->setVisible(any);
     m_pArea->setVisible(any);
     m_pCtrlPanel->setVisible(any && m_bOperate);
@@ -302,7 +307,19 @@ void WallOperateForm::SwitchWall(CVideoWallInfo oWall)
     m_pBar->ArrangeButtons();
     CServiceManager* svc = Svc();
     CVideoWallInfo stored;
-    if (svc && svc->VideoWallGetWall(oWall.lWallId, stored) == 0) {
+    const int rc = svc ? svc->VideoWallGetWall(oWall.lWallId, stored) : kSvcMissing;
+    // The wall list drew the canvas; a wall whose own record is not read is
+    // not shown as if it were. The code is shown once, not at every reload.
+    WallScene* canvas = GetCanvas();
+    const bool wasUnread = canvas && canvas->WallUnread();
+    if (canvas)
+        canvas->SetWallUnread(rc != SVC_OK);
+    if (rc != SVC_OK) {
+        if (!wasUnread)
+            ShowSvcError(rc);
+    } else {
+        if (wasUnread)
+            canvas->RefreshCurScene();
         WallChannelPanel* tree = m_pChannels->GetChannelPanel();
         tree->SetWallKind(stored.nWallType);
         tree->SetWallDevice(stored.lDevId);
@@ -547,7 +564,7 @@ void WallOperateForm::OnWallEvent(int nType, int nOperation, const VideoWallChan
     case SVC_EVENT_WALL_SCENES_CHANGED:
         // Another scene plays: every wall shows what it plays now.
         for (WallVideoWall* wall : m_pArea->Walls())
-            m_pArea->RefreshWallScene(wall->Wall().lWallId);
+            m_pArea->RefreshWallScene(wall->Wall().lWallId, SvcFor::Client);
         m_pCtrlPanel->SetCurScene(GetCanvas());
         if (GetCanvas())
             UpdatePatrolState();

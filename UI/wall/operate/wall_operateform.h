@@ -28,6 +28,7 @@ class QTimer;
 class ScenePlanPanel;
 class WaitWidget;
 class Sidebar;
+class UnreadNote;
 class WallChannelPanel;
 class WallChnPanel;
 class WallCtrlPanel;
@@ -55,6 +56,8 @@ public:
 
     // The canvas and page of the wall shown; null without walls.
     WallScene* GetCanvas() const;
+    // Says the wall list could not be read.
+    UnreadNote* Unread() const { return m_pUnread; }
     WallVideoWall* GetWall() const;
     WallScenePanel* GetScenePanel() const { return m_pScenes; }
     WallChnPanel* GetChannelPage() const { return m_pChannels; }
@@ -174,6 +177,7 @@ private:
     PatrolPanel* m_pPatrol = nullptr;
     QFrame* m_pSide = nullptr;
     QFrame* m_pAddPanel = nullptr;
+    UnreadNote* m_pUnread = nullptr;
     CustomMainBtn* m_pAddWall = nullptr;
     bool m_bOperate = true;
     QFrame* m_pSidebarFrame = nullptr;

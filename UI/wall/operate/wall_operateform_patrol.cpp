@@ -353,7 +353,7 @@ void WallOperateForm::OnProcessScenePlanStop()
     // The wall stays on the scene the plan left it on: show that one.
     CVideoWallScene scene;
     if (svc->VideoWallGetCurScene(m_lCurWall, wall->Wall().nWallType, scene) == 0) {
-        m_pArea->RefreshWallScene(m_lCurWall);
+        m_pArea->RefreshWallScene(m_lCurWall, SvcFor::User);
         m_pCtrlPanel->SetCurScene(GetCanvas());
         UpdatePatrolState();
     }

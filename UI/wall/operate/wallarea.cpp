@@ -110,11 +110,11 @@ void WallArea::UpdateWall(const CVideoWallInfo& oWall)
         }
 }
 
-void WallArea::RefreshWallScene(WALL_ID lWallId)
+void WallArea::RefreshWallScene(WALL_ID lWallId, SvcFor eFor)
 {
     for (int i = 0; i < m_pTabs->count(); ++i)
         if (WallVideoWall* page = PageAt(i); page && page->Wall().lWallId == lWallId)
-            page->Canvas()->RefreshCurScene();
+            page->Canvas()->RefreshCurScene(eFor);
     emit refreshctrlpanel(lWallId);
 }
 

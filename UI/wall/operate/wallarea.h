@@ -3,6 +3,7 @@
 // canvas) per wall, one visible at a time; the wall bar chooses it. Pages
 // are found by wall id, and the service's wall events reach every canvas.
 
+#include "core/svc_for.h"
 #include "beans/Wall.h"
 
 #include <QtCore/QList>
@@ -33,7 +34,7 @@ public:
     WallPane* GetSelPane() const;
     // The first page of the wall takes the record (and reloads).
     void UpdateWall(const CVideoWallInfo& oWall);
-    void RefreshWallScene(WALL_ID lWallId);
+    void RefreshWallScene(WALL_ID lWallId, SvcFor eFor);
     // The canvas of that wall reads its audio outputs again.
     void RefreshAudioOut(WALL_ID lWallId);
     // Event 48: every canvas applies the changes of its wall.

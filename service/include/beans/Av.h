@@ -170,6 +170,9 @@ public:
     int bSmart = 0;
     int nSpeed = 3; // PLAYBACK_SPEED_E
     RECORD_LIST listRecord;
+    // A preview the client prepares on its own account (the timeline's
+    // zoom): played like any other, but no entry of the operation log.
+    int bPreview = 0;
 };
 
 // Statistics of the stream a window plays.

@@ -217,6 +217,18 @@ QDateTime ShownTime(long long nChnId, long long nStamp, int nSrc)
     return QDateTime::fromSecsSinceEpoch(CShownTime::StampToShown(cfg, param.nUseDevTime, static_cast<int>(nStamp), nSrc));
 }
 
+long long ShownDayEdge(long long nChnId, long long nStamp, int nSrc, bool bEnd)
+{
+    CDevTimeCfg cfg;
+    ChannelClock(nChnId, cfg);
+    CServiceParam param;
+    ReadConfig(SYS_CFG_SERVICE, &param);
+    const int shown = CShownTime::StampToShown(cfg, param.nUseDevTime, static_cast<int>(nStamp), nSrc);
+    const QDate day = QDateTime::fromSecsSinceEpoch(shown).date();
+    const QDateTime edge = bEnd ? QDateTime(day.addDays(1), QTime(0, 0)).addSecs(-1) : QDateTime(day, QTime(0, 0));
+    return CShownTime::ShownToStamp(cfg, param.nUseDevTime, static_cast<int>(edge.toSecsSinceEpoch()), nSrc);
+}
+
 int CheckVideoChannel(long long nChnId)
 {
     sqlite3* db = Store::Instance().Db();

@@ -39,6 +39,9 @@ int ChannelClock(long long nChnId, CDevTimeCfg& cfg);
 // A stamp of the channel (a device time; a local one for source 8) as the
 // user reads it: in the base configuration 201 names.
 QDateTime ShownTime(long long nChnId, long long nStamp, int nSrc);
+// The stamp of the first (bEnd false) or last second of the day, as the
+// user reads it, that holds a stamp of the channel.
+long long ShownDayEdge(long long nChnId, long long nStamp, int nSrc, bool bEnd);
 
 // The service clock in whole seconds.
 long long NowSeconds();

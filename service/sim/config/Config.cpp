@@ -759,6 +759,112 @@ int CServiceManager::TakeImportCfgEffect()
     });
 }
 
+namespace {
+
+// The staged import as a document and its records in their stored form, for
+// a client that judges them before the next start applies them: 0, 8 when
+// nothing is staged, 5034 for a file that would be refused at the start.
+int ReadStaged(QJsonObject& root, std::map<int, QJsonObject>& records)
+{
+    const QString staged = StagedImportPath();
+    struct stat st;
+    if (::lstat(QFile::encodeName(staged).constData(), &st) != 0)
+        return SVC_ERR_OBJECT_NOT_FOUND;
+    QByteArray data;
+    QString why;
+    int rc = ReadRegularFile(staged, data, why) ? ParseImport(data, records, why) : SVC_ERR_INVALID_CONFIGURATION_FILE;
+    if (rc != 0) {
+        SVC_LOG(3, QStringLiteral("Staged configuration cannot be read [%1]: %2").arg(staged, why));
+        return rc;
+    }
+    root = QJsonDocument::fromJson(data).object();
+    return 0;
+}
+
+} // namespace
+
+int CServiceManager::GetImportedSysConfig(int nId, void* pRecord)
+{
+    return RunKeyed("GetImportedSysConfig", nId, [&]() -> int {
+        const ConfigCodec* codec = ConfigCodec::Find(nId);
+        if (!pRecord || !codec || codec->ReadOnly())
+            return SVC_ERR_INVALID_PARAMETER;
+        QJsonObject root;
+        std::map<int, QJsonObject> records;
+        if (const int rc = ReadStaged(root, records))
+            return rc;
+        const auto it = records.find(nId);
+        if (it == records.end())
+            return SVC_ERR_OBJECT_NOT_FOUND;
+        codec->SetDefaults(pRecord);
+        codec->FromJson(it->second, pRecord);
+        codec->HideKeptSecrets(pRecord);
+        return 0;
+    });
+}
+
+int CServiceManager::SetImportedSysConfig(int nId, void* pRecord)
+{
+    return RunKeyed("SetImportedSysConfig", nId, [&]() -> int {
+        const ConfigCodec* codec = ConfigCodec::Find(nId);
+        if (!pRecord || !codec || codec->ReadOnly())
+            return SVC_ERR_INVALID_PARAMETER;
+        QJsonObject root;
+        std::map<int, QJsonObject> records;
+        if (const int rc = ReadStaged(root, records))
+            return rc;
+        const auto it = records.find(nId);
+        if (it == records.end())
+            return SVC_ERR_OBJECT_NOT_FOUND;
+        // A stand-in given back keeps the secret the archive brought.
+        const void* pWrite = pRecord;
+        std::shared_ptr<void> write = codec->Copy(pRecord);
+        if (write) {
+            std::shared_ptr<void> staged = codec->Copy(pRecord);
+            codec->SetDefaults(staged.get());
+            codec->FromJson(it->second, staged.get());
+            codec->KeepSecrets(write.get(), staged.get());
+            pWrite = write.get();
+        }
+        if (const int invalid = codec->Validate(pWrite))
+            return invalid;
+        QJsonObject json;
+        if (const int sealing = codec->ToJson(pWrite, json))
+            return sealing;
+        // The record under its plain number alone ("03" and "3" name one record).
+        QJsonObject list = root.value(QStringLiteral("records")).toObject();
+        for (const QString& key : list.keys()) {
+            bool isNumber = false;
+            if (key.toInt(&isNumber) == nId && isNumber)
+                list.remove(key);
+        }
+        list.insert(QString::number(nId), json);
+        root.insert(QStringLiteral("records"), list);
+        if (const int rc = SaveWhole(StagedImportPath(), QJsonDocument(root).toJson(QJsonDocument::Compact), SVC_ERR_FILE_WRITE_FAILED)) {
+            SVC_LOG(4, QStringLiteral("Staged configuration not changed [%1] (%2)").arg(nId).arg(rc));
+            return rc;
+        }
+        SVC_LOG(2, QStringLiteral("Staged configuration record changed before the next start [%1]").arg(nId));
+        return 0;
+    });
+}
+
+int CServiceManager::CancelImportSysConfig()
+{
+    return Run("CancelImportSysConfig", []() -> int {
+        const QString staged = StagedImportPath();
+        struct stat st;
+        if (::lstat(QFile::encodeName(staged).constData(), &st) != 0)
+            return 0;
+        if (::unlink(QFile::encodeName(staged).constData()) != 0) {
+            SVC_LOG(4, QStringLiteral("Staged configuration cannot be withdrawn [%1]").arg(staged));
+            return SVC_ERR_IO_FAILED;
+        }
+        SVC_LOG(2, QStringLiteral("Staged configuration withdrawn [%1]").arg(staged));
+        return 0;
+    });
+}
+
 int SimControl::StoreStartupRecord(const CStartupParam& oRecord)
 {
     if (!Svc::ControlEnabled())

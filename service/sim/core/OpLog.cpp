@@ -147,6 +147,8 @@ const Row kRows[] = {
     {"SetSysConfig",            kConfig,    kSystem,  kTextChange,           "system configuration"},
     {"ResetSysConfig",          kConfig,    kSystem,  kTextChange,           "default system configuration"},
     {"ImportSysConfig",         kConfig,    kSystem,  kTextChange,           "import the configuration"},
+    {"SetImportedSysConfig",    kConfig,    kSystem,  kTextChange,           "amend the imported configuration"},
+    {"CancelImportSysConfig",   kConfig,    kSystem,  kTextChange,           "withdraw the imported configuration"},
     {"StopCopyRecPlan",         kConfig,    kStorage, kTextChange,           "stop copying a recording schedule"},
 
     {"CameraSetLocalRecordPlan", kConfig,   kStorage, kTextChange,           "recording schedule of a camera"},

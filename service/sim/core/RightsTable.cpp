@@ -98,6 +98,9 @@ const RightRow kRights[] = {
     // The whole configuration, as an archive: only the system configuration.
     {"ExportSysConfig",             kAnyKey, Perm(USER_PERM_SYSTEM_CONFIG)},
     {"ImportSysConfig",             kAnyKey, Perm(USER_PERM_SYSTEM_CONFIG)},
+    {"GetImportedSysConfig",        kAnyKey, Perm(USER_PERM_SYSTEM_CONFIG)},
+    {"SetImportedSysConfig",        kAnyKey, Perm(USER_PERM_SYSTEM_CONFIG)},
+    {"CancelImportSysConfig",       kAnyKey, Perm(USER_PERM_SYSTEM_CONFIG)},
     // The recording engine's space and the disk figures the recording
     // settings show; every user's windows record locally.
     {"GetCruDiskFreeSpace",         kAnyKey, kSession},

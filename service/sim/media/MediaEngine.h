@@ -128,6 +128,8 @@ struct PlaySpec
     // A local recording of the same channel carries over to this session
     // (otherwise the recording of the replaced session ends, event 69).
     bool bKeepRecording = false;
+    // A client's preview: its stop writes no entry of the operation log.
+    bool bUnlogged = false;
     // Called once on a media thread when the media time reaches a bound; the
     // time then stands at the bound until the session is moved or replaced.
     std::function<void(N_HWND, long long nMediaMs)> onBound;

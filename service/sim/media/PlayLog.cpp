@@ -70,8 +70,8 @@ bool NoteStopped(N_HWND hWnd)
         return false;
     }
     // What an ended session left playing stops without an entry under
-    // whoever is logged in now.
-    if (spec.nUserSession != 0 && spec.nUserSession != Service::Instance().OpenSession()) {
+    // whoever is logged in now; a preview's start had none either.
+    if (spec.bUnlogged || (spec.nUserSession != 0 && spec.nUserSession != Service::Instance().OpenSession())) {
         OpLog::Skip();
         return true;
     }

@@ -13,6 +13,7 @@
 #include "../core/Service.h"
 #include "../core/Control.h"
 #include "../core/Log.h"
+#include "../core/OpLog.h"
 #include "../media/LocalRecord.h"
 #include "../media/MediaEngine.h"
 
@@ -45,6 +46,7 @@ struct Session
     std::vector<QString> files;   // local recordings: the file of each span
     size_t current = 0;           // the span the engine plays
     bool bFollowArchive = false;  // go on into recordings after the window
+    bool bPreview = false;        // the client's preview: its stop is not logged either
     Media::ChannelMedia channel;
 };
 
@@ -188,6 +190,7 @@ int SpecOf(const Session& s, long long nStart, Media::PlaySpec& spec)
     spec.nMaxMs = s.spans[s.current].end * 1000 + 999;
     spec.dRate = Rate(s.nSpeed);
     spec.bPaused = s.bPaused;
+    spec.bUnlogged = s.bPreview;
     spec.strMarker = Marker(s.nSpeed);
     const unsigned long long generation = s.generation;
     spec.onBound = [generation](N_HWND h, long long ms) { OnBound(h, generation, ms); };
@@ -257,6 +260,30 @@ void OnBound(N_HWND hWnd, unsigned long long generation, long long nMediaMs)
     SVC_LOG(1, QStringLiteral("Playback bound [%1] next [%2]").arg(nMediaMs / 1000).arg(next));
 }
 
+// The operation log's entry of a playback names the span asked for, from
+// where it starts. A window plays its span; a whole day plays on through
+// its gaps, so its entry runs on to the day's last recording (back to the
+// first one backwards), on the day as the user reads it.
+void NoteAskedSpan(const CVideoRecordParam& p, bool bFollow)
+{
+    const long long t = std::max<long long>(p.nWndBeginTime, std::min<long long>(p.nStartTime, p.nWndEndTime));
+    const bool forward = Forward(p.nSpeed);
+    long long begin = t;
+    long long end = p.nWndEndTime;
+    Rec::Archive archive;
+    if (bFollow && Rec::LoadArchive(archive) == 0) {
+        CVideoRecordParam day = p;
+        day.nWndBeginTime = forward ? t : std::min<long long>(p.nWndBeginTime, Rec::ShownDayEdge(p.lChnId, t, p.nRecordSrc, false));
+        day.nWndEndTime = forward ? std::max<long long>(p.nWndEndTime, Rec::ShownDayEdge(p.lChnId, t, p.nRecordSrc, true)) : t;
+        const std::vector<Rec::Span> spans = PlayableSpans(archive, day);
+        if (!spans.empty()) {
+            begin = forward ? t : spans.front().begin;
+            end = forward ? spans.back().end : t;
+        }
+    }
+    Media::NotePlayback(p.lChnId, p.nRecordSrc, begin, end);
+}
+
 int StartPlayback(N_HWND hWnd, const CVideoRecordParam& p, bool bFollowArchive)
 {
     if (!hWnd)
@@ -269,9 +296,11 @@ int StartPlayback(N_HWND hWnd, const CVideoRecordParam& p, bool bFollowArchive)
                        .arg(p.nWndEndTime));
         return SVC_ERR_INVALID_PARAMETER;
     }
-    // The entry names the span asked for: from where it starts to the end.
-    Media::NotePlayback(p.lChnId, p.nRecordSrc,
-                        std::max<long long>(p.nWndBeginTime, std::min<long long>(p.nStartTime, p.nWndEndTime)), p.nWndEndTime);
+    const bool bFollow = bFollowArchive && !p.bSmart && p.nRecordSrc != Rec::SrcLocal;
+    if (p.bPreview)
+        OpLog::Skip(); // the client's own look ahead, not what the user plays
+    else
+        NoteAskedSpan(p, bFollow);
     Media::SkipWhenPlaying(hWnd, VIDEO_PLAY_TYPE_PLAYBACK, p.lChnId);
     Session s;
     if (const int rc = Media::LoadChannel(p.lChnId, s.channel))
@@ -289,7 +318,8 @@ int StartPlayback(N_HWND hWnd, const CVideoRecordParam& p, bool bFollowArchive)
     s.wndBegin = p.nWndBeginTime;
     s.wndEnd = p.nWndEndTime;
     s.spans = PlayableSpans(archive, p);
-    s.bFollowArchive = bFollowArchive && !s.bSmart && s.nSrc != Rec::SrcLocal;
+    s.bFollowArchive = bFollow;
+    s.bPreview = p.bPreview != 0;
     if (s.nSrc == Rec::SrcLocal && !LocalFilesOf(s))
         return SVC_ERR_OBJECT_NOT_FOUND; // a local recording the folder no longer holds
     const bool forward = Forward(p.nSpeed);
