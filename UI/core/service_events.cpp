@@ -420,10 +420,17 @@ void ServiceEvents::Disconnect(QObject* pReceiver, std::initializer_list<tagEven
         const int nGroup = static_cast<int>(group);
         if (nGroup < 0 || nGroup >= EVENT_GROUP_COUNT)
             continue;
-        // Calls already queued to a relay still arrive: it goes once they have.
-        for (ServiceEventRelay* relay : pReceiver->findChildren<ServiceEventRelay*>(QString(), Qt::FindDirectChildrenOnly))
-            if (relay->Group() == nGroup && g_shared[nGroup])
+        // Calls already queued to a relay still arrive: it goes once they
+        // have (its deletion is queued behind them; with the receiver, if
+        // that goes first), so that a receiver connecting and disconnecting
+        // again and again keeps no relays.
+        for (ServiceEventRelay* relay : pReceiver->findChildren<ServiceEventRelay*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (relay->Group() != nGroup)
+                continue;
+            if (g_shared[nGroup])
                 disconnect(g_shared[nGroup], nullptr, relay, nullptr);
+            relay->deleteLater();
+        }
         if (SharedGroup(group))
             continue;
         for (ServiceEvents* own : pReceiver->findChildren<ServiceEvents*>(QString(), Qt::FindDirectChildrenOnly))
