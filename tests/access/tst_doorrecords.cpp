@@ -445,6 +445,7 @@ private slots:
 
         page.PersonIdEdit()->setText(QStringLiteral("Q0001"));
         QMetaObject::invokeMethod(&page, "OnQueryClicked");
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(page.Records().size(), days);
     }
 

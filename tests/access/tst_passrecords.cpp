@@ -193,6 +193,7 @@ private slots:
             QCOMPARE(page.QuickButtons().at(i)->isChecked(), i == which);
 
         page.slotBtnQueryClicked();
+        QVERIFY(TestWait::SearchesDone());
         QStringList bounds;
         for (const CAlarmQueryCondItem& item : page.LastCondition().listItem)
             if (item.nFieldId == 5 && (item.nOperator == 3 || item.nOperator == 4))

@@ -196,6 +196,7 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         page.SearchButton()->click();
+        QVERIFY(TestWait::SearchesDone());
         CustomTableWdt* table = page.Table();
         QVERIFY(table->rowCount() > 0);
         QHeaderView* header = table->horizontalHeader();

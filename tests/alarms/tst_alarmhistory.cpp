@@ -227,6 +227,7 @@ private slots:
             QCOMPARE(history.QuickButtons().at(i)->isChecked(), i == link);
 
         history.SearchButton()->click();
+        QVERIFY(TestWait::SearchesDone());
         QSet<long long> found;
         for (const CAlarmBean& alarm : history.Table()->Records())
             found << alarm.lAlarmId;

@@ -20,6 +20,7 @@
 #include "analytics/mixdetectionsearches.h"
 #include "analytics/mixdetectionvideostructform.h"
 #include "analytics/mixdetectlivesnapdetail.h"
+#include "core/service_events.h"
 #include "face/face_libform.h"
 #include "vehicle/vehicleform.h"
 #include "framework/commonpagecontrolwdt.h"
@@ -107,7 +108,9 @@ void Deliver(MixDetectionLiveForm& page, const CStructDataInfo& data)
 {
     CEventBean e(SVC_EVENT_LIVE_STRUCT_RECORD, 0, reinterpret_cast<long long>(&data), 0);
     QVERIFY(TestEvents::Raise(EVENT_GROUP_STRUCT_LIVE, e));
-    QCoreApplication::sendPostedEvents(&page);
+    // Events reach the page through the relays of its connections.
+    for (ServiceEventRelay* relay : page.findChildren<ServiceEventRelay*>())
+        QCoreApplication::sendPostedEvents(relay);
 }
 
 
