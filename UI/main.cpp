@@ -17,6 +17,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/stagedfolder.h"
 #include "framework/pinyin_manager.h"
+#include "framework/sessionwork.h"
 #include "login/load_translator.h"
 #include "login/logindlg.h"
 
@@ -400,6 +401,8 @@ int main(int argc, char* argv[])
         // The pages have gone: no event is copied for anyone now.
         ServiceEvents::DetachAll();
         sideWork.Join();
+        // A search the session's end left inside the service ends before it goes.
+        SessionWork::WaitPoolWork();
         SvcCodeNotShown(svc->CleanupService(), SvcWhy::Teardown);
         CServiceManager::DelInstance();
         return 0;

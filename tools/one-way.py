@@ -3,6 +3,7 @@
 
     tools/one-way.py            prints each thing, its ways and where they are
     tools/one-way.py --check    the same, and exits 1 when a thing has two ways
+    tools/one-way.py --root DIR the same over another tree (the tests' fixtures)
 
 A way is counted where it is used, by the marks below; the one kept for each
 thing is named first.
@@ -54,6 +55,89 @@ def outside_record_kit(pattern):
     return found
 
 
+def closing_brace(text, at):
+    """The index of the brace that closes the one at text[at]."""
+    depth = 0
+    for i in range(at, len(text)):
+        if text[i] == '{':
+            depth += 1
+        elif text[i] == '}':
+            depth -= 1
+            if depth == 0:
+                return i
+    return len(text)
+
+
+# A function definition at the start of a text: its (qualified) name and the
+# brace its body opens with. Qualifiers, an initializer list and a trailing
+# return type may stand between the parameters and the body.
+FUNCTION_HEAD = re.compile(r'([A-Za-z_~][\w:~]*)\s*\([^;{}]*\)\s*(?:const|override|noexcept|mutable|final|\s|->[^;{}]*|:[^;{}]*)*\{')
+
+
+def function_bodies(text):
+    """(name, start, end) of the function bodies of a text, outermost only:
+    the bodies of lambdas and local classes are inside them."""
+    i = 0
+    n = len(text)
+    while i < n:
+        brace = text.find('{', i)
+        if brace < 0:
+            return
+        head_start = max(i, text.rfind(';', i, brace) + 1, text.rfind('}', i, brace) + 1)
+        head = text[head_start:brace + 1]
+        if re.match(r'\s*(?:namespace|class|struct|union|enum|extern)\b', head) or re.search(r'\b(?:namespace|extern\s+"C")\b[^;{}]*\{$', head):
+            i = brace + 1
+            continue
+        m = FUNCTION_HEAD.search(head)
+        end = closing_brace(text, brace)
+        if m and m.end() == len(head):
+            yield m.group(1).split('::')[-1], m.group(1), brace, end
+        i = end + 1
+
+
+# The service's operations that search stored records for a page (a count,
+# a page of records, the start, progress and figures of a count the service
+# runs), and the export threads' own searches, which run on theirs.
+RECORD_SEARCH_OPS = (
+    'LogQueryElement', 'LogGetElement', 'AlarmQueryElement', 'QueryAccessRcdInfo', 'GetAccessRcdInfoList',
+    'AcsFindInoutRecord', 'AcsQueryAttendanceRecord', 'AcsFindPersonRegisterRecord', 'GetFaceRecordByDetail',
+    'GetNonVehicleRecordByDetail', 'GetVehicleRecordByDetail', 'AvSearchPassengerFlow', 'AvGetTreafficSearchPro',
+    'AvGetTrafficData', 'BehaviorSearchStart', 'BehaviorGetSearchPro', 'BehaviorGetSearchData', 'FaceAlarmGetElement',
+    'VehicleRecordGetElement')
+RECORD_SEARCH_CALL = re.compile(r'(?:->|\.)\s*(?:%s)\s*\(' % '|'.join(RECORD_SEARCH_OPS))
+
+
+def record_search_off_the_worker(text):
+    """A call of a record search where the GUI thread makes it: outside every
+    RecordKit::Search call and every function of an export thread (a class
+    named ...Export...Thread), unless it stands in a function that is called
+    inside RecordKit::Search calls only."""
+    calls = [m.start() for m in RECORD_SEARCH_CALL.finditer(text)]
+    if not calls:
+        return False
+    spans = list(record_kit_spans(text))
+    bodies = list(function_bodies(text))
+
+    def inside_search(at):
+        return any(a <= at < b for a, b in spans)
+
+    def worker_side(name, qualified, start, end):
+        if re.search(r'Export\w*Thread::', qualified):
+            return True
+        uses = [m.start() for m in re.finditer(r'\b%s\s*\(' % re.escape(name), text) if not start - len(qualified) - 200 <= m.start() < start]
+        uses = [u for u in uses if not any(b[2] <= u <= b[3] and b[0] == name for b in bodies)]
+        return bool(uses) and all(inside_search(u) for u in uses)
+
+    for at in calls:
+        if inside_search(at):
+            continue
+        owner = next((b for b in bodies if b[2] <= at <= b[3]), None)
+        if owner and worker_side(*owner):
+            continue
+        return True
+    return False
+
+
 # Each thing: its folders, the files that define the way (left out), and its
 # ways as (name, pattern) with the kept way first. A pattern is a regular
 # expression, or a function that says whether a text holds the way.
@@ -78,10 +162,9 @@ THINGS = [
         ("the record kit's worker (RecordKit::Search)", r'\bRecordKit::Search\s*\('),
         ('QtConcurrent around a record search', r'QtConcurrent::run\s*\([\s\S]{0,600}?(?:RecordGetElement|GetFaceRecord|SearchRecord|AlarmGetElement|BehaviorGetSearchData)\s*\('),
         ('a TaskThread around a record search', r'TaskThread[\s\S]{0,400}?AvSearchRecord|\bint\s+\w+Thread::RunTask\s*\(\)[\s\S]{0,1500}?\bAvSearchRecord\s*\('),
-        # A page's own search of face records (the form without pictures),
-        # called where the page is (the GUI thread) rather than inside the
-        # worker's call.
-        ('a face record search on the GUI thread', outside_record_kit(r'\bFaceAlarmGetElement\s*\([^;]*\bfalse\s*\)')),
+        # A page's own search, called where the page is (the GUI thread)
+        # rather than inside the worker's call.
+        ('a record search on the GUI thread', record_search_off_the_worker),
     ]),
     ('a transaction in the service', ['service/sim'], ['service/sim/core/Store.h', 'service/sim/core/Store.cpp'], [
         ("core/Store.h's (Store::Write, ReadSnapshot)", r'\.Write\s*\(\s*\[|\bReadSnapshot\b'),
@@ -108,7 +191,11 @@ THINGS = [
 
 
 def main():
-    check = '--check' in sys.argv[1:]
+    global ROOT
+    args = sys.argv[1:]
+    check = '--check' in args
+    if '--root' in args:
+        ROOT = os.path.abspath(args[args.index('--root') + 1])
     more = False
     for thing, folders, left_out, ways in THINGS:
         found = []

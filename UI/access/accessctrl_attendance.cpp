@@ -180,6 +180,7 @@ void CAttendanceDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& 
 CAccessCtrlAttendance::CAccessCtrlAttendance(QWidget* parent) : QWidget(parent)
 {
     m_pExport = new RecordExport(this, [] { return new ExportAttendanceRecordThread; });
+    RecordKit::CoverWhileSearching(this, this);
     m_pExport->SetProgress(tr("Export Attendance Statistics"));
     BuildForm();
     InitCtrl();
@@ -405,6 +406,8 @@ void CAccessCtrlAttendance::OnResetClicked()
 
 void CAccessCtrlAttendance::ResetForm()
 {
+    // A search still under way would bring back what is cleared here.
+    RecordKit::DropSearches(this);
     ResetCondition();
     m_listRecord.clear();
     widget_bottom->ResetPage(widget_bottom->GetPerPageNum());
@@ -438,22 +441,43 @@ void CAccessCtrlAttendance::BuildQueryCond()
     m_oCond = cond;
 }
 
+// A page of attendance rows from the record kit's worker.
+struct AttendancePageAnswer
+{
+    int nCode = 0;
+    unsigned int nTotal = 0;
+    std::list<CAttendanceRecord> listRows;
+};
+
 void CAccessCtrlAttendance::QueryRecords()
 {
     widget_bottom->ResetPage(widget_bottom->GetPerPageNum());
-    CServiceManager* svc = Svc();
-    std::list<CAttendanceRecord> rows;
-    const int rc = svc ? svc->AcsQueryAttendanceRecord(m_oCond, m_nTotal, rows) : kSvcMissing;
+    const CAlarmQueryCond cond = m_oCond;
+    RecordKit::Search(
+        this,
+        [cond] {
+            AttendancePageAnswer a;
+            CServiceManager* svc = Svc();
+            a.nCode = svc ? svc->AcsQueryAttendanceRecord(cond, a.nTotal, a.listRows) : kSvcMissing;
+            return a;
+        },
+        [this, cond](const AttendancePageAnswer& a) { ShowRecords(a, cond.nStartIndex); });
+}
+
+void CAccessCtrlAttendance::ShowRecords(const AttendancePageAnswer& oAnswer, int nStart)
+{
     m_listRecord.clear();
-    if (rc != SVC_OK) {
+    if (oAnswer.nCode != SVC_OK) {
+        m_nTotal = 0;
         widget_bottom->ResetPage(widget_bottom->GetPerPageNum());
         m_pModel->RefreshAll();
-        ShowSvcError(rc);
+        ShowSvcError(oAnswer.nCode);
         return;
     }
-    for (const CAttendanceRecord& r : rows)
+    m_nTotal = oAnswer.nTotal;
+    for (const CAttendanceRecord& r : oAnswer.listRows)
         m_listRecord.append(r);
-    widget_bottom->SetPageInfo(static_cast<quint32>(m_oCond.nStartIndex), static_cast<quint32>(m_listRecord.size()), m_nTotal);
+    widget_bottom->SetPageInfo(static_cast<quint32>(nStart), static_cast<quint32>(m_listRecord.size()), m_nTotal);
     m_pModel->RefreshAll();
 }
 

@@ -20,6 +20,7 @@
 #include <QtWidgets/QWidget>
 
 class SvcEvent;
+struct AttendancePageAnswer;
 class CAccessctrlAttendanceDep;
 class CommonPageControlWdt;
 class CustomDateTimeEdit;
@@ -132,7 +133,9 @@ private:
     void InitCtrl();
     void InitConnect();
     void BuildQueryCond();
+    // On the record kit's worker; the page is busy meanwhile.
     void QueryRecords();
+    void ShowRecords(const AttendancePageAnswer& oAnswer, int nStart);
     void CheckOnly(CustomLinkBtn* pButton);
     // Today back nDaysBack days into the date fields, pChosen alone checked.
     void QuickRange(int nDaysBack, CustomLinkBtn* pChosen);

@@ -47,6 +47,7 @@ CAccessctrlAttendanceDetail::CAccessctrlAttendanceDetail(const CAttendanceRecord
     InitCtrl();
     widget_bottom->ResetPage(widget_bottom->GetPerPageNum());
     BuildQueryCond();
+    RecordKit::CoverWhileSearching(this, this);
     QueryRecords();
     connect(widget_bottom, &CommonPageControlWdt::page_search, this, &CAccessctrlAttendanceDetail::OnPageChangeSearch);
 }
@@ -133,19 +134,34 @@ void CAccessctrlAttendanceDetail::BuildQueryCond()
     AddItem(m_oCond, QueryKey::kTime, QueryOp::kOldestFirst, std::string());
 }
 
+// A page of one person's passes from the record kit's worker.
+struct AttendancePassAnswer
+{
+    int nCode = 0;
+    unsigned int nTotal = 0;
+    std::list<CAcsPersonInoutRrecord> listPage;
+};
+
 void CAccessctrlAttendanceDetail::QueryRecords()
 {
-    CServiceManager* svc = Svc();
-    std::list<CAcsPersonInoutRrecord> list;
-    unsigned int total = 0;
-    const int rc = svc ? svc->AcsFindInoutRecord(m_oCond, list, total) : kSvcMissing;
-    if (rc != SVC_OK) {
-        ShowSvcError(rc);
-        return;
-    }
-    m_listPass.swap(list);
-    widget_bottom->SetPageInfo(static_cast<quint32>(m_oCond.nStartIndex), static_cast<quint32>(m_listPass.size()), total);
-    ShowRecords();
+    const CAlarmQueryCond cond = m_oCond;
+    RecordKit::Search(
+        this,
+        [cond] {
+            AttendancePassAnswer a;
+            CServiceManager* svc = Svc();
+            a.nCode = svc ? svc->AcsFindInoutRecord(cond, a.listPage, a.nTotal) : kSvcMissing;
+            return a;
+        },
+        [this, cond](const AttendancePassAnswer& a) {
+            if (a.nCode != SVC_OK) {
+                ShowSvcError(a.nCode);
+                return;
+            }
+            m_listPass = a.listPage;
+            widget_bottom->SetPageInfo(static_cast<quint32>(cond.nStartIndex), static_cast<quint32>(m_listPass.size()), a.nTotal);
+            ShowRecords();
+        });
 }
 
 void CAccessctrlAttendanceDetail::ShowRecords()

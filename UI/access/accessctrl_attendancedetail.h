@@ -36,6 +36,7 @@ private:
     void BuildForm();
     void InitCtrl();
     void BuildQueryCond();
+    // On the record kit's worker; the dialog is busy meanwhile.
     void QueryRecords();
     void ShowRecords();
     void AddRecordRow(int nRow, const CAcsPersonInoutRrecord& oPass);

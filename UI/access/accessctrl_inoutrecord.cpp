@@ -63,6 +63,7 @@ QWidget* InoutPictureCell(QWidget* pTable, const QByteArray& data, int nWidth, i
 AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent) : QWidget(parent)
 {
     m_pExport = new RecordExport(this, [] { return new InoutRecordExportThread; });
+    RecordKit::CoverWhileSearching(this, this);
     m_pExport->SetProgress(tr("Export Access Control Records"));
     BuildForm();
     InitCtrl();
@@ -337,6 +338,8 @@ void AccessCtrlInoutRecord::on_btnReset_clicked()
 
 void AccessCtrlInoutRecord::ResetForm()
 {
+    // A search still under way would bring back what is cleared here.
+    RecordKit::DropSearches(this);
     ResetCondition();
     ClearTable();
     widget_bottom->ResetPage(widget_bottom->GetPerPageNum());
@@ -384,22 +387,40 @@ void AccessCtrlInoutRecord::ClearTable()
     tableWidgetRcd->slotAllCheckedChanged(0, false);
 }
 
+// A page of passes from the record kit's worker.
+struct InoutPageAnswer
+{
+    int nCode = 0;
+    unsigned int nTotal = 0;
+    std::list<CAcsPersonInoutRrecord> listPage;
+};
+
 void AccessCtrlInoutRecord::QueryRecords()
 {
-    CServiceManager* svc = Svc();
-    std::list<CAcsPersonInoutRrecord> list;
-    unsigned int total = 0;
-    const int rc = svc ? svc->AcsFindInoutRecord(m_oCond, list, total) : kSvcMissing;
-    if (rc != SVC_OK) {
+    const CAlarmQueryCond cond = m_oCond;
+    RecordKit::Search(
+        this,
+        [cond] {
+            InoutPageAnswer a;
+            CServiceManager* svc = Svc();
+            a.nCode = svc ? svc->AcsFindInoutRecord(cond, a.listPage, a.nTotal) : kSvcMissing;
+            return a;
+        },
+        [this, cond](const InoutPageAnswer& a) { ShowRecords(a, cond.nStartIndex); });
+}
+
+void AccessCtrlInoutRecord::ShowRecords(const InoutPageAnswer& oAnswer, int nStart)
+{
+    if (oAnswer.nCode != SVC_OK) {
         ClearTable();
         widget_bottom->ResetPage(widget_bottom->GetPerPageNum());
-        ShowSvcError(rc);
+        ShowSvcError(oAnswer.nCode);
         return;
     }
-    widget_bottom->SetPageInfo(static_cast<quint32>(m_oCond.nStartIndex), static_cast<quint32>(list.size()), total);
+    widget_bottom->SetPageInfo(static_cast<quint32>(nStart), static_cast<quint32>(oAnswer.listPage.size()), oAnswer.nTotal);
     ClearTable();
     tableWidgetRcd->setUpdatesEnabled(false);
-    for (const CAcsPersonInoutRrecord& r : list)
+    for (const CAcsPersonInoutRrecord& r : oAnswer.listPage)
         AddRecordRow(r);
     tableWidgetRcd->setUpdatesEnabled(true);
 }

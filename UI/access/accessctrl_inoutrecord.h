@@ -10,6 +10,7 @@
 #include <QtWidgets/QWidget>
 
 class CAcsPersonInoutRrecord;
+struct InoutPageAnswer;
 
 class CScopeSelectWgt;
 class CommonPageControlWdt;
@@ -83,7 +84,9 @@ private:
     void ResetCondition();
     void BuildQueryCond();
     void ClearTable();
+    // On the record kit's worker; the page is busy meanwhile.
     void QueryRecords();
+    void ShowRecords(const InoutPageAnswer& oAnswer, int nStart);
     void AddRecordRow(const CAcsPersonInoutRrecord& oRecord);
     void QuickRange(QPushButton* pButton, int nType);
 

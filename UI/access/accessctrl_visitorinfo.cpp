@@ -95,6 +95,7 @@ AccessCtrlVisitorInfo::AccessCtrlVisitorInfo(QWidget* parent) : QWidget(parent)
     InitStyle();
     InitConnect();
     InitTable();
+    RecordKit::CoverWhileSearching(this, this);
 }
 
 AccessCtrlVisitorInfo::~AccessCtrlVisitorInfo() = default;
@@ -229,24 +230,42 @@ void AccessCtrlVisitorInfo::ClearTable()
     wdt_bottom->ResetPage(wdt_bottom->GetPerPageNum());
 }
 
+// A page of visits from the record kit's worker.
+struct VisitorPageAnswer
+{
+    int nCode = 0;
+    unsigned int nTotal = 0;
+    std::list<CAcsPersonRegisterRecord> listPage;
+};
+
 void AccessCtrlVisitorInfo::QueryRecords()
 {
-    std::list<CAcsPersonRegisterRecord> records;
-    unsigned int total = 0;
-    CServiceManager* svc = Svc();
-    const int rc = svc ? svc->AcsFindPersonRegisterRecord(m_oCond, records, total) : int(SVC_ERR_NOT_SUPPORTED);
+    const CAlarmQueryCond cond = m_oCond;
+    RecordKit::Search(
+        this,
+        [cond] {
+            VisitorPageAnswer a;
+            CServiceManager* svc = Svc();
+            a.nCode = svc ? svc->AcsFindPersonRegisterRecord(cond, a.listPage, a.nTotal) : int(SVC_ERR_NOT_SUPPORTED);
+            return a;
+        },
+        [this, cond](const VisitorPageAnswer& a) { ShowRecords(a, cond.nStartIndex); });
+}
+
+void AccessCtrlVisitorInfo::ShowRecords(const VisitorPageAnswer& oAnswer, int nStart)
+{
     tableWdtVistorRecord->clearContents();
     tableWdtVistorRecord->setRowCount(0);
-    if (rc != 0) {
+    if (oAnswer.nCode != 0) {
         tableWdtVistorRecord->slotAllCheckedChanged(0, false);
         wdt_bottom->ResetPage(wdt_bottom->GetPerPageNum());
-        ShowSvcError(rc);
+        ShowSvcError(oAnswer.nCode);
         return;
     }
     tableWdtVistorRecord->slotAllCheckedChanged(0, true);
-    for (const CAcsPersonRegisterRecord& r : records)
+    for (const CAcsPersonRegisterRecord& r : oAnswer.listPage)
         AddRecordRow(r);
-    wdt_bottom->SetPageInfo(static_cast<quint32>(m_oCond.nStartIndex), static_cast<quint32>(records.size()), total);
+    wdt_bottom->SetPageInfo(static_cast<quint32>(nStart), static_cast<quint32>(oAnswer.listPage.size()), oAnswer.nTotal);
 }
 
 void AccessCtrlVisitorInfo::AddRecordRow(const CAcsPersonRegisterRecord& r)
@@ -312,6 +331,8 @@ void AccessCtrlVisitorInfo::OnResetCond()
 
 void AccessCtrlVisitorInfo::ResetForm()
 {
+    // A search still under way would bring back what is cleared here.
+    RecordKit::DropSearches(this);
     lineEditName->clear();
     lineEditIntervieweeName->clear();
     ClearTable();

@@ -13,6 +13,7 @@
 #include <QtWidgets/QWidget>
 
 class CAcsPersonRegisterRecord;
+struct VisitorPageAnswer;
 
 class CommonPageControlWdt;
 class CustomEdit;
@@ -77,7 +78,9 @@ private:
     void InitTable();
     void BuildQueryCond();
     void ClearTable();
+    // On the record kit's worker; the page is busy meanwhile.
     void QueryRecords();
+    void ShowRecords(const VisitorPageAnswer& oAnswer, int nStart);
     void AddRecordRow(const CAcsPersonRegisterRecord& oRecord);
     void OpenVisitorDialog(const uint& personId, int type);
 

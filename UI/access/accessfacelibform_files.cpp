@@ -119,7 +119,8 @@ void AccessFaceLibForm::StartExport(const QString& strPath)
     m_pExport->nTotal = 0xFFFFFFFF;
     m_pExport->SetQueryCond(BuildQueryCond());
     if (!m_pProgress) {
-        m_pProgress = new ProgressBarDialog(parentWidget(), 100);
+        // Owned by the window the page is in, or by the page where it stands alone.
+        m_pProgress = new ProgressBarDialog(parentWidget() ? parentWidget() : this, 100);
         connect(m_pExport, &SuperExportThread::sig_progress, m_pProgress, &ProgressBarDialog::OnChangeProgressByCurrentPos,
                 Qt::QueuedConnection);
         connect(m_pProgress, &ProgressBarDialog::sig_stop, this, &AccessFaceLibForm::slotStopExport, Qt::DirectConnection);

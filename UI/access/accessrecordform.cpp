@@ -262,6 +262,7 @@ AccessRecordForm::AccessRecordForm(QWidget* parent) : QWidget(parent)
     m_pWait = new WaitWidget(false);
     m_pWait->SetHost(this);
     m_pWait->hide();
+    RecordKit::OnBusy(this, [this](bool bBusy) { SetBusy(bBusy); });
     ServiceEvents::Connect(this, {EVENT_GROUP_DEVICE, EVENT_GROUP_TEMPERATURE}, &AccessRecordForm::slotReportEvent);
 }
 
@@ -463,6 +464,8 @@ void AccessRecordForm::ResetView()
     cbxTemperature->SetChecked(false);
     oTempStartEdit->clear();
     oTempEndEdit->clear();
+    // A search still under way would bring back what is cleared here.
+    RecordKit::DropSearches(this);
     tableWidget->clearContents();
     tableWidget->setRowCount(0);
     frameRightB->ResetPaging();
@@ -624,7 +627,6 @@ void AccessRecordForm::SearchRecords()
 {
     if (!CheckQueryCond())
         return;
-    SetBusy(true);
     CAlarmQueryCond cond;
     // The terminal's passes, on its clock.
     RecordKit::TimeRange::Of(oDateTimeWgt).AddTo(cond, RecordKit::Clock::Of({m_lDevId}));
@@ -660,48 +662,68 @@ void AccessRecordForm::SearchRecords()
     cond.nStartIndex = RecordKit::PageStart(frameRightB->GetCurPage(), kRecPageSize);
     m_oCond = cond;
     m_listRecord.clear();
-
-    CServiceManager* svc = Svc();
-    unsigned int total = 0;
-    const int code = svc ? svc->QueryAccessRcdInfo(m_lDevId, m_oCond, total) : kSvcMissing;
-    if (code != 0) {
-        SetBusy(false);
-        ShowSvcError(code);
-        return;
-    }
-    m_nTotal = total;
-    if (total == 0) {
-        SetBusy(false);
-        ShowNotice(MSG_KIND_INFO, tr("No matches found."));
-        return;
-    }
-    QueryRecords();
+    QueryRecords(true);
 }
 
 void AccessRecordForm::slotPageChanged(int, int)
 {
-    QueryRecords();
+    QueryRecords(false);
 }
 
-void AccessRecordForm::QueryRecords()
+// A search's answer from the record kit's worker: the count (when it was
+// asked) and the page.
+struct AccessPassAnswer
 {
-    if (!m_bBusy)
-        SetBusy(true);
+    bool bCounted = false;
+    int nCode = 0;
+    unsigned int nTotal = 0;
+    QList<CFaceRecordLogInfo> listPage;
+};
+
+void AccessRecordForm::QueryRecords(bool bCount)
+{
     m_oCond.nPageSize = kRecPageSize;
     m_oCond.nStartIndex = RecordKit::PageStart(frameRightB->GetCurPage(), kRecPageSize);
-    QList<CFaceRecordLogInfo> page;
-    CServiceManager* svc = Svc();
-    // Strangers' faces, which the service draws, come after the page.
-    const int code = svc ? svc->GetAccessRcdInfoList(m_lDevId, m_oCond, page, false) : kSvcMissing;
-    if (code != 0) {
-        SetBusy(false);
-        ShowSvcError(code);
+    const CAlarmQueryCond cond = m_oCond;
+    const long long device = m_lDevId;
+    RecordKit::Search(
+        this,
+        [cond, device, bCount] {
+            AccessPassAnswer a;
+            a.bCounted = bCount;
+            CServiceManager* svc = Svc();
+            if (!svc) {
+                a.nCode = kSvcMissing;
+                return a;
+            }
+            if (bCount) {
+                a.nCode = svc->QueryAccessRcdInfo(device, cond, a.nTotal);
+                if (a.nCode != 0 || a.nTotal == 0)
+                    return a;
+            }
+            // Strangers' faces, which the service draws, come after the page.
+            a.nCode = svc->GetAccessRcdInfoList(device, cond, a.listPage, false);
+            return a;
+        },
+        [this](const AccessPassAnswer& a) { ShowRecords(a); });
+}
+
+void AccessRecordForm::ShowRecords(const AccessPassAnswer& oAnswer)
+{
+    if (oAnswer.nCode != 0) {
+        ShowSvcError(oAnswer.nCode);
         return;
     }
-    m_listRecord = page;
+    if (oAnswer.bCounted) {
+        m_nTotal = oAnswer.nTotal;
+        if (m_nTotal == 0) {
+            ShowNotice(MSG_KIND_INFO, tr("No matches found."));
+            return;
+        }
+    }
+    m_listRecord = oAnswer.listPage;
     frameRightB->SetTotalCount(static_cast<int>(m_nTotal));
     FillTable();
-    SetBusy(false);
 }
 
 void AccessRecordForm::FillTable()

@@ -20,6 +20,7 @@
 #include <QtWidgets/QWidget>
 
 class AccessDevComboBox;
+struct AccessPassAnswer;
 class AccessRecordDetail;
 class CellWidgetPool;
 class CommonPageWdt;
@@ -116,8 +117,10 @@ private:
     QDate ShownToday() const;
     // Today back nDaysBack days into the time field, pChosen alone checked.
     void QuickRange(int nDaysBack, CustomLinkBtn* pChosen);
+    // Both search on the record kit's worker; the page is busy meanwhile.
     void SearchRecords();
-    void QueryRecords();
+    void QueryRecords(bool bCount);
+    void ShowRecords(const AccessPassAnswer& oAnswer);
     void FillTable();
     void AddRecordTexts(int nRow, const CFaceRecordLogInfo& oRecord, const QString& strDevice, bool bCentigrade);
     void AddRecordCells(int nRow, const CFaceRecordLogInfo& oRecord);

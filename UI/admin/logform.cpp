@@ -280,6 +280,7 @@ LogForm::LogForm(QWidget* parent) : PageForm(parent)
     m_pExport->SetEndTexts({tr("Logs exported successfully."), true, tr("Export stopped."), tr("Export failed.")});
 
     // 4. The first page, then the log's events.
+    RecordKit::CoverWhileSearching(this, this);
     QueryLog(QString());
     ServiceEvents::Connect(this, {EVENT_GROUP_OPLOG}, &LogForm::OnServiceEvent);
 }
@@ -370,48 +371,110 @@ void LogForm::on_resetBtn_clicked()
     on_queryBtn_clicked();
 }
 
+// What a search of the log brings back from the record kit's worker.
+struct LogAnswer
+{
+    // The count's code: on a failure there the table keeps what it shows.
+    int nCountCode = 0;
+    int nPageCode = 0;
+    QString strCondition;
+    unsigned int nTotal = 0;
+    int nPage = 1;
+    std::list<CLogBean> listPage;
+};
+
+namespace {
+
+// The log's pages belong to the last count of the calling thread: every
+// search counts on its worker first, then reads its page there.
+void CountAndRead(CServiceManager* svc, LogAnswer& a, int nPage, int nPerPage)
+{
+    a.nCountCode = svc->LogQueryElement(a.strCondition.toUtf8().constData(), a.nTotal);
+    if (a.nCountCode != SVC_OK)
+        return;
+    a.nPage = qBound(1, nPage, RecordKit::PageCount(a.nTotal, nPerPage));
+    a.nPageCode = svc->LogGetElement(RecordKit::PageStart(a.nPage, nPerPage), quint32(nPerPage), a.listPage);
+}
+
+} // namespace
+
 void LogForm::QueryLog(const QString& strFilters, bool bKeepPage, SvcFor eFor)
 {
-    CServiceManager* svc = Svc();
-    if (!svc)
-        return;
-    QString condition = strFilters;
-    CUserBean session;
-    std::list<CUserBean> users;
-    // The restriction to whose logs may be seen is built from these: a
-    // query without it would show too much.
-    int readRc = svc->SessionQueryUserInfo(session);
-    if (readRc == SVC_OK && session.nUserLevel == 1)
-        readRc = svc->UserQueryElement(users);
-    if (SvcFailed(readRc, eFor))
-        return;
-    LogText::AddUserRestriction(session, users, condition);
-    unsigned int total = 0;
-    if (SvcFailed(svc->LogQueryElement(condition.toUtf8().constData(), total), eFor))
-        return;
-    m_strCondition = condition;
-    m_strFilters = strFilters;
-    m_nTotal = total;
     const int perPage = widget->GetPerPageNum();
-    const int page = qBound(1, bKeepPage ? widget->GetCurPage() : 1, RecordKit::PageCount(total, perPage));
-    LoadPage(RecordKit::PageStart(page, perPage), perPage);
-    widget->SetCurPage(page);
-    widget->SetTotalCount(int(total));
+    const int page = bKeepPage ? widget->GetCurPage() : 1;
+    RecordKit::Search(
+        this,
+        [strFilters, page, perPage] {
+            LogAnswer a;
+            CServiceManager* svc = Svc();
+            if (!svc) {
+                a.nCountCode = kSvcMissing;
+                return a;
+            }
+            a.strCondition = strFilters;
+            CUserBean session;
+            std::list<CUserBean> users;
+            // The restriction to whose logs may be seen is built from these: a
+            // query without it would show too much.
+            a.nCountCode = svc->SessionQueryUserInfo(session);
+            if (a.nCountCode == SVC_OK && session.nUserLevel == 1)
+                a.nCountCode = svc->UserQueryElement(users);
+            if (a.nCountCode != SVC_OK)
+                return a;
+            LogText::AddUserRestriction(session, users, a.strCondition);
+            CountAndRead(svc, a, page, perPage);
+            return a;
+        },
+        [this, strFilters, eFor](const LogAnswer& a) {
+            if (SvcFailed(a.nCountCode, eFor))
+                return;
+            m_strFilters = strFilters;
+            ShowPage(a, eFor);
+        });
 }
 
 void LogForm::LoadPage(int nStart, quint32 nCount)
 {
+    const int perPage = int(nCount);
+    const int page = perPage > 0 ? nStart / perPage + 1 : 1;
+    const QString condition = m_strCondition;
+    RecordKit::Search(
+        this,
+        [condition, page, perPage] {
+            LogAnswer a;
+            CServiceManager* svc = Svc();
+            a.strCondition = condition;
+            if (!svc)
+                a.nPageCode = kSvcMissing;
+            else
+                CountAndRead(svc, a, page, perPage);
+            // A page that cannot be counted cannot be read either.
+            if (a.nCountCode != SVC_OK)
+                a.nPageCode = a.nCountCode;
+            return a;
+        },
+        [this](const LogAnswer& a) {
+            if (a.nCountCode != SVC_OK) {
+                ClearRows();
+                ShowSvcError(a.nPageCode);
+                m_pModel->RefreshAll();
+                return;
+            }
+            ShowPage(a);
+        });
+}
+
+void LogForm::ShowPage(const LogAnswer& oAnswer, SvcFor eFor)
+{
+    m_strCondition = oAnswer.strCondition;
+    m_nTotal = oAnswer.nTotal;
     ClearRows();
-    std::list<CLogBean> page;
-    CServiceManager* svc = Svc();
-    const int rc = svc ? svc->LogGetElement(nStart, nCount, page) : kSvcMissing;
-    if (rc == SVC_OK) {
-        for (const CLogBean& log : page)
+    if (!SvcFailed(oAnswer.nPageCode, eFor))
+        for (const CLogBean& log : oAnswer.listPage)
             m_listLog.append(new CLogBean(log));
-    } else {
-        ShowSvcError(rc);
-    }
     m_pModel->RefreshAll();
+    widget->SetCurPage(oAnswer.nPage);
+    widget->SetTotalCount(int(oAnswer.nTotal));
 }
 
 void LogForm::slotPageChanged(int ulStartItem, int lPerNumber)

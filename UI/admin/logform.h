@@ -18,6 +18,7 @@
 #include <QtCore/QList>
 
 class CLogBean;
+struct LogAnswer;
 
 class CommonPageWdt;
 class CScopeSelectWgt;
@@ -110,10 +111,12 @@ private slots:
     void OnServiceEvent(const SvcEvent& ev);
 
 private:
+    // Both search on the record kit's worker; the page is busy meanwhile.
     // A refusal is shown for the user's search, logged for the refresh
     // after new entries (the page's own).
     void QueryLog(const QString& strCondition, bool bKeepPage = false, SvcFor eFor = SvcFor::User);
     void LoadPage(int nStart, quint32 nCount);
+    void ShowPage(const LogAnswer& oAnswer, SvcFor eFor = SvcFor::User);
     void InitComboBoxes();
     void ClearRows();
     // The filters' condition; false (and told) for a range that ends before it begins.

@@ -15,6 +15,7 @@
 #include "framework/commonpagewdt.h"
 #include "framework/pageparts.h"
 #include "framework/progressbardialog.h"
+#include "framework/recordkit.h"
 #include "framework/tableviewheaderex.h"
 #include "widgets/custombtn.h"
 #include "framework/savechooser.h"
@@ -173,6 +174,7 @@ AlarmRecordHistoryRecordInfo::AlarmRecordHistoryRecordInfo(QWidget* parent) : QW
     m_pLinkFrame->hide();
     m_pView->setColumnHidden(ALarmHistoryModelEx::ColPreview, true);
     m_pPageBar->SetTotalCount(0);
+    RecordKit::CoverWhileSearching(this, this);
     // The pictures' side panel stays hidden until a record's pictures are
     // asked for: a turn of its own while the page is made in steps.
     PageParts::Later([this] {
@@ -261,6 +263,8 @@ void AlarmRecordHistoryRecordInfo::StartQuery(CAlarmQueryCond& oCond)
 
 void AlarmRecordHistoryRecordInfo::ClearRecords()
 {
+    // A search still under way would bring back what is cleared here.
+    RecordKit::DropSearches(this);
     m_nTotal = 0;
     m_pModel->ClearChecked();
     m_listRecord.clear();
@@ -276,18 +280,38 @@ void AlarmRecordHistoryRecordInfo::ClearPaging()
     m_pPageBar->ResetPaging();
 }
 
+// A search's answer from the record kit's worker: the count (when it was
+// asked) and the page.
+struct AlarmPageAnswer
+{
+    bool bCounted = false;
+    int nCountCode = 0;
+    unsigned int nTotal = 0;
+    int nPageCode = 0;
+    std::list<CAlarmBean> listPage;
+};
+
 void AlarmRecordHistoryRecordInfo::QueryTotal(CAlarmQueryCond& oCond)
 {
-    CServiceManager* svc = Svc();
-    unsigned int total = 0;
-    const int code = svc ? svc->AlarmQueryElement(oCond, total) : kSvcMissing;
-    if (code != 0) {
-        ShowSvcError(code);
-        return;
-    }
-    m_nTotal = total;
-    m_pPageBar->SetTotalCount(static_cast<int>(qMin<unsigned int>(total, INT_MAX)));
-    QueryPage();
+    const int perPage = m_pPageBar->GetPerPageNum();
+    const int wanted = m_pPageBar->GetCurPage();
+    RecordKit::Search(
+        this,
+        [cond = oCond, perPage, wanted]() mutable {
+            AlarmPageAnswer a;
+            a.bCounted = true;
+            CServiceManager* svc = Svc();
+            a.nCountCode = svc ? svc->AlarmQueryElement(cond, a.nTotal) : kSvcMissing;
+            if (a.nCountCode != 0)
+                return a;
+            // The page the bar keeps once it has the new count.
+            const int page = qBound(1, wanted, RecordKit::PageCount(a.nTotal, perPage));
+            cond.nPageSize = perPage;
+            cond.nStartIndex = RecordKit::PageStart(page, perPage);
+            a.nPageCode = svc->AlarmQueryElement(cond, a.listPage);
+            return a;
+        },
+        [this](const AlarmPageAnswer& a) { ShowAnswer(a); });
 }
 
 void AlarmRecordHistoryRecordInfo::QueryPage()
@@ -295,18 +319,40 @@ void AlarmRecordHistoryRecordInfo::QueryPage()
     const int perPage = m_pPageBar->GetPerPageNum();
     m_cond.nPageSize = perPage;
     m_cond.nStartIndex = perPage * (m_pPageBar->GetCurPage() - 1);
-    CServiceManager* svc = Svc();
-    std::list<CAlarmBean> page;
-    const int code = svc ? svc->AlarmQueryElement(m_cond, page) : kSvcMissing;
-    if (code != 0) {
-        ShowSvcError(code);
+    const CAlarmQueryCond cond = m_cond;
+    RecordKit::Search(
+        this,
+        [cond] {
+            AlarmPageAnswer a;
+            CServiceManager* svc = Svc();
+            a.nPageCode = svc ? svc->AlarmQueryElement(cond, a.listPage) : kSvcMissing;
+            return a;
+        },
+        [this](const AlarmPageAnswer& a) { ShowAnswer(a); });
+}
+
+void AlarmRecordHistoryRecordInfo::ShowAnswer(const AlarmPageAnswer& oAnswer)
+{
+    if (oAnswer.bCounted) {
+        if (oAnswer.nCountCode != 0) {
+            ShowSvcError(oAnswer.nCountCode);
+            return;
+        }
+        m_nTotal = oAnswer.nTotal;
+        m_pPageBar->SetTotalCount(static_cast<int>(qMin<unsigned int>(oAnswer.nTotal, INT_MAX)));
+        const int perPage = m_pPageBar->GetPerPageNum();
+        m_cond.nPageSize = perPage;
+        m_cond.nStartIndex = perPage * (m_pPageBar->GetCurPage() - 1);
+    }
+    if (oAnswer.nPageCode != 0) {
+        ShowSvcError(oAnswer.nPageCode);
         return;
     }
-    if (page.empty())
+    if (oAnswer.listPage.empty())
         ShowNotice(MSG_KIND_INFO, tr("No matches found."));
     m_listRecord.clear();
     m_pModel->ClearChecked();
-    for (const CAlarmBean& alarm : page)
+    for (const CAlarmBean& alarm : oAnswer.listPage)
         m_listRecord.append(alarm);
     m_pModel->RefreshAll();
     m_nCurRow = 0;

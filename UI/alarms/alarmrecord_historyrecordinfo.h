@@ -15,6 +15,7 @@
 #include <QtWidgets/QWidget>
 
 class ALarmHistoryModelEx;
+struct AlarmPageAnswer;
 class AlarmHistoryDelegate;
 class AlarmRecordHistoryViewEx;
 class AlarmRecordLinkAction;
@@ -108,8 +109,10 @@ private:
     void InitPageSizes();
     void InitTable();
     void InitConnections();
+    // Both search on the record kit's worker; the table is busy meanwhile.
     void QueryTotal(CAlarmQueryCond& oCond);
     void QueryPage();
+    void ShowAnswer(const AlarmPageAnswer& oAnswer);
     void ShowDetails(const CAlarmBean& alarm);
 
     QList<CAlarmBean> m_listRecord;

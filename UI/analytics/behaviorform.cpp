@@ -10,6 +10,7 @@
 #include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
+#include "core/session_tag.h"
 #include "core/txterrcode.h"
 #include "framework/commonpagewdt.h"
 #include "framework/nofocusdelegate.h"
@@ -84,7 +85,21 @@ BehaviorForm::BehaviorForm(QWidget* parent) : PageForm(parent), m_eAlarmType(AsB
 
     m_pTimer = new QTimer(this);
     m_pTimer->setInterval(1000);
+    // Started again by each answer: a poll is asked only after the last one answered.
+    m_pTimer->setSingleShot(true);
     connect(m_pTimer, &QTimer::timeout, this, &BehaviorForm::OnGetSearchProgress);
+    // The start and the polls have their own receiver: a page fetch meanwhile
+    // does not make them stale.
+    m_pProgressWork = new QObject(this);
+    // The search the end dropped shows nothing, nor its overlay; the
+    // service refuses its stop.
+    connect(SessionTag::Notifier(), &SessionEndNotifier::ended, this, [this] {
+        m_pTimer->stop();
+        m_bSearchRunning = false;
+        m_bResumePending = false;
+        m_nSearchId = kBehaviorNoSearch;
+        ShowOverlay(false);
+    });
     m_pWait = new WaitWidget(false);
     m_pWait->SetHost(this);
     m_pWait->hide();
@@ -326,7 +341,7 @@ QString BehaviorForm::GetAlarmTypeName(int nAlarmType)
 
 bool BehaviorForm::IsSearchRunning() const
 {
-    return m_pTimer->isActive();
+    return m_bSearchRunning;
 }
 
 tagAlarmType BehaviorForm::AlarmType() const
@@ -364,10 +379,7 @@ void BehaviorForm::OnCurTabChanged(int nPage)
             return;
         // The search was released when the page was left: take it up again
         // silently, keeping the page shown.
-        if (!StartServiceSearch())
-            return;
-        m_bResumePending = true;
-        m_pTimer->start();
+        StartServiceSearch(true);
     } else if (m_nSearchId != kBehaviorNoSearch) {
         m_pTimer->stop();
         OnStopSearch();

@@ -124,8 +124,11 @@ public:
     void OnRefreshList(const PageFetch& fetch);
 
 private:
-    // Starts the service's search of the kept condition; false (said) when refused.
-    bool StartServiceSearch();
+    // Starts the service's search of the kept condition on the record kit's
+    // worker, and polls its progress; a refusal is said. A resumed search
+    // keeps the page shown and does not fetch it again.
+    void StartServiceSearch(bool bResume);
+    void ShowFirstPage(int rc, const CBehaviorSearchResult& result);
     // The page as a frameless full-screen window, or back in its tab.
     void SetPageFullScreen(bool bFull);
     // The conditions at once; the tree, the results and the picture with
@@ -201,6 +204,9 @@ private:
     bool m_bBackFullScreen = false;
     bool m_bResumePending = false;
     bool m_bSearchStopped = false;
+    // From the start of the service's search until its progress is done.
+    bool m_bSearchRunning = false;
+    QObject* m_pProgressWork = nullptr;
     Qt::WindowFlags m_picCtrlFlags;
     Qt::WindowFlags m_backCtrlFlags;
     QTimer* m_pTimer = nullptr;

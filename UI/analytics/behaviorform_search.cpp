@@ -104,45 +104,103 @@ void BehaviorForm::OnSearchBtnClicked()
     DisableLinked();
     GetSearchCond();
     m_eAlarmType = AsBehaviorAlarmType(m_pRadioIntrusion->isChecked() ? ALARM_TYPE_INTRUSION : ALARM_TYPE_CROSS_LINE);
-    if (!StartServiceSearch())
-        return;
     ShowOverlay(true);
-    m_pTimer->start();
+    StartServiceSearch(false);
+}
+
+// The steps of a search before its first page, each on the record kit's
+// worker: the start, then its progress read a second after each answer.
+struct BehaviorProgressAnswer
+{
+    int nCode = 0;
+    unsigned int nSearchId = kBehaviorNoSearch;
+    unsigned int nPercent = 0;
+};
+
+void BehaviorForm::StartServiceSearch(bool bResume)
+{
+    m_bSearchRunning = true;
+    m_bResumePending = bResume;
+    RecordKit::Search(
+        m_pProgressWork,
+        [type = m_eAlarmType, cond = m_oStartCond]() mutable {
+            BehaviorProgressAnswer a;
+            CServiceManager* svc = Svc();
+            a.nCode = svc ? svc->BehaviorSearchStart(type, cond, a.nSearchId) : kSvcMissing;
+            return a;
+        },
+        [this](const BehaviorProgressAnswer& a) {
+            if (a.nCode != 0) {
+                m_bSearchRunning = false;
+                m_bResumePending = false;
+                ShowOverlay(false);
+                ShowSvcError(a.nCode);
+                return;
+            }
+            m_nSearchId = a.nSearchId;
+            m_pTimer->start();
+        });
 }
 
 void BehaviorForm::OnGetSearchProgress()
 {
-    CServiceManager* svc = Svc();
-    unsigned int percent = 0;
-    const int rc = svc ? svc->BehaviorGetSearchPro(m_eAlarmType, m_nSearchId, percent) : kSvcMissing;
-    if (rc != 0) {
-        // A failed poll is an error, not the end of the search.
-        m_pTimer->stop();
-        OnStopSearch();
-        m_bSearchStopped = true;
-        ShowOverlay(false);
-        ShowSvcError(rc);
-        return;
-    }
-    if (percent != 100)
-        return;
-    m_pTimer->stop();
-    if (m_bResumePending)
-        m_bResumePending = false;
-    else
-        OnFirstGetSearchPicData();
-    ShowOverlay(false);
+    const tagAlarmType type = m_eAlarmType;
+    const unsigned int id = m_nSearchId;
+    RecordKit::Search(
+        m_pProgressWork,
+        [type, id] {
+            BehaviorProgressAnswer a;
+            CServiceManager* svc = Svc();
+            a.nCode = svc ? svc->BehaviorGetSearchPro(type, id, a.nPercent) : kSvcMissing;
+            return a;
+        },
+        [this](const BehaviorProgressAnswer& a) {
+            if (a.nCode != 0) {
+                // A failed poll is an error, not the end of the search.
+                m_bSearchRunning = false;
+                OnStopSearch();
+                m_bSearchStopped = true;
+                ShowOverlay(false);
+                ShowSvcError(a.nCode);
+                return;
+            }
+            if (a.nPercent != 100) {
+                m_pTimer->start();
+                return;
+            }
+            m_bSearchRunning = false;
+            if (m_bResumePending) {
+                m_bResumePending = false;
+                ShowOverlay(false);
+            } else {
+                // Its answer takes the overlay away.
+                OnFirstGetSearchPicData();
+            }
+        });
 }
 
 void BehaviorForm::OnFirstGetSearchPicData()
 {
-    CServiceManager* svc = Svc();
     CBehaviorSearchInfo info;
     info.nSearchId = m_nSearchId;
     info.nCount = m_pPaging->GetPerPageNum();
     info.nStartIndex = 0;
-    CBehaviorSearchResult result;
-    const int rc = svc ? svc->BehaviorGetSearchData(m_eAlarmType, info, result) : kSvcMissing;
+    RecordKit::Search(
+        this,
+        [type = m_eAlarmType, info]() mutable {
+            std::pair<int, CBehaviorSearchResult> a;
+            CServiceManager* svc = Svc();
+            a.first = svc ? svc->BehaviorGetSearchData(type, info, a.second) : kSvcMissing;
+            return a;
+        },
+        [this](const std::pair<int, CBehaviorSearchResult>& a) {
+            ShowFirstPage(a.first, a.second);
+            ShowOverlay(false);
+        });
+}
+
+void BehaviorForm::ShowFirstPage(int rc, const CBehaviorSearchResult& result)
+{
     if (rc != 0) {
         m_pPaging->hide();
         if (m_bSearchStopped) {
@@ -235,6 +293,11 @@ void BehaviorForm::OnRefreshList(const PageFetch& fetch)
 
 void BehaviorForm::OnStopSearch()
 {
+    // What is under way for it is dropped. (A start still under way leaves
+    // its search to the service, which ends the oldest ones itself.)
+    RecordKit::DropSearches(m_pProgressWork);
+    RecordKit::DropSearches(this);
+    m_bSearchRunning = false;
     if (m_nSearchId == kBehaviorNoSearch)
         return;
     CServiceManager* svc = Svc();
@@ -310,17 +373,4 @@ void BehaviorForm::ShowOverlay(bool bShow)
 void BehaviorForm::mouseEnterEncView(const QModelIndex& index)
 {
     m_pModel->SetHoverRow(index.row());
-}
-
-bool BehaviorForm::StartServiceSearch()
-{
-    CServiceManager* svc = Svc();
-    unsigned int id = kBehaviorNoSearch;
-    const int rc = svc ? svc->BehaviorSearchStart(m_eAlarmType, m_oStartCond, id) : kSvcMissing;
-    if (rc != 0) {
-        ShowSvcError(rc);
-        return false;
-    }
-    m_nSearchId = id;
-    return true;
 }

@@ -25,6 +25,15 @@ namespace {
 
 const int kPersonPicWidth = 84;
 
+// A page of detection records from the record kit's worker.
+template <class Record>
+struct MixFound
+{
+    int nCode = 0;
+    int nTotal = 0;
+    QList<Record> list;
+};
+
 
 QString Gender(int n) { return FaceLibForm::GetGenderText(n); }
 
@@ -113,16 +122,23 @@ void MixDetectionFace::AppendCriteria(CAlarmQueryCond& c) const
         AppendCombo(c, i.key, i.box);
 }
 
-int MixDetectionFace::QueryService(int& nTotal)
+void MixDetectionFace::QueryService(const CAlarmQueryCond& oCond)
 {
-    CServiceManager* svc = Svc();
-    QList<CStructFaceRecordLogInfo> list;
-    const int rc = svc ? svc->GetFaceRecordByDetail(QueryCond(), nTotal, list) : kSvcMissing;
-    if (rc == 0) {
-        lstRecord = list;
-        m_nRecords = lstRecord.size();
-    }
-    return rc;
+    RecordKit::Search(
+        this,
+        [oCond] {
+            MixFound<CStructFaceRecordLogInfo> f;
+            CServiceManager* svc = Svc();
+            f.nCode = svc ? svc->GetFaceRecordByDetail(oCond, f.nTotal, f.list) : kSvcMissing;
+            return f;
+        },
+        [this, oCond](const MixFound<CStructFaceRecordLogInfo>& f) {
+            if (f.nCode == 0) {
+                lstRecord = f.list;
+                m_nRecords = lstRecord.size();
+            }
+            ShowAnswer(f.nCode, f.nTotal, oCond);
+        });
 }
 
 QWidget* MixDetectionFace::MakeCard(int nIndex, QWidget* pKept, QWidget* parent) const
@@ -171,16 +187,23 @@ void MixDetectionPerson::AppendCriteria(CAlarmQueryCond& c) const
         AppendCombo(c, i.key, i.box);
 }
 
-int MixDetectionPerson::QueryService(int& nTotal)
+void MixDetectionPerson::QueryService(const CAlarmQueryCond& oCond)
 {
-    CServiceManager* svc = Svc();
-    QList<CStructNoMotorVheicleRecordLogInfo> list;
-    const int rc = svc ? svc->GetNonVehicleRecordByDetail(QueryCond(), nTotal, list) : kSvcMissing;
-    if (rc == 0) {
-        lstRecord = list;
-        m_nRecords = lstRecord.size();
-    }
-    return rc;
+    RecordKit::Search(
+        this,
+        [oCond] {
+            MixFound<CStructNoMotorVheicleRecordLogInfo> f;
+            CServiceManager* svc = Svc();
+            f.nCode = svc ? svc->GetNonVehicleRecordByDetail(oCond, f.nTotal, f.list) : kSvcMissing;
+            return f;
+        },
+        [this, oCond](const MixFound<CStructNoMotorVheicleRecordLogInfo>& f) {
+            if (f.nCode == 0) {
+                lstRecord = f.list;
+                m_nRecords = lstRecord.size();
+            }
+            ShowAnswer(f.nCode, f.nTotal, oCond);
+        });
 }
 
 QWidget* MixDetectionPerson::MakeCard(int nIndex, QWidget* pKept, QWidget* parent) const
@@ -251,16 +274,23 @@ void MixDetectionVehicle::ResetOwnFields()
     brandwip->Clear();
 }
 
-int MixDetectionVehicle::QueryService(int& nTotal)
+void MixDetectionVehicle::QueryService(const CAlarmQueryCond& oCond)
 {
-    CServiceManager* svc = Svc();
-    QList<CStructVehicleRecordLogInfo> list;
-    const int rc = svc ? svc->GetVehicleRecordByDetail(QueryCond(), nTotal, list) : kSvcMissing;
-    if (rc == 0) {
-        lstRecord = list;
-        m_nRecords = lstRecord.size();
-    }
-    return rc;
+    RecordKit::Search(
+        this,
+        [oCond] {
+            MixFound<CStructVehicleRecordLogInfo> f;
+            CServiceManager* svc = Svc();
+            f.nCode = svc ? svc->GetVehicleRecordByDetail(oCond, f.nTotal, f.list) : kSvcMissing;
+            return f;
+        },
+        [this, oCond](const MixFound<CStructVehicleRecordLogInfo>& f) {
+            if (f.nCode == 0) {
+                lstRecord = f.list;
+                m_nRecords = lstRecord.size();
+            }
+            ShowAnswer(f.nCode, f.nTotal, oCond);
+        });
 }
 
 QWidget* MixDetectionVehicle::MakeCard(int nIndex, QWidget* pKept, QWidget* parent) const

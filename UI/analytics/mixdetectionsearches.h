@@ -23,7 +23,7 @@ public:
 
 protected:
     void AppendCriteria(CAlarmQueryCond& c) const override;
-    int QueryService(int& nTotal) override;
+    void QueryService(const CAlarmQueryCond& oCond) override;
     void ClearRecords() override { lstRecord.clear(); }
     QWidget* MakeCard(int nIndex, QWidget* pKept, QWidget* parent) const override;
     void ShowRecord(int nIndex, bool bShowNext, bool bShowLast) override;
@@ -52,7 +52,7 @@ public:
 
 protected:
     void AppendCriteria(CAlarmQueryCond& c) const override;
-    int QueryService(int& nTotal) override;
+    void QueryService(const CAlarmQueryCond& oCond) override;
     void ClearRecords() override { lstRecord.clear(); }
     QWidget* MakeCard(int nIndex, QWidget* pKept, QWidget* parent) const override;
     void ShowRecord(int nIndex, bool bShowNext, bool bShowLast) override;
@@ -87,7 +87,7 @@ protected:
     void AppendLeadingItems(CAlarmQueryCond& c) const override;
     void AppendCriteria(CAlarmQueryCond& c) const override;
     void ResetOwnFields() override;
-    int QueryService(int& nTotal) override;
+    void QueryService(const CAlarmQueryCond& oCond) override;
     void ClearRecords() override { lstRecord.clear(); }
     QWidget* MakeCard(int nIndex, QWidget* pKept, QWidget* parent) const override;
     void ShowRecord(int nIndex, bool bShowNext, bool bShowLast) override;

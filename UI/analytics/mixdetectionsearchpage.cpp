@@ -134,6 +134,7 @@ void MixDetectionSearchPage::FinishSetup()
     connect(btnLast7Days, &QPushButton::clicked, this, &MixDetectionSearchPage::on_btnLast7Days_clicked);
     connect(queryBtn, &QPushButton::clicked, this, &MixDetectionSearchPage::on_queryBtn_clicked);
     connect(resetBtn, &QPushButton::clicked, this, &MixDetectionSearchPage::on_resetBtn_clicked);
+    RecordKit::CoverWhileSearching(this, this);
     ResetCriteria();
 }
 
@@ -179,6 +180,8 @@ void MixDetectionSearchPage::ResetCriteria()
 
 void MixDetectionSearchPage::ClearResults()
 {
+    // A search still under way would bring back what is cleared here.
+    RecordKit::DropSearches(this);
     tableWidget->clear();
     tableWidget->setRowCount(0);
     ClearRecords();
@@ -233,8 +236,7 @@ void MixDetectionSearchPage::on_queryBtn_clicked()
     // The bar keeps its records-per-page choice: a reset to a size it does
     // not offer would ask for a page of 0.
     m_pPageControl->ResetPage(static_cast<quint32>(oQueryCond.nPageSize));
-    if (QueryRecords())
-        FillTable();
+    QueryRecords();
 }
 
 void MixDetectionSearchPage::PageSearch(uint ulStartItem, uint lPerNumber)
@@ -243,24 +245,25 @@ void MixDetectionSearchPage::PageSearch(uint ulStartItem, uint lPerNumber)
         return;
     oQueryCond.nPageSize = static_cast<int>(lPerNumber);
     oQueryCond.nStartIndex = static_cast<int>(ulStartItem);
-    if (QueryRecords())
-        FillTable();
+    QueryRecords();
 }
 
-bool MixDetectionSearchPage::QueryRecords()
+void MixDetectionSearchPage::QueryRecords()
 {
     // Before any Search the condition has no time range: nothing to page.
     if (oQueryCond.listItem.empty())
-        return false;
-    int total = 0;
-    const int rc = QueryService(total);
-    if (rc != 0) {
-        ShowSvcError(rc);
-        return false;
+        return;
+    QueryService(oQueryCond);
+}
+
+void MixDetectionSearchPage::ShowAnswer(int nCode, int nTotal, const CAlarmQueryCond& oCond)
+{
+    if (nCode != 0) {
+        ShowSvcError(nCode);
+        return;
     }
-    m_pPageControl->SetPageInfo(static_cast<quint32>(oQueryCond.nStartIndex), static_cast<quint32>(m_nRecords),
-                                static_cast<quint32>(total));
-    return true;
+    m_pPageControl->SetPageInfo(static_cast<quint32>(oCond.nStartIndex), static_cast<quint32>(m_nRecords), static_cast<quint32>(nTotal));
+    FillTable();
 }
 
 void MixDetectionSearchPage::FillTable()

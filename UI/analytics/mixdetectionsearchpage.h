@@ -6,8 +6,9 @@
 // page on show (never onto another page). Each search adds its criteria,
 // its service call, its card and its kind of details.
 //
-// Searches run on the GUI thread, one page per call, and keep the
-// condition of the last Search for the paging bar. A reset of the bar keeps
+// Searches run on the record kit's worker, one page per call, under the
+// page's busy overlay, and keep the condition of the last Search for the
+// paging bar. A reset of the bar keeps
 // its records-per-page choice, so no query goes out with a page of 0.
 
 #include "beans/Common.h"
@@ -91,8 +92,11 @@ protected:
     virtual void AppendLeadingItems(CAlarmQueryCond& c) const { Q_UNUSED(c); }
     virtual void AppendCriteria(CAlarmQueryCond& c) const = 0;
     virtual void ResetOwnFields() {}
-    // Calls the service with oQueryCond; on success keeps the records.
-    virtual int QueryService(int& nTotal) = 0;
+    // Searches the service with oCond on the record kit's worker; its
+    // answer keeps the records (on success) and goes to ShowAnswer.
+    virtual void QueryService(const CAlarmQueryCond& oCond) = 0;
+    // The page a search found (nCode 0) or its error.
+    void ShowAnswer(int nCode, int nTotal, const CAlarmQueryCond& oCond);
     virtual void ClearRecords() = 0;
     // The card of record nIndex: pKept filled again when it is one of this
     // search's cards (the page before's, else nullptr), or a new one.
@@ -104,7 +108,7 @@ protected:
     int m_nRecords = 0;
 
 private:
-    bool QueryRecords();
+    void QueryRecords();
     void FillTable();
     void ShowDetail();
     void SetQuickRange(CustomLinkBtn* pButton, int nDaysBack);

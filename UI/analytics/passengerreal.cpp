@@ -10,6 +10,7 @@
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
+#include "framework/recordkit.h"
 #include "framework/treeviewex.h"
 #include "video/livevideomanager.h"
 #include "video/playareas.h"
@@ -268,6 +269,15 @@ PassengerReal::PassengerReal(QWidget* parent) : QWidget(parent)
     m_pSearchTimer->setInterval(kRefreshMs);
     m_pProgressTimer = new QTimer(this);
     m_pProgressTimer->setInterval(kPollMs);
+    // Started again by each answer: a poll is asked only after the last one answered.
+    m_pProgressTimer->setSingleShot(true);
+    // The count the end dropped goes on no more: the next user starts his own.
+    connect(SessionTag::Notifier(), &SessionEndNotifier::ended, this, [this] {
+        m_pSearchTimer->stop();
+        m_pProgressTimer->stop();
+        m_bSearching = false;
+        m_bStarted = false;
+    });
     connect(m_pSearchTimer, &QTimer::timeout, this, &PassengerReal::OnSearchTimeout);
     connect(m_pProgressTimer, &QTimer::timeout, this, &PassengerReal::OnGetSearchProgress);
     connect(m_pBtnCount, &QPushButton::clicked, this, &PassengerReal::on_btnCount_clicked);
@@ -302,7 +312,7 @@ bool PassengerReal::IsCounting() const
 
 bool PassengerReal::IsSearching() const
 {
-    return m_pProgressTimer->isActive();
+    return m_bSearching;
 }
 
 QString PassengerReal::RemainText() const
@@ -335,9 +345,16 @@ void PassengerReal::ShowNumbers(const QString& strRemain, const QString& strEnte
 
 void PassengerReal::EndSearch()
 {
-    if (!m_pProgressTimer->isActive())
+    if (!m_bSearching)
         return;
+    // Its step still under way is dropped, and the count is ended here.
+    RecordKit::DropSearches(this);
     m_pProgressTimer->stop();
+    m_bSearching = false;
+    const bool started = m_bStarted;
+    m_bStarted = false;
+    if (!started)
+        return;
     if (CServiceManager* svc = Svc())
         SvcCodeNotShown(svc->AvStopTrafficSearch(m_lSearchId), SvcWhy::Cleanup);
 }
@@ -374,51 +391,103 @@ void PassengerReal::on_btnCount_clicked()
     m_pSearchTimer->start();
 }
 
+// The steps of a count, each on the record kit's worker: its start, its
+// progress read after each answer until it is done, its figures.
+struct RealTrafficAnswer
+{
+    int nCode = 0;
+    long long lSearchId = 0;
+    unsigned int nPercent = 0;
+    std::list<CTrafficStatisticsData> listData;
+};
+
 void PassengerReal::OnSearchPassengerReal()
 {
-    if (m_pProgressTimer->isActive()) {
+    if (m_bSearching) {
         EndSearch();
         SYS_LOG_AT(LOG_LEVEL_INVALID, kRealSource, __LINE__, QStringLiteral("Stop last searching"));
     }
-    CServiceManager* svc = Svc();
-    const int rc = svc ? svc->AvSearchPassengerFlow(m_oCond, m_lSearchId) : kSvcMissing;
-    SYS_LOG_AT(LOG_LEVEL_INVALID, kRealSource, __LINE__, QStringLiteral("OnSearchPassengerReal lRet:%1 m_udwSearchId:%2").arg(rc).arg(m_lSearchId));
-    if (rc != 0) {
-        ShowSvcError(rc);
-        return;
-    }
-    m_pProgressTimer->start();
+    m_bSearching = true;
+    RecordKit::Search(
+        this,
+        [cond = m_oCond]() mutable {
+            RealTrafficAnswer a;
+            CServiceManager* svc = Svc();
+            a.nCode = svc ? svc->AvSearchPassengerFlow(cond, a.lSearchId) : kSvcMissing;
+            return a;
+        },
+        [this](const RealTrafficAnswer& a) {
+            SYS_LOG_AT(LOG_LEVEL_INVALID, kRealSource, __LINE__,
+                       QStringLiteral("OnSearchPassengerReal lRet:%1 m_udwSearchId:%2").arg(a.nCode).arg(a.lSearchId));
+            if (a.nCode != 0) {
+                m_bSearching = false;
+                ShowSvcError(a.nCode);
+                return;
+            }
+            m_lSearchId = a.lSearchId;
+            m_bStarted = true;
+            m_pProgressTimer->start();
+        });
 }
 
 void PassengerReal::OnGetSearchProgress()
 {
-    CServiceManager* svc = Svc();
-    unsigned int progress = 0;
-    const int rc = svc ? svc->AvGetTreafficSearchPro(m_lSearchId, progress) : kSvcMissing;
-    SYS_LOG_AT(LOG_LEVEL_INVALID, kRealSource, __LINE__,
-               QStringLiteral("OnGetSearchProgress lRet:%1 m_udwSearchId:%2 udwProgress:%3").arg(rc).arg(m_lSearchId).arg(progress));
-    if (rc != 0) {
-        // A failed poll is an error, not a finished count.
-        m_pProgressTimer->stop();
-        if (svc)
-            SvcCodeNotShown(svc->AvStopTrafficSearch(m_lSearchId), SvcWhy::Cleanup);
-        ShowSvcError(rc);
-        return;
-    }
-    if (progress == 100)
-        OnStopSearchData();
+    const long long id = m_lSearchId;
+    RecordKit::Search(
+        this,
+        [id] {
+            RealTrafficAnswer a;
+            CServiceManager* svc = Svc();
+            a.nCode = svc ? svc->AvGetTreafficSearchPro(id, a.nPercent) : kSvcMissing;
+            // A failed poll is an error, not a finished count.
+            if (a.nCode != 0 && svc)
+                SvcCodeNotShown(svc->AvStopTrafficSearch(id), SvcWhy::Cleanup);
+            return a;
+        },
+        [this, id](const RealTrafficAnswer& a) {
+            SYS_LOG_AT(LOG_LEVEL_INVALID, kRealSource, __LINE__,
+                       QStringLiteral("OnGetSearchProgress lRet:%1 m_udwSearchId:%2 udwProgress:%3").arg(a.nCode).arg(id).arg(a.nPercent));
+            if (a.nCode != 0) {
+                m_bSearching = false;
+                m_bStarted = false;
+                ShowSvcError(a.nCode);
+                return;
+            }
+            if (a.nPercent == 100)
+                OnStopSearchData();
+            else
+                m_pProgressTimer->start();
+        });
 }
 
 void PassengerReal::OnStopSearchData()
 {
     m_pProgressTimer->stop();
-    CServiceManager* svc = Svc();
-    std::list<CTrafficStatisticsData> records;
-    const int rc = svc ? svc->AvGetTrafficData(m_lSearchId, records) : kSvcMissing;
-    if (svc)
-        SvcCodeNotShown(svc->AvStopTrafficSearch(m_lSearchId), SvcWhy::Cleanup);
-    if (rc != 0 || records.empty()) {
-        ShowSvcError(rc);
+    const long long id = m_lSearchId;
+    RecordKit::Search(
+        this,
+        [id] {
+            RealTrafficAnswer a;
+            CServiceManager* svc = Svc();
+            if (!svc) {
+                a.nCode = kSvcMissing;
+                return a;
+            }
+            a.nCode = svc->AvGetTrafficData(id, a.listData);
+            SvcCodeNotShown(svc->AvStopTrafficSearch(id), SvcWhy::Cleanup);
+            return a;
+        },
+        [this](const RealTrafficAnswer& a) {
+            m_bSearching = false;
+            m_bStarted = false;
+            ShowSample(a.nCode, a.listData);
+        });
+}
+
+void PassengerReal::ShowSample(int nCode, const std::list<CTrafficStatisticsData>& records)
+{
+    if (nCode != 0 || records.empty()) {
+        ShowSvcError(nCode);
         return;
     }
     int now = 0;

@@ -111,6 +111,7 @@ protected:
 
 private:
     void EndSearch();
+    void ShowSample(int nCode, const std::list<CTrafficStatisticsData>& records);
     void ShowNumbers(const QString& strRemain, const QString& strEnter, const QString& strLeft);
 
     QWidget* m_pLeft = nullptr;
@@ -133,4 +134,8 @@ private:
     QRect m_rcFullScreen;
     CTrafficStatisticsCond m_oCond;
     long long m_lSearchId = 0;
+    // From a count's start until its figures are in, or it is ended.
+    bool m_bSearching = false;
+    // The service has said which count it started.
+    bool m_bStarted = false;
 };

@@ -248,6 +248,8 @@ PassengerReport::PassengerReport(QWidget* parent) : QWidget(parent)
 
     m_pTimer = new QTimer(this);
     m_pTimer->setInterval(1000);
+    // Started again by each answer: a poll is asked only after the last one answered.
+    m_pTimer->setSingleShot(true);
     m_pProgress = new PassengerProgress(this);
     m_pProgress->hide();
     m_pExport = new RecordExport(this, [] { return new PassengerExportThread; });
@@ -278,6 +280,11 @@ PassengerReport::PassengerReport(QWidget* parent) : QWidget(parent)
     connect(m_pBtnExport, &QPushButton::clicked, this, &PassengerReport::on_btn_Export_clicked);
     SelectType(PassengerLogic::ByDay);
     ServiceEvents::Connect(this, {EVENT_GROUP_UI}, &PassengerReport::OnReportEvent);
+    // The count the end dropped shows nothing, nor its progress.
+    connect(SessionTag::Notifier(), &SessionEndNotifier::ended, this, [this] {
+        if (m_bSearching)
+            EndSearch();
+    });
 }
 
 PassengerReport::~PassengerReport()
@@ -563,55 +570,130 @@ void PassengerReport::slotTimeChanged()
 
 // ---------------------------------------------------------------- search
 
+// The three steps of a count, each on the record kit's worker: it starts,
+// its progress is read a second after each answer until it is done (or
+// stopped), and then its figures are read and the service's count is ended.
+struct TrafficAnswer
+{
+    int nCode = 0;
+    long long lSearchId = 0;
+    unsigned int nPercent = 0;
+    std::list<CTrafficStatisticsData> listData;
+};
+
 void PassengerReport::StartSearch(CTrafficStatisticsCond& oCond)
 {
+    m_pTimer->stop();
     m_pProgress->SetValue(0);
     oCond.nSearchMode = 1;
-    CServiceManager* svc = Svc();
-    const int rc = svc ? svc->AvSearchPassengerFlow(oCond, m_lSearchId) : kSvcMissing;
-    if (rc != 0) {
-        ShowSvcError(rc);
-        return;
-    }
-    m_pProgress->show();
     m_bSearching = true;
-    m_pTimer->start();
+    m_bStarted = false;
+    m_bStopAsked = false;
+    m_pProgress->show();
+    RecordKit::Search(
+        this,
+        [cond = oCond]() mutable {
+            TrafficAnswer a;
+            CServiceManager* svc = Svc();
+            a.nCode = svc ? svc->AvSearchPassengerFlow(cond, a.lSearchId) : kSvcMissing;
+            return a;
+        },
+        [this](const TrafficAnswer& a) {
+            if (a.nCode != 0) {
+                EndSearch();
+                ShowSvcError(a.nCode);
+                return;
+            }
+            m_lSearchId = a.lSearchId;
+            m_bStarted = true;
+            if (m_bStopAsked)
+                FetchData();
+            else
+                m_pTimer->start();
+        });
 }
 
 void PassengerReport::OnGetSearchProgress()
 {
-    CServiceManager* svc = Svc();
-    unsigned int percent = 0;
-    const int rc = svc ? svc->AvGetTreafficSearchPro(m_lSearchId, percent) : kSvcMissing;
-    if (rc != 0) {
-        // A failed poll is an error, not the end of the count.
-        m_pTimer->stop();
-        m_bSearching = false;
-        if (svc)
-            SvcCodeNotShown(svc->AvStopTrafficSearch(m_lSearchId), SvcWhy::Cleanup);
-        m_pProgress->hide();
-        ShowSvcError(rc);
-        return;
-    }
-    m_pProgress->SetValue(static_cast<int>(percent));
-    if (percent == 100)
-        OnStopSearchData();
+    const long long id = m_lSearchId;
+    RecordKit::Search(
+        this,
+        [id] {
+            TrafficAnswer a;
+            CServiceManager* svc = Svc();
+            a.nCode = svc ? svc->AvGetTreafficSearchPro(id, a.nPercent) : kSvcMissing;
+            // A failed poll is an error, not the end of the count.
+            if (a.nCode != 0 && svc)
+                SvcCodeNotShown(svc->AvStopTrafficSearch(id), SvcWhy::Cleanup);
+            return a;
+        },
+        [this](const TrafficAnswer& a) {
+            if (a.nCode != 0) {
+                EndSearch();
+                ShowSvcError(a.nCode);
+                return;
+            }
+            m_pProgress->SetValue(static_cast<int>(a.nPercent));
+            if (a.nPercent == 100)
+                FetchData();
+            else
+                m_pTimer->start();
+        });
 }
 
 void PassengerReport::OnStopSearchData()
 {
+    if (!m_bSearching)
+        return;
+    m_pTimer->stop();
+    // Stopped before the service said which count it started: it is read
+    // and ended as soon as that is known.
+    if (!m_bStarted) {
+        m_bStopAsked = true;
+        return;
+    }
+    FetchData();
+}
+
+void PassengerReport::FetchData()
+{
+    m_pTimer->stop();
+    const long long id = m_lSearchId;
+    RecordKit::Search(
+        this,
+        [id] {
+            TrafficAnswer a;
+            CServiceManager* svc = Svc();
+            if (!svc) {
+                a.nCode = kSvcMissing;
+                return a;
+            }
+            a.nCode = svc->AvGetTrafficData(id, a.listData);
+            SvcCodeNotShown(svc->AvStopTrafficSearch(id), SvcWhy::Cleanup);
+            return a;
+        },
+        [this](const TrafficAnswer& a) {
+            EndSearch();
+            ShowData(a.nCode, a.listData);
+        });
+}
+
+void PassengerReport::EndSearch()
+{
     m_pTimer->stop();
     m_bSearching = false;
-    m_listTrafficData.clear();
-    CServiceManager* svc = Svc();
-    const int rc = svc ? svc->AvGetTrafficData(m_lSearchId, m_listTrafficData) : kSvcMissing;
-    if (svc)
-        SvcCodeNotShown(svc->AvStopTrafficSearch(m_lSearchId), SvcWhy::Cleanup);
+    m_bStarted = false;
+    m_bStopAsked = false;
     m_pProgress->hide();
-    if (rc != 0 || m_listTrafficData.empty()) {
+}
+
+void PassengerReport::ShowData(int nCode, const std::list<CTrafficStatisticsData>& listData)
+{
+    m_listTrafficData = listData;
+    if (nCode != 0 || m_listTrafficData.empty()) {
         // A count that could not be fetched is not an empty one.
-        if (rc != 0)
-            ShowSvcError(rc);
+        if (nCode != 0)
+            ShowSvcError(nCode);
         ClearResult();
         return;
     }

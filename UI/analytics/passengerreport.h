@@ -168,7 +168,11 @@ private slots:
 private:
     void BuildForm();
     bool CheckTimeRange();
+    // A count on the record kit's worker under the progress layer.
     void StartSearch(CTrafficStatisticsCond& oCond);
+    void FetchData();
+    void EndSearch();
+    void ShowData(int nCode, const std::list<CTrafficStatisticsData>& listData);
     void ClearResult();
     void ResetCond();
     void SetDefaultTimeRange();
@@ -207,7 +211,12 @@ private:
     bool m_bCurveGraph = true;
     CTrafficStatisticsCond m_oSearchCond;
     QButtonGroup* m_pGraphGroup = nullptr;
+    // From the start of a count until its figures are shown or dropped.
     bool m_bSearching = false;
+    // The service has said which count it started (m_lSearchId).
+    bool m_bStarted = false;
+    // Stop was pressed before that.
+    bool m_bStopAsked = false;
     long long m_lSearchId = 0;
     QTimer* m_pTimer = nullptr;
     PassengerProgress* m_pProgress = nullptr;

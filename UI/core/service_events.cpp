@@ -382,17 +382,57 @@ void ServiceEvents::Detach()
         SvcCodeNotShown(svc->DetachServiceEvent(this, m_eGroup), SvcWhy::Teardown);
 }
 
+void ServiceEventRelay::TakeEvent(const SvcEvent& ev)
+{
+    if (onEvent && !ev.OfEndedSession())
+        onEvent(ev);
+}
+
+void ServiceEventRelay::TakeAlarm(const CAlarmBean& alarm, quint64 nEnds)
+{
+    if (onAlarm && nEnds == SessionTag::Ends())
+        onAlarm(alarm);
+}
+
+void ServiceEventRelay::TakeVoice(const CVoiceStateInfo& state, quint64 nEnds)
+{
+    if (onVoice && nEnds == SessionTag::Ends())
+        onVoice(state);
+}
+
+ServiceEventRelay& ServiceEvents::Relay(ServiceEvents* pSource, QObject* pReceiver, tagEventGroup eGroup)
+{
+    auto* relay = new ServiceEventRelay(pReceiver, static_cast<int>(eGroup));
+    // By the meta-object's signals and slots, not a functor (see the class).
+    if (eGroup == kAlarms)
+        connect(pSource, SIGNAL(alarmArrived(CAlarmBean, quint64)), relay, SLOT(TakeAlarm(CAlarmBean, quint64)), Qt::QueuedConnection);
+    else if (eGroup == kVoice)
+        connect(pSource, SIGNAL(voiceArrived(CVoiceStateInfo, quint64)), relay, SLOT(TakeVoice(CVoiceStateInfo, quint64)),
+                Qt::QueuedConnection);
+    else
+        connect(pSource, SIGNAL(arrived(SvcEvent)), relay, SLOT(TakeEvent(SvcEvent)), Qt::QueuedConnection);
+    return *relay;
+}
+
 void ServiceEvents::Disconnect(QObject* pReceiver, std::initializer_list<tagEventGroup> groups)
 {
     for (tagEventGroup group : groups) {
         const int nGroup = static_cast<int>(group);
         if (nGroup < 0 || nGroup >= EVENT_GROUP_COUNT)
             continue;
-        if (SharedGroup(group)) {
+        // Calls already queued to a relay still arrive: it goes once they
+        // have (its deletion is queued behind them; with the receiver, if
+        // that goes first), so that a receiver connecting and disconnecting
+        // again and again keeps no relays.
+        for (ServiceEventRelay* relay : pReceiver->findChildren<ServiceEventRelay*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (relay->Group() != nGroup)
+                continue;
             if (g_shared[nGroup])
-                disconnect(g_shared[nGroup], &ServiceEvents::arrived, pReceiver, nullptr);
-            continue;
+                disconnect(g_shared[nGroup], nullptr, relay, nullptr);
+            relay->deleteLater();
         }
+        if (SharedGroup(group))
+            continue;
         for (ServiceEvents* own : pReceiver->findChildren<ServiceEvents*>(QString(), Qt::FindDirectChildrenOnly))
             if (own->m_eGroup == group)
                 delete own;

@@ -52,6 +52,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
+#include <functional>
 #include <initializer_list>
 #include <list>
 #include <memory>
@@ -117,6 +118,33 @@ Q_DECLARE_METATYPE(SvcEvent)
 Q_DECLARE_METATYPE(CAlarmBean)
 Q_DECLARE_METATYPE(CVoiceStateInfo)
 
+// A receiver's end of its connection to one source: a child of the
+// receiver that calls it, on the GUI thread, with what the source emitted
+// and the receiver's session still wants. The source emits on the service's
+// thread, queued to this plain slot: a queued call whose receiver is being
+// destroyed at that moment on the GUI thread left Qt 5.15 one count on a
+// functor connection's slot object, which then was never freed; a slot of
+// the receiver's own meta-object has no such object.
+class ServiceEventRelay : public QObject
+{
+    Q_OBJECT
+public:
+    ServiceEventRelay(QObject* pReceiver, int nGroup) : QObject(pReceiver), m_nGroup(nGroup) {}
+    int Group() const { return m_nGroup; }
+
+    std::function<void(const SvcEvent&)> onEvent;
+    std::function<void(const CAlarmBean&)> onAlarm;
+    std::function<void(const CVoiceStateInfo&)> onVoice;
+
+public slots:
+    void TakeEvent(const SvcEvent& ev);
+    void TakeAlarm(const CAlarmBean& alarm, quint64 nEnds);
+    void TakeVoice(const CVoiceStateInfo& state, quint64 nEnds);
+
+private:
+    const int m_nGroup;
+};
+
 // The source of events of one group (or, for the task group, of one
 // receiver). Lives on the GUI thread; emits from the service's thread.
 class ServiceEvents : public QObject, private IObserver<CEventBean>
@@ -139,13 +167,7 @@ public:
             }
             // Connected before attaching: attaching to the task group makes
             // the service report at once, on its own thread.
-            QObject::connect(
-                source, &ServiceEvents::arrived, pReceiver,
-                [pReceiver, slot](const SvcEvent& ev) {
-                    if (!ev.OfEndedSession())
-                        (pReceiver->*slot)(ev);
-                },
-                Qt::QueuedConnection);
+            Relay(source, pReceiver, group).onEvent = [pReceiver, slot](const SvcEvent& ev) { (pReceiver->*slot)(ev); };
             ok = source->Attach() && ok;
         }
         return ok;
@@ -160,13 +182,7 @@ public:
     static bool ConnectAlarms(R* pReceiver, void (R::*slot)(const CAlarmBean&))
     {
         ServiceEvents* source = RecordSource(kAlarms);
-        QObject::connect(
-            source, &ServiceEvents::alarmArrived, pReceiver,
-            [pReceiver, slot](const CAlarmBean& alarm, quint64 nEnds) {
-                if (nEnds == SessionTag::Ends())
-                    (pReceiver->*slot)(alarm);
-            },
-            Qt::QueuedConnection);
+        Relay(source, pReceiver, kAlarms).onAlarm = [pReceiver, slot](const CAlarmBean& alarm) { (pReceiver->*slot)(alarm); };
         return source->Attach();
     }
     // The voice-talk state whenever it changes, the same way.
@@ -174,13 +190,7 @@ public:
     static bool ConnectVoice(R* pReceiver, void (R::*slot)(const CVoiceStateInfo&))
     {
         ServiceEvents* source = RecordSource(kVoice);
-        QObject::connect(
-            source, &ServiceEvents::voiceArrived, pReceiver,
-            [pReceiver, slot](const CVoiceStateInfo& state, quint64 nEnds) {
-                if (nEnds == SessionTag::Ends())
-                    (pReceiver->*slot)(state);
-            },
-            Qt::QueuedConnection);
+        Relay(source, pReceiver, kVoice).onVoice = [pReceiver, slot](const CVoiceStateInfo& state) { (pReceiver->*slot)(state); };
         return source->Attach();
     }
 
@@ -227,6 +237,8 @@ private:
 
     explicit ServiceEvents(tagEventGroup eGroup, QObject* pParent);
     static ServiceEvents* SourceFor(QObject* pReceiver, tagEventGroup eGroup);
+    // The receiver's end of a connection to the source (a child of it).
+    static ServiceEventRelay& Relay(ServiceEvents* pSource, QObject* pReceiver, tagEventGroup eGroup);
     static ServiceEvents* RecordSource(tagEventGroup eKind);
     bool Attach();
     void Detach();

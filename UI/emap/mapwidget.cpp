@@ -95,6 +95,12 @@ MapWidget::~MapWidget()
     for (MapGraphicsItem* item : m_listItems)
         item->wdtClosedSlot(nullptr);
     m_listItems.clear();
+    // Taking the scene away moves the scroll bars, and a scroll of the
+    // viewport (native once a live window was in it) makes Qt 5.15 keep a
+    // region to flush on it that is never freed when the viewport goes.
+    // Nothing is left to scroll into view.
+    const QSignalBlocker horizontal(horizontalScrollBar());
+    const QSignalBlocker vertical(verticalScrollBar());
     setScene(nullptr);
     delete m_pScene;
     // The preview panel collapses as it hides with this view, after this

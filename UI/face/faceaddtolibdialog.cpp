@@ -1,4 +1,5 @@
 #include "face/faceaddtolibdialog.h"
+#include "core/deferred_polish.h"
 #include "core/form_parts.h"
 #include "core/notice.h"
 #include "face/face_addtolibsnapinfo.h"
@@ -42,6 +43,11 @@ FaceAddToLibDialog::FaceAddToLibDialog(const CPicFile& oSnapshot, QWidget* paren
     setWindowTitle(tr("Add To Face Lib"));
     InitPages();
     InitConnections();
+    // The wizard is as wide as its wider page, the hidden one too: polished
+    // now, not when it first shows, it measures the same whenever the
+    // wizard is laid out (opened on its second page it measured unpolished
+    // on a loaded machine, 16 px narrower than after a switch of skin).
+    DeferredPolish::CatchUp(stackedWidget, true);
 }
 
 FaceAddToLibDialog::~FaceAddToLibDialog() = default;

@@ -8,6 +8,7 @@
 #include "framework/progressbardialog.h"
 #include "framework/sessionwork.h"
 #include "framework/superexportthread.h"
+#include "framework/waitingdlg.h"
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/pop_info.h"
 
@@ -286,14 +287,36 @@ struct State
 
 namespace {
 
+// Searches of every receiver handed out and not yet shown or dropped. GUI thread.
+int g_pending = 0;
+
 // The receiver's state lives as long as the receiver (and as long as a
-// search still holds it).
+// search still holds it), and so does what the page shows while it searches.
 class Holder : public QObject
 {
 public:
-    explicit Holder(QObject* pParent) : QObject(pParent) { setObjectName(QLatin1String(kName)); }
+    explicit Holder(QObject* pParent) : QObject(pParent)
+    {
+        setObjectName(QLatin1String(kName));
+        // The answer the end drops shows nothing, nor its busy state.
+        connect(SessionTag::Notifier(), &SessionEndNotifier::ended, this, [this] { SetBusy(false); });
+    }
     static constexpr const char* kName = "RecordKitSearches";
     std::shared_ptr<State> state = std::make_shared<State>();
+    std::function<void(bool)> busy;
+
+    void SetBusy(bool bBusy)
+    {
+        if (bBusy == m_bBusy)
+            return;
+        m_bBusy = bBusy;
+        if (busy)
+            busy(bBusy);
+    }
+    bool IsBusy() const { return m_bBusy; }
+
+private:
+    bool m_bBusy = false;
 };
 
 Holder* HolderOf(const QObject* pReceiver)
@@ -303,16 +326,22 @@ Holder* HolderOf(const QObject* pReceiver)
     return static_cast<Holder*>(child);
 }
 
+Holder* MadeHolderOf(QObject* pReceiver)
+{
+    Holder* holder = HolderOf(pReceiver);
+    return holder ? holder : new Holder(pReceiver);
+}
+
 } // namespace
 
 std::shared_ptr<State> Begin(QObject* pReceiver, quint64& nTicket)
 {
     Q_ASSERT(QThread::currentThread() == qApp->thread());
-    Holder* holder = HolderOf(pReceiver);
-    if (!holder)
-        holder = new Holder(pReceiver);
+    Holder* holder = MadeHolderOf(pReceiver);
     nTicket = ++holder->state->latest;
     ++holder->state->pending;
+    ++g_pending;
+    holder->SetBusy(true);
     return holder->state;
 }
 
@@ -340,7 +369,13 @@ void Run(long long nSession, std::function<void()> fnWork, std::function<void()>
 bool Deliverable(QObject* pReceiver, State& oState, quint64 nTicket, const SessionTag& oTag)
 {
     --oState.pending;
-    return pReceiver && IsLatest(oState, nTicket) && oTag.Live();
+    --g_pending;
+    if (!pReceiver || !IsLatest(oState, nTicket))
+        return false;
+    // Over before it is shown: what the result starts is a search of its own.
+    if (Holder* holder = HolderOf(pReceiver))
+        holder->SetBusy(false);
+    return oTag.Live();
 }
 
 } // namespace SearchDetail
@@ -351,10 +386,53 @@ bool Searching(const QObject* pReceiver)
     return holder && holder->state->pending > 0;
 }
 
+bool Busy(const QObject* pReceiver)
+{
+    const SearchDetail::Holder* holder = SearchDetail::HolderOf(pReceiver);
+    return holder && holder->IsBusy();
+}
+
+int SearchesUnderWay()
+{
+    return SearchDetail::g_pending;
+}
+
 void DropSearches(QObject* pReceiver)
 {
-    if (SearchDetail::Holder* holder = SearchDetail::HolderOf(pReceiver))
+    if (SearchDetail::Holder* holder = SearchDetail::HolderOf(pReceiver)) {
         ++holder->state->latest;
+        holder->SetBusy(false);
+    }
+}
+
+void OnBusy(QObject* pReceiver, std::function<void(bool)> fnBusy)
+{
+    Q_ASSERT(QThread::currentThread() == qApp->thread());
+    SearchDetail::MadeHolderOf(pReceiver)->busy = std::move(fnBusy);
+}
+
+void CoverWhileSearching(QObject* pReceiver, QWidget* pHost)
+{
+    // Made with the first search's cover: most pages are opened and never searched.
+    QPointer<WaitWidget> cover;
+    QPointer<QWidget> host(pHost);
+    OnBusy(pReceiver, [cover, host](bool bBusy) mutable {
+        if (!host)
+            return;
+        if (!cover) {
+            if (!bBusy)
+                return;
+            cover = new WaitWidget;
+            cover->SetHost(host);
+        }
+        if (bBusy) {
+            cover->setGeometry(0, 0, host->width(), host->height());
+            cover->show();
+            cover->raise();
+        } else {
+            cover->hide();
+        }
+    });
 }
 
 } // namespace RecordKit

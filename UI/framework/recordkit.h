@@ -126,7 +126,8 @@ QString AskExportFolder(QWidget* pParent, const QString& strCaption);
 // ---- Searches
 //
 // Every record search runs the same way: the search function on a pool
-// thread, its result handed to the page on the GUI thread.
+// thread, its result handed to the page on the GUI thread. The GUI thread
+// never waits for a search: not when it begins, not at the session's end.
 //
 //   RecordKit::Search(this, [cond] { return Fetch(cond); },
 //                     [this](const Answer& a) { ShowPage(a); });
@@ -175,11 +176,26 @@ void Search(QObject* pReceiver, Fn fnSearch, Deliver fnDeliver)
 }
 
 // Whether a search of the receiver has begun and its result is neither
-// shown nor dropped yet. GUI thread.
+// shown nor dropped yet (also one the session's end dropped, until its
+// answer is back). GUI thread.
 bool Searching(const QObject* pReceiver);
+// Whether the receiver's latest search is under way: begun, its result
+// not in yet, and neither dropped nor of an ended session. GUI thread.
+bool Busy(const QObject* pReceiver);
+// Searches of every receiver for which Searching holds (tests, the gallery).
+int SearchesUnderWay();
 // Drops every search of the receiver still under way, as a later search
 // would (a page that cleared its results). GUI thread.
 void DropSearches(QObject* pReceiver);
+
+// What a page shows while it is Busy: fnBusy(true) as a search begins,
+// fnBusy(false) as its result comes in (before it is delivered) or it is
+// dropped (DropSearches, the session's end). A search begun while another
+// runs keeps the page busy. One per receiver. GUI thread.
+void OnBusy(QObject* pReceiver, std::function<void(bool)> fnBusy);
+// The usual form: the busy overlay (WaitWidget) over pHost while the
+// receiver is busy; the overlay keeps the host's presses away meanwhile.
+void CoverWhileSearching(QObject* pReceiver, QWidget* pHost);
 
 } // namespace RecordKit
 

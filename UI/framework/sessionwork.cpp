@@ -108,18 +108,24 @@ bool StopAll(int nTimeoutMs)
                    QStringLiteral("Work of an ended session still running, its calls are refused [%1]")
                        .arg(QString::fromLatin1(work.pThread->metaObject()->className())));
     }
-    // Pool work stops by itself: a search of an ended session that has not
-    // begun asks nothing, one under way ends with its call.
+    // Searches on the pool are not waited for: one of an ended session that
+    // has not begun asks nothing, one under way is refused and its answer
+    // dropped, and a slow one would hold the next login back.
+    return all;
+}
+
+bool WaitPoolWork(int nTimeoutMs)
+{
+    const QDeadlineTimer deadline(nTimeoutMs);
     QMutexLocker lock(&g_poolMutex);
     while (g_poolWork > 0)
         if (!g_poolDone.wait(&g_poolMutex, deadline))
             break;
-    if (g_poolWork > 0) {
-        all = false;
-        SYS_LOG_AT(LOG_LEVEL_FAILED, kSessionWorkSource, __LINE__,
-                   QStringLiteral("Searches of an ended session still running, their calls are refused [%1]").arg(g_poolWork));
-    }
-    return all;
+    if (g_poolWork == 0)
+        return true;
+    SYS_LOG_AT(LOG_LEVEL_FAILED, kSessionWorkSource, __LINE__,
+               QStringLiteral("Searches of an ended session still running [%1]").arg(g_poolWork));
+    return false;
 }
 
 void BeginPoolWork(long long nSession)

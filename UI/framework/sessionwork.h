@@ -13,7 +13,8 @@
 //      which ends a dialog's exec() too, so that each exec() of the session
 //      has returned before a page can go (pages go only at the next login);
 //   2. every running piece of work of the session is asked to stop and is
-//      waited for;
+//      waited for (its record searches on the pool are not: they ask
+//      nothing more, and their answers are dropped);
 //   3. only then is the next login offered.
 // Whatever a thread of an ended session still calls, the service refuses
 // (2022, no log entry): nothing is done or logged under the next user.
@@ -69,11 +70,14 @@ private:
 };
 
 // Work of session nSession queued to a thread pool (a record search), from
-// its queueing on: StopAll waits for it too, so that nothing it asks of the
-// service comes after the next login is offered. Begin on the queueing
-// thread; the work, run on its pool thread, calls Finish once it is over,
-// whether it ran or not (nothing for 0).
+// its queueing on. Begin on the queueing thread; the work, run on its pool
+// thread, calls Finish once it is over, whether it ran or not (nothing for
+// 0). A session's end does not wait for it: a search that has not begun
+// asks nothing, and what one under way asks is refused (2022).
 void BeginPoolWork(long long nSession);
 void FinishPoolWork(long long nSession);
+// Waits until no such work is queued or running, up to nTimeoutMs; false
+// when some still is. Before the service is cleaned up at the exit.
+bool WaitPoolWork(int nTimeoutMs = 15000);
 
 } // namespace SessionWork

@@ -55,6 +55,9 @@ public:
     // the record id of GetSysConfig and SetSysConfig ("GetSysConfig#901").
     // Those come before the faults of the whole operation.
     static void FailNext(const std::string& strOp, int nCode, int nCount = 1);
+    // Latency added to every call of Op from now on; 0 takes it away, and a
+    // call waiting in it then goes on at once (ClearFaults does the same):
+    // a long latency holds a call until the test lets it go.
     static void Delay(const std::string& strOp, int nMilliseconds);
     // Waits until nCount calls of Op are inside the latency Delay gave it
     // (begun, not yet answered): false when that did not happen in time.

@@ -4,6 +4,7 @@
 // group editor's checks and "Copy From", and the tabs by permission.
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "access/accessctrl_blacklist.h"
 #include "access/accessctrl_chnform.h"
@@ -336,6 +337,7 @@ private slots:
         page.DoorPage()->LoadDevice(ctrl);
         page.VisitorPage()->NameEdit()->setText(QStringLiteral("Marco Rossi"));
         page.VisitorPage()->SearchButton()->click();
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(page.VisitorPage()->Table()->rowCount(), 1);
         page.Tabs()->setCurrentIndex(1);
         page.OnPageClose();

@@ -131,6 +131,7 @@ class TestDoorRecords : public QObject
     {
         page.RangeField()->SetTimeRange(QDateTime::fromSecsSinceEpoch(DayAt(0, 0)), QDateTime::fromSecsSinceEpoch(DayAt(1, 0)));
         QMetaObject::invokeMethod(&page, "on_btnQuery_clicked");
+        QVERIFY(TestWait::SearchesDone());
     }
 
     QSet<QString> Column(CustomTableWdt* pTable, int nColumn)
@@ -220,6 +221,7 @@ private slots:
         page.DoorEdit()->setText(QStringLiteral("elsewhere"));
         page.DirectionGroup()->button(0)->click();
         QMetaObject::invokeMethod(&page, "OnPageChangeSearch", Q_ARG(uint, 20), Q_ARG(uint, 20));
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(page.Table()->rowCount(), 3);
         QCOMPARE(Column(page.Table(), 1), QSet<QString>{"Dock, North"});
         QCOMPARE(Column(page.Table(), 2), QSet<QString>{"In"});
@@ -240,6 +242,7 @@ private slots:
         const QDateTime t = QDateTime::fromSecsSinceEpoch(DayAt(0, 8));
         page.RangeField()->SetTimeRange(t, t);
         QMetaObject::invokeMethod(&page, "on_btnQuery_clicked");
+        QVERIFY(TestWait::SearchesDone());
         QTRY_VERIFY(notes.contains(QStringLiteral("The start time should be earlier than the end time.")));
         QVERIFY(page.Condition().listItem.empty());
 
@@ -247,6 +250,7 @@ private slots:
         QCOMPARE(page.Table()->rowCount(), 20);
         SimControl::FailNext("AcsFindInoutRecord", SVC_ERR_DB_OPERATION_FAILED);
         QMetaObject::invokeMethod(&page, "OnPageChangeSearch", Q_ARG(uint, 20), Q_ARG(uint, 20));
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(page.Table()->rowCount(), 0);
         QCOMPARE(page.PageBar()->GetTotalCount(), 0u);
         QTRY_VERIFY(notes.contains(QStringLiteral("Failed to operate database.")));
@@ -308,6 +312,7 @@ private slots:
         SimControl::AdvanceClock(60);
         QVERIFY(SimControl::InjectInoutPass(person, "Dock, North", 0, DayAt(0, 12, 1)) > 0);
         QMetaObject::invokeMethod(&page, "OnPageChangeSearch", Q_ARG(uint, 40), Q_ARG(uint, 20));
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(page.Table()->rowCount(), 5);
         QCOMPARE(page.PageBar()->GetTotalCount(), 45u);
         QTemporaryDir tmp;
@@ -365,6 +370,7 @@ private slots:
         page.BeginEdit()->setDateTime(QDateTime::currentDateTime().addDays(-13));
         page.PageBar()->SetPerPageNum(50);
         QMetaObject::invokeMethod(&page, "OnQueryClicked");
+        QVERIFY(TestWait::SearchesDone());
         QVERIFY(page.PageBar()->GetTotalCount() > 0);
         QSet<QString> departments;
         for (const CAttendanceRecord& r : page.Records())
@@ -439,6 +445,7 @@ private slots:
 
         page.PersonIdEdit()->setText(QStringLiteral("Q0001"));
         QMetaObject::invokeMethod(&page, "OnQueryClicked");
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(page.Records().size(), days);
     }
 
@@ -458,6 +465,7 @@ private slots:
         page.EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(DayAt(3, 0)));
         page.PersonIdEdit()->setText(QStringLiteral("N0001"));
         QMetaObject::invokeMethod(&page, "OnQueryClicked");
+        QVERIFY(TestWait::SearchesDone());
         QAbstractItemModel* model = page.Table()->model();
         QCOMPARE(model->rowCount(), 2);
         auto text = [model](int r, int c) { return model->index(r, c).data().toString(); };
@@ -471,6 +479,7 @@ private slots:
 
         {
             CAccessctrlAttendanceDetail details(page.Records().at(1), &page);
+            QVERIFY(TestWait::SearchesDone());
             QCOMPARE(details.LabelTexts(), (QStringList{"=Eve Night", "N0001", "Night, Weekend"}));
             QCOMPARE(details.Table()->rowCount(), 1);
             QCOMPARE(details.Table()->item(0, 0)->text(), QStringLiteral("1"));

@@ -7,6 +7,7 @@
 #include "testenv.h"
 #include "testcodes.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "access/accessfacelist.h"
 #include "access/accessrecorddetail.h"
@@ -129,6 +130,7 @@ class TestPassRecords : public QObject
         page.DeviceCombo()->RefreshDevices();
         page.TimeRange()->SetTimeRange(QDateTime::fromSecsSinceEpoch(t0 - 60), QDateTime::fromSecsSinceEpoch(t0 + 3600));
         page.slotBtnQueryClicked();
+        QVERIFY(TestWait::SearchesDone());
     }
 
 private slots:
@@ -191,6 +193,7 @@ private slots:
             QCOMPARE(page.QuickButtons().at(i)->isChecked(), i == which);
 
         page.slotBtnQueryClicked();
+        QVERIFY(TestWait::SearchesDone());
         QStringList bounds;
         for (const CAlarmQueryCondItem& item : page.LastCondition().listItem)
             if (item.nFieldId == 5 && (item.nOperator == 3 || item.nOperator == 4))
@@ -227,6 +230,7 @@ private slots:
         page.Paging()->SetCurPage(2);
         SimControl::ClearCallLog();
         emit page.Paging()->sigPageChange(12, 12);
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(page.Table()->rowCount(), 1);
         QCOMPARE(Calls("GetAccessRcdInfoList"), 1);
         QCOMPARE(Calls("QueryAccessRcdInfo"), 0);
@@ -419,6 +423,7 @@ private slots:
             QCOMPARE(pair.first->text(), pair.second);
         }
         page.slotBtnQueryClicked();
+        QVERIFY(TestWait::SearchesDone());
         QVERIFY(!notes.contains(QStringLiteral("Please set the temperature range.")));
         QTEST(int(page.Records().size()), "found");
     }
@@ -483,6 +488,7 @@ private slots:
         page.DeviceCombo()->RefreshDevices();
         page.TimeRange()->SetTimeRange(QDateTime::fromSecsSinceEpoch(t0 + 100), QDateTime::fromSecsSinceEpoch(t0));
         page.slotBtnQueryClicked();
+        QVERIFY(TestWait::SearchesDone());
         QTRY_VERIFY(notes.contains(QStringLiteral("The start time should be earlier than the end time.")));
 
         page.TemperatureCheck()->SetChecked(true);
@@ -492,17 +498,20 @@ private slots:
         page.TemperatureFrom()->setText(QStringLiteral("38"));
         page.TemperatureTo()->setText(QStringLiteral("37"));
         page.slotBtnQueryClicked();
+        QVERIFY(TestWait::SearchesDone());
         QTRY_VERIFY(notes.contains(QStringLiteral("The temperature range is invalid.")));
 
         page.TemperatureFrom()->setText(QStringLiteral("37.5"));
         page.TemperatureTo()->setText(QStringLiteral("39"));
         page.slotBtnQueryClicked();
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(page.Records().size(), 1);
         QCOMPARE(page.Records().first().nMaskState, 1);
 
         page.TemperatureCheck()->SetChecked(false);
         page.StatusButton(1)->setChecked(true); // "Mask"
         page.slotBtnQueryClicked();
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(page.Records().size(), 1);
         QCOMPARE(page.Records().first().nMaskState, 2);
 
@@ -511,9 +520,11 @@ private slots:
         page.SucceededButton()->setChecked(true);
         page.NameCheck()->SetChecked(true);
         page.slotBtnQueryClicked();
+        QVERIFY(TestWait::SearchesDone());
         QTRY_VERIFY(notes.contains(QStringLiteral("Please enter the name.")));
         page.NameCheck()->SetChecked(false);
         page.slotBtnQueryClicked();
+        QVERIFY(TestWait::SearchesDone());
         QTRY_VERIFY(notes.contains(QStringLiteral("No matches found.")));
         QVERIFY(page.Records().isEmpty());
     }

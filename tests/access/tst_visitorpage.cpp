@@ -9,6 +9,7 @@
 #include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "access/accessctrl_visitorappoint.h"
 #include "access/accessctrl_visitorbasicinfo.h"
@@ -153,12 +154,14 @@ private slots:
         const unsigned int total = RegisterCount();
         QVERIFY(total > 10);
         page.SearchButton()->click();
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(page.Table()->rowCount(), int(std::min(total, 20u)));
         QCOMPARE(page.PageBar()->GetTotalCount(), total);
         QVERIFY(page.Condition().listItem.empty());
 
         page.VisitedEdit()->setText(QStringLiteral("Zhang"));
         page.SearchButton()->click();
+        QVERIFY(TestWait::SearchesDone());
         const QStringList visited = VisitorColumn(page.Table(), 4);
         QVERIFY(!visited.isEmpty());
         QCOMPARE(visited.filter(QStringLiteral("Zhang Min")).size(), visited.size());
@@ -168,10 +171,12 @@ private slots:
         // New text, no search: a page request still asks the old question.
         page.VisitedEdit()->setText(QStringLiteral("nobody at all"));
         emit page.PageBar()->page_search(0, 20);
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(VisitorColumn(page.Table(), 4), visited);
 
         SimControl::FailNext("AcsFindPersonRegisterRecord", SVC_ERR_DB_OPERATION_FAILED);
         page.SearchButton()->click();
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(page.Table()->rowCount(), 0);
         QCOMPARE(page.PageBar()->GetTotalCount(), 0u);
         QTRY_VERIFY(!notes.isEmpty());
@@ -191,6 +196,7 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         page.SearchButton()->click();
+        QVERIFY(TestWait::SearchesDone());
         CustomTableWdt* table = page.Table();
         QVERIFY(table->rowCount() > 0);
         QHeaderView* header = table->horizontalHeader();
@@ -525,6 +531,7 @@ private slots:
         page.show();
         page.NameEdit()->setText(QStringLiteral("Marco Rossi"));
         page.SearchButton()->click();
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(page.Table()->rowCount(), 1);
         const long long id = page.Table()->item(0, 1)->data(Qt::UserRole).toLongLong();
 
@@ -544,6 +551,8 @@ private slots:
         });
         page.SignOutButton()->click();
         QVERIFY(checkedOnce);
+        // The page reads its records again.
+        QVERIFY(TestWait::SearchesDone());
         CAcsPersonInfo gone;
         gone.lPersonId = id;
         QCOMPARE(vsvc()->AcsGetPersonInfo(gone), int(SVC_ERR_PERSON_NOT_FOUND));
@@ -569,6 +578,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll().count("\r\n"), int(page.PageBar()->GetTotalCount()) + 1);
         page.SearchButton()->click();
+        QVERIFY(TestWait::SearchesDone());
         showsHimLeft();
     }
 
@@ -598,6 +608,7 @@ private slots:
         AccessCtrlVisitorInfo page;
         page.show();
         page.SearchButton()->click();
+        QVERIFY(TestWait::SearchesDone());
         const unsigned int total = page.PageBar()->GetTotalCount();
         QVERIFY(total > 20);
         QTemporaryDir dir;

@@ -5,6 +5,7 @@
 #include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "admin/log_logic.h"
 #include "admin/logform.h"
@@ -181,6 +182,7 @@ private slots:
         QCOMPARE(TestEnv::Login("manager"), 0);
         {
             LogForm page;
+            QVERIFY(TestWait::SearchesDone());
             SimControl::FailNext(op.toStdString(), SVC_ERR_SERVER_BUSY);
             SimControl::ClearCallLog();
             page.on_queryBtn_clicked();
@@ -214,6 +216,7 @@ private slots:
         page.UserCheck()->SetChecked(true);
         page.UserEdit()->setText(QStringLiteral("adm"));
         page.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         const QString condition = page.LastCondition();
         QVERIFY(condition.contains(QStringLiteral("fl_log_user LIKE")));
         const quint32 before = page.Total();
@@ -241,6 +244,7 @@ private slots:
         }
         LogForm page;
         page.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("log.csv"));
         page.StartExport(path);
@@ -280,6 +284,7 @@ private slots:
                 [&notes](PopMsg& m) { notes << QStringLiteral("%1 %2").arg(m.nType).arg(m.strText); });
         {
             LogForm page;
+            QVERIFY(TestWait::SearchesDone());
             QTemporaryDir dir;
             const QString path = dir.filePath(how == QLatin1String("failed") ? QStringLiteral("missing/log.csv") : QStringLiteral("log.csv"));
             page.StartExport(path);

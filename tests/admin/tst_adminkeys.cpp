@@ -7,6 +7,7 @@
 #include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "admin/logdetailinfodlg.h"
 #include "admin/logform.h"
@@ -92,6 +93,7 @@ private slots:
     {
         LogForm page;
         ShowActive(&page);
+        QVERIFY(TestWait::SearchesDone());
         auto* search = page.findChild<QPushButton*>(QStringLiteral("queryBtn"));
         auto* table = page.findChild<TableViewEx*>(QStringLiteral("logTableView"));
         auto* pager = page.findChild<CommonPageWdt*>();
@@ -102,6 +104,7 @@ private slots:
 
         search->setFocus(Qt::TabFocusReason);
         QTest::keyClick(search, Qt::Key_Space);
+        QVERIFY(TestWait::SearchesDone());
         QTRY_VERIFY(page.Total() > 20);
         QTRY_COMPARE(table->model()->rowCount(), 10);
         QVERIFY2(TabTo(table, 12), qPrintable(FocusName()));
@@ -115,11 +118,13 @@ private slots:
         QVERIFY2(TabTo(next, 14), qPrintable(FocusName()));
         QTest::keyClick(next, Qt::Key_Space);
         QTRY_COMPARE(pager->GetCurPage(), 2);
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(table->model()->rowCount(), 10);
 
         QVERIFY2(TabTo(previous, 14, true), qPrintable(FocusName()));
         QTest::keyClick(previous, Qt::Key_Space);
         QTRY_COMPARE(pager->GetCurPage(), 1);
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(table->model()->index(0, 0).data(ModelEx::kTextRole).toString()
                      + table->model()->index(0, 2).data(ModelEx::kTextRole).toString(),
                  firstOnPage1);

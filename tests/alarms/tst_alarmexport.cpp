@@ -2,6 +2,7 @@
 #include "testenv.h"
 #include "answermodal.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "alarms/alarmrecord_historyrecordinfo.h"
 #include "framework/progressbardialog.h"
@@ -111,6 +112,7 @@ private slots:
         CAlarmQueryCond cond;
         cond.listItem.emplace_back(5, 3, std::to_string(kExportClock - 7 * 86400));
         table.StartQuery(cond);
+        QVERIFY(TestWait::SearchesDone());
         const unsigned int total = table.Total();
         QCOMPARE(total, 1050u);
         const QString path = dir.filePath(QStringLiteral("week.csv"));
@@ -153,6 +155,7 @@ private slots:
         CAlarmQueryCond cond;
         cond.listItem.emplace_back(5, 3, std::to_string(kExportClock + 1800));
         table.StartQuery(cond);
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(table.Total(), 3u);
         const QString path = dir.filePath(QStringLiteral("clock.csv"));
         SimControl::ClearCallLog();
@@ -175,10 +178,12 @@ private slots:
         // The newest stored alarm gets a remark a spreadsheet would run.
         CAlarmQueryCond newest;
         table.StartQuery(newest);
+        QVERIFY(TestWait::SearchesDone());
         std::list<long long> ids{table.Records().first().lAlarmId};
         QCOMPARE(Svc()->AlarmCheck(ids, "=HYPERLINK(\"http://x\"), \u4e2d\u6587"), 0);
         CAlarmQueryCond again;
         table.StartQuery(again);
+        QVERIFY(TestWait::SearchesDone());
         const QString path = dir.filePath(QStringLiteral("guard.csv"));
         QCOMPARE(RunExport(table, path).nResult, int(SuperExportThread::ExportSucceeded));
         const QStringList lines = ExportLines(path);
@@ -192,6 +197,7 @@ private slots:
         AlarmRecordHistoryRecordInfo table;
         CAlarmQueryCond cond;
         table.StartQuery(cond);
+        QVERIFY(TestWait::SearchesDone());
         const QString path = dir.filePath(QStringLiteral("broken.csv"));
         // Reports: 1 the title line, 2 and 3 the first two pages; the third
         // page's query then fails.
@@ -212,6 +218,7 @@ private slots:
         AlarmRecordHistoryRecordInfo table;
         CAlarmQueryCond cond;
         table.StartQuery(cond);
+        QVERIFY(TestWait::SearchesDone());
         const QString path = dir.filePath(QStringLiteral("stopped.csv"));
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
@@ -236,6 +243,7 @@ private slots:
         AlarmRecordHistoryRecordInfo table;
         CAlarmQueryCond cond;
         table.StartQuery(cond);
+        QVERIFY(TestWait::SearchesDone());
         QVERIFY(table.Total() > 0);
         // A first export that only looks, then one into a folder of the user's.
         if (!table.ExportThread()) {

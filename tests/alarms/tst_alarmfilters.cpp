@@ -1,6 +1,7 @@
 #include "alarmtest.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "alarms/alarmconfig_subtype.h"
 #include "alarms/alarmrecord_history.h"
@@ -298,6 +299,7 @@ private slots:
         QCOMPARE(sub->nOperator, 9);
         QCOMPARE(sub->strValue, std::string("2,100403"));
         history.SearchButton()->click();
+        QVERIFY(TestWait::SearchesDone());
         QList<int> found;
         for (const CAlarmBean& a : history.Table()->Records())
             found << a.nSubType;

@@ -4,6 +4,7 @@
 #include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "alarms/alarmconfig_subtype.h"
 #include "alarms/alarmhistory_model.h"
@@ -108,6 +109,7 @@ private slots:
         history->LevelFilter()->LevelButtons().at(0)->click();
         CAlarmQueryCond cond;
         history->Table()->StartQuery(cond);
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(history->Table()->Records().size(), 1);
 
         page.InitPage();
@@ -172,6 +174,7 @@ private slots:
         const QDateTime at(QDate::currentDate(), QTime(8, 0));
         history.TimeRange()->SetTimeRange(at, at);
         history.SearchButton()->click();
+        QVERIFY(TestWait::SearchesDone());
         QTRY_VERIFY(notes.texts.contains(QStringLiteral("The start time should be earlier than the end time.")));
         QCOMPARE(history.Table()->Total(), 0u);
     }
@@ -224,6 +227,7 @@ private slots:
             QCOMPARE(history.QuickButtons().at(i)->isChecked(), i == link);
 
         history.SearchButton()->click();
+        QVERIFY(TestWait::SearchesDone());
         QSet<long long> found;
         for (const CAlarmBean& alarm : history.Table()->Records())
             found << alarm.lAlarmId;
@@ -317,6 +321,7 @@ private slots:
         history.TimeRange()->SetTimeRange(QDateTime::fromSecsSinceEpoch(kHistoryClock - 3600),
                                           QDateTime::fromSecsSinceEpoch(kHistoryClock + 3600));
         history.SearchButton()->click();
+        QVERIFY(TestWait::SearchesDone());
         const QList<CAlarmBean>& found = history.Table()->Records();
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.first().lAlarmId, byAll);
@@ -335,12 +340,14 @@ private slots:
         AlarmRecordHistoryRecordInfo table;
         CAlarmQueryCond cond = EverythingCond();
         table.StartQuery(cond);
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(table.Total(), 45u);
         QCOMPARE(cond.nPageSize, 20);
         QCOMPARE(table.Records().size(), 20);
         QVERIFY(!table.PageBar()->isHidden());
         table.PageBar()->SetCurPage(3);
         table.slotPageChanged(0, 0);
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(table.StoredCond().nStartIndex, 40);
         QCOMPARE(table.StoredCond().nPageSize, 20);
         QCOMPARE(table.Records().size(), 5);
@@ -351,6 +358,7 @@ private slots:
         CAlarmQueryCond none;
         none.listItem.emplace_back(7, 5, "no such source");
         table.StartQuery(none);
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(table.Total(), 0u);
         QVERIFY(table.Records().isEmpty());
         QVERIFY(table.PageBar()->isHidden());
@@ -359,9 +367,11 @@ private slots:
         // A failed count after a full page leaves no stale rows behind.
         CAlarmQueryCond all = EverythingCond();
         table.StartQuery(all);
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(table.Records().size(), 20);
         SimControl::FailNext("AlarmQueryElement", SVC_ERR_DB_OPERATION_FAILED);
         table.StartQuery(all);
+        QVERIFY(TestWait::SearchesDone());
         QVERIFY(table.Records().isEmpty());
         QCOMPARE(table.Total(), 0u);
     }
@@ -374,6 +384,7 @@ private slots:
         AlarmRecordHistoryRecordInfo table;
         CAlarmQueryCond cond = EverythingCond();
         table.StartQuery(cond);
+        QVERIFY(TestWait::SearchesDone());
         QVERIFY(!table.Records().isEmpty());
         QTableView* view = table.View();
         const QFontMetrics metrics(view->font());
@@ -394,6 +405,7 @@ private slots:
         AlarmRecordHistoryRecordInfo table;
         CAlarmQueryCond cond = EverythingCond();
         table.StartQuery(cond);
+        QVERIFY(TestWait::SearchesDone());
         QVERIFY(table.Records().size() >= 3);
         const QStringList unread = TableCells::Unread(table.View());
         QVERIFY2(unread.isEmpty(), qPrintable(unread.join(QLatin1Char('\n'))));
@@ -409,12 +421,15 @@ private slots:
         AlarmRecordHistoryRecordInfo table;
         CAlarmQueryCond cond = EverythingCond();
         table.StartQuery(cond);
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(table.Records().size(), 2);
 
         table.OnHistoryConfirmBtnClick();
+        QVERIFY(TestWait::SearchesDone());
         QTRY_VERIFY(notes.texts.contains(QStringLiteral("Please select at least one record.")));
         table.Model()->SetChecked({done});
         table.OnHistoryConfirmBtnClick();
+        QVERIFY(TestWait::SearchesDone());
         QTRY_VERIFY(notes.texts.contains(QStringLiteral("The selected alarm record(s) have been acknowledged.")));
 
         table.Model()->SetChecked({done, open});
@@ -424,6 +439,7 @@ private slots:
             dlg->findChild<CustomMainBtn*>()->click();
         });
         table.OnHistoryConfirmBtnClick();
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(handed, (std::list<long long>{open}));
         // Reloaded with the same condition: both now acknowledged, no marks.
         QCOMPARE(table.Records().size(), 2);
@@ -441,6 +457,7 @@ private slots:
         AlarmRecordHistoryRecordInfo table;
         CAlarmQueryCond cond = EverythingCond();
         table.StartQuery(cond);
+        QVERIFY(TestWait::SearchesDone());
         ALarmHistoryModelEx* model = table.Model();
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy all(model, &ModelEx::AllCheckedChanged);

@@ -5,6 +5,7 @@
 #include "analyticstest.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 #include "quickranges.h"
 
 #include "analytics/behavior_logic.h"
@@ -165,6 +166,8 @@ class TestBehaviorPage : public QObject
         (bIntrusion ? page.IntrusionRadio() : page.CrossLineRadio())->setChecked(true);
         page.OnSearchBtnClicked();
         QTRY_VERIFY_WITH_TIMEOUT(!page.IsSearchRunning(), 10000);
+        // Its first page comes after.
+        QVERIFY(TestWait::SearchesDone());
     }
 
     int Tiles(BehaviorForm& page)
@@ -241,6 +244,7 @@ private slots:
 
         // The third page, fetched in the background.
         page.OnPageChangeSearch(24, 12);
+        QVERIFY(TestWait::SearchesDone());
         QTRY_COMPARE_WITH_TIMEOUT(int(page.Records().size()), 6, 10000);
         QCOMPARE(QString::fromStdString(page.Records().front().strAlarmTime),
                  t0.addSecs(5 * 60).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));

@@ -6,6 +6,7 @@
 #include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 
 #include "access/accessctrl_attendance.h"
 #include "access/accessctrl_inoutrecord.h"
@@ -181,6 +182,7 @@ class TestEventTimes : public QObject
         page.IntrusionRadio()->setChecked(true);
         page.OnSearchBtnClicked();
         QTRY_VERIFY_WITH_TIMEOUT(!page.IsSearchRunning(), 10000);
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(int(page.Records().size()), 1);
         out.list = QString::fromStdString(page.Records().front().strAlarmTime);
         // The picture tile of the record (the image view).
@@ -373,7 +375,7 @@ class TestEventTimes : public QObject
             page.RangeField()->SetTimeRange(begin, end);
             page.IntrusionRadio()->setChecked(true);
             page.OnSearchBtnClicked();
-            if (!QTest::qWaitFor([&page] { return !page.IsSearchRunning(); }, 10000))
+            if (!QTest::qWaitFor([&page] { return !page.IsSearchRunning(); }, 10000) || !TestWait::SearchesDone())
                 return false;
             return std::any_of(page.Records().begin(), page.Records().end(),
                                [&text](const CBehaviorBean& b) { return b.strAlarmTime == text; });
@@ -464,6 +466,8 @@ class TestEventTimes : public QObject
                 return false;
             page.TimeRange()->SetTimeRange(begin, end);
             page.slotBtnQueryClicked();
+            if (!TestWait::SearchesDone())
+                return false;
             return std::any_of(page.Records().begin(), page.Records().end(),
                                [id](const CFaceRecordLogInfo& r) { return r.lRecordId == id; });
         };
@@ -492,7 +496,7 @@ class TestEventTimes : public QObject
                 page.EndEdit()->setDateTime(end);
                 page.NameEdit()->setText(QStringLiteral("Eve"));
                 page.OnQueryClicked();
-                return page.Records().size() == 1;
+                return TestWait::SearchesDone() && page.Records().size() == 1;
             };
             return;
         }
@@ -502,7 +506,7 @@ class TestEventTimes : public QObject
                 page.RangeField()->SetTimeRange(begin, end);
                 page.NameEdit()->setText(strName);
                 QMetaObject::invokeMethod(&page, "on_btnQuery_clicked");
-                return page.Table()->rowCount() == 1;
+                return TestWait::SearchesDone() && page.Table()->rowCount() == 1;
             };
         };
         out.find = find(QStringLiteral("Eve"));

@@ -8,6 +8,7 @@
 #include "testevents.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 #include "quickranges.h"
 
 #include "analytics/mixdetection_records.h"
@@ -19,6 +20,7 @@
 #include "analytics/mixdetectionsearches.h"
 #include "analytics/mixdetectionvideostructform.h"
 #include "analytics/mixdetectlivesnapdetail.h"
+#include "core/service_events.h"
 #include "face/face_libform.h"
 #include "vehicle/vehicleform.h"
 #include "framework/commonpagecontrolwdt.h"
@@ -106,7 +108,9 @@ void Deliver(MixDetectionLiveForm& page, const CStructDataInfo& data)
 {
     CEventBean e(SVC_EVENT_LIVE_STRUCT_RECORD, 0, reinterpret_cast<long long>(&data), 0);
     QVERIFY(TestEvents::Raise(EVENT_GROUP_STRUCT_LIVE, e));
-    QCoreApplication::sendPostedEvents(&page);
+    // Events reach the page through the relays of its connections.
+    for (ServiceEventRelay* relay : page.findChildren<ServiceEventRelay*>())
+        QCoreApplication::sendPostedEvents(relay);
 }
 
 
@@ -601,6 +605,7 @@ private slots:
         face.StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now - 3600));
         face.EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now + 60));
         face.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         QVERIFY2(notes.texts.isEmpty(), qPrintable(notes.texts.join(QLatin1Char(';'))));
         QCOMPARE(face.RecordCount(), 20);
         QCOMPARE(face.PageControl()->GetTotalCount(), 23u);
@@ -626,6 +631,7 @@ private slots:
         QCOMPARE(face.RecordCount(), 20); // no other page was asked for
         // Page 2 holds the other three; a step counts in the new page.
         face.PageSearch(20, 20);
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(face.RecordCount(), 3);
         QCOMPARE(face.Records().last().lRecordId, ids.last());
         emit face.ResultTable()->cellDoubleClicked(0, 0);
@@ -648,15 +654,18 @@ private slots:
         face.StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now - 3600));
         face.EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now + 3600));
         face.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         // The site's own records of the hour come with the 23.
         const quint32 found = face.PageControl()->GetTotalCount();
         QVERIFY(found >= 23 && found < 40);
         SimControl::AdvanceClock(30);
         QVERIFY(Inject(1, {}, now + 10) > 0);
         face.PageSearch(20, 20);
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(face.RecordCount(), int(found) - 20);
         QCOMPARE(face.PageControl()->GetTotalCount(), found);
         face.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         QVERIFY(face.PageControl()->GetTotalCount() > found);
         SimControl::SetClock(0);
         QVERIFY2(notes.texts.isEmpty(), qPrintable(notes.texts.join(QLatin1Char(';'))));
@@ -681,6 +690,7 @@ private slots:
         person.StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now - 700));
         person.EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now - 500));
         person.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(person.RecordCount(), 1);
         QCOMPARE(value("AgeLab"), QStringLiteral("Senior"));
         QVERIFY(!value("CoatLab").isEmpty());
@@ -688,6 +698,7 @@ private slots:
         person.StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now - 100));
         person.EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now));
         person.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(person.RecordCount(), 1);
         QCOMPARE(card(), first.data());
         for (const char* name : {"AgeLab", "GenderLab", "CoatLab", "TrousersLab"})
@@ -708,6 +719,7 @@ private slots:
         vehicle.PageControl()->SetPerPageNum(50);
         vehicle.ClearResults();
         vehicle.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(vehicle.QueryCond().nPageSize, 50);
         QVERIFY(!sizes.contains(0u));
         QVERIFY2(notes.texts.isEmpty(), qPrintable(notes.texts.join(QLatin1Char(';'))));
@@ -720,17 +732,21 @@ private slots:
         MixDetectionPerson person;
         person.EndEdit()->setDateTime(person.StartEdit()->dateTime());
         person.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         person.EndEdit()->setDateTime(person.StartEdit()->dateTime().addSecs(604801));
         person.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         QTRY_COMPARE(notes.texts.size(), 2);
         QCOMPARE(notes.texts[0], QStringLiteral("The start time should be earlier than the end time."));
         QCOMPARE(notes.texts[1], QStringLiteral("The search time should not exceed one week."));
         // A failed search leaves the previous page.
         person.EndEdit()->setDateTime(person.StartEdit()->dateTime().addSecs(86399));
         person.on_queryBtn_clicked();
+        QVERIFY(TestWait::SearchesDone());
         const int shown = person.RecordCount();
         SimControl::FailNext("GetNonVehicleRecordByDetail", 1001);
         person.PageSearch(20, 20);
+        QVERIFY(TestWait::SearchesDone());
         QTRY_COMPARE(notes.texts.size(), 3);
         QCOMPARE(person.RecordCount(), shown);
     }

@@ -206,6 +206,39 @@ private slots:
         QCOMPARE(SvcEvent::LivePayloads(), before);
     }
 
+    // A receiver that disconnects (and connects again, as a library tree
+    // following its groups does) still gets what was queued to it before,
+    // nothing after, and keeps nothing of its connections once they have
+    // gone: connecting a hundred times leaves no relays behind.
+    void aDisconnectedReceiverGetsWhatWasQueuedAndKeepsNothing_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("type");
+        QTest::newRow("shared group") << int(EVENT_GROUP_FACE_LIB) << int(SVC_EVENT_FACE_LIBRARY_CHANGED);
+        QTest::newRow("own source") << int(EVENT_GROUP_TASK) << int(SVC_EVENT_BACKGROUND_TASK);
+    }
+    void aDisconnectedReceiverGetsWhatWasQueuedAndKeepsNothing()
+    {
+        QFETCH(int, group);
+        QFETCH(int, type);
+        const auto g = static_cast<tagEventGroup>(group);
+        Receiver r;
+        for (int i = 0; i < 100; ++i) {
+            QVERIFY(ServiceEvents::Connect(&r, {g}, &Receiver::OnEvent));
+            ServiceEvents::Disconnect(&r, {g});
+        }
+        QVERIFY(ServiceEvents::Connect(&r, {g}, &Receiver::OnEvent));
+        SimControl::RaiseEvent(g, CEventBean(type, 1, 0, 0));
+        QVERIFY(SimControl::WaitIdle(15000));
+        ServiceEvents::Disconnect(&r, {g});
+        SimControl::RaiseEvent(g, CEventBean(type, 2, 0, 0));
+        QVERIFY(SimControl::WaitIdle(15000));
+        TestWait::QueuedHandled();
+        QCOMPARE(int(r.events.size()), 1);
+        QCOMPARE(r.events.front().Param1(), 1LL);
+        QTRY_COMPARE(r.findChildren<QObject*>().size(), 0);
+    }
+
     // Voice states come as copies to each receiver on the GUI thread; a
     // receiver gone before its calls were handled gets none.
     void voiceStatesArriveAsCopies()

@@ -460,7 +460,7 @@ private slots:
         panel.InitTree(false, false, false, false);
         QCOMPARE(!panel.IsBuilding(), atOnce);
         QCOMPARE(refreshed.count(), atOnce ? 1 : 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!panel.IsBuilding(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.IsBuilding(), 20000 * TestEnv::kSlowFactor);
         QCOMPARE(refreshed.count(), 1);
         QCOMPARE(Lines(panel.GetModel()), expected);
     }
@@ -494,7 +494,8 @@ private slots:
         const long long gui = reinterpret_cast<long long>(QThread::currentThreadId());
         SimControl::ClearCallLog();
         refresh(false);
-        QTRY_VERIFY(!panel->IsBuilding());
+        // In turns, on a busy machine, as long as the turns take.
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->IsBuilding(), 30000 * TestEnv::kSlowFactor);
         QCOMPARE(Lines(panel->GetModel()), whole);
         int reads = 0;
         for (const SimControl::CallRecord& c : SimControl::CallLog())
@@ -519,7 +520,7 @@ private slots:
         std::function<void(bool)> refresh;
         std::unique_ptr<DevicePanel> panel = MakeRebuildPanel<DevicePanel>(refresh);
         panel->InitTree(true, false, false, false);
-        QTRY_VERIFY_WITH_TIMEOUT(!panel->IsBuilding(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->IsBuilding(), 30000 * TestEnv::kSlowFactor);
         TreeModel* model = panel->GetModel();
         const QStringList whole = Lines(model);
         QVERIFY(whole.size() > 600);
@@ -534,7 +535,7 @@ private slots:
         const long long gui = reinterpret_cast<long long>(QThread::currentThreadId());
         SimControl::ClearCallLog();
         refresh(false);
-        QTRY_VERIFY_WITH_TIMEOUT(!panel->IsBuilding(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->IsBuilding(), 30000 * TestEnv::kSlowFactor);
         QCOMPARE(Lines(model), whole);
         QList<CHN_ID> ids;
         QVERIFY(panel->GetCheckedChnList(ids, false));

@@ -4,6 +4,7 @@
 // left behind, whether nothing fits or only the pictures do not.
 #include "testenv.h"
 #include "testmain.h"
+#include "testwait.h"
 #include "folderentries.h"
 #include "fulldisk.h"
 
@@ -149,6 +150,7 @@ void Start(Kind eKind, Run& run, const QString& strFile)
         page->DeviceCombo()->RefreshDevices();
         page->TimeRange()->SetTimeRange(from, to);
         page->slotBtnQueryClicked();
+        QVERIFY(TestWait::SearchesDone());
         QCOMPARE(page->Records().size(), 2);
         page->StartExport(strFile, true);
         run.thread = page->ExportThread();

@@ -1,5 +1,7 @@
 #include "gallery.h"
 
+#include "framework/recordkit.h"
+
 #include "testcodes.h"
 #include "testenv.h"
 
@@ -146,8 +148,9 @@ void Settle(int nMs)
         }
         SimControl::WaitIdle(2000);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        // The guard only ends a wait on trees that never settle.
-        if (clock.elapsed() >= nMs && ((treesWere && TreesSettled()) || clock.elapsed() >= 60000))
+        // The guard only ends a wait on trees that never settle. A page's
+        // record search brings its rows from the record kit's worker.
+        if (clock.elapsed() >= nMs && ((treesWere && TreesSettled() && RecordKit::SearchesUnderWay() == 0) || clock.elapsed() >= 60000))
             return;
         // What is left to come comes from timers and the service's threads:
         // a pass now and then sees it without keeping a core busy.

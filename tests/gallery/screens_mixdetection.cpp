@@ -2,6 +2,8 @@
 // the yard camera playing and its records arriving, a live record's
 // details, and the three searches with their results and a details dialog.
 #include "gallery.h"
+
+#include "framework/recordkit.h"
 #include "testevents.h"
 #include "testenv.h"
 
@@ -163,6 +165,8 @@ GALLERY_SCREEN(mixdetection_search_details)
     auto* person = new MixDetectionPerson(nullptr);
     person->on_btnToday_clicked();
     person->on_queryBtn_clicked();
+    // The cards come from the record kit's worker.
+    Gallery::SettleUntil([] { return RecordKit::SearchesUnderWay() == 0; });
     emit person->ResultTable()->cellDoubleClicked(0, 1);
     MixDetectionNoVehDetail* dlg = person->DetailDialog();
     if (!dlg)

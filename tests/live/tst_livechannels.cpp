@@ -140,6 +140,8 @@ private slots:
         QFETCH(QList<CHN_ID>, group);
         QFETCH(CHN_ID, camera);
         LiveVideoChnPanel panel;
+        // A busy machine builds the tree in turns: it is read once whole.
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.IsBuilding(), 30000 * TestEnv::kSlowFactor);
         Played played;
         Listen(panel, played);
         if (!keyword.isEmpty())
@@ -172,6 +174,7 @@ private slots:
         SVC_VERIFY(chnSvc()->SessionLogout());
         QCOMPARE(chnSvc()->SessionLogin("127.0.0.1", 9000, "archivist", "Archive-1"), 0);
         LiveVideoChnPanel panel;
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.IsBuilding(), 30000 * TestEnv::kSlowFactor);
         QVERIFY(FindNode(panel.GetModel()->Root(), TREE_NODE_CHANNEL, Chn(kCounter)));
         QVERIFY(!FindNode(panel.GetModel()->Root(), TREE_NODE_CHANNEL, Chn(kDome)));
         // The service still lists it, for playback.

@@ -32,8 +32,6 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QTableWidget>
 
-#include <thread>
-
 using namespace LoginTest;
 
 namespace {
@@ -175,16 +173,15 @@ private slots:
     }
 
     // The record kit's worker (vehicle and face records, the download
-    // window's recordings) and a search on the GUI thread (history alarms):
-    // the answer of the ended session is dropped, says nothing, and names
-    // nobody.
+    // window's recordings, history alarms): the answer of the ended session
+    // is dropped, says nothing, and names nobody.
     void pageSearchesInFlightShowTheNextUserNothing_data()
     {
         QTest::addColumn<QString>("page");
         QTest::newRow("vehicle records, from their worker") << "vehicle";
         QTest::newRow("face records, from their worker") << "face";
         QTest::newRow("download window, from its worker") << "download";
-        QTest::newRow("history alarms, on the GUI thread") << "alarms";
+        QTest::newRow("history alarms, from their worker") << "alarms";
     }
     void pageSearchesInFlightShowTheNextUserNothing()
     {
@@ -256,18 +253,12 @@ private slots:
             form->SetCurrentTab(1);
             history->TimeRange()->SetTimeRange(QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addSecs(60));
             SimControl::Delay("AlarmQueryElement", kAnswerDelayMs);
-            // The GUI thread waits for the service here: the server ends
-            // the session meanwhile.
-            std::thread server([] {
-                if (SimControl::WaitDelayed("AlarmQueryElement", 1, 5000))
-                    SimControl::ForceLogout(3);
-            });
             history->SearchButton()->click();
-            server.join();
+            QTRY_VERIFY_WITH_TIMEOUT(SimControl::WaitDelayed("AlarmQueryElement", 1, 0), 5000);
+            ForcedOutThenLogIn(QStringLiteral("operator"));
+            QTRY_VERIFY_WITH_TIMEOUT(!RecordKit::Searching(history->Table()), 5000 + kAnswerDelayMs);
+            // The count is refused, and the page is not asked for.
             QCOMPARE(AnswerCodesOf("AlarmQueryElement"), QList<int>{2022});
-            QVERIFY(history->Table()->Records().isEmpty());
-            QTRY_VERIFY_WITH_TIMEOUT(m_dlg->isVisible() && m_dlg->LoginMode() == 4, 10000 * TestEnv::kSlowFactor);
-            LogIn(QStringLiteral("operator"));
             QVERIFY(history->Table()->Records().isEmpty());
         }
         QCOMPARE(AnswerEntriesOf(QStringLiteral("operator")), QStringList());
@@ -296,6 +287,7 @@ private slots:
         AlarmRecordHistory* history = form->History();
         history->TimeRange()->SetTimeRange(QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addSecs(60));
         history->SearchButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!RecordKit::Searching(history->Table()), 10000 * TestEnv::kSlowFactor);
         CommonPageWdt* bar = history->Table()->PageBar();
         const int total = bar->GetTotalCount();
         QVERIFY(total >= 45);

@@ -10,6 +10,8 @@
 #include <QtCore/QFile>
 #include <QtTest/QtTest>
 
+#include <atomic>
+#include <thread>
 #include <unistd.h>
 
 // Test control, the facade's lifecycle, logging and the path helpers.
@@ -59,6 +61,34 @@ private slots:
         SVC_VERIFY(CServiceManager::GetInstance()->SessionLogout());
         QVERIFY(timer.elapsed() >= 140);
         SimControl::Delay("SessionLogout", 0);
+    }
+
+    // A long latency holds a call until the test takes it away, by Delay
+    // or ClearFaults; the call then answers as it would have.
+    void aHeldCallGoesOnWhenItsLatencyIsTakenAway_data()
+    {
+        QTest::addColumn<bool>("clearAll");
+        QTest::newRow("Delay 0") << false;
+        QTest::newRow("ClearFaults") << true;
+    }
+    void aHeldCallGoesOnWhenItsLatencyIsTakenAway()
+    {
+        QFETCH(bool, clearAll);
+        SimControl::Delay("GetSysConfig", 10 * 60 * 1000);
+        std::atomic<int> code{-1};
+        std::thread caller([&code] {
+            std::string language;
+            code = CServiceManager::GetInstance()->GetSysConfig(901, &language);
+        });
+        QVERIFY(SimControl::WaitDelayed("GetSysConfig", 1, 10000));
+        QCOMPARE(code.load(), -1);
+        if (clearAll)
+            SimControl::ClearFaults();
+        else
+            SimControl::Delay("GetSysConfig", 0);
+        caller.join();
+        QCOMPARE(code.load(), 0);
+        QVERIFY(!SimControl::WaitDelayed("GetSysConfig", 1, 0));
     }
 
     void facadeCanBeMadeUnavailable()

@@ -2,6 +2,10 @@
 // Waits on the client's own event loop that prove an absence: instead of
 // a fixed time, a marker that comes after what the test waits not to see.
 
+#include "testenv.h"
+
+#include "framework/recordkit.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtTest/QtTest>
@@ -30,6 +34,16 @@ inline bool TimersArmedBefore(int nMs, int nTimeoutMs = 60000)
     auto fired = std::make_shared<bool>(false);
     QTimer::singleShot(nMs + nMs / 10 + 20, Qt::PreciseTimer, [fired] { *fired = true; });
     return QTest::qWaitFor([&] { return *fired; }, nTimeoutMs);
+}
+
+// Waits until no record search of the client is under way (the record
+// kit's worker, RecordKit::Search), and what their answers queued is
+// handled: the pages show what their searches found.
+inline bool SearchesDone(int nTimeoutMs = 15000 * TestEnv::kSlowFactor)
+{
+    const bool done = QTest::qWaitFor([] { return RecordKit::SearchesUnderWay() == 0; }, nTimeoutMs);
+    QueuedHandled();
+    return done;
 }
 
 } // namespace TestWait

@@ -81,6 +81,8 @@ private slots:
         WallChnPanel page;
         WallChannelPanel* tree = page.GetChannelPanel();
         tree->InitTree(true, true, false, false);
+        // A loaded machine builds the tree in turns: it is read once built.
+        tree->FinishPendingBuild();
         const std::list<qint64> all = Channels(tree);
         QVERIFY(all.size() > 16);
         for (qint64 id : all) {
@@ -92,12 +94,14 @@ private slots:
         tree->SetWallKind(VIDEO_WALL_CARD);
         tree->SetWallDevice(kNvrA);
         tree->ReloadTree();
+        tree->FinishPendingBuild();
         const std::list<qint64> card = Channels(tree);
         for (qint64 id : card)
             QCOMPARE(id & 0xffffffffLL, kNvrA);
         QCOMPARE(QSet<qint64>(card.begin(), card.end()).size(), 16);
         tree->SetWallKind(VIDEO_WALL_JN);
         tree->ReloadTree();
+        tree->FinishPendingBuild();
         QCOMPARE(Channels(tree), all);
     }
 
@@ -106,6 +110,7 @@ private slots:
         QWidget host;
         WallChannelPanel* tree = new WallChannelPanel(&host);
         tree->InitTree(true, true, false, false);
+        tree->FinishPendingBuild();
         QVERIFY(tree->GetModel()->SetCurItem(QVariant(qlonglong(Camera(kCounterCam))), TREE_NODE_CHANNEL));
         QModelIndex idx = tree->GetModel()->IndexOf(tree->GetModel()->GetCurItem());
         TreeItem* item = tree->GetModel()->ItemOf(idx);
@@ -138,6 +143,7 @@ private slots:
         // Without favourites only the preview button stays.
         tree->OnShowColFlag(false);
         tree->ReloadTree();
+        tree->FinishPendingBuild();
         QVERIFY(tree->GetModel()->SetCurItem(QVariant(qlonglong(Camera(kCounterCam))), TREE_NODE_CHANNEL));
         QCOMPARE(tree->GetModel()->GetCurItem()->buttons.size(), 1);
     }

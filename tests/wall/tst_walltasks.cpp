@@ -106,6 +106,7 @@ QMap<int, QString> StoredWall(WALL_ID lWallId, int nType)
 void PlayChecked(AlarmConfigWallDlg& dlg, const QList<qint64>& channels, int nStream, bool bScreen)
 {
     dlg.ChannelTree()->ReloadTree();
+    dlg.ChannelTree()->FinishPendingBuild();
     dlg.ChannelTree()->SetCheckedList(channels, TREE_NODE_CHANNEL);
     AnswerModal<PlaySelectStream>([nStream](PlaySelectStream* pick) {
         pick->StreamCombo()->setCurrentIndex(pick->StreamCombo()->findData(nStream));
@@ -430,6 +431,7 @@ private slots:
         AlarmConfigWallDlg dlg(-1, kControlRoom, nullptr);
         dlg.show();
         dlg.ChannelTree()->ReloadTree();
+        dlg.ChannelTree()->FinishPendingBuild();
         dlg.ChannelTree()->SetCheckedList({Camera(kNvrA, 1)}, TREE_NODE_CHANNEL);
         dlg.OnPlayToSelScreen();
         QVERIFY(m_pops->Popped(QStringLiteral("Please select a window.")));

@@ -53,6 +53,8 @@ struct ControlState
     // Calls inside their added latency now, by operation.
     std::map<std::string, int> waiting;
     std::condition_variable waitingChanged;
+    // A latency set, changed or taken away.
+    std::condition_variable delayChanged;
     std::vector<SimControl::CallRecord> calls;
     QString callLogFile;
     std::string fixture = "default";
@@ -132,14 +134,16 @@ int TakeInjected(const char* szOp, long long nKey)
         }
     }
     if (delay > 0) {
-        {
-            std::lock_guard<std::mutex> lock(s.mutex);
-            ++s.waiting[szOp];
-        }
+        std::unique_lock<std::mutex> lock(s.mutex);
+        ++s.waiting[szOp];
         s.waitingChanged.notify_all();
-        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-        std::lock_guard<std::mutex> lock(s.mutex);
+        // Until the latency is over, or taken away: a test may hold a call
+        // as long as it needs and let it go when it is done.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(delay);
+        const std::string op(szOp);
+        s.delayChanged.wait_until(lock, until, [&] { return s.delays.find(op) == s.delays.end(); });
         --s.waiting[szOp];
+        s.waitingChanged.notify_all();
     }
     return code;
 }
@@ -229,6 +233,7 @@ void SimControl::Delay(const std::string& strOp, int nMilliseconds)
         State().delays[strOp] = nMilliseconds;
     else
         State().delays.erase(strOp);
+    State().delayChanged.notify_all();
 }
 
 void SimControl::ClearFaults()
@@ -236,6 +241,7 @@ void SimControl::ClearFaults()
     std::lock_guard<std::mutex> lock(State().mutex);
     State().faults.clear();
     State().delays.clear();
+    State().delayChanged.notify_all();
     State().facadeAvailable = true;
     Svc::Media::LocalRecordWriter::SetWriteLimit(QString(), -1);
     Svc::Media::SetDiskFigures(-1, -1);
