@@ -20,6 +20,20 @@ if(CCACHE_PROGRAM)
       ${CCACHE_PROGRAM})
 endif()
 
+# With CORVANE_STEP_CPU_LOG set to a file, every compile and link runs under
+# tools/step-cputime.sh, which adds its CPU time there (tools/build-times.sh):
+# what each step costs, however long other work on the cores made it take.
+set(CORVANE_STEP_CPU_LOG "" CACHE FILEPATH "File that records the CPU time of every compile and link")
+if(CORVANE_STEP_CPU_LOG)
+  set(corvane_step_logger ${CMAKE_SOURCE_DIR}/tools/step-cputime.sh ${CORVANE_STEP_CPU_LOG})
+  if(CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${corvane_step_logger} ${CMAKE_CXX_COMPILER_LAUNCHER})
+  else()
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${corvane_step_logger})
+  endif()
+  set(CMAKE_CXX_LINKER_LAUNCHER ${corvane_step_logger})
+endif()
+
 option(CORVANE_UNITY_BUILD "Build the service, the UI library and the test executables in batches of sources" ON)
 set(CORVANE_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
 
