@@ -58,7 +58,8 @@ function(corvane_unity_build target)
   list(SORT sources)
   get_target_property(source_dir ${target} SOURCE_DIR)
   foreach(src ${sources})
-    get_filename_component(folder ${src} DIRECTORY)
+    get_filename_component(folder ${src} ABSOLUTE BASE_DIR ${source_dir})
+    get_filename_component(folder ${folder} DIRECTORY)
     file(RELATIVE_PATH folder ${source_dir} ${folder})
     string(MAKE_C_IDENTIFIER "f_${folder}" key)
     if(NOT DEFINED count_${key})
@@ -109,6 +110,16 @@ function(corvane_shared_pch owner)
 endfunction()
 function(corvane_use_shared_pch target owner)
   target_precompile_headers(${target} REUSE_FROM ${owner})
+  # Not for what AUTOMOC adds, which only paid for the header set: moc read
+  # all of it (Qt's test and widget modules) again for every target, and
+  # the compiler loaded it (a quarter of a gigabyte) for every target's file
+  # of moc output, which the sources leave empty by including their own.
+  get_target_property(owner_dir ${owner} BINARY_DIR)
+  set_source_files_properties(${owner_dir}/CMakeFiles/${owner}.dir/cmake_pch.hxx TARGET_DIRECTORY ${target}
+      PROPERTIES SKIP_AUTOMOC ON SKIP_AUTOUIC ON)
+  get_target_property(target_dir ${target} BINARY_DIR)
+  set_source_files_properties(${target_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # The autogen step of a target does not notice a source added since the last
