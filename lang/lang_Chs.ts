@@ -505,6 +505,10 @@
         <source>Please enter a full name to narrow down search results.</source>
         <translation>请输入完整姓名以缩小查询范围。</translation>
     </message>
+    <message>
+        <source>%1 cannot exceed %2 characters.</source>
+        <translation>%1不能超过%2个字符。</translation>
+    </message>
 </context>
 <context>
     <name>AccessCtrlVisitorInfo</name>
@@ -1340,6 +1344,10 @@
         <source>Operator</source>
         <translation>操作</translation>
     </message>
+    <message>
+        <source>The black list could not be read.</source>
+        <translation>无法读取黑名单。</translation>
+    </message>
 </context>
 <context>
     <name>AccessctrlPermissionGroupDetail</name>
@@ -1397,6 +1405,10 @@
     <message>
         <source>Operator</source>
         <translation>操作</translation>
+    </message>
+    <message>
+        <source>The permission groups could not be read.</source>
+        <translation>无法读取权限组。</translation>
     </message>
 </context>
 <context>
@@ -4566,6 +4578,10 @@
         <source>The number of managed cloud devices reached the upper limit.</source>
         <translation>管理的云设备数量已达上限。</translation>
     </message>
+    <message>
+        <source>The cloud devices could not be read.</source>
+        <translation>无法读取云设备。</translation>
+    </message>
 </context>
 <context>
     <name>CloudPages</name>
@@ -4806,6 +4822,10 @@
     <message>
         <source>Per Page</source>
         <translation>每页</translation>
+    </message>
+    <message>
+        <source>More Pages</source>
+        <translation>更多页面</translation>
     </message>
 </context>
 <context>
@@ -10115,6 +10135,10 @@
         <source>Failed to load the image: %1.</source>
         <translation>加载图片失败：%1。</translation>
     </message>
+    <message>
+        <source>The pictures could not be read.</source>
+        <translation>无法读取地图图片。</translation>
+    </message>
 </context>
 <context>
     <name>MapPlaybackDlg</name>
@@ -13641,6 +13665,10 @@ Install the client again.</source>
     <message>
         <source>The path is too long.</source>
         <translation>路径过长。</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>配置分类</translation>
     </message>
 </context>
 <context>
@@ -19538,6 +19566,10 @@ Install the client again.</source>
         <source>The wall could not be read.</source>
         <translation>无法读取该电视墙。</translation>
     </message>
+    <message>
+        <source>Video Wall Windows</source>
+        <translation>电视墙窗口</translation>
+    </message>
 </context>
 <context>
     <name>WallSceneEdit</name>
@@ -19944,6 +19976,67 @@ Install the client again.</source>
     <message>
         <source>Central Recording</source>
         <translation>中心录像</translation>
+    </message>
+</context>
+<context>
+    <name>CCustomTabWidget</name>
+    <message>
+        <source>More Tabs</source>
+        <translation>更多标签页</translation>
+    </message>
+</context>
+<context>
+    <name>MainTabButton</name>
+    <message>
+        <source>Next tab: %1</source>
+        <translation>下一个标签页：%1</translation>
+    </message>
+    <message>
+        <source>Previous tab: %1</source>
+        <translation>上一个标签页：%1</translation>
+    </message>
+    <message>
+        <source>Close tab: %1</source>
+        <translation>关闭标签页：%1</translation>
+    </message>
+    <message>
+        <source>Close Tab (%1)</source>
+        <translation>关闭标签页（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>VideoManager</name>
+    <message>
+        <source>Video Windows</source>
+        <translation>视频窗口</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
+    </message>
+</context>
+<context>
+    <name>PatrolForm</name>
+    <message>
+        <source>The sequences could not be read.</source>
+        <translation>无法读取轮巡资源。</translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigForm</name>
+    <message>
+        <source>The views could not be read.</source>
+        <translation>无法读取视图。</translation>
+    </message>
+</context>
+<context>
+    <name>WallConfigForm</name>
+    <message>
+        <source>The video walls could not be read.</source>
+        <translation>无法读取电视墙。</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,15 @@ THINGS = [
         ('by name (SvcStatusIsOnline, IsOnline)', r'\bSvcStatusIsOnline\s*\(|\.IsOnline\s*\('),
         ('a raw status number', r'\b(?:o?[Cc]am\w*|o?[Dd]ev\w*|o?[Cc]hn\w*|row\.o(?:Camera|Device))\.nStatus\s*[!=]=\s*[01]\b'),
     ]),
+    # One way into full screen: FullScreenWindow puts the window on its
+    # monitor and ends full screen on a close through the window manager;
+    # a window shown full screen by hand did neither.
+    ('a window goes full screen', ['UI'], ['UI/core/fullscreenwindow.h', 'UI/core/fullscreenwindow.cpp', 'UI/core/screenplace.h', 'UI/core/screenplace.cpp'], [
+        ('FullScreenWindow', r'\bFullScreenWindow::(?:Detach|Enter)\s*\('),
+        ('showFullScreen by hand', r'\bshowFullScreen\s*\('),
+        ('the full-screen state set by hand', r'\bsetWindowStates?\s*\([^;]*\bWindowFullScreen\b'),
+        ('ScreenPlace::ShowFullScreenOn outside FullScreenWindow', r'\bShowFullScreenOn\s*\('),
+    ]),
     ('a result code compared', ['UI'], [], [
         ('by name (SVC_OK, SVC_ERR_…)', r'\b(?:rc|nRet|nCode|ret|code)\s*[!=]=\s*SVC_\w+'),
         ('a raw code other than 0', r'\b(?:rc|nRet|nCode|ret|code)\s*[!=]=\s*(?:[1-9]\d*)\b'),

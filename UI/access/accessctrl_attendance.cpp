@@ -319,7 +319,6 @@ void CAccessCtrlAttendance::InitCtrl()
     oDateTimeBegin->setDateTime(AttendanceDayStart(today));
     oDateTimeEnd->setDateTime(AttendanceDayStart(today.addDays(1)));
     for (CustomLinkBtn* b : QuickButtons()) {
-        b->installEventFilter(this);
         b->setCheckable(true);
         b->setEnabled(true);
     }
@@ -357,45 +356,35 @@ void CAccessCtrlAttendance::InitConnect()
     connect(btnLastThirty, &QPushButton::clicked, this, &CAccessCtrlAttendance::slotbtnLastThirtyClicked);
 }
 
-bool CAccessCtrlAttendance::eventFilter(QObject* pWatched, QEvent* pEvent)
-{
-    if (pEvent->type() == QEvent::MouseButtonPress) {
-        int back = -1;
-        if (pWatched == btnToday)
-            back = 0;
-        else if (pWatched == btnLastSeven)
-            back = 6;
-        else if (pWatched == btnLastThirty)
-            back = 29;
-        if (back >= 0) {
-            // Only the dates change; each edit keeps its time of day.
-            const QDate today = RecordKit::ClockOf(RecordKit::Records::Doors).Today();
-            oDateTimeBegin->setDateTime(QDateTime(today.addDays(-back), oDateTimeBegin->dateTime().time()));
-            oDateTimeEnd->setDateTime(QDateTime(today.addDays(1), oDateTimeEnd->dateTime().time()));
-        }
-    }
-    return QWidget::eventFilter(pWatched, pEvent);
-}
-
 void CAccessCtrlAttendance::CheckOnly(CustomLinkBtn* pButton)
 {
     for (CustomLinkBtn* b : QuickButtons())
         b->setChecked(b == pButton);
 }
 
+void CAccessCtrlAttendance::QuickRange(int nDaysBack, CustomLinkBtn* pChosen)
+{
+    // On the click, by the mouse or by keys. Only the dates change; each
+    // edit keeps its time of day.
+    const QDate today = RecordKit::ClockOf(RecordKit::Records::Doors).Today();
+    oDateTimeBegin->setDateTime(QDateTime(today.addDays(-nDaysBack), oDateTimeBegin->dateTime().time()));
+    oDateTimeEnd->setDateTime(QDateTime(today.addDays(1), oDateTimeEnd->dateTime().time()));
+    CheckOnly(pChosen);
+}
+
 void CAccessCtrlAttendance::slotBtnTodayClicked()
 {
-    CheckOnly(btnToday);
+    QuickRange(0, btnToday);
 }
 
 void CAccessCtrlAttendance::slotbtnLastSevenClicked()
 {
-    CheckOnly(btnLastSeven);
+    QuickRange(6, btnLastSeven);
 }
 
 void CAccessCtrlAttendance::slotbtnLastThirtyClicked()
 {
-    CheckOnly(btnLastThirty);
+    QuickRange(29, btnLastThirty);
 }
 
 void CAccessCtrlAttendance::ResetCondition()

@@ -127,9 +127,6 @@ public slots:
     void slotbtnLastSevenClicked();
     void slotbtnLastThirtyClicked();
 
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
-
 private:
     void BuildForm();
     void InitCtrl();
@@ -137,6 +134,8 @@ private:
     void BuildQueryCond();
     void QueryRecords();
     void CheckOnly(CustomLinkBtn* pButton);
+    // Today back nDaysBack days into the date fields, pChosen alone checked.
+    void QuickRange(int nDaysBack, CustomLinkBtn* pChosen);
 
     QList<CAttendanceRecord> m_listRecord;
     CAttendanceModelEx* m_pModel = nullptr;

@@ -13,6 +13,7 @@
 #include "widgets/pop_info.h"
 #include "widgets/custombtn.h"
 #include "framework/customtablewdt.h"
+#include "framework/unreadnote.h"
 
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QFrame>
@@ -27,7 +28,8 @@ const int kBlackIdNoChars = 20;
 }
 
 AccessctrlBlackListInfo::AccessctrlBlackListInfo(QWidget* parent)
-    : AccessCtrlListPage(QStringLiteral("AccessctrlBlackListInfo"), {QStringLiteral("\u221A"), tr("ID Type"), tr("ID No."), tr("Operator")}, parent)
+    : AccessCtrlListPage(QStringLiteral("AccessctrlBlackListInfo"), {QStringLiteral("\u221A"), tr("ID Type"), tr("ID No."), tr("Operator")},
+                         tr("The black list could not be read."), parent)
 {
     resize(681, 395);
     connect(m_pAdd, &QPushButton::clicked, this, &AccessctrlBlackListInfo::OnBtnAddBlackList);
@@ -42,18 +44,17 @@ AccessctrlBlackListInfo::~AccessctrlBlackListInfo()
     ChildSignals::Cut(this);
 }
 
-void AccessctrlBlackListInfo::RefreshBlackList()
+bool AccessctrlBlackListInfo::RefreshBlackList(bool bShowCode)
 {
     const int scroll = ScrollValue();
     QList<CAcsBlackListInfo> list;
     CServiceManager* svc = Svc();
-    const int rc = svc ? svc->AcsGetBlackListList(list) : kSvcMissing;
-    if (rc != SVC_OK)
-        ShowSvcError(rc);
+    const bool read = m_pUnread->Take(svc ? svc->AcsGetBlackListList(list) : kSvcMissing, bShowCode);
     ClearRows();
     for (const CAcsBlackListInfo& e : list)
         AddBlackListRow(e);
     SetScrollValue(scroll);
+    return read;
 }
 
 void AccessctrlBlackListInfo::ClearBlackList()

@@ -22,7 +22,9 @@ public:
     explicit AccessctrlBlackListInfo(QWidget* parent = nullptr);
     ~AccessctrlBlackListInfo() override;
 
-    void RefreshBlackList();
+    // False when the list could not be read; bShowCode false leaves the
+    // code to the note.
+    bool RefreshBlackList(bool bShowCode = true);
     void ClearBlackList();
 
 private slots:

@@ -7,6 +7,7 @@
 #include "framework/searchedit.h"
 #include "widgets/custombtn.h"
 #include "framework/customtablewdt.h"
+#include "framework/unreadnote.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QCheckBox>
@@ -16,7 +17,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
-AccessCtrlListPage::AccessCtrlListPage(const QString& strObjectName, const QStringList& listHeader, QWidget* parent)
+AccessCtrlListPage::AccessCtrlListPage(const QString& strObjectName, const QStringList& listHeader, const QString& strUnread,
+                                       QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(strObjectName);
@@ -38,6 +40,9 @@ AccessCtrlListPage::AccessCtrlListPage(const QString& strObjectName, const QStri
     m_pSearch->setFixedWidth(155);
     bar->addWidget(m_pSearch);
     column->addLayout(bar);
+    m_pUnread = new UnreadNote(strUnread, this);
+    m_pUnread->Guard({m_pDel});
+    column->addWidget(m_pUnread);
     m_pTable = Named<CustomTableWdt>("oTableWidget", this);
     m_pTable->setFrameShape(QFrame::NoFrame);
     m_pTable->setSortingEnabled(false);

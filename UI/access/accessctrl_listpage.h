@@ -12,17 +12,22 @@ class CBatchTaskResult;
 class CustomIconBtn;
 class CustomTableWdt;
 class SearchEdit;
+class UnreadNote;
 
 class AccessCtrlListPage : public QWidget
 {
     Q_OBJECT
 public:
-    AccessCtrlListPage(const QString& strObjectName, const QStringList& listHeader, QWidget* parent);
+    // strUnread names what could not be read ("The black list could not be
+    // read.").
+    AccessCtrlListPage(const QString& strObjectName, const QStringList& listHeader, const QString& strUnread, QWidget* parent);
 
     CustomTableWdt* Table() const { return m_pTable; }
     SearchEdit* Keyword() const { return m_pSearch; }
     CustomIconBtn* AddButton() const { return m_pAdd; }
     CustomIconBtn* DeleteButton() const { return m_pDel; }
+    // Says, above the table, that the list could not be read.
+    UnreadNote* Unread() const { return m_pUnread; }
 
 protected:
     // Empties the table and clears the check-all state.
@@ -46,4 +51,5 @@ protected:
     CustomIconBtn* m_pDel = nullptr;
     SearchEdit* m_pSearch = nullptr;
     CustomTableWdt* m_pTable = nullptr;
+    UnreadNote* m_pUnread = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "framework/customtablewdt.h"
+#include "framework/unreadnote.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -46,7 +47,7 @@ unsigned int GroupIdOf(const QVariant& v)
 
 AccessctrlPermissionGroupInfo::AccessctrlPermissionGroupInfo(QWidget* parent)
     : AccessCtrlListPage(QStringLiteral("AccessctrlPermissionGroupInfo"), {QStringLiteral("\u221A"), tr("Name"), tr("Template"), tr("Operator")},
-                         parent)
+                         tr("The permission groups could not be read."), parent)
 {
     resize(865, 521);
     connect(m_pAdd, &QPushButton::clicked, this, &AccessctrlPermissionGroupInfo::OnBtnAddPermissionGroup);
@@ -61,7 +62,7 @@ AccessctrlPermissionGroupInfo::~AccessctrlPermissionGroupInfo()
     ChildSignals::Cut(this);
 }
 
-void AccessctrlPermissionGroupInfo::RefreshPermissionGroups()
+bool AccessctrlPermissionGroupInfo::RefreshPermissionGroups()
 {
     const int scroll = ScrollValue();
     QList<CAcsPermissionGroupInfo> groups;
@@ -71,14 +72,14 @@ void AccessctrlPermissionGroupInfo::RefreshPermissionGroups()
     // Once per refresh, not once per row.
     if (rc == SVC_OK)
         rc = svc->GetAllAcsTemplate(templates);
-    if (rc != SVC_OK) {
+    if (rc != SVC_OK)
         groups.clear();
-        ShowSvcError(rc);
-    }
+    const bool read = m_pUnread->Take(rc);
     ClearRows();
     for (const CAcsPermissionGroupInfo& g : groups)
         AddPermissionGroupRow(g, templates);
     SetScrollValue(scroll);
+    return read;
 }
 
 void AccessctrlPermissionGroupInfo::ClearPermissionGroups()

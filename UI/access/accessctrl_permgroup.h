@@ -26,7 +26,8 @@ public:
     explicit AccessctrlPermissionGroupInfo(QWidget* parent = nullptr);
     ~AccessctrlPermissionGroupInfo() override;
 
-    void RefreshPermissionGroups();
+    // False when the groups could not be read.
+    bool RefreshPermissionGroups();
     void ClearPermissionGroups();
 
 private slots:

@@ -26,7 +26,12 @@
 
 namespace {
 
+// What the service stores of a visitor, each text checked against it in
+// step 1 rather than refused after the last step.
 const int kNameChars = 20;
+const int kIdNoChars = 20;
+const int kTextChars = 64; // phone, organisation, person to visit
+const int kRemarksChars = 200;
 const int kMajorWidth = 180;
 const int kMajorHeight = 230;
 // The person-to-visit search: employees (key 33 = "1") by name (key 34).
@@ -295,17 +300,20 @@ bool AccessCtrlVisitorBasicInfo::CheckInput()
         QString strLabel;
         QString strText;
         bool bLines;
+        int nMaxChars;
     };
     const Field fields[] = {
-        {lineEdit_name, tr("Visitor's Name"), lineEdit_name->text(), false},
-        {lineEdit_IdNumber, tr("ID No."), lineEdit_IdNumber->text(), false},
-        {lineEdit_visitorCom, tr("Organization"), lineEdit_visitorCom->text(), false},
-        {cbx_intervieweeName, tr("Person to Visit"), cbx_intervieweeName->currentText(), false},
-        {lineEdit_TelNumber, tr("Phone No."), lineEdit_TelNumber->text(), false},
-        {textEdit_describe, tr("Remarks"), textEdit_describe->toPlainText(), true},
+        {lineEdit_name, tr("Visitor's Name"), lineEdit_name->text(), false, kNameChars},
+        {lineEdit_IdNumber, tr("ID No."), lineEdit_IdNumber->text(), false, kIdNoChars},
+        {lineEdit_visitorCom, tr("Organization"), lineEdit_visitorCom->text(), false, kTextChars},
+        {cbx_intervieweeName, tr("Person to Visit"), cbx_intervieweeName->currentText(), false, kTextChars},
+        {lineEdit_TelNumber, tr("Phone No."), lineEdit_TelNumber->text(), false, kTextChars},
+        {textEdit_describe, tr("Remarks"), textEdit_describe->toPlainText(), true, kRemarksChars},
     };
     for (const Field& f : fields) {
-        const QString fault = TextCheck::Fault(f.strLabel, f.strText, f.bLines);
+        QString fault = TextCheck::Fault(f.strLabel, f.strText, f.bLines);
+        if (fault.isEmpty() && f.strText.size() > f.nMaxChars)
+            fault = tr("%1 cannot exceed %2 characters.").arg(f.strLabel).arg(f.nMaxChars);
         if (fault.isEmpty())
             continue;
         ShowNotice(MSG_KIND_ERROR, fault);

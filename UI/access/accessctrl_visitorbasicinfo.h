@@ -45,6 +45,9 @@ public:
     QLineEdit* IdNumberEdit() const { return lineEdit_IdNumber; }
     CbxIdType* IdTypeBox() const { return comboBox_IdType; }
     QLineEdit* VisitorNumEdit() const { return lineEdit_visitorNum; }
+    QLineEdit* OrganizationEdit() const { return lineEdit_visitorCom; }
+    QLineEdit* PhoneEdit() const { return lineEdit_TelNumber; }
+    QTextEdit* RemarksEdit() const { return textEdit_describe; }
     CustomBaseComboBox* PersonToVisitBox() const { return cbx_intervieweeName; }
     QLineEdit* DepartmentEdit() const { return lineEdit_IntervieweeDepart; }
     QPushButton* SearchButton() const { return btnSearchByName; }

@@ -42,8 +42,9 @@ void AccessctrlVisitorCfg::showEvent(QShowEvent* pEvent)
     if (m_bLoaded)
         return;
     m_bLoaded = true;
-    m_pGroups->RefreshPermissionGroups();
-    m_pBlackList->RefreshBlackList();
+    // One code for the page: the black list's note says its own.
+    const bool groupsRead = m_pGroups->RefreshPermissionGroups();
+    m_pBlackList->RefreshBlackList(groupsRead);
 }
 
 void AccessctrlVisitorCfg::ResetForm()

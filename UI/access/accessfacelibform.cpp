@@ -510,11 +510,24 @@ void AccessFaceLibForm::slotActSingleAddClicked()
 
 void AccessFaceLibForm::slotSingleAddClicked(CFaceInfo& oFace)
 {
+    AddOnePerson(oFace, {});
+}
+
+void AccessFaceLibForm::AddOnePerson(CFaceInfo& oFace, const QList<COMMON_ID>& listTicked)
+{
     oFace.lFaceId = 0;
     CFaceInfo copy = oFace;
     AccessLibMemberDlg person(copy, AccessLibMemberDlg::ModeCollect, true, this);
     AccessSelectLibDlg chooser(0, 1, this);
-    connect(&chooser, &AccessSelectLibDlg::sigBtnPreClicked, this, &AccessFaceLibForm::slotSingleAddClicked, Qt::DirectConnection);
+    chooser.SetCheckedLibIds(listTicked);
+    connect(
+        &chooser, &AccessSelectLibDlg::sigBtnPreClicked, this,
+        [this, &chooser](CFaceInfo& oBack) {
+            QList<COMMON_ID> ticked;
+            chooser.GetCheckedLibIds(ticked);
+            AddOnePerson(oBack, ticked);
+        },
+        Qt::DirectConnection);
     if (person.exec() != QDialog::Accepted)
         return;
     if (!person.GetFaceInfo(copy))

@@ -104,6 +104,11 @@ public slots:
 
 private:
     void BuildForm();
+    // "Add One Person": the person, then the libraries, ticked as given.
+    // Previous in the second step comes back to the first with the person
+    // typed so far and carries the ticks (what a refusal left ticked) to the
+    // second step again.
+    void AddOnePerson(CFaceInfo& oFace, const QList<COMMON_ID>& listTicked);
     void QueryFirstPage();
     // The page the paging bar shows, or the last one when that is gone (the
     // persons of a later page were deleted): bar and rows always agree.

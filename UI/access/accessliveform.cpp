@@ -1,6 +1,8 @@
 #include "access/accessliveform.h"
 #include "core/txt_rc.h"
 #include "core/form_parts.h"
+#include "core/fullscreenwindow.h"
+#include "core/screenplace.h"
 #include "recognition/livetab.h"
 #include "access/access_common.h"
 #include "access/accessaddface.h"
@@ -28,10 +30,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QScreen>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -333,8 +333,9 @@ void AccessLiveForm::UpdateFullButton()
 void AccessLiveForm::slotFullScreen()
 {
     if (!m_bFullScreen) {
-        QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        const QRect rect = screen->geometry();
+        // The screen the tab is on while it is still inside its window.
+        m_rcFullScreen = ScreenPlace::ScreenRect(ScreenPlace::ScreenOf(this));
+        const QRect rect(QPoint(0, 0), m_rcFullScreen.size());
         blankframe->show();
         frameHideDown->hide();
         borderFrame->hide();
@@ -343,16 +344,15 @@ void AccessLiveForm::slotFullScreen()
         toolbar->hide();
         LiveFrm->setProperty("state", "active");
         LiveRepolish(LiveFrm);
+        // The bar waits along the bottom of the full-screen window.
         toolbar->setGeometry(rect.x(), rect.bottom() - toolbar->height() + 1, rect.width(), toolbar->height());
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        FullScreenWindow::Detach(this, [this] { EndFullScreen(); });
         QPalette pal = palette();
         pal.setColor(QPalette::Window, QColor(51, 51, 51));
         setPalette(pal);
         QTimer::singleShot(100, this, &AccessLiveForm::slotFullScreenTimeout);
     } else {
-        setWindowFlags(Qt::SubWindow);
-        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
-        showNormal();
+        FullScreenWindow::Return(this);
         blankframe->hide();
         frame_2->show();
         borderFrame->show();
@@ -367,12 +367,18 @@ void AccessLiveForm::slotFullScreen()
     oVideoPlay->SetFullScreenState(m_bFullScreen);
 }
 
+void AccessLiveForm::EndFullScreen()
+{
+    if (m_bFullScreen)
+        slotFullScreen();
+}
+
 void AccessLiveForm::slotFullScreenTimeout()
 {
-    showFullScreen();
-    if (QWidget* p = parentWidget())
-        if (QScreen* s = p->screen())
-            setGeometry(s->geometry());
+    // Left again before the window showed.
+    if (!m_bFullScreen)
+        return;
+    FullScreenWindow::Show(this, m_rcFullScreen);
 }
 
 bool AccessLiveForm::eventFilter(QObject* pWatched, QEvent* pEvent)

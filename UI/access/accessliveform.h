@@ -40,6 +40,7 @@ public:
 
     void InitPage() override;
     void OnPageClose() override;
+    void EndFullScreen() override;
 
     // The alarm check of a pass that got a card.
     void CheckAlarm(const CFaceRecordLogInfo& oRecord);
@@ -84,6 +85,7 @@ private:
     void UpdateFullButton();
 
     bool m_bFullScreen = false;
+    QRect m_rcFullScreen;
     int m_nPopups = 0;
     AccessRecordDetail* m_pDetail = nullptr;
     SendEmailThread* m_pMail = nullptr;

@@ -207,16 +207,19 @@ void AccessRecordDetail::SetRecordInfo(CFaceRecordLogInfo& oRecord, int nMode)
         snapLabel->setPixmap(face.scaled(snapLabel->contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     snapLabel->SetLabelType(oRecord.nVerifyResult == 1 ? 1 : 3);
 
-    // The registered person's photo as the library holds it now.
-    CAlarmQueryCond cond;
-    cond.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string(oRecord.oFaceInfo.lLibId)));
-    cond.listItem.push_back(CAlarmQueryCondItem(30, 0, std::to_string(oRecord.oFaceInfo.lFaceId)));
-    cond.nPageSize = 1;
+    // The registered person's photo as the library holds it now; a
+    // stranger is in no library, and asking for one only said "not found".
     unsigned int count = 0;
     QList<CFaceInfo> persons;
-    if (const int rc = svc ? svc->FaceQueryLib(-1, cond, count, persons) : kSvcMissing) {
-        ShowSvcError(rc);
-        persons.clear();
+    if (oRecord.oFaceInfo.lFaceId > 0) {
+        CAlarmQueryCond cond;
+        cond.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string(oRecord.oFaceInfo.lLibId)));
+        cond.listItem.push_back(CAlarmQueryCondItem(30, 0, std::to_string(oRecord.oFaceInfo.lFaceId)));
+        cond.nPageSize = 1;
+        if (const int rc = svc ? svc->FaceQueryLib(-1, cond, count, persons) : kSvcMissing) {
+            ShowSvcError(rc);
+            persons.clear();
+        }
     }
     libLabel->resize(kDetailPicWidth, kDetailPicHeight);
     libLabel->setStyleSheet(style->GetStyle(STYLE_DETAIL_PICTURE));
@@ -274,5 +277,5 @@ void AccessRecordDetail::slotBtnCancelClicked()
 void AccessRecordDetail::slotShowOrgPicClicked()
 {
     m_pViewer->SetPixmap(m_scene);
-    m_pViewer->showFullScreen();
+    m_pViewer->ShowFullScreenOver(this);
 }

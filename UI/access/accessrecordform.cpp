@@ -224,10 +224,8 @@ AccessRecordForm::AccessRecordForm(QWidget* parent) : QWidget(parent)
     m_pResultGroup->addButton(radioBtn_Success);
     m_pResultGroup->addButton(radioBtn_Failure);
     radioBtn_Success->setChecked(true);
-    for (CustomLinkBtn* b : {btnToday, btnLast7Days, btnLast1Month}) {
+    for (CustomLinkBtn* b : {btnToday, btnLast7Days, btnLast1Month})
         b->setCheckable(true);
-        b->installEventFilter(this);
-    }
 
     m_pDetail = new AccessRecordDetail(this);
     // Previous and Next step through the page on show.
@@ -483,15 +481,14 @@ void AccessRecordForm::slotReportEvent(const SvcEvent& ev)
         slotTempTypeChanged(ev.Param2() != 0);
 }
 
-bool AccessRecordForm::eventFilter(QObject* pWatched, QEvent* pEvent)
+void AccessRecordForm::QuickRange(int nDaysBack, CustomLinkBtn* pChosen)
 {
-    if (pEvent->type() == QEvent::MouseButtonPress && (pWatched == btnToday || pWatched == btnLast7Days || pWatched == btnLast1Month)) {
-        const QDate today = ShownToday();
-        const int back = pWatched == btnLast7Days ? 6 : pWatched == btnLast1Month ? 29
-                                                                                  : 0;
-        oDateTimeWgt->SetTimeRange(RecDayStart(today.addDays(-back)), RecDayEnd(today));
-    }
-    return QWidget::eventFilter(pWatched, pEvent);
+    // On the click, by the mouse or by keys: the range (whose change
+    // unchecks all three) first, then the chosen one checked.
+    const QDate today = ShownToday();
+    oDateTimeWgt->SetTimeRange(RecDayStart(today.addDays(-nDaysBack)), RecDayEnd(today));
+    slotTimeChanged();
+    pChosen->setChecked(true);
 }
 
 void AccessRecordForm::slotTimeChanged()
@@ -502,20 +499,17 @@ void AccessRecordForm::slotTimeChanged()
 
 void AccessRecordForm::slotBtnTodayClicked()
 {
-    slotTimeChanged();
-    btnToday->setChecked(true);
+    QuickRange(0, btnToday);
 }
 
 void AccessRecordForm::slotBtnLast7DaysClicked()
 {
-    slotTimeChanged();
-    btnLast7Days->setChecked(true);
+    QuickRange(6, btnLast7Days);
 }
 
 void AccessRecordForm::slotBtnLast1MonthClicked()
 {
-    slotTimeChanged();
-    btnLast1Month->setChecked(true);
+    QuickRange(29, btnLast1Month);
 }
 
 void AccessRecordForm::slotCbxTempChecked()

@@ -74,6 +74,8 @@ public:
     CustomCheck* CardCheck() const { return cbxICCard; }
     CustomEdit* CardEdit() const { return oICCardtEdit; }
     const CAlarmQueryCond& LastCondition() const { return m_oCond; }
+    // "Today", "Last 7 days", "Last 30 days".
+    QList<CustomLinkBtn*> QuickButtons() const { return {btnToday, btnLast7Days, btnLast1Month}; }
     // Whether pictures of the page shown are still being decoded.
     bool PicturesPending() const { return m_nPicturesPending > 0; }
     // Cell widgets waiting to be filled (made ahead, or the last page's).
@@ -105,7 +107,6 @@ private slots:
     void slotTimeChanged();
 
 protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
 
 private:
@@ -113,6 +114,8 @@ private:
     bool CheckQueryCond();
     // Today on the chosen terminal's clock.
     QDate ShownToday() const;
+    // Today back nDaysBack days into the time field, pChosen alone checked.
+    void QuickRange(int nDaysBack, CustomLinkBtn* pChosen);
     void SearchRecords();
     void QueryRecords();
     void FillTable();

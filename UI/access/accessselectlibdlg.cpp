@@ -2,6 +2,7 @@
 #include "core/notice.h"
 #include "core/form_parts.h"
 #include "access/accessfacelist.h"
+#include "framework/treemodel.h"
 
 #include "widgets/pop_info.h"
 #include "core/svc.h"
@@ -11,14 +12,17 @@
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
 #include <list>
 
 AccessSelectLibDlg::AccessSelectLibDlg(COMMON_ID lLibId, int nMode, QWidget* parent)
-    : DialogEx(parent), m_lLibId(lLibId), m_nMode(nMode)
+    : DialogEx(parent), m_nMode(nMode)
 {
+    if (lLibId != 0 && lLibId != -1)
+        m_listToTick.append(lLibId);
     setObjectName(QStringLiteral("AccessSelectLibDlg"));
     setWindowTitle(tr("Select Library"));
     SetMaximizable(false);
@@ -30,6 +34,10 @@ AccessSelectLibDlg::AccessSelectLibDlg(COMMON_ID lLibId, int nMode, QWidget* par
     m_pTree->SetMode(true, true, false, false, false);
     m_pTree->SetStyleMode(0);
     bodyLayout->addWidget(m_pTree);
+    m_pHint = Named<QLabel>("TipText", body);
+    m_pHint->setWordWrap(true);
+    m_pHint->hide();
+    bodyLayout->addWidget(m_pHint);
     outer->addWidget(body, 1);
     auto* bar = Named<QFrame>("BottomFrame", this);
     auto* buttons = Boxes::H(bar, Boxes::kStyleSpacing, QMargins(10, 8, 10, 8));
@@ -50,17 +58,40 @@ AccessSelectLibDlg::AccessSelectLibDlg(COMMON_ID lLibId, int nMode, QWidget* par
     connect(btnPre, &QPushButton::clicked, this, &AccessSelectLibDlg::slotBtnPreClicked);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pTree, &AccessFaceLibList::tree_refresh, this, &AccessSelectLibDlg::slotTreeRefresh);
+    // A tick answers the hint.
+    connect(m_pTree->Model(), &TreeModel::check_changed, m_pHint, [this] {
+        QList<COMMON_ID> libs;
+        GetCheckedLibIds(libs);
+        if (!libs.isEmpty())
+            m_pHint->hide();
+    });
 }
 
 AccessSelectLibDlg::~AccessSelectLibDlg() = default;
 
 void AccessSelectLibDlg::slotTreeRefresh()
 {
-    // The given library is checked once, when the tree has loaded.
-    if (m_bChecked || m_lLibId == 0 || m_lLibId == -1)
+    // The given libraries are checked once, when the tree has loaded.
+    if (m_bChecked || m_listToTick.isEmpty())
         return;
     m_bChecked = true;
-    m_pTree->SetCheckedLibIds({m_lLibId});
+    m_pTree->SetCheckedLibIds(QList<qint64>(m_listToTick.begin(), m_listToTick.end()));
+}
+
+void AccessSelectLibDlg::SetCheckedLibIds(const QList<COMMON_ID>& listLib)
+{
+    for (COMMON_ID id : listLib)
+        if (!m_listToTick.contains(id))
+            m_listToTick.append(id);
+    // A tree already loaded takes them now.
+    if (m_pTree->Model()->rowCount() > 0)
+        m_pTree->SetCheckedLibIds(QList<qint64>(m_listToTick.begin(), m_listToTick.end()));
+}
+
+void AccessSelectLibDlg::ShowHint(const QString& strText)
+{
+    m_pHint->setText(strText);
+    m_pHint->show();
 }
 
 void AccessSelectLibDlg::AddFaceInfo(const CFaceInfo& oFace)
@@ -83,8 +114,10 @@ void AccessSelectLibDlg::slotBtnOKClicked()
     GetCheckedLibIds(libs);
     if (libs.isEmpty()) {
         ShowNotice(MSG_KIND_ERROR, tr("Please select at least one face library."));
+        ShowHint(tr("Please select at least one face library."));
         return;
     }
+    m_pHint->hide();
     if (m_nMode == 1 && !AddToLibraries(libs))
         return;
     accept();

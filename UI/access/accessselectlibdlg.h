@@ -2,7 +2,8 @@
 // "Select Library": every face access terminal with its person libraries to
 // check. Mode 0 only returns the choice; mode 1 (with Previous) adds the
 // persons handed over to every checked library when OK is pressed; when a
-// library or a person is refused it says why and stays open.
+// library or a person is refused, or none is checked, it says why (in the
+// dialog too, where the user looks) and stays open.
 
 #include "framework/dialogex.h"
 
@@ -14,6 +15,7 @@ class AccessFaceLibList;
 class CustomComBtn;
 class CustomMainBtn;
 class CustomSecBtn;
+class QLabel;
 
 class AccessSelectLibDlg : public DialogEx
 {
@@ -24,6 +26,10 @@ public:
 
     void AddFaceInfo(const CFaceInfo& oFace);
     void GetCheckedLibIds(QList<COMMON_ID>& listLib) const;
+    // Libraries to tick once the tree has loaded, with the given one.
+    void SetCheckedLibIds(const QList<COMMON_ID>& listLib);
+    // Says in the dialog why OK did nothing; hidden until then.
+    QLabel* HintLabel() const { return m_pHint; }
     AccessFaceLibList* LibraryTree() const { return m_pTree; }
     CustomMainBtn* OkButton() const { return btnOK; }
 
@@ -41,12 +47,15 @@ private:
     bool AddToLibraries(const QList<COMMON_ID>& listLib);
     QString PersonFault(const CBatchTaskResult& oResult, COMMON_ID lLibId) const;
 
+    void ShowHint(const QString& strText);
+
     AccessFaceLibList* m_pTree = nullptr;
+    QLabel* m_pHint = nullptr;
     CustomSecBtn* btnPre = nullptr;
     CustomMainBtn* btnOK = nullptr;
     CustomComBtn* btnCancel = nullptr;
-    COMMON_ID m_lLibId = -1;
     int m_nMode = 0;
     bool m_bChecked = false;
+    QList<COMMON_ID> m_listToTick;
     QList<CFaceInfo> m_listFace;
 };

@@ -53,6 +53,9 @@ QVariant ALarmHistoryModelEx::data(const QModelIndex& index, int role) const
         return HasPicture(index.row());
     if (role == Qt::CheckStateRole && index.column() == ColCheck)
         return CheckState(index.row());
+    // The level is painted beside its colour: it is read out as painted.
+    if (role == Qt::AccessibleTextRole && index.column() == ColLevel)
+        return AlarmRecordForm::GetAlarmLevelName(alarm.nAlarmLevel);
     if (role == Qt::DisplayRole)
         return QVariant();
     return ModelEx::data(index, role);

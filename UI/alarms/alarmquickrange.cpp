@@ -4,7 +4,6 @@
 
 #include "widgets/custombtn.h"
 
-#include <QtCore/QEvent>
 #include <QtWidgets/QBoxLayout>
 
 namespace {
@@ -23,9 +22,9 @@ AlarmQuickRange::AlarmQuickRange(QWidget* pParentWidget, QBoxLayout* pRow, const
         b->setObjectName(QStringLiteral("QuickSearchBtn"));
         b->setText(text);
         b->setCheckable(true);
-        b->installEventFilter(this);
         pRow->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, b] { Check(b); });
+        const int index = m_listBtn.size();
+        connect(b, &QPushButton::clicked, this, [this, index] { Choose(index); });
         m_listBtn << b;
     }
 }
@@ -36,16 +35,10 @@ void AlarmQuickRange::Check(CustomLinkBtn* pBtn)
         b->setChecked(b == pBtn);
 }
 
-bool AlarmQuickRange::eventFilter(QObject* watched, QEvent* event)
+void AlarmQuickRange::Choose(int nIndex)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (int i = 0; i < m_listBtn.size(); ++i) {
-            if (watched == m_listBtn.at(i)) {
-                const QDate today = m_fnToday ? m_fnToday() : QDate::currentDate();
-                const QPair<QDateTime, QDateTime> range = AlarmLogic::QuickRange(kDaysBack[i], today);
-                emit rangeChosen(range.first, range.second);
-            }
-        }
-    }
-    return QObject::eventFilter(watched, event);
+    const QDate today = m_fnToday ? m_fnToday() : QDate::currentDate();
+    const QPair<QDateTime, QDateTime> range = AlarmLogic::QuickRange(kDaysBack[nIndex], today);
+    emit rangeChosen(range.first, range.second);
+    Check(m_listBtn.at(nIndex));
 }

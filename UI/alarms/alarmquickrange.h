@@ -1,8 +1,9 @@
 #pragma once
 // The quick time choices of the alarm searches ("Today", "Last 3 days",
-// "Last 7 days"). The range is set on the press, before the click checks the
-// link, so a page that unchecks the links on any time change still ends with
-// the pressed one checked. At most one link is checked.
+// "Last 7 days"). A click, by the mouse or by Space or Enter, sets the range
+// first and then checks its link, so a page that unchecks the links on any
+// time change still ends with the chosen one checked. At most one link is
+// checked.
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
@@ -32,10 +33,9 @@ public:
 signals:
     void rangeChosen(const QDateTime& start, const QDateTime& end);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    void Choose(int nIndex);
+
     QList<CustomLinkBtn*> m_listBtn;
     std::function<QDate()> m_fnToday;
 };

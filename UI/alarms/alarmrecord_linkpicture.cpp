@@ -1,7 +1,9 @@
 #include "alarmrecord_linkpicture.h"
 
 #include "widgets/pop_info.h"
+#include "core/fullscreenwindow.h"
 #include "core/notice.h"
+#include "core/screenplace.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/formbuilder.h"
@@ -320,9 +322,14 @@ void AlarmRecordLinkPicturePanel::OnFullScreen()
     if (!m_bHasPicture)
         return;
     if (!m_bFullScreen) {
-        setWindowFlags(Qt::Window);
+        // The screen the panel is on while it is still inside its window.
+        const QRect screen = ScreenPlace::ScreenRect(ScreenPlace::ScreenOf(this));
+        FullScreenWindow::Detach(this, [this] {
+            if (m_bFullScreen)
+                OnFullScreen();
+        });
         setWindowModality(Qt::WindowModal);
-        showFullScreen();
+        FullScreenWindow::Show(this, screen);
         m_pBigPrev->show();
         m_pBigNext->show();
         m_pCtrl->SetFullScreenStyle(true);
@@ -337,8 +344,7 @@ void AlarmRecordLinkPicturePanel::OnFullScreen()
         m_bFullScreen = true;
         UpdateToolTips(true);
     } else {
-        setWindowFlags(Qt::SubWindow);
-        showNormal();
+        FullScreenWindow::Return(this);
         m_pBigPrev->hide();
         m_pBigNext->hide();
         m_pCtrl->SetFullScreenStyle(false);

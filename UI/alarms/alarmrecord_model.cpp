@@ -84,6 +84,9 @@ QVariant ALarmRecordModelEx::data(const QModelIndex& index, int role) const
     // The Preview button is painted: it is read out by its name.
     if (role == Qt::AccessibleTextRole && index.column() == ColPreview)
         return alarm.bHasVideo != 0 ? tr("Preview") : QString();
+    // So is the level, beside its colour.
+    if (role == Qt::AccessibleTextRole && index.column() == ColLevel)
+        return AlarmRecordForm::GetAlarmLevelName(alarm.nAlarmLevel);
     if (role == Qt::CheckStateRole && index.column() == ColCheck)
         return CheckState(index.row());
     if (role == Qt::DisplayRole)

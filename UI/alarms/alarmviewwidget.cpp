@@ -4,7 +4,9 @@
 #include "alarmview_models.h"
 
 #include "widgets/pop_info.h"
+#include "core/fullscreenwindow.h"
 #include "core/notice.h"
+#include "core/screenplace.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "widgets/videoctrlpanelbtn.h"
@@ -22,7 +24,6 @@
 #include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QScreen>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -49,10 +50,8 @@ QLabel* Separator(QWidget* parent, const char* szName)
 
 QRect ScreenRect(const QWidget* pWidget, bool bAvailable)
 {
-    QScreen* screen = pWidget->screen();
-    if (!screen)
-        return QRect(0, 0, 1280, 800);
-    return bAvailable ? screen->availableGeometry() : screen->geometry();
+    const QScreen* screen = ScreenPlace::ScreenOf(pWidget);
+    return bAvailable ? ScreenPlace::AvailableRect(screen) : ScreenPlace::ScreenRect(screen);
 }
 
 } // namespace
@@ -430,6 +429,7 @@ void AlarmViewWidget::OnMaximize()
         showNormal();
         resize(m_sizeNormal);
         move(m_ptNormal);
+        ScreenPlace::KeepOnScreen(this);
         m_bMaximized = false;
         m_pTitle->GetMaxRestoreBtn()->setChecked(false);
     } else {
@@ -460,11 +460,14 @@ void AlarmViewWidget::OnFullScreen()
         m_listSplitter = m_pSplitter->sizes();
         m_pSplitter->setSizes({0, 1});
         m_pTitle->hide();
-        setGeometry(ScreenRect(this, false));
-        showFullScreen();
+        FullScreenWindow::Enter(this, ScreenRect(this, false), [this] {
+            if (m_bFullScreen)
+                OnFullScreen();
+        });
         m_pVideo->SetFullScreenState(true);
         return;
     }
+    FullScreenWindow::Leave(this);
     m_pFullBtn->setChecked(false);
     m_pFullBtn->setToolTip(tr("Full Screen"));
     m_bFullScreen = false;
@@ -475,6 +478,7 @@ void AlarmViewWidget::OnFullScreen()
         showNormal();
         resize(m_sizeNormal);
         move(m_ptNormal);
+        ScreenPlace::KeepOnScreen(this);
     }
     // The alarm list comes back as wide as it was.
     m_pSplitter->setSizes(m_listSplitter);
@@ -484,6 +488,11 @@ void AlarmViewWidget::OnFullScreen()
 
 void AlarmViewWidget::showEvent(QShowEvent* event)
 {
+    // Before it is mapped: whole on its monitor, its title and close within
+    // reach, also where the monitor holds less than its least size (a
+    // scaled one).
+    if (!m_bFullScreen && !m_bMaximized)
+        ScreenPlace::KeepOnScreen(this);
     QWidget::showEvent(event);
     // The alarm tables get their width once the window has its own.
     if (!m_bSized) {

@@ -50,6 +50,7 @@ public:
     void InitPage() override;
     void OnPageClose() override;
     void OnCurTabChanged(int nPage) override;
+    void EndFullScreen() override;
 
     // "Cross Line Detection" for 905, "Intrusion Detection" for 904, else
     // empty (logged). Safe on any thread.
@@ -71,6 +72,8 @@ public:
     QRadioButton* IntrusionRadio() const { return m_pRadioIntrusion; }
     QPushButton* SaveButton() const { return m_pBtnSave; }
     QPushButton* FullScreenButton() const { return m_pBtnFull; }
+    // The picture or the playback full screen.
+    bool IsFullScreen() const { return m_bPicFullScreen || m_bBackFullScreen; }
     QPushButton* ImageButton() const { return m_pBtnImage; }
     QPushButton* ListButton() const { return m_pBtnList; }
     // Exports the result into a new time-stamped folder inside strParent

@@ -6,6 +6,8 @@
 #include "analytics/behaviorexport.h"
 #include "analytics/behaviorshowpicture.h"
 #include "core/dialog_folders.h"
+#include "core/fullscreenwindow.h"
+#include "core/screenplace.h"
 #include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -24,9 +26,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QScreen>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFrame>
@@ -106,18 +106,23 @@ void BehaviorForm::UpdatePicFullScreenBtn()
 void BehaviorForm::SetPageFullScreen(bool bFull)
 {
     if (bFull) {
-        QScreen* screen = parentWidget() && parentWidget()->screen() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        // The screen the page is on while it is still inside its window.
+        const QRect screen = ScreenPlace::ScreenRect(ScreenPlace::ScreenOf(this));
         UpdateFullScreenLayout();
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        FullScreenWindow::Detach(this, [this] { EndFullScreen(); });
         emit sig_full_screen(TAB_PAGE_BEHAVIOR, true);
-        showFullScreen();
-        if (screen)
-            setGeometry(screen->geometry());
+        FullScreenWindow::Show(this, screen);
     } else {
-        setWindowFlags(Qt::SubWindow);
-        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
-        showNormal();
+        FullScreenWindow::Return(this);
     }
+}
+
+void BehaviorForm::EndFullScreen()
+{
+    if (m_bPicFullScreen)
+        OnBtnPicFullScreenClicked();
+    else if (m_bBackFullScreen)
+        OnBtnBackFullScreenClicked();
 }
 
 void BehaviorForm::OnBtnPicFullScreenClicked()

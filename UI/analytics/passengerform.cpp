@@ -39,3 +39,9 @@ void PassengerForm::OnPageClose()
     m_pReport->CloseReport();
     m_pReal->ResetPage();
 }
+
+void PassengerForm::EndFullScreen()
+{
+    if (m_pReal)
+        m_pReal->EndFullScreen();
+}

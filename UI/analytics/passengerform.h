@@ -17,6 +17,7 @@ public:
 
     void InitPage() override;
     void OnPageClose() override;
+    void EndFullScreen() override;
 
     PassengerReal* RealTab() const { return m_pReal; }
     PassengerReport* ReportTab() const { return m_pReport; }

@@ -1,6 +1,8 @@
 #include "analytics/passengerreal.h"
 #include "core/plain_text.h"
 #include "core/form_parts.h"
+#include "core/fullscreenwindow.h"
+#include "core/screenplace.h"
 
 #include "core/notice.h"
 #include "analytics/passenger_logic.h"
@@ -19,9 +21,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QScreen>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -475,14 +475,15 @@ void PassengerReal::OnFullScreen()
 {
     if (!m_bFullScreen) {
         m_bFullScreen = true;
+        // The screen the tab is on while it is still inside its window:
+        // once a window of its own it stands nowhere until shown.
+        m_rcFullScreen = ScreenPlace::ScreenRect(ScreenPlace::ScreenOf(this));
         m_pLeft->hide();
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        FullScreenWindow::Detach(this, [this] { EndFullScreen(); });
         QTimer::singleShot(100, this, &PassengerReal::OnFullScreenTimeout);
     } else {
         m_bFullScreen = false;
-        setWindowFlags(Qt::SubWindow);
-        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
-        showNormal();
+        FullScreenWindow::Return(this);
         emit real_full_screen(TAB_PAGE_PEOPLE_COUNTING, false);
         m_pLeft->show();
     }
@@ -490,15 +491,17 @@ void PassengerReal::OnFullScreen()
     m_pVideo->SetFullScreenState(m_bFullScreen);
 }
 
+void PassengerReal::EndFullScreen()
+{
+    if (m_bFullScreen)
+        OnFullScreen();
+}
+
 void PassengerReal::OnFullScreenTimeout()
 {
     if (!m_bFullScreen)
         return;
-    showFullScreen();
-    QWidget* holder = parentWidget();
-    QScreen* screen = holder && holder->screen() ? holder->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        setGeometry(screen->geometry());
+    FullScreenWindow::Show(this, m_rcFullScreen);
     emit real_full_screen(TAB_PAGE_PEOPLE_COUNTING, true);
 }
 

@@ -88,6 +88,8 @@ public:
     bool IsCounting() const;
     bool IsSearching() const;
     bool IsFullScreen() const { return m_bFullScreen; }
+    // Back from full screen, when it is (the main window shown again, the session's end).
+    void EndFullScreen();
     const CTrafficStatisticsCond& Condition() const { return m_oCond; }
 
 signals:
@@ -128,6 +130,7 @@ private:
     QTimer* m_pSearchTimer = nullptr;
     QTimer* m_pProgressTimer = nullptr;
     bool m_bFullScreen = false;
+    QRect m_rcFullScreen;
     CTrafficStatisticsCond m_oCond;
     long long m_lSearchId = 0;
 };

@@ -105,23 +105,25 @@ QString CloudListPage::Heading() const
     return m_pNum->text();
 }
 
-void CloudListPage::LoadDevices()
+bool CloudListPage::LoadDevices(bool bShowCode)
 {
     std::list<CDeviceBean> list;
     CServiceManager* svc = Svc();
     // A list not read would show every device gone: the shown ones stay,
     // under the note.
-    if (!m_pUnread->Take(svc ? svc->DevGetCloudDeviceList(m_eKind, list) : kSvcMissing))
-        return;
+    if (!m_pUnread->Take(svc ? svc->DevGetCloudDeviceList(m_eKind, list) : kSvcMissing, bShowCode))
+        return false;
     m_pModel->ClearChecked();
     m_listDev = QList<CDeviceBean>(list.begin(), list.end());
     m_pModel->ForgetAliases();
     m_pModel->RefreshAll();
     m_pNum->setText(HeadingText(m_listDev.size(), false));
+    return true;
 }
 
 void CloudListPage::SetDevices(std::list<CDeviceBean>& listDev, bool bClearChecks)
 {
+    m_pUnread->Take(SVC_OK);
     if (bClearChecks)
         m_pModel->ClearChecked();
     m_listDev = QList<CDeviceBean>(listDev.begin(), listDev.end());

@@ -30,9 +30,12 @@ class CloudListPage : public QWidget
 public:
     ~CloudListPage() override;
 
-    // Reads the list afresh and clears the check marks.
-    void LoadDevices();
-    // Shows the given list; check marks are cleared only when asked.
+    // Reads the list afresh and clears the check marks; false when it could
+    // not be read (the rows shown stay, under the note). bShowCode false
+    // leaves the code to the note.
+    bool LoadDevices(bool bShowCode = true);
+    // Shows the given list, read by the caller; check marks are cleared only
+    // when asked.
     void SetDevices(std::list<CDeviceBean>& listDev, bool bClearChecks);
 
     const QList<CDeviceBean>& Devices() const { return m_listDev; }

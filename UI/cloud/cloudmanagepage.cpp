@@ -10,6 +10,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/tableviewex.h"
 #include "framework/tableviewheaderex.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/custombtn.h"
 #include "widgets/custommenu.h"
@@ -48,6 +49,8 @@ CloudManagePage::CloudManagePage(QWidget* parent, const char* szName, tagDevClou
     m_pNum->setContentsMargins(20, 0, 10, 0);
     m_pRow->addWidget(m_pNum);
     layout->addWidget(m_pTools);
+    m_pUnread = new UnreadNote(tr("The cloud devices could not be read."), this);
+    layout->addWidget(m_pUnread);
     m_pTable = new TableViewEx(this);
     m_pTable->setObjectName(QStringLiteral("oTableView"));
     m_pTable->setFrameShape(QFrame::NoFrame);
@@ -57,6 +60,7 @@ CloudManagePage::CloudManagePage(QWidget* parent, const char* szName, tagDevClou
     CustomIconBtn* cancel = AddButton("oCancelManageBtn", tr("Cancel"), 62, 63, 671);
     connect(manage, &QPushButton::clicked, this, &CloudManagePage::on_oBatchManageBtn_clicked);
     connect(cancel, &QPushButton::clicked, this, &CloudManagePage::on_oCancelManageBtn_clicked);
+    m_pUnread->Guard({manage, cancel});
     m_pConfigAction = new QAction(tr("Configuration"), this);
     m_pRestartAction = new QAction(tr("Restart"), this);
     connect(m_pConfigAction, &QAction::triggered, this, &CloudManagePage::doRemoteConfig);
@@ -110,25 +114,27 @@ QString CloudManagePage::Heading() const
     return m_pNum->text();
 }
 
-void CloudManagePage::LoadDevices()
+bool CloudManagePage::LoadDevices(bool bShowCode)
 {
     std::list<CDeviceBean> list;
     CServiceManager* svc = Svc();
-    // A list not read would show every device gone: the shown ones stay.
-    if (const int rc = svc ? svc->DevGetCloudDeviceList(m_eKind, list) : kSvcMissing) {
-        ShowSvcError(rc);
-        return;
-    }
+    // A list not read would show every device gone: the shown ones stay,
+    // under the note.
+    if (!m_pUnread->Take(svc ? svc->DevGetCloudDeviceList(m_eKind, list) : kSvcMissing, bShowCode))
+        return false;
     m_pModel->ClearChecked();
     m_listDev = QList<CDeviceBean>(list.begin(), list.end());
     m_pModel->ForgetAliases();
     m_pModel->RefreshAll();
     m_pModel->SyncHeaderCheck();
     m_pNum->setText(HeadingText(m_listDev.size()));
+    return true;
 }
 
 void CloudManagePage::SetDevices(std::list<CDeviceBean>& listDev, long long nManaged, bool bClearChecks)
 {
+    // The account page read these: the list is read again.
+    m_pUnread->Take(SVC_OK);
     m_nManaged = nManaged;
     m_bRefreshed = true;
     if (bClearChecks)
@@ -260,6 +266,8 @@ DevCloudMineManage::DevCloudMineManage(QWidget* parent) : CloudManagePage(parent
     CustomIconBtn* share = AddButton("oShareBtn", tr("Share"), 59, 60, 671);
     CustomIconBtn* records = AddButton("oRecordBtn", tr("Sharing Records"), 65, 66, 671);
     FinishTools();
+    // Add counts the listed devices against the limit; the others act on rows.
+    Unread()->Guard({m_pAdd, edit, del, share});
     Build([this](TableViewEx* view) { return new CloudDevManageModelEx(view, &m_listDev); }, {25, 80, 150, 150, 150, 120});
     connect(m_pAdd, &QPushButton::clicked, this, &DevCloudMineManage::on_oAddBtn_clicked);
     connect(edit, &QPushButton::clicked, this, &DevCloudMineManage::on_oModifyBtn_clicked);
@@ -345,11 +353,12 @@ void DevCloudMineManage::on_oTableView_doubleClicked(QModelIndex index)
 
 DevCloudShareManage::DevCloudShareManage(QWidget* parent) : CloudManagePage(parent, "DevCloudShareManage", DEV_CLOUD_SHARED)
 {
-    CustomIconBtn* rename = AddButton("oRenameBtn", tr("Edit"), 15, 16, 671);
+    m_pRename = AddButton("oRenameBtn", tr("Edit"), 15, 16, 671);
     CustomIconBtn* cancelShare = AddButton("oCancelShareBtn", tr("Cancel Sharing"), 68, 69, 671);
     FinishTools();
+    Unread()->Guard({m_pRename, cancelShare});
     Build([this](TableViewEx* view) { return new CloudShareDevManageModelEx(view, &m_listDev); }, {25, 80, 120, 120, 120, 100, 150});
-    connect(rename, &QPushButton::clicked, this, &DevCloudShareManage::on_oRenameBtn_clicked);
+    connect(m_pRename, &QPushButton::clicked, this, &DevCloudShareManage::on_oRenameBtn_clicked);
     connect(cancelShare, &QPushButton::clicked, this, &DevCloudShareManage::on_oCancelShareBtn_clicked);
     connect(Table(), &QAbstractItemView::doubleClicked, this, &DevCloudShareManage::on_oTableView_doubleClicked);
     ToolPanel()->installEventFilter(this);
@@ -398,6 +407,7 @@ void DevCloudShareManage::on_oCancelShareBtn_clicked()
 
 void DevCloudShareManage::on_oTableView_doubleClicked(QModelIndex index)
 {
-    if (index.column() != 0)
+    // Not on the rows of a list that could not be read again.
+    if (index.column() != 0 && m_pRename->isEnabled())
         Rename();
 }

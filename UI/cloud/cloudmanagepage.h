@@ -22,6 +22,7 @@ class QAction;
 class QHBoxLayout;
 class QLabel;
 class TableViewEx;
+class UnreadNote;
 
 class CloudManagePage : public QWidget
 {
@@ -29,8 +30,10 @@ class CloudManagePage : public QWidget
 public:
     ~CloudManagePage() override;
 
-    // Reads the rows afresh and clears the check marks.
-    void LoadDevices();
+    // Reads the rows afresh and clears the check marks; false when the list
+    // could not be read (the rows shown stay, under the note). bShowCode
+    // false leaves the code to the note.
+    bool LoadDevices(bool bShowCode = true);
     // The rows of a refresh and the number of cloud devices the client
     // manages then; check marks are cleared only when asked.
     void SetDevices(std::list<CDeviceBean>& listDev, long long nManaged, bool bClearChecks);
@@ -39,6 +42,8 @@ public:
     CloudTableModel* Model() const { return m_pModel; }
     TableViewEx* Table() const { return m_pTable; }
     QString Heading() const;
+    // Says, above the table, that the list could not be read.
+    UnreadNote* Unread() const { return m_pUnread; }
 
 signals:
     void devManage_sig(std::list<DEV_ID> oDevIdlist, bool bIsMange);
@@ -80,6 +85,7 @@ private:
     QWidget* m_pTools = nullptr;
     QHBoxLayout* m_pRow = nullptr;
     QLabel* m_pNum = nullptr;
+    UnreadNote* m_pUnread = nullptr;
     CustomBaseComboBox* m_pFilter = nullptr;
     QAction* m_pConfigAction = nullptr;
     QAction* m_pRestartAction = nullptr;
@@ -131,4 +137,7 @@ private slots:
     void on_oCancelShareBtn_clicked();
     void on_oRenameBtn_clicked();
     void on_oTableView_doubleClicked(QModelIndex index);
+
+private:
+    CustomIconBtn* m_pRename = nullptr;
 };

@@ -7,6 +7,8 @@
 #include "cloud/devclouddetail.h"
 #include "cloud/devcloudlogin.h"
 #include "core/svc.h"
+#include "cloud/cloudmanagepage.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombtn.h"
 
 #include "SvcEvents.h"
@@ -187,10 +189,17 @@ void DevCloud::EnterLoggedIn(const std::string& strAccount)
     m_bLoggedIn = true;
     m_pUnregPanel->hide();
     m_pRegPanel->show();
-    m_pDetail->LoadDevices();
-    m_pMine->LoadDevices();
-    m_pShare->LoadDevices();
+    // The details window is not shown now: its lists' notes say it when it is.
+    m_pDetail->LoadDevices(false);
+    LoadLists();
     m_pAccount->setText(QString::fromUtf8(strAccount.c_str()));
+}
+
+void DevCloud::LoadLists()
+{
+    // One code for the page: the second list's note says its own.
+    const bool mineRead = m_pMine->LoadDevices();
+    m_pShare->LoadDevices(mineRead);
 }
 
 void DevCloud::EnterLoggedOut()
@@ -274,12 +283,10 @@ void DevCloud::OnTaskFinished(int nResult, TaskThread* pThread)
         else
             CloudPages::CodeError(nResult);
     } else if (qobject_cast<DevCloudRefreshThread*>(pThread)) {
-        if (nResult == 0) {
-            m_pMine->LoadDevices();
-            m_pShare->LoadDevices();
-        } else {
+        if (nResult == 0)
+            LoadLists();
+        else
             CloudPages::CodeError(nResult);
-        }
     } else if (qobject_cast<DevCloudManageThread*>(pThread)) {
         CloudPages::CodeError(nResult);
     }
@@ -322,10 +329,12 @@ void DevCloud::OnRefreshDevStatus()
     if (!svc || svc->MyCloudGetLoginUser(account) != SVC_OK)
         return;
     std::list<CDeviceBean> mine, shared, mineManaged, sharedManaged;
-    // Lists not read would show every device gone: the shown ones stay. The
-    // refresh follows an event, not the user: its failure is logged.
+    // Lists not read would show every device gone: the shown ones stay,
+    // under their notes. A refresh after an event is the client's own: its
+    // code is the notes' and the log's.
     if (const int rc = svc->DevGetCloudDeviceList(mine, shared, mineManaged, sharedManaged)) {
-        SvcCodeNotShown(rc, SvcWhy::Unasked);
+        for (UnreadNote* note : {m_pDetail->Mine()->Unread(), m_pDetail->Shared()->Unread(), m_pMine->Unread(), m_pShare->Unread()})
+            note->Take(rc, false);
         return;
     }
     m_pDetail->SetDevices(mine, shared, static_cast<int>(mineManaged.size() + sharedManaged.size()));

@@ -62,6 +62,8 @@ private:
     void BuildForm();
     void EnterLoggedIn(const std::string& strAccount);
     void EnterLoggedOut();
+    // Reads the page's two lists.
+    void LoadLists();
 
     bool m_bLoggedIn = false;
     QTimer* m_pRefreshTimer = nullptr;

@@ -55,10 +55,11 @@ DevCloudDetail::DevCloudDetail(QWidget* parent) : WaitTaskDialog(parent)
     connect(m_pTitle, &DialogTitle::maxWdtSig, this, &DevCloudDetail::showMax);
 }
 
-void DevCloudDetail::LoadDevices()
+void DevCloudDetail::LoadDevices(bool bShowCode)
 {
-    m_pMine->LoadDevices();
-    m_pShare->LoadDevices();
+    // One code for the window: the second list's note says its own.
+    const bool mineRead = m_pMine->LoadDevices(bShowCode);
+    m_pShare->LoadDevices(bShowCode && mineRead);
 }
 
 void DevCloudDetail::SetDevices(std::list<CDeviceBean>& listMine, std::list<CDeviceBean>& listShared, int nManaged)

@@ -21,7 +21,9 @@ class DevCloudDetail : public WaitTaskDialog
 public:
     explicit DevCloudDetail(QWidget* parent = nullptr);
 
-    void LoadDevices();
+    // bShowCode false leaves the code of a list not read to the lists'
+    // notes (the window is not shown).
+    void LoadDevices(bool bShowCode = true);
     // Keeps the check marks.
     void SetDevices(std::list<CDeviceBean>& listMine, std::list<CDeviceBean>& listShared, int nManaged);
     void OnTaskFinished(int nResult, TaskThread* pThread) override;

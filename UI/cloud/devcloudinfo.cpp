@@ -124,7 +124,7 @@ void DevCloudInfo::on_oAddOk_clicked()
     if (svc && m_bAdd)
         rc = svc->DevAddElement(m_oDev, -1);
     else if (svc)
-        rc = svc->MyCloudRenameDevice(m_oDev.lDevId, m_oDev.strName.c_str(), m_pSync->IsChecked() ? 1 : 0);
+        rc = svc->MyCloudRenameDevice(m_oDev.lDevId, m_oDev.strName, m_pSync->IsChecked() ? 1 : 0);
     if (rc != 0) {
         CloudPages::CodeError(rc);
         return;

@@ -1,5 +1,7 @@
 #include "accessible_names.h"
 
+#include "accessible_table.h"
+
 #include <algorithm>
 
 #include <QtCore/QCoreApplication>
@@ -21,6 +23,7 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextEdit>
 
@@ -93,7 +96,23 @@ QAccessibleInterface* InterfaceFor(const QString&, QObject* pObject)
         return new RoleAccessible(widget, QAccessible::Role(role.toInt()));
     if (auto* combo = qobject_cast<QComboBox*>(widget))
         return new ComboAccessible(combo);
-    return nullptr;
+    return AccessibleTable::InterfaceFor(widget);
+}
+
+// The current cell of a table gains or loses the keyboard with its table:
+// a reader that keeps states hears of it.
+void TellCellFocus(QWidget* pWidget)
+{
+    auto* view = qobject_cast<QTableView*>(pWidget);
+    if (!view || !view->model() || !QAccessible::isActive() || !view->currentIndex().isValid())
+        return;
+    const QModelIndex current = view->currentIndex();
+    QAccessible::State changed;
+    changed.focused = true;
+    QAccessibleStateChangeEvent event(view, changed);
+    // The child numbering of tables (accessible_table.h).
+    event.setChild((current.row() + 1) * (view->model()->columnCount(view->rootIndex()) + 1) + current.column() + 1);
+    QAccessible::updateAccessibility(&event);
 }
 
 QString PlainTip(const QString& strTip)
@@ -379,6 +398,8 @@ protected:
         } else if (type == QEvent::ToolTipChange) {
             if (auto* button = qobject_cast<QAbstractButton*>(pWatched))
                 NameButtonByTip(button);
+        } else if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+            TellCellFocus(static_cast<QWidget*>(pWatched));
         } else if (type == QEvent::Show && IsItemView(static_cast<QWidget*>(pWatched))) {
             // A view is often polished while its page is still being put
             // together, before it is on its tab: named again when it shows.

@@ -278,9 +278,12 @@ QWidget* SingleApplication::BringToFront(QWidget* pWindow)
     if (!target) {
         // Not logged in (or logged out): the login side's dialog, which the
         // start-up runs modally.
+        // A note or a floating panel (a tool window) is none: shown while
+        // the main window was hidden for a page's full screen, it was
+        // brought forward and the main window stayed hidden.
         target = QApplication::activeModalWidget();
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (!target && top->isVisible() && (top->windowType() == Qt::Dialog || qobject_cast<QDialog*>(top)))
+            if (!target && top->isVisible() && top->windowType() != Qt::Tool && (top->windowType() == Qt::Dialog || qobject_cast<QDialog*>(top)))
                 target = top;
     }
     if (!target && main) {

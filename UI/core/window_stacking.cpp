@@ -1,5 +1,7 @@
 #include "window_stacking.h"
 
+#include "core/screenplace.h"
+
 #include <QtCore/QAbstractNativeEventFilter>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
@@ -138,7 +140,11 @@ private:
             xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, xcb_window_t(pWindow->winId()), root, 0, 0), nullptr);
         if (!r)
             return;
-        const QPoint onScreen = QPoint(r->dst_x, r->dst_y) / qMax(1.0, handle->devicePixelRatio());
+        // In the client's pixels by the screen the window stands on: by the
+        // one Qt has it on, a window just moved to the next monitor was
+        // sent into the gap between two scaled screens, and from there to
+        // the first monitor's corner.
+        const QPoint onScreen = ScreenPlace::FromNative(QPoint(r->dst_x, r->dst_y));
         free(r);
         // A pixel apart is the rounding of a scaled screen.
         if ((onScreen - handle->position()).manhattanLength() > 1)

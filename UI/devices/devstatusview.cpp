@@ -1,4 +1,6 @@
 #include "devstatusview.h"
+
+#include <QtCore/QCoreApplication>
 #include "core/hidpi_pixmap.h"
 
 #include "core/style_sheet.h"
@@ -180,6 +182,20 @@ QVariant EncodeDevStatusModelEx::data(const QModelIndex& index, int role) const
         default:
             return QVariant();
         }
+    }
+    if (role == Qt::AccessibleTextRole) {
+        // Read as the delegate paints the state columns, not as their flags.
+        const QString shown = data(index, Qt::DisplayRole).toString();
+        auto painted = [](const char* szText) { return QCoreApplication::translate("DevStatusViewDelegate", szText); };
+        if (index.column() == 3)
+            return painted(data(index, Qt::DisplayRole).toBool() ? "Online" : "Offline");
+        if (index.column() == 5 && shown == QLatin1String("true"))
+            return painted("Yes");
+        if (index.column() == 5 && shown == QLatin1String("false"))
+            return painted("No");
+        if (index.column() == 5 && shown == QLatin1String("NA"))
+            return QStringLiteral("--");
+        return shown;
     }
     if (role == Qt::ForegroundRole) {
         const bool bright = device ? SvcStatusIsOnline(row.oDevice.nStatus) : row.oCamera.IsOnline();

@@ -48,6 +48,9 @@ QVariant DeviceTableModel::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::ForegroundRole)
         return StyleSheet::GetInstance()->GetColor(SvcStatusIsOnline(dev.nStatus) ? STYLE_TABLE_TEXT : STYLE_TABLE_TEXT_DIM);
+    // The status is painted beside its colour (DecodeDelegate): read as painted.
+    if (role == Qt::AccessibleTextRole && index.column() == m_nStatusColumn)
+        return StatusText(dev);
     return ModelEx::data(index, role);
 }
 

@@ -7,7 +7,7 @@
 #include "core/session_tag.h"
 #include "core/svc.h"
 #include "core/txt_rc.h"
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 #include "framework/widgettitle.h"
 #include "shared/channelcollectdialog.h"
 #include "shared/collect_panel.h"

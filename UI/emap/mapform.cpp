@@ -4,7 +4,7 @@
 #include "emap/mappicmanage.h"
 #include "emap/maprelation.h"
 #include "emap/maptreewdt.h"
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 #include "emap/mapwidget.h"
 #include "widgets/pop_info.h"
 #include "core/notice.h"

@@ -9,6 +9,7 @@
 #include "core/txt_rc.h"
 #include "framework/mymessagbox.h"
 #include "framework/picturereader.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombtn.h"
 
 #include "CommonUtil.h"
@@ -174,6 +175,8 @@ MapPicManage::MapPicManage(QWidget* parent) : QWidget(parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    m_pUnread = new UnreadNote(tr("The pictures could not be read."), this);
+    column->addWidget(m_pUnread);
     m_pList = new QListWidget(this);
     m_pList->setViewMode(QListView::IconMode);
     m_pList->setMovement(QListView::Static);
@@ -199,8 +202,8 @@ QString MapPicManage::GetLitPicPath(const QString& strFile, const QStringList& l
 void MapPicManage::InitPicList(qint64 lSelectId)
 {
     std::list<CEmapPic> pictures;
-    if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->PicQueryElement(pictures));
+    CServiceManager* svc = Svc();
+    m_pUnread->Take(svc ? svc->PicQueryElement(pictures) : kSvcMissing);
     CCommonUtil::FindPicFilesInDir(CCommonUtil::GetLitPicTempDir(), m_listLit);
     for (const CEmapPic& pic : pictures) {
         auto* tile = new MapPicItemWdt(this);
@@ -387,6 +390,7 @@ MapPicDlg::MapPicDlg(QWidget* parent) : DialogEx(parent)
     setWindowTitle(tr("Picture Management"));
     SetTitle(tr("Picture Management"));
     m_pPicList->SetMultiSelect();
+    m_pPicList->Unread()->Guard({m_pBtnDel});
     m_pPicList->InitPicList(-1);
 }
 

@@ -17,6 +17,7 @@ class CustomComBtn;
 class QFrame;
 class QLabel;
 class QListWidget;
+class UnreadNote;
 
 // A row of the picture list: the picture's id, -1 for the add tile.
 class PicListItem : public QListWidgetItem
@@ -89,6 +90,9 @@ public:
     static QString PictureName(const QString& strPath);
 
     QListWidget* List() const { return m_pList; }
+    // Says, above the tiles, that the pictures could not be read; the add
+    // tile stays, as a new picture needs none of them.
+    UnreadNote* Unread() const { return m_pUnread; }
 
 public slots:
     void onItemClicked(QListWidgetItem* pItem);
@@ -98,6 +102,7 @@ private:
     void Relayout();
 
     QListWidget* m_pList = nullptr;
+    UnreadNote* m_pUnread = nullptr;
     QStringList m_listLit;
 };
 

@@ -138,13 +138,14 @@ MapTreeWdt::MapTreeWdt(QWidget* parent) : QWidget(parent)
     auto* sideBox = new QVBoxLayout(sideFrame);
     sideBox->setContentsMargins(0, 0, 0, 0);
     subRow->addWidget(sideFrame);
+    // Made before the tree: Tab reaches the side bar first, as it stands.
+    m_pSidebar = new Sidebar(sideFrame);
     m_pTree = new MapChnPanel(sub);
     m_pTree->setObjectName(QStringLiteral("oTree"));
     subRow->addWidget(m_pTree, 1);
     frame->setObjectName(QStringLiteral("BottomFrame"));
     sub->setObjectName(QStringLiteral("FrameNoneBorder"));
 
-    m_pSidebar = new Sidebar(sideFrame);
     // The four categories stand in their own order, "Device" before "Alarm Output".
     m_pSidebar->SetValueOrder();
     sideBox->addWidget(m_pSidebar);

@@ -142,6 +142,7 @@ private:
     bool ChooseTargetLibraries(QList<COMMON_ID>& listLib);
     void BuildForm();
     void SetupMemberViews(QLayout* pViews);
+    void FitMemberColumns();
     void QueryMembers();
     // Redraws the members of listFace with their checks.
     void RefreshView();

@@ -30,7 +30,9 @@
 
 namespace {
 const int kMemberGridColumns = 8;
-}
+// The operation column's own width; as the last it stretches over the rest.
+const int kOperationWidth = 150;
+} // namespace
 
 void FaceLibForm::SetupMemberViews(QLayout* pViews)
 {
@@ -44,9 +46,10 @@ void FaceLibForm::SetupMemberViews(QLayout* pViews)
     delegate->SetElideText(true);
     tableView->setItemDelegate(delegate);
     tableView->SetOperateList({OPERAT_EDIT, OPERAT_DELETE}, FaceLibMemeberModel::kColOperation);
-    const int widths[][2] = {{0, 25}, {1, 100}, {2, 100}, {3, 120}, {8, 150}, {10, 150}};
+    const int widths[][2] = {{0, 25}, {1, 100}, {2, 100}, {3, 120}, {8, 150}, {FaceLibMemeberModel::kColOperation, kOperationWidth}};
     for (const auto& w : widths)
         tableView->setColumnWidth(w[0], w[1]);
+    connect(pModel, &QAbstractItemModel::modelReset, this, &FaceLibForm::FitMemberColumns);
     tableWidget = Named<PicTableWidget>("FaceLibPicTabelWdt", tableView->parentWidget());
     tableWidget->setColumnCount(kMemberGridColumns);
     tableWidget->horizontalHeader()->hide();
@@ -70,6 +73,21 @@ void FaceLibForm::SetupMemberViews(QLayout* pViews)
     connect(btnTable, &QPushButton::clicked, this, &FaceLibForm::on_btnTable_clicked);
     connect(btnDel, &QPushButton::clicked, this, &FaceLibForm::on_btnDel_clicked);
     connect(btnWipeIn, &QPushButton::clicked, this, &FaceLibForm::on_btnWipeIn_clicked);
+}
+
+void FaceLibForm::FitMemberColumns()
+{
+    // The texts are shown whole where the table has room ("Chloe Kowalski",
+    // not "Chloe Kowal…"): the other columns first, then the names in the
+    // room the row leaves beside the operations; beyond it a name ends in
+    // "…" with the whole name in its tip. A column is never narrowed.
+    FitColumnsToContent(tableView, {2, 3, 4, 5, 6, 7, 8});
+    const int operations = FaceLibMemeberModel::kColOperation;
+    int others = tableView->isColumnHidden(operations) ? 0 : kOperationWidth;
+    for (int c = 0; c < tableView->model()->columnCount(); ++c)
+        if (c != 1 && c != operations && !tableView->isColumnHidden(c))
+            others += tableView->columnWidth(c);
+    FitColumnsToContent(tableView, {1}, qMax(0, tableView->viewport()->width() - others));
 }
 
 bool FaceLibForm::IsPictureView() const

@@ -16,8 +16,8 @@
 #include "core/popupthrottle.h"
 #include "core/settingsfile.h"
 #include "core/svc.h"
-#include "framework/fullscreenwindow.h"
-#include "framework/screenplace.h"
+#include "core/fullscreenwindow.h"
+#include "core/screenplace.h"
 #include "sysconfig/sysconfigdlg.h"
 #include "video/livevideomanager.h"
 #include "video/playareas.h"
@@ -199,14 +199,13 @@ void FaceLiveForm::BuildForm()
     right->addWidget(framesnapbkg, 1);
 
     frameRecord = Named<QFrame>("frameRecord", layoutWidget);
-    frameRecord->setFixedWidth(280);
+    frameRecord->setFixedWidth(kRecordColumnWidth);
     auto* column = Boxes::V(frameRecord, 0, QMargins(1, 0, 0, 0));
     auto* frameRecordTitle = Named<QFrame>("frameRecordTitle", frameRecord);
     auto* titleColumn = Boxes::V(frameRecordTitle, 0, QMargins(0, 0, 0, 0));
     framecompare = Named<QFrame>("framecompare", frameRecordTitle);
     auto* compare = Boxes::H(framecompare, 10, QMargins(5, 10, 10, 5));
     cbx_record = Named<CustomBaseComboBox>("cbx_record", framecompare);
-    cbx_record->setMaximumWidth(110);
     cbx_record->setAccessibleName(tr("Records"));
     compare->addWidget(cbx_record);
     btnMatch = Named<CustomBtn>("btnMatch", framecompare);
@@ -297,6 +296,41 @@ void FaceLiveForm::InitUi()
     cbx_record->addItem(tr("Comparison Record"), 0);
     cbx_record->addItem(tr("Mask&Temperature Records"), 1);
     cbx_record->setCurrentIndex(0);
+}
+
+void FaceLiveForm::showEvent(QShowEvent* pEvent)
+{
+    QWidget::showEvent(pEvent);
+    // Styled where it is shown: the buttons' sizes are their final ones.
+    FitRecordColumn();
+}
+
+void FaceLiveForm::FitRecordColumn()
+{
+    if (!isVisible())
+        return;
+    // The kind of records shows whole ("Comparison Record", not
+    // "Comparis…"): the combo takes its text's width, and the column
+    // widens past its 280 px when the row needs more for either kind (the
+    // type buttons show for the first only).
+    const QFontMetrics metrics(cbx_record->font());
+    int longest = 0;
+    for (int i = 0; i < cbx_record->count(); ++i)
+        longest = qMax(longest, metrics.horizontalAdvance(cbx_record->itemText(i)));
+    const int chrome = cbx_record->sizeHint().width() - longest; // padding and arrow
+    auto fitting = [&](int nIndex) { return metrics.horizontalAdvance(cbx_record->itemText(nIndex)) + chrome; };
+    if (cbx_record->currentIndex() >= 0)
+        cbx_record->setFixedWidth(fitting(cbx_record->currentIndex()));
+    QLayout* row = framecompare->layout();
+    const int edges = row->contentsMargins().left() + row->contentsMargins().right();
+    const int spacing = row->spacing();
+    const int more = qMax(btnMoreAlarm->minimumWidth(), btnMoreAlarm->sizeHint().width());
+    const int types = btnMatch->sizeHint().width() + btnNoMatch->sizeHint().width() + 2 * spacing;
+    int needed = 0;
+    for (int i = 0; i < cbx_record->count(); ++i)
+        needed = qMax(needed, edges + fitting(i) + (i == 0 ? types : 0) + 2 * spacing + more);
+    // The column's own left margin.
+    frameRecord->setFixedWidth(qMax(kRecordColumnWidth, needed + 1));
 }
 
 void FaceLiveForm::InitStyle()

@@ -119,8 +119,12 @@ public slots:
 
 protected:
     void keyReleaseEvent(QKeyEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
+    // The record column's width as laid out; wider when its row needs it.
+    static constexpr int kRecordColumnWidth = 280;
+    void FitRecordColumn();
     // A card list as it is to be shown: its records newest first, how many
     // of them came since its cards were last brought up to date, and whether
     // it was emptied meanwhile (then every card is filled again).

@@ -323,6 +323,7 @@ void FaceLiveForm::OnAlarmFilter()
 
 void FaceLiveForm::slotRecordFilter(int nIndex)
 {
+    FitRecordColumn();
     framepeopleStatistics->setVisible(nIndex == 1);
     listAllWdt->show();
     ClearCards(listAllWdt);

@@ -223,11 +223,14 @@ void CommonPageWdt::UpdatePageBtns()
         QPushButton* button = m_pageBtns[i];
         button->setIcon(QIcon());
         button->setText(QString());
+        button->setAccessibleName(QString());
         const int cell = kLayouts[m_nLayout][i];
         if (cell == NONE)
             continue;
         if (cell == GAP) {
+            // Its picture ("…") names nothing to a screen reader.
             button->setIcon(gap);
+            button->setAccessibleName(tr("More Pages"));
             continue;
         }
         int number = cell;

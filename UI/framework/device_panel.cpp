@@ -11,6 +11,7 @@
 #include "core/txt_rc.h"
 #include "framework/searchedit.h"
 #include "framework/treeviewex.h"
+#include "framework/unreadnote.h"
 
 #include "SvcEvents.h"
 
@@ -227,12 +228,7 @@ DevicePanel::DevicePanel(QWidget* pParent) : QWidget(pParent)
     m_searchEdit->setSizePolicy(QSizePolicy::Expanding, m_searchEdit->sizePolicy().verticalPolicy());
     horizontalLayout->addWidget(m_searchEdit);
 
-    m_loadNote = new QLabel(tr("The device list could not be read."), m_frameAlarmPanel);
-    m_loadNote->setObjectName(QStringLiteral("lblLoadFailed"));
-    m_loadNote->setTextFormat(Qt::PlainText);
-    m_loadNote->setWordWrap(true);
-    m_loadNote->setContentsMargins(10, 0, 10, 0);
-    m_loadNote->hide();
+    m_loadNote = new UnreadNote(tr("The device list could not be read."), m_frameAlarmPanel);
     verticalLayout->addWidget(m_loadNote);
 
     m_treeView = new TreeViewEx(m_frameAlarmPanel);
@@ -350,7 +346,7 @@ void DevicePanel::RefreshTree(bool bReset)
         }
         m_build.reset(); // what was asked for before a reset is void
     }
-    m_errorShown = false;
+    m_buildCode = SVC_OK;
     m_filterDevId = -1; // a device may have changed since the last tree
     m_build.reset(new Build);
     m_build->reset = bReset;
@@ -469,8 +465,7 @@ void DevicePanel::AdoptBuild()
 {
     std::unique_ptr<Build> build = std::move(m_build);
     LastTreeNodes().insert(this, build->stage.Count());
-    m_loadFailed = m_errorShown;
-    m_loadNote->setVisible(m_loadFailed);
+    m_loadNote->Take(m_buildCode);
     m_model->AdoptTree(build->stage, false, !build->reset);
     if (build->reset) {
         m_searchEdit->ClearText();
@@ -497,18 +492,25 @@ void DevicePanel::ReloadTree()
     RefreshTree(true);
 }
 
+bool DevicePanel::LoadFailed() const
+{
+    return m_loadNote->Unread();
+}
+
+QLabel* DevicePanel::GetLoadNote() const
+{
+    return m_loadNote;
+}
+
 void DevicePanel::ShowLoadError(int nCode)
 {
-    if (nCode == SVC_OK || m_errorShown)
+    if (nCode == SVC_OK || m_buildCode != SVC_OK)
         return;
-    m_errorShown = true;
+    m_buildCode = nCode;
     // Outside a rebuild the tree shown is the one that missed the read; a
     // rebuild's tree takes the note with it when it is shown.
-    if (!m_build) {
-        m_loadFailed = true;
-        m_loadNote->show();
-    }
-    ShowSvcError(nCode);
+    if (!m_build)
+        m_loadNote->Take(nCode);
 }
 
 void DevicePanel::LoadChannels(const QSet<DEV_ID>& setDev, tagChannelType eType, unsigned int nSelector,
@@ -1015,7 +1017,13 @@ void DevicePanel::SetModel(TreeModel* pModel)
 void DevicePanel::SetBackgroundColor(const QString& strColor)
 {
     m_delegate->SetBackgroundColor(m_treeView, strColor);
-    m_frameAlarmPanel->setStyleSheet(DevicePanelStyle(STYLE_PANEL_FRAME_SHEET).arg(strColor));
+    // The panel's ground reaches every frame in it, the unread note too,
+    // over the skin's rules: the note keeps the ground the skin gives it.
+    QLabel skin;
+    skin.setObjectName(m_loadNote->objectName());
+    skin.ensurePolished();
+    const QString note = QStringLiteral("QLabel#%1{background-color:%2;}").arg(skin.objectName(), skin.palette().color(QPalette::Window).name());
+    m_frameAlarmPanel->setStyleSheet(DevicePanelStyle(STYLE_PANEL_FRAME_SHEET).arg(strColor) + note);
     m_searchEdit->RefreshStyle();
 }
 

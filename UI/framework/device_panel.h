@@ -38,6 +38,7 @@ class QPushButton;
 class SearchEdit;
 class TreeItemDelegate;
 class TreeViewEx;
+class UnreadNote;
 
 class DevicePanel : public QWidget
 {
@@ -68,8 +69,8 @@ public:
     bool IsBuilding() const { return m_build != nullptr; }
     // A read of the tree shown failed: the tree says so above its nodes
     // instead of passing for the whole site.
-    bool LoadFailed() const { return m_loadFailed; }
-    QLabel* GetLoadNote() const { return m_loadNote; }
+    bool LoadFailed() const;
+    QLabel* GetLoadNote() const;
     // Completes a pending rebuild at once.
     void FinishPendingBuild();
     // How a rebuild is cut: the first nNodesAtOnce nodes are always built in
@@ -147,8 +148,9 @@ protected:
     void AddDeviceNode(const CDeviceBean& oDev, TreeItem* pParent, const std::list<CChannelBean>& listChn, int& nOnline,
                        int& nTotal);
     QString GetDeviceIcon(const CDeviceBean& oDev) const;
-    // A failed service call: one error pop-up per rebuild, however many fail
-    // (0: nothing failed).
+    // A failed service call (0: nothing failed): the tree shown says so,
+    // with the first failure's code, and the code pops up once when the
+    // tree goes from read to unread, however many reads fail.
     void ShowLoadError(int nCode);
     // The channels of one kind chosen by its selector (what most panels'
     // LoadChannelMap asks).
@@ -192,9 +194,9 @@ private:
     // Written by the service thread, read and cleared on the GUI thread.
     std::atomic<bool> m_refreshPending{false};
     std::atomic<bool> m_shown{false};
-    bool m_errorShown = false;
-    bool m_loadFailed = false;
-    QLabel* m_loadNote = nullptr;
+    // The first failed read of the rebuild under way (0: none yet).
+    int m_buildCode = 0;
+    UnreadNote* m_loadNote = nullptr;
     // The device the base FilterChannel read last (-1 none) and its type.
     DEV_ID m_filterDevId = -1;
     int m_filterDevType = 0;

@@ -2,7 +2,7 @@
 #include "dialogtitle.h"
 
 #include "core/style_sheet.h"
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

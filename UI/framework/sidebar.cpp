@@ -5,6 +5,7 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSpacerItem>
@@ -212,6 +213,21 @@ bool Sidebar::eventFilter(QObject* watched, QEvent* event)
                 Expand(true);
             return true;
         }
+    } else if (event->type() == QEvent::KeyPress) {
+        auto* item = qobject_cast<SidebarItem*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (item && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && MoveByKey(item, key->key()))
+            return true;
+    } else if (event->type() == QEvent::FocusIn && qobject_cast<SidebarItem*>(watched)) {
+        // Read as well as seen: the names stand beside the pictures while
+        // the keyboard is on the bar, when a key brought it there (not a
+        // window coming up with its first stop).
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::ShortcutFocusReason)
+            Expand(true);
+    } else if (event->type() == QEvent::FocusOut && qobject_cast<SidebarItem*>(watched)) {
+        if (!m_pBarFrame->underMouse() || m_bChosen)
+            Expand(false);
     } else if (event->type() == QEvent::MouseButtonPress) {
         for (auto it = m_mapEntry.cbegin(); it != m_mapEntry.cend(); ++it) {
             if (it->item == watched) {
@@ -225,4 +241,50 @@ bool Sidebar::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QList<SidebarItem*> Sidebar::ShownItems() const
+{
+    // Top to bottom as the column stands.
+    QList<SidebarItem*> items;
+    if (QLayout* column = m_pBarFrame->layout())
+        for (int i = 0; i < column->count(); ++i)
+            if (auto* item = qobject_cast<SidebarItem*>(column->itemAt(i)->widget()); item && !item->isHidden())
+                items << item;
+    return items;
+}
+
+bool Sidebar::MoveByKey(SidebarItem* pFrom, int nKey)
+{
+    const QList<SidebarItem*> items = ShownItems();
+    const int at = items.indexOf(pFrom);
+    if (at < 0)
+        return false;
+    int to = at;
+    switch (nKey) {
+    case Qt::Key_Up:
+        to = at - 1;
+        break;
+    case Qt::Key_Down:
+        to = at + 1;
+        break;
+    case Qt::Key_Home:
+        to = 0;
+        break;
+    case Qt::Key_End:
+        to = items.size() - 1;
+        break;
+    default:
+        return false;
+    }
+    if (to < 0 || to >= items.size() || to == at)
+        return true;
+    for (auto it = m_mapEntry.cbegin(); it != m_mapEntry.cend(); ++it) {
+        if (it->item == items.at(to)) {
+            SetCurItem(SIDEBAR_BTN_E(it.key()));
+            it->item->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    return true;
 }

@@ -2,7 +2,10 @@
 // Narrow vertical bar of resource categories beside a page's resource area:
 // 40 px wide with pictures only, 200 px with texts while the pointer is over
 // it. A page makes visible the categories it offers, selects one, and
-// switches its resource panel on sigSidebarMousePress.
+// switches its resource panel on sigSidebarMousePress. By keys the current
+// entry is the bar's Tab stop, with the texts shown while it has the
+// keyboard; Up and Down choose the entry above or below, Home and End the
+// first and the last.
 
 #include <QtCore/QMap>
 #include <QtCore/QMetaType>
@@ -68,6 +71,9 @@ private:
     void Expand(bool bExpand);
     void InitItems();
     void ShowItemText(bool bShow);
+    // Up, Down, Home or End on an entry; false for any other key.
+    bool MoveByKey(SidebarItem* pFrom, int nKey);
+    QList<SidebarItem*> ShownItems() const;
 
     QFrame* m_pBarFrame = nullptr;
     // Form entries by category.

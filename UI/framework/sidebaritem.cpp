@@ -1,6 +1,7 @@
 #include "sidebaritem.h"
 
 #include "core/accessible_names.h"
+#include "widgets/focusoutline.h"
 #include "widgets/repolish.h"
 
 #include <QtCore/QEvent>
@@ -55,6 +56,8 @@ SidebarItem::SidebarItem(QWidget* parent) : QWidget(parent)
     m_pFrame->setObjectName(QStringLiteral("SidebarItem"));
     SetState("normal");
     m_pFrame->installEventFilter(this);
+    setFocusPolicy(Qt::NoFocus);
+    FocusOutline::Attach(this, m_pFrame, 1);
 }
 
 SidebarItem::~SidebarItem() = default;
@@ -75,6 +78,7 @@ void SidebarItem::ShowText(bool bShow)
 void SidebarItem::SetNormal()
 {
     m_bChecked = false;
+    setFocusPolicy(Qt::NoFocus);
     AccessibleNames::SetSelected(this, false);
     SetState("normal");
 }
@@ -82,6 +86,7 @@ void SidebarItem::SetNormal()
 void SidebarItem::SetChecked()
 {
     m_bChecked = true;
+    setFocusPolicy(Qt::TabFocus);
     AccessibleNames::SetSelected(this, true);
     SetState("checked");
 }

@@ -441,7 +441,7 @@ void TableViewEx::contextMenuEvent(QContextMenuEvent* pEvent)
     RunOperationOnRow(row, TABLEVIEW_OPERAT_TYPE(chosen->data().toInt()));
 }
 
-void FitColumnsToContent(QTableView* pView, const QList<int>& columns)
+void FitColumnsToContent(QTableView* pView, const QList<int>& columns, int nMaxWidth)
 {
     QAbstractItemModel* model = pView ? pView->model() : nullptr;
     if (!model)
@@ -462,6 +462,8 @@ void FitColumnsToContent(QTableView* pView, const QList<int>& columns)
             if (!text.isEmpty())
                 width = qMax(width, metrics.horizontalAdvance(text) + kPadding);
         }
+        if (nMaxWidth >= 0)
+            width = qMin(width, nMaxWidth);
         if (width > pView->columnWidth(column))
             pView->setColumnWidth(column, width);
     }

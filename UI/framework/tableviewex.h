@@ -116,6 +116,7 @@ private:
 };
 
 // Widens the given columns of a view so that the longest text of their
-// rows and their header title fits (a column is never narrowed). Row
-// painters here size rows, not columns, so the texts are measured.
-void FitColumnsToContent(QTableView* pView, const QList<int>& columns);
+// rows and their header title fits (a column is never narrowed), each to
+// nMaxWidth at most when one is given. Row painters here size rows, not
+// columns, so the texts are measured.
+void FitColumnsToContent(QTableView* pView, const QList<int>& columns, int nMaxWidth = -1);

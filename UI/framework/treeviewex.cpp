@@ -482,7 +482,17 @@ QSize TreeItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
 
 bool TreeItemDelegate::editorEvent(QEvent* pEvent, QAbstractItemModel* pModel, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    if (pEvent->type() != QEvent::MouseButtonRelease || !(index.flags() & Qt::ItemIsUserCheckable) || index.column() != 0)
+    if (!(index.flags() & Qt::ItemIsUserCheckable) || index.column() != 0)
+        return false;
+    // Space on the current node ticks it as a click on its box does.
+    if (pEvent->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(pEvent)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Select)
+            return false;
+        const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return pModel->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+    if (pEvent->type() != QEvent::MouseButtonRelease)
         return false;
     const QMouseEvent* mouse = static_cast<QMouseEvent*>(pEvent);
     if (mouse->button() != Qt::LeftButton)

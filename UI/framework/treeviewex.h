@@ -110,7 +110,7 @@ public:
     void SetBackgroundColor(TreeViewEx* pView, const QString& strColor);
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    // A left click on the check box toggles the node.
+    // A left click on the check box toggles the node, and so does Space.
     bool editorEvent(QEvent* pEvent, QAbstractItemModel* pModel, const QStyleOptionViewItem& option, const QModelIndex& index) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "core/txterrcode.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QAccessible>
 
 UnreadNote::UnreadNote(const QString& strWhat, QWidget* parent) : QLabel(parent), m_strWhat(strWhat)
 {
@@ -12,6 +13,9 @@ UnreadNote::UnreadNote(const QString& strWhat, QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setContentsMargins(10, 6, 10, 6);
+    // Read, never a Tab stop: a screen reader reads its text as its name
+    // and is told when it comes up.
+    setFocusPolicy(Qt::NoFocus);
     hide();
 }
 
@@ -84,6 +88,10 @@ bool UnreadNote::Take(int nCode, bool bShowCode)
     }
     setText(TextFor(m_strWhat, nCode));
     show();
+    if (!wasUnread) {
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
     for (const QPointer<QWidget>& widget : m_listGuarded)
         if (widget)
             Close(widget);

@@ -9,6 +9,9 @@
 // rights, its selection rules) and leaves it as the page last set it once a
 // read succeeds: a page never asks the note before it enables a button.
 //
+// The note takes no Tab stop; its text is its accessible name, and a screen
+// reader is alerted when it comes up.
+//
 // The code of a failed read is shown once as a note of its own when the
 // page goes from read to unread; later failures of the same state only
 // refresh the text and are logged, so a page that reads again on every

@@ -5,7 +5,7 @@
 #include "core/session_tag.h"
 #include "core/style_sheet.h"
 #include "core/syslog.h"
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMovie>

@@ -9,6 +9,7 @@
 #include "framework/searchedit.h"
 #include "framework/tableviewex.h"
 #include "framework/tableviewheaderex.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombtn.h"
 
 #include "SvcResult.h"
@@ -83,7 +84,7 @@ IdCheckTablePage::~IdCheckTablePage()
     ChildSignals::Cut(this);
 }
 
-void IdCheckTablePage::Build(const std::function<IdCheckModel*(QTableView*)>& fnModel, int nKeywordWidth,
+void IdCheckTablePage::Build(const QString& strUnread, const std::function<IdCheckModel*(QTableView*)>& fnModel, int nKeywordWidth,
                              bool bKeywordGrows, const QList<int>& listWidth)
 {
     auto* outer = new QVBoxLayout(this);
@@ -128,6 +129,9 @@ void IdCheckTablePage::Build(const std::function<IdCheckModel*(QTableView*)>& fn
     }
     row->addWidget(oSearchEdit);
     inner->addLayout(row);
+    m_pUnread = new UnreadNote(strUnread, frame);
+    m_pUnread->Guard({btnEdit, btnDel});
+    inner->addWidget(m_pUnread);
 
     oTableView = new TableViewEx(frame);
     oTableView->setObjectName(QStringLiteral("oTableView"));
@@ -157,11 +161,8 @@ void IdCheckTablePage::Build(const std::function<IdCheckModel*(QTableView*)>& fn
 void IdCheckTablePage::Reload()
 {
     const int scroll = oTableView->verticalScrollBar()->value();
-    const int rc = QueryRecords();
-    if (rc != SVC_OK) {
-        ShowSvcError(rc);
+    if (!m_pUnread->Take(QueryRecords()))
         return;
-    }
     m_pModel->ClearChecked();
     m_pModel->RefreshAll();
     m_pModel->SyncHeaderCheck();

@@ -24,6 +24,7 @@
 class CustomIconBtn;
 class SearchEdit;
 class TableViewEx;
+class UnreadNote;
 
 class IdCheckModel : public CheckListModel
 {
@@ -60,7 +61,10 @@ public:
     IdCheckModel* Model() const { return m_pModel; }
     TableViewEx* Table() const { return oTableView; }
     SearchEdit* Keyword() const { return oSearchEdit; }
-    // Reads the records again; a failed read keeps the rows shown.
+    // Says, above the table, that the records could not be read.
+    UnreadNote* Unread() const { return m_pUnread; }
+    // Reads the records again; a failed read keeps the rows shown, under
+    // the note.
     void Reload();
 
 signals:
@@ -76,7 +80,8 @@ protected:
 
     // Called by the page's constructor once its records exist: lays the page
     // out with the model made for its table, loads and attaches for the events.
-    void Build(const std::function<IdCheckModel*(QTableView*)>& fnModel, int nKeywordWidth, bool bKeywordGrows,
+    // strUnread names what could not be read ("The views could not be read.").
+    void Build(const QString& strUnread, const std::function<IdCheckModel*(QTableView*)>& fnModel, int nKeywordWidth, bool bKeywordGrows,
                const QList<int>& listWidth);
 
     // Replaces the records with the service's; a code other than 0 leaves them.
@@ -99,5 +104,6 @@ private:
     CustomIconBtn* btnEdit = nullptr;
     CustomIconBtn* btnDel = nullptr;
     SearchEdit* oSearchEdit = nullptr;
+    UnreadNote* m_pUnread = nullptr;
     TableViewEx* oTableView = nullptr;
 };

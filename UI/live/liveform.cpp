@@ -52,8 +52,9 @@ LiveForm::LiveForm(int nScreenId, QWidget* parent, bool bInSteps) : PageForm(par
 {
     BuildForm();
     oTitle->hide();
+    // Over the panel it widens across.
+    m_pSidebar->raise();
 
-    m_pSidebar = new Sidebar(oLeftPanel);
     stackedWidget->setCurrentWidget(oGroup);
     m_pSidebar->SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
     oGroup->setVisible(true);
@@ -155,6 +156,8 @@ void LiveForm::BuildForm()
     oSidebarframe->setObjectName(QStringLiteral("oSidebarframe"));
     oSidebarframe->setFixedWidth(kSidebarWidth);
     left->addWidget(oSidebarframe);
+    // Made here, Tab reaches the side bar before the panel beside it.
+    m_pSidebar = new Sidebar(oLeftPanel);
     oLeftframe = new QFrame(oLeftPanel);
     oLeftframe->setObjectName(QStringLiteral("LiveLeftPanel"));
     left->addWidget(oLeftframe, 1);

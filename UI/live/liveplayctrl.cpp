@@ -42,7 +42,8 @@ LivePlayCtrl::LivePlayCtrl(QWidget* parent) : QWidget(parent)
         auto* btn = new VideoCtrlPanelBtn(m_pFrame);
         btn->setObjectName(QLatin1String(szName));
         btn->setMaximumWidth(kButtonMaxWidth);
-        btn->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab; a click leaves the keyboard with the windows.
+        btn->setFocusPolicy(Qt::TabFocus);
         return btn;
     };
     auto* left = new QHBoxLayout;

@@ -23,7 +23,7 @@ QString PatrolModel::CellText(int nRow, int nColumn) const
 PatrolForm::PatrolForm(QWidget* parent) : IdCheckTablePage(parent, EVENT_GROUP_SEQUENCE, SVC_EVENT_SEQUENCES_CHANGED)
 {
     setObjectName(QStringLiteral("PatrolForm"));
-    Build([this](QTableView* pView) { return new PatrolModel(pView, &m_listRecords, this); }, 180, true, {28, 300, 200});
+    Build(tr("The sequences could not be read."), [this](QTableView* pView) { return new PatrolModel(pView, &m_listRecords, this); }, 180, true, {28, 300, 200});
 }
 
 int PatrolForm::QueryRecords()

@@ -23,7 +23,7 @@ QString ViewConfigModel::CellText(int nRow, int nColumn) const
 ViewConfigForm::ViewConfigForm(QWidget* parent) : IdCheckTablePage(parent, EVENT_GROUP_VIEW, SVC_EVENT_VIEWS_CHANGED)
 {
     setObjectName(QStringLiteral("ViewConfigForm"));
-    Build([this](QTableView* pView) { return new ViewConfigModel(pView, &m_listViews, this); }, 155, false, {28, 300});
+    Build(tr("The views could not be read."), [this](QTableView* pView) { return new ViewConfigModel(pView, &m_listViews, this); }, 155, false, {28, 300});
 }
 
 int ViewConfigForm::QueryRecords()

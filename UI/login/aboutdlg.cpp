@@ -202,9 +202,10 @@ AboutDlg::AboutDlg(QWidget* parent) : DialogEx(parent), ui(new Form)
                                   .arg(QStringLiteral(CORVANE_VERSION), QStringLiteral(__DATE__), QStringLiteral(__TIME__)));
     ui->lblBuildTime->hide();
 
-    // 11.
+    // 11. The updates open on the version's click, by the mouse or by keys.
     ui->lblVersion->installEventFilter(this);
     ui->oAppVersionBtn->installEventFilter(this);
+    connect(ui->oAppVersionBtn, &QPushButton::clicked, this, &AboutDlg::OpenUpdates);
 
     // 12.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -248,13 +249,18 @@ bool AboutDlg::eventFilter(QObject* watched, QEvent* event)
     if (onVersion && event->type() == QEvent::MouseButtonDblClick) {
         ui->lblBuildTime->show();
         adjustSize();
-    } else if (m_bUpgrade && watched == ui->oAppVersionBtn && event->type() == QEvent::MouseButtonPress) {
-        auto* updates = new CVersionDlg(this);
-        updates->SetVersionInfo(2, m_strVersionLine, m_oUpgradeInfo);
-        updates->exec();
-        delete updates;
     }
     return false;
+}
+
+void AboutDlg::OpenUpdates()
+{
+    if (!m_bUpgrade)
+        return;
+    auto* updates = new CVersionDlg(this);
+    updates->SetVersionInfo(2, m_strVersionLine, m_oUpgradeInfo);
+    updates->exec();
+    delete updates;
 }
 
 QString AboutDlg::LinkAddress(const std::string& strLinkUrl)

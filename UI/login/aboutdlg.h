@@ -35,6 +35,7 @@ public slots:
 
 private:
     void ShowUpgradeInfo(CDeviceBean oInfo);
+    void OpenUpdates();
 
     struct Form
     {

@@ -410,8 +410,10 @@ void LoginDlg::RetranslateTexts()
     ui->checkRemPsw->SetText(tr("Save Password"));
     ui->BtnIPLogin->setText(tr("IP/Domain"));
     ui->BtnCloudLogin->setText(tr("Cloud"));
-    // For screen readers: the window has no title, the close button and the
-    // credential rows show pictures only.
+    // The window draws no title bar: the task bar and screen readers get
+    // the name it shows, not the program's file name. The close button and
+    // the credential rows show pictures only.
+    setWindowTitle(tr("Login"));
     setAccessibleName(tr("Login"));
     ui->btn_Close->setAccessibleName(tr("Close"));
     for (QWidget* user : std::initializer_list<QWidget*>{ui->btnInputUser, ui->lineEdit_UserName})

@@ -3,8 +3,9 @@
 #include "auxiliarytitleform.h"
 #include "ccustomtabwidget.h"
 #include "framecentral.h"
+#include "windowkeys.h"
 
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -46,8 +47,9 @@ AuxiliaryMonitorForm::AuxiliaryMonitorForm(PageForm** pPages, QWidget* parent, Q
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("CustomTabPane"));
 
-    m_pBody = new FrameCentral(this);
+    // The title first: Tab goes from it into the page, as they stand.
     m_pTitle = new AuxiliaryTitleForm(this);
+    m_pBody = new FrameCentral(this);
     CCustomTabWidget* tabs = m_pTitle->GetTabWidget();
     tabs->SetPageArea(m_pBody->GetPageLayout(), pMainWindow);
     tabs->InitTabs(pPages, false);
@@ -61,6 +63,7 @@ AuxiliaryMonitorForm::AuxiliaryMonitorForm(PageForm** pPages, QWidget* parent, Q
     connect(tabs, &CCustomTabWidget::shut_down_aux, this, &AuxiliaryMonitorForm::OnAuxShutdown, Qt::QueuedConnection);
     m_pMainLayout->addWidget(m_pTitle);
     m_pMainLayout->addWidget(m_pBody);
+    m_pKeys = new WindowKeys(this, tabs, m_pBody, {m_pTitle, tabs, m_pBody});
 }
 
 void AuxiliaryMonitorForm::OpenTab(TAB_PAGE_E id)
@@ -254,4 +257,9 @@ void AuxiliaryMonitorForm::OnVideoFullScreen(bool bFull)
         hide();
     else
         show();
+}
+
+bool AuxiliaryMonitorForm::focusNextPrevChild(bool bNext)
+{
+    return (m_pKeys && m_pKeys->TabStep(bNext)) || WaitTaskWidget::focusNextPrevChild(bNext);
 }

@@ -17,6 +17,7 @@ class FrameCentral;
 class PageForm;
 class QScreen;
 class QVBoxLayout;
+class WindowKeys;
 
 class AuxiliaryMonitorForm : public WaitTaskWidget
 {
@@ -33,6 +34,7 @@ public:
     TAB_PAGE_E GetCurrentPage() const;
     bool IsMaxState() const { return m_bMax; }
     AuxiliaryTitleForm* TitleBar() const { return m_pTitle; }
+    WindowKeys* Keys() const { return m_pKeys; }
     // Maximises the window on that screen once the window manager has
     // mapped it where it was moved: a window maximised before that is
     // maximised where the window manager would have put it, on the first
@@ -59,6 +61,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab in the order of the window's regions (WindowKeys).
+    bool focusNextPrevChild(bool bNext) override;
 
 private:
     void MaximiseOn(QScreen* pScreen);
@@ -78,4 +82,5 @@ private:
     QPointer<QScreen> m_pKeepScreen;    // shortly after the show: put back at m_keepRect there
     QRect m_keepRect;
     int m_nPutBacks = 0;
+    WindowKeys* m_pKeys = nullptr;
 };

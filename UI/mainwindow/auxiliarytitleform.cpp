@@ -6,6 +6,7 @@
 
 #include "SvcEvents.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -46,6 +47,9 @@ AuxiliaryTitleForm::AuxiliaryTitleForm(QWidget* parent) : QWidget(parent)
     m_pLabel = new QLabel(m_pFrame);
     m_pLabel->setObjectName(QStringLiteral("label"));
     m_pHorizontalLayout->addWidget(m_pLabel);
+    // Made before the buttons: Tab goes from the tabs to them, as they stand.
+    m_pTabWidget = new CCustomTabWidget(nullptr);
+    m_pHorizontalLayout->insertWidget(0, m_pTabWidget);
     auto* buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout_3"));
     buttons->setSpacing(0);
@@ -64,8 +68,12 @@ AuxiliaryTitleForm::AuxiliaryTitleForm(QWidget* parent) : QWidget(parent)
     m_pCloseBtn->setObjectName(QStringLiteral("FrameClose"));
     m_pMaxBtn->setObjectName(QStringLiteral("FrameMaxRestore"));
     m_pMaxBtn->setCheckable(true);
-    m_pTabWidget = new CCustomTabWidget(nullptr);
-    m_pHorizontalLayout->insertWidget(0, m_pTabWidget);
+    // Pictures only, named as the main window's; reached by Tab and F6, a
+    // click leaves the keyboard in the page.
+    m_pMaxBtn->setAccessibleName(QCoreApplication::translate("FrameTitle", "Maximize"));
+    m_pCloseBtn->setAccessibleName(QCoreApplication::translate("FrameTitle", "Close"));
+    for (QPushButton* btn : {m_pMaxBtn, m_pCloseBtn})
+        btn->setFocusPolicy(Qt::TabFocus);
 
     connect(m_pCloseBtn, &QPushButton::clicked, this, &AuxiliaryTitleForm::closeWnd);
     connect(m_pMaxBtn, &QPushButton::clicked, this, &AuxiliaryTitleForm::showMax);

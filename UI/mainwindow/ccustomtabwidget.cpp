@@ -66,7 +66,8 @@ CCustomTabWidget::CCustomTabWidget(QWidget* parent) : QWidget(parent)
     connect(m_pTabCtrl, &TabCtrlWidget::drop_enter, this, &CCustomTabWidget::OnDropEvent);
     auto* more = new CustomTranPicBtn(this);
     more->setObjectName(QStringLiteral("MoreTabBtn"));
-    more->setFocusPolicy(Qt::NoFocus);
+    more->setFocusPolicy(Qt::TabFocus);
+    more->setToolTip(tr("More Tabs"));
     more->SetIconIds(kMorePicture, kTabNoPicture, kTabNoPicture);
     m_pMoreBtn = more;
     m_pMoreBtn->hide();
@@ -118,6 +119,7 @@ void CCustomTabWidget::InitTabs(PageForm** pPages, bool bHomeTab)
         connect(btn, &MainTabButton::drag_start, this, &CCustomTabWidget::OnDragStart);
         connect(btn, &MainTabButton::sigRefreshLineVisible, this, &CCustomTabWidget::slotRefreshLineVisible,
                 Qt::QueuedConnection);
+        connect(btn, &MainTabButton::keyMove, this, &CCustomTabWidget::OnTabKey);
     }
 }
 
@@ -219,6 +221,7 @@ bool CCustomTabWidget::ShowTab(TAB_PAGE_E id, bool bAppend, bool bFromMenu, bool
         FitTabs();
     ReFreshMenu();
     slotRefreshLineVisible(id, false);
+    FollowFocus();
     return true;
 }
 
@@ -246,10 +249,17 @@ void CCustomTabWidget::CloseTab(TAB_PAGE_E id, bool bNotifyPage)
     MainTabButton* btn = m_arrButton[id];
     if (!m_listVisible.contains(btn) && !m_listMenu.contains(btn))
         return;
+    const int place = m_listVisible.indexOf(btn);
     btn->hide();
     RemoveVisible(btn);
     m_listMenu.removeAll(btn);
-    ShowTab(TAB_PAGE_HOME, false, true, false);
+    if (!ShowTab(TAB_PAGE_HOME, false, true, false) && m_nCurPage == id) {
+        // No home tab (an auxiliary window): the neighbour becomes current
+        // rather than no tab at all.
+        const QList<TAB_PAGE_E> left = GetTabList();
+        if (!left.isEmpty())
+            ShowTab(left.at(qBound(0, place - 1, left.size() - 1)), false, true, false);
+    }
     if (m_pPageLayout) {
         for (int i = m_pPageLayout->count() - 1; i >= 0; --i) {
             auto* page = qobject_cast<PageForm*>(m_pPageLayout->widget(i));
@@ -350,13 +360,91 @@ void CCustomTabWidget::RefreshTabStyle()
 
 void CCustomTabWidget::on_tabbar_clicked(TAB_PAGE_E nBtnId)
 {
-    m_nCurPage = nBtnId;
-    ShowTab(nBtnId, false, true, true);
+    MakeCurrent(nBtnId, true);
+}
+
+void CCustomTabWidget::MakeCurrent(TAB_PAGE_E id, bool bFromMenu)
+{
+    m_nCurPage = id;
+    ShowTab(id, false, bFromMenu, true);
     if (!m_pPageLayout)
         return;
     for (int i = 0; i < m_pPageLayout->count(); ++i)
         if (auto* page = qobject_cast<PageForm*>(m_pPageLayout->widget(i)))
-            page->OnCurTabChanged(nBtnId);
+            page->OnCurTabChanged(id);
+}
+
+void CCustomTabWidget::SelectTab(TAB_PAGE_E id)
+{
+    if (id >= 0 && id < TAB_PAGE_NONE)
+        MakeCurrent(id, false);
+}
+
+bool CCustomTabWidget::StepTab(int nStep)
+{
+    const QList<TAB_PAGE_E> tabs = GetTabList();
+    const int n = tabs.size();
+    const int at = tabs.indexOf(static_cast<TAB_PAGE_E>(m_nCurPage));
+    if (n == 0 || (n == 1 && at == 0))
+        return false;
+    // A current page that has no tab (none yet) counts as standing before the first.
+    const int from = at < 0 ? (nStep > 0 ? -1 : 0) : at;
+    SelectTab(tabs.at(((from + nStep) % n + n) % n));
+    return true;
+}
+
+bool CCustomTabWidget::CloseCurrentTab()
+{
+    if (m_nCurPage < 0 || m_nCurPage >= TAB_PAGE_NONE || (m_bHomeTab && m_nCurPage == TAB_PAGE_HOME))
+        return false;
+    MainTabButton* btn = m_arrButton[m_nCurPage];
+    if (!btn || (!m_listVisible.contains(btn) && !m_listMenu.contains(btn)))
+        return false;
+    on_tabbar_closeClicked(static_cast<TAB_PAGE_E>(m_nCurPage));
+    return true;
+}
+
+void CCustomTabWidget::OnTabKey(TAB_PAGE_E nBtnId, int nKey)
+{
+    const int at = m_listVisible.indexOf(m_arrButton[nBtnId]);
+    if (at < 0)
+        return;
+    int to = at;
+    switch (nKey) {
+    case Qt::Key_Left:
+        to = at - 1;
+        break;
+    case Qt::Key_Right:
+        to = at + 1;
+        break;
+    case Qt::Key_Home:
+        to = 0;
+        break;
+    case Qt::Key_End:
+        to = m_listVisible.size() - 1;
+        break;
+    default:
+        return;
+    }
+    if (to >= m_listVisible.size() && !m_pMoreBtn->isHidden()) {
+        m_pMoreBtn->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (to < 0 || to >= m_listVisible.size() || to == at)
+        return;
+    MainTabButton* target = m_listVisible.at(to);
+    MakeCurrent(target->PageId(), true);
+    target->setFocus(Qt::TabFocusReason);
+}
+
+void CCustomTabWidget::FollowFocus()
+{
+    QWidget* focus = focusWidget();
+    if (!focus || !focus->hasFocus() || !qobject_cast<MainTabButton*>(focus))
+        return;
+    MainTabButton* current = TabButton(m_nCurPage);
+    if (current && current != focus && m_listVisible.contains(current))
+        current->setFocus(Qt::TabFocusReason);
 }
 
 void CCustomTabWidget::on_tabbar_closeClicked(TAB_PAGE_E nBtnId)

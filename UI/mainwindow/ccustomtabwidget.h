@@ -2,7 +2,10 @@
 // The tab bar of the main window (and of the auxiliary monitor windows): one
 // tab per open page, the page area switched to the clicked tab, tabs that do
 // not fit moved into an overflow menu, closing, reordering by dragging
-// sideways and dragging tabs out of the bar.
+// sideways and dragging tabs out of the bar. By keys the current tab is the
+// bar's Tab stop: Left and Right make the neighbour current, Home and End
+// the first and the last tab, Right past the last one goes to the overflow
+// button.
 
 #include "core/app_types.h"
 
@@ -67,6 +70,15 @@ public:
     QList<TAB_PAGE_E> MenuTabs() const;
     void FitTabs();
     void RefreshTabStyle();
+    // Makes the tab current as a click on it does; a tab of the overflow
+    // menu is shown from there, so that stepping keeps the bar's order.
+    void SelectTab(TAB_PAGE_E id);
+    // The tab nStep places on round the bar (its strip, then its menu);
+    // false when there is none to go to.
+    bool StepTab(int nStep);
+    // Closes the current tab as its close mark does; false for the home
+    // tab or when there is none.
+    bool CloseCurrentTab();
 
     MainTabButton* TabButton(int id) const { return (id >= 0 && id < TAB_PAGE_NONE) ? m_arrButton[id] : nullptr; }
     QMenu* OverflowMenu() const { return m_pMenu; }
@@ -90,6 +102,7 @@ public slots:
     void OnMoveHorizonal(int nPosX);
     void ReFreshMenu();
     void OnTriggeredAction(QAction* pAction);
+    void OnTabKey(TAB_PAGE_E nBtnId, int nKey);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -102,6 +115,9 @@ private:
     PageForm* PageOf(TAB_PAGE_E id) const;
     PageForm* FindInArea(TAB_PAGE_E id) const;
     void ParkPage(QWidget* pPage);
+    void MakeCurrent(TAB_PAGE_E id, bool bFromMenu);
+    // A tab of the bar that has the keyboard hands it to the current one.
+    void FollowFocus();
 
     QHBoxLayout* m_pTabLayout = nullptr;
     QPushButton* m_pMoreBtn = nullptr;

@@ -14,6 +14,7 @@
 #include "frametitle.h"
 #include "guideadddev.h"
 #include "playsoundhandle.h"
+#include "windowkeys.h"
 
 #include "alarms/alarmlogic.h"
 #include "alarms/alarmviewwidget.h"
@@ -24,7 +25,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
 #include "framework/pinyin_manager.h"
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 #include "login/logindlg.h"
 #include "widgets/custombtn.h"
 
@@ -100,6 +101,7 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
     m_pFramePop->hide();
     m_pFramePop->setParent(this, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint);
     m_pFramePop->SetFrame(this);
+    m_pKeys = new WindowKeys(this, tabs, m_pBody, {m_pTitle, tabs, m_pBody, m_pStatus, m_pFramePop});
     m_pCelebrate = new Celebrate;
     m_pCelebrate->SetHost(this);
     m_pCelebrate->hide();
@@ -122,6 +124,8 @@ Frame::Frame(QWidget* parent) : WaitTaskWidget(parent, true, false)
     if (CServiceManager* svc = Svc())
         SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom), SvcWhy::Unasked);
     setWindowTitle(QString::fromUtf8(custom.strAppName.c_str()) + QStringLiteral("            "));
+    // The blanks are for the task bar's layout; a screen reader hears the name.
+    setAccessibleName(windowTitle().trimmed());
 
     m_pSound = new PlaySoundHandle(nullptr);
     connect(m_pAttendance, &QProcess::errorOccurred, this, QOverload<QProcess::ProcessError>::of(&Frame::slotStartFailed));
@@ -311,6 +315,20 @@ void Frame::changeEvent(QEvent* event)
         PlacePopPanel();
         m_pFramePop->show();
     }
+    // Minimised by the window manager as much as by the title bar's button.
+    if (isMinimized())
+        m_pFramePop->hide();
+}
+
+void Frame::hideEvent(QHideEvent* event)
+{
+    WaitTaskWidget::hideEvent(event);
+    // The panel stands over the status bar above every window: without the
+    // main window (a page's full screen, the login, the lock, a minimise)
+    // it stood alone over whatever was there, the only window of the
+    // client. It comes back with the main window if it was open.
+    if (m_pFramePop)
+        m_pFramePop->hide();
 }
 
 void Frame::PlacePopPanel()
@@ -392,13 +410,15 @@ void Frame::keyPressEvent(QKeyEvent* event)
 
 void Frame::ShowAlarmView()
 {
-    m_pAlarmView->show();
+    // Placed before it shows, where it then keeps whole on its monitor: the
+    // window manager takes the place a window has when it maps.
     if (m_bFirstAlarmView) {
-        const QPoint topLeft = mapToGlobal(QPoint(0, 0));
+        const QPoint topLeft = geometry().topLeft();
         m_pAlarmView->move(topLeft.x() + (width() - m_pAlarmView->width()) / 2,
                            topLeft.y() + (height() - m_pAlarmView->height()) / 2);
         m_bFirstAlarmView = false;
     }
+    m_pAlarmView->show();
     KeepAlarmViewClearOfPanel();
 }
 
@@ -410,9 +430,8 @@ void Frame::KeepAlarmViewClearOfPanel()
         return;
     if (m_pAlarmView->m_bFullScreen || m_pAlarmView->isMaximized() || m_pAlarmView->isFullScreen())
         return;
-    QScreen* screen = m_pAlarmView->screen();
     const QRect view = m_pAlarmView->frameGeometry();
-    const QPoint to = AlarmLogic::ViewClearOfPanel(view, m_pFramePop->frameGeometry(), screen ? screen->availableGeometry() : view);
+    const QPoint to = AlarmLogic::ViewClearOfPanel(view, m_pFramePop->frameGeometry(), ScreenPlace::AvailableRect(ScreenPlace::ScreenOf(m_pAlarmView), view));
     if (to != view.topLeft())
         m_pAlarmView->move(to);
 }
@@ -463,4 +482,9 @@ void Frame::slotClearTimerOut()
         QFile::remove(entry.absoluteFilePath());
         return;
     }
+}
+
+bool Frame::focusNextPrevChild(bool bNext)
+{
+    return (m_pKeys && m_pKeys->TabStep(bNext)) || WaitTaskWidget::focusNextPrevChild(bNext);
 }

@@ -56,6 +56,7 @@ struct PageDescriptor;
 class QMutex;
 class QTimer;
 class QVBoxLayout;
+class WindowKeys;
 
 class Frame : public WaitTaskWidget, public MainWindowApi
 {
@@ -141,6 +142,8 @@ public:
     FramePop* PopPanel() const { return m_pFramePop; }
     AlarmViewWidget* AlarmView() const { return m_pAlarmView; }
     CCustomTabWidget* TabBar() const;
+    // Ctrl+Tab, Ctrl+W, F6 and their kin (windowkeys.h).
+    WindowKeys* Keys() const { return m_pKeys; }
     bool IsMaxState() const { return m_bMax; }
     int LastLivePage() const { return m_nLastLivePage; }
 
@@ -190,9 +193,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     // Back from the task bar: the pop-up panel hidden by the minimise returns.
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab in the order of the window's regions (WindowKeys).
+    bool focusNextPrevChild(bool bNext) override;
 
 private:
     void BuildForm();
@@ -272,4 +278,5 @@ private:
     // them meanwhile and still counts as the session's shown window.
     QSet<int> m_setFullScreenPages;
     PlaySoundHandle* m_pSound = nullptr;
+    WindowKeys* m_pKeys = nullptr;
 };

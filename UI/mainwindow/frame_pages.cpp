@@ -23,7 +23,7 @@
 #include "login/logindlg.h"
 #include "sysconfig/sysconfigdlg.h"
 #include "framestatue.h"
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 
 #include "CommonUtil.h"
 

@@ -3,6 +3,7 @@
 // live screen file), switching user, locking and leaving.
 
 #include "frame.h"
+#include "windowkeys.h"
 
 #include <QtCore/QTimer>
 
@@ -26,7 +27,7 @@
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
 #include "framework/pinyin_manager.h"
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 #include "live/liveform.h"
 #include "login/logindlg.h"
 
@@ -127,6 +128,8 @@ void Frame::ShowFrame(bool bShow)
         // in front of it where they share its monitor.
         for (AuxiliaryMonitorForm* aux : m_listAux)
             aux->raise();
+        // The keyboard starts in the page, not on the title bar's first button.
+        m_pKeys->FocusPage();
     } else {
         // Hidden for a page's full screen, the window is still the session's.
         if (!isVisible() && m_setFullScreenPages.isEmpty())

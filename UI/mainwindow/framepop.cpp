@@ -1,5 +1,7 @@
 #include "framepop.h"
 
+#include <QtCore/QCoreApplication>
+
 #include "alarms/popalarmlist.h"
 #include "widgets/pop_info.h"
 #include "framework/popinfolist.h"
@@ -53,7 +55,10 @@ FramePop::FramePop(QWidget* parent) : QDialog(parent)
     m_pSoundBtn->setObjectName(QStringLiteral("btnAlarmSound"));
     m_pSoundBtn->setFixedSize(24, 24);
     m_pSoundBtn->setCheckable(false);
-    m_pSoundBtn->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab once the panel has the keyboard (F6 from the window).
+    m_pSoundBtn->setFocusPolicy(Qt::TabFocus);
+    // A panel, not a dialog to the user: no button of it is Return's.
+    m_pSoundBtn->setAutoDefault(false);
     m_pSoundBtn->setToolTip(tr("Alarm Sound"));
     titleRow->addWidget(m_pSoundBtn);
     m_pLinkView = new CustomCheck(title);
@@ -63,7 +68,9 @@ FramePop::FramePop(QWidget* parent) : QDialog(parent)
     auto* close = new CustomTranPicBtn(title);
     close->setObjectName(QStringLiteral("pushButton"));
     close->setFixedSize(24, 24);
-    close->setFocusPolicy(Qt::NoFocus);
+    close->setFocusPolicy(Qt::TabFocus);
+    close->setAutoDefault(false);
+    close->setAccessibleName(QCoreApplication::translate("FrameTitle", "Close"));
     titleRow->addWidget(close);
     column->addWidget(title);
 

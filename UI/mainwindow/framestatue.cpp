@@ -1,6 +1,8 @@
 #include "framestatue.h"
 
 #include "widgets/pop_info.h"
+#include "core/accessible_names.h"
+#include "widgets/focusoutline.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "download/multidownloadwindow.h"
@@ -9,6 +11,7 @@
 
 #include "SvcEvents.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMovie>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -54,8 +57,9 @@ FrameStatue::FrameStatue(QWidget* parent) : QWidget(parent)
                        static_cast<QWidget*>(m_pMultiDownBtn), static_cast<QWidget*>(m_pDownloading),
                        static_cast<QWidget*>(m_pTaskBtn)})
         row->addWidget(w);
+    // Reached by Tab and F6; a click leaves the keyboard in the page.
     for (CustomBtn* btn : {m_pAlarmBtn, m_pAlarmPageBtn, m_pMultiDownBtn, m_pTaskBtn})
-        btn->setFocusPolicy(Qt::NoFocus);
+        btn->setFocusPolicy(Qt::TabFocus);
 
     m_pProgressStrip = new QWidget(frame);
     m_pProgressStrip->setObjectName(QStringLiteral("tab_DownStatus"));
@@ -97,6 +101,11 @@ FrameStatue::FrameStatue(QWidget* parent) : QWidget(parent)
     // opens the task window the same way and says so.
     m_pDownloading->setToolTip(tr("Task Management"));
     m_pDownloading->setCursor(Qt::PointingHandCursor);
+    // And by keys, in the task button's place.
+    m_pDownloading->setFocusPolicy(Qt::TabFocus);
+    m_pDownloading->setAccessibleName(tr("Task Management"));
+    AccessibleNames::SetRole(m_pDownloading, QAccessible::Button);
+    FocusOutline::Attach(m_pDownloading, m_pDownloading);
     m_pProgressLabel->setText(tr("Download Progress:"));
     m_pSpeed->setText(QStringLiteral("0.00kbps"));
     m_pProgressStrip->hide();
@@ -155,6 +164,13 @@ bool FrameStatue::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pDownloading && event->type() == QEvent::MouseButtonPress)
         ToggleWindow(m_pTaskWindow);
+    if (watched == m_pDownloading && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ToggleWindow(m_pTaskWindow);
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

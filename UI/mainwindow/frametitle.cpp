@@ -178,7 +178,8 @@ void FrameTitle::BuildForm()
         QPushButton* btn = bPicture ? new CustomTranPicBtn(m_pTitleFrame) : new QPushButton(m_pTitleFrame);
         btn->setObjectName(QLatin1String(szName));
         btn->setToolTip(tip);
-        btn->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab and F6; a click leaves the keyboard in the page.
+        btn->setFocusPolicy(Qt::TabFocus);
         btn->setIconSize(QSize(24, 24));
         return btn;
     };
@@ -337,6 +338,9 @@ void FrameTitle::slotMenu()
     m_pMenuWdt->move(p.x() + m_pCloseBtn->width() - m_pMenuWdt->width(), p.y() + m_pCloseBtn->height() + 6);
     m_pMenuWdt->show();
     m_pMenuWdt->raise();
+    // Opened by keys (the button takes no click focus): the keyboard goes into the grid.
+    if (m_pMenuBtn->hasFocus())
+        m_pMenuWdt->FocusFirstTile();
 }
 
 void FrameTitle::ShowDocument(const QString& strFile, const QString& strFailure)

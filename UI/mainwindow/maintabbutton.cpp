@@ -2,11 +2,14 @@
 
 #include "ccustomtabwidget.h"
 #include "pagetitle.h"
+#include "windowkeys.h"
 
 #include "core/accessible_names.h"
 #include "core/style_sheet.h"
 #include "core/syslog.h"
+#include "widgets/focusoutline.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -15,6 +18,18 @@
 #include <QtWidgets/QStyle>
 
 namespace {
+
+// The window's tab keys, named on every tab.
+QString TabKeysTip(TAB_PAGE_E id)
+{
+    QString tip = PageTitle::PageName(id);
+    tip += QLatin1Char('\n') + MainTabButton::tr("Next tab: %1").arg(WindowKeys::Named(WindowKeys::NextTabKeys()));
+    tip += QLatin1Char('\n') + MainTabButton::tr("Previous tab: %1").arg(WindowKeys::Named(WindowKeys::PreviousTabKeys()));
+    if (id != TAB_PAGE_HOME)
+        tip += QLatin1Char('\n') + MainTabButton::tr("Close tab: %1").arg(WindowKeys::CloseTabKey().toString(QKeySequence::NativeText));
+    return tip;
+}
+
 } // namespace
 
 MainTabButton::MainTabButton(TAB_PAGE_E id, QWidget* parent) : QWidget(parent), m_eId(id)
@@ -48,6 +63,7 @@ MainTabButton::MainTabButton(TAB_PAGE_E id, QWidget* parent) : QWidget(parent), 
     m_pClose->setObjectName(QStringLiteral("OneLevelClose"));
     m_pClose->setFixedSize(10, 10);
     m_pClose->setFocusPolicy(Qt::NoFocus);
+    m_pClose->setToolTip(tr("Close Tab (%1)").arg(WindowKeys::CloseTabKey().toString(QKeySequence::NativeText)));
     inner->addWidget(m_pClose);
     m_pBlank = new QLabel(m_pMiddle);
     m_pBlank->setObjectName(QStringLiteral("labelblank"));
@@ -73,6 +89,11 @@ MainTabButton::MainTabButton(TAB_PAGE_E id, QWidget* parent) : QWidget(parent), 
     // A tab, read as one with its page's name, not as the label inside.
     AccessibleNames::SetRole(this, QAccessible::PageTab);
     setAccessibleName(m_pTitle->text());
+    setToolTip(TabKeysTip(id));
+    // Only the bar's current tab is a Tab stop (RefreshState); a click
+    // leaves the keyboard where it was.
+    setFocusPolicy(Qt::NoFocus);
+    FocusOutline::Attach(this, m_pMiddle, 2);
     connect(m_pClose, &QPushButton::clicked, this, &MainTabButton::OnClose);
 }
 
@@ -102,6 +123,7 @@ void MainTabButton::RefreshState()
 {
     const int state = GetState();
     AccessibleNames::SetSelected(this, state == 2);
+    setFocusPolicy(state == 2 ? Qt::TabFocus : Qt::NoFocus);
     m_pRight->setStyleSheet(StyleSheet::GetInstance()->GetStyle(STYLE_TAB_LINE));
     const bool showClose = m_bHover && m_eId != TAB_PAGE_HOME;
     m_pClose->setVisible(showClose);
@@ -178,4 +200,22 @@ void MainTabButton::leaveEvent(QEvent*)
     RefreshState();
     if (GetState() != 2)
         emit sigRefreshLineVisible(m_eId, true);
+}
+
+void MainTabButton::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            emit keyMove(m_eId, event->key());
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // One tab of a tab bar: the page's title, a close button while hovered and a
 // separator line at its right. Reports clicks on press, close requests,
-// sideways moves and drags out of the bar to its bar.
+// sideways moves and drags out of the bar to its bar. The bar's current tab
+// is its one Tab stop; the arrow keys, Home and End on it are handed to the
+// bar, which moves to another tab.
 
 #include "core/app_types.h"
 
@@ -39,6 +41,8 @@ signals:
     void drag_completed(int nPosX);
     void drag_start(TAB_PAGE_E id);
     void sigRefreshLineVisible(TAB_PAGE_E id, bool bVisible);
+    // Left, Right, Home or End pressed on the tab.
+    void keyMove(TAB_PAGE_E id, int nKey);
 
 public slots:
     void OnClose();
@@ -49,6 +53,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ApplyStateStyle(int nState);

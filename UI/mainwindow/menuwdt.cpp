@@ -49,7 +49,8 @@ MenuWdt::MenuWdt(QWidget* parent) : QWidget(parent)
     for (int id = 1; id < 25; ++id) {
         auto* tile = new IconBtn(static_cast<PAGE_BTN_E>(id), m_pFrame);
         tile->SetMenuMode(true);
-        tile->setFocusPolicy(Qt::NoFocus);
+        // Tab and the arrows go from tile to tile in grid order (LayoutButtons).
+        tile->setFocusPolicy(Qt::TabFocus);
         tile->hide();
         m_arrTile[id] = tile;
         m_listIds << id;
@@ -104,12 +105,23 @@ void MenuWdt::LayoutButtons()
         m_pGrid->removeWidget(m_arrTile[id]);
     }
     int pos = 0;
+    IconBtn* prev = nullptr;
     for (const QList<int>* list : {&m_listCommon, &m_listBasic, &m_listSmart}) {
         for (int id : *list) {
             m_pGrid->addWidget(m_arrTile[id], pos / m_nColumns, pos % m_nColumns);
             m_arrTile[id]->setFixedSize(m_tileSize);
             m_arrTile[id]->show();
+            if (prev)
+                QWidget::setTabOrder(prev, m_arrTile[id]);
+            prev = m_arrTile[id];
             ++pos;
         }
     }
+}
+
+void MenuWdt::FocusFirstTile()
+{
+    const QList<int> shown = ShownModules();
+    if (!shown.isEmpty())
+        m_arrTile[shown.first()]->setFocus(Qt::PopupFocusReason);
 }

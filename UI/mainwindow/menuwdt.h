@@ -2,7 +2,9 @@
 // The module grid that the title bar's menu button pops up: the modules the
 // user may open, in the home page's order (common, then basic, then smart),
 // three to a row. It reads the home page's stored arrangement and never
-// changes it. A click opens the module through the main window.
+// changes it. A click opens the module through the main window; by keys it
+// opens with the first tile focused, Tab and the arrows walk the tiles in
+// grid order, Enter or Space opens one, Escape closes the grid.
 
 #include <QtCore/QList>
 #include <QtCore/QSize>
@@ -22,6 +24,7 @@ public:
     void Refresh();
     void LoadButtons();
     void LayoutButtons();
+    void FocusFirstTile();
     QButtonGroup* GetButtonGroup() const { return m_pGroup; }
     // Ids of the tiles shown, in grid order.
     QList<int> ShownModules() const { return m_listCommon + m_listBasic + m_listSmart; }

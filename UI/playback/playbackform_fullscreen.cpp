@@ -4,8 +4,8 @@
 #include "shared/playbackplayctrl.h"
 #include "playbacktimelineform.h"
 
-#include "framework/fullscreenwindow.h"
-#include "framework/screenplace.h"
+#include "core/fullscreenwindow.h"
+#include "core/screenplace.h"
 #include "video/playctrllayout.h"
 
 #include <QtCore/QTimer>

@@ -52,7 +52,8 @@ QPushButton* MakeButton(const char* szName, QWidget* parent)
 {
     auto* b = new QPushButton(parent);
     b->setObjectName(QLatin1String(szName));
-    b->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab; a click leaves the keyboard on the timeline.
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 

@@ -43,7 +43,8 @@ VideoCtrlPanelBtn* CtrlButton(const char* szName, const QString& strTip, QWidget
     auto* b = new VideoCtrlPanelBtn(parent);
     b->setObjectName(QLatin1String(szName));
     b->setToolTip(strTip);
-    b->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab; a click leaves the keyboard with the windows.
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 

@@ -95,6 +95,11 @@ SysConfigDlg::SysConfigDlg(int nPage, QWidget* parent) : DialogEx(parent)
     else if (nPage == SYSCFG_PAGE_ATTRIBUTE)
         m_pTree->setCurrentItem(operation->child(4));
     m_pTree->expandAll();
+    if (!m_pTree->currentItem())
+        MarkCurrentRow(nPage);
+    // By keys the row that becomes current shows its page; a group opens
+    // and closes with the arrows, as in any tree.
+    connect(m_pTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* pCurrent) { ShowPageOf(pCurrent, 0); });
 
     {
         SysConfig::ReadNotes notes;
@@ -151,7 +156,9 @@ void SysConfigDlg::BuildForm()
     m_pTree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_pTree->setMinimumSize(199, 594);
     m_pTree->setFixedWidth(199);
-    m_pTree->setFocusPolicy(Qt::NoFocus);
+    // A Tab stop: the pages are chosen here, by keys too.
+    m_pTree->setFocusPolicy(Qt::StrongFocus);
+    m_pTree->setAccessibleName(tr("Categories"));
     m_pTree->setFrameShape(QFrame::NoFrame);
     m_pTree->setFrameShadow(QFrame::Plain);
     m_pTree->setLineWidth(0);
@@ -341,6 +348,27 @@ void SysConfigDlg::showSelectedView(QTreeWidgetItem* pItem, int nColumn)
         return;
     if (pItem->childCount() > 0)
         pItem->setExpanded(!pItem->isExpanded());
+    ShowPageOf(pItem, nColumn);
+}
+
+void SysConfigDlg::MarkCurrentRow(int nPage)
+{
+    // Current, not selected: Tab into the tree stays on the page shown
+    // instead of going to the first row's.
+    for (const auto& entry : kTitlePages) {
+        if (entry.second != nPage)
+            continue;
+        const QList<QTreeWidgetItem*> rows = m_pTree->findItems(m_mapTitle.value(entry.first), Qt::MatchExactly | Qt::MatchRecursive);
+        if (!rows.isEmpty())
+            m_pTree->setCurrentItem(rows.first(), 0, QItemSelectionModel::NoUpdate);
+        return;
+    }
+}
+
+void SysConfigDlg::ShowPageOf(QTreeWidgetItem* pItem, int nColumn)
+{
+    if (!pItem)
+        return;
     const QString text = pItem->text(nColumn);
     if (text != m_mapTitle.value(KEY_MAINTENANCE))
         m_pBtnDefault->show();
@@ -389,6 +417,12 @@ void SysConfigTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     if (selected)
         painter->fillRect(leaf ? QRect(r.left() - kTreeIndent, r.top(), 2, r.height()) : QRect(r.left(), r.top(), 2, r.height()),
                           style->GetColor(STYLE_ACCENT));
+    // The row the keyboard is on, framed in the accent while the tree has it.
+    if (option.state & QStyle::State_HasFocus) {
+        painter->setPen(style->GetColor(STYLE_ACCENT));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRect(QPoint(leaf ? r.left() - kTreeIndent : r.left(), r.top()), QPoint(r.right() - 1, r.bottom() - 1)));
+    }
     painter->restore();
 }
 

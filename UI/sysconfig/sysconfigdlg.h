@@ -70,6 +70,8 @@ public:
 
 private slots:
     void showSelectedView(QTreeWidgetItem* pItem, int nColumn);
+    // The page of a row (a group's first), without opening or closing it.
+    void ShowPageOf(QTreeWidgetItem* pItem, int nColumn);
 
 public slots:
     void on_btnOK_clicked();
@@ -80,6 +82,8 @@ public slots:
 private:
     void BuildForm();
     QTreeWidgetItem* AddGroup(int nGroupKey, const std::vector<int>& vecItemKeys);
+    // The row of a page made current without selecting it.
+    void MarkCurrentRow(int nPage);
     // OK and Apply: 0 when saved.
     int Save();
     // The titles of the pages whose record could not be read.

@@ -12,6 +12,8 @@
 #include "widgets/customedit.h"
 #include "widgets/pop_info.h"
 
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -343,7 +345,11 @@ void SysConfigMail::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     activateWindow();
     if (auto* send = findChild<QPushButton*>(QStringLiteral("btnSend"))) {
-        send->setFocus();
-        TxtRc::SetDefaultBtn(send);
+        // A user walking the page list by the arrows keeps the keyboard
+        // there; Enter sends a test mail all the same.
+        if (qobject_cast<QAbstractItemView*>(QApplication::focusWidget()))
+            send->setDefault(true);
+        else
+            TxtRc::SetDefaultBtn(send);
     }
 }

@@ -621,7 +621,7 @@ void VehicleLibForm::on_btnDel_clicked()
         ShowNotice(MSG_KIND_ERROR, tr("Please select at least one image."));
         return;
     }
-    if (!libraryInUse && !ConfirmDelete(ids))
+    if (!ConfirmDelete(ids, libraryInUse))
         return;
     std::list<long long> list = ToStd(ids);
     std::list<CBatchTaskResult> results = Prefilled(ids);
@@ -640,13 +640,18 @@ bool VehicleLibForm::AnyInMonitor(const QList<COMMON_ID>& listIds) const
     return false;
 }
 
-bool VehicleLibForm::ConfirmDelete(const QList<COMMON_ID>& listIds)
+bool VehicleLibForm::ConfirmDelete(const QList<COMMON_ID>& listIds, bool bInUseAsked)
 {
+    if (MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) != 1)
+        return false;
+    if (bInUseAsked)
+        return true;
     // Deleting a vehicle takes it out of every library, the monitored ones
     // too: a vehicle "In Use" weighs as much as an in-use library.
-    if (AnyInMonitor(listIds))
+    CServiceManager* svc = Svc();
+    if (!svc || svc->isVehicleLibMonitor(m_lLibId) || AnyInMonitor(listIds))
         return AskInUse();
-    return MyMessagBox::ShowMessage(MSGBOX_YES_NO, tr("Are you sure you want to delete it?")) == 1;
+    return true;
 }
 
 void VehicleLibForm::on_btnWipeIn_clicked()
@@ -694,13 +699,8 @@ void VehicleLibForm::OnDelMember(int nRow)
     if (nRow < 0 || nRow >= m_listVehicle.size())
         return;
     const COMMON_ID id = m_listVehicle.at(nRow).lVehicleId;
-    CServiceManager* monitor = Svc();
-    if (monitor && monitor->isVehicleLibMonitor(m_lLibId)) {
-        if (!AskInUse())
-            return;
-    } else if (!ConfirmDelete({id})) {
+    if (!ConfirmDelete({id}, false))
         return;
-    }
     std::list<long long> list{id};
     std::list<CBatchTaskResult> results = Prefilled({id});
     CServiceManager* svc = Svc();

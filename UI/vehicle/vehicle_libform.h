@@ -107,10 +107,11 @@ private:
     bool ConfirmInUse();
     // The in-use question itself; true for Yes.
     bool AskInUse();
-    // The one question before vehicles are deleted: the in-use question when
-    // the library, or one of the vehicles through another library, is used
-    // by a monitoring task, else "Are you sure you want to delete it?".
-    bool ConfirmDelete(const QList<COMMON_ID>& listIds);
+    // The questions before vehicles are deleted: "Are you sure you want to
+    // delete it?", then the in-use question when the library, or one of the
+    // vehicles through another library, is used by a monitoring task (unless
+    // bInUseAsked: the toolbar asked it before anything else).
+    bool ConfirmDelete(const QList<COMMON_ID>& listIds, bool bInUseAsked);
     bool AnyInMonitor(const QList<COMMON_ID>& listIds) const;
     QList<COMMON_ID> CheckedIds() const;
     // One batch call on the checked members (after ConfirmInUse), its

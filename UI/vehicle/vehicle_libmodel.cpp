@@ -4,10 +4,12 @@
 
 #include "core/style_sheet.h"
 
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QToolTip>
 
 namespace {
@@ -70,6 +72,11 @@ QVariant VehicleLibMemeberModel::data(const QModelIndex& index, int role) const
         return QVariant();
     case Qt::UserRole:
         return QVariant::fromValue<qlonglong>(v.lVehicleId);
+    case Qt::AccessibleTextRole:
+        // The painted buttons are read by the names their tips give.
+        if (index.column() == ColOperation)
+            return VehicleLibMemberViewEx::tr("Edit") + QStringLiteral(", ") + VehicleLibMemberViewEx::tr("Delete");
+        return ModelEx::data(index, role);
     default:
         return ModelEx::data(index, role);
     }
@@ -168,6 +175,27 @@ void VehicleLibMemberViewEx::leaveEvent(QEvent* pEvent)
         m_nBtnState[m_nHoverRow] = 0;
     m_nHoverRow = -1;
     TableViewEx::leaveEvent(pEvent);
+}
+
+void VehicleLibMemberViewEx::contextMenuEvent(QContextMenuEvent* pEvent)
+{
+    // The Menu key offers the current row's Edit and Delete, the buttons its
+    // Operation cell paints for the mouse.
+    const QModelIndex current = currentIndex();
+    if (pEvent->reason() != QContextMenuEvent::Keyboard || !current.isValid() || isColumnHidden(VehicleLibMemeberModel::ColOperation)
+        || contextMenuPolicy() != Qt::DefaultContextMenu) {
+        TableViewEx::contextMenuEvent(pEvent);
+        return;
+    }
+    const int row = current.row();
+    QMenu menu(this);
+    QAction* edit = menu.addAction(tr("Edit"));
+    QAction* remove = menu.addAction(tr("Delete"));
+    QAction* chosen = menu.exec(viewport()->mapToGlobal(visualRect(current).center()));
+    if (chosen == edit)
+        emit signalEdit(row);
+    else if (chosen == remove)
+        emit signalDel(row);
 }
 
 void VehicleLibMemberViewEx::mousePressEvent(QMouseEvent* pEvent)

@@ -1,8 +1,9 @@
 #pragma once
 // The member table of the vehicle library tab: the model reads the tab's page
 // of vehicles through a pointer and keeps only the checks (vehicle ids); the
-// view turns presses on a row's Edit and Delete buttons into signals; the
-// delegate paints those two buttons, centred in the Operation cell.
+// view turns presses on a row's Edit and Delete buttons into signals, and
+// offers them for the current row on the Menu key; the delegate paints those
+// two buttons, centred in the Operation cell.
 
 #include "framework/checklistmodel.h"
 #include "framework/nofocusdelegate.h"
@@ -85,6 +86,8 @@ protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void leaveEvent(QEvent* pEvent) override;
+    // The Menu key offers Edit and Delete for the current row.
+    void contextMenuEvent(QContextMenuEvent* pEvent) override;
 
 private:
     int m_nBtnState[kMaxRows] = {};

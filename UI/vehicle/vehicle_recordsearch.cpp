@@ -160,15 +160,14 @@ void VehicleRecordSearch::BuildForm()
     btnLast7Days->setText(tr("Last 7 days"));
     btnLast1Month = new CustomLinkBtn(this);
     btnLast1Month->setText(tr("Last 30 days"));
+    int which = 0;
     for (QPushButton* b : {btnToday, btnLast7Days, btnLast1Month}) {
         b->setObjectName(QStringLiteral("QuickSearchBtn"));
         b->setCheckable(true);
-        b->installEventFilter(this);
         quick->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, which] { ChooseQuickRange(which); });
+        ++which;
     }
-    connect(btnToday, &QPushButton::clicked, this, [this] { for (QPushButton* b : {btnToday, btnLast7Days, btnLast1Month}) b->setChecked(b == btnToday); });
-    connect(btnLast7Days, &QPushButton::clicked, this, [this] { for (QPushButton* b : {btnToday, btnLast7Days, btnLast1Month}) b->setChecked(b == btnLast7Days); });
-    connect(btnLast1Month, &QPushButton::clicked, this, [this] { for (QPushButton* b : {btnToday, btnLast7Days, btnLast1Month}) b->setChecked(b == btnLast1Month); });
     grid->addLayout(quick, 0, col, 1, 2);
 
     col = 0;
@@ -379,19 +378,15 @@ QPushButton* VehicleRecordSearch::QuickButton(int nWhich) const
                                                 : btnLast1Month;
 }
 
-bool VehicleRecordSearch::eventFilter(QObject* pWatched, QEvent* pEvent)
+void VehicleRecordSearch::ChooseQuickRange(int nWhich)
 {
-    if (pEvent->type() == QEvent::MouseButtonPress) {
-        const int which = pWatched == btnToday ? 0 : pWatched == btnLast7Days ? 1
-                                                 : pWatched == btnLast1Month  ? 2
-                                                                              : -1;
-        if (which >= 0) {
-            const auto range = VehicleSearch::QuickRange(which, RecordKit::ClockOf(RecordKit::Records::Vehicles).Today());
-            startTimeEdit->setDateTime(range.first);
-            endTimeEdit->setDateTime(range.second);
-        }
-    }
-    return QWidget::eventFilter(pWatched, pEvent);
+    // On the click, by the mouse or by keys: the range first, then the
+    // chosen button alone checked.
+    const auto range = VehicleSearch::QuickRange(nWhich, RecordKit::ClockOf(RecordKit::Records::Vehicles).Today());
+    startTimeEdit->setDateTime(range.first);
+    endTimeEdit->setDateTime(range.second);
+    for (int i = 0; i < 3; ++i)
+        QuickButton(i)->setChecked(i == nWhich);
 }
 
 VehicleSearch::Criteria VehicleRecordSearch::ReadCriteria() const

@@ -115,7 +115,6 @@ public slots:
 
 protected:
     VehicleRecordSearch(QWidget* parent, bool bAlarm);
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
     // The alarm page's own criteria row items.
     CustomBaseComboBox* comboAralmType = nullptr;
@@ -125,6 +124,8 @@ protected:
 private:
     void BuildForm();
     void InitComboBoxes();
+    // Today, the last 7 or the last 30 days (0, 1, 2) into the time fields.
+    void ChooseQuickRange(int nWhich);
     void ResetCriteria();
     void Search();
     void QueryPage();

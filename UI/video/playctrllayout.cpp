@@ -1,5 +1,9 @@
 #include "playctrllayout.h"
 
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+
 #include "core/style_sheet.h"
 #include "core/svc.h"
 
@@ -257,6 +261,30 @@ void PlayCtrlLayout::showEvent(QShowEvent* event)
     }
     adjustSize();
     QWidget::showEvent(event);
+    // Opened by keys (its button has the keyboard): the keyboard comes along.
+    QWidget* opener = QApplication::focusWidget();
+    if (!qobject_cast<QAbstractButton*>(opener) || opener->window() == this)
+        return;
+    activateWindow();
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (qobject_cast<QAbstractButton*>(w) && isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+}
+
+void PlayCtrlLayout::keyPressEvent(QKeyEvent* event)
+{
+    auto* entry = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && entry && isAncestorOf(entry)) {
+        entry->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PlayCtrlLayout::ClearCustom()

@@ -2,7 +2,9 @@
 // The pop-up from which the user chooses the pane layout of a play area: the
 // standard layouts as numbered buttons, "M*N" on pages that list it and, where
 // allowed, the custom layouts with an entry that opens their editor. It only
-// reports the chosen id; the page applies it.
+// reports the chosen id; the page applies it. Opened from a button that has
+// the keyboard, it takes the keyboard at its first entry: Tab and the arrows
+// walk the entries, Enter or Space picks one, Escape closes it.
 
 #include "SvcTypes.h"
 
@@ -68,6 +70,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void OnBtnMNClicked();

@@ -82,6 +82,9 @@ VideoManager::VideoManager(QWidget* parent)
     gridLayout->setSpacing(0);
     gridLayout->setContentsMargins(0, -1, -1, -1);
     verticalLayout->addLayout(gridLayout);
+    // One stop for all its windows; a click on one gives it the keyboard.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Video Windows"));
 }
 
 VideoManager::~VideoManager()
@@ -433,6 +436,7 @@ void VideoManager::UpdatePaneSelStatus(int nPaneId)
     // A fisheye view or a tracking window keeps the plain border.
     const int area = arrPane[nPaneId]->GetPlayStatus().nVideoAreaStatus;
     MarkPaneSelected(arrPane[nPaneId], !(area == kAreaFisheyeView || area == kAreaTracking));
+    ShowKeyboardPane();
 }
 
 void VideoManager::SetSelPane(int nPaneId)

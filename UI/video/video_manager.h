@@ -3,7 +3,11 @@
 // first time a layout needs them and placed by a LayoutManager; one window
 // selected; single-pane mode with paging; swaps by drag and drop; close all;
 // the area described as a view; and the PTZ, fisheye and camera-information
-// panels that follow the selected window.
+// panels that follow the selected window. By keys (video_manager_keys.cpp)
+// the play area is one Tab stop, its selected window framed in the focus
+// colour while it has the keyboard: the arrow keys select the window that
+// way (page through in single-pane mode), Enter does what a double click
+// does, the Menu key opens the selected window's menu.
 
 #include "SvcTypes.h"
 
@@ -121,6 +125,12 @@ protected:
 
     void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // The selected window shows the keyboard while the area has it.
+    void ShowKeyboardPane();
 
     bool IsValidPane(int nIndex) const;
     void AddPane(int nIndex);
@@ -152,6 +162,10 @@ protected:
     int nLaterNext = -1;
     int nLaterCount = 0;
     int nInitCount = 0;
+    // The window framed as having the keyboard (-1: none).
+    int nKeyPane = -1;
+    // The keyboard came by a key, or a key was used since the area got it.
+    bool bKeysUsed = false;
 
 private:
     void BuildInParts(std::function<void()> fnWhole);

@@ -152,9 +152,9 @@ void VideoPlay::OnClickThirdStream()
 void VideoPlay::OnFinishChangeStream(int nStream)
 {
     switch (nStream) {
-    case 0: ShowNotice(MSG_KIND_ERROR, tr("Switched to main stream successfully.")); break;
-    case 1: ShowNotice(MSG_KIND_ERROR, tr("Switched to sub stream successfully.")); break;
-    case 2: ShowNotice(MSG_KIND_ERROR, tr("Switched to third stream successfully.")); break;
+    case 0: ShowNotice(MSG_KIND_INFO, tr("Switched to main stream successfully.")); break;
+    case 1: ShowNotice(MSG_KIND_INFO, tr("Switched to sub stream successfully.")); break;
+    case 2: ShowNotice(MSG_KIND_INFO, tr("Switched to third stream successfully.")); break;
     default: break;
     }
 }

@@ -3,7 +3,11 @@
 #include "repolish.h"
 
 #include "core/syslog.h"
+#include "widgets/focusoutline.h"
 
+#include <QtCore/QLocale>
+
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
@@ -13,18 +17,14 @@
 CDateBtn::CDateBtn(QWidget* parent) : QPushButton(parent)
 {
     setMouseTracking(true);
+    // Picked on a click, by the mouse or by Space and Enter alike.
+    connect(this, &QPushButton::clicked, this, [this] { emit sigClicked(m_eProperty, text()); });
 }
 
 CDateBtn::Hover& CDateBtn::LastHover()
 {
     static Hover hover;
     return hover;
-}
-
-void CDateBtn::mousePressEvent(QMouseEvent* event)
-{
-    emit sigClicked(m_eProperty, text());
-    QPushButton::mousePressEvent(event);
 }
 
 void CDateBtn::mouseMoveEvent(QMouseEvent* event)
@@ -59,6 +59,8 @@ CalendarDate::CalendarDate(QWidget* parent)
 
 void CalendarDate::InitButtons()
 {
+    setFocusPolicy(Qt::TabFocus);
+    m_pCursorMark = new FocusOutline::FocusMark(this);
     m_pLayout = new QGridLayout(this);
     m_pLayout->setVerticalSpacing(6);
     m_pLayout->setHorizontalSpacing(0);
@@ -71,6 +73,8 @@ void CalendarDate::InitButtons()
         m_pLayout->addWidget(btn, i / 7, i % 7);
         connect(btn, &CDateBtn::sigClicked, this, &CalendarDate::slotClicked);
         connect(btn, &CDateBtn::sigUpdateStatus, this, &CalendarDate::slotBtnStatus);
+        // The page is the one Tab stop; its cursor day is framed.
+        btn->setFocusPolicy(Qt::NoFocus);
         m_buttons[i] = btn;
     }
 }
@@ -122,6 +126,7 @@ void CalendarDate::slotPageChanged(int nYear, int nMonth)
         }
         btn->setText(QString::number(day));
     }
+    PlaceCursor();
     update();
     emit currentPageChanged(nYear, nMonth);
 }
@@ -163,6 +168,8 @@ void CalendarDate::NextMonth()
 void CalendarDate::SetSelectedDate(const QDate& date)
 {
     m_selectedDate = date;
+    m_cursorDate = date;
+    PlaceCursor();
 }
 
 void CalendarDate::SetSelectRange(const QDate& begin, const QDate& end)
@@ -247,8 +254,108 @@ void CalendarDate::slotClicked(DATEBTN_PROPERTY_E eProperty, QString strText)
         return;
     // The page is not turned, even for a day of the month before or after.
     m_selectedDate = date;
+    m_cursorDate = date;
+    PlaceCursor();
     emit selectDate(m_selectedDate);
     slotBtnStatus();
+}
+
+void CalendarDate::SetYearRange(int nMinYear, int nMaxYear)
+{
+    m_nMinYear = nMinYear;
+    m_nMaxYear = nMaxYear;
+}
+
+int CalendarDate::CursorCell() const
+{
+    if (!m_cursorDate.isValid())
+        return -1;
+    for (int i = 0; i < kCells; ++i)
+        if (m_cellDates[i] == m_cursorDate)
+            return i;
+    return -1;
+}
+
+void CalendarDate::PlaceCursor()
+{
+    if (m_nYear < 0)
+        return;
+    const auto onPage = [this](const QDate& d) { return d.isValid() && d.year() == m_nYear && d.month() == m_nMonth; };
+    if (!onPage(m_cursorDate))
+        m_cursorDate = onPage(m_selectedDate) ? m_selectedDate : QDate(m_nYear, m_nMonth, 1);
+    const int cursor = CursorCell();
+    m_pCursorMark->Follow(cursor >= 0 ? m_buttons[cursor] : nullptr, true);
+    setAccessibleName(QLocale().toString(m_cursorDate, QLocale::LongFormat));
+}
+
+bool CalendarDate::MoveCursor(int nKey)
+{
+    QDate to = m_cursorDate;
+    switch (nKey) {
+    case Qt::Key_Left:
+        to = to.addDays(-1);
+        break;
+    case Qt::Key_Right:
+        to = to.addDays(1);
+        break;
+    case Qt::Key_Up:
+        to = to.addDays(-7);
+        break;
+    case Qt::Key_Down:
+        to = to.addDays(7);
+        break;
+    case Qt::Key_Home:
+        to = QDate(to.year(), to.month(), 1);
+        break;
+    case Qt::Key_End:
+        to = QDate(to.year(), to.month(), to.daysInMonth());
+        break;
+    case Qt::Key_PageUp:
+        to = to.addMonths(-1);
+        break;
+    case Qt::Key_PageDown:
+        to = to.addMonths(1);
+        break;
+    default:
+        return false;
+    }
+    if (!to.isValid() || to.year() < m_nMinYear || to.year() > m_nMaxYear)
+        return true;
+    m_cursorDate = to;
+    // Turning the page keeps the cursor: it is on the new page.
+    if (to.year() != m_nYear || to.month() != m_nMonth)
+        SetCurrentPage(to.year(), to.month());
+    slotBtnStatus();
+    PlaceCursor();
+    return true;
+}
+
+void CalendarDate::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (MoveCursor(event->key()))
+            return;
+        const int key = event->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && !event->isAutoRepeat()) {
+            const int cell = CursorCell();
+            if (cell >= 0)
+                slotClicked(m_buttons[cell]->m_eProperty, m_buttons[cell]->text());
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CalendarDate::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    m_pCursorMark->Refresh();
+}
+
+void CalendarDate::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    m_pCursorMark->Refresh();
 }
 
 QColor CalendarDate::RecordMarkColor(int nCell) const

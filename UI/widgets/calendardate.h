@@ -2,6 +2,11 @@
 // The month page of the kit's calendars: 42 day buttons, six weeks of seven
 // days, Monday first, with the end of the previous and the start of the next
 // month around the page month. Cells are styled by the "state" property.
+// By keys the page is one Tab stop, as a Qt calendar is: a cursor day framed
+// while the page has the keyboard, which the arrows move a day or a week,
+// Home and End to the first and the last day of the month, PageUp and
+// PageDown a month, turning the page where the cursor leaves it; Enter or
+// Space picks the day as a click does.
 
 #include "beans/Av.h"
 
@@ -10,6 +15,9 @@
 #include <QtWidgets/QWidget>
 
 class QGridLayout;
+namespace FocusOutline {
+class FocusMark;
+}
 
 // Which month a day button shows.
 enum DATEBTN_PROPERTY_E
@@ -40,7 +48,6 @@ signals:
     void sigUpdateStatus();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -66,6 +73,8 @@ public:
     void SetSelectMode(int nMode);
     void SetRecMonthResult(const CRecMonthResult& result);
     void ClearRecMonthResult();
+    // The years the keys may turn the page to (the calendar's limits).
+    void SetYearRange(int nMinYear, int nMaxYear);
 
     int PageYear() const { return m_nYear; }
     int PageMonth() const { return m_nMonth; }
@@ -74,6 +83,9 @@ public:
     QDate RangeEnd() const { return m_rangeEnd; }
     CDateBtn* Button(int nCell) const { return m_buttons[nCell]; }
     QDate CellDate(int nCell) const { return m_cellDates[nCell]; }
+    // The day the keyboard is on, and its cell.
+    QDate CursorDate() const { return m_cursorDate; }
+    int CursorCell() const;
     // Where the recording dot of a cell goes, and its colour (invalid: no dot).
     QColor RecordMarkColor(int nCell) const;
     QRect RecordMarkRect(int nCell) const;
@@ -90,6 +102,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private slots:
     void slotPageChanged(int nYear, int nMonth);
@@ -98,6 +113,12 @@ private slots:
 private:
     void InitButtons();
     void RefreshButtonState(int nCell);
+    // The cursor day kept on the page (the selected day, else the first of
+    // the month, when it left it), framed, and named for a screen reader.
+    void PlaceCursor();
+    // The cursor moved by an arrow, Home, End, PageUp or PageDown; false
+    // for any other key.
+    bool MoveCursor(int nKey);
     // The date of a day number in the page month, the one before (0) or after (2).
     QDate DateOf(DATEBTN_PROPERTY_E eProperty, int nDay) const;
 
@@ -111,5 +132,9 @@ private:
     QDate m_rangeBegin;
     QDate m_rangeEnd;
     QDate m_selectedDate;
+    QDate m_cursorDate;
+    FocusOutline::FocusMark* m_pCursorMark = nullptr;
+    int m_nMinYear = 1;
+    int m_nMaxYear = 9999;
     CRecMonthResult m_monthResult;
 };

@@ -222,6 +222,11 @@ void CustomCalendar::BuildForm(bool bPopup)
     rows->addWidget(m_pFrameBtn);
 
     m_pFrameEdt->setObjectName(QStringLiteral("oFrameEdtInCalendar"));
+    // As a Qt calendar: the day page is the one stop, PageUp and PageDown
+    // turn its month; the header is for the mouse.
+    for (QPushButton* btn : {m_pBtnYearPre, m_pBtnMonthPre, m_pBtnYear, m_pBtnMonth, m_pBtnMonthNext, m_pBtnYearNext})
+        btn->setFocusPolicy(Qt::NoFocus);
+    m_pDateWgt->SetYearRange(m_nMinYear, m_nMaxYear);
 }
 
 int CustomCalendar::MonthFromName(const QString& strName) const
@@ -319,12 +324,14 @@ void CustomCalendar::SetMaxYear(int nYear)
 {
     m_nMaxYear = nYear;
     m_pMonthWgt->SetMaxYear(nYear);
+    m_pDateWgt->SetYearRange(m_nMinYear, m_nMaxYear);
 }
 
 void CustomCalendar::SetMinYear(int nYear)
 {
     m_nMinYear = nYear;
     m_pMonthWgt->SetMinYear(nYear);
+    m_pDateWgt->SetYearRange(m_nMinYear, m_nMaxYear);
 }
 
 void CustomCalendar::SetRecMonthResult(const CRecMonthResult& result)

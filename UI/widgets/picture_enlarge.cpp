@@ -2,6 +2,8 @@
 
 #include "custombtn.h"
 
+#include "core/fullscreenwindow.h"
+#include "core/screenplace.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -68,7 +70,25 @@ PictureFullScreen::PictureFullScreen(bool bKeepRatio, QWidget* parent) : QWidget
     m_pCloseBtn = new CustomBtn(this);
     m_pCloseBtn->setObjectName(QStringLiteral("VideoCloseBtn"));
     m_pCloseBtn->hide();
-    connect(m_pCloseBtn, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_pCloseBtn, &QPushButton::clicked, this, &PictureFullScreen::Close);
+}
+
+void PictureFullScreen::ShowFullScreenOver(const QWidget* pFrom)
+{
+    FullScreenWindow::Enter(this, ScreenPlace::ScreenRect(ScreenPlace::ScreenOf(pFrom)), [this] { Close(); });
+}
+
+void PictureFullScreen::Close()
+{
+    FullScreenWindow::Leave(this);
+    hide();
+    // The keys go back to the window it was opened from: without a window
+    // manager nothing else hands them on, and Qt, still counting the
+    // hidden window as the one with the keys, took none when it showed
+    // again.
+    if (QWidget* from = parentWidget() ? parentWidget()->window() : nullptr)
+        if (from->isVisible())
+            from->activateWindow();
 }
 
 void PictureFullScreen::Place()
@@ -111,7 +131,7 @@ void PictureFullScreen::resizeEvent(QResizeEvent* event)
 void PictureFullScreen::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
-        hide();
+        Close();
 }
 
 void PictureFullScreen::enterEvent(QEvent* event)
@@ -293,7 +313,7 @@ void PictureEnlarge::OnFullScreen()
 {
     PictureFullScreen* full = FullScreenWindow();
     full->SetPixmap(m_pixKept);
-    full->showFullScreen();
+    full->ShowFullScreenOver(this);
 }
 
 void PictureEnlarge::enterEvent(QEvent* event)

@@ -51,6 +51,10 @@ public:
     PictureFullScreen(bool bKeepRatio, QWidget* parent);
 
     void SetPixmap(const QPixmap& pixmap);
+    // Shows the window full screen on the monitor of the widget it is
+    // opened from; Escape, its close button and a close through the window
+    // manager hide it again.
+    void ShowFullScreenOver(const QWidget* pFrom);
 
     PicView* View() const { return m_pView; }
     CustomBtn* CloseButton() const { return m_pCloseBtn; }
@@ -65,6 +69,7 @@ protected:
 
 private:
     void Place();
+    void Close();
 
     PicView* m_pView = nullptr;
     CustomBtn* m_pCloseBtn = nullptr;

@@ -574,6 +574,9 @@ public:
     [[nodiscard]] int MyCloudLogout();
     [[nodiscard]] int MyCloudRefresh();
     [[nodiscard]] int MyCloudRenameDevice(long long lDevId, const char* szName, int nSync);
+    // The same with the whole name: a C string ends at its first NUL, which
+    // would rename the device to what comes before it.
+    [[nodiscard]] int MyCloudRenameDevice(long long lDevId, const std::string& strName, int nSync);
     [[nodiscard]] int MyCloudShareDevice(long long lDevId, const CShareDevInfo& oShare);
     [[nodiscard]] int MyCloudUnShareDevice(const CShareDevInfo& oShare);
     // The account gives up a device shared with it.

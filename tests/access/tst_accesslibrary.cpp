@@ -4,6 +4,7 @@
 // that leaves no other library's persons on screen, the member model's
 // check marks, the person dialog's input rules, and the page's tabs by
 // permission.
+#include "answermodal.h"
 #include "testenv.h"
 #include "testcodes.h"
 #include "testmain.h"
@@ -57,6 +58,19 @@ long long AccessLibrary(const char* szDevice, const QString& strName)
 }
 
 // The text of the tree node that carries the id.
+QModelIndex NodeIndex(TreeModel* pModel, qint64 lId, const QModelIndex& parent = QModelIndex())
+{
+    for (int row = 0; row < pModel->rowCount(parent); ++row) {
+        const QModelIndex index = pModel->index(row, 0, parent);
+        if (TreeModel::IdOf(pModel->ItemOf(index)->bean.id) == lId)
+            return index;
+        const QModelIndex below = NodeIndex(pModel, lId, index);
+        if (below.isValid())
+            return below;
+    }
+    return QModelIndex();
+}
+
 QString NodeText(TreeModel* pModel, qint64 lId)
 {
     std::function<QString(const QModelIndex&)> find = [&](const QModelIndex& parent) -> QString {
@@ -307,6 +321,70 @@ private slots:
         QCOMPARE(back.strPersonCode, taken);
         QCOMPARE(QString::fromStdString(back.strName), QStringLiteral("Second Ann"));
         QCOMPARE(back.oPic.baData, person.oPic.baData);
+    }
+
+    // "Add One Person" as the operator goes through it: a No. the library
+    // has already is refused in the second step; Previous brings the person
+    // back, and Next the library still ticked, so a new No. goes in at
+    // once. OK with nothing ticked says why in the dialog and stays.
+    void addOnePersonKeepsTheLibraryThroughPrevious()
+    {
+        const long long employees = AccessLibrary("Main Gate Face Terminal", QStringLiteral("Employees"));
+        CAlarmQueryCond cond;
+        cond.listItem.push_back(CAlarmQueryCondItem(26, 0, std::to_string(employees)));
+        cond.nPageSize = 1;
+        unsigned int total = 0;
+        QList<CFaceInfo> first;
+        QCOMPARE(asvc()->FaceQueryLib(-1, cond, total, first), 0);
+        QVERIFY(!first.isEmpty());
+        const QString taken = first.first().strPersonCode;
+        auto ticked = [](AccessSelectLibDlg* chooser) {
+            QList<COMMON_ID> libs;
+            chooser->GetCheckedLibIds(libs);
+            return libs;
+        };
+        bool done = false;
+        AnswerModal<AccessLibMemberDlg>([&](AccessLibMemberDlg* person) {
+            person->NameEdit()->setText(QStringLiteral("Tess Walker"));
+            person->NoEdit()->setText(taken);
+            person->IcCardEdit()->setText(QStringLiteral("80001"));
+            AnswerModal<AccessSelectLibDlg>([&](AccessSelectLibDlg* chooser) {
+                QTRY_VERIFY(chooser->LibraryTree()->Model()->rowCount() > 0);
+                chooser->LibraryTree()->SetCheckedLibIds({employees});
+                chooser->OkButton()->click();
+                QTRY_VERIFY(notes.contains(QStringLiteral("The No. \"%1\" is already taken in \"Employees\".").arg(taken)));
+                QVERIFY(chooser->isVisible());
+                AnswerModal<AccessLibMemberDlg>([&](AccessLibMemberDlg* again) {
+                    QCOMPARE(again->NoEdit()->text(), taken);
+                    again->NoEdit()->setText(QStringLiteral("T0900"));
+                    AnswerModal<AccessSelectLibDlg>([&](AccessSelectLibDlg* chooser2) {
+                        QTRY_COMPARE(ticked(chooser2), QList<COMMON_ID>{employees});
+                        chooser2->LibraryTree()->SetCheckedLibIds({});
+                        chooser2->OkButton()->click();
+                        QVERIFY(chooser2->isVisible());
+                        QVERIFY(chooser2->HintLabel()->isVisible());
+                        QCOMPARE(chooser2->HintLabel()->text(), QStringLiteral("Please select at least one face library."));
+                        TreeModel* model = chooser2->LibraryTree()->Model();
+                        model->setData(NodeIndex(model, employees), Qt::Checked, Qt::CheckStateRole); // as a click does
+                        QVERIFY(!chooser2->HintLabel()->isVisible());
+                        chooser2->OkButton()->click();
+                        done = true;
+                    });
+                    again->OkButton()->click(); // "Next Step" while collecting
+                });
+                chooser->slotBtnPreClicked();
+            });
+            person->OkButton()->click();
+        });
+        AccessFaceLibForm page;
+        page.slotActSingleAddClicked();
+        QVERIFY(done);
+        cond.nPageSize = 50;
+        cond.listItem.push_back(CAlarmQueryCondItem(34, 0, "Tess Walker"));
+        QList<CFaceInfo> added;
+        QCOMPARE(asvc()->FaceQueryLib(-1, cond, total, added), 0);
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(added.first().strPersonCode, QStringLiteral("T0900"));
     }
 
     // The tab closed (a switch of user closes every tab): no member and no

@@ -5,8 +5,10 @@
 // day's passes in the details dialog, and exports read back by a reader of
 // the test's own; a query that fails in the middle of an export stops it
 // with its error.
+#include "keypress.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "quickranges.h"
 #include "testwait.h"
 
 #include "access/accessctrl_attendance.h"
@@ -21,6 +23,7 @@
 #include "framework/commonpagecontrolwdt.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
+#include "framework/recordkit.h"
 #include "widgets/cscopeselectwgt.h"
 #include "widgets/custombtn.h"
 #include "widgets/customdatetimeedit.h"
@@ -371,6 +374,72 @@ private slots:
         page.ResetForm();
         QCOMPARE(dep->GetCheckedDeptNames(), QString());
         QCOMPARE(page.Table()->model()->rowCount(), 0);
+    }
+
+    // The entry and exit search's quick ranges work by keys: Space on each
+    // sets the range and checks it alone.
+    void passQuickRangesByKeys()
+    {
+        AccessCtrlInoutRecord page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        const QDateTime far(QDate(2020, 1, 1), QTime(8, 0));
+        const QStringList faults = QuickRanges::PressEachBySpace(
+            &page, RecordKit::ClockOf(RecordKit::Records::Doors).Today(), [&] { page.RangeField()->SetTimeRange(far, far.addSecs(3600)); },
+            [&] {
+                QDateTime begin, end;
+                page.RangeField()->GetTimeRange(begin, end);
+                return QuickRanges::Range(begin, end);
+            });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The attendance's quick ranges, clicked or pressed by Space: the date
+    // fields show the range, the chosen one alone is checked, and the
+    // search that follows runs over it (a person who came in today, five
+    // days ago and twenty days ago).
+    void attendanceQuickRanges_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("daysBack");
+        QTest::addColumn<bool>("byKeys");
+        QTest::addColumn<int>("days");
+        QTest::newRow("today, Space") << 0 << 0 << true << 1;
+        QTest::newRow("last 7 days, mouse") << 1 << 6 << false << 2;
+        QTest::newRow("last 7 days, Space") << 1 << 6 << true << 2;
+        QTest::newRow("last 30 days, Space") << 2 << 29 << true << 3;
+    }
+    void attendanceQuickRanges()
+    {
+        QFETCH(int, which);
+        QFETCH(int, daysBack);
+        QFETCH(bool, byKeys);
+        QFETCH(int, days);
+        dept = SimControl::AddDepartment(0, "Quick");
+        person = SimControl::AddAccessPerson(dept, "Quinn", "Q0001");
+        const long long now = QDateTime::currentSecsSinceEpoch();
+        for (int back : {0, 5, 20})
+            QVERIFY(SimControl::InjectInoutPass(person, "Yard", 0, now - back * 86400) > 0);
+
+        CAccessCtrlAttendance page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.BeginEdit()->setDateTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+        page.EndEdit()->setDateTime(QDateTime(QDate(2020, 1, 2), QTime(0, 0)));
+        CustomLinkBtn* chosen = page.QuickButtons().at(which);
+        if (byKeys)
+            QVERIFY(KeyPress::On(chosen, Qt::Key_Space));
+        else
+            QTest::mouseClick(chosen, Qt::LeftButton);
+        const QDate end = page.EndEdit()->date();
+        QCOMPARE(page.BeginEdit()->date(), end.addDays(-1 - daysBack));
+        QVERIFY(page.BeginEdit()->dateTime().toSecsSinceEpoch() <= now && now < page.EndEdit()->dateTime().toSecsSinceEpoch());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(page.QuickButtons().at(i)->isChecked(), i == which);
+
+        page.PersonIdEdit()->setText(QStringLiteral("Q0001"));
+        QMetaObject::invokeMethod(&page, "OnQueryClicked");
+        QCOMPARE(page.Records().size(), days);
     }
 
     // One person's night across midnight and a day without an exit: the

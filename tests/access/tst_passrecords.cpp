@@ -3,6 +3,7 @@
 // search, the temperature texts in both units, and an export with pictures
 // read back by a CSV reader of the test's own (colliding picture names, a
 // formula in a name, a comma in the folder).
+#include "keypress.h"
 #include "testenv.h"
 #include "testcodes.h"
 #include "testmain.h"
@@ -15,6 +16,7 @@
 #include "widgets/pop_info.h"
 #include "framework/commonpagewdt.h"
 #include "widgets/cscopeselectwgt.h"
+#include "widgets/custombtn.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
 #include "framework/customtablewdt.h"
@@ -144,6 +146,59 @@ private slots:
         gate = TestEnv::DeviceId("Main Gate Face Terminal");
         notes.clear();
         SimControl::SetClock(t0);
+    }
+
+    // The quick ranges, clicked or pressed by Space: the time field shows
+    // the range, the chosen one alone is checked, and the search that
+    // follows asks for it and finds the pass of now.
+    void quickRangesByMouseAndKeys_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("daysBack");
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("today, mouse") << 0 << 0 << false;
+        QTest::newRow("today, Space") << 0 << 0 << true;
+        QTest::newRow("last 7 days, Space") << 1 << 6 << true;
+        QTest::newRow("last 30 days, mouse") << 2 << 29 << false;
+        QTest::newRow("last 30 days, Space") << 2 << 29 << true;
+    }
+    void quickRangesByMouseAndKeys()
+    {
+        QFETCH(int, which);
+        QFETCH(int, daysBack);
+        QFETCH(bool, byKeys);
+        SimControl::SetClock(0);
+        const long long now = QDateTime::currentSecsSinceEpoch();
+        const long long recent = SimControl::InjectPassRecord(gate, 0, 36.5f, 2);
+        QVERIFY(recent > 0);
+
+        AccessRecordForm page;
+        page.DeviceCombo()->RefreshDevices();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.TimeRange()->SetTimeRange(QDateTime::fromSecsSinceEpoch(t0), QDateTime::fromSecsSinceEpoch(t0 + 3600));
+        CustomLinkBtn* chosen = page.QuickButtons().at(which);
+        if (byKeys)
+            QVERIFY(KeyPress::On(chosen, Qt::Key_Space));
+        else
+            QTest::mouseClick(chosen, Qt::LeftButton);
+        QDateTime begin, end;
+        page.TimeRange()->GetTimeRange(begin, end);
+        QCOMPARE(end.time(), QTime(23, 59, 59));
+        QCOMPARE(begin, QDateTime(end.date().addDays(-daysBack), QTime(0, 0)));
+        QVERIFY(begin.toSecsSinceEpoch() <= now && now <= end.toSecsSinceEpoch());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(page.QuickButtons().at(i)->isChecked(), i == which);
+
+        page.slotBtnQueryClicked();
+        QStringList bounds;
+        for (const CAlarmQueryCondItem& item : page.LastCondition().listItem)
+            if (item.nFieldId == 5 && (item.nOperator == 3 || item.nOperator == 4))
+                bounds << QStringLiteral("%1:%2").arg(item.nOperator).arg(QString::fromStdString(item.strValue));
+        QCOMPARE(bounds.mid(0, 2), (QStringList{QStringLiteral("3:%1").arg(begin.toSecsSinceEpoch()),
+                                                QStringLiteral("4:%1").arg(end.toSecsSinceEpoch())}));
+        QVERIFY(!page.Records().isEmpty());
+        QCOMPARE(page.Records().first().lRecordId, recent);
     }
 
     // 13 passes: 12 and 1 on two pages, newest first, both pictures in every
@@ -294,6 +349,34 @@ private slots:
             QVERIFY(!snapshot->IsPlaceholderShown());
             QCOMPARE(snapshot->Label()->pixmap(Qt::ReturnByValue).size(), QSize(98, 116));
         }
+    }
+
+    // The details of a stranger's pass ask no library for the photo of a
+    // person who is in none ("Object not found." popped up each time);
+    // those of a known person show the library's photo.
+    void aStrangersDetailsAskNoLibrary()
+    {
+        const QList<CFaceInfo> persons = Employees(gate, 1);
+        for (const long long person : {persons.at(0).lFaceId, 0LL}) {
+            SimControl::AdvanceClock(5);
+            QVERIFY(SimControl::InjectPassRecord(gate, person, 36.5f, 2) > 0);
+        }
+        AccessRecordForm page;
+        SearchToday(page);
+        QCOMPARE(page.Table()->rowCount(), 2);
+        QTRY_VERIFY(!page.PicturesPending());
+        SimControl::ClearCallLog();
+        // Newest first: the stranger, then the person.
+        page.Table()->cellWidget(0, 10)->findChild<QPushButton*>(QStringLiteral("btnDetails"))->click();
+        QCOMPARE(Calls("FaceQueryLib"), 0);
+        QVERIFY(!page.Detail()->LibraryPhotoShown());
+        page.Detail()->hide();
+        page.Table()->cellWidget(1, 10)->findChild<QPushButton*>(QStringLiteral("btnDetails"))->click();
+        QCOMPARE(Calls("FaceQueryLib"), 1);
+        QVERIFY(page.Detail()->LibraryPhotoShown());
+        page.Detail()->hide();
+        QCoreApplication::processEvents();
+        QVERIFY2(notes.isEmpty(), qPrintable(notes.join(QLatin1Char('\n'))));
     }
 
     // The temperature filter as an operator uses it: tick the box with the

@@ -271,40 +271,60 @@ private slots:
     }
 
     // A text the service would refuse after the last step is refused in
-    // step 1, naming the field and why; the step stays, nothing is added.
-    void aRefusedCharacterIsNamedWithItsField_data()
+    // step 1, naming the field and why (the limit, for a text too long);
+    // the step stays and nothing is added. At its limit a text passes, and
+    // the service takes it: the limits are the service's.
+    void aRefusedTextIsNamedWithItsField_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("idNo");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("note");
-        QTest::newRow("reversed name") << QStringLiteral("Eve\u202Egpj.exe") << QStringLiteral("E1")
+        QTest::newRow("reversed name") << "name" << QStringLiteral("Eve\u202Egpj.exe")
                                        << "Visitor's Name cannot contain control or text-direction characters (U+202E).";
-        QTest::newRow("isolate in the ID number") << QStringLiteral("Eve") << QStringLiteral("E\u20661")
+        QTest::newRow("isolate in the ID number") << "idNo" << QStringLiteral("E\u20661")
                                                   << "ID No. cannot contain control or text-direction characters (U+2066).";
-        QTest::newRow("tab in the name") << QStringLiteral("Eve\tAdams") << QStringLiteral("E1")
+        QTest::newRow("tab in the name") << "name" << QStringLiteral("Eve\tAdams")
                                          << "Visitor's Name cannot contain control or text-direction characters (U+0009).";
+        QTest::newRow("300 characters of remarks") << "remarks" << QString(300, QLatin1Char('r'))
+                                                   << "Remarks cannot exceed 200 characters.";
+        QTest::newRow("remarks at the limit, in lines") << "remarks" << QString(99, QLatin1Char('r')) + QLatin1Char('\n') + QString(100, QLatin1Char('s'))
+                                                        << QString();
+        QTest::newRow("ID number too long") << "idNo" << QString(21, QLatin1Char('7')) << "ID No. cannot exceed 20 characters.";
+        QTest::newRow("organisation too long") << "organization" << QString(65, QLatin1Char('o'))
+                                               << "Organization cannot exceed 64 characters.";
+        QTest::newRow("phone at the limit") << "phone" << QString(64, QLatin1Char('5')) << QString();
     }
-    void aRefusedCharacterIsNamedWithItsField()
+    void aRefusedTextIsNamedWithItsField()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, idNo);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
         QFETCH(QString, note);
         AccessCtrlVisitorAppointDetail w;
         w.show();
         const unsigned int before = RegisterCount();
-        w.BasicForm()->NameEdit()->setText(name);
-        w.BasicForm()->IdNumberEdit()->setText(idNo);
+        AccessCtrlVisitorBasicInfo* form = w.BasicForm();
+        form->NameEdit()->setText(field == QLatin1String("name") ? text : QStringLiteral("Eve"));
+        form->IdNumberEdit()->setText(field == QLatin1String("idNo") ? text : QStringLiteral("E1"));
+        if (field == QLatin1String("remarks"))
+            form->RemarksEdit()->setPlainText(text);
+        if (field == QLatin1String("organization"))
+            form->OrganizationEdit()->setText(text);
+        if (field == QLatin1String("phone"))
+            form->PhoneEdit()->setText(text);
         w.NextButton()->click();
-        QTRY_VERIFY2(notes.contains(note), qPrintable(notes.join(QLatin1Char('|'))));
-        QVERIFY(w.BasicForm()->isVisible());
-        QVERIFY(!w.PermissionForm()->isVisible());
+        if (note.isEmpty()) {
+            QVERIFY(w.PermissionForm()->isVisible());
+        } else {
+            QTRY_VERIFY2(notes.contains(note), qPrintable(notes.join(QLatin1Char('|'))));
+            QVERIFY(form->isVisible());
+            QVERIFY(!w.PermissionForm()->isVisible());
+        }
         QCOMPARE(RegisterCount(), before);
         // The service's own rule is the same one.
         CAcsPersonInfo person;
-        person.strName = name.toStdString();
-        person.strIdNo = idNo.toStdString();
-        person.nGender = 1;
-        QVERIFY(vsvc()->AcsAddPersonInfo(person) != 0);
+        form->GetPersonInfo(person);
+        const int rc = vsvc()->AcsAddPersonInfo(person);
+        QVERIFY2((rc == 0) == note.isEmpty(), qPrintable(QString::number(rc)));
     }
 
     // The permission call fails after the add: the wizard stays open with

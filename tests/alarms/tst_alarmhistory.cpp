@@ -1,4 +1,5 @@
 #include "alarmtest.h"
+#include "keypress.h"
 #include "tablecells.h"
 #include "testcodes.h"
 #include "testenv.h"
@@ -175,50 +176,106 @@ private slots:
         QCOMPARE(history.Table()->Total(), 0u);
     }
 
+    // Each quick range, clicked or pressed by Space: the range field and
+    // the search that follows take it, the link alone stays checked, and a
+    // range edited by hand unchecks it. An alarm of now and one of five days
+    // ago tell which range the search ran over.
+    void quickChoicesSetTheRange_data()
+    {
+        QTest::addColumn<int>("link");
+        QTest::addColumn<int>("daysBack");
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("today, mouse") << 0 << 0 << false;
+        QTest::newRow("today, Space") << 0 << 0 << true;
+        QTest::newRow("last 3 days, Space") << 1 << 2 << true;
+        QTest::newRow("last 7 days, mouse") << 2 << 6 << false;
+        QTest::newRow("last 7 days, Space") << 2 << 6 << true;
+    }
     void quickChoicesSetTheRange()
     {
+        QFETCH(int, link);
+        QFETCH(int, daysBack);
+        QFETCH(bool, byKeys);
+        const long long now = QDateTime::currentSecsSinceEpoch();
+        SimControl::SetClock(now - 5 * 86400);
+        const long long old = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, ChannelId(cloud, 0, 1), 1);
+        SimControl::SetClock(0);
+        const long long recent = SimControl::InjectAlarm(ALARM_TYPE_MOTION_START, ChannelId(cloud, 0, 2), 1);
+        QVERIFY(old > 0 && recent > 0);
+
         AlarmRecordHistory history;
         history.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&history));
-        CustomLinkBtn* week = history.QuickButtons().at(2);
-        QTest::mouseClick(week, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(&history));
+        // A range that holds neither alarm, as a search before left it.
+        const QDateTime before(QDate(2020, 1, 1), QTime(8, 0));
+        history.TimeRange()->SetTimeRange(before, before.addSecs(3600));
+        CustomLinkBtn* chosen = history.QuickButtons().at(link);
+        if (byKeys)
+            QVERIFY(KeyPress::On(chosen, Qt::Key_Space));
+        else
+            QTest::mouseClick(chosen, Qt::LeftButton);
         QDateTime begin;
         QDateTime end;
         history.TimeRange()->GetTimeRange(begin, end);
         const QDate today = QDate::currentDate();
-        QCOMPARE(begin, QDateTime(today.addDays(-6), QTime(0, 0)));
+        QCOMPARE(begin, QDateTime(today.addDays(-daysBack), QTime(0, 0)));
         QCOMPARE(end, QDateTime(today, QTime(23, 59, 59)));
-        QVERIFY(week->isChecked());
-        QVERIFY(!history.QuickButtons().at(0)->isChecked());
+        for (int i = 0; i < history.QuickButtons().size(); ++i)
+            QCOMPARE(history.QuickButtons().at(i)->isChecked(), i == link);
+
+        history.SearchButton()->click();
+        QSet<long long> found;
+        for (const CAlarmBean& alarm : history.Table()->Records())
+            found << alarm.lAlarmId;
+        QVERIFY(found.contains(recent));
+        QCOMPARE(found.contains(old), daysBack >= 5);
+
         history.TimeRange()->SetTimeRange(begin.addSecs(3600), end);
-        QVERIFY(!week->isChecked());
+        QVERIFY(!chosen->isChecked());
     }
 
     void serverQuickChoicesSetTheRange_data()
     {
         QTest::addColumn<int>("link");
         QTest::addColumn<int>("daysBack");
-        QTest::newRow("today") << 0 << 0;
-        QTest::newRow("last 3 days") << 1 << 2;
-        QTest::newRow("last 7 days") << 2 << 6;
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("today, mouse") << 0 << 0 << false;
+        QTest::newRow("today, Space") << 0 << 0 << true;
+        QTest::newRow("last 3 days, mouse") << 1 << 2 << false;
+        QTest::newRow("last 3 days, Space") << 1 << 2 << true;
+        QTest::newRow("last 7 days, Space") << 2 << 6 << true;
     }
 
     void serverQuickChoicesSetTheRange()
     {
         QFETCH(int, link);
         QFETCH(int, daysBack);
+        QFETCH(bool, byKeys);
         AlarmRecordServer log;
         log.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&log));
+        QVERIFY(QTest::qWaitForWindowActive(&log));
         const QList<CustomLinkBtn*> links = log.QuickButtons();
         QCOMPARE(links.size(), 3);
         QTest::mouseClick(links.at((link + 1) % 3), Qt::LeftButton);
-        QTest::mouseClick(links.at(link), Qt::LeftButton);
+        if (byKeys)
+            QVERIFY(KeyPress::On(links.at(link), Qt::Key_Space));
+        else
+            QTest::mouseClick(links.at(link), Qt::LeftButton);
         const QDate today = QDate::currentDate();
-        QCOMPARE(log.StartEdit()->dateTime(), QDateTime(today.addDays(-daysBack), QTime(0, 0)));
-        QCOMPARE(log.EndEdit()->dateTime(), QDateTime(today, QTime(23, 59, 59)));
+        const QDateTime begin(today.addDays(-daysBack), QTime(0, 0));
+        const QDateTime end(today, QTime(23, 59, 59));
+        QCOMPARE(log.StartEdit()->dateTime(), begin);
+        QCOMPARE(log.EndEdit()->dateTime(), end);
         for (int i = 0; i < links.size(); ++i)
             QCOMPARE(links.at(i)->isChecked(), i == link);
+        // The search asks the service for that range.
+        log.SearchButton()->click();
+        QStringList times;
+        for (const CAlarmQueryCondItem& item : log.Table()->StoredCond().listItem)
+            if (item.nFieldId == 5)
+                times << QStringLiteral("%1:%2").arg(item.nOperator).arg(QString::fromStdString(item.strValue));
+        QCOMPARE(times, (QStringList{QStringLiteral("3:%1").arg(begin.toTime_t()), QStringLiteral("4:%1").arg(end.toTime_t()),
+                                     QStringLiteral("7:%1").arg(end.toTime_t())}));
         log.ResetFilters();
         QVERIFY(!links.at(link)->isChecked());
     }

@@ -111,9 +111,14 @@ private slots:
     // not "Cross Line D"); the source and time columns keep their widths.
     void alarmTypesReadWhole()
     {
-        AlarmViewWidget view(5);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        // At its own size: as a window it is cut to the test's 800 x 600
+        // screen, where its tables scroll sideways.
+        QWidget host;
+        host.resize(1160, 680);
+        AlarmViewWidget view(5, &host, Qt::Widget);
+        view.resize(host.size());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
         Deliver(view, MakeAlarm(31, 905, 1, "2026-01-01 08:00:00", ChannelId(wall, 0, 1)), Actions(wall, {30}));
         Deliver(view, MakeAlarm(32, 904, 1, "2026-01-01 08:00:01", ChannelId(wall, 0, 2)), Actions(wall, {30}));
         TableViewEx* table = view.AlarmTable();

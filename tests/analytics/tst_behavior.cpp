@@ -5,6 +5,7 @@
 #include "analyticstest.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "quickranges.h"
 
 #include "analytics/behavior_logic.h"
 #include "analytics/behaviorform.h"
@@ -184,6 +185,24 @@ private slots:
     }
 
     void cleanup() { SimControl::ClearFaults(); }
+
+    // The quick ranges work by keys: Space on each sets the range and
+    // checks it alone.
+    void quickRangesByKeys()
+    {
+        BehaviorForm page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        const QDateTime far(QDate(2020, 1, 1), QTime(8, 0));
+        const QStringList faults = QuickRanges::PressEachBySpace(
+            &page, QDate::currentDate(), [&] { page.RangeField()->SetTimeRange(far, far.addSecs(3600)); },
+            [&] {
+                QDateTime begin, end;
+                page.RangeField()->GetTimeRange(begin, end);
+                return QuickRanges::Range(begin, end);
+            });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
 
     void onlyAnalysingCamerasAreOffered()
     {

@@ -8,6 +8,7 @@
 #include "testevents.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "quickranges.h"
 
 #include "analytics/mixdetection_records.h"
 #include "analytics/mixdetectionform.h"
@@ -540,6 +541,24 @@ private slots:
         QCOMPARE(TestEnv::FreshService(), 0);
         QCOMPARE(TestEnv::Login("admin"), 0);
         m_cam = TestEnv::ChannelId(TestEnv::DeviceId("Yard Analytics Camera"), CHN_TYPE_VIDEO, 1);
+    }
+
+    // The quick ranges work by keys: Space on each sets the range and
+    // checks it alone.
+    void quickRangesByKeys()
+    {
+        MixDetectionPerson page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        const QDateTime far(QDate(2020, 1, 1), QTime(8, 0));
+        const QStringList faults = QuickRanges::PressEachBySpace(
+            &page, QDate::currentDate(),
+            [&] {
+                page.StartEdit()->setDateTime(far);
+                page.EndEdit()->setDateTime(far.addSecs(3600));
+            },
+            [&] { return QuickRanges::Range(page.StartEdit()->dateTime(), page.EndEdit()->dateTime()); });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void theConditionHoldsWhatIsChosen()

@@ -15,6 +15,8 @@
 #include "cloud/devcloudlogin.h"
 #include "cloud/devcloudshareinfo.h"
 #include "cloud/devcloudsharelist.h"
+#include "core/txterrcode.h"
+#include "framework/unreadnote.h"
 #include "widgets/pop_info.h"
 #include "framework/mymessagbox.h"
 #include "framework/tableviewex.h"
@@ -103,6 +105,19 @@ private:
             if (msg.strText == text && (type < 0 || msg.nType == type))
                 return true;
         return false;
+    }
+    // How often the text was popped, once every note asked for so far is out.
+    int PoppedCount(const QString& text)
+    {
+        static int n = 0;
+        const QString marker = QStringLiteral("marker %1").arg(++n);
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, marker));
+        if (!QTest::qWaitFor([&] { return Popped(marker); }, 20000))
+            return -1;
+        int count = 0;
+        for (const PopMsg& msg : m_pops)
+            count += msg.strText == text ? 1 : 0;
+        return count;
     }
     // The page's coalesced refresh, run now.
     static void Refresh(DevCloud& page)
@@ -402,17 +417,25 @@ private slots:
         QVERIFY(added >= 0);
 
         Check(mine.Model(), added);
-        AnswerModal<DevCloudInfo>([](DevCloudInfo* dlg) {
+        const DEV_ID renamed = mine.Devices().at(added).lDevId;
+        AnswerModal<DevCloudInfo>([renamed](DevCloudInfo* dlg) {
             QVERIFY(!dlg->IsAddMode());
             auto* name = Child<CustomEdit>(dlg, "oNameEdit");
             QCOMPARE(name->text(), QStringLiteral("Back Door"));
             name->setText(QString(64, QLatin1Char('x')));
             Child<QPushButton>(dlg, "oAddOk")->click();
+            // The whole name reaches the service, which refuses the NUL
+            // instead of renaming the device to "Rear".
+            name->setText(QStringLiteral("Rear") + QChar(0) + QStringLiteral(" entrance"));
+            Child<QPushButton>(dlg, "oAddOk")->click();
+            QVERIFY(dlg->isVisible());
+            QCOMPARE(CServiceManager::GetInstance()->MyCloudGetAlias(renamed), std::string("Back Door"));
             name->setText(QStringLiteral("Rear entrance"));
             Child<QPushButton>(dlg, "oAddOk")->click();
         });
         Child<QPushButton>(&mine, "oModifyBtn")->click();
         QVERIFY(Popped(QStringLiteral("The device name too long.")));
+        QTRY_VERIFY(Popped(QStringLiteral("Invalid parameter.")));
         QCOMPARE(mine.Model()->index(RowOf(mine.Devices(), "Rear entrance"), 3).data(ModelEx::kTextRole).toString(),
                  QStringLiteral("Rear entrance"));
 
@@ -518,6 +541,45 @@ private slots:
         list.Model()->SetFilterText(QStringLiteral("offline"));
         QVERIFY(!list.Table()->isRowHidden(RowOf(list.Devices(), "Garage Camera")));
         QVERIFY(list.Table()->isRowHidden(RowOf(list.Devices(), "Shop Recorder")));
+    }
+
+    // Lists that could not be read say so on themselves, with one code for
+    // the account page at login; the details window, not shown then, leaves
+    // it to its notes. A refresh after an event is the client's own: a
+    // failed one is told by the notes and the log, and one that reads gives
+    // every list back.
+    void unreadListsSaySoOnce()
+    {
+        DevCloud page;
+        page.show();
+        SimControl::FailNext("DevGetCloudDeviceList", SVC_ERR_TIMEOUT, 1000);
+        LoginThroughDialog(page, "demo", "Cloud#2026", false);
+        QVERIFY(page.IsLoggedIn());
+        DevCloudDetail* details = page.Details();
+        const QList<UnreadNote*> notes = {page.Mine()->Unread(), page.Shared()->Unread(), details->Mine()->Unread(),
+                                          details->Shared()->Unread()};
+        const QString reason = TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT);
+        for (UnreadNote* note : notes) {
+            QCOMPARE(note->Code(), int(SVC_ERR_TIMEOUT));
+            QVERIFY(!note->isHidden());
+        }
+        QVERIFY(page.Mine()->Unread()->isVisible());
+        QVERIFY(!Child<QPushButton>(details->Mine(), "oBatchManageBtn")->isEnabled());
+        QCOMPARE(PoppedCount(reason), 1);
+
+        Refresh(page);
+        QCOMPARE(PoppedCount(reason), 1);
+        for (UnreadNote* note : notes)
+            QVERIFY(note->Unread());
+
+        SimControl::ClearFaults();
+        Refresh(page);
+        for (UnreadNote* note : notes)
+            QVERIFY(!note->Unread() && note->isHidden());
+        QCOMPARE(details->Mine()->Devices().size(), 3);
+        QCOMPARE(details->Shared()->Devices().size(), 2);
+        QVERIFY(Child<QPushButton>(details->Mine(), "oBatchManageBtn")->isEnabled());
+        QCOMPARE(PoppedCount(reason), 1);
     }
 
     // Restart acts on a listed row only; a checked id whose device went is

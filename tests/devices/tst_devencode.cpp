@@ -802,6 +802,13 @@ private slots:
         // Expanded: the recorder's 16 cameras right below it; a refresh folds it again.
         window.OnExpandRow(0);
         QCOMPARE(window.ShownRows().size(), kSeededEncoders + 3 + 16);
+        // A screen reader hears the states as painted ("Online", "Yes"), not their flags.
+        window.resize(1200, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList unread = TableCells::Unread(window.Table());
+        QVERIFY2(unread.isEmpty(), qPrintable(unread.join(QLatin1Char('\n'))));
+        window.hide();
         QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("Camera"));
         QCOMPARE(window.ShownRows().at(1).lParentDevId, window.ShownRows().at(0).oDevice.lDevId);
         window.OnExpandRow(0);

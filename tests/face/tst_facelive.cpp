@@ -52,6 +52,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtTest/QtTest>
+#include <QtWidgets/QStyleOption>
 
 #include <algorithm>
 #include <list>
@@ -227,6 +228,32 @@ private slots:
         QCOMPARE(page.AllCards()->count(), 2);
         for (const CFaceRecordLogInfo& r : page.MergedList())
             QVERIFY(!r.bSnapshot && r.nMaskState == 1);
+    }
+
+    // The kind of records shows whole in either kind ("Comparison Record",
+    // not "Comparis…"), and the row stays inside its column.
+    void recordKindShowsWhole()
+    {
+        FaceLiveForm page;
+        page.resize(1440, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        CustomBaseComboBox* kind = page.RecordKindCombo();
+        for (int i = 0; i < kind->count(); ++i) {
+            kind->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            QStyleOptionComboBox option;
+            option.initFrom(kind);
+            option.editable = false;
+            option.currentText = kind->currentText();
+            const QRect field = kind->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, kind);
+            QVERIFY2(field.width() >= kind->fontMetrics().horizontalAdvance(kind->currentText()),
+                     qPrintable(QStringLiteral("\"%1\" in %2 px").arg(kind->currentText()).arg(field.width())));
+            QWidget* row = kind->parentWidget();
+            for (QWidget* w : row->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (w->isVisibleTo(row))
+                    QVERIFY2(row->rect().contains(w->geometry()), qPrintable(w->objectName()));
+        }
     }
 
     // Faces coming faster than the GUI takes them are taken in one turn:

@@ -7,6 +7,7 @@
 #include "testcodes.h"
 #include <QtGui/QTextDocument>
 #include "testmain.h"
+#include "tablecells.h"
 
 #include "answermodal.h"
 
@@ -284,6 +285,34 @@ private slots:
         QCOMPARE(page.Members().size(), 0);
         page.on_btnReset_clicked();
         QCOMPARE(page.Members().size(), 16);
+    }
+
+    // Names are shown whole where the table has room (the column widens
+    // to the longest on the page, never narrows), and the table reads as
+    // shown, its hidden status column left out.
+    void namesShowWholeAndReadAsShown()
+    {
+        FaceLibForm page;
+        page.InitPage();
+        page.resize(1920, 1000);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.SelectLibrary(MemberUiLibrary("NVR Building A", "Staff"));
+        TableViewEx* view = page.MemberTable();
+        QVERIFY(view->model()->rowCount() > 0);
+        int longest = 0;
+        for (int r = 0; r < view->model()->rowCount(); ++r) {
+            const QModelIndex name = view->model()->index(r, 1);
+            const QString shown = TableCells::PaintedText(view, name);
+            QCOMPARE(shown, name.data(ModelEx::kTextRole).toString());
+            longest = qMax(longest, view->columnWidth(1));
+        }
+        const QStringList unread = TableCells::Unread(view);
+        QVERIFY2(unread.isEmpty(), qPrintable(unread.join(QLatin1Char('\n'))));
+        // A later page of shorter names keeps the width.
+        page.SetSearch(QStringLiteral("%"), QString(), -1);
+        page.on_btnQuery_clicked();
+        QCOMPARE(view->columnWidth(1), longest);
     }
 
     // Deleting the only member of the last page shows the page before once

@@ -5,6 +5,7 @@
 // and once, fetches of 32, cancel, and one export at a time.
 #include "testenv.h"
 #include "testmain.h"
+#include "quickranges.h"
 #include "testwait.h"
 #include "spreadsheet.h"
 
@@ -43,6 +44,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollBar>
+#include <QtGui/QAccessible>
 #include <QtTest/QtTest>
 
 #include <algorithm>
@@ -380,6 +382,30 @@ private slots:
         QCOMPARE(TestEnv::Login("admin"), 0);
     }
 
+    // Both record tabs' quick ranges work by keys: Space on each sets the
+    // range and checks it alone.
+    void quickRangesByKeys()
+    {
+        for (bool alarms : {true, false}) {
+            std::unique_ptr<FaceRecordPageBase> page;
+            if (alarms)
+                page.reset(new FaceRecordForm);
+            else
+                page.reset(new FaceRecordPassing);
+            page->show();
+            QVERIFY(QTest::qWaitForWindowActive(page.get()));
+            const QDateTime far(QDate(2020, 1, 1), QTime(8, 0));
+            const QStringList faults = QuickRanges::PressEachBySpace(
+                page.get(), QDate::currentDate(), [&] { page->TimeRange()->SetTimeRange(far, far.addSecs(3600)); },
+                [&] {
+                    QDateTime begin, end;
+                    page->TimeRange()->GetTimeRange(begin, end);
+                    return QuickRanges::Range(begin, end);
+                });
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        }
+    }
+
     // Checks before any request; a refused search leaves nothing to export.
     void refusedSearches()
     {
@@ -635,6 +661,37 @@ private slots:
         page.slotCellClicked(0, 0);
         QCOMPARE(page.Comparison()->Record().nRecordType, 1);
         QVERIFY(!page.Comparison()->Record().oScenePic.baData.isEmpty());
+    }
+
+    // A screen reader reads every card of a page, the last row's too, by
+    // what the card shows: its face's time and camera, and the person and
+    // similarity of a match.
+    void everyCardIsRead()
+    {
+        FaceRecordForm page;
+        page.resize(1920, 1080);
+        page.show();
+        ChooseWeek(page);
+        QCOMPARE(Searched(page), 0);
+        const int cards = page.Records().size();
+        QVERIFY(cards > 5);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(page.Table());
+        QVERIFY(table && table->tableInterface());
+        const int columns = page.Table()->columnCount();
+        QCOMPARE(table->tableInterface()->columnCount(), columns);
+        for (int i = 0; i < cards; ++i) {
+            QAccessibleInterface* cell = table->tableInterface()->cellAt(i / columns, i % columns);
+            QVERIFY(cell);
+            const QString read = cell->text(QAccessible::Name);
+            for (int line = 0; line < 4; ++line) {
+                QLabel* shown = page.Card(i)->Line(line);
+                if (shown && shown->isVisibleTo(page.Card(i)) && !shown->text().trimmed().isEmpty())
+                    QVERIFY2(read.contains(shown->text().simplified()), qPrintable(QStringLiteral("card %1 read as '%2'").arg(i).arg(read)));
+            }
+        }
+        // The cells past the last card are empty.
+        if (cards % columns != 0)
+            QCOMPARE(table->tableInterface()->cellAt(cards / columns, columns - 1)->text(QAccessible::Name), QString());
     }
 
     // Beside the open details at 1440 x 900 a row takes the cards that fit

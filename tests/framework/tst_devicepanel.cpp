@@ -602,7 +602,15 @@ private slots:
         QCOMPARE(PopUps(), before + 1);
         QCOMPARE(Lines(panel.GetModel()).indexOf(QRegularExpression(QStringLiteral("Logical Groups.*"))), -1);
         SimControl::ClearFaults();
-        // The root list failing: one error, empty tree.
+        // Still unread at the next rebuild: the note says it, no second error.
+        SimControl::FailNext("OrgGetRootOrgList", 3);
+        panel.ReloadTree();
+        QCOMPARE(panel.GetModel()->rowCount(), 0);
+        QVERIFY(panel.LoadFailed());
+        QCOMPARE(PopUps(), before + 1);
+        // Read again, then the root list failing: one error, empty tree.
+        panel.ReloadTree();
+        QVERIFY(!panel.LoadFailed());
         SimControl::FailNext("OrgGetRootOrgList", 3);
         panel.ReloadTree();
         QCOMPARE(panel.GetModel()->rowCount(), 0);

@@ -1,6 +1,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
+#include "core/accessible_names.h"
 #include "framework/commonpagecontrolwdt.h"
 #include "framework/commonpagewdt.h"
 #include "widgets/custombasecombobox.h"
@@ -95,13 +96,22 @@ private slots:
         QCOMPARE(bar.GetLayout(), layout);
         QCOMPARE(PagingShown(bar), shown);
         QCOMPARE(GoToEdit(&bar)->text(), QString::number(current));
-        // Gap buttons are disabled, numbered ones enabled.
-        for (QPushButton* button : PageButtons(&bar)) {
-            if (!button->isHidden())
+        // Gap buttons are disabled, numbered ones enabled; a screen reader
+        // reads a gap by its name, a page by its number, also after the
+        // button changed from one to the other.
+        auto names = [&bar] {
+            for (QPushButton* button : PageButtons(&bar)) {
+                if (button->isHidden())
+                    continue;
                 QCOMPARE(button->isEnabled(), !button->text().isEmpty());
-        }
+                QCOMPARE(AccessibleNames::NameOf(button), button->text().isEmpty() ? QStringLiteral("More Pages") : button->text());
+            }
+        };
+        names();
         QCOMPARE(bar.findChild<QPushButton*>(QStringLiteral("PrePageBtn"))->isEnabled(), current > 1);
         QCOMPARE(bar.findChild<QPushButton*>(QStringLiteral("NextPageBtn"))->isEnabled(), current < pages);
+        Prepare(bar, pages == 20 ? 7 : 20, pages == 20 ? 1 : 10);
+        names();
     }
 
     void totalShowsAndHidesTheBar()

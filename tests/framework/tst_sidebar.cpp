@@ -71,6 +71,45 @@ private slots:
                                      "itemDevice", "itemScene", "itemScenePlan"}));
     }
 
+    // By keys the current entry is the bar's one stop: the names show while
+    // it has the keyboard, Up and Down choose the shown entry above or below
+    // (as a click does), Home and End the first and the last.
+    void keysChooseAmongTheShownEntries()
+    {
+        QWidget page;
+        page.resize(400, 300);
+        Sidebar bar(&page);
+        for (SIDEBAR_BTN_E c : {SIDEBAR_BTN_VIDEO_CHANNEL, SIDEBAR_BTN_FAVORITES, SIDEBAR_BTN_VIEW, SIDEBAR_BTN_SEQUENCE_RESOURCE})
+            bar.SetItemVisible(c, true);
+        bar.SetCurItem(SIDEBAR_BTN_VIDEO_CHANNEL);
+        page.show();
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        for (const SidebarEntry& entry : bar.Entries())
+            QCOMPARE(bool(entry.item->focusPolicy() & Qt::TabFocus), entry.item == ItemOf(bar, SIDEBAR_BTN_VIDEO_CHANNEL));
+        // The window came up with its first stop, the entry, focused: that
+        // does not widen the bar; Tab to it does.
+        QVERIFY(ItemOf(bar, SIDEBAR_BTN_VIDEO_CHANNEL)->hasFocus());
+        QCOMPARE(bar.width(), 40);
+        ItemOf(bar, SIDEBAR_BTN_VIDEO_CHANNEL)->clearFocus();
+        ItemOf(bar, SIDEBAR_BTN_VIDEO_CHANNEL)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(bar.width(), 200);
+        QSignalSpy chosen(&bar, &Sidebar::sigSidebarMousePress);
+        const QList<QPair<Qt::Key, SIDEBAR_BTN_E>> steps{
+            {Qt::Key_Down, SIDEBAR_BTN_FAVORITES}, {Qt::Key_Down, SIDEBAR_BTN_VIEW}, {Qt::Key_Down, SIDEBAR_BTN_SEQUENCE_RESOURCE}, {Qt::Key_Down, SIDEBAR_BTN_SEQUENCE_RESOURCE}, {Qt::Key_Home, SIDEBAR_BTN_VIDEO_CHANNEL}, {Qt::Key_Up, SIDEBAR_BTN_VIDEO_CHANNEL}, {Qt::Key_End, SIDEBAR_BTN_SEQUENCE_RESOURCE}, {Qt::Key_Up, SIDEBAR_BTN_VIEW}};
+        for (const auto& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.first);
+            QCOMPARE(bar.GetCurItem(), step.second);
+            QVERIFY(ItemOf(bar, step.second)->hasFocus());
+            QVERIFY(ItemOf(bar, step.second)->IsChecked());
+        }
+        // Each move that chose a new entry said so, as a click does.
+        QCOMPARE(chosen.count(), 6);
+        QCOMPARE(chosen.last().first().value<SIDEBAR_BTN_E>(), SIDEBAR_BTN_VIEW);
+        ItemOf(bar, SIDEBAR_BTN_VIEW)->clearFocus();
+        QCOMPARE(bar.width(), 40);
+    }
+
     void pointerWidensAndNarrowsTheBar()
     {
         QWidget page;

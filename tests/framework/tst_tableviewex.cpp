@@ -14,6 +14,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -436,6 +438,100 @@ private slots:
         QCOMPARE(titles, (QStringList{"", "Name", "Address", "Channels", "Operation"}));
         // The painted title keeps its indent.
         QCOMPARE(page.model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("   Name"));
+    }
+
+    // What a screen reader is told beyond the texts: the current cell has
+    // the keyboard only while its table has it; a hidden column is neither
+    // counted nor titled; a check cell is a check box in its row's state
+    // that its toggle ticks; a cell is found again by the number the view
+    // announces it with.
+    void aReaderHearsStatesAndShownColumns()
+    {
+        QWidget form;
+        auto* layout = new QVBoxLayout(&form);
+        auto* search = new QLineEdit(&form);
+        auto* view = new TableViewEx(&form);
+        auto* next = new QPushButton(QStringLiteral("Next"), &form);
+        layout->addWidget(search);
+        layout->addWidget(view);
+        layout->addWidget(next);
+        RowModel model(view, kTableHeaders);
+        view->setModel(&model);
+        model.SetRecords({{"", "a", "10.0.0.1", "1", ""}, {"", "b", "10.0.0.2", "2", ""}});
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(table && table->tableInterface());
+        QAccessibleTableInterface* cells = table->tableInterface();
+
+        search->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(search, Qt::Key_Tab);
+        QTest::keyClick(view, Qt::Key_Down);
+        QAccessibleInterface* current = cells->cellAt(1, 1);
+        QVERIFY(current->state().focused);
+        QCOMPARE(table->focusChild(), current);
+        QTest::keyClick(view, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(next));
+        QVERIFY(!current->state().focused);
+        QVERIFY(!table->focusChild());
+
+        // The number a view announces a cell by: Qt's, titles counted.
+        const int number = (1 + 1) * (kTableHeaders.size() + 1) + 1 + 1;
+        QCOMPARE(table->indexOfChild(current), number);
+        QCOMPARE(table->child(number), current);
+
+        view->setColumnHidden(2, true);
+        QCOMPARE(cells->columnCount(), 4);
+        QStringList described;
+        for (int c = 0; c < cells->columnCount(); ++c)
+            described << cells->columnDescription(c);
+        QCOMPARE(described, (QStringList{"", "Name", "Channels", "Operation"}));
+        QStringList shownTitles;
+        for (int i = 0; i < table->childCount(); ++i)
+            if (table->child(i)->role() == QAccessible::ColumnHeader && !table->child(i)->state().invisible)
+                shownTitles << table->child(i)->text(QAccessible::Name);
+        QCOMPARE(shownTitles, described);
+        QCOMPARE(cells->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("1"));
+        QCOMPARE(cells->cellAt(0, 2)->tableCellInterface()->columnIndex(), 2);
+
+        // Down ticked the row it selected, as a click does.
+        QCOMPARE(model.CheckedRows(), QList<int>{1});
+        QVERIFY(cells->cellAt(1, 0)->state().checked);
+        QAccessibleInterface* check = cells->cellAt(0, 0);
+        QCOMPARE(check->role(), QAccessible::CheckBox);
+        QCOMPARE(check->text(QAccessible::Name), QStringLiteral("a"));
+        QVERIFY(check->state().checkable);
+        QVERIFY(!check->state().checked);
+        QVERIFY(check->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        check->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(model.CheckedRows(), (QList<int>{0, 1}));
+        QVERIFY(check->state().checked);
+
+        // Rows the filter hides are not counted either.
+        model.SetFilterText(QStringLiteral("a"));
+        QCOMPARE(cells->rowCount(), 1);
+        QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("a"));
+    }
+
+    // A cell that shows a widget (a card) reads the widget's texts.
+    void aCellHoldingAWidgetReadsItsTexts()
+    {
+        QTableWidget cards(1, 2);
+        auto* card = new QWidget;
+        auto* column = new QVBoxLayout(card);
+        column->addWidget(new QLabel(QStringLiteral("Chloe Kowalski")));
+        column->addWidget(new QLabel(QStringLiteral("2026-05-04 08:00:00")));
+        auto* hidden = new QLabel(QStringLiteral("hidden line"));
+        column->addWidget(hidden);
+        hidden->hide();
+        cards.setCellWidget(0, 1, card);
+        cards.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cards));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&cards);
+        QVERIFY(table && table->tableInterface());
+        QCOMPARE(table->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("Chloe Kowalski, 2026-05-04 08:00:00"));
+        QCOMPARE(table->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QString());
     }
 
     void otherSectionsSort()

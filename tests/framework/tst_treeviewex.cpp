@@ -184,6 +184,20 @@ private slots:
         QVERIFY(m_view->isExpanded(m_model->IndexOf(dev)));
     }
 
+    // Space ticks the current node and ticks it off again, as a click on
+    // its box does.
+    void spaceTicksTheCurrentNode()
+    {
+        TreeItem* node = m_nodes["c11"];
+        const QModelIndex index = m_model->IndexOf(node);
+        m_view->setCurrentIndex(index);
+        QCOMPARE(index.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QTest::keyClick(m_view, Qt::Key_Space);
+        QCOMPARE(index.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QTest::keyClick(m_view, Qt::Key_Space);
+        QCOMPARE(index.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    }
+
     void hoverPreviewsOnlyOnlineNodes()
     {
         QSignalSpy over(m_view, &TreeViewEx::mouse_over_button);

@@ -1,8 +1,8 @@
 // Gallery screens of the video wall: the wall page on the first wall of the
 // site, the control-room wall's canvas with a window selected and alarming
 // (title bar, marks, pane states), the window configuration dialog and the
-// scene name dialog, the wall page of a site without walls (only its add
-// button), the custom split dialog, the signal sources of the
+// scene name dialog, the wall page whose walls could not be read (the note,
+// no add button), the custom split dialog, the signal sources of the
 // control room, the sequence overlay, and the control room running a scene
 // plan under its bar with the scene sequence panel shown.
 
@@ -57,7 +57,7 @@ GALLERY_SCREEN(wall_page_controller)
     return GalleryShot(page);
 }
 
-// The wall list cannot be read: the page shows what it shows without walls.
+// The wall list cannot be read: the page says so and offers no first wall.
 GALLERY_SCREEN(wall_page_no_walls)
 {
     auto* page = new WallOperateForm(nullptr);

@@ -26,6 +26,8 @@
 namespace {
 
 const double kLeastContrast = 3.0;
+// Their least for text of the ordinary size.
+const double kLeastBodyContrast = 4.5;
 // A thin icon's lines are smoothed into what is behind them: its most
 // standing-out pixel is a little short of its colour.
 const double kLeastIconContrast = 2.5;
@@ -175,6 +177,55 @@ private slots:
                                   .arg(Hex(Commonest(image, rect)), Gallery::SkinName(theme));
             }
             QVERIFY2(measured >= 10, "the panel shows no record");
+            Gallery::Close(shot);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The note of a page whose read failed reads well in both skins, at the
+    // size of ordinary text, in a colour of its own (not the page's text) on
+    // a ground of its own (not the page's).
+    void theUnreadNoteStandsOut_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("device management") << "unread_device_management";
+        QTest::newRow("face library") << "unread_face_library";
+        QTest::newRow("system configuration") << "unread_system_configuration_mail";
+        QTest::newRow("e-map") << "unread_emap";
+        QTest::newRow("map pictures") << "unread_map_pictures";
+        QTest::newRow("channel tree of a dialog") << "unread_sequence_channels";
+    }
+    void theUnreadNoteStandsOut()
+    {
+        QFETCH(QString, screen);
+        const Gallery::Screen found = Find(screen);
+        QVERIFY2(found.build, qPrintable(screen));
+        QStringList faults;
+        for (int theme : {0, 1}) {
+            Gallery::SetSkin(theme);
+            GalleryShot shot = Gallery::Open(found);
+            QVERIFY(shot.window);
+            int measured = 0;
+            for (QLabel* note : shot.window->findChildren<QLabel*>(QStringLiteral("lblLoadFailed"))) {
+                if (!note->isVisible())
+                    continue;
+                ++measured;
+                const QImage image = Shot(note);
+                const QRgb ground = Commonest(image, image.rect());
+                const double contrast = TextContrast(image, image.rect());
+                const QString name = QStringLiteral("\"%1\" [%2]").arg(note->text(), Gallery::SkinName(theme));
+                if (contrast < kLeastBodyContrast)
+                    faults << name + QStringLiteral(": contrast %1 on %2").arg(contrast, 0, 'f', 2).arg(Hex(ground));
+                // Its own ground: the one around it is the page's.
+                const QImage around = Shot(note->parentWidget());
+                if (Commonest(around, around.rect()) == ground)
+                    faults << name + QStringLiteral(": no ground of its own, %1 as around it").arg(Hex(ground));
+                const QColor text = note->palette().color(QPalette::WindowText);
+                if (text.red() < text.green() + 60 || text.red() < text.blue() + 40)
+                    faults << name + QStringLiteral(": its text is %1, no colour of an error").arg(text.name());
+            }
+            if (measured == 0)
+                faults << QStringLiteral("%1: no note shown [%2]").arg(screen, Gallery::SkinName(theme));
             Gallery::Close(shot);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -120,7 +120,7 @@ private slots:
         QTest::newRow("alarm plan wizard") << int(AlarmPlanWizard)
                                            << Split("oNameEdit > cbxTemplate > btnEnableSound > oSoundTextEdit > btnStep > checkEnable/checkBox > oDescEdit > btnStep > btnCancel > TitleClose > btnGlobal > btnSrc > btnLink");
         QTest::newRow("wall task editor") << int(WallTaskEditor)
-                                          << Split("editName > cbxWall > btnPlayToScreen > btnPlayToWall > SearchFrame/lineEdit > treeView > editRemarks > btnOK > btnCancel > TitleMaxRestore > TitleClose");
+                                          << Split("editName > cbxWall > btnPlayToScreen > btnPlayToWall > SearchFrame/lineEdit > treeView > oWallArea > editRemarks > btnOK > btnCancel > TitleMaxRestore > TitleClose");
     }
     void dialogs()
     {

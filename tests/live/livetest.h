@@ -78,6 +78,17 @@ public:
         connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& msg) { texts << msg.strText; });
     }
     ~Pops() override { PopInfo::GetInstance()->pMainFrame = nullptr; }
+    // Every note asked for so far has been shown: a marker asked for after
+    // them has come out.
+    bool Flush()
+    {
+        static int n = 0;
+        const QString marker = QStringLiteral("marker %1").arg(++n);
+        PopInfo::GetInstance()->ShowMsg(PopMsg(MSG_KIND_INFO, marker));
+        const bool shown = QTest::qWaitFor([this, &marker] { return texts.contains(marker); }, 20000);
+        texts.removeAll(marker);
+        return shown;
+    }
     QStringList texts;
 
 private:

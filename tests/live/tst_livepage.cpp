@@ -11,6 +11,7 @@
 #include "widgets/pop_info.h"
 #include "framework/pageparts.h"
 #include "framework/sidebar.h"
+#include "framework/sidebaritem.h"
 #include "framework/treeviewex.h"
 #include "live/history_panel.h"
 #include "live/viewplan_panel.h"
@@ -537,6 +538,49 @@ private slots:
         page.form->InitPage();
         mgr->SetSelPane(0);
         QVERIFY(!offered());
+    }
+
+    // Tab reaches every control of the page in the order they stand: the
+    // side bar's current entry, the keyword box and the tree, the windows,
+    // the play bar's buttons, its pager while a sequence runs; Down on the
+    // side bar shows the next panel, which Tab then reaches.
+    void everyControlIsReachedByTab()
+    {
+        CPatrolBean seq;
+        seq.strName = "Pair";
+        seq.nInterval = 600;
+        for (long long dev : {kCounter, kDome}) {
+            CPatrolRes r;
+            r.lChnId = Chn(dev);
+            r.nStream = 1;
+            seq.vecPatrolRes.push_back(r);
+        }
+        QCOMPARE(pageSvc()->PatrolAddElement(seq), 0);
+        Page page(0);
+        page.form->GetVideoManager()->SetSelPane(0);
+        page.form->GetVideoManager()->OnPlayPatrol(seq.lId);
+        QTRY_VERIFY(page.form->GetPlayCtrl()->btnNext->isEnabled());
+        QApplication::setActiveWindow(page.form.get());
+        QVERIFY(QTest::qWaitForWindowActive(page.form.get()));
+        QWidget* first = page.form->GetSidebar()->Entries().value(SIDEBAR_BTN_VIDEO_CHANNEL).item;
+        first->setFocus(Qt::TabFocusReason);
+        QStringList walked;
+        do {
+            walked << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } while (QApplication::focusWidget() != first && walked.size() < 40);
+        QCOMPARE(walked, (QStringList{"itemGroup", "lineEdit", "treeView", "oVideoPlay", "btnSplitPanel", "btnSaveViewAs",
+                                      "btnClosePanel", "btnSnapAll", "btnRecAllOpen", "btnRecAllClose", "liveBtnPrevious",
+                                      "btnPause", "liveBtnNext", "btnFullScreen"}));
+
+        QTest::keyClick(first, Qt::Key_Down);
+        QCOMPARE(page.form->GetSidebar()->GetCurItem(), SIDEBAR_BTN_VIEW);
+        QCOMPARE(page.form->GetStack()->currentWidget(), static_cast<QWidget*>(page.form->GetViewPanel()));
+        QWidget* views = QApplication::focusWidget();
+        QCOMPARE(views->objectName(), QStringLiteral("itemView"));
+        QTest::keyClick(views, Qt::Key_Tab);
+        QVERIFY2(page.form->GetViewPanel()->isAncestorOf(QApplication::focusWidget()),
+                 qPrintable(QApplication::focusWidget()->objectName()));
     }
 
     void playControlBar()

@@ -87,19 +87,29 @@ private slots:
         LiveVideoChnPanel panel;
         panel.show();
         panel.FinishPendingBuild();
-        SimControl::ClearFaults();
         QVERIFY(panel.LoadFailed());
         QVERIFY(panel.GetLoadNote()->isVisible());
-        QCOMPARE(panel.GetLoadNote()->text(), QStringLiteral("The device list could not be read."));
-        QVERIFY(Cameras(panel) < cameras);
         const QString error = TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DB_OPERATION_FAILED);
-        QTRY_COMPARE(pops.texts.count(error), 1);
+        // What could not be read, and why.
+        QCOMPARE(panel.GetLoadNote()->text(), QStringLiteral("The device list could not be read. ") + error);
+        QVERIFY(Cameras(panel) < cameras);
+        QVERIFY(pops.Flush());
+        QCOMPARE(pops.texts.count(error), 1);
 
+        // Rebuilt (as after an event) and still unread: said, not popped again.
+        panel.ReloadTree();
+        panel.FinishPendingBuild();
+        QVERIFY(panel.LoadFailed());
+        QVERIFY(pops.Flush());
+        QCOMPARE(pops.texts.count(error), 1);
+
+        SimControl::ClearFaults();
         panel.ReloadTree();
         panel.FinishPendingBuild();
         QVERIFY(!panel.LoadFailed());
         QVERIFY(!panel.GetLoadNote()->isVisible());
         QCOMPARE(Cameras(panel), cameras);
+        QVERIFY(pops.Flush());
         QCOMPARE(pops.texts.count(error), 1);
     }
 

@@ -96,10 +96,19 @@ private slots:
                  qPrintable(buildTime->text()));
     }
 
-    void aPressOnTheVersionOpensTheUpdates()
+    void theVersionOpensTheUpdates_data()
     {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("Space") << true;
+    }
+    void theVersionOpensTheUpdates()
+    {
+        QFETCH(bool, byKeys);
         AboutDlg about(nullptr);
         about.show();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        auto* version = about.findChild<QPushButton*>(QStringLiteral("oAppVersionBtn"));
         QString line, notes;
         QTimer::singleShot(0, [&line, &notes] {
             QTRY_VERIFY(qobject_cast<CVersionDlg*>(QApplication::activeModalWidget()));
@@ -108,7 +117,14 @@ private slots:
             notes = updates->findChild<QTextEdit*>(QStringLiteral("oVerLogEdt"))->toPlainText();
             updates->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
         });
-        QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("oAppVersionBtn")), Qt::LeftButton);
+        if (byKeys) {
+            version->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), version);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        } else {
+            QTest::mouseClick(version, Qt::LeftButton);
+        }
+        QVERIFY(!line.isEmpty());
         // The date comes from the build, not from an empty text.
         // The version About shows, and no other.
         QVERIFY2(QRegularExpression(QStringLiteral("^Updates\\(" CORVANE_VERSION " Built on [0-9]{2}/[0-9]{2}/[0-9]{2}\\)$"))

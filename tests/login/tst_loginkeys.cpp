@@ -109,7 +109,10 @@ private slots:
         QFETCH(int, key);
         QVERIFY(OpenDialog(remembered.toStdString()));
         QCOMPARE(FocusName(), focus);
-        // Read out as well as seen: every control has a name.
+        // Read out as well as seen: every control has a name, and the window
+        // is called what it shows, by the task bar too.
+        QCOMPARE(m_dlg->windowTitle(), QStringLiteral("Login"));
+        QCOMPARE(AccessibleNames::NameOf(m_dlg), QStringLiteral("Login"));
         const QStringList unnamed = UnnamedControls::Unnamed(m_dlg);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
         if (remembered.isEmpty()) {

@@ -3,7 +3,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 #include "tabwalk.h"
 
 #include "widgets/pop_info.h"

@@ -7,6 +7,8 @@
 // X server: what Qt reports before the window manager has answered is only
 // what the client asked for. Two pages go full screen and come back into
 // their own windows many times over, with the user's clicks and keys.
+// It runs unscaled and again at twice the scale (QT_SCALE_FACTOR=2), where
+// each monitor holds 960 x 540 of the client's pixels.
 
 #include "testcodes.h"
 #include "testenv.h"
@@ -14,6 +16,7 @@
 #include "xerrors.h"
 #include "xwindows.h"
 
+#include "core/screenplace.h"
 #include "framework/mymessagbox.h"
 #include "framework/pageform.h"
 #include "live/liveform.h"
@@ -48,6 +51,26 @@ private:
         QCoreApplication::processEvents();
     }
     static QScreen* Screen(int n) { return QGuiApplication::screens().value(n); }
+    static int ScreenNumberAt(const QPoint& pt) { return QGuiApplication::screens().indexOf(ScreenPlace::ScreenAt(pt)); }
+    static qreal Scale() { return Screen(0)->devicePixelRatio(); }
+    // Places of the client's pixels in the X server's (the same unscaled).
+    // Qt keeps a scaled monitor's top-left where the server has it and
+    // scales what lies on it from there.
+    static QPoint Native(const QPoint& pt)
+    {
+        const QScreen* screen = ScreenPlace::ScreenAt(pt);
+        const QPoint origin = screen->geometry().topLeft();
+        return origin + (pt - origin) * screen->devicePixelRatio();
+    }
+    static QRect Native(const QRect& r) { return QRect(Native(r.topLeft()), r.size() * ScreenPlace::ScreenAt(r.center())->devicePixelRatio()); }
+    static QRect Whole(int n) { return Native(Screen(n)->availableGeometry()); }
+    // The top-left nearest to the wished one that keeps a window of that
+    // size whole on the monitor: scaled, a window as large as the
+    // monitor's area can stand only at its corner.
+    static QPoint Fitting(const QPoint& wished, const QSize& size)
+    {
+        return ScreenPlace::FitInto(Screen(ScreenNumberAt(wished))->availableGeometry(), wished, size);
+    }
     static bool IsPageFullScreen(PageForm* page)
     {
         if (auto* live = qobject_cast<LiveForm*>(page))
@@ -78,13 +101,20 @@ private:
     }
     // A page's tab dropped at a point of the desk: what the tab bar does at
     // the end of a drag that left every tab bar, with the pointer there.
+    // (Scaled, Qt reads the pointer back from neither where it put it nor
+    // where the X server has it: the drop is made at the point.)
     AuxiliaryMonitorForm* DropTab(TAB_PAGE_E id, const QPoint& drop)
     {
         m_pFrame->OpenTab(id);
+        const int before = m_pFrame->AuxWindows().size();
+        if (Scale() != 1) {
+            m_pFrame->TabBar()->CloseTab(id, false);
+            m_pFrame->DropTabAt(id, drop);
+            return m_pFrame->AuxWindows().size() == before + 1 ? m_pFrame->AuxWindows().last() : nullptr;
+        }
         QCursor::setPos(drop);
         if (QCursor::pos() != drop)
             return nullptr;
-        const int before = m_pFrame->AuxWindows().size();
         m_pFrame->TabBar()->CloseTab(id, false);
         m_pFrame->OnDragTabOut(id);
         if (m_pFrame->AuxWindows().size() != before + 1)
@@ -96,7 +126,7 @@ private:
     void MoveTo(QWidget* window, const QPoint& topLeft)
     {
         window->move(topLeft);
-        QTRY_COMPARE(XWindows::Geometry(window).topLeft(), topLeft);
+        QTRY_COMPARE(XWindows::Geometry(window).topLeft(), Native(topLeft));
     }
     // The page covers the monitor, its window hidden meanwhile. Its place
     // is read once the window manager has it: until then the server holds
@@ -107,7 +137,7 @@ private:
     {
         QTRY_VERIFY(IsPageFullScreen(page) && page->isWindow());
         QTRY_VERIFY(XWindows::IsManaged(page));
-        QTRY_COMPARE(XWindows::Geometry(page), Screen(screen)->geometry());
+        QTRY_COMPARE(XWindows::Geometry(page), Native(Screen(screen)->geometry()));
         QTRY_VERIFY(!XWindows::IsViewable(window));
     }
     // The page is back in its window, which the X server shows where it
@@ -152,7 +182,7 @@ private slots:
         m_pFrame->InitPages();
         m_pFrame->ShowFrame(true);
         QVERIFY(QTest::qWaitForWindowExposed(m_pFrame, 20000 * TestEnv::kSlowFactor));
-        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Screen(0)->availableGeometry());
+        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Whole(0));
     }
     void cleanupTestCase()
     {
@@ -186,12 +216,14 @@ private slots:
         QFETCH(int, screen);
         QFETCH(QPoint, offset);
         const QRect area = Screen(screen)->availableGeometry();
-        const QPoint drop = Screen(screen)->geometry().topLeft() + offset;
+        // Scaled, the drop lies as far into the monitor's pixels as unscaled.
+        const QPoint drop = Screen(screen)->geometry().topLeft() + offset / Scale();
         AuxiliaryMonitorForm* aux = DropTab(static_cast<TAB_PAGE_E>(page), drop);
         QVERIFY2(aux, "the pointer could not be put at the drop or no window was made");
         QVERIFY(QTest::qWaitForWindowExposed(aux, 15000));
-        QTRY_VERIFY(area.contains(XWindows::Geometry(aux)) && XWindows::Geometry(aux).contains(drop));
-        QCOMPARE(XWindows::Geometry(aux).size(), QSize(1024, 768));
+        QTRY_VERIFY(Native(area).contains(XWindows::Geometry(aux)) && XWindows::Geometry(aux).contains(Native(drop)));
+        // Its own size, or the monitor's whole area where that is smaller.
+        QCOMPARE(XWindows::Geometry(aux).size(), QSize(1024, 768).boundedTo(area.size()) * Scale());
         // The new window is the one the user works in, over the main window
         // where they share a monitor.
         QTRY_VERIFY(aux->isActiveWindow());
@@ -221,10 +253,10 @@ private slots:
         AuxiliaryMonitorForm* aux = DropTab(static_cast<TAB_PAGE_E>(page), Screen(0)->geometry().center());
         QVERIFY(aux);
         QVERIFY(QTest::qWaitForWindowExposed(aux, 15000));
-        MoveTo(aux, monitor.topLeft() + QPoint(300, 200));
+        MoveTo(aux, Fitting(monitor.topLeft() + QPoint(300, 200), aux->size()));
         if (maximised) {
             aux->showMax(true);
-            QTRY_COMPARE(XWindows::Geometry(aux), Screen(screen)->availableGeometry());
+            QTRY_COMPARE(XWindows::Geometry(aux), Whole(screen));
         }
         const QRect before = XWindows::Geometry(aux);
         PageForm* form = m_pFrame->Page(static_cast<TAB_PAGE_E>(page));
@@ -232,7 +264,7 @@ private slots:
         ToggleFullScreen(form);
         QTRY_VERIFY(IsPageFullScreen(form));
         QTRY_VERIFY(XWindows::IsManaged(form));
-        QTRY_COMPARE(XWindows::Geometry(form), monitor);
+        QTRY_COMPARE(XWindows::Geometry(form), Native(monitor));
         QVERIFY(form->isFullScreen());
         QTRY_VERIFY(!XWindows::IsViewable(aux));
         // The window manager has answered the full screen and the hide by
@@ -264,8 +296,8 @@ private slots:
         QVERIFY2(liveWindow && playbackWindow, "the pointer could not be put at the drop or no window was made");
         QVERIFY(QTest::qWaitForWindowExposed(liveWindow, 15000));
         QVERIFY(QTest::qWaitForWindowExposed(playbackWindow, 15000));
-        QTRY_VERIFY(Screen(1)->availableGeometry().contains(XWindows::Geometry(liveWindow)));
-        QTRY_VERIFY(Screen(2)->availableGeometry().contains(XWindows::Geometry(playbackWindow)));
+        QTRY_VERIFY(Whole(1).contains(XWindows::Geometry(liveWindow)));
+        QTRY_VERIFY(Whole(2).contains(XWindows::Geometry(playbackWindow)));
         const QRect liveWhere = XWindows::Geometry(liveWindow);
         const QRect playbackWhere = XWindows::Geometry(playbackWindow);
         PageForm* live = m_pFrame->Page(TAB_PAGE_LIVE_2);
@@ -284,7 +316,7 @@ private slots:
             ToggleFullScreen(live);
             WaitFullScreen(live, liveWindow, 1);
             m_strAt = QStringLiteral("round %1, click on the main window").arg(round);
-            QVERIFY(XWindows::Click(onMain));
+            QVERIFY(XWindows::Click(Native(onMain)));
             QTRY_COMPARE(XWindows::FocusWindow(), static_cast<unsigned long>(m_pFrame->winId()));
             m_strAt = QStringLiteral("round %1, playback full screen").arg(round);
             ToggleFullScreen(playback);
@@ -294,7 +326,7 @@ private slots:
             QVERIFY(XWindows::PressEscape());
             CheckBackIn(playback, playbackWindow, playbackWhere);
             m_strAt = QStringLiteral("round %1, click on the live page").arg(round);
-            QVERIFY(XWindows::Click(onLive));
+            QVERIFY(XWindows::Click(Native(onLive)));
             QTRY_COMPARE(XWindows::FocusWindow(), static_cast<unsigned long>(live->winId()));
             m_strAt = QStringLiteral("round %1, Escape on live").arg(round);
             QVERIFY(XWindows::PressEscape());
@@ -303,30 +335,39 @@ private slots:
     }
 
     // A page in the main window on monitor 2 goes full screen there too,
-    // and the main window is hidden meanwhile.
+    // and the main window is hidden meanwhile. A playback window on
+    // monitor 3 stays where it is throughout, and can still be moved on
+    // that monitor afterwards.
     void fullScreenFromTheMainWindowOnMonitor2()
     {
+        AuxiliaryMonitorForm* playback = DropTab(TAB_PAGE_PLAYBACK, Screen(2)->geometry().center());
+        QVERIFY2(playback, "the pointer could not be put at the drop or no window was made");
+        QVERIFY(QTest::qWaitForWindowExposed(playback, 15000));
+        QTRY_VERIFY(Whole(2).contains(XWindows::Geometry(playback)));
+        const QRect playbackWhere = XWindows::Geometry(playback);
         m_pFrame->showMax(false);
         // Its own size where the monitor holds it.
-        QTRY_COMPARE(XWindows::Geometry(m_pFrame).size(), QSize(1280, 800));
-        MoveTo(m_pFrame, Screen(1)->geometry().topLeft() + QPoint(100, 100));
+        QTRY_COMPARE(XWindows::Geometry(m_pFrame).size(), QSize(1280, 800).boundedTo(Screen(0)->availableGeometry().size()) * Scale());
+        MoveTo(m_pFrame, Fitting(Screen(1)->geometry().topLeft() + QPoint(100, 100), m_pFrame->size()));
         m_pFrame->showMax(true);
-        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Screen(1)->availableGeometry());
+        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Whole(1));
         m_pFrame->OpenTab(TAB_PAGE_LIVE_1);
         PageForm* form = m_pFrame->Page(TAB_PAGE_LIVE_1);
         ToggleFullScreen(form);
         QTRY_VERIFY(IsPageFullScreen(form));
         QTRY_VERIFY(XWindows::IsManaged(form));
-        QTRY_COMPARE(XWindows::Geometry(form), Screen(1)->geometry());
+        QTRY_COMPARE(XWindows::Geometry(form), Native(Screen(1)->geometry()));
         QTRY_VERIFY(!XWindows::IsViewable(m_pFrame));
         ToggleFullScreen(form);
         QTRY_VERIFY(!IsPageFullScreen(form));
-        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Screen(1)->availableGeometry());
+        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Whole(1));
+        QCOMPARE(XWindows::Geometry(playback), playbackWhere);
+        MoveTo(playback, Fitting(Screen(2)->geometry().topLeft() + QPoint(200, 150), playback->size()));
 
         m_pFrame->showMax(false);
         MoveTo(m_pFrame, Screen(0)->geometry().topLeft());
         m_pFrame->showMax(true);
-        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Screen(0)->availableGeometry());
+        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Whole(0));
     }
 
     // The next login puts every window back on its saved monitor: a
@@ -336,14 +377,16 @@ private slots:
         QTest::addColumn<QString>("positions");
         QTest::addColumn<QList<QRect>>("expected"); // main window first
         QTest::addColumn<QList<bool>>("maximised"); // the auxiliary windows
-        const QSize aux(1024, 768);
-        auto whole = [](int n) { return Screen(n)->availableGeometry(); };
+        // Scaled, an auxiliary window's least size is a monitor's whole
+        // area: one that is not maximised fills its monitor all the same.
+        const bool scaled = Scale() != 1;
+        auto normal = [scaled](const QPoint& topLeft, int n) { return scaled ? Whole(n) : QRect(topLeft, QSize(1024, 768)); };
         QTest::newRow("maximised on monitors 2 and 3, one not")
             << QStringLiteral("0_0_0_1%1_1920_0_1%2_3840_0_1%2_4000_200_0")
-            << QList<QRect>{whole(0), whole(1), whole(2), QRect(QPoint(4000, 200), aux)} << QList<bool>{true, true, false};
+            << QList<QRect>{Whole(0), Whole(1), Whole(2), normal(QPoint(4000, 200), 2)} << QList<bool>{true, true, false};
         QTest::newRow("the main window on monitor 2")
             << QStringLiteral("1_1920_0_1%0_0_0_1%1_2100_150_0%2_3840_0_1")
-            << QList<QRect>{whole(1), whole(0), QRect(QPoint(2100, 150), aux), whole(2)} << QList<bool>{true, false, true};
+            << QList<QRect>{Whole(1), Whole(0), normal(QPoint(2100, 150), 1), Whole(2)} << QList<bool>{true, false, true};
     }
     void windowsComeBackOnTheirSavedMonitors()
     {
@@ -364,18 +407,20 @@ private slots:
         QList<QWidget*> windows{m_pFrame};
         for (AuxiliaryMonitorForm* aux : m_pFrame->AuxWindows())
             windows << aux;
+        // Maximised once the window manager has placed them (scaled, a
+        // window filling its monitor before it is maximised looks the same).
+        for (int i = 1; i < windows.size(); ++i)
+            QTRY_COMPARE(static_cast<AuxiliaryMonitorForm*>(windows[i])->IsMaxState(), maximised[i - 1]);
+        QVERIFY(m_pFrame->IsMaxState());
         for (int i = 0; i < windows.size(); ++i)
             QTRY_COMPARE(XWindows::Geometry(windows[i]), expected[i]);
-        for (int i = 1; i < windows.size(); ++i)
-            QCOMPARE(static_cast<AuxiliaryMonitorForm*>(windows[i])->IsMaxState(), maximised[i - 1]);
-        QVERIFY(m_pFrame->IsMaxState());
 
         // Back to the first monitor for what follows.
         CloseAuxWindows();
         m_pFrame->showMax(false);
         MoveTo(m_pFrame, QPoint(0, 0));
         m_pFrame->showMax(true);
-        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Screen(0)->availableGeometry());
+        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Whole(0));
     }
 };
 

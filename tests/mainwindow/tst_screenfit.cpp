@@ -2,20 +2,22 @@
 // monitors of 1920 x 1080 side by side at QT_SCALE_FACTOR=2 (this test runs
 // on an Xorg of its own under a window manager, see support/under_screens.sh),
 // where each monitor holds 960 x 540 of the client's pixels, less than the
-// main window, an auxiliary window or the download dialogs ask for. Every
+// main window, an auxiliary window, the download dialogs or the
+// alarm-triggered view ask for. Every
 // place is read back from the X server, in its own (device) pixels.
 
 #include "testenv.h"
 #include "testmain.h"
 #include "xwindows.h"
 
+#include "alarms/alarmviewwidget.h"
 #include "download/multidownloadwindow.h"
 #include "widgets/custombtn.h"
 #include "download/recorddownload.h"
 #include "download/taskwindow.h"
 #include "emap/mapform.h"
 #include "framework/mymessagbox.h"
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 #include "mainwindow/auxiliarymonitorform.h"
 #include "mainwindow/ccustomtabwidget.h"
 #include "mainwindow/frame.h"
@@ -172,6 +174,31 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&tasks, 15000));
         QTRY_VERIFY2_WITH_TIMEOUT(WholeOn(&tasks, 0, {QStringLiteral("pushButtonClose")}, &why), qPrintable(why), kWaitMs);
         tasks.close();
+    }
+
+    // The alarm-triggered view asks for 1160 x 680 of the client's pixels,
+    // more than a monitor holds: it opens whole over the main window with
+    // its title's close within reach (it ran off the top of the monitor,
+    // its close out of reach); on the second monitor it stays whole there,
+    // and full screen covers that monitor and comes back whole on it.
+    void theAlarmTriggeredViewStaysOnItsMonitor()
+    {
+        AlarmViewWidget* view = m_pFrame->AlarmView();
+        m_pFrame->showAlarmViewSlot();
+        QVERIFY(QTest::qWaitForWindowExposed(view, 15000));
+        QString why;
+        const QStringList buttons{QStringLiteral("TitleClose"), QStringLiteral("TitleMaxRestore")};
+        QTRY_VERIFY2_WITH_TIMEOUT(WholeOn(view, 0, buttons, &why), qPrintable(why), kWaitMs);
+
+        view->hide();
+        view->move(Screen(1)->geometry().topLeft() + QPoint(100, 100));
+        view->show();
+        QTRY_VERIFY2_WITH_TIMEOUT(WholeOn(view, 1, buttons, &why), qPrintable(why), kWaitMs);
+        QVERIFY(QMetaObject::invokeMethod(view, "OnFullScreen"));
+        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(view), QRect(Screen(1)->geometry().topLeft(), Screen(1)->geometry().size() * 2), kWaitMs);
+        QVERIFY(QMetaObject::invokeMethod(view, "OnFullScreen"));
+        QTRY_VERIFY2_WITH_TIMEOUT(WholeOn(view, 1, buttons, &why), qPrintable(why), kWaitMs);
+        view->hide();
     }
 
     // A hot spot's live window opened near the bottom right corner of

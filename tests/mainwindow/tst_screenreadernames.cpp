@@ -93,6 +93,16 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), "controls without a name, listed above");
     }
 
+    // The main window keeps the blanks its title carries for the task bar;
+    // a screen reader hears the name alone.
+    void theMainWindowIsReadWithoutItsBlanks()
+    {
+        Frame* frame = Main();
+        QVERIFY(frame->windowTitle().endsWith(QStringLiteral("            ")));
+        QCOMPARE(AccessibleNames::NameOf(frame), frame->windowTitle().trimmed());
+        QVERIFY(!AccessibleNames::NameOf(frame).isEmpty());
+    }
+
     // One dialog of each kind: plain, with a title bar of its own kind,
     // with forms, tables, trees and pickers, and a question.
     void dialogsNameTheirControls()

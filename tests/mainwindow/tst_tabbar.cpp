@@ -179,6 +179,76 @@ private slots:
         QCOMPARE(w.bar->VisibleTabs(), Ids({0, 6}));
     }
 
+    // The current tab is the bar's one Tab stop; arrows, Home and End on it
+    // make another current and take the keyboard there, Right past the last
+    // tab goes to the overflow button.
+    void arrowKeysOnTheCurrentTabMoveToAnother_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<int>>("tabs");
+        // Strip: home, 10, 9, 7, 6 (with 5 in the menu), home current.
+        QTest::newRow("right, right, left") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << QList<int>{10, 9, 10};
+        QTest::newRow("left at home stays") << QList<int>{Qt::Key_Left} << QList<int>{0};
+        QTest::newRow("end, home") << QList<int>{Qt::Key_End, Qt::Key_Home} << QList<int>{6, 0};
+        QTest::newRow("right past the last: the menu") << QList<int>{Qt::Key_End, Qt::Key_Right} << QList<int>{6, -1};
+    }
+    void arrowKeysOnTheCurrentTabMoveToAnother()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<int>, tabs);
+        Window w(1600);
+        for (int id : {5, 6, 7, 9, 10})
+            w.bar->OpenTab(static_cast<TAB_PAGE_E>(id), false, false);
+        auto width = [&](int id) { return w.bar->TabButton(id)->sizeHint().width(); };
+        w.Resize(width(0) + width(10) + width(9) + width(7) + width(6) + 50 + 1);
+        QCOMPARE(w.bar->VisibleTabs(), Ids({0, 10, 9, 7, 6}));
+        w.bar->on_tabbar_clicked(TAB_PAGE_HOME);
+        QApplication::setActiveWindow(&w.top);
+        QVERIFY(QTest::qWaitForWindowActive(&w.top));
+        // Only the current tab takes Tab; a click takes none.
+        for (int id : {0, 10, 9, 7, 6})
+            QCOMPARE(w.bar->TabButton(id)->focusPolicy(), id == 0 ? Qt::TabFocus : Qt::NoFocus);
+        w.bar->TabButton(TAB_PAGE_HOME)->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < keys.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(keys.at(i)));
+            if (tabs.at(i) < 0) {
+                QVERIFY(w.bar->MoreButton()->hasFocus());
+                continue;
+            }
+            QCOMPARE(w.bar->m_nCurPage, tabs.at(i));
+            QCOMPARE(w.area->currentWidget(), w.pages[tabs.at(i)]);
+            QVERIFY(w.bar->TabButton(tabs.at(i))->hasFocus());
+            QCOMPARE(w.bar->TabButton(tabs.at(i))->focusPolicy(), Qt::TabFocus);
+        }
+    }
+
+    // Stepping keeps the bar's order, the menu's tabs included, and closing
+    // the current tab is refused for home.
+    void steppingVisitsEveryTabAndClosingSparesHome()
+    {
+        Window w(1600);
+        for (int id : {5, 6, 7, 9, 10})
+            w.bar->OpenTab(static_cast<TAB_PAGE_E>(id), false, false);
+        auto width = [&](int id) { return w.bar->TabButton(id)->sizeHint().width(); };
+        w.Resize(width(0) + width(10) + width(9) + width(7) + 50 + 1);
+        QCOMPARE(w.bar->MenuTabs(), Ids({6, 5}));
+        w.bar->on_tabbar_clicked(TAB_PAGE_HOME);
+        QList<int> visited;
+        for (int i = 0; i < 6; ++i) {
+            QVERIFY(w.bar->StepTab(1));
+            visited << w.bar->m_nCurPage;
+            QCOMPARE(w.area->currentWidget(), w.pages[w.bar->m_nCurPage]);
+        }
+        QCOMPARE(visited, (QList<int>{10, 9, 7, 6, 5, 0}));
+        QCOMPARE(w.bar->GetTabList(), Ids({0, 10, 9, 7, 6, 5}));
+        QVERIFY(w.bar->StepTab(-1));
+        QCOMPARE(w.bar->m_nCurPage, 5);
+        QVERIFY(w.bar->CloseCurrentTab());
+        QCOMPARE(w.bar->m_nCurPage, 0);
+        QVERIFY(!w.bar->CloseCurrentTab());
+        QCOMPARE(w.bar->GetTabList(), Ids({0, 10, 9, 7, 6}));
+    }
+
     void clickingATabTellsEveryPage()
     {
         Window w(1600);

@@ -2,7 +2,7 @@
 #include "testenv.h"
 #include "testmain.h"
 
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 #include "testwait.h"
 
 #include "widgets/pop_info.h"

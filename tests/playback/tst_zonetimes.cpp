@@ -389,8 +389,10 @@ private slots:
             for (int i = 0; i < 3; ++i)
                 if (!sources[i].isEmpty())
                     QTRY_VERIFY_WITH_TIMEOUT(page.GetZoomPreview(PlayBackForm::ZoomPreviewIndex(1 << i))->IsReady(), kWaitMs);
+            // The entry is written as the play call returns, which may be
+            // after the window already reports playing.
+            QTRY_COMPARE_WITH_TIMEOUT(PlaybackEntriesAfter(logged).size(), 1, kWaitMs);
             const QStringList started = PlaybackEntriesAfter(logged);
-            QCOMPARE(started.size(), 1);
             QVERIFY2(started.first().contains(span), qPrintable(started.first() + QStringLiteral("\nexpected ") + span));
             page.OnCloseAll();
             QTRY_COMPARE_WITH_TIMEOUT(PlaybackEntriesAfter(logged, 46).size(), 1, kWaitMs);

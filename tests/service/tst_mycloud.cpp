@@ -56,6 +56,14 @@ private:
         return rc;
     }
     int Manage(std::list<long long> ids, int nManage) { return svc()->DevUpdateManageState(ids, nManage); }
+    CLogBean NewestLog()
+    {
+        unsigned int count = 0;
+        std::list<CLogBean> logs;
+        SVC_EXPECT(svc()->LogQueryElement("", count));
+        SVC_EXPECT(svc()->LogGetElement(0, 1, logs));
+        return logs.empty() ? CLogBean() : logs.front();
+    }
     CShareDevInfo Share(const char* szTo, const char* szRights = "Live view", long long nSecondsAhead = 86400)
     {
         CShareDevInfo info;
@@ -308,6 +316,11 @@ private slots:
         const DEV_ID recorder = IdOf(DEV_CLOUD_MINE, "Shop Recorder");
         const std::string rightsText = rights.toStdString();
         QCOMPARE(svc()->MyCloudShareDevice(recorder, Share(to.toUtf8().constData(), rightsText.c_str(), ahead)), code);
+        // Done or refused, the log names what was shared with whom.
+        const CLogBean log = NewestLog();
+        QCOMPARE(log.nResult, code);
+        QCOMPARE(QString::fromStdString(log.strParam1), QStringLiteral("share a cloud device: Shop Recorder -> ") + to);
+        QCOMPARE(log.strDevName, std::string("Shop Recorder"));
         std::list<CShareDevInfo> shares;
         QCOMPARE(svc()->MyCloudGetShareList(shares), 0);
         QCOMPARE(int(shares.size()), code == 0 ? 2 : 1); // the seeded sharing of Shop Front
@@ -373,6 +386,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::newRow("line feed") << QByteArray("Shop\nFront") << 2;
         QTest::newRow("escape") << QByteArray("Shop\x1B[31m") << 2;
+        QTest::newRow("nul") << QByteArray("Shop\0Front", 10) << 2;
         QTest::newRow("invalid UTF-8") << QByteArray("Shop\xC3\x28") << 2;
         QTest::newRow("right-to-left override") << QByteArray("Shop\xE2\x80\xAE"
                                                               "tnorF")
@@ -387,7 +401,7 @@ private slots:
         QFETCH(int, code);
         QCOMPARE(svc()->MyCloudLogin("demo", "Cloud#2026"), 0);
         const DEV_ID front = IdOf(DEV_CLOUD_MINE, "Shop Front");
-        QCOMPARE(svc()->MyCloudRenameDevice(front, name.constData(), 1), code);
+        QCOMPARE(svc()->MyCloudRenameDevice(front, name.toStdString(), 1), code);
         QCOMPARE(svc()->MyCloudGetAlias(front), code == 0 ? name.toStdString() : std::string("Shop Front"));
         CDeviceBean dev;
         dev.nDevType = DEVICE_TYPE_CLOUD_FIRST;

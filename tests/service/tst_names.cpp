@@ -95,7 +95,23 @@ struct Stored
     // Taken before a row renames the devices.
     long long lFaceDevice = 0;
     long long lAccessDevice = 0;
+    long long lVehicle = 0;
 };
+
+// A vehicle of the root library whose reserved text is the text tried; the
+// plate is the row's own.
+CVehicleInfo VehicleWith(const std::string& strReserved, int nRow)
+{
+    CVehicleInfo v;
+    v.nIndex = 1;
+    v.strPlateNo = QStringLiteral("京R%1").arg(nRow, 5, 10, QLatin1Char('0')).toStdString();
+    v.nPlateColor = 4;
+    v.nPlateType = 1;
+    v.nVehicleType = 27;
+    v.nVehicleColor = 1;
+    v.strReserved = QString::fromStdString(strReserved);
+    return v;
+}
 
 // How a text is taken: a name, remarks typed in a box (lines parted by LF),
 // another one-line text, or an LED text (lines parted by CR).
@@ -294,6 +310,20 @@ const std::vector<TextCall>& TextCalls()
              user.strPassword.clear(); // kept
              return NameCheckTests::NameSvc()->UserModifyElement(user);
          }},
+        // Not read or written by the client, but a text the service takes.
+        {"vehicle reserved text", KindLine, [](Stored&, const std::string& text, int nRow) {
+             std::list<CVehicleInfo> add{VehicleWith(text, nRow)};
+             std::list<CBatchTaskResult> results;
+             const int rc = NameCheckTests::NameSvc()->BatchAddVehicle(1, add, results);
+             return rc != 0 || results.empty() ? rc : results.front().nResult;
+         }},
+        {"vehicle reserved text edited", KindLine, [](Stored& s, const std::string& text, int) {
+             CVehicleInfo v;
+             if (const int rc = NameCheckTests::NameSvc()->VehicleGetMemberInfo(s.lVehicle, v))
+                 return rc;
+             v.strReserved = QString::fromStdString(text);
+             return NameCheckTests::NameSvc()->VehicleEditMemberInfo(v);
+         }},
         {"LED text", KindLed, [](Stored&, const std::string& text, int) {
              CVideoWallLEDBean led = LedWith(text);
              led.rcArea.moveTop(10080); // below the fixture's LED
@@ -440,6 +470,11 @@ private slots:
         m_stored.lFaceDevice = TestEnv::DeviceId("NVR Building A");
         m_stored.lAccessDevice = TestEnv::DeviceId("Main Gate Face Terminal");
         QVERIFY(m_stored.lFaceDevice > 0 && m_stored.lAccessDevice > 0);
+        std::list<CVehicleInfo> vehicles{VehicleWith("", 99999)};
+        std::list<CBatchTaskResult> added;
+        QCOMPARE(NameCheckTests::NameSvc()->BatchAddVehicle(1, vehicles, added), 0);
+        QCOMPARE(added.front().nResult, 0);
+        m_stored.lVehicle = added.front().lId;
     }
     void cleanupTestCase()
     {

@@ -15,9 +15,15 @@
 #include "SvcResult.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QProcess>
+#include <QtCore/QScopeGuard>
 #include <QtTest/QtTest>
 
 #include <algorithm>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
 #include <mutex>
 #include <sqlite3.h>
 
@@ -72,6 +78,7 @@ CExPlanBean Holiday(const char* szDate)
 struct BatchEvents : IObserver<CEventBean>
 {
     std::mutex mutex;
+    std::condition_variable arrived;
     QList<QPair<int, QList<long long>>> started; // batch id, cameras
     QList<CNewSubRecplanBean> results;
 
@@ -85,6 +92,7 @@ struct BatchEvents : IObserver<CEventBean>
             started.append({static_cast<int>(p->lParam1), QList<long long>(ids->begin(), ids->end())});
         } else if (p->lParam3 == 3) {
             results.append(*reinterpret_cast<const CNewSubRecplanBean*>(p->lParam2));
+            arrived.notify_all();
         }
     }
     int ResultCount()
@@ -128,6 +136,47 @@ long long LastChange(long long lChn)
     st.Bind(1, lChn);
     return st.Step() ? st.Int64(0) : -1;
 }
+
+// The plans of these cameras as the service answers them.
+QList<CLocalRecordPlanBean> Plans(const QList<long long>& listChn)
+{
+    QList<CLocalRecordPlanBean> plans;
+    for (long long chn : listChn) {
+        CLocalRecordPlanBean plan;
+        SVC_EXPECT(svc()->CameraGetLocalRecordPlan(chn, plan));
+        plans << plan;
+    }
+    return plans;
+}
+
+bool SamePlan(const CLocalRecordPlanBean& a, const CLocalRecordPlanBean& b)
+{
+    return a.nEnable == b.nEnable && a.oPlan == b.oPlan && a.oStoreSrc.nSrcType == b.oStoreSrc.nSrcType
+           && a.oStoreSrc.lSrcId == b.oStoreSrc.lSrcId;
+}
+
+// The cameras whose plan is not the one they had.
+QStringList Changed(const QList<long long>& listChn, const QList<CLocalRecordPlanBean>& listBefore)
+{
+    QStringList changed;
+    const QList<CLocalRecordPlanBean> now = Plans(listChn);
+    for (int i = 0; i < listChn.size(); ++i)
+        if (i >= now.size() || !SamePlan(now[i], listBefore[i]))
+            changed << QString::number(listChn[i]);
+    return changed;
+}
+
+// The 34 cameras of the wall recorder of the "alarms" site: one device's,
+// as the Copy To dialog offers them.
+QList<long long> WallCameras()
+{
+    QList<long long> cameras;
+    for (int i = 1; i <= 34; ++i)
+        cameras << Camera("Camera Wall NVR", i);
+    return cameras;
+}
+
+const char* const kCopierChild = "CORVANE_COPIER_CHILD";
 
 class TestRecPlans : public QObject
 {
@@ -397,10 +446,143 @@ private slots:
         QVERIFY(failed > 0);
         QVERIFY(failed < 16);
         QTRY_COMPARE(svc()->StopCopyRecPlan(batch), int(SVC_ERR_OBJECT_NOT_FOUND));
+        // What the user stopped stands as it went, also after a restart.
+        QMap<long long, int> results;
+        for (const CNewSubRecplanBean& r : events.results)
+            results[r.lDevId] = r.nResult;
+        SVC_VERIFY(svc()->CleanupService());
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        for (long long chn : cameras) {
+            CLocalRecordPlanBean stored;
+            QCOMPARE(svc()->CameraGetLocalRecordPlan(chn, stored), 0);
+            QCOMPARE(stored.oPlan == plan.oPlan, results.value(chn, -1) == 0);
+        }
+    }
+
+    // A copy the service's stop cuts off is undone as a whole: every camera
+    // has the plan it had before, except one changed by hand since the copy
+    // reached it, which keeps that change.
+    void copyCutByTheServiceStopIsUndone()
+    {
+        BatchEvents events;
+        QCOMPARE(svc()->AttachServiceEvent(&events, EVENT_GROUP_TASK), 0);
+        QList<long long> cameras;
+        for (int i = 1; i <= 16; ++i)
+            cameras << Camera("NVR Building A", i);
+        const QList<CLocalRecordPlanBean> before = Plans(cameras);
+        std::list<long long> list(cameras.begin(), cameras.end());
+        CLocalRecordPlanBean plan = Record(EveryDay({"07:00:00-19:00:00"}));
+        QCOMPARE(svc()->CopyRecplan(list, plan, 0), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(events.ResultCount() >= 2, 10000);
+        CNewSubRecplanBean first;
+        {
+            std::lock_guard<std::mutex> lock(events.mutex);
+            first = events.results.first();
+        }
+        QCOMPARE(first.nResult, 0);
+        const long long byHand = first.lDevId;
+        CLocalRecordPlanBean own = Record(EveryDay({"20:00:00-22:00:00"}));
+        QCOMPARE(SetPlan(byHand, own), 0);
+        QVERIFY(Changed(cameras, before).size() >= 2);
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, EVENT_GROUP_TASK));
+
+        SVC_VERIFY(svc()->CleanupService());
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QCOMPARE(Changed(cameras, before), QStringList{QString::number(byHand)});
+        CLocalRecordPlanBean kept;
+        QCOMPARE(svc()->CameraGetLocalRecordPlan(byHand, kept), 0);
+        QVERIFY(kept.oPlan == own.oPlan);
+        QVERIFY(TestEnv::ReadServiceLog().contains(QLatin1String("was cut off")));
+    }
+
+    // A copy to 34 cameras killed after three of them took the plan: the
+    // next start puts those three back, and the copy is gone.
+    void killedCopyIsUndoneAtTheNextStart()
+    {
+        if (qEnvironmentVariable(kCopierChild) == QLatin1String("1"))
+            QSKIP("runs as the copier");
+        QCOMPARE(TestEnv::FreshService("alarms"), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        const QList<long long> cameras = WallCameras();
+        const QList<CLocalRecordPlanBean> before = Plans(cameras);
+        QCOMPARE(before.size(), 34);
+
+        const QString childData = TestEnv::DataDir() + QStringLiteral("copier/");
+        QVERIFY(QDir().mkpath(childData));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kCopierChild), QStringLiteral("1"));
+        env.insert(QStringLiteral("CORVANE_CHILD_DATA"), childData);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("TestRecPlanCopier")});
+        QVERIFY(child.waitForStarted());
+        int taken = 0;
+        while (taken < 3 && child.waitForReadyRead(30000)) {
+            while (child.canReadLine()) {
+                const QList<QByteArray> words = child.readLine().trimmed().split(' ');
+                // "result <camera> <code>", sent once the camera's plan is stored.
+                if (words.size() == 3 && words[0] == "result" && words[2] == "0")
+                    ++taken;
+            }
+        }
+        QCOMPARE(taken, 3);
+        QVERIFY(child.processId() > 0); // pid 0 would signal the test runner too
+        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished());
+
+        // The killed process's store, started again.
+        const QByteArray own = qgetenv("CORVANE_DATA_DIR");
+        const auto back = qScopeGuard([&] {
+            CodeNotChecked(svc()->CleanupService());
+            qputenv("CORVANE_DATA_DIR", own);
+        });
+        SVC_VERIFY(svc()->CleanupService());
+        qputenv("CORVANE_DATA_DIR", childData.toUtf8());
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        QCOMPARE(Changed(cameras, before), QStringList());
+        Svc::Stmt left(Svc::Store::Instance().Db(), "SELECT (SELECT COUNT(*) FROM rec_plan_copies) + (SELECT COUNT(*) FROM rec_plan_copy_undo)");
+        QVERIFY(left.Step());
+        QCOMPARE(left.Int(0), 0);
+    }
+};
+
+// Not a test of its own: the process the kill test cuts off. It copies a
+// plan to the wall recorder's 34 cameras and prints each camera's result.
+class TestRecPlanCopier : public QObject
+{
+    Q_OBJECT
+private slots:
+    void copy()
+    {
+        if (qEnvironmentVariable(kCopierChild) != QLatin1String("1"))
+            QSKIP("only as the child of the kill test");
+        qputenv("CORVANE_DATA_DIR", qgetenv("CORVANE_CHILD_DATA"));
+        QCOMPARE(TestEnv::FreshService("alarms"), 0);
+        QCOMPARE(TestEnv::Login("admin"), 0);
+        BatchEvents events;
+        QCOMPARE(svc()->AttachServiceEvent(&events, EVENT_GROUP_TASK), 0);
+        const QList<long long> cameras = WallCameras();
+        std::list<long long> list(cameras.begin(), cameras.end());
+        CLocalRecordPlanBean plan = Record(EveryDay({"07:00:00-19:00:00"}));
+        QCOMPARE(svc()->CopyRecplan(list, plan, 0), 0);
+        int printed = 0;
+        while (printed < cameras.size()) {
+            std::unique_lock<std::mutex> lock(events.mutex);
+            events.arrived.wait(lock, [&] { return events.results.size() > printed; });
+            for (; printed < events.results.size(); ++printed) {
+                std::printf("result %lld %d\n", events.results[printed].lDevId, events.results[printed].nResult);
+                std::fflush(stdout);
+            }
+        }
+        SVC_VERIFY(svc()->DetachServiceEvent(&events, EVENT_GROUP_TASK));
     }
 };
 
 CORVANE_TEST(TestRecPlans)
+CORVANE_TEST(TestRecPlanCopier)
 
 } // namespace RecPlanTests
 

@@ -9,20 +9,28 @@
 #include "testwait.h"
 
 #include "admin/userform.h"
+#include "access/accessctrl_blacklist.h"
+#include "access/accessctrl_listpage.h"
+#include "access/accessctrl_permgroup.h"
+#include "access/accessctrl_visitorcfg.h"
 #include "access/accessfacelibform.h"
 #include "access/accessfacelist.h"
 #include "alarms/alarmhost_forms.h"
 #include "cloud/cloudlistpage.h"
+#include "cloud/cloudmanagepage.h"
 #include "core/txterrcode.h"
 #include "devices/devaccess.h"
 #include "devices/devdecoder.h"
 #include "devices/devencode.h"
 #include "emap/mapform.h"
+#include "emap/mappicmanage.h"
 #include "emap/mapwidget.h"
 #include "face/face_libform.h"
 #include "face/face_liblist.h"
 #include "framework/tableviewex.h"
 #include "framework/unreadnote.h"
+#include "live/patrolform.h"
+#include "live/viewconfigform.h"
 #include "recplan/recplanform.h"
 #include "shared/view_panel.h"
 #include "sysconfig/sysconfig_common.h"
@@ -30,6 +38,7 @@
 #include "vehicle/vehicle_libform.h"
 #include "vehicle/vehicle_liblist.h"
 #include "wall/canvas/wall_scene.h"
+#include "wall/config/wallconfigform.h"
 #include "wall/operate/wall_operateform.h"
 #include "widgets/pop_info.h"
 
@@ -39,6 +48,10 @@
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
+#include <QtGui/QAccessible>
 
 #include <functional>
 #include <memory>
@@ -109,6 +122,12 @@ QStringList EnabledOf(const QWidget* pRoot, const QStringList& listNames)
             open << name;
     }
     return open;
+}
+
+// The site's cloud account, whose lists the cloud pages read.
+void CloudLogin()
+{
+    QCOMPARE(CServiceManager::GetInstance()->MyCloudLogin("demo", "Cloud#2026"), 0);
 }
 
 template <class T>
@@ -235,12 +254,77 @@ const std::vector<Case>& Cases()
          }},
         {"my cloud devices", "DevGetCloudDeviceList", "The cloud devices could not be read.",
          [] {
+             CloudLogin();
              auto page = Shown(std::make_unique<DevCloudMine>());
              DevCloudMine* p = page.get();
              p->LoadDevices();
-             // Read again only with a cloud account, which the site's admin has not.
              return Opened{std::move(page), [p] { return NoteShown(p->Unread()); },
-                           [p] { return EnabledOf(p, {"oCancelManageBtn", "btnTimeSync"}); }, nullptr};
+                           [p] { return EnabledOf(p, {"oCancelManageBtn", "btnTimeSync"}); }, [p] { p->LoadDevices(); }};
+         }},
+        {"cloud details, own devices", "DevGetCloudDeviceList", "The cloud devices could not be read.",
+         [] {
+             CloudLogin();
+             auto page = Shown(std::make_unique<DevCloudMineManage>());
+             DevCloudMineManage* p = page.get();
+             p->LoadDevices();
+             return Opened{std::move(page), [p] { return p->Devices().isEmpty() ? NoteShown(p->Unread()) : QString(); },
+                           [p] { return EnabledOf(p, {"oBatchManageBtn", "oCancelManageBtn", "oAddBtn", "oModifyBtn", "oDelBtn", "oShareBtn"}); },
+                           [p] { p->LoadDevices(); }};
+         }},
+        {"cloud details, shared devices", "DevGetCloudDeviceList", "The cloud devices could not be read.",
+         [] {
+             CloudLogin();
+             auto page = Shown(std::make_unique<DevCloudShareManage>());
+             DevCloudShareManage* p = page.get();
+             p->LoadDevices();
+             return Opened{std::move(page), [p] { return p->Devices().isEmpty() ? NoteShown(p->Unread()) : QString(); },
+                           [p] { return EnabledOf(p, {"oBatchManageBtn", "oCancelManageBtn", "oRenameBtn", "oCancelShareBtn"}); },
+                           [p] { p->LoadDevices(); }};
+         }},
+        {"map pictures", "PicQueryElement", "The pictures could not be read.",
+         [] {
+             // Filled once by each owner: read again by the next one.
+             auto page = Shown(std::make_unique<MapPicDlg>(nullptr));
+             MapPicDlg* p = page.get();
+             return Opened{std::move(page), [p] { return NoteShown(p->PicList()->Unread()); }, [p] { return EnabledOf(p, {"btnDel"}); },
+                           nullptr};
+         }},
+        {"sequences", "PatrolQueryElement", "The sequences could not be read.",
+         [] {
+             auto page = Shown(std::make_unique<PatrolForm>());
+             PatrolForm* p = page.get();
+             return Opened{std::move(page), [p] { return p->Model()->rowCount() == 0 ? NoteShown(p->Unread()) : QString(); },
+                           [p] { return EnabledOf(p, {"btnEdit", "btnDel"}); }, [p] { p->Reload(); }};
+         }},
+        {"view page", "ViewQueryElement", "The views could not be read.",
+         [] {
+             auto page = Shown(std::make_unique<ViewConfigForm>());
+             ViewConfigForm* p = page.get();
+             return Opened{std::move(page), [p] { return p->Model()->rowCount() == 0 ? NoteShown(p->Unread()) : QString(); },
+                           [p] { return EnabledOf(p, {"btnEdit", "btnDel"}); }, [p] { p->Reload(); }};
+         }},
+        {"screen control walls", "VideoWallGetList", "The video walls could not be read.",
+         [] {
+             auto page = Shown(std::make_unique<WallConfigForm>());
+             page->InitPage();
+             WallConfigForm* p = page.get();
+             return Opened{std::move(page), [p] { return p->Entries().isEmpty() ? NoteShown(p->Unread()) : QString(); },
+                           [] { return QStringList(); }, [p] { p->InitPage(); }};
+         }},
+        {"visitor permission groups", "AcsGetPermissionGroupList", "The permission groups could not be read.",
+         [] {
+             auto page = Shown(std::make_unique<AccessctrlVisitorCfg>());
+             AccessctrlPermissionGroupInfo* p = page->GroupPage();
+             return Opened{std::move(page), [p] { return p->Table()->rowCount() == 0 ? NoteShown(p->Unread()) : QString(); },
+                           [p] { return EnabledOf(p, {"btnDel"}); }, [p] { p->RefreshPermissionGroups(); }};
+         }},
+        {"visitor black list", "AcsGetBlackListList", "The black list could not be read.",
+         [] {
+             auto page = Shown(std::make_unique<AccessctrlVisitorCfg>());
+             AccessctrlBlackListInfo* p = page->BlackListPage();
+             page->Tabs()->setCurrentWidget(p);
+             return Opened{std::move(page), [p] { return p->Table()->rowCount() == 0 ? NoteShown(p->Unread()) : QString(); },
+                           [p] { return EnabledOf(p, {"btnDel"}); }, [p] { p->RefreshBlackList(); }};
          }},
         {"video walls", "VideoWallGetList", "The video walls could not be read.",
          [] {
@@ -381,6 +465,36 @@ private slots:
         QVERIFY(!closedBefore.isEnabled());
         QVERIFY(pops.Flush());
         QCOMPARE(pops.texts.count(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT)), 1);
+    }
+
+    // Tab passes the note by; a screen reader reads its text.
+    void aScreenReaderReadsItTabPassesIt()
+    {
+        QWidget page;
+        auto* column = new QVBoxLayout(&page);
+        auto* before = new QLineEdit(&page);
+        auto* note = new UnreadNote(QStringLiteral("The list could not be read."), &page);
+        auto* after = new QLineEdit(&page);
+        column->addWidget(before);
+        column->addWidget(note);
+        column->addWidget(after);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        Pops pops;
+        QVERIFY(pops.Drain());
+        QVERIFY(!note->Take(SVC_ERR_TIMEOUT));
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(note);
+        QVERIFY(read);
+        QCOMPARE(read->role(), QAccessible::StaticText);
+        QCOMPARE(read->text(QAccessible::Name), note->text());
+        QVERIFY(!read->state().invisible);
+
+        QApplication::setActiveWindow(&page);
+        before->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(before->hasFocus());
+        QTest::keyClick(before, Qt::Key_Tab);
+        QTRY_VERIFY(after->hasFocus());
+        QVERIFY(!note->hasFocus());
     }
 };
 

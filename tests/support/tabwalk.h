@@ -1,8 +1,12 @@
 #pragma once
-// The widgets Tab reaches, as their window's focus chain holds them.
+// The widgets Tab reaches, as their window's focus chain holds them, and
+// walking there by the keys themselves.
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 namespace TabWalk {
@@ -49,6 +53,23 @@ inline QString Follows(const QList<QWidget*>& parts)
                 .arg(parts.at(i - 1)->objectName(), next->objectName(), parts.at(i)->objectName());
     }
     return QString();
+}
+
+// Presses Tab (Shift+Tab with bBack) where the keyboard is, as a user
+// does, until it is on a widget fnWanted accepts. Empty when it got there;
+// else the walk, by object names, for the failure to show.
+template <class F>
+QString PressTabUntil(F fnWanted, bool bBack = false, int nMost = 120)
+{
+    QStringList walked;
+    for (int i = 0; i < nMost; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        if (w && fnWanted(w))
+            return QString();
+        walked << (w ? w->objectName() : QStringLiteral("(nothing)"));
+        QTest::keyClick(w ? w : QApplication::activeWindow(), Qt::Key_Tab, bBack ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    return QStringLiteral("not reached by Tab: ") + walked.join(QStringLiteral(" > "));
 }
 
 } // namespace TabWalk

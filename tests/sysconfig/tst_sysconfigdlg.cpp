@@ -3,6 +3,7 @@
 #include "testcodes.h"
 #include "testmain.h"
 #include "answermodal.h"
+#include "tabwalk.h"
 
 #include "widgets/pop_info.h"
 #include "framework/mymessagbox.h"
@@ -10,6 +11,7 @@
 #include "sysconfig/sysconfig_maintenance.h"
 #include "sysconfig/sysconfigalarm.h"
 #include "sysconfig/sysconfigattribute.h"
+#include "core/accessible_names.h"
 #include "sysconfig/sysconfigdlg.h"
 #include "sysconfig/sysconfiglog.h"
 #include "sysconfig/mailaddress.h"
@@ -468,19 +470,27 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("main window, video window") << 0 << "Video";
-        QTest::newRow("alarm linkage mail button") << 8 << QString();
-        QTest::newRow("face temperature button") << 9 << "Epidemic Control";
-        QTest::newRow("face attribute button") << 10 << "Attribute Display";
+        QTest::addColumn<QString>("current");
+        QTest::newRow("main window, video window") << 0 << "Video"
+                                                   << "Video";
+        QTest::newRow("alarm linkage mail button") << 8 << QString() << "Email";
+        QTest::newRow("face temperature button") << 9 << "Epidemic Control"
+                                                 << "Epidemic Control";
+        QTest::newRow("face attribute button") << 10 << "Attribute Display"
+                                               << "Attribute Display";
     }
     void opensOnThePageItsOpenerAsks()
     {
         QFETCH(int, index);
         QFETCH(QString, selected);
+        QFETCH(QString, current);
         SysConfigDlg dlg(index, nullptr);
         QCOMPARE(dlg.Stack()->currentIndex(), index);
-        QTreeWidgetItem* current = dlg.Tree()->currentItem();
-        QCOMPARE(current ? current->text(0) : QString(), selected);
+        const QList<QTreeWidgetItem*> chosen = dlg.Tree()->selectedItems();
+        QCOMPARE(chosen.isEmpty() ? QString() : chosen.first()->text(0), selected);
+        // The keyboard starts on the page's row even where none is selected.
+        QVERIFY(dlg.Tree()->currentItem());
+        QCOMPARE(dlg.Tree()->currentItem()->text(0), current);
         QVERIFY(!dlg.DefaultButton()->isHidden());
         QCOMPARE(dlg.Tree()->topLevelItemCount(), 3);
         QCOMPARE(dlg.GetItemTitle(12), QStringLiteral("Epidemic Control"));
@@ -504,6 +514,38 @@ private slots:
         emit dlg.Tree()->itemClicked(system->child(1), 0); // Log
         QCOMPARE(dlg.Stack()->currentIndex(), int(SYSCFG_PAGE_LOG));
         QVERIFY(!dlg.DefaultButton()->isHidden());
+    }
+
+    // By keys: Tab reaches the tree, which a screen reader calls by name,
+    // without changing the page; the arrows walk the rows and each shows its
+    // page (a group its first).
+    void keysChooseThePages()
+    {
+        SysConfigDlg dlg(SYSCFG_PAGE_ALARM, nullptr);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QTreeWidget* tree = dlg.Tree();
+        QVERIFY(TabWalk::Within(&dlg).contains(tree));
+        QCOMPARE(AccessibleNames::NameOf(tree), QStringLiteral("Categories"));
+        tree->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tree));
+        QCOMPARE(dlg.Stack()->currentIndex(), int(SYSCFG_PAGE_ALARM));
+        QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Alarm"));
+        // clang-format off
+        const std::pair<Qt::Key, int> steps[] = {
+            {Qt::Key_Down, SYSCFG_PAGE_SERVICE}, {Qt::Key_Down, SYSCFG_PAGE_EMAIL}, {Qt::Key_Down, SYSCFG_PAGE_PREVENTION},
+            {Qt::Key_Down, SYSCFG_PAGE_ATTRIBUTE}, {Qt::Key_Up, SYSCFG_PAGE_PREVENTION}, {Qt::Key_Up, SYSCFG_PAGE_EMAIL},
+            {Qt::Key_Up, SYSCFG_PAGE_SERVICE}, {Qt::Key_Up, SYSCFG_PAGE_ALARM}, {Qt::Key_Up, SYSCFG_PAGE_ALARM},
+            {Qt::Key_Up, SYSCFG_PAGE_MAINTENANCE}, {Qt::Key_Up, SYSCFG_PAGE_LOG}};
+        // clang-format on
+        for (const auto& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.first);
+            // The page shown leaves the keyboard on the tree.
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tree));
+            QCOMPARE(dlg.Stack()->currentIndex(), step.second);
+        }
+        QVERIFY(!dlg.DefaultButton()->isHidden());
+        QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Log"));
     }
 
     void eachPageRoundTrips_data()

@@ -7,6 +7,7 @@
 #include "testenv.h"
 #include "testcodes.h"
 #include "testmain.h"
+#include "tablecells.h"
 #include "painttexts.h"
 
 #include "widgets/pop_info.h"
@@ -41,6 +42,9 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableWidget>
 #include <QtTest/QtTest>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 #include <sys/stat.h>
 
@@ -123,6 +127,7 @@ struct Watch : QObject
     QStringList notes;
     QStringList asked;
     int answer = 1;
+    QList<int> answers; // taken in turn before answer
     Watch()
     {
         PopInfo::GetInstance()->SetIntervalForTest(1);
@@ -133,7 +138,7 @@ struct Watch : QObject
                 if (!label->text().isEmpty())
                     texts << label->text();
             asked << texts.join(QLatin1Char('|'));
-            return answer;
+            return answers.isEmpty() ? answer : answers.takeFirst();
         });
     }
     ~Watch() override { MyMessagBox::SetTestResponder(nullptr); }
@@ -569,33 +574,36 @@ private slots:
         QVERIFY(watch.Noted("Please select at least one image."));
     }
 
-    // Deleting always asks first, once: the in-use question when the
-    // library is monitored or a checked vehicle is "In Use" through another
-    // library (deleting it takes it out of that one too), else the plain
-    // question; the toolbar and the row button alike.
-    void deletingAsksFirst()
+    // Deleting asks "Are you sure you want to delete it?", then the in-use
+    // question when the library is monitored or a vehicle is "In Use"
+    // through another library (deleting it takes it out of that one too);
+    // the toolbar asks the library's in-use question before anything else,
+    // so only the plain one after it. A No to either deletes nothing.
+    void deletingAsksWhatItDoes()
     {
         Watch watch;
         const long long blacklist = Library("Blacklist");
         const long long spare = NewLibrary("Spare");
-        std::list<CVehicleInfo> add{Vehicle("京E00001")};
+        std::list<CVehicleInfo> add{Vehicle("京E00001"), Vehicle("京E00002")};
         std::list<CBatchTaskResult> results;
         QCOMPARE(svc()->BatchAddVehicle(spare, add, results), 0);
-        const COMMON_ID loose = All(spare).first().lVehicleId;
-        COMMON_ID watched = -1;
+        QList<COMMON_ID> loose;
+        for (const CVehicleInfo& v : All(spare))
+            loose << v.lVehicleId;
+        QList<COMMON_ID> watched;
         for (const CVehicleInfo& v : All(blacklist))
             if (v.nInMonitor)
-                watched = v.lVehicleId;
-        QVERIFY(watched != -1);
-        // Spare, not monitored, holds a vehicle of the monitored Blacklist.
-        std::list<long long> share{watched};
-        std::list<CBatchTaskResult> shared{CBatchTaskResult(watched, 0)};
+                watched << v.lVehicleId;
+        QVERIFY(loose.size() == 2 && watched.size() >= 4);
+        // Spare, not monitored, holds two vehicles of the monitored Blacklist.
+        std::list<long long> share{watched.at(0), watched.at(1)};
+        std::list<CBatchTaskResult> shared{CBatchTaskResult(watched.at(0), 0), CBatchTaskResult(watched.at(1), 0)};
         QCOMPARE(svc()->VehicleWipeVehicleInfo(share, spare, shared), 0);
         QVERIFY(!svc()->isVehicleLibMonitor(spare));
+        QVERIFY(svc()->isVehicleLibMonitor(blacklist));
 
         VehicleLibForm tab;
         tab.InitPage();
-        tab.OnQueryLib(spare);
         VehicleLibMemeberModel* model = tab.Model();
         auto rowOf = [&](COMMON_ID id) {
             for (int row = 0; row < tab.PageVehicles().size(); ++row)
@@ -609,37 +617,64 @@ private slots:
                 model->CheckAll();
             model->setData(model->index(rowOf(id), 0), Qt::Checked, Qt::CheckStateRole);
         };
+        const QString sure = QStringLiteral("Are you sure you want to delete it?");
         const QString inUse = QStringLiteral("will affect the related monitoring task(s)");
+        enum Asked
+        {
+            Sure,
+            InUse
+        };
         struct Case
         {
             const char* name;
+            long long lib;
             COMMON_ID id;
             bool row;
-            bool expectInUse;
+            QList<Asked> questions; // in order, when every answer is Yes
         };
-        for (const Case& c : {Case{"toolbar, in use", watched, false, true}, Case{"row, in use", watched, true, true},
-                              Case{"toolbar, loose", loose, false, false}, Case{"row, loose", loose, true, false}}) {
+        const QList<Case> cases{
+            {"row, loose vehicle", spare, loose.at(0), true, {Sure}},
+            {"toolbar, loose vehicle", spare, loose.at(1), false, {Sure}},
+            {"row, vehicle in use elsewhere", spare, watched.at(0), true, {Sure, InUse}},
+            {"toolbar, vehicle in use elsewhere", spare, watched.at(1), false, {Sure, InUse}},
+            {"row, library in use", blacklist, watched.at(2), true, {Sure, InUse}},
+            {"toolbar, library in use", blacklist, watched.at(3), false, {InUse, Sure}},
+        };
+        for (const Case& c : cases) {
+            tab.OnQueryLib(c.lib);
             QVERIFY2(rowOf(c.id) >= 0, c.name);
-            watch.asked.clear();
-            watch.answer = 0;
-            if (c.row) {
-                tab.OnDelMember(rowOf(c.id));
-            } else {
-                check(c.id);
-                tab.on_btnDel_clicked();
+            auto press = [&] {
+                watch.asked.clear();
+                if (c.row) {
+                    tab.OnDelMember(rowOf(c.id));
+                } else {
+                    check(c.id);
+                    tab.on_btnDel_clicked();
+                }
+                SimControl::WaitIdle(5000);
+            };
+            // A No at each question in turn stops there, with nothing deleted.
+            for (int no = 0; no < c.questions.size(); ++no) {
+                watch.answers.clear();
+                for (int yes = 0; yes < no; ++yes)
+                    watch.answers << 1;
+                watch.answers << 0;
+                press();
+                QCOMPARE(watch.asked.size(), no + 1);
+                QVERIFY2(rowOf(c.id) >= 0, c.name);
             }
-            QCOMPARE(watch.asked.size(), 1);
-            QVERIFY2(watch.asked.first().contains(inUse) == c.expectInUse, c.name);
-            if (!c.expectInUse)
-                QVERIFY2(watch.asked.first().contains(QStringLiteral("Are you sure you want to delete it?")), c.name);
-            SimControl::WaitIdle(5000);
-            QVERIFY2(rowOf(c.id) >= 0, c.name); // "No" deletes nothing
+            watch.answers.clear();
+            watch.answer = 1;
+            press();
+            QCOMPARE(watch.asked.size(), c.questions.size());
+            for (int i = 0; i < c.questions.size(); ++i) {
+                const QString& text = watch.asked.at(i);
+                QVERIFY2(c.questions.at(i) == Sure ? text.contains(sure) && !text.contains(inUse) : text.contains(inUse), c.name);
+            }
+            QTRY_VERIFY2(rowOf(c.id) == -1, c.name);
+            for (const CVehicleInfo& v : All(1)) // gone from every library
+                QVERIFY2(v.lVehicleId != c.id, c.name);
         }
-        watch.answer = 1;
-        check(loose);
-        tab.on_btnDel_clicked();
-        QTRY_COMPARE(rowOf(loose), -1);
-        QCOMPARE(Members(spare), 1);
     }
 
     // The node texts follow every change of membership made elsewhere:
@@ -703,6 +738,67 @@ private slots:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, buttons.edit.center());
         QCOMPARE(edits.count(), 1);
         QCOMPARE(edits.first().first().toInt(), 2);
+    }
+
+    // By keys and by a screen reader: the table reads as it is painted (the
+    // Operation cell as its two buttons), and the Menu key offers the
+    // current row's Edit and Delete, as the pencil and the bin do.
+    void operationsByKeysAndReader_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("Edit") << 0;
+        QTest::newRow("Delete") << 1;
+    }
+    void operationsByKeysAndReader()
+    {
+        QFETCH(int, chosen);
+        VehicleLibForm tab;
+        tab.InitPage();
+        tab.resize(1200, 700);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowActive(&tab));
+        tab.OnQueryLib(Library("Staff cars"));
+        VehicleLibMemberViewEx* view = tab.Table();
+        QVERIFY(view->model()->rowCount() > 2);
+        const QStringList unread = TableCells::Unread(view, {{VehicleLibMemeberModel::ColOperation, [](int) { return QStringLiteral("Edit, Delete"); }}});
+        QVERIFY2(unread.isEmpty(), qPrintable(unread.join(QLatin1Char('\n'))));
+
+        disconnect(view, &VehicleLibMemberViewEx::signalEdit, &tab, nullptr);
+        disconnect(view, &VehicleLibMemberViewEx::signalDel, &tab, nullptr);
+        QSignalSpy edits(view, &VehicleLibMemberViewEx::signalEdit);
+        QSignalSpy deletes(view, &VehicleLibMemberViewEx::signalDel);
+        view->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Down);
+        const int row = view->currentIndex().row();
+        QVERIFY(row > 0);
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* a : menu->actions())
+                offered << a->text();
+            menu->setActiveAction(menu->actions().at(chosen));
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        // What the Menu key sends.
+        QContextMenuEvent keyMenu(QContextMenuEvent::Keyboard, view->visualRect(view->currentIndex()).center());
+        QApplication::sendEvent(view, &keyMenu);
+        QCOMPARE(offered, (QStringList{"Edit", "Delete"}));
+        QSignalSpy& fired = chosen == 0 ? edits : deletes;
+        QCOMPARE(fired.count(), 1);
+        QCOMPARE(fired.first().first().toInt(), row);
+        QCOMPARE(edits.count() + deletes.count(), 1);
+
+        // A user who may not edit has no Operation column, and no menu.
+        tab.SetEditable(false);
+        QTimer::singleShot(0, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        QApplication::sendEvent(view, &keyMenu);
+        QCOMPARE(edits.count() + deletes.count(), 1);
     }
 
     // Deleting a library asks about its vehicles; the root is cleared.

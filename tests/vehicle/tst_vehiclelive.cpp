@@ -4,6 +4,7 @@
 // alarm lists' bounds, filter and stepping; paging and failures of the
 // searches; and the export read back by a reader of the test's own.
 #include "answermodal.h"
+#include "keypress.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -18,6 +19,7 @@
 #include "vehicle/vehicleplate.h"
 #include "vehicle/vehicle_listitem.h"
 #include "framework/customtablewdt.h"
+#include "framework/recordkit.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customcheck.h"
 #include "widgets/customdatetimeedit.h"
@@ -37,6 +39,8 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+
+#include <memory>
 #include <QtWidgets/QTableWidget>
 
 namespace VehicleLiveTests {
@@ -304,6 +308,68 @@ private slots:
         // Selecting another alarm lets the first one's scene go.
         live.MatchTable()->selectRow(5);
         QCOMPARE(withScene(), QList<COMMON_ID>{idAt(5)});
+    }
+
+    // The quick ranges of both searches, clicked or pressed by Space: the
+    // time fields show the range, the chosen button alone is checked, and
+    // the search that follows asks for that range.
+    void quickRangesByMouseAndKeys_data()
+    {
+        QTest::addColumn<bool>("alarms");
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("daysBack");
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("alarms, today, Space") << true << 0 << 0 << true;
+        QTest::newRow("alarms, last 7 days, mouse") << true << 1 << 6 << false;
+        QTest::newRow("alarms, last 30 days, Space") << true << 2 << 29 << true;
+        QTest::newRow("passes, today, mouse") << false << 0 << 0 << false;
+        QTest::newRow("passes, last 7 days, Space") << false << 1 << 6 << true;
+        QTest::newRow("passes, last 30 days, Space") << false << 2 << 29 << true;
+    }
+    void quickRangesByMouseAndKeys()
+    {
+        QFETCH(bool, alarms);
+        QFETCH(int, which);
+        QFETCH(int, daysBack);
+        QFETCH(bool, byKeys);
+        std::unique_ptr<VehicleRecordSearch> page;
+        if (alarms)
+            page.reset(new VehicleRecordAlarm);
+        else
+            page.reset(new VehicleRecordPassing);
+        page->InitPage();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        // A range none of the buttons gives, as a search before left it.
+        page->StartEdit()->setDateTime(QDateTime(QDate(2020, 1, 1), QTime(8, 0)));
+        page->EndEdit()->setDateTime(QDateTime(QDate(2020, 1, 2), QTime(8, 0)));
+        QPushButton* chosen = page->QuickButton(which);
+        if (byKeys)
+            QVERIFY(KeyPress::On(chosen, Qt::Key_Space));
+        else
+            QTest::mouseClick(chosen, Qt::LeftButton);
+        const QDate today = RecordKit::ClockOf(RecordKit::Records::Vehicles).Today();
+        const QDateTime begin(today.addDays(-daysBack), QTime(0, 0));
+        const QDateTime end(today, QTime(23, 59, 59));
+        QCOMPARE(page->StartEdit()->dateTime(), begin);
+        QCOMPARE(page->EndEdit()->dateTime(), end);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(page->QuickButton(i)->isChecked(), i == which);
+
+        QTest::mouseClick(page->SearchButton(), Qt::LeftButton);
+        QVERIFY(WaitQuery(page.get()));
+        VehicleSearch::Criteria expected = page->ReadCriteria();
+        expected.tStart = begin;
+        expected.tEnd = end;
+        auto bounds = [](const CAlarmQueryCond& cond) {
+            QStringList out;
+            for (const CAlarmQueryCondItem& item : cond.listItem)
+                if (item.nFieldId == 5 && (item.nOperator == 3 || item.nOperator == 4) && !item.strValue.empty())
+                    out << QStringLiteral("%1:%2").arg(item.nOperator).arg(QString::fromStdString(item.strValue));
+            return out.mid(0, 2);
+        };
+        QCOMPARE(bounds(page->Condition()), bounds(VehicleSearch::BuildCondition(expected, 20)));
+        QCOMPARE(bounds(page->Condition()).size(), 2);
     }
 
     // Searches: the page over a day of history, paging with its clamps, a

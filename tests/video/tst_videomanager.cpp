@@ -24,6 +24,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -228,6 +229,87 @@ private slots:
         QVERIFY(!page.mgr->IsSinglePane());
         QCOMPARE(page.mgr->GetLayoutManager()->nShowPaneCount, 4);
         QVERIFY(page.mgr->GetPrevButton()->isHidden());
+    }
+
+    // By keys the play area is one stop: the arrows select the window that
+    // way, Enter shows it alone and back, alone the arrows page through;
+    // the windows themselves take no Tab.
+    void keysMoveTheSelection()
+    {
+        Page page;
+        QApplication::setActiveWindow(page.top.get());
+        QVERIFY(QTest::qWaitForWindowActive(page.top.get()));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(!(page.mgr->GetPane(i)->focusPolicy() & Qt::TabFocus));
+        page.mgr->setFocus(Qt::TabFocusReason);
+        const auto press = [&](Qt::Key key) {
+            QTest::keyClick(page.mgr, key);
+            return page.mgr->GetSelPaneId();
+        };
+        QCOMPARE(press(Qt::Key_Right), 1);
+        QCOMPARE(press(Qt::Key_Down), 3);
+        QCOMPARE(press(Qt::Key_Right), 3);
+        QCOMPARE(press(Qt::Key_Left), 2);
+        QCOMPARE(press(Qt::Key_Up), 0);
+        QCOMPARE(press(Qt::Key_Return), 0);
+        QVERIFY(page.mgr->IsSinglePane());
+        QCOMPARE(press(Qt::Key_Right), 1);
+        QCOMPARE(press(Qt::Key_Down), 2);
+        QCOMPARE(press(Qt::Key_Left), 1);
+        QVERIFY(!page.mgr->GetPane(1)->isHidden());
+        QVERIFY(page.mgr->GetPane(0)->isHidden());
+        QCOMPARE(press(Qt::Key_Enter), 1);
+        QVERIFY(!page.mgr->IsSinglePane());
+        QVERIFY(!page.mgr->GetPane(0)->isHidden());
+    }
+
+    // The selected window wears the keyboard's frame while the area has it
+    // from a key; a click that gave it the keyboard keeps the selection's
+    // look until a key is used.
+    void keyboardFrameFollowsTheFocus()
+    {
+        Page page;
+        QApplication::setActiveWindow(page.top.get());
+        QVERIFY(QTest::qWaitForWindowActive(page.top.get()));
+        const auto marked = [&](int i) { return page.mgr->GetPane(i)->property("paneKeyboard").toBool(); };
+        page.mgr->clearFocus();
+        page.mgr->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!marked(0));
+        QTest::keyClick(page.mgr, Qt::Key_Right);
+        QVERIFY(marked(1));
+        QVERIFY(!marked(0));
+        page.mgr->clearFocus();
+        QVERIFY(!marked(1));
+        page.mgr->setFocus(Qt::BacktabFocusReason);
+        QVERIFY(marked(1));
+        page.mgr->SetSelPane(2);
+        QVERIFY(marked(2));
+        QVERIFY(!marked(1));
+    }
+
+    // The Menu key opens the selected window's own menu.
+    void menuKeyOpensTheWindowsMenu()
+    {
+        Page page;
+        QApplication::setActiveWindow(page.top.get());
+        QVERIFY(QTest::qWaitForWindowActive(page.top.get()));
+        page.mgr->SetSelPane(1);
+        page.mgr->GetPane(1)->StartLive(kDome, 1, false, true, WND_PLAY_TYPE_LIVE);
+        QVERIFY(page.WaitPlaying(1));
+        page.mgr->setFocus(Qt::TabFocusReason);
+        QWidget* opener = nullptr;
+        int entries = 0;
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                opener = menu->parentWidget();
+                entries = menu->actions().size();
+                menu->close();
+            }
+        });
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), page.mgr->mapToGlobal(QPoint()));
+        QApplication::sendEvent(page.mgr, &menuKey);
+        QCOMPARE(opener, static_cast<QWidget*>(page.mgr->GetPane(1)));
+        QVERIFY(entries > 0);
     }
 
     // The video record decides whether a maximised live window switches to

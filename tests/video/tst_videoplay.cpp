@@ -475,10 +475,11 @@ private slots:
         w.ChangeStream(255, false);
         QCOMPARE(change.count(), 2);
         w.GetStatusBean()->oPlayStatus.bLocalRecord = 0;
-        // The worker switches and the window says so.
+        // The worker switches and the window says so, as news, not as an
+        // error.
         QTRY_COMPARE(w.GetPlayStatus().nStream, 0);
         QTRY_VERIFY(std::any_of(m_shown.begin(), m_shown.end(), [](const PopMsg& m) {
-            return m.strText == QStringLiteral("Switched to main stream successfully.");
+            return m.strText == QStringLiteral("Switched to main stream successfully.") && m.nType == MSG_KIND_INFO;
         }));
     }
 

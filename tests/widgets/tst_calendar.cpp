@@ -9,6 +9,7 @@
 #include "widgets/customtimeedit.h"
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -183,6 +184,76 @@ private slots:
         QCOMPARE(cal->DayGrid()->PageMonth(), month);
         // Each page turn is reported once.
         QCOMPARE(pages.count(), Page(*cal) == qMakePair(date.year(), date.month()) ? 0 : 1);
+    }
+
+    // The day page is one Tab stop, as a Qt calendar: the arrows move the
+    // cursor a day or a week, Home and End to the month's ends, PageUp and
+    // PageDown a month, turning the page where the cursor leaves it, and
+    // never past the year limits; Enter or Space picks the cursor's day.
+    void keysMoveTheCursorAndPick_data()
+    {
+        QTest::addColumn<QDate>("selected");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QDate>("cursor");
+        QTest::addColumn<int>("month");
+        QTest::newRow("right, down") << QDate(2021, 2, 10) << QList<int>{Qt::Key_Right, Qt::Key_Down} << QDate(2021, 2, 18) << 2;
+        QTest::newRow("up into January") << QDate(2021, 2, 3) << QList<int>{Qt::Key_Up} << QDate(2021, 1, 27) << 1;
+        QTest::newRow("left from the 1st") << QDate(2021, 3, 1) << QList<int>{Qt::Key_Left} << QDate(2021, 2, 28) << 2;
+        QTest::newRow("end, right") << QDate(2020, 2, 10) << QList<int>{Qt::Key_End, Qt::Key_Right} << QDate(2020, 3, 1) << 3;
+        QTest::newRow("home") << QDate(2021, 2, 17) << QList<int>{Qt::Key_Home} << QDate(2021, 2, 1) << 2;
+        QTest::newRow("page down keeps the day") << QDate(2021, 1, 31) << QList<int>{Qt::Key_PageDown} << QDate(2021, 2, 28) << 2;
+        QTest::newRow("page up over the year") << QDate(2021, 1, 15) << QList<int>{Qt::Key_PageUp} << QDate(2020, 12, 15) << 12;
+        QTest::newRow("not before the first year") << QDate(2001, 1, 3) << QList<int>{Qt::Key_PageUp, Qt::Key_Up}
+                                                   << QDate(2001, 1, 3) << 1;
+        QTest::newRow("not after the last year") << QDate(2036, 12, 30) << QList<int>{Qt::Key_Down} << QDate(2036, 12, 30) << 12;
+    }
+    void keysMoveTheCursorAndPick()
+    {
+        QFETCH(QDate, selected);
+        QFETCH(QList<int>, keys);
+        QFETCH(QDate, cursor);
+        QFETCH(int, month);
+        QWidget host;
+        auto* before = new QPushButton(QStringLiteral("before"), &host);
+        auto* cal = new CustomCalendar(&host, false);
+        auto* after = new QPushButton(QStringLiteral("after"), &host);
+        auto* column = new QVBoxLayout(&host);
+        for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(cal), static_cast<QWidget*>(after)})
+            column->addWidget(w);
+        cal->SetMinYear(2001);
+        cal->SetMaxYear(2036);
+        QDateTime shown(selected, QTime(0, 0));
+        cal->PrepareShow(shown);
+        host.show();
+        QApplication::setActiveWindow(&host);
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        // One stop between the buttons around it.
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        CalendarDate* grid = cal->DayGrid();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+        QCOMPARE(grid->CursorDate(), selected);
+        QSignalSpy picked(cal, &CustomCalendar::calendar_clicked);
+        QSignalSpy pages(cal, &CustomCalendar::currentpage_changed);
+        for (int key : keys)
+            QTest::keyClick(grid, Qt::Key(key));
+        QCOMPARE(grid->CursorDate(), cursor);
+        QCOMPARE(Page(*cal).second, month);
+        QCOMPARE(pages.count(), cursor.month() == selected.month() ? 0 : 1);
+        // Moving picks nothing; the framed cell is the cursor's.
+        QCOMPARE(picked.count(), 0);
+        auto* mark = grid->Button(grid->CursorCell())->findChild<QWidget*>(QStringLiteral("FocusMark"));
+        QVERIFY(mark && mark->isVisible());
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(picked.first().first().toDate(), cursor);
+        QCOMPARE(grid->SelectedDate(), cursor);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Space);
+        QCOMPARE(picked.count(), 2);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(after));
+        QVERIFY(mark->isHidden() || !grid->hasFocus());
     }
 
     void dateOutsideTheLimitsOpensOnToday()

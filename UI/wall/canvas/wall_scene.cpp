@@ -42,6 +42,10 @@ WallScene::WallScene(bool bLive, QWidget* parent) : WaitTaskWidget(parent, true,
     m_pCustomScreen = new WallCustomScreen(this);
     m_pCustomScreen->hide();
     connect(this, &WallScene::sig_SelectScreen, this, &WallScene::OnDrawRelatedWnds);
+    // One stop for all its panes; a click on one gives it the keyboard.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Video Wall Windows"));
+    connect(this, &WallScene::select_changed, this, &WallScene::ShowKeyboardPane);
     ServiceEvents::Connect(this, {EVENT_GROUP_SEQUENCE}, &WallScene::OnServiceEvent);
 }
 

@@ -11,7 +11,10 @@
 // The model and geometry are in wall_scene.cpp, painting and right-drag in
 // wall_scene_paint.cpp, window editing in wall_scene_edit.cpp, refreshing
 // from the service in wall_scene_refresh.cpp, LED text windows in
-// wall_scene_led.cpp, audio outputs in wall_scene_audio.cpp.
+// wall_scene_led.cpp, audio outputs in wall_scene_audio.cpp, the keys in
+// wall_scene_keys.cpp: the canvas is one Tab stop, its selected pane framed
+// while it has the keyboard; the arrow keys select the pane that way, Enter
+// does what a double click does, the Menu key opens the pane's menu.
 
 #include "core/svc_for.h"
 #include "framework/waitingdlg.h"
@@ -21,6 +24,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QPoint>
+#include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtGui/QPixmap>
 
@@ -28,8 +32,12 @@
 #include <map>
 
 class CChannelBean;
+namespace FocusOutline {
+class FocusMark;
+}
 
 class QFontMetrics;
+class QLabel;
 class WallCustomScreen;
 class WallLedPane;
 class WallPane;
@@ -330,8 +338,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The selected pane framed while the canvas has the keyboard.
+    void ShowKeyboardPane();
+    QPointer<FocusOutline::FocusMark> m_pKeyMark;
     // Panes made at once when a big scene is loaded; each later turn of
     // the event loop makes windows for about kSliceMs.
     static constexpr int kPanesPerSlice = 128;
@@ -406,6 +421,9 @@ private:
     bool m_bLive = false;
     bool m_bSceneUnread = false;
     bool m_bWallUnread = false;
+    // Never shown: it carries the skin's colours of a "could not be read"
+    // note to the one the canvas paints.
+    QLabel* m_pNoteLook = nullptr;
     // The windows made so far; read them through Screens(), which finishes
     // a build in progress.
     QList<WallScreen*> m_lstScreens;

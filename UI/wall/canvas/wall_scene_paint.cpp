@@ -2,8 +2,6 @@
 #include "wall/canvas/wall_scene.h"
 #include "wall/wall_svc.h"
 
-#include <QtGui/QGuiApplication>
-
 #include "wall/canvas/wall_screen.h"
 
 #include "core/notice.h"
@@ -17,6 +15,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QStaticText>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QToolTip>
 
 namespace {
@@ -97,13 +96,20 @@ void WallScene::paintEvent(QPaintEvent* event)
         }
     }
     if (m_bSceneUnread || m_bWallUnread) {
-        // On a plate of the page's colours: the screens are dark in both skins.
+        // On a plate of the note's colours in the skin: the screens are dark
+        // in both.
+        if (!m_pNoteLook) {
+            m_pNoteLook = new QLabel(this);
+            m_pNoteLook->setObjectName(QStringLiteral("lblLoadFailed"));
+            m_pNoteLook->hide();
+        }
+        m_pNoteLook->ensurePolished();
+        const QPalette look = m_pNoteLook->palette();
         QPainter note(this);
         const QRect text = note.fontMetrics().boundingRect(rect().adjusted(20, 0, -20, 0), Qt::AlignCenter | Qt::TextWordWrap,
                                                            NoteText());
-        const QPalette page = QGuiApplication::palette();
-        note.fillRect(text.adjusted(-12, -8, 12, 8), page.color(QPalette::Window));
-        note.setPen(page.color(QPalette::WindowText));
+        note.fillRect(text.adjusted(-12, -8, 12, 8), look.color(QPalette::Window));
+        note.setPen(look.color(QPalette::WindowText));
         note.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, NoteText());
     }
     WaitTaskWidget::paintEvent(event);

@@ -5,6 +5,7 @@
 
 #include "core/svc.h"
 #include "core/syslog.h"
+#include "framework/unreadnote.h"
 
 #include "SvcEvents.h"
 #include "SvcResult.h"
@@ -53,6 +54,10 @@ WallConfigForm::WallConfigForm(QWidget* parent) : PageForm(parent)
     oMenuPanel = new WallCustomMenu(left);
     oMenuPanel->setObjectName(QStringLiteral("oMenuPanel"));
     leftColumn->addWidget(oMenuPanel);
+    // A site without controller walls shows none; one whose walls could not
+    // be read says so.
+    m_pUnread = new UnreadNote(tr("The video walls could not be read."), left);
+    leftColumn->addWidget(m_pUnread, 0, Qt::AlignTop);
     oWallTabWidget = new QTabWidget(left);
     leftColumn->addWidget(oWallTabWidget, 1);
     top->addWidget(left, 1);
@@ -88,11 +93,8 @@ void WallConfigForm::InitPage()
     ClearWalls();
     CServiceManager* svc = Svc();
     std::list<CVideoWallInfo> walls;
-    const int rc = svc ? svc->VideoWallGetList(walls) : kSvcMissing;
-    if (rc != SVC_OK) {
-        ShowSvcError(rc);
+    if (!m_pUnread->Take(svc ? svc->VideoWallGetList(walls) : kSvcMissing))
         return;
-    }
     for (const CVideoWallInfo& wall : walls)
         if (wall.nWallType == VIDEO_WALL_JN)
             AddWall(wall);

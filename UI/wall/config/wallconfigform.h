@@ -12,6 +12,7 @@
 #include <QtCore/QMap>
 
 class QTabWidget;
+class UnreadNote;
 class WallAddWallBtn;
 class WallCustomMenu;
 
@@ -28,6 +29,8 @@ public:
     QTabWidget* WallTabs() const { return oWallTabWidget; }
     QTabWidget* ControlTabs() const { return oCfgTabWidget; }
     const QMap<WALL_ID, WallAddWallBtn*>& Entries() const { return m_mapEntry; }
+    // Stands where the walls are while they could not be read.
+    UnreadNote* Unread() const { return m_pUnread; }
 
 signals:
 
@@ -48,4 +51,5 @@ private:
     WallCustomMenu* oMenuPanel = nullptr;
     QTabWidget* oWallTabWidget = nullptr;
     QTabWidget* oCfgTabWidget = nullptr;
+    UnreadNote* m_pUnread = nullptr;
 };

@@ -78,6 +78,8 @@ WallOperateForm::WallOperateForm(QWidget* parent) : PageForm(parent)
     m_pSidebarFrame->setObjectName(QStringLiteral("oSidebarframe"));
     m_pSidebarFrame->setFixedWidth(40);
     sideLayout->addWidget(m_pSidebarFrame);
+    // Made before the panels: Tab reaches the side bar first, as it stands.
+    m_pSidebar = new Sidebar(side);
     m_pStack = new QStackedWidget(side);
     m_pStack->setObjectName(QStringLiteral("stackedWidget"));
     sideLayout->addWidget(m_pStack, 1);
@@ -107,7 +109,8 @@ WallOperateForm::WallOperateForm(QWidget* parent) : PageForm(parent)
         m_pStack->addWidget(m_pCollect);
         m_pStack->addWidget(m_pLocalChn);
     });
-    m_pSidebar = new Sidebar(side);
+    // Over the panels it widens across.
+    m_pSidebar->raise();
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_VIDEO_CHANNEL, true);
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_SIGNAL_SOURCE, true);
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_SEQUENCE_RESOURCE, true);

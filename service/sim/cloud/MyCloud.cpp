@@ -603,19 +603,29 @@ std::string CServiceManager::MyCloudGetAlias(long long lDevId)
 
 int CServiceManager::MyCloudRenameDevice(long long lDevId, const char* szName, int nSync)
 {
+    return MyCloudRenameDevice(lDevId, std::string(szName ? szName : ""), nSync);
+}
+
+int CServiceManager::MyCloudRenameDevice(long long lDevId, const std::string& strName, int nSync)
+{
     return Run("MyCloudRenameDevice", [&]() -> int {
         sqlite3* session = nullptr;
         Account account;
         if (const int rc = AccountConnection(session, account))
             return rc;
-        const QString name = QString::fromUtf8(szName ? szName : "");
-        OpLog::Note(name.toStdString(), std::string(), name.toStdString());
+        const QString name = QString::fromStdString(strName);
+        // The name the site's trees show: the one check of every name. A
+        // refused one is not written into the log; the device is named there.
+        const int checked = CheckText(strName, Name(kMaxNameChars));
+        if (checked == 0)
+            OpLog::Note(strName, std::string(), strName);
+        else if (const std::string shown = ShownName(session, lDevId); !shown.empty())
+            OpLog::Note(shown, std::string(), shown);
         if (name.isEmpty() || (nSync != 0 && nSync != 1))
             return SVC_ERR_INVALID_PARAMETER;
         if (name.size() > kMaxNameChars)
             return SVC_ERR_RANGE_EXCEEDED;
-        // The name the site's trees show: the one check of every name.
-        if (CheckText(szName, Name(kMaxNameChars)) != 0)
+        if (checked != 0)
             return SVC_ERR_INVALID_PARAMETER;
         int subType = -1;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
@@ -788,6 +798,15 @@ int CServiceManager::MyCloudShareDevice(long long lDevId, const CShareDevInfo& o
         Account account;
         if (const int rc = AccountConnection(session, account))
             return rc;
+        // The entry names the device and the account, a refused share's too;
+        // a device the account cannot reach, or a target that is no clean
+        // text, is not written into it.
+        int reach = 0;
+        if (Access(session, account, lDevId, reach) == 0 && reach != 0) {
+            const std::string shown = ShownName(session, lDevId);
+            const bool target = CheckAccountText(oShare.strShareTo, kMaxUserBytes) == 0 && IsCleanText(oShare.strShareTo);
+            OpLog::Note(target ? shown + " -> " + oShare.strShareTo : shown, std::string(), shown);
+        }
         if (const int rc = CheckAccountText(oShare.strShareTo, kMaxUserBytes))
             return rc;
         const QStringList rights = QString::fromLatin1(MyCloud::kShareRights).split(QLatin1Char(';'));
@@ -796,7 +815,6 @@ int CServiceManager::MyCloudShareDevice(long long lDevId, const CShareDevInfo& o
             || CheckText(oShare.strDesc, Optional(kMaxRemarkChars)) != 0
             || oShare.nValidUntil <= NowSeconds())
             return SVC_ERR_INVALID_PARAMETER;
-        std::string sharedName;
         const int rc = Store::Instance().Write([&](sqlite3* db) -> int {
             int access = 0;
             if (const int read = Access(db, account, lDevId, access))
@@ -810,7 +828,6 @@ int CServiceManager::MyCloudShareDevice(long long lDevId, const CShareDevInfo& o
             const long long toId = to.Int64(0);
             if (toId == account.lId)
                 return SVC_ERR_SHARE_WITH_SELF;
-            sharedName = ShownName(db, lDevId);
             // Sharing again with the same account replaces its terms.
             Stmt st(db, "INSERT INTO mycloud_shares(dev_id, to_id, rights, valid_until, remarks) VALUES(?1, ?2, ?3, ?4, ?5)"
                         " ON CONFLICT(dev_id, to_id) DO UPDATE SET rights=excluded.rights, valid_until=excluded.valid_until,"
@@ -818,8 +835,6 @@ int CServiceManager::MyCloudShareDevice(long long lDevId, const CShareDevInfo& o
             st.Bind(1, lDevId).Bind(2, toId).Bind(3, oShare.strUserRights).Bind(4, static_cast<long long>(oShare.nValidUntil)).Bind(5, remarks);
             return st.Exec() ? 0 : int(SVC_ERR_DB_OPERATION_FAILED);
         });
-        if (!sharedName.empty())
-            OpLog::Note(sharedName + " -> " + oShare.strShareTo, std::string(), sharedName);
         if (rc != 0)
             return rc;
         SVC_LOG(2, QStringLiteral("Cloud device shared [%1]").arg(lDevId));

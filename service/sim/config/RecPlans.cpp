@@ -298,3 +298,11 @@ SVC_MIGRATION("recplans", 1,
               "CREATE TABLE rec_plan_history(id INTEGER PRIMARY KEY, chn_id INTEGER NOT NULL, since INTEGER NOT NULL,"
               " enable INTEGER NOT NULL, plan TEXT NOT NULL);"
               "CREATE INDEX rec_plan_history_chn ON rec_plan_history(chn_id, since);");
+// Schedule copies under way and what each camera's plan was before the
+// copy changed it (RecPlanOps.cpp).
+SVC_MIGRATION("recplans", 2,
+              "CREATE TABLE rec_plan_copies(id INTEGER PRIMARY KEY AUTOINCREMENT, started INTEGER NOT NULL,"
+              " cameras INTEGER NOT NULL);"
+              "CREATE TABLE rec_plan_copy_undo(copy_id INTEGER NOT NULL, chn_id INTEGER NOT NULL, had_plan INTEGER NOT NULL,"
+              " enable INTEGER, src_type INTEGER, src_id INTEGER, plan TEXT, history_id INTEGER NOT NULL,"
+              " PRIMARY KEY(copy_id, chn_id));");

@@ -70,9 +70,16 @@ std::vector<DaySpan> PlanSpans(const CPlanBean& plan, long long nDay);
 // named in the site description. 0 or a store code.
 int SeedSite(sqlite3* pDb, const QJsonObject& root);
 
-// Stops running copies and joins their threads (service shutdown). The
-// copies are operations on cameras: recordings/RecPlanOps.cpp.
+// Stops running copies and joins their threads (service shutdown), then
+// undoes the copies the stop cut off. The copies are operations on
+// cameras: recordings/RecPlanOps.cpp.
 void Shutdown();
+
+// Puts the cameras of every copy that did not conclude (cut off by a kill
+// or the service's stop) back to the plan they had before it: a copy is
+// all or nothing across the service's end. Start-up, before any copy
+// starts. 0 or a store code.
+int UndoCutCopies();
 
 } // namespace RecPlans
 } // namespace Svc

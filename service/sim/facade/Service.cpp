@@ -116,6 +116,9 @@ int Service::Startup()
     Downloads::RestoreInterrupted();
     Downloads::RemoveLeftovers();
     Media::FinishCutRecordings();
+    // A schedule copy a kill cut off is undone before anything reads the plans.
+    if (const int undo = RecPlans::UndoCutCopies())
+        SVC_LOG(4, QStringLiteral("Cut schedule copies could not be undone, the next start tries again: %1").arg(undo));
     m_started = true;
     Media::OnServiceStarted();
     Alarms::StartEngine();

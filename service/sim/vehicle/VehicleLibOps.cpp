@@ -279,7 +279,7 @@ int CheckVehicle(const CVehicleInfo& v, bool bInternational, bool bCheckPlate, b
             return rc;
     if (const int rc = CheckText(v.oPicFile.strFileName.toStdString(), Optional(kMaxPhotoName)))
         return rc;
-    return 0;
+    return CheckText(v.strReserved, Optional(kMaxReservedText));
 }
 
 // One vehicle per plate: a plate already stored (under another id) is refused.

@@ -30,6 +30,9 @@ const int kMaxMembers = 200000;
 const int kMaxVehicles = 500000;
 const int kMaxPhotoBytes = 2097152;
 const int kMaxPhotoName = 255;
+// The record's reserved text: unused and never stored, yet a text like any
+// other, refused for what every stored text is.
+const int kMaxReservedText = 255;
 // Plates: a province prefix and up to 7 letters and digits, a letter first;
 // in the international edition any clean text of up to 14 characters.
 const int kMaxDomesticRest = 7;

@@ -2,7 +2,7 @@
 
 #include "core/syslog.h"
 #include "core/window_stacking.h"
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
@@ -26,23 +26,31 @@ public:
         pWidget->installEventFilter(this);
     }
     std::function<void()> fnLeave;
+    // A part of another window (Detach) rather than a window of its own.
+    bool bPart = true;
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override
     {
         if (pWatched != m_pWidget || pEvent->type() != QEvent::Close || !fnLeave || !m_pWidget->isWindow())
             return false;
-        pEvent->ignore();
         if (!pEvent->spontaneous()) {
-            // The client's own close (a session's end): back at once, so that
-            // nothing after it finds the page out of its window.
+            // The client's own close (a session's end): out of full screen at
+            // once, so that nothing after it finds the page out of its
+            // window; a window of its own then closes as asked.
             const std::function<void()> leave = fnLeave;
             leave();
+            if (!bPart)
+                return false;
+            pEvent->ignore();
             return true;
         }
-        // The window manager's: the window goes now, full screen ends once
-        // the close has been handled.
-        m_pWidget->hide();
+        // The window manager's: full screen ends once the close has been
+        // handled. A part's window goes now; a window of its own stays, as
+        // after Escape.
+        pEvent->ignore();
+        if (bPart)
+            m_pWidget->hide();
         QTimer::singleShot(0, this, [this] {
             if (fnLeave) {
                 const std::function<void()> leave = fnLeave;
@@ -84,7 +92,9 @@ namespace FullScreenWindow {
 
 void Detach(QWidget* pWidget, std::function<void()> fnLeave)
 {
-    KeeperOf(pWidget, true)->fnLeave = std::move(fnLeave);
+    FullScreenCloseKeeper* keeper = KeeperOf(pWidget, true);
+    keeper->fnLeave = std::move(fnLeave);
+    keeper->bPart = true;
     pWidget->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 }
 
@@ -120,6 +130,20 @@ void Return(QWidget* pWidget)
     if (!focus || !pWidget->isAncestorOf(focus))
         focus = pWidget;
     focus->setFocus(Qt::OtherFocusReason);
+}
+
+void Enter(QWidget* pWindow, const QRect& screenRect, std::function<void()> fnLeave)
+{
+    FullScreenCloseKeeper* keeper = KeeperOf(pWindow, true);
+    keeper->fnLeave = std::move(fnLeave);
+    keeper->bPart = false;
+    ScreenPlace::ShowFullScreenOn(pWindow, screenRect);
+}
+
+void Leave(QWidget* pWindow)
+{
+    if (FullScreenCloseKeeper* keeper = KeeperOf(pWindow, false))
+        keeper->fnLeave = nullptr;
 }
 
 } // namespace FullScreenWindow

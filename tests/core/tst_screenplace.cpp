@@ -4,7 +4,7 @@
 
 #include "testmain.h"
 
-#include "framework/screenplace.h"
+#include "core/screenplace.h"
 
 #include <QtTest/QtTest>
 

@@ -37,11 +37,41 @@ QScreen* ScreenAt(const QPoint& ptGlobal)
     return nearest ? nearest : QGuiApplication::primaryScreen();
 }
 
+QRect NativeRect(const QScreen* pScreen)
+{
+    if (!pScreen)
+        return QRect();
+    const QRect logical = pScreen->geometry();
+    return QRect(logical.topLeft(), logical.size() * pScreen->devicePixelRatio());
+}
+
+QPoint FromNative(const QPoint& ptNative)
+{
+    const QScreen* nearest = nullptr;
+    int best = INT_MAX;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const int d = DistanceTo(NativeRect(screen), ptNative);
+        if (d < best) {
+            best = d;
+            nearest = screen;
+        }
+    }
+    if (!nearest)
+        return ptNative;
+    const QPoint origin = nearest->geometry().topLeft();
+    return origin + (ptNative - origin) / nearest->devicePixelRatio();
+}
+
 QScreen* ScreenOf(const QWidget* pWidget)
 {
     if (!pWidget)
         return QGuiApplication::primaryScreen();
-    return ScreenAt(pWidget->mapToGlobal(pWidget->rect().center()));
+    // The window's place and the widget's inside it. Qt's own mapping onto
+    // the desk goes through the screen it has the window on, which lags
+    // behind a move: a main window just placed on the second of three
+    // scaled monitors was mapped onto the third.
+    const QWidget* window = pWidget->window();
+    return ScreenAt(window->geometry().topLeft() + pWidget->mapTo(window, pWidget->rect().center()));
 }
 
 QScreen* ScreenByNumber(int nScreen)
@@ -107,23 +137,48 @@ void KeepOnScreen(QWidget* pWindow, const QScreen* pScreen)
             moved = true;
         }
     }
-    if (fitted == client && !moved)
-        return;
-    const QSize least = pWindow->minimumSize();
+    // A side without a least size of its own gets its layout's once the
+    // layout is next activated: that one must fit as well, or the window
+    // grows past the area again a moment later (the main window, its least
+    // size taken off to be maximised, grew to its layout's 1280 on a
+    // monitor that holds 960).
+    QSize least = pWindow->minimumSize();
+    const QSize layoutLeast = pWindow->minimumSizeHint();
+    if (least.width() == 0)
+        least.setWidth(qMax(0, layoutLeast.width()));
+    if (least.height() == 0)
+        least.setHeight(qMax(0, layoutLeast.height()));
     if (least.width() > fitted.width() || least.height() > fitted.height())
         pWindow->setMinimumSize(least.boundedTo(fitted.size()));
-    pWindow->setGeometry(fitted);
+    if (fitted != client || moved)
+        pWindow->setGeometry(fitted);
 }
 
 void ShowFullScreenOn(QWidget* pWidget, const QRect& screenRect)
 {
-    pWidget->setGeometry(screenRect);
-    if (QWindow* window = pWidget->windowHandle()) {
-        QScreen* screen = ScreenAt(screenRect.center());
-        if (screen && window->screen() != screen)
-            window->setScreen(screen);
+    // Scaled, Qt turns the rectangle into the X server's pixels by the
+    // screen it has the window on, which for a window just made is the
+    // first: the page of a window on the second monitor went full screen
+    // over the first. The window is made now and put on its screen before
+    // it gets the rectangle; a part of a window made native for this only
+    // becomes a plain part again when it goes back.
+    QScreen* screen = ScreenAt(screenRect.center());
+    if (!pWidget->windowHandle()) {
+        const bool native = pWidget->testAttribute(Qt::WA_NativeWindow);
+        pWidget->winId();
+        pWidget->setAttribute(Qt::WA_NativeWindow, native);
     }
+    QWindow* window = pWidget->windowHandle();
+    auto putOnScreen = [window, screen] {
+        if (window && screen && window->screen() != screen)
+            window->setScreen(screen);
+    };
+    putOnScreen();
+    pWidget->setGeometry(screenRect);
     pWidget->showFullScreen();
+    // Again for a desk without a window manager, which makes nothing full
+    // screen by itself.
+    putOnScreen();
     pWidget->setGeometry(screenRect);
 }
 
