@@ -2,6 +2,7 @@
 
 #include "sysconfig_common.h"
 #include "core/dialog_folders.h"
+#include "core/notice.h"
 
 #include "CommonUtil.h"
 #include "core/svc.h"
@@ -80,7 +81,8 @@ SysConfigAlarm::SysConfigAlarm(QWidget* parent) : QWidget(parent)
         grid->addWidget(SysConfig::Label(kinds, szLabel, strText), r, 0);
         grid->addWidget(edit, r, 1);
         grid->addWidget(tip, r++, 2);
-        edit->SetRange(86400, 0, tip);
+        edit->SetRange(kMaxSeconds, 0, tip);
+        edit->SetClamped(false);
         return edit;
     };
     oAlarmDnT = seconds("label_15", tr("Stop Playback After(s)"), "oAlarmDnT", "label_AlarmBefTimeTip");
@@ -192,6 +194,29 @@ int SysConfigAlarm::SaveConfig()
     if (rc == 0)
         m_stored = record;
     return rc;
+}
+
+bool SysConfigAlarm::CheckInput()
+{
+    if (m_nReadRc != SVC_OK)
+        return true; // saves nothing, so nothing to check
+    // Only a changed value is judged: a stored one stays storable.
+    const struct
+    {
+        CustomEdit* pEdit;
+        int nStored;
+        QString strName;
+    } fields[] = {{oAlarmUpT, m_stored.nPlaybackBefore, tr("Start Playback Before(s)")},
+                  {oAlarmDnT, m_stored.nPlaybackAfter, tr("Stop Playback After(s)")}};
+    for (const auto& f : fields) {
+        const QString text = f.pEdit->text();
+        if (text == QString::number(f.nStored) || SysConfig::InRange(text, 0, kMaxSeconds))
+            continue;
+        ShowNotice(MSG_KIND_INFO, SysConfig::RangeNote(f.strName, 0, kMaxSeconds));
+        QMetaObject::invokeMethod(f.pEdit, "setFocus", Qt::QueuedConnection);
+        return false;
+    }
+    return true;
 }
 
 void SysConfigAlarm::RestoreDefault()

@@ -25,6 +25,11 @@ public:
     ~SysConfigAlarm() override;
     void LoadConfig();
     int SaveConfig();
+    // Before OK and Apply: a number of seconds changed to one out of
+    // 0..86400 (or to nothing) is refused with a note naming its field and
+    // the range, and the field gets the focus; nothing is turned into a bound.
+    bool CheckInput();
+    static const int kMaxSeconds = 86400;
     void RestoreDefault();
     // Browse's shared part: the chosen file's place in the folder (copied
     // there), empty when cancelled or not copied.

@@ -240,6 +240,7 @@ bool SysConfigDlg::CheckInput()
     const std::pair<int, std::function<bool()>> checks[] = {
         {SYSCFG_PAGE_RECORDING, [this] { return m_pRec->CheckInput(); }},
         {SYSCFG_PAGE_STARTUP, [this] { return m_pStart->CheckInput(); }},
+        {SYSCFG_PAGE_ALARM, [this] { return m_pAlarm->CheckInput(); }},
         {SYSCFG_PAGE_EMAIL, [this] { return m_pMail->CheckInput(); }}};
     for (const auto& check : checks) {
         if (check.second())

@@ -1251,6 +1251,10 @@ private slots:
                                       << "99" << size;
         QTest::newRow("file size 4001") << int(SYSCFG_PAGE_RECORDING) << "oFileSize"
                                         << "4001" << size;
+        QTest::newRow("playback before 99999") << int(SYSCFG_PAGE_ALARM) << "oAlarmUpT"
+                                               << "99999" << QStringLiteral("Start Playback Before(s) must be from 0 to 86400.");
+        QTest::newRow("playback after empty") << int(SYSCFG_PAGE_ALARM) << "oAlarmDnT"
+                                              << "" << QStringLiteral("Stop Playback After(s) must be from 0 to 86400.");
     }
     void outOfRangeNumbersAreRefusedNamingTheRange()
     {
@@ -1260,6 +1264,7 @@ private slots:
         QFETCH(QString, note);
         const CEmailParam mail = Stored<CEmailParam>(SYS_CFG_EMAIL);
         const CRecordParam rec = Stored<CRecordParam>(SYS_CFG_RECORD);
+        const CAlarmParam alarm = Stored<CAlarmParam>(SYS_CFG_ALARM);
         SysConfigDlg dlg(SYSCFG_PAGE_VIDEO, nullptr);
         auto* edit = dlg.Page(page)->findChild<CustomEdit*>(field);
         QVERIFY(edit);
@@ -1275,12 +1280,15 @@ private slots:
         QCOMPARE(Writes(), writes);
         QVERIFY(Stored<CEmailParam>(SYS_CFG_EMAIL) == mail);
         QVERIFY(Stored<CRecordParam>(SYS_CFG_RECORD) == rec);
+        QVERIFY(Stored<CAlarmParam>(SYS_CFG_ALARM) == alarm);
         // Within the range it is stored as typed.
         edit->setText(field == QLatin1String("Port") ? QStringLiteral("2525") : QStringLiteral("150"));
         dlg.on_btnApply_clicked();
         QTRY_VERIFY(m_notes.contains(QStringLiteral("System configurations saved successfully.")));
         QCOMPARE(field == QLatin1String("Port")        ? unsigned(Stored<CEmailParam>(SYS_CFG_EMAIL).nPort)
                  : field == QLatin1String("oFileSize") ? Stored<CRecordParam>(SYS_CFG_RECORD).nFileSize
+                 : field == QLatin1String("oAlarmUpT") ? unsigned(Stored<CAlarmParam>(SYS_CFG_ALARM).nPlaybackBefore)
+                 : field == QLatin1String("oAlarmDnT") ? unsigned(Stored<CAlarmParam>(SYS_CFG_ALARM).nPlaybackAfter)
                                                        : Stored<CRecordParam>(SYS_CFG_RECORD).nRecordSpace,
                  field == QLatin1String("Port") ? 2525u : 150u);
     }
