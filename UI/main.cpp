@@ -281,19 +281,21 @@ int main(int argc, char* argv[])
     }
     const StartupSideWork::Ready ready = sideWork.ServiceReady();
     const int status = ready.nStatus;
-    ShowSvcFailure(ready.nThemeRc);
-    // A service that did not start is told below, in the language at hand.
-    if (status == 0)
-        ShowSvcFailure(ready.nLanguageRc);
-    else
-        SvcCodeNotShown(ready.nLanguageRc, SvcWhy::Noted);
-    // A store that could not be read leaves the kept choices in force: the
-    // message that says so comes in the language the user had.
-    const bool read = status == 0 && ready.nLanguageRc == 0 && ready.nThemeRc == 0;
-    if (!built || (read && ready.choices != kept)) {
-        loginSide.SetUp(ready.choices);
-        if (read && !StartupChoices::Write(StartupChoices::KeptFile(), ready.choices))
+    // A record that could not be read leaves the kept choice in force, or
+    // the default one: the login dialog says so in the language the user
+    // had, and a service that did not start is told below.
+    const bool started = status == 0;
+    const StartupChoices fallback = built ? kept : StartupChoices::Defaults();
+    const StartupChoices chosen = started ? StartupChoices::Merged(fallback, ready.choices, ready.nLanguageRc, ready.nThemeRc) : fallback;
+    if (!built || chosen != kept) {
+        loginSide.SetUp(chosen);
+        const bool read = started && ready.nLanguageRc == 0 && ready.nThemeRc == 0;
+        if (read && !StartupChoices::Write(StartupChoices::KeptFile(), chosen))
             SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Cannot keep the login side's choices"));
+    }
+    if (!started) {
+        SvcCodeNotShown(ready.nThemeRc, SvcWhy::Noted);
+        SvcCodeNotShown(ready.nLanguageRc, SvcWhy::Noted);
     }
     StartupStyleSheet& startupStyle = loginSide.Style();
 
@@ -367,6 +369,10 @@ int main(int argc, char* argv[])
     });
 
     LoginDlg* dlg = LoginDlg::GetInstance();
+    if (started) {
+        dlg->NoteUnreadSettings(ready.nThemeRc);
+        dlg->NoteUnreadSettings(ready.nLanguageRc);
+    }
     startupStyle.CheckWidgets();
     // Installed first, so that its filter sees the expose after the style
     // sheet's, and the whole sheet comes before the pages.

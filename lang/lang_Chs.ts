@@ -3821,6 +3821,13 @@
     </message>
 </context>
 <context>
+    <name>CCustomTabWidget</name>
+    <message>
+        <source>More Tabs</source>
+        <translation>更多标签页</translation>
+    </message>
+</context>
+<context>
     <name>CDevEncodeCfg</name>
     <message>
         <source>Configuration</source>
@@ -4756,6 +4763,10 @@
     <message>
         <source>Rename</source>
         <translation>重命名</translation>
+    </message>
+    <message>
+        <source>The favorites could not be read.</source>
+        <translation>无法读取我的收藏。</translation>
     </message>
 </context>
 <context>
@@ -6968,6 +6979,10 @@
         <source>Do you want to delete it?</source>
         <translation>是否删除？</translation>
     </message>
+    <message>
+        <source>The tasks could not be read.</source>
+        <translation>无法读取布控任务。</translation>
+    </message>
 </context>
 <context>
     <name>FaceConfigSelLib</name>
@@ -8380,6 +8395,10 @@
     <message>
         <source>Delete</source>
         <translation>删除</translation>
+    </message>
+    <message>
+        <source>The devices could not be read.</source>
+        <translation>无法读取设备。</translation>
     </message>
 </context>
 <context>
@@ -9845,12 +9864,35 @@
         <source>This account is locked until %1 after too many incorrect passwords.</source>
         <translation>密码错误次数过多，该账户已被锁定至 %1。</translation>
     </message>
+    <message>
+        <source>The stored settings could not be read.</source>
+        <translation>无法读取已保存的设置。</translation>
+    </message>
 </context>
 <context>
     <name>LoginProgress</name>
     <message>
         <source>0%</source>
         <translation>0%</translation>
+    </message>
+</context>
+<context>
+    <name>MainTabButton</name>
+    <message>
+        <source>Next tab: %1</source>
+        <translation>下一个标签页：%1</translation>
+    </message>
+    <message>
+        <source>Previous tab: %1</source>
+        <translation>上一个标签页：%1</translation>
+    </message>
+    <message>
+        <source>Close tab: %1</source>
+        <translation>关闭标签页：%1</translation>
+    </message>
+    <message>
+        <source>Close Tab (%1)</source>
+        <translation>关闭标签页（%1）</translation>
     </message>
 </context>
 <context>
@@ -13058,6 +13100,18 @@
     <message>
         <source>Recordings</source>
         <translation>录像</translation>
+    </message>
+    <message>
+        <source>Time Ranges</source>
+        <translation>时间段</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Locked Recordings</source>
+        <translation>锁定录像</translation>
     </message>
 </context>
 <context>
@@ -16456,6 +16510,10 @@ Install the client again.</source>
         <source>Vehicles: %1</source>
         <translation>车辆：%1</translation>
     </message>
+    <message>
+        <source>The tasks could not be read.</source>
+        <translation>无法读取布控任务。</translation>
+    </message>
 </context>
 <context>
     <name>VehicleConfigInfo</name>
@@ -17850,6 +17908,13 @@ Install the client again.</source>
     <message>
         <source>Link</source>
         <translation>点击联动</translation>
+    </message>
+</context>
+<context>
+    <name>VideoManager</name>
+    <message>
+        <source>Video Windows</source>
+        <translation>视频窗口</translation>
     </message>
 </context>
 <context>
@@ -19933,6 +19998,33 @@ Install the client again.</source>
     </message>
 </context>
 <context>
+    <name>WindowKeys</name>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
+    </message>
+    <message>
+        <source>Next part of the window: %1</source>
+        <translation>窗口的下一区域：%1</translation>
+    </message>
+    <message>
+        <source>Previous part of the window: %1</source>
+        <translation>窗口的上一区域：%1</translation>
+    </message>
+    <message>
+        <source>Next tab: %1</source>
+        <translation>下一个标签页：%1</translation>
+    </message>
+    <message>
+        <source>Previous tab: %1</source>
+        <translation>上一个标签页：%1</translation>
+    </message>
+    <message>
+        <source>Close tab: %1</source>
+        <translation>关闭标签页：%1</translation>
+    </message>
+</context>
+<context>
     <name>sysConfig_Maintenance</name>
     <message>
         <source>Import Configuration</source>
@@ -19979,46 +20071,6 @@ Install the client again.</source>
     </message>
 </context>
 <context>
-    <name>CCustomTabWidget</name>
-    <message>
-        <source>More Tabs</source>
-        <translation>更多标签页</translation>
-    </message>
-</context>
-<context>
-    <name>MainTabButton</name>
-    <message>
-        <source>Next tab: %1</source>
-        <translation>下一个标签页：%1</translation>
-    </message>
-    <message>
-        <source>Previous tab: %1</source>
-        <translation>上一个标签页：%1</translation>
-    </message>
-    <message>
-        <source>Close tab: %1</source>
-        <translation>关闭标签页：%1</translation>
-    </message>
-    <message>
-        <source>Close Tab (%1)</source>
-        <translation>关闭标签页（%1）</translation>
-    </message>
-</context>
-<context>
-    <name>VideoManager</name>
-    <message>
-        <source>Video Windows</source>
-        <translation>视频窗口</translation>
-    </message>
-</context>
-<context>
-    <name>WindowKeys</name>
-    <message>
-        <source> or </source>
-        <translation> 或 </translation>
-    </message>
-</context>
-<context>
     <name>PatrolForm</name>
     <message>
         <source>The sequences could not be read.</source>
@@ -20037,6 +20089,13 @@ Install the client again.</source>
     <message>
         <source>The video walls could not be read.</source>
         <translation>无法读取电视墙。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTaskPanel</name>
+    <message>
+        <source>The video wall tasks could not be read.</source>
+        <translation>无法读取电视墙任务。</translation>
     </message>
 </context>
 </TS>

@@ -62,7 +62,7 @@ AccessctrlPermissionGroupInfo::~AccessctrlPermissionGroupInfo()
     ChildSignals::Cut(this);
 }
 
-bool AccessctrlPermissionGroupInfo::RefreshPermissionGroups()
+bool AccessctrlPermissionGroupInfo::RefreshPermissionGroups(bool bShowCode)
 {
     const int scroll = ScrollValue();
     QList<CAcsPermissionGroupInfo> groups;
@@ -74,7 +74,7 @@ bool AccessctrlPermissionGroupInfo::RefreshPermissionGroups()
         rc = svc->GetAllAcsTemplate(templates);
     if (rc != SVC_OK)
         groups.clear();
-    const bool read = m_pUnread->Take(rc);
+    const bool read = m_pUnread->Take(rc, bShowCode);
     ClearRows();
     for (const CAcsPermissionGroupInfo& g : groups)
         AddPermissionGroupRow(g, templates);

@@ -26,8 +26,9 @@ public:
     explicit AccessctrlPermissionGroupInfo(QWidget* parent = nullptr);
     ~AccessctrlPermissionGroupInfo() override;
 
-    // False when the groups could not be read.
-    bool RefreshPermissionGroups();
+    // False when the groups could not be read. bShowCode false leaves the
+    // code unshown (a reload after an event): the page notes it and logs it.
+    bool RefreshPermissionGroups(bool bShowCode = true);
     void ClearPermissionGroups();
 
 private slots:

@@ -30,10 +30,11 @@ AccessctrlVisitorCfg::~AccessctrlVisitorCfg() = default;
 
 void AccessctrlVisitorCfg::OnReportEvent(const SvcEvent& ev)
 {
+    // Not the user's call: a read that fails is noted on the tab, not popped.
     if (ev.Type() == SVC_EVENT_PERMISSION_GROUPS_CHANGED)
-        m_pGroups->RefreshPermissionGroups();
+        m_pGroups->RefreshPermissionGroups(false);
     else if (ev.Type() == SVC_EVENT_BLACKLIST_CHANGED)
-        m_pBlackList->RefreshBlackList();
+        m_pBlackList->RefreshBlackList(false);
 }
 
 void AccessctrlVisitorCfg::showEvent(QShowEvent* pEvent)

@@ -119,13 +119,13 @@ void AccessFaceLibList::OnReport(const SvcEvent& oEvent)
 {
     if (oEvent.Type() == SVC_EVENT_PERSONS_CHANGED) {
         if (!m_bSuspended)
-            RefreshTree(true);
+            RefreshTree(true, false);
         return;
     }
     if (oEvent.Type() != SVC_EVENT_PERSON_LIBRARIES_CHANGED)
         return;
     if (!m_bSuspended)
-        RefreshTree(true);
+        RefreshTree(true, false);
     if (oEvent.Param2() == 0) {
         Model()->SetCurItem(QVariant::fromValue<qlonglong>(oEvent.Param1()), TREE_NODE_LIBRARY);
         m_lCurId = oEvent.Param1();
@@ -217,7 +217,7 @@ void AccessFaceLibList::slotRefreshLater(bool bSuspend, bool bRefresh)
 {
     m_bSuspended = bSuspend;
     if (bRefresh && !bSuspend)
-        RefreshTree(true);
+        RefreshTree(true, false);
 }
 
 void AccessFaceLibList::slotRefreshLibList()

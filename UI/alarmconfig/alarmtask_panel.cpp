@@ -9,6 +9,7 @@
 #include "framework/pinyin_manager.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
+#include "framework/unreadnote.h"
 
 #include "SvcEvents.h"
 
@@ -56,6 +57,8 @@ AlarmTaskPanel::AlarmTaskPanel(QWidget* parent) : QWidget(parent)
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_pUnread = new UnreadNote(tr("The video wall tasks could not be read."), this);
+    layout->addWidget(m_pUnread);
     m_pTree = new TreeViewEx(this);
     m_pTree->setObjectName(QStringLiteral("treeView"));
     m_pTree->setFrameShape(QFrame::NoFrame);
@@ -81,10 +84,10 @@ void AlarmTaskPanel::OnServiceEvent(const SvcEvent& ev)
 
 void AlarmTaskPanel::OnUpdate()
 {
-    Refresh();
+    Refresh(false);
 }
 
-void AlarmTaskPanel::Refresh()
+void AlarmTaskPanel::Refresh(bool bAsked)
 {
     m_pModel->BeginRefresh(false);
     CServiceManager* svc = Svc();
@@ -94,9 +97,7 @@ void AlarmTaskPanel::Refresh()
     int rc = svc ? svc->VideoWallGetList(walls) : kSvcMissing;
     if (rc == SVC_OK)
         rc = svc->AlarmGetAllTasks(tasks);
-    if (rc != SVC_OK) {
-        ShowSvcError(rc);
-    } else {
+    if (m_pUnread->Take(rc, bAsked)) {
         for (CVideoWallInfo& wall : walls) {
             CADUCapability cap;
             // A wall whose capability was not read is not offered.

@@ -18,6 +18,7 @@ class SvcEvent;
 class TreeItemDelegate;
 class TreeModel;
 class TreeViewEx;
+class UnreadNote;
 
 class AlarmTaskPanel : public QWidget
 {
@@ -28,7 +29,9 @@ public:
 
     void OnServiceEvent(const SvcEvent& ev);
 
-    void Refresh();
+    // bAsked false for a rebuild after an event: a read that fails then is
+    // noted on the panel and logged, not popped up.
+    void Refresh(bool bAsked = true);
     // The chosen task of each wall, in ascending wall id.
     void GetSelectedTasks(QList<qint64>& listTask);
     // Replaces the choices: the first listed task of a wall wins, ids of no
@@ -37,6 +40,7 @@ public:
 
     TreeModel* Model() const { return m_pModel; }
     TreeViewEx* TreeView() const { return m_pTree; }
+    UnreadNote* Unread() const { return m_pUnread; }
 
 signals:
     void update_signal();
@@ -50,6 +54,7 @@ public slots:
 private:
     void ChooseTask(const QModelIndex& index);
 
+    UnreadNote* m_pUnread = nullptr;
     TreeViewEx* m_pTree = nullptr;
     TreeModel* m_pModel = nullptr;
     TreeItemDelegate* m_pDelegate = nullptr;

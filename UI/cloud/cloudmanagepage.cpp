@@ -353,7 +353,7 @@ void DevCloudMineManage::on_oTableView_doubleClicked(QModelIndex index)
 
 DevCloudShareManage::DevCloudShareManage(QWidget* parent) : CloudManagePage(parent, "DevCloudShareManage", DEV_CLOUD_SHARED)
 {
-    m_pRename = AddButton("oRenameBtn", tr("Edit"), 15, 16, 671);
+    m_pRename = AddButton("oRenameBtn", tr("Edit"), 15, 16, 17);
     CustomIconBtn* cancelShare = AddButton("oCancelShareBtn", tr("Cancel Sharing"), 68, 69, 671);
     FinishTools();
     Unread()->Guard({m_pRename, cancelShare});

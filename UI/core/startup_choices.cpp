@@ -30,6 +30,29 @@ bool PlainName(const QString& strName)
 
 } // namespace
 
+StartupChoices StartupChoices::Defaults()
+{
+    StartupChoices choices;
+    choices.strLanguage = QStringLiteral("En");
+    choices.theme.strSkinName = "White";
+    choices.theme.strQssFile = QStringLiteral("style_white.qss");
+    // clang-format off
+    choices.theme.mapColor = {{"CustomColor1", "FFFFFF"}, {"CustomColor2", "4D9BF0"}, {"CustomColor3", "2B7DE0"},
+                              {"CustomColor4", "1F6FD1"}, {"CustomColor5", "1D2733"}, {"CustomColor6", "F2F5F8"}};
+    // clang-format on
+    return choices;
+}
+
+StartupChoices StartupChoices::Merged(const StartupChoices& fallback, const StartupChoices& read, int nLanguageRc, int nThemeRc)
+{
+    StartupChoices merged = fallback;
+    if (nLanguageRc == 0)
+        merged.strLanguage = read.strLanguage;
+    if (nThemeRc == 0)
+        merged.theme = read.theme;
+    return merged;
+}
+
 QString StartupChoices::KeptFile()
 {
     return CCommonUtil::GetDefaultDataPath() + QStringLiteral("cache/login.choices");

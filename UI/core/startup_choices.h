@@ -17,6 +17,13 @@ struct StartupChoices
     bool operator==(const StartupChoices& o) const { return strLanguage == o.strLanguage && theme == o.theme; }
     bool operator!=(const StartupChoices& o) const { return !(*this == o); }
 
+    // What the client starts with when the service's records cannot be
+    // read and none were kept: the light skin, in English.
+    static StartupChoices Defaults();
+    // Those read of the service (a code of 0) over the fallback: a record
+    // that could not be read leaves the fallback's.
+    static StartupChoices Merged(const StartupChoices& fallback, const StartupChoices& read, int nLanguageRc, int nThemeRc);
+
     // The file they are kept in, in the data folder's cache. Named without
     // making any folder: it is read before the service has made its own.
     static QString KeptFile();

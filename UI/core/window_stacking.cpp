@@ -6,6 +6,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
@@ -20,12 +22,14 @@
 namespace {
 
 class PressOnBlockedWindow;
+class KeyboardBack;
 
 class RaiseOnShow : public QObject
 {
 public:
     using QObject::QObject;
     friend class PressOnBlockedWindow;
+    friend class KeyboardBack;
     friend bool WindowStacking::RequestIconic(QWidget* pWindow);
     friend bool WindowStacking::WindowManagerRuns();
     friend bool WindowStacking::HeldByWindowManager(const QWidget* pWindow);
@@ -318,11 +322,102 @@ private:
     }
 };
 
+// A window that hides while it has the keyboard leaves the client without
+// a window that has it: offscreen and without a window manager nothing
+// takes it back, and under one a window shown and hidden in one turn (the
+// progress of a short export) is activated by the late reports of its
+// mapping after it hid: X keeps the keyboard on the window it belongs to,
+// and Qt sends every key to the hidden one. Such a window hands the
+// keyboard back, as a window manager would: to the question still open,
+// else to the window it belongs to; unless a window shown since takes it.
+class KeyboardBack : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        const QEvent::Type type = pEvent->type();
+        if ((type != QEvent::Hide && type != QEvent::Show && type != QEvent::WindowActivate) || !pWatched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(pWatched);
+        bool takes = false;
+        if (!window->isWindow() || !WindowStacking::RaisesOnShow(window, &takes))
+            return false;
+        if (type == QEvent::Show) {
+            if (takes)
+                ++m_nShown;
+        } else if (type == QEvent::Hide ? HadKeyboard(window) : !window->isVisible()) {
+            HandBackLater(window);
+        }
+        return false;
+    }
+
+private:
+    // Hidden just now: Qt has let the window go as active, not yet as the
+    // one that has the keyboard.
+    static bool HadKeyboard(const QWidget* pWindow)
+    {
+        return pWindow->windowHandle() && QGuiApplication::focusWindow() == pWindow->windowHandle();
+    }
+    void HandBackLater(QWidget* pHidden)
+    {
+        QPointer<QWidget> hidden(pHidden);
+        const quint64 shown = m_nShown;
+        QTimer::singleShot(0, this, [this, hidden, shown] {
+            if (!hidden || hidden->isVisible() || m_nShown != shown)
+                return;
+            const QWidget* active = QApplication::activeWindow();
+            if (active && active->isVisible())
+                return;
+            if (QWidget* heir = Heir(hidden))
+                GiveKeyboard(heir);
+        });
+    }
+    static QWidget* Heir(const QWidget* pHidden)
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != pHidden && modal->isVisible())
+            return modal;
+        for (QWidget* w = pHidden->parentWidget(); w; w = w->parentWidget())
+            if (w->window()->isVisible())
+                return w->window();
+        return nullptr;
+    }
+    static void GiveKeyboard(QWidget* pHeir)
+    {
+        pHeir->activateWindow();
+        // X has the keyboard there already (the window manager gave it
+        // back) and tells nothing more: Qt hears it as X would say it.
+        xcb_connection_t* c = RaiseOnShow::Connection();
+        const auto window = static_cast<xcb_window_t>(pHeir->internalWinId());
+        if (!c || !window)
+            return;
+        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        const bool there = focus && focus->focus == window;
+        free(focus);
+        if (!there)
+            return;
+        xcb_focus_in_event_t in;
+        std::memset(&in, 0, sizeof in);
+        in.response_type = XCB_FOCUS_IN;
+        in.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+        in.event = window;
+        in.mode = XCB_NOTIFY_MODE_NORMAL;
+        xcb_send_event(c, 0, window, XCB_EVENT_MASK_FOCUS_CHANGE, reinterpret_cast<const char*>(&in));
+        xcb_flush(c);
+    }
+
+    quint64 m_nShown = 0;
+};
+
 void Install()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
     qApp->installEventFilter(new RaiseOnShow(qApp));
+    qApp->installEventFilter(new KeyboardBack(qApp));
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         qApp->installNativeEventFilter(new PressOnBlockedWindow(qApp));
 }

@@ -9,7 +9,8 @@
 // the one the manager would choose, the manager does the stacking, and
 // where Qt believes a window is is checked with the X server whenever the
 // manager moved it, once it has taken the window in (Qt opens the window's
-// lists and menus there).
+// lists and menus there). A window that hides with the keyboard gives it
+// back to the question still open or to the window it belongs to.
 // Installed once per application by the base library itself, in the client
 // as in its tests.
 

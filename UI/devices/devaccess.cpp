@@ -91,7 +91,7 @@ DevAccess::DevAccess(QWidget* parent) : WaitTaskWidget(parent, true, false), m_p
     m_pRefreshTimer = new QTimer(this);
     m_pRefreshTimer->setSingleShot(true);
     m_pRefreshTimer->setInterval(kAccessCoalesceMs);
-    connect(m_pRefreshTimer, &QTimer::timeout, this, &DevAccess::slotRefreshAllDelay);
+    connect(m_pRefreshTimer, &QTimer::timeout, this, [this] { slotRefreshAllDelay(false); });
     m_pStatusTimer = new QTimer(this);
     m_pStatusTimer->setSingleShot(true);
     m_pStatusTimer->setInterval(kAccessCoalesceMs);
@@ -174,10 +174,10 @@ void DevAccess::slotRefreshAll()
         m_pRefreshTimer->start();
 }
 
-void DevAccess::slotRefreshAllDelay()
+void DevAccess::slotRefreshAllDelay(bool bAsked)
 {
     ++m_nReloads;
-    const bool read = m_pUnread->Take(DevListOps::ReadList(DEVICE_TYPE_ACCESS, m_listDev));
+    const bool read = m_pUnread->Take(DevListOps::ReadList(DEVICE_TYPE_ACCESS, m_listDev), bAsked);
     m_pModel->RefreshAll();
     if (!read) {
         m_pFrame->pNum->clear(); // no count for a list not read

@@ -83,7 +83,9 @@ public slots:
     void slotDelAccessDev();
     void slotCfgAccessDev();
     void slotTimeSyncAccessDev();
-    void slotRefreshAllDelay();
+    // bAsked false for a reload after an event: a read that fails then is
+    // noted on the page and logged, not popped up.
+    void slotRefreshAllDelay(bool bAsked = true);
     void slotRefreshDevStatus();
     void slotTimeSyncfinished();
     void slotNotifyBindedFullChn();

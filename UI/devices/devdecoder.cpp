@@ -103,7 +103,7 @@ DevDecoder::DevDecoder(QWidget* parent) : WaitTaskWidget(parent, true, false), m
     m_pReloadTimer = new QTimer(this);
     m_pReloadTimer->setSingleShot(true);
     m_pReloadTimer->setInterval(kDecoderCoalesceMs);
-    connect(m_pReloadTimer, &QTimer::timeout, this, &DevDecoder::LoadDeviceList);
+    connect(m_pReloadTimer, &QTimer::timeout, this, [this] { LoadDeviceList(false); });
     m_pRepaintTimer = new QTimer(this);
     m_pRepaintTimer->setSingleShot(true);
     m_pRepaintTimer->setInterval(kDecoderCoalesceMs);
@@ -138,10 +138,10 @@ void DevDecoder::SetRights()
     m_pFrame->pSearch->UpdateBtnRights();
 }
 
-void DevDecoder::LoadDeviceList()
+void DevDecoder::LoadDeviceList(bool bAsked)
 {
     ++m_nReloads;
-    const bool read = m_pUnread->Take(DevListOps::ReadList(DEVICE_TYPE_DECODER, m_listDev));
+    const bool read = m_pUnread->Take(DevListOps::ReadList(DEVICE_TYPE_DECODER, m_listDev), bAsked);
     m_pModel->RefreshAll();
     if (!read) {
         m_pFrame->pNum->clear(); // no count for a list not read

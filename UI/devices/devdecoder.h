@@ -50,7 +50,9 @@ public:
 
     // After every login: the device-management right on the buttons.
     void SetRights();
-    void LoadDeviceList();
+    // bAsked false for a reload after an event: a read that fails then is
+    // noted on the page and logged, not popped up.
+    void LoadDeviceList(bool bAsked = true);
     void OnServiceEvent(const SvcEvent& ev);
     void OnTaskFinished(int nResult, TaskThread* pThread) override;
 

@@ -90,7 +90,7 @@ DevEncode::DevEncode(QWidget* parent) : PageForm(parent)
 
     m_pReloadTimer = new QTimer(this);
     m_pReloadTimer->setSingleShot(true);
-    connect(m_pReloadTimer, &QTimer::timeout, this, &DevEncode::OnRefreshAllDelay);
+    connect(m_pReloadTimer, &QTimer::timeout, this, [this] { OnRefreshAllDelay(false); });
     m_bRepaintPending = false;
     m_pStatusTimer = new QTimer(this);
     m_pStatusTimer->setSingleShot(true);
@@ -172,11 +172,11 @@ void DevEncode::OnRefreshAll()
     m_pReloadTimer->start(kCoalesceMs);
 }
 
-void DevEncode::OnRefreshAllDelay()
+void DevEncode::OnRefreshAllDelay(bool bAsked)
 {
     m_bReloadPending = false;
     const int scroll = m_pTable->verticalScrollBar()->value();
-    const bool read = m_pUnread->Take(DevListOps::ReadList(DEVICE_TYPE_ENCODER, m_listDev));
+    const bool read = m_pUnread->Take(DevListOps::ReadList(DEVICE_TYPE_ENCODER, m_listDev), bAsked);
     m_pModel->RefreshAll();
     if (!read) {
         m_pNum->clear(); // no count for a list not read

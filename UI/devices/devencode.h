@@ -66,7 +66,9 @@ signals:
     void refreshModelSig();
 
 public slots:
-    void OnRefreshAllDelay();
+    // bAsked false for a reload after an event: a read that fails then is
+    // noted on the page and logged, not popped up.
+    void OnRefreshAllDelay(bool bAsked = true);
     void OnRefreshDevStatus();
     void OnRefreshAll();
     void OnDevStatusChanged(DEV_ID lDevId, long lStatus);

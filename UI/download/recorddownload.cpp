@@ -155,15 +155,18 @@ void RecordDownload::BuildForm()
     RdPage(FileTableWdt, nullptr, stackedWidget, "page_File", "frame_File");
     TimeTableWdt = new CustomTableWdt(stackedWidget);
     TimeTableWdt->setObjectName(QStringLiteral("TimeTableWdt"));
+    TimeTableWdt->setAccessibleName(tr("Time Ranges"));
     btn_Add = new CustomIconBtn(stackedWidget);
     btn_Add->setObjectName(QStringLiteral("btn_Add"));
     btn_Add->setText(tr("Add"));
     RdPage(TimeTableWdt, btn_Add, stackedWidget, "page_Time", "frame_Time");
     TagTableWdt = new CustomTableWdt(stackedWidget);
     TagTableWdt->setObjectName(QStringLiteral("TagTableWdt"));
+    TagTableWdt->setAccessibleName(tr("Tags"));
     RdPage(TagTableWdt, nullptr, stackedWidget, "page_Tag", "frame_Tag");
     LockTableWdt = new CustomTableWdt(stackedWidget);
     LockTableWdt->setObjectName(QStringLiteral("LockTableWdt"));
+    LockTableWdt->setAccessibleName(tr("Locked Recordings"));
     RdPage(LockTableWdt, nullptr, stackedWidget, "page_Lock", "frame_Lock");
     for (CustomTableWdt* table : {FileTableWdt, TimeTableWdt, TagTableWdt, LockTableWdt}) {
         table->verticalHeader()->hide();
@@ -359,6 +362,7 @@ void RecordDownload::LoadTagRows()
                 auto* edit = new CustomEdit(TagTableWdt);
                 edit->SetRange(600, 5, nullptr);
                 edit->setText(QString::number(kRdTagSecondsDefault));
+                edit->setAccessibleName(col == 4 ? tr("Start Before(s)") : tr("Stop After(s)"));
                 TagTableWdt->setCellWidget(row, col, edit);
             }
         }
@@ -401,6 +405,7 @@ void RecordDownload::OnAddTimeRow()
         edit->SetCalendarMode(2);
         edit->setCalendarPopup(true);
         edit->setDateTime(QDateTime::fromSecsSinceEpoch(t));
+        edit->setAccessibleName(col == 1 ? tr("Start Time") : tr("End Time"));
         TimeTableWdt->SetCellWidget(row, col++, edit, true);
     }
     auto* holder = new QWidget;

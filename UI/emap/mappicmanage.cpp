@@ -365,7 +365,7 @@ MapPicDlg::MapPicDlg(QWidget* parent) : DialogEx(parent)
     m_pBtnDel->setIconSize(QSize(24, 24));
     m_pBtnDel->setAutoDefault(false);
     m_pBtnDel->setText(tr("Delete"));
-    m_pBtnDel->SetIconIds(572, 573, 671);
+    m_pBtnDel->SetIconIds(572, 573, 20);
     topRow->addWidget(m_pBtnDel);
     column->addWidget(top);
     m_pPicList = new MapPicManage(this);

@@ -57,11 +57,11 @@ MapRelation::MapRelation(QWidget* parent) : QWidget(parent)
     m_pBtnEdit = new CustomTranPicBtn(title);
     m_pBtnEdit->setObjectName(QStringLiteral("btnEdit"));
     m_pBtnEdit->setToolTip(tr("Edit"));
-    m_pBtnEdit->SetIconIds(579, 580, 671);
+    m_pBtnEdit->SetIconIds(579, 580, 17);
     m_pBtnDel = new CustomTranPicBtn(title);
     m_pBtnDel->setObjectName(QStringLiteral("btnDel"));
     m_pBtnDel->setToolTip(tr("Delete"));
-    m_pBtnDel->SetIconIds(572, 573, 671);
+    m_pBtnDel->SetIconIds(572, 573, 20);
     row->addWidget(m_pBtnEdit);
     row->addWidget(m_pBtnDel);
     column->addWidget(title);

@@ -11,6 +11,7 @@
 #include "widgets/pop_info.h"
 #include "core/svc.h"
 #include "core/txterrcode.h"
+#include "framework/unreadnote.h"
 #include "framework/mymessagbox.h"
 #include "widgets/custombtn.h"
 #include "framework/customtablewdt.h"
@@ -141,6 +142,9 @@ FaceConfigForm::FaceConfigForm(QWidget* parent) : QWidget(parent)
     barLayout->addWidget(btnCopy);
     barLayout->addStretch();
     taskLayout->addWidget(bar);
+    m_pUnread = new UnreadNote(tr("The tasks could not be read."), frameTask);
+    m_pUnread->Guard({btnDel, btnCopy});
+    taskLayout->addWidget(m_pUnread);
     tableWidget = Named<CustomTableWdt>("tableWidget", frameTask);
     tableWidget->setFrameShape(QFrame::NoFrame);
     tableWidget->SetCheckAllEnabled(true);
@@ -173,7 +177,7 @@ FaceConfigForm::~FaceConfigForm() = default;
 void FaceConfigForm::OnReportEvent(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_FACE_TASKS_CHANGED)
-        RefreshTaskList(ev.Param1());
+        RefreshTaskList(ev.Param1(), false);
 }
 
 void FaceConfigForm::InitPage()
@@ -197,7 +201,7 @@ QString FaceConfigForm::MonitorTypeText(int nType)
     }
 }
 
-void FaceConfigForm::RefreshTaskList(DEV_ID lDevId)
+void FaceConfigForm::RefreshTaskList(DEV_ID lDevId, bool bAsked)
 {
     const CHN_ID selected = SelectedChannel();
     if (selected == m_lShownChn && lDevId != m_lShownChn)
@@ -205,12 +209,12 @@ void FaceConfigForm::RefreshTaskList(DEV_ID lDevId)
     ++m_nReloads;
     std::list<CFaceTaskInfo> tasks;
     // No camera chosen: nothing to ask for.
+    int rc = SVC_OK;
     if (selected != -1) {
         CServiceManager* svc = Svc();
-        const int rc = svc ? svc->FaceGetTaskList(0, kListed, selected, tasks) : kSvcMissing;
-        if (rc != SVC_OK)
-            ShowSvcError(rc);
+        rc = svc ? svc->FaceGetTaskList(0, kListed, selected, tasks) : kSvcMissing;
     }
+    m_pUnread->Take(rc, bAsked);
     FillTable(tasks);
     m_lShownChn = selected;
 }

@@ -15,6 +15,7 @@
 
 class CustomIconBtn;
 class CustomTableWdt;
+class UnreadNote;
 
 // The channel tree of the tab: online face-recognition cameras of online
 // face-capable devices, no hover buttons, no context menu.
@@ -56,6 +57,7 @@ public:
     FaceDevicePanel* Tree() const { return oGroup; }
     CustomTableWdt* Table() const { return tableWidget; }
     CustomIconBtn* CopyButton() const { return btnCopy; }
+    UnreadNote* Unread() const { return m_pUnread; }
     // The task ids of the checked rows, in row order.
     QList<COMMON_ID> CheckedTasks() const;
 
@@ -69,7 +71,9 @@ public slots:
     void OnClickEdit();
     void OnClickDelete();
     void OnQueryMonitorFirstPage();
-    void RefreshTaskList(DEV_ID lDevId);
+    // bAsked false for a reload after an event: a read that fails then is
+    // noted on the page and logged, not popped up.
+    void RefreshTaskList(DEV_ID lDevId, bool bAsked = true);
     void RefreshTaskList() { RefreshTaskList(-1); }
 
 private:
@@ -83,6 +87,7 @@ private:
     CustomIconBtn* btnAdd = nullptr;
     CustomIconBtn* btnDel = nullptr;
     CustomIconBtn* btnCopy = nullptr;
+    UnreadNote* m_pUnread = nullptr;
     CHN_ID m_lShownChn = -1;
     int m_nReloads = 0;
 };

@@ -220,7 +220,7 @@ void FaceLibList::RefreshSoon()
     QTimer::singleShot(kRefreshDelayMs, this, [this] {
         if (!m_bRefreshPending)
             return;
-        RefreshTree(true);
+        RefreshTree(true, false);
         if (m_bSelectCurrent)
             Model()->SetCurItem(QVariant::fromValue<qlonglong>(m_lCurId), TREE_NODE_LIBRARY);
         m_bSelectCurrent = false;
@@ -271,7 +271,7 @@ bool FaceLibList::OpenOnLibrary()
 void FaceLibList::OnRefreshLater(bool bLater, bool bRefresh)
 {
     if (bRefresh && !bLater)
-        RefreshTree(true);
+        RefreshTree(true, false);
 }
 
 void FaceLibList::slotRefreshNodeShow()

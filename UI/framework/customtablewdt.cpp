@@ -3,14 +3,36 @@
 #include "framework/nofocusdelegate.h"
 #include "framework/tableviewheaderex.h"
 
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 
 namespace {
 const QString kIndent = QStringLiteral("   ");
+
+// The text a widget shown in a cell shows: a field's value, a label's text,
+// else its first child's that shows one.
+QString ShownText(const QWidget* pWidget)
+{
+    if (!pWidget || pWidget->isHidden())
+        return QString();
+    if (auto* field = qobject_cast<const QAbstractSpinBox*>(pWidget))
+        return field->text();
+    if (auto* label = qobject_cast<const QLabel*>(pWidget))
+        return label->text();
+    for (const QWidget* child : pWidget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QString text = ShownText(child);
+        if (!text.trimmed().isEmpty())
+            return text;
+    }
+    return QString();
 }
+} // namespace
 
 CustomTableWdt::CustomTableWdt(QWidget* parent) : QTableWidget(parent)
 {
@@ -35,6 +57,23 @@ CustomTableWdt::CustomTableWdt(QWidget* parent) : QTableWidget(parent)
     setItemDelegate(new NoFocusDelegate(nullptr, this));
     verticalHeader()->setDefaultSectionSize(30);
 
+    // Rows filled, changed, sorted or removed: their boxes are named anew.
+    QAbstractItemModel* rows = model();
+    connect(rows, &QAbstractItemModel::dataChanged, this, &CustomTableWdt::NameRowChecksLater);
+    connect(rows, &QAbstractItemModel::rowsInserted, this, &CustomTableWdt::NameRowChecksLater);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &CustomTableWdt::NameRowChecksLater);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, &CustomTableWdt::NameRowChecksLater);
+    connect(rows, &QAbstractItemModel::modelReset, this, &CustomTableWdt::NameRowChecksLater);
+    // A field's value may have changed since: named as the box takes the
+    // keyboard, before a screen reader is told.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* pNow) {
+        auto* box = qobject_cast<QCheckBox*>(pNow);
+        if (!box || !viewport()->isAncestorOf(box))
+            return;
+        for (int r = 0; r < rowCount(); ++r)
+            if (RowCheckBox(r) == box)
+                NameRowCheck(r);
+    });
     connect(header, SIGNAL(sectionPressed(int)), this, SLOT(CheckAllTableRow(int)));
     connect(this, SIGNAL(AllCheckedChanged(bool)), header, SLOT(setbCheckedType(bool)));
     m_bCheckAllEnabled = false;
@@ -101,6 +140,53 @@ QCheckBox* CustomTableWdt::RowCheckBox(int nRow) const
     if (children.size() > 1)
         return qobject_cast<QCheckBox*>(children.at(1));
     return nullptr;
+}
+
+QString CustomTableWdt::RowCheckName(int nRow) const
+{
+    QStringList parts;
+    for (int c = 1; c < columnCount() && parts.size() < 2; ++c) {
+        if (isColumnHidden(c))
+            continue;
+        QString text;
+        if (const QTableWidgetItem* cell = item(nRow, c))
+            text = cell->text();
+        if (text.trimmed().isEmpty())
+            text = ShownText(cellWidget(nRow, c));
+        text = text.simplified();
+        if (!text.isEmpty())
+            parts << text;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+void CustomTableWdt::NameRowChecksLater()
+{
+    if (m_bNamingDue)
+        return;
+    m_bNamingDue = true;
+    // Once for a burst: a page fills a row cell by cell.
+    QTimer::singleShot(0, this, &CustomTableWdt::NameRowChecks);
+}
+
+void CustomTableWdt::NameRowChecks()
+{
+    m_bNamingDue = false;
+    for (int r = 0; r < rowCount(); ++r)
+        NameRowCheck(r);
+}
+
+void CustomTableWdt::NameRowCheck(int nRow)
+{
+    QCheckBox* box = RowCheckBox(nRow);
+    // A box with a text or a name of its own (one its page gave) is called by it.
+    const char* const kNamedByRow = "namedByRow";
+    if (!box || !box->text().isEmpty() || (!box->accessibleName().isEmpty() && !box->property(kNamedByRow).toBool()))
+        return;
+    const QString name = RowCheckName(nRow);
+    box->setProperty(kNamedByRow, true);
+    if (box->accessibleName() != name)
+        box->setAccessibleName(name);
 }
 
 bool CustomTableWdt::IsRowChecked(int nRow)

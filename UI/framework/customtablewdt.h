@@ -2,6 +2,9 @@
 // The kit's item table: rows 30 px high, whole-row single selection, no
 // editing and no grid; column 0 may hold a check box per row, and the header
 // paints a check-all box over it that toggles every row and follows them.
+// A row's box has no text: a screen reader calls it by the first two texts
+// its row shows (an item's, or a field's or label's in a cell), kept up to
+// date as the rows change and named again when the box takes the keyboard.
 
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTableWidgetItem>
@@ -34,11 +37,17 @@ public slots:
 
 private:
     QCheckBox* RowCheckBox(int nRow) const;
+    // What a screen reader calls the row's check box.
+    QString RowCheckName(int nRow) const;
     bool AllRowsChecked() const;
+    void NameRowChecksLater();
+    void NameRowChecks();
+    void NameRowCheck(int nRow);
 
     bool m_bCheckAllEnabled = false;
     bool m_bAllChecked = false;
     bool m_bSettingAll = false;
+    bool m_bNamingDue = false;
 };
 
 // The last column stretches into the room the others leave; where that room

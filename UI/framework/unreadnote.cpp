@@ -31,6 +31,13 @@ QString UnreadNote::TextFor(const QString& strWhat, int nCode)
     return strWhat + QLatin1Char(' ') + TxtErrCode::GetInstance()->GetErrText(nCode);
 }
 
+void UnreadNote::SetWhat(const QString& strWhat)
+{
+    m_strWhat = strWhat;
+    if (Unread())
+        setText(TextFor(m_strWhat, m_nCode));
+}
+
 void UnreadNote::Guard(std::initializer_list<QWidget*> widgets)
 {
     Guard(QList<QWidget*>(widgets));

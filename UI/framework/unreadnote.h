@@ -46,6 +46,9 @@ public:
     // The code of the failed read, 0 when read.
     int Code() const { return m_nCode; }
     QString What() const { return m_strWhat; }
+    // Names what could not be read anew (another language); a note up
+    // says it at once.
+    void SetWhat(const QString& strWhat);
     // The note's text for a code: what could not be read, and why.
     static QString TextFor(const QString& strWhat, int nCode);
 

@@ -16,6 +16,7 @@
 #include "framework/searchedit.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombtn.h"
 
 #include "SvcEvents.h"
@@ -149,7 +150,7 @@ GroupHvImport::GroupHvImport(QWidget* parent) : DialogEx(parent)
     m_pRebuild->setInterval(kRebuildMs);
     connect(m_pRebuild, &QTimer::timeout, this, [this] {
         ++m_nRebuilds;
-        LoadEncTree();
+        LoadEncTree(false);
         RefreshGroupTree();
     });
     connect(this, &GroupHvImport::report_event, this, &GroupHvImport::OnReportEvent, Qt::QueuedConnection);
@@ -157,7 +158,7 @@ GroupHvImport::GroupHvImport(QWidget* parent) : DialogEx(parent)
     m_pEncModel = new TreeModel(oEncTree, true, this);
     oEncTree->setModel(m_pEncModel);
     DevSelectGroupDlg::StyleDialogTree(oEncTree, true);
-    LoadEncTree();
+    LoadEncTree(true);
     m_pGroupModel = new TreeModel(oGroupTree, false, this);
     oGroupTree->setModel(m_pGroupModel);
     DevSelectGroupDlg::StyleDialogTree(oGroupTree, true);
@@ -203,6 +204,12 @@ void GroupHvImport::BuildForm()
     middle->addWidget(btnImportAll);
     KeepTextWidth(btnImportSel);
     KeepTextWidth(btnImportAll);
+    // Over the device tree, in its column: nothing is imported from devices
+    // that could not be read.
+    m_pEncUnread = new UnreadNote(tr("The devices could not be read."), oEncTree->parentWidget());
+    if (auto* column = qobject_cast<QVBoxLayout*>(oEncTree->parentWidget()->layout()))
+        column->insertWidget(column->indexOf(oEncTree), m_pEncUnread);
+    m_pEncUnread->Guard({btnImportSel, btnImportAll});
     middle->addStretch();
     columns->addLayout(middle);
 
@@ -246,27 +253,36 @@ bool GroupHvImport::IsReservedName(const QString& strName)
 namespace {
 
 // A site without signal sources has no such group: "not found" is none.
+bool SourcesFailed(int nCode)
+{
+    return nCode != SVC_OK && nCode != SVC_ERR_OBJECT_NOT_FOUND;
+}
+
 void ShowSourcesFailure(int nCode)
 {
-    if (nCode != SVC_OK && nCode != SVC_ERR_OBJECT_NOT_FOUND)
+    if (SourcesFailed(nCode))
         ShowSvcError(nCode);
 }
 
 } // namespace
 
-void GroupHvImport::LoadEncTree()
+void GroupHvImport::LoadEncTree(bool bAsked)
 {
     m_pEncModel->Clear(false);
     m_pEncModel->BeginRefresh(true);
     CServiceManager* svc = Svc();
     std::map<DEV_ID, std::list<CCameraInfo>> cameras;
-    if (!svc || svc->DevGetAllDevAndCameraMap(cameras, true) != 0) {
+    // The first read that failed: one note over the tree for all of them.
+    int failed = svc ? svc->DevGetAllDevAndCameraMap(cameras, true) : kSvcMissing;
+    if (failed != SVC_OK) {
         m_pEncModel->EndRefresh(false, false);
+        m_pEncUnread->Take(failed, bAsked);
         return;
     }
     TreeItem* signal = AddNode(m_pEncModel, nullptr, qlonglong(kSignalSourceGroup), tr("Signal Source"), TREE_NODE_NONE, Style(STYLE_PIC_DEV_DECODER));
     std::list<CChannelBean> sources;
-    ShowSourcesFailure(svc->OrgGetExtChnList(kSignalSourceGroup, CHN_TYPE_SIGNAL_SOURCE, 0, sources));
+    if (const int rc = svc->OrgGetExtChnList(kSignalSourceGroup, CHN_TYPE_SIGNAL_SOURCE, 0, sources); SourcesFailed(rc))
+        failed = rc;
     for (const CChannelBean& chn : sources)
         AddNode(m_pEncModel, signal, qlonglong(chn.lChnId), QString::fromUtf8(chn.strChnName.c_str()), TREE_NODE_SIGNAL_SOURCE, Style(STYLE_PIC_DVI_OUTPUT));
     TreeItem* ipc = AddNode(m_pEncModel, nullptr, qlonglong(kIpcGroup), tr("IPC"), TREE_NODE_NONE, Style(STYLE_PIC_FOLDER_OPEN));
@@ -277,8 +293,8 @@ void GroupHvImport::LoadEncTree()
         const bool cloud = IsCloud(dev.nDevSubType);
         if (IsIpCamera(dev.nDevSubType)) {
             std::list<CChannelBean> channels;
-            if (const int rc = svc->DevGetChannelList(dev.lDevId, CHN_TYPE_VIDEO, 0, channels))
-                ShowSvcError(rc);
+            if (const int rc = svc->DevGetChannelList(dev.lDevId, CHN_TYPE_VIDEO, 0, channels); rc != SVC_OK && failed == SVC_OK)
+                failed = rc;
             for (const CChannelBean& chn : channels)
                 AddNode(m_pEncModel, ipc, qlonglong(chn.lChnId), QString::fromUtf8(chn.strChnName.c_str()), TREE_NODE_CHANNEL,
                         Style(SvcStatusIsOnline(chn.nStatus) ? STYLE_PIC_CHN_VIDEO : STYLE_PIC_CHN_VIDEO_OFFLINE), cloud);
@@ -294,6 +310,7 @@ void GroupHvImport::LoadEncTree()
     }
     m_pEncModel->EndRefresh(false, true);
     oEncTree->expandToDepth(0);
+    m_pEncUnread->Take(failed, bAsked);
 }
 
 // ---- group tree

@@ -25,6 +25,7 @@ class SearchEdit;
 class TreeItem;
 class TreeModel;
 class TreeViewEx;
+class UnreadNote;
 
 class GroupHvImport : public DialogEx
 {
@@ -76,7 +77,9 @@ private slots:
 
 private:
     void BuildForm();
-    void LoadEncTree();
+    // bAsked false for a rebuild after an event: a read that fails then is
+    // noted over the tree and logged, not popped up.
+    void LoadEncTree(bool bAsked);
     void RefreshGroupTree();
     void LoadGroupTree();
     // Adds a group with its sub-groups and channels, counting channels on
@@ -96,6 +99,7 @@ private:
     TreeModel* m_pEncModel = nullptr;
     TreeModel* m_pGroupModel = nullptr;
     TreeViewEx* oEncTree = nullptr;
+    UnreadNote* m_pEncUnread = nullptr;
     TreeViewEx* oGroupTree = nullptr;
     SearchEdit* oEncFilter = nullptr;
     SearchEdit* oGroupFilter = nullptr;

@@ -8,6 +8,7 @@
 namespace {
 QTranslator* g_translator = nullptr;
 QTranslator* g_qtTranslator = nullptr;
+QString g_strLoaded;
 
 void Remove(QTranslator*& pTranslator)
 {
@@ -64,7 +65,13 @@ void LoadTranslator(const QString& strCode)
     g_qtTranslator = LoadQtCatalogue(strCode);
     if (g_qtTranslator)
         QCoreApplication::installTranslator(g_qtTranslator);
+    g_strLoaded = strCode;
     g_translator = new QTranslator;
     g_translator->load(QStringLiteral("lang_%1.qm").arg(strCode), appDir + QStringLiteral("/lang/"));
     QCoreApplication::installTranslator(g_translator);
+}
+
+QString LoadedLanguage()
+{
+    return g_strLoaded;
 }

@@ -8,6 +8,8 @@
 // same language: Qt's catalogue of it is installed beside the client's and
 // replaced with it.
 void LoadTranslator(const QString& strCode);
+// The code of the translation installed last; empty before the first.
+QString LoadedLanguage();
 
 // The locale whose Qt catalogue goes with a language code of the client
 // ("Chs" → "zh_CN"); empty when Qt's own texts stay English.

@@ -13,6 +13,7 @@
 #include "core/png_icon.h"
 #include "core/style_sheet.h"
 #include "core/svc.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
@@ -370,6 +371,8 @@ void LoginDlg::BuildCredentialBox(QVBoxLayout* panel)
     ui->btnLogin->setFixedHeight(36);
     ui->btnLogin->setDefault(true);
     boxLayout->addWidget(ui->btnLogin);
+    m_pUnreadNote = new UnreadNote(QString(), ui->Box);
+    boxLayout->addWidget(m_pUnreadNote);
     boxLayout->addStretch();
     panel->addWidget(ui->Box, 1);
 }
@@ -422,6 +425,7 @@ void LoginDlg::RetranslateTexts()
         password->setAccessibleName(tr("Password"));
     ui->clearPassword->setAccessibleName(tr("Clear Password"));
     ui->cbxLanguage->setAccessibleName(tr("Language"));
+    m_pUnreadNote->SetWhat(tr("The stored settings could not be read."));
 }
 
 // A kept password shows as the service's stand-in, which logs in with the
@@ -439,7 +443,10 @@ bool LoginDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 
 void LoginDlg::OnSwitchStyleEvent()
 {
-    const QString style = StyleSheet::GetInstance()->GetStyle(STYLE_LOGIN_TEXT);
+    // A box closed (its record could not be read) looks closed.
+    const StyleSheet* styles = StyleSheet::GetInstance();
+    const QString style = QStringLiteral("QLabel{%1} QLabel:disabled{color:%2;}")
+                              .arg(styles->GetStyle(STYLE_LOGIN_TEXT), styles->GetStyle(STYLE_TABLE_TEXT_DIM));
     ui->checkRemPsw->setStyleSheet(style);
     ui->checkAutoLogin->setStyleSheet(style);
 }
@@ -466,6 +473,8 @@ void LoginDlg::showEvent(QShowEvent* event)
 {
     WaitTaskDialog::showEvent(event);
     m_bMovedByUser = false;
+    if (m_pUnreadNote->Unread())
+        m_bUnreadTold = true;
     if ((m_nMode == 1 || m_nMode == 3 || m_nMode == 4) && m_pMainWindow)
         CenterOnMainWindow();
     else

@@ -38,6 +38,7 @@ class QVBoxLayout;
 class QWidget;
 
 class SvcEvent;
+class UnreadNote;
 
 class LoginDlg : public WaitTaskDialog
 {
@@ -45,6 +46,9 @@ class LoginDlg : public WaitTaskDialog
 public:
     // A start-up or language record the service did not store, said in a box.
     void ShowSettingsNotSaved(int nCode);
+    // A read of the stored settings at the start that failed (the language,
+    // the theme): the dialog says the settings could not be read, once.
+    void NoteUnreadSettings(int nCode);
     static LoginDlg* GetInstance();
     // Builds the one instance's widgets ahead, while the service starts:
     // what the dialog reads of the service follows at GetInstance().
@@ -163,6 +167,11 @@ private:
     void RemoveServerFromHistory(const QString& strServer);
     void SaveStartupParam();
     void SaveLanguage();
+    // The note of the settings that could not be read: at the start every
+    // failed read of them, in another mode the start-up record's. While
+    // that record is unread its choices are closed: a login stores nothing
+    // over it.
+    void ShowUnreadSettings();
     void CenterOnMainWindow();
     // The start's login: the middle of its screen, until the user moves it.
     void CenterOnScreen();
@@ -242,4 +251,14 @@ private:
     CUserBean m_lastSessionUser;
     LockCover* m_pLockCover = nullptr;
     bool m_bChoosing = false;
+    UnreadNote* m_pUnreadNote = nullptr;
+    // The first failed read of the start (language, theme, customisation,
+    // the automatic login's record), and the start-up record's read of the
+    // form's mode; 0 when read.
+    int m_nStartUnread = 0;
+    int m_nStartupRecordUnread = 0;
+    // The note was on screen (or said in the main window) since it came up.
+    bool m_bUnreadTold = false;
+    // The user picked a language in the list since the last one stored.
+    bool m_bLanguageChosen = false;
 };

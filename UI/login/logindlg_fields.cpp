@@ -5,6 +5,7 @@
 #include "lockcover.h"
 
 #include "core/svc.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customcheck.h"
 #include "widgets/customedit.h"
@@ -28,8 +29,8 @@ void LoginDlg::SetLoginMode(int nMode)
 
     CServiceManager* svc = Svc();
     CStartupParam startup;
-    if (svc)
-        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_STARTUP, &startup), SvcWhy::Unasked);
+    m_nStartupRecordUnread = svc ? svc->GetSysConfig(SYS_CFG_STARTUP, &startup) : kSvcMissing;
+    SvcCodeNotShown(m_nStartupRecordUnread, SvcWhy::Noted);
 
     CUserBean session;
     if (nMode == 0)
@@ -50,6 +51,32 @@ void LoginDlg::SetLoginMode(int nMode)
     ui->frame_TabBar->hide();
     ui->frame_IP->hide();
     ui->frame_serarea->hide();
+    ShowUnreadSettings();
+}
+
+void LoginDlg::NoteUnreadSettings(int nCode)
+{
+    SvcCodeNotShown(nCode, SvcWhy::Noted);
+    if (m_nStartUnread == 0)
+        m_nStartUnread = nCode;
+    ShowUnreadSettings();
+}
+
+void LoginDlg::ShowUnreadSettings()
+{
+    int code = m_nStartupRecordUnread;
+    if (code == 0 && m_nMode == 0)
+        code = m_nStartUnread;
+    if (code != m_pUnreadNote->Code()) {
+        // Told anew when it comes up: on screen at once if the dialog shows.
+        if (code != 0 && !m_pUnreadNote->Unread())
+            m_bUnreadTold = isVisible();
+        // Its code is the note's: before the main window there is no other.
+        m_pUnreadNote->Take(code, false);
+    }
+    const bool choices = m_nStartupRecordUnread == 0;
+    ui->checkRemPsw->setEnabled(choices);
+    ui->checkAutoLogin->setEnabled(choices);
 }
 
 void LoginDlg::FillServerFromStartup(const CStartupParam& startup)
@@ -145,11 +172,16 @@ void LoginDlg::onBtnIPClicked(bool bChecked)
     ui->frame_serarea->hide();
     ui->frame_IP->show();
     if (m_nMode == 0) {
+        // Refilled from the record; one that cannot be read leaves the
+        // fields as they are.
         CStartupParam startup;
-        if (CServiceManager* svc = Svc())
-            ShowSvcFailure(svc->GetSysConfig(SYS_CFG_STARTUP, &startup));
-        ui->lineEdit_UserName->setText(FromUtf8(startup.strUser));
-        ui->lineEdit_Pwd->setText(startup.nSavePassword == 1 ? FromUtf8(startup.strPassword) : QString());
+        CServiceManager* svc = Svc();
+        const int rc = svc ? svc->GetSysConfig(SYS_CFG_STARTUP, &startup) : kSvcMissing;
+        SvcCodeNotShown(rc, SvcWhy::Unasked);
+        if (rc == 0) {
+            ui->lineEdit_UserName->setText(FromUtf8(startup.strUser));
+            ui->lineEdit_Pwd->setText(startup.nSavePassword == 1 ? FromUtf8(startup.strPassword) : QString());
+        }
     } else {
         ui->lineEdit_UserName->clear();
         ui->lineEdit_Pwd->clear();
@@ -164,11 +196,16 @@ void LoginDlg::onBtnCloudClicked(bool bChecked)
     ui->frame_IP->hide();
     ui->frame_serarea->show();
     if (m_nMode == 0) {
+        // Refilled from the record; one that cannot be read leaves the
+        // fields as they are.
         CStartupParam startup;
-        if (CServiceManager* svc = Svc())
-            ShowSvcFailure(svc->GetSysConfig(SYS_CFG_STARTUP, &startup));
-        ui->lineEdit_UserName->setText(FromUtf8(startup.strCloudUser));
-        ui->lineEdit_Pwd->setText(startup.nSavePassword == 1 ? FromUtf8(startup.strCloudPassword) : QString());
+        CServiceManager* svc = Svc();
+        const int rc = svc ? svc->GetSysConfig(SYS_CFG_STARTUP, &startup) : kSvcMissing;
+        SvcCodeNotShown(rc, SvcWhy::Unasked);
+        if (rc == 0) {
+            ui->lineEdit_UserName->setText(FromUtf8(startup.strCloudUser));
+            ui->lineEdit_Pwd->setText(startup.nSavePassword == 1 ? FromUtf8(startup.strCloudPassword) : QString());
+        }
     } else {
         ui->lineEdit_UserName->clear();
         ui->lineEdit_Pwd->clear();

@@ -8,6 +8,7 @@
 #include "core/syslog.h"
 #include "core/txterrcode.h"
 #include "framework/mymessagbox.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customedit.h"
 
@@ -16,13 +17,28 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 
+namespace {
+
+// The languages the client ships, by code: offered when the customisation
+// record, which names them, cannot be read.
+std::map<std::string, std::string> ShippedLanguages()
+{
+    return {{"En", "English"}, {"Chs", "\xE7\xAE\x80\xE4\xBD\x93\xE4\xB8\xAD\xE6\x96\x87"}};
+}
+
+} // namespace
+
 void LoginDlg::InitLanguageList()
 {
     CServiceManager* svc = Svc();
     ui->cbxLanguage->clear();
     CCustomizedInfo custom;
-    if (svc)
-        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom), SvcWhy::Unasked);
+    const int customRc = svc ? svc->GetSysConfig(SYS_CFG_CUSTOMIZED, &custom) : kSvcMissing;
+    if (customRc != 0) {
+        NoteUnreadSettings(customRc);
+        custom = CCustomizedInfo();
+        custom.mapLanguage = ShippedLanguages();
+    }
     const QString langDir = QCoreApplication::applicationDirPath() + QStringLiteral("/lang/");
     for (const auto& entry : custom.mapLanguage) {
         const QString code = FromUtf8(entry.first);
@@ -30,10 +46,13 @@ void LoginDlg::InitLanguageList()
         if (file.exists() && file.size() > 0)
             ui->cbxLanguage->addItem(FromUtf8(entry.second), code);
     }
+    // The language stored; when it cannot be read, the one the start
+    // chose (the last start's, or the default).
     std::string language;
-    if (svc)
-        SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_LANGUAGE, &language), SvcWhy::Unasked);
-    ui->cbxLanguage->setCurrentIndex(ui->cbxLanguage->findData(FromUtf8(language)));
+    const int languageRc = svc ? svc->GetSysConfig(SYS_CFG_LANGUAGE, &language) : kSvcMissing;
+    NoteUnreadSettings(languageRc);
+    const QString code = languageRc == 0 ? FromUtf8(language) : LoadedLanguage();
+    ui->cbxLanguage->setCurrentIndex(ui->cbxLanguage->findData(code));
 
     // The service areas' names are not translated.
     ui->cbxSerArea->clear();
@@ -50,6 +69,7 @@ void LoginDlg::InitLanguageList()
 void LoginDlg::OnLanguageChanged(QString strText)
 {
     Q_UNUSED(strText);
+    m_bLanguageChosen = true;
     LoadTranslator(ui->cbxLanguage->currentData().toString());
     RetranslateTexts();
     // The tool tips of the rules come out in the new language.
@@ -57,12 +77,19 @@ void LoginDlg::OnLanguageChanged(QString strText)
     ui->editPort->SetRange(65535, 1, nullptr);
     MyMessagBox::DestroyInstance();
     TxtErrCode::DestroyInstance();
+    // The error's own words in the new language too.
+    m_pUnreadNote->SetWhat(m_pUnreadNote->What());
 }
 
 void LoginDlg::SaveLanguage()
 {
     CServiceManager* svc = Svc();
     if (!svc)
+        return;
+    // Only a language the user picked is stored: the one the list showed
+    // of itself is the stored one, or, when that could not be read, the
+    // start's choice, which must not go over it.
+    if (!m_bLanguageChosen)
         return;
     // Only a language the list offers is stored: an empty code would leave
     // the next start untranslated.
@@ -74,12 +101,15 @@ void LoginDlg::SaveLanguage()
     std::string stored;
     // A record that cannot be read is not written over.
     int rc = svc->GetSysConfig(SYS_CFG_LANGUAGE, &stored);
-    if (rc == 0 && stored == code)
+    if (rc == 0 && stored == code) {
+        m_bLanguageChosen = false;
         return;
+    }
     std::string value = code;
     if (rc == 0)
         rc = svc->SetSysConfig(SYS_CFG_LANGUAGE, &value);
     if (rc == 0) {
+        m_bLanguageChosen = false;
         SvcCodeNotShown(svc->AlarmInitSubType(), SvcWhy::Unasked);
         return;
     }

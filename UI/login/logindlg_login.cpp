@@ -195,6 +195,13 @@ void LoginDlg::SaveStartupParam()
         return;
     const std::string user = Utf8(ui->lineEdit_UserName->text());
     const std::string password = Utf8(ui->lineEdit_Pwd->text());
+    // A form not filled from the record (it could not be read) shows no
+    // choice of the user's over it: nothing of it is stored.
+    if (m_nStartupRecordUnread != 0) {
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kLoginDlgSource, __LINE__,
+                   QStringLiteral("Start-up settings not stored: the form was not read from them [%1]").arg(m_nStartupRecordUnread));
+        return;
+    }
     CStartupParam startup;
     // What this page does not show (cloud device, language of the start-up
     // record) comes from the stored record: one that cannot be read is not
@@ -241,7 +248,12 @@ bool LoginDlg::AutoLogin()
     if (!svc)
         return false;
     CStartupParam startup;
-    SvcCodeNotShown(svc->GetSysConfig(SYS_CFG_STARTUP, &startup), SvcWhy::Unasked);
+    if (const int rc = svc->GetSysConfig(SYS_CFG_STARTUP, &startup)) {
+        // The dialog shows instead, saying why.
+        SYS_LOG_AT(LOG_LEVEL_FAILED, kLoginDlgSource, __LINE__, QStringLiteral("Auto-login: the start-up settings could not be read"));
+        NoteUnreadSettings(rc);
+        return false;
+    }
     if (startup.nAutoLogin != 1) {
         SYS_LOG_AT(LOG_LEVEL_INFO, kLoginDlgSource, __LINE__, QStringLiteral("Auto-login is false"));
         return false;

@@ -3,9 +3,11 @@
 #include "logindlg_shared.h"
 
 #include "core/settingsfile.h"
+#include "core/syslog.h"
 #include "core/user_files.h"
 #include "widgets/custombasecombobox.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QSettings>
 #include <QtWidgets/QLineEdit>
 
@@ -18,11 +20,28 @@ QString AppConfigFile()
     return UserFiles::LoginHistoryFile();
 }
 
-QStringList ReadServers()
+QStringList SplitServers(const QString& text)
+{
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('$'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+}
+
+// The stored text; false when the file is there but cannot be read (a
+// damaged line is not that: Qt reads the rest and mends it at the next write).
+bool ReadServersText(QString& text)
 {
     QSettings ini(AppConfigFile(), QSettings::IniFormat);
-    const QString text = ini.value(QStringLiteral("Login/Servers")).toString();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('$'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    text = ini.value(QStringLiteral("Login/Servers")).toString();
+    if (ini.status() != QSettings::AccessError)
+        return true;
+    SYS_LOG_AT(LOG_LEVEL_FAILED, kLoginDlgSource, __LINE__,
+               QStringLiteral("Remembered servers not read from %1").arg(QDir::toNativeSeparators(AppConfigFile())));
+    return false;
+}
+
+QStringList ReadServers()
+{
+    QString text;
+    return ReadServersText(text) ? SplitServers(text) : QStringList();
 }
 
 } // namespace
@@ -47,10 +66,9 @@ void LoginDlg::LoadServerHistory()
 void LoginDlg::AddServerToHistory()
 {
     const QString server = ui->cbxServer->lineEdit()->text();
-    QSettings ini(AppConfigFile(), QSettings::IniFormat);
-    QString text = ini.value(QStringLiteral("Login/Servers")).toString();
-    const QStringList servers = text.isEmpty() ? QStringList() : text.split(QLatin1Char('$'), Qt::KeepEmptyParts, Qt::CaseSensitive);
-    if (servers.contains(server, Qt::CaseSensitive))
+    // A list that cannot be read is not written over with this one server.
+    QString text;
+    if (!ReadServersText(text) || SplitServers(text).contains(server, Qt::CaseSensitive))
         return;
     if (!text.isEmpty())
         text += QLatin1Char('$');
@@ -60,7 +78,10 @@ void LoginDlg::AddServerToHistory()
 
 void LoginDlg::RemoveServerFromHistory(const QString& strServer)
 {
-    QStringList servers = ReadServers();
+    QString text;
+    if (!ReadServersText(text))
+        return;
+    QStringList servers = SplitServers(text);
     if (!servers.contains(strServer, Qt::CaseSensitive))
         return;
     servers.removeAll(strServer);

@@ -6,11 +6,13 @@
 #include "loginclouddevice.h"
 #include "loginprogress.h"
 
+#include "core/notice.h"
 #include "core/service_events.h"
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/mymessagbox.h"
 #include "framework/sessionwork.h"
+#include "framework/unreadnote.h"
 #include "SvcEvents.h"
 
 #include <QtCore/QCoreApplication>
@@ -82,6 +84,12 @@ void LoginDlg::FinishLogin()
     if (QWidget* main = MainWidget())
         main->setVisible(true);
     MainWindowShowAddDevGuide();
+    // An automatic login never showed the dialog's note: the main window
+    // says it.
+    if (m_pUnreadNote->Unread() && !m_bUnreadTold) {
+        m_bUnreadTold = true;
+        ShowNotice(MSG_KIND_ERROR, m_pUnreadNote->text());
+    }
     if (m_nCallbackResult != 0) {
         OnServiceEvent(SvcEvent(SVC_EVENT_FORCED_LOGOUT, 7, 0, -1));
     }

@@ -1,5 +1,7 @@
 #include "framestatue.h"
 
+#include "windowkeys.h"
+
 #include "widgets/pop_info.h"
 #include "core/accessible_names.h"
 #include "widgets/focusoutline.h"
@@ -99,7 +101,7 @@ FrameStatue::FrameStatue(QWidget* parent) : QWidget(parent)
     m_pDownloading->installEventFilter(this);
     // While downloads run the animation stands in for the task button: it
     // opens the task window the same way and says so.
-    m_pDownloading->setToolTip(tr("Task Management"));
+    m_pDownloading->setToolTip(WindowKeys::RegionTip(tr("Task Management")));
     m_pDownloading->setCursor(Qt::PointingHandCursor);
     // And by keys, in the task button's place.
     m_pDownloading->setFocusPolicy(Qt::TabFocus);
@@ -117,10 +119,11 @@ FrameStatue::FrameStatue(QWidget* parent) : QWidget(parent)
     m_pAlarmPageBtn->setObjectName(QStringLiteral("FrameAlarmPage"));
     m_pMultiDownBtn->setObjectName(QStringLiteral("MultiDown"));
     m_pTaskBtn->setObjectName(QStringLiteral("FrameTask"));
-    m_pAlarmBtn->setToolTip(tr("Latest Alarm"));
-    m_pAlarmPageBtn->setToolTip(tr("Alarm Live View"));
-    m_pMultiDownBtn->setToolTip(tr("Recording Download"));
-    m_pTaskBtn->setToolTip(tr("Task Management"));
+    // With the window's keys, as the title bar's buttons.
+    m_pAlarmBtn->setToolTip(WindowKeys::RegionTip(tr("Latest Alarm")));
+    m_pAlarmPageBtn->setToolTip(WindowKeys::RegionTip(tr("Alarm Live View")));
+    m_pMultiDownBtn->setToolTip(WindowKeys::RegionTip(tr("Recording Download")));
+    m_pTaskBtn->setToolTip(WindowKeys::RegionTip(tr("Task Management")));
 
     connect(m_pTaskBtn, &QPushButton::clicked, this, &FrameStatue::showDownLoadWin_slot);
     connect(m_pMultiDownBtn, &QPushButton::clicked, this, &FrameStatue::showMultiDownLoadWin_slot);

@@ -2,6 +2,7 @@
 
 #include "ccustomtabwidget.h"
 #include "menuwdt.h"
+#include "windowkeys.h"
 
 #include "core/notice.h"
 #include "core/document_viewer.h"
@@ -177,7 +178,9 @@ void FrameTitle::BuildForm()
     auto makeButton = [this](const char* szName, const QString& tip, bool bPicture) {
         QPushButton* btn = bPicture ? new CustomTranPicBtn(m_pTitleFrame) : new QPushButton(m_pTitleFrame);
         btn->setObjectName(QLatin1String(szName));
-        btn->setToolTip(tip);
+        // The window's keys, where a user looks for what a button does.
+        if (!tip.isEmpty())
+            btn->setToolTip(WindowKeys::RegionTip(tip, qstrcmp(szName, "sosBtn") == 0));
         // Reached by Tab and F6; a click leaves the keyboard in the page.
         btn->setFocusPolicy(Qt::TabFocus);
         btn->setIconSize(QSize(24, 24));

@@ -66,6 +66,19 @@ QString WindowKeys::Named(const QList<QKeySequence>& listKeys)
     return names.join(tr(" or "));
 }
 
+QString WindowKeys::RegionTip(const QString& strName, bool bAllKeys)
+{
+    QStringList lines{strName};
+    lines << tr("Next part of the window: %1").arg(NextRegionKey().toString(QKeySequence::NativeText));
+    lines << tr("Previous part of the window: %1").arg(PreviousRegionKey().toString(QKeySequence::NativeText));
+    if (bAllKeys) {
+        lines << tr("Next tab: %1").arg(Named(NextTabKeys()));
+        lines << tr("Previous tab: %1").arg(Named(PreviousTabKeys()));
+        lines << tr("Close tab: %1").arg(CloseTabKey().toString(QKeySequence::NativeText));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void WindowKeys::StepTab(int nStep)
 {
     const bool onTabs = Holds(m_pTabs, QApplication::focusWidget());

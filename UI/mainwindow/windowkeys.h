@@ -41,6 +41,10 @@ public:
     static QKeySequence PreviousRegionKey();
     // "Ctrl+Tab or Ctrl+PgDown" as the desktop writes the keys.
     static QString Named(const QList<QKeySequence>& listKeys);
+    // The tool tip of a button of a region (title bar, status bar): its
+    // name, then the keys to the next and previous region; with bAllKeys
+    // the tab keys too (the Help button names them all).
+    static QString RegionTip(const QString& strName, bool bAllKeys = false);
 
     // What the keys do, for the tests as for the shortcuts.
     void StepTab(int nStep);

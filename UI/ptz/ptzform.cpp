@@ -79,7 +79,6 @@ QPushButton* FormButton(QWidget* parent, const char* szName, const QRect& rect)
     auto* b = new QPushButton(parent);
     b->setObjectName(QLatin1String(szName));
     b->setGeometry(rect);
-    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 

@@ -3,10 +3,12 @@
 #include "core/svc.h"
 #include "core/service_events.h"
 #include "ptz/livewatchdlg.h"
+#include "ptz/ptzkeys.h"
 #include "ptz/ptztabs.h"
 #include "video/video_pagedialogs.h"
 #include "widgets/sliderdisplay.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHBoxLayout>
@@ -31,7 +33,6 @@ QPushButton* PlacedButton(QWidget* parent, const char* szName, int x, int y, int
     auto* b = new QPushButton(parent);
     b->setObjectName(QLatin1String(szName));
     b->setGeometry(x, y, w, h);
-    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 
@@ -46,8 +47,7 @@ VideoPtz::VideoPtz(QWidget* parent) : VideoPtzPanel(parent)
     SetStyleNames();
     // Shown only now: a widget shown earlier keeps the style of its form name.
     PtzFormBuild::ResetAuxPairs(*this);
-    for (QPushButton* b : {btnW, btnNW, btnN, btnNE, btnE, btnSE, btnS, btnSW, btnZoomPlus, btnZoomSub, btnFocusPlus, btnFocusSub})
-        connect(b, &QPushButton::released, this, &VideoPtz::OnBtnReleased);
+    connect(new PtzKeys(*this, this), &PtzKeys::released, this, &VideoPtz::OnBtnReleased);
     connect(sldSpeed, &QSlider::valueChanged, this, &VideoPtz::OnSetSpeed);
     connect(btnPtzMode, &QPushButton::clicked, this, &VideoPtz::slotBtnPtzPopup);
     connect(cbxPreset, &PresetComboBoxInPtz::showPresetList, this, &VideoPtz::OnGetPresetList);
@@ -134,6 +134,25 @@ QString VideoPtz::GetTitle() const
 void VideoPtz::SetModeButtonVisible(bool bVisible)
 {
     btnPtzMode->setVisible(bVisible);
+}
+
+void VideoPtz::TakeKeyboard(QWidget* pFrom)
+{
+    m_pKeysBack = pFrom;
+    // At the pad's centre: the arrows move the camera from there.
+    btnStop->setFocus(Qt::ActiveWindowFocusReason);
+    raise();
+    activateWindow();
+}
+
+void VideoPtz::keyPressEvent(QKeyEvent* event)
+{
+    // A tool window Escape does not close: it only leaves it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_pKeysBack && m_pKeysBack->isVisible()) {
+        m_pKeysBack->activateWindow();
+        return;
+    }
+    VideoPtzPanel::keyPressEvent(event);
 }
 
 

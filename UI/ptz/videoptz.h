@@ -11,6 +11,7 @@
 #include "video/video_ptzpanel.h"
 
 #include <QtCore/QPoint>
+#include <QtCore/QPointer>
 
 class SvcEvent;
 class PtzTabs;
@@ -26,6 +27,7 @@ public:
 
     void SetInfo(const QString& name, CHN_ID channel, int windowId, N_HWND handle) override;
     void SetModeButtonVisible(bool bVisible) override;
+    void TakeKeyboard(QWidget* pFrom) override;
     CHN_ID GetChnId() const { return m_lChnId; }
     QString GetTitle() const;
     void OnServiceEvent(const SvcEvent& ev);
@@ -98,6 +100,7 @@ public slots:
     void updateCruiseStatus();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -119,4 +122,6 @@ private:
     int m_nFocusHeld = 0;
     int m_nZoomHeld = 0;
     QPoint m_ptPress;
+    // Where Escape gives the keyboard back.
+    QPointer<QWidget> m_pKeysBack;
 };

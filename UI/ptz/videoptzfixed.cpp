@@ -3,6 +3,7 @@
 #include "core/svc.h"
 #include "core/service_events.h"
 #include "ptz/livepatrolroute.h"
+#include "ptz/ptzkeys.h"
 #include "ptz/ptztabs.h"
 #include "ptz/videoptz.h"
 #include "widgets/sliderdisplay.h"
@@ -65,10 +66,9 @@ VideoPtzFixed::VideoPtzFixed(QWidget* parent) : QWidget(parent)
         {btnFocusPlus, &VideoPtzFixed::sigBtnFocusPlusPressed},
         {btnFocusSub, &VideoPtzFixed::sigBtnFocusSubPressed},
     };
-    for (const auto& p : pressed) {
+    for (const auto& p : pressed)
         connect(p.first, &QPushButton::pressed, this, p.second);
-        connect(p.first, &QPushButton::released, this, &VideoPtzFixed::sigReleased);
-    }
+    connect(new PtzKeys(*this, this), &PtzKeys::released, this, &VideoPtzFixed::sigReleased);
     connect(btnStop, &QPushButton::clicked, this, &VideoPtzFixed::sigBtnStopClicked);
     connect(btn3D, &QPushButton::clicked, this, &VideoPtzFixed::sigBtn3DClicked);
     connect(btn3DOff, &QPushButton::clicked, this, &VideoPtzFixed::sigBtn3DOffClicked);

@@ -148,7 +148,7 @@ void LibraryTree::Reset()
     m_lCurId = -1;
 }
 
-void LibraryTree::RefreshTree(bool bKeepState)
+void LibraryTree::RefreshTree(bool bKeepState, bool bAsked)
 {
     m_pModel->BeginRefresh(bKeepState);
     // One note for the tree, however many devices did not answer.
@@ -174,7 +174,7 @@ void LibraryTree::RefreshTree(bool bKeepState)
             failed = rc;
     }
     m_pModel->EndRefresh(false, bKeepState);
-    m_pUnread->Take(failed);
+    m_pUnread->Take(failed, bAsked);
     emit tree_refresh();
     if (!m_strKeyword.isEmpty())
         onFilter(m_strKeyword);

@@ -68,8 +68,10 @@ public:
     // bSingleDevice: only the device of the combo (implied by showing it).
     void SetMode(bool bCheckable, bool bShowSearch, bool bShowDevCombo, bool bShowButtons, bool bSingleDevice);
     void SetStyleMode(int nMode) { m_nStyleMode = nMode; }
-    // Rebuilds the tree (bKeepState: the checked, expanded and current nodes stay).
-    void RefreshTree(bool bKeepState);
+    // Rebuilds the tree (bKeepState: the checked, expanded and current nodes
+    // stay). bAsked false for a rebuild after an event: a read that fails
+    // then is noted on the tree and logged, not popped up.
+    void RefreshTree(bool bKeepState, bool bAsked = true);
     void Reset();
 
     // "New Library<n>", the first n no library of the device carries

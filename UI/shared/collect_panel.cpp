@@ -13,6 +13,7 @@
 #include "framework/pinyin_manager.h"
 #include "framework/searchedit.h"
 #include "framework/treeviewex.h"
+#include "framework/unreadnote.h"
 #include "widgets/custombtn.h"
 #include "widgets/custommenu.h"
 
@@ -66,6 +67,9 @@ CollectPanel::CollectPanel(QWidget* parent) : QWidget(parent)
     bar->addWidget(btnAdd);
     bar->addWidget(btnDel);
     outer->addWidget(m_pBar);
+    m_pUnread = new UnreadNote(tr("The favorites could not be read."), this);
+    m_pUnread->Guard({btnAdd, btnDel});
+    outer->addWidget(m_pUnread);
     auto* framePanel = new QWidget(this);
     framePanel->setObjectName(QStringLiteral("framePanel"));
     outer->addWidget(framePanel, 1);
@@ -125,7 +129,7 @@ void CollectPanel::OnEventReport()
     m_bHold = true;
     QTimer::singleShot(kCollectRebuildDelayMs, this, [this] {
         if (m_bShown.load())
-            ResetModel();
+            ResetModel(false);
         else
             m_bHold = false;
     });
@@ -201,7 +205,7 @@ void CollectPanel::HideButtonBar()
 
 // ---- Rebuild
 
-void CollectPanel::ResetModel()
+void CollectPanel::ResetModel(bool bAsked)
 {
     if (!m_pModel)
         return;
@@ -215,7 +219,7 @@ void CollectPanel::ResetModel()
     if (rcRoot != SVC_OK) {
         m_pModel->EndRefresh(false, false);
         m_bHold = false;
-        ShowSvcError(rcRoot);
+        m_pUnread->Take(rcRoot, bAsked);
         return;
     }
     m_lRootId = root;
@@ -227,8 +231,7 @@ void CollectPanel::ResetModel()
     const int rc = AddFolder(top, nullptr);
     m_pModel->EndRefresh(true, true);
     m_bHold = false;
-    if (rc != SVC_OK)
-        ShowSvcError(rc);
+    m_pUnread->Take(rc, bAsked);
     emit check_changed();
 }
 
@@ -427,7 +430,7 @@ void CollectPanel::ChangeCollectName(QModelIndex index, QVariant value)
     if (rc != SVC_OK)
         ShowSvcError(rc);
     // Not inside the model's own edit: the rebuild resets it.
-    QTimer::singleShot(0, this, &CollectPanel::ResetModel);
+    QTimer::singleShot(0, this, [this] { ResetModel(); });
 }
 
 // ---- Channels

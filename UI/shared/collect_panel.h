@@ -31,6 +31,7 @@ class QFrame;
 class QMenu;
 class SearchEdit;
 class TreeViewEx;
+class UnreadNote;
 
 class CollectPanel : public QWidget
 {
@@ -74,8 +75,10 @@ signals:
     void play_stream(CHN_ID lChnId, qint32 nStream);
 
 public slots:
-    // Rebuilds the tree from the service now.
-    void ResetModel();
+    // Rebuilds the tree from the service now. bAsked false for a rebuild
+    // after an event: a read that fails then is noted on the panel and
+    // logged, not popped up.
+    void ResetModel(bool bAsked = true);
     void OnMultiAddChns(ORG_ID lOrgId, QList<CHN_ID>& listChn);
     void OnMutiDeleteCollection();
     void OnAddOneChn(CHN_ID lChnId);
@@ -114,6 +117,7 @@ private:
     static qint64 FolderOf(const TreeItem* pItem);
 
     QFrame* m_pBar = nullptr;
+    UnreadNote* m_pUnread = nullptr;
     CustomTranPicBtn* btnAdd = nullptr;
     CustomTranPicBtn* btnDel = nullptr;
     SearchEdit* m_pSearch = nullptr;

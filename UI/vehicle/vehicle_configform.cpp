@@ -10,6 +10,7 @@
 #include "core/svc.h"
 #include "core/syslog.h"
 #include "framework/mymessagbox.h"
+#include "framework/unreadnote.h"
 #include "framework/nofocusdelegate.h"
 #include "framework/progressbardialog.h"
 #include "widgets/custombtn.h"
@@ -80,6 +81,9 @@ VehicleConfigForm::VehicleConfigForm(QWidget* parent) : QWidget(parent)
     bar->addWidget(btnDel);
     bar->addStretch();
     left->addLayout(bar);
+    m_pUnread = new UnreadNote(tr("The tasks could not be read."), frameLeft);
+    m_pUnread->Guard({btnDel});
+    left->addWidget(m_pUnread);
     tableWidget = Named<QTableWidget>("tableWidget", frameLeft);
     tableWidget->setFrameShape(QFrame::NoFrame);
     left->addWidget(tableWidget, 1);
@@ -119,7 +123,7 @@ VehicleConfigForm::~VehicleConfigForm()
 void VehicleConfigForm::OnReportEvent(const SvcEvent& ev)
 {
     if (ev.Type() == SVC_EVENT_VEHICLE_TASKS_CHANGED)
-        RefreshTaskList();
+        RefreshTaskList(false);
 }
 
 void VehicleConfigForm::showEvent(QShowEvent* event)
@@ -138,12 +142,11 @@ void VehicleConfigForm::ReloadTaskList()
     RefreshTaskList();
 }
 
-void VehicleConfigForm::RefreshTaskList()
+void VehicleConfigForm::RefreshTaskList(bool bAsked)
 {
     std::list<CVehicleTaskInfo> tasks;
     CServiceManager* svc = Svc();
-    if (const int rc = svc ? svc->VehicleGetTaskList(tasks) : kSvcMissing)
-        ShowSvcError(rc);
+    m_pUnread->Take(svc ? svc->VehicleGetTaskList(tasks) : kSvcMissing, bAsked);
     tableWidget->clearContents();
     tableWidget->setRowCount(0);
     int row = 0;

@@ -21,6 +21,7 @@ class CustomIconBtn;
 class ProgressBarDialog;
 class QTableWidget;
 class QTimer;
+class UnreadNote;
 
 class VehicleConfigForm : public QWidget
 {
@@ -39,6 +40,7 @@ public:
     QTableWidget* Table() const { return tableWidget; }
     ProgressBarDialog* Progress() const;
     QTimer* PollTimer() const { return m_pTimer; }
+    UnreadNote* Unread() const { return m_pUnread; }
     // The row's task id (column 1), or -1.
     COMMON_ID TaskIdOfRow(int nRow) const;
 
@@ -53,7 +55,9 @@ public slots:
     void OnClickDelete();
     void OnClickEnable();
     void checkAll(int col);
-    void RefreshTaskList();
+    // bAsked false for a reload after an event: a read that fails then is
+    // noted on the page and logged, not popped up.
+    void RefreshTaskList(bool bAsked = true);
     void OnStartProgress(QString strTaskName, COMMON_ID lTaskId);
     void OnRefreshProgress();
 
@@ -73,6 +77,7 @@ private:
     CustomIconBtn* btnAdd = nullptr;
     CustomIconBtn* btnDel = nullptr;
     QTableWidget* tableWidget = nullptr;
+    UnreadNote* m_pUnread = nullptr;
     QTimer* m_pTimer = nullptr;
     QPointer<ProgressBarDialog> m_pProgress;
     QElapsedTimer m_pollClock;

@@ -63,7 +63,7 @@ VehicleLibList::VehicleLibList(QWidget* parent) : QWidget(parent)
 
     m_pRefreshTimer = new QTimer(this);
     m_pRefreshTimer->setSingleShot(true);
-    connect(m_pRefreshTimer, &QTimer::timeout, this, [this] { RefreshTree(true); });
+    connect(m_pRefreshTimer, &QTimer::timeout, this, [this] { RefreshTree(true, false); });
     connect(m_pTree, &TreeViewEx::click_left_button, this, &VehicleLibList::on_pushTreeItemButton);
     connect(m_pTree, &TreeViewEx::mouse_over_button, this, &VehicleLibList::OnMouseOverTreeButton);
     connect(m_pSearch, &SearchEdit::input_changed, this, &VehicleLibList::onFilter);
@@ -94,19 +94,19 @@ void VehicleLibList::RefreshSoon()
         return;
     const qint64 since = m_lastRefresh.isValid() ? m_lastRefresh.elapsed() : kRefreshGapMs;
     if (since >= kRefreshGapMs)
-        RefreshTree(true);
+        RefreshTree(true, false);
     else
         m_pRefreshTimer->start(int(kRefreshGapMs - since));
 }
 
-void VehicleLibList::RefreshTree(bool bKeepState)
+void VehicleLibList::RefreshTree(bool bKeepState, bool bAsked)
 {
     m_pRefreshTimer->stop();
     m_lastRefresh.start();
     m_pModel->BeginRefresh(bKeepState);
     std::list<CVehicleLibInfo> libs;
     CServiceManager* svc = Svc();
-    m_pUnread->Take(svc ? svc->VehicleGetAllLib(libs) : kSvcMissing);
+    m_pUnread->Take(svc ? svc->VehicleGetAllLib(libs) : kSvcMissing, bAsked);
     StyleSheet* style = StyleSheet::GetInstance();
     TreeItem* root = nullptr;
     for (const CVehicleLibInfo& lib : libs) {

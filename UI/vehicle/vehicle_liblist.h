@@ -39,7 +39,9 @@ public:
 
     // After login: rebuilt, no library selected, nothing emitted.
     void InitTree();
-    void RefreshTree(bool bKeepState);
+    // bAsked false for a rebuild after an event: a read that fails then is
+    // noted on the tree and logged, not popped up.
+    void RefreshTree(bool bKeepState, bool bAsked = true);
 
     // The name New Library gives under the root: "New Library<n>", the
     // first n no child carries (compared by the text before its last "(").

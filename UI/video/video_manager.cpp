@@ -868,6 +868,9 @@ void VideoManager::OnShowPtz(int nId)
         } else if (pane->IsPtzEnabled()) {
             UpdatePtzInfo(nId);
             ShowPtzAt(nId);
+            // Opened from the keyboard's window: steered by keys from there on.
+            if (pPtz->isVisible() && window()->isActiveWindow())
+                pPtz->TakeKeyboard(window());
         } else {
             pPtz->hide();
         }

@@ -7,3 +7,5 @@ void VideoPtzPanel::SetInfo(const QString&, CHN_ID, int windowId, N_HWND)
 }
 
 void VideoPtzPanel::SetModeButtonVisible(bool) {}
+
+void VideoPtzPanel::TakeKeyboard(QWidget*) {}

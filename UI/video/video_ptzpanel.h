@@ -17,6 +17,9 @@ public:
     // Binds the panel to a window; a channel without PTZ hides it.
     virtual void SetInfo(const QString& name, CHN_ID channel, int windowId, N_HWND handle);
     virtual void SetModeButtonVisible(bool bVisible);
+    // Opened by the user from pFrom's window: the panel takes the keyboard,
+    // and Escape in it gives the keyboard back there.
+    virtual void TakeKeyboard(QWidget* pFrom);
     // The owner's older name for the same.
     void ShowPtzModeButton(bool bShow) { SetModeButtonVisible(bShow); }
 

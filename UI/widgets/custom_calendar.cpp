@@ -7,6 +7,7 @@
 
 #include "core/syslog.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -464,6 +465,16 @@ void CustomCalendar::OnMomentClick()
 {
     emit selected_datetime(QDateTime::currentDateTime());
     hide();
+}
+
+void CustomCalendar::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (m_nMode == 2 && plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        m_pBtnOk->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CustomCalendar::hideEvent(QHideEvent* event)

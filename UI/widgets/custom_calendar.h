@@ -59,6 +59,8 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    // In mode 2, as in a dialog: Return or Enter in a field is OK.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void OnBtnYearPreClicked();

@@ -7,6 +7,7 @@
 #include "core/syslog.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -411,6 +412,25 @@ void CDoubleCalendar::OnBtnOkClick()
 void CDoubleCalendar::OnBtnCancelClick()
 {
     close();
+}
+
+void CDoubleCalendar::keyPressEvent(QKeyEvent* event)
+{
+    // What reaches the picker was left by the field with the keyboard: a
+    // date field has taken its typed text by then, a focused button has
+    // pressed itself.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        // Days only has no OK: the second day picked ends it.
+        if (!m_pButtonRow->isHidden() && m_pOk->isEnabled())
+            m_pOk->click();
+        return;
+    }
+    if (event->matches(QKeySequence::Cancel)) {
+        OnBtnCancelClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CDoubleCalendar::showEvent(QShowEvent* event)

@@ -54,6 +54,8 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // As in a dialog: Return or Enter in a field is OK, Escape is Cancel.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void slotBtnYearPre();

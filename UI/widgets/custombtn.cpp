@@ -8,6 +8,8 @@
 #include <QtCore/QEvent>
 #include <QtCore/QHash>
 #include <QtGui/QCursor>
+#include <QtGui/QIconEngine>
+#include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 
 #include <memory>
@@ -37,6 +39,51 @@ QIcon IconFromStyle(int nId, const QSize& size, QIcon::Mode mode)
     icon.addFile(path, size, mode, QIcon::Off);
     s_read.insert(key, icon);
     return icon;
+}
+
+// A button without a disabled picture of its own shows its normal one
+// faded: as far as the skins' dim pictures are from their normal ones
+// (#666666 to #C2C2C2 over white, #BFBFBF to about #5B636E over the dark
+// skin), so that a closed action looks closed in either skin.
+const qreal kDisabledOpacity = 0.4;
+
+class FadedIconEngine : public QIconEngine
+{
+public:
+    explicit FadedIconEngine(const QIcon& source) : m_source(source) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Q_UNUSED(mode);
+        painter->save();
+        painter->setOpacity(painter->opacity() * kDisabledOpacity);
+        m_source.paint(painter, rect, Qt::AlignCenter, QIcon::Normal, state);
+        painter->restore();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap faded(m_source.actualSize(size, QIcon::Normal, state));
+        if (faded.isNull())
+            return faded;
+        faded.fill(Qt::transparent);
+        QPainter painter(&faded);
+        paint(&painter, faded.rect(), mode, state);
+        return faded;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        Q_UNUSED(mode);
+        return m_source.actualSize(size, QIcon::Normal, state);
+    }
+    QIconEngine* clone() const override { return new FadedIconEngine(m_source); }
+
+private:
+    QIcon m_source;
+};
+
+QIcon FadedIcon(const QIcon& normal)
+{
+    return normal.isNull() ? QIcon() : QIcon(new FadedIconEngine(normal));
 }
 
 // Raises the button's minimum after whatever reset it: the style sheet sets
@@ -145,7 +192,11 @@ void CustomIconBtn::SetIconFiles(const QString& strNormal, const QString& strAct
     m_nNormalId = m_nActiveId = m_nDisabledId = -1;
     m_iconNormal.addFile(strNormal, m_sizePic, QIcon::Normal, QIcon::Off);
     m_iconActive.addFile(strActive.isEmpty() ? strNormal : strActive, m_sizePic, QIcon::Active, QIcon::Off);
-    m_iconDisabled.addFile(strDisabled.isEmpty() ? strNormal : strDisabled, m_sizePic, QIcon::Disabled, QIcon::Off);
+    m_iconDisabled = QIcon();
+    if (strDisabled.isEmpty())
+        m_iconDisabled = FadedIcon(m_iconNormal);
+    else
+        m_iconDisabled.addFile(strDisabled, m_sizePic, QIcon::Disabled, QIcon::Off);
     setIcon(isEnabled() ? m_iconNormal : m_iconDisabled);
 }
 
@@ -157,7 +208,7 @@ void CustomIconBtn::RebuildIcons()
     }
     m_iconNormal = IconFromStyle(m_nNormalId, m_sizePic, QIcon::Normal);
     m_iconActive = IconFromStyle(m_nActiveId, m_sizePic, QIcon::Active);
-    m_iconDisabled = IconFromStyle(m_nDisabledId, m_sizePic, QIcon::Disabled);
+    m_iconDisabled = m_nDisabledId == m_nNormalId ? FadedIcon(m_iconNormal) : IconFromStyle(m_nDisabledId, m_sizePic, QIcon::Disabled);
     if (!isEnabled())
         setIcon(m_iconDisabled);
     else if (isChecked())
@@ -245,17 +296,25 @@ void CustomPicBtn::SetIconIds(int nNormalId, int nActiveId, int nDisabledId)
 
 void CustomPicBtn::SetIconFiles(const QString& strNormal, const QString& strActive, const QString& strDisabled)
 {
+    // Pictures of their own: a theme switch keeps them (no style ids to reload).
+    m_nNormalId = m_nActiveId = m_nDisabledId = -1;
     m_iconNormal.addFile(strNormal, m_sizePic, QIcon::Normal, QIcon::Off);
     m_iconActive.addFile(strActive.isEmpty() ? strNormal : strActive, m_sizePic, QIcon::Active, QIcon::Off);
-    m_iconDisabled.addFile(strDisabled.isEmpty() ? strNormal : strDisabled, m_sizePic, QIcon::Disabled, QIcon::Off);
+    m_iconDisabled = QIcon();
+    if (strDisabled.isEmpty())
+        m_iconDisabled = FadedIcon(m_iconNormal);
+    else
+        m_iconDisabled.addFile(strDisabled, m_sizePic, QIcon::Disabled, QIcon::Off);
     setIcon(isEnabled() ? m_iconNormal : m_iconDisabled);
 }
 
 void CustomPicBtn::RebuildIcons()
 {
+    if (m_nNormalId < 0)
+        return;
     m_iconNormal = IconFromStyle(m_nNormalId, m_sizePic, QIcon::Normal);
     m_iconActive = IconFromStyle(m_nActiveId, m_sizePic, QIcon::Active);
-    m_iconDisabled = IconFromStyle(m_nDisabledId, m_sizePic, QIcon::Disabled);
+    m_iconDisabled = m_nDisabledId == m_nNormalId ? FadedIcon(m_iconNormal) : IconFromStyle(m_nDisabledId, m_sizePic, QIcon::Disabled);
     setIcon(isEnabled() ? m_iconNormal : m_iconDisabled);
 }
 

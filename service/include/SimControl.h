@@ -6,6 +6,7 @@
 // With the environment switch, these variables are read when the library
 // loads, so a test can steer a client it starts as a separate process:
 //   CORVANE_SIM_FAIL     "Op:code[:count];..."  fail the next call(s) of Op with code
+//                                                ("Op#key" only those of that key, below)
 //   CORVANE_SIM_DELAY    "Op:ms;..."             add latency to every call of Op
 //   CORVANE_SIM_NO_FACADE=1                      GetInstance answers null
 //   CORVANE_SIM_CALLLOG  file                    append "Op<TAB>code<TAB>args" per call
@@ -49,7 +50,10 @@ public:
     // The fixture the next site is built from.
     static std::string Fixture();
 
-    // Faults.
+    // Faults. strOp "Op#key" fails only the calls of Op whose key is key:
+    // the first integer argument of an operation with keyed rights rows,
+    // the record id of GetSysConfig and SetSysConfig ("GetSysConfig#901").
+    // Those come before the faults of the whole operation.
     static void FailNext(const std::string& strOp, int nCode, int nCount = 1);
     static void Delay(const std::string& strOp, int nMilliseconds);
     // Waits until nCount calls of Op are inside the latency Delay gave it

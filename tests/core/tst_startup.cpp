@@ -538,6 +538,108 @@ private slots:
         QCOMPARE(keptLanguage(), QStringLiteral("Chs"));
     }
 
+    // A start whose language or theme record cannot be read shows a usable
+    // login dialog all the same: in the choice the last start kept, else
+    // the default (English, light), with a note that the stored settings
+    // could not be read; the kept choices stay as they were.
+    void unreadChoicesLeaveAUsableDialog_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("fail");
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("note");
+        // The store holds English and the light skin, the kept file (when
+        // there is one) Chinese and the dark skin; with nothing kept the
+        // store holds Chinese and the dark skin.
+        QTest::newRow("nothing kept, both unread") << false << "GetSysConfig#901:9:50;GetSysConfig#1101:9:50" << false << false << true;
+        QTest::newRow("kept, both unread") << true << "GetSysConfig#901:9:50;GetSysConfig#1101:9:50" << true << true << true;
+        QTest::newRow("kept, theme unread") << true << "GetSysConfig#1101:9:50" << false << true << true;
+        QTest::newRow("kept, language unread") << true << "GetSysConfig#901:9:50" << true << false << true;
+        QTest::newRow("kept, both read") << true << "" << false << false << false;
+        QTest::newRow("nothing kept, both read") << false << "" << true << true << false;
+    }
+    void unreadChoicesLeaveAUsableDialog()
+    {
+        QFETCH(bool, kept);
+        QFETCH(QString, fail);
+        QFETCH(bool, chinese);
+        QFETCH(bool, dark);
+        QFETCH(bool, note);
+#ifdef CORVANE_ASAN_RUNTIME
+        const QString preload = QStringLiteral("LD_PRELOAD=" CORVANE_ASAN_RUNTIME " " CORVANE_EXPOSE_PROBE);
+#else
+        const QString preload = QStringLiteral("LD_PRELOAD=" CORVANE_EXPOSE_PROBE);
+#endif
+        struct Shown
+        {
+            QString name, note, logo;
+        };
+        const auto start = [&](const QString& data, const QStringList& env) {
+            Launch client(data, NewDir(QStringLiteral("rt")), QStringList{preload} + env);
+            Shown shown;
+            shown.logo = client.WaitForOutputLine(QStringLiteral("logo: "));
+            shown.name = client.WaitForOutputLine(QStringLiteral("shown: "), 0);
+            shown.note = client.WaitForOutputLine(QStringLiteral("note: "), 0);
+            client.Terminate();
+            if (const int status = client.Finish(); status != 0)
+                shown.name = QStringLiteral("exit status %1").arg(status);
+            return shown;
+        };
+        const auto store = [](const QString& data, const std::string& language, int theme) {
+            OnServiceOf(data, [&](CServiceManager* svc) {
+                std::string code = language;
+                int number = theme;
+                if (svc->SetSysConfig(SYS_CFG_LANGUAGE, &code) != 0 || svc->SetSysConfig(SYS_CFG_THEME, &number) != 0)
+                    QTest::qFail("the choices were not stored", __FILE__, __LINE__);
+            });
+        };
+        // A folder whose start read Chinese and the dark skin, and kept them.
+        const auto darkChineseData = [&](Shown* pShown) {
+            const QString dir = NewDir(QStringLiteral("data"));
+            store(dir, "Chs", 1);
+            *pShown = start(dir, {});
+            return dir;
+        };
+        // What each skin paints, from starts that read their records.
+        static Shown s_light, s_dark;
+        if (s_light.logo.isEmpty()) {
+            s_light = start(NewDir(QStringLiteral("data")), {});
+            darkChineseData(&s_dark);
+        }
+        QVERIFY(!s_light.logo.isEmpty() && s_dark.logo != s_light.logo);
+        QVERIFY(s_light.note.isEmpty() && s_dark.note.isEmpty());
+        QCOMPARE(s_light.name, QStringLiteral("Login"));
+
+        Shown keptStart;
+        const QString data = kept ? darkChineseData(&keptStart) : NewDir(QStringLiteral("data"));
+        const QString keptFile = data + QStringLiteral("cache/login.choices");
+        if (kept)
+            store(data, "En", 0);
+        else
+            store(data, "Chs", 1);
+        const auto keptText = [&] {
+            QFile f(keptFile);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("none kept");
+        };
+        const QByteArray keptBefore = keptText();
+        QCOMPARE(keptBefore == "none kept", !kept);
+
+        const Shown shown = start(data, fail.isEmpty() ? QStringList() : QStringList{QStringLiteral("CORVANE_SIM_FAIL=") + fail});
+        QCOMPARE(shown.name, chinese ? s_dark.name : s_light.name);
+        QCOMPARE(shown.logo, dark ? s_dark.logo : s_light.logo);
+        QCOMPARE(!shown.note.isEmpty(), note);
+        if (note && !chinese)
+            QCOMPARE(shown.note, QStringLiteral("The stored settings could not be read. Timeout."));
+        else if (note)
+            QVERIFY2(shown.note.startsWith(QString::fromUtf8("无法读取已保存的设置。")), qPrintable(shown.note));
+        // An unread start keeps nothing; a read one keeps what it read.
+        if (!fail.isEmpty())
+            QCOMPARE(keptText(), keptBefore);
+        else
+            QVERIFY(keptText() != keptBefore);
+    }
+
     // Only a whole file of this client's is read back as choices.
     void keptChoicesAreReadOnlyWhole_data()
     {

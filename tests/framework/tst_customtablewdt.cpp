@@ -6,7 +6,9 @@
 #include "framework/customtablewdt.h"
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
@@ -205,6 +207,42 @@ private slots:
         QList<unsigned int> ids;
         table.GetCheckedIds(ids);
         QVERIFY(ids.isEmpty());
+    }
+
+    // A row's box has no text: a screen reader calls it by the first two
+    // texts its row shows, a field's value among them, as the row is filled
+    // and changed; a name its page gave it stays.
+    void rowBoxesAreCalledByTheirRow()
+    {
+        CustomTableWdt table(nullptr);
+        table.setColumnCount(4);
+        table.setRowCount(3);
+        // The box first, as the pages add a row.
+        for (int r = 0; r < 3; ++r)
+            table.SetCellWidget(r, 0, r == 1 ? static_cast<QWidget*>(new CustomCheck(nullptr)) : new QCheckBox, r == 1);
+        const QStringList texts{QStringLiteral("Lobby PTZ Dome"), QStringLiteral("2024-03-09 10:00:00"), QStringLiteral("Main Stream")};
+        for (int c = 1; c < 4; ++c)
+            table.setItem(0, c, new TableWidgetItemEx(texts.at(c - 1)));
+        // Row 1: an empty cell, a field, a text.
+        table.setItem(1, 3, new TableWidgetItemEx(QStringLiteral("Sub Stream")));
+        auto* field = new QDateTimeEdit(QDateTime(QDate(2024, 3, 9), QTime(10, 0)));
+        field->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+        table.SetCellWidget(1, 2, field, true);
+        BoxOf(table, 2)->setAccessibleName(QStringLiteral("Own name"));
+        table.setItem(2, 2, new TableWidgetItemEx(QStringLiteral("Gate")));
+        QTRY_COMPARE(BoxOf(table, 0)->accessibleName(), QStringLiteral("Lobby PTZ Dome, 2024-03-09 10:00:00"));
+        QCOMPARE(BoxOf(table, 1)->accessibleName(), QStringLiteral("2024/03/09 10:00:00, Sub Stream"));
+        QCOMPARE(BoxOf(table, 2)->accessibleName(), QStringLiteral("Own name"));
+
+        table.item(0, 2)->setText(QStringLiteral("2024-03-09 11:00:00"));
+        QTRY_COMPARE(BoxOf(table, 0)->accessibleName(), QStringLiteral("Lobby PTZ Dome, 2024-03-09 11:00:00"));
+        // A field edited since: named anew as its box takes the keyboard.
+        field->setDateTime(QDateTime(QDate(2024, 3, 10), QTime(8, 0)));
+        table.show();
+        QApplication::setActiveWindow(&table);
+        QVERIFY(QTest::qWaitForWindowActive(&table));
+        BoxOf(table, 1)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(BoxOf(table, 1)->accessibleName(), QStringLiteral("2024/03/10 08:00:00, Sub Stream"));
     }
 
     void wrappedCellGivesTheInnerWidget()

@@ -12,6 +12,7 @@
 #include "login/loginprogress.h"
 
 #include "ServiceManager.h"
+#include "SimControl.h"
 #include "corvane_version.h"
 
 #include <QtCore/QFile>
@@ -39,6 +40,19 @@ GALLERY_SCREEN(login)
 {
     LoginDlg* login = LoginDlg::GetInstance();
     return GalleryShot(login, [login]() { login->hide(); });
+}
+
+// The stored settings could not be read: the note below Login, the
+// choices that cannot be stored closed.
+GALLERY_SCREEN(login_settings_unread)
+{
+    LoginDlg* login = LoginDlg::GetInstance();
+    SimControl::FailNext("GetSysConfig#100", SVC_ERR_TIMEOUT);
+    login->SetLoginMode(0);
+    return GalleryShot(login, [login]() {
+        login->hide();
+        login->SetLoginMode(0);
+    });
 }
 
 GALLERY_SCREEN(login_progress)

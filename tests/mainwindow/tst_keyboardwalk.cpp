@@ -94,14 +94,13 @@ bool Active(QWidget* pWindow)
     return QTest::qWaitFor([pWindow] { return QApplication::activeWindow() == pWindow; }, 15000 * TestEnv::kSlowFactor);
 }
 
-// A window that closed gave the keyboard back to the main window: a window
-// manager does that; offscreen Qt leaves no window active, or the notice
-// that came meanwhile (it activates every window it shows, unlike X).
+// A window that closed gave the keyboard back to the main window, also
+// offscreen; there the notice that came meanwhile may have it (offscreen
+// activates every window it shows, unlike X).
 bool BackIn(QWidget* pWindow)
 {
     const auto offscreen = [] {
-        QWidget* active = QApplication::activeWindow();
-        return QGuiApplication::platformName() == QLatin1String("offscreen") && (!active || qobject_cast<PopInfo*>(active));
+        return QGuiApplication::platformName() == QLatin1String("offscreen") && qobject_cast<PopInfo*>(QApplication::activeWindow());
     };
     if (!QTest::qWaitFor([pWindow] { return QApplication::activeWindow() == pWindow; }, 2000) && offscreen())
         pWindow->activateWindow();

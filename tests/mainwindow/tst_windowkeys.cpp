@@ -152,6 +152,29 @@ private slots:
         QVERIFY(Tabs()->TabButton(TAB_PAGE_PLAYBACK)->toolTip().contains(QKeySequence(Qt::CTRL | Qt::Key_W).toString(QKeySequence::NativeText)));
     }
 
+    // Named where the user reads what a button does: the buttons of the
+    // title and status bars name the region keys after their own name,
+    // Help names the tab keys too.
+    void barButtonsNameTheWindowKeys()
+    {
+        const auto native = [](const QKeySequence& key) { return key.toString(QKeySequence::NativeText); };
+        QList<QWidget*> buttons;
+        for (const char* name : {"menuBtn", "switchStyle", "changeBtn", "lockBtn", "sosBtn", "serviceBtn"})
+            buttons << m_pFrame->TitleBar()->Button(name);
+        FrameStatue* status = m_pFrame->StatusBar();
+        buttons << status->AlarmButton() << status->AlarmPageButton() << status->DownloadButton() << status->TaskButton();
+        for (QWidget* button : buttons) {
+            const QStringList lines = button->toolTip().split(QLatin1Char('\n'));
+            QVERIFY2(lines.size() >= 3 && !lines.first().contains(QLatin1Char(':')), qPrintable(button->objectName()));
+            QVERIFY2(lines.at(1).endsWith(native(QKeySequence(Qt::Key_F6))), qPrintable(lines.at(1)));
+            QVERIFY2(lines.at(2).endsWith(native(QKeySequence(Qt::SHIFT | Qt::Key_F6))), qPrintable(lines.at(2)));
+            const bool help = button->objectName() == QLatin1String("sosBtn");
+            QCOMPARE(button->toolTip().contains(native(QKeySequence(Qt::CTRL | Qt::Key_Tab))), help);
+            QCOMPARE(button->toolTip().contains(native(QKeySequence(Qt::CTRL | Qt::Key_W))), help);
+        }
+        QCOMPARE(m_pFrame->TitleBar()->Button("sosBtn")->toolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Help"));
+    }
+
     void ctrlWClosesTheCurrentTabButNeverHome()
     {
         OpenTabs({1, 2});

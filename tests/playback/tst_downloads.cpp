@@ -1,6 +1,7 @@
 #include "testcodes.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "unnamed.h"
 
 #include "downloadtasks.h"
 
@@ -274,6 +275,50 @@ private slots:
         QCOMPARE(times->rowCount(), 0);
         timeOnly.DownloadButton()->click();
         QCOMPARE(timeOnly.result(), int(QDialog::Rejected));
+    }
+
+    // A screen reader names every control of each page of the dialog; a
+    // row's check box is called by the recording, tag or time range it ticks.
+    void everyPageNamesItsControls()
+    {
+        const N_TIME_T day = TxtRc::SwitchTimeToDev(m_chn, QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)), RECORD_SRC_NONE);
+        QMap<CHN_ID, QMap<RECORD_SRC_E, RECORD_LIST>> records;
+        records[m_chn][RECORD_SRC_DEVICE] = RECORD_LIST{DlRecord(m_chn, day + 3600, day + 3630), DlRecord(m_chn, day + 7200, day + 7230)};
+        CPlaybackTagInfo tag;
+        tag.lChnId = m_chn;
+        tag.nTagTime = day + 3600;
+        tag.strTagName = "door";
+        CPlaybackLockInfo lock;
+        lock.lChnId = m_chn;
+        lock.nBeginTime = day + 3600;
+        lock.nEndTime = day + 3630;
+        const struct
+        {
+            int nMode;
+            QList<int> listPages;
+        } dialogs[] = {{0, {RecordDownload::PAGE_FILE, RecordDownload::PAGE_TIME}}, {100, {RecordDownload::PAGE_TAG}}, {200, {RecordDownload::PAGE_LOCK}}};
+        QStringList unnamed;
+        for (const auto& d : dialogs) {
+            RecordDownload dialog(records, DlRecord(m_chn, day, day + 86399), {{m_chn, {tag}}}, {{m_chn, {lock}}}, d.nMode, nullptr);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            for (int page : d.listPages) {
+                dialog.PageButton(page)->click();
+                CustomTableWdt* table = dialog.Table(page);
+                QVERIFY(table->rowCount() > 0);
+                // Named once the rows are filled.
+                QTRY_VERIFY(!table->findChild<QCheckBox*>()->accessibleName().isEmpty());
+                for (const QString& control : UnnamedControls::Unnamed(&dialog))
+                    unnamed << QStringLiteral("page %1: %2").arg(page).arg(control);
+            }
+        }
+        unnamed.removeDuplicates();
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+
+        RecordDownload dialog(records, DlRecord(m_chn, day, day + 86399), {}, {}, 0, nullptr);
+        CustomTableWdt* files = dialog.Table(RecordDownload::PAGE_FILE);
+        const QString second = files->item(1, 2)->text().trimmed();
+        QTRY_COMPARE(files->cellWidget(1, 0)->accessibleName(), QStringLiteral("A-Cam 01, ") + second);
     }
 
     // A tag row downloads from "Start Before(s)" before the tag to "Stop

@@ -35,6 +35,22 @@ private slots:
         QCOMPARE(calls[2].nCode, 0);
     }
 
+    // A fault of one key fails only the calls of that key, before the
+    // faults of the whole operation.
+    void aKeyedFaultFailsOnlyItsKey()
+    {
+        CServiceManager* svc = CServiceManager::GetInstance();
+        SimControl::FailNext("GetSysConfig#901", 9, 2);
+        SimControl::FailNext("GetSysConfig", 1001);
+        std::string language;
+        int theme = -1;
+        QCOMPARE(svc->GetSysConfig(901, &language), 9);
+        QCOMPARE(svc->GetSysConfig(1100, &theme), 1001);
+        QCOMPARE(svc->GetSysConfig(1100, &theme), 0);
+        QCOMPARE(svc->GetSysConfig(901, &language), 9);
+        QCOMPARE(svc->GetSysConfig(901, &language), 0);
+    }
+
     void delayHoldsTheCaller()
     {
         SimControl::Delay("SessionLogout", 150);

@@ -15,6 +15,7 @@
 #include "access/accessctrl_visitorcfg.h"
 #include "access/accessfacelibform.h"
 #include "access/accessfacelist.h"
+#include "alarmconfig/alarmtask_panel.h"
 #include "alarms/alarmhost_forms.h"
 #include "cloud/cloudlistpage.h"
 #include "cloud/cloudmanagepage.h"
@@ -25,16 +26,21 @@
 #include "emap/mapform.h"
 #include "emap/mappicmanage.h"
 #include "emap/mapwidget.h"
+#include "face/face_configform.h"
+#include "hvdevices/group_hv_import.h"
 #include "face/face_libform.h"
 #include "face/face_liblist.h"
 #include "framework/tableviewex.h"
+#include "framework/treemodel.h"
 #include "framework/unreadnote.h"
 #include "live/patrolform.h"
 #include "live/viewconfigform.h"
 #include "recplan/recplanform.h"
+#include "shared/collect_panel.h"
 #include "shared/view_panel.h"
 #include "sysconfig/sysconfig_common.h"
 #include "sysconfig/sysconfigdlg.h"
+#include "vehicle/vehicle_configform.h"
 #include "vehicle/vehicle_libform.h"
 #include "vehicle/vehicle_liblist.h"
 #include "wall/canvas/wall_scene.h"
@@ -44,6 +50,7 @@
 
 #include "ServiceManager.h"
 #include "SimControl.h"
+#include "SvcEvents.h"
 #include "SvcResult.h"
 
 #include <QtTest/QtTest>
@@ -138,6 +145,20 @@ std::unique_ptr<T> Shown(std::unique_ptr<T> page)
     return page;
 }
 
+// The face task page over the first camera of the site's first NVR, as the
+// user picks it in the tree.
+std::unique_ptr<FaceConfigForm> FaceTasksOfACamera()
+{
+    auto page = Shown(std::make_unique<FaceConfigForm>());
+    FaceConfigForm* p = page.get();
+    const bool built = QTest::qWaitFor([p] { return !p->Tree()->IsRefreshPending() && p->Tree()->GetModel()->rowCount() > 0; }, 5000);
+    const long long camera = TestEnv::ChannelId(TestEnv::DeviceId("NVR Building A"), 0, 1);
+    if (!built || !p->Tree()->GetModel()->SetCurItem(QVariant(camera), TREE_NODE_CHANNEL))
+        qWarning("The camera is not in the face page's tree");
+    p->OnQueryMonitorFirstPage();
+    return page;
+}
+
 struct Case
 {
     const char* name;
@@ -185,6 +206,43 @@ const std::vector<Case>& Cases()
              return Opened{std::move(page), [p] { return NoteShown(p->LibraryTree()->Unread()); },
                            [p] { return EnabledOf(p, {"btnBatchAdd", "btnDel", "btnImport", "btnBatchExport"}); },
                            [p] { p->LibraryTree()->RefreshTree(false); }};
+         }},
+        {"face tasks", "FaceGetTaskList", "The tasks could not be read.",
+         [] {
+             auto page = FaceTasksOfACamera();
+             FaceConfigForm* p = page.get();
+             return Opened{std::move(page), [p] { return p->Table()->rowCount() == 0 ? NoteShown(p->Unread()) : QString(); },
+                           [p] { return EnabledOf(p, {"btnDel", "btnCopy"}); }, [p] { p->RefreshTaskList(p->SelectedChannel()); }};
+         }},
+        {"vehicle tasks", "VehicleGetTaskList", "The tasks could not be read.",
+         [] {
+             auto page = Shown(std::make_unique<VehicleConfigForm>());
+             page->ReloadTaskList();
+             VehicleConfigForm* p = page.get();
+             return Opened{std::move(page), [p] { return p->Table()->rowCount() == 0 ? NoteShown(p->Unread()) : QString(); },
+                           [p] { return EnabledOf(p, {"btnDel"}); }, [p] { p->ReloadTaskList(); }};
+         }},
+        {"alarm wall tasks", "AlarmGetAllTasks", "The video wall tasks could not be read.",
+         [] {
+             auto page = Shown(std::make_unique<AlarmTaskPanel>());
+             page->Refresh();
+             AlarmTaskPanel* p = page.get();
+             return Opened{std::move(page), [p] { return p->Model()->rowCount() == 0 ? NoteShown(p->Unread()) : QString(); },
+                           [] { return QStringList(); }, [p] { p->Refresh(); }};
+         }},
+        {"favorites", "GetCollectRoot", "The favorites could not be read.",
+         [] {
+             auto page = Shown(std::make_unique<CollectPanel>());
+             CollectPanel* p = page.get();
+             return Opened{std::move(page), [p] { return p->GetModel()->rowCount() == 0 ? NoteShown(p->findChild<UnreadNote*>()) : QString(); },
+                           [p] { return EnabledOf(p, {"btnAdd", "btnDel"}); }, [p] { p->ResetModel(); }};
+         }},
+        {"devices to import into groups", "DevGetAllDevAndCameraMap", "The devices could not be read.",
+         [] {
+             auto page = Shown(std::make_unique<GroupHvImport>(nullptr));
+             GroupHvImport* p = page.get();
+             return Opened{std::move(page), [p] { return NoteShown(p->findChild<UnreadNote*>()); },
+                           [p] { return EnabledOf(p, {"btnImportSel", "btnImportAll"}); }, nullptr};
          }},
         {"users", "UserQueryElement", "The user list could not be read.",
          [] {
@@ -435,6 +493,100 @@ private slots:
         // Nor again at the read that mended it.
         QVERIFY(pops.Flush());
         QCOMPARE(pops.texts.count(reason), 1);
+    }
+
+    // A list read again after an event (not the user's call) that fails
+    // says so on the page and in the log, and pops nothing up.
+    void aReloadAfterAnEventIsNotedNotPopped_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("face tasks") << 0;
+        QTest::newRow("vehicle tasks") << 1;
+        QTest::newRow("alarm wall tasks") << 2;
+        QTest::newRow("face libraries") << 3;
+        QTest::newRow("vehicle libraries") << 4;
+        QTest::newRow("encoding devices") << 5;
+        QTest::newRow("favorites") << 6;
+        QTest::newRow("visitor black list") << 7;
+    }
+    void aReloadAfterAnEventIsNotedNotPopped()
+    {
+        QFETCH(int, page);
+        const long long camera = TestEnv::ChannelId(TestEnv::DeviceId("NVR Building A"), 0, 1);
+        struct Reload
+        {
+            const char* op;
+            int nGroup;
+            CEventBean event;
+            std::function<std::pair<std::unique_ptr<QWidget>, UnreadNote*>()> open;
+        };
+        const Reload reloads[] = {
+            {"FaceGetTaskList", EVENT_GROUP_FACE_TASK, CEventBean(SVC_EVENT_FACE_TASKS_CHANGED, camera, 0, 0),
+             [] {
+                 auto form = FaceTasksOfACamera();
+                 UnreadNote* note = form->Unread();
+                 return std::make_pair(std::unique_ptr<QWidget>(std::move(form)), note);
+             }},
+            {"VehicleGetTaskList", EVENT_GROUP_VEHICLE_TASK, CEventBean(SVC_EVENT_VEHICLE_TASKS_CHANGED, -1, 0, 0),
+             [] {
+                 auto form = Shown(std::make_unique<VehicleConfigForm>());
+                 form->ReloadTaskList();
+                 UnreadNote* note = form->Unread();
+                 return std::make_pair(std::unique_ptr<QWidget>(std::move(form)), note);
+             }},
+            {"AlarmGetAllTasks", EVENT_GROUP_ALARM_PLAN, CEventBean(SVC_EVENT_ALARM_WALL_TASKS_CHANGED, 0, 0, 0),
+             [] {
+                 auto panel = Shown(std::make_unique<AlarmTaskPanel>());
+                 panel->Refresh();
+                 UnreadNote* note = panel->Unread();
+                 return std::make_pair(std::unique_ptr<QWidget>(std::move(panel)), note);
+             }},
+            {"FaceGetAllLib", EVENT_GROUP_FACE_LIB, CEventBean(SVC_EVENT_FACE_LIBRARY_CHANGED, 12345, 2, 0),
+             [] {
+                 auto form = Shown(std::make_unique<FaceLibForm>());
+                 UnreadNote* note = form->LibraryTree()->Unread();
+                 return std::make_pair(std::unique_ptr<QWidget>(std::move(form)), note);
+             }},
+            {"VehicleGetAllLib", EVENT_GROUP_VEHICLE_LIB, CEventBean(SVC_EVENT_VEHICLE_LIBRARY_TREE, 12345, 0, 0),
+             [] {
+                 auto form = Shown(std::make_unique<VehicleLibForm>());
+                 form->InitPage();
+                 UnreadNote* note = form->LibraryTree()->Unread();
+                 return std::make_pair(std::unique_ptr<QWidget>(std::move(form)), note);
+             }},
+            {"DevGetDeviceList", EVENT_GROUP_DEVICE, CEventBean(SVC_EVENT_DEVICE_CHANGED, 12345, 1, 0),
+             [] {
+                 auto form = Shown(std::make_unique<DevEncode>());
+                 form->InitPage();
+                 UnreadNote* note = form->Unread();
+                 return std::make_pair(std::unique_ptr<QWidget>(std::move(form)), note);
+             }},
+            {"GetCollectRoot", EVENT_GROUP_DEVICE, CEventBean(SVC_EVENT_ORGS_CHANGED, 0, 0, 0),
+             [] {
+                 auto panel = Shown(std::make_unique<CollectPanel>());
+                 UnreadNote* note = panel->findChild<UnreadNote*>();
+                 return std::make_pair(std::unique_ptr<QWidget>(std::move(panel)), note);
+             }},
+            {"AcsGetBlackListList", EVENT_GROUP_ACS, CEventBean(SVC_EVENT_BLACKLIST_CHANGED, 0, 0, 0),
+             [] {
+                 auto form = Shown(std::make_unique<AccessctrlVisitorCfg>());
+                 form->Tabs()->setCurrentWidget(form->BlackListPage());
+                 UnreadNote* note = form->BlackListPage()->Unread();
+                 return std::make_pair(std::unique_ptr<QWidget>(std::move(form)), note);
+             }},
+        };
+        const Reload& r = reloads[page];
+        const QString reason = TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT);
+        Pops pops;
+        QVERIFY(pops.Drain());
+        auto opened = r.open();
+        QVERIFY(!opened.second->Unread());
+        SimControl::FailNext(r.op, SVC_ERR_TIMEOUT, 1000);
+        SimControl::RaiseEvent(r.nGroup, r.event);
+        QTRY_VERIFY(opened.second->isVisible());
+        QVERIFY(opened.second->text().endsWith(reason));
+        QVERIFY(pops.Flush());
+        QCOMPARE(pops.texts.count(reason), 0);
     }
 
     // The guard keeps what the page sets while unread: enabled in the

@@ -1,15 +1,20 @@
 // Preloaded into the client by the start-up tests: when the first dialog
 // (the login dialog) is exposed, prints which of the client's libraries
 // the process has mapped at that moment, and the dialog's accessible name
-// (in the language it was built in), as two lines
+// (in the language it was built in), the text of the note it shows when
+// the stored settings could not be read (empty without one) and the colour
+// of its logo panel's left edge (what the skin paints there), as lines
 //   exposed: libCorvaneSvc.so libCorvaneUiBase.so ...
 //   shown: Login
+//   note: The stored settings could not be read. Timeout.
+//   logo: #1f6fd1
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QSet>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
 
 #include <cstdio>
 
@@ -50,7 +55,18 @@ private:
             }
         QStringList sorted = names.values();
         sorted.sort();
-        std::printf("exposed: %s\nshown: %s\n", qPrintable(sorted.join(QLatin1Char(' '))), pDialog->accessibleName().toUtf8().constData());
+        QString note;
+        for (const QLabel* label : pDialog->findChildren<QLabel*>(QStringLiteral("lblLoadFailed")))
+            if (label->isVisibleTo(pDialog))
+                note = label->text();
+        QString logo;
+        if (auto* panel = pDialog->findChild<QWidget*>(QStringLiteral("oLogoFrm"))) {
+            const QImage picture = panel->grab().toImage();
+            if (!picture.isNull())
+                logo = picture.pixelColor(2, picture.height() / 2).name();
+        }
+        std::printf("exposed: %s\nshown: %s\nnote: %s\nlogo: %s\n", qPrintable(sorted.join(QLatin1Char(' '))),
+                    pDialog->accessibleName().toUtf8().constData(), note.toUtf8().constData(), qPrintable(logo));
         std::fflush(stdout);
     }
 };

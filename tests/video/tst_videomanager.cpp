@@ -562,6 +562,32 @@ private slots:
         QVERIFY(!page.mgr->GetPtz()->m_bShown);
     }
 
+    // Opened by the user from the window with the keyboard, the panel takes
+    // it at its pad; shown again as the selection comes back, it leaves it.
+    void ptzPanelOpenedTakesTheKeyboard()
+    {
+        Page page;
+        page.mgr->GetPane(1)->StartLive(kDome, 1, false, true, static_cast<PLAY_TYPE_E>(3));
+        QVERIFY(page.WaitPlaying(1));
+        QTRY_VERIFY_WITH_TIMEOUT(page.mgr->GetPane(1)->IsPtzEnabled(), 10000);
+        QApplication::setActiveWindow(page.top.get());
+        QVERIFY(QTest::qWaitForWindowActive(page.top.get()));
+        page.mgr->OnShowPtz(1);
+        VideoPtzPanel* panel = page.mgr->GetPtz();
+        // A tool window counts as active with its owner: the window Qt has active tells.
+        QTRY_COMPARE(QApplication::activeWindow(), panel);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("PtzStop"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::activeWindow(), page.top.get());
+        QVERIFY(panel->isVisible());
+
+        page.mgr->SetSelPane(0);
+        QVERIFY(!panel->isVisible());
+        page.mgr->SetSelPane(1);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(QApplication::activeWindow(), page.top.get());
+    }
+
     // The PTZ panel is made when first needed: its closing still reaches
     // the windows made before it and those a larger layout makes after it.
     void ptzPanelMadeLaterReachesEveryWindow()

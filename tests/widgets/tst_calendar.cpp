@@ -256,6 +256,40 @@ private slots:
         QVERIFY(mark->isHidden() || !grid->hasFocus());
     }
 
+    // The date and time calendar: Return in its date field takes what was
+    // typed there as OK does; in the date-only modes Return is no answer.
+    void returnInTheDateFieldIsOk_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("answers");
+        QTest::newRow("date and time") << 2 << 1;
+        QTest::newRow("date only") << 1 << 0;
+    }
+    void returnInTheDateFieldIsOk()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, answers);
+        CustomCalendar cal(nullptr, true);
+        cal.SetMode(mode);
+        cal.SetMinYear(2001);
+        cal.SetMaxYear(2036);
+        QDateTime shown(QDate(2021, 2, 10), QTime(8, 30));
+        cal.PrepareShow(shown);
+        cal.show();
+        QApplication::setActiveWindow(&cal);
+        QVERIFY(QTest::qWaitForWindowActive(&cal));
+        QSignalSpy answered(&cal, &CustomCalendar::selected_datetime);
+        QDateEdit* date = cal.DateEdit();
+        date->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(date, QStringLiteral("20240309"));
+        QTest::keyClick(date, Qt::Key_Return);
+        QCOMPARE(answered.count(), answers);
+        if (answers) {
+            QCOMPARE(answered.first().first().toDateTime().date(), QDate(2024, 3, 9));
+            QVERIFY(!cal.isVisible());
+        }
+    }
+
     void dateOutsideTheLimitsOpensOnToday()
     {
         CustomCalendar cal(nullptr, true);

@@ -128,9 +128,68 @@ private slots:
         Send(&btn, QEvent::Enter);
         QCOMPARE(ShownIcon(btn), QStringLiteral("active"));
         QCOMPARE(ShownPicture(btn), twelve);
-        btn.setEnabled(false);
-        QCOMPARE(ShownIcon(btn), QStringLiteral("disabled"));
-        QCOMPARE(ShownPicture(btn), twelve);
+    }
+
+    // A button given no disabled picture of its own shows its normal one
+    // faded when disabled, in both skins and after a switch: an action
+    // closed (an unread list, no selection) looks closed.
+    void noDisabledPictureShowsTheNormalOneFaded_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("theme");
+        for (const char* kind : {"icon", "icon by file", "picture", "transparent", "transparent by file"})
+            for (int theme : {0, 1})
+                QTest::addRow("%s, %s", kind, theme == 0 ? "light" : "dark") << QString::fromLatin1(kind) << theme;
+    }
+    void noDisabledPictureShowsTheNormalOneFaded()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, theme);
+        SetTheme(theme == 0 ? 1 : 0);
+        const int normalId = 579; // the e-map's Edit
+        const QString file = StyleSheet::GetInstance()->GetStyle(normalId);
+        std::unique_ptr<QPushButton> btn;
+        if (kind.startsWith(QLatin1String("icon"))) {
+            auto* icon = new CustomIconBtn(nullptr);
+            btn.reset(icon);
+            if (kind.endsWith(QLatin1String("file")))
+                icon->SetIconFiles(file, QString(), QString());
+            else
+                icon->SetIconIds(normalId, 580, 671);
+        } else {
+            auto* picture = kind == QLatin1String("picture") ? new CustomPicBtn(nullptr) : new CustomTranPicBtn(nullptr);
+            btn.reset(picture);
+            if (kind.endsWith(QLatin1String("file")))
+                picture->SetIconFiles(file, QString(), QString());
+            else if (auto* transparent = qobject_cast<CustomTranPicBtn*>(picture))
+                transparent->SetIconIds(normalId, 580, 671);
+            else
+                picture->SetIconIds(normalId, 580, 671);
+        }
+        btn->setEnabled(false);
+        // Pictures given by style id follow the switch; by file they stay.
+        SwitchTheme(theme);
+        const QImage normal = kind.endsWith(QLatin1String("file")) ? Picture(file) : PictureOf(normalId);
+        QVERIFY(!normal.isNull());
+        const QImage shown = btn->icon().pixmap(kPic, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), normal.size());
+        // The same glyph in the same colour, about 0.4 as opaque.
+        double normalInk = 0, shownInk = 0;
+        for (int y = 0; y < normal.height(); ++y)
+            for (int x = 0; x < normal.width(); ++x) {
+                const QColor n = normal.pixelColor(x, y), d = shown.pixelColor(x, y);
+                normalInk += n.alphaF();
+                shownInk += d.alphaF();
+                if (n.alpha() == 255)
+                    QVERIFY2(std::abs(d.red() - n.red()) <= 2 && std::abs(d.green() - n.green()) <= 2 && std::abs(d.blue() - n.blue()) <= 2
+                                 && std::abs(d.alpha() - 102) <= 2,
+                             qPrintable(QStringLiteral("%1,%2: %3 over %4").arg(x).arg(y).arg(d.name(QColor::HexArgb), n.name(QColor::HexArgb))));
+            }
+        QVERIFY(normalInk > 10);
+        QVERIFY2(std::abs(shownInk / normalInk - 0.4) < 0.02, qPrintable(QString::number(shownInk / normalInk)));
+        // Enabled again, the picture is whole.
+        btn->setEnabled(true);
+        QCOMPARE(ShownPicture(*btn), normal);
     }
 
     void iconFollowsState_data()

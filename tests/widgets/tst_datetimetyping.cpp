@@ -9,6 +9,7 @@
 
 #include "widgets/commondatetimeedit.h"
 #include "widgets/cscopeselectwgt.h"
+#include "widgets/custom_doublecalendar.h"
 #include "widgets/custom_calendar.h"
 #include "widgets/customdatetimeedit.h"
 #include "widgets/customedit.h"
@@ -160,6 +161,48 @@ private slots:
         else
             QCOMPARE(edit->dateTime(), expected);
         QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // The range picker opened by Space on the field's calendar button, a
+    // date typed into its start field: Return or Enter there is OK, as a
+    // dialog's default button; Escape is Cancel.
+    void rangePickerAnswersItsKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QDateTime>("begin");
+        const QDateTime typed(QDate(2024, 3, 9), QTime(0, 0, 0));
+        const QDateTime kept(QDate(2024, 3, 1), QTime(0, 0, 0));
+        QTest::newRow("Return") << int(Qt::Key_Return) << typed;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << typed;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << kept;
+    }
+    void rangePickerAnswersItsKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(QDateTime, begin);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* range = new CScopeSelectWgt(&window);
+        layout->addWidget(range);
+        const QDateTime end(QDate(2024, 3, 20), QTime(12, 0, 0));
+        range->SetTimeRange(QDateTime(QDate(2024, 3, 1), QTime(0, 0, 0)), end);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        range->CalendarButton()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+        CDoubleCalendar* picker = range->RangeCalendar();
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(picker));
+        // Tab goes where the picker's keys go, into the picker.
+        for (int i = 0; i < 12 && QApplication::focusWidget() != picker->StartDateEdit(); ++i)
+            QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(picker->StartDateEdit()));
+        TypeAsUser(&window, QStringLiteral("20240309"));
+        QTest::keyClick(window.windowHandle(), Qt::Key(key));
+        QTRY_VERIFY(!picker->isVisible());
+        QCOMPARE(range->BeginEdit()->dateTime(), begin);
+        QCOMPARE(range->EndEdit()->dateTime(), end);
     }
 };
 

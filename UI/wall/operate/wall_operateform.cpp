@@ -24,6 +24,7 @@
 #include "wall/plans/wallscenepanel.h"
 #include "wall/plans/sceneplanpanel.h"
 #include "wall/operate/wallvideowall.h"
+#include "ptz/videoptz.h"
 #include "shared/collect_panel.h"
 #include "shared/patrol_panel.h"
 #include "login/logindlg.h"
@@ -167,7 +168,12 @@ void WallOperateForm::BuildWallColumn(QHBoxLayout* layout)
     connect(m_pCtrlPanel->SaveButton(), &QPushButton::clicked, this, &WallOperateForm::OnSaveScene);
     connect(m_pCtrlPanel->SortButton(), &QPushButton::clicked, this, &WallOperateForm::OnSortByPos);
     connect(m_pArea, &WallArea::select_changed, this, &WallOperateForm::RefreshSelPane);
-    connect(m_pArea, &WallArea::show_ptz, this, &WallOperateForm::OnShowPtz);
+    connect(m_pArea, &WallArea::show_ptz, this, [this](WallScreen* pScreen, bool bShow) {
+        OnShowPtz(pScreen, bShow);
+        // Opened by the user from the keyboard's window: steered by keys from there on.
+        if (bShow && m_pPtz && m_pPtz->isVisible() && window()->isActiveWindow())
+            m_pPtz->TakeKeyboard(window());
+    });
     connect(m_pArea, &WallArea::refreshctrlpanel, this, [this](WALL_ID lWallId) {
         if (WallVideoWall* wall = m_pArea->GetCurWall(); wall && wall->Wall().lWallId == lWallId)
             m_pCtrlPanel->SetCurScene(wall->Canvas());

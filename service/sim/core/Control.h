@@ -25,9 +25,10 @@ bool ControlEnabled();
 // Whether a new site takes the operator's setup of its description (a test
 // control can leave it out).
 bool OperatorSetupWanted();
-// The code the test control wants the next call of this operation to fail
-// with, or 0; sleeps first when the operation was given latency.
-int TakeInjected(const char* szOp);
+// The code the test control wants the next call of this operation (with
+// this key, when it has one) to fail with, or 0; sleeps first when the
+// operation was given latency.
+int TakeInjected(const char* szOp, long long nKey = kAnyKey);
 void RecordCall(const char* szOp, int nCode, long long nMicroseconds, const std::string& strArgs = std::string(),
                 bool bNotBuilt = false);
 bool FacadeAvailable();
@@ -77,7 +78,7 @@ int RunReporting(const char* szOp, long long nKey, F&& fn, R&& onRefused)
     const RightRow* row = session == 0 ? FindRight(szOp, nKey) : nullptr;
     const bool sessionless = row && row->need.eKind != Need::Open;
     const OpLog::Row* logRow = OpLog::Begin(szOp);
-    int code = ControlEnabled() ? TakeInjected(szOp) : 0;
+    int code = ControlEnabled() ? TakeInjected(szOp, nKey) : 0;
     // A store or file write that failed for want of space answers 2075.
     Space::Scope space;
     if (code == 0) {

@@ -108,7 +108,7 @@ const EnvironmentSwitch g_environmentSwitch;
 bool ControlEnabled() { return State().enabled.load(std::memory_order_relaxed); }
 bool OperatorSetupWanted() { return State().operatorSetup.load(); }
 
-int TakeInjected(const char* szOp)
+int TakeInjected(const char* szOp, long long nKey)
 {
     ControlState& s = State();
     int delay = 0;
@@ -118,7 +118,13 @@ int TakeInjected(const char* szOp)
         auto d = s.delays.find(szOp);
         if (d != s.delays.end())
             delay = d->second;
-        auto f = s.faults.find(szOp);
+        // A fault of the call's key ("GetSysConfig#901") comes before one of
+        // the whole operation.
+        auto f = s.faults.end();
+        if (nKey != kAnyKey && !s.faults.empty())
+            f = s.faults.find(std::string(szOp) + '#' + std::to_string(nKey));
+        if (f == s.faults.end() || f->second.empty())
+            f = s.faults.find(szOp);
         if (f != s.faults.end() && !f->second.empty()) {
             Fault& fault = f->second.front();
             code = fault.nCode;
