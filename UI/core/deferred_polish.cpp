@@ -65,6 +65,20 @@ void AddRoot(QWidget* w)
 bool g_bCatchingUp = false;
 
 void ScheduleTrim();
+void SchedulePartTrim();
+
+// The parts whose polished widgets are trimmed while they are hidden.
+QHash<QWidget*, QPointer<QWidget>>& TrimmedParts()
+{
+    static auto* parts = new QHash<QWidget*, QPointer<QWidget>>;
+    return *parts;
+}
+
+bool IsTrimmedPart(QWidget* w)
+{
+    const auto it = TrimmedParts().constFind(w);
+    return it != TrimmedParts().constEnd() && !it->isNull();
+}
 
 // A widget hidden under a parent not shown yet is polished on its first
 // show, not with its parent: most hidden parts (tool bars of video windows,
@@ -91,6 +105,8 @@ public:
         }
         if (pEvent->type() == QEvent::Polish)
             return !g_bCatchingUp && WaitsForShow(w);
+        if (pEvent->type() == QEvent::Hide && IsTrimmedPart(w))
+            SchedulePartTrim();
         if (pEvent->type() == QEvent::Show && !Roots().isEmpty()) {
             // The outermost waiting subtree the widget lies in.
             QWidget* top = nullptr;
@@ -185,6 +201,9 @@ QWidget* HiddenRootOf(QWidget* w)
 // gives back what the sheet changed on them and drops their rules) under a
 // root that polishes them when they show.
 const int kTrimDelayMs = 400;
+// Parts registered with TrimWhenHidden: a tab flipped back to within this
+// keeps what it was polished with.
+int g_nPartTrimDelayMs = 10000;
 const int kTrimTurnMs = 3;
 
 std::vector<QPointer<QWidget>>& TrimQueue()
@@ -199,23 +218,47 @@ bool NeedsTrim(const QWidget* w)
            && w->testAttribute(Qt::WA_StyleSheet) && !qApp->styleSheet().isEmpty();
 }
 
-QTimer* TrimTimer(bool bTurn)
+// A polished widget of a part hidden inside a shown window (a page behind
+// the current one).
+bool InHiddenPart(QWidget* w)
+{
+    if (w->windowType() == Qt::Desktop || w->isVisible() || !w->testAttribute(Qt::WA_WState_Polished)
+        || !w->testAttribute(Qt::WA_StyleSheet) || qApp->styleSheet().isEmpty())
+        return false;
+    for (QWidget* a = w; a && !a->isWindow(); a = a->parentWidget())
+        if (IsTrimmedPart(a))
+            return a->isHidden() && a->parentWidget() && a->parentWidget()->isVisible();
+    return false;
+}
+
+enum class TrimTimerKind
+{
+    AfterBuild,
+    AfterHide,
+    Turn
+};
+
+QTimer* TrimTimer(TrimTimerKind eKind)
 {
     static QTimer* delay = nullptr;
+    static QTimer* hidden = nullptr;
     static QTimer* turn = nullptr;
     if (!delay) {
         delay = new QTimer(qApp);
         delay->setSingleShot(true);
         delay->setInterval(kTrimDelayMs);
+        hidden = new QTimer(qApp);
+        hidden->setSingleShot(true);
+        hidden->setInterval(g_nPartTrimDelayMs);
         turn = new QTimer(qApp);
         turn->setInterval(1);
-        QObject::connect(delay, &QTimer::timeout, [] {
+        auto pass = [] {
             // Children before their parents: a parent given back its font
             // hands it on to children still styled, whose rules Qt would
             // work out again.
             std::vector<std::pair<int, QWidget*>> found;
             for (QWidget* w : QApplication::allWidgets()) {
-                if (!NeedsTrim(w))
+                if (!NeedsTrim(w) && !InHiddenPart(w))
                     continue;
                 int depth = 0;
                 for (QWidget* a = w->parentWidget(); a; a = a->parentWidget())
@@ -232,7 +275,9 @@ QTimer* TrimTimer(bool bTurn)
                 queue.emplace_back(f.second);
             if (!queue.empty())
                 turn->start();
-        });
+        };
+        QObject::connect(delay, &QTimer::timeout, pass);
+        QObject::connect(hidden, &QTimer::timeout, pass);
         QObject::connect(turn, &QTimer::timeout, [] {
             auto& queue = TrimQueue();
             QElapsedTimer spent;
@@ -240,7 +285,8 @@ QTimer* TrimTimer(bool bTurn)
             while (!queue.empty() && spent.elapsed() < kTrimTurnMs) {
                 QWidget* w = queue.back().data();
                 queue.pop_back();
-                if (!w || !NeedsTrim(w))
+                const bool polished = w && InHiddenPart(w);
+                if (!w || (!polished && !NeedsTrim(w)))
                     continue;
                 // Only parts hidden in a shown window: a window shown later
                 // may be shown, read or grabbed by other means first.
@@ -249,19 +295,38 @@ QTimer* TrimTimer(bool bTurn)
                     continue;
                 AddRoot(root);
                 w->style()->unpolish(w);
+                // Polished again with its part's next show (CatchUp).
+                if (polished)
+                    w->setAttribute(Qt::WA_WState_Polished, false);
             }
             if (queue.empty())
                 turn->stop();
         });
     }
-    return bTurn ? turn : delay;
+    switch (eKind) {
+    case TrimTimerKind::AfterBuild:
+        return delay;
+    case TrimTimerKind::AfterHide:
+        return hidden;
+    case TrimTimerKind::Turn:
+        break;
+    }
+    return turn;
 }
 
 // Again a while after the last widget made hidden.
 void ScheduleTrim()
 {
     if (qApp && !qApp->closingDown())
-        TrimTimer(false)->start();
+        TrimTimer(TrimTimerKind::AfterBuild)->start();
+}
+
+// A while after the last part hidden: one looked at again soon (a tab
+// flipped back to) keeps its rules.
+void SchedulePartTrim()
+{
+    if (qApp && !qApp->closingDown())
+        TrimTimer(TrimTimerKind::AfterHide)->start();
 }
 
 } // namespace
@@ -271,11 +336,14 @@ void DeferHiddenPolish()
     InstallFilter();
 }
 
-void ChangeSheet(const QString& qss)
+void ChangeSheet(const QString& qss, const std::function<void()>& fnWidgetSheets)
 {
     InstallFilter();
-    if (qApp->styleSheet() == qss)
+    if (qApp->styleSheet() == qss) {
+        if (fnWidgetSheets)
+            fnWidgetSheets();
         return;
+    }
     const QWidgetList all = QApplication::allWidgets();
     // Qt re-polishes (and un-polishes) only polished widgets, and sends its
     // style change only to widgets without a style of their own: hidden
@@ -295,7 +363,11 @@ void ChangeSheet(const QString& qss)
             AddRoot(w);
     }
     if (qApp->styleSheet().isEmpty() || qss.isEmpty()) {
+        if (fnWidgetSheets && !qss.isEmpty())
+            fnWidgetSheets();
         qApp->setStyleSheet(qss);
+        if (fnWidgetSheets && qss.isEmpty())
+            fnWidgetSheets();
     } else {
         // Qt re-polishes a changed sheet once per widget per ancestor. A
         // removed sheet and a new one are one pass each. The removal passes
@@ -319,11 +391,32 @@ void ChangeSheet(const QString& qss)
         for (const QPointer<QWidget>& w : shownMarked)
             if (w)
                 w->setAttribute(Qt::WA_SetStyle, false);
+        if (fnWidgetSheets)
+            fnWidgetSheets();
         qApp->setStyleSheet(qss);
     }
     for (const QPointer<QWidget>& w : hiddenMarked)
         if (w)
             w->setAttribute(Qt::WA_SetStyle, false);
+}
+
+void TrimWhenHidden(QWidget* pRoot)
+{
+    if (!pRoot)
+        return;
+    InstallFilter();
+    auto& parts = TrimmedParts();
+    for (auto it = parts.begin(); it != parts.end();)
+        it = it->isNull() ? parts.erase(it) : std::next(it);
+    parts.insert(pRoot, pRoot);
+    if (pRoot->isHidden())
+        SchedulePartTrim();
+}
+
+void SetPartTrimDelayMs(int nMs)
+{
+    g_nPartTrimDelayMs = qMax(0, nMs);
+    TrimTimer(TrimTimerKind::AfterHide)->setInterval(g_nPartTrimDelayMs);
 }
 
 void CatchUp(QWidget* pRoot, bool bHiddenToo)

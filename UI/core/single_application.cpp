@@ -310,20 +310,28 @@ QWidget* SingleApplication::BringToFront(QWidget* pWindow)
 
 void SingleApplication::LoadStyleSheet()
 {
+    LoadStyleSheet(std::function<void()>());
+}
+
+void SingleApplication::LoadStyleSheet(const std::function<void()>& fnWidgetSheets)
+{
     const QString qss = PrepareStyleSheet();
     // A theme switch while the client runs: the main window's notes say it.
     const QString full = TakeDiskFullNotice();
     if (!full.isEmpty())
         ShowNotice(MSG_KIND_ERROR, full);
-    if (qss.isNull())
+    if (qss.isNull()) {
+        if (fnWidgetSheets)
+            fnWidgetSheets();
         return;
-    ApplyStyleSheet(qss);
+    }
+    // With every page open Qt's own re-polish of a changed sheet takes
+    // seconds; hidden pages wait for their next show instead.
+    DeferredPolish::ChangeSheet(qss, fnWidgetSheets);
 }
 
 void SingleApplication::ApplyStyleSheet(const QString& qss)
 {
-    // With every page open Qt's own re-polish of a changed sheet takes
-    // seconds; hidden pages wait for their next show instead.
     DeferredPolish::ChangeSheet(qss);
 }
 
@@ -354,7 +362,12 @@ QString SingleApplication::TakeDiskFullNotice()
 
 QString SingleApplication::PrepareStyleSheet()
 {
-    PrepareTheme();
+    // The text's key is not needed here: reading the text checks it (a
+    // digest of the whole sheet, which a switch of skin computed twice).
+    CCustomMainColor theme;
+    if (CServiceManager* svc = Svc())
+        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_MAIN_COLOR, &theme));
+    PrepareThemeFiles(theme);
     return ThemeStyleSheet();
 }
 
@@ -368,11 +381,16 @@ QByteArray SingleApplication::PrepareTheme()
 
 QByteArray SingleApplication::PrepareTheme(const CCustomMainColor& theme)
 {
-    StyleSheet* styles = StyleSheet::Rebuilt(theme);
+    PrepareThemeFiles(theme);
+    return ThemeFiles::StyleSheetKey(CCommonUtil::GetModulePath(), ThemeQssFile(), *StyleSheet::GetInstance());
+}
+
+void SingleApplication::PrepareThemeFiles(const CCustomMainColor& theme)
+{
+    StyleSheet::Rebuilt(theme);
     ReplaceSvgColor(QString::fromStdString(theme.strSkinName));
     UserFiles::UseRecolouredPictureDir(QString::fromStdString(theme.strSkinName));
     ThemeQssFile() = theme.strQssFile;
-    return ThemeFiles::StyleSheetKey(CCommonUtil::GetModulePath(), ThemeQssFile(), *styles);
 }
 
 QString SingleApplication::ThemeStyleSheet()

@@ -4,6 +4,8 @@
 
 #include <QtWidgets/QApplication>
 
+#include <functional>
+
 class CCustomMainColor;
 class QLockFile;
 class QSocketNotifier;
@@ -37,6 +39,12 @@ public:
     // pictures into res/custom_pic/svg/ and loads the theme's style sheet
     // into the running application (whatever its application class).
     static void LoadStyleSheet();
+    // The same, and widgets that take sheets of their own from the style
+    // table get them from fnWidgetSheets, run with the new table in force
+    // just before the new application sheet goes in: each is then polished
+    // once, with both, instead of once with the new application sheet and
+    // again with its own.
+    static void LoadStyleSheet(const std::function<void()>& fnWidgetSheets);
     // Installs a whole application style sheet in linear time.
     static void ApplyStyleSheet(const QString& qss);
     // The same step without installing the sheet: its text, or a null text
@@ -54,6 +62,11 @@ public:
     // it was said already.
     static QString TakeDiskFullNotice();
 
+private:
+    // Rebuilds the style table and the skin's pictures for the theme.
+    static void PrepareThemeFiles(const CCustomMainColor& theme);
+
+public:
     // The folder the lock and the server live in: the runtime folder when it
     // is the user's alone, else "corvane-run" in the cache folder, made with
     // mode 0700; empty when neither is private (the guard is then off).

@@ -8,6 +8,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QFile>
+#include <QtCore/QThreadPool>
 
 #include <cstring>
 
@@ -53,8 +54,13 @@ void WriteCachedStyleSheet(const QString& strFile, const QByteArray& key, const 
     const QByteArray bytes = key + QByteArray(reinterpret_cast<const char*>(strText.constData()),
                                               int(qint64(strText.size()) * qint64(sizeof(QChar))));
     // clang-format on
-    if (!UserFiles::SaveWhole(strFile, bytes))
-        SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Cannot keep the style sheet [%1]").arg(strFile));
+    // Beside the GUI thread: the copy is synced to the disk, and a busy disk
+    // held the first switch to a skin for hundreds of milliseconds. Until it
+    // is there the sheet is filled in again, as without it.
+    QThreadPool::globalInstance()->start([strFile, bytes] {
+        if (!UserFiles::SaveWhole(strFile, bytes))
+            SYS_LOG(LOG_LEVEL_INVALID, QStringLiteral("Cannot keep the style sheet [%1]").arg(strFile));
+    });
 }
 
 // The theme's sheet as written, up to a NUL; false when it cannot be read.

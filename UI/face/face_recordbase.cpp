@@ -48,6 +48,10 @@
 namespace {
 
 const int kCardLastRowExtra = 10;
+// Most searches answer within a frame or two: covering the page and
+// uncovering it then repainted all of it twice for a flicker. The overlay
+// comes once a search has taken this long.
+int g_nWaitOverlayDelayMs = 200;
 
 QFrame* RecordFrame(QWidget* parent, const char* szName)
 {
@@ -275,6 +279,9 @@ void FaceRecordPageBase::BuildForm()
     m_pWait = new WaitWidget(false);
     m_pWait->SetHost(this);
     m_pWait->hide();
+    m_pWaitDelay = new QTimer(this);
+    m_pWaitDelay->setSingleShot(true);
+    connect(m_pWaitDelay, &QTimer::timeout, this, [this] { ShowWaiting(m_bQuerying); });
 
     // Filled before it is followed: filling selects the first size, which
     // is no search of the user's (a page built in the background said
@@ -414,13 +421,26 @@ void FaceRecordPageBase::ShowWaiting(bool bQuerying)
     m_pWait->raise();
 }
 
+void FaceRecordPageBase::SetWaitDelayMs(int nMs)
+{
+    g_nWaitOverlayDelayMs = qMax(0, nMs);
+}
+
+bool FaceRecordPageBase::WaitingShown() const
+{
+    return m_pWait && m_pWait->isVisible();
+}
+
 void FaceRecordPageBase::SetBusy(bool bBusy)
 {
     m_bQuerying = bBusy;
-    if (bBusy)
-        ShowWaiting(true);
-    else
-        m_pWait->hide();
+    if (bBusy) {
+        if (!m_pWait->isVisible())
+            m_pWaitDelay->start(g_nWaitOverlayDelayMs);
+        return;
+    }
+    m_pWaitDelay->stop();
+    m_pWait->hide();
 }
 
 void FaceRecordPageBase::SetQuickRange(int nRange)
@@ -581,12 +601,13 @@ void FaceRecordPageBase::BuildQueryCond()
 
 void FaceRecordPageBase::Query()
 {
-    tableWidget->setRowCount(0);
+    // The last page's cards stay until the new page fills them (FillTable).
     frameDetail->hide();
     btnShow->hide();
     m_nTotal = 0;
     if (!CheckQueryCond()) {
         // The table is cleared: an earlier search still under way must not fill it.
+        tableWidget->setRowCount(0);
         RecordKit::DropSearches(this);
         SetBusy(false);
         return;
@@ -627,6 +648,7 @@ void FaceRecordPageBase::ShowPage(const PageAnswer& oAnswer)
 {
     SetBusy(false);
     if (oAnswer.nCode != 0) {
+        tableWidget->setRowCount(0);
         pagewidget->ResetPaging();
         pagewidget->hide();
         ShowSvcError(oAnswer.nCode);
@@ -635,6 +657,7 @@ void FaceRecordPageBase::ShowPage(const PageAnswer& oAnswer)
     }
     m_nTotal = oAnswer.nTotal;
     if (oAnswer.listPage.empty()) {
+        tableWidget->setRowCount(0);
         pagewidget->ResetPaging();
         pagewidget->hide();
         ShowNotice(MSG_KIND_INFO, tr("No matches found."));
@@ -655,27 +678,86 @@ void FaceRecordPageBase::ShowPage(const PageAnswer& oAnswer)
 
 void FaceRecordPageBase::FillTable()
 {
-    tableWidget->clear();
-    tableWidget->setRowCount(0);
-    QList<FaceSnapInfoWdt*> cards;
-    m_pCards->DropOthers(CardKind());
-    for (const CFaceRecordLogInfo& record : qAsConst(m_listRecord)) {
+    const int kind = CardKind();
+    m_pCards->DropOthers(kind);
+    const FaceSnapInfoWdt::FillBatch batch;
+    // A page of as many cards as the one shown fills those where they
+    // stand: taking them out and putting them in again showed and laid out
+    // every card anew.
+    QList<FaceSnapInfoWdt*> cards = PlacedCards(kind);
+    const bool inPlace = !cards.isEmpty() && cards.size() == m_listRecord.size();
+    if (!inPlace) {
+        tableWidget->clear();
+        tableWidget->setRowCount(0);
+        cards.clear();
+    }
+    for (int i = 0; i < m_listRecord.size(); ++i) {
         // The last page's cards of the same kind are filled again.
-        auto* card = qobject_cast<FaceSnapInfoWdt*>(m_pCards->Take(CardKind()));
+        auto* card = inPlace ? cards.at(i) : qobject_cast<FaceSnapInfoWdt*>(m_pCards->Take(kind));
         if (!card) {
             card = NewCard();
-            m_pCards->Adopt(card, CardKind());
+            m_pCards->Adopt(card, kind);
         } else if (card->IsSelected()) {
             card->SetSelected(false);
         }
-        FillCard(card, record);
-        const int hidden = card->GetHiddenLineCount();
-        if (hidden > 0)
-            card->ShrinkByHiddenRows(hidden, CardKind());
+        FillCard(card, m_listRecord.at(i));
+        if (!inPlace)
+            cards << card;
+    }
+    if (inPlace)
+        FitPlacedCards(cards);
+    else
+        PlaceCards(cards);
+    LoadCardPictures();
+}
+
+QList<FaceSnapInfoWdt*> FaceRecordPageBase::PlacedCards(int nKind) const
+{
+    QList<FaceSnapInfoWdt*> cards;
+    if (m_nColumns <= 0 || tableWidget->columnCount() != m_nColumns)
+        return cards;
+    const int cells = tableWidget->rowCount() * m_nColumns;
+    for (int i = 0; i < cells; ++i) {
+        auto* card = qobject_cast<FaceSnapInfoWdt*>(tableWidget->cellWidget(i / m_nColumns, i % m_nColumns));
+        if (!card)
+            break;
+        if (m_pCards->Tag(card) != nKind)
+            return {};
         cards << card;
     }
-    PlaceCards(cards);
-    LoadCardPictures();
+    // Only the cells of a whole page, none after a gap.
+    for (int i = cards.size(); i < cells; ++i)
+        if (tableWidget->cellWidget(i / m_nColumns, i % m_nColumns))
+            return {};
+    return cards;
+}
+
+void FaceRecordPageBase::FitPlacedCards(const QList<FaceSnapInfoWdt*>& cards)
+{
+    if (FittingColumns(cards.first()->width()) != m_nColumns) {
+        // Filled for another width: the same cards in other rows.
+        tableWidget->setRowCount(0);
+        for (FaceSnapInfoWdt* card : cards)
+            m_pCards->Reclaim(card);
+        PlaceCards(cards);
+        return;
+    }
+    // The sizes PlaceCards gives: a column the width of its last card, a
+    // row the height of its last one.
+    const int n = cards.size();
+    const int last = FaceRecordLogic::LastRow(n, m_nColumns);
+    for (int i = 0; i < n; ++i) {
+        const int r = i / m_nColumns;
+        const int c = i % m_nColumns;
+        const bool lastInColumn = i + m_nColumns >= n;
+        const bool lastInRow = c == m_nColumns - 1 || i == n - 1;
+        FaceSnapInfoWdt* card = cards.at(i);
+        if (lastInColumn && tableWidget->columnWidth(c) != card->width())
+            tableWidget->setColumnWidth(c, card->width());
+        const int height = card->height() + (r == last ? kCardLastRowExtra : 0);
+        if (lastInRow && tableWidget->rowHeight(r) != height)
+            tableWidget->setRowHeight(r, height);
+    }
 }
 
 int FaceRecordPageBase::FittingColumns(int nCardWidth) const
@@ -753,6 +835,7 @@ int FaceRecordPageBase::SpareCards() const
 FaceSnapInfoWdt* FaceRecordPageBase::NewCard()
 {
     auto* card = new FaceSnapInfoWdt(nullptr, 1);
+    card->SetShrinkHiddenRows(true);
     connect(card, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick, this, &FaceRecordPageBase::slotAddFaceToLib);
     return card;
 }

@@ -5,8 +5,10 @@
 // its paging, the detail frame, the busy overlay, the temperature unit
 // switch (event 91 of group 22) and the export with its progress dialog.
 //
-// A search fetches its page on the record kit's worker under the overlay,
-// without the pictures, which a worker fetches and decodes after it; only
+// A search fetches its page on the record kit's worker (under the overlay
+// once it takes longer than a moment; the last page's cards stay until the
+// new page fills them), without the pictures, which a worker fetches and
+// decodes after it; only
 // the latest search of a tab is shown, and none once its session ended or
 // its results were cleared. queryFinished tells that a page was shown, or
 // that the search found nothing or failed. A page change and
@@ -50,6 +52,7 @@ class QPushButton;
 class QRadioButton;
 class QSplitter;
 class QThreadPool;
+class QTimer;
 class TemperatureEdit;
 class CellWidgetPool;
 class WaitWidget;
@@ -77,6 +80,11 @@ public:
     // RecordKit::Searching).
     bool IsQuerying() const { return m_bQuerying; }
     void ShowWaiting(bool bQuerying);
+    // Whether the busy overlay covers the page now.
+    bool WaitingShown() const;
+    // How long a search runs before the overlay covers the page (200 ms);
+    // tests change it.
+    static void SetWaitDelayMs(int nMs);
 
     // For the tests and the gallery.
     FaceRecordPanel* Panel() const { return oFaceRecordPanel; }
@@ -172,6 +180,11 @@ protected:
     void FillTable();
     // The page's cards into rows of as many as fit whole, up to Columns().
     void PlaceCards(const QList<FaceSnapInfoWdt*>& cards);
+    // The cards standing in the table in order, when they are a page of
+    // cards of that kind and nothing else; empty otherwise.
+    QList<FaceSnapInfoWdt*> PlacedCards(int nKind) const;
+    // Cards filled where they stand given the sizes of their cells.
+    void FitPlacedCards(const QList<FaceSnapInfoWdt*>& cards);
     int FittingColumns(int nCardWidth) const;
     // The cards laid out again when another number of them fits a row.
     void RefitColumns();
@@ -246,8 +259,10 @@ protected:
     WaitWidget* m_pWait = nullptr;
     // The cards of the page before, filled again by the next.
     CellWidgetPool* m_pCards = nullptr;
-    // A search's page is awaited under the overlay.
+    // A search's page is awaited; the overlay covers the page once it
+    // has taken longer than a moment (m_pWaitDelay).
     bool m_bQuerying = false;
+    QTimer* m_pWaitDelay = nullptr;
     // One worker for the pictures, joined before the page goes.
     QThreadPool* m_pPicturePool = nullptr;
     std::atomic<quint64> m_nPictureRound{0};

@@ -79,6 +79,12 @@ int CellWidgetPool::Kept() const
     return n;
 }
 
+int CellWidgetPool::Tag(const QWidget* pWidget)
+{
+    const QVariant tag = pWidget ? pWidget->property(kTagProperty) : QVariant();
+    return tag.isValid() ? tag.toInt() : -1;
+}
+
 void CellWidgetPool::destroyEditor(QWidget* pEditor, const QModelIndex& index) const
 {
     const QVariant tag = pEditor ? pEditor->property(kTagProperty) : QVariant();

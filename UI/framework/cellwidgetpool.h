@@ -37,6 +37,8 @@ public:
     bool Reclaim(QWidget* pWidget);
     // Widgets waiting to be taken again (for tests).
     int Kept() const;
+    // The tag a widget was adopted or kept with; -1 for one never given.
+    static int Tag(const QWidget* pWidget);
 
     void destroyEditor(QWidget* pEditor, const QModelIndex& index) const override;
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

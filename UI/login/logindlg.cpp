@@ -145,6 +145,10 @@ void LoginDlg::BuildForm()
     resize(662, 442);
     setMinimumSize(662, 442);
     setModal(true);
+    // The client leaves by its own way out (quitting on the last window is
+    // off): at each close Qt would otherwise look through every top-level
+    // widget for another window still open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QString());
     setWindowIcon(PngIcon::FromFile(QStringLiteral(":/pic/app.png")));
 

@@ -94,6 +94,11 @@ void LoginProgress::OnEventReport(int nStep)
 
 void LoginProgress::ShowProgress()
 {
+    // Placed here over the login dialog as a dialog places itself, which
+    // looked through every top-level widget for their frames' size (all of
+    // this client's windows are frameless).
+    if (!testAttribute(Qt::WA_Moved))
+        PlaceOverParent();
     show();
     QCoreApplication::processEvents();
     OnEventReport(0);
@@ -111,6 +116,20 @@ void LoginProgress::ResetProgress()
     m_nLastStep = 0;
     ui->label_progress->setText(QStringLiteral("%1%").arg(0));
     ui->progressBar->setValue(0);
+}
+
+void LoginProgress::PlaceOverParent()
+{
+    QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QPoint middle = over ? over->mapToGlobal(QPoint(over->width() / 2, over->height() / 2)) : room.center();
+    QPoint at(middle.x() - width() / 2, middle.y() - height() / 2);
+    at.setX(qBound(room.left(), at.x(), qMax(room.left(), room.right() + 1 - width())));
+    at.setY(qBound(room.top(), at.y(), qMax(room.top(), room.bottom() + 1 - height())));
+    move(at);
 }
 
 void LoginProgress::MoveToScreenCenter()

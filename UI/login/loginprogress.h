@@ -27,6 +27,8 @@ public:
     void FinishProgress();
     void ResetProgress();
     void MoveToScreenCenter();
+    // Centred over its parent's window, inside that screen's free room.
+    void PlaceOverParent();
     // The step last shown (0 after a reset).
     int LastStep() const { return m_nLastStep; }
 

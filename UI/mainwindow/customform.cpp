@@ -44,16 +44,19 @@ CustomForm::CustomForm(QWidget* parent) : PageForm(parent)
     m_pCommonGroup = new QButtonGroup(this);
     m_pBasicGroup = new QButtonGroup(this);
     m_pSmartGroup = new QButtonGroup(this);
+    // Each button is made in the frame its list lays it out in: put there
+    // by its layout instead, each button and all it holds were given their
+    // style anew at the first login's first fill of the lists.
     for (int id = 0; id < PAGE_BTN_COUNT; ++id) {
         const auto eId = static_cast<PAGE_BTN_E>(id);
-        m_arrTile[id] = new ModuleBtn(eId, this);
+        m_arrTile[id] = new ModuleBtn(eId, m_pCommonFrame);
         m_arrTile[id]->hide();
         connect(m_arrTile[id], &ModuleBtn::sigNormalModuleRemove, this, &CustomForm::OnAddBtnToBaseFrame);
         connect(m_arrTile[id], &ModuleBtn::sigDescLblClicked, this, &CustomForm::sigBasicBtnClicked);
-        m_arrBasic[id] = new IconBtn(eId, this);
+        m_arrBasic[id] = new IconBtn(eId, m_pBasicFrame);
         m_arrBasic[id]->setFixedHeight(74);
         m_arrBasic[id]->hide();
-        m_arrSmart[id] = new IconBtn(eId, this);
+        m_arrSmart[id] = new IconBtn(eId, m_pSmartFrame);
         m_arrSmart[id]->setFixedHeight(74);
         m_arrSmart[id]->hide();
         m_pCommonGroup->addButton(m_arrTile[id], id);
@@ -288,10 +291,15 @@ void CustomForm::SaveUserButtons()
         return;
     SettingsFile::Write(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), [&](QSettings& ini) {
         ini.beginGroup(group);
-        ini.setValue(QStringLiteral("Common_btn"), JoinButtons(m_listCommon));
-        ini.setValue(QStringLiteral("Base_btn"), JoinButtons(m_listBasic + m_listSmart));
+        WriteUserButtons(ini);
         ini.endGroup();
     });
+}
+
+void CustomForm::WriteUserButtons(QSettings& ini) const
+{
+    ini.setValue(QStringLiteral("Common_btn"), JoinButtons(m_listCommon));
+    ini.setValue(QStringLiteral("Base_btn"), JoinButtons(m_listBasic + m_listSmart));
 }
 
 void CustomForm::SetLists(const QList<int>& listCommon, const QList<int>& listBasic, const QList<int>& listSmart)

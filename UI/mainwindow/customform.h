@@ -10,6 +10,7 @@
 #include <QtCore/QList>
 #include <QtCore/QSize>
 
+class QSettings;
 class DropFrame;
 class IconBtn;
 class ModuleBtn;
@@ -31,6 +32,8 @@ public:
     // Builds the three lists for the logged-in user; does not redraw.
     void LoadUserButtons();
     void SaveUserButtons();
+    // The same into the settings' current group (the session's).
+    void WriteUserButtons(QSettings& ini) const;
     void RefreshButtons();
     // The main window's state and size; the height is not used.
     void AdjustToWindow(bool bMax, int nWidth, int nHeight);

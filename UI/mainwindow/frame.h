@@ -97,7 +97,8 @@ public:
     // Session save and restore (called by ShowFrame, exit and close).
     void SaveSession();
     void RestoreSession();
-    void SavePageState();
+    // The windows, their pages and places, into the session's group.
+    void WritePageState(QSettings& ini);
     void SaveLiveScreens();
     void RestoreLiveScreens();
     // The live screen file of the session's user.

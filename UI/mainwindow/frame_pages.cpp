@@ -12,6 +12,7 @@
 
 #include "alarms/alarmrecordform.h"
 #include "widgets/pop_info.h"
+#include "core/deferred_polish.h"
 #include "core/notice.h"
 #include "core/svc.h"
 #include "core/syslog.h"
@@ -178,6 +179,8 @@ void Frame::BuildPage(const PageDescriptor& desc, bool bInSteps)
             // A screen reader's region, and the name of a table or tree on it
             // that has no label or tab of its own.
             page->setAccessibleName(PageTitle::PageName(id));
+            // A page behind the current one keeps no style rules.
+            DeferredPolish::TrimWhenHidden(page);
             m_arrUnfinished[id] = true;
             if (!bInSteps)
                 FinishPage(id);

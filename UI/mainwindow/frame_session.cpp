@@ -266,11 +266,8 @@ int Frame::ScreenRestoreFlag() const
     return startup.nScreenRestore;
 }
 
-void Frame::SavePageState()
+void Frame::WritePageState(QSettings& ini)
 {
-    const QString group = SessionGroup();
-    if (group.isEmpty())
-        return;
     QDesktopWidget* desk = QApplication::desktop();
     QList<SessionState::WindowState> windows;
     CCustomTabWidget* tabs = TabBar();
@@ -283,14 +280,9 @@ void Frame::SavePageState()
             windows.last().listPages << id;
     }
     const SessionState::Strings strings = SessionState::Format(windows);
-    SettingsFile::Write(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), [&](QSettings& ini) {
-        ini.beginGroup(group);
-        ini.setValue(QStringLiteral("LastOpenPage"), strings.strLastOpenPage);
-        ini.setValue(QStringLiteral("CurrentPage"), strings.strCurrentPage);
-        ini.setValue(QStringLiteral("LastScreenPos"), strings.strLastScreenPos);
-        ini.endGroup();
-    });
-    SaveLiveScreens();
+    ini.setValue(QStringLiteral("LastOpenPage"), strings.strLastOpenPage);
+    ini.setValue(QStringLiteral("CurrentPage"), strings.strCurrentPage);
+    ini.setValue(QStringLiteral("LastScreenPos"), strings.strLastScreenPos);
 }
 
 void Frame::SaveSession()
@@ -298,9 +290,6 @@ void Frame::SaveSession()
     const QString group = SessionGroup();
     if (group.isEmpty())
         return;
-    SavePageState();
-    if (auto* home = qobject_cast<CustomForm*>(m_arrPages[TAB_PAGE_HOME]))
-        home->SaveUserButtons();
     CServiceManager* svc = Svc();
     auto join = [](const std::list<long long>& ids, QChar sep) {
         QStringList parts;
@@ -330,18 +319,22 @@ void Frame::SaveSession()
         if (historyRead)
             SvcCodeNotShown(svc->HisDelHistoryAllItems(), SvcWhy::Cleanup);
     }
-    if (svc) {
-        SettingsFile::Write(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), [&](QSettings& ini) {
-            ini.beginGroup(group);
-            if (detectorRead)
-                ini.setValue(QStringLiteral("DetectorAlarm"), join(detector, QLatin1Char('%')));
-            if (accessRead)
-                ini.setValue(QStringLiteral("AccessCtrlAlarm"), join(access, QLatin1Char('%')));
-            if (historyRead)
-                ini.setValue(QStringLiteral("HistoryId"), join(history, QLatin1Char('_')));
-            ini.endGroup();
-        });
-    }
+    // One write of the file for all of the session's part of it: each write
+    // is two syncs to the disk, and the end of a session waited for six.
+    SettingsFile::Write(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"), [&](QSettings& ini) {
+        ini.beginGroup(group);
+        WritePageState(ini);
+        if (auto* home = qobject_cast<CustomForm*>(m_arrPages[TAB_PAGE_HOME]))
+            home->WriteUserButtons(ini);
+        if (detectorRead)
+            ini.setValue(QStringLiteral("DetectorAlarm"), join(detector, QLatin1Char('%')));
+        if (accessRead)
+            ini.setValue(QStringLiteral("AccessCtrlAlarm"), join(access, QLatin1Char('%')));
+        if (historyRead)
+            ini.setValue(QStringLiteral("HistoryId"), join(history, QLatin1Char('_')));
+        ini.endGroup();
+    });
+    SaveLiveScreens();
     PinyinManager::GetInstance()->ClearCache();
 }
 

@@ -326,10 +326,9 @@ void FrameTitle::SwitchTheme(int nTheme)
         return;
     }
     // The new style table and style sheet are in place before anyone hears
-    // of the switch.
-    SingleApplication::LoadStyleSheet();
+    // of the switch; the tabs take their looks as the sheet goes in.
+    SingleApplication::LoadStyleSheet([this] { m_pTabWidget->RefreshTabStyle(); });
     ShowSvcFailure(svc->ReportEvent(CEventBean(SVC_EVENT_THEME_SWITCHED, 0, 0, -1)));
-    m_pTabWidget->RefreshTabStyle();
 }
 
 void FrameTitle::slotWhiteStyle() { SwitchTheme(0); }

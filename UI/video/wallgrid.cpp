@@ -154,20 +154,19 @@ void WallGrid::paintEvent(QPaintEvent* event)
     // 1-pixel black frame, 2 pixels #FFB94B when selected, 2 dotted pixels
     // rgb(255, 153, 51) for the windows of the selected window's sequence.
     const QRect all = rect();
-    painter.fillRect(all, m_bPlaying ? QColor(0x22, 0x22, 0x22) : QColor(0x33, 0x33, 0x33));
+    const QColor background = m_bPlaying ? QColor(0x22, 0x22, 0x22) : QColor(0x33, 0x33, 0x33);
     if (m_eBorder == BorderSequence) {
+        painter.fillRect(all, background);
         painter.setPen(QPen(QColor(255, 153, 51), 2, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(all.adjusted(1, 1, -1, -1));
     } else {
-        // A solid frame as four filled strips: a stroked rectangle goes
-        // through the path stroker, and a wall repaints thousands of panes.
+        // A solid frame as the frame's colour with the background filled
+        // inside it: a stroked rectangle goes through the path stroker, and
+        // a wall repaints thousands of panes, each one fill the fewer the better.
         const int w = m_eBorder == BorderSelected ? 2 : 1;
-        const QColor color = m_eBorder == BorderSelected ? QColor(0xFF, 0xB9, 0x4B) : QColor(Qt::black);
-        painter.fillRect(QRect(all.left(), all.top(), all.width(), w), color);
-        painter.fillRect(QRect(all.left(), all.bottom() - w + 1, all.width(), w), color);
-        painter.fillRect(QRect(all.left(), all.top() + w, w, all.height() - 2 * w), color);
-        painter.fillRect(QRect(all.right() - w + 1, all.top() + w, w, all.height() - 2 * w), color);
+        painter.fillRect(all, m_eBorder == BorderSelected ? QColor(0xFF, 0xB9, 0x4B) : QColor(Qt::black));
+        painter.fillRect(all.adjusted(w, w, -w, -w), background);
     }
     if (!m_bShowPattern)
         return;

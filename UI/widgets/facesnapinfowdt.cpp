@@ -17,7 +17,9 @@
 #include <QtCore/QDateTime>
 #include <QtGui/QImageReader>
 #include <QtGui/QPainter>
+#include <QtGui/QTextLayout>
 #include <QtCore/QHash>
+#include <QtCore/QtMath>
 #include <QtSvg/QSvgRenderer>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -26,6 +28,7 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -84,12 +87,170 @@ QPixmap CardPicture(const QByteArray& baData, const QSize& size)
     return QPixmap::fromImage(image);
 }
 
+// The settings of the batch of cards being filled (FillBatch), read once.
+struct BatchSettings
+{
+    bool bAttributesRead = false;
+    CAttributeParam attributes;
+    bool bPreventionRead = false;
+    CPreventionParam prevention;
+    QHash<long long, QString> libraries;
+};
+BatchSettings* g_pBatch = nullptr; // GUI thread only
+int g_nBatches = 0;
+
+CAttributeParam AttributeSettings()
+{
+    if (g_pBatch && g_pBatch->bAttributesRead)
+        return g_pBatch->attributes;
+    CAttributeParam a;
+    if (CServiceManager* svc = Svc())
+        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_FACE_ATTRIBUTES, &a));
+    if (g_pBatch) {
+        g_pBatch->attributes = a;
+        g_pBatch->bAttributesRead = true;
+    }
+    return a;
+}
+
+// The name of a face library; a batch asks the service once per library.
+QString LibraryName(long long lLibId)
+{
+    if (!lLibId)
+        return QString();
+    if (g_pBatch) {
+        const auto it = g_pBatch->libraries.constFind(lLibId);
+        if (it != g_pBatch->libraries.constEnd())
+            return *it;
+    }
+    QString name;
+    CFaceLibInfo info;
+    if (CServiceManager* svc = Svc(); svc && svc->FaceGetLibInfo(lLibId, info) == 0)
+        name = info.strName;
+    if (g_pBatch)
+        g_pBatch->libraries.insert(lLibId, name);
+    return name;
+}
+
+CPreventionParam PreventionSettings()
+{
+    if (g_pBatch && g_pBatch->bPreventionRead)
+        return g_pBatch->prevention;
+    const CPreventionParam p = Epidemic::Read();
+    if (g_pBatch) {
+        g_pBatch->prevention = p;
+        g_pBatch->bPreventionRead = true;
+    }
+    return p;
+}
+
+// A card's text laid out once: a page fills its cards with the same few
+// words, names and times again and again, and a label lays its text out
+// anew to cut it, to size itself and at every paint. Kept as QPainter lays
+// a one-line text out to draw it in a rectangle, so that it is drawn to
+// the same pixels.
+struct LaidText
+{
+    std::shared_ptr<QTextLayout> layout;
+    qreal dAdvance = 0; // the line's advance, by which it is aligned
+    qreal dHeight = 0;  // the line's height
+    int nAdvance = 0;   // QFontMetrics' advance, which decides the cut
+    QSize bounds;       // QFontMetrics' bounding box, the label's size
+};
+
+const LaidText& LaidOut(const QFont& font, const QString& strText, QPaintDevice* pDevice)
+{
+    static QHash<QString, LaidText> s_laid; // GUI thread only
+    const QString key = font.key() + QLatin1Char('\x1f') + QString::number(pDevice->logicalDpiY()) + QLatin1Char('\x1f') + strText;
+    auto it = s_laid.find(key);
+    if (it != s_laid.end())
+        return *it;
+    // Enough for the texts of a few pages; a long day of searches starts over.
+    if (s_laid.size() > 4096)
+        s_laid.clear();
+    LaidText laid;
+    laid.layout = std::make_shared<QTextLayout>(strText, font, pDevice);
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    laid.layout->setTextOption(option);
+    laid.layout->beginLayout();
+    QTextLine line = laid.layout->createLine();
+    line.setLineWidth(1e6);
+    line.setPosition(QPointF(0, 0));
+    laid.layout->endLayout();
+    laid.dAdvance = line.horizontalAdvance();
+    laid.dHeight = line.height();
+    laid.bounds = QRectF(0, 0, line.naturalTextWidth(), line.height()).toAlignedRect().size();
+    laid.nAdvance = QFontMetrics(font, pDevice).horizontalAdvance(strText);
+    return *s_laid.insert(key, laid);
+}
+
+// A plain label of a card, sized and painted from its laid-out text; the
+// same class to the style sheets (it adds no meta-object of its own).
+// Anything a plain one-line text is not (a picture, a frame, a margin, a
+// disabled look, leading spaces) it leaves to QLabel.
+class CardTextLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override { return Laid() ? TextHint() : QLabel::sizeHint(); }
+    QSize minimumSizeHint() const override { return Laid() ? TextHint() : QLabel::minimumSizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!Laid()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        const LaidText& laid = LaidOut(font(), text(), this);
+        // Where QPainter::drawText puts a line in the label's rectangle.
+        const QRectF room = contentsRect();
+        const Qt::Alignment align = QStyle::visualAlignment(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment());
+        qreal x = 0;
+        if (align & Qt::AlignRight)
+            x = room.width() - laid.dAdvance;
+        else if (align & Qt::AlignHCenter)
+            x = (room.width() - laid.dAdvance) / 2;
+        qreal y = 0;
+        if (align & Qt::AlignBottom)
+            y = room.height() - laid.dHeight;
+        else if (align & Qt::AlignVCenter)
+            y = (room.height() - laid.dHeight) / 2;
+        painter.setPen(palette().color(foregroundRole()));
+        laid.layout->draw(&painter, QPointF(room.x() + x, room.y() + y));
+    }
+
+private:
+    bool Laid() const
+    {
+        return !text().isEmpty() && !text().at(0).isSpace() && textFormat() == Qt::PlainText && !wordWrap()
+               && pixmap(Qt::ReturnByValue).isNull() && !movie() && margin() == 0 && indent() < 0 && frameWidth() == 0 && isEnabled();
+    }
+    QSize TextHint() const
+    {
+        ensurePolished();
+        const QMargins m = contentsMargins();
+        const QSize size = LaidOut(font(), text(), const_cast<CardTextLabel*>(this)).bounds + QSize(m.left() + m.right(), m.top() + m.bottom());
+        return size.expandedTo(minimumSize());
+    }
+};
+
 QLabel* CardPlainLabel(QWidget* parent, const char* szName)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new CardTextLabel(parent);
     label->setTextFormat(Qt::PlainText); // names from the records
     label->setObjectName(QLatin1String(szName));
     return label;
+}
+
+// The advance of a card's text, as QFontMetrics gives it, measured once.
+int TextAdvance(QWidget* pLabel, const QString& strText)
+{
+    return LaidOut(pLabel->font(), strText, pLabel).nAdvance;
 }
 
 // A badge with a translated word on it, painted at rcBadge of a picture.
@@ -131,6 +292,34 @@ QPixmap AtRatio(const QPixmap& pix, qreal dRatio)
     QPixmap out = pix.scaled(logical * dRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     out.setDevicePixelRatio(dRatio);
     return out;
+}
+
+// A placeholder picture, or one with a badge drawn on, kept by what it is
+// made of (the skin's file among it): a page of cards draws it once.
+QPixmap ComposedPlaceholder(const QString& strKey, const std::function<QPixmap()>& fnMake)
+{
+    static QHash<QString, QPixmap> s_made; // GUI thread only
+    const auto it = s_made.constFind(strKey);
+    if (it != s_made.constEnd())
+        return *it;
+    // A few per skin and ratio; a long day of screen changes stays small.
+    if (s_made.size() > 64)
+        s_made.clear();
+    const QPixmap made = fnMake();
+    s_made.insert(strKey, made);
+    return made;
+}
+
+// The placeholder file at a card's size.
+QPixmap PlaceholderAt(const QString& strFile, const QSize& size)
+{
+    const QString key = QStringLiteral("plain|%1|%2x%3").arg(strFile).arg(size.width()).arg(size.height());
+    return ComposedPlaceholder(key, [&] {
+        QPixmap pix;
+        if (!pix.load(strFile))
+            return QPixmap();
+        return pix.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    });
 }
 
 } // namespace
@@ -323,13 +512,10 @@ QString FaceSnapInfoWdt::Placeholder() const
 
 QPixmap FaceSnapInfoWdt::Scaled(const QByteArray& baData, const QString& strFallback, const QSize& size) const
 {
-    QPixmap pix = CardPicture(baData, size);
+    const QPixmap pix = CardPicture(baData, size);
     if (!pix.isNull())
         return pix;
-    pix.load(strFallback);
-    if (pix.isNull())
-        return pix;
-    return pix.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return PlaceholderAt(strFallback, size);
 }
 
 bool FaceSnapInfoWdt::eventFilter(QObject* pWatched, QEvent* pEvent)
@@ -352,8 +538,8 @@ void FaceSnapInfoWdt::FitText(QLabel* pLabel, const QString& strText)
     pLabel->setProperty(kFullTextProperty, strText);
     // Cut to the room the label has, with the full text as tool tip.
     const int width = pLabel->contentsRect().width();
-    const QFontMetrics fm(pLabel->font());
-    if (width > 0 && fm.horizontalAdvance(strText) > width) {
+    if (width > 0 && TextAdvance(pLabel, strText) > width) {
+        const QFontMetrics fm(pLabel->font());
         pLabel->setText(fm.elidedText(strText, Qt::ElideRight, width));
         pLabel->setToolTip(PlainText::ToolTip(strText));
     } else {
@@ -405,9 +591,24 @@ void FaceSnapInfoWdt::ResetLayout()
     m_nMatchKind = 0;
 }
 
+FaceSnapInfoWdt::FillBatch::FillBatch()
+{
+    // An inner batch reads what the outer one read.
+    if (g_nBatches++ == 0)
+        g_pBatch = new BatchSettings;
+}
+
+FaceSnapInfoWdt::FillBatch::~FillBatch()
+{
+    if (--g_nBatches > 0)
+        return;
+    delete g_pBatch;
+    g_pBatch = nullptr;
+}
+
 void FaceSnapInfoWdt::FillMaskTemperature(const CFaceRecordLogInfo& oRecord, int nMode)
 {
-    const CPreventionParam param = Epidemic::Read();
+    const CPreventionParam param = PreventionSettings();
     const bool celsius = Epidemic::IsCelsius(param);
     const bool records = nMode >= 1 && nMode <= 3;
     m_pUnitC->setVisible(celsius);
@@ -448,13 +649,12 @@ void FaceSnapInfoWdt::FillSnapSide(const CFaceRecordLogInfo& oRecord, int nMode,
     m_pSnapLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (large) {
         // The frame holds the 216 px column inside its 5 px margins.
-        setFixedSize(190, 236);
-        m_pFrameLeft->setFixedSize(140, 216);
-        m_pFrameLeft->setMaximumWidth(140);
+        PlanFixed(PartCard, QSize(190, 236));
+        PlanFixed(PartLeft, QSize(140, 216));
         m_pSnapLabel->setFixedSize(kCardLargeSnap);
         for (QWidget* w : {static_cast<QWidget*>(m_pFrameMask), static_cast<QWidget*>(m_pMask), static_cast<QWidget*>(m_pFrameTemp)})
             w->setFixedWidth(69);
-        m_pPicFrame->setFixedSize(180, 226);
+        PlanFixed(PartPicFrame, QSize(180, 226));
     }
     m_bNotMatchBadge = bNotMatchBadge;
     m_pSnapLabel->setPixmap(SnapPicture(CardPicture(oRecord.oFacePic.baData, SnapPictureSize())));
@@ -478,31 +678,56 @@ QSize FaceSnapInfoWdt::MatchPictureSize() const
 
 QPixmap FaceSnapInfoWdt::SnapPicture(QPixmap pix) const
 {
-    if (pix.isNull() && pix.load(Placeholder()))
-        pix = pix.scaled(SnapPictureSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (m_bNotMatchBadge && !pix.isNull()) {
-        pix = AtRatio(pix, devicePixelRatioF());
-        QPainter p(&pix);
-        PaintBadge(p, QRect(0, 0, 54, 17), StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_NO_MATCH), tr("Not Match"), 9);
+    const qreal ratio = devicePixelRatioF();
+    auto badged = [&](QPixmap p) {
+        p = AtRatio(p, ratio);
+        QPainter painter(&p);
+        PaintBadge(painter, QRect(0, 0, 54, 17), StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_NO_MATCH), tr("Not Match"), 9);
+        return p;
+    };
+    if (pix.isNull()) {
+        // A page of cards waiting for their faces shows the same few
+        // placeholders: each is drawn once.
+        const QString file = Placeholder();
+        const QSize size = SnapPictureSize();
+        if (!m_bNotMatchBadge)
+            return PlaceholderAt(file, size);
+        const QString key = QStringLiteral("snap|%1|%2x%3|%4|%5|%6")
+                                .arg(file)
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(ratio)
+                                .arg(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_NO_MATCH), tr("Not Match"));
+        return ComposedPlaceholder(key, [&] {
+            const QPixmap plain = PlaceholderAt(file, size);
+            return plain.isNull() ? plain : badged(plain);
+        });
     }
-    return pix;
+    return m_bNotMatchBadge ? badged(pix) : pix;
 }
 
 QPixmap FaceSnapInfoWdt::MatchPicture(QPixmap pix) const
 {
-    const bool photo = !pix.isNull();
-    if (!photo)
-        pix.load(m_nMatchKind == 2 ? QStringLiteral(":/piccommon/face/face_unknown_snap.png") : Placeholder());
-    if (!pix.isNull()) {
-        if (!photo)
-            pix = pix.scaled(kCardPicSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        if (m_nMatchKind != 2 || photo) {
-            pix = AtRatio(pix, devicePixelRatioF());
-            QPainter p(&pix);
-            PaintBadge(p, QRect(0, 0, 32, 29), StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_LIB_BADGE), tr("Lib"));
-        }
-    }
-    return pix;
+    const qreal ratio = devicePixelRatioF();
+    auto badged = [&](QPixmap p) {
+        p = AtRatio(p, ratio);
+        QPainter painter(&p);
+        PaintBadge(painter, QRect(0, 0, 32, 29), StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_LIB_BADGE), tr("Lib"));
+        return p;
+    };
+    if (!pix.isNull())
+        return badged(pix);
+    const QString file = m_nMatchKind == 2 ? QStringLiteral(":/piccommon/face/face_unknown_snap.png") : Placeholder();
+    if (m_nMatchKind == 2)
+        return PlaceholderAt(file, kCardPicSize);
+    const QString key = QStringLiteral("match|%1|%2|%3|%4")
+                            .arg(file)
+                            .arg(ratio)
+                            .arg(StyleSheet::GetInstance()->GetStyle(STYLE_PIC_FACE_LIB_BADGE), tr("Lib"));
+    return ComposedPlaceholder(key, [&] {
+        const QPixmap plain = PlaceholderAt(file, kCardPicSize);
+        return plain.isNull() ? plain : badged(plain);
+    });
 }
 
 QImage FaceSnapInfoWdt::DecodePicture(const QByteArray& baData, const QSize& size)
@@ -551,9 +776,7 @@ void FaceSnapInfoWdt::FillMatchSide(const CFaceRecordLogInfo& oRecord, int nMode
 // how many 17-px lines the card loses. nForm: 0 match, 1 not match, 2 snapshot.
 void FaceSnapInfoWdt::ApplyAttributes(const CFaceRecordLogInfo& oRecord, int nMode, int nForm)
 {
-    CAttributeParam a;
-    if (CServiceManager* svc = Svc())
-        ShowSvcFailure(svc->GetSysConfig(SYS_CFG_FACE_ATTRIBUTES, &a));
+    const CAttributeParam a = AttributeSettings();
     m_nHiddenRows = 0;
     const QString channel = QString::fromStdString(oRecord.strAlarmSource);
     const QString time = nMode >= 1 && nMode <= 3
@@ -604,11 +827,7 @@ void FaceSnapInfoWdt::ApplyAttributes(const CFaceRecordLogInfo& oRecord, int nMo
         case 2: SetLine(slot, QString::fromStdString(oRecord.oFaceInfo.strName), "FaceSnapInfoWdtName"); break;
         case 3: SetLine(slot, time, "FaceSnapInfoWdtTime"); break;
         default: {
-            QString lib;
-            CFaceLibInfo info;
-            if (CServiceManager* svc = Svc(); svc && oRecord.oFaceInfo.lLibId && svc->FaceGetLibInfo(oRecord.oFaceInfo.lLibId, info) == 0)
-                lib = info.strName;
-            SetLine(slot, lib, "FaceSnapInfoWdtLib", false);
+            SetLine(slot, LibraryName(oRecord.oFaceInfo.lLibId), "FaceSnapInfoWdtLib", false);
         }
         }
     };
@@ -717,6 +936,15 @@ void FaceSnapInfoWdt::FillFixedLines(const CFaceRecordLogInfo& oRecord)
 
 void FaceSnapInfoWdt::SetRecord(const CFaceRecordLogInfo& oRecord, int nMode)
 {
+    BeginSizes();
+    FillRecord(oRecord, nMode);
+    if (m_bShrinkHidden)
+        PlanShrink(m_nHiddenRows, nMode);
+    EndSizes();
+}
+
+void FaceSnapInfoWdt::FillRecord(const CFaceRecordLogInfo& oRecord, int nMode)
+{
     ResetLayout();
     m_ptSimilarity = nMode == 2 ? QPoint(118, 55) : QPoint(111, 50);
     const int kind = oRecord.nRecordType;
@@ -746,17 +974,17 @@ void FaceSnapInfoWdt::SetRecord(const CFaceRecordLogInfo& oRecord, int nMode)
         FillMatchSide(oRecord, nMode);
         if (nMode == 2) {
             // From the size as made, so that a card filled again stays the size.
-            setFixedSize(kCardSize + QSize(50, 20));
-            m_pFrameLeft->setFixedSize(122, 200);
-            m_pFrameRight->setFixedSize(122, 200);
-            m_pPicFrame->setFixedSize(272, 210);
+            PlanFixed(PartCard, kCardSize + QSize(50, 20));
+            PlanFixed(PartLeft, QSize(122, 200));
+            PlanFixed(PartRight, QSize(122, 200));
+            PlanFixed(PartPicFrame, QSize(272, 210));
         }
         ApplyAttributes(oRecord, nMode, 0);
         // The time across takes its line from the columns' height.
         if (!m_pLines[TimeAcross]->isHidden()) {
             const int across = m_pLines[TimeAcross]->height() + m_pPicFrame->layout()->spacing();
-            m_pFrameLeft->setFixedHeight(m_pFrameLeft->height() - across);
-            m_pFrameRight->setFixedHeight(m_pFrameRight->height() - across);
+            PlanFixedHeight(PartLeft, PlannedHeight(PartLeft) - across);
+            PlanFixedHeight(PartRight, PlannedHeight(PartRight) - across);
         }
     } else if (kind == 4 || kind == 1) {
         m_pSnapLabel->SetLabelType(8);
@@ -772,6 +1000,13 @@ void FaceSnapInfoWdt::SetRecord(const CFaceRecordLogInfo& oRecord, int nMode)
 }
 
 void FaceSnapInfoWdt::SetDetailRecord(const CFaceRecordLogInfo& oRecord)
+{
+    BeginSizes();
+    FillDetailRecord(oRecord);
+    EndSizes();
+}
+
+void FaceSnapInfoWdt::FillDetailRecord(const CFaceRecordLogInfo& oRecord)
 {
     ResetLayout();
     m_ptSimilarity = QPoint(98, 45);
@@ -817,15 +1052,97 @@ void FaceSnapInfoWdt::SetTemperatureUnit(bool bCelsius)
 
 void FaceSnapInfoWdt::ShrinkByHiddenRows(int nLines, int nMode)
 {
+    BeginSizes();
+    PlanShrink(nLines, nMode);
+    EndSizes();
+}
+
+void FaceSnapInfoWdt::PlanShrink(int nLines, int nMode)
+{
     const int dy = kCardLineHeight * nLines;
     if (dy <= 0)
         return;
-    setFixedHeight(height() - dy);
-    m_pFrameLeft->setFixedHeight(m_pFrameLeft->height() - dy);
+    PlanFixedHeight(PartCard, PlannedHeight(PartCard) - dy);
+    PlanFixedHeight(PartLeft, PlannedHeight(PartLeft) - dy);
     if (nMode == 2)
-        m_pFrameRight->setFixedHeight(m_pFrameRight->height() - dy);
-    m_pPicFrame->setFixedHeight(m_pPicFrame->height() - dy);
-    resize(width(), height());
+        PlanFixedHeight(PartRight, PlannedHeight(PartRight) - dy);
+    PlanFixedHeight(PartPicFrame, PlannedHeight(PartPicFrame) - dy);
+}
+
+QWidget* FaceSnapInfoWdt::SizedWidget(SizedPart ePart) const
+{
+    switch (ePart) {
+    case PartCard: return const_cast<FaceSnapInfoWdt*>(this);
+    case PartPicFrame: return m_pPicFrame;
+    case PartLeft: return m_pFrameLeft;
+    default: return m_pFrameRight;
+    }
+}
+
+QList<QLayout*> FaceSnapInfoWdt::FillLayouts() const
+{
+    // Outer ones first: each gives the next its room.
+    return {layout(), m_pPicFrame->layout(), m_pFrameLeft->layout(), m_pFrameRight->layout()};
+}
+
+void FaceSnapInfoWdt::BeginSizes()
+{
+    if (m_nSizing++ > 0)
+        return;
+    // Each line shown in a card on screen would lay the card out there and
+    // then, a dozen times a fill: laid out once at its end instead.
+    if (isVisible())
+        for (QLayout* l : FillLayouts())
+            l->setEnabled(false);
+}
+
+void FaceSnapInfoWdt::EndSizes()
+{
+    if (--m_nSizing > 0)
+        return;
+    const bool held = !layout()->isEnabled();
+    if (held)
+        for (QLayout* l : FillLayouts())
+            l->setEnabled(true);
+    for (int i = 0; i < kSizedParts; ++i) {
+        PlannedSize& planned = m_arrPlanned[i];
+        QWidget* w = SizedWidget(static_cast<SizedPart>(i));
+        const bool width = planned.nWidth >= 0 && (w->minimumWidth() != planned.nWidth || w->maximumWidth() != planned.nWidth);
+        const bool height = planned.nHeight >= 0 && (w->minimumHeight() != planned.nHeight || w->maximumHeight() != planned.nHeight);
+        if (width && height)
+            w->setFixedSize(planned.nWidth, planned.nHeight);
+        else if (width)
+            w->setFixedWidth(planned.nWidth);
+        else if (height)
+            w->setFixedHeight(planned.nHeight);
+        planned = PlannedSize();
+    }
+    if (held)
+        for (QLayout* l : FillLayouts()) {
+            l->invalidate();
+            l->activate();
+        }
+}
+
+void FaceSnapInfoWdt::PlanFixed(SizedPart ePart, const QSize& size)
+{
+    BeginSizes();
+    m_arrPlanned[ePart].nWidth = size.width();
+    m_arrPlanned[ePart].nHeight = size.height();
+    EndSizes();
+}
+
+void FaceSnapInfoWdt::PlanFixedHeight(SizedPart ePart, int nHeight)
+{
+    BeginSizes();
+    m_arrPlanned[ePart].nHeight = nHeight;
+    EndSizes();
+}
+
+int FaceSnapInfoWdt::PlannedHeight(SizedPart ePart) const
+{
+    const int planned = m_arrPlanned[ePart].nHeight;
+    return planned >= 0 ? planned : SizedWidget(ePart)->height();
 }
 
 void FaceSnapInfoWdt::ApplyFrameStyle()

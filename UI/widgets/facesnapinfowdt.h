@@ -19,6 +19,7 @@ class CPicFile;
 class CustomLabel;
 class QFrame;
 class QHBoxLayout;
+class QLayout;
 class QImage;
 class QLabel;
 class QPushButton;
@@ -53,8 +54,23 @@ public:
     int GetHiddenRowCount() const { return m_nHiddenRows; }
     int GetHiddenLineCount() const { return m_nHiddenRows; }
     void ShrinkByHiddenRows(int nLines, int nMode);
+    // A record page's card: each fill takes the height of the lines it
+    // hides off the card (ShrinkByHiddenRows) in the same step.
+    void SetShrinkHiddenRows(bool bShrink) { m_bShrinkHidden = bShrink; }
 
     void OnServiceEvent(const SvcEvent& ev);
+
+    // While one lives, the cards filled on the GUI thread read the attribute
+    // display and epidemic settings once, not once a card: a page of cards
+    // is filled in one go.
+    class FillBatch
+    {
+    public:
+        FillBatch();
+        ~FillBatch();
+        FillBatch(const FillBatch&) = delete;
+        FillBatch& operator=(const FillBatch&) = delete;
+    };
 
     // For tests and the pages that read what the card shows.
     QLabel* TemperatureLabel() const { return m_pTemperature; }
@@ -92,6 +108,8 @@ private:
         TimeAcross
     };
     static constexpr int kSlots = 5;
+    void FillRecord(const CFaceRecordLogInfo& oRecord, int nMode);
+    void FillDetailRecord(const CFaceRecordLogInfo& oRecord);
     void FillSnapSide(const CFaceRecordLogInfo& oRecord, int nMode, bool bNotMatchBadge);
     void FillMatchSide(const CFaceRecordLogInfo& oRecord, int nMode);
     void FillMaskTemperature(const CFaceRecordLogInfo& oRecord, int nMode);
@@ -107,6 +125,31 @@ private:
     QString Placeholder() const;
     void ApplyFrameStyle();
     void ResetLayout();
+
+    // The sizes a fill gives the card and its three frames are set at its
+    // end, each once: set one after another, every step resized and laid
+    // the card out again. Outside a fill they are set at once.
+    enum SizedPart
+    {
+        PartCard,
+        PartPicFrame,
+        PartLeft,
+        PartRight,
+        kSizedParts
+    };
+    struct PlannedSize
+    {
+        int nWidth = -1; // -1: as it is
+        int nHeight = -1;
+    };
+    QWidget* SizedWidget(SizedPart ePart) const;
+    QList<QLayout*> FillLayouts() const;
+    void BeginSizes();
+    void EndSizes();
+    void PlanFixed(SizedPart ePart, const QSize& size);
+    void PlanFixedHeight(SizedPart ePart, int nHeight);
+    int PlannedHeight(SizedPart ePart) const;
+    void PlanShrink(int nLines, int nMode);
 
     QFrame* m_pPicFrame = nullptr;
     QHBoxLayout* m_pRow = nullptr;
@@ -133,4 +176,7 @@ private:
     bool m_bNotMatchBadge = false; // the snapshot side wears "Not Match"
     bool m_bMatchPhoto = false;    // the comparison side shows the person's photo
     int m_nMatchKind = 0;          // the record kind the comparison side was filled for
+    bool m_bShrinkHidden = false;
+    int m_nSizing = 0;
+    PlannedSize m_arrPlanned[kSizedParts];
 };

@@ -6,6 +6,10 @@
 // log of that very login. After the first login it also reports the longest
 // GUI turn while the pages left for later are built.
 //   bench_login [runs]        (offscreen unless DISPLAY is set)
+// For a profile of one login: BENCH_PERF_CONTROL and BENCH_PERF_ACK as in
+// bench/benchperf.h, BENCH_PERF_LOGIN the run (from 1) whose login, from the
+// click to the main window shown, is recorded.
+#include "../benchperf.h"
 #include "../benchsite.h"
 #include "../benchstats.h"
 #include "../stallmeter.h"
@@ -76,6 +80,7 @@ int main(int argc, char** argv)
     auto* userEdit = dlg->findChild<CustomEdit*>(QStringLiteral("lineEdit_UserName"));
     auto* pwdEdit = dlg->findChild<CustomEdit*>(QStringLiteral("lineEdit_Pwd"));
     std::vector<double> totals, inits, clients;
+    double firstClient = 0;
     for (int run = 1; run <= runs; ++run) {
         // The service alone: the initialisation (the session of the previous
         // run ends first, as a switch of user would).
@@ -101,12 +106,17 @@ int main(int argc, char** argv)
         SimControl::ClearCallLog();
         QElapsedTimer total;
         total.start();
+        const bool profiled = run == qEnvironmentVariableIntValue("BENCH_PERF_LOGIN");
+        if (profiled)
+            PerfControl("enable\n");
         dlg->on_btnLogin_clicked();
         const bool shown = WaitFor([dlg] {
             return dlg->MainWindow() && dlg->MainWindow()->isVisible() && !dlg->Progress()->isVisible()
                    && !dlg->isVisible();
         });
         const double totalMs = Ms(total);
+        if (profiled)
+            PerfControl("disable\n");
         if (!shown) {
             std::fprintf(stderr, "bench_login: the main window did not show\n");
             return 1;
@@ -141,11 +151,14 @@ int main(int argc, char** argv)
         inits.push_back(bareInitMs);
         if (run > 1)
             clients.push_back(clientMs);
+        else
+            firstClient = clientMs;
         WaitFor([] { return false; }, 200); // let the window settle between runs
     }
+    std::printf("first login: client share %.1f ms (goal: under 100 ms)\n", firstClient);
     if (!clients.empty()) {
         const double bareInit = Median(std::vector<double>(inits.begin() + 1, inits.end()));
-        std::printf("median of the later runs: client share %.1f ms (goal: under 150 ms) of %.1f ms total; bare initialisation %.1f ms\n",
+        std::printf("median of the later runs: client share %.1f ms (goal: under 100 ms) of %.1f ms total; bare initialisation %.1f ms\n",
                     Median(clients), Median(std::vector<double>(totals.begin() + 1, totals.end())), bareInit);
         std::printf("ratio client share / bare initialisation: %.2f\n", bareInit > 0 ? Median(clients) / bareInit : 0.0);
     }

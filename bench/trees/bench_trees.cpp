@@ -14,6 +14,7 @@
 // Run by hand: bench_trees [channels, default 10000] (ten a device, 20
 // organisations).
 
+#include "core/allocator.h"
 #include "framework/device_panel.h"
 #include "framework/treemodel.h"
 #include "framework/treeviewex.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -72,17 +74,24 @@ struct Timing
     double worst = 0;
 };
 
+// BENCH_MARKS=1 prints each run's start and end on CLOCK_MONOTONIC to
+// stderr ("mark run start end"), for perf's samples of one slow run.
 Timing Measure(int nRuns, const std::function<void()>& prepare, const std::function<void()>& work)
 {
     std::vector<double> times;
     for (int i = 0; i < nRuns; ++i) {
         prepare();
         QApplication::processEvents();
+        timespec a{}, b{};
+        clock_gettime(CLOCK_MONOTONIC, &a);
         QElapsedTimer t;
         t.start();
         work();
         QApplication::processEvents(); // layout and paint of the change
         times.push_back(double(t.nsecsElapsed()) / 1e6);
+        clock_gettime(CLOCK_MONOTONIC, &b);
+        if (getenv("BENCH_MARKS"))
+            std::fprintf(stderr, "mark %d %ld.%09ld %ld.%09ld\n", i, a.tv_sec, a.tv_nsec, b.tv_sec, b.tv_nsec);
     }
     std::sort(times.begin(), times.end());
     return {times[times.size() / 2], times.back()};
@@ -310,6 +319,10 @@ struct Baseline
 
 int main(int argc, char** argv)
 {
+    // The allocator set up as the client sets it up, before any thread: a
+    // tree let go of tens of thousands of rows at once, which the default
+    // small-block bins gather up in one long stall the client does not have.
+    SetUpAllocator();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -401,6 +414,7 @@ int main(int argc, char** argv)
     const Timing clearBase = Measure(
         runs, [&] { base.Filter(QStringLiteral("cam 1 of 12")); }, [&] { base.Filter(QString()); });
     Print("filter cleared", clearMine, clearBase);
+    std::printf("  the slowest clearing: %.1f ms (goal: under 50 ms)\n", clearMine.worst);
     {
         // The rows the view kept while the keyword was set are let go of in
         // turns after the clearing: each turn is a GUI-thread operation of
@@ -455,6 +469,6 @@ int main(int argc, char** argv)
         runs, [&] { base.CheckAll(Qt::Checked); }, [&] { base.CheckAll(Qt::Unchecked); });
     Print("clear all checks", uncheckMine, uncheckBase);
 
-    std::printf("Longest GUI-thread operation of the tree: %.1f ms (goal: under 100 ms)\n", g_worst);
+    std::printf("Longest GUI-thread operation of the tree: %.1f ms (goal: under 50 ms)\n", g_worst);
     return 0;
 }

@@ -14,9 +14,10 @@
 //   2. 1,000,000 stored records: the first page of a search of each kind of
 //      filter, each counted afresh, against the first page of the search by
 //      time range alone in the same run, as a ratio (goal for a filtered
-//      first page: under 100 ms), the pages after it, and the plans SQLite
-//      chose for the slowest; the plate and colour search beside the same
-//      count and page in plain SQLite on the store (goal under 50 ms).
+//      first page: under 100 ms, one by a plate fragment under 25 ms), the
+//      pages after it, and the plans SQLite chose for the slowest; the plate
+//      and colour search beside the same count and page in plain SQLite on
+//      the store (goal under 25 ms).
 // Run by hand: bench_vehicle_records [seconds] [--waiting] [--live-only].
 
 #include "../benchsite.h"
@@ -168,13 +169,16 @@ struct LiveEvents : IObserver<CEventBean>
     std::vector<qint64>& when;
 };
 
+// A search by a plate fragment answers within a click's frame (25 ms), the
+// other filtered searches within 100 ms.
 double Report(const char* szWhat, const CAlarmQueryCond& cond, tagVehicleRecordType eType, double baseMs)
 {
     unsigned int total = 0;
     const double firstMs = FirstPageMs(cond, eType, total);
     const double nextMs = NextPageMs(cond, eType);
-    std::printf("search: %-48s %8u matches: first page %6.1f ms (ratio %.2f to the baseline), next pages %5.1f ms (goal < 100 ms)\n",
-                szWhat, total, firstMs, baseMs > 0 ? firstMs / baseMs : -1.0, nextMs);
+    const bool plate = std::any_of(cond.listItem.begin(), cond.listItem.end(), [](const CAlarmQueryCondItem& i) { return i.nFieldId == 20; });
+    std::printf("search: %-48s %8u matches: first page %6.1f ms (ratio %.2f to the baseline), next pages %5.1f ms (goal < %d ms)\n",
+                szWhat, total, firstMs, baseMs > 0 ? firstMs / baseMs : -1.0, nextMs, plate ? 25 : 100);
     std::fflush(stdout);
     return firstMs;
 }
@@ -452,7 +456,7 @@ int main(int argc, char** argv)
                 long long plainCount = 0;
                 const double plainMs = PlainPlateColourMs(cond, "A1", 4, plainCount);
                 std::printf("search: %-48s %8lld matches: plain SQLite count and first page %6.1f ms; the service's first page"
-                            " %.1f ms (goal < 50 ms), %.2f of plain SQLite\n",
+                            " %.1f ms (goal < 25 ms), %.2f of plain SQLite\n",
                             what.c_str(), plainCount, plainMs, ms, ms / std::max(plainMs, 0.001));
                 std::fflush(stdout);
             }

@@ -10,7 +10,9 @@
 // (goal: under 50 ms). The baseline: the same 64 windows of 64 panes as
 // items of a plain QGraphicsScene (a framed rectangle each, a caption per
 // window) built in one go and painted by a QGraphicsView of the same size.
-// Run by hand: bench_wall_canvas [repeats].
+// Run by hand: bench_wall_canvas [repeats]. BENCH_MARKS=1 prints each build
+// step's start and end on CLOCK_MONOTONIC to stderr ("mark start end wall
+// step"), for perf's samples of one step.
 
 #include "../benchsite.h"
 #include "../benchstats.h"
@@ -33,6 +35,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -102,10 +106,17 @@ Figures Measure(QApplication& app, int nSide, int nWindows, int nLayout, int nRe
     QElapsedTimer t;
     t.start();
     QElapsedTimer step;
-    auto timed = [&step, &f](const char* szStep, const std::function<void()>& work) {
+    auto timed = [&step, &f, nSide, nWindows](const char* szStep, const std::function<void()>& work) {
+        timespec a{}, b{};
+        clock_gettime(CLOCK_MONOTONIC, &a);
         step.restart();
         work();
         const double ms = step.nsecsElapsed() / 1e6;
+        clock_gettime(CLOCK_MONOTONIC, &b);
+        // For a profile of one step (perf record -k CLOCK_MONOTONIC).
+        if (getenv("BENCH_MARKS"))
+            std::fprintf(stderr, "mark %ld.%09ld %ld.%09ld %dx%d/%d %s\n", a.tv_sec, a.tv_nsec, b.tv_sec, b.tv_nsec, nSide, nSide, nWindows,
+                         szStep);
         if (ms > f.buildStepMs) {
             f.buildStepMs = ms;
             f.buildStep = szStep;

@@ -8,6 +8,7 @@
 // For a profile of one switch: BENCH_PERF_CONTROL names the control fifo of
 // `perf record -D -1 --control fifo:FIFO,ACK` and BENCH_PERF_ACK its
 // answers; BENCH_PERF_SWITCH the switch (from 1) whose call is recorded.
+#include "../benchperf.h"
 #include "../benchsite.h"
 #include "../benchstats.h"
 #include "core/allocator.h"
@@ -110,26 +111,6 @@ struct Heartbeat
     }
 };
 
-// perf's recording turned on or off through its control fifo.
-void PerfControl(const char* command)
-{
-    const char* fifo = std::getenv("BENCH_PERF_CONTROL");
-    if (!fifo || !*fifo)
-        return;
-    if (FILE* f = std::fopen(fifo, "w")) {
-        std::fputs(command, f);
-        std::fclose(f);
-    }
-    // Answered once perf has done it: the call is recorded whole.
-    const char* ack = std::getenv("BENCH_PERF_ACK");
-    if (ack && *ack)
-        if (FILE* f = std::fopen(ack, "r")) {
-            char line[16];
-            std::fgets(line, sizeof line, f);
-            std::fclose(f);
-        }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -172,7 +153,10 @@ int main(int argc, char** argv)
         pages += frame->Page(page.eId) ? 1 : 0;
     }
     SimControl::WaitIdle(5000);
-    WaitFor([] { return false; }, 1000);
+    // A user switches skin after a while at the current page: the pages
+    // behind it have let go of their style rules by then (ten seconds after
+    // they were left, a few widgets a turn).
+    WaitFor([] { return false; }, 12000);
     const int widgets = frame->findChildren<QWidget*>().size();
 
     Heartbeat beat;
@@ -223,9 +207,9 @@ int main(int argc, char** argv)
     const double stall = Median(stalls);
     const double plain = Median(plains);
     std::printf("%d pages open (%d widgets in the main window), median of %d switches\n", pages, widgets, runs);
-    std::printf("longest GUI-thread stall of a skin switch: %.1f ms (goal: under 300 ms)\n", stall);
+    std::printf("longest GUI-thread stall of a skin switch: %.1f ms (goal: under 200 ms)\n", stall);
     // The first switch also meets what was polished while the pages were built.
-    std::printf("the first switch's stall: %.1f ms\n", stalls.front());
+    std::printf("the first switch's stall: %.1f ms (goal: under 200 ms)\n", stalls.front());
     std::printf("the switch call's GUI-thread CPU time: %.1f ms\n", Median(cpus));
     std::printf("longest stall of a page's first show after the switch: %.1f ms (goal: under 500 ms)\n", Median(shows));
     std::printf("Qt re-polishing every widget for a changed sheet:  %.1f ms\n", plain);

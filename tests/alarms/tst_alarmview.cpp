@@ -182,6 +182,28 @@ private slots:
         QVERIFY(!view.IsTimerRunning());
     }
 
+    // Hidden while a dialog held it, the view still hears the dialog go:
+    // shown again after it, its play times count.
+    void aViewHiddenUnderADialogCountsAgainOnceItIsGone()
+    {
+        QWidget main;
+        main.resize(800, 600);
+        main.show();
+        AlarmViewWidget view(5, &main, Qt::Dialog | Qt::FramelessWindowHint);
+        view.setWindowModality(Qt::NonModal);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QDialog dialog(&main);
+        dialog.setModal(true);
+        dialog.show();
+        view.hide();
+        dialog.close();
+        view.show();
+        Deliver(view, MakeAlarm(42, ALARM_TYPE_MOTION_START, 1, "2026-01-01 08:00:00", ChannelId(wall, 0, 1)), Actions(wall, {2, 3}));
+        QTRY_VERIFY(PanePlays(view, 0) && PanePlays(view, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(!PanePlays(view, 0) && !PanePlays(view, 1), 15000);
+    }
+
     void anAlarmIsListedOnceAndTheOldestGoesAt301()
     {
         AlarmViewWidget view(5);

@@ -332,6 +332,61 @@ private slots:
         QCOMPARE(Colour(polished), QStringLiteral("#00ff00"));
     }
 
+    // A page behind the current one gives back what it was polished with a
+    // while after it is hidden (Qt's rules for it are freed then, not all
+    // at the next switch), and shows in its sheet again when it comes back,
+    // also after a switch made meanwhile. The page shown keeps its own.
+    void aPageBehindTheCurrentOneIsSetBackWhileHidden()
+    {
+        DeferredPolish::SetPartTrimDelayMs(100);
+        Fixture f;
+        DeferredPolish::TrimWhenHidden(f.hiddenPage);
+        DeferredPolish::TrimWhenHidden(f.shownPage);
+        QTRY_VERIFY(!f.hidden->testAttribute(Qt::WA_WState_Polished) && !f.hiddenButton->testAttribute(Qt::WA_WState_Polished));
+        QVERIFY(!f.hidden->testAttribute(Qt::WA_StyleSheet));
+        QVERIFY(f.shown->testAttribute(Qt::WA_WState_Polished));
+        QCOMPARE(Colour(f.shown), QStringLiteral("#ff0000"));
+
+        f.stack->setCurrentIndex(1);
+        QCOMPARE(Colour(f.hidden), QStringLiteral("#ff0000"));
+        QCOMPARE(Colour(f.hiddenButton), QStringLiteral("#ff0000"));
+        // The other way round, and a switch while the first page is set back.
+        f.stack->setCurrentIndex(0);
+        QTRY_VERIFY(!f.hidden->testAttribute(Qt::WA_WState_Polished));
+        f.stack->setCurrentIndex(1);
+        QTRY_VERIFY(!f.shown->testAttribute(Qt::WA_WState_Polished));
+        SingleApplication::ApplyStyleSheet(Sheet("#00ff00"));
+        QCOMPARE(Colour(f.hidden), QStringLiteral("#00ff00"));
+        f.stack->setCurrentIndex(0);
+        QCOMPARE(Colour(f.shown), QStringLiteral("#00ff00"));
+        DeferredPolish::SetPartTrimDelayMs(10000);
+    }
+
+    // Sheets of their own set as a new application sheet goes in reach the
+    // widgets with it: both in force once it is in.
+    void ownSheetsSetWithANewSheetTakeBoth()
+    {
+        Fixture f;
+        auto* own = new QLabel(QStringLiteral("probe"), f.shownPage);
+        own->setObjectName(QStringLiteral("probe"));
+        f.shownPage->layout()->addWidget(own);
+        own->setStyleSheet(QStringLiteral("QLabel{background:#000001}"));
+        QCoreApplication::processEvents();
+        int calls = 0;
+        DeferredPolish::ChangeSheet(Sheet("#0000ff"), [&] {
+            ++calls;
+            own->setStyleSheet(QStringLiteral("QLabel{background:#000002}"));
+        });
+        QCOMPARE(calls, 1);
+        QCOMPARE(own->styleSheet(), QStringLiteral("QLabel{background:#000002}"));
+        QCOMPARE(Colour(own), QStringLiteral("#0000ff"));
+        QCOMPARE(own->palette().color(QPalette::Window).name(), QStringLiteral("#000002"));
+        QCOMPARE(Colour(f.shown), QStringLiteral("#0000ff"));
+        // The same sheet again: the widgets' sheets are set all the same.
+        DeferredPolish::ChangeSheet(Sheet("#0000ff"), [&] { ++calls; });
+        QCOMPARE(calls, 2);
+    }
+
     void anUnchangedSheetDoesNothing()
     {
         Fixture f;

@@ -90,7 +90,8 @@ private slots:
         };
         const QString first = load();
         QCOMPARE(first, QStringLiteral("QLabel{color:#%1;}").arg(QString::fromStdString(Color(2))));
-        QVERIFY(QFile::exists(UserFiles::StyleSheetCacheDir() + QStringLiteral("style_black.qss.cache")));
+        // Written beside the GUI thread.
+        QTRY_VERIFY(QFile::exists(UserFiles::StyleSheetCacheDir() + QStringLiteral("style_black.qss.cache")));
         QCOMPARE(load(), first);
 
         const std::string colourBefore = Color(2);

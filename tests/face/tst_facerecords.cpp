@@ -9,6 +9,7 @@
 #include "testwait.h"
 #include "spreadsheet.h"
 
+#include "core/txt_rc.h"
 #include "core/txterrcode.h"
 #include "widgets/pop_info.h"
 #include "face/face_picshow.h"
@@ -23,6 +24,7 @@
 #include "framework/progressbardialog.h"
 #include "framework/recordkit.h"
 #include "framework/treemodel.h"
+#include "framework/waitingdlg.h"
 #include "widgets/custombasecombobox.h"
 #include "widgets/customcheck.h"
 #include "widgets/cscopeselectwgt.h"
@@ -173,6 +175,28 @@ void ChooseWeek(FaceRecordPageBase& page)
     const QDateTime now = QDateTime::currentDateTime();
     page.TimeRange()->SetTimeRange(now.addDays(-7), now.addSecs(60));
 }
+
+// Counts the events of one type a watched object gets.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QObject* pWatched, QEvent::Type eType, int& nCount) : m_eType(eType), m_nCount(nCount)
+    {
+        pWatched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == m_eType)
+            ++m_nCount;
+        return false;
+    }
+
+private:
+    QEvent::Type m_eType;
+    int& m_nCount;
+};
 
 // Runs what starts a search (by default the Search button) and waits for
 // the page to show its answer: the code it ended with, -1 when none came.
@@ -786,9 +810,11 @@ private slots:
         QVERIFY(cards.at(wide)->IsSelected());
     }
 
-    // A new search fills the cards of the last one again: the same cards,
-    // each the size a new card of its record has, none selected; cards of
-    // the other monitoring type are made anew.
+    // A new search fills the cards of the last one again: the same cards in
+    // the same cells while the page has as many, each the size and the
+    // texts a new card of its record has, none selected; a page of fewer
+    // takes as many rows as it needs; cards of the other monitoring type
+    // are made anew.
     void cardsAreFilledAgain()
     {
         FaceRecordForm page;
@@ -811,12 +837,40 @@ private slots:
         }
         QCOMPARE(Searched(fresh), 0);
         QCOMPARE(page.Records().size(), fresh.Records().size());
-        for (int i = 0; i < page.Records().size(); ++i) {
-            QVERIFY(cards.contains(page.Card(i)));
-            QCOMPARE(page.Card(i)->size(), fresh.Card(i)->size());
-            QCOMPARE(page.Table()->rowHeight(i / 5), fresh.Table()->rowHeight(i / 5));
-            QVERIFY(!page.Card(i)->IsSelected());
-        }
+        auto sameAsFresh = [&] {
+            QCOMPARE(page.Table()->rowCount(), fresh.Table()->rowCount());
+            QCOMPARE(page.Table()->columnCount(), fresh.Table()->columnCount());
+            const int columns = page.Table()->columnCount();
+            for (int i = 0; i < page.Records().size(); ++i) {
+                FaceSnapInfoWdt* card = page.Card(i);
+                QVERIFY(cards.contains(card));
+                QCOMPARE(card->size(), fresh.Card(i)->size());
+                QCOMPARE(page.Table()->rowHeight(i / columns), fresh.Table()->rowHeight(i / columns));
+                QCOMPARE(page.Table()->columnWidth(i % columns), fresh.Table()->columnWidth(i % columns));
+                QVERIFY(!card->IsSelected());
+                for (int line = 0; line < 5; ++line) {
+                    QCOMPARE(card->Line(line)->text(), fresh.Card(i)->Line(line)->text());
+                    QCOMPARE(card->Line(line)->isVisibleTo(card), fresh.Card(i)->Line(line)->isVisibleTo(fresh.Card(i)));
+                }
+            }
+            QVERIFY(!page.Card(page.Records().size()));
+        };
+        sameAsFresh();
+        for (int i = 0; i < page.Records().size(); ++i)
+            QCOMPARE(page.Card(i), cards.at(i));
+
+        // Fewer matches (the six newest and those of their second): fewer
+        // rows of the same cards.
+        const CFaceRecordLogInfo sixth = page.Records().at(5);
+        const QDateTime from = TxtRc::ShownEventTime(sixth.lChannelId, sixth.nAlarmTime);
+        for (FaceRecordForm* p : {&page, &fresh})
+            p->TimeRange()->SetTimeRange(from, QDateTime::currentDateTime().addSecs(60));
+        QCOMPARE(Searched(page), 0);
+        QCOMPARE(Searched(fresh), 0);
+        QVERIFY(page.Records().size() > 0);
+        QVERIFY(page.Records().size() < cards.size());
+        QCOMPARE(page.Records().size(), fresh.Records().size());
+        sameAsFresh();
 
         page.TypeCombo()->setCurrentIndex(1);
         fresh.TypeCombo()->setCurrentIndex(1);
@@ -827,6 +881,76 @@ private slots:
             QVERIFY(!cards.contains(page.Card(i)));
             QCOMPARE(page.Card(i)->size(), fresh.Card(i)->size());
         }
+    }
+
+    // Every fill reads the display settings as they are then: the cards of
+    // the next search follow a change made between the two.
+    void cardsFollowTheSettingsOfEachFill()
+    {
+        FaceRecordPassing page;
+        page.resize(1600, 900);
+        page.show();
+        ChooseWeek(page);
+        QCOMPARE(Searched(page), 0);
+        const QString channel = QString::fromStdString(page.Records().at(0).strAlarmSource);
+        QCOMPARE(page.Card(0)->Line(0)->text(), channel);
+        QVERIFY(page.Card(0)->Line(1)->isVisibleTo(page.Card(0)));
+
+        CAttributeParam a;
+        QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(SYS_CFG_FACE_ATTRIBUTES, &a), 0);
+        const CAttributeParam before = a;
+        a.nSnapChnName = 0;
+        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_FACE_ATTRIBUTES, &a), 0);
+        QCOMPARE(Searched(page), 0);
+        for (int i = 0; i < page.Records().size(); ++i) {
+            FaceSnapInfoWdt* card = page.Card(i);
+            QVERIFY(card->Line(0)->text() != QString::fromStdString(page.Records().at(i).strAlarmSource));
+            QVERIFY(!card->Line(1)->isVisibleTo(card));
+        }
+        CAttributeParam restored = before;
+        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYS_CFG_FACE_ATTRIBUTES, &restored), 0);
+        QCOMPARE(Searched(page), 0);
+        QCOMPARE(page.Card(0)->Line(0)->text(), QString::fromStdString(page.Records().at(0).strAlarmSource));
+    }
+
+    // The overlay covers the page only once a search has taken longer than
+    // a moment, and goes with its answer; a search answered sooner leaves
+    // the page as it was, its last cards in sight until the new ones come.
+    void overlayCoversOnlyASlowSearch()
+    {
+        FaceRecordPassing page;
+        page.resize(1600, 900);
+        page.show();
+        ChooseWeek(page);
+        QCOMPARE(Searched(page), 0);
+        FaceSnapInfoWdt* first = page.Card(0);
+        QVERIFY(first);
+        auto* overlay = page.findChild<WaitWidget*>();
+        QVERIFY(overlay);
+        int shown = 0;
+        EventCounter shows(overlay, QEvent::Show, shown);
+
+        // Waited for far longer than the search takes: never shown.
+        FaceRecordPageBase::SetWaitDelayMs(60000);
+        SimControl::Delay("FaceAlarmGetElement", 300);
+        page.on_queryBtn_clicked();
+        QVERIFY(page.IsQuerying());
+        QCOMPARE(page.Card(0), first);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.IsQuerying(), 15000 * TestEnv::kSlowFactor);
+        QCOMPARE(shown, 0);
+        QVERIFY(!page.WaitingShown());
+
+        // Taken longer than that: shown while it runs, gone with its page.
+        FaceRecordPageBase::SetWaitDelayMs(0);
+        SimControl::Delay("FaceAlarmGetElement", 1500);
+        page.on_queryBtn_clicked();
+        QTRY_VERIFY(page.WaitingShown());
+        QVERIFY(page.IsQuerying());
+        QTRY_VERIFY_WITH_TIMEOUT(!page.IsQuerying(), 15000 * TestEnv::kSlowFactor);
+        QVERIFY(!page.WaitingShown());
+        QCOMPARE(shown, 1);
+        SimControl::Delay("FaceAlarmGetElement", 0);
+        FaceRecordPageBase::SetWaitDelayMs(200);
     }
 
     // A tab left open makes its first page's cards ahead; the first search

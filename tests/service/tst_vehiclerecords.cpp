@@ -473,6 +473,14 @@ private slots:
         QTest::newRow("one letter in lower case") << 0 << QList<QStringList>{{"20", "5", "a"}};
         QTest::newRow("two characters") << 0 << QList<QStringList>{{"20", "5", "A1"}};
         QTest::newRow("three characters") << 0 << QList<QStringList>{{"20", "5", "A1B"}};
+        QTest::newRow("four characters and plate colour") << 0 << QList<QStringList>{{"20", "5", "a1b2"}, {"22", "0", "4"}};
+        QTest::newRow("three characters, alarms of both kinds by camera")
+            << 1 << QList<QStringList>{{"20", "5", "A12"}, {"4", "5", "gate"}};
+        QTest::newRow("three characters, match alarms and vehicle type")
+            << 1 << QList<QStringList>{{"6", "0", "918"}, {"20", "5", "1B2"}, {"21", "0", "9"}};
+        QTest::newRow("one character and colour, alarms of both kinds")
+            << 1 << QList<QStringList>{{"20", "5", "7"}, {"22", "0", "5"}};
+        QTest::newRow("one character, not-match alarms") << 1 << QList<QStringList>{{"6", "0", "923"}, {"20", "5", "b"}};
         QTest::newRow("repeated character") << 0 << QList<QStringList>{{"20", "5", "333"}};
         QTest::newRow("one character and colour") << 0 << QList<QStringList>{{"20", "5", "7"}, {"22", "0", "5"}};
         QTest::newRow("one character, type and vehicle colour")
@@ -513,16 +521,19 @@ private slots:
     // holds, once, and the searches find the same: one from before the
     // counted spans and the single-character keys, one whose single
     // characters were keys without the filter columns, one whose pairs were
-    // keys without the plate colour. Each is first made as a store of its
-    // build was: pairs without the colour.
+    // keys without the plate colour, one without the characters' counts.
+    // Each is first made as a store of its build was: pairs without the
+    // colour (but the last), no characters' counts.
     void olderStoreIsCountedOnUpgrade_data()
     {
-        const QString pairsWithoutColour =
-            "CREATE TABLE old_pairs(gram TEXT NOT NULL, time INTEGER NOT NULL, record_id INTEGER NOT NULL,"
-            " PRIMARY KEY(gram, time, record_id)) WITHOUT ROWID;"
-            "INSERT INTO old_pairs(gram, time, record_id) SELECT gram, time, record_id FROM vehicle_plate_grams;"
-            "DROP TABLE vehicle_plate_grams; ALTER TABLE old_pairs RENAME TO vehicle_plate_grams;"
-            "DELETE FROM schema_migrations WHERE module='vehicle' AND step=7;";
+        const QString withoutCharacterCounts = "DROP TABLE vehicle_plate_char_counts;"
+                                               "DROP TRIGGER vehicle_plate_chars_counted; DROP TRIGGER vehicle_plate_chars_uncounted;"
+                                               "DELETE FROM schema_migrations WHERE module='vehicle' AND step=8;";
+        const QString pairsWithoutColour = withoutCharacterCounts + "CREATE TABLE old_pairs(gram TEXT NOT NULL, time INTEGER NOT NULL, record_id INTEGER NOT NULL,"
+                                                                    " PRIMARY KEY(gram, time, record_id)) WITHOUT ROWID;"
+                                                                    "INSERT INTO old_pairs(gram, time, record_id) SELECT gram, time, record_id FROM vehicle_plate_grams;"
+                                                                    "DROP TABLE vehicle_plate_grams; ALTER TABLE old_pairs RENAME TO vehicle_plate_grams;"
+                                                                    "DELETE FROM schema_migrations WHERE module='vehicle' AND step=7;";
         QTest::addColumn<QString>("older");
         QTest::newRow("before the counts")
             << pairsWithoutColour
@@ -535,6 +546,7 @@ private slots:
                      "DROP TABLE vehicle_plate_chars;"
                      "DELETE FROM schema_migrations WHERE module='vehicle' AND step=6;";
         QTest::newRow("pairs without the plate colour") << pairsWithoutColour;
+        QTest::newRow("characters without their counts") << withoutCharacterCounts;
     }
     void olderStoreIsCountedOnUpgrade()
     {
@@ -556,7 +568,12 @@ private slots:
         QCOMPARE(Rows("SELECT COUNT(*) FROM vehicle_plate_grams g JOIN vehicle_records r ON r.id=g.record_id"
                       " WHERE g.plate_color<>r.plate_color"),
                  QStringList{"0||"});
-        QCOMPARE(Rows("SELECT COUNT(*) FROM schema_migrations WHERE module='vehicle' AND step=7"), QStringList{"1||"});
+        QCOMPARE(Rows("SELECT COUNT(*) FROM schema_migrations WHERE module='vehicle' AND step IN (7, 8)"), QStringList{"2||"});
+        // Every character counted as its entries hold it, by hour and by day.
+        QCOMPARE(Rows("SELECT COUNT(*) FROM (SELECT gram, span, time, alarm, plate_color, n FROM vehicle_plate_char_counts EXCEPT"
+                      " SELECT c.gram, s.span, c.time - ((c.time % s.span) + s.span) % s.span, c.alarm, c.plate_color, COUNT(*)"
+                      " FROM vehicle_plate_chars c, (SELECT 3600 AS span UNION ALL SELECT 86400) s GROUP BY 1, 2, 3, 4, 5)"),
+                 QStringList{"0||"});
         CompareSearches(midnight, 0, {});
         CompareSearches(midnight, 1, {{6, 0, "923"}});
         CompareSearches(midnight, 0, {{20, 5, "7"}});
@@ -570,9 +587,10 @@ private slots:
 
     // The searches the pages make read the range indexes, never the whole
     // table, the common ones come out in time order without a sort, and a
-    // plate fragment is counted through its keys; a single character with
-    // other filters is counted on its keys alone and its page picked from
-    // them, never reading a record beyond the page.
+    // plate fragment is counted through its keys (a longer one its pairs'
+    // entries in time order, side by side, without a sort either); a single
+    // character with other filters is counted on its keys alone and its
+    // page picked from them, never reading a record beyond the page.
     void searchesUseIndexes_data()
     {
         QTest::addColumn<int>("kind");
@@ -586,7 +604,8 @@ private slots:
         QTest::newRow("not-match alarms by camera")
             << 1 << QList<QStringList>{{"6", "0", "923"}, {"4", "5", "Gate"}} << true << false;
         QTest::newRow("alarms of both kinds") << 1 << QList<QStringList>{{"24", "0", "1"}} << true << false;
-        QTest::newRow("plate fragment") << 0 << QList<QStringList>{{"20", "5", "A12"}} << false << false;
+        QTest::newRow("plate fragment") << 0 << QList<QStringList>{{"20", "5", "A12"}} << true << false;
+        QTest::newRow("plate fragment, alarms") << 1 << QList<QStringList>{{"20", "5", "A12B"}} << true << false;
         QTest::newRow("plate character and colour")
             << 0 << QList<QStringList>{{"20", "5", "7"}, {"22", "0", "4"}} << false << true;
         QTest::newRow("plate pair") << 0 << QList<QStringList>{{"20", "5", "A1"}} << false << true;
@@ -610,7 +629,8 @@ private slots:
         QVERIFY2(!QRegularExpression(QStringLiteral("SCAN r\\b")).match(plan).hasMatch(), qPrintable(plan));
         if (ordered)
             QVERIFY2(!plan.contains("TEMP B-TREE"), qPrintable(plan));
-        else
+        const bool plate = std::any_of(criteria.begin(), criteria.end(), [](const QStringList& c) { return c[0] == "20"; });
+        if (!ordered || plate)
             QVERIFY2(plan.section("page:", 0, 0).contains("USING PRIMARY KEY (gram=?"), qPrintable(plan));
         if (onKeys) {
             const QString count = plan.section("page:", 0, 0);

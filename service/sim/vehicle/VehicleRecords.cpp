@@ -31,12 +31,14 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
+#include <memory>
 #include <mutex>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -819,6 +821,200 @@ Bound KeyEntries(const Criteria& c, const char* szHead)
     return b;
 }
 
+// One character, and only filters a character's kept counts are kept by:
+// the alarm kind and the plate colour.
+bool OnCharCounts(const Criteria& c)
+{
+    return c.plates.size() == 1 && Characters(c.plates.front()) == 1 && c.cameras.empty() && !c.shown.NeedsClause()
+           && std::all_of(c.equals.begin(), c.equals.end(), IsPlateColor);
+}
+
+// A character's records of [from, to]: whole days and hours from the counts
+// its entries keep as they are stored (vehicle_plate_char_counts), its
+// entries only at the two ends. A character is in a fifth of the plates:
+// counting its entries over the range read hundreds of thousands of them.
+int CountCharBySpans(sqlite3* db, const Criteria& c, long long& nTotal, std::string* pPlans)
+{
+    const std::string gram = SearchGrams(c.plates.front()).front();
+    const Criteria filters = WithoutPlates(c);
+    SpanCounts::Reader reader;
+    reader.fnRecords = [&](long long nFrom, long long nTo, long long& n) {
+        Bound b;
+        b.Text("SELECT COUNT(*) FROM vehicle_plate_chars r WHERE r.gram=?", gram);
+        b.Number(" AND r.time>=?", nFrom);
+        b.Number(" AND r.time<=?", nTo);
+        b.Append(Where(filters, nFrom, nTo, Reach::Joined));
+        return ReadNumber(db, b.sql, b, {}, n, pPlans);
+    };
+    reader.fnKept = [&](long long nSpan, long long nFrom, long long nTo, long long& n) {
+        Bound b;
+        b.Text("SELECT COALESCE(SUM(r.n), 0) FROM vehicle_plate_char_counts r WHERE r.gram=?", gram);
+        b.Number(" AND r.span=?", nSpan);
+        b.Number(" AND r.time>=?", nFrom);
+        b.Number(" AND r.time<=?", nTo);
+        b.Append(Where(filters, nFrom, nTo, Reach::Joined));
+        return ReadNumber(db, b.sql, b, {}, n, pPlans);
+    };
+    return SpanCounts::Count(reader, c.from, c.to, nTotal);
+}
+
+// A fragment of two characters or more, given alone, that its keys' entries
+// do not answer by themselves: its records are read off its pairs' entries
+// in time order (MergedMatches), count and page in one go.
+bool OnMergedKeys(const Criteria& c)
+{
+    return c.plates.size() == 1 && Characters(c.plates.front()) >= 2 && !OnKeys(c);
+}
+
+using TimeIds = std::vector<std::pair<long long, long long>>; // time, record id; newest first
+
+// The entries of one plate key over the range, newest first, with the plate
+// colours asked for (a pair's entries carry the colour).
+Bound KeyStream(const Criteria& c, const std::string& strGram)
+{
+    Bound b;
+    b.Text("SELECT time, record_id FROM vehicle_plate_grams WHERE gram=?", strGram);
+    b.Number(" AND time>=?", c.from);
+    b.Number(" AND time<=?", c.to);
+    for (const auto& e : c.equals)
+        if (IsPlateColor(e))
+            b.Number(" AND plate_color=?", e.second);
+    b.sql += " ORDER BY time DESC, record_id DESC";
+    return b;
+}
+
+// The check of one record holding every pair: the fragment itself and the
+// filters the pairs' entries do not carry.
+Bound RecordCheck(const Criteria& c)
+{
+    Bound b;
+    b.sql = "SELECT 1 FROM vehicle_records r WHERE r.id=?";
+    b.Append(Where(c, c.from, c.to, Reach::Joined));
+    return b;
+}
+
+// The records of a fragment of three characters or more, newest first. Each
+// pair's entries lie in time order: read side by side, only the records
+// holding all of them come out, and only those are read. Gathering every
+// pair's records and intersecting them, then doing so again for the page,
+// sorted tens of thousands of ids a search. The last search's matches are
+// kept while no record is added (records are only appended), so that its
+// pages and its export read them once.
+int MergedMatches(sqlite3* db, const Criteria& c, TimeIds& out, std::string* pPlans)
+{
+    out.clear();
+    if (c.from > c.to)
+        return 0;
+    Stmt last(db, "SELECT COALESCE(MAX(id), 0) FROM vehicle_records");
+    if (!last.Step())
+        return last.Absent(SVC_ERR_DB_OPERATION_FAILED);
+    const Bound whole = Where(c, c.from, c.to, Reach::Time);
+    std::string key = std::to_string(last.Int64(0)) + '/' + std::to_string(Store::Instance().Generation()) + whole.sql;
+    for (long long n : whole.numbers)
+        key += '\x1f' + std::to_string(n);
+    for (const std::string& t : whole.texts)
+        key += '\x1e' + t;
+    static std::mutex s_mutex;
+    static std::string s_key;
+    static TimeIds s_matches;
+    if (!pPlans) {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        if (s_key == key) {
+            out = s_matches;
+            return 0;
+        }
+    }
+    const std::vector<std::string> grams = SearchGrams(c.plates.front());
+    if (grams.size() == 1) {
+        // One pair ("A1" with an alarm kind, "QQQQ"): every record of its
+        // entries is to be checked, in one statement, in their time order.
+        Bound b;
+        b.Text("SELECT g.time, g.record_id FROM vehicle_plate_grams g CROSS JOIN vehicle_records r ON r.id=g.record_id WHERE g.gram=?",
+               grams.front());
+        b.Number(" AND g.time>=?", c.from);
+        b.Number(" AND g.time<=?", c.to);
+        for (const auto& e : c.equals)
+            if (IsPlateColor(e))
+                b.Number(" AND g.plate_color=?", e.second);
+        b.Append(Where(c, c.from, c.to, Reach::Joined));
+        b.sql += " ORDER BY g.time DESC, g.record_id DESC";
+        if (pPlans)
+            *pPlans += Plan(db, b.sql, b);
+        Stmt st(db, b.sql.c_str());
+        BindAll(st, b, 1);
+        while (st.Step())
+            out.emplace_back(st.Int64(0), st.Int64(1));
+        if (const int rc = st.Finished())
+            return rc;
+        std::lock_guard<std::mutex> lock(s_mutex);
+        s_key = key;
+        s_matches = out;
+        return 0;
+    }
+    std::vector<std::unique_ptr<Stmt>> streams;
+    for (const std::string& gram : grams) {
+        const Bound b = KeyStream(c, gram);
+        if (pPlans)
+            *pPlans += Plan(db, b.sql, b);
+        streams.push_back(std::make_unique<Stmt>(db, b.sql.c_str()));
+        BindAll(*streams.back(), b, 1);
+    }
+    const Bound check = RecordCheck(c);
+    if (pPlans)
+        *pPlans += Plan(db, check.sql, check, {});
+    Stmt verify(db, check.sql.c_str());
+    // Each stream's current entry; a stream run out ends the search.
+    std::vector<std::pair<long long, long long>> heads(streams.size());
+    auto next = [&](size_t i) {
+        if (!streams[i]->Step())
+            return false;
+        heads[i] = {streams[i]->Int64(0), streams[i]->Int64(1)};
+        return true;
+    };
+    bool more = !streams.empty();
+    for (size_t i = 0; more && i < streams.size(); ++i)
+        more = next(i);
+    std::pair<long long, long long> want = more ? heads[0] : std::pair<long long, long long>();
+    while (more) {
+        // The newest entry every stream may still hold: each one ahead of
+        // it (newer) moves on to it or past it; one past it lowers it.
+        bool lowered = false;
+        for (size_t i = 0; more && i < streams.size(); ++i) {
+            while (more && heads[i] > want)
+                more = next(i);
+            if (more && heads[i] < want) {
+                want = heads[i];
+                lowered = true;
+            }
+        }
+        if (!more)
+            break;
+        if (lowered)
+            continue;
+        verify.Reset();
+        verify.Bind(1, want.second);
+        BindAll(verify, check, 2);
+        if (verify.Step())
+            out.push_back(want);
+        else if (const int rc = verify.Finished())
+            return rc;
+        for (size_t i = 0; more && i < streams.size(); ++i)
+            more = next(i);
+        if (more)
+            want = heads[0];
+    }
+    // A stream left at an entry, or never read for another ran out, read
+    // well; one that stopped must have stopped at its end.
+    for (const auto& st : streams)
+        if (st->Error() != SQLITE_ROW && st->Error() != SQLITE_OK)
+            if (const int rc = st->Finished())
+                return rc;
+    std::lock_guard<std::mutex> lock(s_mutex);
+    s_key = key;
+    s_matches = out;
+    return 0;
+}
+
 // The records matching the criteria, counted afresh.
 int CountAll(sqlite3* db, const Criteria& c, long long& nTotal, std::string* pPlans)
 {
@@ -827,23 +1023,17 @@ int CountAll(sqlite3* db, const Criteria& c, long long& nTotal, std::string* pPl
         return 0;
     if (c.plates.empty())
         return CountBySpans(db, c, c.from, c.to, nTotal, pPlans);
+    if (OnCharCounts(c))
+        return CountCharBySpans(db, c, nTotal, pPlans);
+    if (OnMergedKeys(c)) {
+        TimeIds matches;
+        if (const int rc = MergedMatches(db, c, matches, pPlans))
+            return rc;
+        nTotal = static_cast<long long>(matches.size());
+        return 0;
+    }
     if (OnKeys(c)) {
         const Bound b = KeyEntries(c, "SELECT COUNT(*)");
-        return ReadNumber(db, b.sql, b, {}, nTotal, pPlans);
-    }
-    if (c.plates.size() == 1 && Characters(c.plates.front()) == 2) {
-        // A pair is its own key: the records holding it are the key's
-        // entries, joined to their records for the filters the entries do
-        // not carry; the plate colour they carry is checked first.
-        Bound b;
-        b.Text("SELECT COUNT(*) FROM vehicle_plate_grams g CROSS JOIN vehicle_records r ON r.id=g.record_id WHERE g.gram=?",
-               SearchGrams(c.plates.front()).front());
-        b.Number(" AND g.time>=?", c.from);
-        b.Number(" AND g.time<=?", c.to);
-        for (const auto& e : c.equals)
-            if (IsPlateColor(e))
-                b.Number(" AND g.plate_color=?", e.second);
-        b.Append(Where(WithoutPlates(c), c.from, c.to, Reach::Joined));
         return ReadNumber(db, b.sql, b, {}, nTotal, pPlans);
     }
     const Bound b = Where(c, c.from, c.to, Reach::PlateKeys);
@@ -1177,6 +1367,33 @@ SVC_MIGRATION("vehicle", 7,
               "DROP TABLE vehicle_plate_grams;"
               "ALTER TABLE vehicle_plate_pairs RENAME TO vehicle_plate_grams;");
 
+// A single character's entries are counted by whole hour and day, by alarm
+// kind and plate colour, as they are stored, so that a search by one
+// character adds up spans instead of counting a fifth of the records.
+// clang-format off
+SVC_MIGRATION("vehicle", 8,
+              "CREATE TABLE vehicle_plate_char_counts(gram TEXT NOT NULL, span INTEGER NOT NULL, time INTEGER NOT NULL,"
+              " alarm INTEGER NOT NULL, plate_color INTEGER NOT NULL, n INTEGER NOT NULL,"
+              " PRIMARY KEY(gram, span, time, alarm, plate_color)) WITHOUT ROWID;"
+              "INSERT INTO vehicle_plate_char_counts(gram, span, time, alarm, plate_color, n)"
+              " SELECT c.gram, s.span, c.time - ((c.time % s.span) + s.span) % s.span, c.alarm, c.plate_color, COUNT(*)"
+              " FROM vehicle_plate_chars c, (SELECT 3600 AS span UNION ALL SELECT 86400) s GROUP BY 1, 2, 3, 4, 5;"
+              "CREATE TRIGGER vehicle_plate_chars_counted AFTER INSERT ON vehicle_plate_chars BEGIN"
+              " INSERT INTO vehicle_plate_char_counts(gram, span, time, alarm, plate_color, n)"
+              " VALUES(NEW.gram, 3600, NEW.time - ((NEW.time % 3600) + 3600) % 3600, NEW.alarm, NEW.plate_color, 1)"
+              " ON CONFLICT(gram, span, time, alarm, plate_color) DO UPDATE SET n=n + 1;"
+              " INSERT INTO vehicle_plate_char_counts(gram, span, time, alarm, plate_color, n)"
+              " VALUES(NEW.gram, 86400, NEW.time - ((NEW.time % 86400) + 86400) % 86400, NEW.alarm, NEW.plate_color, 1)"
+              " ON CONFLICT(gram, span, time, alarm, plate_color) DO UPDATE SET n=n + 1;"
+              " END;"
+              "CREATE TRIGGER vehicle_plate_chars_uncounted AFTER DELETE ON vehicle_plate_chars BEGIN"
+              " UPDATE vehicle_plate_char_counts SET n=n - 1 WHERE gram=OLD.gram AND span=3600"
+              " AND time=OLD.time - ((OLD.time % 3600) + 3600) % 3600 AND alarm=OLD.alarm AND plate_color=OLD.plate_color;"
+              " UPDATE vehicle_plate_char_counts SET n=n - 1 WHERE gram=OLD.gram AND span=86400"
+              " AND time=OLD.time - ((OLD.time % 86400) + 86400) % 86400 AND alarm=OLD.alarm AND plate_color=OLD.plate_color;"
+              " END;");
+// clang-format on
+
 } // namespace Vehicles
 } // namespace Svc
 
@@ -1202,7 +1419,31 @@ int CServiceManager::VehicleRecordGetElement(const CAlarmQueryCond& oCond, tagVe
         if (const int rc = Vehicles::SearchTotals().Count(db, kind, c, total))
             return rc;
         std::list<CVehicleRecordLogInfo> out;
-        if (oCond.nStartIndex < total) {
+        if (oCond.nStartIndex < total && Vehicles::OnMergedKeys(c)) {
+            // The page out of the search's matches, newest first; one that
+            // follows the page read last starts below that page's last record.
+            const std::string search = Vehicles::RecordSearchText(kind, c, oCond.nPageSize);
+            PageMark mark;
+            const bool follows = Vehicles::RecordMarks().Find(search, oCond.nStartIndex, mark);
+            Vehicles::TimeIds matches;
+            if (const int rc = Vehicles::MergedMatches(db, c, matches, nullptr))
+                return rc;
+            auto begin = matches.begin() + std::min(matches.size(), static_cast<size_t>(oCond.nStartIndex));
+            if (follows)
+                begin = std::upper_bound(matches.begin(), matches.end(), std::make_pair(mark.nKey1, mark.nKey2), std::greater<>());
+            const auto end = begin + std::min(static_cast<std::ptrdiff_t>(oCond.nPageSize), matches.end() - begin);
+            PageMark last;
+            for (auto it = begin; it != end; ++it) {
+                CVehicleRecordLogInfo rec;
+                if (const int rc = Vehicles::Load(db, it->second, rec))
+                    return rc;
+                last.nKey1 = it->first;
+                last.nKey2 = it->second;
+                out.push_back(rec);
+            }
+            last.nNext = out.size() == static_cast<size_t>(oCond.nPageSize) ? oCond.nStartIndex + oCond.nPageSize : -1;
+            Vehicles::RecordMarks().Keep(search, oCond.nStartIndex, last);
+        } else if (oCond.nStartIndex < total) {
             // A page that follows the one read last (an export's next)
             // starts below that page's last record.
             const std::string search = Vehicles::RecordSearchText(kind, c, oCond.nPageSize);
@@ -1269,6 +1510,9 @@ std::string SimControl::ExplainVehicleSearch(const CAlarmQueryCond& oCond, int n
     long long total = 0;
     if (Vehicles::CountAll(db, c, total, &count) != 0)
         return std::string();
+    // The page is read out of the count's matches.
+    if (Vehicles::OnMergedKeys(c))
+        return "count:\n" + count + "page:\n(the count's matches)\n";
     Vehicles::Reach reach = Vehicles::Reach::Time;
     if (Vehicles::PageReach(db, c, total, oCond.nStartIndex + oCond.nPageSize, reach) != 0)
         return std::string();
