@@ -20,6 +20,20 @@ if(CCACHE_PROGRAM)
       ${CCACHE_PROGRAM})
 endif()
 
+# With CORVANE_STEP_CPU_LOG set to a file, every compile and link runs under
+# tools/step-cputime.sh, which adds its CPU time there (tools/build-times.sh):
+# what each step costs, however long other work on the cores made it take.
+set(CORVANE_STEP_CPU_LOG "" CACHE FILEPATH "File that records the CPU time of every compile and link")
+if(CORVANE_STEP_CPU_LOG)
+  set(corvane_step_logger ${CMAKE_SOURCE_DIR}/tools/step-cputime.sh ${CORVANE_STEP_CPU_LOG})
+  if(CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${corvane_step_logger} ${CMAKE_CXX_COMPILER_LAUNCHER})
+  else()
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${corvane_step_logger})
+  endif()
+  set(CMAKE_CXX_LINKER_LAUNCHER ${corvane_step_logger})
+endif()
+
 option(CORVANE_UNITY_BUILD "Build the service, the UI library and the test executables in batches of sources" ON)
 set(CORVANE_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
 
@@ -44,7 +58,8 @@ function(corvane_unity_build target)
   list(SORT sources)
   get_target_property(source_dir ${target} SOURCE_DIR)
   foreach(src ${sources})
-    get_filename_component(folder ${src} DIRECTORY)
+    get_filename_component(folder ${src} ABSOLUTE BASE_DIR ${source_dir})
+    get_filename_component(folder ${folder} DIRECTORY)
     file(RELATIVE_PATH folder ${source_dir} ${folder})
     string(MAKE_C_IDENTIFIER "f_${folder}" key)
     if(NOT DEFINED count_${key})
@@ -95,6 +110,16 @@ function(corvane_shared_pch owner)
 endfunction()
 function(corvane_use_shared_pch target owner)
   target_precompile_headers(${target} REUSE_FROM ${owner})
+  # Not for what AUTOMOC adds, which only paid for the header set: moc read
+  # all of it (Qt's test and widget modules) again for every target, and
+  # the compiler loaded it (a quarter of a gigabyte) for every target's file
+  # of moc output, which the sources leave empty by including their own.
+  get_target_property(owner_dir ${owner} BINARY_DIR)
+  set_source_files_properties(${owner_dir}/CMakeFiles/${owner}.dir/cmake_pch.hxx TARGET_DIRECTORY ${target}
+      PROPERTIES SKIP_AUTOMOC ON SKIP_AUTOUIC ON)
+  get_target_property(target_dir ${target} BINARY_DIR)
+  set_source_files_properties(${target_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # The autogen step of a target does not notice a source added since the last

@@ -6,7 +6,8 @@
 #   tools/build-times.sh [DIR]         build into DIR (default build-times)
 #                                      from scratch, run the suite, report
 #   tools/build-times.sh --report DIR  report the last build and run in DIR
-# It builds as CI does (CORVANE_DEBUG_INFO=lines unless set otherwise).
+# It builds as CI does (CORVANE_DEBUG_INFO=lines unless set otherwise), with
+# every compile and link under tools/step-cputime.sh for its CPU time.
 # JOBS sets the parallel jobs (default: the cores this process may use), so
 # `taskset -c 0,1 tools/build-times.sh` measures a 2-core machine.
 # Build steps are timed by ninja's log: on a machine busy with other work
@@ -54,7 +55,8 @@ if [ $report_only -eq 0 ]; then
     export CCACHE_DISABLE=1
     dir=$(cd "$dir" && pwd)
     timed configure cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCORVANE_DEBUG_INFO="${CORVANE_DEBUG_INFO:-lines}" -DCORVANE_TEST_CPU_LOG="$dir/test-cpu.txt" > "$dir/configure.log"
+        -DCORVANE_DEBUG_INFO="${CORVANE_DEBUG_INFO:-lines}" -DCORVANE_TEST_CPU_LOG="$dir/test-cpu.txt" \
+        -DCORVANE_STEP_CPU_LOG="$dir/step-cpu.txt" > "$dir/configure.log"
     # The build's and the suite's parallel levels of tools/build.sh.
     timed build cmake --build "$dir" -j "$((jobs + 1))" > "$dir/build.log" || { tail -20 "$dir/build.log"; exit 1; }
     timed tests ctest --test-dir "$dir" -j "$((jobs * 3))" --timeout 900 --output-on-failure > "$dir/ctest.log" || true
@@ -70,6 +72,18 @@ if [ -f "$dir/.ninja_log" ]; then
     awk -F '\t' '{ s += $1; n++ } END { printf "build steps: %d, %.1f minutes summed\n", n, s / 60 }' "$dir/steps.txt"
     echo "-- 20 slowest build steps (seconds)"
     head -20 "$dir/steps.txt"
+fi
+
+if [ -f "$dir/step-cpu.txt" ]; then
+    # One line per compile and link: CPU seconds, output (tools/step-cputime.sh).
+    # Not in it: moc, uic and the generated files (the build's CPU time less this).
+    sort -rn "$dir/step-cpu.txt" > "$dir/steps-cpu.txt"
+    awk -F '\t' '{ s += $1; n++ } END { printf "compiles and links: %d, %.1f CPU-minutes\n", n, s / 60 }' "$dir/steps-cpu.txt"
+    # By what they build: the client, the service, the tests, the benchmarks.
+    awk -F '\t' '{ part = $2; sub(/\/.*/, "", part); if ($2 ~ /^bin\//) part = $2 ~ /bench/ ? "bench (links)" : "bin (links)"; s[part] += $1; n[part]++ }
+        END { for (p in s) printf "%7.1f %4d  %s\n", s[p] / 60, n[p], p }' "$dir/steps-cpu.txt" | sort -rn | sed '1i -- CPU-minutes and steps by folder'
+    echo "-- 20 dearest compiles and links (CPU seconds)"
+    head -20 "$dir/steps-cpu.txt"
 fi
 
 if [ -f "$dir/test-cpu.txt" ]; then

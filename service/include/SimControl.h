@@ -73,6 +73,12 @@ public:
     // built moments before is copied instead of built again (about a second
     // each); off by default.
     static void SetSiteReuse(bool bReuse);
+    // With site reuse on, the first site this process starts may also be
+    // copied from one another process built moments before and kept in
+    // this folder (the processes of a test run share one), and a site
+    // built here is kept there for them. The folder holds the run's key:
+    // it is made readable by its owner only. Empty: nothing is shared.
+    static void SetSiteShare(const std::string& strFolder);
 
     // Events: delivered like the library's own, on its dispatcher thread.
     static void RaiseEvent(int nGroup, const CEventBean& oEvent);

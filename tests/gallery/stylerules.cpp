@@ -206,21 +206,57 @@ QString FromShorthand(const QString& value, const QString& property)
     return QString();
 }
 
+const QString& BackgroundProperty()
+{
+    static const QString background = QStringLiteral("background");
+    return background;
+}
+
+// The rules of a list that name a property (or the background shorthand),
+// in their order: asked for every widget of every screen, and a list of
+// thousands of rules names each property in a few dozen. Kept per list
+// while it holds the rules of the same calls of Parse.
+const std::vector<int>& Naming(const std::vector<Rule>& rules, const QString& property)
+{
+    struct Index
+    {
+        size_t size = 0;
+        int firstSheet = 0;
+        int lastSheet = 0;
+        QHash<QString, std::vector<int>> byProperty;
+    };
+    static QHash<const Rule*, Index> s_indexes;
+    static const std::vector<int> s_none;
+    if (rules.empty())
+        return s_none;
+    Index& index = s_indexes[rules.data()];
+    if (index.size != rules.size() || index.firstSheet != rules.front().sheet || index.lastSheet != rules.back().sheet)
+        index = Index{rules.size(), rules.front().sheet, rules.back().sheet, {}};
+    auto it = index.byProperty.find(property);
+    if (it == index.byProperty.end()) {
+        std::vector<int> naming;
+        for (size_t i = 0; i < rules.size(); ++i) {
+            const std::vector<Declaration>& decls = rules[i].declarations;
+            if (std::any_of(decls.begin(), decls.end(),
+                            [&](const Declaration& d) { return d.property == property || d.property == BackgroundProperty(); }))
+                naming.push_back(int(i));
+        }
+        it = index.byProperty.insert(property, naming);
+    }
+    return it.value();
+}
+
 // The winning value among one origin's rules; false when none sets it.
 bool Winner(const QWidget* w, const std::vector<Rule>& rules, const QString& property, bool bSelf, QString& out)
 {
-    static const QString background = QStringLiteral("background");
+    const QString& background = BackgroundProperty();
     int bestSpec = -1, bestOrder = -1;
-    for (const Rule& r : rules) {
+    // The cheap questions first (does the rule name the property, can it
+    // still win, does it match): a shorthand is read only for a rule that
+    // would win, as reading it takes a pattern match.
+    for (const int i : Naming(rules, property)) {
+        const Rule& r = rules[size_t(i)];
         if (r.selector.empty() || !r.selector.back().subControl.isEmpty())
-            continue;
-        // The cheap questions first (does the rule name the property, can it
-        // still win, does it match): a shorthand is read only for a rule
-        // that would win, as reading it takes a pattern match.
-        const bool concerns = std::any_of(r.declarations.begin(), r.declarations.end(), [&](const Declaration& d) {
-            return d.property == property || d.property == background;
-        });
-        if (!concerns)
             continue;
         if (!(r.specificity > bestSpec || (r.specificity == bestSpec && r.order >= bestOrder)))
             continue;
@@ -256,6 +292,8 @@ bool Winner(const QWidget* w, const std::vector<Rule>& rules, const QString& pro
 
 std::vector<Rule> Parse(const QString& strSheet, int nFirstOrder)
 {
+    static int s_sheets = 0;
+    const int sheet = ++s_sheets;
     std::vector<Rule> rules;
     const QString text = StripComments(strSheet);
     int order = nFirstOrder;
@@ -283,6 +321,7 @@ std::vector<Rule> Parse(const QString& strSheet, int nFirstOrder)
             r.specificity = Specificity(r.selector);
             r.order = order++;
             r.declarations = decls;
+            r.sheet = sheet;
             rules.push_back(r);
         }
     }

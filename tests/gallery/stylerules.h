@@ -39,6 +39,7 @@ struct Rule
     int specificity = 0;
     int order = 0;
     std::vector<Declaration> declarations;
+    int sheet = 0; // which call of Parse made it
 };
 
 // The rules of a style sheet text (comments dropped). A rule with several

@@ -122,11 +122,13 @@ private:
         return m_pFrame->AuxWindows().last();
     }
     // Moves a shown window and waits until the window manager has put it
-    // there.
+    // there: on a loaded machine its answer took longer than QTRY's five
+    // seconds (the whole suite beside other builds, the test three times
+    // as long as alone).
     void MoveTo(QWidget* window, const QPoint& topLeft)
     {
         window->move(topLeft);
-        QTRY_COMPARE(XWindows::Geometry(window).topLeft(), Native(topLeft));
+        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(window).topLeft(), Native(topLeft), 20000);
     }
     // The page covers the monitor, its window hidden meanwhile. Its place
     // is read once the window manager has it: until then the server holds

@@ -51,8 +51,11 @@ void PrepareProcess()
     SimControl::Enable();
     SimControl::SetFastPasswordHashing(true);
     // Most test cases start a fresh site: one built moments before in this
-    // process is copied rather than built again.
+    // process is copied rather than built again, and a process's first one
+    // from another process of the same run (CTest names the folder they
+    // share).
     SimControl::SetSiteReuse(true);
+    SimControl::SetSiteShare(qEnvironmentVariable("CORVANE_TEST_SITES").toStdString());
 }
 
 QString DataDir()

@@ -7,6 +7,7 @@
 #include "../core/Store.h"
 #include "../core/Unsupported.h"
 #include "../core/Service.h"
+#include "../core/SiteTemplate.h"
 #include "SvcEvents.h"
 #include "../alarms/Alarms.h"
 #include "../vehicle/Vehicles.h"
@@ -281,6 +282,12 @@ void SimControl::SetSiteReuse(bool bReuse)
 {
     if (Svc::ControlEnabled())
         State().siteReuse = bReuse;
+}
+
+void SimControl::SetSiteShare(const std::string& strFolder)
+{
+    if (Svc::ControlEnabled())
+        Svc::SiteTemplate::ShareWith(QString::fromStdString(strFolder));
 }
 
 void SimControl::RaiseEvent(int nGroup, const CEventBean& oEvent)

@@ -91,7 +91,11 @@ int Service::Startup()
     if (!Crypto::Init())
         return StartupReport::Fail(STARTUP_STAGE_NONE, SVC_ERR_SYSTEM_FAILED, QString(), QStringLiteral("the crypto library cannot be initialised"));
     Store& store = Store::Instance();
-    int rc = store.Open();
+    int rc = 0;
+    {
+        const SiteTemplate::StartScope starting;
+        rc = store.Open();
+    }
     if (rc != 0)
         return rc;
     QString why;
