@@ -121,6 +121,14 @@ private:
             return nullptr;
         return m_pFrame->AuxWindows().last();
     }
+    // The main window out of its maximised state, once the window manager
+    // has it so: a move of a window it still holds maximised is left where
+    // it was.
+    void RestoreMainWindow()
+    {
+        m_pFrame->showMax(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!XWindows::IsMaximised(m_pFrame), 20000);
+    }
     // Moves a shown window and waits until the window manager has put it
     // there: on a loaded machine its answer took longer than QTRY's five
     // seconds (the whole suite beside other builds, the test three times
@@ -366,7 +374,7 @@ private slots:
         QCOMPARE(XWindows::Geometry(playback), playbackWhere);
         MoveTo(playback, Fitting(Screen(2)->geometry().topLeft() + QPoint(200, 150), playback->size()));
 
-        m_pFrame->showMax(false);
+        RestoreMainWindow();
         MoveTo(m_pFrame, Screen(0)->geometry().topLeft());
         m_pFrame->showMax(true);
         QTRY_COMPARE(XWindows::Geometry(m_pFrame), Whole(0));
@@ -419,7 +427,7 @@ private slots:
 
         // Back to the first monitor for what follows.
         CloseAuxWindows();
-        m_pFrame->showMax(false);
+        RestoreMainWindow();
         MoveTo(m_pFrame, QPoint(0, 0));
         m_pFrame->showMax(true);
         QTRY_COMPARE(XWindows::Geometry(m_pFrame), Whole(0));

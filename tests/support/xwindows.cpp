@@ -176,6 +176,28 @@ bool IsManaged(const QWidget* pWindow)
     return state == 1 || state == 3;
 }
 
+bool IsMaximised(const QWidget* pWindow)
+{
+    xcb_connection_t* c = Connection();
+    const xcb_window_t window = NativeOf(pWindow);
+    if (!c || !window)
+        return false;
+    const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
+    const xcb_atom_t vert = Atom(c, "_NET_WM_STATE_MAXIMIZED_VERT");
+    const xcb_atom_t horz = Atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    xcb_get_property_reply_t* r = xcb_get_property_reply(c, xcb_get_property(c, 0, window, state, XCB_ATOM_ATOM, 0, 32), nullptr);
+    bool v = false, h = false;
+    if (r && r->type == XCB_ATOM_ATOM) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+        for (int i = 0; i < xcb_get_property_value_length(r) / 4; ++i) {
+            v = v || atoms[i] == vert;
+            h = h || atoms[i] == horz;
+        }
+    }
+    std::free(r);
+    return v && h;
+}
+
 bool IsInside(const QWidget* pWidget, const QWidget* pWindow)
 {
     xcb_connection_t* c = Connection();

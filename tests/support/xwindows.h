@@ -25,6 +25,10 @@ bool WindowManagerRunning();
 // True when the window manager has the window in its care: its WM_STATE
 // says Normal or Iconic.
 bool IsManaged(const QWidget* pWindow);
+// True when the window manager holds the window maximised (its
+// _NET_WM_STATE names both maximised states); a manager leaves a move of
+// such a window where it is.
+bool IsMaximised(const QWidget* pWindow);
 // True when the X server has the widget's native window inside the native
 // window of pWindow (at any depth).
 bool IsInside(const QWidget* pWidget, const QWidget* pWindow);
