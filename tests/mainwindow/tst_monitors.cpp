@@ -43,6 +43,10 @@ class TestMonitors : public QObject
 {
     Q_OBJECT
 private:
+    // How long the window manager's answer to a placement may take: on a
+    // loaded machine (the whole suite beside other builds) it took longer
+    // than QTRY's five seconds.
+    static constexpr int kWmMs = 20000 * TestEnv::kSlowFactor;
     // Helpers of this class's own: the folder's tests are compiled together.
     static QString Ini() { return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"); }
     static void Flush()
@@ -127,7 +131,7 @@ private:
     void RestoreMainWindow()
     {
         m_pFrame->showMax(false);
-        QTRY_VERIFY_WITH_TIMEOUT(!XWindows::IsMaximised(m_pFrame), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!XWindows::IsMaximised(m_pFrame), kWmMs);
     }
     // Moves a shown window and waits until the window manager has put it
     // there: on a loaded machine its answer took longer than QTRY's five
@@ -136,7 +140,7 @@ private:
     void MoveTo(QWidget* window, const QPoint& topLeft)
     {
         window->move(topLeft);
-        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(window).topLeft(), Native(topLeft), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(window).topLeft(), Native(topLeft), kWmMs);
     }
     // The page covers the monitor, its window hidden meanwhile. Its place
     // is read once the window manager has it: until then the server holds
@@ -146,8 +150,8 @@ private:
     void WaitFullScreen(PageForm* page, QWidget* window, int screen)
     {
         QTRY_VERIFY(IsPageFullScreen(page) && page->isWindow());
-        QTRY_VERIFY(XWindows::IsManaged(page));
-        QTRY_COMPARE(XWindows::Geometry(page), Native(Screen(screen)->geometry()));
+        QTRY_VERIFY_WITH_TIMEOUT(XWindows::IsManaged(page), kWmMs);
+        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(page), Native(Screen(screen)->geometry()), kWmMs);
         QTRY_VERIFY(!XWindows::IsViewable(window));
     }
     // The page is back in its window, which the X server shows where it
@@ -157,11 +161,11 @@ private:
     {
         QTRY_VERIFY(!IsPageFullScreen(page) && !page->isWindow());
         QCOMPARE(page->window(), window);
-        QTRY_VERIFY(XWindows::IsViewable(window));
+        QTRY_VERIFY_WITH_TIMEOUT(XWindows::IsViewable(window), kWmMs);
         QTRY_VERIFY2(XWindows::IsInside(page, window), "the page is not inside its window on the X server");
-        QTRY_COMPARE(XWindows::Geometry(window), where);
+        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(window), where, kWmMs);
         QTRY_VERIFY2(XWindows::UnmanagedWindows().isEmpty(), qPrintable(XWindows::UnmanagedWindows().join(QLatin1Char(' '))));
-        QTRY_COMPARE(XWindows::FocusWindow(), static_cast<unsigned long>(window->winId()));
+        QTRY_COMPARE_WITH_TIMEOUT(XWindows::FocusWindow(), static_cast<unsigned long>(window->winId()), kWmMs);
         // Qt hears of it a moment later.
         QTRY_VERIFY2(QApplication::focusWidget() && (QApplication::focusWidget() == page || page->isAncestorOf(QApplication::focusWidget())),
                      QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no focus");
@@ -192,7 +196,7 @@ private slots:
         m_pFrame->InitPages();
         m_pFrame->ShowFrame(true);
         QVERIFY(QTest::qWaitForWindowExposed(m_pFrame, 20000 * TestEnv::kSlowFactor));
-        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Whole(0));
+        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(m_pFrame), Whole(0), kWmMs);
     }
     void cleanupTestCase()
     {
@@ -266,15 +270,15 @@ private slots:
         MoveTo(aux, Fitting(monitor.topLeft() + QPoint(300, 200), aux->size()));
         if (maximised) {
             aux->showMax(true);
-            QTRY_COMPARE(XWindows::Geometry(aux), Whole(screen));
+            QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(aux), Whole(screen), kWmMs);
         }
         const QRect before = XWindows::Geometry(aux);
         PageForm* form = m_pFrame->Page(static_cast<TAB_PAGE_E>(page));
 
         ToggleFullScreen(form);
         QTRY_VERIFY(IsPageFullScreen(form));
-        QTRY_VERIFY(XWindows::IsManaged(form));
-        QTRY_COMPARE(XWindows::Geometry(form), Native(monitor));
+        QTRY_VERIFY_WITH_TIMEOUT(XWindows::IsManaged(form), kWmMs);
+        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(form), Native(monitor), kWmMs);
         QVERIFY(form->isFullScreen());
         QTRY_VERIFY(!XWindows::IsViewable(aux));
         // The window manager has answered the full screen and the hide by
@@ -288,8 +292,8 @@ private slots:
         ToggleFullScreen(form);
         QTRY_VERIFY(!IsPageFullScreen(form));
         QCOMPARE(form->window(), static_cast<QWidget*>(aux));
-        QTRY_VERIFY(XWindows::IsViewable(aux));
-        QTRY_COMPARE(XWindows::Geometry(aux), before);
+        QTRY_VERIFY_WITH_TIMEOUT(XWindows::IsViewable(aux), kWmMs);
+        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(aux), before, kWmMs);
         QCOMPARE(aux->IsMaxState(), maximised);
     }
 
@@ -327,17 +331,17 @@ private slots:
             WaitFullScreen(live, liveWindow, 1);
             m_strAt = QStringLiteral("round %1, click on the main window").arg(round);
             QVERIFY(XWindows::Click(Native(onMain)));
-            QTRY_COMPARE(XWindows::FocusWindow(), static_cast<unsigned long>(m_pFrame->winId()));
+            QTRY_COMPARE_WITH_TIMEOUT(XWindows::FocusWindow(), static_cast<unsigned long>(m_pFrame->winId()), kWmMs);
             m_strAt = QStringLiteral("round %1, playback full screen").arg(round);
             ToggleFullScreen(playback);
             WaitFullScreen(playback, playbackWindow, 2);
-            QTRY_COMPARE(XWindows::FocusWindow(), static_cast<unsigned long>(playback->winId()));
+            QTRY_COMPARE_WITH_TIMEOUT(XWindows::FocusWindow(), static_cast<unsigned long>(playback->winId()), kWmMs);
             m_strAt = QStringLiteral("round %1, Escape on playback").arg(round);
             QVERIFY(XWindows::PressEscape());
             CheckBackIn(playback, playbackWindow, playbackWhere);
             m_strAt = QStringLiteral("round %1, click on the live page").arg(round);
             QVERIFY(XWindows::Click(Native(onLive)));
-            QTRY_COMPARE(XWindows::FocusWindow(), static_cast<unsigned long>(live->winId()));
+            QTRY_COMPARE_WITH_TIMEOUT(XWindows::FocusWindow(), static_cast<unsigned long>(live->winId()), kWmMs);
             m_strAt = QStringLiteral("round %1, Escape on live").arg(round);
             QVERIFY(XWindows::PressEscape());
             CheckBackIn(live, liveWindow, liveWhere);
@@ -357,27 +361,27 @@ private slots:
         const QRect playbackWhere = XWindows::Geometry(playback);
         m_pFrame->showMax(false);
         // Its own size where the monitor holds it.
-        QTRY_COMPARE(XWindows::Geometry(m_pFrame).size(), QSize(1280, 800).boundedTo(Screen(0)->availableGeometry().size()) * Scale());
+        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(m_pFrame).size(), QSize(1280, 800).boundedTo(Screen(0)->availableGeometry().size()) * Scale(), kWmMs);
         MoveTo(m_pFrame, Fitting(Screen(1)->geometry().topLeft() + QPoint(100, 100), m_pFrame->size()));
         m_pFrame->showMax(true);
-        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Whole(1));
+        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(m_pFrame), Whole(1), kWmMs);
         m_pFrame->OpenTab(TAB_PAGE_LIVE_1);
         PageForm* form = m_pFrame->Page(TAB_PAGE_LIVE_1);
         ToggleFullScreen(form);
         QTRY_VERIFY(IsPageFullScreen(form));
-        QTRY_VERIFY(XWindows::IsManaged(form));
-        QTRY_COMPARE(XWindows::Geometry(form), Native(Screen(1)->geometry()));
+        QTRY_VERIFY_WITH_TIMEOUT(XWindows::IsManaged(form), kWmMs);
+        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(form), Native(Screen(1)->geometry()), kWmMs);
         QTRY_VERIFY(!XWindows::IsViewable(m_pFrame));
         ToggleFullScreen(form);
         QTRY_VERIFY(!IsPageFullScreen(form));
-        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Whole(1));
+        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(m_pFrame), Whole(1), kWmMs);
         QCOMPARE(XWindows::Geometry(playback), playbackWhere);
         MoveTo(playback, Fitting(Screen(2)->geometry().topLeft() + QPoint(200, 150), playback->size()));
 
         RestoreMainWindow();
         MoveTo(m_pFrame, Screen(0)->geometry().topLeft());
         m_pFrame->showMax(true);
-        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Whole(0));
+        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(m_pFrame), Whole(0), kWmMs);
     }
 
     // The next login puts every window back on its saved monitor: a
@@ -423,14 +427,14 @@ private slots:
             QTRY_COMPARE(static_cast<AuxiliaryMonitorForm*>(windows[i])->IsMaxState(), maximised[i - 1]);
         QVERIFY(m_pFrame->IsMaxState());
         for (int i = 0; i < windows.size(); ++i)
-            QTRY_COMPARE(XWindows::Geometry(windows[i]), expected[i]);
+            QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(windows[i]), expected[i], kWmMs);
 
         // Back to the first monitor for what follows.
         CloseAuxWindows();
         RestoreMainWindow();
         MoveTo(m_pFrame, QPoint(0, 0));
         m_pFrame->showMax(true);
-        QTRY_COMPARE(XWindows::Geometry(m_pFrame), Whole(0));
+        QTRY_COMPARE_WITH_TIMEOUT(XWindows::Geometry(m_pFrame), Whole(0), kWmMs);
     }
 };
 
